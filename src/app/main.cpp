@@ -1,0 +1,3 @@
+#include "app/PanelsmithApp.h"
+
+wxIMPLEMENT_APP(PanelsmithApp);

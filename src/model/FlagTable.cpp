@@ -1,0 +1,120 @@
+#include "model/FlagTable.h"
+
+#include "model/Record.h"
+
+#include <wx/tokenzr.h>
+#include <wx/txtstrm.h>
+
+FlagTable::FlagTable(std::initializer_list<FlagTableEntry> entries, bool bitSet)
+    : m_entries(entries), m_bitSet(bitSet)
+{
+}
+
+const FlagTableEntry* FlagTable::FindByName(const wxString& name) const
+{
+    for (const FlagTableEntry& e : m_entries)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+const FlagTableEntry* FlagTable::FindByValue(int value) const
+{
+    for (const FlagTableEntry& e : m_entries)
+        if (e.value == value)
+            return &e;
+    return nullptr;
+}
+
+std::vector<const FlagTableEntry*> FlagTable::SetEntries(int value) const
+{
+    std::vector<const FlagTableEntry*> set;
+    for (const FlagTableEntry& e : m_entries)
+        if ((value & e.value) != 0)
+            set.push_back(&e);
+    return set;
+}
+
+int FlagTable::Read(RecordReader& in) const
+{
+    if (!m_bitSet) {
+        wxString name = in.ReadString();
+        if (name == "NULL")
+            return 0;
+        const FlagTableEntry* e = FindByName(name);
+        return e ? e->value : 0;
+    }
+    // Every name takes at least its 4-byte length.
+    int count = in.ReadCount(4);
+    int value = 0;
+    for (int i = 0; i < count && in.Ok(); ++i) {
+        wxString name = in.ReadString();
+        for (const FlagTableEntry& e : m_entries)
+            if (e.name == name)
+                value |= e.value;
+    }
+    return value;
+}
+
+void FlagTable::Write(int value, RecordWriter& out) const
+{
+    if (!m_bitSet) {
+        if (value == 0) {
+            out.WriteString("NULL");
+            return;
+        }
+        const FlagTableEntry* e = FindByValue(value);
+        out.WriteString(e ? e->name : wxString("NULL"));
+        return;
+    }
+    std::vector<const FlagTableEntry*> set = SetEntries(value);
+    out.WriteInt32(static_cast<int32_t>(set.size()));
+    for (const FlagTableEntry* e : set)
+        out.WriteString(e->name);
+}
+
+wxString FlagTable::Join(int value, const wxString& prefix, size_t strip) const
+{
+    std::vector<const FlagTableEntry*> set = SetEntries(value);
+    if (set.empty())
+        return "0";
+    wxString text;
+    for (size_t i = 0; i < set.size(); ++i) {
+        if (i > 0)
+            text << "|";
+        text << prefix << set[i]->name.Mid(strip);
+    }
+    return text;
+}
+
+wxString FlagTable::CppText(int value) const { return Join(value, wxString(), 0); }
+wxString FlagTable::PythonText(int value) const { return Join(value, "wx.", 2); }
+wxString FlagTable::CSharpText(int value, const wxString& prefix) const { return Join(value, prefix, 0); }
+
+void FlagTable::WriteCpp(int value, wxTextOutputStream& out) const { out << CppText(value); }
+void FlagTable::WritePython(int value, wxTextOutputStream& out) const { out << PythonText(value); }
+void FlagTable::WriteCSharp(int value, wxTextOutputStream& out, const wxString& prefix) const
+{
+    out << CSharpText(value, prefix);
+}
+
+void FlagTable::CollectNames(int value, wxArrayString& names) const
+{
+    for (const FlagTableEntry* e : SetEntries(value))
+        if (names.Index(e->name, true) == wxNOT_FOUND)
+            names.Add(e->name);
+}
+
+int FlagTable::Parse(const wxString& text) const
+{
+    int value = 0;
+    wxStringTokenizer tokens(text, "|");
+    while (tokens.HasMoreTokens()) {
+        wxString piece = tokens.GetNextToken();
+        if (piece.empty() || piece == "0")
+            continue;
+        if (const FlagTableEntry* e = FindByName(piece))
+            value |= e->value;
+    }
+    return value;
+}

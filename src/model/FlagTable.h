@@ -1,0 +1,60 @@
+// A table of symbolic names and integer values. Item records store names,
+// never numbers; generated code spells values with the same names.
+//
+// Enum mode: a value is 0 or exactly one entry's value.
+// Bit-set mode: a value is the OR of any number of entries.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <initializer_list>
+#include <vector>
+
+class RecordReader;
+class RecordWriter;
+class wxTextOutputStream;
+
+struct FlagTableEntry
+{
+    int value;
+    wxString name;
+};
+
+class FlagTable
+{
+public:
+    explicit FlagTable(bool bitSet = true) : m_bitSet(bitSet) {}
+    FlagTable(std::initializer_list<FlagTableEntry> entries, bool bitSet = true);
+
+    void Add(int value, const wxString& name) { m_entries.push_back({value, name}); }
+
+    bool IsBitSet() const { return m_bitSet; }
+    const std::vector<FlagTableEntry>& Entries() const { return m_entries; }
+    const FlagTableEntry* FindByName(const wxString& name) const;
+    const FlagTableEntry* FindByValue(int value) const;
+
+    int Read(RecordReader& in) const;
+    void Write(int value, RecordWriter& out) const;
+
+    // Flag text of a bit-set value in each language; "0" when no flag is set.
+    wxString CppText(int value) const;  // also Perl
+    wxString PythonText(int value) const;
+    wxString CSharpText(int value, const wxString& prefix) const;
+
+    void WriteCpp(int value, wxTextOutputStream& out) const;
+    void WritePython(int value, wxTextOutputStream& out) const;
+    void WriteCSharp(int value, wxTextOutputStream& out, const wxString& prefix) const;
+
+    // Adds the names of the set flags, each name once.
+    void CollectNames(int value, wxArrayString& names) const;
+    // Names joined by "|" back into a value; unknown pieces are ignored.
+    int Parse(const wxString& text) const;
+
+private:
+    std::vector<const FlagTableEntry*> SetEntries(int value) const;
+    wxString Join(int value, const wxString& prefix, size_t strip) const;
+
+    std::vector<FlagTableEntry> m_entries;
+    bool m_bitSet;
+};

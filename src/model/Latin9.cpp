@@ -1,0 +1,106 @@
+#include "model/Latin9.h"
+
+namespace {
+
+// The eight positions where ISO-8859-15 differs from ISO-8859-1.
+struct Difference { unsigned char byte; wchar_t ch; };
+const Difference kDifferences[] = {
+    {0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
+    {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178},
+};
+
+wchar_t DecodeByte(unsigned char b)
+{
+    for (const Difference& d : kDifferences)
+        if (d.byte == b)
+            return d.ch;
+    return static_cast<wchar_t>(b);
+}
+
+// Returns the byte for a character, or -1 when the encoding lacks it.
+int EncodeChar(wchar_t c)
+{
+    for (const Difference& d : kDifferences)
+        if (d.ch == c)
+            return d.byte;
+    if (c < 0x100) {
+        for (const Difference& d : kDifferences)
+            if (d.byte == c)
+                return -1;  // replaced Latin-1 characters (currency sign, ...)
+        return static_cast<int>(c);
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string ToLatin9(const wxString& text, bool* replaced)
+{
+    std::string out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        int b = EncodeChar(static_cast<wchar_t>((*it).GetValue()));
+        if (b < 0) {
+            b = '?';
+            if (replaced)
+                *replaced = true;
+        }
+        out.push_back(static_cast<char>(b));
+    }
+    return out;
+}
+
+wxString FromLatin9(const char* bytes, size_t length)
+{
+    wxString out;
+    out.reserve(length);
+    for (size_t i = 0; i < length; ++i)
+        out.Append(wxUniChar(DecodeByte(static_cast<unsigned char>(bytes[i]))));
+    return out;
+}
+
+bool IsLatin9(const wxString& text)
+{
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+        if (EncodeChar(static_cast<wchar_t>((*it).GetValue())) < 0)
+            return false;
+    return true;
+}
+
+size_t Latin9Conv::ToWChar(wchar_t* dst, size_t dstLen, const char* src, size_t srcLen) const
+{
+    if (srcLen == wxNO_LEN)
+        srcLen = strlen(src) + 1;
+    if (dst) {
+        if (dstLen < srcLen)
+            return wxCONV_FAILED;
+        for (size_t i = 0; i < srcLen; ++i)
+            dst[i] = DecodeByte(static_cast<unsigned char>(src[i]));
+    }
+    return srcLen;
+}
+
+size_t Latin9Conv::FromWChar(char* dst, size_t dstLen, const wchar_t* src, size_t srcLen) const
+{
+    if (srcLen == wxNO_LEN)
+        srcLen = wcslen(src) + 1;
+    if (dst) {
+        if (dstLen < srcLen)
+            return wxCONV_FAILED;
+        for (size_t i = 0; i < srcLen; ++i) {
+            int b = EncodeChar(src[i]);
+            if (b < 0) {
+                b = '?';
+                ++m_replaced;
+            }
+            dst[i] = static_cast<char>(b);
+        }
+    }
+    return srcLen;
+}
+
+Latin9Conv& ResourceFileConv()
+{
+    static Latin9Conv conv;
+    return conv;
+}

@@ -1,0 +1,40 @@
+// ISO-8859-15 ("Latin-9"), the one encoding of resource files and generated
+// sources. The codec never fails: a character the encoding cannot hold becomes
+// "?", so a stored string's byte count always equals the bytes that follow it.
+#pragma once
+
+#include <wx/strconv.h>
+#include <wx/string.h>
+
+#include <string>
+
+// Encodes text; sets *replaced (when given) if any character became "?".
+std::string ToLatin9(const wxString& text, bool* replaced = nullptr);
+wxString FromLatin9(const char* bytes, size_t length);
+inline wxString FromLatin9(const std::string& bytes) { return FromLatin9(bytes.data(), bytes.size()); }
+
+// True when every character of the text can be stored in ISO-8859-15.
+bool IsLatin9(const wxString& text);
+
+// The converter given to text streams (generated sources, the source editor).
+// It counts the characters it had to replace, so that a caller can warn once.
+class Latin9Conv : public wxMBConv
+{
+public:
+    size_t ToWChar(wchar_t* dst, size_t dstLen, const char* src,
+                   size_t srcLen = wxNO_LEN) const override;
+    size_t FromWChar(char* dst, size_t dstLen, const wchar_t* src,
+                     size_t srcLen = wxNO_LEN) const override;
+    size_t GetMBNulLen() const override { return 1; }
+    wxMBConv* Clone() const override { return new Latin9Conv; }
+
+    // Number of characters replaced by "?" since the last reset.
+    unsigned long ReplacedCount() const { return m_replaced; }
+    void ResetReplacedCount() { m_replaced = 0; }
+
+private:
+    mutable unsigned long m_replaced = 0;
+};
+
+// The process-wide converter of resource files and generated sources.
+Latin9Conv& ResourceFileConv();

@@ -1,0 +1,120 @@
+#include "model/Record.h"
+
+#include "model/Latin9.h"
+
+void RecordWriter::WriteUInt32(uint32_t value)
+{
+    char b[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                 static_cast<char>((value >> 16) & 0xFF), static_cast<char>((value >> 24) & 0xFF)};
+    m_bytes.append(b, 4);
+}
+
+void RecordWriter::WriteInt32(int32_t value)
+{
+    WriteUInt32(static_cast<uint32_t>(value));
+}
+
+void RecordWriter::WriteByte(uint8_t value)
+{
+    m_bytes.push_back(static_cast<char>(value));
+}
+
+void RecordWriter::WriteString(const wxString& text)
+{
+    bool replaced = false;
+    std::string bytes = ToLatin9(text, &replaced);
+    m_replaced = m_replaced || replaced;
+    WriteUInt32(static_cast<uint32_t>(bytes.size()));
+    m_bytes.append(bytes);
+}
+
+void RecordWriter::WriteRaw(const void* data, size_t length)
+{
+    m_bytes.append(static_cast<const char*>(data), length);
+}
+
+RecordReader::RecordReader(const void* data, size_t size, int versionMajor, int versionMinor)
+    : m_data(static_cast<const unsigned char*>(data)), m_size(size),
+      m_major(versionMajor), m_minor(versionMinor)
+{
+}
+
+void RecordReader::Fail(const wxString& why)
+{
+    if (m_ok) {
+        m_ok = false;
+        m_error = why;
+    }
+}
+
+bool RecordReader::Need(size_t bytes)
+{
+    if (!m_ok)
+        return false;
+    if (bytes > Remaining()) {
+        Fail(wxString::Format("truncated record at byte %zu", m_pos));
+        return false;
+    }
+    return true;
+}
+
+uint32_t RecordReader::ReadUInt32()
+{
+    if (!Need(4))
+        return 0;
+    const unsigned char* p = m_data + m_pos;
+    m_pos += 4;
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+int32_t RecordReader::ReadInt32()
+{
+    return static_cast<int32_t>(ReadUInt32());
+}
+
+uint8_t RecordReader::ReadByte()
+{
+    if (!Need(1))
+        return 0;
+    return m_data[m_pos++];
+}
+
+wxString RecordReader::ReadString()
+{
+    uint32_t length = ReadUInt32();
+    if (!Need(length))
+        return wxString();
+    const char* p = reinterpret_cast<const char*>(m_data + m_pos);
+    m_pos += length;
+    return FromLatin9(p, length);
+}
+
+std::string RecordReader::ReadRaw(size_t length)
+{
+    if (!Need(length))
+        return std::string();
+    std::string out(reinterpret_cast<const char*>(m_data + m_pos), length);
+    m_pos += length;
+    return out;
+}
+
+int RecordReader::ReadCount(size_t minBytesEach)
+{
+    int32_t count = ReadInt32();
+    if (!m_ok || count <= 0)
+        return 0;
+    if (minBytesEach > 0 && static_cast<uint64_t>(count) * minBytesEach > Remaining()) {
+        Fail(wxString::Format("count %d exceeds the record at byte %zu", count, m_pos));
+        return 0;
+    }
+    return count;
+}
+
+bool RecordReader::Enter()
+{
+    if (++m_depth > kMaxDepth) {
+        Fail("records nested too deeply");
+        return false;
+    }
+    return m_ok;
+}

@@ -1,0 +1,89 @@
+// The binary record encoding shared by resource files, undo snapshots and
+// clipboard and drag-and-drop records: 32-bit little-endian numbers, strings
+// as a byte count followed by ISO-8859-15 bytes.
+//
+// Records come from outside (files, the clipboard), so the reader checks every
+// count and length against the bytes that remain. After the first failure it
+// stays failed and returns zeros and empty strings, so that constructors can
+// run to their end; the caller looks at Ok() and throws the result away.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <string>
+
+class RecordWriter
+{
+public:
+    void WriteInt32(int32_t value);
+    void WriteUInt32(uint32_t value);
+    void WriteByte(uint8_t value);
+    void WriteBool32(bool value) { WriteInt32(value ? 1 : 0); }
+    void WriteString(const wxString& text);
+    void WriteRaw(const void* data, size_t length);
+
+    const std::string& Bytes() const { return m_bytes; }
+    std::string TakeBytes() { return std::move(m_bytes); }
+    // True when some character could not be stored and was written as "?".
+    bool HadReplacements() const { return m_replaced; }
+
+private:
+    std::string m_bytes;
+    bool m_replaced = false;
+};
+
+class RecordReader
+{
+public:
+    // The version is the format version of the data: a record field added
+    // after version X.Y is present only when IsLaterThan(X, Y).
+    RecordReader(const void* data, size_t size, int versionMajor = 2, int versionMinor = 12);
+    explicit RecordReader(const std::string& bytes, int versionMajor = 2, int versionMinor = 12)
+        : RecordReader(bytes.data(), bytes.size(), versionMajor, versionMinor) {}
+
+    int32_t ReadInt32();
+    uint32_t ReadUInt32();
+    uint8_t ReadByte();
+    bool ReadBool32() { return ReadInt32() != 0; }
+    wxString ReadString();
+    std::string ReadRaw(size_t length);
+
+    // Reads a count of elements that each take at least minBytesEach bytes.
+    // A count of 0 or less gives 0; a count the remaining bytes cannot hold
+    // fails the reader.
+    int ReadCount(size_t minBytesEach);
+
+    bool IsLaterThan(int major, int minor) const
+    {
+        return m_major > major || (m_major == major && m_minor > minor);
+    }
+    int VersionMajor() const { return m_major; }
+    int VersionMinor() const { return m_minor; }
+    void SetVersion(int major, int minor) { m_major = major; m_minor = minor; }
+
+    bool Ok() const { return m_ok; }
+    void Fail(const wxString& why);
+    const wxString& Error() const { return m_error; }
+    size_t Remaining() const { return m_size - m_pos; }
+    size_t Position() const { return m_pos; }
+    bool AtEnd() const { return m_pos == m_size; }
+
+    // Nesting guard for records inside records: a record nested deeper than
+    // this is refused, so a crafted file cannot exhaust the stack.
+    static const int kMaxDepth = 200;
+    bool Enter();
+    void Leave() { --m_depth; }
+
+private:
+    bool Need(size_t bytes);
+
+    const unsigned char* m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+    int m_major;
+    int m_minor;
+    int m_depth = 0;
+    bool m_ok = true;
+    wxString m_error;
+};

@@ -1,0 +1,322 @@
+#include "model/ResourceDocument.h"
+
+#include "items/BitmapListsFolderItem.h"
+#include "model/Groups.h"
+#include "model/Record.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/treectrl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kMagic[3] = {'P', 'N', 'X'};
+// A resource file larger than this is not read: nothing from outside may
+// exhaust memory.
+const size_t kMaxFileSize = size_t(512) * 1024 * 1024;
+
+wxString ErrnoText(int err)
+{
+    return wxString(strerror(err));
+}
+
+bool ReadWholeFile(const wxString& path, std::string* bytes, wxString* error)
+{
+    FILE* f = fopen(path.fn_str(), "rb");
+    if (!f) {
+        *error = wxString::Format(_("Cannot open \"%s\": %s"), path, ErrnoText(errno));
+        return false;
+    }
+    std::string data;
+    char buffer[65536];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
+        data.append(buffer, n);
+        if (data.size() > kMaxFileSize) {
+            fclose(f);
+            *error = wxString::Format(_("\"%s\" is too large to be a resource file."), path);
+            return false;
+        }
+    }
+    bool failed = ferror(f) != 0;
+    fclose(f);
+    if (failed) {
+        *error = wxString::Format(_("Cannot read \"%s\"."), path);
+        return false;
+    }
+    *bytes = std::move(data);
+    return true;
+}
+
+// Reads one group record and checks that it is the group expected there.
+template <class Group, class... Args>
+std::unique_ptr<Group> ReadGroup(RecordReader& in, int kind, Args... args)
+{
+    std::unique_ptr<Group> group(new Group(in, args...));
+    if (in.Ok() && group->GetKind() != kind)
+        in.Fail(wxString::Format("group record of kind %d where kind %d belongs", group->GetKind(), kind));
+    return group;
+}
+
+}  // namespace
+
+ResourceDocument::ResourceDocument()
+{
+    CreateEmptyGroups();
+}
+
+ResourceDocument::ResourceDocument(LoadTag)
+{
+}
+
+ResourceDocument::~ResourceDocument() = default;
+
+void ResourceDocument::CreateEmptyGroups()
+{
+    dialogs.reset(new DialogFolderItem(this));
+    bitmapLists.reset(new BitmapListsFolderItem());
+    stringLists.reset(new StringListsFolderItem());
+    cppSources.reset(new CppSourcesFolderItem());
+    pythonSources.reset(new PythonSourcesFolderItem());
+    perlSources.reset(new PerlSourcesFolderItem());
+    csSources.reset(new CSharpSourcesFolderItem());
+    menuBars.reset(new MenuBarsFolderItem());
+    toolBars.reset(new ToolBarsFolderItem());
+}
+
+std::unique_ptr<ResourceDocument> ResourceDocument::Load(const wxString& path, wxString* error)
+{
+    wxString why;
+    if (!wxFileName::FileExists(path)) {
+        if (error)
+            *error = wxString::Format(_("The file \"%s\" does not exist."), path);
+        return nullptr;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(path, &bytes, &why)) {
+        if (error)
+            *error = why;
+        return nullptr;
+    }
+    return LoadFromBytes(bytes, path, error);
+}
+
+std::unique_ptr<ResourceDocument> ResourceDocument::LoadFromBytes(const std::string& bytes,
+                                                                  const wxString& path, wxString* error)
+{
+    if (bytes.size() < 3 || memcmp(bytes.data(), kMagic, 3) != 0) {
+        if (error)
+            *error = wxString::Format(_("\"%s\" is not a resource file."), path);
+        return nullptr;
+    }
+    RecordReader in(bytes.data() + 3, bytes.size() - 3);
+    std::unique_ptr<ResourceDocument> doc(new ResourceDocument(LoadTag()));
+    doc->path = path;
+    doc->unnamed = false;
+    if (!doc->ReadBody(in)) {
+        if (error)
+            *error = wxString::Format(_("The resource file \"%s\" is damaged (%s)."), path, in.Error());
+        return nullptr;
+    }
+    return doc;
+}
+
+bool ResourceDocument::ReadBody(RecordReader& in)
+{
+    int major = in.ReadInt32();
+    int minor = in.ReadInt32();
+    if (!in.Ok())
+        return false;
+    // Every record inside is read in the form of the file's version; a later
+    // version than ours is read as ours.
+    in.SetVersion(major, minor);
+
+    if (in.IsLaterThan(2, 8))
+        firstAutomaticId = in.ReadInt32();
+    if (in.IsLaterThan(1, 2)) {
+        endOfLineMode = in.ReadInt32();
+        cppTranslatable = in.ReadBool32();
+        pythonTranslatable = in.ReadBool32();
+    }
+    if (in.IsLaterThan(1, 3))
+        perlTranslatable = in.ReadBool32();
+    if (in.IsLaterThan(2, 11))
+        pythonUnicode = in.ReadBool32();
+    if (in.IsLaterThan(1, 2)) {
+        pythonCustomSource = in.ReadString();
+        cppCustomSource = in.ReadString();
+    }
+    if (in.IsLaterThan(1, 3))
+        perlCustomSource = in.ReadString();
+    if (in.IsLaterThan(2, 8)) {
+        csTranslatable = in.ReadBool32();
+        csCustomSource = in.ReadString();
+    }
+    if (endOfLineMode < 0 || endOfLineMode > 3)
+        endOfLineMode = 0;
+    if (!in.Ok())
+        return false;
+
+    dialogs = ReadGroup<DialogFolderItem>(in, desDialogs, this);
+    bitmapLists = ReadGroup<BitmapListsFolderItem>(in, desBitmapLists, nullptr);
+    stringLists = ReadGroup<StringListsFolderItem>(in, desStringLists, nullptr);
+    if (in.IsLaterThan(1, 0)) {
+        cppSources = ReadGroup<CppSourcesFolderItem>(in, desCppFiles, nullptr);
+        pythonSources = ReadGroup<PythonSourcesFolderItem>(in, desPythonFiles, nullptr);
+    } else {
+        cppSources.reset(new CppSourcesFolderItem());
+        pythonSources.reset(new PythonSourcesFolderItem());
+    }
+    if (in.IsLaterThan(1, 3))
+        perlSources = ReadGroup<PerlSourcesFolderItem>(in, desPerlFiles, nullptr);
+    else
+        perlSources.reset(new PerlSourcesFolderItem());
+    if (in.IsLaterThan(2, 8))
+        csSources = ReadGroup<CSharpSourcesFolderItem>(in, desCsFiles, nullptr);
+    else
+        csSources.reset(new CSharpSourcesFolderItem());
+    if (in.IsLaterThan(2, 4))
+        menuBars = ReadGroup<MenuBarsFolderItem>(in, desMenuBars, nullptr);
+    else
+        menuBars.reset(new MenuBarsFolderItem());
+    if (in.IsLaterThan(2, 6))
+        toolBars = ReadGroup<ToolBarsFolderItem>(in, desToolBars, nullptr);
+    else
+        toolBars.reset(new ToolBarsFolderItem());
+    if (!in.Ok())
+        return false;
+
+    dialogs->ResolveReferences(*this);
+    bitmapLists->ResolveReferences(*this);
+    stringLists->ResolveReferences(*this);
+    if (in.IsLaterThan(2, 6))
+        toolBars->ResolveReferences(*this);
+    if (in.IsLaterThan(2, 8))
+        menuBars->ResolveReferences(*this);
+
+    versionMajor = kFormatMajor;
+    versionMinor = kFormatMinor;
+    return true;
+}
+
+std::string ResourceDocument::SaveToBytes() const
+{
+    RecordWriter out;
+    out.WriteRaw(kMagic, 3);
+    out.WriteInt32(versionMajor);
+    out.WriteInt32(versionMinor);
+    out.WriteInt32(firstAutomaticId);
+    out.WriteInt32(endOfLineMode);
+    out.WriteBool32(cppTranslatable);
+    out.WriteBool32(pythonTranslatable);
+    out.WriteBool32(perlTranslatable);
+    out.WriteBool32(pythonUnicode);
+    out.WriteString(pythonCustomSource);
+    out.WriteString(cppCustomSource);
+    out.WriteString(perlCustomSource);
+    out.WriteBool32(csTranslatable);
+    out.WriteString(csCustomSource);
+    dialogs->Save(out);
+    bitmapLists->Save(out);
+    stringLists->Save(out);
+    cppSources->Save(out);
+    pythonSources->Save(out);
+    perlSources->Save(out);
+    csSources->Save(out);
+    menuBars->Save(out);
+    toolBars->Save(out);
+    m_hadReplacements = out.HadReplacements();
+    return out.TakeBytes();
+}
+
+bool ResourceDocument::Save(wxString* error)
+{
+    return WriteFileAtomically(path, SaveToBytes(), error);
+}
+
+bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxString* error)
+{
+    path = newPath;
+    unnamed = false;
+    if (tree && tree->GetRootItem().IsOk())
+        tree->SetItemText(tree->GetRootItem(), wxFileName(newPath).GetFullName());
+    return Save(error);
+}
+
+wxString ResourceDocument::GetBaseName() const
+{
+    return wxFileName(path).GetName();
+}
+
+wxString ResourceDocument::GetDirectory() const
+{
+    return wxFileName(path).GetPath();
+}
+
+bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString* error)
+{
+    auto fail = [&](const wxString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    wxFileName target(path);
+    target.MakeAbsolute();
+    const wxString full = target.GetFullPath();
+    const wxCharBuffer fullName = full.fn_str();
+
+    struct stat st;
+    mode_t mode = 0666;
+    bool exists = stat(fullName, &st) == 0;
+    if (exists) {
+        if (!S_ISREG(st.st_mode))
+            return fail(wxString::Format(_("\"%s\" is not a regular file."), full));
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    wxString tempName = full + ".XXXXXX";
+    std::string temp(tempName.fn_str());
+    int fd = mkstemp(&temp[0]);
+    if (fd < 0)
+        return fail(wxString::Format(_("Cannot create a file in \"%s\": %s"), target.GetPath(), ErrnoText(errno)));
+
+    auto abandon = [&](const wxString& why) {
+        close(fd);
+        unlink(temp.c_str());
+        return fail(why);
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return abandon(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(errno)));
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (fchmod(fd, mode) != 0 || fsync(fd) != 0)
+        return abandon(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(errno)));
+    if (close(fd) != 0) {
+        int err = errno;
+        unlink(temp.c_str());
+        return fail(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(err)));
+    }
+    if (rename(temp.c_str(), fullName) != 0) {
+        int err = errno;
+        unlink(temp.c_str());
+        return fail(wxString::Format(_("Cannot replace \"%s\": %s"), full, ErrnoText(err)));
+    }
+    return true;
+}

@@ -1,0 +1,129 @@
+// The open resource file: nine groups, the file's path and the document-wide
+// output settings. Saved as a binary ".pnx" file.
+#pragma once
+
+#include <wx/string.h>
+
+#include <memory>
+#include <string>
+
+class BitmapListsFolderItem;
+class CppSourceFileItem;
+class CppSourcesFolderItem;
+class CSharpSourceFileItem;
+class CSharpSourcesFolderItem;
+class DialogFolderItem;
+class MenuBarsFolderItem;
+class PerlSourceFileItem;
+class PerlSourcesFolderItem;
+class PythonSourceFileItem;
+class PythonSourcesFolderItem;
+class ResourceItem;
+class StringListsFolderItem;
+class ToolBarsFolderItem;
+class wxTreeCtrl;
+class wxTreeItemId;
+
+// The format version this program writes.
+const int kFormatMajor = 2;
+const int kFormatMinor = 12;
+
+class ResourceDocument
+{
+public:
+    // A new, empty, unnamed document.
+    ResourceDocument();
+    ~ResourceDocument();
+
+    ResourceDocument(const ResourceDocument&) = delete;
+    ResourceDocument& operator=(const ResourceDocument&) = delete;
+
+    // Reads a resource file. Returns null with a message when the file is
+    // missing, not a resource file, truncated or damaged; the caller keeps
+    // the document it had.
+    static std::unique_ptr<ResourceDocument> Load(const wxString& path, wxString* error);
+    // The same from bytes already in memory; path only names the document.
+    static std::unique_ptr<ResourceDocument> LoadFromBytes(const std::string& bytes,
+                                                           const wxString& path, wxString* error);
+
+    // Writes the file through a temporary file beside it, then renames it
+    // over the target. On failure the old file is intact and the message
+    // says why.
+    bool Save(wxString* error = nullptr);
+    // Sets the path (and the tree's root label) first, then saves.
+    bool SaveAs(const wxString& path, wxTreeCtrl* tree, wxString* error = nullptr);
+    // The whole file as bytes.
+    std::string SaveToBytes() const;
+    // True when the last save or SaveToBytes had to store a character as "?".
+    bool HadReplacements() const { return m_hadReplacements; }
+
+    // The file name of the path without directory and last extension.
+    wxString GetBaseName() const;
+    // The directory of the path.
+    wxString GetDirectory() const;
+
+    // Name and reference checks across the groups.
+    bool IsFunctionNameFree(const wxString& name) const;
+    bool IsBitmapUnreferenced(const ResourceItem* bitmap) const;
+    bool IsDialogUnreferenced(const ResourceItem* dialog) const;
+    // An identifier name is unique across the whole document.
+    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const;
+
+    // Add operations: each appends to its group and shows the item in the tree.
+    CppSourceFileItem* AddCppSource(const wxString& sourcePath, const wxString& headerPath, wxTreeCtrl* tree);
+    PythonSourceFileItem* AddPythonSource(const wxString& path, wxTreeCtrl* tree);
+    PerlSourceFileItem* AddPerlSource(const wxString& path, wxTreeCtrl* tree);
+    CSharpSourceFileItem* AddCSharpSource(const wxString& path, wxTreeCtrl* tree);
+
+    // Builds the resource tree: root, then eight group nodes (String lists
+    // is never shown). The tree is expected to be empty.
+    void FillTree(wxTreeCtrl* tree);
+    // The node of a group in a filled tree, by its position below the root
+    // (1 Dialogs, 2 Menubars, 3 Toolbars, 4 Bitmap lists, 5 C++, 6 Python,
+    // 7 Perl, 8 C#).
+    static wxTreeItemId GroupNode(wxTreeCtrl* tree, int position);
+    // Appends an item to its group and the group's tree node, then expands
+    // the group and selects the item when asked.
+    void ShowNewItem(ResourceItem* group, ResourceItem* item, wxTreeCtrl* tree,
+                     int groupPosition, bool select);
+
+    // The groups, in file order.
+    std::unique_ptr<DialogFolderItem> dialogs;
+    std::unique_ptr<BitmapListsFolderItem> bitmapLists;
+    std::unique_ptr<StringListsFolderItem> stringLists;
+    std::unique_ptr<CppSourcesFolderItem> cppSources;
+    std::unique_ptr<PythonSourcesFolderItem> pythonSources;
+    std::unique_ptr<PerlSourcesFolderItem> perlSources;
+    std::unique_ptr<CSharpSourcesFolderItem> csSources;
+    std::unique_ptr<MenuBarsFolderItem> menuBars;
+    std::unique_ptr<ToolBarsFolderItem> toolBars;
+
+    wxString path = "unnamed.pnx";
+    bool unnamed = true;
+    int versionMajor = kFormatMajor;
+    int versionMinor = kFormatMinor;
+    int endOfLineMode = 0;  // 0 native, 1 LF, 2 CR, 3 CR LF
+    wxString cppCustomSource;
+    wxString csCustomSource;
+    wxString pythonCustomSource;
+    wxString perlCustomSource;
+    bool cppTranslatable = false;
+    bool csTranslatable = false;
+    bool pythonTranslatable = false;
+    bool pythonUnicode = false;
+    bool perlTranslatable = false;
+    int firstAutomaticId = 10000;
+
+private:
+    struct LoadTag {};
+    explicit ResourceDocument(LoadTag);
+    void CreateEmptyGroups();
+    bool ReadBody(class RecordReader& in);
+
+    mutable bool m_hadReplacements = false;
+};
+
+// Writes bytes to a file safely: a temporary file beside the target, every
+// write and the close checked, then renamed over the target. On failure the
+// target is untouched and the message says why.
+bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString* error);

@@ -1,0 +1,309 @@
+#include "model/ResourceItem.h"
+
+#include "model/FlagTable.h"
+#include "model/ItemFactory.h"
+#include "model/Record.h"
+
+#include <algorithm>
+
+ResourceItem::ResourceItem(ResourceItem* parent) : m_parent(parent)
+{
+}
+
+ResourceItem::ResourceItem(RecordReader& in, ResourceItem* parent) : m_parent(parent)
+{
+    Load(in);
+    m_image = 0;
+    m_expandedImage = 1;
+}
+
+ResourceItem::~ResourceItem()
+{
+    for (ResourceItem* child : m_children)
+        delete child;
+}
+
+void ResourceItem::SetType(int kind, int subKind, int controlKind)
+{
+    m_kind = kind;
+    m_subKind = subKind;
+    m_controlKind = controlKind;
+}
+
+bool ResourceItem::Save(RecordWriter& out) const
+{
+    KindNames().Write(m_kind, out);
+    SubKindNames().Write(m_subKind, out);
+    ControlKindNames().Write(m_controlKind, out);
+    out.WriteByte(m_expanded ? 1 : 0);
+    out.WriteString(m_name);
+    out.WriteByte(m_hasVariable ? 1 : 0);
+    if (m_hasVariable)
+        out.WriteString(m_variableName);
+    out.WriteInt32(static_cast<int32_t>(m_children.size()));
+    for (const ResourceItem* child : m_children) {
+        WriteItemTag(out, *child);
+        child->Save(out);
+    }
+    return true;
+}
+
+bool ResourceItem::Load(RecordReader& in)
+{
+    if (!in.Enter()) {
+        in.Leave();
+        return false;
+    }
+    m_kind = KindNames().Read(in);
+    m_subKind = SubKindNames().Read(in);
+    m_controlKind = ControlKindNames().Read(in);
+    if (in.IsLaterThan(2, 6))
+        m_expanded = in.ReadByte() != 0;
+    else
+        m_expanded = (in.ReadInt32() & 0xFF) != 0;
+    m_name = in.ReadString();
+    if (in.IsLaterThan(2, 6)) {
+        m_hasVariable = in.ReadByte() != 0;
+        if (m_hasVariable)
+            m_variableName = in.ReadString();
+    } else {
+        m_hasVariable = false;
+    }
+    // Every child takes at least its tag's 4-byte length.
+    int count = in.ReadCount(4);
+    for (int i = 0; i < count && in.Ok(); ++i) {
+        ResourceItem* child = CreateItemFromStream(this, in);
+        if (!child)
+            break;
+        m_children.push_back(child);
+    }
+    in.Leave();
+    return in.Ok();
+}
+
+void ResourceItem::ResolveReferences(ResourceDocument& doc)
+{
+    for (ResourceItem* child : m_children)
+        child->ResolveReferences(doc);
+}
+
+#define PASS_TO_CHILDREN(call)                 \
+    for (ResourceItem* child : m_children)     \
+        if (!child->call)                      \
+            return false;                      \
+    return true
+
+bool ResourceItem::WriteCpp(wxTextOutputStream& out, int& counter) { PASS_TO_CHILDREN(WriteCpp(out, counter)); }
+bool ResourceItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
+{
+    PASS_TO_CHILDREN(WriteCppHeaderDecls(out, declared));
+}
+bool ResourceItem::WriteCppSourceDecls(wxTextOutputStream& out) { PASS_TO_CHILDREN(WriteCppSourceDecls(out)); }
+bool ResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    PASS_TO_CHILDREN(WritePython(out, counter, declared));
+}
+bool ResourceItem::WritePythonIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    PASS_TO_CHILDREN(WritePythonIds(out, declared));
+}
+bool ResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    PASS_TO_CHILDREN(WriteCSharp(out, counter, declared));
+}
+bool ResourceItem::WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    PASS_TO_CHILDREN(WriteCSharpIds(out, declared));
+}
+bool ResourceItem::WriteXrc(wxTextOutputStream& out, int indent) { PASS_TO_CHILDREN(WriteXrc(out, indent)); }
+bool ResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    PASS_TO_CHILDREN(WritePerl(out, counter, declared));
+}
+bool ResourceItem::WritePerlIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    PASS_TO_CHILDREN(WritePerlIds(out, declared));
+}
+bool ResourceItem::IsBitmapUnreferenced(const ResourceItem* bitmap) const
+{
+    PASS_TO_CHILDREN(IsBitmapUnreferenced(bitmap));
+}
+bool ResourceItem::IsDialogUnreferenced(const ResourceItem* dialog) const
+{
+    PASS_TO_CHILDREN(IsDialogUnreferenced(dialog));
+}
+bool ResourceItem::IsFunctionNameFree(const wxString& name) const { PASS_TO_CHILDREN(IsFunctionNameFree(name)); }
+
+#undef PASS_TO_CHILDREN
+
+void ResourceItem::CollectStyleNames(wxArrayString& names)
+{
+    for (ResourceItem* child : m_children)
+        child->CollectStyleNames(names);
+}
+
+bool ResourceItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+{
+    // Controls override this and answer from their own identifier.
+    for (const ResourceItem* child : m_children)
+        if (child->IsIdNameUsed(name, except))
+            return true;
+    return false;
+}
+
+void ResourceItem::AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, int index)
+{
+    wxTreeItemId node;
+    if (index < 0 || static_cast<size_t>(index) >= tree->GetChildrenCount(parentNode, false))
+        node = tree->AppendItem(parentNode, m_name, m_image);
+    else
+        node = tree->InsertItem(parentNode, static_cast<size_t>(index), m_name, m_image);
+    m_treeNode = node;
+    tree->SetItemImage(node, m_expandedImage, wxTreeItemIcon_Expanded);
+    tree->SetItemData(node, new ResourceTreeData(node, this));
+    for (ResourceItem* child : m_children)
+        child->AddToTree(tree, node, -1);
+    if (m_expanded)
+        tree->Expand(node);
+}
+
+void ResourceItem::RefreshInTree(wxTreeCtrl* tree, bool select)
+{
+    if (!m_treeNode.IsOk())
+        return;
+    if (select)
+        tree->SelectItem(m_treeNode);
+    tree->DeleteChildren(m_treeNode);
+    tree->SetItemText(m_treeNode, m_name);
+    for (ResourceItem* child : m_children)
+        child->AddToTree(tree, m_treeNode, -1);
+    if (m_expanded)
+        tree->Expand(m_treeNode);
+}
+
+void ResourceItem::UpdateTreeLabel(wxTreeCtrl* tree)
+{
+    if (!m_treeNode.IsOk())
+        return;
+    tree->SetItemText(m_treeNode, m_name);
+    tree->SetItemImage(m_treeNode, m_image, wxTreeItemIcon_Normal);
+    tree->SetItemImage(m_treeNode, m_expandedImage, wxTreeItemIcon_Expanded);
+}
+
+void ResourceItem::InsertChild(ResourceItem* child, int index)
+{
+    if (index == -1 || static_cast<size_t>(index) == m_children.size()) {
+        m_children.push_back(child);
+        return;
+    }
+    // An index that names no child inserts first, as the model always did.
+    if (index < 0 || static_cast<size_t>(index) > m_children.size()) {
+        m_children.insert(m_children.begin(), child);
+        return;
+    }
+    m_children.insert(m_children.begin() + index, child);
+}
+
+void ResourceItem::InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index, wxWindow*)
+{
+    InsertChild(child, index);
+    if (tree && m_treeNode.IsOk()) {
+        child->AddToTree(tree, m_treeNode, index);
+        tree->Expand(m_treeNode);
+    }
+}
+
+int ResourceItem::IndexOf(const ResourceItem* child) const
+{
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    return it == m_children.end() ? -1 : static_cast<int>(it - m_children.begin());
+}
+
+ResourceItem* ResourceItem::GetChild(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_children.size())
+        return nullptr;
+    return m_children[index];
+}
+
+ResourceItem* ResourceItem::GetRoot()
+{
+    ResourceItem* item = this;
+    while (item->m_parent)
+        item = item->m_parent;
+    return item;
+}
+
+const ResourceItem* ResourceItem::GetRoot() const
+{
+    const ResourceItem* item = this;
+    while (item->m_parent)
+        item = item->m_parent;
+    return item;
+}
+
+ResourceItem* ResourceItem::DetachChild(ResourceItem* child)
+{
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end())
+        return nullptr;
+    m_children.erase(it);
+    return child;
+}
+
+ResourceItem* ResourceItem::ReplaceChild(ResourceItem* oldChild, ResourceItem* newChild)
+{
+    auto it = std::find(m_children.begin(), m_children.end(), oldChild);
+    if (it == m_children.end())
+        return nullptr;
+    *it = newChild;
+    return oldChild;
+}
+
+bool ResourceItem::DeleteChild(ResourceItem* child)
+{
+    if (!DetachChild(child))
+        return false;
+    delete child;
+    return true;
+}
+
+bool ResourceItem::DeleteChildFromTree(ResourceItem* child, wxTreeCtrl* tree)
+{
+    if (IndexOf(child) < 0)
+        return false;
+    if (tree) {
+        if (m_treeNode.IsOk())
+            tree->SelectItem(m_treeNode);
+        if (child->GetTreeItemId().IsOk())
+            tree->Delete(child->GetTreeItemId());
+    }
+    return DeleteChild(child);
+}
+
+std::vector<int> ResourceItem::PathFromRoot() const
+{
+    std::vector<int> path;
+    for (const ResourceItem* item = this; item->m_parent; item = item->m_parent)
+        path.insert(path.begin(), item->m_parent->IndexOf(item));
+    return path;
+}
+
+ResourceItem* ResourceItem::FindByPath(const std::vector<int>& path)
+{
+    ResourceItem* item = this;
+    for (int index : path) {
+        item = item->GetChild(index);
+        if (!item)
+            return nullptr;
+    }
+    return item;
+}
+
+ResourceItem* ItemOfNode(wxTreeCtrl* tree, const wxTreeItemId& node)
+{
+    if (!tree || !node.IsOk())
+        return nullptr;
+    auto* data = dynamic_cast<ResourceTreeData*>(tree->GetItemData(node));
+    return data ? data->GetItem() : nullptr;
+}

@@ -1,0 +1,153 @@
+// Base of every node of the resource tree: groups, resources, dialog
+// elements, menu entries, tools, bitmaps and source-file entries.
+//
+// An item owns its children. Its type is three integers (kind, element
+// sub-kind, control kind) stored by name in the item record. The base
+// implementation of every writer and check passes the call to the children
+// in order and stops at the first child that fails.
+#pragma once
+
+#include "model/ItemTypes.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/treectrl.h>
+
+#include <vector>
+
+class RecordReader;
+class RecordWriter;
+class ResourceDocument;
+class wxTextOutputStream;
+class wxWindow;
+
+class ResourceItem
+{
+public:
+    explicit ResourceItem(ResourceItem* parent);
+    // Reads the base record (type names, flags, name, children) from a record.
+    ResourceItem(RecordReader& in, ResourceItem* parent);
+    virtual ~ResourceItem();
+
+    ResourceItem(const ResourceItem&) = delete;
+    ResourceItem& operator=(const ResourceItem&) = delete;
+
+    // Persistence: the item record with all children, then own fields.
+    virtual bool Save(RecordWriter& out) const;
+    // Resolves references by name once the whole document exists.
+    virtual void ResolveReferences(ResourceDocument& doc);
+
+    // Code writers, one per language and declaration section.
+    virtual bool WriteCpp(wxTextOutputStream& out, int& counter);
+    virtual bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared);
+    virtual bool WriteCppSourceDecls(wxTextOutputStream& out);
+    virtual bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared);
+    virtual bool WritePythonIds(wxTextOutputStream& out, wxArrayString& declared);
+    virtual bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared);
+    virtual bool WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared);
+    virtual bool WriteXrc(wxTextOutputStream& out, int indent);
+    virtual bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared);
+    virtual bool WritePerlIds(wxTextOutputStream& out, wxArrayString& declared);
+    virtual void CollectStyleNames(wxArrayString& names);
+
+    // Document-wide checks.
+    virtual bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const;
+    virtual bool IsBitmapUnreferenced(const ResourceItem* bitmap) const;
+    virtual bool IsDialogUnreferenced(const ResourceItem* dialog) const;
+    virtual bool IsFunctionNameFree(const wxString& name) const;
+
+    // The resource tree control.
+    virtual void AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, int index);
+    virtual void RefreshInTree(wxTreeCtrl* tree, bool select);
+    virtual void UpdateTreeLabel(wxTreeCtrl* tree);
+    virtual void InsertChild(ResourceItem* child, int index);
+    virtual void InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index,
+                                   wxWindow* previewWindow);
+
+    // Type.
+    void SetType(int kind, int subKind, int controlKind);
+    int GetKind() const { return m_kind; }
+    int GetSubKind() const { return m_subKind; }
+    int GetControlKind() const { return m_controlKind; }
+    bool IsSizer() const { return m_kind == desElement && m_subKind >= desVBoxSizer && m_subKind <= desFlexGridSizer; }
+
+    // Children.
+    const std::vector<ResourceItem*>& GetChildren() const { return m_children; }
+    size_t GetChildCount() const { return m_children.size(); }
+    int IndexOf(const ResourceItem* child) const;
+    ResourceItem* GetChild(int index) const;
+    ResourceItem* GetRoot();
+    const ResourceItem* GetRoot() const;
+    bool DeleteChild(ResourceItem* child);
+    bool DeleteChildFromTree(ResourceItem* child, wxTreeCtrl* tree);
+    // Takes a child out of the list without deleting it; the caller owns it.
+    ResourceItem* DetachChild(ResourceItem* child);
+    // Puts a new item in the place of a child; the old child is returned, not deleted.
+    ResourceItem* ReplaceChild(ResourceItem* oldChild, ResourceItem* newChild);
+
+    // The positions of the children that lead from the top of this item's
+    // tree (its group) to the item; FindByPath walks them back. Undo steps
+    // keep paths, not pointers, since undo and paste re-create items.
+    std::vector<int> PathFromRoot() const;
+    ResourceItem* FindByPath(const std::vector<int>& path);
+
+    // Fields.
+    const wxString& GetName() const { return m_name; }
+    void SetName(const wxString& name) { m_name = name; }
+    bool IsExpanded() const { return m_expanded; }
+    void SetExpanded(bool expanded) { m_expanded = expanded; }
+    ResourceItem* GetParent() const { return m_parent; }
+    void SetParent(ResourceItem* parent) { m_parent = parent; }
+    wxTreeItemId GetTreeItemId() const { return m_treeNode; }
+    void SetTreeItemId(const wxTreeItemId& id) { m_treeNode = id; }
+    void SetTreeImages(int image, int expandedImage) { m_image = image; m_expandedImage = expandedImage; }
+    int GetImage() const { return m_image; }
+    int GetExpandedImage() const { return m_expandedImage; }
+    bool GetNoTranslate() const { return m_noTranslate; }
+    void SetNoTranslate(bool noTranslate) { m_noTranslate = noTranslate; }
+    bool HasVariable() const { return m_hasVariable; }
+    void SetHasVariable(bool hasVariable) { m_hasVariable = hasVariable; }
+    const wxString& GetVariableName() const { return m_variableName; }
+    void SetVariableName(const wxString& name) { m_variableName = name; }
+
+private:
+    bool Load(RecordReader& in);
+
+    int m_kind = 0;
+    int m_subKind = 0;
+    int m_controlKind = 0;
+    bool m_expanded = false;
+    ResourceItem* m_parent;
+    std::vector<ResourceItem*> m_children;
+    wxString m_name;
+    wxTreeItemId m_treeNode;
+    int m_image = 0;
+    int m_expandedImage = 1;
+    bool m_noTranslate = false;
+    bool m_hasVariable = false;
+    wxString m_variableName;
+};
+
+// The data of a resource tree node: the item it shows. Never owns the item.
+class ResourceTreeData : public wxTreeItemData
+{
+public:
+    ResourceTreeData(const wxTreeItemId& id, ResourceItem* item) : m_item(item) { SetId(id); }
+
+    ResourceItem* GetItem() const { return m_item; }
+    void SetItem(ResourceItem* item) { m_item = item; }
+    int GetKind() const { return m_item->GetKind(); }
+    bool IsKind(int kind) const { return m_item->GetKind() == kind; }
+    ResourceItem* GetElement() const { return IsKind(desElement) ? m_item : nullptr; }
+    bool IsSubKind(int subKind) const { return IsKind(desElement) && m_item->GetSubKind() == subKind; }
+    bool IsControlKind(int controlKind) const
+    {
+        return IsSubKind(desControl) && m_item->GetControlKind() == controlKind;
+    }
+
+private:
+    ResourceItem* m_item;
+};
+
+// The item shown by a tree node, or null.
+ResourceItem* ItemOfNode(wxTreeCtrl* tree, const wxTreeItemId& node);

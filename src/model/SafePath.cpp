@@ -1,0 +1,38 @@
+#include "model/SafePath.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+bool IsBareFileName(const wxString& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    if (name.find_first_of("/\\") != wxString::npos)
+        return false;
+    if (name.find(wxUniChar(0)) != wxString::npos)
+        return false;
+    return !wxFileName(name).IsAbsolute();
+}
+
+bool IsPlainIdentifier(const wxString& name)
+{
+    if (name.empty() || wxIsdigit(name[0]))
+        return false;
+    for (wxUniChar c : name)
+        if (!(c == '_' || (c < 128 && wxIsalnum(c))))
+            return false;
+    return true;
+}
+
+bool ResolveInDirectory(const wxString& directory, const wxString& name,
+                        wxString* fullPath, wxString* error)
+{
+    if (!IsBareFileName(name)) {
+        if (error)
+            *error = wxString::Format(_("The name \"%s\" is not a plain file name inside the project directory."), name);
+        return false;
+    }
+    if (fullPath)
+        *fullPath = wxFileName(directory, name).GetFullPath();
+    return true;
+}
