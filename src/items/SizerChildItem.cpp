@@ -1,0 +1,59 @@
+#include "items/SizerChildItem.h"
+
+#include "model/FlagTable.h"
+#include "model/Record.h"
+
+const FlagTable& SizerFlagNames()
+{
+    static const FlagTable table({
+        {SizerGrow, "wxGROW"},
+        {SizerAlignRight, "wxALIGN_RIGHT"},
+        {SizerAlignBottom, "wxALIGN_BOTTOM"},
+        {SizerAlignCenterHorizontal, "wxALIGN_CENTER_HORIZONTAL"},
+        {SizerAlignCenterVertical, "wxALIGN_CENTER_VERTICAL"},
+        {SizerLeft, "wxLEFT"},
+        {SizerRight, "wxRIGHT"},
+        {SizerTop, "wxTOP"},
+        {SizerBottom, "wxBOTTOM"},
+        {SizerShaped, "wxSHAPED"},
+        {SizerAdjustMinSize, "wxADJUST_MINSIZE"},
+        {SizerFixedMinSize, "wxFIXED_MINSIZE"},
+    });
+    return table;
+}
+
+SizerChildItem::SizerChildItem(int subKind, ResourceItem* parent, int proportion, int flags, int border)
+    : ResourceItem(parent), m_flags(flags), m_proportion(proportion), m_border(border)
+{
+    SetType(desElement, subKind, 0);
+    SetNoTranslate(false);
+}
+
+SizerChildItem::SizerChildItem(RecordReader& in, ResourceItem* parent)
+    : ResourceItem(in, parent)
+{
+    m_reserved = in.ReadInt32();
+    m_proportion = in.ReadInt32();
+    m_border = in.ReadInt32();
+    m_flags = SizerFlagNames().Read(in);
+    SetNoTranslate(in.IsLaterThan(1, 2) ? in.ReadInt32() != 0 : false);
+}
+
+bool SizerChildItem::Save(RecordWriter& out) const
+{
+    ResourceItem::Save(out);
+    out.WriteInt32(m_reserved);
+    out.WriteInt32(m_proportion);
+    out.WriteInt32(m_border);
+    SizerFlagNames().Write(m_flags, out);
+    out.WriteInt32(GetNoTranslate() ? 1 : 0);
+    return true;
+}
+
+void SizerChildItem::NotifyParentChanged()
+{
+    // Only sizers hold elements whose layout values matter; the root sizer's
+    // parent is the dialog, which has nothing to patch.
+    if (auto* parent = dynamic_cast<SizerChildItem*>(GetParent()))
+        parent->OnChildChanged(this);
+}

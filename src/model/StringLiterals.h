@@ -1,0 +1,25 @@
+// Every text a user types reaches generated code through these writers. Each
+// language writer chooses between a plain and a translatable literal (from
+// OutputTranslatable and the item's no-translate flag), splits multi-line
+// text into one piece per line, and appends ", " when another argument
+// follows (separator).
+#pragma once
+
+#include <wx/string.h>
+
+class ResourceItem;
+class wxTextOutputStream;
+
+// The literal as text (what the writers below write).
+wxString CppStringLiteral(const ResourceItem* item, const wxString& text, bool separator);
+wxString PythonStringLiteral(const ResourceItem* item, const wxString& text, bool separator);
+wxString CSharpStringLiteral(const ResourceItem* item, const wxString& text, bool separator);
+wxString PerlStringLiteral(const ResourceItem* item, const wxString& text, bool separator);
+
+void WriteCppString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator);
+void WritePythonString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator);
+void WriteCSharpString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator);
+void WritePerlString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator);
+
+// Text escaped for an XRC element; the caller writes it between its tags.
+wxString WriteXrcText(const ResourceItem* item, const wxString& text, bool escapeAmpersand);
