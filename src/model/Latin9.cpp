@@ -2,6 +2,8 @@
 
 namespace {
 
+unsigned long g_replaced = 0;
+
 // The eight positions where ISO-8859-15 differs from ISO-8859-1.
 struct Difference { unsigned char byte; wchar_t ch; };
 const Difference kDifferences[] = {
@@ -91,12 +93,22 @@ size_t Latin9Conv::FromWChar(char* dst, size_t dstLen, const wchar_t* src, size_
             int b = EncodeChar(src[i]);
             if (b < 0) {
                 b = '?';
-                ++m_replaced;
+                ++g_replaced;
             }
             dst[i] = static_cast<char>(b);
         }
     }
     return srcLen;
+}
+
+unsigned long Latin9Conv::ReplacedCount()
+{
+    return g_replaced;
+}
+
+void Latin9Conv::ResetReplacedCount()
+{
+    g_replaced = 0;
 }
 
 Latin9Conv& ResourceFileConv()

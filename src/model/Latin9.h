@@ -28,12 +28,10 @@ public:
     size_t GetMBNulLen() const override { return 1; }
     wxMBConv* Clone() const override { return new Latin9Conv; }
 
-    // Number of characters replaced by "?" since the last reset.
-    unsigned long ReplacedCount() const { return m_replaced; }
-    void ResetReplacedCount() { m_replaced = 0; }
-
-private:
-    mutable unsigned long m_replaced = 0;
+    // Number of characters replaced by "?" since the last reset. Text
+    // streams keep clones of the converter, so the count is shared by all.
+    static unsigned long ReplacedCount();
+    static void ResetReplacedCount();
 };
 
 // The process-wide converter of resource files and generated sources.

@@ -1,0 +1,108 @@
+#include "model/FlagTable.h"
+#include "model/ItemTypes.h"
+#include "model/Record.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const FlagTable& LeftTop()
+{
+    static const FlagTable table({{0x10, "wxLEFT"}, {0x40, "wxTOP"}});
+    return table;
+}
+
+int RoundTrip(const FlagTable& table, int value)
+{
+    RecordWriter out;
+    table.Write(value, out);
+    RecordReader in(out.Bytes());
+    int read = table.Read(in);
+    EXPECT_TRUE(in.Ok());
+    EXPECT_TRUE(in.AtEnd());
+    return read;
+}
+
+}  // namespace
+
+TEST(FlagTable, LanguageTextOfBitSets)
+{
+    struct Case { int value; const char* cpp; const char* python; const char* csharp; } cases[] = {
+        {0, "0", "0", "0"},
+        {0x50, "wxLEFT|wxTOP", "wx.LEFT|wx.TOP", "Button.wxLEFT|Button.wxTOP"},
+        {0x40, "wxTOP", "wx.TOP", "Button.wxTOP"},
+        {0x1000, "0", "0", "0"},  // a bit the table lacks names nothing
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LeftTop().CppText(c.value), c.cpp) << c.value;
+        EXPECT_EQ(LeftTop().PythonText(c.value), c.python) << c.value;
+        EXPECT_EQ(LeftTop().CSharpText(c.value, "Button."), c.csharp) << c.value;
+    }
+}
+
+TEST(FlagTable, BitSetRecordForm)
+{
+    RecordWriter out;
+    LeftTop().Write(0, out);
+    EXPECT_EQ(out.Bytes(), std::string(4, '\0'));  // count 0, no names
+
+    EXPECT_EQ(RoundTrip(LeftTop(), 0x50), 0x50);
+    EXPECT_EQ(RoundTrip(LeftTop(), 0x1050), 0x50);
+
+    // A multi-bit entry is written when any of its bits is set, and reads
+    // back with all of them; a zero entry is never written.
+    FlagTable wide({{0x900, "wxWIDE"}, {0, "wxNONE"}, {0x10, "wxLEFT"}});
+    EXPECT_EQ(RoundTrip(wide, 0x100), 0x900);
+    wxArrayString names;
+    wide.CollectNames(0x110, names);
+    wide.CollectNames(0x110, names);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "wxWIDE");
+    EXPECT_EQ(names[1], "wxLEFT");
+}
+
+TEST(FlagTable, BitSetReadIgnoresUnknownNamesAndNegativeCounts)
+{
+    RecordWriter out;
+    out.WriteInt32(3);
+    out.WriteString("wxTOP");
+    out.WriteString("wxNOSUCH");
+    out.WriteString("wxLEFT");
+    out.WriteInt32(-1);
+    RecordReader in(out.Bytes());
+    EXPECT_EQ(LeftTop().Read(in), 0x50);
+    EXPECT_EQ(LeftTop().Read(in), 0);
+    EXPECT_TRUE(in.Ok());
+    EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(FlagTable, EnumModeRecordForm)
+{
+    RecordWriter out;
+    KindNames().Write(0, out);
+    KindNames().Write(desToolBarItem, out);
+    out.WriteString("desNoSuchKind");
+    out.WriteString("desDialog");
+    RecordReader in(out.Bytes());
+    EXPECT_EQ(in.ReadString(), "NULL");
+    EXPECT_EQ(KindNames().Read(in), desToolBarItem);
+    EXPECT_EQ(KindNames().Read(in), 0);  // an unknown name reads as none ...
+    EXPECT_EQ(KindNames().Read(in), desDialog);  // ... and consumes only itself
+    EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(FlagTable, Parse)
+{
+    EXPECT_EQ(LeftTop().Parse("wxLEFT||0|wxNOSUCH|wxTOP"), 0x50);
+    EXPECT_EQ(LeftTop().Parse("wxLEFT | wxTOP"), 0);
+    EXPECT_EQ(LeftTop().Parse(""), 0);
+}
+
+TEST(FlagTable, TypeTablesHoldEveryLevel)
+{
+    EXPECT_EQ(KindNames().Entries().size(), 23u);
+    EXPECT_EQ(SubKindNames().Entries().size(), 20u);
+    EXPECT_EQ(ControlKindNames().Entries().size(), 24u);
+    EXPECT_EQ(KindNames().FindByName("desPythonFiles")->value, 15);
+    EXPECT_EQ(ControlKindNames().FindByName("desScrolledWindow")->value, 24);
+}

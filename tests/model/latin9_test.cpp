@@ -1,0 +1,49 @@
+#include "model/Latin9.h"
+#include "model/Record.h"
+
+#include <gtest/gtest.h>
+#include <wx/mstream.h>
+#include <wx/txtstrm.h>
+
+TEST(Latin9, EncodesTheEightDifferencesAndReplacesTheRest)
+{
+    bool replaced = false;
+    EXPECT_EQ(ToLatin9(wxString::FromUTF8("caf\xc3\xa9 \xe2\x82\xac \xc5\x92"), &replaced),
+              std::string("caf\xe9 \xa4 \xbc"));
+    EXPECT_FALSE(replaced);
+
+    // Characters the encoding lacks (a CJK ideograph, the Latin-1 currency
+    // sign that the euro displaced) become "?", one byte each.
+    replaced = false;
+    EXPECT_EQ(ToLatin9(wxString::FromUTF8("a\xe4\xb8\xadz\xc2\xa4"), &replaced), "a?z?");
+    EXPECT_TRUE(replaced);
+
+    EXPECT_EQ(FromLatin9(std::string("\xa4\xa6\xe9")), wxString::FromUTF8("\xe2\x82\xac\xc5\xa0\xc3\xa9"));
+    EXPECT_TRUE(IsLatin9(wxString::FromUTF8("\xc5\xbe")));
+    EXPECT_FALSE(IsLatin9(wxString::FromUTF8("\xe4\xb8\xad")));
+}
+
+TEST(Latin9, RecordStringsKeepTheirByteCount)
+{
+    RecordWriter out;
+    out.WriteString(wxString::FromUTF8("\xe4\xb8\xad\xe6\x96\x87!"));
+    EXPECT_TRUE(out.HadReplacements());
+    EXPECT_EQ(out.Bytes(), std::string("\x03\0\0\0??!", 7));
+    RecordReader in(out.Bytes());
+    EXPECT_EQ(in.ReadString(), "??!");
+}
+
+TEST(Latin9, TextStreamsConvertThroughTheSameCodec)
+{
+    wxMemoryOutputStream mem;
+    {
+        wxTextOutputStream text(mem, wxEOL_UNIX, ResourceFileConv());
+        ResourceFileConv().ResetReplacedCount();
+        text << wxString::FromUTF8("\xe2\x82\xac\xe4\xb8\xad\n");
+        text.Flush();
+    }
+    std::string bytes(mem.GetOutputStreamBuffer()->GetBufferSize(), '\0');
+    mem.CopyTo(&bytes[0], bytes.size());
+    EXPECT_EQ(bytes, "\xa4?\n");
+    EXPECT_EQ(ResourceFileConv().ReplacedCount(), 1u);
+}
