@@ -1,0 +1,79 @@
+// How saving and loading a resource file grow with the document: both should
+// be linear in the number of items. Run: build/bench/document_bench
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/init.h>
+
+#include <memory>
+
+namespace {
+
+// A document with `count` C++ source-file entries. The entries go straight
+// into the group (no tree, no duplicate search), so building stays cheap.
+std::unique_ptr<ResourceDocument> MakeDocument(int count)
+{
+    auto doc = std::make_unique<ResourceDocument>();
+    doc->path = "bench.pnx";
+    doc->unnamed = false;
+    CppSourcesFolderItem* group = doc->cppSources.get();
+    for (int i = 0; i < count; ++i) {
+        auto* entry = new CppSourceFileItem(wxString::Format("source%d.cpp", i),
+                                            wxString::Format("source%d.h", i), group);
+        group->InsertChild(entry, -1);
+    }
+    return doc;
+}
+
+void BM_SaveToBytes(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::unique_ptr<ResourceDocument> doc = MakeDocument(count);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string data = doc->SaveToBytes();
+        bytes = data.size();
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetComplexityN(count);
+}
+
+void BM_LoadFromBytes(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string data = MakeDocument(count)->SaveToBytes();
+    for (auto _ : state) {
+        wxString error;
+        std::unique_ptr<ResourceDocument> doc = ResourceDocument::LoadFromBytes(data, "bench.pnx", &error);
+        if (!doc || doc->cppSources->GetChildCount() != static_cast<size_t>(count)) {
+            state.SkipWithError("the saved document did not load back");
+            break;
+        }
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+    state.SetComplexityN(count);
+}
+
+BENCHMARK(BM_SaveToBytes)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadFromBytes)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer wx(argc, argv);
+    if (!wx.IsOk())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

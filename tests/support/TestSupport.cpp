@@ -1,0 +1,419 @@
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/dirdlg.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/image.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string g_root;  // the run's temporary root
+std::atomic<int> g_assertsOutsideTests{0};
+
+bool MakeDir(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return !ec;
+}
+
+// mkdtemp below dir; "" on failure.
+std::string MakeTempDir(const std::string& dir, const char* prefix)
+{
+    std::string pattern = dir + "/" + prefix + "XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data()))
+        return std::string();
+    return std::string(buffer.data());
+}
+
+}  // namespace
+
+void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}
+
+// ---- Environment -----------------------------------------------------------
+
+bool InitTestEnvironment()
+{
+    const char* tmp = getenv("TMPDIR");
+    std::string base = tmp && *tmp ? tmp : "/tmp";
+    g_root = MakeTempDir(base, "panelsmith-tests-");
+    if (g_root.empty()) {
+        fprintf(stderr, "Cannot create a temporary directory below %s\n", base.c_str());
+        return false;
+    }
+    std::string home = g_root + "/home";
+    if (!MakeDir(home + "/.config") || !MakeDir(home + "/.local/share") || !MakeDir(home + "/.cache"))
+        return false;
+    // Settings, recent-file lists and caches of the program and of GTK all
+    // land in the temporary home, never in the user's.
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    return true;
+}
+
+void CleanupTestEnvironment()
+{
+    if (g_root.empty())
+        return;
+    if (getenv("PANELSMITH_KEEP_TEMP")) {
+        fprintf(stderr, "Temporary files kept in %s\n", g_root.c_str());
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(g_root, ec);
+    g_root.clear();
+}
+
+wxString TempDir()
+{
+    if (g_root.empty()) {
+        ADD_FAILURE() << "TempDir() before InitTestEnvironment()";
+        return wxString();
+    }
+    std::string dir = MakeTempDir(g_root, "t");
+    if (dir.empty())
+        ADD_FAILURE() << "cannot create a temporary directory below " << g_root;
+    return wxString::FromUTF8(dir.c_str());
+}
+
+wxString SourceDir()
+{
+    const char* fromCtest = getenv("PANELSMITH_TEST_SOURCE");
+    if (fromCtest && *fromCtest)
+        return wxString::FromUTF8(fromCtest);
+#ifdef PANELSMITH_SOURCE_DIR
+    return wxString::FromUTF8(PANELSMITH_SOURCE_DIR);
+#else
+    return wxString(".");
+#endif
+}
+
+std::string ReadFileBytes(const wxString& path)
+{
+    std::ifstream in(static_cast<const char*>(path.fn_str()), std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "cannot read " << path.utf8_string();
+        return std::string();
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteFileBytes(const wxString& path, const std::string& bytes)
+{
+    std::ofstream out(static_cast<const char*>(path.fn_str()), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        ADD_FAILURE() << "cannot write " << path.utf8_string();
+        return false;
+    }
+    return true;
+}
+
+// ---- Asserts ---------------------------------------------------------------
+
+void TestAssertHandler(const wxString& file, int line, const wxString& func,
+                       const wxString& cond, const wxString& msg)
+{
+    std::string text = "wx assert failed: " + cond.utf8_string();
+    if (!msg.empty())
+        text += " (" + msg.utf8_string() + ")";
+    if (!func.empty())
+        text += " in " + func.utf8_string() + "()";
+    if (!::testing::UnitTest::GetInstance()->current_test_info()) {
+        // Outside a test gtest may not record anything; count it instead.
+        ++g_assertsOutsideTests;
+        fprintf(stderr, "%s:%d: %s\n", file.utf8_string().c_str(), line, text.c_str());
+    }
+    std::string fileName = file.utf8_string();
+    ADD_FAILURE_AT(fileName.c_str(), line) << text;
+}
+
+void InstallTestAssertHandler()
+{
+    wxSetAssertHandler(TestAssertHandler);
+}
+
+int AssertsOutsideTests()
+{
+    return g_assertsOutsideTests;
+}
+
+// ---- Events ------------------------------------------------------------------
+
+void PumpEvents(int milliseconds)
+{
+    if (!wxTheApp)
+        return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (int round = 0;; ++round) {
+        // Yield dispatches what the toolkit has queued and the pending wx
+        // events (also when called from inside another yield, e.g. from a
+        // modal answer); idle processing runs idle handlers and deferred
+        // deletions.
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_ALL);
+        else
+            wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+        bool moreIdle = wxTheApp->ProcessIdle();
+        if (round >= 3 && !moreIdle && std::chrono::steady_clock::now() >= end)
+            break;
+        if (round > 10000)
+            break;  // an idle handler that always asks for more
+        if (round >= 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// ---- Modal dialogs -----------------------------------------------------------
+
+namespace {
+
+struct ModalExpectation
+{
+    std::function<int(wxDialog*)> answer;
+    wxString description;
+};
+
+int NormalizeAnswer(int code)
+{
+    switch (code) {
+        case wxYES: return wxID_YES;
+        case wxNO: return wxID_NO;
+        case wxOK: return wxID_OK;
+        case wxCANCEL: return wxID_CANCEL;
+        case wxHELP: return wxID_HELP;
+        default: return code;
+    }
+}
+
+wxString DescribeDialog(wxDialog* dialog)
+{
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+        wxString text = wxString::Format("message box \"%s\": \"%s\"", box->GetCaption(), box->GetMessage());
+        if (!box->GetExtendedMessage().empty())
+            text += wxString::Format(" \"%s\"", box->GetExtendedMessage());
+        return text;
+    }
+    return wxString::Format("%s \"%s\"", dialog->GetClassInfo()->GetClassName(), dialog->GetTitle());
+}
+
+class TestModalHook : public wxModalDialogHook
+{
+public:
+    std::deque<ModalExpectation> expected;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (expected.empty()) {
+            ADD_FAILURE() << "unexpected modal dialog: " << DescribeDialog(dialog).utf8_string();
+            // Answered so that the test goes on instead of waiting for a click.
+            return wxID_CANCEL;
+        }
+        ModalExpectation next = expected.front();
+        expected.pop_front();
+        int rc = next.answer(dialog);
+        // The hook must never let the dialog run for real.
+        return rc == wxID_NONE ? wxID_CANCEL : rc;
+    }
+
+    void Exit(wxDialog*) override {}
+};
+
+TestModalHook* g_hook = nullptr;
+
+void Queue(ModalExpectation expectation)
+{
+    if (!g_hook) {
+        ADD_FAILURE() << "modal answers need the window test program's hook";
+        return;
+    }
+    g_hook->expected.push_back(std::move(expectation));
+}
+
+// The native file chooser takes the path asynchronously: GetPath() is
+// empty until its folder has loaded. Wait for that (briefly), so the code
+// under test reads the answer as it would after a real click.
+void SetFileDialogPath(wxFileDialog* dialog, const wxString& path)
+{
+    dialog->SetPath(path);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (dialog->GetPath() != path && std::chrono::steady_clock::now() < end) {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_ALL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // An open dialog never yields a file that does not exist; the test then
+    // sees an empty path, as the program would.
+}
+
+// The native directory dialog only stores its result when a real button is
+// clicked; store it the way that click would.
+struct DirDialogAccess : wxDirDialog
+{
+    static void SetResult(wxDirDialog* dialog, const wxString& path)
+    {
+        dialog->*(&DirDialogAccess::m_path) = path;
+    }
+};
+
+void SetDirDialogPath(wxDirDialog* dialog, const wxString& path)
+{
+    dialog->SetPath(path);
+    DirDialogAccess::SetResult(dialog, path);
+}
+
+}  // namespace
+
+void ExpectModal(int returnCode, const wxString& textPart)
+{
+    const int rc = NormalizeAnswer(returnCode);
+    wxString description = textPart.empty() ? wxString::Format("a modal dialog answered %d", rc)
+                                            : wxString::Format("a modal dialog showing \"%s\"", textPart);
+    Queue({[rc, textPart](wxDialog* dialog) {
+               if (!textPart.empty()) {
+                   wxString shown = dialog->GetTitle();
+                   if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+                       shown += "\n" + box->GetMessage() + "\n" + box->GetExtendedMessage();
+                   EXPECT_TRUE(shown.Contains(textPart))
+                       << "expected a dialog showing \"" << textPart.utf8_string() << "\", got "
+                       << DescribeDialog(dialog).utf8_string();
+               }
+               return rc;
+           },
+           description});
+}
+
+void ExpectModalCall(std::function<int(wxDialog*)> answer, const wxString& description)
+{
+    Queue({std::move(answer), description});
+}
+
+void ExpectFileDialog(const wxString& path, int returnCode)
+{
+    const int rc = NormalizeAnswer(returnCode);
+    Queue({[path, rc](wxDialog* dialog) {
+               if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+                   SetFileDialogPath(files, path);
+               else if (auto* dirs = dynamic_cast<wxDirDialog*>(dialog))
+                   SetDirDialogPath(dirs, path);
+               else
+                   ADD_FAILURE() << "expected a file dialog, got " << DescribeDialog(dialog).utf8_string();
+               return rc;
+           },
+           wxString::Format("a file dialog answered with \"%s\"", path)});
+}
+
+void CheckModalExpectations()
+{
+    if (!g_hook)
+        return;
+    for (const ModalExpectation& missed : g_hook->expected)
+        ADD_FAILURE() << "expected modal dialog was not shown: " << missed.description.utf8_string();
+    g_hook->expected.clear();
+}
+
+void InstallModalHook()
+{
+    if (!g_hook) {
+        g_hook = new TestModalHook;
+        g_hook->Register();
+    }
+}
+
+void UninstallModalHook()
+{
+    delete g_hook;  // unregisters itself
+    g_hook = nullptr;
+}
+
+// ---- Windows and screen ------------------------------------------------------
+
+void DestroyTopLevelWindows()
+{
+    for (int round = 0; round < 10 && !wxTopLevelWindows.empty(); ++round) {
+        // Copy first: destroying changes the list.
+        std::vector<wxWindow*> windows;
+        for (wxWindowList::compatibility_iterator node = wxTopLevelWindows.GetFirst(); node; node = node->GetNext())
+            windows.push_back(node->GetData());
+        for (wxWindow* window : windows)
+            if (!window->IsBeingDeleted())
+                window->Destroy();
+        PumpEvents();
+    }
+}
+
+wxImage GrabScreen(const wxRect& rect)
+{
+    wxString dir = TempDir();
+    std::string file = (dir + "/screen.png").utf8_string();
+    std::string target = "png:" + file;
+    const char* display = getenv("DISPLAY");
+    if (!display || !*display) {
+        ADD_FAILURE() << "GrabScreen needs a display";
+        return wxImage();
+    }
+    // Run without a shell: nothing of the path is interpreted.
+    std::vector<std::string> args = {"import", "-silent", "-window", "root", target};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv.data(), environ) != 0) {
+        ADD_FAILURE() << "cannot run ImageMagick's import";
+        return wxImage();
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << "import failed to grab the screen";
+        return wxImage();
+    }
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    if (!image.LoadFile(wxString::FromUTF8(file.c_str()), wxBITMAP_TYPE_PNG)) {
+        ADD_FAILURE() << "cannot load the screenshot " << file;
+        return wxImage();
+    }
+    if (rect.IsEmpty())
+        return image;
+    wxRect inside = rect.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+    if (inside.IsEmpty()) {
+        ADD_FAILURE() << "the rectangle lies outside the screen";
+        return wxImage();
+    }
+    return image.GetSubImage(inside);
+}

@@ -1,0 +1,84 @@
+// Helpers shared by the unit tests and the window tests.
+//
+// Both test programs point HOME at a fresh temporary directory before
+// anything else runs and turn every wx assert into a failure of the running
+// test. The window tests also answer modal dialogs through a hook: a test
+// that expects a dialog queues the answer first; any other dialog fails the
+// test and is answered with wxID_CANCEL instead of blocking.
+#pragma once
+
+#include <wx/defs.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+class wxDialog;
+class wxImage;
+
+// gtest shows wxString values as text in failure messages.
+void PrintTo(const wxString& text, std::ostream* out);
+
+// ---- Environment (both programs) -------------------------------------------
+
+// Creates the run's temporary root and points HOME (and the XDG directories)
+// inside it. Called first by both mains; false when no directory can be made.
+bool InitTestEnvironment();
+// Removes the run's temporary root, unless PANELSMITH_KEEP_TEMP is set.
+void CleanupTestEnvironment();
+
+// A fresh, empty directory below the run's temporary root, without a
+// trailing separator.
+wxString TempDir();
+// The source tree: PANELSMITH_TEST_SOURCE (set by CTest), else the tree the
+// tests were configured from.
+wxString SourceDir();
+// The whole file; adds a test failure and returns "" when it cannot be read.
+std::string ReadFileBytes(const wxString& path);
+// Writes the whole file; adds a test failure and returns false on error.
+bool WriteFileBytes(const wxString& path, const std::string& bytes);
+
+// ---- Asserts (both programs) ------------------------------------------------
+
+// The assert handler both programs install: the running test fails with the
+// file, line, condition and message of the assert. Outside a test the assert
+// is printed and counted, and the program exits non-zero.
+void TestAssertHandler(const wxString& file, int line, const wxString& func,
+                       const wxString& cond, const wxString& msg);
+void InstallTestAssertHandler();
+int AssertsOutsideTests();
+
+// ---- Window tests only -------------------------------------------------------
+
+// Processes pending toolkit and wx events, idle handlers and deferred
+// deletions. With a duration, keeps doing so for at least that long (useful
+// before a screenshot, so the X server has drawn everything).
+void PumpEvents(int milliseconds = 0);
+
+// Queues the answer to the next modal dialog: ShowModal returns returnCode
+// (wxYES, wxNO, wxOK, wxCANCEL are taken as their wxID_ forms). When
+// textPart is given, the dialog's title or message must contain it.
+void ExpectModal(int returnCode, const wxString& textPart = wxString());
+// Queues a custom answer: the function may fill in the dialog's controls and
+// returns ShowModal's result. description names the dialog in failures.
+void ExpectModalCall(std::function<int(wxDialog*)> answer, const wxString& description);
+// Queues the answer to a file or directory dialog: its path is set, then
+// ShowModal returns returnCode. An open dialog (wxFD_OPEN) only takes the
+// path of an existing file, as with a real click.
+void ExpectFileDialog(const wxString& path, int returnCode = wxID_OK);
+// Fails the running test for every queued answer no dialog took, then
+// clears the queue. The window test program calls this after every test.
+void CheckModalExpectations();
+// Registers the hook; done once by the window test program.
+void InstallModalHook();
+void UninstallModalHook();
+
+// Destroys every top-level window that is left and pumps until it is gone.
+void DestroyTopLevelWindows();
+
+// A screenshot of the virtual screen (ImageMagick's import), cropped to
+// rect when it is not empty. Adds a test failure and returns an invalid
+// image when the screen cannot be read.
+wxImage GrabScreen(const wxRect& rect = wxRect());

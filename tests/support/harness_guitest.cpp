@@ -1,0 +1,162 @@
+// The window test harness itself: windows come and go, modal dialogs are
+// answered by the hook, and wx asserts fail the running test.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/testing.h>
+#include <wx/weakref.h>
+
+#include <chrono>
+
+TEST(Harness, FrameWithButtonIsShownAndDestroyed)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Harness frame", wxPoint(20, 20), wxSize(300, 200));
+    auto* button = new wxButton(frame, wxID_OK, "Press");
+    frame->Show();
+    PumpEvents(50);
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_GT(button->GetSize().GetWidth(), 0);
+    EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
+
+    wxWeakRef<wxFrame> watched(frame);
+    frame->Destroy();
+    PumpEvents();
+    EXPECT_FALSE(watched);
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+}
+
+TEST(Harness, ExpectedMessageBoxIsAnswered)
+{
+    struct Case
+    {
+        int answer;    // what the test queues
+        long style;    // the box's buttons
+        int returned;  // what wxMessageBox gives back
+    };
+    const Case cases[] = {
+        {wxNO, wxYES_NO | wxCANCEL, wxNO},
+        {wxID_YES, wxYES_NO, wxYES},
+        {wxCANCEL, wxYES_NO | wxCANCEL, wxCANCEL},
+        {wxOK, wxOK, wxOK},
+    };
+    for (const Case& c : cases) {
+        ExpectModal(c.answer, "Save changes");
+        EXPECT_EQ(wxMessageBox("Save changes to the document?", "Panelsmith", c.style), c.returned);
+    }
+}
+
+TEST(Harness, UnexpectedMessageBoxFailsTheTestWithoutBlocking)
+{
+    const auto start = std::chrono::steady_clock::now();
+    int returned = 0;
+    EXPECT_NONFATAL_FAILURE(returned = wxMessageBox("Surprise message", "Surprise title"),
+                            "Surprise message");
+    EXPECT_EQ(returned, wxCANCEL);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(Harness, WrongDialogTextFailsTheTest)
+{
+    ExpectModal(wxOK, "Delete");
+    EXPECT_NONFATAL_FAILURE(wxMessageBox("Rename the file?", "Panelsmith"), "Rename the file?");
+}
+
+TEST(Harness, UnusedAnswerFailsTheTest)
+{
+    ExpectModal(wxOK, "never shown");
+    EXPECT_NONFATAL_FAILURE(CheckModalExpectations(), "never shown");
+}
+
+TEST(Harness, FileAndDirectoryDialogsGetTheQueuedPath)
+{
+    const wxString dir = TempDir();
+    ASSERT_TRUE(WriteFileBytes(dir + "/exists.pnx", "PNX"));
+    struct Case
+    {
+        long style;
+        const char* name;
+    };
+    const Case cases[] = {
+        {wxFD_OPEN | wxFD_FILE_MUST_EXIST, "exists.pnx"},
+        {wxFD_SAVE, "new.pnx"},
+        {wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "exists.pnx"},
+    };
+    for (const Case& c : cases) {
+        const wxString path = dir + "/" + c.name;
+        ExpectFileDialog(path);
+        wxFileDialog dialog(nullptr, "Choose", "", "", "Resource files (*.pnx)|*.pnx", c.style);
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+        EXPECT_EQ(dialog.GetPath(), path) << c.name;
+    }
+
+    ExpectFileDialog(dir, wxID_OK);
+    wxDirDialog chooser(nullptr, "Folder");
+    EXPECT_EQ(chooser.ShowModal(), wxID_OK);
+    EXPECT_EQ(chooser.GetPath(), dir);
+
+    ExpectFileDialog(dir + "/exists.pnx", wxCANCEL);
+    wxFileDialog cancelled(nullptr, "Choose", "", "", "*.pnx", wxFD_OPEN);
+    EXPECT_EQ(cancelled.ShowModal(), wxID_CANCEL);
+}
+
+TEST(Harness, CustomAnswerSeesTheDialog)
+{
+    wxString seenTitle;
+    ExpectModalCall([&seenTitle](wxDialog* dialog) {
+        seenTitle = dialog->GetTitle();
+        return wxID_APPLY;
+    }, "the custom dialog");
+    wxDialog dialog(nullptr, wxID_ANY, "Custom dialog");
+    EXPECT_EQ(dialog.ShowModal(), wxID_APPLY);
+    EXPECT_EQ(seenTitle, "Custom dialog");
+}
+
+TEST(Harness, ToolkitTestingMacroWorksToo)
+{
+    int returned = 0;
+    wxTEST_DIALOG(returned = wxMessageBox("Overwrite?", "Panelsmith", wxYES_NO),
+                  wxExpectModal<wxMessageDialog>(wxYES));
+    EXPECT_EQ(returned, wxYES);
+}
+
+TEST(Harness, AssertFailsTheRunningTest)
+{
+    // Through the installed handler directly...
+    ASSERT_EQ(wxTheAssertHandler, &TestAssertHandler);
+    EXPECT_NONFATAL_FAILURE(wxTheAssertHandler(__FILE__, __LINE__, "Function", "1 == 2", "direct call"),
+                            "1 == 2 (direct call)");
+    // ...and through the toolkit's own assert macros.
+    int one = 1;
+    EXPECT_NONFATAL_FAILURE(wxASSERT_MSG(one == 2, "deliberate"), "one == 2");
+    EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("deliberate failure"), "deliberate failure");
+}
+
+TEST(Harness, ScreenshotShowsTheWindow)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Red", wxPoint(100, 100), wxSize(200, 150));
+    auto* panel = new wxPanel(frame);
+    panel->SetBackgroundColour(*wxRED);
+    frame->Show();
+    frame->Raise();
+    PumpEvents(300);
+
+    wxRect area(panel->GetScreenPosition(), panel->GetSize());
+    wxImage shot = GrabScreen(area);
+    ASSERT_TRUE(shot.IsOk());
+    const int x = shot.GetWidth() / 2, y = shot.GetHeight() / 2;
+    EXPECT_EQ(shot.GetRed(x, y), 255);
+    EXPECT_EQ(shot.GetGreen(x, y), 0);
+    EXPECT_EQ(shot.GetBlue(x, y), 0);
+    frame->Destroy();
+    PumpEvents();
+}

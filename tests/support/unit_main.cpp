@@ -1,0 +1,37 @@
+// Main of the plain unit tests: no display, no windows. HOME points at a
+// fresh temporary directory, wx is initialised without a GUI and every wx
+// assert fails the running test.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Before anything reads HOME (wx, gtest, the code under test).
+    if (!InitTestEnvironment())
+        return 1;
+    ::testing::InitGoogleTest(&argc, argv);
+    InstallTestAssertHandler();
+
+    int result = 1;
+    {
+        wxInitializer wx(argc, argv);
+        if (!wx.IsOk()) {
+            fprintf(stderr, "Cannot initialise wxWidgets.\n");
+            CleanupTestEnvironment();
+            return 1;
+        }
+        InstallTestAssertHandler();
+        result = RUN_ALL_TESTS();
+    }
+    if (AssertsOutsideTests() > 0) {
+        fprintf(stderr, "%d wx assert(s) outside any test.\n", AssertsOutsideTests());
+        result = 1;
+    }
+    CleanupTestEnvironment();
+    return result;
+}
