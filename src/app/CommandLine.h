@@ -1,5 +1,7 @@
 // The program's command line: switches -h/--help, -c/--cpp, -p/--python,
 // -x/--xml, -l/--perl, -s/--cs, -q/--quiet and one optional input file.
+// Parsing prints nothing: the caller decides where the usage text and the
+// errors go (standard streams before the window exists, a box after).
 #pragma once
 
 #include <wx/string.h>
@@ -19,5 +21,11 @@ struct CommandLineOptions
     bool WantsBatch() const { return xml || cpp || python || perl; }
 };
 
-// Parses argv; false with a message for an unknown switch or a second file.
+// Parses argv (the program's name first). False with the parser's message
+// for an unknown switch or a second file; the switches that were recognised
+// are still set, so that a caller can tell a batch run that went wrong from
+// an interactive start.
 bool ParseCommandLine(int argc, char** argv, CommandLineOptions* options, wxString* error);
+
+// The usage text built from the option table.
+wxString CommandLineUsage();

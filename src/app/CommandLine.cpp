@@ -1,0 +1,90 @@
+#include "app/CommandLine.h"
+
+#include <wx/cmdline.h>
+#include <wx/msgout.h>
+
+#include <vector>
+
+namespace {
+
+const wxCmdLineEntryDesc kCommandLineDescription[] = {
+    {wxCMD_LINE_SWITCH, "h", "help", "show this help message", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
+    {wxCMD_LINE_SWITCH, "c", "cpp", "create C++ output", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, "p", "python", "create Python output", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, "x", "xml", "create XML output", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, "l", "perl", "create Perl output", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, "s", "cs", "create C# output", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, "q", "quiet", "be quiet", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_PARAM, nullptr, nullptr, "input file", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
+    wxCMD_LINE_DESC_END,
+};
+
+// Collects what the parser would print.
+class CapturedOutput : public wxMessageOutput
+{
+public:
+    void Output(const wxString& text) override { captured += text; }
+    wxString captured;
+};
+
+// An argument as text. File names are bytes: try the file-name encoding,
+// then UTF-8, and never lose the argument.
+wxString ArgumentText(const char* arg)
+{
+    if (!*arg)
+        return wxString();
+    wxString text(arg, *wxConvFileName);
+    if (text.empty())
+        text = wxString::FromUTF8(arg);
+    if (text.empty())
+        text = wxString(arg, wxConvISO8859_1);
+    return text;
+}
+
+}  // namespace
+
+bool ParseCommandLine(int argc, char** argv, CommandLineOptions* options, wxString* error)
+{
+    *options = CommandLineOptions();
+    std::vector<wxString> texts;
+    for (int i = 0; i < argc; ++i)
+        texts.push_back(ArgumentText(argv[i]));
+    std::vector<wxChar*> args;
+    for (const wxString& text : texts)
+        args.push_back(const_cast<wxChar*>(text.wx_str()));
+    args.push_back(nullptr);
+
+    wxCmdLineParser parser(argc, args.data());
+    parser.SetDesc(kCommandLineDescription);
+
+    CapturedOutput capture;
+    wxMessageOutput* previous = wxMessageOutput::Set(&capture);
+    int result = parser.Parse(false);
+    wxMessageOutput::Set(previous);
+
+    options->help = result == -1 || parser.Found("h");
+    options->cpp = parser.Found("c");
+    options->python = parser.Found("p");
+    options->xml = parser.Found("x");
+    options->perl = parser.Found("l");
+    options->cs = parser.Found("s");
+    options->quiet = parser.Found("q");
+    if (parser.GetParamCount() > 0)
+        options->inputFile = parser.GetParam(0);
+    if (result > 0) {
+        if (error) {
+            *error = capture.captured;
+            error->Trim();
+        }
+        return false;
+    }
+    return true;
+}
+
+wxString CommandLineUsage()
+{
+    wxString name = "panelsmith";
+    wxChar* args[] = {const_cast<wxChar*>(name.wx_str()), nullptr};
+    wxCmdLineParser parser(kCommandLineDescription, 1, args);
+    return parser.GetUsageString();
+}

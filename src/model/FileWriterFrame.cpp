@@ -1,0 +1,189 @@
+// What every whole-file writer shares: the output settings, the output path,
+// the text stream (document line ends, ISO-8859-15) over a memory buffer and
+// the checked, atomic write of the result.
+#include "model/FileWriterFrame.h"
+#include "model/FileWriters.h"
+
+#include "model/Latin9.h"
+#include "model/OutputSettings.h"
+#include "model/ResourceDocument.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stream.h>
+#include <wx/txtstrm.h>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+struct KindInfo
+{
+    OutputKind kind;
+    const char* extension;
+};
+
+const KindInfo kKinds[] = {
+    {OutputKind::CppSource, "cpp"}, {OutputKind::CppHeader, "h"}, {OutputKind::Python, "py"},
+    {OutputKind::Perl, "pl"},       {OutputKind::CSharp, "cs"},   {OutputKind::Xrc, "xrc"},
+};
+
+// An output stream that appends to a string; it cannot fail.
+class StringSink : public wxOutputStream
+{
+public:
+    explicit StringSink(std::string& bytes) : m_bytes(bytes) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        m_bytes.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+
+private:
+    std::string& m_bytes;
+};
+
+// 0 is the platform's own line end, LF here; a value outside 0 to 3 (a
+// damaged file) gives LF too.
+wxEOL StreamEol(int mode)
+{
+    switch (mode) {
+    case 2:
+        return wxEOL_MAC;
+    case 3:
+        return wxEOL_DOS;
+    default:
+        return wxEOL_UNIX;
+    }
+}
+
+// The settings the kind takes from the document; the XRC writer sets only
+// the base name and directory.
+void SetOutputSettings(const ResourceDocument& doc, OutputKind kind)
+{
+    wxFileName file(doc.path);
+    OutputBaseName = file.GetName();
+    OutputDirectory = file.GetPath();
+    switch (kind) {
+    case OutputKind::CppSource:
+    case OutputKind::CppHeader:
+        OutputTranslatable = doc.cppTranslatable;
+        break;
+    case OutputKind::Python:
+        OutputTranslatable = doc.pythonTranslatable;
+        OutputPythonUnicode = doc.pythonUnicode;
+        break;
+    case OutputKind::Perl:
+        OutputTranslatable = doc.perlTranslatable;
+        break;
+    case OutputKind::CSharp:
+        OutputTranslatable = doc.csTranslatable;
+        break;
+    case OutputKind::Xrc:
+        return;
+    }
+    FirstAutomaticId = doc.firstAutomaticId;
+}
+
+// True when the file at path holds exactly these bytes.
+bool FileHolds(const wxString& path, const std::string& bytes)
+{
+    const wxCharBuffer name = path.fn_str();
+    struct stat st;
+    if (stat(name, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != bytes.size())
+        return false;
+    FILE* f = fopen(name, "rb");
+    if (!f)
+        return false;
+    std::string existing(bytes.size(), '\0');
+    size_t read = existing.empty() ? 0 : fread(&existing[0], 1, existing.size(), f);
+    bool atEnd = fgetc(f) == EOF;
+    fclose(f);
+    return read == bytes.size() && atEnd && existing == bytes;
+}
+
+}  // namespace
+
+namespace filewriters {
+
+wxString CustomSourceText(const wxString& text)
+{
+    wxString lines = text;
+    lines.Replace("\r\n", "\n");
+    lines.Replace("\r", "\n");
+    return lines;
+}
+
+}  // namespace filewriters
+
+const char* OutputExtension(OutputKind kind)
+{
+    for (const KindInfo& info : kKinds)
+        if (info.kind == kind)
+            return info.extension;
+    return "";
+}
+
+wxString OutputPath(const ResourceDocument& doc, OutputKind kind)
+{
+    wxFileName file(doc.path);
+    wxFileName output(file.GetPath(), file.GetName() + "_pnx", OutputExtension(kind));
+    return output.GetFullPath();
+}
+
+GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
+{
+    SetOutputSettings(doc, kind);
+    GeneratedOutput result;
+    result.path = OutputPath(doc, kind);
+    const wxString base = OutputBaseName;
+    const unsigned long replacedBefore = Latin9Conv::ReplacedCount();
+    {
+        StringSink sink(result.bytes);
+        wxTextOutputStream out(sink, StreamEol(doc.endOfLineMode), ResourceFileConv());
+        switch (kind) {
+        case OutputKind::CppSource:
+            filewriters::WriteCppSourceText(doc, out, base);
+            break;
+        case OutputKind::CppHeader:
+            WriteCppHeaderText(doc, out, base);
+            break;
+        case OutputKind::Python:
+            filewriters::WritePythonText(doc, out, base);
+            break;
+        case OutputKind::Perl:
+            filewriters::WritePerlText(doc, out, base);
+            break;
+        case OutputKind::CSharp:
+            filewriters::WriteCSharpText(doc, out, base);
+            break;
+        case OutputKind::Xrc:
+            filewriters::WriteXrcFileText(doc, out, base);
+            break;
+        }
+        out.Flush();
+    }
+    result.replacedCharacters = Latin9Conv::ReplacedCount() != replacedBefore;
+    return result;
+}
+
+bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error)
+{
+    // The toolkit's own log stays quiet: failures come back as values.
+    wxLogNull quiet;
+    if (onlyWhenChanged && FileHolds(output.path, output.bytes))
+        return true;
+    wxString why;
+    if (WriteFileAtomically(output.path, output.bytes, &why))
+        return true;
+    if (error) {
+        *error = wxString::Format(_("Could not write file %s\nto disk. Disk write error."), output.path);
+        if (!why.empty())
+            *error << "\n" << why;
+    }
+    return false;
+}

@@ -1,0 +1,65 @@
+// The whole-file writers: one generated file per output language, written
+// beside the resource file and named after it ("NAME_pnx.cpp", ".h", ".py",
+// ".pl", ".cs", ".xrc").
+//
+// Each writer sets the output settings from the document, generates the whole
+// text in memory (ISO-8859-15, the document's line ends) and then writes it
+// through a temporary file that is renamed over the target, so a failed write
+// never leaves a half-written file. Errors travel as values: a writer returns
+// false and sets the message; the caller decides how to show it.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+class ResourceDocument;
+class wxTextOutputStream;
+
+enum class OutputKind
+{
+    CppSource,
+    CppHeader,
+    Python,
+    Perl,
+    CSharp,
+    Xrc,
+};
+
+// One generated file, not yet on disk.
+struct GeneratedOutput
+{
+    wxString path;                    // where it belongs, beside the resource file
+    std::string bytes;                // ISO-8859-15, the document's line ends
+    bool replacedCharacters = false;  // some character could not be held and became "?"
+};
+
+// "cpp", "h", "py", "pl", "cs" or "xrc".
+const char* OutputExtension(OutputKind kind);
+// The resource file's directory, base name, "_pnx", a dot and the extension.
+wxString OutputPath(const ResourceDocument& doc, OutputKind kind);
+
+// Sets the output settings that the kind takes from the document and returns
+// the whole text of the file. Touches no file.
+GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind);
+// Writes a generated file safely. With onlyWhenChanged an existing file that
+// already holds exactly these bytes is left alone (contents and time).
+bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error);
+
+// The writers. Each returns false with the message when the file could not
+// be written; the old file, if any, is then intact.
+bool WriteCppSource(ResourceDocument& doc, wxString* error = nullptr);
+// Rewrites the header only when its bytes change, so that an unchanged
+// header keeps its time and does not trigger a rebuild.
+bool WriteCppHeader(ResourceDocument& doc, wxString* error = nullptr);
+bool WritePythonSource(ResourceDocument& doc, wxString* error = nullptr);
+bool WritePerlSource(ResourceDocument& doc, wxString* error = nullptr);
+bool WriteCSharpSource(ResourceDocument& doc, wxString* error = nullptr);
+bool WriteXrcResource(ResourceDocument& doc, wxString* error = nullptr);
+
+// The whole header text into a stream; baseName is the resource file's base
+// name without the suffix.
+bool WriteCppHeaderText(ResourceDocument& doc, wxTextOutputStream& out, const wxString& baseName);
+
+// The class that holds the generated C# functions: the base name and "PnxClass".
+wxString GetCSharpClassName(const ResourceDocument& doc);
