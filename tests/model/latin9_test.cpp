@@ -28,9 +28,9 @@ TEST(Latin9, RecordStringsKeepTheirByteCount)
     RecordWriter out;
     out.WriteString(wxString::FromUTF8("\xe4\xb8\xad\xe6\x96\x87!"));
     EXPECT_TRUE(out.HadReplacements());
-    EXPECT_EQ(out.Bytes(), std::string("\x03\0\0\0??!", 7));
+    EXPECT_EQ(out.Bytes(), std::string("\x03\0\0\0?\?!", 7));
     RecordReader in(out.Bytes());
-    EXPECT_EQ(in.ReadString(), "??!");
+    EXPECT_EQ(in.ReadString(), "?\?!");
 }
 
 TEST(Latin9, TextStreamsConvertThroughTheSameCodec)
