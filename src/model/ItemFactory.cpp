@@ -1,5 +1,8 @@
 #include "model/ItemFactory.h"
 
+#include "items/ButtonItems.h"
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceItem.h"
@@ -85,6 +88,10 @@ const ItemFactoryEntry kFactory[] = {
     {"PERLFILES", &CreateItem<PerlSourcesFolderItem>},
     {"MENUBARS", &CreateItem<MenuBarsFolderItem>},
     {"TOOLBARS", &CreateItem<ToolBarsFolderItem>},
+    {"BUTTON", &CreateItem<ButtonItem>},
+    {"RADIOBUTTON", &CreateItem<RadioButtonItem>},
+    {"BITMAPLIST", &CreateItem<BitmapListResourceItem>},
+    {"BITMAP", &CreateItem<BitmapItem>},
 };
 
 bool IsElementTag(const wxString& tag)

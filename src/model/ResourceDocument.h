@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class BitmapListResourceItem;
 class BitmapListsFolderItem;
 class CppSourceFileItem;
 class CppSourcesFolderItem;
@@ -74,6 +75,9 @@ public:
     PythonSourceFileItem* AddPythonSource(const wxString& path, wxTreeCtrl* tree);
     PerlSourceFileItem* AddPerlSource(const wxString& path, wxTreeCtrl* tree);
     CSharpSourceFileItem* AddCSharpSource(const wxString& path, wxTreeCtrl* tree);
+    // A new, empty bitmap list; the Bitmap lists node is expanded and the
+    // new node selected. The caller checks the name.
+    BitmapListResourceItem* AddBitmapList(const wxString& functionName, wxTreeCtrl* tree);
 
     // Builds the resource tree: root, then eight group nodes (String lists
     // is never shown). The tree is expected to be empty.

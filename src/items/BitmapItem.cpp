@@ -1,0 +1,452 @@
+#include "items/BitmapItem.h"
+
+#include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "model/OutputSettings.h"
+#include "model/Record.h"
+#include "model/ResourceDocument.h"
+#include "model/SafePath.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/txtstrm.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+const int kBitmapTreeImage = 4;
+// Up to this many colours an image is embedded as XPM, above as raw bytes.
+const unsigned long kMaxXpmColours = 24;
+// Raw bytes per line of the embedded data.
+const int kRawValuesPerLine = 25;
+// The bucket count of the toolkit's histogram for a size hint of 256: the
+// XPM colour lines keep the order in which it used to list them.
+const unsigned long kHistogramBuckets = 389;
+
+std::unordered_map<const BitmapItem*, uint64_t>& LiveBitmaps()
+{
+    static std::unordered_map<const BitmapItem*, uint64_t> live;
+    return live;
+}
+
+uint64_t Register(const BitmapItem* bitmap)
+{
+    static uint64_t next = 0;
+    LiveBitmaps()[bitmap] = ++next;
+    return next;
+}
+
+wxImage BlackImage(int width, int height)
+{
+    wxImage image(width, height, true);
+    image.SetMaskColour(0, 0, 0);
+    image.SetMask(false);
+    return image;
+}
+
+unsigned long KeyOf(const unsigned char* rgb)
+{
+    return (static_cast<unsigned long>(rgb[0]) << 16) | (static_cast<unsigned long>(rgb[1]) << 8) | rgb[2];
+}
+
+unsigned long MaskKey(const wxImage& image)
+{
+    return (static_cast<unsigned long>(image.GetMaskRed()) << 16) |
+           (static_cast<unsigned long>(image.GetMaskGreen()) << 8) | image.GetMaskBlue();
+}
+
+// Distinct pixel colours, counted up to just past the limit.
+unsigned long CountColours(const wxImage& image, unsigned long limit)
+{
+    std::unordered_set<unsigned long> seen;
+    const unsigned char* p = image.GetData();
+    const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+    for (size_t i = 0; i < pixels && seen.size() <= limit; ++i, p += 3)
+        seen.insert(KeyOf(p));
+    return seen.size();
+}
+
+wxString XpmColourName(unsigned long key)
+{
+    if (key == 0)
+        return "Black";
+    return wxString::Format("#%02X%02X%02X", unsigned((key >> 16) & 0xFF), unsigned((key >> 8) & 0xFF),
+                            unsigned(key & 0xFF));
+}
+
+// The texts of one identifier constant per language.
+struct IdForm
+{
+    const char* format;  // name, value
+};
+
+const IdForm kCppId = {"const int %s = %d;\n"};
+const IdForm kPythonId = {"%s = %d\n"};
+const IdForm kCSharpId = {"    public const int %s = %d;\n"};
+const IdForm kPerlId = {"use vars qw($%s); $%s = %d;\n"};
+
+void EnsurePngHandler()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+}
+
+}  // namespace
+
+BitmapItem::BitmapItem(const wxString& name, ResourceItem* parent)
+    : ResourceItem(parent), m_bitmapName(name), m_image(BlackImage(100, 100)), m_serial(Register(this))
+{
+    SetType(desBitmap, 0, 0);
+    SetName(name);
+    SetTreeImages(kBitmapTreeImage, kBitmapTreeImage);
+}
+
+BitmapItem::BitmapItem(RecordReader& in, ResourceItem* parent)
+    : ResourceItem(in, parent), m_serial(Register(this))
+{
+    SetTreeImages(kBitmapTreeImage, kBitmapTreeImage);
+    if (!ReadImage(in, &m_bitmapName, &m_image))
+        m_image = BlackImage(1, 1);  // the reader has failed; the item is thrown away
+    if (in.IsLaterThan(2, 8)) {
+        m_useId = in.ReadByte() != 0;
+        if (m_useId) {
+            m_idName = in.ReadString();
+            m_idValue = in.ReadInt32();
+        }
+    }
+}
+
+BitmapItem::~BitmapItem()
+{
+    LiveBitmaps().erase(this);
+}
+
+bool BitmapItem::IsAlive(const BitmapItem* bitmap, uint64_t serial)
+{
+    if (!bitmap)
+        return false;
+    auto it = LiveBitmaps().find(bitmap);
+    return it != LiveBitmaps().end() && it->second == serial;
+}
+
+bool BitmapItem::ReadImage(RecordReader& in, wxString* name, wxImage* image)
+{
+    *name = in.ReadString();
+    const uint32_t size = in.ReadUInt32();
+    const uint32_t width = in.ReadUInt32();
+    const uint32_t height = in.ReadUInt32();
+    const bool mask = in.ReadUInt32() != 0;
+    const uint8_t red = in.ReadByte();
+    const uint8_t green = in.ReadByte();
+    const uint8_t blue = in.ReadByte();
+    if (!in.Ok())
+        return false;
+    // Only a damaged record has pixel data that does not fit its size.
+    if (width == 0 || height == 0 || uint64_t(width) * height * 3 != size) {
+        in.Fail(wxString::Format("a bitmap of %u x %u pixels holds %u bytes", width, height, size));
+        return false;
+    }
+    std::string data = in.ReadRaw(size);
+    if (!in.Ok())
+        return false;
+    image->Create(static_cast<int>(width), static_cast<int>(height), false);
+    memcpy(image->GetData(), data.data(), size);
+    image->SetMaskColour(red, green, blue);
+    image->SetMask(mask);
+    return true;
+}
+
+bool BitmapItem::Save(RecordWriter& out) const
+{
+    ResourceItem::Save(out);
+    out.WriteString(m_bitmapName);
+    const wxImage image = m_image.IsOk() ? m_image : BlackImage(1, 1);
+    const uint32_t width = static_cast<uint32_t>(image.GetWidth());
+    const uint32_t height = static_cast<uint32_t>(image.GetHeight());
+    const uint32_t size = width * height * 3;
+    out.WriteUInt32(size);
+    out.WriteUInt32(width);
+    out.WriteUInt32(height);
+    out.WriteUInt32(image.HasMask() ? 1 : 0);
+    out.WriteByte(image.GetMaskRed());
+    out.WriteByte(image.GetMaskGreen());
+    out.WriteByte(image.GetMaskBlue());
+    out.WriteRaw(image.GetData(), size);
+    out.WriteByte(m_useId ? 1 : 0);
+    if (m_useId) {
+        out.WriteString(m_idName);
+        out.WriteInt32(m_idValue);
+    }
+    return true;
+}
+
+bool BitmapItem::Reload(RecordReader& in)
+{
+    // The record is a whole bitmap record; a throwaway copy reads it, so
+    // that nothing here changes unless all of it could be read.
+    BitmapItem copy(in, GetParent());
+    if (!in.Ok())
+        return false;
+    while (!GetChildren().empty())
+        DeleteChild(GetChildren().back());
+    SetName(copy.GetName());
+    SetExpanded(copy.IsExpanded());
+    SetHasVariable(copy.HasVariable());
+    SetVariableName(copy.GetVariableName());
+    m_bitmapName = copy.m_bitmapName;
+    m_image = copy.m_image;
+    return true;
+}
+
+bool BitmapItem::SetImage(const wxImage& image)
+{
+    if (!image.IsOk())
+        return false;
+    m_image = image;
+    return true;
+}
+
+wxString BitmapItem::GetListName() const
+{
+    if (GetParent() && GetParent()->GetKind() == desBitmapList)
+        return static_cast<const BitmapListResourceItem*>(GetParent())->GetFunctionName();
+    return wxString();
+}
+
+int BitmapItem::GetIndex() const
+{
+    return GetParent() ? GetParent()->IndexOf(this) : -1;
+}
+
+wxString BitmapItem::GetPngPath() const
+{
+    return OutputBaseName + "_pnx/" + GetListName() + wxString::Format("_%d.png", GetIndex());
+}
+
+wxString BitmapItem::GetPngFullPath() const
+{
+    return BitmapListsFolderItem::PngDirectory() + wxFILE_SEP_PATH + GetListName() +
+           wxString::Format("_%d.png", GetIndex());
+}
+
+bool BitmapItem::WritePngFile() const
+{
+    // The list's name becomes a file name: it must stay in the directory.
+    if (!IsPlainIdentifier(GetListName()) || GetIndex() < 0 || !m_image.IsOk())
+        return false;
+    EnsurePngHandler();
+    wxLogNull noLog;
+    wxMemoryOutputStream png;
+    if (!m_image.SaveFile(png, wxBITMAP_TYPE_PNG))
+        return false;
+    std::string bytes(png.GetSize(), '\0');
+    png.CopyTo(&bytes[0], bytes.size());
+    return WriteFileAtomically(GetPngFullPath(), bytes, nullptr);
+}
+
+// Identifier constants.
+
+bool BitmapItem::DeclareId(wxArrayString& declared, int* value) const
+{
+    if (!m_useId || m_idName.empty())
+        return false;
+    if (m_idValue != -1) {
+        *value = m_idValue;
+        return true;
+    }
+    if (declared.Index(m_idName, true) != wxNOT_FOUND)
+        return false;
+    *value = FirstAutomaticId + static_cast<int>(declared.size());
+    declared.Add(m_idName);
+    return true;
+}
+
+bool BitmapItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
+{
+    int value;
+    if (DeclareId(declared, &value))
+        out << wxString::Format(kCppId.format, m_idName, value);
+    return true;
+}
+
+bool BitmapItem::WritePythonIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    int value;
+    if (DeclareId(declared, &value))
+        out << wxString::Format(kPythonId.format, m_idName, value);
+    return true;
+}
+
+bool BitmapItem::WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    int value;
+    if (DeclareId(declared, &value))
+        out << wxString::Format(kCSharpId.format, m_idName, value);
+    return true;
+}
+
+bool BitmapItem::WritePerlIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    int value;
+    if (DeclareId(declared, &value))
+        out << wxString::Format(kPerlId.format, m_idName, m_idName, value);
+    return true;
+}
+
+// Bodies of the list function's branches.
+
+bool BitmapItem::WritePython(wxTextOutputStream& out, int&, wxArrayString&)
+{
+    out << "        return wx.Image( \"" << GetPngPath() << "\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
+    return WritePngFile();
+}
+
+bool BitmapItem::WriteCSharp(wxTextOutputStream& out, int&, wxArrayString&)
+{
+    out << "        {\n"
+        << "             wx.Image image = new wx.Image( \"" << GetPngPath() << "\" );\n"
+        << "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
+        << "             return bitmap;\n"
+        << "        }\n";
+    return WritePngFile();
+}
+
+bool BitmapItem::WritePerl(wxTextOutputStream& out, int&, wxArrayString&)
+{
+    out << "        my( $bitmap ) = Wx::Bitmap->new( \"" << GetPngPath() << "\", wxBITMAP_TYPE_PNG );\n"
+        << "        return $bitmap;\n";
+    return WritePngFile();
+}
+
+bool BitmapItem::WriteXrc(wxTextOutputStream&, int)
+{
+    return WritePngFile();
+}
+
+bool BitmapItem::WriteCpp(wxTextOutputStream& out, int&)
+{
+    if (!m_image.IsOk())
+        return true;
+    if (CountColours(m_image, kMaxXpmColours) <= kMaxXpmColours)
+        WriteCppXpm(out);
+    else
+        WriteCppRaw(out);
+    return true;
+}
+
+void BitmapItem::WriteCppRaw(wxTextOutputStream& out) const
+{
+    const unsigned char* data = m_image.GetData();
+    const size_t size = static_cast<size_t>(m_image.GetWidth()) * m_image.GetHeight() * 3;
+    wxString text;
+    text.reserve(size * 4 + 64);
+    text << "        static const unsigned char data[] = \n"
+         << "        {\n"
+         << "            ";
+    for (size_t i = 0; i < size; ++i) {
+        text << int(data[i]);
+        if (i + 1 < size) {
+            text << ",";
+            if ((i + 1) % kRawValuesPerLine == 0)
+                text << "\n            ";
+        }
+    }
+    text << "\n        };\n";
+    text << "        wxImage image( " << m_image.GetWidth() << ", " << m_image.GetHeight()
+         << ", (unsigned char*)data, TRUE );\n";
+    if (m_image.HasMask())
+        text << "        image.SetMaskColour( " << int(m_image.GetMaskRed()) << ", " << int(m_image.GetMaskGreen())
+             << ", " << int(m_image.GetMaskBlue()) << ");\n";
+    text << "        wxBitmap bitmap( image );\n";
+    out << text;
+}
+
+std::vector<unsigned long> BitmapItem::XpmColourOrder(const wxImage& image)
+{
+    // Colours in the order of their first occurrence, the unused mask
+    // colour last; then by key modulo the bucket count, and within one
+    // remainder the last entered first.
+    std::vector<unsigned long> entered;
+    std::unordered_set<unsigned long> seen;
+    const unsigned char* p = image.GetData();
+    const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+    for (size_t i = 0; i < pixels; ++i, p += 3) {
+        unsigned long key = KeyOf(p);
+        if (seen.insert(key).second)
+            entered.push_back(key);
+    }
+    if (image.HasMask() && seen.insert(MaskKey(image)).second)
+        entered.push_back(MaskKey(image));
+
+    std::vector<size_t> order(entered.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        unsigned long ra = entered[a] % kHistogramBuckets;
+        unsigned long rb = entered[b] % kHistogramBuckets;
+        return ra != rb ? ra < rb : a > b;
+    });
+    std::vector<unsigned long> keys;
+    keys.reserve(order.size());
+    for (size_t i : order)
+        keys.push_back(entered[i]);
+    return keys;
+}
+
+void BitmapItem::WriteCppXpm(wxTextOutputStream& out) const
+{
+    const bool mask = m_image.HasMask();
+    const unsigned long maskKey = mask ? MaskKey(m_image) : 0;
+    const std::vector<unsigned long> keys = XpmColourOrder(m_image);
+
+    std::unordered_map<unsigned long, char> chars;
+    for (size_t i = 0; i < keys.size(); ++i)
+        chars[keys[i]] = static_cast<char>('a' + i);
+
+    const int width = m_image.GetWidth();
+    const int height = m_image.GetHeight();
+    const unsigned char* data = m_image.GetData();
+    bool maskUsed = false;
+    if (mask) {
+        const size_t pixels = static_cast<size_t>(width) * height;
+        for (size_t i = 0; i < pixels && !maskUsed; ++i)
+            maskUsed = KeyOf(data + 3 * i) == maskKey;
+    }
+    // The header counts the pixels' colours only.
+    const size_t colours = keys.size() - ((mask && !maskUsed) ? 1 : 0);
+
+    wxString text;
+    text << "        /* XPM */\n"
+         << "        static const char *xpm_data[] = {\n"
+         << "        /* columns rows colors chars-per-pixel */\n"
+         << "        \"" << width << " " << height << " " << int(colours) << " 1\",\n";
+    if (maskUsed)
+        text << "        \"  c None\",\n";
+    for (unsigned long key : keys) {
+        if (mask && key == maskKey)
+            continue;
+        text << "        \"" << wxUniChar(chars[key]) << " c " << XpmColourName(key) << "\",\n";
+    }
+    text << "        /* pixels */\n";
+    const unsigned char* p = data;
+    for (int y = 0; y < height; ++y) {
+        text << "        \"";
+        std::string row(static_cast<size_t>(width), ' ');
+        for (int x = 0; x < width; ++x, p += 3) {
+            unsigned long key = KeyOf(p);
+            row[static_cast<size_t>(x)] = (mask && key == maskKey) ? ' ' : chars[key];
+        }
+        text << wxString::FromAscii(row.c_str()) << "\"";
+        if (y + 1 < height)
+            text << ",";
+        text << "\n";
+    }
+    text << "        };\n"
+         << "        wxBitmap bitmap( xpm_data );\n";
+    out << text;
+}

@@ -1,0 +1,90 @@
+// One image of a bitmap list: pixels with an optional mask colour, and an
+// optional identifier constant through which generated code can ask the
+// list's function for the bitmap by identifier as well as by position.
+//
+// C++ embeds the image (XPM for up to 24 colours, raw RGB bytes otherwise);
+// Python, C#, Perl and XRC load it from an exported PNG file, which the
+// bitmap writes right after its code.
+#pragma once
+
+#include "model/ResourceItem.h"
+
+#include <wx/image.h>
+
+#include <cstdint>
+#include <vector>
+
+class BitmapItem : public ResourceItem
+{
+public:
+    BitmapItem(const wxString& name, ResourceItem* parent);
+    BitmapItem(RecordReader& in, ResourceItem* parent);
+    ~BitmapItem() override;
+
+    bool Save(RecordWriter& out) const override;
+    // Restores name and image from a record written by Save; the identifier
+    // settings keep their values. False (and nothing changed) when the
+    // record cannot be read.
+    bool Reload(RecordReader& in);
+
+    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
+    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
+    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    bool WritePythonIds(wxTextOutputStream& out, wxArrayString& declared) override;
+    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    bool WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared) override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    bool WritePerlIds(wxTextOutputStream& out, wxArrayString& declared) override;
+
+    // The relative path by which generated code names the exported file
+    // ("base_pnx/List_2.png"), and the full path at which it is written.
+    wxString GetPngPath() const;
+    wxString GetPngFullPath() const;
+    // Writes the PNG file; false when it cannot be written or the list's
+    // name is not fit to be a file name.
+    bool WritePngFile() const;
+
+    // The function name of the list that holds the bitmap, and the position
+    // in it (-1 when it stands in no list).
+    wxString GetListName() const;
+    int GetIndex() const;
+
+    const wxString& GetBitmapName() const { return m_bitmapName; }
+    wxImage& GetImage() { return m_image; }
+    const wxImage& GetImage() const { return m_image; }
+    // An invalid image is refused: a bitmap always has pixels.
+    bool SetImage(const wxImage& image);
+    bool GetUseId() const { return m_useId; }
+    void SetUseId(bool useId) { m_useId = useId; }
+    const wxString& GetIdName() const { return m_idName; }
+    void SetIdName(const wxString& name) { m_idName = name; }
+    int GetIdValue() const { return m_idValue; }
+    void SetIdValue(int value) { m_idValue = value; }
+
+    // True while the object exists and carries this serial. Items that
+    // refer to a bitmap keep both, so that a bitmap that undo has deleted
+    // (or re-created as a new object) is never reached through a stale
+    // pointer.
+    uint64_t GetSerial() const { return m_serial; }
+    static bool IsAlive(const BitmapItem* bitmap, uint64_t serial);
+
+    // The colour keys (red * 65536 + green * 256 + blue) in the order in
+    // which the XPM form lists them and gives them their characters; the
+    // mask colour, when the mask is on, takes its place among them.
+    static std::vector<unsigned long> XpmColourOrder(const wxImage& image);
+
+private:
+    bool ReadImage(RecordReader& in, wxString* name, wxImage* image);
+    // Whether to write the identifier constant, and its value.
+    bool DeclareId(wxArrayString& declared, int* value) const;
+    void WriteCppXpm(wxTextOutputStream& out) const;
+    void WriteCppRaw(wxTextOutputStream& out) const;
+
+    wxString m_bitmapName;
+    wxImage m_image;
+    bool m_useId = false;
+    wxString m_idName = "ID_BITMAP";
+    int m_idValue = -1;
+    uint64_t m_serial;
+};

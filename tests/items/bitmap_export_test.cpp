@@ -1,0 +1,351 @@
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "model/FileWriters.h"
+#include "model/OutputSettings.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/sstream.h>
+#include <wx/txtstrm.h>
+
+#include <functional>
+
+namespace {
+
+wxString Capture(const std::function<void(wxTextOutputStream&)>& write)
+{
+    wxStringOutputStream text;
+    {
+        wxTextOutputStream out(text, wxEOL_UNIX);
+        write(out);
+    }
+    return text.GetString();
+}
+
+wxImage Solid(int width, int height, unsigned char red, unsigned char green, unsigned char blue)
+{
+    wxImage image(width, height, false);
+    unsigned char* p = image.GetData();
+    for (int i = 0; i < width * height; ++i) {
+        *p++ = red;
+        *p++ = green;
+        *p++ = blue;
+    }
+    return image;
+}
+
+// A document with one list "MyBitmapsFunc" of two 1 x 1 black bitmaps; the
+// first has the identifier ID_BITMAP. The output goes to a fresh directory
+// as for a resource file "demo.pnx" there.
+class BitmapExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = TempDir();
+        OutputDirectory = dir;
+        OutputBaseName = "demo";
+        FirstAutomaticId = 10000;
+        list = doc.AddBitmapList("MyBitmapsFunc", nullptr);
+        first = AddBitmap(list);
+        first->SetUseId(true);
+        second = AddBitmap(list);
+    }
+
+    BitmapItem* AddBitmap(BitmapListResourceItem* to)
+    {
+        auto* bitmap = new BitmapItem("bitmap", to);
+        bitmap->SetImage(Solid(1, 1, 0, 0, 0));
+        to->InsertChild(bitmap, -1);
+        return bitmap;
+    }
+
+    wxString PngDir() const { return dir + "/demo_pnx"; }
+
+    wxString Write(const std::function<bool(wxTextOutputStream&, int&, wxArrayString&)>& writer, bool* ok = nullptr)
+    {
+        int counter = 0;
+        wxArrayString declared;
+        bool result = false;
+        wxString text = Capture([&](wxTextOutputStream& out) { result = writer(out, counter, declared); });
+        if (ok)
+            *ok = result;
+        return text;
+    }
+
+    ResourceDocument doc;
+    wxString dir;
+    BitmapListResourceItem* list = nullptr;
+    BitmapItem* first = nullptr;
+    BitmapItem* second = nullptr;
+};
+
+const char* const kBlackXpm =
+    "        /* XPM */\n"
+    "        static const char *xpm_data[] = {\n"
+    "        /* columns rows colors chars-per-pixel */\n"
+    "        \"1 1 1 1\",\n"
+    "        \"a c Black\",\n"
+    "        /* pixels */\n"
+    "        \"a\"\n"
+    "        };\n"
+    "        wxBitmap bitmap( xpm_data );\n";
+
+}  // namespace
+
+TEST_F(BitmapExport, ListFunctionInEveryLanguage)
+{
+    auto& group = *doc.bitmapLists;
+    bool ok = false;
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString&) { return group.WriteCpp(o, c); }, &ok),
+              wxString("wxBitmap MyBitmapsFunc( size_t index )\n"
+                       "{\n"
+                       "    if ((index == 0) ||\n"
+                       "        (index == ID_BITMAP))\n"
+                       "    {\n") +
+                  kBlackXpm +
+                  "        return bitmap;\n"
+                  "    }\n"
+                  "    if (index == 1)\n"
+                  "    {\n" +
+                  kBlackXpm +
+                  "        return bitmap;\n"
+                  "    }\n"
+                  "    return wxNullBitmap;\n"
+                  "}\n"
+                  "\n");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int&, wxArrayString& d) { return group.WriteCppHeaderDecls(o, d); }),
+              "const int ID_BITMAP = 10000;\n"
+              "wxBitmap MyBitmapsFunc( size_t index );\n\n");
+    EXPECT_FALSE(wxFileName::Exists(PngDir())) << "C++ embeds the images";
+
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WritePython(o, c, d); }, &ok),
+              "ID_BITMAP = 10000\n"
+              "\n"
+              "def MyBitmapsFunc( index ):\n"
+              "    if (index == 0) or (index == ID_BITMAP):\n"
+              "        return wx.Image( \"demo_pnx/MyBitmapsFunc_0.png\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
+              "    if index == 1:\n"
+              "        return wx.Image( \"demo_pnx/MyBitmapsFunc_1.png\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
+              "    return wx.NullBitmap\n");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WriteCSharp(o, c, d); }),
+              "    public const int ID_BITMAP = 10000;\n"
+              "    \n"
+              "    public static wx.Bitmap MyBitmapsFunc( int index )\n"
+              "    {\n"
+              "        if ((index == 0) ||\n"
+              "            (index == ID_BITMAP))\n"
+              "        {\n"
+              "             wx.Image image = new wx.Image( \"demo_pnx/MyBitmapsFunc_0.png\" );\n"
+              "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
+              "             return bitmap;\n"
+              "        }\n"
+              "        if (index == 1)\n"
+              "        {\n"
+              "             wx.Image image = new wx.Image( \"demo_pnx/MyBitmapsFunc_1.png\" );\n"
+              "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
+              "             return bitmap;\n"
+              "        }\n"
+              "        return new wx.Bitmap();\n"
+              "    }\n");
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WritePerl(o, c, d); }),
+              "use vars qw($ID_BITMAP); $ID_BITMAP = 10000;\n"
+              "\n"
+              "sub MyBitmapsFunc {\n"
+              "    if (($_[0] == 0) ||\n"
+              "        ($_[0] == $ID_BITMAP)) {\n"
+              "        my( $bitmap ) = Wx::Bitmap->new( \"demo_pnx/MyBitmapsFunc_0.png\", wxBITMAP_TYPE_PNG );\n"
+              "        return $bitmap;\n"
+              "    }\n"
+              "    if ($_[0] == 1) {\n"
+              "        my( $bitmap ) = Wx::Bitmap->new( \"demo_pnx/MyBitmapsFunc_1.png\", wxBITMAP_TYPE_PNG );\n"
+              "        return $bitmap;\n"
+              "    }\n"
+              "    wxNullBitmap;\n"
+              "}\n");
+    EXPECT_TRUE(wxFileExists(PngDir() + "/MyBitmapsFunc_0.png"));
+    EXPECT_TRUE(wxFileExists(PngDir() + "/MyBitmapsFunc_1.png"));
+}
+
+TEST_F(BitmapExport, BranchIndexAndFileNameFollowPositionAndListName)
+{
+    // After the first bitmap goes, the second is tested with 0 and exported
+    // under the list's current name.
+    list->DeleteChild(first);
+    list->SetFunctionName("Icons");
+    EXPECT_EQ(list->GetName(), "Icons");
+    EXPECT_EQ(second->GetPngPath(), "demo_pnx/Icons_0.png");
+    EXPECT_EQ(second->GetPngFullPath(), PngDir() + "/Icons_0.png");
+    const wxString text =
+        Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePython(o, c, d); });
+    EXPECT_EQ(text,
+              "\n"
+              "def Icons( index ):\n"
+              "    if index == 0:\n"
+              "        return wx.Image( \"demo_pnx/Icons_0.png\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
+              "    return wx.NullBitmap\n");
+    EXPECT_TRUE(wxFileExists(PngDir() + "/Icons_0.png"));
+}
+
+TEST_F(BitmapExport, EmptyListsAndEmptyGroup)
+{
+    list->DeleteChild(first);
+    list->DeleteChild(second);
+    int counter = 0;
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString&) { return list->WriteCpp(o, c); }),
+              "wxBitmap MyBitmapsFunc( size_t index )\n{\n    return wxNullBitmap;\n}\n\n");
+    // An empty list still makes the directory, but writes no file.
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePython(o, c, d); }),
+              "\ndef MyBitmapsFunc( index ):\n    return wx.NullBitmap\n");
+    EXPECT_TRUE(wxDirExists(PngDir()));
+    EXPECT_FALSE(wxDir(PngDir()).HasFiles());
+
+    // No list at all: nothing written, nothing made.
+    ResourceDocument empty;
+    OutputBaseName = "other";
+    wxArrayString declared;
+    bool ok = false;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = empty.bitmapLists->WriteXrc(o, 4); }), "");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = empty.bitmapLists->WritePerl(o, counter, declared); }), "");
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(wxFileName::Exists(dir + "/other_pnx"));
+}
+
+TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
+{
+    // Three colours, the mask colour white on two pixels.
+    wxImage image = Solid(3, 2, 255, 255, 255);
+    const unsigned char pixels[] = {10, 20, 30, 255, 255, 255, 40, 50, 60, 70, 80, 90, 255, 255, 255, 10, 20, 30};
+    memcpy(image.GetData(), pixels, sizeof pixels);
+    image.SetMaskColour(255, 255, 255);
+    list->DeleteChild(second);
+    first->SetImage(image);
+    wxImage plain = Solid(4, 1, 1, 2, 3);
+    second = AddBitmap(list);
+    second->SetImage(plain);
+
+    bool ok = false;
+    Write([&](wxTextOutputStream& o, int&, wxArrayString&) { return doc.bitmapLists->WriteXrc(o, 4); }, &ok);
+    ASSERT_TRUE(ok) << doc.bitmapLists->GetExportError();
+
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage masked(PngDir() + "/MyBitmapsFunc_0.png", wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(masked.IsOk());
+    ASSERT_EQ(masked.GetSize(), image.GetSize());
+    EXPECT_TRUE(masked.HasMask() || masked.HasAlpha());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const bool hidden = image.GetRed(x, y) == 255;
+            EXPECT_EQ(masked.IsTransparent(x, y), hidden) << x << "," << y;
+            if (!hidden) {
+                EXPECT_EQ(masked.GetRed(x, y), image.GetRed(x, y));
+                EXPECT_EQ(masked.GetGreen(x, y), image.GetGreen(x, y));
+                EXPECT_EQ(masked.GetBlue(x, y), image.GetBlue(x, y));
+            }
+        }
+    wxImage opaque(PngDir() + "/MyBitmapsFunc_1.png", wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(opaque.IsOk());
+    EXPECT_FALSE(opaque.HasMask());
+    EXPECT_FALSE(opaque.HasAlpha());
+    EXPECT_EQ(opaque.GetSize(), plain.GetSize());
+    EXPECT_EQ(memcmp(opaque.GetData(), plain.GetData(), 12), 0);
+
+    // An existing file is replaced.
+    second->SetImage(Solid(2, 2, 9, 9, 9));
+    Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePerl(o, c, d); }, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(wxImage(PngDir() + "/MyBitmapsFunc_1.png", wxBITMAP_TYPE_PNG).GetWidth(), 2);
+}
+
+TEST_F(BitmapExport, PlainFileInPlaceOfTheDirectoryFailsTheWriter)
+{
+    ASSERT_TRUE(WriteFileBytes(PngDir(), "not a directory"));
+    using Writer = std::function<bool(wxTextOutputStream&, int&, wxArrayString&)>;
+    auto& group = *doc.bitmapLists;
+    const Writer writers[] = {
+        [&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WritePython(o, c, d); },
+        [&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WriteCSharp(o, c, d); },
+        [&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WritePerl(o, c, d); },
+        [&](wxTextOutputStream& o, int&, wxArrayString&) { return group.WriteXrc(o, 4); },
+    };
+    for (const Writer& writer : writers) {
+        bool ok = true;
+        EXPECT_EQ(Write(writer, &ok), "");
+        EXPECT_FALSE(ok);
+        EXPECT_NE(group.GetExportError().Find("demo_pnx"), wxNOT_FOUND) << group.GetExportError();
+    }
+    EXPECT_EQ(ReadFileBytes(PngDir()), "not a directory");
+    // The C++ writers do not need the directory.
+    bool ok = false;
+    Write([&](wxTextOutputStream& o, int& c, wxArrayString&) { return group.WriteCpp(o, c); }, &ok);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(BitmapExport, UnwritablePngFileFailsTheWriter)
+{
+    // A directory where the second file belongs: the file cannot be written.
+    ASSERT_TRUE(wxFileName::Mkdir(PngDir() + "/MyBitmapsFunc_1.png", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    bool ok = true;
+    Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePython(o, c, d); }, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(doc.bitmapLists->GetExportError().empty());
+}
+
+TEST_F(BitmapExport, ListNamesThatAreNoPlainIdentifiersAreRefused)
+{
+    const wxString names[] = {"../escape", "..", "sub/dir", "/tmp/abs", "", "two words", "a\\b", "9lives"};
+    for (const wxString& name : names) {
+        list->SetFunctionName(name);
+        bool ok = true;
+        EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePython(o, c, d); },
+                        &ok),
+                  "")
+            << name;
+        EXPECT_FALSE(ok) << name;
+        EXPECT_NE(doc.bitmapLists->GetExportError().Find(name), wxNOT_FOUND);
+        // The bitmap refuses on its own as well.
+        EXPECT_FALSE(first->WritePngFile()) << name;
+    }
+    EXPECT_FALSE(wxFileName::Exists(PngDir()));
+    wxArrayString everything;
+    wxDir::GetAllFiles(dir, &everything);
+    EXPECT_TRUE(everything.empty());
+    wxArrayString above;
+    wxDir::GetAllFiles(wxFileName(dir).GetPath(), &above, "*.png", wxDIR_FILES);
+    EXPECT_TRUE(above.empty());
+}
+
+TEST_F(BitmapExport, FunctionNamesAreComparedExactly)
+{
+    EXPECT_FALSE(doc.IsFunctionNameFree("MyBitmapsFunc"));
+    EXPECT_TRUE(doc.IsFunctionNameFree("mybitmapsfunc"));
+    EXPECT_FALSE(list->IsFunctionNameFree("MyBitmapsFunc"));
+    EXPECT_EQ(doc.bitmapLists->GetChild(0), list);
+}
+
+TEST_F(BitmapExport, WholeFileWritersExportOnlyForScriptsAndXrc)
+{
+    doc.path = dir + "/NAME.pnx";
+    const wxString pngDir = dir + "/NAME_pnx";
+    wxString error;
+    ASSERT_TRUE(WriteCppSource(doc, &error)) << error;
+    ASSERT_TRUE(WriteCppHeader(doc, &error)) << error;
+    EXPECT_FALSE(wxFileName::Exists(pngDir));
+    EXPECT_NE(wxString::FromUTF8(ReadFileBytes(dir + "/NAME_pnx.cpp")).Find("wxBitmap MyBitmapsFunc( size_t index )"),
+              wxNOT_FOUND);
+
+    ASSERT_TRUE(WritePythonSource(doc, &error)) << error;
+    EXPECT_TRUE(wxFileExists(pngDir + "/MyBitmapsFunc_0.png"));
+    EXPECT_TRUE(wxFileExists(pngDir + "/MyBitmapsFunc_1.png"));
+    EXPECT_NE(wxString::FromUTF8(ReadFileBytes(dir + "/NAME_pnx.py")).Find("\"NAME_pnx/MyBitmapsFunc_1.png\""),
+              wxNOT_FOUND);
+}
