@@ -1,6 +1,5 @@
 #include "model/ItemFactory.h"
 
-#include "items/ButtonItems.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "model/Groups.h"
@@ -88,8 +87,6 @@ const ItemFactoryEntry kFactory[] = {
     {"PERLFILES", &CreateItem<PerlSourcesFolderItem>},
     {"MENUBARS", &CreateItem<MenuBarsFolderItem>},
     {"TOOLBARS", &CreateItem<ToolBarsFolderItem>},
-    {"BUTTON", &CreateItem<ButtonItem>},
-    {"RADIOBUTTON", &CreateItem<RadioButtonItem>},
     {"BITMAPLIST", &CreateItem<BitmapListResourceItem>},
     {"BITMAP", &CreateItem<BitmapItem>},
 };
