@@ -1,18 +1,118 @@
 #include "app/PanelsmithApp.h"
 
-#include "model/ResourceDocument.h"
+#include "app/CommandLine.h"
+#include "app/Language.h"
+#include "app/MainFrame.h"
+#include "app/ProgramFiles.h"
 
-#include <wx/frame.h>
-#include <wx/treectrl.h>
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/xrc/xmlres.h>
 
-bool PanelsmithApp::OnInit()
+wxString GetAppLanguageCode()
 {
+    App* app = dynamic_cast<App*>(wxApp::GetInstance());
+    return app ? app->GetLanguageCode() : wxString();
+}
+
+void ReadSearchHistories(wxConfigBase* config)
+{
+    ReadHistory(config, "/Searchlist", &g_searchHistory);
+    ReadHistory(config, "/Replacelist", &g_replaceHistory);
+}
+
+void WriteSearchHistories(wxConfigBase* config)
+{
+    WriteHistory(config, "/Searchlist", g_searchHistory);
+    WriteHistory(config, "/Replacelist", g_replaceHistory);
+}
+
+MainFrame* CreateMainWindow(const WindowGeometry& geometry)
+{
+    wxRect rect = KeepOnDisplays(geometry.Rect(), CurrentDisplayAreas());
+    auto* frame = new MainFrame("Panelsmith", rect.GetPosition(), rect.GetSize());
+    g_mainFrame = frame;
+    frame->Show(true);
+    return frame;
+}
+
+void OpenStartupFile(MainFrame* frame, const wxString& path)
+{
+    if (path.empty())
+        return;
+    wxFileName name = NormalizedFileName(path);
+    if (!name.FileExists())
+        return;
+    if (name.GetExt().Lower() == "pnx")
+        frame->LoadResourceFile(name.GetFullPath());
+    else
+        frame->OpenTextFile(name.GetFullPath());
+}
+
+void App::SetUpLanguage()
+{
+    wxString lang;
+    wxGetEnv("LANG", &lang);
+    int language = ChooseInterfaceLanguage(wxLocale::GetSystemLanguage(), lang);
+    wxString code = TranslationCodeFor(language);
+    if (code.empty())
+        return;
+    m_languageCode = code;
+    // A language the system has no locale for is not worth a warning: the
+    // texts simply stay English.
+    wxLogNull quiet;
+    m_locale.Init(language);
+    for (const wxString& dir : ProgramFileDirectories())
+        wxLocale::AddCatalogLookupPathPrefix(dir);
+    for (const char* catalog : kMessageCatalogs)
+        m_locale.AddCatalog(catalog, wxLANGUAGE_ENGLISH);
+}
+
+bool App::OnInit()
+{
+    wxInitAllImageHandlers();
+    wxXmlResource::Get()->InitAllHandlers();
     SetVendorName("Quillbrook");
     SetAppName("Panelsmith");
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Panelsmith");
-    auto* tree = new wxTreeCtrl(frame, wxID_ANY);
-    static ResourceDocument doc;
-    doc.FillTree(tree);
-    frame->Show();
+    m_runFlag = true;
+
+    // Batch generation and the help text have run before the toolkit
+    // started; a parse error has been reported there too.
+    CommandLineOptions options;
+    wxString error;
+    bool parsed = ParseCommandLine(argc, argv, &options, &error);
+    if (parsed && options.help)
+    {
+        m_runFlag = false;
+        return true;
+    }
+
+    wxConfigBase* config = wxConfigBase::Get();
+    SetUpLanguage();
+    ReadSearchHistories(config);
+    MainFrame* frame = CreateMainWindow(ReadStartupGeometry(config));
+    SetTopWindow(frame);
+
+    if (parsed)
+        OpenStartupFile(frame, options.inputFile);
+    else if (argc > 1)
+        OpenStartupFile(frame, argv[1]);
     return true;
+}
+
+int App::OnRun()
+{
+    if (!m_runFlag)
+        return 0;
+    return wxApp::OnRun();
+}
+
+int App::OnExit()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    WriteSearchHistories(config);
+    delete wxConfigBase::Set(nullptr);
+    return 0;
 }

@@ -1,9 +1,57 @@
+// The application object: start-up (image and XRC handlers, configuration
+// names, command line, interface language, stored histories and geometry,
+// main frame, the file named on the command line), the event loop, and the
+// exit routine that saves the histories.
 #pragma once
 
-#include <wx/app.h>
+#include "app/StartupSettings.h"
 
-class PanelsmithApp : public wxApp
+#include <wx/app.h>
+#include <wx/intl.h>
+
+class MainFrame;
+
+class App : public wxApp
 {
 public:
     bool OnInit() override;
+    int OnRun() override;
+    int OnExit() override;
+
+    // "fr", "de", "es", "ru", "pl", "zh_CN" or "zh_TW" while a translation
+    // is set up; empty otherwise.
+    wxString GetLanguageCode() const { return m_languageCode; }
+
+    // Chooses the interface language from the system's and LANG, and sets
+    // up the locale and the message catalogs for a translated language.
+    void SetUpLanguage();
+
+private:
+    bool m_runFlag = true;
+    wxLocale m_locale;
+    wxString m_languageCode;
 };
+
+// The build of main() names the application class by this name.
+using PanelsmithApp = App;
+
+wxDECLARE_APP(App);
+
+// The language code of the running application; empty when the running
+// application is not App (as in tests).
+wxString GetAppLanguageCode();
+
+// The steps of the interactive start that do not depend on the application
+// object, so that tests can run them.
+
+// Reads the search and replace histories from the configuration.
+void ReadSearchHistories(wxConfigBase* config);
+// Writes them back (at most kStoredHistoryEntries each).
+void WriteSearchHistories(wxConfigBase* config);
+// Creates the main frame at the stored geometry, kept on a display, stores
+// it in g_mainFrame and shows it.
+MainFrame* CreateMainWindow(const WindowGeometry& geometry);
+// Opens the file named on the command line: a resource file (extension
+// "pnx" in any case) as the document, any other existing file in the
+// source editor. A path that names no file opens nothing.
+void OpenStartupFile(MainFrame* frame, const wxString& path);

@@ -1,0 +1,141 @@
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "app/MenuTables.h"
+#include "app/PanelsmithApp.h"
+#include "app/ProgramFiles.h"
+#include "layouts/ProgramBitmaps.h"
+#include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
+#include "views/DialogPreview.h"
+
+#include <wx/html/helpctrl.h>
+#include <wx/imaglist.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/splitter.h>
+#include <wx/treectrl.h>
+
+MainFrame* g_mainFrame = nullptr;
+
+bool IsWideScreen(int screenWidth)
+{
+    return screenWidth > 800;
+}
+
+int InitialSashPosition(bool wideScreen)
+{
+    return wideScreen ? 260 : 180;
+}
+
+wxImageList* ResourceTreeImages()
+{
+    static wxImageList* images = [] {
+        auto* list = new wxImageList(kTreeImageSize, kTreeImageSize, true);
+        for (int i = 0; i < kTreeImageCount; ++i)
+            list->Add(TreeImageBitmap(i));
+        return list;
+    }();
+    return images;
+}
+
+MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "MyFrame")
+{
+    SetIcon(ProgramIcon());
+
+    m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+    AddHelpBooks();
+
+    SetMenuBar(CreateMainMenuBar());
+    UpdateFileHistoryMenu();
+    CreateMainToolBar(this);
+
+    CreateStatusBar(1);
+    SetStatusText(_("Welcome to Panelsmith!"));
+
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_3DSASH | wxSP_LIVE_UPDATE, "splitter");
+    m_treeCtrl = new wxTreeCtrl(m_splitter, kResourceTreeId, wxDefaultPosition, wxDefaultSize,
+                                wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_LINES_AT_ROOT | wxSUNKEN_BORDER);
+    m_wideScreen = IsWideScreen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X));
+    m_treeCtrl->SetImageList(ResourceTreeImages());
+    m_rightPanel = new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
+    m_splitter->SetMinimumPaneSize(30);
+    m_splitter->SplitVertically(m_treeCtrl, m_rightPanel, InitialSashPosition(m_wideScreen));
+
+    m_document = std::make_unique<ResourceDocument>();
+    m_document->FillTree(m_treeCtrl);
+    m_modified = false;
+    m_treeCtrl->SelectItem(m_treeCtrl->GetRootItem());
+}
+
+MainFrame::~MainFrame()
+{
+    g_mainFrame = nullptr;
+    m_help.reset();
+    // The tree's nodes point into the document: empty the tree first.
+    if (m_treeCtrl)
+        m_treeCtrl->DeleteAllItems();
+    m_document.reset();
+}
+
+void MainFrame::AddHelpBooks()
+{
+    // Books are optional files beside the program: a missing one is not
+    // worth a message at every start.
+    wxArrayString dirs = ProgramFileDirectories();
+    wxString languageCode = wxTheApp ? GetAppLanguageCode() : wxString();
+    wxString book = FindHelpBook(dirs, HelpBookName(languageCode));
+    wxString reference = FindHelpBook(dirs, wxString("wxDocs") + wxFILE_SEP_PATH + "wxdoc.hhp");
+    wxLogNull quiet;
+    if (!book.empty())
+        m_help->AddBook(book, false);
+    if (!reference.empty())
+        m_help->AddBook(reference, false);
+}
+
+ResourceItem* MainFrame::GetSelectedNode() const
+{
+    wxTreeItemId node = m_treeCtrl->GetSelection();
+    if (!node.IsOk())
+        return nullptr;
+    auto* data = dynamic_cast<ResourceTreeData*>(m_treeCtrl->GetItemData(node));
+    return data ? data->GetItem() : nullptr;
+}
+
+ResourceItem* MainFrame::GetSelectedElement() const
+{
+    ResourceItem* item = GetSelectedNode();
+    return item && item->GetKind() == desElement ? item : nullptr;
+}
+
+void MainFrame::UpdatePreviewLayout()
+{
+    if (!m_previewPanel)
+        return;
+    m_previewPanel->FitToSizer();
+    wxSize size = m_previewPanel->GetSize();
+    m_previewWindow->SetVirtualSize(size.x + 20, size.y + 20);
+    m_previewWindow->SetScrollRate(10, 10);
+    UpdateSelectionMarker();
+    SetModified();
+}
+
+void MainFrame::ReplaceDocument(std::unique_ptr<ResourceDocument> document)
+{
+    // The selection handlers still see the old document while the root is
+    // selected; only then does it go.
+    m_treeCtrl->SelectItem(m_treeCtrl->GetRootItem());
+    CloseNodeEditors();
+    m_editedDialog = nullptr;
+    m_editedBitmapList = nullptr;
+    m_editedMenuBar = nullptr;
+    m_editedToolBar = nullptr;
+    m_lastLayoutElement = nullptr;
+    m_treeCtrl->DeleteAllItems();
+    m_document = std::move(document);
+    m_document->FillTree(m_treeCtrl);
+}

@@ -1,0 +1,157 @@
+// The main window: menubar and main toolbar, the resource tree and the
+// right-hand panel in a vertical splitter, a status bar, the help
+// controller and the open document.
+//
+// Its members are read and written directly by the frame's handlers and,
+// through g_mainFrame, by the panes, dialogs and editors.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/frame.h>
+#include <wx/treebase.h>
+
+#include <memory>
+
+class BitmapEditor;
+class BitmapListResourceItem;
+class CppSourceFileItem;
+class CSharpSourceFileItem;
+class DialogResourceItem;
+class MenuBarResourceItem;
+class MenuItemPanel;
+class MyDialogPanel;
+class MyDialogScrolledWindow;
+class PerlSourceFileItem;
+class PythonSourceFileItem;
+class ResourceDocument;
+class ResourceItem;
+class ToolBarResourceItem;
+class ToolPanel;
+class wxHtmlHelpController;
+class wxImageList;
+class wxPanel;
+class wxSpinCtrl;
+class wxSplitterWindow;
+class wxToolBar;
+class wxTreeCtrl;
+
+class MainFrame;
+
+// The one main frame; null before it exists and from the start of its
+// destruction on.
+extern MainFrame* g_mainFrame;
+
+// Whether the screen counts as wide, and the splitter's first sash
+// position that follows from the screen width.
+bool IsWideScreen(int screenWidth);
+int InitialSashPosition(bool wideScreen);
+
+// The resource tree's image list; it lives as long as the program.
+wxImageList* ResourceTreeImages();
+
+class MainFrame : public wxFrame
+{
+public:
+    MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size);
+    ~MainFrame() override;
+
+    // Freezing the main frame never suspends its redrawing; the undo and
+    // redo operations call these around their work.
+    void Freeze() {}
+    void Thaw() {}
+
+    // Selection queries: the dialog element behind the tree's selection, or
+    // the item of any kind; null when nothing is selected or the node has
+    // no item (the root).
+    ResourceItem* GetSelectedElement() const;
+    ResourceItem* GetSelectedNode() const;
+    // Lays the dialog preview out again after an element changed.
+    void UpdatePreviewLayout();
+
+    ResourceDocument* GetDocument() const { return m_document.get(); }
+    wxTreeCtrl* GetTreeCtrl() const { return m_treeCtrl; }
+
+    // Replaces the document with the one in the file. A file that cannot be
+    // read is reported in one message box and the current document stays;
+    // returns whether the file was loaded.
+    bool LoadResourceFile(const wxString& path);
+    // Opens a text file in the source editor. Until the editor exists the
+    // file waits in m_queuedTextFiles.
+    bool OpenTextFile(const wxString& path);
+
+    // Sets the modified flag and rewrites the status text.
+    void SetModified();
+    // Writes the status text for the tree's current selection.
+    void UpdateStatusBar();
+    // Shows the selected element and its sizer in the preview.
+    void UpdateSelectionMarker();
+    // Closes the editing panes on the right-hand side.
+    void CloseNodeEditors();
+    // Asks whether to save a modified document; false when the user
+    // cancelled or the save failed, so that the caller keeps the document.
+    bool QuerySave();
+    // Puts a path first in the stored file history and updates the menu.
+    void AddToFileHistory(const wxString& path);
+    // Creates or relabels the file-history entries of the File menu.
+    void UpdateFileHistoryMenu();
+
+    void OnCloseWindow(wxCloseEvent& event);
+
+    // The resource tree (identifier 5000); every node but the root carries
+    // a ResourceTreeData.
+    wxTreeCtrl* m_treeCtrl = nullptr;
+    wxSplitterWindow* m_splitter = nullptr;
+    // The node of the resource whose editing pane is shown.
+    wxTreeItemId m_editedNode;
+    // The node a drag in the tree started from.
+    wxTreeItemId m_dragNode;
+    std::unique_ptr<ResourceDocument> m_document;
+    DialogResourceItem* m_editedDialog = nullptr;
+    BitmapListResourceItem* m_editedBitmapList = nullptr;
+    MenuBarResourceItem* m_editedMenuBar = nullptr;
+    ToolBarResourceItem* m_editedToolBar = nullptr;
+    MyDialogPanel* m_previewPanel = nullptr;
+    MyDialogScrolledWindow* m_previewWindow = nullptr;
+    // Context toolbars, created on first use inside m_rightPanel.
+    wxToolBar* m_sizeBorderTools = nullptr;
+    wxToolBar* m_alignTools = nullptr;
+    wxToolBar* m_controlTools = nullptr;
+    wxToolBar* m_moreControlTools = nullptr;
+    wxToolBar* m_sizerTools = nullptr;
+    wxSpinCtrl* m_optionSpin = nullptr;
+    BitmapEditor* m_bitmapEditor = nullptr;
+    wxToolBar* m_bitmapTools = nullptr;
+    MenuItemPanel* m_menuItemPane = nullptr;
+    wxToolBar* m_menuBarTools = nullptr;
+    ToolPanel* m_toolPane = nullptr;
+    wxToolBar* m_toolBarTools = nullptr;
+    // Parent of every editing pane and context toolbar.
+    wxPanel* m_rightPanel = nullptr;
+    // New controls go before (true) or after the selected one.
+    bool m_insertBefore = false;
+    // New sizers are appended to the selected sizer (true) or become the
+    // parent of the selected item.
+    bool m_appendSizers = true;
+    bool m_modified = false;
+    // Consecutive layout edits of one element merge into one undo step.
+    bool m_layoutEditMerge = false;
+    ResourceItem* m_lastLayoutElement = nullptr;
+    std::unique_ptr<wxHtmlHelpController> m_help;
+    // Source-file entries whose editors the next idle time opens.
+    CppSourceFileItem* m_queuedCppSource = nullptr;
+    PythonSourceFileItem* m_queuedPythonSource = nullptr;
+    PerlSourceFileItem* m_queuedPerlSource = nullptr;
+    CSharpSourceFileItem* m_queuedCSharpSource = nullptr;
+    // Text files waiting for the source editor, oldest first.
+    wxArrayString m_queuedTextFiles;
+    // Set while a moved dialog element is put back into the tree.
+    bool m_treeMoveInProgress = false;
+    bool m_wideScreen = true;
+
+private:
+    void AddHelpBooks();
+    // Drops the current document and shows the given one in the tree.
+    void ReplaceDocument(std::unique_ptr<ResourceDocument> document);
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,53 @@
+// What start-up reads from the configuration and the exit routine writes
+// back: the main window's geometry and the search and replace histories.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class wxConfigBase;
+
+// The texts searched for and the replacements, most recent first, without
+// duplicates; the source editor keeps them during the run.
+extern wxArrayString g_searchHistory;
+extern wxArrayString g_replaceHistory;
+
+// At most this many entries of each history are stored.
+const int kStoredHistoryEntries = 20;
+
+// Appends the entries "<group>/item0" ... of the group to the list: as many
+// keys are looked up as the group has entries; missing keys are skipped.
+void ReadHistory(wxConfigBase* config, const wxString& group, wxArrayString* list);
+// Writes the first kStoredHistoryEntries entries as "<group>/item%d".
+void WriteHistory(wxConfigBase* config, const wxString& group, const wxArrayString& list);
+
+struct WindowGeometry
+{
+    long x = 20;
+    long y = 20;
+    long width = 610;
+    long height = 430;
+
+    wxRect Rect() const { return wxRect(int(x), int(y), int(width), int(height)); }
+};
+
+// Corrects stored values that cannot be right: a far-off or negative
+// position, a tiny or huge size.
+WindowGeometry CorrectStoredGeometry(WindowGeometry geometry);
+
+// The stored geometry under "/StartUp", corrected; the defaults when the
+// store has no "/StartUp".
+WindowGeometry ReadStartupGeometry(wxConfigBase* config);
+
+// The geometry the main frame's close handler stores.
+void WriteStartupGeometry(wxConfigBase* config, const wxRect& frameRect);
+
+// Keeps a window on the screen: when its caption strip lies on none of the
+// displays (given as their client areas), it moves onto the first display;
+// a window larger than its display is shrunk to fit.
+wxRect KeepOnDisplays(const wxRect& window, const std::vector<wxRect>& displays);
+// The client areas of the displays attached now.
+std::vector<wxRect> CurrentDisplayAreas();
