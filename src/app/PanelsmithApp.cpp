@@ -11,9 +11,14 @@
 #include <wx/log.h>
 #include <wx/xrc/xmlres.h>
 
+App* GetPanelsmithApp()
+{
+    return dynamic_cast<App*>(wxApp::GetInstance());
+}
+
 wxString GetAppLanguageCode()
 {
-    App* app = dynamic_cast<App*>(wxApp::GetInstance());
+    App* app = GetPanelsmithApp();
     return app ? app->GetLanguageCode() : wxString();
 }
 

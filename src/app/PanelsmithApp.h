@@ -32,13 +32,15 @@ private:
     wxString m_languageCode;
 };
 
-// The build of main() names the application class by this name.
+// The build of main() names the application class by this name; main()
+// also defines wxGetApp(). Library code reaches the application through
+// these functions instead, so that it links into the test programs too.
 using PanelsmithApp = App;
 
-wxDECLARE_APP(App);
-
-// The language code of the running application; empty when the running
-// application is not App (as in tests).
+// The running application when it is App; null otherwise (as in tests).
+App* GetPanelsmithApp();
+// Its language code; empty when no translation is set up or the running
+// application is not App.
 wxString GetAppLanguageCode();
 
 // The steps of the interactive start that do not depend on the application
