@@ -43,6 +43,15 @@ MainFrame* CreateMainWindow(const WindowGeometry& geometry)
     return frame;
 }
 
+wxString StartupFileArgument(int argc, char** argv)
+{
+    CommandLineOptions options;
+    wxString error;
+    if (ParseCommandLine(argc, argv, &options, &error))
+        return options.inputFile;
+    return argc > 1 ? wxString(argv[1], *wxConvFileName) : wxString();
+}
+
 void OpenStartupFile(MainFrame* frame, const wxString& path)
 {
     if (path.empty())
@@ -100,10 +109,7 @@ bool App::OnInit()
     MainFrame* frame = CreateMainWindow(ReadStartupGeometry(config));
     SetTopWindow(frame);
 
-    if (parsed)
-        OpenStartupFile(frame, options.inputFile);
-    else if (argc > 1)
-        OpenStartupFile(frame, argv[1]);
+    OpenStartupFile(frame, StartupFileArgument(argc, argv));
     return true;
 }
 

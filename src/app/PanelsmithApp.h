@@ -53,6 +53,10 @@ void WriteSearchHistories(wxConfigBase* config);
 // Creates the main frame at the stored geometry, kept on a display, stores
 // it in g_mainFrame and shows it.
 MainFrame* CreateMainWindow(const WindowGeometry& geometry);
+// The file the command line names for the window: the parser's input file,
+// or, when the command line could not be parsed, the first argument as the
+// process received it. Empty when there is none.
+wxString StartupFileArgument(int argc, char** argv);
 // Opens the file named on the command line: a resource file (extension
 // "pnx" in any case) as the document, any other existing file in the
 // source editor. A path that names no file opens nothing.

@@ -2,6 +2,7 @@
 // the corrected window geometry, keeping it on a display, the histories,
 // and the sash position that follows from the screen width.
 #include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
 #include "app/ProgramFiles.h"
 #include "app/StartupSettings.h"
 #include "support/TestSupport.h"
@@ -166,4 +167,32 @@ TEST(ProgramFiles, RelativePathsBecomeAbsolute)
     EXPECT_TRUE(name.IsAbsolute());
     EXPECT_EQ(name.GetFullName(), "Sample.PNX");
     EXPECT_EQ(name.GetDirs().Last(), "some");
+}
+
+TEST(StartupFile, CommandLineNamesTheFileForTheWindow)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        const char* file;
+    };
+    const Case cases[] = {
+        {{"panelsmith"}, ""},
+        {{"panelsmith", "dialogs.pnx"}, "dialogs.pnx"},
+        {{"panelsmith", "dialogs.pnx", "-s"}, "dialogs.pnx"},
+        // A switch before the file does not hide it.
+        {{"panelsmith", "-q", "dialogs.pnx"}, "dialogs.pnx"},
+        // Unparsable command lines: the first argument as it came.
+        {{"panelsmith", "a.pnx", "b.pnx", "-c"}, "a.pnx"},
+        {{"panelsmith", "-z", "dialogs.pnx"}, "-z"},
+        {{"panelsmith", "notes.txt"}, "notes.txt"},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<char*> argv;
+        for (const char* arg : c.args)
+            argv.push_back(const_cast<char*>(arg));
+        argv.push_back(nullptr);
+        EXPECT_EQ(StartupFileArgument(int(c.args.size()), argv.data()), c.file) << c.args.back();
+    }
 }
