@@ -167,6 +167,8 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
         }
         out.Flush();
     }
+    if (kind == OutputKind::CppSource)
+        filewriters::InsertHeaderFileName(result.bytes, base + "_pnx.h");
     result.replacedCharacters = Latin9Conv::ReplacedCount() != replacedBefore;
     return result;
 }

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 class ResourceDocument;
 class wxTextOutputStream;
 
@@ -16,6 +18,10 @@ void WritePythonText(ResourceDocument& doc, wxTextOutputStream& out, const wxStr
 void WritePerlText(ResourceDocument& doc, wxTextOutputStream& out, const wxString& base);
 void WriteCSharpText(ResourceDocument& doc, wxTextOutputStream& out, const wxString& base);
 void WriteXrcFileText(ResourceDocument& doc, wxTextOutputStream& out, const wxString& base);
+
+// Puts the header's file name, as the file system spells it, where the C++
+// source names its header (generated text first, then this).
+void InsertHeaderFileName(std::string& bytes, const wxString& headerName);
 
 // The user's custom source as it is copied into a file: the text unchanged
 // except that its line ends become "\n", so that the stream turns every one

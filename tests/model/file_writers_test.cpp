@@ -467,3 +467,21 @@ TEST(FileWriters, FailedWritesReturnTheMessageAndLeaveNothingBehind)
     wxDir::GetAllFiles(dir, &files);
     EXPECT_TRUE(files.empty()) << files[0];
 }
+
+TEST(FileWriters, SourceNamesItsHeaderAsTheFileSystemSpellsIt)
+{
+    // The text is ISO-8859-15, but the compiler finds the header by the
+    // bytes of its file name, which the file system holds in its own form.
+    const wxString name = wxString::FromUTF8("d\xc3\xa9mo");
+    auto doc = NamedDocument("/p/" + name + ".pnx");
+    const wxCharBuffer onDisk = (name + "_pnx.h").fn_str();
+    const std::string header(onDisk.data(), onDisk.length());
+    std::string source = GenerateOutput(*doc, OutputKind::CppSource).bytes;
+    EXPECT_NE(source.find("#include \"" + header + "\"\n"), std::string::npos);
+    EXPECT_NE(source.find("#pragma implementation \"" + header + "\"\n"), std::string::npos);
+    EXPECT_NE(source.find("from file: d\xe9mo.pnx\n"), std::string::npos);
+
+    std::string text = GenerateOutput(*doc, OutputKind::CppHeader).bytes;
+    EXPECT_NE(text.find("#ifndef __PNX_d_mo_H__\n"), std::string::npos);
+    EXPECT_NE(text.find("from file: d\xe9mo.pnx\n"), std::string::npos);
+}

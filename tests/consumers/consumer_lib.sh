@@ -1,0 +1,101 @@
+# shellcheck shell=bash
+# Shared by the consumer checks (sourced, not run). Each check gets the
+# panelsmith binary, the source tree and a work directory; it generates code
+# from the example documents and from small documents that
+# fixture_documents.cpp builds through the model's API, and hands the code
+# to the real consumer.
+
+bin=$(realpath "$1")
+src=$(realpath "$2")
+work=$3
+builddir=$(dirname "$bin")
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+finish() {
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures failure(s)"
+        exit 1
+    fi
+    echo "$1: all checks passed"
+    exit 0
+}
+
+wx_cxxflags=$(wx-config --cxxflags)
+wx_libs=$(wx-config --libs std,xrc)
+# A build with the sanitizers needs them in everything linked to it.
+extra_flags=""
+if grep -q '^PANELSMITH_ASAN:BOOL=ON' "$builddir/CMakeCache.txt" 2>/dev/null; then
+    extra_flags="-fsanitize=address,undefined"
+fi
+
+# Runs a program on the display: the test command provides one; a check run
+# by hand without one gets a virtual server of its own. A program that hangs
+# (a modal box nobody answers) is stopped.
+on_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        timeout 300 "$@"
+    else
+        timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    fi
+}
+
+# Builds a C++ program from the given sources against the installed wx.
+compile_program() {
+    local output=$1
+    shift
+    # shellcheck disable=SC2086
+    g++ -std=c++17 -o "$output" "$@" $wx_cxxflags $extra_flags $wx_libs
+}
+
+# Lays out the documents under $work/docs: one directory per group of
+# documents, whose generated code is checked together. The examples stand
+# alone; the fixture program adds its groups.
+prepare_documents() {
+    local example name
+    mkdir -p "$work/docs"
+    for example in "$src"/examples/*.pnx; do
+        name=$(basename "$example" .pnx)
+        mkdir -p "$work/docs/example-$name"
+        cp "$example" "$work/docs/example-$name/"
+    done
+    # shellcheck disable=SC2086
+    if ! g++ -std=c++17 -I"$src/src" -o "$work/fixture_documents" "$src/tests/consumers/fixture_documents.cpp" \
+        "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs; then
+        fail "cannot build the fixture documents"
+        return 1
+    fi
+    if ! env -u DISPLAY "$work/fixture_documents" "$work/docs"; then
+        fail "cannot write the fixture documents"
+        return 1
+    fi
+}
+
+# The directories of the document groups.
+document_groups() {
+    find "$work/docs" -mindepth 1 -maxdepth 1 -type d | sort
+}
+
+# Generates one output of a document with the program's batch mode.
+generate() {
+    local doc=$1 switch=$2
+    if ! env -u DISPLAY "$bin" "$doc" "$switch" 2>"$work/generate.err"; then
+        fail "$switch $doc: $(cat "$work/generate.err")"
+        return 1
+    fi
+    if [ -s "$work/generate.err" ]; then
+        echo "note: $switch $doc: $(cat "$work/generate.err")"
+    fi
+}
+
+# The top-level objects of a generated XRC file, one "class name" a line.
+xrc_objects() {
+    sed -n 's/^<object class="\([A-Za-z]*\)" name="\([^"]*\)".*/\1 \2/p' "$1"
+}

@@ -1,0 +1,103 @@
+// Calls every function of a group of generated C++ files on real windows.
+// The check writes driver_headers.inc (the generated headers) and
+// driver_calls.inc (one PANEL, DIALOG or FRAME line per dialog resource).
+// Any wx assert fails the run.
+#include <wx/wx.h>
+
+#include <cstdio>
+
+#include "driver_headers.inc"
+
+namespace {
+
+int g_failures = 0;
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    fprintf(stderr, "wx assert at %s:%d in %s: %s (%s)\n", static_cast<const char*>(file.utf8_str()), line,
+            static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+            static_cast<const char*>(msg.utf8_str()));
+    ++g_failures;
+}
+
+void Expect(bool ok, const char* function, const char* what)
+{
+    if (!ok) {
+        fprintf(stderr, "%s: %s\n", function, what);
+        ++g_failures;
+    }
+}
+
+void Settle()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessIdle();
+}
+
+using DialogFunction = wxSizer* (*)(wxWindow*, bool, bool);
+
+// Runs a dialog function on the window, shows it and throws it away.
+void RunOn(wxTopLevelWindow* top, wxWindow* parent, DialogFunction function, const char* name)
+{
+    wxSizer* sizer = function(parent, true, true);
+    Expect(sizer != nullptr, name, "returned no sizer");
+    Expect(parent->GetSizer() == sizer, name, "did not set its sizer on the parent");
+    top->Show();
+    top->Layout();
+    Settle();
+    // Without set_sizer the function leaves the parent alone.
+    wxPanel* spare = new wxPanel(top);
+    wxSizer* loose = function(spare, false, false);
+    Expect(loose != nullptr && spare->GetSizer() == nullptr, name, "set a sizer when told not to");
+    delete loose;
+    top->Destroy();
+    Settle();
+}
+
+void Panel(DialogFunction function, const char* name)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, name);
+    RunOn(frame, new wxPanel(frame), function, name);
+}
+
+void Dialog(DialogFunction function, const char* name)
+{
+    wxDialog* dialog = new wxDialog(nullptr, wxID_ANY, name);
+    RunOn(dialog, dialog, function, name);
+}
+
+void Frame(DialogFunction function, const char* name)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, name);
+    RunOn(frame, frame, function, name);
+}
+
+}  // namespace
+
+class DriverApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxSetAssertHandler(FailOnAssert);
+        // Log messages go to standard error, never into a modal box.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxInitAllImageHandlers();
+        int calls = 0;
+#define PANEL(F) (Panel(&F, #F), ++calls);
+#define DIALOG(F) (Dialog(&F, #F), ++calls);
+#define FRAME(F) (Frame(&F, #F), ++calls);
+#include "driver_calls.inc"
+        printf("called %d function(s)\n", calls);
+        return true;
+    }
+    int OnRun() override
+    {
+        Settle();
+        return g_failures == 0 ? 0 : 1;
+    }
+};
+
+wxIMPLEMENT_APP(DriverApp);

@@ -1,0 +1,60 @@
+"""Imports a generated Python module under Debian's wxPython and calls every
+dialog function on a real window. A wx assert raises in wxPython, so any
+assert fails the run, as does an exception or a function that returns no
+sizer.
+
+Usage: python_driver.py MODULE.py [CLASS:FUNCTION ...]
+"""
+import importlib.util
+import sys
+
+import wx
+
+
+def settle(app):
+    app.ProcessPendingEvents()
+    wx.Yield()
+    app.ProcessIdle()
+
+
+def run_on(app, top, parent, function, name):
+    sizer = function(parent, True, True)
+    if sizer is None or parent.GetSizer() is not sizer:
+        raise AssertionError("%s: returned no sizer or did not set it" % name)
+    top.Show()
+    top.Layout()
+    settle(app)
+    spare = wx.Panel(top)
+    if function(spare, False, False) is None or spare.GetSizer() is not None:
+        raise AssertionError("%s: wrong result without set_sizer" % name)
+    top.Destroy()
+    settle(app)
+
+
+def main():
+    path = sys.argv[1]
+    app = wx.App(False)
+    app.SetAssertMode(wx.APP_ASSERT_EXCEPTION)
+    wx.Log.SetActiveTarget(wx.LogStderr())
+    spec = importlib.util.spec_from_file_location("generated_module", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    calls = 0
+    for item in sys.argv[2:]:
+        cls, name = item.split(":", 1)
+        function = getattr(module, name)
+        if cls == "wxDialog":
+            top = wx.Dialog(None, -1, name)
+            run_on(app, top, top, function, name)
+        elif cls == "wxFrame":
+            top = wx.Frame(None, -1, name)
+            run_on(app, top, top, function, name)
+        else:
+            top = wx.Frame(None, -1, name)
+            run_on(app, top, wx.Panel(top), function, name)
+        calls += 1
+    print("called %d function(s)" % calls)
+
+
+if __name__ == "__main__":
+    main()
