@@ -41,6 +41,38 @@ wxString ArgumentText(const char* arg)
     return text;
 }
 
+// The parser stops at the first error, so the switches after it are looked
+// for here: a failed batch run must not turn into a window.
+void FindSwitchesAfterError(const std::vector<wxString>& texts, CommandLineOptions* options)
+{
+    struct Switch
+    {
+        char shortName;
+        const char* longName;
+        bool CommandLineOptions::*flag;
+    };
+    static const Switch kSwitches[] = {
+        {'c', "--cpp", &CommandLineOptions::cpp},   {'p', "--python", &CommandLineOptions::python},
+        {'x', "--xml", &CommandLineOptions::xml},   {'l', "--perl", &CommandLineOptions::perl},
+        {'s', "--cs", &CommandLineOptions::cs},     {'q', "--quiet", &CommandLineOptions::quiet},
+        {'h', "--help", &CommandLineOptions::help},
+    };
+    for (size_t i = 1; i < texts.size(); ++i) {
+        const wxString& arg = texts[i];
+        if (arg.StartsWith("--")) {
+            for (const Switch& s : kSwitches)
+                if (arg == s.longName)
+                    options->*s.flag = true;
+        } else if (arg.length() > 1 && arg[0] == '-') {
+            // "-cx" is two switches.
+            for (size_t k = 1; k < arg.length(); ++k)
+                for (const Switch& s : kSwitches)
+                    if (arg[k] == s.shortName)
+                        options->*s.flag = true;
+        }
+    }
+}
+
 }  // namespace
 
 bool ParseCommandLine(int argc, char** argv, CommandLineOptions* options, wxString* error)
@@ -72,6 +104,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLineOptions* options, wxStri
     if (parser.GetParamCount() > 0)
         options->inputFile = parser.GetParam(0);
     if (result > 0) {
+        FindSwitchesAfterError(texts, options);
+        // Help only counts when the parser itself took it.
+        options->help = false;
         if (error) {
             *error = capture.captured;
             error->Trim();

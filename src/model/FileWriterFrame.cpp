@@ -4,6 +4,7 @@
 #include "model/FileWriterFrame.h"
 #include "model/FileWriters.h"
 
+#include "items/BitmapListsFolderItem.h"
 #include "model/Latin9.h"
 #include "model/OutputSettings.h"
 #include "model/ResourceDocument.h"
@@ -170,6 +171,8 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
     if (kind == OutputKind::CppSource)
         filewriters::InsertHeaderFileName(result.bytes, base + "_pnx.h");
     result.replacedCharacters = Latin9Conv::ReplacedCount() != replacedBefore;
+    if (kind != OutputKind::CppSource && kind != OutputKind::CppHeader)
+        result.problem = doc.bitmapLists->GetExportError();
     return result;
 }
 
@@ -177,11 +180,18 @@ bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, w
 {
     // The toolkit's own log stays quiet: failures come back as values.
     wxLogNull quiet;
+    auto reportProblem = [&]() {
+        if (output.problem.empty())
+            return true;
+        if (error)
+            *error = output.problem;
+        return false;
+    };
     if (onlyWhenChanged && FileHolds(output.path, output.bytes))
-        return true;
+        return reportProblem();
     wxString why;
     if (WriteFileAtomically(output.path, output.bytes, &why))
-        return true;
+        return reportProblem();
     if (error) {
         *error = wxString::Format(_("Could not write file %s\nto disk. Disk write error."), output.path);
         if (!why.empty())

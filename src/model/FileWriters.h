@@ -32,6 +32,10 @@ struct GeneratedOutput
     wxString path;                    // where it belongs, beside the resource file
     std::string bytes;                // ISO-8859-15, the document's line ends
     bool replacedCharacters = false;  // some character could not be held and became "?"
+    // What went wrong beside the text: the PNG files that the bitmap lists
+    // export for Python, Perl, C# and XRC could not all be written. The
+    // text is complete without them, but the output is not.
+    wxString problem;
 };
 
 // "cpp", "h", "py", "pl", "cs" or "xrc".
@@ -40,10 +44,13 @@ const char* OutputExtension(OutputKind kind);
 wxString OutputPath(const ResourceDocument& doc, OutputKind kind);
 
 // Sets the output settings that the kind takes from the document and returns
-// the whole text of the file. Touches no file.
+// the whole text of the file. Writes no file but the PNG files that bitmap
+// lists export beside the resource file (not for C++, which embeds them).
 GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind);
 // Writes a generated file safely. With onlyWhenChanged an existing file that
-// already holds exactly these bytes is left alone (contents and time).
+// already holds exactly these bytes is left alone (contents and time). The
+// file is written even when the output has a problem; the result is then
+// false with the problem as the message.
 bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error);
 
 // The writers. Each returns false with the message when the file could not

@@ -41,6 +41,8 @@ listing() {
 }
 
 # ---- Each switch writes its output, and only that -----------------------------
+# The example has a bitmap list: all but C++ export its PNG files into
+# "demo_pnx". C++ embeds them.
 # name | arguments (the resource file is "demo.pnx" in the directory) | files afterwards
 while IFS='|' read -r name args expected; do
     [ -z "$name" ] && continue
@@ -58,16 +60,18 @@ done <<'EOF'
 cpp_short|FILE -c|demo.pnx demo_pnx.cpp demo_pnx.h
 cpp_long|FILE --cpp|demo.pnx demo_pnx.cpp demo_pnx.h
 cpp_first|-c FILE|demo.pnx demo_pnx.cpp demo_pnx.h
-xml_short|FILE -x|demo.pnx demo_pnx.xrc
-xml_long|--xml FILE|demo.pnx demo_pnx.xrc
-python_short|FILE -p|demo.pnx demo_pnx.py
-python_long|FILE --python|demo.pnx demo_pnx.py
-perl_short|FILE -l|demo.pnx demo_pnx.pl
-perl_long|FILE --perl|demo.pnx demo_pnx.pl
-xml_before_cpp|-c -x FILE|demo.pnx demo_pnx.xrc
-python_before_perl|-p -l FILE|demo.pnx demo_pnx.py
-quiet_is_accepted|FILE -q -p|demo.pnx demo_pnx.py
+xml_short|FILE -x|demo.pnx demo_pnx demo_pnx.xrc
+xml_long|--xml FILE|demo.pnx demo_pnx demo_pnx.xrc
+python_short|FILE -p|demo.pnx demo_pnx demo_pnx.py
+python_long|FILE --python|demo.pnx demo_pnx demo_pnx.py
+perl_short|FILE -l|demo.pnx demo_pnx demo_pnx.pl
+perl_long|FILE --perl|demo.pnx demo_pnx demo_pnx.pl
+xml_before_cpp|-c -x FILE|demo.pnx demo_pnx demo_pnx.xrc
+python_before_perl|-p -l FILE|demo.pnx demo_pnx demo_pnx.py
+quiet_is_accepted|FILE -q -p|demo.pnx demo_pnx demo_pnx.py
 EOF
+
+[ -n "$(ls "$work/python_short/demo_pnx/"*.png 2>/dev/null)" ] || fail "no PNG files exported for -p"
 
 # The extension is compared without regard to case.
 dir=$(project upper DIALOGS.PNX)
@@ -133,6 +137,15 @@ run "$dir/demo.pnx" -c
 expect_failure "blocked output" "$dir" "demo.pnx demo_pnx.cpp "
 grep -q "Could not write file $dir/demo_pnx.cpp" "$work/stderr" || fail "blocked output: message $(cat "$work/stderr")"
 
+# A file where the PNG directory belongs: the module is complete but its
+# bitmaps are missing, and the run says so.
+dir=$(project pngblocked)
+echo "in the way" >"$dir/demo_pnx"
+run "$dir/demo.pnx" -p
+[ "$rc" -ne 0 ] || fail "blocked PNG directory: exit status 0"
+[ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "blocked PNG directory: stderr $(cat "$work/stderr")"
+grep -q "demo_pnx" "$work/stderr" || fail "blocked PNG directory: message $(cat "$work/stderr")"
+
 # A directory the user may not write to. Root may write anywhere, so the
 # check runs the program as an unprivileged user when it can.
 dir=$(project readonly)
@@ -159,6 +172,7 @@ cp "$dir/demo.pnx" "$dir/other.pnx"
 run "$dir/demo.pnx" "$dir/other.pnx" -c
 [ "$rc" -ne 0 ] || fail "two inputs: exit status 0"
 [ "$(listing "$dir")" = "demo.pnx other.pnx " ] || fail "two inputs: files $(listing "$dir")"
+grep -q GTK "$work/stderr" && fail "two inputs: tried to start the window system"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"

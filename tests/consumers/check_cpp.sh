@@ -25,6 +25,7 @@ while read -r group; do
             wxFrame) echo "FRAME($function)" ;;
             esac
         done < <(xrc_objects "${base}_pnx.xrc") >>"$group/driver_calls.inc"
+        bitmap_functions "${base}_pnx.h" | sed 's/.*/BITMAPS(&)/' >>"$group/driver_calls.inc"
     done
     # Every header twice: the include guards must hold.
     cat "$group/driver_headers.inc" "$group/driver_headers.inc" >"$group/driver_headers2.inc"

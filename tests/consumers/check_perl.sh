@@ -14,6 +14,7 @@ while read -r group; do
     for doc in "$group"/*.pnx; do
         generate "$doc" -l || continue
         generate "$doc" -x || continue
+        generate "$doc" -c || continue
         base=${doc%.pnx}
         label="$(basename "$group")/$(basename "$base")_pnx.pl"
         functions=()
@@ -22,6 +23,9 @@ while read -r group; do
             wxPanel | wxDialog | wxFrame) functions+=("$class:$function") ;;
             esac
         done < <(xrc_objects "${base}_pnx.xrc")
+        while read -r function; do
+            functions+=("bitmaps:$function")
+        done < <(bitmap_functions "${base}_pnx.h")
         if ! (cd "$group" && on_display perl -c "${base}_pnx.pl" >"$work/run.log" 2>&1); then
             fail "$label does not compile:"
             head -20 "$work/run.log"

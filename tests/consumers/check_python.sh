@@ -13,6 +13,7 @@ while read -r group; do
     for doc in "$group"/*.pnx; do
         generate "$doc" -p || continue
         generate "$doc" -x || continue
+        generate "$doc" -c || continue
         base=${doc%.pnx}
         label="$(basename "$group")/$(basename "$base")_pnx.py"
         functions=()
@@ -21,6 +22,9 @@ while read -r group; do
             wxPanel | wxDialog | wxFrame) functions+=("$class:$function") ;;
             esac
         done < <(xrc_objects "${base}_pnx.xrc")
+        while read -r function; do
+            functions+=("bitmaps:$function")
+        done < <(bitmap_functions "${base}_pnx.h")
         # Compiled first, so that a syntax error names its line.
         if ! "$python" -m py_compile "${base}_pnx.py" 2>"$work/run.log"; then
             fail "$label does not compile:"

@@ -99,3 +99,8 @@ generate() {
 xrc_objects() {
     sed -n 's/^<object class="\([A-Za-z]*\)" name="\([^"]*\)".*/\1 \2/p' "$1"
 }
+
+# The bitmap-list functions of a generated C++ header, one a line.
+bitmap_functions() {
+    sed -n 's/^wxBitmap \([A-Za-z_][A-Za-z0-9_]*\)( size_t index );.*/\1/p' "$1"
+}

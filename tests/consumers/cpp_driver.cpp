@@ -1,6 +1,7 @@
 // Calls every function of a group of generated C++ files on real windows.
 // The check writes driver_headers.inc (the generated headers) and
-// driver_calls.inc (one PANEL, DIALOG or FRAME line per dialog resource).
+// driver_calls.inc (one PANEL, DIALOG or FRAME line per dialog resource,
+// one BITMAPS line per bitmap list).
 // Any wx assert fails the run.
 #include <wx/wx.h>
 
@@ -74,6 +75,16 @@ void Frame(DialogFunction function, const char* name)
     RunOn(frame, frame, function, name);
 }
 
+// Asks a bitmap-list function for its bitmaps until it answers with none.
+void Bitmaps(wxBitmap (*function)(size_t), const char* name)
+{
+    size_t count = 0;
+    while (count < 1000 && function(count).IsOk())
+        ++count;
+    Expect(count > 0, name, "returned no bitmap");
+    Expect(count < 1000, name, "never ends");
+}
+
 }  // namespace
 
 class DriverApp : public wxApp
@@ -89,6 +100,7 @@ public:
 #define PANEL(F) (Panel(&F, #F), ++calls);
 #define DIALOG(F) (Dialog(&F, #F), ++calls);
 #define FRAME(F) (Frame(&F, #F), ++calls);
+#define BITMAPS(F) (Bitmaps(&F, #F), ++calls);
 #include "driver_calls.inc"
         printf("called %d function(s)\n", calls);
         return true;

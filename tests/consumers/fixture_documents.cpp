@@ -2,6 +2,8 @@
 // built through the model's API: one directory per group of documents whose
 // code is checked together (a C++ group is compiled into one program).
 // Usage: fixture_documents DIRECTORY
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/filename.h>
@@ -28,6 +30,20 @@ void TranslateEverything(ResourceDocument& doc)
     doc.pythonUnicode = true;
 }
 
+// A bitmap list of two bitmaps, the second with an identifier constant.
+void Bitmaps(ResourceDocument& doc, const wxString& function)
+{
+    BitmapListResourceItem* list = doc.AddBitmapList(function, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        wxImage image(4 + i, 3);
+        image.SetRGB(wxRect(0, 0, 4 + i, 3), 200, static_cast<unsigned char>(40 * i), 10);
+        auto* bitmap = new BitmapItem(wxString::Format("bitmap%d", i), list);
+        bitmap->SetImage(image);
+        bitmap->SetUseId(i == 1);
+        list->InsertChild(bitmap, -1);
+    }
+}
+
 // Custom source of several lines in each language.
 void CustomSources(ResourceDocument& doc)
 {
@@ -39,11 +55,16 @@ void CustomSources(ResourceDocument& doc)
 }
 
 const Fixture kFixtures[] = {
-    {"translated", "translated.pnx", [](ResourceDocument& doc) { TranslateEverything(doc); }},
+    {"translated", "translated.pnx",
+     [](ResourceDocument& doc) {
+         TranslateEverything(doc);
+         Bitmaps(doc, "TranslatedBitmaps");
+     }},
     {"eol-crlf", "crlf.pnx",
      [](ResourceDocument& doc) {
          doc.endOfLineMode = 3;
          CustomSources(doc);
+         Bitmaps(doc, "CrLfBitmaps");
      }},
     {"eol-cr", "cr.pnx",
      [](ResourceDocument& doc) {
@@ -54,7 +75,7 @@ const Fixture kFixtures[] = {
     {"names", "my.app.pnx", [](ResourceDocument&) {}},
     {"names", "a-one.pnx", [](ResourceDocument&) {}},
     {"names", "a-two.pnx", [](ResourceDocument&) {}},
-    {"names", "d\xc3\xa9mo.pnx", [](ResourceDocument&) {}},
+    {"names", "d\xc3\xa9mo.pnx", [](ResourceDocument& doc) { Bitmaps(doc, "DemoBitmaps"); }},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 # Loads a generated Perl file under wxPerl and calls every dialog function
-# on a real window. Any wx assert, a die or a function that returns no sizer
+# on a real window, and every bitmap-list function for its bitmaps (loaded
+# from the exported PNG files). Any wx assert, a die or a function that returns no sizer
 # fails the run.
 # Usage: perl perl_driver.pl FILE.pl [CLASS:FUNCTION ...]
 use strict;
@@ -52,7 +53,11 @@ my $calls = 0;
 for my $item (@items) {
     my ( $class, $name ) = split /:/, $item, 2;
     my $function = main->can($name) or die "no function $name in $path\n";
-    if ( $class eq 'wxDialog' ) {
+    if ( $class eq 'bitmaps' ) {
+        my $count = 0;
+        $count++ while $count < 1000 && $function->($count)->IsOk;
+        die "$name: $count bitmaps\n" if $count == 0 || $count == 1000;
+    } elsif ( $class eq 'wxDialog' ) {
         my $top = Wx::Dialog->new( undef, -1, $name );
         run_on( $top, $top, $function, $name );
     } elsif ( $class eq 'wxFrame' ) {

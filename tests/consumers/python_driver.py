@@ -1,5 +1,6 @@
 """Imports a generated Python module under Debian's wxPython and calls every
-dialog function on a real window. A wx assert raises in wxPython, so any
+dialog function on a real window, and every bitmap-list function for its
+bitmaps (loaded from the exported PNG files). A wx assert raises in wxPython, so any
 assert fails the run, as does an exception or a function that returns no
 sizer.
 
@@ -43,7 +44,13 @@ def main():
     for item in sys.argv[2:]:
         cls, name = item.split(":", 1)
         function = getattr(module, name)
-        if cls == "wxDialog":
+        if cls == "bitmaps":
+            count = 0
+            while count < 1000 and function(count).IsOk():
+                count += 1
+            if count == 0 or count == 1000:
+                raise AssertionError("%s: %d bitmaps" % (name, count))
+        elif cls == "wxDialog":
             top = wx.Dialog(None, -1, name)
             run_on(app, top, top, function, name)
         elif cls == "wxFrame":

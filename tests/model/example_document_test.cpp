@@ -3,6 +3,9 @@
 // exactly those bytes and loads. After a change to the model or the example,
 // regenerate it with
 //   PANELSMITH_WRITE_EXAMPLE=1 build/tests/unit_tests --gtest_filter='ExampleDocument.*'
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -12,6 +15,38 @@
 #include <cstdlib>
 
 namespace {
+
+// A picture of few colours (written as XPM in C++) with a transparent
+// corner, and a gradient of many colours (written as raw RGB data).
+wxImage FewColours()
+{
+    wxImage image(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bool border = x == 0 || y == 0 || x == 15 || y == 15;
+            image.SetRGB(x, y, border ? 0 : 255, border ? 0 : 200, border ? 128 : 0);
+        }
+    image.SetRGB(0, 0, 255, 0, 255);
+    image.SetMaskColour(255, 0, 255);
+    return image;
+}
+
+wxImage ManyColours()
+{
+    wxImage image(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.SetRGB(x, y, static_cast<unsigned char>(x * 32), static_cast<unsigned char>(y * 32), 90);
+    return image;
+}
+
+BitmapItem* AddBitmap(BitmapListResourceItem* list, const wxString& name, const wxImage& image)
+{
+    auto* bitmap = new BitmapItem(name, list);
+    bitmap->SetImage(image);
+    list->InsertChild(bitmap, -1);
+    return bitmap;
+}
 
 // Every kind of item the program can write, each at least once.
 std::unique_ptr<ResourceDocument> BuildExampleDocument()
@@ -32,6 +67,12 @@ std::unique_ptr<ResourceDocument> BuildExampleDocument()
     doc->AddPythonSource("demo.py", nullptr);
     doc->AddPerlSource("demo.pl", nullptr);
     doc->AddCSharpSource("demo.cs", nullptr);
+
+    BitmapListResourceItem* bitmaps = doc->AddBitmapList("ExampleBitmapsFunc", nullptr);
+    AddBitmap(bitmaps, "frame", FewColours());
+    BitmapItem* gradient = AddBitmap(bitmaps, "gradient", ManyColours());
+    gradient->SetUseId(true);
+    gradient->SetIdName("ID_GRADIENT");
     return doc;
 }
 
@@ -62,5 +103,7 @@ TEST(ExampleDocument, LoadsAndSavesToTheSameBytes)
     EXPECT_EQ(doc->pythonSources->GetChildCount(), 1u);
     EXPECT_EQ(doc->perlSources->GetChildCount(), 1u);
     EXPECT_EQ(doc->csSources->GetChildCount(), 1u);
+    ASSERT_EQ(doc->bitmapLists->GetChildCount(), 1u);
+    EXPECT_EQ(doc->bitmapLists->GetChild(0)->GetChildCount(), 2u);
     EXPECT_TRUE(doc->SaveToBytes() == ReadFileBytes(ExamplePath()));
 }
