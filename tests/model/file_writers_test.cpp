@@ -3,6 +3,9 @@
 // writes.
 #include "model/FileWriters.h"
 
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+
 #include "model/Groups.h"
 #include "model/OutputSettings.h"
 #include "model/ResourceDocument.h"
@@ -484,4 +487,35 @@ TEST(FileWriters, SourceNamesItsHeaderAsTheFileSystemSpellsIt)
     std::string text = GenerateOutput(*doc, OutputKind::CppHeader).bytes;
     EXPECT_NE(text.find("#ifndef __PNX_d_mo_H__\n"), std::string::npos);
     EXPECT_NE(text.find("from file: d\xe9mo.pnx\n"), std::string::npos);
+}
+
+TEST(FileWriters, BitmapsThatCannotBeExportedMakeTheWriteFail)
+{
+    wxString dir = TempDir();
+    auto doc = NamedDocument(dir + "/demo.pnx");
+    BitmapListResourceItem* list = doc->AddBitmapList("Pictures", nullptr);
+    auto* bitmap = new BitmapItem("one", list);
+    bitmap->SetImage(wxImage(2, 2));
+    list->InsertChild(bitmap, -1);
+
+    // A file where the PNG directory belongs.
+    ASSERT_TRUE(WriteFileBytes(dir + "/demo_pnx", "in the way"));
+    using Writer = bool (*)(ResourceDocument&, wxString*);
+    const std::pair<Writer, const char*> writers[] = {
+        {&WritePythonSource, "py"}, {&WritePerlSource, "pl"}, {&WriteCSharpSource, "cs"}, {&WriteXrcResource, "xrc"}};
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.second);
+        wxString error;
+        EXPECT_FALSE(w.first(*doc, &error));
+        EXPECT_TRUE(error.Contains(dir + "/demo_pnx")) << error;
+        // The text itself is complete and written.
+        EXPECT_TRUE(wxFileName::FileExists(dir + "/demo_pnx." + w.second));
+    }
+    // C++ embeds the images and needs no directory.
+    wxString error;
+    EXPECT_TRUE(WriteCppSource(*doc, &error)) << error;
+
+    wxRemoveFile(dir + "/demo_pnx");
+    EXPECT_TRUE(WritePythonSource(*doc, &error)) << error;
+    EXPECT_TRUE(wxFileName::FileExists(dir + "/demo_pnx/Pictures_0.png"));
 }
