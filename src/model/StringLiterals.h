@@ -22,4 +22,10 @@ void WriteCSharpString(const ResourceItem* item, wxTextOutputStream& out, const 
 void WritePerlString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator);
 
 // Text escaped for an XRC element; the caller writes it between its tags.
+// For the texts the XRC loader reads with its own escapes: labels, titles,
+// values, tooltips, help strings. The result loads back as the text given;
+// "&" stays the mnemonic marker. "&" is escaped whatever escapeAmpersand says.
 wxString WriteXrcText(const ResourceItem* item, const wxString& text, bool escapeAmpersand);
+// The same for the entries of a list (each <item> of a choice, list box,
+// combo box, radio box or check list box), which the loader reads verbatim.
+wxString WriteXrcEntryText(const ResourceItem* item, const wxString& text);

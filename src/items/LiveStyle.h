@@ -1,0 +1,32 @@
+// The one mapping from the model's style and sizer-flag values (the classic
+// values of the item tables) to the values wxWidgets 3.2 takes, for live
+// objects only: preview controls, live sizers, test frames. Documents and
+// generated code hold names, so nothing else needs 3.2 numbers.
+#pragma once
+
+#include <wx/string.h>
+
+class FlagTable;
+
+// The 3.2 value of a style, extra-style or sizer-flag name of the item
+// tables. A name that 3.2 no longer has, or that is 0 there, gives 0.
+// *known (when given) tells whether the name is in the mapping at all;
+// an unknown name also gives 0.
+long LiveStyleValue(const wxString& name, bool* known = nullptr);
+
+// The 3.2 style of a model value: the OR of the 3.2 values of the names the
+// table writes for that value (every entry with a bit set in it).
+long ToLiveStyle(const FlagTable& table, int modelValue);
+
+enum class LiveSizerKind { VerticalBox, HorizontalBox, Grid };
+
+// The 3.2 flags of a live sizer entry for the model's sizer flags, reduced
+// to what 3.2 accepts in that kind of sizer without an assert, keeping the
+// layout 3.2 would give the full set: the old minimum-size bit is dropped,
+// wxEXPAND beside wxSHAPED is dropped (it asserts with a proportion and
+// changes nothing), alignment beside wxEXPAND is dropped, a box sizer loses the alignment its
+// orientation ignores, and of two alignments of one direction (centre and
+// right, centre and bottom) only the one the sizer honours stays: the end
+// alignment in box sizers, the centre in grid sizers. Static box sizers
+// are box sizers of their orientation; flex grid sizers are grids.
+int LiveSizerFlags(int modelFlags, LiveSizerKind kind);
