@@ -30,8 +30,6 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
-class wxSizer;
-
 // The settings of the "Advanced" page. The item stores whatever names it is
 // given; writers and the live preview interpret them where they use them.
 struct WindowSettings
@@ -107,9 +105,10 @@ public:
     wxSize GetPreviewSize() const;
     // Foreground, background colour and font of the Advanced page.
     void ApplyPreviewAttributes(wxWindow* window) const;
-    // Replaces the live control by a new one in the same entry of the parent's
-    // live sizer. Needs the item's dialog in the preview; otherwise changes
-    // nothing and returns the current live control.
+    // Replaces the live control by a new one in the same entry of its live
+    // sizer. Needs the item's dialog in the preview; otherwise changes
+    // nothing and returns the current live control. The old control is
+    // destroyed at once, or after the event of its own being handled.
     wxWindow* RecreatePreview(wxWindow* parent, wxTreeCtrl* tree);
     // Follows a changed width or height: re-creates the control when a side
     // is left to the toolkit, else changes the sizer entry's minimum size.
@@ -195,8 +194,6 @@ protected:
     long LiveStyle() const;
 
 private:
-    wxSizer* ParentLiveSizer() const;
-
     wxWeakRef<wxWindow> m_preview;
     int m_idValue = -1;
     wxString m_idName;

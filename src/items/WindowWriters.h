@@ -104,7 +104,8 @@ public:
 
     XrcObject& Size();                                      // at the inner indent
     XrcObject& Common(bool withStyle = true);               // style, tooltip, enabled, hidden, font, colours
-    XrcObject& Text(const wxString& tag, const wxString& text);    // escaped text
+    XrcObject& Text(const wxString& tag, const wxString& text);    // the user's text, for the loader
+    XrcObject& Verbatim(const wxString& tag, const wxString& text);  // taken as it stands (a style): XML escapes only
     XrcObject& Value(const wxString& tag, const wxString& value);  // as it is
     XrcObject& Value(const wxString& tag, long value);
     bool End();
@@ -140,7 +141,7 @@ wxString LanguageStringLiteral(CodeLanguage language, const ResourceItem* item, 
 // The stock colour of a name the Advanced page offers (wxBLACK, wxRED, wxWHITE,
 // wxBLUE, wxGREEN, wxCYAN, wxLIGHT_GREY, matched exactly); false for any other.
 bool StockColourRgb(const wxString& name, unsigned char rgb[3]);
-// Text for an XML attribute value: & < > and " escaped.
+// Text for an XML attribute value, taken as it stands: & < > and " escaped.
 wxString XrcAttributeText(const wxString& text);
 // A string of blanks.
 wxString Blanks(int count);

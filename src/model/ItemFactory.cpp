@@ -2,6 +2,7 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/ButtonItems.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceItem.h"
@@ -87,6 +88,8 @@ const ItemFactoryEntry kFactory[] = {
     {"PERLFILES", &CreateItem<PerlSourcesFolderItem>},
     {"MENUBARS", &CreateItem<MenuBarsFolderItem>},
     {"TOOLBARS", &CreateItem<ToolBarsFolderItem>},
+    {"BUTTON", &CreateItem<ButtonItem>},
+    {"RADIOBUTTON", &CreateItem<RadioButtonItem>},
     {"BITMAPLIST", &CreateItem<BitmapListResourceItem>},
     {"BITMAP", &CreateItem<BitmapItem>},
 };

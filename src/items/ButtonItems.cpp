@@ -1,0 +1,136 @@
+#include "items/ButtonItems.h"
+
+#include "model/FlagTable.h"
+#include "model/Record.h"
+
+#include <wx/button.h>
+#include <wx/radiobut.h>
+
+// ---- Button ------------------------------------------------------------------------
+
+const FlagTable& ButtonItem::Styles()
+{
+    static const FlagTable table({
+        {0x00200000, "wxNO_BORDER"},
+        {0x0001, "wxBU_EXACTFIT"},
+    });
+    return table;
+}
+
+ButtonItem::ButtonItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    isDefault = in.ReadBool32();
+    label = in.ReadString();
+}
+
+ButtonItem::ButtonItem(ResourceItem* parent, int proportion, int flags, int border,
+                       int idValue, const wxString& idName, int style,
+                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                       const wxString& label_)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles()),
+      label(label_)
+{
+    SetName("wxButton");
+    SetType(desElement, desControl, desButton);
+}
+
+bool ButtonItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    out.WriteBool32(isDefault);
+    out.WriteString(label);
+    return true;
+}
+
+bool ButtonItem::WriteCode(WindowCode& code)
+{
+    code.Create("wxButton").Id().Text(label).Position().Size().Style().End();
+    if (isDefault)
+        code.Call("SetDefault()");
+    return true;
+}
+
+bool ButtonItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxButton");
+    xrc.Size().Common().Text("label", label);
+    if (isDefault)
+        xrc.Value("default", "1");
+    return xrc.End();
+}
+
+wxWindow* ButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // A preview button never carries the item's identifier: a stock one
+    // such as wxID_OK would close the dialog it sits in.
+    auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                wxDefaultValidator, wxButtonNameStr);
+    if (isDefault)
+        button->SetDefault();
+    return FinishPreview(button, tree, attachHandler, detached);
+}
+
+// ---- Radio button ----------------------------------------------------------------------
+
+const FlagTable& RadioButtonItem::Styles()
+{
+    static const FlagTable table({
+        {0x0004, "wxRB_GROUP"},
+    });
+    return table;
+}
+
+RadioButtonItem::RadioButtonItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    value = in.ReadInt32();
+    label = in.ReadString();
+}
+
+RadioButtonItem::RadioButtonItem(ResourceItem* parent, int proportion, int flags, int border,
+                                 int idValue, const wxString& idName, int style,
+                                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                                 const wxString& label_)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles()),
+      label(label_)
+{
+    SetName("wxRadioButton");
+    SetType(desElement, desControl, desRadioButton);
+}
+
+bool RadioButtonItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    out.WriteInt32(value);
+    out.WriteString(label);
+    return true;
+}
+
+bool RadioButtonItem::WriteCode(WindowCode& code)
+{
+    // Selecting is a property in C# and takes each language's true.
+    static const LanguageTexts kSelect = {"SetValue( TRUE )", "SetValue( True )", "Value = true", "SetValue( 1 )"};
+    code.Create("wxRadioButton").Id().Text(label).Position().Size().Style().End();
+    if (value != 0)
+        code.Call(kSelect);
+    return true;
+}
+
+bool RadioButtonItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxRadioButton");
+    xrc.Size().Common().Text("label", label);
+    if (value != 0)
+        xrc.Value("value", value);
+    return xrc.End();
+}
+
+wxWindow* RadioButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* radio = new wxRadioButton(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                    wxDefaultValidator, wxRadioButtonNameStr);
+    if (value != 0)
+        radio->SetValue(true);
+    return FinishPreview(radio, tree, attachHandler, detached);
+}

@@ -1,0 +1,54 @@
+// Button and radio button: the pattern every control kind follows. A kind
+// holds its style table, its own record fields (after the window record and
+// the style names), one writer for the four languages, an XRC writer and its
+// live control; everything all windows share lives in WindowItem.
+#pragma once
+
+#include "items/WindowItem.h"
+
+// A wxButton. Record after the style names: default flag (int32), label.
+class ButtonItem : public WindowItem
+{
+public:
+    static const FlagTable& Styles();
+
+    ButtonItem(RecordReader& in, ResourceItem* parent);
+    ButtonItem(ResourceItem* parent, int proportion, int flags, int border,
+               int idValue, const wxString& idName, int style,
+               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+               const wxString& label);
+
+    bool Save(RecordWriter& out) const override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+
+    // Set directly by the property dialog and the XRC import.
+    wxString label;
+    bool isDefault = false;  // the dialog's default button
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};
+
+// A wxRadioButton. Record after the style names: value (int32), label.
+class RadioButtonItem : public WindowItem
+{
+public:
+    static const FlagTable& Styles();
+
+    RadioButtonItem(RecordReader& in, ResourceItem* parent);
+    RadioButtonItem(ResourceItem* parent, int proportion, int flags, int border,
+                    int idValue, const wxString& idName, int style,
+                    int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                    const wxString& label);
+
+    bool Save(RecordWriter& out) const override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+
+    wxString label;
+    int value = 0;  // not 0: starts selected; kept as the whole number
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};

@@ -1,0 +1,250 @@
+#include "items/WindowItem.h"
+
+#include "items/LiveStyle.h"
+#include "model/FlagTable.h"
+#include "model/Record.h"
+#include "views/PreviewEventHandler.h"
+
+#include <wx/app.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+WindowItem::WindowItem(ResourceItem* parent, int proportion, int flags, int border,
+                       int idValue, const wxString& idName, int style,
+                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                       const FlagTable& styleTable)
+    : SizerChildItem(desControl, parent, proportion, flags, border),
+      m_idValue(idValue), m_idName(idName), m_style(style), m_styleTable(&styleTable),
+      m_defaultWidth(defaultWidth), m_defaultHeight(defaultHeight),
+      m_x(x), m_y(y), m_width(width), m_height(height)
+{
+    SetTreeImages(TreeImage::Control, -1);
+}
+
+WindowItem::WindowItem(RecordReader& in, ResourceItem* parent, const FlagTable& styleTable)
+    : SizerChildItem(in, parent), m_styleTable(&styleTable)
+{
+    m_idValue = in.ReadInt32();
+    m_idName = in.ReadString();
+    m_x = in.ReadInt32();
+    m_y = in.ReadInt32();
+    m_width = in.ReadInt32();
+    m_height = in.ReadInt32();
+    m_defaultWidth = in.ReadBool32();
+    m_defaultHeight = in.ReadBool32();
+
+    WindowSettings& s = m_settings;
+    if (in.IsLaterThan(1, 2)) {
+        s.customClass = in.ReadBool32();
+        s.customClassName = in.ReadString();
+        s.disabled = in.ReadBool32();
+        s.foregroundSet = in.ReadBool32();
+        if (s.foregroundSet)
+            s.foreground = in.ReadString();
+        s.backgroundSet = in.ReadBool32();
+        if (s.backgroundSet)
+            s.background = in.ReadString();
+        s.customFont = in.ReadBool32();
+        if (s.customFont) {
+            s.fontFamily = in.ReadString();
+            s.fontStyle = in.ReadString();
+            s.fontSize = in.ReadInt32();
+        }
+    }
+    if (in.IsLaterThan(2, 0)) {
+        s.tooltip = in.ReadString();
+        s.windowName = in.ReadString();
+    }
+    if (in.IsLaterThan(2, 8))
+        s.extraStyle = in.ReadString();
+    if (in.IsLaterThan(2, 11)) {
+        s.hidden = in.ReadBool32();
+        s.reserved = in.ReadString();
+    }
+    m_style = m_styleTable->Read(in);
+    SetTreeImages(TreeImage::Control, -1);
+}
+
+WindowItem::~WindowItem() = default;
+
+bool WindowItem::Save(RecordWriter& out) const
+{
+    SizerChildItem::Save(out);
+    out.WriteInt32(m_idValue);
+    out.WriteString(m_idName);
+    out.WriteInt32(m_x);
+    out.WriteInt32(m_y);
+    out.WriteInt32(m_width);
+    out.WriteInt32(m_height);
+    out.WriteBool32(m_defaultWidth);
+    out.WriteBool32(m_defaultHeight);
+
+    const WindowSettings& s = m_settings;
+    out.WriteBool32(s.customClass);
+    out.WriteString(s.customClassName);
+    out.WriteBool32(s.disabled);
+    out.WriteBool32(s.foregroundSet);
+    if (s.foregroundSet)
+        out.WriteString(s.foreground);
+    out.WriteBool32(s.backgroundSet);
+    if (s.backgroundSet)
+        out.WriteString(s.background);
+    out.WriteBool32(s.customFont);
+    if (s.customFont) {
+        out.WriteString(s.fontFamily);
+        out.WriteString(s.fontStyle);
+        out.WriteInt32(s.fontSize);
+    }
+    out.WriteString(s.tooltip);
+    out.WriteString(s.windowName);
+    out.WriteString(s.extraStyle);
+    out.WriteBool32(s.hidden);
+    out.WriteString(s.reserved);
+
+    m_styleTable->Write(m_style, out);
+    return true;
+}
+
+bool WindowItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+{
+    if (GetSubKind() == desControl && this != except)
+        return m_idValue != -1 && m_idName == name;
+    return ResourceItem::IsIdNameUsed(name, except);
+}
+
+// ---- Live preview ---------------------------------------------------------------
+
+namespace {
+
+// Stored values are clamped to what a live control accepts; the document keeps
+// the values as they are.
+const int kMaxLiveSide = 8000;
+const int kMaxLiveFontSize = 72;
+
+int LiveSide(int side)
+{
+    if (side < 0)
+        return -1;
+    return std::min(side, kMaxLiveSide);
+}
+
+wxColour ColourOfName(const wxString& name)
+{
+    unsigned char rgb[3];
+    if (!StockColourRgb(name, rgb))
+        return wxColour();
+    return wxColour(rgb[0], rgb[1], rgb[2]);
+}
+
+}  // namespace
+
+wxWindow* WindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    return nullptr;
+}
+
+wxSize WindowItem::GetPreviewSize() const
+{
+    return wxSize(m_defaultWidth ? -1 : m_width, m_defaultHeight ? -1 : m_height);
+}
+
+wxSize WindowItem::LivePreviewSize() const
+{
+    wxSize size = GetPreviewSize();
+    return wxSize(LiveSide(size.x), LiveSide(size.y));
+}
+
+int WindowItem::LiveId() const
+{
+    // The toolkit accepts only its own range of window identifiers.
+    if (m_idValue >= 0 && m_idValue < 32767)
+        return m_idValue;
+    return wxID_ANY;
+}
+
+long WindowItem::LiveStyle() const
+{
+    return ToLiveStyle(*m_styleTable, m_style);
+}
+
+void WindowItem::ApplyPreviewAttributes(wxWindow* window) const
+{
+    const WindowSettings& s = m_settings;
+    if (s.foregroundSet)
+        window->SetForegroundColour(ColourOfName(s.foreground));
+    if (s.backgroundSet)
+        window->SetBackgroundColour(ColourOfName(s.background));
+    if (s.customFont) {
+        wxFontFamily family = wxFONTFAMILY_ROMAN;
+        if (s.fontFamily == "wxSWISS")
+            family = wxFONTFAMILY_SWISS;
+        else if (s.fontFamily == "wxMODERN")
+            family = wxFONTFAMILY_MODERN;
+        else if (s.fontFamily == "wxSCRIPT")
+            family = wxFONTFAMILY_SCRIPT;
+        wxFontStyle slant = s.fontStyle == "wxITALIC" ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
+        wxFontWeight weight = s.fontStyle == "wxBOLD" ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL;
+        int size = std::clamp(s.fontSize, 1, kMaxLiveFontSize);
+        if (wxFont* font = wxTheFontList->FindOrCreateFont(size, family, slant, weight))
+            window->SetFont(*font);
+    }
+}
+
+wxWindow* WindowItem::FinishPreview(wxWindow* control, wxTreeCtrl* tree, bool attachHandler, bool detached,
+                                    bool applyAttributes)
+{
+    if (attachHandler)
+        PreviewEventHandler::Attach(control, this, tree);
+    if (applyAttributes)
+        ApplyPreviewAttributes(control);
+    if (!detached)
+        m_preview = control;
+    return control;
+}
+
+wxWindow* WindowItem::RecreatePreview(wxWindow* parent, wxTreeCtrl* tree)
+{
+    // The entry to refill is the one of the parent's live sizer that holds
+    // the live control (the n-th entry belongs to the n-th child).
+    wxWindow* old = m_preview.get();
+    wxSizer* sizer = old ? old->GetContainingSizer() : nullptr;
+    wxSizerItem* entry = sizer ? sizer->GetItem(old) : nullptr;
+    if (!entry)
+        return old;
+
+    wxWindow* control = CreatePreview(parent, tree, true, false);
+    if (!control)
+        return old;
+    // The entry lets go of the old control (while it still exists) and takes
+    // the new one with its current size as minimum.
+    entry->AssignWindow(control);
+    control->SetContainingSizer(sizer);
+    entry->SetMinSize(control->GetSize());
+
+    if (PreviewEventHandler::IsHandlingEvent(old)) {
+        // The edit came from an event of the old control itself (a double
+        // click that opened the property dialog): it must outlive that event.
+        old->Hide();
+        wxWeakRef<wxWindow> doomed(old);
+        wxTheApp->CallAfter([doomed]() {
+            if (doomed)
+                doomed->Destroy();
+        });
+    } else {
+        old->Destroy();
+    }
+    return control;
+}
+
+wxWindow* WindowItem::UpdatePreviewSize(wxWindow* parent, wxTreeCtrl* tree)
+{
+    if (m_defaultWidth || m_defaultHeight)
+        return RecreatePreview(parent, tree);
+    wxWindow* control = m_preview.get();
+    if (wxSizer* sizer = control ? control->GetContainingSizer() : nullptr)
+        sizer->SetItemMinSize(control, LivePreviewSize());
+    return control;
+}

@@ -1,0 +1,235 @@
+// Creation code of buttons and radio buttons in every language.
+#include "items/ButtonItems.h"
+#include "model/OutputSettings.h"
+#include "window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<WindowItem> NewButton(const wxString& label)
+{
+    return std::make_unique<ButtonItem>(nullptr, 0, 0x9f0, 5, -1, "ID_BUTTON", 0, -1, -1, 20, 20, true, true,
+                                        label);
+}
+
+std::unique_ptr<WindowItem> NewRadio(const wxString& label)
+{
+    return std::make_unique<RadioButtonItem>(nullptr, 0, 0x9f0, 5, -1, "ID_RADIOBUTTON", 0, -1, -1, 20, 20, true,
+                                             true, label);
+}
+
+struct WriterCase
+{
+    const char* name;
+    std::function<std::unique_ptr<WindowItem>()> make;
+    int number;
+    const char* cpp;
+    const char* python;
+    const char* csharp;
+    const char* perl;
+    const char* xrc;  // at indent 4
+};
+
+const WriterCase kCases[] = {
+    {"PlainButton", [] { return NewButton("OK"); }, 3,
+     "    wxButton *item3 = new wxButton( parent, ID_BUTTON, wxT(\"OK\"), wxDefaultPosition, wxDefaultSize, 0 );\n",
+     "    item3 = wx.Button( parent, ID_BUTTON, \"OK\", wx.DefaultPosition, wx.DefaultSize, 0 )\n",
+     "        Button item3 = new Button( parent, ID_BUTTON, \"OK\", Window.wxDefaultPosition, "
+     "Window.wxDefaultSize, 0 );\n",
+     "    my( $item3 ) = Wx::Button->new( $_[0], $main::ID_BUTTON, \"OK\", wxDefaultPosition, wxDefaultSize, 0 );\n",
+     "    <object class=\"wxButton\" name=\"ID_BUTTON\">\n"
+     "        <label>OK</label>\n"
+     "    </object>\n"},
+
+    {"DefaultStockButtonWithStylesAndWidth",
+     [] {
+         auto b = std::make_unique<ButtonItem>(nullptr, 0, 0, 0, -1, "wxID_OK", 0x00200001, -1, -1, 100, -1, false,
+                                               true, "Go");
+         b->isDefault = true;
+         return b;
+     },
+     1,
+     "    wxButton *item1 = new wxButton( parent, wxID_OK, wxT(\"Go\"), wxDefaultPosition, wxSize(100,-1), "
+     "wxNO_BORDER|wxBU_EXACTFIT );\n"
+     "    item1->SetDefault();\n",
+     "    item1 = wx.Button( parent, wx.ID_OK, \"Go\", wx.DefaultPosition, [100,-1], wx.NO_BORDER|wx.BU_EXACTFIT )\n"
+     "    item1.SetDefault()\n",
+     "        Button item1 = new Button( parent, Window.wxID_OK, \"Go\", Window.wxDefaultPosition, new Size(100,-1), "
+     "Button.wxNO_BORDER|Button.wxBU_EXACTFIT );\n"
+     "        item1.SetDefault();\n",
+     "    my( $item1 ) = Wx::Button->new( $_[0], wxID_OK, \"Go\", wxDefaultPosition, [100,-1], "
+     "wxNO_BORDER|wxBU_EXACTFIT );\n"
+     "    $item1->SetDefault();\n",
+     "    <object class=\"wxButton\" name=\"wxID_OK\">\n"
+     "        <size>100,-1</size>\n"
+     "        <style>wxNO_BORDER|wxBU_EXACTFIT</style>\n"
+     "        <label>Go</label>\n"
+     "        <default>1</default>\n"
+     "    </object>\n"},
+
+    {"CustomClassWithoutIdentifierOrLabel",
+     [] {
+         auto b = NewButton("");
+         b->SetIdName("");
+         b->SetStyle(0x0001);
+         b->Settings().customClass = true;
+         b->Settings().customClassName = "MyButton";
+         b->Settings().extraStyle = "wxWANTS_CHARS";
+         return b;
+     },
+     2,
+     "    MyButton *item2 = new MyButton( parent, -1, wxT(\"\"), wxDefaultPosition, wxDefaultSize, "
+     "wxBU_EXACTFIT|wxWANTS_CHARS );\n",
+     "    item2 = MyButton( parent, -1, \"\", wx.DefaultPosition, wx.DefaultSize, wx.BU_EXACTFIT|wxWANTS_CHARS )\n",
+     "        MyButton item2 = new MyButton( parent, -1, \"\", Window.wxDefaultPosition, Window.wxDefaultSize, "
+     "MyButton.wxBU_EXACTFIT|wxWANTS_CHARS );\n",
+     "    my( $item2 ) = MyButton->new( $_[0], -1, \"\", wxDefaultPosition, wxDefaultSize, "
+     "wxBU_EXACTFIT|wxWANTS_CHARS );\n",
+     "    <object class=\"wxButton\" subclass=\"MyButton\" >\n"
+     "        <style>wxBU_EXACTFIT|wxWANTS_CHARS</style>\n"
+     "        <label></label>\n"
+     "    </object>\n"},
+
+    {"CustomClassFlagWithoutName",
+     [] {
+         auto b = NewButton("OK");
+         b->Settings().customClass = true;
+         return b;
+     },
+     3,
+     "    wxButton *item3 = new wxButton( parent, ID_BUTTON, wxT(\"OK\"), wxDefaultPosition, wxDefaultSize, 0 );\n",
+     "    item3 = wx.Button( parent, ID_BUTTON, \"OK\", wx.DefaultPosition, wx.DefaultSize, 0 )\n",
+     "        Button item3 = new Button( parent, ID_BUTTON, \"OK\", Window.wxDefaultPosition, "
+     "Window.wxDefaultSize, 0 );\n",
+     "    my( $item3 ) = Wx::Button->new( $_[0], $main::ID_BUTTON, \"OK\", wxDefaultPosition, wxDefaultSize, 0 );\n",
+     "    <object class=\"wxButton\" name=\"ID_BUTTON\">\n"
+     "        <label>OK</label>\n"
+     "    </object>\n"},
+
+    {"LabelNeedingEscapes",
+     [] { return NewButton("&Save_as \"all\" <now>"); }, 4,
+     "    wxButton *item4 = new wxButton( parent, ID_BUTTON, wxT(\"&Save_as \\\"all\\\" <now>\"), wxDefaultPosition, "
+     "wxDefaultSize, 0 );\n",
+     "    item4 = wx.Button( parent, ID_BUTTON, \"&Save_as \\\"all\\\" <now>\", wx.DefaultPosition, wx.DefaultSize, 0 )\n",
+     "        Button item4 = new Button( parent, ID_BUTTON, \"&Save_as \\\"all\\\" <now>\", Window.wxDefaultPosition, "
+     "Window.wxDefaultSize, 0 );\n",
+     "    my( $item4 ) = Wx::Button->new( $_[0], $main::ID_BUTTON, \"&Save_as \\\"all\\\" <now>\", wxDefaultPosition, "
+     "wxDefaultSize, 0 );\n",
+     "    <object class=\"wxButton\" name=\"ID_BUTTON\">\n"
+     "        <label>&amp;Save__as \"all\" &lt;now&gt;</label>\n"
+     "    </object>\n"},
+
+    {"SelectedRadioButtonInGroup",
+     [] {
+         auto r = NewRadio("Radio");
+         r->SetStyle(0x0004);
+         static_cast<RadioButtonItem*>(r.get())->value = 2;
+         return r;
+     },
+     4,
+     "    wxRadioButton *item4 = new wxRadioButton( parent, ID_RADIOBUTTON, wxT(\"Radio\"), wxDefaultPosition, "
+     "wxDefaultSize, wxRB_GROUP );\n"
+     "    item4->SetValue( TRUE );\n",
+     "    item4 = wx.RadioButton( parent, ID_RADIOBUTTON, \"Radio\", wx.DefaultPosition, wx.DefaultSize, "
+     "wx.RB_GROUP )\n"
+     "    item4.SetValue( True )\n",
+     "        RadioButton item4 = new RadioButton( parent, ID_RADIOBUTTON, \"Radio\", Window.wxDefaultPosition, "
+     "Window.wxDefaultSize, RadioButton.wxRB_GROUP );\n"
+     "        item4.Value = true;\n",
+     "    my( $item4 ) = Wx::RadioButton->new( $_[0], $main::ID_RADIOBUTTON, \"Radio\", wxDefaultPosition, "
+     "wxDefaultSize, wxRB_GROUP );\n"
+     "    $item4->SetValue( 1 );\n",
+     "    <object class=\"wxRadioButton\" name=\"ID_RADIOBUTTON\">\n"
+     "        <style>wxRB_GROUP</style>\n"
+     "        <label>Radio</label>\n"
+     "        <value>2</value>\n"
+     "    </object>\n"},
+
+    {"UnselectedRadioButtonWithSize",
+     [] {
+         auto r = NewRadio("Off");
+         r->SetSize(60, 25);
+         r->SetDefaultSize(false, false);
+         return r;
+     },
+     7,
+     "    wxRadioButton *item7 = new wxRadioButton( parent, ID_RADIOBUTTON, wxT(\"Off\"), wxDefaultPosition, "
+     "wxSize(60,25), 0 );\n",
+     "    item7 = wx.RadioButton( parent, ID_RADIOBUTTON, \"Off\", wx.DefaultPosition, [60,25], 0 )\n",
+     "        RadioButton item7 = new RadioButton( parent, ID_RADIOBUTTON, \"Off\", Window.wxDefaultPosition, "
+     "new Size(60,25), 0 );\n",
+     "    my( $item7 ) = Wx::RadioButton->new( $_[0], $main::ID_RADIOBUTTON, \"Off\", wxDefaultPosition, [60,25], "
+     "0 );\n",
+     "    <object class=\"wxRadioButton\" name=\"ID_RADIOBUTTON\">\n"
+     "        <size>60,25</size>\n"
+     "        <label>Off</label>\n"
+     "    </object>\n"},
+};
+
+class ButtonWriters : public ::testing::TestWithParam<WriterCase>
+{
+protected:
+    void SetUp() override
+    {
+        OutputTranslatable = false;
+        OutputPythonUnicode = false;
+    }
+};
+
+}  // namespace
+
+TEST_P(ButtonWriters, WriteTheCreationCodeOfEachLanguage)
+{
+    const WriterCase& c = GetParam();
+    auto item = c.make();
+    wxArrayString declared;
+    int counter = c.number;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCpp(out, counter)); }), c.cpp);
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePython(out, counter, declared)); }),
+              c.python);
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCSharp(out, counter, declared)); }),
+              c.csharp);
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePerl(out, counter, declared)); }),
+              c.perl);
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteXrc(out, 4)); }), c.xrc);
+    // The writers read the running number and leave it to the sizer.
+    EXPECT_EQ(counter, c.number);
+    EXPECT_TRUE(declared.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonWriters, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<WriterCase>& info) { return info.param.name; });
+
+TEST(ButtonWritersOptions, TranslatableLabelsFollowTheItemsNoTranslateFlag)
+{
+    OutputTranslatable = true;
+    OutputPythonUnicode = true;
+    auto item = NewButton("OK");
+    int counter = 1;
+    wxArrayString declared;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCpp(out, counter); }),
+              "    wxButton *item1 = new wxButton( parent, ID_BUTTON, _(\"OK\"), wxDefaultPosition, wxDefaultSize, 0 );\n");
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePython(out, counter, declared); }),
+              "    item1 = wx.Button( parent, ID_BUTTON, _(u\"OK\"), wx.DefaultPosition, wx.DefaultSize, 0 )\n");
+    item->SetNoTranslate(true);
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePerl(out, counter, declared); }),
+              "    my( $item1 ) = Wx::Button->new( $_[0], $main::ID_BUTTON, \"OK\", wxDefaultPosition, wxDefaultSize, 0 );\n");
+    OutputTranslatable = false;
+    OutputPythonUnicode = false;
+}
+
+TEST(ButtonWritersOptions, MultiLineLabelKeepsTheLiteralsOwnSeparator)
+{
+    OutputTranslatable = false;
+    auto item = NewButton("One\nTwo");
+    int counter = 2;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCpp(out, counter); }),
+              "    wxButton *item2 = new wxButton( parent, ID_BUTTON, \n"
+              "        wxT(\"One\\n\")\n"
+              "        wxT(\"Two\"),\n"
+              "        wxDefaultPosition, wxDefaultSize, 0 );\n");
+}
