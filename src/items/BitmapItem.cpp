@@ -2,6 +2,7 @@
 
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
+#include "items/WindowWriters.h"
 #include "model/OutputSettings.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -78,17 +79,6 @@ wxString XpmColourName(unsigned long key)
     return wxString::Format("#%02X%02X%02X", unsigned((key >> 16) & 0xFF), unsigned((key >> 8) & 0xFF),
                             unsigned(key & 0xFF));
 }
-
-// The texts of one identifier constant per language.
-struct IdForm
-{
-    const char* format;  // name, value
-};
-
-const IdForm kCppId = {"const int %s = %d;\n"};
-const IdForm kPythonId = {"%s = %d\n"};
-const IdForm kCSharpId = {"    public const int %s = %d;\n"};
-const IdForm kPerlId = {"use vars qw($%s); $%s = %d;\n"};
 
 void EnsurePngHandler()
 {
@@ -255,47 +245,50 @@ bool BitmapItem::DeclareId(wxArrayString& declared, int* value) const
 {
     if (!m_useId || m_idName.empty())
         return false;
+    // Declared once per file under the rule the controls follow, so that a
+    // name shared with a control (or another bitmap) is not defined twice.
+    if (!m_idName.StartsWith("wx"))
+        return DeclareIdentifier(declared, m_idName, m_idValue, *value);
+    // That rule leaves "wx" names to the toolkit; a bitmap's is its own.
     if (m_idValue != -1) {
         *value = m_idValue;
         return true;
     }
     if (declared.Index(m_idName, true) != wxNOT_FOUND)
         return false;
-    *value = FirstAutomaticId + static_cast<int>(declared.size());
+    // The next automatic value, as the shared rule counts it.
+    wxArrayString probe = declared;
+    DeclareIdentifier(probe, "PNX_NEXT_AUTOMATIC_ID", -1, *value);
     declared.Add(m_idName);
+    return true;
+}
+
+bool BitmapItem::WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared) const
+{
+    int value;
+    if (DeclareId(declared, &value))
+        out << IdentifierConstantLine(language, m_idName, value);
     return true;
 }
 
 bool BitmapItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
 {
-    int value;
-    if (DeclareId(declared, &value))
-        out << wxString::Format(kCppId.format, m_idName, value);
-    return true;
+    return WriteIdConstant(CodeLanguage::Cpp, out, declared);
 }
 
 bool BitmapItem::WritePythonIds(wxTextOutputStream& out, wxArrayString& declared)
 {
-    int value;
-    if (DeclareId(declared, &value))
-        out << wxString::Format(kPythonId.format, m_idName, value);
-    return true;
+    return WriteIdConstant(CodeLanguage::Python, out, declared);
 }
 
 bool BitmapItem::WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared)
 {
-    int value;
-    if (DeclareId(declared, &value))
-        out << wxString::Format(kCSharpId.format, m_idName, value);
-    return true;
+    return WriteIdConstant(CodeLanguage::CSharp, out, declared);
 }
 
 bool BitmapItem::WritePerlIds(wxTextOutputStream& out, wxArrayString& declared)
 {
-    int value;
-    if (DeclareId(declared, &value))
-        out << wxString::Format(kPerlId.format, m_idName, m_idName, value);
-    return true;
+    return WriteIdConstant(CodeLanguage::Perl, out, declared);
 }
 
 // Bodies of the list function's branches.

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+enum class CodeLanguage;
+
 class BitmapItem : public ResourceItem
 {
 public:
@@ -78,6 +80,7 @@ private:
     bool ReadImage(RecordReader& in, wxString* name, wxImage* image);
     // Whether to write the identifier constant, and its value.
     bool DeclareId(wxArrayString& declared, int* value) const;
+    bool WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared) const;
     void WriteCppXpm(wxTextOutputStream& out) const;
     void WriteCppRaw(wxTextOutputStream& out) const;
 

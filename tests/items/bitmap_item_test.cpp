@@ -1,5 +1,6 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/WindowWriters.h"
 #include "model/ItemFactory.h"
 #include "model/OutputSettings.h"
 #include "model/Record.h"
@@ -192,6 +193,8 @@ TEST(BitmapItem, RawFormHoldsTwentyFiveValuesPerLine)
 
 TEST(BitmapItem, IdentifierConstantsFollowTheDeclaredList)
 {
+    // Names in the list before the bitmap writes: "name" automatic, "=name"
+    // declared with an explicit value (through the controls' rule).
     struct Case
     {
         bool useId;
@@ -206,9 +209,16 @@ TEST(BitmapItem, IdentifierConstantsFollowTheDeclaredList)
         {true, "", -1, {}, -1, 0},
         {true, "ID_A", -1, {}, 10000, 1},
         {true, "ID_A", -1, {"ID_X"}, 10001, 2},
+        {true, "ID_A", -1, {"=ID_X"}, 10000, 2},  // explicit values take no automatic number
         {true, "ID_A", -1, {"ID_A"}, -1, 1},
-        {true, "ID_A", 42, {"ID_A"}, 42, 1},
-        {true, "wxID_A", -1, {}, 10000, 1},  // "wx" names are not special here
+        {true, "ID_A", 42, {}, 42, 1},
+        // Declared once per file: a second definition would not compile.
+        {true, "ID_A", 42, {"ID_A"}, -1, 1},
+        {true, "ID_A", 42, {"=ID_A"}, -1, 1},
+        // "wx" names are the user's own here, declared like any other.
+        {true, "wxID_A", -1, {"ID_X"}, 10001, 2},
+        {true, "wxID_A", -1, {"wxID_A"}, -1, 1},
+        {true, "wxID_A", 7, {"wxID_A"}, 7, 1},
     };
     FirstAutomaticId = 10000;
     for (const Case& c : cases) {
@@ -227,8 +237,13 @@ TEST(BitmapItem, IdentifierConstantsFollowTheDeclaredList)
         };
         for (const auto& language : languages) {
             wxArrayString declared;
-            for (const wxString& name : c.declaredBefore)
-                declared.Add(name);
+            for (const wxString& name : c.declaredBefore) {
+                int unused;
+                if (name.StartsWith("="))
+                    DeclareIdentifier(declared, name.Mid(1), 1, unused);
+                else
+                    declared.Add(name);
+            }
             const wxString text = Capture([&](wxTextOutputStream& o) { language.first(o, declared); });
             const wxString expected = c.written == -1 ? wxString() : wxString::Format(language.second, c.name, c.written);
             EXPECT_EQ(text, expected) << c.name << " " << language.second;
