@@ -14,12 +14,15 @@ class CppSourcesFolderItem;
 class CSharpSourceFileItem;
 class CSharpSourcesFolderItem;
 class DialogFolderItem;
+class DialogResourceItem;
 class MenuBarsFolderItem;
 class PerlSourceFileItem;
 class PerlSourcesFolderItem;
 class PythonSourceFileItem;
 class PythonSourcesFolderItem;
+class RecordReader;
 class ResourceItem;
+class SizerItem;
 class StringListsFolderItem;
 class ToolBarsFolderItem;
 class wxTreeCtrl;
@@ -78,6 +81,16 @@ public:
     // A new, empty bitmap list; the Bitmap lists node is expanded and the
     // new node selected. The caller checks the name.
     BitmapListResourceItem* AddBitmapList(const wxString& functionName, wxTreeCtrl* tree);
+
+    // A new dialog with an empty vertical box sizer as root; the Dialogs node
+    // is expanded and the new node selected. The caller checks the name.
+    DialogResourceItem* AddDialog(const wxString& functionName, wxTreeCtrl* tree);
+    // A dialog around a copied element (tag and record): a sizer becomes the
+    // root, a control or spacer is wrapped in a new vertical box. A record
+    // that yields no element creates nothing and gives null.
+    DialogResourceItem* AddDialogFromStream(const wxString& functionName, wxTreeCtrl* tree, RecordReader& in);
+    // A dialog around a given root sizer, which it takes over; null for none.
+    DialogResourceItem* AddDialogWithRoot(SizerItem* root, const wxString& functionName, wxTreeCtrl* tree);
 
     // Builds the resource tree: root, then eight group nodes (String lists
     // is never shown). The tree is expected to be empty.

@@ -1,0 +1,255 @@
+#include "items/DialogResourceItem.h"
+
+#include "items/SizerItem.h"
+#include "items/WindowWriters.h"
+#include "model/Groups.h"
+#include "model/Record.h"
+#include "model/StringLiterals.h"
+
+#include <wx/sizer.h>
+#include <wx/txtstrm.h>
+#include <wx/window.h>
+
+namespace {
+
+// The root sizer a dialog gets when its record holds none.
+SizerItem* NewDefaultRoot(ResourceItem* dialog)
+{
+    return new SizerItem(desVBoxSizer, dialog, 0, SizerAlignCenter | SizerAll, 5);
+}
+
+}  // namespace
+
+DialogResourceItem::DialogResourceItem(const wxString& functionName, ResourceItem* parent)
+    : ResourceItem(parent), m_functionName(functionName)
+{
+    SetType(desDialog, 0, 0);
+    ResourceItem::SetName(functionName);
+    SetTreeImages(TreeImage::Dialog, TreeImage::Dialog);
+}
+
+DialogResourceItem::DialogResourceItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, parent)
+{
+    SetTreeImages(TreeImage::Dialog, TreeImage::Dialog);
+    m_functionName = in.ReadString();
+    if (GetChildren().empty())
+        InsertChild(NewDefaultRoot(this), -1);
+    else if (GetChildCount() > 1)
+        // The program writes exactly one root sizer; anything else is damage.
+        in.Fail("a dialog record holds more than one root sizer");
+    m_rootSizer = dynamic_cast<SizerItem*>(GetChild(0));
+
+    if (in.IsLaterThan(2, 11)) {
+        m_baseClass = in.ReadString();
+        m_dialogTitle = in.ReadString();
+        m_frameTitle = in.ReadString();
+    } else if (in.IsLaterThan(1, 2)) {
+        m_baseClass = in.ReadInt32() != 0 ? "wxDialog" : "wxPanel";
+        m_dialogTitle = in.ReadString();
+    } else {
+        m_baseClass = "wxPanel";
+    }
+    if (in.IsLaterThan(2, 9)) {
+        m_useSubclass = in.ReadByte() != 0;
+        if (m_useSubclass)
+            m_subclassName = in.ReadString();
+    }
+}
+
+bool DialogResourceItem::Save(RecordWriter& out) const
+{
+    ResourceItem::Save(out);
+    out.WriteString(m_functionName);
+    out.WriteString(m_baseClass);
+    out.WriteString(m_dialogTitle);
+    out.WriteString(m_frameTitle);
+    out.WriteByte(m_useSubclass ? 1 : 0);
+    if (m_useSubclass)
+        out.WriteString(m_subclassName);
+    return true;
+}
+
+bool DialogResourceItem::Reload(RecordReader& in)
+{
+    // A throwaway copy reads the record, so nothing changes unless all of it
+    // could be read.
+    DialogResourceItem copy(in, GetParent());
+    if (!in.Ok())
+        return false;
+    while (!GetChildren().empty())
+        DeleteChild(GetChildren().back());
+    while (!copy.GetChildren().empty()) {
+        ResourceItem* child = copy.DetachChild(copy.GetChild(0));
+        child->SetParent(this);
+        InsertChild(child, -1);
+    }
+    ResourceItem::SetName(copy.GetName());
+    SetExpanded(copy.IsExpanded());
+    SetHasVariable(copy.HasVariable());
+    SetVariableName(copy.GetVariableName());
+    m_functionName = copy.m_functionName;
+    m_rootSizer = dynamic_cast<SizerItem*>(GetChild(0));
+    if (auto* group = dynamic_cast<DialogFolderItem*>(GetParent()))
+        if (ResourceDocument* doc = group->GetDocument())
+            ResolveReferences(*doc);
+    return true;
+}
+
+void DialogResourceItem::SetRootSizer(SizerItem* sizer, bool insertAsChild)
+{
+    m_rootSizer = sizer;
+    if (insertAsChild && sizer)
+        InsertChild(sizer, -1);
+}
+
+SizerItem* DialogResourceItem::GetRootSizer() const
+{
+    // The stored pointer is used only while it is still one of the children.
+    return m_rootSizer && IndexOf(m_rootSizer) >= 0 ? m_rootSizer : nullptr;
+}
+
+void DialogResourceItem::SetName(const wxString& name)
+{
+    m_functionName = name;
+    ResourceItem::SetName(name);
+}
+
+bool DialogResourceItem::IsFunctionNameFree(const wxString& name) const
+{
+    return ResourceItem::IsFunctionNameFree(name) && m_functionName != name;
+}
+
+wxSizer* DialogResourceItem::CreatePreview(wxWindow* window, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    SizerItem* root = GetRootSizer();
+    if (!root || !window)
+        return nullptr;
+    wxSizer* sizer = root->CreatePreview(window, tree, attachHandler, detached);
+    window->SetSizer(sizer, true);
+    window->SetAutoLayout(true);
+    sizer->Fit(window);
+    return sizer;
+}
+
+// ---- Generated code -------------------------------------------------------------------
+// The root sizer is always item0: the counter starts at 0 for every dialog.
+
+bool DialogResourceItem::WriteCpp(wxTextOutputStream& out, int& counter)
+{
+    ResourceItem::WriteCppSourceDecls(out);
+    counter = 0;
+    out << "wxSizer *" << m_functionName << "( wxWindow *parent, bool call_fit, bool set_sizer )\n{\n";
+    if (SizerItem* root = GetRootSizer())
+        root->WriteCpp(out, counter);
+    out << "    if (set_sizer)\n"
+        << "    {\n"
+        << "        parent->SetSizer( item0 );\n"
+        << "        if (call_fit)\n"
+        << "            item0->SetSizeHints( parent );\n"
+        << "    }\n"
+        << "    \n"
+        << "    return item0;\n"
+        << "}\n\n";
+    return true;
+}
+
+bool DialogResourceItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
+{
+    if (SizerItem* root = GetRootSizer())
+        root->WriteCppHeaderDecls(out, declared);
+    out << "wxSizer *" << m_functionName << "( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE );\n\n";
+    return true;
+}
+
+bool DialogResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    ResourceItem::WritePythonIds(out, declared);
+    out << "\n";
+    counter = 0;
+    out << "def " << m_functionName << "( parent, call_fit = True, set_sizer = True ):\n";
+    if (SizerItem* root = GetRootSizer())
+        root->WritePython(out, counter, declared);
+    out << "    if set_sizer == True:\n"
+        << "        parent.SetSizer( item0 )\n"
+        << "        if call_fit == True:\n"
+        << "            item0.SetSizeHints( parent )\n"
+        << "    \n"
+        << "    return item0\n\n";
+    return true;
+}
+
+bool DialogResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    ResourceItem::WriteCSharpIds(out, declared);
+    out << "\n";
+    counter = 0;
+    const wxString& f = m_functionName;
+    out << "    public static Sizer " << f << "( Window parent )\n"
+        << "    { return " << f << "( parent, true, true ); }\n\n"
+        << "    public static Sizer " << f << "( Window parent, bool call_fit )\n"
+        << "    { return " << f << "( parent, call_fit, true ); }\n\n"
+        << "    public static Sizer " << f << "( Window parent, bool call_fit, bool set_sizer )\n"
+        << "    {\n";
+    if (SizerItem* root = GetRootSizer())
+        root->WriteCSharp(out, counter, declared);
+    out << "        if (set_sizer)\n"
+        << "        {\n"
+        << "            parent.SetSizer( item0 );\n"
+        << "            if (call_fit)\n"
+        << "                item0.SetSizeHints( parent );\n"
+        << "        }\n"
+        << "        \n"
+        << "        return item0;\n"
+        << "    }\n\n";
+    return true;
+}
+
+bool DialogResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    ResourceItem::WritePerlIds(out, declared);
+    out << "\n";
+    counter = 0;
+    out << "sub " << m_functionName << " {\n";
+    if (SizerItem* root = GetRootSizer())
+        root->WritePerl(out, counter, declared);
+    // The optional arguments are read after the body.
+    out << "    my( $set_size ) = @_ >= 3 ? $_[2] : 1;\n"
+        << "    my( $call_fit ) = @_ >= 2 ? $_[1] : 1;\n"
+        << "    if( $set_size == 1 ) {\n"
+        << "         $_[0]->SetSizer( $item0 );\n"
+        << "         \n"
+        << "         if( $call_fit == 1 ) {\n"
+        << "             $item0->SetSizeHints( $_[0] );\n"
+        << "         }\n"
+        << "    }\n"
+        << "    \n"
+        << "    $item0;\n"
+        << "}\n\n";
+    return true;
+}
+
+bool DialogResourceItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    // The object's own lines start at column 0; the root sizer takes indent.
+    // Names go into attributes escaped, so that any name keeps the file well
+    // formed.
+    const wxString* title = nullptr;
+    wxString xrcClass = "wxPanel";
+    if (m_baseClass == "wxDialog") {
+        xrcClass = "wxDialog";
+        title = &m_dialogTitle;
+    } else if (m_baseClass == "wxFrame") {
+        xrcClass = "wxFrame";
+        title = &m_frameTitle;
+    }
+    out << "<object class=\"" << xrcClass << "\" name=\"" << XrcAttributeText(m_functionName) << "\"";
+    if (m_useSubclass)
+        out << " subclass=\"" << XrcAttributeText(m_subclassName) << "\" ";
+    out << ">\n";
+    if (title)
+        out << "    <title>" << WriteXrcText(this, *title, true) << "</title>\n";
+    if (SizerItem* root = GetRootSizer())
+        root->WriteXrc(out, indent);
+    out << "</object>\n\n";
+    return true;
+}

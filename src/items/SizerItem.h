@@ -1,0 +1,139 @@
+// Sizers of a dialog resource: one class for the six sizer kinds the
+// designer supports (vertical and horizontal box, vertical and horizontal
+// static box with a label, grid, flex grid).
+//
+// Besides its record and its code writers (SizerWriters.cpp) a sizer builds
+// its live counterpart for the dialog preview and keeps one invariant: the
+// n-th entry of its live sizer belongs to its n-th child. Inserting a child
+// patches the live sizer in place, and a child's changed proportion, flags
+// or border are pushed into its entry; every other change of the child list
+// is followed by a rebuild of the whole preview by the caller.
+//
+// Sizer record: the sizer-element record, then label, fixed-columns flag,
+// columns, rows, vertical gap, horizontal gap, growable rows and growable
+// columns (each a count and the indices); after 2.4 the custom-font flag and,
+// when it is set, font family name, font style name and font size.
+#pragma once
+
+#include "items/SizerChildItem.h"
+
+#include <wx/weakref.h>
+
+#include <memory>
+#include <vector>
+
+enum class CodeLanguage;
+class wxSizer;
+class wxStaticBox;
+class wxTreeCtrl;
+class wxWindow;
+
+// What every sizer element with a live toolkit sizer shares.
+class SizerBaseItem : public SizerChildItem
+{
+public:
+    SizerBaseItem(int subKind, ResourceItem* parent, int proportion, int flags, int border);
+    SizerBaseItem(RecordReader& in, ResourceItem* parent);
+
+    // Builds the live sizer and everything below it on parent; attachHandler
+    // pushes a PreviewEventHandler onto the windows it creates, detached
+    // builds a throwaway copy the items do not remember. The base builds
+    // nothing.
+    virtual wxSizer* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+    {
+        return nullptr;
+    }
+    // The live sizer of the last non-detached CreatePreview; null before one
+    // and once that sizer has been destroyed with its preview.
+    virtual wxSizer* GetPreview() const;
+
+protected:
+    // Remembers a live sizer made by MakeLiveSizer.
+    void SetPreview(wxSizer* sizer);
+
+private:
+    wxSizer* m_preview = nullptr;
+    // Expires when the live sizer is destroyed, so that a stale pointer is
+    // never handed out.
+    std::weak_ptr<void> m_previewAlive;
+};
+
+class SizerItem : public SizerBaseItem
+{
+public:
+    // A new sizer of sub-kind desVBoxSizer .. desFlexGridSizer.
+    SizerItem(int subKind, ResourceItem* parent, int proportion, int flags, int border);
+    SizerItem(RecordReader& in, ResourceItem* parent);
+
+    bool Save(RecordWriter& out) const override;
+
+    // Code writers (SizerWriters.cpp).
+    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
+    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
+    bool WriteCppSourceDecls(wxTextOutputStream& out) override;
+    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+
+    // Inserts into the item tree and the tree control, then puts the child's
+    // live counterpart at its own position in the live sizer. Without a live
+    // sizer only the item tree and the tree control change.
+    void InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index, wxWindow* previewWindow) override;
+    // Copies the child's proportion, flags and border into its live entry.
+    void OnChildChanged(SizerChildItem* child) override;
+
+    wxSizer* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+    // The static box of the last non-detached preview of a static-box sizer.
+    wxStaticBox* GetPreviewStaticBox() const { return m_previewBox.get(); }
+
+    // The flag text of a child's sizer flags: plain (wxGROW|wxALL), Python
+    // (wx.GROW|wx.ALL) or C# (Stretch.wxGROW|Direction.wxALL); "0" when no
+    // name applies.
+    static wxString SizerFlagsText(int flags, bool csharp, bool python);
+    void WriteSizerFlags(wxTextOutputStream& out, const SizerChildItem& child, bool csharp, bool python) const;
+    // The label font line of static box "item" box; nothing without a custom
+    // font. Perl output has no label font.
+    void WriteLabelFontCpp(wxTextOutputStream& out, int box) const;
+    void WriteLabelFontPython(wxTextOutputStream& out, int box) const;
+    void WriteLabelFontCSharp(wxTextOutputStream& out, int box) const;
+    void WriteLabelFontPerl(wxTextOutputStream& out, int box) const {}
+
+    bool IsStaticBoxKind() const
+    {
+        return GetSubKind() == desVStaticBoxSizer || GetSubKind() == desHStaticBoxSizer;
+    }
+    // The sizer's variable is written only when it has a name; an empty
+    // name would make code that does not compile.
+    bool WritesVariable() const { return HasVariable() && !GetVariableName().empty(); }
+    bool IsVertical() const { return GetSubKind() == desVBoxSizer || GetSubKind() == desVStaticBoxSizer; }
+
+    // Fields; the sizer property dialog and the XRC import set them directly.
+    wxString label = "Text";
+    bool fixedColumns = true;
+    int columns = 2;
+    int rows = 2;
+    int vgap = 0;
+    int hgap = 0;
+    std::vector<int> growableRows;
+    std::vector<int> growableColumns;
+    bool customFont = false;
+    wxString fontFamily = "wxROMAN";  // wxROMAN, wxMODERN, wxSWISS, wxSCRIPT, wxDEFAULT
+    wxString fontStyle = "wxNORMAL";  // wxNORMAL, wxBOLD or wxITALIC
+    int fontSize = 12;
+
+private:
+    // The live entry of one child, appended to or inserted into sizer at
+    // index (-1 appends). Children without a live form get none.
+    bool AddLiveEntry(wxSizer* sizer, ResourceItem* child, int index, wxWindow* parent, wxTreeCtrl* tree,
+                      bool attachHandler, bool detached);
+    // The empty live sizer of this kind (with its static box on parent).
+    wxSizer* MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, wxStaticBox** box);
+    void MakeGrowablesLive(wxSizer* sizer) const;
+    // The sizer's creation, then each child's creation and add line, in one
+    // of the four code languages (SizerWriters.cpp).
+    bool WriteCode(CodeLanguage language, wxTextOutputStream& out, int& counter, wxArrayString& declared);
+    void WriteCreation(CodeLanguage language, wxTextOutputStream& out, int number, int box) const;
+
+    wxWeakRef<wxStaticBox> m_previewBox;
+};

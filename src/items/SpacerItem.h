@@ -1,0 +1,33 @@
+// An empty space of a fixed size in a sizer. It has no live object of its
+// own: the parent sizer makes its entry in the live sizer and writes its add
+// line in every language; the spacer writes only its XRC size.
+#pragma once
+
+#include "items/SizerChildItem.h"
+
+class SpacerItem : public SizerChildItem
+{
+public:
+    // A new 20 by 20 spacer; callers pass desSpace as sub-kind.
+    SpacerItem(int subKind, ResourceItem* parent, int proportion, int flags, int border);
+    // The sizer-element record, then width and height.
+    SpacerItem(RecordReader& in, ResourceItem* parent);
+
+    bool Save(RecordWriter& out) const override;
+    // Only the "<size>" line at indent; the parent writes the enclosing object.
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+
+    // Applies width and height to the spacer's entry in the parent's live
+    // sizer. Without a live parent sizer nothing happens.
+    void UpdatePreviewSize();
+
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    void SetWidth(int width) { m_width = width; }
+    void SetHeight(int height) { m_height = height; }
+    void SetSize(int width, int height) { m_width = width; m_height = height; }
+
+private:
+    int m_width = 20;
+    int m_height = 20;
+};

@@ -1,0 +1,218 @@
+// The live preview of sizers that hold controls, and pasting a control as a
+// new dialog.
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/LiveStyle.h"
+#include "items/SizerItem.h"
+#include "items/SpacerItem.h"
+#include "model/Groups.h"
+#include "model/ItemFactory.h"
+#include "model/Record.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+#include "views/PreviewEventHandler.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/treectrl.h>
+
+#include <memory>
+
+namespace {
+
+const int kCentreAll = SizerAlignCenter | SizerAll;
+
+ButtonItem* NewButton(SizerItem* sizer, const wxString& label, int flags = kCentreAll)
+{
+    return new ButtonItem(sizer, 0, flags, 5, -1, "ID_BUTTON", 0, -1, -1, 20, 20, true, true, label);
+}
+
+RadioButtonItem* NewRadio(SizerItem* sizer, const wxString& label, int flags = SizerGrow | SizerAll)
+{
+    return new RadioButtonItem(sizer, 1, flags, 2, -1, "ID_RADIO", 0, -1, -1, 20, 20, true, true, label);
+}
+
+SizerItem* AddSizer(SizerItem* parent, int subKind, int flags = SizerGrow)
+{
+    auto* sizer = new SizerItem(subKind, parent, 0, flags, 0);
+    parent->InsertChild(sizer, -1);
+    return sizer;
+}
+
+void AddSpacer(SizerItem* parent)
+{
+    parent->InsertChild(new SpacerItem(desSpace, parent, 0, SizerAll, 2), -1);
+}
+
+LiveSizerKind KindOf(const SizerItem& sizer)
+{
+    switch (sizer.GetSubKind()) {
+    case desVBoxSizer:
+    case desVStaticBoxSizer: return LiveSizerKind::VerticalBox;
+    case desHBoxSizer:
+    case desHStaticBoxSizer: return LiveSizerKind::HorizontalBox;
+    default: return LiveSizerKind::Grid;
+    }
+}
+
+void ExpectLiveMatchesChildren(SizerItem* sizer)
+{
+    SCOPED_TRACE(sizer->GetName());
+    wxSizer* live = sizer->GetPreview();
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->GetItemCount(), sizer->GetChildCount());
+    for (size_t i = 0; i < sizer->GetChildCount(); ++i) {
+        ResourceItem* child = sizer->GetChild(static_cast<int>(i));
+        auto* element = static_cast<SizerChildItem*>(child);
+        wxSizerItem* entry = live->GetItem(i);
+        EXPECT_EQ(entry->GetProportion(), element->GetProportion()) << i;
+        EXPECT_EQ(entry->GetFlag(), LiveSizerFlags(element->GetFlags(), KindOf(*sizer))) << i;
+        if (dynamic_cast<SpacerItem*>(child)) {
+            EXPECT_TRUE(entry->IsSpacer()) << i;
+        } else if (auto* nested = dynamic_cast<SizerItem*>(child)) {
+            EXPECT_EQ(entry->GetSizer(), nested->GetPreview()) << i;
+            ExpectLiveMatchesChildren(nested);
+        } else if (auto* control = dynamic_cast<WindowItem*>(child)) {
+            ASSERT_NE(control->GetPreview(), nullptr) << i;
+            EXPECT_EQ(entry->GetWindow(), control->GetPreview()) << i;
+        }
+    }
+}
+
+class SizerControls : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "preview");
+        tree = new wxTreeCtrl(frame, wxID_ANY);
+        panel = new wxPanel(frame, wxID_ANY);
+        auto* layout = new wxBoxSizer(wxHORIZONTAL);
+        layout->Add(tree, 0, wxEXPAND);
+        layout->Add(panel, 1, wxEXPAND);
+        frame->SetSizer(layout);
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        PumpEvents();
+    }
+
+    wxFrame* frame = nullptr;
+    wxTreeCtrl* tree = nullptr;
+    wxPanel* panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
+{
+    // vertical box: button, horizontal static box (radio, spacer, radio),
+    // grid (two buttons, spacer), flex grid (radio, button), spacer.
+    ResourceDocument doc;
+    doc.FillTree(tree);
+    DialogResourceItem* dialog = doc.AddDialog("Mixed", tree);
+    SizerItem* root = dialog->GetRootSizer();
+    root->InsertChild(NewButton(root, "First"), -1);
+    SizerItem* box = AddSizer(root, desHStaticBoxSizer);
+    box->InsertChild(NewRadio(box, "One"), -1);
+    AddSpacer(box);
+    box->InsertChild(NewRadio(box, "Two"), -1);
+    SizerItem* grid = AddSizer(root, desGridSizer);
+    grid->InsertChild(NewButton(grid, "A", SizerGrow | SizerAlignCenter), -1);
+    grid->InsertChild(NewButton(grid, "B"), -1);
+    AddSpacer(grid);
+    SizerItem* flex = AddSizer(root, desFlexGridSizer);
+    flex->growableColumns = {0};
+    flex->InsertChild(NewRadio(flex, "Three"), -1);
+    flex->InsertChild(NewButton(flex, "C", SizerAlignBottom | SizerGrow), -1);
+    AddSpacer(root);
+    dialog->RefreshInTree(tree, false);
+
+    dialog->CreatePreview(panel, tree, true, false);
+    frame->Show();
+    frame->Layout();
+    PumpEvents();
+    ExpectLiveMatchesChildren(root);
+    auto* first = static_cast<ButtonItem*>(root->GetChild(0));
+    ASSERT_NE(first->GetPreview(), nullptr);
+    EXPECT_EQ(first->GetPreview()->GetParent(), panel);
+    EXPECT_NE(PreviewEventHandler::Find(first->GetPreview()), nullptr);
+    EXPECT_NE(PreviewEventHandler::Find(box->GetPreviewStaticBox()), nullptr);
+
+    // Front, middle and end of the root, and inside the nested sizers.
+    struct Insertion
+    {
+        SizerItem* target;
+        int index;
+        bool radio;
+    };
+    const Insertion insertions[] = {
+        {root, 0, false}, {root, 3, true}, {root, -1, false},
+        {box, 0, true},   {box, 2, false}, {grid, -1, true}, {flex, 1, false},
+    };
+    for (const Insertion& step : insertions) {
+        WindowItem* control = step.radio ? static_cast<WindowItem*>(NewRadio(step.target, "New"))
+                                         : static_cast<WindowItem*>(NewButton(step.target, "New"));
+        step.target->InsertChildInTree(control, tree, step.index, panel);
+        ASSERT_NE(control->GetPreview(), nullptr);
+        int at = step.target->IndexOf(control);
+        EXPECT_EQ(step.target->GetPreview()->GetItem(static_cast<size_t>(at))->GetWindow(), control->GetPreview());
+        EXPECT_TRUE(control->GetTreeItemId().IsOk());
+        EXPECT_NE(PreviewEventHandler::Find(control->GetPreview()), nullptr);
+        ExpectLiveMatchesChildren(root);
+        frame->Layout();
+    }
+
+    // A nested sizer with controls inserted in the middle builds them all.
+    auto* nested = new SizerItem(desVStaticBoxSizer, root, 1, SizerGrow | SizerAll, 3);
+    nested->InsertChild(NewButton(nested, "Inner"), -1);
+    root->InsertChildInTree(nested, tree, 2, panel);
+    ExpectLiveMatchesChildren(root);
+    frame->Layout();
+    PumpEvents();
+
+    // Destroying the preview raises no assert, handlers included.
+    panel->SetSizer(nullptr, true);
+    panel->DestroyChildren();
+    PumpEvents();
+    EXPECT_EQ(root->GetPreview(), nullptr);
+    EXPECT_EQ(first->GetPreview(), nullptr);
+}
+
+TEST_F(SizerControls, PastedButtonBecomesTheOnlyChildOfANewVerticalBox)
+{
+    ResourceDocument doc;
+    doc.FillTree(tree);
+    SizerItem holder(desHBoxSizer, nullptr, 0, 0, 0);
+    std::unique_ptr<ButtonItem> button(NewButton(&holder, "Paste me"));
+    RecordWriter out;
+    WriteItemTag(out, *button);
+    button->Save(out);
+
+    RecordReader in(out.Bytes());
+    DialogResourceItem* dialog = doc.AddDialogFromStream("Pasted", tree, in);
+    ASSERT_NE(dialog, nullptr);
+    SizerItem* root = dialog->GetRootSizer();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetSubKind(), desVBoxSizer);
+    EXPECT_EQ(root->GetFlags(), kCentreAll);
+    EXPECT_EQ(root->GetBorder(), 5);
+    ASSERT_EQ(root->GetChildCount(), 1u);
+    auto* copy = dynamic_cast<ButtonItem*>(root->GetChild(0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->label, "Paste me");
+    EXPECT_EQ(copy->GetParent(), root);
+    EXPECT_EQ(tree->GetSelection(), dialog->GetTreeItemId());
+
+    // It previews like any dialog.
+    dialog->CreatePreview(panel, tree, true, false);
+    ExpectLiveMatchesChildren(root);
+    EXPECT_NE(dynamic_cast<wxButton*>(copy->GetPreview()), nullptr);
+}
