@@ -1,27 +1,11 @@
 #include "model/ItemFactory.h"
 
-#include "items/EntryListItems.h"
-#include "items/GaugeSliderItems.h"
-#include "items/LabelItems.h"
-#include "items/SpinItems.h"
-#include "items/TextCtrlItem.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
-#include "items/NotebookItem.h"
-#include "items/SplitterWindowItem.h"
-#include "items/StaticBitmapItems.h"
-#include "items/MenuBarItem.h"
-#include "items/MenuEntryItem.h"
-#include "items/ToolBarItem.h"
-#include "items/ToolItem.h"
 #include "items/DialogResourceItem.h"
-#include "items/ForeignControlItem.h"
-#include "items/GridItem.h"
-#include "items/PanelItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
-#include "items/TreeListItems.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceItem.h"
@@ -109,35 +93,9 @@ const ItemFactoryEntry kFactory[] = {
     {"TOOLBARS", &CreateItem<ToolBarsFolderItem>},
     {"BUTTON", &CreateItem<ButtonItem>},
     {"RADIOBUTTON", &CreateItem<RadioButtonItem>},
-    {"GRID", &CreateItem<GridItem>},
-    {"PANEL", &CreateItem<PanelItem>},
-    {"SCROLLEDWINDOW", &CreateItem<ScrolledWindowItem>},
-    {"FOREIGN", &CreateItem<ForeignControlItem>},
-    {"TREECTRL", &CreateItem<TreeCtrlItem>},
-    {"LISTCTRL", &CreateItem<ListCtrlItem>},
     {"DIALOG", &CreateItem<DialogResourceItem>},
     {"SPACE", &CreateItem<SpacerItem>},
     {"BOXSIZER", &CreateItem<SizerItem>},
-    {"STATICTEXT", &CreateItem<StaticTextItem>},
-    {"STATICLINE", &CreateItem<StaticLineItem>},
-    {"CHECKBOX", &CreateItem<CheckBoxItem>},
-    {"TEXTCTRL", &CreateItem<TextCtrlItem>},
-    {"SPINCTRL", &CreateItem<SpinCtrlItem>},
-    {"SPINBUTTON", &CreateItem<SpinButtonItem>},
-    {"RADIOBOX", &CreateItem<RadioBoxItem>},
-    {"LISTBOX", &CreateItem<ListBoxItem>},
-    {"CHOICE", &CreateItem<ChoiceItem>},
-    {"COMBOBOX", &CreateItem<ComboBoxItem>},
-    {"GAUGE", &CreateItem<GaugeItem>},
-    {"SLIDER", &CreateItem<SliderItem>},
-    {"MENUBAR", &CreateItem<MenuBarResourceItem>},
-    {"MENUITEM", &CreateItem<MenuEntryItem>},
-    {"TOOLBAR", &CreateItem<ToolBarResourceItem>},
-    {"TOOLBARITEM", &CreateItem<ToolItem>},
-    {"NOTEBOOK", &CreateItem<NotebookItem>},
-    {"SPLITTERWINDOW", &CreateItem<SplitterWindowItem>},
-    {"STATICBITMAP", &CreateItem<StaticBitmapItem>},
-    {"BITMAPBUTTON", &CreateItem<BitmapButtonItem>},
     {"BITMAPLIST", &CreateItem<BitmapListResourceItem>},
     {"BITMAP", &CreateItem<BitmapItem>},
 };
