@@ -83,6 +83,11 @@ public:
     bool WritePerlIds(wxTextOutputStream& out, wxArrayString& declared) override;
     bool WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared);
 
+    // False when the control's code in language creates no variable (the
+    // toolkit has no class for it there): the sizer then writes no line
+    // that names it.
+    virtual bool CreatesVariable(CodeLanguage language) const { return true; }
+
     // The names the Perl file imports for this control: its set style flags,
     // the names in its extra style text and a toolkit stock identifier.
     void CollectStyleNames(wxArrayString& names) override;

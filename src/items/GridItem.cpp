@@ -1,0 +1,118 @@
+#include "items/GridItem.h"
+
+#include "model/FlagTable.h"
+#include "model/Record.h"
+#include "views/PreviewEventHandler.h"
+
+#include <wx/grid.h>
+#include <wx/txtstrm.h>
+
+#include <algorithm>
+
+namespace {
+
+// The grid has no C# class: C# gets this comment where the grid would stand,
+// and no line that names its variable.
+const char* const kCSharpComment = "        // A wxGrid stands here in the other languages; C# has no grid class.\n";
+
+// The selection mode argument of CreateGrid; Perl's CreateGrid takes none.
+const LanguageTexts kSelectionModes[] = {
+    {"wxGrid::wxGridSelectCells", "wx.grid.Grid.SelectCells", nullptr, nullptr},
+    {"wxGrid::wxGridSelectRows", "wx.grid.Grid.SelectRows", nullptr, nullptr},
+    {"wxGrid::wxGridSelectColumns", "wx.grid.Grid.SelectColumns", nullptr, nullptr},
+};
+
+// A stored table size is clamped for the live grid only: a negative or huge
+// count from a record must not exhaust memory.
+const int kMaxLiveRows = 1000;
+const int kMaxLiveColumns = 100;
+
+}  // namespace
+
+const FlagTable& GridItem::Styles()
+{
+    static const FlagTable table({
+        {0x00040000, "wxWANTS_CHARS"},
+    });
+    return table;
+}
+
+GridItem::GridItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    initialise = in.ReadBool32();
+    editable = in.ReadBool32();
+    selectionMode = in.ReadInt32();
+    rows = in.ReadInt32();
+    columns = in.ReadInt32();
+}
+
+GridItem::GridItem(ResourceItem* parent, int proportion, int flags, int border,
+                   int idValue, const wxString& idName, int style,
+                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles())
+{
+    SetName("wxGrid");
+    SetType(desElement, desControl, desGrid);
+}
+
+bool GridItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    out.WriteBool32(initialise);
+    out.WriteBool32(editable);
+    out.WriteInt32(selectionMode);
+    out.WriteInt32(rows);
+    out.WriteInt32(columns);
+    return true;
+}
+
+bool GridItem::CreatesVariable(CodeLanguage language) const
+{
+    return language != CodeLanguage::CSharp;
+}
+
+bool GridItem::WriteCode(WindowCode& code)
+{
+    if (code.Language() == CodeLanguage::CSharp) {
+        code.Out() << kCSharpComment;
+        return true;
+    }
+    if (code.Language() == CodeLanguage::Perl) {
+        // wxPerl keeps the grid in a module of its own; without it the
+        // creation line fails at run time.
+        code.Out() << "    use Wx::Grid;\n";
+    }
+    code.Create(ClassNames("wxGrid", "wx.grid.Grid", "", "Wx::Grid")).Id().Position().Size().Style().End();
+    if (!initialise)
+        return true;
+    wxString call = wxString::Format("CreateGrid( %d, %d", rows, columns);
+    if (code.Language() != CodeLanguage::Perl) {
+        int mode = selectionMode == SelectRows || selectionMode == SelectColumns ? selectionMode : SelectCells;
+        call << ", " << kSelectionModes[mode].For(code.Language());
+    }
+    code.Call(call + " )");
+    return true;
+}
+
+bool GridItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    // XRC has no element for the table: a program creates it after loading.
+    XrcObject xrc(*this, out, indent, "wxGrid");
+    xrc.Size().Common();
+    return xrc.End();
+}
+
+wxWindow* GridItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* grid = new wxGrid(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                            wxGridNameStr);
+    if (initialise)
+        grid->CreateGrid(std::clamp(rows, 0, kMaxLiveRows), std::clamp(columns, 0, kMaxLiveColumns),
+                         wxGrid::wxGridSelectCells);
+    // Clicks land on the window that shows the cells, not on the grid, so
+    // that is where the filter goes. The grid keeps the toolkit's colours.
+    if (attachHandler)
+        PreviewEventHandler::Attach(grid->GetGridWindow(), this, tree);
+    return FinishPreview(grid, tree, false, detached, false);
+}

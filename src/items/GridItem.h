@@ -1,0 +1,35 @@
+// A wxGrid. The generated code can create the grid's table with a number of
+// rows and columns and a selection mode; the designer keeps no cell content.
+#pragma once
+
+#include "items/WindowItem.h"
+
+// Record after the style names: initialise flag, editable flag (int32 each),
+// selection mode, rows, columns (int32).
+class GridItem : public WindowItem
+{
+public:
+    static const FlagTable& Styles();
+
+    GridItem(RecordReader& in, ResourceItem* parent);
+    GridItem(ResourceItem* parent, int proportion, int flags, int border,
+             int idValue, const wxString& idName, int style,
+             int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+
+    bool Save(RecordWriter& out) const override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+    bool CreatesVariable(CodeLanguage language) const override;
+
+    enum SelectionMode { SelectCells = 0, SelectRows = 1, SelectColumns = 2 };
+
+    // Set directly by the grid dialog and the XRC import.
+    bool initialise = true;  // the code and the live grid call CreateGrid
+    bool editable = true;    // kept in the record only
+    int rows = 10;
+    int columns = 10;
+    int selectionMode = SelectCells;  // any other value counts as cells
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};
