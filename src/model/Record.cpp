@@ -39,6 +39,12 @@ RecordReader::RecordReader(const void* data, size_t size, int versionMajor, int 
 {
 }
 
+RecordReader::RecordReader(std::string&& bytes, int versionMajor, int versionMinor)
+    : m_owned(std::move(bytes)), m_data(reinterpret_cast<const unsigned char*>(m_owned.data())),
+      m_size(m_owned.size()), m_major(versionMajor), m_minor(versionMinor)
+{
+}
+
 void RecordReader::Fail(const wxString& why)
 {
     if (m_ok) {

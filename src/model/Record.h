@@ -39,8 +39,15 @@ public:
     // The version is the format version of the data: a record field added
     // after version X.Y is present only when IsLaterThan(X, Y).
     RecordReader(const void* data, size_t size, int versionMajor = 2, int versionMinor = 12);
+    // Reads bytes the caller keeps alive for the reader's lifetime.
     explicit RecordReader(const std::string& bytes, int versionMajor = 2, int versionMinor = 12)
         : RecordReader(bytes.data(), bytes.size(), versionMajor, versionMinor) {}
+    // Keeps its own copy of temporary bytes, so a reader over an expression
+    // like substr() never points at freed memory.
+    explicit RecordReader(std::string&& bytes, int versionMajor = 2, int versionMinor = 12);
+
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
     int32_t ReadInt32();
     uint32_t ReadUInt32();
@@ -78,6 +85,7 @@ public:
 private:
     bool Need(size_t bytes);
 
+    std::string m_owned;
     const unsigned char* m_data;
     size_t m_size;
     size_t m_pos = 0;

@@ -153,3 +153,14 @@ TEST(SafePath, OnlyBareNamesResolve)
     EXPECT_FALSE(IsPlainIdentifier("../x"));
     EXPECT_FALSE(IsPlainIdentifier("9lives"));
 }
+
+TEST(RecordReader, KeepsTemporaryBytesAlive)
+{
+    RecordWriter out;
+    out.WriteString("kept");
+    out.WriteInt32(7);
+    RecordReader in(std::string(out.Bytes()).substr(0, 8));  // a temporary
+    EXPECT_EQ(in.ReadString(), "kept");
+    EXPECT_EQ(in.ReadInt32(), 0);  // cut short: fails cleanly
+    EXPECT_FALSE(in.Ok());
+}
