@@ -4,6 +4,8 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/GridItem.h"
+#include "items/PanelItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "model/Groups.h"
@@ -93,6 +95,9 @@ const ItemFactoryEntry kFactory[] = {
     {"TOOLBARS", &CreateItem<ToolBarsFolderItem>},
     {"BUTTON", &CreateItem<ButtonItem>},
     {"RADIOBUTTON", &CreateItem<RadioButtonItem>},
+    {"GRID", &CreateItem<GridItem>},
+    {"PANEL", &CreateItem<PanelItem>},
+    {"SCROLLEDWINDOW", &CreateItem<ScrolledWindowItem>},
     {"DIALOG", &CreateItem<DialogResourceItem>},
     {"SPACE", &CreateItem<SpacerItem>},
     {"BOXSIZER", &CreateItem<SizerItem>},

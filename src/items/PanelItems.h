@@ -1,0 +1,54 @@
+// Panel and scrolled window: an empty window of the class (or of the user's
+// own class) placed in its sizer. As items they hold no children.
+#pragma once
+
+#include "items/WindowItem.h"
+
+// A wxPanel. Nothing in the record after the style names.
+class PanelItem : public WindowItem
+{
+public:
+    // Shared with the scrolled window.
+    static const FlagTable& Styles();
+
+    PanelItem(RecordReader& in, ResourceItem* parent);
+    PanelItem(ResourceItem* parent, int proportion, int flags, int border,
+              int idValue, const wxString& idName, int style,
+              int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};
+
+// A wxScrolledWindow. Record after the style names: set-scrollbars flag
+// (int32), then the six SetScrollbars arguments (int32 each).
+class ScrolledWindowItem : public WindowItem
+{
+public:
+    static const FlagTable& Styles() { return PanelItem::Styles(); }
+
+    ScrolledWindowItem(RecordReader& in, ResourceItem* parent);
+    ScrolledWindowItem(ResourceItem* parent, int proportion, int flags, int border,
+                       int idValue, const wxString& idName, int style,
+                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+
+    bool Save(RecordWriter& out) const override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+
+    // Set directly by the property dialog; the arguments of SetScrollbars
+    // in this order.
+    bool setScrollbars = true;
+    int pixelsPerUnitX = 10;
+    int pixelsPerUnitY = 10;
+    int unitsX = 20;
+    int unitsY = 100;
+    int positionX = 0;
+    int positionY = 0;
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};
