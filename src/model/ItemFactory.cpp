@@ -4,6 +4,7 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/ForeignControlItem.h"
 #include "items/GridItem.h"
 #include "items/PanelItems.h"
 #include "items/SizerItem.h"
@@ -98,6 +99,7 @@ const ItemFactoryEntry kFactory[] = {
     {"GRID", &CreateItem<GridItem>},
     {"PANEL", &CreateItem<PanelItem>},
     {"SCROLLEDWINDOW", &CreateItem<ScrolledWindowItem>},
+    {"FOREIGN", &CreateItem<ForeignControlItem>},
     {"DIALOG", &CreateItem<DialogResourceItem>},
     {"SPACE", &CreateItem<SpacerItem>},
     {"BOXSIZER", &CreateItem<SizerItem>},
