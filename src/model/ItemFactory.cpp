@@ -9,6 +9,7 @@
 #include "items/PanelItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
+#include "items/TreeListItems.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceItem.h"
@@ -100,6 +101,8 @@ const ItemFactoryEntry kFactory[] = {
     {"PANEL", &CreateItem<PanelItem>},
     {"SCROLLEDWINDOW", &CreateItem<ScrolledWindowItem>},
     {"FOREIGN", &CreateItem<ForeignControlItem>},
+    {"TREECTRL", &CreateItem<TreeCtrlItem>},
+    {"LISTCTRL", &CreateItem<ListCtrlItem>},
     {"DIALOG", &CreateItem<DialogResourceItem>},
     {"SPACE", &CreateItem<SpacerItem>},
     {"BOXSIZER", &CreateItem<SizerItem>},

@@ -1,0 +1,186 @@
+// Live tree and list controls: the sample content, the shared picture, the
+// 3.2 styles and the clamped view styles of the list.
+#include "control_preview_support.h"
+#include "items/TreeListItems.h"
+
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+
+namespace {
+
+class TreeListPreview : public ControlPreviewTest
+{
+};
+
+}  // namespace
+
+TEST_F(TreeListPreview, TreeShowsACollapsedRootWithThreeFolders)
+{
+    auto item = New<TreeCtrlItem>("ID_TREECTRL", 0x08000009 | 0x0020 | 0x0040, 120, 160, 10005);
+    item->Settings().foregroundSet = true;
+    item->Settings().foreground = "wxBLUE";
+    wxWindow* live = item->CreatePreview(panel, tree, false, false);
+    auto* control = wxDynamicCast(live, wxTreeCtrl);
+    ASSERT_NE(control, nullptr);
+    // Sample controls never carry the item's identifier.
+    EXPECT_NE(control->GetId(), 10005);
+    EXPECT_EQ(control->GetName(), wxTreeCtrlNameStr);
+    EXPECT_EQ(control->GetSize(), wxSize(120, 160));
+    // wxTR_EXTENDED is gone from 3.2 and adds nothing.
+    const long treeBits = wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_EDIT_LABELS |
+                          wxTR_HAS_VARIABLE_ROW_HEIGHT | wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_ROW_LINES |
+                          wxTR_FULL_ROW_HIGHLIGHT;
+    EXPECT_EQ(control->GetWindowStyleFlag() & treeBits,
+              static_cast<long>(wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE));
+    EXPECT_TRUE(control->HasFlag(wxSUNKEN_BORDER));
+    EXPECT_EQ(control->GetForegroundColour(), wxColour(0, 0, 255));
+
+    EXPECT_TRUE(HasSampleImageList());
+    EXPECT_EQ(control->GetImageList(), SampleImageList());
+    wxTreeItemId root = control->GetRootItem();
+    ASSERT_TRUE(root.IsOk());
+    EXPECT_EQ(control->GetItemText(root), "Root");
+    EXPECT_EQ(control->GetItemImage(root), 0);
+    EXPECT_EQ(control->GetItemImage(root, wxTreeItemIcon_Selected), -1);
+    EXPECT_FALSE(control->IsExpanded(root));
+    EXPECT_EQ(control->GetChildrenCount(root, true), 3u);
+    wxTreeItemIdValue cookie;
+    int n = 1;
+    for (wxTreeItemId child = control->GetFirstChild(root, cookie); child.IsOk();
+         child = control->GetNextChild(root, cookie), ++n) {
+        EXPECT_EQ(control->GetItemText(child), wxString::Format("Item %d", n));
+        EXPECT_EQ(control->GetItemImage(child), 0);
+    }
+    EXPECT_EQ(item->GetPreview(), control);
+    EXPECT_EQ(PreviewEventHandler::Find(control), nullptr);
+
+    // The controls share the list and never own it: it outlives them.
+    wxImageList* shared = SampleImageList();
+    control->Destroy();
+    auto again = New<TreeCtrlItem>("ID_TREECTRL", 0, 120, 160);
+    auto* second = wxDynamicCast(again->CreatePreview(panel, nullptr, false, true), wxTreeCtrl);
+    EXPECT_EQ(second->GetImageList(), shared);
+    EXPECT_EQ(shared->GetImageCount(), 1);
+    int width = 0, height = 0;
+    shared->GetSize(0, width, height);
+    EXPECT_EQ(wxSize(width, height), wxSize(16, 16));
+    // A yellow folder on a transparent background.
+    wxBitmap folder = shared->GetBitmap(0);
+    EXPECT_TRUE(folder.GetMask() != nullptr);
+    wxImage picture = folder.ConvertToImage();
+    EXPECT_TRUE(picture.IsTransparent(0, 0));
+    EXPECT_FALSE(picture.IsTransparent(2, 6));
+    EXPECT_EQ(wxColour(picture.GetRed(2, 6), picture.GetGreen(2, 6), picture.GetBlue(2, 6)), wxColour(255, 255, 0));
+}
+
+TEST_F(TreeListPreview, ListSampleFollowsTheFirstViewStyle)
+{
+    struct Case
+    {
+        const char* name;
+        int style;
+        long liveView;
+        int columns;  // of a report; other views keep their own
+        int rows;
+        int imageList;  // the list given the picture, -1 none
+    };
+    const int report = 0x0020, list = 0x0010, icon = 0x0004, smallIcon = 0x0008, virtualBit = 0x0200;
+    const Case cases[] = {
+        {"report", report | 0x08000000 | 0x2000 | 0x0400, wxLC_REPORT, 2, 3, -1},
+        {"report beats list", report | list, wxLC_REPORT, 2, 3, -1},
+        {"list", list, wxLC_LIST, 0, 3, -1},
+        {"icon beats small icon", icon | smallIcon, wxLC_ICON, 0, 3, wxIMAGE_LIST_NORMAL},
+        {"small icon", smallIcon, wxLC_SMALL_ICON, 0, 3, wxIMAGE_LIST_SMALL},
+        {"no view style", 0x2000, wxLC_ICON, 0, 0, -1},
+        // A virtual list asks the program for its rows: none in the sample.
+        {"virtual report", report | virtualBit, wxLC_REPORT, 2, 0, -1},
+        {"virtual list", list | virtualBit, wxLC_LIST, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto item = New<ListCtrlItem>("ID_LISTCTRL", c.style, 160, 120, 77);
+        auto* control = wxDynamicCast(item->CreatePreview(panel, tree, false, true), wxListCtrl);
+        ASSERT_NE(control, nullptr);
+        EXPECT_NE(control->GetId(), 77);
+        EXPECT_EQ(control->GetName(), wxListCtrlNameStr);
+        EXPECT_EQ(control->GetWindowStyleFlag() & wxLC_MASK_TYPE, c.liveView);
+        // The other names map to their 3.2 values.
+        EXPECT_EQ(control->HasFlag(wxSUNKEN_BORDER), (c.style & 0x08000000) != 0);
+        EXPECT_EQ(control->HasFlag(wxLC_SINGLE_SEL), (c.style & 0x2000) != 0);
+        EXPECT_EQ(control->HasFlag(wxLC_EDIT_LABELS), (c.style & 0x0400) != 0);
+        EXPECT_EQ(control->HasFlag(wxLC_VIRTUAL), (c.style & virtualBit) != 0);
+        EXPECT_EQ(control->GetItemCount(), c.rows);
+        if (c.liveView == wxLC_REPORT) {
+            EXPECT_EQ(control->GetColumnCount(), c.columns);
+            wxListItem column;
+            column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
+            control->GetColumn(1, column);
+            EXPECT_EQ(column.GetText(), "Column 2");
+            EXPECT_EQ(column.GetAlign(), wxLIST_FORMAT_LEFT);
+        }
+        for (int row = 0; row < c.rows; ++row)
+            EXPECT_EQ(control->GetItemText(row), wxString::Format("Item %d", row + 1));
+        for (int which : {wxIMAGE_LIST_NORMAL, wxIMAGE_LIST_SMALL})
+            EXPECT_EQ(control->GetImageList(which), which == c.imageList ? SampleImageList() : nullptr);
+        if (c.imageList >= 0) {
+            wxListItem row;
+            row.SetId(0);
+            row.SetMask(wxLIST_MASK_IMAGE);
+            control->GetItem(row);
+            EXPECT_EQ(row.GetImage(), 0);
+        }
+        control->Destroy();
+        EXPECT_EQ(item->GetStyle(), c.style);  // the document keeps what it has
+    }
+}
+
+TEST_F(TreeListPreview, EveryStoredListStyleMakesALiveListWithoutAssert)
+{
+    // Each view-style combination with each other flag of the table, and
+    // all flags at once.
+    const int others[] = {0x0400, 0x0200, 0x0800, 0x2000, 0x00200000, 0x08000000, 0x0040,
+                          0x0080, 0x0100, 0x1000, 0x4000, 0x8000, 0x4000 | 0x8000, 0x0040 | 0x0080};
+    for (int views = 0; views < 16; ++views) {
+        int viewStyle = (views & 1 ? 0x0004 : 0) | (views & 2 ? 0x0008 : 0) | (views & 4 ? 0x0010 : 0) |
+                        (views & 8 ? 0x0020 : 0);
+        std::vector<int> styles = {viewStyle};
+        int all = viewStyle;
+        for (int other : others) {
+            styles.push_back(viewStyle | other);
+            all |= other;
+        }
+        styles.push_back(all);
+        for (int style : styles) {
+            auto item = New<ListCtrlItem>("ID_LISTCTRL", style, 160, 120);
+            wxWindow* live = item->CreatePreview(panel, nullptr, false, true);
+            ASSERT_NE(live, nullptr) << style;
+            live->Destroy();
+        }
+    }
+    // The same for the tree.
+    auto item = New<TreeCtrlItem>("ID_TREECTRL", 0x08000000 | 0x00200000 | 0xff, 120, 160);
+    item->CreatePreview(panel, nullptr, false, true)->Destroy();
+}
+
+TEST_F(TreeListPreview, FiltersSelectTheirItems)
+{
+    TreeCtrlItem* treeItem = New<TreeCtrlItem>("ID_TREECTRL", 0x08000009, 120, 160).release();
+    ListCtrlItem* listItem = New<ListCtrlItem>("ID_LISTCTRL", 0x08000020, 160, 120).release();
+    PreviewInTree({treeItem, listItem});
+    for (WindowItem* item : {static_cast<WindowItem*>(treeItem), static_cast<WindowItem*>(listItem)}) {
+        wxWindow* live = item->GetPreview();
+        ASSERT_NE(live, nullptr);
+        PreviewEventHandler* filter = PreviewEventHandler::Find(live);
+        ASSERT_NE(filter, nullptr);
+        EXPECT_EQ(filter->GetItem(), item);
+        EXPECT_TRUE(Click(live));
+        EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
+    }
+    // Tearing the preview down leaves the shared list in place.
+    panel->SetSizer(nullptr);
+    panel->DestroyChildren();
+    kept.clear();
+    PumpEvents();
+    EXPECT_TRUE(HasSampleImageList());
+    EXPECT_EQ(SampleImageList()->GetImageCount(), 1);
+}
