@@ -21,7 +21,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build -j"$jobs"
 
 echo "== Tests (build/)"
-(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure) || status=1
+# -noreset: Xvfb otherwise resets whenever its last client leaves, and a
+# program that connects during the reset fails to open the display.
+(cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure) || status=1
 
 echo "== Unit tests with AddressSanitizer and UBSan (build-asan/)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
