@@ -126,6 +126,8 @@ void MainFrame::UpdatePreviewLayout()
 
 void MainFrame::ReplaceDocument(std::unique_ptr<ResourceDocument> document)
 {
+    // The history's steps belong to the document that goes.
+    ClearUndoHistory();
     // The selection handlers still see the old document while the root is
     // selected; only then does it go.
     m_treeCtrl->SelectItem(m_treeCtrl->GetRootItem());

@@ -6,6 +6,8 @@
 // through g_mainFrame, by the panes, dialogs and editors.
 #pragma once
 
+#include "model/UndoAction.h"
+
 #include <wx/arrstr.h>
 #include <wx/frame.h>
 #include <wx/treebase.h>
@@ -95,6 +97,28 @@ public:
     // Creates or relabels the file-history entries of the File menu.
     void UpdateFileHistoryMenu();
 
+    // The undo and redo history of the open document. PushUndo records one
+    // step before an editing command changes the document (for dialog
+    // content the dialog resource, which must stand in the document); it
+    // empties the redo list and ends any merging of layout edits. False,
+    // with nothing recorded, for an unused type or an item outside the
+    // document.
+    bool PushUndo(int type, ResourceItem* item, const wxString& description);
+    // Take back or repeat the newest step; nothing happens for an empty list.
+    // Both end any merging of layout edits, so that the next layout edit is a
+    // step of its own.
+    void Undo();
+    void Redo();
+    // Forgets both lists; every replacement of the document calls it.
+    void ClearUndoHistory();
+    bool CanUndo() const { return !m_undoList.empty(); }
+    bool CanRedo() const { return !m_redoList.empty(); }
+    // Called before each size or border change of the selected element:
+    // records "Edit control layout" for its dialog, unless the previous
+    // layout edit was of the same element and nothing was recorded, undone
+    // or redone since. False when no element is selected.
+    bool BeginLayoutEdit();
+
     void OnCloseWindow(wxCloseEvent& event);
 
     // The resource tree (identifier 5000); every node but the root carries
@@ -133,8 +157,12 @@ public:
     // parent of the selected item.
     bool m_appendSizers = true;
     bool m_modified = false;
+    // The history, oldest step first; the lists own their steps.
+    UndoList m_undoList;
+    UndoList m_redoList;
     // Consecutive layout edits of one element merge into one undo step.
     bool m_layoutEditMerge = false;
+    // Only ever compared with the selected element, never followed.
     ResourceItem* m_lastLayoutElement = nullptr;
     std::unique_ptr<wxHtmlHelpController> m_help;
     // Source-file entries whose editors the next idle time opens.
@@ -150,6 +178,11 @@ public:
 
 private:
     void AddHelpBooks();
+    // Moves the newest step of from to the other list as its inverse,
+    // applying it to the document and the tree.
+    void StepThroughHistory(UndoList& from, UndoList& to);
+    // Relabels the Undo and Redo menu items after the newest steps.
+    void UpdateUndoLabels();
     // Drops the current document and shows the given one in the tree.
     void ReplaceDocument(std::unique_ptr<ResourceDocument> document);
 

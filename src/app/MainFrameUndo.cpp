@@ -1,0 +1,124 @@
+// The main frame's undo and redo history: recording steps, taking them back
+// and repeating them, the labels of the Undo and Redo menu items and the
+// merging of consecutive layout edits of one element.
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
+
+#include <wx/menu.h>
+
+namespace
+{
+
+// A description shown as it is, not as a mnemonic.
+wxString MenuText(const wxString& text)
+{
+    wxString shown = text;
+    shown.Replace("&", "&&");
+    return shown;
+}
+
+void SetMenuLabel(wxMenuBar* menuBar, int id, const wxString& label)
+{
+    if (!menuBar)
+        return;
+    if (wxMenuItem* item = menuBar->FindItem(id))
+        item->SetItemLabel(label);
+}
+
+// The dialog resource that holds an element, or null.
+ResourceItem* DialogOfElement(ResourceItem* element)
+{
+    for (ResourceItem* item = element; item; item = item->GetParent())
+        if (item->GetKind() == desDialog)
+            return item;
+    return nullptr;
+}
+
+}  // namespace
+
+bool MainFrame::PushUndo(int type, ResourceItem* item, const wxString& description)
+{
+    auto step = std::make_unique<UndoAction>(type, item, description);
+    if (!step->IsValid())
+        return false;
+    m_undoList.push_back(std::move(step));
+    m_layoutEditMerge = false;
+    m_redoList.clear();
+    UpdateUndoLabels();
+    return true;
+}
+
+void MainFrame::Undo()
+{
+    StepThroughHistory(m_undoList, m_redoList);
+}
+
+void MainFrame::Redo()
+{
+    StepThroughHistory(m_redoList, m_undoList);
+}
+
+void MainFrame::StepThroughHistory(UndoList& from, UndoList& to)
+{
+    if (from.empty())
+        return;
+    Freeze();
+    // A later layout edit must be a step of its own: merged into the step
+    // just taken back or repeated, it would be lost from the history.
+    m_layoutEditMerge = false;
+    m_lastLayoutElement = nullptr;
+    // The editing panes show items that the step may delete or re-create.
+    CloseNodeEditors();
+    m_editedDialog = nullptr;
+    m_editedBitmapList = nullptr;
+    m_editedMenuBar = nullptr;
+    m_editedToolBar = nullptr;
+
+    bool applied = ApplyNewestStep(from, to, *m_document, m_treeCtrl);
+    // A pane opened by the selection changes of the step may show items
+    // that the step replaced.
+    CloseNodeEditors();
+    UpdateUndoLabels();
+    if (applied)
+        SetModified();
+    Thaw();
+}
+
+void MainFrame::ClearUndoHistory()
+{
+    m_undoList.clear();
+    m_redoList.clear();
+    m_layoutEditMerge = false;
+    m_lastLayoutElement = nullptr;
+    UpdateUndoLabels();
+}
+
+void MainFrame::UpdateUndoLabels()
+{
+    wxMenuBar* menuBar = GetMenuBar();
+    SetMenuLabel(menuBar, CmdUndo,
+                 m_undoList.empty() ? _("Undo: None")
+                                    : wxString::Format(_("Undo: %s"), MenuText(m_undoList.back()->GetDescription())));
+    SetMenuLabel(menuBar, CmdRedo,
+                 m_redoList.empty() ? _("Redo: None")
+                                    : wxString::Format(_("Redo: %s"), MenuText(m_redoList.back()->GetDescription())));
+}
+
+bool MainFrame::BeginLayoutEdit()
+{
+    ResourceItem* element = GetSelectedElement();
+    if (!element)
+        return false;
+    if (m_layoutEditMerge && element == m_lastLayoutElement)
+        return true;
+    ResourceItem* dialog = DialogOfElement(element);
+    if (!dialog || !PushUndo(UndoDialogContent, dialog, _("Edit control layout")))
+        return false;
+    m_lastLayoutElement = element;
+    // Set only now: recording the step clears it.
+    m_layoutEditMerge = true;
+    return true;
+}

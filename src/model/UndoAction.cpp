@@ -1,0 +1,318 @@
+#include "model/UndoAction.h"
+
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "items/DialogResourceItem.h"
+#include "model/Groups.h"
+#include "model/ItemFactory.h"
+#include "model/Record.h"
+#include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
+
+#include <wx/treectrl.h>
+
+namespace {
+
+enum class Role { Content, Removing, Recreating };
+
+using Reloader = bool (*)(ResourceItem* item, RecordReader& in);
+
+template <class T>
+bool ReloadItem(ResourceItem* item, RecordReader& in)
+{
+    return static_cast<T*>(item)->Reload(in);
+}
+
+// What each type code does. The item concerned is of kind itemKind and
+// stands under a target of one of the target kinds.
+struct UndoTypeInfo
+{
+    int type;
+    Role role;
+    int inverse;
+    int itemKind;
+    int targetKind;
+    int otherTargetKind;  // a second kind the target may have, or 0
+    ItemCreator create;   // the class's stream constructor
+    Reloader reload;      // content types: reads the snapshot into the item
+    bool expandTarget;    // re-creating: the target's node is expanded
+    bool selectNew;       // re-creating: the new item's node is selected
+};
+
+const UndoTypeInfo kUndoTypes[] = {
+    {UndoDialogContent, Role::Content, UndoDialogContent, desDialog, desDialogs, 0,
+     &CreateItem<DialogResourceItem>, &ReloadItem<DialogResourceItem>, false, false},
+    {UndoDialogAdded, Role::Removing, UndoDialogDeleted, desDialog, desDialogs, 0,
+     nullptr, nullptr, false, false},
+    {UndoDialogDeleted, Role::Recreating, UndoDialogAdded, desDialog, desDialogs, 0,
+     &CreateItem<DialogResourceItem>, nullptr, false, false},
+    {UndoBitmapContent, Role::Content, UndoBitmapContent, desBitmap, desBitmapList, 0,
+     &CreateItem<BitmapItem>, &ReloadItem<BitmapItem>, false, false},
+    {UndoBitmapAdded, Role::Removing, UndoBitmapDeleted, desBitmap, desBitmapList, 0,
+     nullptr, nullptr, false, false},
+    {UndoBitmapDeleted, Role::Recreating, UndoBitmapAdded, desBitmap, desBitmapList, 0,
+     &CreateItem<BitmapItem>, nullptr, true, true},
+    {UndoBitmapListAdded, Role::Removing, UndoBitmapListDeleted, desBitmapList, desBitmapLists, 0,
+     nullptr, nullptr, false, false},
+    {UndoBitmapListDeleted, Role::Recreating, UndoBitmapListAdded, desBitmapList, desBitmapLists, 0,
+     &CreateItem<BitmapListResourceItem>, nullptr, false, true},
+};
+
+const UndoTypeInfo* InfoOf(int type)
+{
+    for (const UndoTypeInfo& info : kUndoTypes)
+        if (info.type == type)
+            return &info;
+    return nullptr;
+}
+
+bool IsTargetKind(const UndoTypeInfo& info, const ResourceItem* target)
+{
+    int kind = target->GetKind();
+    return kind == info.targetKind || (info.otherTargetKind != 0 && kind == info.otherTargetKind);
+}
+
+// The group of the document with this kind; only the groups whose items
+// have undo steps.
+ResourceItem* GroupOf(ResourceDocument& doc, int groupKind)
+{
+    switch (groupKind) {
+    case desDialogs:
+        return doc.dialogs.get();
+    case desBitmapLists:
+        return doc.bitmapLists.get();
+    case desMenuBars:
+        return doc.menuBars.get();
+    case desToolBars:
+        return doc.toolBars.get();
+    default:
+        return nullptr;
+    }
+}
+
+// A record that does not read to its very end, or that gives an item of
+// another kind, was not read as it was written.
+bool IsWholeRecord(const RecordReader& in, const ResourceItem& item, const UndoTypeInfo& info)
+{
+    return in.Ok() && in.AtEnd() && item.GetKind() == info.itemKind;
+}
+
+// Reads the snapshot into a throwaway item.
+bool ReadsWhole(const std::string& snapshot, const UndoTypeInfo& info, ResourceItem* parent)
+{
+    RecordReader in(snapshot);
+    std::unique_ptr<ResourceItem> copy(info.create(in, parent));
+    return IsWholeRecord(in, *copy, info);
+}
+
+bool IsGroupKind(int kind)
+{
+    return kind == desDialogs || kind == desBitmapLists || kind == desMenuBars || kind == desToolBars;
+}
+
+bool HasNode(wxTreeCtrl* tree, const ResourceItem* item)
+{
+    return tree && item->GetTreeItemId().IsOk();
+}
+
+}  // namespace
+
+UndoAction::UndoAction(int type, ResourceItem* item, const wxString& description)
+    : m_type(type), m_description(description)
+{
+    const UndoTypeInfo* info = InfoOf(type);
+    ResourceItem* parent = item ? item->GetParent() : nullptr;
+    if (!info || !parent || item->GetKind() != info->itemKind || !IsTargetKind(*info, parent))
+        return;
+    m_index = parent->IndexOf(item);
+    m_groupKind = parent->GetRoot()->GetKind();
+    if (m_index < 0 || !IsGroupKind(m_groupKind))
+        return;
+    m_targetPath = parent->PathFromRoot();
+    if (info->role != Role::Removing) {
+        RecordWriter out;
+        item->Save(out);
+        m_snapshot = out.TakeBytes();
+        // One exact allocation per snapshot: a history of dialog snapshots
+        // should not keep the writer's spare capacity.
+        m_snapshot.shrink_to_fit();
+    }
+    m_valid = true;
+}
+
+UndoAction::UndoAction(int type, ResourceItem* target, int index, const wxString& description)
+    : m_type(type), m_index(index), m_description(description)
+{
+    const UndoTypeInfo* info = InfoOf(type);
+    if (!info || info->role != Role::Removing || !target || !IsTargetKind(*info, target))
+        return;
+    m_groupKind = target->GetRoot()->GetKind();
+    if (!IsGroupKind(m_groupKind))
+        return;
+    m_targetPath = target->PathFromRoot();
+    m_valid = true;
+}
+
+UndoAction::UndoAction(int type, int groupKind, const std::vector<int>& targetPath, int index,
+                       const wxString& description, const std::string& snapshot)
+    : m_type(type), m_groupKind(groupKind), m_targetPath(targetPath), m_index(index),
+      m_description(description), m_snapshot(snapshot)
+{
+    const UndoTypeInfo* info = InfoOf(type);
+    m_valid = info && IsGroupKind(groupKind) && (info->role == Role::Removing) == snapshot.empty();
+}
+
+UndoAction::~UndoAction() = default;
+
+bool UndoAction::IsUsedType(int type)
+{
+    return InfoOf(type) != nullptr;
+}
+
+bool UndoAction::IsRemovingType(int type)
+{
+    const UndoTypeInfo* info = InfoOf(type);
+    return info && info->role == Role::Removing;
+}
+
+bool UndoAction::IsRecreatingType(int type)
+{
+    const UndoTypeInfo* info = InfoOf(type);
+    return info && info->role == Role::Recreating;
+}
+
+bool UndoAction::IsContentType(int type)
+{
+    const UndoTypeInfo* info = InfoOf(type);
+    return info && info->role == Role::Content;
+}
+
+int UndoAction::InverseType(int type)
+{
+    const UndoTypeInfo* info = InfoOf(type);
+    return info ? info->inverse : -1;
+}
+
+ResourceItem* UndoAction::FindTarget(ResourceDocument& doc) const
+{
+    const UndoTypeInfo* info = InfoOf(m_type);
+    ResourceItem* group = GroupOf(doc, m_groupKind);
+    if (!m_valid || !info || !group)
+        return nullptr;
+    ResourceItem* target = group->FindByPath(m_targetPath);
+    return target && IsTargetKind(*info, target) ? target : nullptr;
+}
+
+std::unique_ptr<UndoAction> UndoAction::CreateInverse(ResourceDocument& doc) const
+{
+    const UndoTypeInfo* info = InfoOf(m_type);
+    if (!m_valid || !info)
+        return nullptr;
+    std::unique_ptr<UndoAction> inverse;
+    if (info->role == Role::Recreating) {
+        // It will remove the item this step is about to insert at the index.
+        inverse.reset(new UndoAction(info->inverse, m_groupKind, m_targetPath, m_index, m_description,
+                                     std::string()));
+    } else {
+        // It records the item about to be removed, or the content about to
+        // be replaced.
+        ResourceItem* target = FindTarget(doc);
+        ResourceItem* item = target ? target->GetChild(m_index) : nullptr;
+        if (!item)
+            return nullptr;
+        inverse.reset(new UndoAction(info->inverse, item, m_description));
+    }
+    if (!inverse->IsValid())
+        return nullptr;
+    return inverse;
+}
+
+bool UndoAction::Apply(ResourceDocument& doc, wxTreeCtrl* tree) const
+{
+    const UndoTypeInfo* info = InfoOf(m_type);
+    ResourceItem* target = FindTarget(doc);
+    if (!info || !target)
+        return false;
+    switch (info->role) {
+    case Role::Content:
+        return ApplyContent(doc, target, tree);
+    case Role::Removing:
+        return ApplyRemove(target, tree);
+    case Role::Recreating:
+        return ApplyRecreate(doc, target, tree);
+    }
+    return false;
+}
+
+bool UndoAction::ApplyContent(ResourceDocument&, ResourceItem* target, wxTreeCtrl* tree) const
+{
+    const UndoTypeInfo& info = *InfoOf(m_type);
+    ResourceItem* item = target->GetChild(m_index);
+    if (!item || item->GetKind() != info.itemKind)
+        return false;
+    // The reload would stop at the end of the record and never see what
+    // follows; a trial read of the whole snapshot comes first.
+    if (!ReadsWhole(m_snapshot, info, target))
+        return false;
+    // The nodes below the item show children that the reload deletes: they
+    // leave the tree first, with the selection moved onto the item, so that
+    // no node ever shows a deleted item.
+    bool shown = HasNode(tree, item);
+    if (shown) {
+        tree->SelectItem(item->GetTreeItemId());
+        tree->DeleteChildren(item->GetTreeItemId());
+    }
+    RecordReader in(m_snapshot);
+    bool reloaded = info.reload(item, in);
+    if (shown)
+        item->RefreshInTree(tree, true);
+    return reloaded;
+}
+
+bool UndoAction::ApplyRemove(ResourceItem* target, wxTreeCtrl* tree) const
+{
+    const UndoTypeInfo& info = *InfoOf(m_type);
+    ResourceItem* item = target->GetChild(m_index);
+    if (!item || item->GetKind() != info.itemKind)
+        return false;
+    return target->DeleteChildFromTree(item, HasNode(tree, target) ? tree : nullptr);
+}
+
+bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTreeCtrl* tree) const
+{
+    const UndoTypeInfo& info = *InfoOf(m_type);
+    if (m_index < 0 || static_cast<size_t>(m_index) > target->GetChildCount())
+        return false;
+    RecordReader in(m_snapshot);
+    std::unique_ptr<ResourceItem> created(info.create(in, target));
+    if (!IsWholeRecord(in, *created, info))
+        return false;
+    ResourceItem* item = created.release();
+    target->InsertChild(item, m_index);
+    // The record holds references by name (pages, panes, bitmaps); without
+    // this they would be dropped on the next save.
+    item->ResolveReferences(doc);
+
+    if (!HasNode(tree, target))
+        return true;
+    target->RefreshInTree(tree, true);
+    if (info.expandTarget && !tree->IsExpanded(target->GetTreeItemId()))
+        tree->Expand(target->GetTreeItemId());
+    if (info.selectNew && item->GetTreeItemId().IsOk())
+        tree->SelectItem(item->GetTreeItemId());
+    return true;
+}
+
+bool ApplyNewestStep(UndoList& from, UndoList& to, ResourceDocument& doc, wxTreeCtrl* tree)
+{
+    if (from.empty())
+        return false;
+    std::unique_ptr<UndoAction> step = std::move(from.back());
+    from.pop_back();
+    std::unique_ptr<UndoAction> inverse = step->CreateInverse(doc);
+    if (!inverse || !step->Apply(doc, tree))
+        return false;
+    to.push_back(std::move(inverse));
+    return true;
+}

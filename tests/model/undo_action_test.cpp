@@ -1,0 +1,374 @@
+// Undo steps on the model alone (no tree): every type code is taken back and
+// repeated, and the document's saved bytes must match the states before and
+// after the edit. The sequences that re-create items are run under
+// AddressSanitizer by the test script, so a step that follows a pointer to
+// a deleted item fails there.
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
+#include "items/SpacerItem.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "model/UndoAction.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+wxImage Pixels(int seed)
+{
+    wxImage image(3, 2, false);
+    unsigned char* p = image.GetData();
+    for (int i = 0; i < 3 * 2 * 3; ++i)
+        p[i] = static_cast<unsigned char>(seed * 37 + i * 11);
+    return image;
+}
+
+BitmapItem* AddBitmap(BitmapListResourceItem* list, const wxString& name, int seed, int index = -1)
+{
+    auto* bitmap = new BitmapItem(name, list);
+    bitmap->SetImage(Pixels(seed));
+    list->InsertChild(bitmap, index);
+    return bitmap;
+}
+
+ButtonItem* NewButton(ResourceItem* parent, const wxString& label)
+{
+    return new ButtonItem(parent, 0, SizerAll, 5, -1, "ID_" + label.Upper(), 0, -1, -1, 80, 30, true, true, label);
+}
+
+DialogResourceItem* Dialog(ResourceDocument& doc, int index)
+{
+    return static_cast<DialogResourceItem*>(doc.dialogs->GetChild(index));
+}
+
+BitmapListResourceItem* List(ResourceDocument& doc, int index)
+{
+    return static_cast<BitmapListResourceItem*>(doc.bitmapLists->GetChild(index));
+}
+
+// Dialogs: "First" (buttons OK and Cancel, a spacer, a nested box with
+// Help); "Pages" (a button); "Last" (empty). Bitmap lists: Icons (four
+// bitmaps) and Extra (one).
+std::unique_ptr<ResourceDocument> MakeDocument()
+{
+    auto doc = std::make_unique<ResourceDocument>();
+    DialogResourceItem* first = doc->AddDialog("First", nullptr);
+    SizerItem* root = first->GetRootSizer();
+    root->InsertChild(NewButton(root, "OK"), -1);
+    root->InsertChild(NewButton(root, "Cancel"), -1);
+    root->InsertChild(new SpacerItem(desSpace, root, 1, 0, 0), -1);
+    auto* nested = new SizerItem(desHBoxSizer, root, 0, SizerGrow, 0);
+    root->InsertChild(nested, -1);
+    nested->InsertChild(NewButton(nested, "Help"), -1);
+
+    BitmapListResourceItem* icons = doc->AddBitmapList("Icons", nullptr);
+    AddBitmap(icons, "blank", 6);
+    AddBitmap(icons, "open", 1);
+    AddBitmap(icons, "save", 2);
+    AddBitmap(icons, "close", 3);
+    AddBitmap(doc->AddBitmapList("Extra", nullptr), "logo", 4);
+
+    DialogResourceItem* pages = doc->AddDialog("Pages", nullptr);
+    pages->GetRootSizer()->InsertChild(NewButton(pages->GetRootSizer(), "Next"), -1);
+    doc->AddDialog("Last", nullptr);
+    return doc;
+}
+
+// One edit per type code. Steps of the removing types are recorded after
+// the edit, about the item it added; the others before it, about the item
+// that select picks.
+struct UndoCase
+{
+    const char* name;
+    int type;
+    ResourceItem* (*select)(ResourceDocument& doc);
+    // Makes the edit; returns the added item, or null.
+    ResourceItem* (*edit)(ResourceDocument& doc, ResourceItem* selected);
+};
+
+void PrintTo(const UndoCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+ResourceItem* NoItem(ResourceDocument&) { return nullptr; }
+
+const UndoCase kCases[] = {
+    {"DialogContent", UndoDialogContent, [](ResourceDocument& doc) -> ResourceItem* { return Dialog(doc, 0); },
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
+         DialogResourceItem* dialog = Dialog(doc, 0);
+         SizerItem* root = dialog->GetRootSizer();
+         root->DeleteChild(root->GetChild(0));
+         root->InsertChild(NewButton(root, "Apply"), 1);
+         dialog->SetName("Renamed");
+         return nullptr;
+     }},
+    {"DialogAdded", UndoDialogAdded, &NoItem,
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* { return doc.AddDialog("Added", nullptr); }},
+    {"DialogDeleted", UndoDialogDeleted, [](ResourceDocument& doc) -> ResourceItem* { return Dialog(doc, 0); },
+     [](ResourceDocument& doc, ResourceItem* dialog) -> ResourceItem* {
+         doc.dialogs->DeleteChild(dialog);
+         return nullptr;
+     }},
+    {"BitmapContent", UndoBitmapContent,
+     [](ResourceDocument& doc) -> ResourceItem* { return List(doc, 0)->GetBitmap(1); },
+     [](ResourceDocument& doc, ResourceItem* bitmap) -> ResourceItem* {
+         static_cast<BitmapItem*>(bitmap)->SetImage(Pixels(9).Rescale(5, 5));
+         return nullptr;
+     }},
+    {"BitmapAdded", UndoBitmapAdded, &NoItem,
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* { return AddBitmap(List(doc, 0), "new", 7, 1); }},
+    {"BitmapDeleted", UndoBitmapDeleted,
+     [](ResourceDocument& doc) -> ResourceItem* { return List(doc, 0)->GetBitmap(0); },
+     [](ResourceDocument& doc, ResourceItem* bitmap) -> ResourceItem* {
+         List(doc, 0)->DeleteChild(bitmap);
+         return nullptr;
+     }},
+    {"BitmapListAdded", UndoBitmapListAdded, &NoItem,
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
+         BitmapListResourceItem* list = doc.AddBitmapList("Fresh", nullptr);
+         AddBitmap(list, "dot", 5);
+         return list;
+     }},
+    {"BitmapListDeleted", UndoBitmapListDeleted, [](ResourceDocument& doc) -> ResourceItem* { return List(doc, 1); },
+     [](ResourceDocument& doc, ResourceItem* list) -> ResourceItem* {
+         doc.bitmapLists->DeleteChild(list);
+         return nullptr;
+     }},
+};
+
+class UndoTypeTest : public ::testing::TestWithParam<UndoCase>
+{
+};
+
+TEST_P(UndoTypeTest, UndoAndRedoRestoreTheSavedBytes)
+{
+    const UndoCase& c = GetParam();
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    const std::string before = doc->SaveToBytes();
+
+    const bool removing = UndoAction::IsRemovingType(c.type);
+    UndoList undo, redo;
+    ResourceItem* selected = c.select(*doc);
+    if (!removing)
+        undo.push_back(std::make_unique<UndoAction>(c.type, selected, "Edit"));
+    ResourceItem* added = c.edit(*doc, selected);
+    if (removing)
+        undo.push_back(std::make_unique<UndoAction>(c.type, added, "Edit"));
+    ASSERT_TRUE(undo.back()->IsValid());
+    // Only steps that bring an item or content back carry its record.
+    EXPECT_EQ(undo.back()->GetSnapshotSize() == 0, removing);
+    const std::string after = doc->SaveToBytes();
+    ASSERT_NE(before, after);
+
+    ASSERT_TRUE(ApplyNewestStep(undo, redo, *doc, nullptr));
+    EXPECT_EQ(doc->SaveToBytes(), before);
+    ASSERT_EQ(redo.size(), 1u);
+    EXPECT_EQ(redo.back()->GetType(), UndoAction::InverseType(c.type));
+    EXPECT_EQ(redo.back()->GetDescription(), "Edit");
+    // The inverse of a removing step holds the record of what it removed.
+    EXPECT_EQ(redo.back()->GetSnapshotSize() == 0, !removing && !UndoAction::IsContentType(c.type));
+
+    ASSERT_TRUE(ApplyNewestStep(redo, undo, *doc, nullptr));
+    EXPECT_EQ(doc->SaveToBytes(), after);
+    ASSERT_TRUE(ApplyNewestStep(undo, redo, *doc, nullptr));
+    EXPECT_EQ(doc->SaveToBytes(), before);
+    ASSERT_TRUE(ApplyNewestStep(redo, undo, *doc, nullptr));
+    EXPECT_EQ(doc->SaveToBytes(), after);
+    EXPECT_TRUE(redo.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, UndoTypeTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<UndoCase>& info) { return info.param.name; });
+
+TEST(UndoTypes, TypeTableMatchesTheCodes)
+{
+    struct Row
+    {
+        int type;
+        int inverse;
+        char role;  // c content, a removing, r re-creating
+    };
+    const Row rows[] = {{0, 0, 'c'}, {1, 2, 'a'}, {2, 1, 'r'}, {3, 3, 'c'},
+                        {4, 5, 'a'}, {5, 4, 'r'}, {6, 7, 'a'}, {7, 6, 'r'}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        EXPECT_TRUE(UndoAction::IsUsedType(row.type));
+        EXPECT_EQ(UndoAction::InverseType(row.type), row.inverse);
+        EXPECT_EQ(UndoAction::IsContentType(row.type), row.role == 'c');
+        EXPECT_EQ(UndoAction::IsRemovingType(row.type), row.role == 'a');
+        EXPECT_EQ(UndoAction::IsRecreatingType(row.type), row.role == 'r');
+    }
+    for (int unused : {-1, 8, 9, 12, 15, 19, 25, 100}) {
+        SCOPED_TRACE(unused);
+        EXPECT_FALSE(UndoAction::IsUsedType(unused));
+        EXPECT_EQ(UndoAction::InverseType(unused), -1);
+    }
+}
+
+TEST(UndoTypes, StepsAboutTheWrongItemAreNotRecorded)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    DialogResourceItem* first = Dialog(*doc, 0);
+    EXPECT_FALSE(UndoAction(UndoDialogContent, nullptr, "x").IsValid());
+    // A group has no parent; an element is no dialog; a bitmap no dialog.
+    EXPECT_FALSE(UndoAction(UndoDialogDeleted, doc->dialogs.get(), "x").IsValid());
+    EXPECT_FALSE(UndoAction(UndoDialogContent, first->GetRootSizer(), "x").IsValid());
+    EXPECT_FALSE(UndoAction(UndoDialogContent, List(*doc, 0)->GetBitmap(0), "x").IsValid());
+    EXPECT_FALSE(UndoAction(8, first, "x").IsValid());
+    // An item outside any document.
+    DialogFolderItem loose(nullptr);
+    auto* dialog = new DialogResourceItem("Loose", &loose);
+    loose.InsertChild(dialog, -1);
+    EXPECT_TRUE(UndoAction(UndoDialogContent, dialog, "x").IsValid());
+    auto* orphanParent = new SizerItem(desVBoxSizer, nullptr, 0, 0, 0);
+    auto* button = NewButton(orphanParent, "B");
+    orphanParent->InsertChild(button, -1);
+    EXPECT_FALSE(UndoAction(UndoDialogContent, button, "x").IsValid());
+    delete orphanParent;
+    // The plain constructor takes removing types only.
+    EXPECT_TRUE(UndoAction(UndoDialogAdded, doc->dialogs.get(), 0, "x").IsValid());
+    EXPECT_FALSE(UndoAction(UndoDialogDeleted, doc->dialogs.get(), 0, "x").IsValid());
+    EXPECT_FALSE(UndoAction(UndoBitmapAdded, doc->dialogs.get(), 0, "x").IsValid());
+}
+
+// ---- Sequences that re-create the target of an older step -------------------
+
+// Takes back (or repeats) every step of from, newest first.
+void ApplyAll(UndoList& from, UndoList& to, ResourceDocument& doc)
+{
+    while (!from.empty())
+        ASSERT_TRUE(ApplyNewestStep(from, to, doc, nullptr));
+}
+
+TEST(UndoSequences, BitmapAddedThenItsListDeleted)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    const std::string original = doc->SaveToBytes();
+    UndoList undo, redo;
+    // Extra: no element refers to its bitmaps, so it may be deleted.
+    BitmapListResourceItem* extra = List(*doc, 1);
+    undo.push_back(std::make_unique<UndoAction>(UndoBitmapAdded, AddBitmap(extra, "new", 8, 0), "Add bitmap"));
+    undo.push_back(std::make_unique<UndoAction>(UndoBitmapListDeleted, extra, "Delete"));
+    doc->bitmapLists->DeleteChild(extra);
+    const std::string edited = doc->SaveToBytes();
+
+    // The list comes back as a new object; the older step finds it there.
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), original);
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(redo, undo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), edited);
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), original);
+}
+
+TEST(UndoSequences, BitmapDeletedThenItsListDeleted)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    const std::string original = doc->SaveToBytes();
+    UndoList undo, redo;
+    BitmapListResourceItem* extra = List(*doc, 1);
+    undo.push_back(std::make_unique<UndoAction>(UndoBitmapDeleted, extra->GetBitmap(0), "Delete bitmap"));
+    extra->DeleteChild(extra->GetBitmap(0));
+    undo.push_back(std::make_unique<UndoAction>(UndoBitmapListDeleted, extra, "Delete list"));
+    doc->bitmapLists->DeleteChild(extra);
+
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), original);
+    ASSERT_EQ(List(*doc, 1)->GetChildCount(), 1u);
+    EXPECT_EQ(List(*doc, 1)->GetBitmap(0)->GetBitmapName(), "logo");
+}
+
+TEST(UndoSequences, DialogContentThenDialogDeleted)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    const std::string original = doc->SaveToBytes();
+    UndoList undo, redo;
+    DialogResourceItem* first = Dialog(*doc, 0);
+    undo.push_back(std::make_unique<UndoAction>(UndoDialogContent, first, "Add wxButton"));
+    first->GetRootSizer()->InsertChild(NewButton(first->GetRootSizer(), "More"), -1);
+    undo.push_back(std::make_unique<UndoAction>(UndoDialogDeleted, first, "Delete dialog"));
+    doc->dialogs->DeleteChild(first);
+    const std::string edited = doc->SaveToBytes();
+
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), original);
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(redo, undo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), edited);
+}
+
+// ---- Steps that cannot be applied change nothing -------------------------------
+
+TEST(UndoFailures, UnreadableSnapshotsChangeNothing)
+{
+    struct Pick
+    {
+        int type;
+        ResourceItem* (*item)(ResourceDocument&);
+    };
+    const Pick picks[] = {
+        {UndoDialogContent, [](ResourceDocument& d) -> ResourceItem* { return Dialog(d, 0); }},
+        {UndoDialogDeleted, [](ResourceDocument& d) -> ResourceItem* { return Dialog(d, 0); }},
+        {UndoBitmapContent, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0)->GetBitmap(0); }},
+        {UndoBitmapDeleted, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0)->GetBitmap(0); }},
+        {UndoBitmapListDeleted, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0); }},
+    };
+    for (const Pick& pick : picks) {
+        std::unique_ptr<ResourceDocument> doc = MakeDocument();
+        const std::string original = doc->SaveToBytes();
+        UndoAction good(pick.type, pick.item(*doc), "x");
+        ASSERT_TRUE(good.IsValid());
+        const std::string& bytes = good.GetSnapshot();
+        const std::string damaged[] = {
+            bytes.substr(0, bytes.size() - 3),             // truncated
+            bytes + std::string("\x01\x02\x03\x04", 4),      // trailing bytes
+            std::string("\xff\xff\xff\x7f", 4) + bytes,      // a huge length first
+        };
+        for (size_t i = 0; i < WXSIZEOF(damaged); ++i) {
+            SCOPED_TRACE(::testing::Message() << "type " << pick.type << " damage " << i);
+            UndoAction step(pick.type, good.GetGroupKind(), good.GetTargetPath(), good.GetIndex(), "x",
+                            damaged[i]);
+            ASSERT_TRUE(step.IsValid());
+            EXPECT_FALSE(step.Apply(*doc, nullptr));
+            EXPECT_EQ(doc->SaveToBytes(), original);
+        }
+    }
+}
+
+TEST(UndoFailures, StepsWhoseTargetIsGoneAreDropped)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    UndoList undo, redo;
+    undo.push_back(std::make_unique<UndoAction>(UndoBitmapAdded, AddBitmap(List(*doc, 1), "x", 6), "Add"));
+    // Taken away behind the history's back: the step's list is gone.
+    doc->bitmapLists->DeleteChild(List(*doc, 1));
+    const std::string state = doc->SaveToBytes();
+    EXPECT_EQ(undo.back()->FindTarget(*doc), nullptr);
+    EXPECT_EQ(undo.back()->CreateInverse(*doc), nullptr);
+    EXPECT_FALSE(ApplyNewestStep(undo, redo, *doc, nullptr));
+    EXPECT_TRUE(undo.empty());
+    EXPECT_TRUE(redo.empty());
+    EXPECT_EQ(doc->SaveToBytes(), state);
+
+    // A removing step finds an item of another kind at its place, or none.
+    UndoAction removeDialog(UndoDialogAdded, doc->dialogs.get(), 7, "x");
+    EXPECT_FALSE(removeDialog.Apply(*doc, nullptr));
+    UndoAction removeBitmap(UndoBitmapAdded, UndoAction(UndoBitmapContent, List(*doc, 0)->GetBitmap(0), "x")
+                                                 .FindTarget(*doc),
+                            5, "x");
+    EXPECT_FALSE(removeBitmap.Apply(*doc, nullptr));
+    // A re-creating step past the end of its target.
+    UndoAction far(UndoDialogDeleted, desDialogs, {}, 9, "x", UndoAction(UndoDialogDeleted, Dialog(*doc, 0), "x")
+                                                                   .GetSnapshot());
+    EXPECT_FALSE(far.Apply(*doc, nullptr));
+    EXPECT_EQ(doc->SaveToBytes(), state);
+}
+
+}  // namespace
