@@ -286,6 +286,10 @@ bool SizerItem::WriteCode(CodeLanguage language, wxTextOutputStream& out, int& c
             continue;
         const int childNumber = ++counter;
         WriteChild(language, child, out, counter, declared);
+        // A control the language has no class for creates no variable; its
+        // number stays taken, but no line may name it.
+        if (control && !control->CreatesVariable(language))
+            continue;
         // A notebook writes its own settings with its pages.
         if (control && !IsNotebook(child))
             control->WriteAttributes(language, out, childNumber);
