@@ -38,13 +38,25 @@ fi
 
 # Runs a program on the display: the test command provides one; a check run
 # by hand without one gets a virtual server of its own. A program that hangs
-# (a modal box nobody answers) is stopped.
+# (a modal box nobody answers) is stopped. A virtual server that is busy
+# resetting after its last client left refuses connections for a moment, so
+# a program that could not open the display is run again.
 on_display() {
-    if [ -n "${DISPLAY:-}" ]; then
-        timeout 300 "$@"
-    else
-        timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
-    fi
+    local attempt status log=$work/on_display.log
+    for attempt in 1 2 3 4; do
+        if [ -n "${DISPLAY:-}" ]; then
+            timeout 300 "$@" >"$log" 2>&1
+        else
+            timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" "$@" >"$log" 2>&1
+        fi
+        status=$?
+        if [ "$status" -eq 0 ] || ! grep -q -E "DISPLAY set properly|cannot open display|without a display connection|Unable to initialize GTK" "$log"; then
+            break
+        fi
+        sleep "$attempt"
+    done
+    cat "$log"
+    return "$status"
 }
 
 # Builds a C++ program from the given sources against the installed wx.
@@ -96,11 +108,12 @@ generate() {
 }
 
 # The top-level objects of a generated XRC file, one "class name" a line.
+# Any line end the document asked for is read as one.
 xrc_objects() {
-    sed -n 's/^<object class="\([A-Za-z]*\)" name="\([^"]*\)".*/\1 \2/p' "$1"
+    tr '\r' '\n' <"$1" | sed -n 's/^<object class="\([A-Za-z]*\)" name="\([^"]*\)".*/\1 \2/p'
 }
 
 # The bitmap-list functions of a generated C++ header, one a line.
 bitmap_functions() {
-    sed -n 's/^wxBitmap \([A-Za-z_][A-Za-z0-9_]*\)( size_t index );.*/\1/p' "$1"
+    tr '\r' '\n' <"$1" | sed -n 's/^wxBitmap \([A-Za-z_][A-Za-z0-9_]*\)( size_t index );.*/\1/p'
 }

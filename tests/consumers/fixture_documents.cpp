@@ -4,6 +4,11 @@
 // Usage: fixture_documents DIRECTORY
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
+#include "items/SpacerItem.h"
+#include "model/FlagTable.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/filename.h>
@@ -11,7 +16,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,6 +51,113 @@ void Bitmaps(ResourceDocument& doc, const wxString& function)
     }
 }
 
+// ---- Dialog content ----------------------------------------------------------
+
+template <class Control>
+Control* AddControl(ResourceItem* parent, const wxString& idName, const wxString& label, int style = 0,
+                    int idValue = -1, int proportion = 0, int flags = SizerAlignCenter | SizerAll)
+{
+    auto* control = new Control(parent, proportion, flags, 5, idValue, idName, style, -1, -1, -1, -1, true, true, label);
+    parent->InsertChild(control, -1);
+    return control;
+}
+
+SizerItem* AddSizer(ResourceItem* parent, int kind, int flags = SizerGrow | SizerAll, int proportion = 0)
+{
+    auto* sizer = new SizerItem(kind, parent, proportion, flags, 5);
+    parent->InsertChild(sizer, -1);
+    return sizer;
+}
+
+void AddSpacer(ResourceItem* parent, int proportion = 1)
+{
+    parent->InsertChild(new SpacerItem(desSpace, parent, proportion, SizerAlignCenter, 5), -1);
+}
+
+DialogResourceItem* AddDialog(ResourceDocument& doc, const wxString& function, const wxString& baseClass = "wxPanel",
+                              const wxString& title = wxString())
+{
+    DialogResourceItem* dialog = doc.AddDialog(function, nullptr);
+    dialog->SetBaseClass(baseClass);
+    dialog->SetDialogTitle(title);
+    dialog->SetFrameTitle(title);
+    return dialog;
+}
+
+// A label with everything a literal must carry: quotes, a backslash, a
+// line break, markup characters, Latin-9 letters and the euro sign.
+wxString AwkwardLabel()
+{
+    return wxString::FromUTF8("Caf\xc3\xa9 \xe2\x82\xac" "5 \"quoted\" back\\slash\nsecond & <line>");
+}
+
+// One dialog of every sizer kind, with buttons and radio buttons.
+void SizerKinds(ResourceDocument& doc, const wxString& prefix)
+{
+    SizerItem* root = AddDialog(doc, prefix + "SizersFunc")->GetRootSizer();
+    SizerItem* row = AddSizer(root, desHBoxSizer);
+    AddControl<ButtonItem>(row, "ID_OK_BUTTON", "OK")->isDefault = true;
+    AddSpacer(row);
+    AddControl<ButtonItem>(row, "wxID_CANCEL", "Cancel");
+    SizerItem* box = AddSizer(root, desVStaticBoxSizer);
+    box->label = "Options";
+    AddControl<RadioButtonItem>(box, "ID_FIRST", "First", RadioButtonItem::Styles().Parse("wxRB_GROUP"))->value = 1;
+    AddControl<RadioButtonItem>(box, "ID_SECOND", "Second");
+    SizerItem* across = AddSizer(root, desHStaticBoxSizer);
+    across->label = "Across";
+    AddControl<ButtonItem>(across, "ID_LEFT", "<");
+    AddControl<ButtonItem>(across, "ID_RIGHT", ">");
+    SizerItem* grid = AddSizer(root, desGridSizer);
+    grid->columns = 2;
+    for (int i = 0; i < 4; ++i)
+        AddControl<ButtonItem>(grid, wxString::Format("ID_CELL%d", i), wxString::Format("Cell %d", i));
+    SizerItem* flex = AddSizer(root, desFlexGridSizer, SizerGrow | SizerAll, 1);
+    flex->columns = 2;
+    flex->hgap = 4;
+    flex->vgap = 2;
+    flex->growableColumns = {1};
+    flex->growableRows = {0};
+    AddControl<ButtonItem>(flex, "ID_FLEX_A", "A", 0, -1, 0, SizerAll);
+    AddControl<ButtonItem>(flex, "ID_FLEX_B", "B", 0, -1, 1, SizerGrow | SizerAll);
+}
+
+// Flag sets that older layouts hold and that 3.2 asserts on in code: growing
+// together with an alignment, and an alignment along a box's own direction.
+// The writers must leave out what the toolkit would reject. Built only with
+// PANELSMITH_CHECK_PENDING set, until the sizer writers filter these flags.
+void MixedSizerFlags(ResourceDocument& doc)
+{
+    SizerItem* root = AddDialog(doc, "MixedFlagsFunc")->GetRootSizer();
+    SizerItem* row = AddSizer(root, desHBoxSizer);
+    AddControl<ButtonItem>(row, "ID_MIXED_A", "Grow, centred", 0, -1, 0, SizerGrow | SizerAlignCenterVertical | SizerAll);
+    AddControl<ButtonItem>(row, "ID_MIXED_B", "Right", 0, -1, 0, SizerAlignRight | SizerAll | SizerAdjustMinSize);
+    AddControl<ButtonItem>(root, "ID_MIXED_C", "Grow, right", 0, -1, 0, SizerGrow | SizerAlignRight | SizerAll);
+}
+
+// Identifier names: shared by two dialogs (declared once), with an
+// explicit value, and the toolkit's own.
+void Identifiers(ResourceDocument& doc)
+{
+    SizerItem* one = AddDialog(doc, "IdsOneFunc", "wxDialog", "One")->GetRootSizer();
+    AddControl<ButtonItem>(one, "ID_SHARED", "Shared");
+    AddControl<ButtonItem>(one, "ID_EXPLICIT", "Explicit", 0, 12345);
+    AddControl<ButtonItem>(one, "wxID_OK", "OK");
+    SizerItem* two = AddDialog(doc, "IdsTwoFunc", "wxFrame", "Two")->GetRootSizer();
+    AddControl<ButtonItem>(two, "ID_SHARED", "Shared again");
+    AddControl<ButtonItem>(two, "ID_EXPLICIT", "Explicit again", 0, 12345);
+    AddControl<ButtonItem>(two, "", "No identifier name");
+}
+
+// Every label kind with the awkward text.
+void AwkwardLabels(ResourceDocument& doc, const wxString& function)
+{
+    SizerItem* root = AddDialog(doc, function, "wxDialog", AwkwardLabel())->GetRootSizer();
+    SizerItem* box = AddSizer(root, desVStaticBoxSizer);
+    box->label = AwkwardLabel();
+    AddControl<ButtonItem>(box, "ID_AWKWARD_BUTTON", AwkwardLabel());
+    AddControl<RadioButtonItem>(box, "ID_AWKWARD_RADIO", AwkwardLabel());
+}
+
 // Custom source of several lines in each language.
 void CustomSources(ResourceDocument& doc)
 {
@@ -59,23 +173,35 @@ const Fixture kFixtures[] = {
      [](ResourceDocument& doc) {
          TranslateEverything(doc);
          Bitmaps(doc, "TranslatedBitmaps");
+         SizerKinds(doc, "Translated");
+         AwkwardLabels(doc, "TranslatedLabelsFunc");
      }},
     {"eol-crlf", "crlf.pnx",
      [](ResourceDocument& doc) {
          doc.endOfLineMode = 3;
          CustomSources(doc);
          Bitmaps(doc, "CrLfBitmaps");
+         AwkwardLabels(doc, "CrLfLabelsFunc");
      }},
     {"eol-cr", "cr.pnx",
      [](ResourceDocument& doc) {
          doc.endOfLineMode = 2;
          CustomSources(doc);
+         AwkwardLabels(doc, "CrLabelsFunc");
      }},
-    // File names that are no valid identifiers, and one that is not ASCII.
-    {"names", "my.app.pnx", [](ResourceDocument&) {}},
-    {"names", "a-one.pnx", [](ResourceDocument&) {}},
-    {"names", "a-two.pnx", [](ResourceDocument&) {}},
-    {"names", "d\xc3\xa9mo.pnx", [](ResourceDocument& doc) { Bitmaps(doc, "DemoBitmaps"); }},
+    {"plain", "sizers.pnx", [](ResourceDocument& doc) { SizerKinds(doc, "Plain"); }},
+    {"plain", "ids.pnx", [](ResourceDocument& doc) { Identifiers(doc); }},
+    // File names that are no valid identifiers, and one that is not ASCII;
+    // their headers are included into one program, so each guard must be
+    // its own.
+    {"names", "my.app.pnx", [](ResourceDocument& doc) { AddDialog(doc, "MyAppFunc"); }},
+    {"names", "a-one.pnx", [](ResourceDocument& doc) { AddDialog(doc, "AOneFunc"); }},
+    {"names", "a-two.pnx", [](ResourceDocument& doc) { AddDialog(doc, "ATwoFunc"); }},
+    {"names", "d\xc3\xa9mo.pnx",
+     [](ResourceDocument& doc) {
+         Bitmaps(doc, "DemoBitmaps");
+         AwkwardLabels(doc, "DemoLabelsFunc");
+     }},
 };
 
 }  // namespace
@@ -91,7 +217,10 @@ int main(int argc, char** argv)
         return 1;
     const wxString root = wxString::FromUTF8(argv[1]);
     int status = 0;
-    for (const Fixture& fixture : kFixtures) {
+    std::vector<Fixture> fixtures(std::begin(kFixtures), std::end(kFixtures));
+    if (getenv("PANELSMITH_CHECK_PENDING"))
+        fixtures.push_back({"sizer-flags", "mixed.pnx", [](ResourceDocument& doc) { MixedSizerFlags(doc); }});
+    for (const Fixture& fixture : fixtures) {
         const wxString dir = root + "/" + fixture.group;
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         ResourceDocument doc;

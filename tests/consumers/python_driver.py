@@ -14,8 +14,7 @@ import wx
 
 def settle(app):
     app.ProcessPendingEvents()
-    wx.Yield()
-    app.ProcessIdle()
+    app.Yield(True)
 
 
 def run_on(app, top, parent, function, name):

@@ -6,6 +6,15 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/ForeignControlItem.h"
+#include "items/GridItem.h"
+#include "items/PanelItems.h"
+#include "items/SizerItem.h"
+#include "items/SpacerItem.h"
+#include "items/TreeListItems.h"
+#include "model/FlagTable.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -48,6 +57,85 @@ BitmapItem* AddBitmap(BitmapListResourceItem* list, const wxString& name, const 
     return bitmap;
 }
 
+// Adds a control with the thirteen common arguments and its own.
+template <class Control, class... Own>
+Control* Add(ResourceItem* parent, const wxString& idName, int flags, int proportion, int width, int height,
+             Own... own)
+{
+    auto* control = new Control(parent, proportion, flags, 5, -1, idName, 0, -1, -1, width, height, width < 0,
+                                height < 0, own...);
+    parent->InsertChild(control, -1);
+    return control;
+}
+
+SizerItem* AddSizer(ResourceItem* parent, int kind, int flags = SizerGrow | SizerAll, int proportion = 0)
+{
+    auto* sizer = new SizerItem(kind, parent, proportion, flags, 5);
+    parent->InsertChild(sizer, -1);
+    return sizer;
+}
+
+// A panel with every sizer kind, buttons, radio buttons and a spacer.
+void AddSizerDialog(ResourceDocument& doc)
+{
+    SizerItem* root = doc.AddDialog("ExampleSizersFunc", nullptr)->GetRootSizer();
+    SizerItem* choice = AddSizer(root, desVStaticBoxSizer);
+    choice->label = "Colour";
+    auto* red = Add<RadioButtonItem>(choice, "ID_RED", SizerAll, 0, -1, -1, wxString("&Red"));
+    red->SetStyle(RadioButtonItem::Styles().Parse("wxRB_GROUP"));
+    red->value = 1;
+    Add<RadioButtonItem>(choice, "ID_GREEN", SizerAll, 0, -1, -1, wxString("&Green"));
+    SizerItem* sides = AddSizer(root, desHStaticBoxSizer);
+    sides->label = "Sides";
+    Add<ButtonItem>(sides, "ID_LEFT", SizerAll, 0, 40, -1, wxString("<"));
+    Add<ButtonItem>(sides, "ID_RIGHT", SizerAll, 0, 40, -1, wxString(">"));
+    SizerItem* grid = AddSizer(root, desGridSizer);
+    grid->columns = 3;
+    grid->hgap = grid->vgap = 2;
+    for (int i = 1; i <= 6; ++i)
+        Add<ButtonItem>(grid, wxString::Format("ID_KEY%d", i), SizerGrow, 0, -1, -1, wxString::Format("%d", i));
+    SizerItem* flex = AddSizer(root, desFlexGridSizer, SizerGrow | SizerAll, 1);
+    flex->columns = 2;
+    flex->growableColumns = {1};
+    Add<ButtonItem>(flex, "ID_NAME", SizerAll, 0, -1, -1, wxString("Name"));
+    Add<ButtonItem>(flex, "ID_NAME_VALUE", SizerGrow | SizerAll, 0, -1, -1, wxString("grows"));
+    SizerItem* buttons = AddSizer(root, desHBoxSizer, SizerAlignCenter | SizerAll);
+    Add<ButtonItem>(buttons, "wxID_OK", SizerAll, 0, -1, -1, wxString("OK"))->isDefault = true;
+    buttons->InsertChild(new SpacerItem(desSpace, buttons, 0, SizerAll, 5), -1);
+    Add<ButtonItem>(buttons, "wxID_CANCEL", SizerAll, 0, -1, -1, wxString("Cancel"));
+}
+
+// A dialog with the window-like controls.
+void AddWindowsDialog(ResourceDocument& doc)
+{
+    DialogResourceItem* dialog = doc.AddDialog("ExampleWindowsFunc", nullptr);
+    dialog->SetBaseClass("wxDialog");
+    dialog->SetDialogTitle("Windows of the example");
+    SizerItem* root = dialog->GetRootSizer();
+    SizerItem* row = AddSizer(root, desHBoxSizer, SizerGrow | SizerAll, 1);
+    auto* tree = Add<TreeCtrlItem>(row, "ID_TREE", SizerGrow | SizerAll, 1, 120, 160);
+    tree->SetStyle(TreeCtrlItem::Styles().Parse("wxTR_HAS_BUTTONS|wxTR_LINES_AT_ROOT|wxSUNKEN_BORDER"));
+    auto* list = Add<ListCtrlItem>(row, "ID_LIST", SizerGrow | SizerAll, 1, 160, 160);
+    list->SetStyle(ListCtrlItem::Styles().Parse("wxLC_REPORT|wxSUNKEN_BORDER"));
+    Add<GridItem>(root, "ID_GRID", SizerGrow | SizerAll, 1, 200, 120);
+    SizerItem* panels = AddSizer(root, desHBoxSizer);
+    Add<PanelItem>(panels, "ID_PANEL", SizerAll, 0, 60, 40);
+    Add<ScrolledWindowItem>(panels, "ID_SCROLLED", SizerAll, 0, 100, 80);
+}
+
+// A frame with the user's own control, which its templates create.
+void AddForeignFrame(ResourceDocument& doc)
+{
+    DialogResourceItem* dialog = doc.AddDialog("ExampleFrameFunc", nullptr);
+    dialog->SetBaseClass("wxFrame");
+    dialog->SetFrameTitle("Frame of the example");
+    auto* foreign = Add<ForeignControlItem>(dialog->GetRootSizer(), "ID_FOREIGN", SizerGrow | SizerAll, 1, 100, 50);
+    foreign->cppTemplate = "wxWindow *$item = new wxWindow( parent, $id, wxDefaultPosition, wxSize( $width, $height ) );";
+    foreign->pythonTemplate = "$item = wx.Window( parent, $id, size=( $width, $height ) )";
+    foreign->perlTemplate = "my( $$item ) = Wx::Window->new( $_[0], $id, wxDefaultPosition, [ $width, $height ] );";
+    foreign->csharpTemplate = "Window $item = new Window( parent, $id, wxDefaultPosition, new Size( $width, $height ) );";
+}
+
 // Every kind of item the program can write, each at least once.
 std::unique_ptr<ResourceDocument> BuildExampleDocument()
 {
@@ -73,6 +161,10 @@ std::unique_ptr<ResourceDocument> BuildExampleDocument()
     BitmapItem* gradient = AddBitmap(bitmaps, "gradient", ManyColours());
     gradient->SetUseId(true);
     gradient->SetIdName("ID_GRADIENT");
+
+    AddSizerDialog(*doc);
+    AddWindowsDialog(*doc);
+    AddForeignFrame(*doc);
     return doc;
 }
 
@@ -105,5 +197,6 @@ TEST(ExampleDocument, LoadsAndSavesToTheSameBytes)
     EXPECT_EQ(doc->csSources->GetChildCount(), 1u);
     ASSERT_EQ(doc->bitmapLists->GetChildCount(), 1u);
     EXPECT_EQ(doc->bitmapLists->GetChild(0)->GetChildCount(), 2u);
+    EXPECT_EQ(doc->dialogs->GetChildCount(), 3u);
     EXPECT_TRUE(doc->SaveToBytes() == ReadFileBytes(ExamplePath()));
 }
