@@ -15,6 +15,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -201,6 +202,120 @@ const char kXrc[] = R"(<?xml version="1.0" encoding="ISO-8859-15"?>
 </resource>
 )";
 
+// ---- The section one new dialog "MyDialogFunc" adds (a panel whose root is
+// an empty vertical box), and where each file puts it.
+
+const char kCppDialog[] = R"(wxSizer *MyDialogFunc( wxWindow *parent, bool call_fit, bool set_sizer )
+{
+    wxBoxSizer *item0 = new wxBoxSizer( wxVERTICAL );
+
+    if (set_sizer)
+    {
+        parent->SetSizer( item0 );
+        if (call_fit)
+            item0->SetSizeHints( parent );
+    }
+    
+    return item0;
+}
+
+)";
+
+const char kHeaderDialog[] = R"(wxSizer *MyDialogFunc( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE );
+
+)";
+
+const char kPythonDialog[] = R"(
+def MyDialogFunc( parent, call_fit = True, set_sizer = True ):
+    item0 = wx.BoxSizer( wx.VERTICAL )
+    
+    if set_sizer == True:
+        parent.SetSizer( item0 )
+        if call_fit == True:
+            item0.SetSizeHints( parent )
+    
+    return item0
+
+)";
+
+const char kPerlDialog[] = R"(
+sub MyDialogFunc {
+    my( $item0 ) = Wx::BoxSizer->new( wxVERTICAL );
+    
+    my( $set_size ) = @_ >= 3 ? $_[2] : 1;
+    my( $call_fit ) = @_ >= 2 ? $_[1] : 1;
+    if( $set_size == 1 ) {
+         $_[0]->SetSizer( $item0 );
+         
+         if( $call_fit == 1 ) {
+             $item0->SetSizeHints( $_[0] );
+         }
+    }
+    
+    $item0;
+}
+
+)";
+
+const char kCSharpDialog[] = R"(
+    public static Sizer MyDialogFunc( Window parent )
+    { return MyDialogFunc( parent, true, true ); }
+
+    public static Sizer MyDialogFunc( Window parent, bool call_fit )
+    { return MyDialogFunc( parent, call_fit, true ); }
+
+    public static Sizer MyDialogFunc( Window parent, bool call_fit, bool set_sizer )
+    {
+        BoxSizer item0 = new BoxSizer( Orientation.wxVERTICAL );
+    
+        if (set_sizer)
+        {
+            parent.SetSizer( item0 );
+            if (call_fit)
+                item0.SetSizeHints( parent );
+        }
+        
+        return item0;
+    }
+
+)";
+
+const char kXrcDialog[] = R"(<object class="wxPanel" name="MyDialogFunc">
+    <object class="wxBoxSizer">
+        <orient>wxVERTICAL</orient>
+    </object>
+</object>
+
+)";
+
+struct DialogSection
+{
+    OutputKind kind;
+    const char* after;  // the line the section follows
+    const char* text;
+};
+
+const DialogSection kDialogSections[] = {
+    {OutputKind::CppSource, "// Implement window functions\n\n", kCppDialog},
+    {OutputKind::CppHeader, "// Declare window functions\n\n", kHeaderDialog},
+    {OutputKind::Python, "# Window functions\n\n", kPythonDialog},
+    {OutputKind::Perl, "# Window functions\n\n", kPerlDialog},
+    {OutputKind::CSharp, "   // Window functions\n\n", kCSharpDialog},
+    {OutputKind::Xrc, "<resource version=\"2.5.3.0\">\n\n", kXrcDialog},
+};
+
+std::string WithDialog(OutputKind kind, std::string frame)
+{
+    for (const DialogSection& section : kDialogSections)
+        if (section.kind == kind) {
+            size_t at = frame.find(section.after);
+            if (at == std::string::npos)
+                return "(no place for the dialog)";
+            frame.insert(at + strlen(section.after), section.text);
+        }
+    return frame;
+}
+
 struct FrameCase
 {
     OutputKind kind;
@@ -275,6 +390,21 @@ TEST(FileWriters, FramesOfAnEmptyDocumentForEveryLineEndAndTranslation)
             EXPECT_EQ(out.bytes, WithLineEnds(c.expected, lineEnd.second));
             EXPECT_FALSE(out.replacedCharacters);
             EXPECT_EQ(out.path, wxString("/projects/demo_pnx.") + OutputExtension(c.kind));
+        }
+    }
+}
+
+TEST(FileWriters, FramesWithOneDialogForEveryLineEndAndTranslation)
+{
+    for (const FrameCase& c : FrameCases()) {
+        for (const auto& lineEnd : kLineEnds) {
+            SCOPED_TRACE(testing::Message() << OutputExtension(c.kind) << " translatable " << c.translatable
+                                            << " eol mode " << lineEnd.first);
+            auto doc = NamedDocument("/projects/demo.pnx");
+            doc->AddDialog("MyDialogFunc", nullptr);
+            SetAllTranslatable(*doc, c.translatable);
+            doc->endOfLineMode = lineEnd.first;
+            EXPECT_EQ(GenerateOutput(*doc, c.kind).bytes, WithLineEnds(WithDialog(c.kind, c.expected), lineEnd.second));
         }
     }
 }
