@@ -23,6 +23,8 @@ while read -r group; do
             wxPanel) echo "PANEL($function)" ;;
             wxDialog) echo "DIALOG($function)" ;;
             wxFrame) echo "FRAME($function)" ;;
+            wxMenuBar) echo "MENUBAR($function)" ;;
+            wxToolBar) echo "TOOLBAR($function)" ;;
             esac
         done < <(xrc_objects "${base}_pnx.xrc") >>"$group/driver_calls.inc"
         bitmap_functions "${base}_pnx.h" | sed 's/.*/BITMAPS(&)/' >>"$group/driver_calls.inc"

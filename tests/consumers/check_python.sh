@@ -19,7 +19,7 @@ while read -r group; do
         functions=()
         while read -r class function; do
             case $class in
-            wxPanel | wxDialog | wxFrame) functions+=("$class:$function") ;;
+            wxPanel | wxDialog | wxFrame | wxMenuBar | wxToolBar) functions+=("$class:$function") ;;
             esac
         done < <(xrc_objects "${base}_pnx.xrc")
         while read -r function; do

@@ -1,7 +1,8 @@
 // Calls every function of a group of generated C++ files on real windows.
 // The check writes driver_headers.inc (the generated headers) and
 // driver_calls.inc (one PANEL, DIALOG or FRAME line per dialog resource,
-// one BITMAPS line per bitmap list).
+// MENUBAR and TOOLBAR lines for menubars and toolbars, one BITMAPS line per
+// bitmap list).
 // Any wx assert fails the run.
 #include <wx/wx.h>
 
@@ -75,6 +76,33 @@ void Frame(DialogFunction function, const char* name)
     RunOn(frame, frame, function, name);
 }
 
+// A menubar function's bar goes onto a frame.
+void MenuBar(wxMenuBar* (*function)(), const char* name)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, name);
+    wxMenuBar* bar = function();
+    Expect(bar != nullptr, name, "returned no menubar");
+    if (bar)
+        frame->SetMenuBar(bar);
+    frame->Show();
+    Settle();
+    frame->Destroy();
+    Settle();
+}
+
+// A toolbar function fills a frame's toolbar.
+void ToolBar(void (*function)(wxToolBar*), const char* name)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, name);
+    wxToolBar* bar = frame->CreateToolBar();
+    function(bar);
+    bar->Realize();
+    frame->Show();
+    Settle();
+    frame->Destroy();
+    Settle();
+}
+
 // Asks a bitmap-list function for its bitmaps until it answers with none.
 void Bitmaps(wxBitmap (*function)(size_t), const char* name)
 {
@@ -101,6 +129,8 @@ public:
 #define DIALOG(F) (Dialog(&F, #F), ++calls);
 #define FRAME(F) (Frame(&F, #F), ++calls);
 #define BITMAPS(F) (Bitmaps(&F, #F), ++calls);
+#define MENUBAR(F) (MenuBar(&F, #F), ++calls);
+#define TOOLBAR(F) (ToolBar(&F, #F), ++calls);
 #include "driver_calls.inc"
         printf("called %d function(s)\n", calls);
         return true;

@@ -1,7 +1,7 @@
-# Loads a generated Perl file under wxPerl and calls every dialog function
-# on a real window, and every bitmap-list function for its bitmaps (loaded
-# from the exported PNG files). Any wx assert, a die or a function that returns no sizer
-# fails the run.
+# Loads a generated Perl file under wxPerl and calls every dialog, menubar
+# and toolbar function on a real window, and every bitmap-list function for
+# its bitmaps (loaded from the exported PNG files). Any wx assert, a die or
+# a function that returns no sizer fails the run.
 # Usage: perl perl_driver.pl FILE.pl [CLASS:FUNCTION ...]
 use strict;
 use warnings;
@@ -57,6 +57,23 @@ for my $item (@items) {
         my $count = 0;
         $count++ while $count < 1000 && $function->($count)->IsOk;
         die "$name: $count bitmaps\n" if $count == 0 || $count == 1000;
+    } elsif ( $class eq 'wxMenuBar' ) {
+        my $top = Wx::Frame->new( undef, -1, $name );
+        my $bar = $function->() or die "$name returned no menubar\n";
+        $top->SetMenuBar($bar);
+        $top->Show(1);
+        settle();
+        $top->Destroy;
+        settle();
+    } elsif ( $class eq 'wxToolBar' ) {
+        my $top = Wx::Frame->new( undef, -1, $name );
+        my $bar = $top->CreateToolBar;
+        $function->($bar);
+        $bar->Realize;
+        $top->Show(1);
+        settle();
+        $top->Destroy;
+        settle();
     } elsif ( $class eq 'wxDialog' ) {
         my $top = Wx::Dialog->new( undef, -1, $name );
         run_on( $top, $top, $function, $name );

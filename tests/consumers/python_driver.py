@@ -1,8 +1,8 @@
 """Imports a generated Python module under Debian's wxPython and calls every
-dialog function on a real window, and every bitmap-list function for its
-bitmaps (loaded from the exported PNG files). A wx assert raises in wxPython, so any
-assert fails the run, as does an exception or a function that returns no
-sizer.
+dialog, menubar and toolbar function on a real window, and every bitmap-list
+function for its bitmaps (loaded from the exported PNG files). A wx assert
+raises in wxPython, so any assert fails the run, as does an exception or a
+function that returns no sizer.
 
 Usage: python_driver.py MODULE.py [CLASS:FUNCTION ...]
 """
@@ -49,6 +49,25 @@ def main():
                 count += 1
             if count == 0 or count == 1000:
                 raise AssertionError("%s: %d bitmaps" % (name, count))
+        elif cls == "wxMenuBar":
+            top = wx.Frame(None, -1, name)
+            bar = function()
+            if bar is None:
+                raise AssertionError("%s returned no menubar" % name)
+            top.SetMenuBar(bar)
+            top.Show()
+            settle(app)
+            top.Destroy()
+            settle(app)
+        elif cls == "wxToolBar":
+            top = wx.Frame(None, -1, name)
+            bar = top.CreateToolBar()
+            function(bar)
+            bar.Realize()
+            top.Show()
+            settle(app)
+            top.Destroy()
+            settle(app)
         elif cls == "wxDialog":
             top = wx.Dialog(None, -1, name)
             run_on(app, top, top, function, name)
