@@ -1,7 +1,10 @@
-// The grid item: its code in every language (C# has no grid class) and its
-// record in every format version.
+// The grid item: its code in every language, its record in every format
+// version, and a dialog's C# code around a grid, which has no C# class.
 #include "control_kind_support.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
 #include "items/GridItem.h"
+#include "items/SizerItem.h"
 
 using namespace control_kinds;
 
@@ -185,4 +188,54 @@ TEST(GridRecord, NewGridHasTheDefaultsAndRoundTrips)
     WriteItemTag(out, *grid);
     grid->Save(out);
     ExpectTruncationsRejected(out.Bytes());
+}
+
+// ---- C# of a dialog holding a grid ----------------------------------------------------
+
+namespace {
+
+// A dialog whose root sizer holds a button, a grid with colours and a
+// tooltip (which would write lines on the grid's variable), and a button.
+std::unique_ptr<DialogResourceItem> DialogWithGrid()
+{
+    auto dialog = std::make_unique<DialogResourceItem>("GridDialog", nullptr);
+    auto* root = new SizerItem(desVBoxSizer, dialog.get(), 0, 0, 0);
+    dialog->SetRootSizer(root, true);
+    auto* first = new ButtonItem(root, 0, 0x9f0, 5, -1, "ID_FIRST", 0, -1, -1, 20, 20, true, true, "First");
+    root->InsertChild(first, -1);
+    auto* grid = new GridItem(root, 1, 0x2000, 5, -1, "ID_GRID", 0, -1, -1, 200, 160, false, false);
+    grid->Settings().foregroundSet = true;
+    grid->Settings().foreground = "wxRED";
+    grid->Settings().tooltip = "cells";
+    grid->Settings().disabled = true;
+    root->InsertChild(grid, -1);
+    auto* last = new ButtonItem(root, 0, 0x9f0, 5, -1, "ID_LAST", 0, -1, -1, 20, 20, true, true, "Last");
+    root->InsertChild(last, -1);
+    return dialog;
+}
+
+}  // namespace
+
+TEST(GridInDialog, CSharpWritesNoLineOnTheMissingVariable)
+{
+    OutputTranslatable = false;
+    auto dialog = DialogWithGrid();
+    wxArrayString declared;
+    int counter = 0;
+    const wxString cs = Capture([&](wxTextOutputStream& out) { dialog->WriteCSharp(out, counter, declared); });
+    // The buttons are item1 and item3; the grid's number 2 is taken but no
+    // line names item2.
+    EXPECT_TRUE(cs.Contains("Button item1 = new Button(")) << cs;
+    EXPECT_TRUE(cs.Contains("Button item3 = new Button(")) << cs;
+    EXPECT_TRUE(cs.Contains("item0.Add( item1, ")) << cs;
+    EXPECT_TRUE(cs.Contains("item0.Add( item3, ")) << cs;
+    EXPECT_FALSE(cs.Contains("item2")) << cs;
+    EXPECT_TRUE(cs.Contains(kNoCSharp)) << cs;
+
+    // The other languages create and add the grid as item2 with its settings.
+    counter = 0;
+    const wxString cpp = Capture([&](wxTextOutputStream& out) { dialog->WriteCpp(out, counter); });
+    EXPECT_TRUE(cpp.Contains("    wxGrid *item2 = new wxGrid( parent, ID_GRID, ")) << cpp;
+    EXPECT_TRUE(cpp.Contains("    item2->SetForegroundColour( *wxRED );\n")) << cpp;
+    EXPECT_TRUE(cpp.Contains("    item0->Add( item2, 1, wxGROW, 5 );\n")) << cpp;
 }
