@@ -3,6 +3,9 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
+#include "items/NotebookItem.h"
+#include "items/SplitterWindowItem.h"
+#include "items/StaticBitmapItems.h"
 #include "items/DialogResourceItem.h"
 #include "items/ForeignControlItem.h"
 #include "items/GridItem.h"
@@ -106,6 +109,10 @@ const ItemFactoryEntry kFactory[] = {
     {"DIALOG", &CreateItem<DialogResourceItem>},
     {"SPACE", &CreateItem<SpacerItem>},
     {"BOXSIZER", &CreateItem<SizerItem>},
+    {"NOTEBOOK", &CreateItem<NotebookItem>},
+    {"SPLITTERWINDOW", &CreateItem<SplitterWindowItem>},
+    {"STATICBITMAP", &CreateItem<StaticBitmapItem>},
+    {"BITMAPBUTTON", &CreateItem<BitmapButtonItem>},
     {"BITMAPLIST", &CreateItem<BitmapListResourceItem>},
     {"BITMAP", &CreateItem<BitmapItem>},
 };

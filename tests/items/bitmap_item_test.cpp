@@ -3,6 +3,7 @@
 #include "items/WindowWriters.h"
 #include "model/ItemFactory.h"
 #include "model/OutputSettings.h"
+#include "support/TestSupport.h"
 #include "model/Record.h"
 #include "model/RecordFixtures.h"
 

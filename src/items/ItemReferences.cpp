@@ -1,0 +1,193 @@
+#include "items/ItemReferences.h"
+
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "items/DialogResourceItem.h"
+#include "items/NotebookItem.h"
+#include "items/SplitterWindowItem.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+ResourceDocument* DocumentOf(const ResourceItem* item)
+{
+    if (!item)
+        return nullptr;
+    const ResourceItem* root = item->GetRoot();
+    if (root->GetKind() != desDialogs)
+        return nullptr;
+    return static_cast<const DialogFolderItem*>(root)->GetDocument();
+}
+
+DialogResourceItem* ContainingDialog(const ResourceItem* item)
+{
+    for (ResourceItem* up = item ? item->GetParent() : nullptr; up; up = up->GetParent())
+        if (up->GetKind() == desDialog)
+            return static_cast<DialogResourceItem*>(up);
+    return nullptr;
+}
+
+DialogResourceItem* FindDialog(const ResourceDocument& doc, const wxString& functionName)
+{
+    for (ResourceItem* child : doc.dialogs->GetChildren())
+        if (child->GetKind() == desDialog &&
+            static_cast<DialogResourceItem*>(child)->GetFunctionName() == functionName)
+            return static_cast<DialogResourceItem*>(child);
+    return nullptr;
+}
+
+// ---- Dialog references ---------------------------------------------------------------
+
+void DialogReference::Set(DialogResourceItem* dialog)
+{
+    m_dialog = dialog;
+    m_lastName = dialog ? dialog->GetFunctionName() : wxString();
+    m_pending.clear();
+}
+
+void DialogReference::SetPendingName(const wxString& name)
+{
+    m_dialog = nullptr;
+    m_lastName.clear();
+    m_pending = name;
+}
+
+void DialogReference::Resolve(const ResourceDocument& doc)
+{
+    if (m_pending.empty())
+        return;
+    if (DialogResourceItem* dialog = FindDialog(doc, m_pending))
+        Set(dialog);
+}
+
+DialogResourceItem* DialogReference::Get(const ResourceItem* owner) const
+{
+    const ResourceDocument* doc = DocumentOf(owner);
+    if (!doc)
+        return m_dialog;
+    if (m_dialog) {
+        const auto& dialogs = doc->dialogs->GetChildren();
+        if (std::find(dialogs.begin(), dialogs.end(), m_dialog) != dialogs.end()) {
+            m_lastName = m_dialog->GetFunctionName();
+            return m_dialog;
+        }
+    }
+    // The object is gone (undo or redo re-created or removed it): find the
+    // dialog again by the name it had.
+    m_dialog = m_lastName.empty() ? nullptr : FindDialog(*doc, m_lastName);
+    return m_dialog;
+}
+
+wxString DialogReference::FunctionName(const ResourceItem* owner) const
+{
+    DialogResourceItem* dialog = Get(owner);
+    return dialog ? dialog->GetFunctionName() : wxString();
+}
+
+// ---- Bitmap references ---------------------------------------------------------------
+
+void BitmapReference::Set(BitmapItem* bitmap)
+{
+    m_bitmap = bitmap;
+    m_serial = bitmap ? bitmap->GetSerial() : 0;
+    m_pendingList.clear();
+    m_pendingIndex = -1;
+}
+
+void BitmapReference::SetPending(const wxString& listName, int index)
+{
+    m_bitmap = nullptr;
+    m_serial = 0;
+    m_pendingList = listName;
+    m_pendingIndex = index;
+}
+
+void BitmapReference::Resolve(const ResourceDocument& doc)
+{
+    if (m_pendingIndex == -1)
+        return;
+    for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
+        auto* list = static_cast<BitmapListResourceItem*>(child);
+        if (list->GetFunctionName() != m_pendingList)
+            continue;
+        // The first list of that name decides, whether or not it holds the
+        // position.
+        if (BitmapItem* bitmap = list->GetBitmap(m_pendingIndex))
+            Set(bitmap);
+        return;
+    }
+}
+
+BitmapItem* BitmapReference::Get() const
+{
+    if (!BitmapItem::IsAlive(m_bitmap, m_serial) || m_bitmap->GetIndex() < 0)
+        return nullptr;
+    return m_bitmap;
+}
+
+// ---- Nesting of pages and panes ----------------------------------------------------------
+
+namespace {
+
+std::vector<const ResourceItem*>& Entered()
+{
+    static std::vector<const ResourceItem*> entered;
+    return entered;
+}
+
+// The dialogs the pages and panes of item and its descendants show.
+void CollectShownDialogs(const ResourceItem* item, std::vector<DialogResourceItem*>& dialogs)
+{
+    if (auto* notebook = dynamic_cast<const NotebookItem*>(item))
+        notebook->CollectDialogs(dialogs);
+    else if (auto* splitter = dynamic_cast<const SplitterWindowItem*>(item))
+        splitter->CollectDialogs(dialogs);
+    for (const ResourceItem* child : item->GetChildren())
+        CollectShownDialogs(child, dialogs);
+}
+
+}  // namespace
+
+DialogNesting::DialogNesting(const ResourceItem* element, const DialogResourceItem* entered)
+    : m_depth(Entered().size())
+{
+    if (const DialogResourceItem* holder = ContainingDialog(element))
+        Entered().push_back(holder);
+    Entered().push_back(entered);
+}
+
+DialogNesting::~DialogNesting()
+{
+    Entered().resize(m_depth);
+}
+
+bool DialogNesting::IsInside(const ResourceItem* element, const DialogResourceItem* dialog)
+{
+    if (dialog == ContainingDialog(element))
+        return true;
+    const auto& entered = Entered();
+    return std::find(entered.begin(), entered.end(), dialog) != entered.end();
+}
+
+bool DialogReaches(const DialogResourceItem* from, const ResourceItem* target)
+{
+    if (!from || !target)
+        return false;
+    std::unordered_set<const DialogResourceItem*> seen;
+    std::vector<const DialogResourceItem*> todo{from};
+    while (!todo.empty()) {
+        const DialogResourceItem* dialog = todo.back();
+        todo.pop_back();
+        if (dialog == target)
+            return true;
+        if (!seen.insert(dialog).second)
+            continue;
+        std::vector<DialogResourceItem*> shown;
+        CollectShownDialogs(dialog, shown);
+        todo.insert(todo.end(), shown.begin(), shown.end());
+    }
+    return false;
+}

@@ -1,0 +1,103 @@
+// References from dialog elements to other resources of the document:
+// notebook pages and splitter panes show a dialog resource, static bitmaps
+// and bitmap buttons a bitmap of a bitmap list.
+//
+// Records hold names; ResolveReferences turns them into objects once a
+// document, a paste or an undo step has been read. Undo and paste re-create
+// items, so a reference never trusts a stored pointer blindly: it checks the
+// object is still in the document before it hands it out.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+class BitmapItem;
+class DialogResourceItem;
+class ResourceDocument;
+class ResourceItem;
+
+// The document an item belongs to, through its Dialogs group; null for an
+// item that stands in no document.
+ResourceDocument* DocumentOf(const ResourceItem* item);
+// The dialog resource that holds an element, or null.
+DialogResourceItem* ContainingDialog(const ResourceItem* item);
+// The first dialog of the document with exactly this function name, or null.
+DialogResourceItem* FindDialog(const ResourceDocument& doc, const wxString& functionName);
+
+// A reference to a dialog resource, kept by its function name in records.
+class DialogReference
+{
+public:
+    DialogReference() = default;
+    explicit DialogReference(DialogResourceItem* dialog) { Set(dialog); }
+
+    // Points at a dialog (null: none).
+    void Set(DialogResourceItem* dialog);
+    // The name read from a record, resolved later.
+    void SetPendingName(const wxString& name);
+    const wxString& GetPendingName() const { return m_pending; }
+    // Looks the pending name up among the document's dialogs; without a
+    // match the reference stays empty and keeps the name.
+    void Resolve(const ResourceDocument& doc);
+
+    // The dialog shown, or null. owner is the element holding the reference:
+    // through it the dialog is checked against its document, and a dialog
+    // that undo or redo re-created is found again by its function name.
+    DialogResourceItem* Get(const ResourceItem* owner) const;
+    // The current function name of the dialog, or "" without one.
+    wxString FunctionName(const ResourceItem* owner) const;
+
+private:
+    mutable DialogResourceItem* m_dialog = nullptr;
+    mutable wxString m_lastName;  // the dialog's function name when last seen
+    wxString m_pending;
+};
+
+// A reference to a bitmap, kept by its list's function name and its position
+// in records. It follows the bitmap object: when the bitmap moves within its
+// list, the reference moves with it; when it is gone, the reference is empty.
+class BitmapReference
+{
+public:
+    void Set(BitmapItem* bitmap);
+    void SetPending(const wxString& listName, int index);
+    const wxString& GetPendingList() const { return m_pendingList; }
+    int GetPendingIndex() const { return m_pendingIndex; }
+    void Resolve(const ResourceDocument& doc);
+
+    // The bitmap, or null when none is set or it is no longer in a list.
+    BitmapItem* Get() const;
+
+private:
+    BitmapItem* m_bitmap = nullptr;
+    uint64_t m_serial = 0;
+    wxString m_pendingList;
+    int m_pendingIndex = -1;
+};
+
+// While a page or pane builds or writes the dialog it shows, the dialogs it
+// is inside are marked, so that a page that reaches its own dialog (through
+// paste or an edit) stops there instead of recursing without end.
+class DialogNesting
+{
+public:
+    // Marks the dialog that holds element and the dialog it enters.
+    DialogNesting(const ResourceItem* element, const DialogResourceItem* entered);
+    ~DialogNesting();
+    DialogNesting(const DialogNesting&) = delete;
+    DialogNesting& operator=(const DialogNesting&) = delete;
+
+    // True when showing dialog from element would enter a dialog that is
+    // being built or written already (the one holding element included).
+    static bool IsInside(const ResourceItem* element, const DialogResourceItem* dialog);
+
+private:
+    size_t m_depth;
+};
+
+// True when the dialog, directly or through the pages and panes of its
+// elements (and theirs), shows target. Generated code would then call
+// functions that call each other without end.
+bool DialogReaches(const DialogResourceItem* from, const ResourceItem* target);

@@ -1,0 +1,241 @@
+#include "items/SplitterWindowItem.h"
+
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
+#include "model/FlagTable.h"
+#include "model/Record.h"
+#include "views/PreviewEventHandler.h"
+
+#include <wx/panel.h>
+#include <wx/splitter.h>
+#include <wx/txtstrm.h>
+
+namespace {
+
+// The pane lines per language.
+struct SplitterForm
+{
+    const char* panel;       // P, N
+    const char* fill;        // function name, P
+    const char* initialize;  // N, P
+    const char* split;       // N, method, P1, P2
+};
+
+const SplitterForm kForms[] = {
+    // C++
+    {"    wxPanel *item%d = new wxPanel( item%d, -1 );\n", "    %s( item%d, FALSE, TRUE );\n",
+     "    item%d->Initialize( item%d );\n", "    item%d->%s( item%d, item%d );\n"},
+    // Python
+    {"    item%d = wx.Panel( item%d, -1 )\n", "    %s( item%d, False, True )\n", "    item%d.Initialize( item%d )\n",
+     "    item%d.%s( item%d, item%d )\n"},
+    // C#
+    {"        Panel item%d = new Panel( item%d, -1 );\n", "        %s( item%d, false, true );\n",
+     "        item%d.Initialize( item%d );\n", "        item%d.%s( item%d, item%d );\n"},
+    // Perl
+    {"    my( $item%d ) = Wx::Panel->new( $item%d, -1 );\n", "    %s( $item%d, 0, 1 );\n",
+     "    $item%d->Initialize( $item%d );\n", "    $item%d->%s( $item%d, $item%d );\n"},
+};
+
+const int kPaneStyle = wxTAB_TRAVERSAL | wxNO_BORDER;
+
+wxPanel* NewPane(wxSplitterWindow* splitter)
+{
+    return new wxPanel(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, kPaneStyle, wxPanelNameStr);
+}
+
+}  // namespace
+
+const FlagTable& SplitterWindowItem::Styles()
+{
+    static const FlagTable table({
+        {0x0000, "wxSP_NOBORDER"},
+        {0x0010, "wxSP_NOSASH"},
+        {0x0200, "wxSP_BORDER"},
+        {0x0040, "wxSP_PERMIT_UNSPLIT"},
+        {0x0080, "wxSP_LIVE_UPDATE"},
+        {0x0300, "wxSP_3D"},
+        {0x08000000, "wxSUNKEN_BORDER"},
+        {0x00400000, "wxCLIP_CHILDREN"},
+    });
+    return table;
+}
+
+SplitterWindowItem::SplitterWindowItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    minimumPaneSize = in.ReadInt32();
+    if (in.IsLaterThan(2, 8)) {
+        splitMode = in.ReadInt32();
+        const wxString first = in.ReadString();
+        panes[0].SetPendingName(first);
+        panes[1].SetPendingName(in.ReadString());
+    }
+}
+
+SplitterWindowItem::SplitterWindowItem(ResourceItem* parent, int proportion, int flags, int border,
+                                       int idValue, const wxString& idName, int style,
+                                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles())
+{
+    SetName("wxSplitterWindow");
+    SetType(desElement, desControl, desSplitterWindow);
+}
+
+bool SplitterWindowItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    out.WriteInt32(minimumPaneSize);
+    out.WriteInt32(splitMode);
+    out.WriteString(panes[0].FunctionName(this));
+    out.WriteString(panes[1].FunctionName(this));
+    return true;
+}
+
+void SplitterWindowItem::ResolveReferences(ResourceDocument& doc)
+{
+    panes[0].Resolve(doc);
+    panes[1].Resolve(doc);
+}
+
+DialogResourceItem* SplitterWindowItem::PaneDialog(int pane) const
+{
+    if (pane < 0 || pane > 1)
+        return nullptr;
+    return panes[pane].Get(this);
+}
+
+void SplitterWindowItem::CollectDialogs(std::vector<DialogResourceItem*>& dialogs) const
+{
+    for (int pane = 0; pane < 2; ++pane)
+        if (DialogResourceItem* dialog = PaneDialog(pane))
+            dialogs.push_back(dialog);
+}
+
+bool SplitterWindowItem::IsDialogUnreferenced(const ResourceItem* dialog) const
+{
+    return !dialog || (PaneDialog(0) != dialog && PaneDialog(1) != dialog);
+}
+
+bool SplitterWindowItem::WriteLanguage(CodeLanguage language, wxTextOutputStream& out, int& counter)
+{
+    const SplitterForm& form = kForms[static_cast<int>(language)];
+    const int n = counter;
+    WindowCode code(*this, language, out, n);
+    code.Create("wxSplitterWindow").Id().Position().Size().Style().End();
+    if (minimumPaneSize != 0)
+        code.Call(wxString::Format("SetMinimumPaneSize( %d )", minimumPaneSize));
+    if (splitMode == 0)
+        return true;
+
+    // A pane whose dialog leads back to this one would make the generated
+    // functions call each other without end: it stays empty.
+    const DialogResourceItem* holder = ContainingDialog(this);
+    std::vector<int> filled;
+    for (int pane = 0; pane < 2; ++pane) {
+        const DialogResourceItem* dialog = PaneDialog(pane);
+        if (!dialog || DialogReaches(dialog, holder))
+            continue;
+        const int p = ++counter;
+        out << wxString::Format(form.panel, p, n);
+        out << wxString::Format(form.fill, dialog->GetFunctionName(), p);
+        filled.push_back(p);
+    }
+    if (filled.size() == 1)
+        out << wxString::Format(form.initialize, n, filled[0]);
+    else if (filled.size() == 2)
+        out << wxString::Format(form.split, n, splitMode == 1 ? "SplitHorizontally" : "SplitVertically", filled[0],
+                                filled[1]);
+    return true;
+}
+
+bool SplitterWindowItem::WriteCpp(wxTextOutputStream& out, int& counter)
+{
+    return WriteLanguage(CodeLanguage::Cpp, out, counter);
+}
+
+bool SplitterWindowItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString&)
+{
+    return WriteLanguage(CodeLanguage::Python, out, counter);
+}
+
+bool SplitterWindowItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString&)
+{
+    return WriteLanguage(CodeLanguage::CSharp, out, counter);
+}
+
+bool SplitterWindowItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString&)
+{
+    return WriteLanguage(CodeLanguage::Perl, out, counter);
+}
+
+bool SplitterWindowItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxSplitterWindow");
+    xrc.Size().Common();
+    if (GetStyle() != 0)
+        xrc.Value("style", StyleText(CodeLanguage::Cpp));
+
+    // The toolkit's XRC loader refuses a splitter without a window, so the
+    // panes are written as panels holding their dialogs' layouts (as the
+    // notebook's pages are), and an empty panel stands in for none.
+    std::vector<DialogResourceItem*> shown;
+    if (splitMode != 0)
+        for (int pane = 0; pane < 2; ++pane) {
+            DialogResourceItem* dialog = PaneDialog(pane);
+            if (dialog && dialog->GetRootSizer() && !DialogNesting::IsInside(this, dialog))
+                shown.push_back(dialog);
+        }
+    if (shown.size() == 2)
+        xrc.Value("orientation", splitMode == 1 ? "horizontal" : "vertical");
+    if (minimumPaneSize > 0)
+        xrc.Value("minsize", minimumPaneSize);
+    const wxString inner = Blanks(indent + 4);
+    for (DialogResourceItem* dialog : shown) {
+        out << inner << "<object class=\"wxPanel\" name=\"" << XrcAttributeText(dialog->GetFunctionName()) << "\">\n";
+        DialogNesting nesting(this, dialog);
+        dialog->GetRootSizer()->WriteXrc(out, indent + 8);
+        out << inner << "</object>\n";
+    }
+    if (shown.empty())
+        out << inner << "<object class=\"wxPanel\">\n" << inner << "</object>\n";
+    return xrc.End();
+}
+
+wxWindow* SplitterWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* splitter = new wxSplitterWindow(parent, wxID_ANY, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                          "splitter");
+    if (minimumPaneSize > 0)
+        splitter->SetMinimumPaneSize(minimumPaneSize);
+    auto split = [&](wxWindow* first, wxWindow* second) {
+        if (splitMode == 1)
+            splitter->SplitHorizontally(first, second, 0);
+        else
+            splitter->SplitVertically(first, second, 0);
+    };
+    if (splitMode != 0 && attachHandler) {
+        // The dialog being edited: two empty panes that select the splitter.
+        wxPanel* first = NewPane(splitter);
+        wxPanel* second = NewPane(splitter);
+        PreviewEventHandler::Attach(first, this, tree);
+        PreviewEventHandler::Attach(second, this, tree);
+        split(first, second);
+    } else if (splitMode != 0) {
+        // A test dialog: the panes show their dialogs.
+        std::vector<wxWindow*> filled;
+        for (int pane = 0; pane < 2; ++pane) {
+            DialogResourceItem* dialog = PaneDialog(pane);
+            if (!dialog || DialogNesting::IsInside(this, dialog))
+                continue;
+            wxPanel* panel = NewPane(splitter);
+            DialogNesting nesting(this, dialog);
+            dialog->CreatePreview(panel, tree, attachHandler, detached);
+            filled.push_back(panel);
+        }
+        if (filled.size() == 2)
+            split(filled[0], filled[1]);
+        else if (filled.size() == 1)
+            splitter->Initialize(filled[0]);
+    }
+    return FinishPreview(splitter, tree, attachHandler, detached);
+}

@@ -1,0 +1,206 @@
+#include "items/StaticBitmapItems.h"
+
+#include "items/BitmapItem.h"
+#include "model/FlagTable.h"
+#include "model/Record.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/txtstrm.h>
+
+namespace {
+
+// Neither kind offers styles: its records always hold an empty list.
+const FlagTable& NoStyles()
+{
+    static const FlagTable table{};
+    return table;
+}
+
+}  // namespace
+
+// ---- What both kinds share ----------------------------------------------------------
+
+BitmapControlItem::BitmapControlItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, NoStyles())
+{
+    const int index = in.ReadInt32();
+    if (index != -1)
+        m_bitmap.SetPending(in.ReadString(), index);
+}
+
+BitmapControlItem::BitmapControlItem(ResourceItem* parent, int proportion, int flags, int border,
+                                     int idValue, const wxString& idName, int style,
+                                     int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, NoStyles())
+{
+}
+
+bool BitmapControlItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    // The bitmap's current list and position: the reference follows it.
+    if (BitmapItem* bitmap = GetBitmap()) {
+        out.WriteInt32(bitmap->GetIndex());
+        out.WriteString(bitmap->GetListName());
+    } else {
+        out.WriteInt32(-1);
+    }
+    return true;
+}
+
+void BitmapControlItem::ResolveReferences(ResourceDocument& doc)
+{
+    m_bitmap.Resolve(doc);
+}
+
+bool BitmapControlItem::IsBitmapUnreferenced(const ResourceItem* bitmap) const
+{
+    return !bitmap || GetBitmap() != bitmap;
+}
+
+wxString BitmapControlItem::BitmapCall() const
+{
+    BitmapItem* bitmap = GetBitmap();
+    return wxString::Format("%s( %d )", bitmap->GetListName(), bitmap->GetIndex());
+}
+
+void BitmapControlItem::WritePlaceholder(WindowCode& code, const ClassNames& names, const wxString& literal) const
+{
+    const CodeLanguage language = code.Language();
+    const wxString cls = names.For(language);
+    const int n = code.Number();
+    const wxString id = IdText(language);
+    const wxString size = SizeText(language);
+    wxString line;
+    switch (language) {
+    case CodeLanguage::Cpp:
+        line.Printf("    %s *item%d = new %s( parent, %s, %s, wxDefaultPosition, %s );\n", cls, n, cls, id, literal, size);
+        break;
+    case CodeLanguage::Python:
+        line.Printf("    item%d = %s( parent, %s, %s, wx.DefaultPosition, %s )\n", n, cls, id, literal, size);
+        break;
+    case CodeLanguage::CSharp:
+        line.Printf("        %s item%d = new %s( parent, %s, %s, Window.wxDefaultPosition, %s );\n", cls, n, cls, id,
+                    literal, size);
+        break;
+    case CodeLanguage::Perl:
+        line.Printf("    my( $item%d ) = %s->new( $_[0], %s, %s, wxDefaultPosition, %s );\n", n, cls, id, literal, size);
+        break;
+    }
+    code.Out() << line;
+}
+
+// ---- Static bitmap -------------------------------------------------------------------
+
+const FlagTable& StaticBitmapItem::Styles()
+{
+    return NoStyles();
+}
+
+StaticBitmapItem::StaticBitmapItem(RecordReader& in, ResourceItem* parent) : BitmapControlItem(in, parent)
+{
+}
+
+StaticBitmapItem::StaticBitmapItem(ResourceItem* parent, int proportion, int flags, int border,
+                                   int idValue, const wxString& idName, int style,
+                                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : BitmapControlItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                        defaultWidth, defaultHeight)
+{
+    SetName("wxStaticBitmap");
+    SetType(desElement, desControl, desStaticBitmap);
+}
+
+bool StaticBitmapItem::WriteCode(WindowCode& code)
+{
+    if (GetBitmap())
+        code.Create("wxStaticBitmap").Id().Arg(BitmapCall()).Position().Size().End();
+    else
+        WritePlaceholder(code, "wxStaticText", "\"No image\"");
+    return true;
+}
+
+bool StaticBitmapItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    BitmapItem* bitmap = GetBitmap();
+    XrcObject xrc(*this, out, indent, bitmap ? "wxStaticBitmap" : "wxStaticText");
+    xrc.Size().Common();
+    if (bitmap) {
+        if (GetStyle() != 0)
+            xrc.Value("style", StyleText(CodeLanguage::Cpp));
+        xrc.Value("bitmap", bitmap->GetPngPath());
+    } else {
+        xrc.Value("label", "no image");
+    }
+    return xrc.End();
+}
+
+wxWindow* StaticBitmapItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    wxWindow* control;
+    if (BitmapItem* bitmap = GetBitmap())
+        control = new wxStaticBitmap(parent, LiveId(), wxBitmap(bitmap->GetImage()), wxDefaultPosition,
+                                     LivePreviewSize(), 0, wxStaticBitmapNameStr);
+    else
+        control = new wxStaticText(parent, LiveId(), "No image", wxDefaultPosition, LivePreviewSize(), 0,
+                                   wxStaticTextNameStr);
+    return FinishPreview(control, tree, attachHandler, detached);
+}
+
+// ---- Bitmap button -------------------------------------------------------------------
+
+const FlagTable& BitmapButtonItem::Styles()
+{
+    return NoStyles();
+}
+
+BitmapButtonItem::BitmapButtonItem(RecordReader& in, ResourceItem* parent) : BitmapControlItem(in, parent)
+{
+}
+
+BitmapButtonItem::BitmapButtonItem(ResourceItem* parent, int proportion, int flags, int border,
+                                   int idValue, const wxString& idName, int style,
+                                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : BitmapControlItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                        defaultWidth, defaultHeight)
+{
+    SetName("wxBitmapButton");
+    SetType(desElement, desControl, desBitmapButton);
+}
+
+bool BitmapButtonItem::WriteCode(WindowCode& code)
+{
+    if (GetBitmap())
+        code.Create("wxBitmapButton").Id().Arg(BitmapCall()).Position().Size().End();
+    else
+        WritePlaceholder(code, "wxButton",
+                         code.Language() == CodeLanguage::Cpp ? "wxT(\"No image\")" : "\"No image\"");
+    return true;
+}
+
+bool BitmapButtonItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    BitmapItem* bitmap = GetBitmap();
+    XrcObject xrc(*this, out, indent, bitmap ? "wxBitmapButton" : "wxButton");
+    xrc.Size().Common();
+    if (bitmap)
+        xrc.Value("bitmap", bitmap->GetPngPath());
+    else
+        xrc.Value("label", "no image");
+    return xrc.End();
+}
+
+wxWindow* BitmapButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    wxWindow* control;
+    if (BitmapItem* bitmap = GetBitmap())
+        control = new wxBitmapButton(parent, wxID_ANY, wxBitmap(bitmap->GetImage()), wxDefaultPosition,
+                                     LivePreviewSize(), wxBU_AUTODRAW, wxDefaultValidator, wxButtonNameStr);
+    else
+        control = new wxButton(parent, wxID_ANY, "No image", wxDefaultPosition, LivePreviewSize(), 0,
+                               wxDefaultValidator, wxButtonNameStr);
+    return FinishPreview(control, tree, attachHandler, detached);
+}
