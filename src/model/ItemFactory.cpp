@@ -3,7 +3,11 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
+#include "items/EntryListItems.h"
+#include "items/GaugeSliderItems.h"
+#include "items/LabelItems.h"
 #include "items/NotebookItem.h"
+#include "items/SpinItems.h"
 #include "items/SplitterWindowItem.h"
 #include "items/StaticBitmapItems.h"
 #include "items/DialogResourceItem.h"
@@ -12,6 +16,7 @@
 #include "items/PanelItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
+#include "items/TextCtrlItem.h"
 #include "items/TreeListItems.h"
 #include "model/Groups.h"
 #include "model/Record.h"
@@ -109,6 +114,18 @@ const ItemFactoryEntry kFactory[] = {
     {"DIALOG", &CreateItem<DialogResourceItem>},
     {"SPACE", &CreateItem<SpacerItem>},
     {"BOXSIZER", &CreateItem<SizerItem>},
+    {"STATICTEXT", &CreateItem<StaticTextItem>},
+    {"STATICLINE", &CreateItem<StaticLineItem>},
+    {"CHECKBOX", &CreateItem<CheckBoxItem>},
+    {"TEXTCTRL", &CreateItem<TextCtrlItem>},
+    {"SPINCTRL", &CreateItem<SpinCtrlItem>},
+    {"SPINBUTTON", &CreateItem<SpinButtonItem>},
+    {"RADIOBOX", &CreateItem<RadioBoxItem>},
+    {"LISTBOX", &CreateItem<ListBoxItem>},
+    {"CHOICE", &CreateItem<ChoiceItem>},
+    {"COMBOBOX", &CreateItem<ComboBoxItem>},
+    {"GAUGE", &CreateItem<GaugeItem>},
+    {"SLIDER", &CreateItem<SliderItem>},
     {"NOTEBOOK", &CreateItem<NotebookItem>},
     {"SPLITTERWINDOW", &CreateItem<SplitterWindowItem>},
     {"STATICBITMAP", &CreateItem<StaticBitmapItem>},

@@ -1,0 +1,396 @@
+#include "items/EntryListItems.h"
+
+#include "model/FlagTable.h"
+#include "model/Record.h"
+#include "model/StringLiterals.h"
+
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/txtstrm.h>
+
+#include <algorithm>
+
+// ---- What the four kinds share -----------------------------------------------------------
+
+EntryListItem::EntryListItem(ResourceItem* parent, int proportion, int flags, int border,
+                             int idValue, const wxString& idName, int style,
+                             int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                             const FlagTable& styleTable, const wxArrayString& entries_)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, styleTable),
+      entries(entries_)
+{
+}
+
+int EntryListItem::StoredSelection() const
+{
+    return selection < static_cast<int>(entries.size()) ? selection : 0;
+}
+
+int EntryListItem::ReadCountAndSelection(RecordReader& in)
+{
+    // Every entry takes at least its 4-byte length.
+    int count = in.ReadCount(4);
+    selection = in.ReadInt32();
+    return count;
+}
+
+void EntryListItem::ReadEntries(RecordReader& in, int count)
+{
+    entries.clear();
+    for (int i = 0; i < count && in.Ok(); ++i)
+        entries.Add(in.ReadString());
+    selection = StoredSelection();
+}
+
+void EntryListItem::WriteCountAndSelection(RecordWriter& out) const
+{
+    out.WriteInt32(static_cast<int32_t>(entries.size()));
+    out.WriteInt32(StoredSelection());
+}
+
+void EntryListItem::WriteEntries(RecordWriter& out) const
+{
+    for (const wxString& entry : entries)
+        out.WriteString(entry);
+}
+
+namespace {
+
+// The array declaration of C++ and C#, one entry a line.
+struct ArrayTokens
+{
+    const char* open;   // "%d" the item number
+    const char* empty;  // the declaration without entries
+    const char* indent; // in front of each entry
+    const char* close;
+};
+
+const ArrayTokens kCppArray = {"    wxString strs%d[] = \n    {\n", "    wxString *strs%d = (wxString*) NULL;\n",
+                               "        ", "    };\n"};
+// C# declares an empty array too, so that the creation line never names an
+// undeclared variable.
+const ArrayTokens kCSharpArray = {"        string[] strs%d = \n        {\n", "        string[] strs%d = new string[0];\n",
+                                  "            ", "        };\n"};
+
+}  // namespace
+
+void EntryListItem::DeclareEntryArray(WindowCode& code) const
+{
+    const ArrayTokens* tokens = nullptr;
+    if (code.Language() == CodeLanguage::Cpp)
+        tokens = &kCppArray;
+    else if (code.Language() == CodeLanguage::CSharp)
+        tokens = &kCSharpArray;
+    if (!tokens)
+        return;
+    wxTextOutputStream& out = code.Out();
+    if (entries.empty()) {
+        out << wxString::Format(tokens->empty, code.Number());
+        return;
+    }
+    out << wxString::Format(tokens->open, code.Number());
+    for (size_t i = 0; i < entries.size(); ++i)
+        out << tokens->indent << LanguageStringLiteral(code.Language(), this, entries[i], i + 1 < entries.size())
+            << "\n";
+    out << tokens->close;
+}
+
+WindowCode& EntryListItem::Entries(WindowCode& code, bool csharpCount) const
+{
+    const wxString array = wxString::Format("strs%d", code.Number());
+    const wxString count = wxString::Format("%zu", entries.size());
+    switch (code.Language()) {
+    case CodeLanguage::Cpp:
+        return code.Arg(count).Arg(array);
+    case CodeLanguage::CSharp:
+        if (csharpCount)
+            code.Arg(count);
+        return code.Arg(array);
+    case CodeLanguage::Python:
+    case CodeLanguage::Perl:
+        break;
+    }
+    if (entries.empty())
+        return code.Arg("[]");
+    wxString list = "\n        [";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            list << ",";
+        list << LanguageStringLiteral(code.Language(), this, entries[i], false);
+    }
+    list << "] ";
+    return code.Arg(list);
+}
+
+void EntryListItem::XrcContent(XrcObject& xrc, wxTextOutputStream& out) const
+{
+    const wxString inner = Blanks(xrc.InnerIndent());
+    out << inner << "<content>\n";
+    for (const wxString& entry : entries)
+        out << inner << "    <item>" << WriteXrcEntryText(this, entry) << "</item>\n";
+    out << inner << "</content>\n";
+}
+
+// ---- Radio box --------------------------------------------------------------------------
+
+namespace {
+
+const int kSpecifyCols = 0x0004;
+const int kListSingle = 0x0020;
+
+}  // namespace
+
+const FlagTable& RadioBoxItem::Styles()
+{
+    static const FlagTable table({
+        {0x00200000, "wxNO_BORDER"},
+        {kSpecifyCols, "wxRA_SPECIFY_COLS"},
+        {0x0008, "wxRA_SPECIFY_ROWS"},
+    });
+    return table;
+}
+
+RadioBoxItem::RadioBoxItem(RecordReader& in, ResourceItem* parent) : EntryListItem(in, parent, Styles())
+{
+    int count = ReadCountAndSelection(in);
+    majorDimension = in.ReadInt32();
+    label = in.ReadString();
+    ReadEntries(in, count);
+}
+
+RadioBoxItem::RadioBoxItem(ResourceItem* parent, int proportion, int flags, int border,
+                           int idValue, const wxString& idName, int style,
+                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                           const wxString& label_, const wxArrayString& entries_)
+    : EntryListItem(parent, proportion, flags, border, idValue, idName, style | kSpecifyCols, x, y, width, height,
+                    defaultWidth, defaultHeight, Styles(), entries_),
+      label(label_)
+{
+    SetName("wxRadioBox");
+    SetType(desElement, desControl, desRadioBox);
+}
+
+bool RadioBoxItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    WriteCountAndSelection(out);
+    out.WriteInt32(majorDimension);
+    out.WriteString(label);
+    WriteEntries(out);
+    return true;
+}
+
+bool RadioBoxItem::WriteCode(WindowCode& code)
+{
+    DeclareEntryArray(code);
+    code.Create("wxRadioBox").Id().Text(label).Position().Size();
+    Entries(code, false).Arg(wxString::Format("%d", majorDimension)).Style().End();
+    return true;
+}
+
+bool RadioBoxItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxRadioBox");
+    xrc.Size().Common().Text("label", label).Value("dimension", majorDimension);
+    // The loader selects what it is told and asserts on an index past the
+    // buttons, also on 0 for a box without any: only a real entry is named.
+    const int selected = StoredSelection();
+    if (selected >= 0 && selected < static_cast<int>(entries.size()))
+        xrc.Value("selection", selected);
+    XrcContent(xrc, out);
+    return xrc.End();
+}
+
+wxWindow* RadioBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // The toolkit takes no major dimension below 1 (for a box without
+    // buttons it asserts).
+    auto* box = new wxRadioBox(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), entries,
+                               std::max(majorDimension, 1), LiveStyle(), wxDefaultValidator, wxRadioBoxNameStr);
+    return FinishPreview(box, tree, attachHandler, detached);
+}
+
+// ---- List box ---------------------------------------------------------------------------
+
+const FlagTable& ListBoxItem::Styles()
+{
+    // The order of the outputs, not of the values.
+    static const FlagTable table({
+        {kListSingle, "wxLB_SINGLE"},
+        {0x0080, "wxLB_EXTENDED"},
+        {0x0040, "wxLB_MULTIPLE"},
+        {0x0010, "wxLB_SORT"},
+        {0x0400, "wxLB_ALWAYS_SB"},
+        {0x40000000, "wxLB_HSCROLL"},
+        {0x0200, "wxLB_NEEDED_SB"},
+        {0x0100, "wxLB_OWNERDRAW"},
+    });
+    return table;
+}
+
+ListBoxItem::ListBoxItem(RecordReader& in, ResourceItem* parent) : EntryListItem(in, parent, Styles())
+{
+    ReadEntries(in, ReadCountAndSelection(in));
+}
+
+ListBoxItem::ListBoxItem(ResourceItem* parent, int proportion, int flags, int border,
+                         int idValue, const wxString& idName, int style,
+                         int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                         const wxArrayString& entries_)
+    : EntryListItem(parent, proportion, flags, border, idValue, idName, style | kListSingle, x, y, width, height,
+                    defaultWidth, defaultHeight, Styles(), entries_)
+{
+    SetName("wxListBox");
+    SetType(desElement, desControl, desListBox);
+}
+
+bool ListBoxItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    WriteCountAndSelection(out);
+    WriteEntries(out);
+    return true;
+}
+
+bool ListBoxItem::WriteCode(WindowCode& code)
+{
+    DeclareEntryArray(code);
+    code.Create("wxListBox").Id().Position().Size();
+    Entries(code, true).Style().End();
+    return true;
+}
+
+bool ListBoxItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxListBox");
+    xrc.Size().Common();
+    XrcContent(xrc, out);
+    return xrc.End();
+}
+
+wxWindow* ListBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* list = new wxListBox(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), entries, LiveStyle(),
+                               wxDefaultValidator, wxListBoxNameStr);
+    return FinishPreview(list, tree, attachHandler, detached);
+}
+
+// ---- Choice -----------------------------------------------------------------------------
+
+const FlagTable& ChoiceItem::Styles()
+{
+    static const FlagTable table;
+    return table;
+}
+
+ChoiceItem::ChoiceItem(RecordReader& in, ResourceItem* parent) : EntryListItem(in, parent, Styles())
+{
+    ReadEntries(in, ReadCountAndSelection(in));
+}
+
+ChoiceItem::ChoiceItem(ResourceItem* parent, int proportion, int flags, int border,
+                       int idValue, const wxString& idName, int style,
+                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                       const wxArrayString& entries_)
+    : EntryListItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                    defaultWidth, defaultHeight, Styles(), entries_)
+{
+    SetName("wxChoice");
+    SetType(desElement, desControl, desChoice);
+}
+
+bool ChoiceItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    WriteCountAndSelection(out);
+    WriteEntries(out);
+    return true;
+}
+
+bool ChoiceItem::WriteCode(WindowCode& code)
+{
+    DeclareEntryArray(code);
+    code.Create("wxChoice").Id().Position().Size();
+    Entries(code, false).Style().End();
+    return true;
+}
+
+bool ChoiceItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxChoice");
+    xrc.Size().Common();
+    XrcContent(xrc, out);
+    return xrc.End();
+}
+
+wxWindow* ChoiceItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* choice = new wxChoice(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), entries, LiveStyle(),
+                                wxDefaultValidator, wxChoiceNameStr);
+    return FinishPreview(choice, tree, attachHandler, detached);
+}
+
+// ---- Combo box --------------------------------------------------------------------------
+
+const FlagTable& ComboBoxItem::Styles()
+{
+    static const FlagTable table({
+        {0x0004, "wxCB_SIMPLE"},
+        {0x0020, "wxCB_DROPDOWN"},
+        {0x0010, "wxCB_READONLY"},
+        {0x0008, "wxCB_SORT"},
+    });
+    return table;
+}
+
+ComboBoxItem::ComboBoxItem(RecordReader& in, ResourceItem* parent) : EntryListItem(in, parent, Styles())
+{
+    ReadEntries(in, ReadCountAndSelection(in));
+}
+
+ComboBoxItem::ComboBoxItem(ResourceItem* parent, int proportion, int flags, int border,
+                           int idValue, const wxString& idName, int style,
+                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                           const wxArrayString& entries_)
+    : EntryListItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                    defaultWidth, defaultHeight, Styles(), entries_)
+{
+    SetName("wxComboBox");
+    SetType(desElement, desControl, desComboBox);
+}
+
+bool ComboBoxItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    WriteCountAndSelection(out);
+    WriteEntries(out);
+    return true;
+}
+
+bool ComboBoxItem::WriteCode(WindowCode& code)
+{
+    // The initial text is always empty and never translated.
+    static const LanguageTexts kEmptyText = {"wxT(\"\")", "\"\"", "\"\"", "\"\""};
+    DeclareEntryArray(code);
+    code.Create("wxComboBox").Id().Arg(kEmptyText.For(code.Language())).Position().Size();
+    Entries(code, false).Style().End();
+    return true;
+}
+
+bool ComboBoxItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxComboBox");
+    xrc.Size().Common();
+    XrcContent(xrc, out);
+    return xrc.End();
+}
+
+wxWindow* ComboBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* combo = new wxComboBox(parent, LiveId(), wxString(), wxDefaultPosition, LivePreviewSize(), entries,
+                                 LiveStyle(), wxDefaultValidator, wxComboBoxNameStr);
+    return FinishPreview(combo, tree, attachHandler, detached);
+}

@@ -1,0 +1,150 @@
+#include "items/GaugeSliderItems.h"
+
+#include "model/FlagTable.h"
+#include "model/Record.h"
+
+#include <wx/gauge.h>
+#include <wx/slider.h>
+
+#include <algorithm>
+
+namespace {
+
+wxString Number(int n)
+{
+    return wxString::Format("%d", n);
+}
+
+}  // namespace
+
+// ---- Gauge ------------------------------------------------------------------------------
+
+const FlagTable& GaugeItem::Styles()
+{
+    // wxGA_PROGRESSBAR is 0: recognised when read, never written. There is
+    // no name for the horizontal gauge, which is the absence of the others.
+    static const FlagTable table({
+        {0x0020, "wxGA_SMOOTH"},
+        {0x0008, "wxGA_VERTICAL"},
+        {0x0000, "wxGA_PROGRESSBAR"},
+    });
+    return table;
+}
+
+GaugeItem::GaugeItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    range = in.ReadInt32();
+    value = in.ReadInt32();
+}
+
+GaugeItem::GaugeItem(ResourceItem* parent, int proportion, int flags, int border,
+                     int idValue, const wxString& idName, int style,
+                     int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles())
+{
+    SetName("wxGauge");
+    SetType(desElement, desControl, desGauge);
+}
+
+bool GaugeItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    out.WriteInt32(range);
+    out.WriteInt32(value);
+    return true;
+}
+
+bool GaugeItem::WriteCode(WindowCode& code)
+{
+    // The value is a property in C#.
+    static const LanguageTexts kSetValue = {"SetValue( %d )", "SetValue( %d )", "Value = %d", "SetValue( %d )"};
+    code.Create("wxGauge").Id().Arg(Number(range)).Position().Size().Style().End();
+    if (value != 0)
+        code.Call(wxString::Format(kSetValue.For(code.Language()), value));
+    return true;
+}
+
+bool GaugeItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxGauge");
+    xrc.Size().Common().Value("range", range).Value("value", value);
+    return xrc.End();
+}
+
+wxWindow* GaugeItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // The toolkit asserts on a position outside 0 to the range: the live
+    // gauge shows the nearest end.
+    const int liveRange = std::max(range, 0);
+    auto* gauge = new wxGauge(parent, LiveId(), liveRange, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                              wxDefaultValidator, wxGaugeNameStr);
+    const int liveValue = std::clamp(value, 0, liveRange);
+    if (liveValue != 0)
+        gauge->SetValue(liveValue);
+    return FinishPreview(gauge, tree, attachHandler, detached);
+}
+
+// ---- Slider -----------------------------------------------------------------------------
+
+const FlagTable& SliderItem::Styles()
+{
+    static const FlagTable table({
+        {0x0004, "wxSL_HORIZONTAL"},
+        {0x0008, "wxSL_VERTICAL"},
+        {0x0010, "wxSL_AUTOTICKS"},
+        {0x0020, "wxSL_LABELS"},
+    });
+    return table;
+}
+
+SliderItem::SliderItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    value = in.ReadInt32();
+    min = in.ReadInt32();
+    max = in.ReadInt32();
+}
+
+SliderItem::SliderItem(ResourceItem* parent, int proportion, int flags, int border,
+                       int idValue, const wxString& idName, int style,
+                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles())
+{
+    SetName("wxSlider");
+    SetType(desElement, desControl, desSlider);
+}
+
+bool SliderItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    out.WriteInt32(value);
+    out.WriteInt32(min);
+    out.WriteInt32(max);
+    return true;
+}
+
+bool SliderItem::WriteCode(WindowCode& code)
+{
+    code.Create("wxSlider").Id().Arg(Number(value)).Arg(Number(min)).Arg(Number(max));
+    code.Position().Size().Style().End();
+    return true;
+}
+
+bool SliderItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxSlider");
+    xrc.Size().Common().Value("min", min).Value("max", max).Value("value", value);
+    return xrc.End();
+}
+
+wxWindow* SliderItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // The toolkit refuses a minimum above the maximum: the live slider gets
+    // an empty range at the minimum. A value outside the range it takes on
+    // its own terms.
+    const int liveMax = std::max(min, max);
+    auto* slider = new wxSlider(parent, LiveId(), value, min, liveMax, wxDefaultPosition,
+                                LivePreviewSize(), LiveStyle(), wxDefaultValidator, wxSliderNameStr);
+    return FinishPreview(slider, tree, attachHandler, detached);
+}

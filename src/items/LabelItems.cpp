@@ -1,0 +1,179 @@
+#include "items/LabelItems.h"
+
+#include "model/FlagTable.h"
+#include "model/Record.h"
+
+#include <wx/checkbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+// ---- Static text ----------------------------------------------------------------------
+
+const FlagTable& StaticTextItem::Styles()
+{
+    // wxALIGN_LEFT is 0: it is recognised when read and never written.
+    static const FlagTable table({
+        {0x0001, "wxST_NO_AUTORESIZE"},
+        {0x0000, "wxALIGN_LEFT"},
+        {0x0900, "wxALIGN_CENTRE"},
+        {0x0200, "wxALIGN_RIGHT"},
+    });
+    return table;
+}
+
+StaticTextItem::StaticTextItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    label = in.ReadString();
+}
+
+StaticTextItem::StaticTextItem(ResourceItem* parent, int proportion, int flags, int border,
+                               int idValue, const wxString& idName, int style,
+                               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                               const wxString& label_)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles()),
+      label(label_)
+{
+    SetName("wxStaticText");
+    SetType(desElement, desControl, desStaticText);
+}
+
+bool StaticTextItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    out.WriteString(label);
+    return true;
+}
+
+bool StaticTextItem::WriteCode(WindowCode& code)
+{
+    code.Create("wxStaticText").Id().Text(label).Position().Size().Style().End();
+    return true;
+}
+
+bool StaticTextItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxStaticText");
+    xrc.Size().Common().Text("label", label);
+    return xrc.End();
+}
+
+wxWindow* StaticTextItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // A text never takes the item's identifier: nothing addresses it.
+    auto* text = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                  wxStaticTextNameStr);
+    return FinishPreview(text, tree, attachHandler, detached);
+}
+
+// ---- Static line ----------------------------------------------------------------------
+
+const FlagTable& StaticLineItem::Styles()
+{
+    static const FlagTable table({
+        {0x0004, "wxLI_HORIZONTAL"},
+        {0x0008, "wxLI_VERTICAL"},
+    });
+    return table;
+}
+
+StaticLineItem::StaticLineItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+}
+
+StaticLineItem::StaticLineItem(ResourceItem* parent, int proportion, int flags, int border,
+                               int idValue, const wxString& idName, int style,
+                               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles())
+{
+    SetName("wxStaticLine");
+    SetType(desElement, desControl, desStaticLine);
+}
+
+bool StaticLineItem::Save(RecordWriter& out) const
+{
+    return WindowItem::Save(out);
+}
+
+bool StaticLineItem::WriteCode(WindowCode& code)
+{
+    code.Create("wxStaticLine").Id().Position().Size().Style().End();
+    return true;
+}
+
+bool StaticLineItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxStaticLine");
+    xrc.Size().Common();
+    return xrc.End();
+}
+
+wxWindow* StaticLineItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* line = new wxStaticLine(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                  wxStaticLineNameStr);
+    return FinishPreview(line, tree, attachHandler, detached);
+}
+
+// ---- Check box ------------------------------------------------------------------------
+
+const FlagTable& CheckBoxItem::Styles()
+{
+    static const FlagTable table;
+    return table;
+}
+
+CheckBoxItem::CheckBoxItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    label = in.ReadString();
+    checked = in.ReadBool32();
+}
+
+CheckBoxItem::CheckBoxItem(ResourceItem* parent, int proportion, int flags, int border,
+                           int idValue, const wxString& idName, int style,
+                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                           const wxString& label_, bool checked_)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles()),
+      label(label_), checked(checked_)
+{
+    SetName("wxCheckBox");
+    SetType(desElement, desControl, desCheckBox);
+}
+
+bool CheckBoxItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    out.WriteString(label);
+    out.WriteBool32(checked);
+    return true;
+}
+
+bool CheckBoxItem::WriteCode(WindowCode& code)
+{
+    // Ticking is a property in C# and takes each language's true.
+    static const LanguageTexts kTick = {"SetValue( TRUE )", "SetValue( True )", "Value = true", "SetValue(1)"};
+    code.Create("wxCheckBox").Id().Text(label).Position().Size().Style().End();
+    if (checked)
+        code.Call(kTick);
+    return true;
+}
+
+bool CheckBoxItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxCheckBox");
+    xrc.Size().Common().Text("label", label);
+    if (checked)
+        xrc.Value("checked", "1");
+    return xrc.End();
+}
+
+wxWindow* CheckBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* box = new wxCheckBox(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                               wxDefaultValidator, wxCheckBoxNameStr);
+    if (checked)
+        box->SetValue(true);
+    return FinishPreview(box, tree, attachHandler, detached);
+}

@@ -1,0 +1,75 @@
+// Static text, static line and check box: the controls that show a label or
+// a line. Each holds its style table, its own record fields (after the window
+// record and the style names), one writer for the four languages, an XRC
+// writer and its live control; everything all windows share lives in
+// WindowItem.
+#pragma once
+
+#include "items/WindowItem.h"
+
+// A wxStaticText. Record after the style names: label.
+class StaticTextItem : public WindowItem
+{
+public:
+    static const FlagTable& Styles();
+
+    StaticTextItem(RecordReader& in, ResourceItem* parent);
+    StaticTextItem(ResourceItem* parent, int proportion, int flags, int border,
+                   int idValue, const wxString& idName, int style,
+                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                   const wxString& label);
+
+    bool Save(RecordWriter& out) const override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+
+    // Set directly by the property dialog and the XRC import.
+    wxString label;
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};
+
+// A wxStaticLine; vertical when its style holds wxLI_VERTICAL. No fields of
+// its own.
+class StaticLineItem : public WindowItem
+{
+public:
+    static const FlagTable& Styles();
+
+    StaticLineItem(RecordReader& in, ResourceItem* parent);
+    StaticLineItem(ResourceItem* parent, int proportion, int flags, int border,
+                   int idValue, const wxString& idName, int style,
+                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+
+    bool Save(RecordWriter& out) const override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};
+
+// A wxCheckBox. It has no style names. Record after the (empty) style
+// names: label, checked (int32, 0 or 1).
+class CheckBoxItem : public WindowItem
+{
+public:
+    static const FlagTable& Styles();
+
+    CheckBoxItem(RecordReader& in, ResourceItem* parent);
+    CheckBoxItem(ResourceItem* parent, int proportion, int flags, int border,
+                 int idValue, const wxString& idName, int style,
+                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                 const wxString& label, bool checked);
+
+    bool Save(RecordWriter& out) const override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+
+    wxString label;
+    bool checked = false;  // starts ticked
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};

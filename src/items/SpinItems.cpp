@@ -1,0 +1,169 @@
+#include "items/SpinItems.h"
+
+#include "model/FlagTable.h"
+#include "model/Record.h"
+
+#include <wx/spinbutt.h>
+#include <wx/spinctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+wxString Number(int n)
+{
+    return wxString::Format("%d", n);
+}
+
+// Both kinds keep their numbers in the same order and write the same XRC
+// properties; the minimum only when it is not 0.
+void ReadNumbers(RecordReader& in, int& value, int& min, int& max)
+{
+    value = in.ReadInt32();
+    min = in.ReadInt32();
+    max = in.ReadInt32();
+}
+
+void WriteNumbers(RecordWriter& out, int value, int min, int max)
+{
+    out.WriteInt32(value);
+    out.WriteInt32(min);
+    out.WriteInt32(max);
+}
+
+void XrcNumbers(XrcObject& xrc, int value, int min, int max)
+{
+    if (min != 0)
+        xrc.Value("min", min);
+    xrc.Value("max", max);
+    xrc.Value("value", value);
+}
+
+// The toolkit refuses a range whose minimum lies above its maximum (the spin
+// control is then not created at all); the live control gets an empty range
+// at the minimum instead.
+int LiveMax(int min, int max)
+{
+    return std::max(min, max);
+}
+
+}  // namespace
+
+// ---- Spin control ---------------------------------------------------------------------
+
+const FlagTable& SpinCtrlItem::Styles()
+{
+    static const FlagTable table({
+        {0x1000, "wxSP_ARROW_KEYS"},
+        {0x2000, "wxSP_WRAP"},
+    });
+    return table;
+}
+
+SpinCtrlItem::SpinCtrlItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    ReadNumbers(in, value, min, max);
+}
+
+SpinCtrlItem::SpinCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
+                           int idValue, const wxString& idName, int style,
+                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles())
+{
+    SetName("wxSpinCtrl");
+    SetType(desElement, desControl, desSpinCtrl);
+}
+
+bool SpinCtrlItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    WriteNumbers(out, value, min, max);
+    return true;
+}
+
+bool SpinCtrlItem::WriteCode(WindowCode& code)
+{
+    // The value doubles as the initial text: a plain literal, never translated.
+    static const LanguageTexts kInitialText = {"wxT(\"%d\")", "\"%d\"", "\"%d\"", "\"%d\""};
+    code.Create("wxSpinCtrl").Id().Arg(wxString::Format(kInitialText.For(code.Language()), value));
+    code.Position().Size().Style().Arg(Number(min)).Arg(Number(max)).Arg(Number(value)).End();
+    return true;
+}
+
+bool SpinCtrlItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxSpinCtrl");
+    xrc.Size().Common();
+    XrcNumbers(xrc, value, min, max);
+    return xrc.End();
+}
+
+wxWindow* SpinCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* spin = new wxSpinCtrl(parent, LiveId(), Number(value), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                min, LiveMax(min, max), value, "wxSpinCtrl");
+    return FinishPreview(spin, tree, attachHandler, detached);
+}
+
+// ---- Spin button ----------------------------------------------------------------------
+
+const FlagTable& SpinButtonItem::Styles()
+{
+    static const FlagTable table({
+        {0x1000, "wxSP_ARROW_KEYS"},
+        {0x2000, "wxSP_WRAP"},
+        {0x0008, "wxSP_VERTICAL"},
+        {0x0004, "wxSP_HORIZONTAL"},
+    });
+    return table;
+}
+
+SpinButtonItem::SpinButtonItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
+{
+    ReadNumbers(in, value, min, max);
+}
+
+SpinButtonItem::SpinButtonItem(ResourceItem* parent, int proportion, int flags, int border,
+                               int idValue, const wxString& idName, int style,
+                               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
+    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
+                 defaultWidth, defaultHeight, Styles())
+{
+    SetName("wxSpinButton");
+    SetType(desElement, desControl, desSpinButton);
+}
+
+bool SpinButtonItem::Save(RecordWriter& out) const
+{
+    WindowItem::Save(out);
+    WriteNumbers(out, value, min, max);
+    return true;
+}
+
+bool SpinButtonItem::WriteCode(WindowCode& code)
+{
+    // The value is a property in C#.
+    static const LanguageTexts kSetValue = {"SetValue( %d )", "SetValue( %d )", "Value = %d", "SetValue( %d )"};
+    code.Create("wxSpinButton").Id().Position().Size().Style().End();
+    code.Call(wxString::Format("SetRange( %d, %d )", min, max));
+    code.Call(wxString::Format(kSetValue.For(code.Language()), value));
+    return true;
+}
+
+bool SpinButtonItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    XrcObject xrc(*this, out, indent, "wxSpinButton");
+    xrc.Size().Common();
+    XrcNumbers(xrc, value, min, max);
+    return xrc.End();
+}
+
+wxWindow* SpinButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* spin = new wxSpinButton(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                  wxSPIN_BUTTON_NAME);
+    spin->SetRange(min, LiveMax(min, max));
+    spin->SetValue(value);
+    return FinishPreview(spin, tree, attachHandler, detached);
+}

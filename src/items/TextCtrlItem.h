@@ -1,0 +1,36 @@
+// The text entry field. The same class is the embedded control of a toolbar
+// tool.
+#pragma once
+
+#include "items/WindowItem.h"
+
+// A wxTextCtrl. Record after the style names: value.
+//
+// A rich text control is always a multi-line one: wherever the style is
+// written (C++, Python, Perl, XRC) or given to the live control, wxTE_RICH
+// brings wxTE_MULTILINE with it. The stored style stays as the user set it,
+// and C# gets it that way.
+class TextCtrlItem : public WindowItem
+{
+public:
+    static const FlagTable& Styles();
+
+    TextCtrlItem(RecordReader& in, ResourceItem* parent);
+    TextCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
+                 int idValue, const wxString& idName, int style,
+                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
+                 const wxString& value);
+
+    bool Save(RecordWriter& out) const override;
+    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+
+    // The style with wxTE_MULTILINE added when wxTE_RICH is set.
+    int RichRuleStyle() const;
+
+    // The initial text; set directly by the property dialog and the XRC import.
+    wxString value;
+
+protected:
+    bool WriteCode(WindowCode& code) override;
+};
