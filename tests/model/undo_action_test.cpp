@@ -8,8 +8,10 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/NotebookItem.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
+#include "items/StaticBitmapItems.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
@@ -54,8 +56,9 @@ BitmapListResourceItem* List(ResourceDocument& doc, int index)
 }
 
 // Dialogs: "First" (buttons OK and Cancel, a spacer, a nested box with
-// Help); "Pages" (a button); "Last" (empty). Bitmap lists: Icons (four
-// bitmaps) and Extra (one).
+// Help); "Pages" (a notebook whose page shows First, a static bitmap showing
+// Icons[2]); "Last" (empty). Bitmap lists: Icons (four bitmaps, the first
+// shown nowhere) and Extra (one).
 std::unique_ptr<ResourceDocument> MakeDocument()
 {
     auto doc = std::make_unique<ResourceDocument>();
@@ -71,12 +74,23 @@ std::unique_ptr<ResourceDocument> MakeDocument()
     BitmapListResourceItem* icons = doc->AddBitmapList("Icons", nullptr);
     AddBitmap(icons, "blank", 6);
     AddBitmap(icons, "open", 1);
-    AddBitmap(icons, "save", 2);
+    BitmapItem* save = AddBitmap(icons, "save", 2);
     AddBitmap(icons, "close", 3);
     AddBitmap(doc->AddBitmapList("Extra", nullptr), "logo", 4);
 
     DialogResourceItem* pages = doc->AddDialog("Pages", nullptr);
-    pages->GetRootSizer()->InsertChild(NewButton(pages->GetRootSizer(), "Next"), -1);
+    SizerItem* pagesRoot = pages->GetRootSizer();
+    auto* notebook = new NotebookItem(pagesRoot, 0, SizerAll, 5, -1, "ID_NOTEBOOK", 0, -1, -1, 200, 160,
+                                      false, false);
+    NotebookPage page("First page", first);
+    page.SetDefaultTemplates();
+    notebook->pages.push_back(page);
+    pagesRoot->InsertChild(notebook, -1);
+    auto* picture = new StaticBitmapItem(pagesRoot, 0, SizerAll, 5, -1, "ID_PICTURE", 0, -1, -1, 16, 16,
+                                         false, false);
+    picture->SetBitmap(save);
+    pagesRoot->InsertChild(picture, -1);
+
     doc->AddDialog("Last", nullptr);
     return doc;
 }
@@ -302,6 +316,38 @@ TEST(UndoSequences, DialogContentThenDialogDeleted)
     EXPECT_EQ(doc->SaveToBytes(), original);
     ASSERT_NO_FATAL_FAILURE(ApplyAll(redo, undo, *doc));
     EXPECT_EQ(doc->SaveToBytes(), edited);
+}
+
+TEST(UndoSequences, DeletedDialogThatANotebookPageShowsComesBack)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    const std::string original = doc->SaveToBytes();
+    UndoList undo, redo;
+    undo.push_back(std::make_unique<UndoAction>(UndoDialogDeleted, Dialog(*doc, 0), "Delete dialog"));
+    doc->dialogs->DeleteChild(Dialog(*doc, 0));
+
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), original);
+    auto* notebook = static_cast<NotebookItem*>(Dialog(*doc, 1)->GetRootSizer()->GetChild(0));
+    EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), Dialog(*doc, 0));
+}
+
+TEST(UndoSequences, RecreatedDialogResolvesItsReferences)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    const std::string original = doc->SaveToBytes();
+    UndoList undo, redo;
+    // "Pages" holds the notebook and the static bitmap.
+    undo.push_back(std::make_unique<UndoAction>(UndoDialogDeleted, Dialog(*doc, 1), "Delete dialog"));
+    doc->dialogs->DeleteChild(Dialog(*doc, 1));
+
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), original);
+    SizerItem* root = Dialog(*doc, 1)->GetRootSizer();
+    auto* notebook = static_cast<NotebookItem*>(root->GetChild(0));
+    auto* picture = static_cast<StaticBitmapItem*>(root->GetChild(1));
+    EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), Dialog(*doc, 0));
+    EXPECT_EQ(picture->GetBitmap(), List(*doc, 0)->GetBitmap(2));
 }
 
 // ---- Steps that cannot be applied change nothing -------------------------------
