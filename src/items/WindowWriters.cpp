@@ -518,9 +518,10 @@ bool WindowItem::WriteXrcAttributes(wxTextOutputStream& out, int indent, bool wi
     const wxString at = Blanks(indent);
     if (withStyle) {
         // XRC knows only names; without set flags the extra style text
-        // alone is the style.
+        // alone is the style. Bits that no name of the kind's table covers
+        // write nothing: the loader refuses a "0" flag.
         wxString style;
-        if (m_style != 0)
+        if (m_styleTable->CppText(m_style) != "0")
             style = StyleText(CodeLanguage::Cpp);
         else if (!s.extraStyle.empty())
             style = s.extraStyle;

@@ -318,6 +318,16 @@ TEST(EntryListWritersOptions, ChoiceStyleBitsHaveNoNames)
     // Saved, the style has no names and reads back as 0.
     auto copy = ReloadThroughFactory(*choice);
     EXPECT_EQ(dynamic_cast<WindowItem&>(*copy).GetStyle(), 0);
+    // XRC holds names only: the loader refuses a "0" flag.
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { choice->WriteXrc(out, 0); }),
+              "<object class=\"wxChoice\" name=\"ID_CHOICE\">\n"
+              "    <style>wxWANTS_CHARS</style>\n"
+              "    <content>\n"
+              "        <item>One</item>\n"
+              "    </content>\n"
+              "</object>\n");
+    choice->Settings().extraStyle.clear();
+    EXPECT_FALSE(Capture([&](wxTextOutputStream& out) { choice->WriteXrc(out, 0); }).Contains("<style>"));
 }
 
 TEST(EntryListWritersOptions, XrcNamesOnlyASelectedEntryThatExists)
