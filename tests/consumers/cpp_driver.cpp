@@ -53,7 +53,11 @@ void RunOn(wxTopLevelWindow* top, wxWindow* parent, DialogFunction function, con
     wxPanel* spare = new wxPanel(top);
     wxSizer* loose = function(spare, false, false);
     Expect(loose != nullptr && spare->GetSizer() == nullptr, name, "set a sizer when told not to");
-    delete loose;
+    if (loose) {
+        // Laid out, so that no control is left without a size.
+        spare->SetSizerAndFit(loose);
+        Settle();
+    }
     top->Destroy();
     Settle();
 }

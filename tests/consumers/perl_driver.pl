@@ -43,8 +43,10 @@ sub run_on {
     $top->Layout;
     settle();
     my $spare = Wx::Panel->new( $top, -1 );
-    die "$name returned no sizer without set_sizer\n" unless $function->( $spare, 0, 0 );
+    my $loose = $function->( $spare, 0, 0 ) or die "$name returned no sizer without set_sizer\n";
     die "$name set a sizer when told not to\n" if $spare->GetSizer;
+    $spare->SetSizerAndFit($loose);
+    settle();
     $top->Destroy;
     settle();
 }

@@ -25,8 +25,11 @@ def run_on(app, top, parent, function, name):
     top.Layout()
     settle(app)
     spare = wx.Panel(top)
-    if function(spare, False, False) is None or spare.GetSizer() is not None:
+    loose = function(spare, False, False)
+    if loose is None or spare.GetSizer() is not None:
         raise AssertionError("%s: wrong result without set_sizer" % name)
+    spare.SetSizerAndFit(loose)
+    settle(app)
     top.Destroy()
     settle(app)
 

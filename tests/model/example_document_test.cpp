@@ -8,11 +8,19 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/EntryListItems.h"
 #include "items/ForeignControlItem.h"
+#include "items/GaugeSliderItems.h"
 #include "items/GridItem.h"
+#include "items/LabelItems.h"
+#include "items/NotebookItem.h"
 #include "items/PanelItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
+#include "items/SpinItems.h"
+#include "items/SplitterWindowItem.h"
+#include "items/StaticBitmapItems.h"
+#include "items/TextCtrlItem.h"
 #include "items/TreeListItems.h"
 #include "model/FlagTable.h"
 #include "model/Groups.h"
@@ -22,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -123,6 +132,75 @@ void AddWindowsDialog(ResourceDocument& doc)
     Add<ScrolledWindowItem>(panels, "ID_SCROLLED", SizerAll, 0, 100, 80);
 }
 
+wxArrayString Entries(std::initializer_list<const char*> texts)
+{
+    wxArrayString entries;
+    for (const char* text : texts)
+        entries.Add(text);
+    return entries;
+}
+
+// A panel with the simple controls, each with a setting of its own.
+void AddControlsDialog(ResourceDocument& doc, BitmapItem* picture)
+{
+    SizerItem* root = doc.AddDialog("ExampleControlsFunc", nullptr)->GetRootSizer();
+    SizerItem* top = AddSizer(root, desFlexGridSizer);
+    top->columns = 2;
+    top->growableColumns = {1};
+    Add<StaticTextItem>(top, "ID_TEXT", SizerAlignCenterVertical | SizerAll, 0, -1, -1, wxString("&Name:"));
+    Add<TextCtrlItem>(top, "ID_NAME_TEXT", SizerGrow | SizerAll, 0, 120, -1, wxString("Anna"));
+    Add<StaticTextItem>(top, "ID_TEXT", SizerAlignCenterVertical | SizerAll, 0, -1, -1, wxString("Notes:"));
+    auto* notes = Add<TextCtrlItem>(top, "ID_NOTES", SizerGrow | SizerAll, 0, 120, 60, wxString("first\nsecond"));
+    notes->SetStyle(TextCtrlItem::Styles().Parse("wxTE_MULTILINE"));
+    Add<StaticLineItem>(root, "ID_LINE", SizerGrow | SizerAll, 0, 20, -1);
+    Add<CheckBoxItem>(root, "ID_CHECK", SizerAll, 0, -1, -1, wxString("&Remember"), true);
+    SizerItem* numbers = AddSizer(root, desHBoxSizer);
+    auto* spin = Add<SpinCtrlItem>(numbers, "ID_SPIN", SizerAll, 0, -1, -1);
+    spin->min = 1;
+    spin->max = 12;
+    spin->value = 3;
+    Add<SpinButtonItem>(numbers, "ID_SPIN_BUTTON", SizerAll, 0, -1, -1);
+    auto* gauge = Add<GaugeItem>(numbers, "ID_GAUGE", SizerAll, 0, 80, -1);
+    gauge->value = 40;
+    auto* slider = Add<SliderItem>(numbers, "ID_SLIDER", SizerAll, 1, 100, -1);
+    slider->SetStyle(SliderItem::Styles().Parse("wxSL_HORIZONTAL|wxSL_LABELS"));
+    slider->value = 5;
+    slider->max = 10;
+    SizerItem* lists = AddSizer(root, desHBoxSizer);
+    auto* box = Add<RadioBoxItem>(lists, "ID_RADIO_BOX", SizerAll, 0, -1, -1, wxString("Size"),
+                                  Entries({"Small", "Medium", "Large"}));
+    box->selection = 1;
+    Add<ListBoxItem>(lists, "ID_LIST_BOX", SizerGrow | SizerAll, 1, 80, 60, Entries({"One", "Two", "Three"}));
+    SizerItem* choices = AddSizer(root, desHBoxSizer);
+    Add<ChoiceItem>(choices, "ID_CHOICE", SizerAll, 0, -1, -1, Entries({"Red", "Green"}));
+    Add<ComboBoxItem>(choices, "ID_COMBO", SizerAll, 0, 100, -1, Entries({"Apple", "Pear"}));
+    Add<StaticBitmapItem>(choices, "ID_PICTURE", SizerAll, 0, -1, -1)->SetBitmap(picture);
+    Add<BitmapButtonItem>(choices, "ID_PICTURE_BUTTON", SizerAll, 0, -1, -1)->SetBitmap(picture);
+}
+
+// A panel with a notebook and a splitter, whose pages and panes are panels
+// of their own.
+void AddBooksDialog(ResourceDocument& doc)
+{
+    DialogResourceItem* first = doc.AddDialog("ExamplePageOneFunc", nullptr);
+    Add<StaticTextItem>(first->GetRootSizer(), "ID_PAGE_TEXT", SizerAll, 0, -1, -1, wxString("First page"));
+    DialogResourceItem* second = doc.AddDialog("ExamplePageTwoFunc", nullptr);
+    Add<CheckBoxItem>(second->GetRootSizer(), "ID_PAGE_CHECK", SizerAll, 0, -1, -1, wxString("Second page"), false);
+
+    SizerItem* root = doc.AddDialog("ExampleBooksFunc", nullptr)->GetRootSizer();
+    auto* notebook = Add<NotebookItem>(root, "ID_NOTEBOOK", SizerGrow | SizerAll, 1, 200, 160);
+    for (DialogResourceItem* page : {first, second}) {
+        NotebookPage tab(page == first ? "One" : "Two", page);
+        tab.SetDefaultTemplates();
+        notebook->pages.push_back(tab);
+    }
+    auto* splitter = Add<SplitterWindowItem>(root, "ID_SPLITTER", SizerGrow | SizerAll, 1, 200, 160);
+    splitter->splitMode = 2;
+    splitter->minimumPaneSize = 20;
+    splitter->panes[0].Set(first);
+    splitter->panes[1].Set(second);
+}
+
 // A frame with the user's own control, which its templates create.
 void AddForeignFrame(ResourceDocument& doc)
 {
@@ -157,7 +235,7 @@ std::unique_ptr<ResourceDocument> BuildExampleDocument()
     doc->AddCSharpSource("demo.cs", nullptr);
 
     BitmapListResourceItem* bitmaps = doc->AddBitmapList("ExampleBitmapsFunc", nullptr);
-    AddBitmap(bitmaps, "frame", FewColours());
+    BitmapItem* frame = AddBitmap(bitmaps, "frame", FewColours());
     BitmapItem* gradient = AddBitmap(bitmaps, "gradient", ManyColours());
     gradient->SetUseId(true);
     gradient->SetIdName("ID_GRADIENT");
@@ -165,6 +243,8 @@ std::unique_ptr<ResourceDocument> BuildExampleDocument()
     AddSizerDialog(*doc);
     AddWindowsDialog(*doc);
     AddForeignFrame(*doc);
+    AddControlsDialog(*doc, frame);
+    AddBooksDialog(*doc);
     return doc;
 }
 
@@ -197,6 +277,6 @@ TEST(ExampleDocument, LoadsAndSavesToTheSameBytes)
     EXPECT_EQ(doc->csSources->GetChildCount(), 1u);
     ASSERT_EQ(doc->bitmapLists->GetChildCount(), 1u);
     EXPECT_EQ(doc->bitmapLists->GetChild(0)->GetChildCount(), 2u);
-    EXPECT_EQ(doc->dialogs->GetChildCount(), 3u);
+    EXPECT_EQ(doc->dialogs->GetChildCount(), 7u);
     EXPECT_TRUE(doc->SaveToBytes() == ReadFileBytes(ExamplePath()));
 }
