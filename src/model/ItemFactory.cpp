@@ -6,6 +6,8 @@
 #include "items/EntryListItems.h"
 #include "items/GaugeSliderItems.h"
 #include "items/LabelItems.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
 #include "items/NotebookItem.h"
 #include "items/SpinItems.h"
 #include "items/SplitterWindowItem.h"
@@ -17,6 +19,8 @@
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "items/TextCtrlItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
 #include "items/TreeListItems.h"
 #include "model/Groups.h"
 #include "model/Record.h"
@@ -130,6 +134,10 @@ const ItemFactoryEntry kFactory[] = {
     {"SPLITTERWINDOW", &CreateItem<SplitterWindowItem>},
     {"STATICBITMAP", &CreateItem<StaticBitmapItem>},
     {"BITMAPBUTTON", &CreateItem<BitmapButtonItem>},
+    {"MENUBAR", &CreateItem<MenuBarResourceItem>},
+    {"MENUITEM", &CreateItem<MenuEntryItem>},
+    {"TOOLBAR", &CreateItem<ToolBarResourceItem>},
+    {"TOOLBARITEM", &CreateItem<ToolItem>},
     {"BITMAPLIST", &CreateItem<BitmapListResourceItem>},
     {"BITMAP", &CreateItem<BitmapItem>},
 };

@@ -15,6 +15,7 @@ class CSharpSourceFileItem;
 class CSharpSourcesFolderItem;
 class DialogFolderItem;
 class DialogResourceItem;
+class MenuBarResourceItem;
 class MenuBarsFolderItem;
 class PerlSourceFileItem;
 class PerlSourcesFolderItem;
@@ -24,6 +25,7 @@ class RecordReader;
 class ResourceItem;
 class SizerItem;
 class StringListsFolderItem;
+class ToolBarResourceItem;
 class ToolBarsFolderItem;
 class wxTreeCtrl;
 class wxTreeItemId;
@@ -81,6 +83,10 @@ public:
     // A new, empty bitmap list; the Bitmap lists node is expanded and the
     // new node selected. The caller checks the name.
     BitmapListResourceItem* AddBitmapList(const wxString& functionName, wxTreeCtrl* tree);
+    // A new, empty menubar or toolbar; with select the group's node is
+    // expanded and the new node selected. The caller checks the name.
+    MenuBarResourceItem* AddMenuBar(const wxString& functionName, wxTreeCtrl* tree, bool select);
+    ToolBarResourceItem* AddToolBar(const wxString& functionName, wxTreeCtrl* tree, bool select);
 
     // A new dialog with an empty vertical box sizer as root; the Dialogs node
     // is expanded and the new node selected. The caller checks the name.

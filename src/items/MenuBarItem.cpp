@@ -1,0 +1,93 @@
+#include "items/MenuBarItem.h"
+
+#include "items/MenuEntryItem.h"
+#include "model/Record.h"
+
+#include <wx/menu.h>
+
+namespace {
+
+// Indexes in the resource tree's image list.
+const int kMenuBarImage = 6;
+
+// Index of the root in the menu-handler wizard's image list.
+const int kWizardRootImage = 0;
+
+}  // namespace
+
+MenuBarResourceItem::MenuBarResourceItem(const wxString& name, ResourceItem* parent)
+    : ResourceItem(parent), m_functionName(name)
+{
+    SetType(desMenuBar, 0, 0);
+    SetName(name);
+    SetTreeImages(kMenuBarImage, kMenuBarImage);
+}
+
+MenuBarResourceItem::MenuBarResourceItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, parent)
+{
+    SetTreeImages(kMenuBarImage, kMenuBarImage);
+    m_functionName = in.ReadString();
+    SetNoTranslate(in.ReadBool32());
+    m_dockable = in.ReadBool32();
+}
+
+bool MenuBarResourceItem::Save(RecordWriter& out) const
+{
+    ResourceItem::Save(out);
+    out.WriteString(m_functionName);
+    out.WriteBool32(GetNoTranslate());
+    out.WriteBool32(m_dockable);
+    return true;
+}
+
+void MenuBarResourceItem::SetFunctionName(const wxString& name)
+{
+    m_functionName = name;
+    SetName(name);
+}
+
+std::vector<MenuEntryItem*> MenuBarResourceItem::GetEntries() const
+{
+    std::vector<MenuEntryItem*> entries;
+    for (ResourceItem* child : GetChildren())
+        if (auto* entry = dynamic_cast<MenuEntryItem*>(child))
+            entries.push_back(entry);
+    return entries;
+}
+
+std::vector<MenuEntryItem*> MenuBarResourceItem::GetMenus() const
+{
+    std::vector<MenuEntryItem*> menus;
+    for (MenuEntryItem* entry : GetEntries())
+        if (entry->IsMenu())
+            menus.push_back(entry);
+    return menus;
+}
+
+bool MenuBarResourceItem::IsFunctionNameFree(const wxString& name) const
+{
+    if (!ResourceItem::IsFunctionNameFree(name))
+        return false;
+    return m_functionName != name;
+}
+
+wxMenuBar* MenuBarResourceItem::BuildMenuBar()
+{
+    LiveMenuIdCounter = 2;
+    auto* menuBar = new wxMenuBar(m_dockable ? wxMB_DOCKABLE : 0);
+    for (MenuEntryItem* entry : GetEntries()) {
+        wxMenu* menu = entry->BuildMenu();
+        if (!menu)
+            continue;
+        menuBar->Append(menu, entry->LiveLabel());
+    }
+    return menuBar;
+}
+
+void MenuBarResourceItem::FillMenuTree(wxTreeCtrl* tree)
+{
+    wxTreeItemId root =
+        tree->AddRoot(m_functionName, kWizardRootImage, kWizardRootImage, new MenuTreeData(this));
+    for (MenuEntryItem* entry : GetEntries())
+        entry->AddToMenuTree(tree, root);
+}

@@ -1,0 +1,304 @@
+#include "items/ToolBarItem.h"
+
+#include "items/BitmapItem.h"
+#include "items/MenuWriters.h"
+#include "items/ToolItem.h"
+#include "items/WindowItem.h"
+#include "model/Record.h"
+#include "model/StringLiterals.h"
+
+#include <wx/toolbar.h>
+#include <wx/txtstrm.h>
+
+#include <algorithm>
+
+namespace {
+
+// Indexes in the resource tree's image list.
+const int kToolBarImage = 10;
+
+// The statements of one language's toolbar function. Fields: {F} function
+// name, {M} margin, {id} identifier, {label} label literal with separator,
+// {bitmap} bitmap argument with separator, {kind} item kind with separator,
+// {help} the help arguments, {N} number of an embedded control.
+struct ToolBarForm
+{
+    const char* head;
+    const char* separator;
+    const char* button;
+    const char* normalKind;
+    const char* checkKind;
+    const char* disable;
+    const char* toggle;
+    const char* control;
+    const char* tail;
+    const char* noBitmap;        // a new empty bitmap, 16 by 15
+    const char* afterConstants;  // between the identifier constants and the head
+};
+
+const ToolBarForm kForms[] = {
+    // C++: the constants go to the header.
+    {"void {F}( wxToolBar *parent )\n{\n    parent->SetMargins( {M}, {M} );\n    \n",
+     "    parent->AddSeparator();\n",
+     "    parent->AddTool( {id}, {label}{bitmap}wxNullBitmap, {kind}{help} );\n",
+     "wxITEM_NORMAL, ", "wxITEM_CHECK, ",
+     "    parent->EnableTool( {id}, FALSE );\n",
+     "    parent->ToggleTool( {id}, TRUE );\n",
+     "    parent->AddControl( item{N} );\n",
+     "    \n    parent->Realize();\n}\n\n",
+     "wxBitmap( 16, 15, -1 ), ", ""},
+    // Python
+    {"def {F}( parent ):\n    parent.SetMargins( [{M},{M}] )\n    \n",
+     "    parent.AddSeparator()\n",
+     "    parent.AddLabelTool( {id}, {label}{bitmap}wx.NullBitmap, {kind}{help} )\n",
+     "wx.ITEM_NORMAL, ", "wx.ITEM_CHECK, ",
+     "    parent.EnableTool( {id}, False )\n",
+     "    parent.ToggleTool( {id}, True )\n",
+     "    parent.AddControl( item{N} )\n",
+     "    \n    parent.Realize()\n\n",
+     "wx.Bitmap( 16, 15, -1 ), ", "\n"},
+    // C#: both help texts are always passed, each with its separator.
+    {"    public static void {F}( ToolBar parent )\n    {\n        parent.Margins = new Size( {M},{M} );\n        \n",
+     "        parent.AddSeparator();\n",
+     "        parent.AddTool( {id}, {label}{bitmap}null, {kind}{help}null );\n",
+     "0, ", "1, ",
+     "        parent.EnableTool( {id}, false );\n",
+     "        parent.ToggleTool( {id}, true );\n",
+     "        parent.AddControl( item{N} );\n",
+     "        \n        parent.Realize();\n    }\n    \n",
+     "new Bitmap( 16, 15, -1 ), ", ""},
+    // Perl: the label is not written.
+    {"sub {F} {\n    $_[0]->SetMargins( {M}, {M} );\n    \n",
+     "    $_[0]->AddSeparator();\n",
+     "    $_[0]->AddTool( {id}, {bitmap}wxNullBitmap, {kind}undef, {help} );\n",
+     "0, ", "1, ",
+     "    $_[0]->EnableTool( {id}, 0 );\n",
+     "    $_[0]->ToggleTool( {id}, 1 );\n",
+     "    $_[0]->AddControl( $item{N} );\n",
+     "    \n    $_[0]->Realize();\n}\n\n",
+     "Wx::Bitmap->new( 16, 15, -1 ), ", "\n"},
+};
+
+const ToolBarForm& FormOf(CodeLanguage language)
+{
+    return kForms[static_cast<int>(language)];
+}
+
+// The help arguments: C# passes both texts, each followed by its separator;
+// the others pass the short help and, when there is one, the long help.
+wxString HelpArguments(CodeLanguage language, const ToolItem& tool)
+{
+    if (language == CodeLanguage::CSharp)
+        return LanguageStringLiteral(language, &tool, tool.GetShortHelp(), true) +
+               LanguageStringLiteral(language, &tool, tool.GetLongHelp(), true);
+    wxString help = LanguageStringLiteral(language, &tool, tool.GetShortHelp(), false);
+    if (!tool.GetLongHelp().empty())
+        help << ", " << LanguageStringLiteral(language, &tool, tool.GetLongHelp(), false);
+    return help;
+}
+
+wxString BitmapArgument(CodeLanguage language, const ToolItem& tool)
+{
+    if (BitmapItem* bitmap = tool.GetBitmap())
+        return wxString::Format("%s( %d ), ", bitmap->GetListName(), bitmap->GetIndex());
+    return FormOf(language).noBitmap;
+}
+
+// The creation code of an embedded control as item N, with its attributes.
+void WriteControl(CodeLanguage language, WindowItem& control, wxTextOutputStream& out, int number,
+                  wxArrayString& declared)
+{
+    int counter = number;
+    switch (language) {
+    case CodeLanguage::Cpp: control.WriteCpp(out, counter); break;
+    case CodeLanguage::Python: control.WritePython(out, counter, declared); break;
+    case CodeLanguage::CSharp: control.WriteCSharp(out, counter, declared); break;
+    case CodeLanguage::Perl: control.WritePerl(out, counter, declared); break;
+    }
+    control.WriteAttributes(language, out, number);
+}
+
+// Live toolbars take what GTK takes without complaint.
+int LiveMargin(int margin)
+{
+    return std::max(0, std::min(margin, 1000));
+}
+
+}  // namespace
+
+ToolBarResourceItem::ToolBarResourceItem(const wxString& name, ResourceItem* parent)
+    : ResourceItem(parent), m_functionName(name)
+{
+    SetType(desToolBar, 0, 0);
+    SetName(name);
+    SetTreeImages(kToolBarImage, kToolBarImage);
+}
+
+ToolBarResourceItem::ToolBarResourceItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, parent)
+{
+    SetTreeImages(kToolBarImage, kToolBarImage);
+    m_functionName = in.ReadString();
+    m_bitmapWidth = in.ReadInt32();
+    m_bitmapHeight = in.ReadInt32();
+    m_margin = in.ReadInt32();
+}
+
+bool ToolBarResourceItem::Save(RecordWriter& out) const
+{
+    ResourceItem::Save(out);
+    out.WriteString(m_functionName);
+    out.WriteInt32(m_bitmapWidth);
+    out.WriteInt32(m_bitmapHeight);
+    out.WriteInt32(m_margin);
+    return true;
+}
+
+void ToolBarResourceItem::SetFunctionName(const wxString& name)
+{
+    m_functionName = name;
+    SetName(name);
+}
+
+std::vector<ToolItem*> ToolBarResourceItem::GetTools() const
+{
+    std::vector<ToolItem*> tools;
+    for (ResourceItem* child : GetChildren())
+        if (auto* tool = dynamic_cast<ToolItem*>(child))
+            tools.push_back(tool);
+    return tools;
+}
+
+bool ToolBarResourceItem::IsFunctionNameFree(const wxString& name) const
+{
+    if (!ResourceItem::IsFunctionNameFree(name))
+        return false;
+    return m_functionName != name;
+}
+
+// ---- Code ----------------------------------------------------------------------------------
+
+bool ToolBarResourceItem::WriteFunction(CodeLanguage language, wxTextOutputStream& out, int& counter,
+                                        wxArrayString& declared)
+{
+    const ToolBarForm& form = FormOf(language);
+    if (language != CodeLanguage::Cpp) {
+        for (ToolItem* tool : GetTools())
+            tool->WriteIdConstant(language, out, declared);
+        out << form.afterConstants;
+    }
+    const wxString margin = wxString::Format("%d", m_margin);
+    out << FillCodeTemplate(form.head, {{"F", m_functionName}, {"M", margin}});
+
+    for (ToolItem* tool : GetTools()) {
+        if (tool->IsSeparator()) {
+            out << form.separator;
+            continue;
+        }
+        if (tool->IsControlKind()) {
+            // A control tool without its control adds nothing.
+            WindowItem* control = tool->GetEmbeddedControl();
+            if (!control)
+                continue;
+            int number = ++counter;
+            WriteControl(language, *control, out, number, declared);
+            out << FillCodeTemplate(form.control, {{"N", wxString::Format("%d", number)}});
+            continue;
+        }
+        const wxString id = tool->IdText(language);
+        out << FillCodeTemplate(form.button,
+                                {{"id", id},
+                                 {"label", LanguageStringLiteral(language, tool, tool->GetLabel(), true)},
+                                 {"bitmap", BitmapArgument(language, *tool)},
+                                 {"kind", tool->IsToggleButton() ? form.checkKind : form.normalKind},
+                                 {"help", HelpArguments(language, *tool)}});
+        // The disabled line comes before the toggled one; only a toggle
+        // button is ever toggled.
+        if (tool->IsDisabled())
+            out << FillCodeTemplate(form.disable, {{"id", id}});
+        if (tool->IsToggleButton() && tool->IsToggled())
+            out << FillCodeTemplate(form.toggle, {{"id", id}});
+    }
+    out << form.tail;
+    return true;
+}
+
+bool ToolBarResourceItem::WriteCpp(wxTextOutputStream& out, int& counter)
+{
+    counter = 0;
+    wxArrayString unused;
+    return WriteFunction(CodeLanguage::Cpp, out, counter, unused);
+}
+
+bool ToolBarResourceItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
+{
+    for (ToolItem* tool : GetTools())
+        tool->WriteIdConstant(CodeLanguage::Cpp, out, declared);
+    out << "void " << m_functionName << "( wxToolBar *parent );\n\n";
+    return true;
+}
+
+bool ToolBarResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    return WriteFunction(CodeLanguage::Python, out, counter, declared);
+}
+
+bool ToolBarResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    return WriteFunction(CodeLanguage::CSharp, out, counter, declared);
+}
+
+bool ToolBarResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+{
+    return WriteFunction(CodeLanguage::Perl, out, counter, declared);
+}
+
+bool ToolBarResourceItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    out << "<object class=\"wxToolBar\" name=\"" << XrcAttributeText(m_functionName) << "\">\n";
+    out << wxString::Format("    <margins>%d,%d</margins>\n", m_margin, m_margin);
+    out << wxString::Format("    <bitmapsize>%d,%d</bitmapsize>\n", m_bitmapWidth, m_bitmapHeight);
+    for (ToolItem* tool : GetTools())
+        tool->WriteXrc(out, indent);
+    out << "</object>\n\n";
+    return true;
+}
+
+// ---- Live toolbar -----------------------------------------------------------------------------
+
+void ToolBarResourceItem::BuildToolBar(wxToolBar* toolBar)
+{
+    const std::vector<ToolItem*> tools = GetTools();
+    toolBar->SetMargins(LiveMargin(m_margin), LiveMargin(m_margin));
+
+    wxSize bitmapSize(0, 0);
+    for (ToolItem* tool : tools) {
+        BitmapItem* bitmap = tool->IsButton() ? tool->GetBitmap() : nullptr;
+        if (bitmap && bitmap->GetImage().IsOk()) {
+            bitmapSize.x = std::max(bitmapSize.x, bitmap->GetImage().GetWidth());
+            bitmapSize.y = std::max(bitmapSize.y, bitmap->GetImage().GetHeight());
+        }
+    }
+    toolBar->SetToolBitmapSize(bitmapSize);
+
+    int position = 1;
+    for (ToolItem* tool : tools) {
+        const int id = position++;
+        if (tool->IsSeparator()) {
+            toolBar->AddSeparator();
+        } else if (tool->IsButton()) {
+            BitmapItem* bitmap = tool->GetBitmap();
+            wxBitmap picture = bitmap && bitmap->GetImage().IsOk() ? wxBitmap(bitmap->GetImage())
+                                                                    : wxBitmap(16, 15);
+            toolBar->AddTool(id, wxString(), picture, wxNullBitmap,
+                             tool->IsToggleButton() ? wxITEM_CHECK : wxITEM_NORMAL, tool->GetShortHelp(),
+                             tool->GetLongHelp(), nullptr);
+        } else if (WindowItem* control = tool->GetEmbeddedControl()) {
+            wxWindow* window = control->CreatePreview(toolBar, nullptr, false, true);
+            if (auto* live = dynamic_cast<wxControl*>(window))
+                toolBar->AddControl(live);
+            else if (window)
+                window->Destroy();
+        }
+    }
+    toolBar->Realize();
+}

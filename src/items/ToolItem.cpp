@@ -1,0 +1,265 @@
+#include "items/ToolItem.h"
+
+#include "items/BitmapItem.h"
+#include "items/MenuWriters.h"
+#include "items/WindowItem.h"
+#include "model/ItemFactory.h"
+#include "model/Record.h"
+#include "model/StringLiterals.h"
+
+#include <wx/txtstrm.h>
+
+namespace {
+
+// Indexes in the resource tree's image list.
+const int kToolImage = 2;
+const int kSeparatorImage = 5;
+
+// The control kind each control sub-kind of a tool holds.
+struct ControlSlot
+{
+    int subKind;
+    int controlKind;
+};
+
+const ControlSlot kControlSlots[] = {
+    {desTextCtrlItem, desTextCtrl},
+    {desChoiceItem, desChoice},
+    {desComboBoxItem, desComboBox},
+    {desSpinCtrlItem, desSpinCtrl},
+};
+
+bool IsToolSubKind(int subKind)
+{
+    return subKind >= desSpaceItem && subKind <= desSpinCtrlItem;
+}
+
+}  // namespace
+
+bool ToolItem::IsControlSubKind(int subKind)
+{
+    return ControlKindOf(subKind) != 0;
+}
+
+int ToolItem::ControlKindOf(int subKind)
+{
+    for (const ControlSlot& slot : kControlSlots)
+        if (slot.subKind == subKind)
+            return slot.controlKind;
+    return 0;
+}
+
+ToolItem::ToolItem(ResourceItem* parent, int subKind, const wxString& name) : ResourceItem(parent)
+{
+    SetType(desToolBarItem, subKind, 0);
+    SetName(name);
+    SetTreeImages(subKind == desSpaceItem ? kSeparatorImage : kToolImage, -1);
+}
+
+ToolItem::ToolItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, parent)
+{
+    if (in.Ok() && !IsToolSubKind(GetSubKind()))
+        in.Fail("a tool record of no tool's kind");
+    // The embedded control is a field of its own; a tool has no children.
+    if (in.Ok() && GetChildCount() > 0)
+        in.Fail("a tool record with children");
+    SetTreeImages(IsSeparator() ? kSeparatorImage : kToolImage, -1);
+
+    m_toggled = in.ReadBool32();
+    m_shortHelp = in.ReadString();
+    m_longHelp = in.ReadString();
+    m_idValue = in.ReadInt32();
+    m_idName = in.ReadString();
+    m_disabled = in.ReadBool32();
+    SetNoTranslate(in.ReadBool32());
+    int bitmapIndex = in.ReadInt32();
+    if (bitmapIndex != -1) {
+        wxString listName = in.ReadString();
+        m_bitmap.SetPending(listName, bitmapIndex);
+    }
+    if (in.ReadInt32() == 1 && in.Ok()) {
+        ResourceItem* control = CreateItemFromStream(this, in);
+        // Only the control this tool's kind holds may stand in a tool.
+        int wanted = ControlKindOf(GetSubKind());
+        if (control && (wanted == 0 || control->GetKind() != desElement ||
+                        control->GetSubKind() != desControl || control->GetControlKind() != wanted)) {
+            delete control;
+            control = nullptr;
+            in.Fail("a tool holds a control of another kind");
+        }
+        m_control = static_cast<WindowItem*>(control);
+    }
+    if (in.IsLaterThan(2, 8))
+        m_label = in.ReadString();
+}
+
+ToolItem::~ToolItem()
+{
+    delete m_control;
+}
+
+void ToolItem::SetControl(WindowItem* control)
+{
+    if (control == m_control)
+        return;
+    delete m_control;
+    m_control = control;
+    if (m_control)
+        m_control->SetParent(this);
+}
+
+WindowItem* ToolItem::GetEmbeddedControl() const
+{
+    int wanted = ControlKindOf(GetSubKind());
+    if (!m_control || wanted == 0 || m_control->GetControlKind() != wanted)
+        return nullptr;
+    return m_control;
+}
+
+bool ToolItem::Save(RecordWriter& out) const
+{
+    ResourceItem::Save(out);
+    out.WriteBool32(m_toggled);
+    out.WriteString(m_shortHelp);
+    out.WriteString(m_longHelp);
+    out.WriteInt32(m_idValue);
+    out.WriteString(m_idName);
+    out.WriteBool32(m_disabled);
+    out.WriteBool32(GetNoTranslate());
+    // Only a bitmap that still stands in a list is written; a reference
+    // that found no bitmap is dropped here.
+    if (BitmapItem* bitmap = GetBitmap()) {
+        out.WriteInt32(bitmap->GetIndex());
+        out.WriteString(bitmap->GetListName());
+    } else {
+        out.WriteInt32(-1);
+    }
+    // A control the tool's kind does not hold would make the record
+    // unreadable; it is left out.
+    if (WindowItem* control = GetEmbeddedControl()) {
+        out.WriteInt32(1);
+        WriteItemTag(out, *control);
+        control->Save(out);
+    } else {
+        out.WriteInt32(0);
+    }
+    out.WriteString(m_label);
+    return true;
+}
+
+void ToolItem::ResolveReferences(ResourceDocument& doc)
+{
+    m_bitmap.Resolve(doc);
+    if (m_control)
+        m_control->ResolveReferences(doc);
+}
+
+// ---- Identifier constants -----------------------------------------------------------
+
+wxString ToolItem::IdText(CodeLanguage language) const
+{
+    if (m_idName.empty())
+        return "-1";
+    bool stock = m_idName.StartsWith("wx");
+    switch (language) {
+    case CodeLanguage::Cpp:
+    case CodeLanguage::CSharp: return m_idName;
+    case CodeLanguage::Python: return stock ? "wx." + m_idName.Mid(2) : m_idName;
+    case CodeLanguage::Perl: return stock ? m_idName : "$main::" + m_idName;
+    }
+    return m_idName;
+}
+
+bool ToolItem::WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared)
+{
+    if (IsSeparator())
+        return true;
+    if (IsControlKind()) {
+        if (WindowItem* control = GetEmbeddedControl())
+            control->WriteIdConstant(language, out, declared);
+        return true;
+    }
+    int value = 0;
+    if (DeclareIdentifier(declared, m_idName, m_idValue, value))
+        out << IdentifierConstantLine(language, m_idName, value);
+    return true;
+}
+
+bool ToolItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
+{
+    return WriteIdConstant(CodeLanguage::Cpp, out, declared);
+}
+
+bool ToolItem::WritePythonIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    return WriteIdConstant(CodeLanguage::Python, out, declared);
+}
+
+bool ToolItem::WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    return WriteIdConstant(CodeLanguage::CSharp, out, declared);
+}
+
+bool ToolItem::WritePerlIds(wxTextOutputStream& out, wxArrayString& declared)
+{
+    return WriteIdConstant(CodeLanguage::Perl, out, declared);
+}
+
+// ---- XRC ----------------------------------------------------------------------------------
+
+bool ToolItem::WriteXrc(wxTextOutputStream& out, int indent)
+{
+    const wxString at = Blanks(indent);
+    if (IsSeparator()) {
+        out << at << "<object class=\"separator\">\n" << at << "</object>\n";
+        return true;
+    }
+    if (IsControlKind()) {
+        if (WindowItem* control = GetEmbeddedControl())
+            control->WriteXrc(out, indent);
+        return true;
+    }
+    out << at << "<object class=\"tool\"";
+    if (!m_idName.empty())
+        out << " name=\"" << XrcAttributeText(m_idName) << "\"";
+    out << ">\n";
+    if (BitmapItem* bitmap = GetBitmap())
+        out << at << "    <bitmap>" << WriteXrcEntryText(this, bitmap->GetPngPath()) << "</bitmap>\n";
+    if (IsToggleButton())
+        out << at << "    <toggle>1</toggle>\n";
+    if (!m_shortHelp.empty())
+        out << at << "    <tooltip>" << WriteXrcText(this, m_shortHelp, true) << "</tooltip>\n";
+    if (!m_longHelp.empty())
+        out << at << "    <longhelp>" << WriteXrcText(this, m_longHelp, true) << "</longhelp>\n";
+    out << at << "</object>\n";
+    return true;
+}
+
+// ---- Checks ---------------------------------------------------------------------------------
+
+void ToolItem::CollectStyleNames(wxArrayString& names)
+{
+    if (IsControlKind()) {
+        if (WindowItem* control = GetEmbeddedControl())
+            control->CollectStyleNames(names);
+        return;
+    }
+    // Generated Perl spells a stock identifier bare, so the file imports it.
+    if (IsButton() && m_idName.StartsWith("wx") && IsCodeIdentifier(m_idName) &&
+        names.Index(m_idName, true) == wxNOT_FOUND)
+        names.Add(m_idName);
+}
+
+bool ToolItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+{
+    if (this == except)
+        return false;
+    if (WindowItem* control = GetEmbeddedControl())
+        return control->IsIdNameUsed(name, except);
+    return IsButton() && m_idValue != -1 && m_idName == name;
+}
+
+bool ToolItem::IsBitmapUnreferenced(const ResourceItem* bitmap) const
+{
+    return GetBitmap() != bitmap || bitmap == nullptr;
+}

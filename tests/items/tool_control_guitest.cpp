@@ -1,0 +1,110 @@
+// Live toolbars with embedded controls, and their generated XRC loaded by the
+// toolkit's own loader.
+#include "items/EntryListItems.h"
+#include "items/SpinItems.h"
+#include "items/TextCtrlItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
+#include "menu_test_support.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/xrc/xmlres.h>
+
+#include <memory>
+
+namespace {
+
+class LiveToolControls : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        menu_test::ResetOutputSettings();
+        bar = std::make_unique<ToolBarResourceItem>("Controls", nullptr);
+        const wxArrayString entries = wxSplit("one,two", ',');
+        Add(desButtonItem, nullptr);
+        Add(desTextCtrlItem,
+            new TextCtrlItem(nullptr, 0, 0, 0, -1, "ID_TEXT", 0, -1, -1, 80, 20, false, true, "text"));
+        Add(desChoiceItem,
+            new ChoiceItem(nullptr, 0, 0, 0, -1, "ID_CHOICE", 0, -1, -1, 80, 20, false, true, entries));
+        Add(desSpaceItem, nullptr);
+        Add(desComboBoxItem,
+            new ComboBoxItem(nullptr, 0, 0, 0, -1, "ID_COMBO", 0x0020, -1, -1, 80, 20, false, true, entries));
+        Add(desSpinCtrlItem, new SpinCtrlItem(nullptr, 0, 0, 0, -1, "ID_SPIN", 0, -1, -1, 60, 20, false, true));
+        frame = new wxFrame(nullptr, wxID_ANY, "controls");
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        PumpEvents();
+    }
+
+    void Add(int subKind, WindowItem* control)
+    {
+        auto* tool = new ToolItem(bar.get(), subKind, "tool");
+        bar->InsertChild(tool, -1);
+        if (control) {
+            control->SetParent(tool);
+            tool->SetControl(control);
+        }
+    }
+
+    std::unique_ptr<ToolBarResourceItem> bar;
+    wxFrame* frame = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LiveToolControls, TheControlsStandInTheToolBarAndTheItemsDoNotKeepThem)
+{
+    wxToolBar* live = frame->CreateToolBar();
+    bar->BuildToolBar(live);
+    frame->Show();
+    PumpEvents();
+    ASSERT_EQ(live->GetToolsCount(), 6u);
+    EXPECT_EQ(live->GetToolByPos(0)->GetId(), 1);
+    EXPECT_TRUE(live->GetToolByPos(3)->IsSeparator());
+    const char* const classes[] = {nullptr, "wxTextCtrl", "wxChoice", nullptr, "wxComboBox", "wxSpinCtrl"};
+    for (int i = 1; i < 6; ++i) {
+        if (!classes[i])
+            continue;
+        const wxToolBarToolBase* tool = live->GetToolByPos(i);
+        ASSERT_TRUE(tool->IsControl()) << i;
+        EXPECT_TRUE(tool->GetControl()->IsKindOf(wxClassInfo::FindClass(classes[i]))) << classes[i];
+        EXPECT_EQ(tool->GetControl()->GetParent(), live) << i;
+    }
+    // A throwaway copy: the items remember no live control.
+    for (ToolItem* tool : bar->GetTools()) {
+        if (WindowItem* control = tool->GetEmbeddedControl()) {
+            EXPECT_EQ(control->GetPreview(), nullptr);
+        }
+    }
+}
+
+TEST_F(LiveToolControls, GeneratedXrcWithControlsLoads)
+{
+    static bool handlers = false;
+    if (!handlers) {
+        wxXmlResource::Get()->InitAllHandlers();
+        handlers = true;
+    }
+    const wxString path = TempDir() + "/controls.xrc";
+    const wxString text = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<resource version=\"2.5.3.0\">\n" +
+                          menu_test::Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4); }) +
+                          "</resource>\n";
+    WriteFileBytes(path, std::string(text.mb_str(wxCSConv("iso8859-15"))));
+    ASSERT_TRUE(wxXmlResource::Get()->Load(path));
+    wxToolBar* live = wxXmlResource::Get()->LoadToolBar(frame, "Controls");
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GetToolsCount(), 6u);
+    EXPECT_NE(wxDynamicCast(live->FindWindow(XRCID("ID_TEXT")), wxTextCtrl), nullptr);
+    EXPECT_NE(wxDynamicCast(live->FindWindow(XRCID("ID_SPIN")), wxSpinCtrl), nullptr);
+    wxXmlResource::Get()->Unload(path);
+}

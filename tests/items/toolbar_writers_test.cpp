@@ -1,0 +1,328 @@
+// The toolbar function in every language, the tools' identifier constants
+// and the XRC object.
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
+#include "menu_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace menu_test;
+
+namespace {
+
+ToolItem* AddTool(ToolBarResourceItem& bar, int subKind, const wxString& idName)
+{
+    auto* tool = new ToolItem(&bar, subKind, "Tool");
+    tool->SetIdName(idName);
+    bar.InsertChild(tool, -1);
+    return tool;
+}
+
+// A plain button without bitmap or long help, a separator, a disabled and
+// toggled toggle button with a stock identifier and a bitmap, and a plain
+// button without identifier name whose toggled flag means nothing.
+class ToolBarExample : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetOutputSettings();
+        icons.reset(MakeBitmapList("Icons", 2));
+        bar = std::make_unique<ToolBarResourceItem>("MyToolBarFunc", nullptr);
+        ToolItem* open = AddTool(*bar, desButtonItem, "ID_TOOL");
+        open->SetLabel("Open");
+        open->SetShortHelp("Open file");
+        AddTool(*bar, desSpaceItem, "ID_TOOL");
+        ToolItem* save = AddTool(*bar, desToggleButtonItem, "wxID_SAVE");
+        save->SetLabel("Save");
+        save->SetShortHelp("Save");
+        save->SetLongHelp("Save the file");
+        save->SetBitmap(icons->GetBitmap(1));
+        save->SetDisabled(true);
+        save->SetToggled(true);
+        AddTool(*bar, desButtonItem, "")->SetToggled(true);
+    }
+
+    std::unique_ptr<BitmapListResourceItem> icons;
+    std::unique_ptr<ToolBarResourceItem> bar;
+};
+
+struct GoldenCase
+{
+    const char* name;
+    std::function<void(ToolBarResourceItem&, wxTextOutputStream&)> write;
+    const char* expected;
+};
+
+const GoldenCase kExampleOutputs[] = {
+    {"CppSource",
+     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
+         int counter = 9;
+         bar.WriteCpp(out, counter);
+     },
+     "void MyToolBarFunc( wxToolBar *parent )\n"
+     "{\n"
+     "    parent->SetMargins( 2, 2 );\n"
+     "    \n"
+     "    parent->AddTool( ID_TOOL, wxT(\"Open\"), wxBitmap( 16, 15, -1 ), wxNullBitmap, wxITEM_NORMAL, "
+     "wxT(\"Open file\") );\n"
+     "    parent->AddSeparator();\n"
+     "    parent->AddTool( wxID_SAVE, wxT(\"Save\"), Icons( 1 ), wxNullBitmap, wxITEM_CHECK, wxT(\"Save\"), "
+     "wxT(\"Save the file\") );\n"
+     "    parent->EnableTool( wxID_SAVE, FALSE );\n"
+     "    parent->ToggleTool( wxID_SAVE, TRUE );\n"
+     "    parent->AddTool( -1, wxT(\"\"), wxBitmap( 16, 15, -1 ), wxNullBitmap, wxITEM_NORMAL, wxT(\"\") );\n"
+     "    \n"
+     "    parent->Realize();\n"
+     "}\n"
+     "\n"},
+    {"CppHeader",
+     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
+         wxArrayString declared;
+         bar.WriteCppHeaderDecls(out, declared);
+     },
+     "const int ID_TOOL = 10000;\n"
+     "void MyToolBarFunc( wxToolBar *parent );\n"
+     "\n"},
+    {"Python",
+     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
+         int counter = 10000;
+         wxArrayString declared;
+         bar.WritePython(out, counter, declared);
+     },
+     "ID_TOOL = 10000\n"
+     "\n"
+     "def MyToolBarFunc( parent ):\n"
+     "    parent.SetMargins( [2,2] )\n"
+     "    \n"
+     "    parent.AddLabelTool( ID_TOOL, \"Open\", wx.Bitmap( 16, 15, -1 ), wx.NullBitmap, wx.ITEM_NORMAL, "
+     "\"Open file\" )\n"
+     "    parent.AddSeparator()\n"
+     "    parent.AddLabelTool( wx.ID_SAVE, \"Save\", Icons( 1 ), wx.NullBitmap, wx.ITEM_CHECK, \"Save\", "
+     "\"Save the file\" )\n"
+     "    parent.EnableTool( wx.ID_SAVE, False )\n"
+     "    parent.ToggleTool( wx.ID_SAVE, True )\n"
+     "    parent.AddLabelTool( -1, \"\", wx.Bitmap( 16, 15, -1 ), wx.NullBitmap, wx.ITEM_NORMAL, \"\" )\n"
+     "    \n"
+     "    parent.Realize()\n"
+     "\n"},
+    {"CSharp",
+     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
+         int counter = 10000;
+         wxArrayString declared;
+         bar.WriteCSharp(out, counter, declared);
+     },
+     // Both help texts, always.
+     "    public const int ID_TOOL = 10000;\n"
+     "    public static void MyToolBarFunc( ToolBar parent )\n"
+     "    {\n"
+     "        parent.Margins = new Size( 2,2 );\n"
+     "        \n"
+     "        parent.AddTool( ID_TOOL, \"Open\", new Bitmap( 16, 15, -1 ), null, 0, \"Open file\", \"\", null );\n"
+     "        parent.AddSeparator();\n"
+     "        parent.AddTool( wxID_SAVE, \"Save\", Icons( 1 ), null, 1, \"Save\", \"Save the file\", null );\n"
+     "        parent.EnableTool( wxID_SAVE, false );\n"
+     "        parent.ToggleTool( wxID_SAVE, true );\n"
+     "        parent.AddTool( -1, \"\", new Bitmap( 16, 15, -1 ), null, 0, \"\", \"\", null );\n"
+     "        \n"
+     "        parent.Realize();\n"
+     "    }\n"
+     "    \n"},
+    {"Perl",
+     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
+         int counter = 10000;
+         wxArrayString declared;
+         bar.WritePerl(out, counter, declared);
+     },
+     // No label in Perl.
+     "use vars qw($ID_TOOL); $ID_TOOL = 10000;\n"
+     "\n"
+     "sub MyToolBarFunc {\n"
+     "    $_[0]->SetMargins( 2, 2 );\n"
+     "    \n"
+     "    $_[0]->AddTool( $main::ID_TOOL, Wx::Bitmap->new( 16, 15, -1 ), wxNullBitmap, 0, undef, \"Open file\" );\n"
+     "    $_[0]->AddSeparator();\n"
+     "    $_[0]->AddTool( wxID_SAVE, Icons( 1 ), wxNullBitmap, 1, undef, \"Save\", \"Save the file\" );\n"
+     "    $_[0]->EnableTool( wxID_SAVE, 0 );\n"
+     "    $_[0]->ToggleTool( wxID_SAVE, 1 );\n"
+     "    $_[0]->AddTool( -1, Wx::Bitmap->new( 16, 15, -1 ), wxNullBitmap, 0, undef, \"\" );\n"
+     "    \n"
+     "    $_[0]->Realize();\n"
+     "}\n"
+     "\n"},
+    {"Xrc",
+     [](ToolBarResourceItem& bar, wxTextOutputStream& out) { bar.WriteXrc(out, 4); },
+     "<object class=\"wxToolBar\" name=\"MyToolBarFunc\">\n"
+     "    <margins>2,2</margins>\n"
+     "    <bitmapsize>16,15</bitmapsize>\n"
+     "    <object class=\"tool\" name=\"ID_TOOL\">\n"
+     "        <tooltip>Open file</tooltip>\n"
+     "    </object>\n"
+     "    <object class=\"separator\">\n"
+     "    </object>\n"
+     "    <object class=\"tool\" name=\"wxID_SAVE\">\n"
+     "        <bitmap>demo_pnx/Icons_1.png</bitmap>\n"
+     "        <toggle>1</toggle>\n"
+     "        <tooltip>Save</tooltip>\n"
+     "        <longhelp>Save the file</longhelp>\n"
+     "    </object>\n"
+     "    <object class=\"tool\">\n"
+     "    </object>\n"
+     "</object>\n"
+     "\n"},
+};
+
+class ToolBarExampleOutputs : public ToolBarExample, public ::testing::WithParamInterface<GoldenCase>
+{
+};
+
+}  // namespace
+
+TEST_P(ToolBarExampleOutputs, WritesTheGoldenText)
+{
+    const GoldenCase& c = GetParam();
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { c.write(*bar, out); }), wxString(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ToolBarExampleOutputs, ::testing::ValuesIn(kExampleOutputs),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+
+TEST(ToolBarWriters, AnEmptyToolBar)
+{
+    ResetOutputSettings();
+    ToolBarResourceItem bar("MyToolBarFunc", nullptr);
+    bar.SetMargin(7);
+    bar.SetBitmapWidth(24);
+    bar.SetBitmapHeight(22);
+    int counter = 0;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); }),
+              "void MyToolBarFunc( wxToolBar *parent )\n{\n    parent->SetMargins( 7, 7 );\n    \n"
+              "    \n    parent->Realize();\n}\n\n");
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); }),
+              "<object class=\"wxToolBar\" name=\"MyToolBarFunc\">\n    <margins>7,7</margins>\n"
+              "    <bitmapsize>24,22</bitmapsize>\n</object>\n\n");
+}
+
+TEST(ToolBarWriters, AControlToolWithoutItsControlWritesNothing)
+{
+    ResetOutputSettings();
+    ToolBarResourceItem bar("Bar", nullptr);
+    for (int subKind : {desTextCtrlItem, desChoiceItem, desComboBoxItem, desSpinCtrlItem})
+        AddTool(bar, subKind, "ID_CONTROL");
+
+    int counter = 0;
+    wxArrayString declared;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); }),
+              "void Bar( wxToolBar *parent )\n{\n    parent->SetMargins( 2, 2 );\n    \n"
+              "    \n    parent->Realize();\n}\n\n");
+    EXPECT_EQ(counter, 0);
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCppHeaderDecls(out, declared); }),
+              "void Bar( wxToolBar *parent );\n\n");
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WritePerl(out, counter, declared); }),
+              "\nsub Bar {\n    $_[0]->SetMargins( 2, 2 );\n    \n    \n    $_[0]->Realize();\n}\n\n");
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); }),
+              "<object class=\"wxToolBar\" name=\"Bar\">\n    <margins>2,2</margins>\n"
+              "    <bitmapsize>16,15</bitmapsize>\n</object>\n\n");
+    wxArrayString names;
+    bar.CollectStyleNames(names);
+    EXPECT_TRUE(names.empty());
+}
+
+TEST(ToolBarWriters, ToolIdentifierConstantsFollowTheSharedRule)
+{
+    ResetOutputSettings();
+    FirstAutomaticId = 300;
+    ToolBarResourceItem bar("Bar", nullptr);
+    AddTool(bar, desButtonItem, "ID_TOOL");
+    AddTool(bar, desToggleButtonItem, "ID_TOOL");      // declared already
+    AddTool(bar, desButtonItem, "ID_FIVE")->SetIdValue(5);
+    AddTool(bar, desButtonItem, "ID_FIVE")->SetIdValue(5);  // once per file
+    AddTool(bar, desButtonItem, "wxID_OPEN");
+    AddTool(bar, desSpaceItem, "ID_SEPARATOR");        // separators declare nothing
+    AddTool(bar, desButtonItem, "ID_LAST");
+
+    const struct
+    {
+        CodeLanguage language;
+        const char* expected;
+    } cases[] = {
+        {CodeLanguage::Cpp, "const int ID_TOOL = 300;\nconst int ID_FIVE = 5;\nconst int ID_LAST = 301;\n"},
+        {CodeLanguage::Python, "ID_TOOL = 300\nID_FIVE = 5\nID_LAST = 301\n"},
+        {CodeLanguage::CSharp,
+         "    public const int ID_TOOL = 300;\n    public const int ID_FIVE = 5;\n    public const int ID_LAST = 301;\n"},
+        {CodeLanguage::Perl,
+         "use vars qw($ID_TOOL); $ID_TOOL = 300;\nuse vars qw($ID_FIVE); $ID_FIVE = 5;\n"
+         "use vars qw($ID_LAST); $ID_LAST = 301;\n"},
+    };
+    for (const auto& c : cases) {
+        wxArrayString declared;
+        EXPECT_EQ(Capture([&](wxTextOutputStream& out) {
+                      for (ToolItem* tool : bar.GetTools())
+                          tool->WriteIdConstant(c.language, out, declared);
+                  }),
+                  wxString(c.expected));
+    }
+    // The Perl file imports the stock name it spells bare.
+    wxArrayString names;
+    bar.CollectStyleNames(names);
+    EXPECT_EQ(names, wxArrayString(1, "wxID_OPEN"));
+}
+
+TEST(ToolBarWriters, XrcHelpTextsAreEscaped)
+{
+    ResetOutputSettings();
+    ToolBarResourceItem bar("Bar", nullptr);
+    ToolItem* tool = AddTool(bar, desButtonItem, "ID_TOOL");
+    tool->SetShortHelp("a<b>&c_d");
+    tool->SetLongHelp("<&>");
+    const wxString xrc = Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); });
+    EXPECT_TRUE(xrc.Contains("        <tooltip>a&lt;b&gt;&amp;c__d</tooltip>\n"
+                             "        <longhelp>&lt;&amp;&gt;</longhelp>\n"))
+        << xrc;
+}
+
+TEST(ToolBarWriters, TheToolsTranslateByTheirOwnFlag)
+{
+    ResetOutputSettings();
+    OutputTranslatable = true;
+    ToolBarResourceItem bar("Bar", nullptr);
+    AddTool(bar, desButtonItem, "ID_A")->SetLabel("A");
+    ToolItem* plain = AddTool(bar, desButtonItem, "ID_B");
+    plain->SetLabel("B");
+    plain->SetNoTranslate(true);
+    int counter = 0;
+    const wxString code = Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); });
+    EXPECT_TRUE(code.Contains("AddTool( ID_A, _(\"A\"), ")) << code;
+    EXPECT_TRUE(code.Contains("AddTool( ID_B, wxT(\"B\"), ")) << code;
+}
+
+TEST(ToolBarResource, FunctionNamesCompareExactly)
+{
+    ToolBarResourceItem bar("MyToolBarFunc", nullptr);
+    EXPECT_FALSE(bar.IsFunctionNameFree("MyToolBarFunc"));
+    EXPECT_TRUE(bar.IsFunctionNameFree("mytoolbarfunc"));
+    bar.SetFunctionName("Other");
+    EXPECT_EQ(bar.GetName(), "Other");
+    EXPECT_TRUE(bar.IsFunctionNameFree("MyToolBarFunc"));
+}
+
+TEST(ToolBarResource, BitmapReferences)
+{
+    std::unique_ptr<BitmapListResourceItem> list(MakeBitmapList("Icons", 2));
+    ToolBarResourceItem bar("Bar", nullptr);
+    AddTool(bar, desButtonItem, "ID_A")->SetBitmap(list->GetBitmap(1));
+    AddTool(bar, desButtonItem, "ID_B");
+    EXPECT_FALSE(bar.IsBitmapUnreferenced(list->GetBitmap(1)));
+    EXPECT_TRUE(bar.IsBitmapUnreferenced(list->GetBitmap(0)));
+    // A bitmap that left its list is gone for the tool as well.
+    ResourceItem* gone = list->DetachChild(list->GetBitmap(1));
+    EXPECT_EQ(bar.GetTools()[0]->GetBitmap(), nullptr);
+    delete gone;
+    ResetOutputSettings();
+    int counter = 0;
+    EXPECT_TRUE(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); })
+                    .Contains("AddTool( ID_A, wxT(\"\"), wxBitmap( 16, 15, -1 ), "));
+}
