@@ -201,8 +201,10 @@ bool MenuBarResourceItem::WriteXrc(wxTextOutputStream& out, int indent)
     out << "<object class=\"wxMenuBar\" name=\"" << XrcAttributeText(m_functionName) << "\">\n";
     if (m_dockable)
         out << "    <style>wxMB_DOCKABLE</style>\n";
-    for (MenuEntryItem* entry : GetEntries())
-        entry->WriteXrc(out, indent);
+    // The loader takes only menus directly in a menubar; anything else
+    // there is an error when the file is loaded.
+    for (MenuEntryItem* menu : GetMenus())
+        menu->WriteXrc(out, indent);
     out << "</object>\n\n";
     return true;
 }

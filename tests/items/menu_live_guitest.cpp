@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
@@ -287,6 +288,10 @@ public:
 
 TEST_F(LiveMenus, GeneratedXrcLoadsWithTheTextsAsTyped)
 {
+    // Entries directly under the menubar other than menus: no code, and
+    // nothing in XRC, whose loader would report them.
+    AddEntry(bar.get(), desMenuItemNormal, "Loose", "ID_LOOSE");
+    AddEntry(bar.get(), desMenuItemSeparator, "");
     MenuEntryItem* file = AddEntry(bar.get(), desMenuItemSubMenu, "&File_1 <x>", "ID_FILE");
     MenuEntryItem* save = AddEntry(file, desMenuItemNormal, "Save_as & <more>", "ID_SAVE");
     save->SetShortcutKey("<");
@@ -306,8 +311,10 @@ TEST_F(LiveMenus, GeneratedXrcLoadsWithTheTextsAsTyped)
     wxFileName::Mkdir(xrc.dir + "/demo_pnx", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     icons->GetBitmap(0)->GetImage().SaveFile(xrc.dir + "/demo_pnx/Icons_0.png", wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(xrc.loaded);
+    LoggedErrors errors;
     std::unique_ptr<wxMenuBar> live(wxXmlResource::Get()->LoadMenuBar("Bar"));
     ASSERT_TRUE(live);
+    EXPECT_EQ(errors.count, 0);
     ASSERT_EQ(live->GetMenuCount(), 1u);
     EXPECT_EQ(live->GetMenuLabel(0), "&File_1 <x>");
     wxMenu* menu = live->GetMenu(0);

@@ -9,6 +9,7 @@
 #include "model/RecordFixtures.h"
 
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
@@ -36,6 +37,26 @@ inline std::string Tagged(const wxString& tag, const std::string& record)
     w.WriteRaw(record.data(), record.size());
     return w.Bytes();
 }
+
+// Counts the errors and warnings logged while it is the active target.
+class LoggedErrors : public wxLog
+{
+public:
+    LoggedErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LoggedErrors() override { wxLog::SetActiveTarget(m_previous); }
+
+    int count = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            ++count;
+    }
+
+private:
+    wxLog* m_previous;
+};
 
 // The output settings every writer test starts from.
 inline void ResetOutputSettings()

@@ -499,7 +499,7 @@ TEST(MenuWriters, ACheckItemWithABitmapTakesTheBitmapFormWithoutItsKind)
         << f.Xrc();
 }
 
-TEST(MenuWriters, APlainItemUnderTheMenubarWritesOnlyItsConstantAndItsXrcObject)
+TEST(MenuWriters, APlainItemUnderTheMenubarWritesOnlyItsConstant)
 {
     ResetOutputSettings();
     MenuBarResourceItem bar("Bar", nullptr);
@@ -510,10 +510,9 @@ TEST(MenuWriters, APlainItemUnderTheMenubarWritesOnlyItsConstantAndItsXrcObject)
     wxArrayString declared;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WritePython(out, counter, declared); }),
               "ID_LOOSE = 10000\n\ndef Bar():\n    item0 = wx.MenuBar()\n    \n    return item0\n\n");
+    // The XRC loader refuses anything but menus directly in a menubar.
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); }),
-              "<object class=\"wxMenuBar\" name=\"Bar\">\n"
-              "    <object class=\"wxMenuItem\" name=\"ID_LOOSE\">\n        <label>Loose</label>\n    </object>\n"
-              "</object>\n\n");
+              "<object class=\"wxMenuBar\" name=\"Bar\">\n</object>\n\n");
 }
 
 TEST(MenuWriters, TheContainerDecidesAboutTranslation)

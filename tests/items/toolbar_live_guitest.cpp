@@ -173,8 +173,10 @@ TEST_F(LiveToolBars, GeneratedXrcLoadsWithTheTextsAsTyped)
                           Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4); }) + "</resource>\n";
     WriteFileBytes(path, std::string(text.mb_str(wxCSConv("iso8859-15"))));
     ASSERT_TRUE(wxXmlResource::Get()->Load(path));
+    LoggedErrors errors;
     wxToolBar* live = wxXmlResource::Get()->LoadToolBar(frame, "Bar");
     ASSERT_NE(live, nullptr);
+    EXPECT_EQ(errors.count, 0);
     ASSERT_EQ(live->GetToolsCount(), 3u);
     const wxToolBarToolBase* liveOpen = live->GetToolByPos(0);
     EXPECT_EQ(liveOpen->GetId(), XRCID("ID_OPEN_TOOL"));
