@@ -7,8 +7,10 @@
 // generated text.
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/LabelItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
+#include "items/TextCtrlItem.h"
 #include "model/FileWriters.h"
 #include "model/ResourceDocument.h"
 
@@ -75,26 +77,29 @@ Item* Add(ResourceItem* parent, Args... args)
     return item;
 }
 
-// One row: a horizontal box with a label button, a spacer, two radio
-// buttons and a button that stretches.
+// One row: a horizontal box with a label, a text field, a spacer, a check
+// box, a radio button and a button that stretches.
 void AddRow(SizerItem* column, int dialog, int row)
 {
     auto* line = new SizerItem(desHBoxSizer, column, 0, SizerGrow | SizerAll, 5);
     column->InsertChild(line, -1);
     const wxString id = wxString::Format("ID_D%dR%d", dialog, row);
-    Add<ButtonItem>(line, 0, SizerAlignCenter | SizerAll, 5, -1, id + "_LABEL", 0, -1, -1, -1, -1, true, true,
-                    wxString::Format("Row %d", row));
-    auto* spacer = new SpacerItem(desSpace, line, 1, SizerAlignCenter, 5);
+    Add<StaticTextItem>(line, 0, SizerAlignCenterVertical | SizerAll, 5, -1, id + "_LABEL", 0, -1, -1, -1, -1, true,
+                        true, wxString::Format("Row %d:", row));
+    Add<TextCtrlItem>(line, 1, SizerGrow | SizerAll, 5, -1, id + "_TEXT", 0, -1, -1, 80, -1, false, true,
+                      wxString("value"));
+    auto* spacer = new SpacerItem(desSpace, line, 0, SizerAlignCenter, 5);
     line->InsertChild(spacer, -1);
-    Add<RadioButtonItem>(line, 0, SizerAlignCenter | SizerAll, 5, -1, id + "_ON", 0, -1, -1, -1, -1, true, true,
-                         wxString("On"));
-    Add<RadioButtonItem>(line, 0, SizerAlignCenter | SizerAll, 5, -1, id + "_OFF", 0, -1, -1, -1, -1, true, true,
-                         wxString("Off"));
-    Add<ButtonItem>(line, 1, SizerGrow | SizerAll, 5, -1, id + "_GO", 0, -1, -1, 80, -1, false, true,
+    Add<CheckBoxItem>(line, 0, SizerAlignCenterVertical | SizerAll, 5, -1, id + "_CHECK", 0, -1, -1, -1, -1, true,
+                      true, wxString("On"), row % 2 == 0);
+    Add<RadioButtonItem>(line, 0, SizerAlignCenterVertical | SizerAll, 5, -1, id + "_RADIO", 0, -1, -1, -1, -1, true,
+                         true, wxString("Off"));
+    Add<ButtonItem>(line, 0, SizerAll, 5, -1, id + "_GO", 0, -1, -1, -1, -1, true, true,
                     wxString("Go \"there\" & back"));
 }
 
-// `count` dialogs of 25 items each: a root box with four rows of six items.
+// `count` dialogs of 25 items each: a root box with four rows of six items
+// (the row's box and its five children).
 std::unique_ptr<ResourceDocument> MakeDocument(int count)
 {
     auto doc = std::make_unique<ResourceDocument>();

@@ -31,21 +31,46 @@ const KindInfo kKinds[] = {
     {OutputKind::Perl, "pl"},       {OutputKind::CSharp, "cs"},   {OutputKind::Xrc, "xrc"},
 };
 
-// An output stream that appends to a string; it cannot fail.
-class StringSink : public wxOutputStream
+// The text stream of the writers: each piece is encoded straight into the
+// file's bytes, with the document's line ends, exactly as the toolkit's text
+// stream over a byte stream would write it, without its per-piece buffers.
+class EncodingTextStream : public wxTextOutputStream
 {
 public:
-    explicit StringSink(std::string& bytes) : m_bytes(bytes) {}
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override
+    EncodingTextStream(wxOutputStream& unused, wxEOL mode, std::string& bytes)
+        : wxTextOutputStream(unused, mode, ResourceFileConv()), m_bytes(bytes)
     {
-        m_bytes.append(static_cast<const char*>(buffer), size);
-        return size;
     }
+
+    void WriteString(const wxString& text) override
+    {
+        const std::string piece = ToLatin9(text, &m_replaced);
+        if (m_mode == wxEOL_UNIX || piece.find('\n') == std::string::npos) {
+            m_bytes += piece;
+            return;
+        }
+        const char* lineEnd = m_mode == wxEOL_DOS ? "\r\n" : "\r";
+        for (char c : piece) {
+            if (c == '\n')
+                m_bytes += lineEnd;
+            else
+                m_bytes += c;
+        }
+    }
+
+    // True when a character had to be written as "?".
+    bool Replaced() const { return m_replaced; }
 
 private:
     std::string& m_bytes;
+    bool m_replaced = false;
+};
+
+// The byte stream under the text stream: nothing reaches it.
+class NullSink : public wxOutputStream
+{
+protected:
+    size_t OnSysWrite(const void*, size_t size) override { return size; }
 };
 
 // 0 is the platform's own line end, LF here; a value outside 0 to 3 (a
@@ -142,10 +167,9 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
     GeneratedOutput result;
     result.path = OutputPath(doc, kind);
     const wxString base = OutputBaseName;
-    const unsigned long replacedBefore = Latin9Conv::ReplacedCount();
     {
-        StringSink sink(result.bytes);
-        wxTextOutputStream out(sink, StreamEol(doc.endOfLineMode), ResourceFileConv());
+        NullSink unused;
+        EncodingTextStream out(unused, StreamEol(doc.endOfLineMode), result.bytes);
         switch (kind) {
         case OutputKind::CppSource:
             filewriters::WriteCppSourceText(doc, out, base);
@@ -166,11 +190,10 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
             filewriters::WriteXrcFileText(doc, out, base);
             break;
         }
-        out.Flush();
+        result.replacedCharacters = out.Replaced();
     }
     if (kind == OutputKind::CppSource)
         filewriters::InsertHeaderFileName(result.bytes, base + "_pnx.h");
-    result.replacedCharacters = Latin9Conv::ReplacedCount() != replacedBefore;
     if (kind != OutputKind::CppSource && kind != OutputKind::CppHeader)
         result.problem = doc.bitmapLists->GetExportError();
     return result;

@@ -6,6 +6,9 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/EntryListItems.h"
+#include "items/LabelItems.h"
+#include "items/TextCtrlItem.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "model/FlagTable.h"
@@ -156,6 +159,25 @@ void AwkwardLabels(ResourceDocument& doc, const wxString& function)
     box->label = AwkwardLabel();
     AddControl<ButtonItem>(box, "ID_AWKWARD_BUTTON", AwkwardLabel());
     AddControl<RadioButtonItem>(box, "ID_AWKWARD_RADIO", AwkwardLabel());
+    AddControl<StaticTextItem>(box, "ID_AWKWARD_TEXT", AwkwardLabel());
+    auto* check = new CheckBoxItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_CHECK", 0, -1, -1, -1, -1, true, true,
+                                   AwkwardLabel(), true);
+    box->InsertChild(check, -1);
+    auto* text = new TextCtrlItem(box, 0, SizerGrow | SizerAll, 5, -1, "ID_AWKWARD_VALUE", 0, -1, -1, 200, 80,
+                                  false, false, AwkwardLabel());
+    text->SetStyle(TextCtrlItem::Styles().Parse("wxTE_MULTILINE"));
+    box->InsertChild(text, -1);
+    wxArrayString entries;
+    entries.Add(AwkwardLabel());
+    entries.Add("plain");
+    box->InsertChild(new RadioBoxItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_RADIO_BOX", 0, -1, -1, -1, -1, true,
+                                      true, AwkwardLabel(), entries), -1);
+    box->InsertChild(new ListBoxItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_LIST", 0, -1, -1, -1, -1, true, true,
+                                     entries), -1);
+    box->InsertChild(new ChoiceItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_CHOICE", 0, -1, -1, -1, -1, true, true,
+                                    entries), -1);
+    box->InsertChild(new ComboBoxItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_COMBO", 0, -1, -1, -1, -1, true, true,
+                                      entries), -1);
 }
 
 // Custom source of several lines in each language.
