@@ -4,6 +4,10 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
@@ -57,6 +61,23 @@ const UndoTypeInfo kUndoTypes[] = {
      nullptr, nullptr, false, false},
     {UndoBitmapListDeleted, Role::Recreating, UndoBitmapListAdded, desBitmapList, desBitmapLists, 0,
      &CreateItem<BitmapListResourceItem>, nullptr, false, true},
+    {UndoMenuBarAdded, Role::Removing, UndoMenuBarDeleted, desMenuBar, desMenuBars, 0,
+     nullptr, nullptr, false, false},
+    {UndoMenuBarDeleted, Role::Recreating, UndoMenuBarAdded, desMenuBar, desMenuBars, 0,
+     &CreateItem<MenuBarResourceItem>, nullptr, false, false},
+    // A menu entry stands in a menubar or, below a menu, in another entry.
+    {UndoMenuEntryAdded, Role::Removing, UndoMenuEntryDeleted, desMenuItem, desMenuBar, desMenuItem,
+     nullptr, nullptr, false, false},
+    {UndoMenuEntryDeleted, Role::Recreating, UndoMenuEntryAdded, desMenuItem, desMenuBar, desMenuItem,
+     &CreateItem<MenuEntryItem>, nullptr, false, false},
+    {UndoToolBarAdded, Role::Removing, UndoToolBarDeleted, desToolBar, desToolBars, 0,
+     nullptr, nullptr, false, false},
+    {UndoToolBarDeleted, Role::Recreating, UndoToolBarAdded, desToolBar, desToolBars, 0,
+     &CreateItem<ToolBarResourceItem>, nullptr, false, false},
+    {UndoToolAdded, Role::Removing, UndoToolDeleted, desToolBarItem, desToolBar, 0,
+     nullptr, nullptr, false, false},
+    {UndoToolDeleted, Role::Recreating, UndoToolAdded, desToolBarItem, desToolBar, 0,
+     &CreateItem<ToolItem>, nullptr, false, false},
 };
 
 const UndoTypeInfo* InfoOf(int type)

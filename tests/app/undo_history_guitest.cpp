@@ -9,7 +9,11 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
 #include "items/SizerItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
@@ -281,6 +285,11 @@ TEST_F(UndoHistoryTest, TheTreeFollowsEveryUndoAndRedo)
     auto listAt = [this](int i) { return static_cast<BitmapListResourceItem*>(doc->bitmapLists->GetChild(i)); };
     ResourceItem* dialogs = doc->dialogs.get();
     ResourceItem* lists = doc->bitmapLists.get();
+    ResourceItem* menuBars = doc->menuBars.get();
+    ResourceItem* toolBars = doc->toolBars.get();
+    auto menuBarAt = [this](int i) { return doc->menuBars->GetChild(i); };
+    auto toolBarAt = [this](int i) { return doc->toolBars->GetChild(i); };
+
     std::vector<Edit> edits = {
         {"Add wxButton",
          [&] {
@@ -324,6 +333,64 @@ TEST_F(UndoHistoryTest, TheTreeFollowsEveryUndoAndRedo)
              doc->bitmapLists->DeleteChildFromTree(listAt(0), tree);
          },
          [&] { return listAt(0); }, [&] { return lists; }},
+        {"Add menubar",
+         [&] {
+             auto* menuBar = new MenuBarResourceItem("MainMenu", menuBars);
+             doc->ShowNewItem(menuBars, menuBar, tree, 2, true);
+             ASSERT_TRUE(frame->PushUndo(UndoMenuBarAdded, menuBar, "Add menubar"));
+         },
+         [&] { return menuBars; }, [&] { return menuBars; }},
+        {"Add menu",
+         [&] {
+             auto* menu = new MenuEntryItem(menuBarAt(0));
+             menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
+             menu->SetLabel("&File");
+             menu->SetName("&File");
+             menuBarAt(0)->InsertChildInTree(menu, tree, -1, nullptr);
+             auto* entry = new MenuEntryItem(menu);
+             menu->InsertChildInTree(entry, tree, -1, nullptr);
+             ASSERT_TRUE(frame->PushUndo(UndoMenuEntryAdded, menu, "Add menu"));
+         },
+         [&] { return menuBarAt(0); }, [&] { return menuBarAt(0); }},
+        {"Delete menu entry",
+         [&] {
+             ResourceItem* menu = menuBarAt(0)->GetChild(0);
+             ASSERT_TRUE(frame->PushUndo(UndoMenuEntryDeleted, menu->GetChild(0), "Delete menu entry"));
+             menu->DeleteChildFromTree(menu->GetChild(0), tree);
+         },
+         [&] { return menuBarAt(0)->GetChild(0); }, [&] { return menuBarAt(0)->GetChild(0); }},
+        {"Add toolbar",
+         [&] {
+             auto* toolBar = new ToolBarResourceItem("MainTools", toolBars);
+             doc->ShowNewItem(toolBars, toolBar, tree, 3, true);
+             ASSERT_TRUE(frame->PushUndo(UndoToolBarAdded, toolBar, "Add toolbar"));
+         },
+         [&] { return toolBars; }, [&] { return toolBars; }},
+        {"Add tool",
+         [&] {
+             auto* tool = new ToolItem(toolBarAt(0), desButtonItem, "Open");
+             toolBarAt(0)->InsertChildInTree(tool, tree, -1, nullptr);
+             ASSERT_TRUE(frame->PushUndo(UndoToolAdded, tool, "Add tool"));
+         },
+         [&] { return toolBarAt(0); }, [&] { return toolBarAt(0); }},
+        {"Delete tool",
+         [&] {
+             ASSERT_TRUE(frame->PushUndo(UndoToolDeleted, toolBarAt(0)->GetChild(0), "Delete tool"));
+             toolBarAt(0)->DeleteChildFromTree(toolBarAt(0)->GetChild(0), tree);
+         },
+         [&] { return toolBarAt(0); }, [&] { return toolBarAt(0); }},
+        {"Delete toolbar",
+         [&] {
+             ASSERT_TRUE(frame->PushUndo(UndoToolBarDeleted, toolBarAt(0), "Delete toolbar"));
+             doc->toolBars->DeleteChildFromTree(toolBarAt(0), tree);
+         },
+         [&] { return toolBars; }, [&] { return toolBars; }},
+        {"Delete menubar",
+         [&] {
+             ASSERT_TRUE(frame->PushUndo(UndoMenuBarDeleted, menuBarAt(0), "Delete menubar"));
+             doc->menuBars->DeleteChildFromTree(menuBarAt(0), tree);
+         },
+         [&] { return menuBars; }, [&] { return menuBars; }},
     };
 
     std::vector<std::string> states = {doc->SaveToBytes()};
@@ -351,7 +418,7 @@ TEST_F(UndoHistoryTest, TheTreeFollowsEveryUndoAndRedo)
         ASSERT_NO_FATAL_FAILURE(ExpectTreeShowsDocument(tree, doc));
         EXPECT_EQ(Selected(), edits[i].redoSelects());
     }
-    ExpectLabels("Undo: Delete bitmap list", "Redo: None");
+    ExpectLabels("Undo: Delete menubar", "Redo: None");
 }
 
 TEST_F(UndoHistoryTest, UndoOfADeletedBitmapExpandsItsList)

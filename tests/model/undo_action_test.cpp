@@ -8,10 +8,14 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
 #include "items/NotebookItem.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "items/StaticBitmapItems.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
@@ -55,10 +59,39 @@ BitmapListResourceItem* List(ResourceDocument& doc, int index)
     return static_cast<BitmapListResourceItem*>(doc.bitmapLists->GetChild(index));
 }
 
+MenuBarResourceItem* MenuBar(ResourceDocument& doc, int index)
+{
+    return static_cast<MenuBarResourceItem*>(doc.menuBars->GetChild(index));
+}
+
+ToolBarResourceItem* ToolBar(ResourceDocument& doc, int index)
+{
+    return static_cast<ToolBarResourceItem*>(doc.toolBars->GetChild(index));
+}
+
+MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label, int index = -1)
+{
+    auto* entry = new MenuEntryItem(parent);
+    entry->SetType(desMenuItem, subKind, 0);
+    entry->SetLabel(label);
+    entry->SetName(label);
+    parent->InsertChild(entry, index);
+    return entry;
+}
+
+ToolItem* AddTool(ToolBarResourceItem* toolBar, int subKind, const wxString& name, int index = -1)
+{
+    auto* tool = new ToolItem(toolBar, subKind, name);
+    toolBar->InsertChild(tool, index);
+    return tool;
+}
+
 // Dialogs: "First" (buttons OK and Cancel, a spacer, a nested box with
 // Help); "Pages" (a notebook whose page shows First, a static bitmap showing
 // Icons[2]); "Last" (empty). Bitmap lists: Icons (four bitmaps, the first
-// shown nowhere) and Extra (one).
+// shown nowhere) and Extra (one). Menubar "MainMenu": the menus File (Open
+// with Icons[1], Quit) and Help (About). Toolbar "MainTools": a button with
+// Icons[3], a separator.
 std::unique_ptr<ResourceDocument> MakeDocument()
 {
     auto doc = std::make_unique<ResourceDocument>();
@@ -92,6 +125,18 @@ std::unique_ptr<ResourceDocument> MakeDocument()
     pagesRoot->InsertChild(picture, -1);
 
     doc->AddDialog("Last", nullptr);
+
+    auto* menuBar = new MenuBarResourceItem("MainMenu", doc->menuBars.get());
+    doc->menuBars->InsertChild(menuBar, -1);
+    MenuEntryItem* file = AddEntry(menuBar, desMenuItemSubMenu, "&File");
+    AddEntry(file, desMenuItemNormal, "&Open")->SetBitmap(icons->GetBitmap(1));
+    AddEntry(file, desMenuItemNormal, "&Quit");
+    AddEntry(AddEntry(menuBar, desMenuItemSubMenu, "&Help"), desMenuItemNormal, "&About");
+
+    auto* toolBar = new ToolBarResourceItem("MainTools", doc->toolBars.get());
+    doc->toolBars->InsertChild(toolBar, -1);
+    AddTool(toolBar, desButtonItem, "Close")->SetBitmap(icons->GetBitmap(3));
+    AddTool(toolBar, desSpaceItem, "Separator");
     return doc;
 }
 
@@ -156,6 +201,49 @@ const UndoCase kCases[] = {
          doc.bitmapLists->DeleteChild(list);
          return nullptr;
      }},
+    {"MenuBarAdded", UndoMenuBarAdded, &NoItem,
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
+         auto* menuBar = new MenuBarResourceItem("SecondMenu", doc.menuBars.get());
+         doc.menuBars->InsertChild(menuBar, 0);
+         AddEntry(menuBar, desMenuItemSubMenu, "&Edit");
+         return menuBar;
+     }},
+    {"MenuBarDeleted", UndoMenuBarDeleted, [](ResourceDocument& doc) -> ResourceItem* { return MenuBar(doc, 0); },
+     [](ResourceDocument& doc, ResourceItem* menuBar) -> ResourceItem* {
+         doc.menuBars->DeleteChild(menuBar);
+         return nullptr;
+     }},
+    {"MenuEntryAdded", UndoMenuEntryAdded, &NoItem,
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
+         return AddEntry(MenuBar(doc, 0)->GetChild(0), desMenuItemCheckable, "&Wrap", 1);
+     }},
+    {"MenuEntryDeleted", UndoMenuEntryDeleted,
+     [](ResourceDocument& doc) -> ResourceItem* { return MenuBar(doc, 0)->GetChild(0)->GetChild(0); },
+     [](ResourceDocument& doc, ResourceItem* entry) -> ResourceItem* {
+         entry->GetParent()->DeleteChild(entry);
+         return nullptr;
+     }},
+    {"ToolBarAdded", UndoToolBarAdded, &NoItem,
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
+         auto* toolBar = new ToolBarResourceItem("MoreTools", doc.toolBars.get());
+         doc.toolBars->InsertChild(toolBar, -1);
+         AddTool(toolBar, desButtonItem, "Print");
+         return toolBar;
+     }},
+    {"ToolBarDeleted", UndoToolBarDeleted, [](ResourceDocument& doc) -> ResourceItem* { return ToolBar(doc, 0); },
+     [](ResourceDocument& doc, ResourceItem* toolBar) -> ResourceItem* {
+         doc.toolBars->DeleteChild(toolBar);
+         return nullptr;
+     }},
+    {"ToolAdded", UndoToolAdded, &NoItem,
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
+         return AddTool(ToolBar(doc, 0), desToggleButtonItem, "Bold", 0);
+     }},
+    {"ToolDeleted", UndoToolDeleted, [](ResourceDocument& doc) -> ResourceItem* { return ToolBar(doc, 0)->GetChild(0); },
+     [](ResourceDocument& doc, ResourceItem* tool) -> ResourceItem* {
+         ToolBar(doc, 0)->DeleteChild(tool);
+         return nullptr;
+     }},
 };
 
 class UndoTypeTest : public ::testing::TestWithParam<UndoCase>
@@ -210,8 +298,10 @@ TEST(UndoTypes, TypeTableMatchesTheCodes)
         int inverse;
         char role;  // c content, a removing, r re-creating
     };
-    const Row rows[] = {{0, 0, 'c'}, {1, 2, 'a'}, {2, 1, 'r'}, {3, 3, 'c'},
-                        {4, 5, 'a'}, {5, 4, 'r'}, {6, 7, 'a'}, {7, 6, 'r'}};
+    const Row rows[] = {{0, 0, 'c'},   {1, 2, 'a'},   {2, 1, 'r'},   {3, 3, 'c'},   {4, 5, 'a'},
+                        {5, 4, 'r'},   {6, 7, 'a'},   {7, 6, 'r'},   {16, 17, 'a'}, {17, 16, 'r'},
+                        {18, 20, 'a'}, {20, 18, 'r'}, {21, 22, 'a'}, {22, 21, 'r'}, {23, 24, 'a'},
+                        {24, 23, 'r'}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
         EXPECT_TRUE(UndoAction::IsUsedType(row.type));
@@ -318,6 +408,41 @@ TEST(UndoSequences, DialogContentThenDialogDeleted)
     EXPECT_EQ(doc->SaveToBytes(), edited);
 }
 
+TEST(UndoSequences, MenuEntryDeletedThenItsMenuBarDeleted)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    const std::string original = doc->SaveToBytes();
+    UndoList undo, redo;
+    ResourceItem* help = MenuBar(*doc, 0)->GetChild(1);
+    undo.push_back(std::make_unique<UndoAction>(UndoMenuEntryDeleted, help->GetChild(0), "Delete"));
+    help->DeleteChild(help->GetChild(0));
+    undo.push_back(std::make_unique<UndoAction>(UndoMenuBarDeleted, MenuBar(*doc, 0), "Delete"));
+    doc->menuBars->DeleteChild(MenuBar(*doc, 0));
+    const std::string edited = doc->SaveToBytes();
+
+    // The older step's menu is inside the re-created menubar.
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), original);
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(redo, undo, *doc));
+    EXPECT_EQ(doc->SaveToBytes(), edited);
+}
+
+TEST(UndoSequences, RecreatedMenusAndToolsKeepTheirBitmaps)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    UndoList undo, redo;
+    undo.push_back(std::make_unique<UndoAction>(UndoMenuBarDeleted, MenuBar(*doc, 0), "Delete"));
+    doc->menuBars->DeleteChild(MenuBar(*doc, 0));
+    undo.push_back(std::make_unique<UndoAction>(UndoToolDeleted, ToolBar(*doc, 0)->GetChild(0), "Delete"));
+    ToolBar(*doc, 0)->DeleteChild(ToolBar(*doc, 0)->GetChild(0));
+
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    auto* open = static_cast<MenuEntryItem*>(MenuBar(*doc, 0)->GetChild(0)->GetChild(0));
+    auto* close = static_cast<ToolItem*>(ToolBar(*doc, 0)->GetChild(0));
+    EXPECT_EQ(open->GetBitmap(), List(*doc, 0)->GetBitmap(1));
+    EXPECT_EQ(close->GetBitmap(), List(*doc, 0)->GetBitmap(3));
+}
+
 TEST(UndoSequences, DeletedDialogThatANotebookPageShowsComesBack)
 {
     std::unique_ptr<ResourceDocument> doc = MakeDocument();
@@ -365,6 +490,10 @@ TEST(UndoFailures, UnreadableSnapshotsChangeNothing)
         {UndoBitmapContent, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0)->GetBitmap(0); }},
         {UndoBitmapDeleted, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0)->GetBitmap(0); }},
         {UndoBitmapListDeleted, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0); }},
+        {UndoMenuBarDeleted, [](ResourceDocument& d) -> ResourceItem* { return MenuBar(d, 0); }},
+        {UndoMenuEntryDeleted, [](ResourceDocument& d) -> ResourceItem* { return MenuBar(d, 0)->GetChild(0); }},
+        {UndoToolBarDeleted, [](ResourceDocument& d) -> ResourceItem* { return ToolBar(d, 0); }},
+        {UndoToolDeleted, [](ResourceDocument& d) -> ResourceItem* { return ToolBar(d, 0)->GetChild(0); }},
     };
     for (const Pick& pick : picks) {
         std::unique_ptr<ResourceDocument> doc = MakeDocument();
