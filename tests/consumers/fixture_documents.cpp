@@ -8,7 +8,11 @@
 #include "items/DialogResourceItem.h"
 #include "items/EntryListItems.h"
 #include "items/LabelItems.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
 #include "items/TextCtrlItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "model/FlagTable.h"
@@ -18,6 +22,7 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -128,6 +133,7 @@ void SizerKinds(ResourceDocument& doc, const wxString& prefix)
 // together with an alignment, and an alignment along a box's own direction.
 // The writers must leave out what the toolkit would reject. Built only with
 // PANELSMITH_CHECK_PENDING set, until the sizer writers filter these flags.
+// (The pending cases are faults of the item writers that the checks found.)
 void MixedSizerFlags(ResourceDocument& doc)
 {
     SizerItem* root = AddDialog(doc, "MixedFlagsFunc")->GetRootSizer();
@@ -180,6 +186,45 @@ void AwkwardLabels(ResourceDocument& doc, const wxString& function)
                                       entries), -1);
 }
 
+// A menubar and a toolbar whose texts are awkward, with a bitmap.
+void MenusAndTools(ResourceDocument& doc, const wxString& prefix)
+{
+    BitmapListResourceItem* list = doc.AddBitmapList(prefix + "ToolBitmaps", nullptr);
+    wxImage image(16, 15);
+    image.SetRGB(wxRect(0, 0, 16, 15), 30, 120, 200);
+    auto* picture = new BitmapItem("tool", list);
+    picture->SetImage(image);
+    list->InsertChild(picture, -1);
+
+    MenuBarResourceItem* bar = doc.AddMenuBar(prefix + "MenuBarFunc", nullptr, false);
+    auto* menu = new MenuEntryItem(bar);
+    menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
+    menu->SetLabel(AwkwardLabel());
+    menu->SetIdName("ID_AWKWARD_MENU");
+    bar->InsertChild(menu, -1);
+    auto* item = new MenuEntryItem(menu);
+    item->SetLabel(AwkwardLabel());
+    item->SetHelpText(AwkwardLabel());
+    item->SetIdName("ID_AWKWARD_ITEM");
+    item->SetShortcutKey("F5");
+    item->SetBitmap(picture);
+    menu->InsertChild(item, -1);
+
+    ToolBarResourceItem* tools = doc.AddToolBar(prefix + "ToolBarFunc", nullptr, false);
+    auto* tool = new ToolItem(tools, desButtonItem, "tool");
+    tool->SetIdName("ID_AWKWARD_TOOL");
+    tool->SetShortHelp(AwkwardLabel());
+    tool->SetLongHelp(AwkwardLabel());
+    tool->SetBitmap(picture);
+    tools->InsertChild(tool, -1);
+    auto* slot = new ToolItem(tools, desChoiceItem, "choice");
+    tools->InsertChild(slot, -1);
+    wxArrayString entries;
+    entries.Add(AwkwardLabel());
+    slot->SetControl(new ChoiceItem(slot, 0, 0, 0, -1, "ID_AWKWARD_TOOL_CHOICE", 0, -1, -1, 120, -1, false, true,
+                                    entries));
+}
+
 // Custom source of several lines in each language.
 void CustomSources(ResourceDocument& doc)
 {
@@ -197,6 +242,13 @@ const Fixture kFixtures[] = {
          Bitmaps(doc, "TranslatedBitmaps");
          SizerKinds(doc, "Translated");
          AwkwardLabels(doc, "TranslatedLabelsFunc");
+         // A translatable C++ literal with characters beyond ASCII is a
+         // narrow string that the program's locale must convert: in the C
+         // locale it comes out empty, which a menu asserts on. Built only
+         // with PANELSMITH_CHECK_PENDING set, until the literal writers
+         // give such text without the locale.
+         if (getenv("PANELSMITH_CHECK_PENDING"))
+             MenusAndTools(doc, "Translated");
      }},
     {"eol-crlf", "crlf.pnx",
      [](ResourceDocument& doc) {
@@ -204,6 +256,7 @@ const Fixture kFixtures[] = {
          CustomSources(doc);
          Bitmaps(doc, "CrLfBitmaps");
          AwkwardLabels(doc, "CrLfLabelsFunc");
+         MenusAndTools(doc, "CrLf");
      }},
     {"eol-cr", "cr.pnx",
      [](ResourceDocument& doc) {

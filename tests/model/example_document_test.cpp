@@ -13,6 +13,8 @@
 #include "items/GaugeSliderItems.h"
 #include "items/GridItem.h"
 #include "items/LabelItems.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
 #include "items/NotebookItem.h"
 #include "items/PanelItems.h"
 #include "items/SizerItem.h"
@@ -21,6 +23,8 @@
 #include "items/SplitterWindowItem.h"
 #include "items/StaticBitmapItems.h"
 #include "items/TextCtrlItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
 #include "items/TreeListItems.h"
 #include "model/FlagTable.h"
 #include "model/Groups.h"
@@ -201,6 +205,59 @@ void AddBooksDialog(ResourceDocument& doc)
     splitter->panes[1].Set(second);
 }
 
+MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label, const wxString& idName)
+{
+    auto* entry = new MenuEntryItem(parent);
+    entry->SetType(desMenuItem, subKind, 0);
+    entry->SetLabel(label);
+    // A separator's tree label is its kind, as the loader gives it.
+    entry->SetName(subKind == desMenuItemSeparator ? wxString("Menu separator") : label);
+    entry->SetIdName(idName);
+    parent->InsertChild(entry, -1);
+    return entry;
+}
+
+// A menubar with every kind of entry: menus, a submenu, plain, check and
+// radio items, a separator, a shortcut and a bitmap.
+void AddMenuBar(ResourceDocument& doc, BitmapItem* picture)
+{
+    MenuBarResourceItem* bar = doc.AddMenuBar("ExampleMenuBarFunc", nullptr, false);
+    MenuEntryItem* file = AddEntry(bar, desMenuItemSubMenu, "&File", "ID_FILE_MENU");
+    MenuEntryItem* open = AddEntry(file, desMenuItemNormal, "&Open", "ID_OPEN");
+    open->SetHelpText("Opens a file");
+    open->SetShortcutKey("O");
+    open->SetCtrl(true);
+    open->SetBitmap(picture);
+    AddEntry(file, desMenuItemSeparator, "", "");
+    MenuEntryItem* recent = AddEntry(file, desMenuItemSubMenu, "&Recent", "ID_RECENT_MENU");
+    AddEntry(recent, desMenuItemNormal, "First", "ID_RECENT_FIRST");
+    AddEntry(file, desMenuItemNormal, "&Quit", "wxID_EXIT");
+    MenuEntryItem* view = AddEntry(bar, desMenuItemSubMenu, "&View", "ID_VIEW_MENU");
+    AddEntry(view, desMenuItemCheckable, "&Toolbar", "ID_SHOW_TOOLBAR");
+    AddEntry(view, desMenuItemRadio, "&Small", "ID_SMALL");
+    AddEntry(view, desMenuItemRadio, "&Large", "ID_LARGE");
+}
+
+// A toolbar with buttons, a separator and an embedded text control.
+void AddToolBar(ResourceDocument& doc, BitmapItem* picture)
+{
+    ToolBarResourceItem* bar = doc.AddToolBar("ExampleToolBarFunc", nullptr, false);
+    auto* open = new ToolItem(bar, desButtonItem, "Open");
+    open->SetIdName("ID_OPEN");
+    open->SetShortHelp("Open");
+    open->SetBitmap(picture);
+    bar->InsertChild(open, -1);
+    auto* toggle = new ToolItem(bar, desToggleButtonItem, "Toggle");
+    toggle->SetIdName("ID_TOGGLE_TOOL");
+    toggle->SetBitmap(picture);
+    bar->InsertChild(toggle, -1);
+    bar->InsertChild(new ToolItem(bar, desSpaceItem, "Separator"), -1);
+    auto* slot = new ToolItem(bar, desTextCtrlItem, "Search");
+    bar->InsertChild(slot, -1);
+    auto* search = new TextCtrlItem(slot, 0, 0, 0, -1, "ID_SEARCH", 0, -1, -1, 100, -1, false, true, wxString());
+    slot->SetControl(search);
+}
+
 // A frame with the user's own control, which its templates create.
 void AddForeignFrame(ResourceDocument& doc)
 {
@@ -245,6 +302,8 @@ std::unique_ptr<ResourceDocument> BuildExampleDocument()
     AddForeignFrame(*doc);
     AddControlsDialog(*doc, frame);
     AddBooksDialog(*doc);
+    AddMenuBar(*doc, frame);
+    AddToolBar(*doc, frame);
     return doc;
 }
 
@@ -278,5 +337,7 @@ TEST(ExampleDocument, LoadsAndSavesToTheSameBytes)
     ASSERT_EQ(doc->bitmapLists->GetChildCount(), 1u);
     EXPECT_EQ(doc->bitmapLists->GetChild(0)->GetChildCount(), 2u);
     EXPECT_EQ(doc->dialogs->GetChildCount(), 7u);
+    EXPECT_EQ(doc->menuBars->GetChildCount(), 1u);
+    EXPECT_EQ(doc->toolBars->GetChildCount(), 1u);
     EXPECT_TRUE(doc->SaveToBytes() == ReadFileBytes(ExamplePath()));
 }
