@@ -95,6 +95,8 @@ void BitmapReference::Set(BitmapItem* bitmap)
     m_serial = bitmap ? bitmap->GetSerial() : 0;
     m_pendingList.clear();
     m_pendingIndex = -1;
+    m_lastList = bitmap ? bitmap->GetListName() : wxString();
+    m_lastIndex = bitmap ? bitmap->GetIndex() : -1;
 }
 
 void BitmapReference::SetPending(const wxString& listName, int index)
@@ -107,15 +109,21 @@ void BitmapReference::SetPending(const wxString& listName, int index)
 
 void BitmapReference::Resolve(const ResourceDocument& doc)
 {
-    if (m_pendingIndex == -1)
-        return;
+    wxString listName = m_pendingList;
+    int index = m_pendingIndex;
+    if (index == -1) {
+        if (!m_bitmap || Get() || m_lastIndex < 0)
+            return;
+        listName = m_lastList;
+        index = m_lastIndex;
+    }
     for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
         auto* list = static_cast<BitmapListResourceItem*>(child);
-        if (list->GetFunctionName() != m_pendingList)
+        if (list->GetFunctionName() != listName)
             continue;
         // The first list of that name decides, whether or not it holds the
         // position.
-        if (BitmapItem* bitmap = list->GetBitmap(m_pendingIndex))
+        if (BitmapItem* bitmap = list->GetBitmap(index))
             Set(bitmap);
         return;
     }
@@ -125,6 +133,8 @@ BitmapItem* BitmapReference::Get() const
 {
     if (!BitmapItem::IsAlive(m_bitmap, m_serial) || m_bitmap->GetIndex() < 0)
         return nullptr;
+    m_lastList = m_bitmap->GetListName();
+    m_lastIndex = m_bitmap->GetIndex();
     return m_bitmap;
 }
 

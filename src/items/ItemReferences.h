@@ -65,6 +65,9 @@ public:
     void SetPending(const wxString& listName, int index);
     const wxString& GetPendingList() const { return m_pendingList; }
     int GetPendingIndex() const { return m_pendingIndex; }
+    // Resolves a pending name; a bitmap that was resolved once and has since
+    // left its list (an undo removed it) is found again at the list and
+    // position where it was last seen, so that undo and redo bring it back.
     void Resolve(const ResourceDocument& doc);
 
     // The bitmap, or null when none is set or it is no longer in a list.
@@ -75,6 +78,8 @@ private:
     uint64_t m_serial = 0;
     wxString m_pendingList;
     int m_pendingIndex = -1;
+    mutable wxString m_lastList;  // where the bitmap was when last seen
+    mutable int m_lastIndex = -1;
 };
 
 // While a page or pane builds or writes the dialog it shows, the dialogs it

@@ -314,6 +314,13 @@ bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTr
     // The record holds references by name (pages, panes, bitmaps); without
     // this they would be dropped on the next save.
     item->ResolveReferences(doc);
+    // A bitmap or list that comes back is found again by the elements, menu
+    // entries and tools that showed it before it was removed.
+    if (item->GetKind() == desBitmap || item->GetKind() == desBitmapList) {
+        doc.dialogs->ResolveReferences(doc);
+        doc.toolBars->ResolveReferences(doc);
+        doc.menuBars->ResolveReferences(doc);
+    }
 
     if (!HasNode(tree, target))
         return true;

@@ -443,6 +443,35 @@ TEST(UndoSequences, RecreatedMenusAndToolsKeepTheirBitmaps)
     EXPECT_EQ(close->GetBitmap(), List(*doc, 0)->GetBitmap(3));
 }
 
+TEST(UndoSequences, ReferencesFollowABitmapThatUndoTakesAwayAndRedoBringsBack)
+{
+    // A bitmap is added, then shown by an element, a menu entry and a tool
+    // (edits that record no step); undoing the add removes it, redoing it
+    // re-creates it as a new object, which they must find again.
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    UndoList undo, redo;
+    BitmapListResourceItem* extra = List(*doc, 1);
+    BitmapItem* added = AddBitmap(extra, "added", 9);
+    undo.push_back(std::make_unique<UndoAction>(UndoBitmapAdded, added, "Add bitmap"));
+    auto* picture = static_cast<StaticBitmapItem*>(Dialog(*doc, 1)->GetRootSizer()->GetChild(1));
+    auto* open = static_cast<MenuEntryItem*>(MenuBar(*doc, 0)->GetChild(0)->GetChild(0));
+    auto* close = static_cast<ToolItem*>(ToolBar(*doc, 0)->GetChild(0));
+    picture->SetBitmap(added);
+    open->SetBitmap(added);
+    close->SetBitmap(added);
+    const std::string edited = doc->SaveToBytes();
+
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
+    EXPECT_EQ(picture->GetBitmap(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ApplyAll(redo, undo, *doc));
+    BitmapItem* back = List(*doc, 1)->GetBitmap(1);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(picture->GetBitmap(), back);
+    EXPECT_EQ(open->GetBitmap(), back);
+    EXPECT_EQ(close->GetBitmap(), back);
+    EXPECT_EQ(doc->SaveToBytes(), edited);
+}
+
 TEST(UndoSequences, DeletedDialogThatANotebookPageShowsComesBack)
 {
     std::unique_ptr<ResourceDocument> doc = MakeDocument();
