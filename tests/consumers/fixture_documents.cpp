@@ -272,6 +272,8 @@ const Fixture kFixtures[] = {
     {"names", "my.app.pnx", [](ResourceDocument& doc) { AddDialog(doc, "MyAppFunc"); }},
     {"names", "a-one.pnx", [](ResourceDocument& doc) { AddDialog(doc, "AOneFunc"); }},
     {"names", "a-two.pnx", [](ResourceDocument& doc) { AddDialog(doc, "ATwoFunc"); }},
+    // "--" may not stand in an XML comment, where the XRC file names it.
+    {"names", "two--dashes.pnx", [](ResourceDocument& doc) { AddDialog(doc, "TwoDashesFunc"); }},
     {"names", "d\xc3\xa9mo.pnx",
      [](ResourceDocument& doc) {
          Bitmaps(doc, "DemoBitmaps");
