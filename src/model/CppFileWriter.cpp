@@ -74,9 +74,13 @@ void InsertHeaderFileName(std::string& bytes, const wxString& headerName)
         name.assign(onDisk.data(), onDisk.length());
     else
         name = ToLatin9(headerName);
+    // The frame names it twice, before any text of the user or the items.
     const std::string marker = kHeaderNameMarker;
-    for (size_t at = bytes.find(marker); at != std::string::npos; at = bytes.find(marker, at + name.size()))
+    size_t at = 0;
+    for (int uses = 0; uses < 2 && (at = bytes.find(marker, at)) != std::string::npos; ++uses) {
         bytes.replace(at, marker.size(), name);
+        at += name.size();
+    }
 }
 
 void WriteCppSourceText(ResourceDocument& doc, wxTextOutputStream& out, const wxString& base)
