@@ -257,8 +257,7 @@ bool BitmapItem::DeclareId(wxArrayString& declared, int* value) const
     if (declared.Index(m_idName, true) != wxNOT_FOUND)
         return false;
     // The next automatic value, as the shared rule counts it.
-    wxArrayString probe = declared;
-    DeclareIdentifier(probe, "PNX_NEXT_AUTOMATIC_ID", -1, *value);
+    *value = NextAutomaticIdentifier(declared);
     declared.Add(m_idName);
     return true;
 }

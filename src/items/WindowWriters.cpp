@@ -7,6 +7,9 @@
 
 #include <wx/txtstrm.h>
 
+#include <string>
+#include <unordered_set>
+
 namespace {
 
 // ---- Language tokens ----------------------------------------------------------
@@ -355,23 +358,74 @@ const wxString kExplicitMark = "=";
 
 }  // namespace
 
+namespace {
+
+// The writers share one plain list of declared names per file. Searching it
+// for every identifier made large documents quadratic, so an index follows
+// the list: names are only ever appended while a file is written, and a
+// different or shorter list (the next file) makes it start over.
+struct DeclaredIndex
+{
+    const wxArrayString* list = nullptr;
+    size_t indexed = 0;
+    wxString last;
+    std::unordered_set<std::wstring> names;
+    int automatic = 0;
+};
+
+DeclaredIndex& IndexOf(const wxArrayString& declared)
+{
+    static DeclaredIndex index;
+    const bool stale = index.list != &declared || declared.size() < index.indexed ||
+                       (index.indexed > 0 && declared[index.indexed - 1] != index.last);
+    if (stale) {
+        index = DeclaredIndex();
+        index.list = &declared;
+    }
+    for (; index.indexed < declared.size(); ++index.indexed) {
+        const wxString& entry = declared[index.indexed];
+        index.names.insert(entry.ToStdWstring());
+        if (!entry.StartsWith(kExplicitMark))
+            ++index.automatic;
+    }
+    if (index.indexed > 0)
+        index.last = declared[index.indexed - 1];
+    return index;
+}
+
+}  // namespace
+
+void ResetDeclaredIdentifiers()
+{
+    static const wxArrayString none;
+    IndexOf(none);
+}
+
+bool IsIdentifierDeclared(const wxArrayString& declared, const wxString& name)
+{
+    const DeclaredIndex& index = IndexOf(declared);
+    return index.names.count(name.ToStdWstring()) > 0 ||
+           index.names.count((kExplicitMark + name).ToStdWstring()) > 0;
+}
+
+int NextAutomaticIdentifier(const wxArrayString& declared)
+{
+    return FirstAutomaticId + IndexOf(declared).automatic;
+}
+
 bool DeclareIdentifier(wxArrayString& declared, const wxString& name, int idValue, int& value)
 {
     if (name.empty() || name.StartsWith("wx"))
         return false;
-    if (declared.Index(name, true) != wxNOT_FOUND || declared.Index(kExplicitMark + name, true) != wxNOT_FOUND)
+    if (IsIdentifierDeclared(declared, name))
         return false;
     if (idValue != -1) {
         declared.Add(kExplicitMark + name);
         value = idValue;
         return true;
     }
-    int automatic = 0;
-    for (const wxString& entry : declared)
-        if (!entry.StartsWith(kExplicitMark))
-            ++automatic;
+    value = NextAutomaticIdentifier(declared);
     declared.Add(name);
-    value = FirstAutomaticId + automatic;
     return true;
 }
 

@@ -129,6 +129,13 @@ private:
 // Returns false when nothing is to be written, else sets value.
 // The list belongs to the file's writer and must only be used through this.
 bool DeclareIdentifier(wxArrayString& declared, const wxString& name, int idValue, int& value);
+// Whether a name is in the list already, with or without an explicit value.
+bool IsIdentifierDeclared(const wxArrayString& declared, const wxString& name);
+// The value the next automatic identifier of the list would take.
+int NextAutomaticIdentifier(const wxArrayString& declared);
+// Forgets the index of the last list; the whole-file writers call it when
+// they start a file.
+void ResetDeclaredIdentifiers();
 
 // The declaration line of an identifier constant in a language.
 wxString IdentifierConstantLine(CodeLanguage language, const wxString& name, int value);

@@ -1,6 +1,7 @@
 // The C++ source and header files: fixed text around the code that the
 // dialogs, menubars, toolbars and bitmap lists write.
 #include "model/FileWriterFrame.h"
+#include "items/WindowWriters.h"
 #include "model/FileWriters.h"
 
 #include "items/BitmapListsFolderItem.h"
@@ -134,6 +135,8 @@ bool WriteCppHeaderText(ResourceDocument& doc, wxTextOutputStream& out, const wx
     out << "\n";
 
     wxArrayString declared;
+
+    ResetDeclaredIdentifiers();
     out << "// Declare window functions\n\n";
     doc.dialogs->WriteCppHeaderDecls(out, declared);
     out << "// Declare menubar functions\n\n";

@@ -2,6 +2,7 @@
 // around the code that the dialogs, menubars, toolbars and bitmap lists
 // write. Python and C# put the bitmap functions last, Perl first.
 #include "model/FileWriterFrame.h"
+#include "items/WindowWriters.h"
 #include "model/FileWriters.h"
 
 #include "items/BitmapListsFolderItem.h"
@@ -56,6 +57,7 @@ void WritePythonText(ResourceDocument& doc, wxTextOutputStream& out, const wxStr
 
     int counter = doc.firstAutomaticId;
     wxArrayString declared;
+    ResetDeclaredIdentifiers();
     out << "# Window functions\n\n";
     doc.dialogs->WritePython(out, counter, declared);
     out << "# Menubar functions\n\n";
@@ -92,6 +94,7 @@ void WritePerlText(ResourceDocument& doc, wxTextOutputStream& out, const wxStrin
 
     int counter = doc.firstAutomaticId;
     wxArrayString declared;
+    ResetDeclaredIdentifiers();
     out << "# Bitmap functions\n\nuse Wx qw( wxNullBitmap wxBITMAP_TYPE_PNG );\n\n";
     doc.bitmapLists->WritePerl(out, counter, declared);
     out << "# Window functions\n\n";
@@ -114,6 +117,7 @@ void WriteCSharpText(ResourceDocument& doc, wxTextOutputStream& out, const wxStr
 
     int counter = doc.firstAutomaticId;
     wxArrayString declared;
+    ResetDeclaredIdentifiers();
     out << "   // Window functions\n\n";
     doc.dialogs->WriteCSharp(out, counter, declared);
     out << "    // Menubar functions\n\n";
