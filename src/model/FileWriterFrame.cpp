@@ -203,18 +203,18 @@ bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, w
 {
     // The toolkit's own log stays quiet: failures come back as values.
     wxLogNull quiet;
-    auto reportProblem = [&]() {
-        if (output.problem.empty())
-            return true;
+    // Without its PNG files the text would call bitmap functions that were
+    // never written: nothing is written, and the old file stays as it was.
+    if (!output.problem.empty()) {
         if (error)
             *error = output.problem;
         return false;
-    };
+    }
     if (onlyWhenChanged && FileHolds(output.path, output.bytes))
-        return reportProblem();
+        return true;
     wxString why;
     if (WriteFileAtomically(output.path, output.bytes, &why))
-        return reportProblem();
+        return true;
     if (error) {
         *error = wxString::Format(_("Could not write file %s\nto disk. Disk write error."), output.path);
         if (!why.empty())

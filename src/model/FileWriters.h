@@ -48,9 +48,9 @@ wxString OutputPath(const ResourceDocument& doc, OutputKind kind);
 // lists export beside the resource file (not for C++, which embeds them).
 GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind);
 // Writes a generated file safely. With onlyWhenChanged an existing file that
-// already holds exactly these bytes is left alone (contents and time). The
-// file is written even when the output has a problem; the result is then
-// false with the problem as the message.
+// already holds exactly these bytes is left alone (contents and time). An
+// output with a problem is not written (its text would call bitmap functions
+// that were never written); the result is then false with the problem.
 bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error);
 
 // The writers. Each returns false with the message when the file could not

@@ -137,12 +137,13 @@ run "$dir/demo.pnx" -c
 expect_failure "blocked output" "$dir" "demo.pnx demo_pnx.cpp "
 grep -q "Could not write file $dir/demo_pnx.cpp" "$work/stderr" || fail "blocked output: message $(cat "$work/stderr")"
 
-# A file where the PNG directory belongs: the module is complete but its
-# bitmaps are missing, and the run says so.
+# A file where the PNG directory belongs: the module would call bitmap
+# functions that were never written, so none is written and the run says so.
 dir=$(project pngblocked)
 echo "in the way" >"$dir/demo_pnx"
 run "$dir/demo.pnx" -p
 [ "$rc" -ne 0 ] || fail "blocked PNG directory: exit status 0"
+[ ! -e "$dir/demo_pnx.py" ] || fail "blocked PNG directory: a broken module was written"
 [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "blocked PNG directory: stderr $(cat "$work/stderr")"
 grep -q "demo_pnx" "$work/stderr" || fail "blocked PNG directory: message $(cat "$work/stderr")"
 

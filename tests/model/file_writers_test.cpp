@@ -638,8 +638,9 @@ TEST(FileWriters, BitmapsThatCannotBeExportedMakeTheWriteFail)
         wxString error;
         EXPECT_FALSE(w.first(*doc, &error));
         EXPECT_TRUE(error.Contains(dir + "/demo_pnx")) << error;
-        // The text itself is complete and written.
-        EXPECT_TRUE(wxFileName::FileExists(dir + "/demo_pnx." + w.second));
+        // The text would call bitmap functions that were never written, so
+        // it is not written at all.
+        EXPECT_FALSE(wxFileName::FileExists(dir + "/demo_pnx." + w.second));
     }
     // C++ embeds the images and needs no directory.
     wxString error;
