@@ -80,10 +80,13 @@ void WritePerlText(ResourceDocument& doc, wxTextOutputStream& out, const wxStrin
     WriteScriptCustomSource(out, doc.perlCustomSource);
     out << kPerlStandardImports;
 
-    // Every style name a dialog or a control in a toolbar uses, each once.
+    // Every style name a dialog or a control in a toolbar uses, each once,
+    // and the stock identifiers of menu entries: generated Perl spells them
+    // bare, which "use strict" refuses unless they are imported.
     wxArrayString styles;
     doc.dialogs->CollectStyleNames(styles);
     doc.toolBars->CollectStyleNames(styles);
+    doc.menuBars->CollectStyleNames(styles);
     if (!styles.empty()) {
         out << "use Wx qw( ";
         for (const wxString& name : styles)

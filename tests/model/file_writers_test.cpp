@@ -5,8 +5,11 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
 
 #include "model/Groups.h"
+#include "model/Latin9.h"
 #include "model/OutputSettings.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -617,6 +620,29 @@ TEST(FileWriters, SourceNamesItsHeaderAsTheFileSystemSpellsIt)
     std::string text = GenerateOutput(*doc, OutputKind::CppHeader).bytes;
     EXPECT_NE(text.find("#ifndef __PNX_d_mo_H__\n"), std::string::npos);
     EXPECT_NE(text.find("from file: d\xe9mo.pnx\n"), std::string::npos);
+}
+
+TEST(FileWriters, PerlImportsTheStockIdentifiersOfMenuEntries)
+{
+    // Perl spells a stock identifier bare; under "use strict" the file only
+    // compiles when it imports the name.
+    wxString dir = TempDir();
+    auto doc = NamedDocument(dir + "/menus.pnx");
+    auto* menuBar = new MenuBarResourceItem("MainMenu", doc->menuBars.get());
+    doc->menuBars->InsertChild(menuBar, -1);
+    auto* file = new MenuEntryItem(menuBar);
+    file->SetType(desMenuItem, desMenuItemSubMenu, 0);
+    file->SetLabel("&File");
+    menuBar->InsertChild(file, -1);
+    auto* open = new MenuEntryItem(file);
+    open->SetType(desMenuItem, desMenuItemNormal, 0);
+    open->SetLabel("&Open");
+    open->SetIdName("wxID_OPEN");
+    file->InsertChild(open, -1);
+
+    GeneratedOutput perl = GenerateOutput(*doc, OutputKind::Perl);
+    wxString text = FromLatin9(perl.bytes);
+    EXPECT_TRUE(text.Contains("use Wx qw( wxID_OPEN );")) << text;
 }
 
 TEST(FileWriters, BitmapsThatCannotBeExportedMakeTheWriteFail)
