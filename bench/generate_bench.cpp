@@ -11,7 +11,7 @@
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "items/TextCtrlItem.h"
-#include "model/FileWriters.h"
+#include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 
 #include <benchmark/benchmark.h>

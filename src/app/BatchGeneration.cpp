@@ -1,7 +1,7 @@
 #include "app/BatchGeneration.h"
 
 #include "app/CommandLine.h"
-#include "model/FileWriters.h"
+#include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/filename.h>

@@ -3,7 +3,6 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/WindowWriters.h"
-#include "model/OutputSettings.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "model/SafePath.h"
@@ -213,18 +212,18 @@ int BitmapItem::GetIndex() const
     return GetParent() ? GetParent()->IndexOf(this) : -1;
 }
 
-wxString BitmapItem::GetPngPath() const
+wxString BitmapItem::GetPngPath(const CodeOptions& options) const
 {
-    return OutputBaseName + "_pnx/" + GetListName() + wxString::Format("_%d.png", GetIndex());
+    return options.baseName + "_pnx/" + GetListName() + wxString::Format("_%d.png", GetIndex());
 }
 
-wxString BitmapItem::GetPngFullPath() const
+wxString BitmapItem::GetPngFullPath(const CodeOptions& options) const
 {
-    return BitmapListsFolderItem::PngDirectory() + wxFILE_SEP_PATH + GetListName() +
+    return BitmapListsFolderItem::PngDirectory(options) + wxFILE_SEP_PATH + GetListName() +
            wxString::Format("_%d.png", GetIndex());
 }
 
-bool BitmapItem::WritePngFile() const
+bool BitmapItem::WritePngFile(const CodeOptions& options) const
 {
     // The list's name becomes a file name: it must stay in the directory.
     if (!IsPlainIdentifier(GetListName()) || GetIndex() < 0 || !m_image.IsOk())
@@ -236,99 +235,70 @@ bool BitmapItem::WritePngFile() const
         return false;
     std::string bytes(png.GetSize(), '\0');
     png.CopyTo(&bytes[0], bytes.size());
-    return WriteFileAtomically(GetPngFullPath(), bytes, nullptr);
+    return WriteFileAtomically(GetPngFullPath(options), bytes, nullptr);
 }
 
 // Identifier constants.
 
-bool BitmapItem::DeclareId(wxArrayString& declared, int* value) const
+bool BitmapItem::DeclareId(DeclaredNames& declared, int* value) const
 {
     if (!m_useId || m_idName.empty())
         return false;
     // Declared once per file under the rule the controls follow, so that a
     // name shared with a control (or another bitmap) is not defined twice.
     if (!m_idName.StartsWith("wx"))
-        return DeclareIdentifier(declared, m_idName, m_idValue, *value);
+        return declared.Declare(m_idName, m_idValue, value);
     // That rule leaves "wx" names to the toolkit; a bitmap's is its own.
     if (m_idValue != -1) {
         *value = m_idValue;
         return true;
     }
-    if (declared.Index(m_idName, true) != wxNOT_FOUND)
-        return false;
-    // The next automatic value, as the shared rule counts it.
-    *value = NextAutomaticIdentifier(declared);
-    declared.Add(m_idName);
-    return true;
+    return declared.DeclareAutomatic(m_idName, value);
 }
 
-bool BitmapItem::WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared) const
+bool BitmapItem::Write(CodeContext& ctx)
 {
-    int value;
-    if (DeclareId(declared, &value))
-        out << IdentifierConstantLine(language, m_idName, value);
-    return true;
-}
-
-bool BitmapItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
-{
-    return WriteIdConstant(CodeLanguage::Cpp, out, declared);
-}
-
-bool BitmapItem::WritePythonIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    return WriteIdConstant(CodeLanguage::Python, out, declared);
-}
-
-bool BitmapItem::WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    return WriteIdConstant(CodeLanguage::CSharp, out, declared);
-}
-
-bool BitmapItem::WritePerlIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    return WriteIdConstant(CodeLanguage::Perl, out, declared);
-}
-
-// Bodies of the list function's branches.
-
-bool BitmapItem::WritePython(wxTextOutputStream& out, int&, wxArrayString&)
-{
-    out << "        return wx.Image( \"" << GetPngPath() << "\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
-    return WritePngFile();
-}
-
-bool BitmapItem::WriteCSharp(wxTextOutputStream& out, int&, wxArrayString&)
-{
-    out << "        {\n"
-        << "             wx.Image image = new wx.Image( \"" << GetPngPath() << "\" );\n"
-        << "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
-        << "             return bitmap;\n"
-        << "        }\n";
-    return WritePngFile();
-}
-
-bool BitmapItem::WritePerl(wxTextOutputStream& out, int&, wxArrayString&)
-{
-    out << "        my( $bitmap ) = Wx::Bitmap->new( \"" << GetPngPath() << "\", wxBITMAP_TYPE_PNG );\n"
-        << "        return $bitmap;\n";
-    return WritePngFile();
-}
-
-bool BitmapItem::WriteXrc(wxTextOutputStream&, int)
-{
-    return WritePngFile();
-}
-
-bool BitmapItem::WriteCpp(wxTextOutputStream& out, int&)
-{
-    if (!m_image.IsOk())
+    switch (ctx.part) {
+    case CodePart::Declarations: {
+        int value;
+        if (DeclareId(ctx.declared, &value))
+            ctx.out << IdentifierConstantLine(ctx.language, m_idName, value);
         return true;
-    if (CountColours(m_image, kMaxXpmColours) <= kMaxXpmColours)
-        WriteCppXpm(out);
-    else
-        WriteCppRaw(out);
-    return true;
+    }
+    case CodePart::SourceDeclarations:
+        return true;
+    case CodePart::Xrc:
+        return WritePngFile(ctx.options);
+    case CodePart::Code:
+        break;
+    }
+    wxTextOutputStream& out = ctx.out;
+    const wxString path = GetPngPath(ctx.options);
+    switch (ctx.language) {
+    case CodeLanguage::Cpp:
+        if (!m_image.IsOk())
+            return true;
+        if (CountColours(m_image, kMaxXpmColours) <= kMaxXpmColours)
+            WriteCppXpm(out);
+        else
+            WriteCppRaw(out);
+        return true;
+    case CodeLanguage::Python:
+        out << "        return wx.Image( \"" << path << "\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
+        break;
+    case CodeLanguage::CSharp:
+        out << "        {\n"
+            << "             wx.Image image = new wx.Image( \"" << path << "\" );\n"
+            << "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
+            << "             return bitmap;\n"
+            << "        }\n";
+        break;
+    case CodeLanguage::Perl:
+        out << "        my( $bitmap ) = Wx::Bitmap->new( \"" << path << "\", wxBITMAP_TYPE_PNG );\n"
+            << "        return $bitmap;\n";
+        break;
+    }
+    return WritePngFile(ctx.options);
 }
 
 void BitmapItem::WriteCppRaw(wxTextOutputStream& out) const

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-enum class CodeLanguage;
+struct CodeOptions;
 
 class BitmapItem : public ResourceItem
 {
@@ -29,23 +29,18 @@ public:
     // record cannot be read.
     bool Reload(RecordReader& in);
 
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WritePythonIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WritePerlIds(wxTextOutputStream& out, wxArrayString& declared) override;
+    // Code: the branch body of the list function (C++ embeds the image,
+    // the others load the exported PNG file, written here); Declarations:
+    // the identifier constant; Xrc: the PNG file only.
+    bool Write(CodeContext& ctx) override;
 
     // The relative path by which generated code names the exported file
     // ("base_pnx/List_2.png"), and the full path at which it is written.
-    wxString GetPngPath() const;
-    wxString GetPngFullPath() const;
+    wxString GetPngPath(const CodeOptions& options) const;
+    wxString GetPngFullPath(const CodeOptions& options) const;
     // Writes the PNG file; false when it cannot be written or the list's
     // name is not fit to be a file name.
-    bool WritePngFile() const;
+    bool WritePngFile(const CodeOptions& options) const;
 
     // The function name of the list that holds the bitmap, and the position
     // in it (-1 when it stands in no list).
@@ -79,8 +74,7 @@ public:
 private:
     bool ReadImage(RecordReader& in, wxString* name, wxImage* image);
     // Whether to write the identifier constant, and its value.
-    bool DeclareId(wxArrayString& declared, int* value) const;
-    bool WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared) const;
+    bool DeclareId(DeclaredNames& declared, int* value) const;
     void WriteCppXpm(wxTextOutputStream& out) const;
     void WriteCppRaw(wxTextOutputStream& out) const;
 

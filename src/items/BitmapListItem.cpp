@@ -1,14 +1,17 @@
 #include "items/BitmapListItem.h"
 
 #include "items/BitmapItem.h"
+#include "codegen/CodeContext.h"
 #include "model/Record.h"
 
 #include <wx/txtstrm.h>
 
+#include <iterator>
+
 namespace {
 
-// The shape of one list function per language. %s in the opening is the
-// function name; %d and %s in the branches are the position and the ID name.
+// The shape of one list function per language: {F} the function name, {I}
+// a bitmap's position, {id} its identifier name.
 struct FunctionForm
 {
     const char* opening;
@@ -18,32 +21,35 @@ struct FunctionForm
     const char* closing;
 };
 
+// One form per language, in the order of CodeLanguage.
 const FunctionForm kForms[] = {
     // C++
-    {"wxBitmap %s( size_t index )\n{\n",
-     "    if (index == %d)\n    {\n",
-     "    if ((index == %d) ||\n        (index == %s))\n    {\n",
+    {"wxBitmap {F}( size_t index )\n{\n",
+     "    if (index == {I})\n    {\n",
+     "    if ((index == {I}) ||\n        (index == {id}))\n    {\n",
      "        return bitmap;\n    }\n",
      "    return wxNullBitmap;\n}\n\n"},
     // Python
-    {"\ndef %s( index ):\n",
-     "    if index == %d:\n",
-     "    if (index == %d) or (index == %s):\n",
+    {"\ndef {F}( index ):\n",
+     "    if index == {I}:\n",
+     "    if (index == {I}) or (index == {id}):\n",
      "",
      "    return wx.NullBitmap\n"},
     // C#
-    {"    \n    public static wx.Bitmap %s( int index )\n    {\n",
-     "        if (index == %d)\n",
-     "        if ((index == %d) ||\n            (index == %s))\n",
+    {"    \n    public static wx.Bitmap {F}( int index )\n    {\n",
+     "        if (index == {I})\n",
+     "        if ((index == {I}) ||\n            (index == {id}))\n",
      "",
      "        return new wx.Bitmap();\n    }\n"},
     // Perl
-    {"\nsub %s {\n",
-     "    if ($_[0] == %d) {\n",
-     "    if (($_[0] == %d) ||\n        ($_[0] == $%s)) {\n",
+    {"\nsub {F} {\n",
+     "    if ($_[0] == {I}) {\n",
+     "    if (($_[0] == {I}) ||\n        ($_[0] == ${id})) {\n",
      "    }\n",
      "    wxNullBitmap;\n}\n"},
 };
+
+static_assert(std::size(kForms) == kCodeLanguageCount, "one form per language");
 
 }  // namespace
 
@@ -84,25 +90,21 @@ bool BitmapListResourceItem::IsFunctionNameFree(const wxString& name) const
     return ResourceItem::IsFunctionNameFree(name) && m_functionName != name;
 }
 
-bool BitmapListResourceItem::WriteFunction(wxTextOutputStream& out, Language language, int& counter,
-                                           wxArrayString& declared)
+bool BitmapListResourceItem::WriteFunction(CodeContext& ctx)
 {
-    const FunctionForm& form = kForms[language];
+    const FunctionForm& form = kForms[static_cast<int>(ctx.language)];
+    wxTextOutputStream& out = ctx.out;
     bool ok = true;
-    out << wxString::Format(form.opening, m_functionName);
+    out << FillCodeTemplate(form.opening, {{"F", m_functionName}});
     int index = 0;
     for (ResourceItem* child : GetChildren()) {
         auto* bitmap = static_cast<BitmapItem*>(child);
+        const wxString position = wxString::Format("%d", index);
         if (bitmap->GetUseId() && !bitmap->GetIdName().empty())
-            out << wxString::Format(form.idBranch, index, bitmap->GetIdName());
+            out << FillCodeTemplate(form.idBranch, {{"I", position}, {"id", bitmap->GetIdName()}});
         else
-            out << wxString::Format(form.plainBranch, index);
-        switch (language) {
-        case Cpp: ok = bitmap->WriteCpp(out, counter) && ok; break;
-        case Python: ok = bitmap->WritePython(out, counter, declared) && ok; break;
-        case CSharp: ok = bitmap->WriteCSharp(out, counter, declared) && ok; break;
-        case Perl: ok = bitmap->WritePerl(out, counter, declared) && ok; break;
-        }
+            out << FillCodeTemplate(form.plainBranch, {{"I", position}});
+        ok = bitmap->Write(ctx) && ok;
         out << form.afterBody;
         ++index;
     }
@@ -112,33 +114,19 @@ bool BitmapListResourceItem::WriteFunction(wxTextOutputStream& out, Language lan
     return ok;
 }
 
-bool BitmapListResourceItem::WriteCpp(wxTextOutputStream& out, int& counter)
+bool BitmapListResourceItem::Write(CodeContext& ctx)
 {
-    wxArrayString unused;
-    return WriteFunction(out, Cpp, counter, unused);
-}
-
-bool BitmapListResourceItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
-{
-    ResourceItem::WriteCppHeaderDecls(out, declared);
-    out << "wxBitmap " << m_functionName << "( size_t index );\n\n";
-    return true;
-}
-
-bool BitmapListResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    ResourceItem::WritePythonIds(out, declared);
-    return WriteFunction(out, Python, counter, declared);
-}
-
-bool BitmapListResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    ResourceItem::WriteCSharpIds(out, declared);
-    return WriteFunction(out, CSharp, counter, declared);
-}
-
-bool BitmapListResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    ResourceItem::WritePerlIds(out, declared);
-    return WriteFunction(out, Perl, counter, declared);
+    switch (ctx.part) {
+    case CodePart::Declarations:
+        WriteChildren(ctx);
+        if (ctx.Is(CodeLanguage::Cpp))
+            ctx.out << "wxBitmap " << m_functionName << "( size_t index );\n\n";
+        return true;
+    case CodePart::Code:
+        if (!ctx.Is(CodeLanguage::Cpp))
+            ctx.WriteChildrenIn(*this, CodePart::Declarations);
+        return WriteFunction(ctx);
+    default:
+        return ResourceItem::Write(ctx);
+    }
 }

@@ -15,11 +15,10 @@ public:
 
     bool Save(RecordWriter& out) const override;
 
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    // Code: the list function (the other languages declare the bitmaps'
+    // identifier constants first); Declarations: the constants and, in the
+    // C++ header, the prototype. False when a PNG file could not be written.
+    bool Write(CodeContext& ctx) override;
     bool IsFunctionNameFree(const wxString& name) const override;
 
     const wxString& GetFunctionName() const { return m_functionName; }
@@ -31,8 +30,7 @@ public:
     BitmapItem* GetBitmap(int index) const;
 
 private:
-    enum Language { Cpp, Python, CSharp, Perl };
-    bool WriteFunction(wxTextOutputStream& out, Language language, int& counter, wxArrayString& declared);
+    bool WriteFunction(CodeContext& ctx);
 
     wxString m_functionName;
 };

@@ -1,7 +1,7 @@
 #include "items/BitmapListsFolderItem.h"
 
 #include "items/BitmapListItem.h"
-#include "model/OutputSettings.h"
+#include "codegen/CodeContext.h"
 #include "model/SafePath.h"
 
 #include <wx/filefn.h>
@@ -19,15 +19,15 @@ BitmapListsFolderItem::BitmapListsFolderItem(RecordReader& in, ResourceItem* par
 {
 }
 
-wxString BitmapListsFolderItem::PngDirectory()
+wxString BitmapListsFolderItem::PngDirectory(const CodeOptions& options)
 {
-    const wxString name = OutputBaseName + "_pnx";
-    if (OutputDirectory.empty())
+    const wxString name = options.baseName + "_pnx";
+    if (options.directory.empty())
         return name;
-    return OutputDirectory + wxFILE_SEP_PATH + name;
+    return options.directory + wxFILE_SEP_PATH + name;
 }
 
-bool BitmapListsFolderItem::PreparePngDirectory(wxString* error) const
+bool BitmapListsFolderItem::PreparePngDirectory(const CodeOptions& options, wxString* error) const
 {
     auto fail = [&](const wxString& why) {
         if (error)
@@ -45,10 +45,10 @@ bool BitmapListsFolderItem::PreparePngDirectory(wxString* error) const
                 _("The bitmap list name \"%s\" cannot be used as a file name: use letters, digits and underscores only."),
                 name));
     }
-    if (!IsBareFileName(OutputBaseName + "_pnx"))
-        return fail(wxString::Format(_("The name \"%s\" cannot be used as a directory name."), OutputBaseName));
+    if (!IsBareFileName(options.baseName + "_pnx"))
+        return fail(wxString::Format(_("The name \"%s\" cannot be used as a directory name."), options.baseName));
 
-    const wxString dir = PngDirectory();
+    const wxString dir = PngDirectory(options);
     wxLogNull noLog;
     if (!wxDirExists(dir)) {
         if (wxFileName::Exists(dir))
@@ -61,37 +61,21 @@ bool BitmapListsFolderItem::PreparePngDirectory(wxString* error) const
     return true;
 }
 
-template <class Write>
-bool BitmapListsFolderItem::ExportAndWrite(Write write)
+bool BitmapListsFolderItem::Write(CodeContext& ctx)
 {
+    // C++ embeds the images.
+    const bool exports = ctx.Is(CodePart::Xrc) || (ctx.Is(CodePart::Code) && !ctx.Is(CodeLanguage::Cpp));
+    if (!exports)
+        return FolderItem::Write(ctx);
     m_exportError.clear();
     if (GetChildren().empty())
         return true;
-    if (!PreparePngDirectory(&m_exportError))
-        return false;
-    if (!write()) {
-        m_exportError = wxString::Format(_("Could not write the bitmap files in \"%s\"."), PngDirectory());
-        return false;
+    bool ok = PreparePngDirectory(ctx.options, &m_exportError);
+    if (ok && !FolderItem::Write(ctx)) {
+        m_exportError = wxString::Format(_("Could not write the bitmap files in \"%s\"."), PngDirectory(ctx.options));
+        ok = false;
     }
-    return true;
-}
-
-bool BitmapListsFolderItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return ExportAndWrite([&] { return FolderItem::WritePython(out, counter, declared); });
-}
-
-bool BitmapListsFolderItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return ExportAndWrite([&] { return FolderItem::WriteCSharp(out, counter, declared); });
-}
-
-bool BitmapListsFolderItem::WriteXrc(wxTextOutputStream& out, int indent)
-{
-    return ExportAndWrite([&] { return FolderItem::WriteXrc(out, indent); });
-}
-
-bool BitmapListsFolderItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return ExportAndWrite([&] { return FolderItem::WritePerl(out, counter, declared); });
+    if (!ok)
+        ctx.ReportExportError(m_exportError);
+    return ok;
 }

@@ -8,34 +8,33 @@
 
 #include "model/Groups.h"
 
+struct CodeOptions;
+
 class BitmapListsFolderItem : public FolderItem
 {
 public:
     explicit BitmapListsFolderItem(ResourceItem* parent = nullptr);
     BitmapListsFolderItem(RecordReader& in, ResourceItem* parent);
 
-    // Each returns false, having written nothing, when the export directory
-    // cannot be made or a list's name is not fit to be a file name; false
-    // as well when a PNG file could not be written. GetExportError says why.
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    // The code of Python, C# and Perl and the XRC resource export PNG
+    // files. Returns false, having written nothing, when the export
+    // directory cannot be made or a list's name is not fit to be a file
+    // name; false as well when a PNG file could not be written. The reason
+    // goes to the context (and GetExportError).
+    bool Write(CodeContext& ctx) override;
 
     // True when there is no list, or when every list's function name is a
     // plain identifier and the export directory exists (made when missing).
     // A plain file in its place is never touched.
-    bool PreparePngDirectory(wxString* error = nullptr) const;
-    // The export directory: OutputDirectory joined with OutputBaseName + "_pnx".
-    static wxString PngDirectory();
+    bool PreparePngDirectory(const CodeOptions& options, wxString* error = nullptr) const;
+    // The export directory: the options' directory joined with the base
+    // name and "_pnx".
+    static wxString PngDirectory(const CodeOptions& options);
 
     // The reason of the last failed write; empty after a write that worked.
     const wxString& GetExportError() const { return m_exportError; }
 
 private:
-    // Prepares the directory, then runs the base writer.
-    template <class Write>
-    bool ExportAndWrite(Write write);
 
     wxString m_exportError;
 };

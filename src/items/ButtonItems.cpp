@@ -51,9 +51,9 @@ bool ButtonItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool ButtonItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool ButtonItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxButton");
+    XrcObject xrc(*this, ctx, "wxButton");
     xrc.Size().Common().Text("label", label);
     if (isDefault)
         xrc.Value("default", "1");
@@ -117,9 +117,9 @@ bool RadioButtonItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool RadioButtonItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool RadioButtonItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxRadioButton");
+    XrcObject xrc(*this, ctx, "wxRadioButton");
     xrc.Size().Common().Text("label", label);
     if (value != 0)
         xrc.Value("value", value);

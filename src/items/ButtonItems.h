@@ -19,7 +19,7 @@ public:
                const wxString& label);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
     // Set directly by the property dialog and the XRC import.
@@ -43,7 +43,7 @@ public:
                     const wxString& label);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
     wxString label;

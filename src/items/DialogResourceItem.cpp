@@ -1,10 +1,10 @@
 #include "items/DialogResourceItem.h"
 
 #include "items/SizerItem.h"
-#include "items/WindowWriters.h"
+#include "codegen/Statements.h"
 #include "model/Groups.h"
 #include "model/Record.h"
-#include "model/StringLiterals.h"
+#include "codegen/StringLiterals.h"
 
 #include <wx/sizer.h>
 #include <wx/txtstrm.h>
@@ -134,13 +134,46 @@ wxSizer* DialogResourceItem::CreatePreview(wxWindow* window, wxTreeCtrl* tree, b
 // ---- Generated code -------------------------------------------------------------------
 // The root sizer is always item0: the counter starts at 0 for every dialog.
 
-bool DialogResourceItem::WriteCpp(wxTextOutputStream& out, int& counter)
+bool DialogResourceItem::Write(CodeContext& ctx)
 {
-    ResourceItem::WriteCppSourceDecls(out);
-    counter = 0;
+    switch (ctx.part) {
+    case CodePart::Code:
+        // Python, C# and Perl declare the identifiers before the function.
+        if (!ctx.Is(CodeLanguage::Cpp)) {
+            ctx.WriteChildrenIn(*this, CodePart::Declarations);
+            ctx.out << "\n";
+        }
+        ctx.counter = 0;
+        switch (ctx.language) {
+        case CodeLanguage::Cpp: return WriteCppFunction(ctx);
+        case CodeLanguage::Python: return WritePythonFunction(ctx);
+        case CodeLanguage::CSharp: return WriteCSharpFunction(ctx);
+        case CodeLanguage::Perl: return WritePerlFunction(ctx);
+        }
+        return false;
+    case CodePart::Declarations:
+        if (!ctx.Is(CodeLanguage::Cpp))
+            return ResourceItem::Write(ctx);
+        if (SizerItem* root = GetRootSizer())
+            root->Write(ctx);
+        ctx.out << "wxSizer *" << m_functionName
+                << "( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE );\n\n";
+        return true;
+    case CodePart::SourceDeclarations:
+        return ResourceItem::Write(ctx);
+    case CodePart::Xrc:
+        return WriteXrcObject(ctx);
+    }
+    return false;
+}
+
+bool DialogResourceItem::WriteCppFunction(CodeContext& ctx)
+{
+    wxTextOutputStream& out = ctx.out;
+    ctx.WriteChildrenIn(*this, CodePart::SourceDeclarations);
     out << "wxSizer *" << m_functionName << "( wxWindow *parent, bool call_fit, bool set_sizer )\n{\n";
     if (SizerItem* root = GetRootSizer())
-        root->WriteCpp(out, counter);
+        root->Write(ctx);
     out << "    if (set_sizer)\n"
         << "    {\n"
         << "        parent->SetSizer( item0 );\n"
@@ -153,22 +186,12 @@ bool DialogResourceItem::WriteCpp(wxTextOutputStream& out, int& counter)
     return true;
 }
 
-bool DialogResourceItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
+bool DialogResourceItem::WritePythonFunction(CodeContext& ctx)
 {
-    if (SizerItem* root = GetRootSizer())
-        root->WriteCppHeaderDecls(out, declared);
-    out << "wxSizer *" << m_functionName << "( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE );\n\n";
-    return true;
-}
-
-bool DialogResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    ResourceItem::WritePythonIds(out, declared);
-    out << "\n";
-    counter = 0;
+    wxTextOutputStream& out = ctx.out;
     out << "def " << m_functionName << "( parent, call_fit = True, set_sizer = True ):\n";
     if (SizerItem* root = GetRootSizer())
-        root->WritePython(out, counter, declared);
+        root->Write(ctx);
     out << "    if set_sizer == True:\n"
         << "        parent.SetSizer( item0 )\n"
         << "        if call_fit == True:\n"
@@ -178,11 +201,9 @@ bool DialogResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxAr
     return true;
 }
 
-bool DialogResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+bool DialogResourceItem::WriteCSharpFunction(CodeContext& ctx)
 {
-    ResourceItem::WriteCSharpIds(out, declared);
-    out << "\n";
-    counter = 0;
+    wxTextOutputStream& out = ctx.out;
     const wxString& f = m_functionName;
     out << "    public static Sizer " << f << "( Window parent )\n"
         << "    { return " << f << "( parent, true, true ); }\n\n"
@@ -191,7 +212,7 @@ bool DialogResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxAr
         << "    public static Sizer " << f << "( Window parent, bool call_fit, bool set_sizer )\n"
         << "    {\n";
     if (SizerItem* root = GetRootSizer())
-        root->WriteCSharp(out, counter, declared);
+        root->Write(ctx);
     out << "        if (set_sizer)\n"
         << "        {\n"
         << "            parent.SetSizer( item0 );\n"
@@ -204,14 +225,12 @@ bool DialogResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxAr
     return true;
 }
 
-bool DialogResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
+bool DialogResourceItem::WritePerlFunction(CodeContext& ctx)
 {
-    ResourceItem::WritePerlIds(out, declared);
-    out << "\n";
-    counter = 0;
+    wxTextOutputStream& out = ctx.out;
     out << "sub " << m_functionName << " {\n";
     if (SizerItem* root = GetRootSizer())
-        root->WritePerl(out, counter, declared);
+        root->Write(ctx);
     // The optional arguments are read after the body.
     out << "    my( $set_size ) = @_ >= 3 ? $_[2] : 1;\n"
         << "    my( $call_fit ) = @_ >= 2 ? $_[1] : 1;\n"
@@ -228,7 +247,7 @@ bool DialogResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArra
     return true;
 }
 
-bool DialogResourceItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool DialogResourceItem::WriteXrcObject(CodeContext& ctx)
 {
     // The object's own lines start at column 0; the root sizer takes indent.
     // Names go into attributes escaped, so that any name keeps the file well
@@ -242,14 +261,16 @@ bool DialogResourceItem::WriteXrc(wxTextOutputStream& out, int indent)
         xrcClass = "wxFrame";
         title = &m_frameTitle;
     }
-    out << "<object class=\"" << xrcClass << "\" name=\"" << XrcAttributeText(m_functionName) << "\"";
+    XrcObjectWriter xrc(ctx.out, 0);
     if (m_useSubclass)
-        out << " subclass=\"" << XrcAttributeText(m_subclassName) << "\" ";
-    out << ">\n";
+        xrc.Begin(xrcClass, {{"name", m_functionName, true}, {"subclass", m_subclassName, true}}, true);
+    else
+        xrc.Begin(xrcClass, {{"name", m_functionName, true}});
     if (title)
-        out << "    <title>" << WriteXrcText(this, *title, true) << "</title>\n";
+        xrc.Text("title", *title);
     if (SizerItem* root = GetRootSizer())
-        root->WriteXrc(out, indent);
-    out << "</object>\n\n";
+        root->Write(ctx);
+    xrc.End();
+    ctx.out << "\n";
     return true;
 }

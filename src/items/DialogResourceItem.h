@@ -31,12 +31,10 @@ public:
     // read changes nothing and gives false.
     bool Reload(RecordReader& in);
 
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    // Code: the function that builds the layout on a parent (the root
+    // sizer is always item0); Declarations: its prototype in the C++ header
+    // and the identifier constants; Xrc: a top-level object of the base class.
+    bool Write(CodeContext& ctx) override;
     // False when a child or this dialog uses the name (case-sensitive).
     bool IsFunctionNameFree(const wxString& name) const override;
 
@@ -67,6 +65,12 @@ public:
     void SetSubclassName(const wxString& name) { m_subclassName = name; }
 
 private:
+    bool WriteCppFunction(CodeContext& ctx);
+    bool WritePythonFunction(CodeContext& ctx);
+    bool WriteCSharpFunction(CodeContext& ctx);
+    bool WritePerlFunction(CodeContext& ctx);
+    bool WriteXrcObject(CodeContext& ctx);
+
     SizerItem* m_rootSizer = nullptr;
     wxString m_functionName;
     wxString m_baseClass = "wxPanel";  // wxPanel, wxDialog or wxFrame: the XRC object class

@@ -2,7 +2,7 @@
 
 #include "model/FlagTable.h"
 #include "model/Record.h"
-#include "model/StringLiterals.h"
+#include "codegen/StringLiterals.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -62,17 +62,17 @@ namespace {
 // The array declaration of C++ and C#, one entry a line.
 struct ArrayTokens
 {
-    const char* open;   // "%d" the item number
+    const char* open;   // {N} the item number
     const char* empty;  // the declaration without entries
     const char* indent; // in front of each entry
     const char* close;
 };
 
-const ArrayTokens kCppArray = {"    wxString strs%d[] = \n    {\n", "    wxString *strs%d = (wxString*) NULL;\n",
+const ArrayTokens kCppArray = {"    wxString strs{N}[] = \n    {\n", "    wxString *strs{N} = (wxString*) NULL;\n",
                                "        ", "    };\n"};
 // C# declares an empty array too, so that the creation line never names an
 // undeclared variable.
-const ArrayTokens kCSharpArray = {"        string[] strs%d = \n        {\n", "        string[] strs%d = new string[0];\n",
+const ArrayTokens kCSharpArray = {"        string[] strs{N} = \n        {\n", "        string[] strs{N} = new string[0];\n",
                                   "            ", "        };\n"};
 
 }  // namespace
@@ -87,13 +87,14 @@ void EntryListItem::DeclareEntryArray(WindowCode& code) const
     if (!tokens)
         return;
     wxTextOutputStream& out = code.Out();
+    const wxString number = wxString::Format("%d", code.Number());
     if (entries.empty()) {
-        out << wxString::Format(tokens->empty, code.Number());
+        out << FillCodeTemplate(tokens->empty, {{"N", number}});
         return;
     }
-    out << wxString::Format(tokens->open, code.Number());
+    out << FillCodeTemplate(tokens->open, {{"N", number}});
     for (size_t i = 0; i < entries.size(); ++i)
-        out << tokens->indent << LanguageStringLiteral(code.Language(), this, entries[i], i + 1 < entries.size())
+        out << tokens->indent << code.Literal(entries[i], i + 1 < entries.size())
             << "\n";
     out << tokens->close;
 }
@@ -119,7 +120,7 @@ WindowCode& EntryListItem::Entries(WindowCode& code, bool csharpCount) const
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0)
             list << ",";
-        list << LanguageStringLiteral(code.Language(), this, entries[i], false);
+        list << code.Literal(entries[i], false);
     }
     list << "] ";
     return code.Arg(list);
@@ -130,7 +131,7 @@ void EntryListItem::XrcContent(XrcObject& xrc, wxTextOutputStream& out) const
     const wxString inner = Blanks(xrc.InnerIndent());
     out << inner << "<content>\n";
     for (const wxString& entry : entries)
-        out << inner << "    <item>" << WriteXrcEntryText(this, entry) << "</item>\n";
+        out << inner << "    <item>" << XrcEntryText(entry) << "</item>\n";
     out << inner << "</content>\n";
 }
 
@@ -191,16 +192,16 @@ bool RadioBoxItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool RadioBoxItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool RadioBoxItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxRadioBox");
+    XrcObject xrc(*this, ctx, "wxRadioBox");
     xrc.Size().Common().Text("label", label).Value("dimension", majorDimension);
     // The loader selects what it is told and asserts on an index past the
     // buttons, also on 0 for a box without any: only a real entry is named.
     const int selected = StoredSelection();
     if (selected >= 0 && selected < static_cast<int>(entries.size()))
         xrc.Value("selection", selected);
-    XrcContent(xrc, out);
+    XrcContent(xrc, ctx.out);
     return xrc.End();
 }
 
@@ -263,11 +264,11 @@ bool ListBoxItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool ListBoxItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool ListBoxItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxListBox");
+    XrcObject xrc(*this, ctx, "wxListBox");
     xrc.Size().Common();
-    XrcContent(xrc, out);
+    XrcContent(xrc, ctx.out);
     return xrc.End();
 }
 
@@ -318,11 +319,11 @@ bool ChoiceItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool ChoiceItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool ChoiceItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxChoice");
+    XrcObject xrc(*this, ctx, "wxChoice");
     xrc.Size().Common();
-    XrcContent(xrc, out);
+    XrcContent(xrc, ctx.out);
     return xrc.End();
 }
 
@@ -380,11 +381,11 @@ bool ComboBoxItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool ComboBoxItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool ComboBoxItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxComboBox");
+    XrcObject xrc(*this, ctx, "wxComboBox");
     xrc.Size().Common();
-    XrcContent(xrc, out);
+    XrcContent(xrc, ctx.out);
     return xrc.End();
 }
 

@@ -115,12 +115,12 @@ bool ForeignControlItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool ForeignControlItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool ForeignControlItem::WriteXrcObject(CodeContext& ctx)
 {
     // The placeholder a program attaches its own control to: its size,
     // nothing else, at the object's own indent.
-    XrcObject xrc(*this, out, indent, "unknown");
-    WriteXrcSize(out, indent);
+    XrcObject xrc(*this, ctx, "unknown");
+    WriteXrcSize(ctx.out, ctx.indent);
     return xrc.End();
 }
 

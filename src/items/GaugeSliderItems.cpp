@@ -65,9 +65,9 @@ bool GaugeItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool GaugeItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool GaugeItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxGauge");
+    XrcObject xrc(*this, ctx, "wxGauge");
     xrc.Size().Common().Value("range", range).Value("value", value);
     return xrc.End();
 }
@@ -131,9 +131,9 @@ bool SliderItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool SliderItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool SliderItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxSlider");
+    XrcObject xrc(*this, ctx, "wxSlider");
     xrc.Size().Common().Value("min", min).Value("max", max).Value("value", value);
     return xrc.End();
 }

@@ -95,10 +95,10 @@ bool GridItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool GridItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool GridItem::WriteXrcObject(CodeContext& ctx)
 {
     // XRC has no element for the table: a program creates it after loading.
-    XrcObject xrc(*this, out, indent, "wxGrid");
+    XrcObject xrc(*this, ctx, "wxGrid");
     xrc.Size().Common();
     return xrc.End();
 }

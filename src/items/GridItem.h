@@ -17,7 +17,7 @@ public:
              int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
     bool CreatesVariable(CodeLanguage language) const override;
 

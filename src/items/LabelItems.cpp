@@ -51,9 +51,9 @@ bool StaticTextItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool StaticTextItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool StaticTextItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxStaticText");
+    XrcObject xrc(*this, ctx, "wxStaticText");
     xrc.Size().Common().Text("label", label);
     return xrc.End();
 }
@@ -102,9 +102,9 @@ bool StaticLineItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool StaticLineItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool StaticLineItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxStaticLine");
+    XrcObject xrc(*this, ctx, "wxStaticLine");
     xrc.Size().Common();
     return xrc.End();
 }
@@ -160,9 +160,9 @@ bool CheckBoxItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool CheckBoxItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool CheckBoxItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxCheckBox");
+    XrcObject xrc(*this, ctx, "wxCheckBox");
     xrc.Size().Common().Text("label", label);
     if (checked)
         xrc.Value("checked", "1");

@@ -4,6 +4,8 @@
 #include "model/FlagTable.h"
 
 #include <wx/defs.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -25,6 +27,7 @@
 #include <wx/toolbar.h>
 #include <wx/treebase.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -359,4 +362,18 @@ int LiveSizerFlags(int modelFlags, LiveSizerKind kind)
     else if (kind == LiveSizerKind::HorizontalBox)
         flags &= ~(wxALIGN_RIGHT | wxALIGN_CENTER_HORIZONTAL);
     return flags;
+}
+
+wxFont* LiveFont(const wxString& family, const wxString& styleName, int size, int maxSize)
+{
+    wxFontFamily liveFamily = wxFONTFAMILY_ROMAN;
+    if (family == "wxSWISS")
+        liveFamily = wxFONTFAMILY_SWISS;
+    else if (family == "wxMODERN")
+        liveFamily = wxFONTFAMILY_MODERN;
+    else if (family == "wxSCRIPT")
+        liveFamily = wxFONTFAMILY_SCRIPT;
+    const wxFontStyle slant = styleName == "wxITALIC" ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
+    const wxFontWeight weight = styleName == "wxBOLD" ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL;
+    return wxTheFontList->FindOrCreateFont(std::clamp(size, 1, std::max(1, maxSize)), liveFamily, slant, weight);
 }

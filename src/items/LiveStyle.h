@@ -30,3 +30,11 @@ enum class LiveSizerKind { VerticalBox, HorizontalBox, Grid };
 // alignment in box sizers, the centre in grid sizers. Static box sizers
 // are box sizers of their orientation; flex grid sizers are grids.
 int LiveSizerFlags(int modelFlags, LiveSizerKind kind);
+
+// The live font of the Advanced page's (and a static box label's) font
+// settings: a family name (wxROMAN, wxSWISS, wxMODERN, wxSCRIPT; any other
+// is roman), a style name (wxNORMAL, wxBOLD or wxITALIC: slant and weight
+// in one) and a size kept within what the toolkit draws (live controls ask
+// no more than maxSize). Null when the toolkit has no such font.
+class wxFont;
+wxFont* LiveFont(const wxString& family, const wxString& styleName, int size, int maxSize = 500);

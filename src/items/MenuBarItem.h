@@ -21,14 +21,11 @@ public:
 
     bool Save(RecordWriter& out) const override;
 
-    // The code writers (MenuWriters.cpp). Each sets the item counter to 0:
-    // the menubar is item0.
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    // The writer (MenuWriters.cpp). Code: the function that builds the
+    // menubar, which sets the item counter to 0 (the menubar is item0);
+    // Declarations: the entries' identifier constants and, in the C++
+    // header, the prototype; Xrc: the menubar object with its menus.
+    bool Write(CodeContext& ctx) override;
     bool IsFunctionNameFree(const wxString& name) const override;
 
     // A new live menubar for the test frame, which the caller owns. The live
@@ -49,7 +46,7 @@ public:
     std::vector<MenuEntryItem*> GetMenus() const;
 
 private:
-    bool WriteFunction(CodeLanguage language, wxTextOutputStream& out, int& counter, wxArrayString& declared);
+    bool WriteFunction(CodeContext& ctx);
 
     wxString m_functionName;
     bool m_dockable = false;

@@ -37,17 +37,10 @@ public:
     bool Save(RecordWriter& out) const override;
     void ResolveReferences(ResourceDocument& doc) override;
 
-    // A menu's block of the menubar function; other entries write nothing.
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    // The identifier constants of the entry and the entries below it.
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePythonIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePerlIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    // Code: a menu's block of the menubar function (other entries write
+    // nothing); Declarations: the identifier constants of the entry and the
+    // entries below it; Xrc: the entry's object.
+    bool Write(CodeContext& ctx) override;
     // Stock identifiers the generated Perl spells bare, here and below.
     void CollectStyleNames(wxArrayString& names) override;
 
@@ -55,11 +48,11 @@ public:
     bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
     bool IsBitmapUnreferenced(const ResourceItem* bitmap) const override;
 
-    // The code of a menu's block in one language; counter gives the menu
-    // its number. Nothing for an entry that is not a menu.
-    bool WriteMenuBlock(CodeLanguage language, wxTextOutputStream& out, int& counter, wxArrayString& declared);
-    // The identifier constants in one language, in that language's order.
-    void WriteIdConstants(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared);
+    // The code of a menu's block; the context's counter gives the menu its
+    // number. Nothing for an entry that is not a menu.
+    bool WriteMenuBlock(CodeContext& ctx);
+    // The identifier constants, in the context language's order.
+    void WriteIdConstants(CodeContext& ctx);
     // The identifier argument of an item: "-1" without a name, else the name
     // in the language's form (wx.ID_EXIT, (int)MenuIDs.wxID_EXIT,
     // $main::ID_MENU).
@@ -118,6 +111,7 @@ public:
     std::vector<MenuEntryItem*> GetEntries() const;
 
 private:
+    bool WriteXrcObject(CodeContext& ctx);
     wxString m_label;
     wxString m_helpText;
     int m_idValue = -1;

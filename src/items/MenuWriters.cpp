@@ -7,56 +7,14 @@
 // takes one more. Literals are translated by the container that writes the
 // line: the menubar for its menus' titles, a menu for the texts of the
 // entries directly inside it.
-#include "items/MenuWriters.h"
+#include "codegen/Statements.h"
+#include "model/SafePath.h"
 
 #include "items/BitmapItem.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
-#include "model/StringLiterals.h"
 
 #include <wx/txtstrm.h>
-
-wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fields)
-{
-    const wxString source(text);
-    wxString result;
-    result.reserve(source.length() + 32);
-    size_t pos = 0;
-    while (pos < source.length()) {
-        size_t open = source.find('{', pos);
-        if (open == wxString::npos) {
-            result += source.Mid(pos);
-            break;
-        }
-        result += source.Mid(pos, open - pos);
-        size_t close = source.find('}', open + 1);
-        const CodeField* field = nullptr;
-        if (close != wxString::npos) {
-            const wxString name = source.Mid(open + 1, close - open - 1);
-            for (const CodeField& candidate : fields)
-                if (name == candidate.name)
-                    field = &candidate;
-        }
-        if (field) {
-            result += field->value;
-            pos = close + 1;
-        } else {
-            result += '{';
-            pos = open + 1;
-        }
-    }
-    return result;
-}
-
-bool IsCodeIdentifier(const wxString& name)
-{
-    if (name.empty() || !(wxIsalpha(name[0]) || name[0] == '_'))
-        return false;
-    for (wxUniChar c : name)
-        if (!(wxIsalnum(c) || c == '_'))
-            return false;
-    return true;
-}
 
 namespace {
 
@@ -144,106 +102,87 @@ wxString Number(int value)
 
 // ---- Menubar function -------------------------------------------------------------------
 
-bool MenuBarResourceItem::WriteFunction(CodeLanguage language, wxTextOutputStream& out, int& counter,
-                                        wxArrayString& declared)
+bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
 {
-    const MenuForm& form = FormOf(language);
-    if (language != CodeLanguage::Cpp) {
+    const MenuForm& form = FormOf(ctx.language);
+    wxTextOutputStream& out = ctx.out;
+    if (!ctx.Is(CodeLanguage::Cpp)) {
         for (MenuEntryItem* entry : GetEntries())
-            entry->WriteIdConstants(language, out, declared);
+            entry->WriteIdConstants(ctx);
         out << "\n";
     }
-    counter = 0;
+    ctx.counter = 0;
     out << FillCodeTemplate(form.barHead,
                             {{"F", m_functionName}, {"dock", m_dockable ? form.dockable : form.notDockable}});
     for (MenuEntryItem* menu : GetMenus()) {
-        const int number = counter + 1;
-        menu->WriteMenuBlock(language, out, counter, declared);
+        const int number = ctx.counter + 1;
+        menu->WriteMenuBlock(ctx);
         out << FillCodeTemplate(form.barAppend,
-                                {{"K", Number(number)},
-                                 {"title", LanguageStringLiteral(language, this, menu->GetLabel(), false)}});
+                                {{"K", Number(number)}, {"title", ctx.Literal(this, menu->GetLabel(), false)}});
     }
     out << form.barTail;
     return true;
 }
 
-bool MenuBarResourceItem::WriteCpp(wxTextOutputStream& out, int& counter)
+bool MenuBarResourceItem::Write(CodeContext& ctx)
 {
-    wxArrayString unused;
-    return WriteFunction(CodeLanguage::Cpp, out, counter, unused);
-}
-
-bool MenuBarResourceItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
-{
-    for (MenuEntryItem* entry : GetEntries())
-        entry->WriteIdConstants(CodeLanguage::Cpp, out, declared);
-    out << "wxMenuBar *" << m_functionName << "();\n\n";
-    return true;
-}
-
-bool MenuBarResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteFunction(CodeLanguage::Python, out, counter, declared);
-}
-
-bool MenuBarResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteFunction(CodeLanguage::CSharp, out, counter, declared);
-}
-
-bool MenuBarResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteFunction(CodeLanguage::Perl, out, counter, declared);
-}
-
-bool MenuBarResourceItem::WriteXrc(wxTextOutputStream& out, int indent)
-{
-    out << "<object class=\"wxMenuBar\" name=\"" << XrcAttributeText(m_functionName) << "\">\n";
-    if (m_dockable)
-        out << "    <style>wxMB_DOCKABLE</style>\n";
-    // The loader takes only menus directly in a menubar; anything else
-    // there is an error when the file is loaded.
-    for (MenuEntryItem* menu : GetMenus())
-        menu->WriteXrc(out, indent);
-    out << "</object>\n\n";
-    return true;
+    wxTextOutputStream& out = ctx.out;
+    switch (ctx.part) {
+    case CodePart::Code:
+        return WriteFunction(ctx);
+    case CodePart::Declarations:
+        if (!ctx.Is(CodeLanguage::Cpp))
+            return ResourceItem::Write(ctx);
+        for (MenuEntryItem* entry : GetEntries())
+            entry->WriteIdConstants(ctx);
+        out << "wxMenuBar *" << m_functionName << "();\n\n";
+        return true;
+    case CodePart::SourceDeclarations:
+        return true;
+    case CodePart::Xrc: {
+        XrcObjectWriter xrc(out, 0);
+        xrc.Begin("wxMenuBar", {{"name", m_functionName, true}});
+        if (m_dockable)
+            xrc.Value("style", "wxMB_DOCKABLE");
+        // The loader takes only menus directly in a menubar; anything else
+        // there is an error when the file is loaded.
+        for (MenuEntryItem* menu : GetMenus())
+            menu->Write(ctx);
+        xrc.End();
+        out << "\n";
+        return true;
+    }
+    }
+    return false;
 }
 
 // ---- Menu blocks ---------------------------------------------------------------------------
 
 wxString MenuEntryItem::IdText(CodeLanguage language) const
 {
-    if (m_idName.empty())
-        return "-1";
-    bool stock = m_idName.StartsWith("wx");
-    switch (language) {
-    case CodeLanguage::Cpp: return m_idName;
-    case CodeLanguage::Python: return stock ? "wx." + m_idName.Mid(2) : m_idName;
-    case CodeLanguage::CSharp: return stock ? "(int)MenuIDs." + m_idName : m_idName;
-    case CodeLanguage::Perl: return stock ? m_idName : "$main::" + m_idName;
-    }
-    return m_idName;
+    return IdentifierText(language, m_idName, "(int)MenuIDs.");
 }
 
-bool MenuEntryItem::WriteMenuBlock(CodeLanguage language, wxTextOutputStream& out, int& counter,
-                                   wxArrayString& declared)
+bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
 {
     if (!IsMenu())
         return true;
+    const CodeLanguage language = ctx.language;
     const MenuForm& form = FormOf(language);
-    const wxString number = Number(++counter);
+    wxTextOutputStream& out = ctx.out;
+    const wxString number = Number(++ctx.counter);
     out << FillCodeTemplate(form.menuHead, {{"N", number}, {"tear", m_tearOff ? form.tearOff : form.noTearOff}});
 
     for (MenuEntryItem* entry : GetEntries()) {
         if (entry->IsMenu()) {
-            const int submenu = counter + 1;
-            entry->WriteMenuBlock(language, out, counter, declared);
+            const int submenu = ctx.counter + 1;
+            entry->WriteMenuBlock(ctx);
             out << FillCodeTemplate(form.submenu,
                                     {{"N", number},
                                      {"id", entry->IdText(language)},
-                                     {"label", LanguageStringLiteral(language, this, entry->GetLabel(), true)},
+                                     {"label", ctx.Literal(this, entry->GetLabel(), true)},
                                      {"K", Number(submenu)},
-                                     {"help", LanguageStringLiteral(language, this, entry->GetHelpText(), false)}});
+                                     {"help", ctx.Literal(this, entry->GetHelpText(), false)}});
             continue;
         }
         if (entry->IsSeparator()) {
@@ -253,11 +192,11 @@ bool MenuEntryItem::WriteMenuBlock(CodeLanguage language, wxTextOutputStream& ou
         wxString text = entry->GetLabel();
         entry->AppendAccelerator(text);
         const wxString id = entry->IdText(language);
-        const wxString label = LanguageStringLiteral(language, this, text, true);
-        const wxString help = LanguageStringLiteral(language, this, entry->GetHelpText(), false);
+        const wxString label = ctx.Literal(this, text, true);
+        const wxString help = ctx.Literal(this, entry->GetHelpText(), false);
         BitmapItem* bitmap = entry->GetBitmap();
         if (bitmap && form.bitmapItem) {
-            const wxString bitmapNumber = Number(++counter);
+            const wxString bitmapNumber = Number(++ctx.counter);
             const wxString expression = wxString::Format("%s( %d )", bitmap->GetListName(), bitmap->GetIndex());
             out << FillCodeTemplate(form.bitmapItem, {{"N", number},
                                                       {"B", bitmapNumber},
@@ -276,75 +215,41 @@ bool MenuEntryItem::WriteMenuBlock(CodeLanguage language, wxTextOutputStream& ou
     return true;
 }
 
-bool MenuEntryItem::WriteCpp(wxTextOutputStream& out, int& counter)
-{
-    wxArrayString unused;
-    return WriteMenuBlock(CodeLanguage::Cpp, out, counter, unused);
-}
-
-bool MenuEntryItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteMenuBlock(CodeLanguage::Python, out, counter, declared);
-}
-
-bool MenuEntryItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteMenuBlock(CodeLanguage::CSharp, out, counter, declared);
-}
-
-bool MenuEntryItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteMenuBlock(CodeLanguage::Perl, out, counter, declared);
-}
-
 // ---- Identifier constants ---------------------------------------------------------------------
 
-void MenuEntryItem::WriteIdConstants(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared)
+void MenuEntryItem::WriteIdConstants(CodeContext& ctx)
 {
     // C++ and Perl declare an entry before the entries inside it, Python and
     // C# after them.
-    const bool ownFirst = language == CodeLanguage::Cpp || language == CodeLanguage::Perl;
-    auto writeOwn = [&] {
-        int value = 0;
-        if (DeclareIdentifier(declared, m_idName, m_idValue, value))
-            out << IdentifierConstantLine(language, m_idName, value);
-    };
+    const bool ownFirst = ctx.Is(CodeLanguage::Cpp) || ctx.Is(CodeLanguage::Perl);
     if (ownFirst)
-        writeOwn();
+        WriteIdentifierConstant(ctx, m_idName, m_idValue);
     for (MenuEntryItem* entry : GetEntries())
-        entry->WriteIdConstants(language, out, declared);
+        entry->WriteIdConstants(ctx);
     if (!ownFirst)
-        writeOwn();
+        WriteIdentifierConstant(ctx, m_idName, m_idValue);
 }
 
-bool MenuEntryItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
+bool MenuEntryItem::Write(CodeContext& ctx)
 {
-    WriteIdConstants(CodeLanguage::Cpp, out, declared);
-    return true;
-}
-
-bool MenuEntryItem::WritePythonIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    WriteIdConstants(CodeLanguage::Python, out, declared);
-    return true;
-}
-
-bool MenuEntryItem::WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    WriteIdConstants(CodeLanguage::CSharp, out, declared);
-    return true;
-}
-
-bool MenuEntryItem::WritePerlIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    WriteIdConstants(CodeLanguage::Perl, out, declared);
-    return true;
+    switch (ctx.part) {
+    case CodePart::Code:
+        return WriteMenuBlock(ctx);
+    case CodePart::Declarations:
+        WriteIdConstants(ctx);
+        return true;
+    case CodePart::SourceDeclarations:
+        return true;
+    case CodePart::Xrc:
+        return WriteXrcObject(ctx);
+    }
+    return false;
 }
 
 void MenuEntryItem::CollectStyleNames(wxArrayString& names)
 {
     // Generated Perl spells a stock identifier bare, so the file imports it.
-    if (!IsSeparator() && m_idName.StartsWith("wx") && IsCodeIdentifier(m_idName) &&
+    if (!IsSeparator() && m_idName.StartsWith("wx") && IsPlainIdentifier(m_idName) &&
         names.Index(m_idName, true) == wxNOT_FOUND)
         names.Add(m_idName);
     ResourceItem::CollectStyleNames(names);
@@ -352,38 +257,36 @@ void MenuEntryItem::CollectStyleNames(wxArrayString& names)
 
 // ---- XRC -----------------------------------------------------------------------------------------
 
-bool MenuEntryItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool MenuEntryItem::WriteXrcObject(CodeContext& ctx)
 {
-    const wxString at = Blanks(indent);
+    wxTextOutputStream& out = ctx.out;
+    XrcObjectWriter xrc(out, ctx.indent);
     if (IsSeparator()) {
-        out << at << "<object class=\"separator\"/>\n";
+        out << Blanks(ctx.indent) << "<object class=\"separator\"/>\n";
         return true;
     }
-    out << at << "<object class=\"" << (IsMenu() ? "wxMenu" : "wxMenuItem") << "\"";
-    if (!m_idName.empty())
-        out << " name=\"" << XrcAttributeText(m_idName) << "\"";
-    out << ">\n";
-    out << at << "    <label>" << WriteXrcText(this, m_label, true);
+    xrc.Begin(IsMenu() ? "wxMenu" : "wxMenuItem", {{"name", m_idName}});
+    xrc.Line() << "<label>" << XrcText(m_label);
     // The accelerator is escaped as well: a key such as "<" or "&" must not
     // make the file unloadable.
     if (!IsMenu() && !m_shortcutKey.empty())
-        out << "\t" << WriteXrcText(this, GetAccelerator(), true);
+        out << "\t" << XrcText(GetAccelerator());
     out << "</label>\n";
     if (IsMenu()) {
         if (m_tearOff)
-            out << at << "    <style>wxMENU_TEAROFF</style>\n";
+            xrc.Value("style", "wxMENU_TEAROFF");
         for (MenuEntryItem* entry : GetEntries())
-            entry->WriteXrc(out, indent + 4);
+            ctx.WriteAt(*entry, xrc.InnerIndent());
     } else {
         if (BitmapItem* bitmap = GetBitmap())
-            out << at << "    <bitmap>" << WriteXrcEntryText(this, bitmap->GetPngPath()) << "</bitmap>\n";
+            xrc.Verbatim("bitmap", bitmap->GetPngPath(ctx.options));
         if (IsCheckItem())
-            out << at << "    <checkable>1</checkable>\n";
+            xrc.Value("checkable", "1");
         if (IsRadioItem())
-            out << at << "    <radio>1</radio>\n";
+            xrc.Value("radio", "1");
         if (!m_helpText.empty())
-            out << at << "    <help>" << WriteXrcText(this, m_helpText, true) << "</help>\n";
+            xrc.Text("help", m_helpText);
     }
-    out << at << "</object>\n";
+    xrc.End();
     return true;
 }

@@ -4,7 +4,7 @@
 #include "items/SizerItem.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
-#include "model/StringLiterals.h"
+#include "codegen/StringLiterals.h"
 #include "views/NotebookPreview.h"
 
 #include <wx/notebook.h>
@@ -19,23 +19,23 @@ namespace {
 struct NotebookForm
 {
     const char* indent;
-    const char* alias;    // N, M
-    const char* fill;     // function name, page P
-    const char* addPage;  // M, P, title literal
+    const char* alias;    // {M} the notebook's number, {N} the number the sizer gave it
+    const char* fill;     // {F} function name, {P} page number
+    const char* addPage;  // {M}, {P}, {title} literal
 };
 
 const NotebookForm kForms[] = {
     // C++
-    {"    ", "    wxWindow *item%d = item%d;\n\n", "    %s( item%d, FALSE );\n",
-     "    item%d->AddPage( item%d, %s );\n\n"},
+    {"    ", "    wxWindow *item{N} = item{M};\n\n", "    {F}( item{P}, FALSE );\n",
+     "    item{M}->AddPage( item{P}, {title} );\n\n"},
     // Python
-    {"    ", "    item%d = item%d\n    \n", "    %s(item%d, False)\n", "    item%d.AddPage( item%d, %s )\n\n"},
+    {"    ", "    item{N} = item{M}\n    \n", "    {F}(item{P}, False)\n", "    item{M}.AddPage( item{P}, {title} )\n\n"},
     // C#
-    {"        ", "        Window item%d = item%d;\n\n", "        %s( item%d, false );\n",
-     "        item%d.AddPage( item%d, %s );\n\n"},
+    {"        ", "        Window item{N} = item{M};\n\n", "        {F}( item{P}, false );\n",
+     "        item{M}.AddPage( item{P}, {title} );\n\n"},
     // Perl
-    {"    ", "    my( $item%d ) = $item%d;\n    \n", "    &main::%s( $item%d, 0 );\n",
-     "    $item%d->AddPage( $item%d, %s );\n\n"},
+    {"    ", "    my( $item{N} ) = $item{M};\n    \n", "    &main::{F}( $item{P}, 0 );\n",
+     "    $item{M}->AddPage( $item{P}, {title} );\n\n"},
 };
 
 const wxString& PageTemplate(const NotebookPage& page, CodeLanguage language)
@@ -163,19 +163,22 @@ bool NotebookItem::IsDialogUnreferenced(const ResourceItem* dialog) const
     return true;
 }
 
-bool NotebookItem::WriteLanguage(CodeLanguage language, wxTextOutputStream& out, int& counter)
+bool NotebookItem::WriteLanguage(CodeContext& ctx)
 {
+    const CodeLanguage language = ctx.language;
+    wxTextOutputStream& out = ctx.out;
     const NotebookForm& form = kForms[static_cast<int>(language)];
-    const int n = counter;
+    const int n = ctx.counter;
     const int m = n + 1;
-    counter = m;
-    WindowCode code(*this, language, out, m);
+    ctx.counter = m;
+    WindowCode code(*this, ctx, m);
     code.Create("wxNotebook").Id().Position().Size().Style().End();
-    out << wxString::Format(form.alias, n, m);
+    const wxString notebook = wxString::Format("%d", m);
+    out << FillCodeTemplate(form.alias, {{"N", wxString::Format("%d", n)}, {"M", notebook}});
 
     const DialogResourceItem* holder = ContainingDialog(this);
     for (const NotebookPage& page : pages) {
-        const int p = ++counter;
+        const int p = ++ctx.counter;
         wxString panel = PageTemplate(page, language);
         panel.Replace("$item", wxString::Format("item%d", p));
         panel.Replace("$parent", wxString::Format("item%d", m));
@@ -183,56 +186,43 @@ bool NotebookItem::WriteLanguage(CodeLanguage language, wxTextOutputStream& out,
         // A page whose dialog leads back to this one would make the
         // generated functions call each other without end.
         const DialogResourceItem* dialog = PageDialog(page);
+        const wxString pageNumber = wxString::Format("%d", p);
         if (dialog && !DialogReaches(dialog, holder))
-            out << wxString::Format(form.fill, dialog->GetFunctionName(), p);
-        out << wxString::Format(form.addPage, m, p, LanguageStringLiteral(language, this, page.title, false));
+            out << FillCodeTemplate(form.fill, {{"F", dialog->GetFunctionName()}, {"P", pageNumber}});
+        out << FillCodeTemplate(form.addPage,
+                                {{"M", notebook}, {"P", pageNumber}, {"title", ctx.Literal(this, page.title, false)}});
     }
     return true;
 }
 
-bool NotebookItem::WriteCpp(wxTextOutputStream& out, int& counter)
+bool NotebookItem::Write(CodeContext& ctx)
 {
-    return WriteLanguage(CodeLanguage::Cpp, out, counter);
+    if (ctx.Is(CodePart::Code))
+        return WriteLanguage(ctx);
+    return WindowItem::Write(ctx);
 }
 
-bool NotebookItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString&)
+bool NotebookItem::WriteXrcObject(CodeContext& ctx)
 {
-    return WriteLanguage(CodeLanguage::Python, out, counter);
-}
-
-bool NotebookItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString&)
-{
-    return WriteLanguage(CodeLanguage::CSharp, out, counter);
-}
-
-bool NotebookItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString&)
-{
-    return WriteLanguage(CodeLanguage::Perl, out, counter);
-}
-
-bool NotebookItem::WriteXrc(wxTextOutputStream& out, int indent)
-{
-    XrcObject xrc(*this, out, indent, "wxNotebook");
+    XrcObject xrc(*this, ctx, "wxNotebook");
     xrc.Size().Common();
-    const wxString page = Blanks(indent + 4);
-    const wxString inner = Blanks(indent + 8);
     for (const NotebookPage& p : pages) {
-        out << page << "<object class=\"notebookpage\">\n";
-        out << inner << "<label>" << WriteXrcText(this, p.title, true) << "</label>\n";
+        XrcObjectWriter page(ctx.out, xrc.InnerIndent());
+        page.Begin("notebookpage").Text("label", p.title);
+        XrcObjectWriter panel(ctx.out, page.InnerIndent());
         DialogResourceItem* dialog = PageDialog(p);
         SizerItem* root = dialog ? dialog->GetRootSizer() : nullptr;
         // The page's layout is written inside it, once per dialog on the way
         // down: a page that leads back to a dialog being written stays empty.
         if (root && !DialogNesting::IsInside(this, dialog)) {
-            out << inner << "<object class=\"wxPanel\" name=\"" << XrcAttributeText(dialog->GetFunctionName())
-                << "\">\n";
+            panel.Begin("wxPanel", {{"name", dialog->GetFunctionName(), true}});
             DialogNesting nesting(this, dialog);
-            root->WriteXrc(out, indent + 12);
+            ctx.WriteAt(*root, panel.InnerIndent());
         } else {
-            out << inner << "<object class=\"wxPanel\">\n";
+            panel.Begin("wxPanel");
         }
-        out << inner << "</object>\n";
-        out << page << "</object>\n";
+        panel.End();
+        page.End();
     }
     return xrc.End();
 }

@@ -56,11 +56,9 @@ public:
     void ResolveReferences(ResourceDocument& doc) override;
     // The writers number the notebook N + 1 and its page panels after it,
     // leaving the counter at the last page's number.
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    // Code: the notebook and its pages, numbered on from the context's
+    // counter; the rest as every control.
+    bool Write(CodeContext& ctx) override;
     bool IsDialogUnreferenced(const ResourceItem* dialog) const override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
@@ -73,5 +71,6 @@ public:
     std::vector<NotebookPage> pages;
 
 private:
-    bool WriteLanguage(CodeLanguage language, wxTextOutputStream& out, int& counter);
+    bool WriteLanguage(CodeContext& ctx);
+    bool WriteXrcObject(CodeContext& ctx) override;
 };

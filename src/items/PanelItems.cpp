@@ -69,9 +69,9 @@ bool PanelItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool PanelItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool PanelItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxPanel");
+    XrcObject xrc(*this, ctx, "wxPanel");
     xrc.Size().Common();
     return xrc.End();
 }
@@ -125,10 +125,10 @@ bool ScrolledWindowItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool ScrolledWindowItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool ScrolledWindowItem::WriteXrcObject(CodeContext& ctx)
 {
     // The scrolling settings have no XRC element.
-    XrcObject xrc(*this, out, indent, "wxScrolledWindow");
+    XrcObject xrc(*this, ctx, "wxScrolledWindow");
     xrc.Size().Common();
     return xrc.End();
 }

@@ -16,7 +16,7 @@ public:
               int idValue, const wxString& idName, int style,
               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
 protected:
@@ -36,7 +36,7 @@ public:
                        int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
     // Set directly by the property dialog; the arguments of SetScrollbars

@@ -174,18 +174,7 @@ wxSizer* SizerItem::MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attac
         auto* staticBox = new PreviewStaticBox(parent, -1, label, wxDefaultPosition, wxDefaultSize, 0,
                                                wxStaticBoxNameStr);
         if (customFont) {
-            wxFontFamily family = wxFONTFAMILY_ROMAN;
-            if (fontFamily == "wxSWISS")
-                family = wxFONTFAMILY_SWISS;
-            else if (fontFamily == "wxMODERN")
-                family = wxFONTFAMILY_MODERN;
-            else if (fontFamily == "wxSCRIPT")
-                family = wxFONTFAMILY_SCRIPT;
-            wxFontStyle slant = fontStyle == "wxITALIC" ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
-            wxFontWeight weight = fontStyle == "wxBOLD" ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL;
-            int size = std::clamp(fontSize, 1, kMaxLiveFontSize);
-            if (wxFont* font = wxTheFontList->FindOrCreateFont(size, family, slant, weight, false, wxString(),
-                                                               wxFONTENCODING_DEFAULT))
+            if (wxFont* font = LiveFont(fontFamily, fontStyle, fontSize, kMaxLiveFontSize))
                 staticBox->SetFont(*font);
         }
         if (attachHandler)

@@ -67,14 +67,10 @@ public:
 
     bool Save(RecordWriter& out) const override;
 
-    // Code writers (SizerWriters.cpp).
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteCppSourceDecls(wxTextOutputStream& out) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    // Code: the sizer's creation, then each child's creation and add line;
+    // Declarations and SourceDeclarations: the sizer's variable in the C++
+    // header and source; Xrc: the sizer object (SizerWriters.cpp).
+    bool Write(CodeContext& ctx) override;
 
     // Inserts into the item tree and the tree control, then puts the child's
     // live counterpart at its own position in the live sizer. Without a live
@@ -91,13 +87,6 @@ public:
     // (wx.GROW|wx.ALL) or C# (Stretch.wxGROW|Direction.wxALL); "0" when no
     // name applies.
     static wxString SizerFlagsText(int flags, bool csharp, bool python);
-    void WriteSizerFlags(wxTextOutputStream& out, const SizerChildItem& child, bool csharp, bool python) const;
-    // The label font line of static box "item" box; nothing without a custom
-    // font. Perl output has no label font.
-    void WriteLabelFontCpp(wxTextOutputStream& out, int box) const;
-    void WriteLabelFontPython(wxTextOutputStream& out, int box) const;
-    void WriteLabelFontCSharp(wxTextOutputStream& out, int box) const;
-    void WriteLabelFontPerl(wxTextOutputStream& out, int box) const {}
 
     bool IsStaticBoxKind() const
     {
@@ -132,8 +121,9 @@ private:
     void MakeGrowablesLive(wxSizer* sizer) const;
     // The sizer's creation, then each child's creation and add line, in one
     // of the four code languages (SizerWriters.cpp).
-    bool WriteCode(CodeLanguage language, wxTextOutputStream& out, int& counter, wxArrayString& declared);
-    void WriteCreation(CodeLanguage language, wxTextOutputStream& out, int number, int box) const;
+    bool WriteCode(CodeContext& ctx);
+    void WriteCreation(CodeContext& ctx, int number, int box) const;
+    bool WriteXrcObject(CodeContext& ctx);
 
     wxWeakRef<wxStaticBox> m_previewBox;
 };

@@ -1,5 +1,7 @@
 #include "items/SpacerItem.h"
 
+#include "codegen/CodeContext.h"
+
 #include "items/SizerItem.h"
 #include "model/Record.h"
 
@@ -28,9 +30,10 @@ bool SpacerItem::Save(RecordWriter& out) const
     return true;
 }
 
-bool SpacerItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool SpacerItem::Write(CodeContext& ctx)
 {
-    out << wxString(' ', indent) << "<size>" << m_width << "," << m_height << "</size>\n";
+    if (ctx.Is(CodePart::Xrc))
+        ctx.out << Blanks(ctx.indent) << "<size>" << m_width << "," << m_height << "</size>\n";
     return true;
 }
 

@@ -15,7 +15,9 @@ public:
 
     bool Save(RecordWriter& out) const override;
     // Only the "<size>" line at indent; the parent writes the enclosing object.
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    // Only XRC writes anything: the size line at the context's indent; the
+    // sizer writes a spacer's code.
+    bool Write(CodeContext& ctx) override;
 
     // Applies width and height to the spacer's entry in the parent's live
     // sizer. Without a live parent sizer nothing happens.

@@ -91,9 +91,9 @@ bool SpinCtrlItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool SpinCtrlItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool SpinCtrlItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxSpinCtrl");
+    XrcObject xrc(*this, ctx, "wxSpinCtrl");
     xrc.Size().Common();
     XrcNumbers(xrc, value, min, max);
     return xrc.End();
@@ -151,9 +151,9 @@ bool SpinButtonItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool SpinButtonItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool SpinButtonItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxSpinButton");
+    XrcObject xrc(*this, ctx, "wxSpinButton");
     xrc.Size().Common();
     XrcNumbers(xrc, value, min, max);
     return xrc.End();

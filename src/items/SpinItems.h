@@ -20,7 +20,7 @@ public:
                  int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
     // Set directly by the property dialog and the XRC import.
@@ -46,7 +46,7 @@ public:
                    int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
     int value = 0;

@@ -15,25 +15,25 @@ namespace {
 // The pane lines per language.
 struct SplitterForm
 {
-    const char* panel;       // P, N
-    const char* fill;        // function name, P
-    const char* initialize;  // N, P
-    const char* split;       // N, method, P1, P2
+    const char* panel;       // {P} pane number, {N} splitter number
+    const char* fill;        // {F} function name, {P}
+    const char* initialize;  // {N}, {P}
+    const char* split;       // {N}, {method}, {P1}, {P2}
 };
 
 const SplitterForm kForms[] = {
     // C++
-    {"    wxPanel *item%d = new wxPanel( item%d, -1 );\n", "    %s( item%d, FALSE, TRUE );\n",
-     "    item%d->Initialize( item%d );\n", "    item%d->%s( item%d, item%d );\n"},
+    {"    wxPanel *item{P} = new wxPanel( item{N}, -1 );\n", "    {F}( item{P}, FALSE, TRUE );\n",
+     "    item{N}->Initialize( item{P} );\n", "    item{N}->{method}( item{P1}, item{P2} );\n"},
     // Python
-    {"    item%d = wx.Panel( item%d, -1 )\n", "    %s( item%d, False, True )\n", "    item%d.Initialize( item%d )\n",
-     "    item%d.%s( item%d, item%d )\n"},
+    {"    item{P} = wx.Panel( item{N}, -1 )\n", "    {F}( item{P}, False, True )\n", "    item{N}.Initialize( item{P} )\n",
+     "    item{N}.{method}( item{P1}, item{P2} )\n"},
     // C#
-    {"        Panel item%d = new Panel( item%d, -1 );\n", "        %s( item%d, false, true );\n",
-     "        item%d.Initialize( item%d );\n", "        item%d.%s( item%d, item%d );\n"},
+    {"        Panel item{P} = new Panel( item{N}, -1 );\n", "        {F}( item{P}, false, true );\n",
+     "        item{N}.Initialize( item{P} );\n", "        item{N}.{method}( item{P1}, item{P2} );\n"},
     // Perl
-    {"    my( $item%d ) = Wx::Panel->new( $item%d, -1 );\n", "    %s( $item%d, 0, 1 );\n",
-     "    $item%d->Initialize( $item%d );\n", "    $item%d->%s( $item%d, $item%d );\n"},
+    {"    my( $item{P} ) = Wx::Panel->new( $item{N}, -1 );\n", "    {F}( $item{P}, 0, 1 );\n",
+     "    $item{N}->Initialize( $item{P} );\n", "    $item{N}->{method}( $item{P1}, $item{P2} );\n"},
 };
 
 const int kPaneStyle = wxTAB_TRAVERSAL | wxNO_BORDER;
@@ -116,11 +116,13 @@ bool SplitterWindowItem::IsDialogUnreferenced(const ResourceItem* dialog) const
     return !dialog || (PaneDialog(0) != dialog && PaneDialog(1) != dialog);
 }
 
-bool SplitterWindowItem::WriteLanguage(CodeLanguage language, wxTextOutputStream& out, int& counter)
+bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
 {
-    const SplitterForm& form = kForms[static_cast<int>(language)];
-    const int n = counter;
-    WindowCode code(*this, language, out, n);
+    wxTextOutputStream& out = ctx.out;
+    const SplitterForm& form = kForms[static_cast<int>(ctx.language)];
+    const int n = ctx.counter;
+    const wxString number = wxString::Format("%d", n);
+    WindowCode code(*this, ctx, n);
     code.Create("wxSplitterWindow").Id().Position().Size().Style().End();
     if (minimumPaneSize != 0)
         code.Call(wxString::Format("SetMinimumPaneSize( %d )", minimumPaneSize));
@@ -135,42 +137,32 @@ bool SplitterWindowItem::WriteLanguage(CodeLanguage language, wxTextOutputStream
         const DialogResourceItem* dialog = PaneDialog(pane);
         if (!dialog || DialogReaches(dialog, holder))
             continue;
-        const int p = ++counter;
-        out << wxString::Format(form.panel, p, n);
-        out << wxString::Format(form.fill, dialog->GetFunctionName(), p);
+        const int p = ++ctx.counter;
+        const wxString panel = wxString::Format("%d", p);
+        out << FillCodeTemplate(form.panel, {{"P", panel}, {"N", number}});
+        out << FillCodeTemplate(form.fill, {{"F", dialog->GetFunctionName()}, {"P", panel}});
         filled.push_back(p);
     }
     if (filled.size() == 1)
-        out << wxString::Format(form.initialize, n, filled[0]);
+        out << FillCodeTemplate(form.initialize, {{"N", number}, {"P", wxString::Format("%d", filled[0])}});
     else if (filled.size() == 2)
-        out << wxString::Format(form.split, n, splitMode == 1 ? "SplitHorizontally" : "SplitVertically", filled[0],
-                                filled[1]);
+        out << FillCodeTemplate(form.split, {{"N", number},
+                                             {"method", splitMode == 1 ? "SplitHorizontally" : "SplitVertically"},
+                                             {"P1", wxString::Format("%d", filled[0])},
+                                             {"P2", wxString::Format("%d", filled[1])}});
     return true;
 }
 
-bool SplitterWindowItem::WriteCpp(wxTextOutputStream& out, int& counter)
+bool SplitterWindowItem::Write(CodeContext& ctx)
 {
-    return WriteLanguage(CodeLanguage::Cpp, out, counter);
+    if (ctx.Is(CodePart::Code))
+        return WriteLanguage(ctx);
+    return WindowItem::Write(ctx);
 }
 
-bool SplitterWindowItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString&)
+bool SplitterWindowItem::WriteXrcObject(CodeContext& ctx)
 {
-    return WriteLanguage(CodeLanguage::Python, out, counter);
-}
-
-bool SplitterWindowItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString&)
-{
-    return WriteLanguage(CodeLanguage::CSharp, out, counter);
-}
-
-bool SplitterWindowItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString&)
-{
-    return WriteLanguage(CodeLanguage::Perl, out, counter);
-}
-
-bool SplitterWindowItem::WriteXrc(wxTextOutputStream& out, int indent)
-{
-    XrcObject xrc(*this, out, indent, "wxSplitterWindow");
+    XrcObject xrc(*this, ctx, "wxSplitterWindow");
     xrc.Size().Common();
     if (GetStyle() != 0)
         xrc.Value("style", StyleText(CodeLanguage::Cpp));
@@ -189,15 +181,15 @@ bool SplitterWindowItem::WriteXrc(wxTextOutputStream& out, int indent)
         xrc.Value("orientation", splitMode == 1 ? "horizontal" : "vertical");
     if (minimumPaneSize > 0)
         xrc.Value("minsize", minimumPaneSize);
-    const wxString inner = Blanks(indent + 4);
     for (DialogResourceItem* dialog : shown) {
-        out << inner << "<object class=\"wxPanel\" name=\"" << XrcAttributeText(dialog->GetFunctionName()) << "\">\n";
+        XrcObjectWriter panel(ctx.out, xrc.InnerIndent());
+        panel.Begin("wxPanel", {{"name", dialog->GetFunctionName(), true}});
         DialogNesting nesting(this, dialog);
-        dialog->GetRootSizer()->WriteXrc(out, indent + 8);
-        out << inner << "</object>\n";
+        ctx.WriteAt(*dialog->GetRootSizer(), panel.InnerIndent());
+        panel.End();
     }
     if (shown.empty())
-        out << inner << "<object class=\"wxPanel\">\n" << inner << "</object>\n";
+        XrcObjectWriter(ctx.out, xrc.InnerIndent()).Begin("wxPanel").End();
     return xrc.End();
 }
 

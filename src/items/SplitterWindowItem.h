@@ -25,11 +25,9 @@ public:
     bool Save(RecordWriter& out) const override;
     void ResolveReferences(ResourceDocument& doc) override;
     // The splitter is item N; each pane panel takes the next number.
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    // Code: the splitter and its panes, numbered on from the context's
+    // counter; the rest as every control.
+    bool Write(CodeContext& ctx) override;
     bool IsDialogUnreferenced(const ResourceItem* dialog) const override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
@@ -43,5 +41,6 @@ public:
     DialogReference panes[2];
 
 private:
-    bool WriteLanguage(CodeLanguage language, wxTextOutputStream& out, int& counter);
+    bool WriteLanguage(CodeContext& ctx);
+    bool WriteXrcObject(CodeContext& ctx) override;
 };

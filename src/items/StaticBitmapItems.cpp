@@ -69,28 +69,15 @@ wxString BitmapControlItem::BitmapCall() const
 
 void BitmapControlItem::WritePlaceholder(WindowCode& code, const ClassNames& names, const wxString& literal) const
 {
+    // The toolkit class, whatever custom class the control names: the
+    // placeholder stands in for a bitmap that is not there.
     const CodeLanguage language = code.Language();
-    const wxString cls = names.For(language);
-    const int n = code.Number();
-    const wxString id = IdText(language);
-    const wxString size = SizeText(language);
-    wxString line;
-    switch (language) {
-    case CodeLanguage::Cpp:
-        line.Printf("    %s *item%d = new %s( parent, %s, %s, wxDefaultPosition, %s );\n", cls, n, cls, id, literal, size);
-        break;
-    case CodeLanguage::Python:
-        line.Printf("    item%d = %s( parent, %s, %s, wx.DefaultPosition, %s )\n", n, cls, id, literal, size);
-        break;
-    case CodeLanguage::CSharp:
-        line.Printf("        %s item%d = new %s( parent, %s, %s, Window.wxDefaultPosition, %s );\n", cls, n, cls, id,
-                    literal, size);
-        break;
-    case CodeLanguage::Perl:
-        line.Printf("    my( $item%d ) = %s->new( $_[0], %s, %s, wxDefaultPosition, %s );\n", n, cls, id, literal, size);
-        break;
-    }
-    code.Out() << line;
+    CreationLine(code.Context(), this, code.Number(), names.For(language))
+        .Arg(IdText(language))
+        .Arg(literal)
+        .Arg(Tokens(language).defaultPosition)
+        .Arg(SizeText(language))
+        .End();
 }
 
 // ---- Static bitmap -------------------------------------------------------------------
@@ -123,15 +110,15 @@ bool StaticBitmapItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool StaticBitmapItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool StaticBitmapItem::WriteXrcObject(CodeContext& ctx)
 {
     BitmapItem* bitmap = GetBitmap();
-    XrcObject xrc(*this, out, indent, bitmap ? "wxStaticBitmap" : "wxStaticText");
+    XrcObject xrc(*this, ctx, bitmap ? "wxStaticBitmap" : "wxStaticText");
     xrc.Size().Common();
     if (bitmap) {
         if (GetStyle() != 0)
             xrc.Value("style", StyleText(CodeLanguage::Cpp));
-        xrc.Value("bitmap", bitmap->GetPngPath());
+        xrc.Value("bitmap", bitmap->GetPngPath(ctx.options));
     } else {
         xrc.Value("label", "no image");
     }
@@ -181,13 +168,13 @@ bool BitmapButtonItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool BitmapButtonItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool BitmapButtonItem::WriteXrcObject(CodeContext& ctx)
 {
     BitmapItem* bitmap = GetBitmap();
-    XrcObject xrc(*this, out, indent, bitmap ? "wxBitmapButton" : "wxButton");
+    XrcObject xrc(*this, ctx, bitmap ? "wxBitmapButton" : "wxButton");
     xrc.Size().Common();
     if (bitmap)
-        xrc.Value("bitmap", bitmap->GetPngPath());
+        xrc.Value("bitmap", bitmap->GetPngPath(ctx.options));
     else
         xrc.Value("label", "no image");
     return xrc.End();

@@ -53,7 +53,7 @@ public:
                      int idValue, const wxString& idName, int style,
                      int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
 protected:
@@ -70,7 +70,7 @@ public:
                      int idValue, const wxString& idName, int style,
                      int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
 protected:

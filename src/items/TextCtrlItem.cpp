@@ -88,10 +88,10 @@ bool TextCtrlItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool TextCtrlItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool TextCtrlItem::WriteXrcObject(CodeContext& ctx)
 {
     RichStyleLoan rich(*this);
-    XrcObject xrc(*this, out, indent, "wxTextCtrl");
+    XrcObject xrc(*this, ctx, "wxTextCtrl");
     xrc.Size().Common().Text("value", value);
     return xrc.End();
 }

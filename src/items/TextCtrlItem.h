@@ -22,7 +22,7 @@ public:
                  const wxString& value);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
     // The style with wxTE_MULTILINE added when wxTE_RICH is set.

@@ -1,11 +1,10 @@
 #include "items/ToolBarItem.h"
 
 #include "items/BitmapItem.h"
-#include "items/MenuWriters.h"
+#include "codegen/Statements.h"
 #include "items/ToolItem.h"
 #include "items/WindowItem.h"
 #include "model/Record.h"
-#include "model/StringLiterals.h"
 
 #include <wx/toolbar.h>
 #include <wx/txtstrm.h>
@@ -86,14 +85,13 @@ const ToolBarForm& FormOf(CodeLanguage language)
 
 // The help arguments: C# passes both texts, each followed by its separator;
 // the others pass the short help and, when there is one, the long help.
-wxString HelpArguments(CodeLanguage language, const ToolItem& tool)
+wxString HelpArguments(const CodeContext& ctx, const ToolItem& tool)
 {
-    if (language == CodeLanguage::CSharp)
-        return LanguageStringLiteral(language, &tool, tool.GetShortHelp(), true) +
-               LanguageStringLiteral(language, &tool, tool.GetLongHelp(), true);
-    wxString help = LanguageStringLiteral(language, &tool, tool.GetShortHelp(), false);
+    if (ctx.Is(CodeLanguage::CSharp))
+        return ctx.Literal(&tool, tool.GetShortHelp(), true) + ctx.Literal(&tool, tool.GetLongHelp(), true);
+    wxString help = ctx.Literal(&tool, tool.GetShortHelp(), false);
     if (!tool.GetLongHelp().empty())
-        help << ", " << LanguageStringLiteral(language, &tool, tool.GetLongHelp(), false);
+        help << ", " << ctx.Literal(&tool, tool.GetLongHelp(), false);
     return help;
 }
 
@@ -105,17 +103,13 @@ wxString BitmapArgument(CodeLanguage language, const ToolItem& tool)
 }
 
 // The creation code of an embedded control as item N, with its attributes.
-void WriteControl(CodeLanguage language, WindowItem& control, wxTextOutputStream& out, int number,
-                  wxArrayString& declared)
+void WriteControl(CodeContext& ctx, WindowItem& control, int number)
 {
-    int counter = number;
-    switch (language) {
-    case CodeLanguage::Cpp: control.WriteCpp(out, counter); break;
-    case CodeLanguage::Python: control.WritePython(out, counter, declared); break;
-    case CodeLanguage::CSharp: control.WriteCSharp(out, counter, declared); break;
-    case CodeLanguage::Perl: control.WritePerl(out, counter, declared); break;
-    }
-    control.WriteAttributes(language, out, number);
+    const int counter = ctx.counter;
+    ctx.counter = number;
+    control.Write(ctx);
+    ctx.counter = counter;
+    control.WriteAttributes(ctx, number);
 }
 
 // Live toolbars take what GTK takes without complaint.
@@ -177,13 +171,14 @@ bool ToolBarResourceItem::IsFunctionNameFree(const wxString& name) const
 
 // ---- Code ----------------------------------------------------------------------------------
 
-bool ToolBarResourceItem::WriteFunction(CodeLanguage language, wxTextOutputStream& out, int& counter,
-                                        wxArrayString& declared)
+bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
 {
+    const CodeLanguage language = ctx.language;
     const ToolBarForm& form = FormOf(language);
+    wxTextOutputStream& out = ctx.out;
     if (language != CodeLanguage::Cpp) {
         for (ToolItem* tool : GetTools())
-            tool->WriteIdConstant(language, out, declared);
+            tool->WriteIdConstant(ctx);
         out << form.afterConstants;
     }
     const wxString margin = wxString::Format("%d", m_margin);
@@ -199,18 +194,18 @@ bool ToolBarResourceItem::WriteFunction(CodeLanguage language, wxTextOutputStrea
             WindowItem* control = tool->GetEmbeddedControl();
             if (!control)
                 continue;
-            int number = ++counter;
-            WriteControl(language, *control, out, number, declared);
+            int number = ++ctx.counter;
+            WriteControl(ctx, *control, number);
             out << FillCodeTemplate(form.control, {{"N", wxString::Format("%d", number)}});
             continue;
         }
         const wxString id = tool->IdText(language);
         out << FillCodeTemplate(form.button,
                                 {{"id", id},
-                                 {"label", LanguageStringLiteral(language, tool, tool->GetLabel(), true)},
+                                 {"label", ctx.Literal(tool, tool->GetLabel(), true)},
                                  {"bitmap", BitmapArgument(language, *tool)},
                                  {"kind", tool->IsToggleButton() ? form.checkKind : form.normalKind},
-                                 {"help", HelpArguments(language, *tool)}});
+                                 {"help", HelpArguments(ctx, *tool)}});
         // The disabled line comes before the toggled one; only a toggle
         // button is ever toggled.
         if (tool->IsDisabled())
@@ -222,45 +217,37 @@ bool ToolBarResourceItem::WriteFunction(CodeLanguage language, wxTextOutputStrea
     return true;
 }
 
-bool ToolBarResourceItem::WriteCpp(wxTextOutputStream& out, int& counter)
+bool ToolBarResourceItem::Write(CodeContext& ctx)
 {
-    counter = 0;
-    wxArrayString unused;
-    return WriteFunction(CodeLanguage::Cpp, out, counter, unused);
-}
-
-bool ToolBarResourceItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
-{
-    for (ToolItem* tool : GetTools())
-        tool->WriteIdConstant(CodeLanguage::Cpp, out, declared);
-    out << "void " << m_functionName << "( wxToolBar *parent );\n\n";
-    return true;
-}
-
-bool ToolBarResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteFunction(CodeLanguage::Python, out, counter, declared);
-}
-
-bool ToolBarResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteFunction(CodeLanguage::CSharp, out, counter, declared);
-}
-
-bool ToolBarResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    return WriteFunction(CodeLanguage::Perl, out, counter, declared);
-}
-
-bool ToolBarResourceItem::WriteXrc(wxTextOutputStream& out, int indent)
-{
-    out << "<object class=\"wxToolBar\" name=\"" << XrcAttributeText(m_functionName) << "\">\n";
-    out << wxString::Format("    <margins>%d,%d</margins>\n", m_margin, m_margin);
-    out << wxString::Format("    <bitmapsize>%d,%d</bitmapsize>\n", m_bitmapWidth, m_bitmapHeight);
-    for (ToolItem* tool : GetTools())
-        tool->WriteXrc(out, indent);
-    out << "</object>\n\n";
-    return true;
+    wxTextOutputStream& out = ctx.out;
+    switch (ctx.part) {
+    case CodePart::Code:
+        // C++ numbers the embedded controls of every toolbar from 1.
+        if (ctx.Is(CodeLanguage::Cpp))
+            ctx.counter = 0;
+        return WriteFunction(ctx);
+    case CodePart::Declarations:
+        if (!ctx.Is(CodeLanguage::Cpp))
+            return ResourceItem::Write(ctx);
+        for (ToolItem* tool : GetTools())
+            tool->Write(ctx);
+        out << "void " << m_functionName << "( wxToolBar *parent );\n\n";
+        return true;
+    case CodePart::SourceDeclarations:
+        return ResourceItem::Write(ctx);
+    case CodePart::Xrc: {
+        XrcObjectWriter xrc(out, 0);
+        xrc.Begin("wxToolBar", {{"name", m_functionName, true}});
+        xrc.Value("margins", wxString::Format("%d,%d", m_margin, m_margin));
+        xrc.Value("bitmapsize", wxString::Format("%d,%d", m_bitmapWidth, m_bitmapHeight));
+        for (ToolItem* tool : GetTools())
+            tool->Write(ctx);
+        xrc.End();
+        out << "\n";
+        return true;
+    }
+    }
+    return false;
 }
 
 // ---- Live toolbar -----------------------------------------------------------------------------

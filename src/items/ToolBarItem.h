@@ -22,12 +22,10 @@ public:
 
     // C++ numbers the embedded controls of each toolbar from 1; the other
     // languages go on with the counter they are given.
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
+    // Code: the function that fills a toolbar (embedded controls are
+    // numbered items); Declarations: the tools' identifier constants and, in
+    // the C++ header, the prototype; Xrc: the toolbar object.
+    bool Write(CodeContext& ctx) override;
     bool IsFunctionNameFree(const wxString& name) const override;
 
     // Fills a live toolbar for the test frame: the tools take the
@@ -49,7 +47,7 @@ public:
     std::vector<ToolItem*> GetTools() const;
 
 private:
-    bool WriteFunction(CodeLanguage language, wxTextOutputStream& out, int& counter, wxArrayString& declared);
+    bool WriteFunction(CodeContext& ctx);
 
     wxString m_functionName;
     int m_bitmapHeight = 15;

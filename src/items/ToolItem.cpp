@@ -1,11 +1,12 @@
 #include "items/ToolItem.h"
+#include "model/SafePath.h"
 
 #include "items/BitmapItem.h"
-#include "items/MenuWriters.h"
+#include "codegen/Language.h"
 #include "items/WindowItem.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
-#include "model/StringLiterals.h"
+#include "codegen/StringLiterals.h"
 
 #include <wx/txtstrm.h>
 
@@ -158,80 +159,52 @@ void ToolItem::ResolveReferences(ResourceDocument& doc)
 
 wxString ToolItem::IdText(CodeLanguage language) const
 {
-    if (m_idName.empty())
-        return "-1";
-    bool stock = m_idName.StartsWith("wx");
-    switch (language) {
-    case CodeLanguage::Cpp:
-    case CodeLanguage::CSharp: return m_idName;
-    case CodeLanguage::Python: return stock ? "wx." + m_idName.Mid(2) : m_idName;
-    case CodeLanguage::Perl: return stock ? m_idName : "$main::" + m_idName;
-    }
-    return m_idName;
+    return IdentifierText(language, m_idName, "");
 }
 
-bool ToolItem::WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared)
+void ToolItem::WriteIdConstant(CodeContext& ctx)
 {
     if (IsSeparator())
-        return true;
+        return;
     if (IsControlKind()) {
         if (WindowItem* control = GetEmbeddedControl())
-            control->WriteIdConstant(language, out, declared);
-        return true;
+            WriteIdentifierConstant(ctx, control->GetIdName(), control->GetIdValue());
+        return;
     }
-    int value = 0;
-    if (DeclareIdentifier(declared, m_idName, m_idValue, value))
-        out << IdentifierConstantLine(language, m_idName, value);
-    return true;
+    WriteIdentifierConstant(ctx, m_idName, m_idValue);
 }
 
-bool ToolItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
+bool ToolItem::Write(CodeContext& ctx)
 {
-    return WriteIdConstant(CodeLanguage::Cpp, out, declared);
-}
-
-bool ToolItem::WritePythonIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    return WriteIdConstant(CodeLanguage::Python, out, declared);
-}
-
-bool ToolItem::WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    return WriteIdConstant(CodeLanguage::CSharp, out, declared);
-}
-
-bool ToolItem::WritePerlIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    return WriteIdConstant(CodeLanguage::Perl, out, declared);
-}
-
-// ---- XRC ----------------------------------------------------------------------------------
-
-bool ToolItem::WriteXrc(wxTextOutputStream& out, int indent)
-{
-    const wxString at = Blanks(indent);
+    switch (ctx.part) {
+    case CodePart::Declarations:
+        WriteIdConstant(ctx);
+        return true;
+    case CodePart::Xrc:
+        break;
+    default:
+        return ResourceItem::Write(ctx);
+    }
+    XrcObjectWriter xrc(ctx.out, ctx.indent);
     if (IsSeparator()) {
-        out << at << "<object class=\"separator\">\n" << at << "</object>\n";
+        xrc.Begin("separator").End();
         return true;
     }
     if (IsControlKind()) {
         if (WindowItem* control = GetEmbeddedControl())
-            control->WriteXrc(out, indent);
+            control->Write(ctx);
         return true;
     }
-    out << at << "<object class=\"tool\"";
-    if (!m_idName.empty())
-        out << " name=\"" << XrcAttributeText(m_idName) << "\"";
-    out << ">\n";
+    xrc.Begin("tool", {{"name", m_idName}});
     if (BitmapItem* bitmap = GetBitmap())
-        out << at << "    <bitmap>" << WriteXrcEntryText(this, bitmap->GetPngPath()) << "</bitmap>\n";
+        xrc.Verbatim("bitmap", bitmap->GetPngPath(ctx.options));
     if (IsToggleButton())
-        out << at << "    <toggle>1</toggle>\n";
+        xrc.Value("toggle", "1");
     if (!m_shortHelp.empty())
-        out << at << "    <tooltip>" << WriteXrcText(this, m_shortHelp, true) << "</tooltip>\n";
+        xrc.Text("tooltip", m_shortHelp);
     if (!m_longHelp.empty())
-        out << at << "    <longhelp>" << WriteXrcText(this, m_longHelp, true) << "</longhelp>\n";
-    out << at << "</object>\n";
+        xrc.Text("longhelp", m_longHelp);
+    xrc.End();
     return true;
 }
 
@@ -245,7 +218,7 @@ void ToolItem::CollectStyleNames(wxArrayString& names)
         return;
     }
     // Generated Perl spells a stock identifier bare, so the file imports it.
-    if (IsButton() && m_idName.StartsWith("wx") && IsCodeIdentifier(m_idName) &&
+    if (IsButton() && m_idName.StartsWith("wx") && IsPlainIdentifier(m_idName) &&
         names.Index(m_idName, true) == wxNOT_FOUND)
         names.Add(m_idName);
 }

@@ -39,11 +39,9 @@ public:
     bool Save(RecordWriter& out) const override;
     void ResolveReferences(ResourceDocument& doc) override;
 
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePythonIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
-    bool WritePerlIds(wxTextOutputStream& out, wxArrayString& declared) override;
+    // Declarations: the identifier constant; Xrc: the tool's object (the
+    // embedded control's for a control tool). The toolbar writes the code.
+    bool Write(CodeContext& ctx) override;
     // The embedded control's names, and a stock identifier the generated
     // Perl spells bare.
     void CollectStyleNames(wxArrayString& names) override;
@@ -54,7 +52,7 @@ public:
 
     // The identifier constant in one language (nothing for a separator; the
     // control's own for a control tool).
-    bool WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared);
+    void WriteIdConstant(CodeContext& ctx);
     // The identifier argument: "-1" without a name, else the name in the
     // language's form (wx.ID_OPEN, $main::ID_TOOL).
     wxString IdText(CodeLanguage language) const;

@@ -55,10 +55,9 @@ wxString StyleArgument(const WindowItem& item, const FlagTable& table, CodeLangu
 
 // The XRC object with the style element from a table of the names XRC may
 // carry, then the other common properties.
-bool WriteXrcObject(const WindowItem& item, const FlagTable& table, wxTextOutputStream& out, int indent,
-                    const wxString& xrcClass)
+bool WriteXrcObject(const WindowItem& item, const FlagTable& table, CodeContext& ctx, const wxString& xrcClass)
 {
-    XrcObject xrc(item, out, indent, xrcClass);
+    XrcObject xrc(item, ctx, xrcClass);
     xrc.Size();
     wxString style;
     if (AnySet(table, item.GetStyle()))
@@ -184,9 +183,9 @@ bool TreeCtrlItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool TreeCtrlItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool TreeCtrlItem::WriteXrcObject(CodeContext& ctx)
 {
-    return WriteXrcObject(*this, TreeCodeStyles(), out, indent, "wxTreeCtrl");
+    return ::WriteXrcObject(*this, TreeCodeStyles(), ctx, "wxTreeCtrl");
 }
 
 void TreeCtrlItem::CollectStyleNames(wxArrayString& names)
@@ -309,9 +308,9 @@ bool ListCtrlItem::WriteCode(WindowCode& code)
     return true;
 }
 
-bool ListCtrlItem::WriteXrc(wxTextOutputStream& out, int indent)
+bool ListCtrlItem::WriteXrcObject(CodeContext& ctx)
 {
-    XrcObject xrc(*this, out, indent, "wxListCtrl");
+    XrcObject xrc(*this, ctx, "wxListCtrl");
     xrc.Size().Common();
     return xrc.End();
 }

@@ -20,7 +20,7 @@ public:
                  int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     void CollectStyleNames(wxArrayString& names) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
@@ -40,7 +40,7 @@ public:
                  int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
 
     bool Save(RecordWriter& out) const override;
-    bool WriteXrc(wxTextOutputStream& out, int indent) override;
+    bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
     // The 3.2 style of the live list: exactly one view style (report, list,

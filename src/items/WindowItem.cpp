@@ -178,17 +178,7 @@ void WindowItem::ApplyPreviewAttributes(wxWindow* window) const
     if (s.backgroundSet)
         window->SetBackgroundColour(ColourOfName(s.background));
     if (s.customFont) {
-        wxFontFamily family = wxFONTFAMILY_ROMAN;
-        if (s.fontFamily == "wxSWISS")
-            family = wxFONTFAMILY_SWISS;
-        else if (s.fontFamily == "wxMODERN")
-            family = wxFONTFAMILY_MODERN;
-        else if (s.fontFamily == "wxSCRIPT")
-            family = wxFONTFAMILY_SCRIPT;
-        wxFontStyle slant = s.fontStyle == "wxITALIC" ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
-        wxFontWeight weight = s.fontStyle == "wxBOLD" ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL;
-        int size = std::clamp(s.fontSize, 1, kMaxLiveFontSize);
-        if (wxFont* font = wxTheFontList->FindOrCreateFont(size, family, slant, weight))
+        if (wxFont* font = LiveFont(s.fontFamily, s.fontStyle, s.fontSize, kMaxLiveFontSize))
             window->SetFont(*font);
     }
 }

@@ -70,18 +70,9 @@ public:
     // Writes the sizer-element record, the window record and the style names.
     bool Save(RecordWriter& out) const override;
 
-    // The code writers run WriteCode for their language.
-    bool WriteCpp(wxTextOutputStream& out, int& counter) override;
-    bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-    bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared) override;
-
-    // The identifier constant, declared once per file (IdentifierConstants.h).
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePythonIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WritePerlIds(wxTextOutputStream& out, wxArrayString& declared) override;
-    bool WriteIdConstant(CodeLanguage language, wxTextOutputStream& out, wxArrayString& declared);
+    // Code writes the control's creation (WriteCode), Declarations its
+    // identifier constant (declared once per file), Xrc its object.
+    bool Write(CodeContext& ctx) override;
 
     // False when the control's code in language creates no variable (the
     // toolkit has no class for it there): the sizer then writes no line
@@ -150,32 +141,9 @@ public:
     // The size argument: the language's default size or the two sides.
     wxString SizeText(CodeLanguage language) const;
     // The lines that apply the Advanced settings to "item" N.
-    bool WriteAttributes(CodeLanguage language, wxTextOutputStream& out, int number) const;
+    bool WriteAttributes(CodeContext& ctx, int number) const;
 
-    wxString GetCppId() const { return IdText(CodeLanguage::Cpp); }
-    wxString GetPythonId() const { return IdText(CodeLanguage::Python); }
-    wxString GetCSharpId() const { return IdText(CodeLanguage::CSharp); }
-    wxString GetPerlId() const { return IdText(CodeLanguage::Perl); }
-    bool WriteCppId(wxTextOutputStream& out) const;
-    bool WritePythonId(wxTextOutputStream& out) const;
-    bool WriteCSharpId(wxTextOutputStream& out) const;
-    bool WritePerlId(wxTextOutputStream& out) const;
-    bool WriteCppStyle(wxTextOutputStream& out) const;
-    bool WritePythonStyle(wxTextOutputStream& out) const;
-    bool WriteCSharpStyle(wxTextOutputStream& out, const wxString& className) const;
-    bool WritePerlStyle(wxTextOutputStream& out) const;
-    bool WriteCppSize(wxTextOutputStream& out) const;
-    bool WritePythonSize(wxTextOutputStream& out) const;
-    bool WriteCSharpSize(wxTextOutputStream& out) const;
-    bool WritePerlSize(wxTextOutputStream& out) const;
-    bool WriteCppAttributes(wxTextOutputStream& out, int number) const;
-    bool WritePythonAttributes(wxTextOutputStream& out, int number) const;
-    bool WriteCSharpAttributes(wxTextOutputStream& out, int number) const;
-    bool WritePerlAttributes(wxTextOutputStream& out, int number) const;
-
-    // XRC pieces; indent is a count of blanks. WriteXrcName closes the start
-    // tag that the control's writer began ('name="ID">' or '>').
-    bool WriteXrcName(wxTextOutputStream& out) const;
+    // XRC pieces; indent is a count of blanks.
     bool WriteXrcSize(wxTextOutputStream& out, int indent) const;
     // Style (when withStyle), tooltip, enabled, hidden, font and colours.
     bool WriteXrcAttributes(wxTextOutputStream& out, int indent, bool withStyle = true) const;
@@ -185,6 +153,9 @@ protected:
     // language of code (WindowWriters.h). The base writes nothing and
     // returns false.
     virtual bool WriteCode(WindowCode& code) { return false; }
+    // The control's XRC object at ctx.indent (XrcObject in WindowWriters.h).
+    // The base writes nothing.
+    virtual bool WriteXrcObject(CodeContext& ctx) { return true; }
 
     // The common end of every CreatePreview: pushes the event handler when
     // asked, applies the Advanced colours and font when applyAttributes, and

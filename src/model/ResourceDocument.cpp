@@ -320,3 +320,8 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxStrin
     }
     return true;
 }
+
+ResourceItem& ResourceDocument::Dialogs() const { return *dialogs; }
+ResourceItem& ResourceDocument::MenuBars() const { return *menuBars; }
+ResourceItem& ResourceDocument::ToolBars() const { return *toolBars; }
+ResourceItem& ResourceDocument::BitmapLists() const { return *bitmapLists; }

@@ -110,6 +110,12 @@ public:
     void ShowNewItem(ResourceItem* group, ResourceItem* item, wxTreeCtrl* tree,
                      int groupPosition, bool select);
 
+    // The groups that generated code is written from, as plain items.
+    ResourceItem& Dialogs() const;
+    ResourceItem& MenuBars() const;
+    ResourceItem& ToolBars() const;
+    ResourceItem& BitmapLists() const;
+
     // The groups, in file order.
     std::unique_ptr<DialogFolderItem> dialogs;
     std::unique_ptr<BitmapListsFolderItem> bitmapLists;

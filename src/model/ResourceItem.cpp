@@ -93,37 +93,6 @@ void ResourceItem::ResolveReferences(ResourceDocument& doc)
             return false;                      \
     return true
 
-bool ResourceItem::WriteCpp(wxTextOutputStream& out, int& counter) { PASS_TO_CHILDREN(WriteCpp(out, counter)); }
-bool ResourceItem::WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared)
-{
-    PASS_TO_CHILDREN(WriteCppHeaderDecls(out, declared));
-}
-bool ResourceItem::WriteCppSourceDecls(wxTextOutputStream& out) { PASS_TO_CHILDREN(WriteCppSourceDecls(out)); }
-bool ResourceItem::WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    PASS_TO_CHILDREN(WritePython(out, counter, declared));
-}
-bool ResourceItem::WritePythonIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    PASS_TO_CHILDREN(WritePythonIds(out, declared));
-}
-bool ResourceItem::WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    PASS_TO_CHILDREN(WriteCSharp(out, counter, declared));
-}
-bool ResourceItem::WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    PASS_TO_CHILDREN(WriteCSharpIds(out, declared));
-}
-bool ResourceItem::WriteXrc(wxTextOutputStream& out, int indent) { PASS_TO_CHILDREN(WriteXrc(out, indent)); }
-bool ResourceItem::WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared)
-{
-    PASS_TO_CHILDREN(WritePerl(out, counter, declared));
-}
-bool ResourceItem::WritePerlIds(wxTextOutputStream& out, wxArrayString& declared)
-{
-    PASS_TO_CHILDREN(WritePerlIds(out, declared));
-}
 bool ResourceItem::IsBitmapUnreferenced(const ResourceItem* bitmap) const
 {
     PASS_TO_CHILDREN(IsBitmapUnreferenced(bitmap));

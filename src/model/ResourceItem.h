@@ -7,6 +7,7 @@
 // in order and stops at the first child that fails.
 #pragma once
 
+#include "model/CodeOptions.h"
 #include "model/ItemTypes.h"
 
 #include <wx/arrstr.h>
@@ -15,6 +16,8 @@
 
 #include <vector>
 
+class CodeContext;
+class DeclaredNames;
 class RecordReader;
 class RecordWriter;
 class ResourceDocument;
@@ -37,18 +40,30 @@ public:
     // Resolves references by name once the whole document exists.
     virtual void ResolveReferences(ResourceDocument& doc);
 
-    // Code writers, one per language and declaration section.
-    virtual bool WriteCpp(wxTextOutputStream& out, int& counter);
-    virtual bool WriteCppHeaderDecls(wxTextOutputStream& out, wxArrayString& declared);
-    virtual bool WriteCppSourceDecls(wxTextOutputStream& out);
-    virtual bool WritePython(wxTextOutputStream& out, int& counter, wxArrayString& declared);
-    virtual bool WritePythonIds(wxTextOutputStream& out, wxArrayString& declared);
-    virtual bool WriteCSharp(wxTextOutputStream& out, int& counter, wxArrayString& declared);
-    virtual bool WriteCSharpIds(wxTextOutputStream& out, wxArrayString& declared);
-    virtual bool WriteXrc(wxTextOutputStream& out, int indent);
-    virtual bool WritePerl(wxTextOutputStream& out, int& counter, wxArrayString& declared);
-    virtual bool WritePerlIds(wxTextOutputStream& out, wxArrayString& declared);
+    // The one code writer: writes what the item has for the context's part
+    // and language (codegen/CodeContext.h). The base writes the children in
+    // order and stops at the first that fails.
+    virtual bool Write(CodeContext& ctx);
+    bool WriteChildren(CodeContext& ctx);
+    // The names of toolkit constants generated Perl spells bare and must
+    // import ("use strict" refuses them otherwise).
     virtual void CollectStyleNames(wxArrayString& names);
+
+    // Thin entry points for one language and part; whole files are written
+    // by codegen/FileWriters.h.
+    using Options = CodeOptions;
+    bool WriteCpp(wxTextOutputStream& out, int& counter, const Options& options = Options());
+    bool WriteCppHeaderDecls(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
+    bool WriteCppSourceDecls(wxTextOutputStream& out);
+    bool WritePython(wxTextOutputStream& out, int& counter, DeclaredNames& declared,
+                     const Options& options = Options());
+    bool WritePythonIds(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
+    bool WriteCSharp(wxTextOutputStream& out, int& counter, DeclaredNames& declared,
+                     const Options& options = Options());
+    bool WriteCSharpIds(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
+    bool WritePerl(wxTextOutputStream& out, int& counter, DeclaredNames& declared, const Options& options = Options());
+    bool WritePerlIds(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
+    bool WriteXrc(wxTextOutputStream& out, int indent, const Options& options = Options());
 
     // Document-wide checks.
     virtual bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const;

@@ -1,8 +1,7 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
-#include "model/FileWriters.h"
-#include "model/OutputSettings.h"
+#include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 
@@ -48,9 +47,8 @@ protected:
     void SetUp() override
     {
         dir = TempDir();
-        OutputDirectory = dir;
-        OutputBaseName = "demo";
-        FirstAutomaticId = 10000;
+        options.directory = dir;
+        options.baseName = "demo";
         list = doc.AddBitmapList("MyBitmapsFunc", nullptr);
         first = AddBitmap(list);
         first->SetUseId(true);
@@ -67,10 +65,10 @@ protected:
 
     wxString PngDir() const { return dir + "/demo_pnx"; }
 
-    wxString Write(const std::function<bool(wxTextOutputStream&, int&, wxArrayString&)>& writer, bool* ok = nullptr)
+    wxString Write(const std::function<bool(wxTextOutputStream&, int&, DeclaredNames&)>& writer, bool* ok = nullptr)
     {
         int counter = 0;
-        wxArrayString declared;
+        DeclaredNames declared;
         bool result = false;
         wxString text = Capture([&](wxTextOutputStream& out) { result = writer(out, counter, declared); });
         if (ok)
@@ -79,6 +77,7 @@ protected:
     }
 
     ResourceDocument doc;
+    CodeOptions options;
     wxString dir;
     BitmapListResourceItem* list = nullptr;
     BitmapItem* first = nullptr;
@@ -102,7 +101,7 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
 {
     auto& group = *doc.bitmapLists;
     bool ok = false;
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString&) { return group.WriteCpp(o, c); }, &ok),
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames&) { return group.WriteCpp(o, c); }, &ok),
               wxString("wxBitmap MyBitmapsFunc( size_t index )\n"
                        "{\n"
                        "    if ((index == 0) ||\n"
@@ -120,12 +119,12 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
                   "}\n"
                   "\n");
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int&, wxArrayString& d) { return group.WriteCppHeaderDecls(o, d); }),
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int&, DeclaredNames& d) { return group.WriteCppHeaderDecls(o, d); }),
               "const int ID_BITMAP = 10000;\n"
               "wxBitmap MyBitmapsFunc( size_t index );\n\n");
     EXPECT_FALSE(wxFileName::Exists(PngDir())) << "C++ embeds the images";
 
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WritePython(o, c, d); }, &ok),
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WritePython(o, c, d, options); }, &ok),
               "ID_BITMAP = 10000\n"
               "\n"
               "def MyBitmapsFunc( index ):\n"
@@ -135,7 +134,7 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
               "        return wx.Image( \"demo_pnx/MyBitmapsFunc_1.png\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
               "    return wx.NullBitmap\n");
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WriteCSharp(o, c, d); }),
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WriteCSharp(o, c, d, options); }),
               "    public const int ID_BITMAP = 10000;\n"
               "    \n"
               "    public static wx.Bitmap MyBitmapsFunc( int index )\n"
@@ -155,7 +154,7 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
               "        }\n"
               "        return new wx.Bitmap();\n"
               "    }\n");
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WritePerl(o, c, d); }),
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WritePerl(o, c, d, options); }),
               "use vars qw($ID_BITMAP); $ID_BITMAP = 10000;\n"
               "\n"
               "sub MyBitmapsFunc {\n"
@@ -181,10 +180,10 @@ TEST_F(BitmapExport, BranchIndexAndFileNameFollowPositionAndListName)
     list->DeleteChild(first);
     list->SetFunctionName("Icons");
     EXPECT_EQ(list->GetName(), "Icons");
-    EXPECT_EQ(second->GetPngPath(), "demo_pnx/Icons_0.png");
-    EXPECT_EQ(second->GetPngFullPath(), PngDir() + "/Icons_0.png");
+    EXPECT_EQ(second->GetPngPath(options), "demo_pnx/Icons_0.png");
+    EXPECT_EQ(second->GetPngFullPath(options), PngDir() + "/Icons_0.png");
     const wxString text =
-        Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePython(o, c, d); });
+        Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePython(o, c, d, options); });
     EXPECT_EQ(text,
               "\n"
               "def Icons( index ):\n"
@@ -199,22 +198,22 @@ TEST_F(BitmapExport, EmptyListsAndEmptyGroup)
     list->DeleteChild(first);
     list->DeleteChild(second);
     int counter = 0;
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString&) { return list->WriteCpp(o, c); }),
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames&) { return list->WriteCpp(o, c); }),
               "wxBitmap MyBitmapsFunc( size_t index )\n{\n    return wxNullBitmap;\n}\n\n");
     // An empty list still makes the directory, but writes no file.
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePython(o, c, d); }),
+    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePython(o, c, d, options); }),
               "\ndef MyBitmapsFunc( index ):\n    return wx.NullBitmap\n");
     EXPECT_TRUE(wxDirExists(PngDir()));
     EXPECT_FALSE(wxDir(PngDir()).HasFiles());
 
     // No list at all: nothing written, nothing made.
     ResourceDocument empty;
-    OutputBaseName = "other";
-    wxArrayString declared;
+    options.baseName = "other";
+    DeclaredNames declared;
     bool ok = false;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = empty.bitmapLists->WriteXrc(o, 4); }), "");
+    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = empty.bitmapLists->WriteXrc(o, 4, options); }), "");
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = empty.bitmapLists->WritePerl(o, counter, declared); }), "");
+    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = empty.bitmapLists->WritePerl(o, counter, declared, options); }), "");
     EXPECT_TRUE(ok);
     EXPECT_FALSE(wxFileName::Exists(dir + "/other_pnx"));
 }
@@ -233,7 +232,7 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
     second->SetImage(plain);
 
     bool ok = false;
-    Write([&](wxTextOutputStream& o, int&, wxArrayString&) { return doc.bitmapLists->WriteXrc(o, 4); }, &ok);
+    Write([&](wxTextOutputStream& o, int&, DeclaredNames&) { return doc.bitmapLists->WriteXrc(o, 4, options); }, &ok);
     ASSERT_TRUE(ok) << doc.bitmapLists->GetExportError();
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -261,7 +260,7 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
 
     // An existing file is replaced.
     second->SetImage(Solid(2, 2, 9, 9, 9));
-    Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePerl(o, c, d); }, &ok);
+    Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePerl(o, c, d, options); }, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(wxImage(PngDir() + "/MyBitmapsFunc_1.png", wxBITMAP_TYPE_PNG).GetWidth(), 2);
 }
@@ -269,13 +268,13 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
 TEST_F(BitmapExport, PlainFileInPlaceOfTheDirectoryFailsTheWriter)
 {
     ASSERT_TRUE(WriteFileBytes(PngDir(), "not a directory"));
-    using Writer = std::function<bool(wxTextOutputStream&, int&, wxArrayString&)>;
+    using Writer = std::function<bool(wxTextOutputStream&, int&, DeclaredNames&)>;
     auto& group = *doc.bitmapLists;
     const Writer writers[] = {
-        [&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WritePython(o, c, d); },
-        [&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WriteCSharp(o, c, d); },
-        [&](wxTextOutputStream& o, int& c, wxArrayString& d) { return group.WritePerl(o, c, d); },
-        [&](wxTextOutputStream& o, int&, wxArrayString&) { return group.WriteXrc(o, 4); },
+        [&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WritePython(o, c, d, options); },
+        [&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WriteCSharp(o, c, d, options); },
+        [&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WritePerl(o, c, d, options); },
+        [&](wxTextOutputStream& o, int&, DeclaredNames&) { return group.WriteXrc(o, 4, options); },
     };
     for (const Writer& writer : writers) {
         bool ok = true;
@@ -286,7 +285,7 @@ TEST_F(BitmapExport, PlainFileInPlaceOfTheDirectoryFailsTheWriter)
     EXPECT_EQ(ReadFileBytes(PngDir()), "not a directory");
     // The C++ writers do not need the directory.
     bool ok = false;
-    Write([&](wxTextOutputStream& o, int& c, wxArrayString&) { return group.WriteCpp(o, c); }, &ok);
+    Write([&](wxTextOutputStream& o, int& c, DeclaredNames&) { return group.WriteCpp(o, c); }, &ok);
     EXPECT_TRUE(ok);
 }
 
@@ -295,7 +294,7 @@ TEST_F(BitmapExport, UnwritablePngFileFailsTheWriter)
     // A directory where the second file belongs: the file cannot be written.
     ASSERT_TRUE(wxFileName::Mkdir(PngDir() + "/MyBitmapsFunc_1.png", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     bool ok = true;
-    Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePython(o, c, d); }, &ok);
+    Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePython(o, c, d, options); }, &ok);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(doc.bitmapLists->GetExportError().empty());
 }
@@ -306,14 +305,14 @@ TEST_F(BitmapExport, ListNamesThatAreNoPlainIdentifiersAreRefused)
     for (const wxString& name : names) {
         list->SetFunctionName(name);
         bool ok = true;
-        EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, wxArrayString& d) { return doc.bitmapLists->WritePython(o, c, d); },
+        EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePython(o, c, d, options); },
                         &ok),
                   "")
             << name;
         EXPECT_FALSE(ok) << name;
         EXPECT_NE(doc.bitmapLists->GetExportError().Find(name), wxNOT_FOUND);
         // The bitmap refuses on its own as well.
-        EXPECT_FALSE(first->WritePngFile()) << name;
+        EXPECT_FALSE(first->WritePngFile(options)) << name;
     }
     EXPECT_FALSE(wxFileName::Exists(PngDir()));
     wxArrayString everything;

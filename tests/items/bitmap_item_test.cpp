@@ -2,7 +2,6 @@
 #include "items/BitmapListItem.h"
 #include "items/WindowWriters.h"
 #include "model/ItemFactory.h"
-#include "model/OutputSettings.h"
 #include "support/TestSupport.h"
 #include "model/Record.h"
 #include "model/RecordFixtures.h"
@@ -221,34 +220,33 @@ TEST(BitmapItem, IdentifierConstantsFollowTheDeclaredList)
         {true, "wxID_A", -1, {"wxID_A"}, -1, 1},
         {true, "wxID_A", 7, {"wxID_A"}, 7, 1},
     };
-    FirstAutomaticId = 10000;
     for (const Case& c : cases) {
         BitmapItem bitmap("b", nullptr);
         bitmap.SetUseId(c.useId);
         bitmap.SetIdName(c.name);
         bitmap.SetIdValue(c.value);
-        using Writer = std::function<void(wxTextOutputStream&, wxArrayString&)>;
+        using Writer = std::function<void(wxTextOutputStream&, DeclaredNames&)>;
         const std::pair<Writer, const char*> languages[] = {
-            {[&](wxTextOutputStream& o, wxArrayString& d) { bitmap.WriteCppHeaderDecls(o, d); }, "const int %s = %d;\n"},
-            {[&](wxTextOutputStream& o, wxArrayString& d) { bitmap.WritePythonIds(o, d); }, "%s = %d\n"},
-            {[&](wxTextOutputStream& o, wxArrayString& d) { bitmap.WriteCSharpIds(o, d); },
+            {[&](wxTextOutputStream& o, DeclaredNames& d) { bitmap.WriteCppHeaderDecls(o, d); }, "const int %s = %d;\n"},
+            {[&](wxTextOutputStream& o, DeclaredNames& d) { bitmap.WritePythonIds(o, d); }, "%s = %d\n"},
+            {[&](wxTextOutputStream& o, DeclaredNames& d) { bitmap.WriteCSharpIds(o, d); },
              "    public const int %s = %d;\n"},
-            {[&](wxTextOutputStream& o, wxArrayString& d) { bitmap.WritePerlIds(o, d); },
+            {[&](wxTextOutputStream& o, DeclaredNames& d) { bitmap.WritePerlIds(o, d); },
              "use vars qw($%1$s); $%1$s = %2$d;\n"},
         };
         for (const auto& language : languages) {
-            wxArrayString declared;
+            DeclaredNames declared;
             for (const wxString& name : c.declaredBefore) {
                 int unused;
                 if (name.StartsWith("="))
-                    DeclareIdentifier(declared, name.Mid(1), 1, unused);
+                    declared.Declare(name.Mid(1), 1, &unused);
                 else
-                    declared.Add(name);
+                    declared.DeclareAutomatic(name, &unused);
             }
             const wxString text = Capture([&](wxTextOutputStream& o) { language.first(o, declared); });
             const wxString expected = c.written == -1 ? wxString() : wxString::Format(language.second, c.name, c.written);
             EXPECT_EQ(text, expected) << c.name << " " << language.second;
-            EXPECT_EQ(declared.size(), c.declaredAfter) << c.name;
+            EXPECT_EQ(declared.Count(), c.declaredAfter) << c.name;
         }
     }
 }

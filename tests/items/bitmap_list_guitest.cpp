@@ -4,7 +4,6 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
-#include "model/OutputSettings.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 
@@ -55,12 +54,12 @@ wxString Quote(const wxString& path)
 class BitmapConsumers : public ::testing::Test
 {
 protected:
+    CodeOptions options;
     void SetUp() override
     {
         dir = TempDir();
-        OutputDirectory = dir;
-        OutputBaseName = "demo";
-        FirstAutomaticId = 10000;
+        options.directory = dir;
+        options.baseName = "demo";
         list = doc.AddBitmapList("Icons", nullptr);
 
         wxImage few(3, 2, false);
@@ -132,9 +131,9 @@ TEST(BitmapListTree, AddBitmapListShowsAndSelectsTheNewList)
 TEST_F(BitmapConsumers, GeneratedPythonLoadsTheExportedImages)
 {
     int counter = 0;
-    wxArrayString declared;
+    DeclaredNames declared;
     bool ok = false;
-    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePython(out, counter, declared); });
+    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePython(out, counter, declared, options); });
     ASSERT_TRUE(ok) << doc.bitmapLists->GetExportError();
     const wxString script = Script("check.py",
                                    "import wx\n"
@@ -160,9 +159,9 @@ TEST_F(BitmapConsumers, GeneratedPythonLoadsTheExportedImages)
 TEST_F(BitmapConsumers, GeneratedPerlLoadsTheExportedImages)
 {
     int counter = 0;
-    wxArrayString declared;
+    DeclaredNames declared;
     bool ok = false;
-    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePerl(out, counter, declared); });
+    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePerl(out, counter, declared, options); });
     ASSERT_TRUE(ok) << doc.bitmapLists->GetExportError();
     const wxString script = Script("check.pl",
                                    "use strict;\n"
@@ -185,7 +184,7 @@ TEST_F(BitmapConsumers, GeneratedPerlLoadsTheExportedImages)
 TEST_F(BitmapConsumers, GeneratedCppEmbedsTheImages)
 {
     int counter = 0;
-    wxArrayString declared;
+    DeclaredNames declared;
     const wxString header = Capture([&](wxTextOutputStream& out) { doc.bitmapLists->WriteCppHeaderDecls(out, declared); });
     const wxString functions = Capture([&](wxTextOutputStream& out) { doc.bitmapLists->WriteCpp(out, counter); });
     EXPECT_NE(functions.Find("/* XPM */"), wxNOT_FOUND);

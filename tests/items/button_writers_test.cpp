@@ -1,6 +1,5 @@
 // Creation code of buttons and radio buttons in every language.
 #include "items/ButtonItems.h"
-#include "model/OutputSettings.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -175,8 +174,6 @@ class ButtonWriters : public ::testing::TestWithParam<WriterCase>
 protected:
     void SetUp() override
     {
-        OutputTranslatable = false;
-        OutputPythonUnicode = false;
     }
 };
 
@@ -186,7 +183,7 @@ TEST_P(ButtonWriters, WriteTheCreationCodeOfEachLanguage)
 {
     const WriterCase& c = GetParam();
     auto item = c.make();
-    wxArrayString declared;
+    DeclaredNames declared;
     int counter = c.number;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCpp(out, counter)); }), c.cpp);
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePython(out, counter, declared)); }),
@@ -198,7 +195,7 @@ TEST_P(ButtonWriters, WriteTheCreationCodeOfEachLanguage)
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteXrc(out, 4)); }), c.xrc);
     // The writers read the running number and leave it to the sizer.
     EXPECT_EQ(counter, c.number);
-    EXPECT_TRUE(declared.empty());
+    EXPECT_TRUE(declared.IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonWriters, ::testing::ValuesIn(kCases),
@@ -206,25 +203,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonWriters, ::testing::ValuesIn(kCases),
 
 TEST(ButtonWritersOptions, TranslatableLabelsFollowTheItemsNoTranslateFlag)
 {
-    OutputTranslatable = true;
-    OutputPythonUnicode = true;
+    CodeOptions options;
+    options.translatable = true;
+    options.pythonUnicode = true;
     auto item = NewButton("OK");
     int counter = 1;
-    wxArrayString declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCpp(out, counter); }),
+    DeclaredNames declared;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCpp(out, counter, options); }),
               "    wxButton *item1 = new wxButton( parent, ID_BUTTON, _(\"OK\"), wxDefaultPosition, wxDefaultSize, 0 );\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePython(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePython(out, counter, declared, options); }),
               "    item1 = wx.Button( parent, ID_BUTTON, _(u\"OK\"), wx.DefaultPosition, wx.DefaultSize, 0 )\n");
     item->SetNoTranslate(true);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePerl(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePerl(out, counter, declared, options); }),
               "    my( $item1 ) = Wx::Button->new( $_[0], $main::ID_BUTTON, \"OK\", wxDefaultPosition, wxDefaultSize, 0 );\n");
-    OutputTranslatable = false;
-    OutputPythonUnicode = false;
 }
 
 TEST(ButtonWritersOptions, MultiLineLabelKeepsTheLiteralsOwnSeparator)
 {
-    OutputTranslatable = false;
     auto item = NewButton("One\nTwo");
     int counter = 2;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCpp(out, counter); }),

@@ -8,7 +8,7 @@
 #include "items/SizerItem.h"
 #include "items/SpinItems.h"
 #include "items/TextCtrlItem.h"
-#include "model/FileWriters.h"
+#include "codegen/FileWriters.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"

@@ -5,7 +5,6 @@
 
 #include "items/WindowItem.h"
 #include "model/ItemFactory.h"
-#include "model/OutputSettings.h"
 #include "model/Record.h"
 #include "support/TestSupport.h"
 #include "window_test_support.h"
@@ -108,10 +107,8 @@ struct WriterCase
 
 inline void ExpectWriters(const WriterCase& c)
 {
-    OutputTranslatable = false;
-    OutputPythonUnicode = false;
     auto item = c.make();
-    wxArrayString declared;
+    DeclaredNames declared;
     int counter = c.number;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCpp(out, counter)); }), wxString(c.cpp));
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePython(out, counter, declared)); }),
@@ -122,7 +119,7 @@ inline void ExpectWriters(const WriterCase& c)
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteXrc(out, 4)); }), wxString(c.xrc));
     // Writers read the running number and leave it to the sizer.
     EXPECT_EQ(counter, c.number);
-    EXPECT_TRUE(declared.empty());
+    EXPECT_TRUE(declared.IsEmpty());
 }
 
 // gtest names a case by its name, not by its bytes.

@@ -5,7 +5,6 @@
 
 #include "items/WindowItem.h"
 #include "model/ItemFactory.h"
-#include "model/OutputSettings.h"
 #include "model/Record.h"
 #include "window_test_support.h"
 
@@ -37,7 +36,7 @@ inline void ExpectControlWriters(const ControlWriterCase& c)
 {
     auto item = c.make();
     const int style = item->GetStyle();
-    wxArrayString declared;
+    DeclaredNames declared;
     int counter = c.number;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCpp(out, counter)); }), c.cpp);
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePython(out, counter, declared)); }),
@@ -50,7 +49,7 @@ inline void ExpectControlWriters(const ControlWriterCase& c)
     // The writers read the running number and leave it to the sizer, and
     // leave the stored style as it was.
     EXPECT_EQ(counter, c.number);
-    EXPECT_TRUE(declared.empty());
+    EXPECT_TRUE(declared.IsEmpty());
     EXPECT_EQ(item->GetStyle(), style);
 }
 
@@ -58,14 +57,6 @@ inline std::string ControlWriterName(const ::testing::TestParamInfo<ControlWrite
 {
     return info.param.name;
 }
-
-// Translation off, no unicode prefix: the form of the tables' texts.
-class PlainLiterals
-{
-public:
-    PlainLiterals() { OutputTranslatable = false; OutputPythonUnicode = false; }
-    ~PlainLiterals() { OutputTranslatable = false; OutputPythonUnicode = false; }
-};
 
 // ---- Records -----------------------------------------------------------------------
 

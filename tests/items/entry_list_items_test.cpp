@@ -233,7 +233,6 @@ const ControlWriterCase kWriterCases[] = {
 
 class EntryListWriters : public ::testing::TestWithParam<ControlWriterCase>
 {
-    PlainLiterals plain;
 };
 
 }  // namespace
@@ -247,12 +246,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryListWriters, ::testing::ValuesIn(kWriterCas
 
 TEST(EntryListWritersOptions, EntriesAndLabelAreTranslatedButNotTheComboText)
 {
-    PlainLiterals plain;
-    OutputTranslatable = true;
+    CodeOptions options;
+    options.translatable = true;
     auto combo = NewComboBox(Entries({"A", "B"}), 0x0020);
     int counter = 6;
-    wxArrayString declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WriteCpp(out, counter); }),
+    DeclaredNames declared;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WriteCpp(out, counter, options); }),
               "    wxString strs6[] = \n"
               "    {\n"
               "        _(\"A\"), \n"
@@ -260,10 +259,10 @@ TEST(EntryListWritersOptions, EntriesAndLabelAreTranslatedButNotTheComboText)
               "    };\n"
               "    wxComboBox *item6 = new wxComboBox( parent, ID_COMBO, wxT(\"\"), wxDefaultPosition, "
               "wxDefaultSize, 2, strs6, wxCB_DROPDOWN );\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WritePython(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WritePython(out, counter, declared, options); }),
               "    item6 = wx.ComboBox( parent, ID_COMBO, \"\", wx.DefaultPosition, wx.DefaultSize, \n"
               "        [_(\"A\"),_(\"B\")] , wx.CB_DROPDOWN )\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WriteCSharp(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WriteCSharp(out, counter, declared, options); }),
               "        string[] strs6 = \n"
               "        {\n"
               "            _(\"A\"), \n"
@@ -272,12 +271,12 @@ TEST(EntryListWritersOptions, EntriesAndLabelAreTranslatedButNotTheComboText)
               "        ComboBox item6 = new ComboBox( parent, ID_COMBO, \"\", Window.wxDefaultPosition, "
               "Window.wxDefaultSize, strs6, ComboBox.wxCB_DROPDOWN );\n");
     auto radio = NewRadioBox("Pick", Entries({"Radio1"}));
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { radio->WritePerl(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { radio->WritePerl(out, counter, declared, options); }),
               "    my( $item6 ) = Wx::RadioBox->new( $_[0], $main::ID_RADIOBOX, gettext(\"Pick\"), wxDefaultPosition, "
               "wxDefaultSize, \n"
               "        [gettext(\"Radio1\")] , 1, wxRA_SPECIFY_COLS );\n");
     radio->SetNoTranslate(true);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { radio->WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { radio->WriteCpp(out, counter, options); }),
               "    wxString strs6[] = \n"
               "    {\n"
               "        wxT(\"Radio1\")\n"
@@ -288,7 +287,6 @@ TEST(EntryListWritersOptions, EntriesAndLabelAreTranslatedButNotTheComboText)
 
 TEST(EntryListWritersOptions, MultiLineEntryInTheCppArray)
 {
-    PlainLiterals plain;
     auto list = NewListBox(Entries({"a\nb", "c"}));
     int counter = 9;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { list->WriteCpp(out, counter); }),
@@ -306,12 +304,11 @@ TEST(EntryListWritersOptions, MultiLineEntryInTheCppArray)
 
 TEST(EntryListWritersOptions, ChoiceStyleBitsHaveNoNames)
 {
-    PlainLiterals plain;
     auto choice = NewChoice(Entries({"One"}), 0x1234);
     EXPECT_EQ(choice->GetStyle(), 0x1234);
     choice->Settings().extraStyle = "wxWANTS_CHARS";
     int counter = 1;
-    wxArrayString declared;
+    DeclaredNames declared;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { choice->WritePython(out, counter, declared); }),
               "    item1 = wx.Choice( parent, ID_CHOICE, wx.DefaultPosition, wx.DefaultSize, \n"
               "        [\"One\"] , 0|wxWANTS_CHARS )\n");

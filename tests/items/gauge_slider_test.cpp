@@ -140,7 +140,6 @@ const ControlWriterCase kWriterCases[] = {
 
 class GaugeSliderWriters : public ::testing::TestWithParam<ControlWriterCase>
 {
-    PlainLiterals plain;
 };
 
 }  // namespace
@@ -159,7 +158,7 @@ TEST(GaugeSliderWritersOptions, ProgressBarNameIsNeverWritten)
                     20, true, true);
     EXPECT_EQ(gauge.GetStyle(), 0);
     int counter = 1;
-    wxArrayString declared;
+    DeclaredNames declared;
     for (const wxString& text :
          {Capture([&](wxTextOutputStream& out) { gauge.WriteCpp(out, counter); }),
           Capture([&](wxTextOutputStream& out) { gauge.WritePython(out, counter, declared); }),

@@ -218,9 +218,8 @@ std::unique_ptr<DialogResourceItem> DialogWithGrid()
 
 TEST(GridInDialog, CSharpWritesNoLineOnTheMissingVariable)
 {
-    OutputTranslatable = false;
     auto dialog = DialogWithGrid();
-    wxArrayString declared;
+    DeclaredNames declared;
     int counter = 0;
     const wxString cs = Capture([&](wxTextOutputStream& out) { dialog->WriteCSharp(out, counter, declared); });
     // The buttons are item1 and item3; the grid's number 2 is taken but no

@@ -127,7 +127,6 @@ const ControlWriterCase kWriterCases[] = {
 
 class LabelItemWriters : public ::testing::TestWithParam<ControlWriterCase>
 {
-    PlainLiterals plain;
 };
 
 }  // namespace
@@ -141,10 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelItemWriters, ::testing::ValuesIn(kWriterCas
 
 TEST(LabelItemWritersOptions, EmptyAndTranslatedLabels)
 {
-    PlainLiterals plain;
     auto empty = NewText("");
     int counter = 1;
-    wxArrayString declared;
+    DeclaredNames declared;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { empty->WriteCpp(out, counter); }),
               "    wxStaticText *item1 = new wxStaticText( parent, ID_TEXT, wxT(\"\"), wxDefaultPosition, "
               "wxDefaultSize, 0 );\n");
@@ -152,13 +150,15 @@ TEST(LabelItemWritersOptions, EmptyAndTranslatedLabels)
               "    my( $item1 ) = Wx::StaticText->new( $_[0], $main::ID_TEXT, \"\", wxDefaultPosition, "
               "wxDefaultSize, 0 );\n");
 
-    OutputTranslatable = true;
+    CodeOptions options;
+
+    options.translatable = true;
     auto check = NewCheck("ID_CHECKBOX", false);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { check->WritePerl(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { check->WritePerl(out, counter, declared, options); }),
               "    my( $item1 ) = Wx::CheckBox->new( $_[0], $main::ID_CHECKBOX, gettext(\"Check\"), "
               "wxDefaultPosition, wxDefaultSize, 0 );\n");
     check->SetNoTranslate(true);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { check->WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { check->WriteCpp(out, counter, options); }),
               "    wxCheckBox *item1 = new wxCheckBox( parent, ID_CHECKBOX, wxT(\"Check\"), wxDefaultPosition, "
               "wxDefaultSize, 0 );\n");
 }

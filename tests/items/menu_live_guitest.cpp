@@ -37,7 +37,6 @@ class LiveMenus : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetOutputSettings();
         icons.reset(MakeBitmapList("Icons", 2, {wxSize(16, 16), wxSize(20, 12)}));
         bar = std::make_unique<MenuBarResourceItem>("Bar", nullptr);
         frame = new wxFrame(nullptr, wxID_ANY, "menus");
@@ -307,7 +306,7 @@ TEST_F(LiveMenus, GeneratedXrcLoadsWithTheTextsAsTyped)
     AddEntry(sub, desMenuItemRadio, "Radio", "ID_RADIO");
     bar->SetDockable(true);
 
-    XrcFile xrc(Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4); }));
+    XrcFile xrc(Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4, menu_test::DemoOptions()); }));
     wxFileName::Mkdir(xrc.dir + "/demo_pnx", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     icons->GetBitmap(0)->GetImage().SaveFile(xrc.dir + "/demo_pnx/Icons_0.png", wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(xrc.loaded);

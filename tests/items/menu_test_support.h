@@ -5,7 +5,6 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
-#include "model/OutputSettings.h"
 #include "model/RecordFixtures.h"
 
 #include <wx/image.h>
@@ -58,13 +57,13 @@ private:
     wxLog* m_previous;
 };
 
-// The output settings every writer test starts from.
-inline void ResetOutputSettings()
+// The options of a document "demo.pnx": bitmaps are exported as
+// "demo_pnx/LIST_N.png".
+inline CodeOptions DemoOptions()
 {
-    OutputBaseName = "demo";
-    OutputTranslatable = false;
-    OutputPythonUnicode = false;
-    FirstAutomaticId = 10000;
+    CodeOptions options;
+    options.baseName = "demo";
+    return options;
 }
 
 // A bitmap list with count bitmaps of the given sizes (all 16 by 16 when

@@ -30,7 +30,6 @@ class MenuExample : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetOutputSettings();
         icons.reset(MakeBitmapList("Icons", 2));
         menuBar = std::make_unique<MenuBarResourceItem>("MyMenuBarFunc", nullptr);
         MenuEntryItem* file = AddEntry(menuBar.get(), desMenuItemSubMenu, "&File", "ID_FILE");
@@ -94,7 +93,7 @@ const GoldenCase kExampleOutputs[] = {
      "\n"},
     {"CppHeader",
      [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
-         wxArrayString declared;
+         DeclaredNames declared;
          bar.WriteCppHeaderDecls(out, declared);
      },
      // An entry before the entries inside it.
@@ -110,7 +109,7 @@ const GoldenCase kExampleOutputs[] = {
     {"Python",
      [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
          int counter = 10000;
-         wxArrayString declared;
+         DeclaredNames declared;
          bar.WritePython(out, counter, declared);
      },
      // The entries inside an entry before it.
@@ -150,7 +149,7 @@ const GoldenCase kExampleOutputs[] = {
     {"CSharp",
      [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
          int counter = 10000;
-         wxArrayString declared;
+         DeclaredNames declared;
          bar.WriteCSharp(out, counter, declared);
      },
      // No bitmaps in C#, so Help is item3.
@@ -188,7 +187,7 @@ const GoldenCase kExampleOutputs[] = {
     {"Perl",
      [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
          int counter = 10000;
-         wxArrayString declared;
+         DeclaredNames declared;
          bar.WritePerl(out, counter, declared);
      },
      "use vars qw($ID_FILE); $ID_FILE = 10000;\n"
@@ -226,7 +225,7 @@ const GoldenCase kExampleOutputs[] = {
      "}\n"
      "\n"},
     {"Xrc",
-     [](MenuBarResourceItem& bar, wxTextOutputStream& out) { bar.WriteXrc(out, 4); },
+     [](MenuBarResourceItem& bar, wxTextOutputStream& out) { bar.WriteXrc(out, 4, DemoOptions()); },
      "<object class=\"wxMenuBar\" name=\"MyMenuBarFunc\">\n"
      "    <object class=\"wxMenu\" name=\"ID_FILE\">\n"
      "        <label>&amp;File</label>\n"
@@ -283,7 +282,7 @@ TEST_F(MenuExample, TheItemCounterRunsThroughTheFunctionFromZero)
     Capture([&](wxTextOutputStream& out) { menuBar->WriteCpp(out, counter); });
     EXPECT_EQ(counter, 5);
     counter = 123;
-    wxArrayString declared;
+    DeclaredNames declared;
     Capture([&](wxTextOutputStream& out) { menuBar->WriteCSharp(out, counter, declared); });
     EXPECT_EQ(counter, 3);
 }
@@ -322,29 +321,25 @@ struct SmallMenuBar
 {
     SmallMenuBar()
     {
-        ResetOutputSettings();
         bar = std::make_unique<MenuBarResourceItem>("Bar", nullptr);
         menu = AddEntry(bar.get(), desMenuItemSubMenu, "M", "ID_M");
     }
 
     wxString Code(CodeLanguage language)
     {
-        int counter = 0;
-        wxArrayString declared;
+        DeclaredNames declared;
         return Capture([&](wxTextOutputStream& out) {
-            switch (language) {
-            case CodeLanguage::Cpp: bar->WriteCpp(out, counter); break;
-            case CodeLanguage::Python: bar->WritePython(out, counter, declared); break;
-            case CodeLanguage::CSharp: bar->WriteCSharp(out, counter, declared); break;
-            case CodeLanguage::Perl: bar->WritePerl(out, counter, declared); break;
-            }
+            CodeContext ctx(language, CodePart::Code, out, declared, options);
+            bar->Write(ctx);
         });
     }
 
     wxString Xrc()
     {
-        return Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4); });
+        return Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4, options); });
     }
+
+    CodeOptions options = DemoOptions();
 
     std::unique_ptr<MenuBarResourceItem> bar;
     MenuEntryItem* menu;
@@ -386,7 +381,7 @@ TEST(MenuWriters, AnEmptyIdentifierNameIsWrittenAsMinusOne)
                               "$item1->Append( -1, \"Sub\", $item2 );\n"}},
     });
     // No constant for an empty name, in any language; XRC leaves the name out.
-    wxArrayString declared;
+    DeclaredNames declared;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { f.bar->WriteCppHeaderDecls(out, declared); }),
               "const int ID_M = 10000;\nwxMenuBar *Bar();\n\n");
     EXPECT_TRUE(f.Xrc().Contains("        <object class=\"wxMenuItem\">\n            <label>Item</label>\n"));
@@ -429,7 +424,6 @@ TEST(MenuWriters, IdentifierConstantsFollowTheSharedRule)
     f.menu->SetIdName("");
     for (const Entry& e : entries)
         AddEntry(f.menu, desMenuItemNormal, "x", e.name)->SetIdValue(e.value);
-    FirstAutomaticId = 200;
 
     const struct
     {
@@ -445,8 +439,11 @@ TEST(MenuWriters, IdentifierConstantsFollowTheSharedRule)
          "use vars qw($ID_B); $ID_B = 201;\n"},
     };
     for (const auto& c : cases) {
-        wxArrayString declared;
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { f.menu->WriteIdConstants(c.language, out, declared); }),
+        DeclaredNames declared(200);
+        EXPECT_EQ(Capture([&](wxTextOutputStream& out) {
+                      CodeContext ctx(c.language, CodePart::Declarations, out, declared);
+                      f.menu->WriteIdConstants(ctx);
+                  }),
                   wxString(c.expected));
     }
 }
@@ -501,13 +498,12 @@ TEST(MenuWriters, ACheckItemWithABitmapTakesTheBitmapFormWithoutItsKind)
 
 TEST(MenuWriters, APlainItemUnderTheMenubarWritesOnlyItsConstant)
 {
-    ResetOutputSettings();
     MenuBarResourceItem bar("Bar", nullptr);
     AddEntry(&bar, desMenuItemNormal, "Loose", "ID_LOOSE");
     int counter = 0;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); }),
               "wxMenuBar *Bar()\n{\n    wxMenuBar *item0 = new wxMenuBar;\n    \n    return item0;\n}\n\n");
-    wxArrayString declared;
+    DeclaredNames declared;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WritePython(out, counter, declared); }),
               "ID_LOOSE = 10000\n\ndef Bar():\n    item0 = wx.MenuBar()\n    \n    return item0\n\n");
     // The XRC loader refuses anything but menus directly in a menubar.
@@ -518,7 +514,7 @@ TEST(MenuWriters, APlainItemUnderTheMenubarWritesOnlyItsConstant)
 TEST(MenuWriters, TheContainerDecidesAboutTranslation)
 {
     SmallMenuBar f;
-    OutputTranslatable = true;
+    f.options.translatable = true;
     f.bar->SetNoTranslate(true);  // the menubar's titles stay plain
     MenuEntryItem* sub = AddEntry(f.menu, desMenuItemSubMenu, "Sub", "ID_SUB");
     sub->SetNoTranslate(true);  // the texts inside Sub stay plain

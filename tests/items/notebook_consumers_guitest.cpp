@@ -9,7 +9,7 @@
 #include "items/SizerItem.h"
 #include "items/SplitterWindowItem.h"
 #include "items/StaticBitmapItems.h"
-#include "model/FileWriters.h"
+#include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 

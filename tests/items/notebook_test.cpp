@@ -4,7 +4,6 @@
 #include "items/SizerItem.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
-#include "model/OutputSettings.h"
 #include "support/TestSupport.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -49,8 +48,6 @@ class NotebookTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        OutputTranslatable = false;
-        FirstAutomaticId = 10000;
         main = doc.AddDialog("Main", nullptr);
         pageDialog = doc.AddDialog("PageFunc", nullptr);
         other = doc.AddDialog("Other", nullptr);
@@ -61,7 +58,7 @@ protected:
 
     wxString Code(CodeLanguage language, NotebookItem* item, int* counter)
     {
-        wxArrayString declared;
+        DeclaredNames declared;
         return Capture([&](wxTextOutputStream& out) {
             switch (language) {
             case CodeLanguage::Cpp: item->WriteCpp(out, *counter); break;

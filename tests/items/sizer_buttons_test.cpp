@@ -5,7 +5,6 @@
 #include "items/DialogResourceItem.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
-#include "model/OutputSettings.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,7 @@ wxString Write(ResourceItem& item, Output output)
     wxStringOutputStream text;
     {
         wxTextOutputStream out(text, wxEOL_UNIX);
-        wxArrayString declared;
+        DeclaredNames declared;
         int counter = 0;
         switch (output) {
         case Output::CppSource: item.WriteCpp(out, counter); break;
@@ -212,9 +211,6 @@ class SizerWithControls : public ::testing::TestWithParam<Case>
 protected:
     void SetUp() override
     {
-        OutputTranslatable = false;
-        OutputPythonUnicode = false;
-        FirstAutomaticId = 10000;
     }
 };
 

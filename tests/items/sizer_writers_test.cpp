@@ -3,7 +3,6 @@
 #include "items/DialogResourceItem.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
-#include "model/OutputSettings.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +37,7 @@ wxString Write(ResourceItem& item, Output output, int& counter)
     wxStringOutputStream text;
     {
         wxTextOutputStream out(text, wxEOL_UNIX);
-        wxArrayString declared;
+        DeclaredNames declared;
         switch (output) {
         case Output::CppSource: item.WriteCpp(out, counter); break;
         case Output::CppHeader: item.WriteCppHeaderDecls(out, declared); break;
@@ -540,8 +539,6 @@ class SizerGolden : public ::testing::TestWithParam<GoldenCase>
 protected:
     void SetUp() override
     {
-        OutputTranslatable = false;
-        OutputPythonUnicode = false;
     }
 };
 

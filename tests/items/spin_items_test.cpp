@@ -117,7 +117,6 @@ const ControlWriterCase kWriterCases[] = {
 
 class SpinItemWriters : public ::testing::TestWithParam<ControlWriterCase>
 {
-    PlainLiterals plain;
 };
 
 }  // namespace
@@ -131,16 +130,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpinItemWriters, ::testing::ValuesIn(kWriterCase
 
 TEST(SpinItemWritersOptions, TheInitialTextIsNeverTranslated)
 {
-    PlainLiterals plain;
-    OutputTranslatable = true;
-    OutputPythonUnicode = true;
+    CodeOptions options;
+    options.translatable = true;
+    options.pythonUnicode = true;
     auto spin = NewSpinCtrl();
     int counter = 2;
-    wxArrayString declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { spin->WriteCpp(out, counter); }),
+    DeclaredNames declared;
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { spin->WriteCpp(out, counter, options); }),
               "    wxSpinCtrl *item2 = new wxSpinCtrl( parent, ID_SPINCTRL, wxT(\"0\"), wxDefaultPosition, "
               "wxDefaultSize, 0, 0, 100, 0 );\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { spin->WritePython(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { spin->WritePython(out, counter, declared, options); }),
               "    item2 = wx.SpinCtrl( parent, ID_SPINCTRL, \"0\", wx.DefaultPosition, wx.DefaultSize, 0, 0, 100, 0 )\n");
 }
 

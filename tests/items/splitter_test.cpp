@@ -4,7 +4,6 @@
 #include "model/FlagTable.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
-#include "model/OutputSettings.h"
 #include "support/TestSupport.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -49,7 +48,7 @@ protected:
 
     wxString Code(CodeLanguage language, int* counter)
     {
-        wxArrayString declared;
+        DeclaredNames declared;
         return Capture([&](wxTextOutputStream& out) {
             switch (language) {
             case CodeLanguage::Cpp: splitter->WriteCpp(out, *counter); break;

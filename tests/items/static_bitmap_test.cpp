@@ -6,7 +6,6 @@
 #include "items/StaticBitmapItems.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
-#include "model/OutputSettings.h"
 #include "support/TestSupport.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -47,9 +46,10 @@ std::pair<wxString, int> SavedReference(const BitmapControlItem& item, const wxS
 class BitmapControls : public ::testing::Test
 {
 protected:
+    CodeOptions options;
     void SetUp() override
     {
-        OutputBaseName = "demo";
+        options.baseName = "demo";
         icons = doc.AddBitmapList("Icons", nullptr);
         for (int i = 0; i < 4; ++i)
             icons->InsertChild(new BitmapItem(wxString::Format("b%d", i), icons), -1);
@@ -66,16 +66,16 @@ protected:
 
     BitmapItem* Icon(int index) { return icons->GetBitmap(index); }
 
-    static wxString Code(BitmapControlItem* item, CodeLanguage language)
+    wxString Code(BitmapControlItem* item, CodeLanguage language) const
     {
         int counter = 3;
-        wxArrayString declared;
+        DeclaredNames declared;
         return Capture([&](wxTextOutputStream& out) {
             switch (language) {
             case CodeLanguage::Cpp: item->WriteCpp(out, counter); break;
-            case CodeLanguage::Python: item->WritePython(out, counter, declared); break;
-            case CodeLanguage::CSharp: item->WriteCSharp(out, counter, declared); break;
-            case CodeLanguage::Perl: item->WritePerl(out, counter, declared); break;
+            case CodeLanguage::Python: item->WritePython(out, counter, declared, options); break;
+            case CodeLanguage::CSharp: item->WriteCSharp(out, counter, declared, options); break;
+            case CodeLanguage::Perl: item->WritePerl(out, counter, declared, options); break;
             }
         });
     }
@@ -138,7 +138,7 @@ TEST_F(BitmapControls, CustomClassOnlyOnTheBitmapControl)
     staticBitmap->Settings().customClass = true;
     staticBitmap->Settings().customClassName = "MyBitmap";
     EXPECT_TRUE(Code(staticBitmap, CodeLanguage::Cpp).StartsWith("    wxStaticText *item3 = new wxStaticText( "));
-    const wxString xrc = Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4); });
+    const wxString xrc = Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4, options); });
     EXPECT_TRUE(xrc.StartsWith("    <object class=\"wxStaticText\" subclass=\"MyBitmap\" ")) << xrc;
     staticBitmap->SetBitmap(Icon(1));
     EXPECT_TRUE(Code(staticBitmap, CodeLanguage::Cpp).StartsWith("    MyBitmap *item3 = new MyBitmap( parent, "));
@@ -153,11 +153,11 @@ TEST_F(BitmapControls, XrcNamesTheExportedFile)
             item->WriteXrcAttributes(out, 8);
         });
     };
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4, options); }),
               "    <object class=\"wxStaticText\" name=\"ID_STATICBITMAP\">\n" + common(staticBitmap) +
                   "        <label>no image</label>\n"
                   "    </object>\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { button->WriteXrc(out, 4); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { button->WriteXrc(out, 4, options); }),
               "    <object class=\"wxButton\" name=\"ID_BITMAPBUTTON\">\n" + common(button) +
                   "        <label>no image</label>\n"
                   "    </object>\n");
@@ -166,12 +166,12 @@ TEST_F(BitmapControls, XrcNamesTheExportedFile)
     button->SetBitmap(Icon(1));
     staticBitmap->SetStyle(0x10);
     button->SetStyle(0x10);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4, options); }),
               "    <object class=\"wxStaticBitmap\" name=\"ID_STATICBITMAP\">\n" + common(staticBitmap) +
                   "        <style>" + staticBitmap->StyleText(CodeLanguage::Cpp) + "</style>\n"
                   "        <bitmap>demo_pnx/Icons_3.png</bitmap>\n"
                   "    </object>\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { button->WriteXrc(out, 4); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { button->WriteXrc(out, 4, options); }),
               "    <object class=\"wxBitmapButton\" name=\"ID_BITMAPBUTTON\">\n" + common(button) +
                   "        <bitmap>demo_pnx/Icons_1.png</bitmap>\n"
                   "    </object>\n");

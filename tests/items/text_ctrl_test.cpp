@@ -111,7 +111,6 @@ const ControlWriterCase kWriterCases[] = {
 
 class TextCtrlWriters : public ::testing::TestWithParam<ControlWriterCase>
 {
-    PlainLiterals plain;
 };
 
 }  // namespace
@@ -125,11 +124,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlWriters, ::testing::ValuesIn(kWriterCase
 
 TEST(TextCtrlWritersOptions, TheValueIsTranslatedLikeALabel)
 {
-    PlainLiterals plain;
-    OutputTranslatable = true;
+    CodeOptions options;
+    options.translatable = true;
     auto text = NewText("Name", 0);
     int counter = 1;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { text->WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { text->WriteCpp(out, counter, options); }),
               "    wxTextCtrl *item1 = new wxTextCtrl( parent, ID_TEXTCTRL, _(\"Name\"), wxDefaultPosition, "
               "wxDefaultSize, 0 );\n");
 }

@@ -26,7 +26,6 @@ class LiveToolControls : public ::testing::Test
 protected:
     void SetUp() override
     {
-        menu_test::ResetOutputSettings();
         bar = std::make_unique<ToolBarResourceItem>("Controls", nullptr);
         const wxArrayString entries = wxSplit("one,two", ',');
         Add(desButtonItem, nullptr);

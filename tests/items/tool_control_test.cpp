@@ -156,7 +156,6 @@ TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
 
 TEST(ToolControl, CppNumbersEachToolBarFromOneTheOthersGoOn)
 {
-    menu_test::ResetOutputSettings();
     ToolBarResourceItem first("First", nullptr), second("Second", nullptr);
     AddControlTool(first, desTextCtrlItem, NewText(nullptr, "ID_TEXT"));
     AddControlTool(second, desTextCtrlItem, NewText(nullptr, "ID_TEXT"));
@@ -185,7 +184,7 @@ TEST(ToolControl, CppNumbersEachToolBarFromOneTheOthersGoOn)
     };
     for (const Case& c : cases) {
         int counter = 10000;
-        wxArrayString declared;
+        DeclaredNames declared;
         auto write = [&](ToolBarResourceItem& bar) {
             return menu_test::Capture([&](wxTextOutputStream& out) {
                 switch (c.language) {
@@ -206,7 +205,6 @@ TEST(ToolControl, CppNumbersEachToolBarFromOneTheOthersGoOn)
 
 TEST(ToolControl, TheToolPassesIdentifiersStylesAndXrcToItsControl)
 {
-    menu_test::ResetOutputSettings();
     ToolBarResourceItem bar("Bar", nullptr);
     TextCtrlItem* text = NewText(nullptr, "ID_TEXT");
     text->SetStyle(0x0010);  // wxTE_READONLY
@@ -214,7 +212,7 @@ TEST(ToolControl, TheToolPassesIdentifiersStylesAndXrcToItsControl)
     ToolItem* tool = AddControlTool(bar, desTextCtrlItem, text);
     tool->SetIdName("ID_TOOL_ITSELF");  // the slot's own name is not used
 
-    wxArrayString declared;
+    DeclaredNames declared;
     EXPECT_EQ(menu_test::Capture([&](wxTextOutputStream& out) { bar.WriteCppHeaderDecls(out, declared); }),
               "const int ID_TEXT = 10000;\nvoid Bar( wxToolBar *parent );\n\n");
     wxArrayString names;

@@ -32,7 +32,6 @@ class LiveToolBars : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetOutputSettings();
         icons.reset(MakeBitmapList("Icons", 2, {wxSize(24, 20), wxSize(16, 22)}));
         bar = std::make_unique<ToolBarResourceItem>("Bar", nullptr);
         frame = new wxFrame(nullptr, wxID_ANY, "toolbars");

@@ -29,7 +29,6 @@ class ToolBarExample : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetOutputSettings();
         icons.reset(MakeBitmapList("Icons", 2));
         bar = std::make_unique<ToolBarResourceItem>("MyToolBarFunc", nullptr);
         ToolItem* open = AddTool(*bar, desButtonItem, "ID_TOOL");
@@ -81,7 +80,7 @@ const GoldenCase kExampleOutputs[] = {
      "\n"},
     {"CppHeader",
      [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
-         wxArrayString declared;
+         DeclaredNames declared;
          bar.WriteCppHeaderDecls(out, declared);
      },
      "const int ID_TOOL = 10000;\n"
@@ -90,7 +89,7 @@ const GoldenCase kExampleOutputs[] = {
     {"Python",
      [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
          int counter = 10000;
-         wxArrayString declared;
+         DeclaredNames declared;
          bar.WritePython(out, counter, declared);
      },
      "ID_TOOL = 10000\n"
@@ -112,7 +111,7 @@ const GoldenCase kExampleOutputs[] = {
     {"CSharp",
      [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
          int counter = 10000;
-         wxArrayString declared;
+         DeclaredNames declared;
          bar.WriteCSharp(out, counter, declared);
      },
      // Both help texts, always.
@@ -134,7 +133,7 @@ const GoldenCase kExampleOutputs[] = {
     {"Perl",
      [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
          int counter = 10000;
-         wxArrayString declared;
+         DeclaredNames declared;
          bar.WritePerl(out, counter, declared);
      },
      // No label in Perl.
@@ -154,7 +153,7 @@ const GoldenCase kExampleOutputs[] = {
      "}\n"
      "\n"},
     {"Xrc",
-     [](ToolBarResourceItem& bar, wxTextOutputStream& out) { bar.WriteXrc(out, 4); },
+     [](ToolBarResourceItem& bar, wxTextOutputStream& out) { bar.WriteXrc(out, 4, DemoOptions()); },
      "<object class=\"wxToolBar\" name=\"MyToolBarFunc\">\n"
      "    <margins>2,2</margins>\n"
      "    <bitmapsize>16,15</bitmapsize>\n"
@@ -192,7 +191,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, ToolBarExampleOutputs, ::testing::ValuesIn(k
 
 TEST(ToolBarWriters, AnEmptyToolBar)
 {
-    ResetOutputSettings();
     ToolBarResourceItem bar("MyToolBarFunc", nullptr);
     bar.SetMargin(7);
     bar.SetBitmapWidth(24);
@@ -208,13 +206,12 @@ TEST(ToolBarWriters, AnEmptyToolBar)
 
 TEST(ToolBarWriters, AControlToolWithoutItsControlWritesNothing)
 {
-    ResetOutputSettings();
     ToolBarResourceItem bar("Bar", nullptr);
     for (int subKind : {desTextCtrlItem, desChoiceItem, desComboBoxItem, desSpinCtrlItem})
         AddTool(bar, subKind, "ID_CONTROL");
 
     int counter = 0;
-    wxArrayString declared;
+    DeclaredNames declared;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); }),
               "void Bar( wxToolBar *parent )\n{\n    parent->SetMargins( 2, 2 );\n    \n"
               "    \n    parent->Realize();\n}\n\n");
@@ -233,8 +230,6 @@ TEST(ToolBarWriters, AControlToolWithoutItsControlWritesNothing)
 
 TEST(ToolBarWriters, ToolIdentifierConstantsFollowTheSharedRule)
 {
-    ResetOutputSettings();
-    FirstAutomaticId = 300;
     ToolBarResourceItem bar("Bar", nullptr);
     AddTool(bar, desButtonItem, "ID_TOOL");
     AddTool(bar, desToggleButtonItem, "ID_TOOL");      // declared already
@@ -258,10 +253,11 @@ TEST(ToolBarWriters, ToolIdentifierConstantsFollowTheSharedRule)
          "use vars qw($ID_LAST); $ID_LAST = 301;\n"},
     };
     for (const auto& c : cases) {
-        wxArrayString declared;
+        DeclaredNames declared(300);
         EXPECT_EQ(Capture([&](wxTextOutputStream& out) {
+                      CodeContext ctx(c.language, CodePart::Declarations, out, declared);
                       for (ToolItem* tool : bar.GetTools())
-                          tool->WriteIdConstant(c.language, out, declared);
+                          tool->WriteIdConstant(ctx);
                   }),
                   wxString(c.expected));
     }
@@ -273,7 +269,6 @@ TEST(ToolBarWriters, ToolIdentifierConstantsFollowTheSharedRule)
 
 TEST(ToolBarWriters, XrcHelpTextsAreEscaped)
 {
-    ResetOutputSettings();
     ToolBarResourceItem bar("Bar", nullptr);
     ToolItem* tool = AddTool(bar, desButtonItem, "ID_TOOL");
     tool->SetShortHelp("a<b>&c_d");
@@ -286,15 +281,15 @@ TEST(ToolBarWriters, XrcHelpTextsAreEscaped)
 
 TEST(ToolBarWriters, TheToolsTranslateByTheirOwnFlag)
 {
-    ResetOutputSettings();
-    OutputTranslatable = true;
+    CodeOptions options;
+    options.translatable = true;
     ToolBarResourceItem bar("Bar", nullptr);
     AddTool(bar, desButtonItem, "ID_A")->SetLabel("A");
     ToolItem* plain = AddTool(bar, desButtonItem, "ID_B");
     plain->SetLabel("B");
     plain->SetNoTranslate(true);
     int counter = 0;
-    const wxString code = Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); });
+    const wxString code = Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter, options); });
     EXPECT_TRUE(code.Contains("AddTool( ID_A, _(\"A\"), ")) << code;
     EXPECT_TRUE(code.Contains("AddTool( ID_B, wxT(\"B\"), ")) << code;
 }
@@ -321,7 +316,6 @@ TEST(ToolBarResource, BitmapReferences)
     ResourceItem* gone = list->DetachChild(list->GetBitmap(1));
     EXPECT_EQ(bar.GetTools()[0]->GetBitmap(), nullptr);
     delete gone;
-    ResetOutputSettings();
     int counter = 0;
     EXPECT_TRUE(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); })
                     .Contains("AddTool( ID_A, wxT(\"\"), wxBitmap( 16, 15, -1 ), "));

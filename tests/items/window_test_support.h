@@ -2,6 +2,7 @@
 // records written byte by byte as any format version wrote them.
 #pragma once
 
+#include "codegen/CodeContext.h"
 #include "model/RecordFixtures.h"
 
 #include <wx/sstream.h>
@@ -19,6 +20,19 @@ wxString Capture(Write write)
         write(out);
     }
     return sink.GetString();
+}
+
+// What a writer writes through a code context of the language and part.
+template <class Write>
+wxString CaptureCode(CodeLanguage language, Write write, const CodeOptions& options = CodeOptions(),
+                     CodePart part = CodePart::Code, int indent = 0)
+{
+    return Capture([&](wxTextOutputStream& out) {
+        DeclaredNames declared;
+        CodeContext ctx(language, part, out, declared, options);
+        ctx.indent = indent;
+        write(ctx);
+    });
 }
 
 // The fields of the window record and the style names, as stored.

@@ -3,7 +3,6 @@
 // identifier constants.
 #include "items/ButtonItems.h"
 #include "items/WindowWriters.h"
-#include "model/OutputSettings.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +31,6 @@ class WindowWriters : public ::testing::Test
 protected:
     void SetUp() override
     {
-        OutputTranslatable = false;
-        OutputPythonUnicode = false;
-        FirstAutomaticId = 10000;
     }
     void TearDown() override { SetUp(); }
 };
@@ -58,8 +54,8 @@ TEST_F(WindowWriters, IdentifierArgument)
         auto item = Button(c.name, 42);  // the value never shows: code names the constant
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(item->IdText(kLanguages[i]), c.expected.text[i]) << c.name << " " << i;
-        EXPECT_EQ(item->GetPerlId(), c.expected.text[3]);
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePythonId(out); }), c.expected.text[1]);
+        EXPECT_EQ(item->IdText(CodeLanguage::Perl), c.expected.text[3]);
+        EXPECT_EQ(item->IdText(CodeLanguage::Python), c.expected.text[1]);
     }
 }
 
@@ -84,7 +80,7 @@ TEST_F(WindowWriters, SizeArgumentAndXrcSize)
         item->SetDefaultSize(c.defaultWidth, c.defaultHeight);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(item->SizeText(kLanguages[i]), c.expected.text[i]);
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCppSize(out); }), c.expected.text[0]);
+        EXPECT_EQ(item->SizeText(CodeLanguage::Cpp), c.expected.text[0]);
         EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcSize(out, 2); }), c.xrc);
     }
     auto item = Button();
@@ -117,7 +113,7 @@ TEST_F(WindowWriters, StyleArgument)
         item->Settings().extraStyle = c.extra;
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(item->StyleText(kLanguages[i], "Button"), c.expected.text[i]);
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCSharpStyle(out, "Button"); }),
+        EXPECT_EQ(item->StyleText(CodeLanguage::CSharp, "Button"),
                   c.expected.text[2]);
     }
 }
@@ -184,14 +180,12 @@ TEST_F(WindowWriters, CommonSettingLinesInEachLanguage)
     }};
     auto item = FullySetButton();
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteAttributes(kLanguages[i], out, 5); }),
+        EXPECT_EQ(CaptureCode(kLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 5); }),
                   expected.text[i]);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCppAttributes(out, 5); }), expected.text[0]);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePerlAttributes(out, 5); }), expected.text[3]);
 
     auto plain = Button();
     for (CodeLanguage language : kLanguages)
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { plain->WriteAttributes(language, out, 5); }), "");
+        EXPECT_EQ(CaptureCode(language, [&](CodeContext& ctx) { plain->WriteAttributes(ctx, 5); }), "");
 }
 
 TEST_F(WindowWriters, FontLinesByStyleAndFamily)
@@ -239,7 +233,7 @@ TEST_F(WindowWriters, FontLinesByStyleAndFamily)
         item->Settings().fontFamily = c.family;
         item->Settings().fontStyle = c.style;
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteAttributes(kLanguages[i], out, 1); }),
+            EXPECT_EQ(CaptureCode(kLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 1); }),
                       c.expected.text[i]);
         EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcAttributes(out, 0); }),
                   wxString("<font>\n") + c.xrcFont + "</font>\n");
@@ -251,7 +245,8 @@ TEST_F(WindowWriters, WindowNameAndTooltipGoThroughTheLiteralWriters)
     auto item = Button();
     item->Settings().windowName = "a\"b\\c";
     item->Settings().tooltip = "Say \"hi\"";
-    OutputTranslatable = true;
+    CodeOptions translatable;
+    translatable.translatable = true;
     // The tooltip is the user's text and translatable; the window name is a
     // lookup key and never is.
     const PerLanguage expected = {{
@@ -265,7 +260,7 @@ TEST_F(WindowWriters, WindowNameAndTooltipGoThroughTheLiteralWriters)
         "    $item2->SetName( \"a\\\"b\\\\c\" );\n",
     }};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteAttributes(kLanguages[i], out, 2); }),
+        EXPECT_EQ(CaptureCode(kLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 2); }, translatable),
                   expected.text[i]);
 }
 
@@ -324,7 +319,7 @@ TEST_F(WindowWriters, XrcStyleAndColourEdgeCases)
     auto item = Button();
     item->Settings().foregroundSet = true;
     item->Settings().foreground = "wxPURPLE";
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCppAttributes(out, 1); }),
+    EXPECT_EQ(CaptureCode(CodeLanguage::Cpp, [&](CodeContext& ctx) { item->WriteAttributes(ctx, 1); }),
               "    item1->SetForegroundColour( *wxPURPLE );\n");
 }
 
@@ -346,7 +341,8 @@ TEST_F(WindowWriters, XrcStartTagIsAlwaysClosed)
         auto item = Button(c.idName);
         item->Settings().customClass = *c.customClass != '\0';
         item->Settings().customClassName = c.customClass;
-        wxString text = Capture([&](wxTextOutputStream& out) { XrcObject xrc(*item, out, 2, "wxButton"); });
+        wxString text = CaptureCode(CodeLanguage::Cpp, [&](CodeContext& ctx) { XrcObject xrc(*item, ctx, "wxButton"); },
+                                    CodeOptions(), CodePart::Xrc, 2);
         EXPECT_EQ(text, c.expected);
     }
 }
@@ -356,8 +352,8 @@ TEST_F(WindowWriters, XrcTextIsForTheLoaderAndStylesStandAsTheyAre)
     auto item = Button("ID_X");
     // The loader turns "_" into a mnemonic and reads backslash escapes in
     // texts, but takes style names as they stand.
-    wxString text = Capture([&](wxTextOutputStream& out) {
-        XrcObject xrc(*item, out, 0, "wxButton");
+    wxString text = CaptureCode(CodeLanguage::Cpp, [&](CodeContext& ctx) {
+        XrcObject xrc(*item, ctx, "wxButton");
         xrc.Text("label", "Save_as <x>").Verbatim("style", "wxBU_LEFT|A&B").Value("value", 2).End();
     });
     EXPECT_EQ(text,
@@ -379,19 +375,16 @@ struct Control
 };
 
 // The declaration pass of one file over controls in this order.
-wxString DeclarePass(CodeLanguage language, const std::vector<Control>& controls)
+wxString DeclarePass(CodeLanguage language, const std::vector<Control>& controls,
+                     int firstAutomaticId = DeclaredNames::kDefaultFirstAutomaticId)
 {
     ResourceItem root(nullptr);
     for (const Control& c : controls)
         root.InsertChild(Button(c.idName, c.idValue).release(), -1);
-    wxArrayString declared;
+    DeclaredNames declared(firstAutomaticId);
     return Capture([&](wxTextOutputStream& out) {
-        switch (language) {
-        case CodeLanguage::Cpp: EXPECT_TRUE(root.WriteCppHeaderDecls(out, declared)); break;
-        case CodeLanguage::Python: EXPECT_TRUE(root.WritePythonIds(out, declared)); break;
-        case CodeLanguage::CSharp: EXPECT_TRUE(root.WriteCSharpIds(out, declared)); break;
-        case CodeLanguage::Perl: EXPECT_TRUE(root.WritePerlIds(out, declared)); break;
-        }
+        CodeContext ctx(language, CodePart::Declarations, out, declared);
+        EXPECT_TRUE(root.Write(ctx));
     });
 }
 
@@ -432,24 +425,23 @@ TEST_F(WindowWriters, EachNameIsDeclaredOncePerFile)
     for (const Case& c : cases)
         EXPECT_EQ(DeclarePass(CodeLanguage::Cpp, c.controls), c.header) << c.what;
 
-    FirstAutomaticId = 500;
-    EXPECT_EQ(DeclarePass(CodeLanguage::Python, {{"X", -1}}), "X = 500\n");
+    EXPECT_EQ(DeclarePass(CodeLanguage::Python, {{"X", -1}}, 500), "X = 500\n");
 }
 
 TEST_F(WindowWriters, DeclaredListIsSharedWithOtherWriters)
 {
     // Tools and menu entries of the same file use the same rule and list.
-    wxArrayString declared;
+    DeclaredNames declared;
     int value = 0;
-    EXPECT_TRUE(DeclareIdentifier(declared, "ID_MENU", -1, value));
+    EXPECT_TRUE(declared.Declare("ID_MENU", -1, &value));
     EXPECT_EQ(value, 10000);
-    EXPECT_TRUE(DeclareIdentifier(declared, "ID_FIXED", 7, value));
+    EXPECT_TRUE(declared.Declare("ID_FIXED", 7, &value));
     EXPECT_EQ(value, 7);
     auto item = Button("ID_BUTTON");
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCppHeaderDecls(out, declared); }),
               "const int ID_BUTTON = 10001;\n");
-    EXPECT_FALSE(DeclareIdentifier(declared, "ID_MENU", -1, value));
-    EXPECT_FALSE(DeclareIdentifier(declared, "ID_FIXED", -1, value));
+    EXPECT_FALSE(declared.Declare("ID_MENU", -1, &value));
+    EXPECT_FALSE(declared.Declare("ID_FIXED", -1, &value));
 }
 
 // ---- Names for the Perl import and identifier checks ---------------------------------

@@ -1,7 +1,10 @@
-// The whole-file writers: the fixed frame of every output, the output
-// settings, the output path, line ends, encoding and the checked, atomic
+// The whole-file writers: the fixed frame of every output, the options of
+// each output, the output path, line ends, encoding and the checked, atomic
 // writes.
-#include "model/FileWriters.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
+#include "codegen/FileWriters.h"
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
@@ -10,11 +13,13 @@
 
 #include "model/Groups.h"
 #include "model/Latin9.h"
-#include "model/OutputSettings.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
 #include <wx/dir.h>
 #include <wx/filename.h>
 
@@ -452,8 +457,6 @@ TEST(FileWriters, PathsBannersAndTheIncludeGuardFollowTheResourceFile)
     EXPECT_EQ(source.path, "/proj/my.app_pnx.cpp");
     EXPECT_NE(source.bytes.find("from file: my.app.pnx\n"), std::string::npos);
     EXPECT_NE(source.bytes.find("#include \"my.app_pnx.h\"\n"), std::string::npos);
-    EXPECT_EQ(OutputDirectory, "/proj");
-    EXPECT_EQ(OutputBaseName, "my.app");
 
     // The guard holds only characters a macro name may hold, so that it is
     // one macro and two documents "a-one" and "a-two" do not share it.
@@ -465,7 +468,6 @@ TEST(FileWriters, PathsBannersAndTheIncludeGuardFollowTheResourceFile)
     // No directory: the current one, and no directory in the settings.
     auto bare = NamedDocument("plain.pnx");
     EXPECT_EQ(GenerateOutput(*bare, OutputKind::Xrc).path, "plain_pnx.xrc");
-    EXPECT_EQ(OutputDirectory, "");
     EXPECT_EQ(GetCSharpClassName(*NamedDocument("/x/Demo.pnx")), "DemoPnxClass");
 }
 
@@ -479,7 +481,7 @@ TEST(FileWriters, XrcCommentStaysWellFormedForAnyFileName)
     EXPECT_NE(comment.find("from file: a- -b- - -c.pnx "), std::string::npos) << comment;
 }
 
-TEST(FileWriters, EachWriterSetsItsOwnOutputSettings)
+TEST(FileWriters, EachOutputTakesOnlyItsOwnOptions)
 {
     auto doc = NamedDocument("/p/d.pnx");
     doc->cppTranslatable = true;
@@ -488,33 +490,25 @@ TEST(FileWriters, EachWriterSetsItsOwnOutputSettings)
     doc->perlTranslatable = true;
     doc->csTranslatable = false;
     doc->firstAutomaticId = 12000;
+    DialogResourceItem* dialog = doc->AddDialog("Dlg", nullptr);
+    dialog->GetRootSizer()->InsertChild(
+        new ButtonItem(dialog->GetRootSizer(), 0, 0x9f0, 5, -1, "ID_GO", 0, -1, -1, 80, 30, true, true, "Button"), -1);
 
-    struct Step
-    {
-        OutputKind kind;
-        bool translatable;
-        bool pythonUnicode;
-        int firstId;
-    };
-    // Run in this order: XRC keeps what the writer before it set, and only
-    // the Python writer touches the unicode flag.
-    OutputPythonUnicode = false;
-    FirstAutomaticId = 10000;
-    OutputTranslatable = false;
-    const Step steps[] = {
-        {OutputKind::Xrc, false, false, 10000},      {OutputKind::CppSource, true, false, 12000},
-        {OutputKind::Xrc, true, false, 12000},       {OutputKind::Python, false, true, 12000},
-        {OutputKind::Perl, true, true, 12000},       {OutputKind::CSharp, false, true, 12000},
-        {OutputKind::CppHeader, true, true, 12000},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(OutputExtension(s.kind));
-        GenerateOutput(*doc, s.kind);
-        EXPECT_EQ(OutputTranslatable, s.translatable);
-        EXPECT_EQ(OutputPythonUnicode, s.pythonUnicode);
-        EXPECT_EQ(FirstAutomaticId, s.firstId);
-        EXPECT_EQ(OutputBaseName, "d");
-    }
+    // Whatever was written before, an output is the same: nothing one
+    // writer sets reaches the next.
+    const OutputKind kinds[] = {OutputKind::Xrc,  OutputKind::CppSource, OutputKind::Python,
+                                OutputKind::Perl, OutputKind::CSharp,    OutputKind::CppHeader};
+    std::map<OutputKind, std::string> first;
+    for (OutputKind kind : kinds)
+        first[kind] = GenerateOutput(*doc, kind).bytes;
+    for (auto it = std::rbegin(kinds); it != std::rend(kinds); ++it)
+        EXPECT_EQ(GenerateOutput(*doc, *it).bytes, first[*it]) << OutputExtension(*it);
+
+    EXPECT_NE(first[OutputKind::CppSource].find("_(\"Button\")"), std::string::npos);
+    EXPECT_NE(first[OutputKind::Python].find("u\"Button\""), std::string::npos);
+    EXPECT_EQ(first[OutputKind::Python].find("_("), std::string::npos);
+    EXPECT_NE(first[OutputKind::Perl].find("gettext(\"Button\")"), std::string::npos);
+    EXPECT_NE(first[OutputKind::CSharp].find("ID_GO = 12000;"), std::string::npos);
 }
 
 TEST(FileWriters, CharactersOutsideLatin9AreReplacedAndReported)

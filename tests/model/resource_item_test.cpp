@@ -1,8 +1,10 @@
+#include "codegen/DeclaredNames.h"
 #include "model/RecordFixtures.h"
 
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
+#include "codegen/DeclaredNames.h"
 #include "model/ResourceItem.h"
 #include "model/SafePath.h"
 
@@ -83,7 +85,7 @@ TEST(ResourceItem, BaseWritersAndChecksPassToChildren)
     wxMemoryOutputStream mem;
     wxTextOutputStream out(mem);
     int counter = 0;
-    wxArrayString declared;
+    DeclaredNames declared;
     EXPECT_TRUE(item.WriteCpp(out, counter));
     EXPECT_TRUE(item.WritePython(out, counter, declared));
     EXPECT_TRUE(item.WriteXrc(out, 0));

@@ -1,6 +1,6 @@
-#include "model/OutputSettings.h"
 #include "model/ResourceItem.h"
-#include "model/StringLiterals.h"
+#include "codegen/CodeContext.h"
+#include "codegen/StringLiterals.h"
 
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
@@ -23,24 +23,27 @@ struct LiteralCase
     const wchar_t* expected;
 };
 
+const CodeLanguage kLanguages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp,
+                                    CodeLanguage::Perl};
+
+// The literal as an item writer gets it from its context.
 wxString LiteralOf(const LiteralCase& c)
 {
     ResourceItem item(nullptr);
     item.SetNoTranslate((c.options & NoTr) != 0);
-    OutputTranslatable = (c.options & Tr) != 0;
-    OutputPythonUnicode = (c.options & Uni) != 0;
-    const bool sep = (c.options & Sep) != 0;
-    wxString text(c.text);
-    wxString result;
-    switch (c.lang) {
-    case Cpp: result = CppStringLiteral(&item, text, sep); break;
-    case Py: result = PythonStringLiteral(&item, text, sep); break;
-    case Cs: result = CSharpStringLiteral(&item, text, sep); break;
-    case Pl: result = PerlStringLiteral(&item, text, sep); break;
-    }
-    OutputTranslatable = false;
-    OutputPythonUnicode = false;
-    return result;
+    CodeOptions options;
+    options.translatable = (c.options & Tr) != 0;
+    options.pythonUnicode = (c.options & Uni) != 0;
+    wxStringOutputStream sink;
+    wxTextOutputStream out(sink);
+    DeclaredNames declared;
+    CodeContext ctx(kLanguages[c.lang], CodePart::Code, out, declared, options);
+    return ctx.Literal(&item, wxString(c.text), (c.options & Sep) != 0);
+}
+
+wxString CppStringLiteral(const wxString& text)
+{
+    return StringLiteral(CodeLanguage::Cpp, text, LiteralOptions(), false);
 }
 
 const LiteralCase kLiteralCases[] = {
@@ -136,36 +139,24 @@ TEST(StringLiterals, GoldenTable)
             << "language " << c.lang << ", options " << c.options << ", text \"" << wxString(c.text) << "\"";
 }
 
-TEST(StringLiterals, WritersWriteTheLiteral)
-{
-    ResourceItem item(nullptr);
-    wxString text = "two\nlines \u20AC $";
-    wxStringOutputStream sink;
-    {
-        wxTextOutputStream out(sink, wxEOL_UNIX);
-        WriteCppString(&item, out, text, true);
-        WritePythonString(&item, out, text, false);
-        WriteCSharpString(&item, out, text, true);
-        WritePerlString(&item, out, text, false);
-    }
-    EXPECT_EQ(sink.GetString(), CppStringLiteral(&item, text, true) + PythonStringLiteral(&item, text, false) +
-                                    CSharpStringLiteral(&item, text, true) + PerlStringLiteral(&item, text, false));
-}
-
 TEST(StringLiterals, NulCharacter)
 {
     wxString text("a");
     text.Append(wxUniChar(0));
     text.Append("1");
-    EXPECT_EQ(CppStringLiteral(nullptr, text, false), "wxT(\"a\\0001\")");
-    EXPECT_EQ(PythonStringLiteral(nullptr, text, false), "\"a\\x001\"");
+    EXPECT_EQ(CppStringLiteral(text), "wxT(\"a\\0001\")");
+    EXPECT_EQ(StringLiteral(CodeLanguage::Python, text, LiteralOptions(), false), "\"a\\x001\"");
 }
 
 TEST(StringLiterals, NullItemIsTranslatable)
 {
-    OutputTranslatable = true;
-    EXPECT_EQ(CppStringLiteral(nullptr, "x", false), "_(\"x\")");
-    OutputTranslatable = false;
+    wxStringOutputStream sink;
+    wxTextOutputStream out(sink);
+    DeclaredNames declared;
+    CodeOptions options;
+    options.translatable = true;
+    CodeContext ctx(CodeLanguage::Cpp, CodePart::Code, out, declared, options);
+    EXPECT_EQ(ctx.Literal(nullptr, "x", false), "_(\"x\")");
 }
 
 TEST(StringLiterals, XrcText)
@@ -190,7 +181,7 @@ TEST(StringLiterals, XrcText)
         {L"\u0142\u00A4", true, L"&#x142;&#xA4;", L"&#x142;&#xA4;"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WriteXrcText(nullptr, c.text, c.escapeAmpersand), wxString(c.label)) << wxString(c.text);
-        EXPECT_EQ(WriteXrcEntryText(nullptr, c.text), wxString(c.entry)) << wxString(c.text);
+        EXPECT_EQ(XrcText(c.text), wxString(c.label)) << wxString(c.text);
+        EXPECT_EQ(XrcEntryText(c.text), wxString(c.entry)) << wxString(c.text);
     }
 }

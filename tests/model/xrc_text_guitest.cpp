@@ -2,7 +2,7 @@
 // the texts the user typed: labels, values and tooltips through the loader's
 // own escapes ("_", "\"), list entries verbatim.
 #include "model/Latin9.h"
-#include "model/StringLiterals.h"
+#include "codegen/StringLiterals.h"
 #include "support/TestSupport.h"
 
 #include <wx/button.h>
@@ -69,11 +69,11 @@ std::string XrcDocument()
     int n = 0;
     for (const TextCase& c : kTexts) {
         const wxString text(c.text);
-        const wxString label = WriteXrcText(nullptr, text, true);
-        const wxString entry = WriteXrcEntryText(nullptr, text);
+        const wxString label = XrcText(text);
+        const wxString entry = XrcEntryText(text);
         const wxString id = wxString::Format("%d", n++);
         add("<object class=\"wxStaticText\" name=\"label" + id + "\"><label>" + label + "</label>"
-            "<tooltip>" + WriteXrcText(nullptr, text, false) + "</tooltip></object>");
+            "<tooltip>" + XrcText(text) + "</tooltip></object>");
         add("<object class=\"wxButton\" name=\"button" + id + "\"><label>" + label + "</label></object>");
         add("<object class=\"wxTextCtrl\" name=\"text" + id + "\"><style>wxTE_MULTILINE</style><value>" +
             label + "</value></object>");

@@ -7,6 +7,8 @@
 // test and is answered with wxID_CANCEL instead of blocking.
 #pragma once
 
+#include "codegen/CodeContext.h"
+
 #include <wx/defs.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>

@@ -1,10 +1,6 @@
-#include "model/StringLiterals.h"
+#include "codegen/StringLiterals.h"
 
 #include "model/Latin9.h"
-#include "model/OutputSettings.h"
-#include "model/ResourceItem.h"
-
-#include <wx/txtstrm.h>
 
 // Escapes, per language (X = uppercase hex digit, o = octal digit):
 //
@@ -34,14 +30,9 @@
 
 namespace {
 
-enum class Language { Cpp, Python, CSharp, Perl };
+using Language = CodeLanguage;
 
 const wxUniChar::value_type kEuro = 0x20AC;
-
-bool IsTranslatable(const ResourceItem* item)
-{
-    return OutputTranslatable && !(item && item->GetNoTranslate());
-}
 
 bool IsControl(wxUniChar::value_type c)
 {
@@ -120,7 +111,7 @@ wxString Escape(Language language, const wxString& text, bool translatable)
 
 // What joins two pieces of a multi-line literal: an escaped line break, the
 // end of one piece and the start of the next on a new line.
-wxString Continuation(Language language, bool translatable)
+wxString Continuation(Language language, bool translatable, bool pythonUnicode)
 {
     switch (language) {
     case Language::Cpp:
@@ -128,7 +119,7 @@ wxString Continuation(Language language, bool translatable)
     case Language::Python:
         if (translatable)
             return "\\n\"\n          \"";
-        return OutputPythonUnicode ? "\\n\"\n        u\"" : "\\n\"\n        \"";
+        return pythonUnicode ? "\\n\"\n        u\"" : "\\n\"\n        \"";
     case Language::CSharp:
         return translatable ? "\\n\" +\n          \"" : "\\n\" +\n        \"";
     case Language::Perl:
@@ -137,14 +128,14 @@ wxString Continuation(Language language, bool translatable)
     return wxString();
 }
 
-wxString Literal(Language language, const ResourceItem* item, const wxString& text, bool separator)
+wxString Literal(Language language, const wxString& text, const LiteralOptions& options, bool separator)
 {
     if (text.empty()) {
         wxString empty = language == Language::Cpp ? "wxT(\"\")" : "\"\"";
         return separator ? empty + ", " : empty;
     }
 
-    const bool translatable = IsTranslatable(item);
+    const bool translatable = options.translatable;
     wxString open;
     wxString close = "\"";
     switch (language) {
@@ -153,7 +144,7 @@ wxString Literal(Language language, const ResourceItem* item, const wxString& te
         close = "\")";
         break;
     case Language::Python:
-        open = wxString(translatable ? "_(" : "") + (OutputPythonUnicode ? "u\"" : "\"");
+        open = wxString(translatable ? "_(" : "") + (options.pythonUnicode ? "u\"" : "\"");
         break;
     case Language::CSharp:
         open = translatable ? "_(\"" : "\"";
@@ -169,7 +160,7 @@ wxString Literal(Language language, const ResourceItem* item, const wxString& te
     if (!body.Contains("\n"))
         return open + body + close + (separator ? ", " : "");
 
-    body.Replace("\n", Continuation(language, translatable));
+    body.Replace("\n", Continuation(language, translatable, options.pythonUnicode));
     return "\n        " + open + body + close + (separator ? ",\n        " : " ");
 }
 
@@ -219,53 +210,26 @@ wxString XrcEscape(const wxString& text, XrcMode mode)
 
 }  // namespace
 
-wxString CppStringLiteral(const ResourceItem* item, const wxString& text, bool separator)
+wxString StringLiteral(CodeLanguage language, const wxString& text, const LiteralOptions& options, bool separator)
 {
-    return Literal(Language::Cpp, item, text, separator);
+    return Literal(language, text, options, separator);
 }
 
-wxString PythonStringLiteral(const ResourceItem* item, const wxString& text, bool separator)
+wxString XrcText(const wxString& text)
 {
-    return Literal(Language::Python, item, text, separator);
-}
-
-wxString CSharpStringLiteral(const ResourceItem* item, const wxString& text, bool separator)
-{
-    return Literal(Language::CSharp, item, text, separator);
-}
-
-wxString PerlStringLiteral(const ResourceItem* item, const wxString& text, bool separator)
-{
-    return Literal(Language::Perl, item, text, separator);
-}
-
-void WriteCppString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator)
-{
-    out << CppStringLiteral(item, text, separator);
-}
-
-void WritePythonString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator)
-{
-    out << PythonStringLiteral(item, text, separator);
-}
-
-void WriteCSharpString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator)
-{
-    out << CSharpStringLiteral(item, text, separator);
-}
-
-void WritePerlString(const ResourceItem* item, wxTextOutputStream& out, const wxString& text, bool separator)
-{
-    out << PerlStringLiteral(item, text, separator);
-}
-
-wxString WriteXrcText(const ResourceItem* item, const wxString& text, bool escapeAmpersand)
-{
-    // "&" is escaped whatever the flag says: a bare "&" is not well-formed XML.
+    // "&" stays the mnemonic marker, escaped for XML: a bare "&" is not
+    // well-formed.
     return XrcEscape(text, XrcMode::LoaderEscapes);
 }
 
-wxString WriteXrcEntryText(const ResourceItem* item, const wxString& text)
+wxString XrcEntryText(const wxString& text)
 {
     return XrcEscape(text, XrcMode::Verbatim);
+}
+
+wxString XrcAttributeText(const wxString& text)
+{
+    wxString escaped = XrcEntryText(text);
+    escaped.Replace("\"", "&quot;");
+    return escaped;
 }

@@ -1,13 +1,12 @@
-// What every whole-file writer shares: the output settings, the output path,
+// What every whole-file writer shares: the options of each output, the output path,
 // the text stream (document line ends, ISO-8859-15) over a memory buffer and
 // the checked, atomic write of the result.
-#include "model/FileWriterFrame.h"
-#include "model/FileWriters.h"
+#include "codegen/FileFrames.h"
+#include "codegen/FileWriters.h"
 
-#include "items/BitmapListsFolderItem.h"
 #include "model/Latin9.h"
-#include "model/OutputSettings.h"
 #include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -87,32 +86,32 @@ wxEOL StreamEol(int mode)
     }
 }
 
-// The settings the kind takes from the document; the XRC writer sets only
-// the base name and directory.
-void SetOutputSettings(const ResourceDocument& doc, OutputKind kind)
+// The options the kind takes from the document.
+CodeOptions OptionsFor(const ResourceDocument& doc, OutputKind kind)
 {
+    CodeOptions options;
     wxFileName file(doc.path);
-    OutputBaseName = file.GetName();
-    OutputDirectory = file.GetPath();
+    options.baseName = file.GetName();
+    options.directory = file.GetPath();
     switch (kind) {
     case OutputKind::CppSource:
     case OutputKind::CppHeader:
-        OutputTranslatable = doc.cppTranslatable;
+        options.translatable = doc.cppTranslatable;
         break;
     case OutputKind::Python:
-        OutputTranslatable = doc.pythonTranslatable;
-        OutputPythonUnicode = doc.pythonUnicode;
+        options.translatable = doc.pythonTranslatable;
+        options.pythonUnicode = doc.pythonUnicode;
         break;
     case OutputKind::Perl:
-        OutputTranslatable = doc.perlTranslatable;
+        options.translatable = doc.perlTranslatable;
         break;
     case OutputKind::CSharp:
-        OutputTranslatable = doc.csTranslatable;
+        options.translatable = doc.csTranslatable;
         break;
     case OutputKind::Xrc:
-        return;
+        break;
     }
-    FirstAutomaticId = doc.firstAutomaticId;
+    return options;
 }
 
 // True when the file at path holds exactly these bytes.
@@ -135,6 +134,19 @@ bool FileHolds(const wxString& path, const std::string& bytes)
 }  // namespace
 
 namespace filewriters {
+
+bool FileText::WriteGroup(ResourceItem& group, CodeLanguage language, CodePart part, DeclaredNames& declared,
+                          int& counter, int indent)
+{
+    CodeContext ctx(language, part, out, declared, options);
+    ctx.counter = counter;
+    ctx.indent = indent;
+    const bool ok = group.Write(ctx);
+    counter = ctx.counter;
+    if (exportError.empty())
+        exportError = ctx.ExportError();
+    return ok;
+}
 
 wxString CustomSourceText(const wxString& text)
 {
@@ -163,39 +175,38 @@ wxString OutputPath(const ResourceDocument& doc, OutputKind kind)
 
 GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
 {
-    SetOutputSettings(doc, kind);
     GeneratedOutput result;
     result.path = OutputPath(doc, kind);
-    const wxString base = OutputBaseName;
+    const CodeOptions options = OptionsFor(doc, kind);
     {
         NullSink unused;
         EncodingTextStream out(unused, StreamEol(doc.endOfLineMode), result.bytes);
+        filewriters::FileText file{doc, out, options, wxString()};
         switch (kind) {
         case OutputKind::CppSource:
-            filewriters::WriteCppSourceText(doc, out, base);
+            filewriters::WriteCppSourceText(file);
             break;
         case OutputKind::CppHeader:
-            WriteCppHeaderText(doc, out, base);
+            filewriters::WriteCppHeaderText(file);
             break;
         case OutputKind::Python:
-            filewriters::WritePythonText(doc, out, base);
+            filewriters::WritePythonText(file);
             break;
         case OutputKind::Perl:
-            filewriters::WritePerlText(doc, out, base);
+            filewriters::WritePerlText(file);
             break;
         case OutputKind::CSharp:
-            filewriters::WriteCSharpText(doc, out, base);
+            filewriters::WriteCSharpText(file);
             break;
         case OutputKind::Xrc:
-            filewriters::WriteXrcFileText(doc, out, base);
+            filewriters::WriteXrcFileText(file);
             break;
         }
         result.replacedCharacters = out.Replaced();
+        result.problem = file.exportError;
     }
     if (kind == OutputKind::CppSource)
-        filewriters::InsertHeaderFileName(result.bytes, base + "_pnx.h");
-    if (kind != OutputKind::CppSource && kind != OutputKind::CppHeader)
-        result.problem = doc.bitmapLists->GetExportError();
+        filewriters::InsertHeaderFileName(result.bytes, options.baseName + "_pnx.h");
     return result;
 }
 

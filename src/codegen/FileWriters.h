@@ -2,7 +2,7 @@
 // beside the resource file and named after it ("NAME_pnx.cpp", ".h", ".py",
 // ".pl", ".cs", ".xrc").
 //
-// Each writer sets the output settings from the document, generates the whole
+// Each writer takes its options from the document, generates the whole
 // text in memory (ISO-8859-15, the document's line ends) and then writes it
 // through a temporary file that is renamed over the target, so a failed write
 // never leaves a half-written file. Errors travel as values: a writer returns
@@ -43,8 +43,8 @@ const char* OutputExtension(OutputKind kind);
 // The resource file's directory, base name, "_pnx", a dot and the extension.
 wxString OutputPath(const ResourceDocument& doc, OutputKind kind);
 
-// Sets the output settings that the kind takes from the document and returns
-// the whole text of the file. Writes no file but the PNG files that bitmap
+// Returns the whole text of the file, written with the options the kind
+// takes from the document. Writes no file but the PNG files that bitmap
 // lists export beside the resource file (not for C++, which embeds them).
 GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind);
 // Writes a generated file safely. With onlyWhenChanged an existing file that
@@ -63,10 +63,6 @@ bool WritePythonSource(ResourceDocument& doc, wxString* error = nullptr);
 bool WritePerlSource(ResourceDocument& doc, wxString* error = nullptr);
 bool WriteCSharpSource(ResourceDocument& doc, wxString* error = nullptr);
 bool WriteXrcResource(ResourceDocument& doc, wxString* error = nullptr);
-
-// The whole header text into a stream; baseName is the resource file's base
-// name without the suffix.
-bool WriteCppHeaderText(ResourceDocument& doc, wxTextOutputStream& out, const wxString& baseName);
 
 // The class that holds the generated C# functions: the base name and "PnxClass".
 wxString GetCSharpClassName(const ResourceDocument& doc);

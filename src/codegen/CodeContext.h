@@ -1,0 +1,70 @@
+// What every item writer is handed: the language and part of the output
+// being written, the stream, the file's declared identifier names, the
+// options the document sets for this output, and the running counters.
+//
+// An item has one writer entry point, ResourceItem::Write(CodeContext&); it
+// looks at the part (and the language) and writes what it has for it. The
+// whole-file writers (FileFrames.cpp) make one context per file part.
+#pragma once
+
+#include "codegen/DeclaredNames.h"
+#include "codegen/Language.h"
+#include "codegen/StringLiterals.h"
+#include "model/CodeOptions.h"
+
+#include <wx/string.h>
+
+class ResourceItem;
+class wxTextOutputStream;
+
+// The parts of the generated files an item may contribute to.
+enum class CodePart
+{
+    Code,                // function bodies of C++, Python, C# and Perl
+    Declarations,        // C++ header: prototypes, externs, identifier constants;
+                         // the other languages: identifier constants
+    SourceDeclarations,  // C++ source: definitions of the sizer variables
+    Xrc,                 // the XRC resource (the language is C++, whose names XRC uses)
+};
+
+class CodeContext
+{
+public:
+    CodeContext(CodeLanguage language, CodePart part, wxTextOutputStream& out, DeclaredNames& declared,
+                const CodeOptions& options = CodeOptions());
+
+    CodeLanguage language;
+    CodePart part;
+    wxTextOutputStream& out;
+    DeclaredNames& declared;
+    const CodeOptions options;
+    // The number of the item variable being written ("item" N); writers
+    // number on from it.
+    int counter = 0;
+    // XRC: the blanks in front of the object being written.
+    int indent = 0;
+
+    bool Is(CodePart p) const { return part == p; }
+    bool Is(CodeLanguage l) const { return language == l; }
+    const LanguageTokens& Tokens() const { return ::Tokens(language); }
+
+    // A string literal of item's text: translatable when the output is and
+    // the item doesn't opt out.
+    wxString Literal(const ResourceItem* item, const wxString& text, bool separator) const;
+    // A literal that is never translated (names that look windows up).
+    wxString PlainLiteral(const wxString& text, bool separator) const;
+
+    // Writes item at an XRC indent, restoring the context's own afterwards.
+    bool WriteAt(ResourceItem& item, int atIndent);
+    // Writes the children of parent in another part of the same file (a
+    // function's identifier constants before its body).
+    bool WriteChildrenIn(ResourceItem& parent, CodePart otherPart);
+
+    // The first failure to export a file the output refers to (a bitmap's
+    // PNG); the output is not written when set.
+    void ReportExportError(const wxString& message);
+    const wxString& ExportError() const { return m_exportError; }
+
+private:
+    wxString m_exportError;
+};

@@ -1,0 +1,42 @@
+// The identifier constants one generated file has declared.
+//
+// The one rule of every identifier-constant writer (control, tool, menu
+// entry, bitmap): a name beginning with "wx" (a toolkit stock identifier) or
+// an empty name is not declared; any other name is declared once per file.
+// An explicit value (not -1) is written as it is; an automatic name gets the
+// first automatic value plus the number of automatic names declared before
+// it. Each whole-file writer makes one list per file.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <unordered_set>
+
+class DeclaredNames
+{
+public:
+    explicit DeclaredNames(int firstAutomaticId = kDefaultFirstAutomaticId) : m_first(firstAutomaticId) {}
+
+    static constexpr int kDefaultFirstAutomaticId = 10000;
+
+    // Declares name under the rule; false when nothing is to be written,
+    // else sets value.
+    bool Declare(const wxString& name, int idValue, int* value);
+    // Declares a name outside the rule (a bitmap's own "wx" name) with the
+    // next automatic value, once; false when it was declared so before.
+    bool DeclareAutomatic(const wxString& name, int* value);
+    // Whether a name is declared, with or without an explicit value.
+    bool Contains(const wxString& name) const;
+    // The value the next automatic identifier would take.
+    int NextAutomatic() const { return m_first + m_automaticCount; }
+    int FirstAutomatic() const { return m_first; }
+    bool IsEmpty() const { return Count() == 0; }
+    size_t Count() const { return m_automatic.size() + m_explicit.size(); }
+
+private:
+    std::unordered_set<std::wstring> m_automatic;
+    std::unordered_set<std::wstring> m_explicit;
+    int m_first;
+    int m_automaticCount = 0;
+};

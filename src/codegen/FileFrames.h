@@ -1,0 +1,50 @@
+// Shared by the whole-file writers only: the text of each file, written into
+// the encoded text stream that the frame (FileFrames.cpp) sets up, with the
+// options the document sets for that output.
+#pragma once
+
+#include "codegen/CodeContext.h"
+
+#include <wx/string.h>
+
+#include <string>
+
+class ResourceDocument;
+class wxTextOutputStream;
+
+namespace filewriters {
+
+// One file being written: its document, stream and options, and the first
+// export failure any part of it reported.
+struct FileText
+{
+    ResourceDocument& doc;
+    wxTextOutputStream& out;
+    CodeOptions options;
+    wxString exportError;
+
+    // Writes one group of the document in a part and language, numbering
+    // from counter (XRC: at indent); keeps the first export failure.
+    bool WriteGroup(ResourceItem& group, CodeLanguage language, CodePart part, DeclaredNames& declared,
+                    int& counter, int indent = 0);
+};
+
+// The fixed text of each file with the groups' code between.
+void WriteCppSourceText(FileText& file);
+void WriteCppHeaderText(FileText& file);
+void WritePythonText(FileText& file);
+void WritePerlText(FileText& file);
+void WriteCSharpText(FileText& file);
+void WriteXrcFileText(FileText& file);
+
+// Puts the header's file name, as the file system spells it, where the C++
+// source names its header (generated text first, then this).
+void InsertHeaderFileName(std::string& bytes, const wxString& headerName);
+
+// The user's custom source as it is copied into a file: the text unchanged
+// except that its line ends become "\n", so that the stream turns every one
+// of them into the document's line end (a text pasted from another system
+// would otherwise keep its CR characters).
+wxString CustomSourceText(const wxString& text);
+
+}  // namespace filewriters

@@ -1,0 +1,103 @@
+// The languages of generated code and what differs between them as tokens.
+//
+// Every statement shape (a creation line, a call on a variable, an identifier
+// constant, a sizer's add line) is written once for all languages from the
+// one token table below; a language that really differs keeps its exception
+// next to the statement, with the reason. Adding a language means a row here
+// and an exception in the kinds whose code really differs.
+#pragma once
+
+#include <wx/string.h>
+
+#include <initializer_list>
+
+enum class CodeLanguage { Cpp, Python, CSharp, Perl };
+
+// The number of languages: the token table holds exactly one row each.
+constexpr int kCodeLanguageCount = 4;
+
+// The tokens of one language. Templates take "{name}" fields (see
+// FillCodeTemplate).
+struct LanguageTokens
+{
+    const char* indent;           // in front of every statement of a function body
+    const char* variable;         // an item's variable, before its number
+    const char* member;           // between a variable and a member
+    const char* statementEnd;
+    const char* parent;           // the parent window argument of a creation line
+    const char* create;           // a creation line up to its arguments: {var}, {class}
+    const char* defaultPosition;
+    const char* defaultSize;
+    const char* sizeOpen;         // a size of two numbers: open, W, ",", H, close
+    const char* sizeClose;
+    const char* idConstant;       // an identifier constant: {name}, {value}
+    const char* stockIdPrefix;    // replaces "wx" of a stock identifier ("wx." in Python); null keeps it
+    const char* toolkitPrefix;    // replaces "wx" of a toolkit constant in expressions
+    const char* customIdPrefix;   // in front of a user's identifier name
+    const char* sizerAfterCreation;  // the line after a sizer's creation
+    const char* sizerVariable;    // a sizer's named variable: {name}, {var}; null: none
+    const char* addSpacer;        // a spacer's add call up to its layout: {width}, {height}
+    const char* orientation;      // in front of VERTICAL and HORIZONTAL
+};
+
+const LanguageTokens& Tokens(CodeLanguage language);
+
+// One text per language, where a statement really differs between them.
+struct LanguageTexts
+{
+    const char* cpp;
+    const char* python;
+    const char* csharp;
+    const char* perl;
+
+    const char* For(CodeLanguage language) const;
+};
+
+// The class a creation line names, per language. By default the others follow
+// from the C++ name: wxButton gives wx.Button, Button and Wx::Button.
+struct ClassNames
+{
+    ClassNames(const char* cppName);  // implicit: Create("wxButton")
+    ClassNames(const wxString& cpp, const wxString& python, const wxString& csharp, const wxString& perl);
+
+    wxString For(CodeLanguage language) const;
+
+    wxString cpp, python, csharp, perl;
+};
+
+// ---- The one template form ------------------------------------------------------
+
+// One named value of a template: "{name}" in the template stands for value.
+struct CodeField
+{
+    const char* name;
+    wxString value;
+};
+
+// The template with every "{name}" of a field replaced by its value, in one
+// pass: a value (which may hold the user's text) is never searched again. A
+// brace that names no field stays as it is.
+wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fields);
+
+// ---- Names ------------------------------------------------------------------------
+
+// The variable of item number N: "item3", in Perl "$item3".
+wxString ItemVariable(CodeLanguage language, int number);
+
+// An identifier argument: "-1" without a name; a stock name ("wx...") in
+// the language's form, with csharpStock in front of it in C# (the class that
+// holds the stock values differs between controls and menus); a user's name
+// as the language spells it ($main::NAME in Perl).
+wxString IdentifierText(CodeLanguage language, const wxString& name, const char* csharpStock);
+
+// A toolkit constant in an expression: wxRED is wx.RED in Python and Wx::RED
+// in Perl's colour calls; C++ and C# keep the name.
+wxString PythonName(const wxString& name);
+
+// The member call that sets a font of the given size, family name (wxROMAN,
+// ...) and style name (wxNORMAL, wxBOLD or wxITALIC: slant and weight in
+// one); empty in a language with no font statement (Perl).
+wxString FontCall(CodeLanguage language, int size, const wxString& family, const wxString& styleName);
+
+// A string of blanks.
+wxString Blanks(int count);

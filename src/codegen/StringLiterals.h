@@ -1,0 +1,31 @@
+// Every text a user types reaches generated code through these writers. A
+// string literal is plain or translatable (the code context decides from the
+// output's setting and the item's no-translate flag), splits multi-line text
+// into one piece per line, and appends ", " when another argument follows
+// (separator).
+#pragma once
+
+#include "codegen/Language.h"
+
+#include <wx/string.h>
+
+struct LiteralOptions
+{
+    bool translatable = false;   // _("...") and its kin
+    bool pythonUnicode = false;  // Python literals carry the u prefix
+};
+
+// The literal of text in a language.
+wxString StringLiteral(CodeLanguage language, const wxString& text, const LiteralOptions& options, bool separator);
+
+// Text escaped for an XRC element; the caller writes it between its tags.
+// For the texts the XRC loader reads with its own escapes: labels, titles,
+// values, tooltips, help strings. The result loads back as the text given;
+// "&" stays the mnemonic marker.
+wxString XrcText(const wxString& text);
+// The same for what the loader reads verbatim: the entries of a list (each
+// <item> of a choice, list box, combo box, radio box or check list box),
+// style names and file names.
+wxString XrcEntryText(const wxString& text);
+// Text for an XML attribute value, taken as it stands: & < > and " escaped.
+wxString XrcAttributeText(const wxString& text);
