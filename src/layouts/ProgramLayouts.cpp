@@ -5,8 +5,8 @@
 const std::vector<const LayoutTable*>& ProgramLayoutTables()
 {
     static const std::vector<const LayoutTable*> tables = {
-        &MiscSettingsPageTable(), &AboutDialogTable(),       &MenuItemPanelTable(),
-        &MenuBarDialogTable(),    &ToolPanelTable(),         &ToolBarDialogTable(),
+        &MiscSettingsPageTable(),    &AboutDialogTable(),      &MenuItemPanelTable(),
+        &MenuBarDialogTable(),       &ToolPanelTable(),        &ToolBarDialogTable(),
         &BitmapChooserDialogTable(), &GridSettingsPageTable(), &ScrollingOptionsPageTable(),
     };
     return tables;

@@ -3,14 +3,6 @@
 #pragma once
 
 #include "layouts/LayoutTable.h"
-
-#include <wx/string.h>
-
-#include <functional>
-
-// The text a row is expected to show: (written text, untranslated) -> text.
-using ExpectedText = std::function<wxString(const char* text, bool untranslated)>;
-
 #include "layouts/ProgramBitmaps.h"
 #include "support/TestSupport.h"
 
@@ -28,14 +20,19 @@ using ExpectedText = std::function<wxString(const char* text, bool untranslated)
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/string.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
+// The text a row is expected to show: (written text, untranslated) -> text.
+using ExpectedText = std::function<wxString(const char* text, bool untranslated)>;
 
+// One sizer entry met on the walk, with the sizer that holds it.
 struct Visited
 {
     wxSizerItem* item;
