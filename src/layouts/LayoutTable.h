@@ -143,8 +143,8 @@ constexpr LayoutTable MakeLayoutTable(const char* name, const LayoutRow (&rows)[
 wxSizer* BuildLayout(const LayoutTable& table, wxWindow* parent, bool call_fit, bool set_sizer);
 
 // A row's text as shown: translated through the current catalog unless the
-// marks say otherwise. An empty text stays empty (the catalog's entry for
-// "" is its header, not a translation).
+// marks say otherwise. An empty text stays empty without a lookup (in a
+// gettext catalog the entry for "" is the header, not a translation).
 wxString LayoutString(const char* text, bool untranslated);
 
 // The kind of sizer a row is, for the live-sizer filter.
