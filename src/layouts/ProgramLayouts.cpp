@@ -1,0 +1,22 @@
+#include "layouts/ProgramLayouts.h"
+
+#include <wx/dialog.h>
+
+const std::vector<const LayoutTable*>& ProgramLayoutTables()
+{
+    static const std::vector<const LayoutTable*> tables = {
+        &MiscSettingsPageTable(),    &AboutDialogTable(),      &MenuItemPanelTable(),
+        &MenuBarDialogTable(),       &ToolPanelTable(),        &ToolBarDialogTable(),
+        &BitmapChooserDialogTable(), &GridSettingsPageTable(), &ScrollingOptionsPageTable(),
+    };
+    return tables;
+}
+
+void ShowAboutBox(wxWindow* parent)
+{
+    wxDialog dialog(parent, wxID_ANY, "Panelsmith", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    AboutDialogFunc(&dialog, true, true);
+    dialog.Centre(wxBOTH);
+    // OK carries wxID_OK, so the dialog's own handling ends the run.
+    dialog.ShowModal();
+}
