@@ -14,27 +14,18 @@
 
 #include <memory>
 
-class BitmapEditor;
 class BitmapListResourceItem;
-class CppSourceFileItem;
-class CSharpSourceFileItem;
 class DialogResourceItem;
 class MenuBarResourceItem;
-class MenuItemPanel;
 class MyDialogPanel;
 class MyDialogScrolledWindow;
-class PerlSourceFileItem;
-class PythonSourceFileItem;
 class ResourceDocument;
 class ResourceItem;
 class ToolBarResourceItem;
-class ToolPanel;
 class wxHtmlHelpController;
 class wxImageList;
 class wxPanel;
-class wxSpinCtrl;
 class wxSplitterWindow;
-class wxToolBar;
 class wxTreeCtrl;
 
 class MainFrame;
@@ -127,8 +118,6 @@ public:
     wxSplitterWindow* m_splitter = nullptr;
     // The node of the resource whose editing pane is shown.
     wxTreeItemId m_editedNode;
-    // The node a drag in the tree started from.
-    wxTreeItemId m_dragNode;
     std::unique_ptr<ResourceDocument> m_document;
     DialogResourceItem* m_editedDialog = nullptr;
     BitmapListResourceItem* m_editedBitmapList = nullptr;
@@ -136,19 +125,6 @@ public:
     ToolBarResourceItem* m_editedToolBar = nullptr;
     MyDialogPanel* m_previewPanel = nullptr;
     MyDialogScrolledWindow* m_previewWindow = nullptr;
-    // Context toolbars, created on first use inside m_rightPanel.
-    wxToolBar* m_sizeBorderTools = nullptr;
-    wxToolBar* m_alignTools = nullptr;
-    wxToolBar* m_controlTools = nullptr;
-    wxToolBar* m_moreControlTools = nullptr;
-    wxToolBar* m_sizerTools = nullptr;
-    wxSpinCtrl* m_optionSpin = nullptr;
-    BitmapEditor* m_bitmapEditor = nullptr;
-    wxToolBar* m_bitmapTools = nullptr;
-    MenuItemPanel* m_menuItemPane = nullptr;
-    wxToolBar* m_menuBarTools = nullptr;
-    ToolPanel* m_toolPane = nullptr;
-    wxToolBar* m_toolBarTools = nullptr;
     // Parent of every editing pane and context toolbar.
     wxPanel* m_rightPanel = nullptr;
     // New controls go before (true) or after the selected one.
@@ -165,15 +141,8 @@ public:
     // Only ever compared with the selected element, never followed.
     ResourceItem* m_lastLayoutElement = nullptr;
     std::unique_ptr<wxHtmlHelpController> m_help;
-    // Source-file entries whose editors the next idle time opens.
-    CppSourceFileItem* m_queuedCppSource = nullptr;
-    PythonSourceFileItem* m_queuedPythonSource = nullptr;
-    PerlSourceFileItem* m_queuedPerlSource = nullptr;
-    CSharpSourceFileItem* m_queuedCSharpSource = nullptr;
     // Text files waiting for the source editor, oldest first.
     wxArrayString m_queuedTextFiles;
-    // Set while a moved dialog element is put back into the tree.
-    bool m_treeMoveInProgress = false;
     bool m_wideScreen = true;
 
 private:

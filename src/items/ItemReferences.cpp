@@ -1,5 +1,7 @@
 #include "items/ItemReferences.h"
 
+#include "model/Record.h"
+
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
@@ -105,6 +107,23 @@ void BitmapReference::SetPending(const wxString& listName, int index)
     m_serial = 0;
     m_pendingList = listName;
     m_pendingIndex = index;
+}
+
+void BitmapReference::Write(RecordWriter& out) const
+{
+    if (BitmapItem* bitmap = Get()) {
+        out.WriteInt32(bitmap->GetIndex());
+        out.WriteString(bitmap->GetListName());
+    } else {
+        out.WriteInt32(-1);
+    }
+}
+
+void BitmapReference::Read(RecordReader& in)
+{
+    const int index = in.ReadInt32();
+    if (index != -1)
+        SetPending(in.ReadString(), index);
 }
 
 void BitmapReference::Resolve(const ResourceDocument& doc)

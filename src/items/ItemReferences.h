@@ -15,6 +15,8 @@
 
 class BitmapItem;
 class DialogResourceItem;
+class RecordReader;
+class RecordWriter;
 class ResourceDocument;
 class ResourceItem;
 
@@ -65,6 +67,12 @@ public:
     void SetPending(const wxString& listName, int index);
     const wxString& GetPendingList() const { return m_pendingList; }
     int GetPendingIndex() const { return m_pendingIndex; }
+    // The record form: the bitmap's position in its list, then the list's
+    // function name; -1 alone for none. Only a bitmap that still stands in
+    // a list is written, so a reference that found none is dropped.
+    void Write(RecordWriter& out) const;
+    // Reads the record form as a pending reference.
+    void Read(RecordReader& in);
     // Resolves a pending name; a bitmap that was resolved once and has since
     // left its list (an undo removed it) is found again at the list and
     // position where it was last seen, so that undo and redo bring it back.

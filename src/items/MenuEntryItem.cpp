@@ -75,13 +75,8 @@ MenuEntryItem::MenuEntryItem(RecordReader& in, ResourceItem* parent) : ResourceI
     m_shift = in.ReadBool32();
     m_tearOff = in.ReadBool32();
     SetNoTranslate(in.ReadBool32());
-    if (in.IsLaterThan(2, 8)) {
-        int bitmapIndex = in.ReadInt32();
-        if (bitmapIndex != -1) {
-            wxString listName = in.ReadString();
-            m_bitmap.SetPending(listName, bitmapIndex);
-        }
-    }
+    if (in.IsLaterThan(2, 8))
+        m_bitmap.Read(in);
 }
 
 bool MenuEntryItem::Save(RecordWriter& out) const
@@ -97,14 +92,7 @@ bool MenuEntryItem::Save(RecordWriter& out) const
     out.WriteBool32(m_shift);
     out.WriteBool32(m_tearOff);
     out.WriteBool32(GetNoTranslate());
-    // Only a bitmap that still stands in a list is written; a reference
-    // that found no bitmap is dropped here.
-    if (BitmapItem* bitmap = GetBitmap()) {
-        out.WriteInt32(bitmap->GetIndex());
-        out.WriteString(bitmap->GetListName());
-    } else {
-        out.WriteInt32(-1);
-    }
+    m_bitmap.Write(out);
     return true;
 }
 

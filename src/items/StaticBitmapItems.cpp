@@ -25,9 +25,7 @@ const FlagTable& NoStyles()
 
 BitmapControlItem::BitmapControlItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, NoStyles())
 {
-    const int index = in.ReadInt32();
-    if (index != -1)
-        m_bitmap.SetPending(in.ReadString(), index);
+    m_bitmap.Read(in);
 }
 
 BitmapControlItem::BitmapControlItem(ResourceItem* parent, int proportion, int flags, int border,
@@ -42,12 +40,7 @@ bool BitmapControlItem::Save(RecordWriter& out) const
 {
     WindowItem::Save(out);
     // The bitmap's current list and position: the reference follows it.
-    if (BitmapItem* bitmap = GetBitmap()) {
-        out.WriteInt32(bitmap->GetIndex());
-        out.WriteString(bitmap->GetListName());
-    } else {
-        out.WriteInt32(-1);
-    }
+    m_bitmap.Write(out);
     return true;
 }
 

@@ -73,11 +73,7 @@ ToolItem::ToolItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, pa
     m_idName = in.ReadString();
     m_disabled = in.ReadBool32();
     SetNoTranslate(in.ReadBool32());
-    int bitmapIndex = in.ReadInt32();
-    if (bitmapIndex != -1) {
-        wxString listName = in.ReadString();
-        m_bitmap.SetPending(listName, bitmapIndex);
-    }
+    m_bitmap.Read(in);
     if (in.ReadInt32() == 1 && in.Ok()) {
         ResourceItem* control = CreateItemFromStream(this, in);
         // Only the control this tool's kind holds may stand in a tool.
@@ -127,14 +123,7 @@ bool ToolItem::Save(RecordWriter& out) const
     out.WriteString(m_idName);
     out.WriteBool32(m_disabled);
     out.WriteBool32(GetNoTranslate());
-    // Only a bitmap that still stands in a list is written; a reference
-    // that found no bitmap is dropped here.
-    if (BitmapItem* bitmap = GetBitmap()) {
-        out.WriteInt32(bitmap->GetIndex());
-        out.WriteString(bitmap->GetListName());
-    } else {
-        out.WriteInt32(-1);
-    }
+    m_bitmap.Write(out);
     // A control the tool's kind does not hold would make the record
     // unreadable; it is left out.
     if (WindowItem* control = GetEmbeddedControl()) {
