@@ -2,6 +2,7 @@
 // the text stream (document line ends, ISO-8859-15) over a memory buffer and
 // the checked, atomic write of the result.
 #include "codegen/FileFrames.h"
+#include "codegen/EncodedStream.h"
 #include "codegen/FileWriters.h"
 
 #include "model/Latin9.h"
@@ -29,62 +30,6 @@ const KindInfo kKinds[] = {
     {OutputKind::CppSource, "cpp"}, {OutputKind::CppHeader, "h"}, {OutputKind::Python, "py"},
     {OutputKind::Perl, "pl"},       {OutputKind::CSharp, "cs"},   {OutputKind::Xrc, "xrc"},
 };
-
-// The text stream of the writers: each piece is encoded straight into the
-// file's bytes, with the document's line ends, exactly as the toolkit's text
-// stream over a byte stream would write it, without its per-piece buffers.
-class EncodingTextStream : public wxTextOutputStream
-{
-public:
-    EncodingTextStream(wxOutputStream& unused, wxEOL mode, std::string& bytes)
-        : wxTextOutputStream(unused, mode, ResourceFileConv()), m_bytes(bytes)
-    {
-    }
-
-    void WriteString(const wxString& text) override
-    {
-        const std::string piece = ToLatin9(text, &m_replaced);
-        if (m_mode == wxEOL_UNIX || piece.find('\n') == std::string::npos) {
-            m_bytes += piece;
-            return;
-        }
-        const char* lineEnd = m_mode == wxEOL_DOS ? "\r\n" : "\r";
-        for (char c : piece) {
-            if (c == '\n')
-                m_bytes += lineEnd;
-            else
-                m_bytes += c;
-        }
-    }
-
-    // True when a character had to be written as "?".
-    bool Replaced() const { return m_replaced; }
-
-private:
-    std::string& m_bytes;
-    bool m_replaced = false;
-};
-
-// The byte stream under the text stream: nothing reaches it.
-class NullSink : public wxOutputStream
-{
-protected:
-    size_t OnSysWrite(const void*, size_t size) override { return size; }
-};
-
-// 0 is the platform's own line end, LF here; a value outside 0 to 3 (a
-// damaged file) gives LF too.
-wxEOL StreamEol(int mode)
-{
-    switch (mode) {
-    case 2:
-        return wxEOL_MAC;
-    case 3:
-        return wxEOL_DOS;
-    default:
-        return wxEOL_UNIX;
-    }
-}
 
 // The options the kind takes from the document.
 CodeOptions OptionsFor(const ResourceDocument& doc, OutputKind kind)
@@ -179,8 +124,7 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
     result.path = OutputPath(doc, kind);
     const CodeOptions options = OptionsFor(doc, kind);
     {
-        NullSink unused;
-        EncodingTextStream out(unused, StreamEol(doc.endOfLineMode), result.bytes);
+        EncodedTextStream out(result.bytes, doc.endOfLineMode);
         filewriters::FileText file{doc, out, options, wxString()};
         switch (kind) {
         case OutputKind::CppSource:
