@@ -5,7 +5,6 @@
 #include "codegen/EncodedStream.h"
 #include "codegen/FileWriters.h"
 
-#include "model/Latin9.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 
