@@ -1,5 +1,6 @@
 #include "codegen/Language.h"
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -74,39 +75,42 @@ wxString ClassNames::For(CodeLanguage language) const
 
 wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fields)
 {
-    const wxString source(text);
+    // Templates are ASCII: they are read as bytes, so no run of them goes
+    // through the locale's conversion.
     wxString result;
-    result.reserve(source.length() + 32);
-    size_t pos = 0;
-    while (pos < source.length()) {
-        size_t open = source.find('{', pos);
-        if (open == wxString::npos) {
-            result += source.Mid(pos);
-            break;
+    const char* run = text;
+    const char* p = text;
+    auto flush = [&](const char* end) {
+        if (end > run)
+            result.append(wxString::FromAscii(run, static_cast<size_t>(end - run)));
+    };
+    while (*p) {
+        if (*p == '{') {
+            const char* close = std::strchr(p + 1, '}');
+            const CodeField* field = nullptr;
+            if (close) {
+                const size_t length = static_cast<size_t>(close - p - 1);
+                for (const CodeField& candidate : fields)
+                    if (std::strlen(candidate.name) == length && std::strncmp(candidate.name, p + 1, length) == 0)
+                        field = &candidate;
+            }
+            if (field) {
+                flush(p);
+                result += field->value;
+                p = close + 1;
+                run = p;
+                continue;
+            }
         }
-        result += source.Mid(pos, open - pos);
-        size_t close = source.find('}', open + 1);
-        const CodeField* field = nullptr;
-        if (close != wxString::npos) {
-            const wxString name = source.Mid(open + 1, close - open - 1);
-            for (const CodeField& candidate : fields)
-                if (name == candidate.name)
-                    field = &candidate;
-        }
-        if (field) {
-            result += field->value;
-            pos = close + 1;
-        } else {
-            result += '{';
-            pos = open + 1;
-        }
+        ++p;
     }
+    flush(p);
     return result;
 }
 
 wxString ItemVariable(CodeLanguage language, int number)
 {
-    wxString text(Tokens(language).variable);
+    wxString text = wxString::FromAscii(Tokens(language).variable);
     text << number;
     return text;
 }

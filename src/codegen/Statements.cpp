@@ -25,7 +25,7 @@ CreationLine& CreationLine::Arg(const wxString& code)
 void CreationLine::End()
 {
     const LanguageTokens& t = m_ctx.Tokens();
-    wxString line = t.indent;
+    wxString line = wxString::FromAscii(t.indent);
     line << FillCodeTemplate(t.create, {{"var", ItemVariable(m_ctx.language, m_number)}, {"class", m_className}});
     for (size_t i = 0; i < m_args.size(); ++i) {
         bool more = i + 1 < m_args.size();
@@ -36,7 +36,7 @@ void CreationLine::End()
         else
             line << m_args[i].text << (more ? ", " : "");
     }
-    line << " )" << t.statementEnd;
+    line << wxS(" )") << wxString::FromAscii(t.statementEnd);
     m_ctx.out << line;
     m_args.clear();
 }
@@ -44,12 +44,16 @@ void CreationLine::End()
 wxString StatementStart(CodeLanguage language, int number)
 {
     const LanguageTokens& t = Tokens(language);
-    return t.indent + ItemVariable(language, number) + t.member;
+    wxString text = wxString::FromAscii(t.indent);
+    text << ItemVariable(language, number) << wxString::FromAscii(t.member);
+    return text;
 }
 
 void WriteCall(CodeContext& ctx, int number, const wxString& member)
 {
-    ctx.out << StatementStart(ctx.language, number) << member << ctx.Tokens().statementEnd;
+    wxString line = StatementStart(ctx.language, number);
+    line << member << wxString::FromAscii(ctx.Tokens().statementEnd);
+    ctx.out << line;
 }
 
 wxString IdentifierConstantLine(CodeLanguage language, const wxString& name, int value)
@@ -71,31 +75,40 @@ XrcObjectWriter::XrcObjectWriter(wxTextOutputStream& out, int indent) : m_out(ou
 XrcObjectWriter& XrcObjectWriter::Begin(const wxString& xrcClass, std::initializer_list<XrcAttribute> attributes,
                                         bool spaceBeforeClose)
 {
-    m_out << Blanks(m_indent) << "<object class=\"" << xrcClass << "\"";
+    // One piece per line: every piece written costs an encoding pass.
+    wxString line = Blanks(m_indent);
+    line << wxS("<object class=\"") << xrcClass << wxS("\"");
     for (const XrcAttribute& attribute : attributes)
         if (attribute.always || !attribute.value.empty())
-            m_out << " " << attribute.name << "=\"" << XrcAttributeText(attribute.value) << "\"";
-    m_out << (spaceBeforeClose ? " >\n" : ">\n");
+            line << wxS(" ") << wxString::FromAscii(attribute.name) << wxS("=\"") << XrcAttributeText(attribute.value)
+                 << wxS("\"");
+    line << (spaceBeforeClose ? wxS(" >\n") : wxS(">\n"));
+    m_out << line;
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Value(const wxString& tag, const wxString& value)
+XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
 {
-    m_out << Blanks(InnerIndent()) << "<" << tag << ">" << value << "</" << tag << ">\n";
+    const wxString name = wxString::FromAscii(tag);
+    wxString line = Blanks(InnerIndent());
+    line << wxS("<") << name << wxS(">") << value << wxS("</") << name << wxS(">\n");
+    m_out << line;
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Value(const wxString& tag, long value)
+XrcObjectWriter& XrcObjectWriter::Value(const char* tag, long value)
 {
-    return Value(tag, wxString::Format("%ld", value));
+    wxString number;
+    number << value;
+    return Value(tag, number);
 }
 
-XrcObjectWriter& XrcObjectWriter::Text(const wxString& tag, const wxString& text)
+XrcObjectWriter& XrcObjectWriter::Text(const char* tag, const wxString& text)
 {
     return Value(tag, XrcText(text));
 }
 
-XrcObjectWriter& XrcObjectWriter::Verbatim(const wxString& tag, const wxString& text)
+XrcObjectWriter& XrcObjectWriter::Verbatim(const char* tag, const wxString& text)
 {
     return Value(tag, XrcEntryText(text));
 }
@@ -108,6 +121,6 @@ wxTextOutputStream& XrcObjectWriter::Line()
 
 XrcObjectWriter& XrcObjectWriter::End()
 {
-    m_out << Blanks(m_indent) << "</object>\n";
+    m_out << Blanks(m_indent) + wxS("</object>\n");
     return *this;
 }

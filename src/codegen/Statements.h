@@ -81,12 +81,12 @@ public:
     XrcObjectWriter& Begin(const wxString& xrcClass, std::initializer_list<XrcAttribute> attributes = {},
                            bool spaceBeforeClose = false);
     // "<tag>value</tag>" at the inner indent, value as it is.
-    XrcObjectWriter& Value(const wxString& tag, const wxString& value);
-    XrcObjectWriter& Value(const wxString& tag, long value);
+    XrcObjectWriter& Value(const char* tag, const wxString& value);
+    XrcObjectWriter& Value(const char* tag, long value);
     // The user's text, escaped for the loader's text rules.
-    XrcObjectWriter& Text(const wxString& tag, const wxString& text);
+    XrcObjectWriter& Text(const char* tag, const wxString& text);
     // Taken as it stands (a style, a file name): XML escapes only.
-    XrcObjectWriter& Verbatim(const wxString& tag, const wxString& text);
+    XrcObjectWriter& Verbatim(const char* tag, const wxString& text);
     // A line of its own at the inner indent (the caller ends it).
     wxTextOutputStream& Line();
     // "</object>".

@@ -151,25 +151,25 @@ XrcObject& XrcObject::Common(bool withStyle)
     return *this;
 }
 
-XrcObject& XrcObject::Text(const wxString& tag, const wxString& text)
+XrcObject& XrcObject::Text(const char* tag, const wxString& text)
 {
     m_writer.Text(tag, text);
     return *this;
 }
 
-XrcObject& XrcObject::Verbatim(const wxString& tag, const wxString& text)
+XrcObject& XrcObject::Verbatim(const char* tag, const wxString& text)
 {
     m_writer.Verbatim(tag, text);
     return *this;
 }
 
-XrcObject& XrcObject::Value(const wxString& tag, const wxString& value)
+XrcObject& XrcObject::Value(const char* tag, const wxString& value)
 {
     m_writer.Value(tag, value);
     return *this;
 }
 
-XrcObject& XrcObject::Value(const wxString& tag, long value)
+XrcObject& XrcObject::Value(const char* tag, long value)
 {
     m_writer.Value(tag, value);
     return *this;

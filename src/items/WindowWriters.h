@@ -71,10 +71,10 @@ public:
 
     XrcObject& Size();                                      // at the inner indent
     XrcObject& Common(bool withStyle = true);               // style, tooltip, enabled, hidden, font, colours
-    XrcObject& Text(const wxString& tag, const wxString& text);      // the user's text, for the loader
-    XrcObject& Verbatim(const wxString& tag, const wxString& text);  // taken as it stands (a style): XML escapes only
-    XrcObject& Value(const wxString& tag, const wxString& value);    // as it is
-    XrcObject& Value(const wxString& tag, long value);
+    XrcObject& Text(const char* tag, const wxString& text);      // the user's text, for the loader
+    XrcObject& Verbatim(const char* tag, const wxString& text);  // taken as it stands (a style): XML escapes only
+    XrcObject& Value(const char* tag, const wxString& value);    // as it is
+    XrcObject& Value(const char* tag, long value);
     bool End();
 
     int Indent() const { return m_writer.Indent(); }
