@@ -23,6 +23,7 @@
 //   after 2.11: hidden flag, reserved text.
 #pragma once
 
+#include "items/ItemKinds.h"
 #include "items/SizerChildItem.h"
 #include "items/WindowWriters.h"
 

@@ -1,5 +1,6 @@
 #include "model/RecordFixtures.h"
 
+#include "items/ItemKinds.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"

@@ -1,0 +1,50 @@
+// Adding an item kind
+// -------------------
+// Every kind of item is registered by one row in ItemKinds.cpp: its record
+// tag, its three type levels, the stored name of its control kind, the
+// toolkit class it stands for, the creator that reads its record and its
+// style table. The factory, the stored type names, the tests and everything
+// else that has to know the set of kinds read that table.
+//
+// A new control kind therefore takes:
+//   1. its own files in items/ (see ButtonItems.h for the pattern): a class
+//      derived from WindowItem with a static Styles() table, a stream
+//      constructor and a new-item constructor taking NewControlArgs, Save,
+//      the code and XRC writers and CreatePreview;
+//   2. a value in ControlKind below (values are never reused: files store
+//      the name, memory the number);
+//   3. one row in ItemKinds.cpp.
+// registry_test.cpp then checks the row against what the factory builds.
+#pragma once
+
+#include "model/ItemFactory.h"
+#include "model/ItemTypes.h"
+
+// The control kinds. Their stored names are in the rows of ItemKinds.cpp.
+enum ControlKind
+{
+    desButton = 1,
+    desTextCtrl = 2,
+    desStaticText = 3,
+    desStaticLine = 4,
+    desCheckBox = 5,
+    desRadioBox = 6,
+    desRadioButton = 7,
+    desSlider = 8,
+    desGauge = 9,
+    desSpinButton = 10,
+    desSpinCtrl = 11,
+    desChoice = 12,
+    desComboBox = 13,
+    desListBox = 14,
+    desForeign = 15,
+    desStaticBitmap = 16,
+    desBitmapButton = 17,
+    desTreeCtrl = 18,
+    desListCtrl = 19,
+    desSplitterWindow = 20,
+    desNotebook = 21,
+    desGrid = 22,
+    desPanel = 23,
+    desScrolledWindow = 24,
+};
