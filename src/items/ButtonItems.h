@@ -13,10 +13,7 @@ public:
     static const FlagTable& Styles();
 
     ButtonItem(RecordReader& in, ResourceItem* parent);
-    ButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-               int idValue, const wxString& idName, int style,
-               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-               const wxString& label);
+    ButtonItem(const NewControlArgs& args, const wxString& label);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrc(wxTextOutputStream& out, int indent) override;
@@ -37,10 +34,7 @@ public:
     static const FlagTable& Styles();
 
     RadioButtonItem(RecordReader& in, ResourceItem* parent);
-    RadioButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-                    int idValue, const wxString& idName, int style,
-                    int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                    const wxString& label);
+    RadioButtonItem(const NewControlArgs& args, const wxString& label);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrc(wxTextOutputStream& out, int indent) override;
