@@ -14,7 +14,8 @@
 //   2. a value in ControlKind below (values are never reused: files store
 //      the name, memory the number);
 //   3. one row in ItemKinds.cpp.
-// registry_test.cpp then checks the row against what the factory builds.
+// tests/items/item_kinds_test.cpp then checks the row against what the
+// factory builds from the example document, which must hold the new kind.
 #pragma once
 
 #include "model/ItemFactory.h"
