@@ -40,7 +40,7 @@ ResourceItem* CreateItem(RecordReader& in, ResourceItem* parent)
 
 // One row per item kind. The rows live with the item kinds
 // (items/ItemKinds.cpp); the factory, the stored control kind names and the
-// tests read them here, so the model itself names no kind of item.
+// tests read them here, so the factory names no kind of item.
 struct ItemKindRow
 {
     const char* tag;                   // written before the item's record by its parent

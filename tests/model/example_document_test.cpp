@@ -70,7 +70,7 @@ BitmapItem* AddBitmap(BitmapListResourceItem* list, const wxString& name, const 
     return bitmap;
 }
 
-// Adds a control with the thirteen common arguments and its own.
+// Adds a control with the common new-control arguments and its own.
 template <class Control, class... Own>
 Control* Add(ResourceItem* parent, const wxString& idName, int flags, int proportion, int width, int height,
              Own... own)
