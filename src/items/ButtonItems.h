@@ -2,6 +2,7 @@
 // holds its style table, its own record fields (after the window record and
 // the style names), one writer for the four languages, an XRC writer and its
 // live control; everything all windows share lives in WindowItem.
+// Each kind is registered by one row in ItemKinds.cpp (see ItemKinds.h).
 #pragma once
 
 #include "items/WindowItem.h"

@@ -30,68 +30,99 @@
 
 namespace {
 
-// The groups of strings are read and written by the document itself and
-// have no class of their own; the other groups are made by the document but
-// still have their creator, so that a record of one read through the
-// factory is checked like every other.
-// clang-format off
+// A control kind: its record tag, control kind and stored name, and the
+// toolkit class it stands for (null when the user chooses it). The class
+// gives the creator and the style table.
+template <class Item>
+constexpr ItemKindRow Control(const char* tag, int controlKind, const char* name, const char* className)
+{
+    return {tag, desElement, desControl, controlKind, name, className, &CreateItem<Item>, &Item::Styles};
+}
+
+// A sizer of one sub-kind; all sizers are stored under one tag.
+constexpr ItemKindRow Sizer(int subKind, const char* className)
+{
+    return {"BOXSIZER", desElement, subKind, 0, nullptr, className, &CreateItem<SizerItem>, nullptr};
+}
+
+// Another element of a sizer.
+template <class Item>
+constexpr ItemKindRow Element(const char* tag, int subKind)
+{
+    return {tag, desElement, subKind, 0, nullptr, nullptr, &CreateItem<Item>, nullptr};
+}
+
+// Any other kind, with the toolkit class it stands for when there is one.
+template <class Item>
+constexpr ItemKindRow Kind(const char* tag, int kind, const char* className = nullptr)
+{
+    return {tag, kind, 0, 0, nullptr, className, &CreateItem<Item>, nullptr};
+}
+
+// A kind that only the document reads (the dialogs and bitmap lists groups)
+// or that no document fills (the string lists): a tag, but no creator. The
+// other groups are made by the document too but keep their creator, so that
+// a record of one read through the factory is checked like every other.
+constexpr ItemKindRow ReadByTheDocument(const char* tag, int kind)
+{
+    return {tag, kind, 0, 0, nullptr, nullptr, nullptr, nullptr};
+}
+
 const ItemKindRow kItemKinds[] = {
-//   tag               kind            sub-kind            control kind        control kind name     class                 creator                                     style table
-    {"DIALOGS",        desDialogs,     0,                  0,                  nullptr,              nullptr,              nullptr,                                    nullptr},
-    {"DIALOG",         desDialog,      0,                  0,                  nullptr,              nullptr,              &CreateItem<DialogResourceItem>,            nullptr},
-    {"BUTTON",         desElement,     desControl,         desButton,          "desButton",          "wxButton",           &CreateItem<ButtonItem>,                    &ButtonItem::Styles},
-    {"TEXTCTRL",       desElement,     desControl,         desTextCtrl,        "desTextCtrl",        "wxTextCtrl",         &CreateItem<TextCtrlItem>,                  &TextCtrlItem::Styles},
-    {"STATICTEXT",     desElement,     desControl,         desStaticText,      "desStaticText",      "wxStaticText",       &CreateItem<StaticTextItem>,                &StaticTextItem::Styles},
-    {"STATICLINE",     desElement,     desControl,         desStaticLine,      "desStaticLine",      "wxStaticLine",       &CreateItem<StaticLineItem>,                &StaticLineItem::Styles},
-    {"CHECKBOX",       desElement,     desControl,         desCheckBox,        "desCheckBox",        "wxCheckBox",         &CreateItem<CheckBoxItem>,                  &CheckBoxItem::Styles},
-    {"RADIOBOX",       desElement,     desControl,         desRadioBox,        "desRadioBox",        "wxRadioBox",         &CreateItem<RadioBoxItem>,                  &RadioBoxItem::Styles},
-    {"RADIOBUTTON",    desElement,     desControl,         desRadioButton,     "desRadioButton",     "wxRadioButton",      &CreateItem<RadioButtonItem>,               &RadioButtonItem::Styles},
-    {"SLIDER",         desElement,     desControl,         desSlider,          "desSlider",          "wxSlider",           &CreateItem<SliderItem>,                    &SliderItem::Styles},
-    {"GAUGE",          desElement,     desControl,         desGauge,           "desGauge",           "wxGauge",            &CreateItem<GaugeItem>,                     &GaugeItem::Styles},
-    {"SPINBUTTON",     desElement,     desControl,         desSpinButton,      "desSpinButton",      "wxSpinButton",       &CreateItem<SpinButtonItem>,                &SpinButtonItem::Styles},
-    {"SPINCTRL",       desElement,     desControl,         desSpinCtrl,        "desSpinCtrl",        "wxSpinCtrl",         &CreateItem<SpinCtrlItem>,                  &SpinCtrlItem::Styles},
-    {"CHOICE",         desElement,     desControl,         desChoice,          "desChoice",          "wxChoice",           &CreateItem<ChoiceItem>,                    &ChoiceItem::Styles},
-    {"COMBOBOX",       desElement,     desControl,         desComboBox,        "desComboBox",        "wxComboBox",         &CreateItem<ComboBoxItem>,                  &ComboBoxItem::Styles},
-    {"LISTBOX",        desElement,     desControl,         desListBox,         "desListBox",         "wxListBox",          &CreateItem<ListBoxItem>,                   &ListBoxItem::Styles},
-    {"FOREIGN",        desElement,     desControl,         desForeign,         "desForeign",         nullptr,              &CreateItem<ForeignControlItem>,            &ForeignControlItem::Styles},
-    {"STATICBITMAP",   desElement,     desControl,         desStaticBitmap,    "desStaticBitmap",    "wxStaticBitmap",     &CreateItem<StaticBitmapItem>,              &StaticBitmapItem::Styles},
-    {"BITMAPBUTTON",   desElement,     desControl,         desBitmapButton,    "desBitmapButton",    "wxBitmapButton",     &CreateItem<BitmapButtonItem>,              &BitmapButtonItem::Styles},
-    {"TREECTRL",       desElement,     desControl,         desTreeCtrl,        "desTreeCtrl",        "wxTreeCtrl",         &CreateItem<TreeCtrlItem>,                  &TreeCtrlItem::Styles},
-    {"LISTCTRL",       desElement,     desControl,         desListCtrl,        "desListCtrl",        "wxListCtrl",         &CreateItem<ListCtrlItem>,                  &ListCtrlItem::Styles},
-    {"SPLITTERWINDOW", desElement,     desControl,         desSplitterWindow,  "desSplitterWindow",  "wxSplitterWindow",   &CreateItem<SplitterWindowItem>,            &SplitterWindowItem::Styles},
-    {"NOTEBOOK",       desElement,     desControl,         desNotebook,        "desNotebook",        "wxNotebook",         &CreateItem<NotebookItem>,                  &NotebookItem::Styles},
-    {"GRID",           desElement,     desControl,         desGrid,            "desGrid",            "wxGrid",             &CreateItem<GridItem>,                      &GridItem::Styles},
-    {"PANEL",          desElement,     desControl,         desPanel,           "desPanel",           "wxPanel",            &CreateItem<PanelItem>,                     &PanelItem::Styles},
-    {"SCROLLEDWINDOW", desElement,     desControl,         desScrolledWindow,  "desScrolledWindow",  "wxScrolledWindow",   &CreateItem<ScrolledWindowItem>,            &ScrolledWindowItem::Styles},
-    {"SPACE",          desElement,     desSpace,           0,                  nullptr,              nullptr,              &CreateItem<SpacerItem>,                    nullptr},
-    {"BOXSIZER",       desElement,     desVBoxSizer,       0,                  nullptr,              "wxBoxSizer",         &CreateItem<SizerItem>,                     nullptr},
-    {"BOXSIZER",       desElement,     desHBoxSizer,       0,                  nullptr,              "wxBoxSizer",         &CreateItem<SizerItem>,                     nullptr},
-    {"BOXSIZER",       desElement,     desVStaticBoxSizer, 0,                  nullptr,              "wxStaticBoxSizer",   &CreateItem<SizerItem>,                     nullptr},
-    {"BOXSIZER",       desElement,     desHStaticBoxSizer, 0,                  nullptr,              "wxStaticBoxSizer",   &CreateItem<SizerItem>,                     nullptr},
-    {"BOXSIZER",       desElement,     desGridSizer,       0,                  nullptr,              "wxGridSizer",        &CreateItem<SizerItem>,                     nullptr},
-    {"BOXSIZER",       desElement,     desFlexGridSizer,   0,                  nullptr,              "wxFlexGridSizer",    &CreateItem<SizerItem>,                     nullptr},
-    {"STRINGLISTS",    desStringLists, 0,                  0,                  nullptr,              nullptr,              nullptr,                                    nullptr},
-    {"STRINGLIST",     desStringList,  0,                  0,                  nullptr,              nullptr,              nullptr,                                    nullptr},
-    {"STRING",         desString,      0,                  0,                  nullptr,              nullptr,              nullptr,                                    nullptr},
-    {"BITMAPLISTS",    desBitmapLists, 0,                  0,                  nullptr,              nullptr,              nullptr,                                    nullptr},
-    {"BITMAPLIST",     desBitmapList,  0,                  0,                  nullptr,              nullptr,              &CreateItem<BitmapListResourceItem>,        nullptr},
-    {"BITMAP",         desBitmap,      0,                  0,                  nullptr,              nullptr,              &CreateItem<BitmapItem>,                    nullptr},
-    {"CPPFILES",       desCppFiles,    0,                  0,                  nullptr,              nullptr,              &CreateItem<CppSourcesFolderItem>,          nullptr},
-    {"CPPFILE",        desCppFile,     0,                  0,                  nullptr,              nullptr,              &CreateItem<CppSourceFileItem>,             nullptr},
-    {"CSFILES",        desCsFiles,     0,                  0,                  nullptr,              nullptr,              &CreateItem<CSharpSourcesFolderItem>,       nullptr},
-    {"CSFILE",         desCsFile,      0,                  0,                  nullptr,              nullptr,              &CreateItem<CSharpSourceFileItem>,          nullptr},
-    {"PYTHONFILE",     desPythonFile,  0,                  0,                  nullptr,              nullptr,              &CreateItem<PythonSourceFileItem>,          nullptr},
-    {"PYTHONFILES",    desPythonFiles, 0,                  0,                  nullptr,              nullptr,              &CreateItem<PythonSourcesFolderItem>,       nullptr},
-    {"PERLFILE",       desPerlFile,    0,                  0,                  nullptr,              nullptr,              &CreateItem<PerlSourceFileItem>,            nullptr},
-    {"PERLFILES",      desPerlFiles,   0,                  0,                  nullptr,              nullptr,              &CreateItem<PerlSourcesFolderItem>,         nullptr},
-    {"MENUBARS",       desMenuBars,    0,                  0,                  nullptr,              nullptr,              &CreateItem<MenuBarsFolderItem>,            nullptr},
-    {"MENUBAR",        desMenuBar,     0,                  0,                  nullptr,              "wxMenuBar",          &CreateItem<MenuBarResourceItem>,           nullptr},
-    {"MENUITEM",       desMenuItem,    0,                  0,                  nullptr,              nullptr,              &CreateItem<MenuEntryItem>,                 nullptr},
-    {"TOOLBARS",       desToolBars,    0,                  0,                  nullptr,              nullptr,              &CreateItem<ToolBarsFolderItem>,            nullptr},
-    {"TOOLBAR",        desToolBar,     0,                  0,                  nullptr,              "wxToolBar",          &CreateItem<ToolBarResourceItem>,           nullptr},
-    {"TOOLBARITEM",    desToolBarItem, 0,                  0,                  nullptr,              nullptr,              &CreateItem<ToolItem>,                      nullptr},
+    ReadByTheDocument("DIALOGS", desDialogs),
+    Kind<DialogResourceItem>("DIALOG", desDialog),
+    Control<ButtonItem>("BUTTON", desButton, "desButton", "wxButton"),
+    Control<TextCtrlItem>("TEXTCTRL", desTextCtrl, "desTextCtrl", "wxTextCtrl"),
+    Control<StaticTextItem>("STATICTEXT", desStaticText, "desStaticText", "wxStaticText"),
+    Control<StaticLineItem>("STATICLINE", desStaticLine, "desStaticLine", "wxStaticLine"),
+    Control<CheckBoxItem>("CHECKBOX", desCheckBox, "desCheckBox", "wxCheckBox"),
+    Control<RadioBoxItem>("RADIOBOX", desRadioBox, "desRadioBox", "wxRadioBox"),
+    Control<RadioButtonItem>("RADIOBUTTON", desRadioButton, "desRadioButton", "wxRadioButton"),
+    Control<SliderItem>("SLIDER", desSlider, "desSlider", "wxSlider"),
+    Control<GaugeItem>("GAUGE", desGauge, "desGauge", "wxGauge"),
+    Control<SpinButtonItem>("SPINBUTTON", desSpinButton, "desSpinButton", "wxSpinButton"),
+    Control<SpinCtrlItem>("SPINCTRL", desSpinCtrl, "desSpinCtrl", "wxSpinCtrl"),
+    Control<ChoiceItem>("CHOICE", desChoice, "desChoice", "wxChoice"),
+    Control<ComboBoxItem>("COMBOBOX", desComboBox, "desComboBox", "wxComboBox"),
+    Control<ListBoxItem>("LISTBOX", desListBox, "desListBox", "wxListBox"),
+    Control<ForeignControlItem>("FOREIGN", desForeign, "desForeign", nullptr),
+    Control<StaticBitmapItem>("STATICBITMAP", desStaticBitmap, "desStaticBitmap", "wxStaticBitmap"),
+    Control<BitmapButtonItem>("BITMAPBUTTON", desBitmapButton, "desBitmapButton", "wxBitmapButton"),
+    Control<TreeCtrlItem>("TREECTRL", desTreeCtrl, "desTreeCtrl", "wxTreeCtrl"),
+    Control<ListCtrlItem>("LISTCTRL", desListCtrl, "desListCtrl", "wxListCtrl"),
+    Control<SplitterWindowItem>("SPLITTERWINDOW", desSplitterWindow, "desSplitterWindow", "wxSplitterWindow"),
+    Control<NotebookItem>("NOTEBOOK", desNotebook, "desNotebook", "wxNotebook"),
+    Control<GridItem>("GRID", desGrid, "desGrid", "wxGrid"),
+    Control<PanelItem>("PANEL", desPanel, "desPanel", "wxPanel"),
+    Control<ScrolledWindowItem>("SCROLLEDWINDOW", desScrolledWindow, "desScrolledWindow", "wxScrolledWindow"),
+    Element<SpacerItem>("SPACE", desSpace),
+    Sizer(desVBoxSizer, "wxBoxSizer"),
+    Sizer(desHBoxSizer, "wxBoxSizer"),
+    Sizer(desVStaticBoxSizer, "wxStaticBoxSizer"),
+    Sizer(desHStaticBoxSizer, "wxStaticBoxSizer"),
+    Sizer(desGridSizer, "wxGridSizer"),
+    Sizer(desFlexGridSizer, "wxFlexGridSizer"),
+    ReadByTheDocument("STRINGLISTS", desStringLists),
+    ReadByTheDocument("STRINGLIST", desStringList),
+    ReadByTheDocument("STRING", desString),
+    ReadByTheDocument("BITMAPLISTS", desBitmapLists),
+    Kind<BitmapListResourceItem>("BITMAPLIST", desBitmapList),
+    Kind<BitmapItem>("BITMAP", desBitmap),
+    Kind<CppSourcesFolderItem>("CPPFILES", desCppFiles),
+    Kind<CppSourceFileItem>("CPPFILE", desCppFile),
+    Kind<CSharpSourcesFolderItem>("CSFILES", desCsFiles),
+    Kind<CSharpSourceFileItem>("CSFILE", desCsFile),
+    Kind<PythonSourceFileItem>("PYTHONFILE", desPythonFile),
+    Kind<PythonSourcesFolderItem>("PYTHONFILES", desPythonFiles),
+    Kind<PerlSourceFileItem>("PERLFILE", desPerlFile),
+    Kind<PerlSourcesFolderItem>("PERLFILES", desPerlFiles),
+    Kind<MenuBarsFolderItem>("MENUBARS", desMenuBars),
+    Kind<MenuBarResourceItem>("MENUBAR", desMenuBar, "wxMenuBar"),
+    Kind<MenuEntryItem>("MENUITEM", desMenuItem),
+    Kind<ToolBarsFolderItem>("TOOLBARS", desToolBars),
+    Kind<ToolBarResourceItem>("TOOLBAR", desToolBar, "wxToolBar"),
+    Kind<ToolItem>("TOOLBARITEM", desToolBarItem),
 };
-// clang-format on
 
 }  // namespace
 

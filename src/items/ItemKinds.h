@@ -10,12 +10,18 @@
 //   1. its own files in items/ (see ButtonItems.h for the pattern): a class
 //      derived from WindowItem with a static Styles() table, a stream
 //      constructor and a new-item constructor taking NewControlArgs, Save,
-//      the code and XRC writers and CreatePreview;
-//   2. a value in ControlKind below (values are never reused: files store
-//      the name, memory the number);
-//   3. one row in ItemKinds.cpp.
+//      its writers and CreatePreview;
+//   2. a new value in ControlKind below (files store the kind's name, so
+//      the number only has to be unused);
+//   3. one row in ItemKinds.cpp, such as
+//        Control<ButtonItem>("BUTTON", desButton, "desButton", "wxButton"),
+//      which gives the record tag, the control kind, its stored name and
+//      the toolkit class; the creator and the style table come from the
+//      class.
 // tests/items/item_kinds_test.cpp then checks the row against what the
-// factory builds from the example document, which must hold the new kind.
+// factory builds from the example document, which holds every kind: add one
+// item of the new kind in tests/model/example_document_test.cpp and
+// regenerate examples/demo.pnx as that test says.
 #pragma once
 
 #include "model/ItemFactory.h"
