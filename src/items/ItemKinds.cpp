@@ -68,7 +68,7 @@ constexpr ItemKindRow ReadByTheDocument(const char* tag, int kind)
     return {tag, kind, 0, 0, nullptr, nullptr, nullptr, nullptr};
 }
 
-const ItemKindRow kItemKinds[] = {
+constexpr ItemKindRow kItemKinds[] = {
     ReadByTheDocument("DIALOGS", desDialogs),
     Kind<DialogResourceItem>("DIALOG", desDialog),
     Control<ButtonItem>("BUTTON", desButton, "desButton", "wxButton"),
