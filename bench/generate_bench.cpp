@@ -69,11 +69,11 @@ namespace {
 
 // ---- The documents -----------------------------------------------------------
 
-template <class Item, class... Args>
-Item* Add(ResourceItem* parent, Args... args)
+template <class Item, class... Own>
+Item* Add(const NewControlArgs& args, Own... own)
 {
-    auto* item = new Item(parent, args...);
-    parent->InsertChild(item, -1);
+    auto* item = new Item(args, own...);
+    args.parent->InsertChild(item, -1);
     return item;
 }
 
@@ -84,17 +84,18 @@ void AddRow(SizerItem* column, int dialog, int row)
     auto* line = new SizerItem(desHBoxSizer, column, 0, SizerGrow | SizerAll, 5);
     column->InsertChild(line, -1);
     const wxString id = wxString::Format("ID_D%dR%d", dialog, row);
-    Add<StaticTextItem>(line, 0, SizerAlignCenterVertical | SizerAll, 5, -1, id + "_LABEL", 0, -1, -1, -1, -1, true,
-                        true, wxString::Format("Row %d:", row));
-    Add<TextCtrlItem>(line, 1, SizerGrow | SizerAll, 5, -1, id + "_TEXT", 0, -1, -1, 80, -1, false, true,
+    const int middleAll = SizerAlignCenterVertical | SizerAll;
+    Add<StaticTextItem>(NewControlArgs(line, id + "_LABEL").Sizer(0, middleAll, 5).Size(-1, -1, true, true),
+                        wxString::Format("Row %d:", row));
+    Add<TextCtrlItem>(NewControlArgs(line, id + "_TEXT").Sizer(1, SizerGrow | SizerAll, 5).Size(80, -1, false, true),
                       wxString("value"));
     auto* spacer = new SpacerItem(desSpace, line, 0, SizerAlignCenter, 5);
     line->InsertChild(spacer, -1);
-    Add<CheckBoxItem>(line, 0, SizerAlignCenterVertical | SizerAll, 5, -1, id + "_CHECK", 0, -1, -1, -1, -1, true,
-                      true, wxString("On"), row % 2 == 0);
-    Add<RadioButtonItem>(line, 0, SizerAlignCenterVertical | SizerAll, 5, -1, id + "_RADIO", 0, -1, -1, -1, -1, true,
-                         true, wxString("Off"));
-    Add<ButtonItem>(line, 0, SizerAll, 5, -1, id + "_GO", 0, -1, -1, -1, -1, true, true,
+    Add<CheckBoxItem>(NewControlArgs(line, id + "_CHECK").Sizer(0, middleAll, 5).Size(-1, -1, true, true),
+                      wxString("On"), row % 2 == 0);
+    Add<RadioButtonItem>(NewControlArgs(line, id + "_RADIO").Sizer(0, middleAll, 5).Size(-1, -1, true, true),
+                         wxString("Off"));
+    Add<ButtonItem>(NewControlArgs(line, id + "_GO").Sizer(0, SizerAll, 5).Size(-1, -1, true, true),
                     wxString("Go \"there\" & back"));
 }
 

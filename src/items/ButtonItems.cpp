@@ -23,12 +23,8 @@ ButtonItem::ButtonItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, 
     label = in.ReadString();
 }
 
-ButtonItem::ButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-                       int idValue, const wxString& idName, int style,
-                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                       const wxString& label_)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles()),
+ButtonItem::ButtonItem(const NewControlArgs& args, const wxString& label_)
+    : WindowItem(args, Styles()),
       label(label_)
 {
     SetName("wxButton");
@@ -87,12 +83,8 @@ RadioButtonItem::RadioButtonItem(RecordReader& in, ResourceItem* parent) : Windo
     label = in.ReadString();
 }
 
-RadioButtonItem::RadioButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-                                 int idValue, const wxString& idName, int style,
-                                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                                 const wxString& label_)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles()),
+RadioButtonItem::RadioButtonItem(const NewControlArgs& args, const wxString& label_)
+    : WindowItem(args, Styles()),
       label(label_)
 {
     SetName("wxRadioButton");

@@ -2,6 +2,7 @@
 // holds its style table, its own record fields (after the window record and
 // the style names), one writer for the four languages, an XRC writer and its
 // live control; everything all windows share lives in WindowItem.
+// Each kind is registered by one row in ItemKinds.cpp (see ItemKinds.h).
 #pragma once
 
 #include "items/WindowItem.h"
@@ -13,10 +14,7 @@ public:
     static const FlagTable& Styles();
 
     ButtonItem(RecordReader& in, ResourceItem* parent);
-    ButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-               int idValue, const wxString& idName, int style,
-               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-               const wxString& label);
+    ButtonItem(const NewControlArgs& args, const wxString& label);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -37,10 +35,7 @@ public:
     static const FlagTable& Styles();
 
     RadioButtonItem(RecordReader& in, ResourceItem* parent);
-    RadioButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-                    int idValue, const wxString& idName, int style,
-                    int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                    const wxString& label);
+    RadioButtonItem(const NewControlArgs& args, const wxString& label);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

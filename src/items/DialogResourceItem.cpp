@@ -15,7 +15,7 @@ namespace {
 // The root sizer a dialog gets when its record holds none.
 SizerItem* NewDefaultRoot(ResourceItem* dialog)
 {
-    return new SizerItem(desVBoxSizer, dialog, 0, SizerAlignCenter | SizerAll, 5);
+    return new SizerItem(desVBoxSizer, dialog, 0, SizerDefaultFlags, 5);
 }
 
 }  // namespace

@@ -14,12 +14,8 @@
 
 // ---- What the four kinds share -----------------------------------------------------------
 
-EntryListItem::EntryListItem(ResourceItem* parent, int proportion, int flags, int border,
-                             int idValue, const wxString& idName, int style,
-                             int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                             const FlagTable& styleTable, const wxArrayString& entries_)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, styleTable),
+EntryListItem::EntryListItem(const NewControlArgs& args, const FlagTable& styleTable, const wxArrayString& entries_)
+    : WindowItem(args, styleTable),
       entries(entries_)
 {
 }
@@ -162,12 +158,8 @@ RadioBoxItem::RadioBoxItem(RecordReader& in, ResourceItem* parent) : EntryListIt
     ReadEntries(in, count);
 }
 
-RadioBoxItem::RadioBoxItem(ResourceItem* parent, int proportion, int flags, int border,
-                           int idValue, const wxString& idName, int style,
-                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                           const wxString& label_, const wxArrayString& entries_)
-    : EntryListItem(parent, proportion, flags, border, idValue, idName, style | kSpecifyCols, x, y, width, height,
-                    defaultWidth, defaultHeight, Styles(), entries_),
+RadioBoxItem::RadioBoxItem(const NewControlArgs& args, const wxString& label_, const wxArrayString& entries_)
+    : EntryListItem(NewControlArgs(args).Style(args.style | kSpecifyCols), Styles(), entries_),
       label(label_)
 {
     SetName("wxRadioBox");
@@ -237,12 +229,8 @@ ListBoxItem::ListBoxItem(RecordReader& in, ResourceItem* parent) : EntryListItem
     ReadEntries(in, ReadCountAndSelection(in));
 }
 
-ListBoxItem::ListBoxItem(ResourceItem* parent, int proportion, int flags, int border,
-                         int idValue, const wxString& idName, int style,
-                         int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                         const wxArrayString& entries_)
-    : EntryListItem(parent, proportion, flags, border, idValue, idName, style | kListSingle, x, y, width, height,
-                    defaultWidth, defaultHeight, Styles(), entries_)
+ListBoxItem::ListBoxItem(const NewControlArgs& args, const wxArrayString& entries_)
+    : EntryListItem(NewControlArgs(args).Style(args.style | kListSingle), Styles(), entries_)
 {
     SetName("wxListBox");
     SetType(desElement, desControl, desListBox);
@@ -292,12 +280,8 @@ ChoiceItem::ChoiceItem(RecordReader& in, ResourceItem* parent) : EntryListItem(i
     ReadEntries(in, ReadCountAndSelection(in));
 }
 
-ChoiceItem::ChoiceItem(ResourceItem* parent, int proportion, int flags, int border,
-                       int idValue, const wxString& idName, int style,
-                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                       const wxArrayString& entries_)
-    : EntryListItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                    defaultWidth, defaultHeight, Styles(), entries_)
+ChoiceItem::ChoiceItem(const NewControlArgs& args, const wxArrayString& entries_)
+    : EntryListItem(args, Styles(), entries_)
 {
     SetName("wxChoice");
     SetType(desElement, desControl, desChoice);
@@ -352,12 +336,8 @@ ComboBoxItem::ComboBoxItem(RecordReader& in, ResourceItem* parent) : EntryListIt
     ReadEntries(in, ReadCountAndSelection(in));
 }
 
-ComboBoxItem::ComboBoxItem(ResourceItem* parent, int proportion, int flags, int border,
-                           int idValue, const wxString& idName, int style,
-                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                           const wxArrayString& entries_)
-    : EntryListItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                    defaultWidth, defaultHeight, Styles(), entries_)
+ComboBoxItem::ComboBoxItem(const NewControlArgs& args, const wxArrayString& entries_)
+    : EntryListItem(args, Styles(), entries_)
 {
     SetName("wxComboBox");
     SetType(desElement, desControl, desComboBox);

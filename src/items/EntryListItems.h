@@ -25,10 +25,7 @@ public:
 protected:
     EntryListItem(RecordReader& in, ResourceItem* parent, const FlagTable& styleTable)
         : WindowItem(in, parent, styleTable) {}
-    EntryListItem(ResourceItem* parent, int proportion, int flags, int border,
-                  int idValue, const wxString& idName, int style,
-                  int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                  const FlagTable& styleTable, const wxArrayString& entries);
+    EntryListItem(const NewControlArgs& args, const FlagTable& styleTable, const wxArrayString& entries);
 
     // Record pieces: the entry count and the selection come first, the
     // entries last. ReadEntries clamps the selection read before.
@@ -56,10 +53,7 @@ public:
 
     RadioBoxItem(RecordReader& in, ResourceItem* parent);
     // A new radio box is one column: wxRA_SPECIFY_COLS is added to style.
-    RadioBoxItem(ResourceItem* parent, int proportion, int flags, int border,
-                 int idValue, const wxString& idName, int style,
-                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                 const wxString& label, const wxArrayString& entries);
+    RadioBoxItem(const NewControlArgs& args, const wxString& label, const wxArrayString& entries);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -82,10 +76,7 @@ public:
 
     ListBoxItem(RecordReader& in, ResourceItem* parent);
     // A new list box selects one entry: wxLB_SINGLE is added to style.
-    ListBoxItem(ResourceItem* parent, int proportion, int flags, int border,
-                int idValue, const wxString& idName, int style,
-                int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                const wxArrayString& entries);
+    ListBoxItem(const NewControlArgs& args, const wxArrayString& entries);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -102,10 +93,7 @@ public:
     static const FlagTable& Styles();
 
     ChoiceItem(RecordReader& in, ResourceItem* parent);
-    ChoiceItem(ResourceItem* parent, int proportion, int flags, int border,
-               int idValue, const wxString& idName, int style,
-               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-               const wxArrayString& entries);
+    ChoiceItem(const NewControlArgs& args, const wxArrayString& entries);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -122,10 +110,7 @@ public:
     static const FlagTable& Styles();
 
     ComboBoxItem(RecordReader& in, ResourceItem* parent);
-    ComboBoxItem(ResourceItem* parent, int proportion, int flags, int border,
-                 int idValue, const wxString& idName, int style,
-                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                 const wxArrayString& entries);
+    ComboBoxItem(const NewControlArgs& args, const wxArrayString& entries);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

@@ -56,11 +56,8 @@ ForeignControlItem::ForeignControlItem(RecordReader& in, ResourceItem* parent) :
         csharpTemplate = in.ReadString();
 }
 
-ForeignControlItem::ForeignControlItem(ResourceItem* parent, int proportion, int flags, int border,
-                                       int idValue, const wxString& idName, int style,
-                                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles()),
+ForeignControlItem::ForeignControlItem(const NewControlArgs& args)
+    : WindowItem(args, Styles()),
       cppTemplate(DefaultTemplate(CodeLanguage::Cpp)),
       pythonTemplate(DefaultTemplate(CodeLanguage::Python)),
       perlTemplate(DefaultTemplate(CodeLanguage::Perl)),

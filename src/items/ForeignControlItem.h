@@ -15,9 +15,7 @@ public:
     static const FlagTable& Styles();
 
     ForeignControlItem(RecordReader& in, ResourceItem* parent);
-    ForeignControlItem(ResourceItem* parent, int proportion, int flags, int border,
-                       int idValue, const wxString& idName, int style,
-                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit ForeignControlItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

@@ -37,11 +37,8 @@ GaugeItem::GaugeItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, pa
     value = in.ReadInt32();
 }
 
-GaugeItem::GaugeItem(ResourceItem* parent, int proportion, int flags, int border,
-                     int idValue, const wxString& idName, int style,
-                     int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+GaugeItem::GaugeItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxGauge");
     SetType(desElement, desControl, desGauge);
@@ -105,11 +102,8 @@ SliderItem::SliderItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, 
     max = in.ReadInt32();
 }
 
-SliderItem::SliderItem(ResourceItem* parent, int proportion, int flags, int border,
-                       int idValue, const wxString& idName, int style,
-                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+SliderItem::SliderItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxSlider");
     SetType(desElement, desControl, desSlider);

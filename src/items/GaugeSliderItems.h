@@ -12,9 +12,7 @@ public:
 
     GaugeItem(RecordReader& in, ResourceItem* parent);
     // Starts with the range 100 and the value 0.
-    GaugeItem(ResourceItem* parent, int proportion, int flags, int border,
-              int idValue, const wxString& idName, int style,
-              int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit GaugeItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -37,9 +35,7 @@ public:
 
     SliderItem(RecordReader& in, ResourceItem* parent);
     // Starts at value 0 in the range 0 to 100.
-    SliderItem(ResourceItem* parent, int proportion, int flags, int border,
-               int idValue, const wxString& idName, int style,
-               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit SliderItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

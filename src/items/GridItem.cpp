@@ -46,11 +46,8 @@ GridItem::GridItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, pare
     columns = in.ReadInt32();
 }
 
-GridItem::GridItem(ResourceItem* parent, int proportion, int flags, int border,
-                   int idValue, const wxString& idName, int style,
-                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+GridItem::GridItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxGrid");
     SetType(desElement, desControl, desGrid);

@@ -12,9 +12,7 @@ public:
     static const FlagTable& Styles();
 
     GridItem(RecordReader& in, ResourceItem* parent);
-    GridItem(ResourceItem* parent, int proportion, int flags, int border,
-             int idValue, const wxString& idName, int style,
-             int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit GridItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

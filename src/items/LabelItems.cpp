@@ -26,12 +26,8 @@ StaticTextItem::StaticTextItem(RecordReader& in, ResourceItem* parent) : WindowI
     label = in.ReadString();
 }
 
-StaticTextItem::StaticTextItem(ResourceItem* parent, int proportion, int flags, int border,
-                               int idValue, const wxString& idName, int style,
-                               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                               const wxString& label_)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles()),
+StaticTextItem::StaticTextItem(const NewControlArgs& args, const wxString& label_)
+    : WindowItem(args, Styles()),
       label(label_)
 {
     SetName("wxStaticText");
@@ -81,11 +77,8 @@ StaticLineItem::StaticLineItem(RecordReader& in, ResourceItem* parent) : WindowI
 {
 }
 
-StaticLineItem::StaticLineItem(ResourceItem* parent, int proportion, int flags, int border,
-                               int idValue, const wxString& idName, int style,
-                               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+StaticLineItem::StaticLineItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxStaticLine");
     SetType(desElement, desControl, desStaticLine);
@@ -130,12 +123,8 @@ CheckBoxItem::CheckBoxItem(RecordReader& in, ResourceItem* parent) : WindowItem(
     checked = in.ReadBool32();
 }
 
-CheckBoxItem::CheckBoxItem(ResourceItem* parent, int proportion, int flags, int border,
-                           int idValue, const wxString& idName, int style,
-                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                           const wxString& label_, bool checked_)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles()),
+CheckBoxItem::CheckBoxItem(const NewControlArgs& args, const wxString& label_, bool checked_)
+    : WindowItem(args, Styles()),
       label(label_), checked(checked_)
 {
     SetName("wxCheckBox");

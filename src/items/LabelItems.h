@@ -14,10 +14,7 @@ public:
     static const FlagTable& Styles();
 
     StaticTextItem(RecordReader& in, ResourceItem* parent);
-    StaticTextItem(ResourceItem* parent, int proportion, int flags, int border,
-                   int idValue, const wxString& idName, int style,
-                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                   const wxString& label);
+    StaticTextItem(const NewControlArgs& args, const wxString& label);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -38,9 +35,7 @@ public:
     static const FlagTable& Styles();
 
     StaticLineItem(RecordReader& in, ResourceItem* parent);
-    StaticLineItem(ResourceItem* parent, int proportion, int flags, int border,
-                   int idValue, const wxString& idName, int style,
-                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit StaticLineItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -58,10 +53,7 @@ public:
     static const FlagTable& Styles();
 
     CheckBoxItem(RecordReader& in, ResourceItem* parent);
-    CheckBoxItem(ResourceItem* parent, int proportion, int flags, int border,
-                 int idValue, const wxString& idName, int style,
-                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                 const wxString& label, bool checked);
+    CheckBoxItem(const NewControlArgs& args, const wxString& label, bool checked);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

@@ -109,11 +109,8 @@ NotebookItem::NotebookItem(RecordReader& in, ResourceItem* parent) : WindowItem(
     }
 }
 
-NotebookItem::NotebookItem(ResourceItem* parent, int proportion, int flags, int border,
-                           int idValue, const wxString& idName, int style,
-                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+NotebookItem::NotebookItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxNotebook");
     SetType(desElement, desControl, desNotebook);

@@ -48,9 +48,7 @@ public:
     static const FlagTable& Styles();
 
     NotebookItem(RecordReader& in, ResourceItem* parent);
-    NotebookItem(ResourceItem* parent, int proportion, int flags, int border,
-                 int idValue, const wxString& idName, int style,
-                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit NotebookItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     void ResolveReferences(ResourceDocument& doc) override;

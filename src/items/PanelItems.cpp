@@ -53,11 +53,8 @@ PanelItem::PanelItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, pa
 {
 }
 
-PanelItem::PanelItem(ResourceItem* parent, int proportion, int flags, int border,
-                     int idValue, const wxString& idName, int style,
-                     int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+PanelItem::PanelItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxPanel");
     SetType(desElement, desControl, desPanel);
@@ -97,11 +94,8 @@ ScrolledWindowItem::ScrolledWindowItem(RecordReader& in, ResourceItem* parent)
     positionY = in.ReadInt32();
 }
 
-ScrolledWindowItem::ScrolledWindowItem(ResourceItem* parent, int proportion, int flags, int border,
-                                       int idValue, const wxString& idName, int style,
-                                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+ScrolledWindowItem::ScrolledWindowItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxScrolledWindow");
     SetType(desElement, desControl, desScrolledWindow);

@@ -12,9 +12,7 @@ public:
     static const FlagTable& Styles();
 
     PanelItem(RecordReader& in, ResourceItem* parent);
-    PanelItem(ResourceItem* parent, int proportion, int flags, int border,
-              int idValue, const wxString& idName, int style,
-              int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit PanelItem(const NewControlArgs& args);
 
     bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
@@ -31,9 +29,7 @@ public:
     static const FlagTable& Styles() { return PanelItem::Styles(); }
 
     ScrolledWindowItem(RecordReader& in, ResourceItem* parent);
-    ScrolledWindowItem(ResourceItem* parent, int proportion, int flags, int border,
-                       int idValue, const wxString& idName, int style,
-                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit ScrolledWindowItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

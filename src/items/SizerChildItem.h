@@ -25,6 +25,9 @@ enum SizerFlag
     SizerAlignCenter = SizerAlignCenterHorizontal | SizerAlignCenterVertical,
 };
 
+// The flags of a new element: centred, with a border on every side.
+constexpr int SizerDefaultFlags = SizerAlignCenter | SizerAll;
+
 // The twelve stored sizer-flag names in record order.
 const FlagTable& SizerFlagNames();
 

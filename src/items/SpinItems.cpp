@@ -65,11 +65,8 @@ SpinCtrlItem::SpinCtrlItem(RecordReader& in, ResourceItem* parent) : WindowItem(
     ReadNumbers(in, value, min, max);
 }
 
-SpinCtrlItem::SpinCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
-                           int idValue, const wxString& idName, int style,
-                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+SpinCtrlItem::SpinCtrlItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxSpinCtrl");
     SetType(desElement, desControl, desSpinCtrl);
@@ -124,11 +121,8 @@ SpinButtonItem::SpinButtonItem(RecordReader& in, ResourceItem* parent) : WindowI
     ReadNumbers(in, value, min, max);
 }
 
-SpinButtonItem::SpinButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-                               int idValue, const wxString& idName, int style,
-                               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+SpinButtonItem::SpinButtonItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxSpinButton");
     SetType(desElement, desControl, desSpinButton);

@@ -15,9 +15,7 @@ public:
 
     SpinCtrlItem(RecordReader& in, ResourceItem* parent);
     // Starts at value 0 in the range 0 to 100.
-    SpinCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
-                 int idValue, const wxString& idName, int style,
-                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit SpinCtrlItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -41,9 +39,7 @@ public:
 
     SpinButtonItem(RecordReader& in, ResourceItem* parent);
     // Starts at value 0 in the range 0 to 100.
-    SpinButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-                   int idValue, const wxString& idName, int style,
-                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit SpinButtonItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

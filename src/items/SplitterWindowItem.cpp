@@ -71,11 +71,8 @@ SplitterWindowItem::SplitterWindowItem(RecordReader& in, ResourceItem* parent) :
     }
 }
 
-SplitterWindowItem::SplitterWindowItem(ResourceItem* parent, int proportion, int flags, int border,
-                                       int idValue, const wxString& idName, int style,
-                                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+SplitterWindowItem::SplitterWindowItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxSplitterWindow");
     SetType(desElement, desControl, desSplitterWindow);

@@ -18,9 +18,7 @@ public:
     static const FlagTable& Styles();
 
     SplitterWindowItem(RecordReader& in, ResourceItem* parent);
-    SplitterWindowItem(ResourceItem* parent, int proportion, int flags, int border,
-                       int idValue, const wxString& idName, int style,
-                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit SplitterWindowItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     void ResolveReferences(ResourceDocument& doc) override;

@@ -28,11 +28,8 @@ BitmapControlItem::BitmapControlItem(RecordReader& in, ResourceItem* parent) : W
     m_bitmap.Read(in);
 }
 
-BitmapControlItem::BitmapControlItem(ResourceItem* parent, int proportion, int flags, int border,
-                                     int idValue, const wxString& idName, int style,
-                                     int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, NoStyles())
+BitmapControlItem::BitmapControlItem(const NewControlArgs& args)
+    : WindowItem(args, NoStyles())
 {
 }
 
@@ -84,11 +81,8 @@ StaticBitmapItem::StaticBitmapItem(RecordReader& in, ResourceItem* parent) : Bit
 {
 }
 
-StaticBitmapItem::StaticBitmapItem(ResourceItem* parent, int proportion, int flags, int border,
-                                   int idValue, const wxString& idName, int style,
-                                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : BitmapControlItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                        defaultWidth, defaultHeight)
+StaticBitmapItem::StaticBitmapItem(const NewControlArgs& args)
+    : BitmapControlItem(args)
 {
     SetName("wxStaticBitmap");
     SetType(desElement, desControl, desStaticBitmap);
@@ -141,11 +135,8 @@ BitmapButtonItem::BitmapButtonItem(RecordReader& in, ResourceItem* parent) : Bit
 {
 }
 
-BitmapButtonItem::BitmapButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-                                   int idValue, const wxString& idName, int style,
-                                   int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : BitmapControlItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                        defaultWidth, defaultHeight)
+BitmapButtonItem::BitmapButtonItem(const NewControlArgs& args)
+    : BitmapControlItem(args)
 {
     SetName("wxBitmapButton");
     SetType(desElement, desControl, desBitmapButton);

@@ -30,9 +30,7 @@ public:
 
 protected:
     BitmapControlItem(RecordReader& in, ResourceItem* parent);
-    BitmapControlItem(ResourceItem* parent, int proportion, int flags, int border,
-                      int idValue, const wxString& idName, int style,
-                      int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit BitmapControlItem(const NewControlArgs& args);
 
     // The code that fetches the bitmap: "List( 2 )".
     wxString BitmapCall() const;
@@ -49,9 +47,7 @@ public:
     static const FlagTable& Styles();
 
     StaticBitmapItem(RecordReader& in, ResourceItem* parent);
-    StaticBitmapItem(ResourceItem* parent, int proportion, int flags, int border,
-                     int idValue, const wxString& idName, int style,
-                     int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit StaticBitmapItem(const NewControlArgs& args);
 
     bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
@@ -66,9 +62,7 @@ public:
     static const FlagTable& Styles();
 
     BitmapButtonItem(RecordReader& in, ResourceItem* parent);
-    BitmapButtonItem(ResourceItem* parent, int proportion, int flags, int border,
-                     int idValue, const wxString& idName, int style,
-                     int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit BitmapButtonItem(const NewControlArgs& args);
 
     bool WriteXrcObject(CodeContext& ctx) override;
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;

@@ -53,12 +53,8 @@ TextCtrlItem::TextCtrlItem(RecordReader& in, ResourceItem* parent) : WindowItem(
     value = in.ReadString();
 }
 
-TextCtrlItem::TextCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
-                           int idValue, const wxString& idName, int style,
-                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                           const wxString& value_)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles()),
+TextCtrlItem::TextCtrlItem(const NewControlArgs& args, const wxString& value_)
+    : WindowItem(args, Styles()),
       value(value_)
 {
     SetName("wxTextCtrl");

@@ -16,10 +16,7 @@ public:
     static const FlagTable& Styles();
 
     TextCtrlItem(RecordReader& in, ResourceItem* parent);
-    TextCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
-                 int idValue, const wxString& idName, int style,
-                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                 const wxString& value);
+    TextCtrlItem(const NewControlArgs& args, const wxString& value);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

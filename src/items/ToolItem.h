@@ -18,6 +18,7 @@
 // (1: the control's tag and record follow), then after 2.8 the label.
 #pragma once
 
+#include "items/ItemKinds.h"
 #include "items/ItemReferences.h"
 #include "items/WindowWriters.h"
 #include "model/ResourceItem.h"

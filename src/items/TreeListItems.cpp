@@ -158,11 +158,8 @@ TreeCtrlItem::TreeCtrlItem(RecordReader& in, ResourceItem* parent) : WindowItem(
     in.ReadInt32();  // reserved
 }
 
-TreeCtrlItem::TreeCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
-                           int idValue, const wxString& idName, int style,
-                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+TreeCtrlItem::TreeCtrlItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxTreeCtrl");
     SetType(desElement, desControl, desTreeCtrl);
@@ -279,11 +276,8 @@ ListCtrlItem::ListCtrlItem(RecordReader& in, ResourceItem* parent) : WindowItem(
     in.ReadInt32();  // reserved
 }
 
-ListCtrlItem::ListCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
-                           int idValue, const wxString& idName, int style,
-                           int x, int y, int width, int height, bool defaultWidth, bool defaultHeight)
-    : WindowItem(parent, proportion, flags, border, idValue, idName, style, x, y, width, height,
-                 defaultWidth, defaultHeight, Styles())
+ListCtrlItem::ListCtrlItem(const NewControlArgs& args)
+    : WindowItem(args, Styles())
 {
     SetName("wxListCtrl");
     SetType(desElement, desControl, desListCtrl);

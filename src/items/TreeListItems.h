@@ -15,9 +15,7 @@ public:
     static const FlagTable& Styles();
 
     TreeCtrlItem(RecordReader& in, ResourceItem* parent);
-    TreeCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
-                 int idValue, const wxString& idName, int style,
-                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit TreeCtrlItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
@@ -35,9 +33,7 @@ public:
     static const FlagTable& Styles();
 
     ListCtrlItem(RecordReader& in, ResourceItem* parent);
-    ListCtrlItem(ResourceItem* parent, int proportion, int flags, int border,
-                 int idValue, const wxString& idName, int style,
-                 int x, int y, int width, int height, bool defaultWidth, bool defaultHeight);
+    explicit ListCtrlItem(const NewControlArgs& args);
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;

@@ -12,14 +12,11 @@
 
 #include <algorithm>
 
-WindowItem::WindowItem(ResourceItem* parent, int proportion, int flags, int border,
-                       int idValue, const wxString& idName, int style,
-                       int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-                       const FlagTable& styleTable)
-    : SizerChildItem(desControl, parent, proportion, flags, border),
-      m_idValue(idValue), m_idName(idName), m_style(style), m_styleTable(&styleTable),
-      m_defaultWidth(defaultWidth), m_defaultHeight(defaultHeight),
-      m_x(x), m_y(y), m_width(width), m_height(height)
+WindowItem::WindowItem(const NewControlArgs& args, const FlagTable& styleTable)
+    : SizerChildItem(desControl, args.parent, args.proportion, args.flags, args.border),
+      m_idValue(args.idValue), m_idName(args.idName), m_style(args.style), m_styleTable(&styleTable),
+      m_defaultWidth(args.defaultWidth), m_defaultHeight(args.defaultHeight),
+      m_x(args.x), m_y(args.y), m_width(args.width), m_height(args.height)
 {
     SetTreeImages(TreeImage::Control, -1);
 }

@@ -23,6 +23,7 @@
 //   after 2.11: hidden flag, reserved text.
 #pragma once
 
+#include "items/ItemKinds.h"
 #include "items/SizerChildItem.h"
 #include "items/WindowWriters.h"
 
@@ -55,14 +56,57 @@ struct WindowSettings
     wxString UsedCustomClass() const { return customClass ? customClassName : wxString(); }
 };
 
+// The arguments every new control takes: its place in the sizer, its
+// identifier, style, position and size. The defaults are those of a control
+// the user adds; the setters chain, as in
+//   new ButtonItem(NewControlArgs(sizer, "ID_OK").Size(80, 30), "OK")
+struct NewControlArgs
+{
+    NewControlArgs() = default;
+    explicit NewControlArgs(ResourceItem* parent_, const wxString& idName_ = wxString())
+        : parent(parent_), idName(idName_) {}
+
+    NewControlArgs& Sizer(int proportion_, int flags_, int border_)
+    {
+        proportion = proportion_;
+        flags = flags_;
+        border = border_;
+        return *this;
+    }
+    NewControlArgs& Id(int value) { idValue = value; return *this; }
+    NewControlArgs& Style(int value) { style = value; return *this; }
+    NewControlArgs& Position(int x_, int y_) { x = x_; y = y_; return *this; }
+    // A side whose default flag is set is left to the toolkit; its stored
+    // number is kept for when the flag is cleared.
+    NewControlArgs& Size(int width_, int height_, bool defaultWidth_ = false, bool defaultHeight_ = false)
+    {
+        width = width_;
+        height = height_;
+        defaultWidth = defaultWidth_;
+        defaultHeight = defaultHeight_;
+        return *this;
+    }
+
+    ResourceItem* parent = nullptr;
+    int proportion = 0;
+    int flags = SizerDefaultFlags;
+    int border = 5;
+    int idValue = -1;  // -1: an automatic value
+    wxString idName;
+    int style = 0;
+    int x = -1;
+    int y = -1;
+    int width = 20;
+    int height = 20;
+    bool defaultWidth = true;
+    bool defaultHeight = true;
+};
+
 class WindowItem : public SizerChildItem
 {
 public:
     // A new control; the control's own constructor sets its name and type.
-    WindowItem(ResourceItem* parent, int proportion, int flags, int border,
-               int idValue, const wxString& idName, int style,
-               int x, int y, int width, int height, bool defaultWidth, bool defaultHeight,
-               const FlagTable& styleTable);
+    WindowItem(const NewControlArgs& args, const FlagTable& styleTable);
     // Reads the sizer-element record, the window record and the style names.
     WindowItem(RecordReader& in, ResourceItem* parent, const FlagTable& styleTable);
     ~WindowItem() override;

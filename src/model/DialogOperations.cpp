@@ -29,7 +29,7 @@ DialogResourceItem* ResourceDocument::AddDialogFromStream(const wxString& functi
 {
     // A control or spacer becomes the only child of a new vertical box; the
     // element is read under that box, which accepts every element tag.
-    auto wrapper = std::make_unique<SizerItem>(desVBoxSizer, nullptr, 0, SizerAlignCenter | SizerAll, 5);
+    auto wrapper = std::make_unique<SizerItem>(desVBoxSizer, nullptr, 0, SizerDefaultFlags, 5);
     std::unique_ptr<ResourceItem> element(CreateItemFromStream(wrapper.get(), in));
     if (!element || !in.Ok())
         return nullptr;  // nothing usable: no dialog without a root sizer

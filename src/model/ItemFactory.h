@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class FlagTable;
 class RecordReader;
 class RecordWriter;
 class ResourceItem;
@@ -26,16 +27,43 @@ ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in);
 // Whether an item of these type levels may hold a child with this tag.
 bool AcceptsChildTag(int kind, int subKind, int controlKind, const wxString& tag);
 
-// The factory table. Each item kind adds one line in ItemFactory.cpp.
+// ---- Registered item kinds --------------------------------------------------------
+
+// Reads an item's record (the tag already taken) under parent.
 using ItemCreator = ResourceItem* (*)(RecordReader& in, ResourceItem* parent);
-struct ItemFactoryEntry
-{
-    const char* tag;
-    ItemCreator create;
-};
 
 template <class T>
 ResourceItem* CreateItem(RecordReader& in, ResourceItem* parent)
 {
     return new T(in, parent);
 }
+
+// One row per item kind. The rows live with the item kinds
+// (items/ItemKinds.cpp); the factory, the stored control kind names and the
+// tests read them here, so the factory names no kind of item.
+struct ItemKindRow
+{
+    const char* tag;                   // written before the item's record by its parent
+    int kind;                          // the three type levels; for kinds other than
+    int subKind;                       //   elements only the kind is compared, for
+    int controlKind;                   //   elements other than controls not the control kind
+    const char* controlKindName;       // the stored name of the control kind; null for others
+    const char* className;             // the toolkit class the kind stands for; null when
+                                       //   none or when the user chooses it
+    ItemCreator create;                // null: the document makes these items itself
+    const FlagTable& (*styles)();      // the kind's style table; null when it has none
+};
+
+// The rows in the order a type is matched to a tag.
+struct ItemKindRows
+{
+    const ItemKindRow* first;
+    const ItemKindRow* last;
+    const ItemKindRow* begin() const { return first; }
+    const ItemKindRow* end() const { return last; }
+};
+ItemKindRows RegisteredItemKinds();
+
+// The row of an item's three type levels, or null.
+const ItemKindRow* FindItemKind(int kind, int subKind, int controlKind);
+const ItemKindRow* FindItemKind(const ResourceItem& item);

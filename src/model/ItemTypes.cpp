@@ -1,6 +1,7 @@
 #include "model/ItemTypes.h"
 
 #include "model/FlagTable.h"
+#include "model/ItemFactory.h"
 
 const FlagTable& KindNames()
 {
@@ -50,19 +51,12 @@ const FlagTable& SubKindNames()
 
 const FlagTable& ControlKindNames()
 {
-    static const FlagTable table({
-        {desButton, "desButton"},           {desTextCtrl, "desTextCtrl"},
-        {desStaticText, "desStaticText"},   {desStaticLine, "desStaticLine"},
-        {desCheckBox, "desCheckBox"},       {desRadioBox, "desRadioBox"},
-        {desRadioButton, "desRadioButton"}, {desSlider, "desSlider"},
-        {desGauge, "desGauge"},             {desSpinButton, "desSpinButton"},
-        {desSpinCtrl, "desSpinCtrl"},       {desChoice, "desChoice"},
-        {desComboBox, "desComboBox"},       {desListBox, "desListBox"},
-        {desForeign, "desForeign"},         {desStaticBitmap, "desStaticBitmap"},
-        {desBitmapButton, "desBitmapButton"}, {desTreeCtrl, "desTreeCtrl"},
-        {desListCtrl, "desListCtrl"},       {desSplitterWindow, "desSplitterWindow"},
-        {desNotebook, "desNotebook"},       {desGrid, "desGrid"},
-        {desPanel, "desPanel"},             {desScrolledWindow, "desScrolledWindow"},
-    }, false);
+    static const FlagTable table = [] {
+        FlagTable names(false);
+        for (const ItemKindRow& row : RegisteredItemKinds())
+            if (row.controlKindName)
+                names.Add(row.controlKind, row.controlKindName);
+        return names;
+    }();
     return table;
 }

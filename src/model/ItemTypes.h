@@ -56,37 +56,13 @@ enum ItemSubKind
     desSpinCtrlItem = 20,
 };
 
-enum ControlKind
-{
-    desButton = 1,
-    desTextCtrl = 2,
-    desStaticText = 3,
-    desStaticLine = 4,
-    desCheckBox = 5,
-    desRadioBox = 6,
-    desRadioButton = 7,
-    desSlider = 8,
-    desGauge = 9,
-    desSpinButton = 10,
-    desSpinCtrl = 11,
-    desChoice = 12,
-    desComboBox = 13,
-    desListBox = 14,
-    desForeign = 15,
-    desStaticBitmap = 16,
-    desBitmapButton = 17,
-    desTreeCtrl = 18,
-    desListCtrl = 19,
-    desSplitterWindow = 20,
-    desNotebook = 21,
-    desGrid = 22,
-    desPanel = 23,
-    desScrolledWindow = 24,
-};
+// The control kinds (the third level) are registered with the item kinds in
+// items/ItemKinds.h.
 
 // Enum-mode tables of the type names, shared by every item.
 const FlagTable& KindNames();
 const FlagTable& SubKindNames();
+// The control kind names come from the registered item kinds.
 const FlagTable& ControlKindNames();
 
 // Indexes in the resource tree's image list.

@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "items/ItemKinds.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"

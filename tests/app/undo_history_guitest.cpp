@@ -82,8 +82,8 @@ protected:
     ButtonItem* AddButton(DialogResourceItem* dialog, const wxString& label)
     {
         SizerItem* root = dialog->GetRootSizer();
-        auto* button = new ButtonItem(root, 0, SizerAll, 5, -1, "ID_" + label.Upper(), 0, -1, -1, 80, 30,
-                                      true, true, label);
+        auto* button = new ButtonItem(NewControlArgs(root, "ID_" + label.Upper()).Sizer(0, SizerAll, 5)
+                                      .Size(80, 30, true, true), label);
         root->InsertChildInTree(button, tree, -1, nullptr);
         return button;
     }

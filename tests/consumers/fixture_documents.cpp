@@ -63,9 +63,10 @@ void Bitmaps(ResourceDocument& doc, const wxString& function)
 
 template <class Control>
 Control* AddControl(ResourceItem* parent, const wxString& idName, const wxString& label, int style = 0,
-                    int idValue = -1, int proportion = 0, int flags = SizerAlignCenter | SizerAll)
+                    int idValue = -1, int proportion = 0, int flags = SizerDefaultFlags)
 {
-    auto* control = new Control(parent, proportion, flags, 5, idValue, idName, style, -1, -1, -1, -1, true, true, label);
+    auto* control = new Control(NewControlArgs(parent, idName).Sizer(proportion, flags, 5).Id(idValue).Style(style)
+                                .Size(-1, -1, true, true), label);
     parent->InsertChild(control, -1);
     return control;
 }
@@ -166,24 +167,24 @@ void AwkwardLabels(ResourceDocument& doc, const wxString& function)
     AddControl<ButtonItem>(box, "ID_AWKWARD_BUTTON", AwkwardLabel());
     AddControl<RadioButtonItem>(box, "ID_AWKWARD_RADIO", AwkwardLabel());
     AddControl<StaticTextItem>(box, "ID_AWKWARD_TEXT", AwkwardLabel());
-    auto* check = new CheckBoxItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_CHECK", 0, -1, -1, -1, -1, true, true,
-                                   AwkwardLabel(), true);
+    auto* check = new CheckBoxItem(NewControlArgs(box, "ID_AWKWARD_CHECK").Sizer(0, SizerAll, 5)
+                                   .Size(-1, -1, true, true), AwkwardLabel(), true);
     box->InsertChild(check, -1);
-    auto* text = new TextCtrlItem(box, 0, SizerGrow | SizerAll, 5, -1, "ID_AWKWARD_VALUE", 0, -1, -1, 200, 80,
-                                  false, false, AwkwardLabel());
+    auto* text = new TextCtrlItem(NewControlArgs(box, "ID_AWKWARD_VALUE").Sizer(0, SizerGrow | SizerAll, 5)
+                                  .Size(200, 80), AwkwardLabel());
     text->SetStyle(TextCtrlItem::Styles().Parse("wxTE_MULTILINE"));
     box->InsertChild(text, -1);
     wxArrayString entries;
     entries.Add(AwkwardLabel());
     entries.Add("plain");
-    box->InsertChild(new RadioBoxItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_RADIO_BOX", 0, -1, -1, -1, -1, true,
-                                      true, AwkwardLabel(), entries), -1);
-    box->InsertChild(new ListBoxItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_LIST", 0, -1, -1, -1, -1, true, true,
-                                     entries), -1);
-    box->InsertChild(new ChoiceItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_CHOICE", 0, -1, -1, -1, -1, true, true,
-                                    entries), -1);
-    box->InsertChild(new ComboBoxItem(box, 0, SizerAll, 5, -1, "ID_AWKWARD_COMBO", 0, -1, -1, -1, -1, true, true,
-                                      entries), -1);
+    box->InsertChild(new RadioBoxItem(NewControlArgs(box, "ID_AWKWARD_RADIO_BOX").Sizer(0, SizerAll, 5)
+                                      .Size(-1, -1, true, true), AwkwardLabel(), entries), -1);
+    box->InsertChild(new ListBoxItem(NewControlArgs(box, "ID_AWKWARD_LIST").Sizer(0, SizerAll, 5)
+                                     .Size(-1, -1, true, true), entries), -1);
+    box->InsertChild(new ChoiceItem(NewControlArgs(box, "ID_AWKWARD_CHOICE").Sizer(0, SizerAll, 5)
+                                    .Size(-1, -1, true, true), entries), -1);
+    box->InsertChild(new ComboBoxItem(NewControlArgs(box, "ID_AWKWARD_COMBO").Sizer(0, SizerAll, 5)
+                                      .Size(-1, -1, true, true), entries), -1);
 }
 
 // A menubar and a toolbar whose texts are awkward, with a bitmap.
@@ -221,8 +222,8 @@ void MenusAndTools(ResourceDocument& doc, const wxString& prefix)
     tools->InsertChild(slot, -1);
     wxArrayString entries;
     entries.Add(AwkwardLabel());
-    slot->SetControl(new ChoiceItem(slot, 0, 0, 0, -1, "ID_AWKWARD_TOOL_CHOICE", 0, -1, -1, 120, -1, false, true,
-                                    entries));
+    slot->SetControl(new ChoiceItem(NewControlArgs(slot, "ID_AWKWARD_TOOL_CHOICE").Sizer(0, 0, 0)
+                                    .Size(120, -1, false, true), entries));
 }
 
 // Custom source of several lines in each language.

@@ -42,13 +42,11 @@ protected:
 
     static std::unique_ptr<ButtonItem> NewButton(const wxString& idName = "ID_BUTTON", int idValue = -1)
     {
-        return std::make_unique<ButtonItem>(nullptr, 0, 0x9f0, 5, idValue, idName, 0, -1, -1, 20, 20, true, true,
-                                            "OK");
+        return std::make_unique<ButtonItem>(NewControlArgs(nullptr, idName).Id(idValue), "OK");
     }
     static std::unique_ptr<RadioButtonItem> NewRadio(int idValue = -1)
     {
-        return std::make_unique<RadioButtonItem>(nullptr, 0, 0x9f0, 5, idValue, "ID_RADIOBUTTON", 0, -1, -1, 20, 20,
-                                                 true, true, "Radio");
+        return std::make_unique<RadioButtonItem>(NewControlArgs(nullptr, "ID_RADIOBUTTON").Id(idValue), "Radio");
     }
 
     // The items under a group shown in the tree, their controls previewed

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, ButtonRecordVersions, ::testing::ValuesIn(kVe
 
 TEST(ButtonRecord, NewItemsRoundTripThroughTheFactory)
 {
-    ButtonItem button(nullptr, 0, 0x9f0, 5, -1, "ID_BUTTON", 0, -1, -1, 100, 20, false, true, "OK");
+    ButtonItem button(NewControlArgs(nullptr, "ID_BUTTON").Size(100, 20, false, true), "OK");
     EXPECT_EQ(button.GetName(), "wxButton");
     EXPECT_EQ(TagOf(button), "BUTTON");
     EXPECT_FALSE(button.HasDefaultWidth());
@@ -147,7 +147,7 @@ TEST(ButtonRecord, NewItemsRoundTripThroughTheFactory)
     EXPECT_FALSE(button.isDefault);
     button.Settings().tooltip = "Press me";
 
-    RadioButtonItem radio(nullptr, 0, 0x9f0, 5, 77, "ID_RADIOBUTTON", 0x0004, -1, -1, 20, 20, true, true, "Radio");
+    RadioButtonItem radio(NewControlArgs(nullptr, "ID_RADIOBUTTON").Id(77).Style(0x0004), "Radio");
     EXPECT_EQ(radio.GetName(), "wxRadioButton");
     EXPECT_EQ(TagOf(radio), "RADIOBUTTON");
     EXPECT_EQ(radio.value, 0);

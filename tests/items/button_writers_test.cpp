@@ -11,14 +11,12 @@ namespace {
 
 std::unique_ptr<WindowItem> NewButton(const wxString& label)
 {
-    return std::make_unique<ButtonItem>(nullptr, 0, 0x9f0, 5, -1, "ID_BUTTON", 0, -1, -1, 20, 20, true, true,
-                                        label);
+    return std::make_unique<ButtonItem>(NewControlArgs(nullptr, "ID_BUTTON"), label);
 }
 
 std::unique_ptr<WindowItem> NewRadio(const wxString& label)
 {
-    return std::make_unique<RadioButtonItem>(nullptr, 0, 0x9f0, 5, -1, "ID_RADIOBUTTON", 0, -1, -1, 20, 20, true,
-                                             true, label);
+    return std::make_unique<RadioButtonItem>(NewControlArgs(nullptr, "ID_RADIOBUTTON"), label);
 }
 
 struct WriterCase
@@ -46,8 +44,8 @@ const WriterCase kCases[] = {
 
     {"DefaultStockButtonWithStylesAndWidth",
      [] {
-         auto b = std::make_unique<ButtonItem>(nullptr, 0, 0, 0, -1, "wxID_OK", 0x00200001, -1, -1, 100, -1, false,
-                                               true, "Go");
+         auto b = std::make_unique<ButtonItem>(NewControlArgs(nullptr, "wxID_OK").Sizer(0, 0, 0).Style(0x00200001)
+                                               .Size(100, -1, false, true), "Go");
          b->isDefault = true;
          return b;
      },

@@ -49,7 +49,7 @@ wxArrayString Entries(std::initializer_list<const char*> texts)
 template <class Item, class... Own>
 Item* Add(SizerItem* sizer, const char* idName, int style, Own... own)
 {
-    auto* item = new Item(sizer, 0, 0x9f0, 5, -1, idName, style, -1, -1, 100, 20, true, true, own...);
+    auto* item = new Item(NewControlArgs(sizer, idName).Style(style).Size(100, 20, true, true), own...);
     sizer->InsertChild(item, -1);
     return item;
 }

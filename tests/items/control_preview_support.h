@@ -68,8 +68,7 @@ protected:
     template <class Item>
     static std::unique_ptr<Item> New(const wxString& idName, int style, int width, int height, int idValue = -1)
     {
-        return std::make_unique<Item>(nullptr, 0, 0x9f0, 5, idValue, idName, style, -1, -1, width, height, false,
-                                      false);
+        return std::make_unique<Item>(NewControlArgs(nullptr, idName).Id(idValue).Style(style).Size(width, height));
     }
 
     wxFrame* frame = nullptr;

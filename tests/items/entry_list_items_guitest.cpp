@@ -37,8 +37,8 @@ std::function<std::unique_ptr<WindowItem>()> Radio(const wxArrayString& entries,
                                                    int selection)
 {
     return [=] {
-        auto item = std::make_unique<RadioBoxItem>(nullptr, 0, 0, 0, 350, "ID_RADIOBOX", style, -1, -1, 20, 20, true,
-                                                   true, "Pick", entries);
+        auto item = std::make_unique<RadioBoxItem>(NewControlArgs(nullptr, "ID_RADIOBOX").Sizer(0, 0, 0).Id(350)
+                                                   .Style(style), "Pick", entries);
         item->majorDimension = major;
         item->selection = selection;
         return item;
@@ -49,7 +49,7 @@ template <class Item>
 std::function<std::unique_ptr<WindowItem>()> List(const wxArrayString& entries, int style, int selection = 0)
 {
     return [=] {
-        auto item = std::make_unique<Item>(nullptr, 0, 0, 0, 350, "ID_LIST", style, -1, -1, 20, 20, true, true,
+        auto item = std::make_unique<Item>(NewControlArgs(nullptr, "ID_LIST").Sizer(0, 0, 0).Id(350).Style(style),
                                            entries);
         item->selection = selection;
         return item;

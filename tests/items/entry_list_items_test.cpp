@@ -18,26 +18,22 @@ wxArrayString Entries(std::initializer_list<const char*> texts)
 
 std::unique_ptr<RadioBoxItem> NewRadioBox(const wxString& label, const wxArrayString& entries, int style = 0)
 {
-    return std::make_unique<RadioBoxItem>(nullptr, 0, 0x9f0, 5, -1, "ID_RADIOBOX", style, -1, -1, 20, 20, true,
-                                          true, label, entries);
+    return std::make_unique<RadioBoxItem>(NewControlArgs(nullptr, "ID_RADIOBOX").Style(style), label, entries);
 }
 
 std::unique_ptr<ListBoxItem> NewListBox(const wxArrayString& entries, int style = 0)
 {
-    return std::make_unique<ListBoxItem>(nullptr, 0, 0x9f0, 5, -1, "ID_LISTBOX", style, -1, -1, 20, 20, true, true,
-                                         entries);
+    return std::make_unique<ListBoxItem>(NewControlArgs(nullptr, "ID_LISTBOX").Style(style), entries);
 }
 
 std::unique_ptr<ChoiceItem> NewChoice(const wxArrayString& entries, int style = 0)
 {
-    return std::make_unique<ChoiceItem>(nullptr, 0, 0x9f0, 5, -1, "ID_CHOICE", style, -1, -1, 20, 20, true, true,
-                                        entries);
+    return std::make_unique<ChoiceItem>(NewControlArgs(nullptr, "ID_CHOICE").Style(style), entries);
 }
 
 std::unique_ptr<ComboBoxItem> NewComboBox(const wxArrayString& entries, int style = 0)
 {
-    return std::make_unique<ComboBoxItem>(nullptr, 0, 0x9f0, 5, -1, "ID_COMBO", style, -1, -1, 20, 20, true, true,
-                                          entries);
+    return std::make_unique<ComboBoxItem>(NewControlArgs(nullptr, "ID_COMBO").Style(style), entries);
 }
 
 const ControlWriterCase kWriterCases[] = {

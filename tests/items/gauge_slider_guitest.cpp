@@ -13,8 +13,8 @@ namespace {
 std::function<std::unique_ptr<WindowItem>()> Gauge(int style, int range, int value)
 {
     return [=] {
-        auto item = std::make_unique<GaugeItem>(nullptr, 0, 0, 0, 360, "ID_GAUGE", style, -1, -1, 100, 20, false,
-                                                true);
+        auto item = std::make_unique<GaugeItem>(NewControlArgs(nullptr, "ID_GAUGE").Sizer(0, 0, 0).Id(360)
+                                                .Style(style).Size(100, 20, false, true));
         item->range = range;
         item->value = value;
         return item;
@@ -24,8 +24,8 @@ std::function<std::unique_ptr<WindowItem>()> Gauge(int style, int range, int val
 std::function<std::unique_ptr<WindowItem>()> Slider(int style, int value, int min, int max)
 {
     return [=] {
-        auto item = std::make_unique<SliderItem>(nullptr, 0, 0, 0, 360, "ID_SLIDER", style, -1, -1, 20, 20, true,
-                                                 true);
+        auto item = std::make_unique<SliderItem>(NewControlArgs(nullptr, "ID_SLIDER").Sizer(0, 0, 0).Id(360)
+                                                 .Style(style));
         item->value = value;
         item->min = min;
         item->max = max;

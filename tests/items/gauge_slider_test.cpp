@@ -9,12 +9,12 @@ namespace {
 
 std::unique_ptr<GaugeItem> NewGauge(int style = 0)
 {
-    return std::make_unique<GaugeItem>(nullptr, 0, 0x9f0, 5, -1, "ID_GAUGE", style, -1, -1, 100, 20, false, true);
+    return std::make_unique<GaugeItem>(NewControlArgs(nullptr, "ID_GAUGE").Style(style).Size(100, 20, false, true));
 }
 
 std::unique_ptr<SliderItem> NewSlider(int style)
 {
-    return std::make_unique<SliderItem>(nullptr, 0, 0x9f0, 5, -1, "ID_SLIDER", style, -1, -1, 20, 20, true, true);
+    return std::make_unique<SliderItem>(NewControlArgs(nullptr, "ID_SLIDER").Style(style));
 }
 
 const ControlWriterCase kWriterCases[] = {
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderWriters, ::testing::ValuesIn(kWriterC
 TEST(GaugeSliderWritersOptions, ProgressBarNameIsNeverWritten)
 {
     // A gauge with no other name has the style text "0" in every language.
-    GaugeItem gauge(nullptr, 0, 0, 0, -1, "ID_GAUGE", GaugeItem::Styles().Parse("wxGA_PROGRESSBAR"), -1, -1, 20,
-                    20, true, true);
+    GaugeItem gauge(NewControlArgs(nullptr, "ID_GAUGE").Sizer(0, 0, 0)
+                    .Style(GaugeItem::Styles().Parse("wxGA_PROGRESSBAR")));
     EXPECT_EQ(gauge.GetStyle(), 0);
     int counter = 1;
     DeclaredNames declared;

@@ -201,15 +201,15 @@ std::unique_ptr<DialogResourceItem> DialogWithGrid()
     auto dialog = std::make_unique<DialogResourceItem>("GridDialog", nullptr);
     auto* root = new SizerItem(desVBoxSizer, dialog.get(), 0, 0, 0);
     dialog->SetRootSizer(root, true);
-    auto* first = new ButtonItem(root, 0, 0x9f0, 5, -1, "ID_FIRST", 0, -1, -1, 20, 20, true, true, "First");
+    auto* first = new ButtonItem(NewControlArgs(root, "ID_FIRST"), "First");
     root->InsertChild(first, -1);
-    auto* grid = new GridItem(root, 1, 0x2000, 5, -1, "ID_GRID", 0, -1, -1, 200, 160, false, false);
+    auto* grid = new GridItem(NewControlArgs(root, "ID_GRID").Sizer(1, 0x2000, 5).Size(200, 160));
     grid->Settings().foregroundSet = true;
     grid->Settings().foreground = "wxRED";
     grid->Settings().tooltip = "cells";
     grid->Settings().disabled = true;
     root->InsertChild(grid, -1);
-    auto* last = new ButtonItem(root, 0, 0x9f0, 5, -1, "ID_LAST", 0, -1, -1, 20, 20, true, true, "Last");
+    auto* last = new ButtonItem(NewControlArgs(root, "ID_LAST"), "Last");
     root->InsertChild(last, -1);
     return dialog;
 }

@@ -14,8 +14,8 @@ const LivePreviewCase kCases[] = {
     // A static text never carries the item's identifier.
     {"RightAlignedStaticText",
      [] {
-         return std::make_unique<StaticTextItem>(nullptr, 0, 0, 0, 321, "ID_TEXT", 0x0201, -1, -1, 20, 20, true,
-                                                 true, "Hello\nWorld");
+         return std::make_unique<StaticTextItem>(NewControlArgs(nullptr, "ID_TEXT").Sizer(0, 0, 0).Id(321)
+                                                 .Style(0x0201), "Hello\nWorld");
      },
      [](wxWindow* live, const WindowItem&) {
          auto* text = wxDynamicCast(live, wxStaticText);
@@ -26,8 +26,7 @@ const LivePreviewCase kCases[] = {
      }},
     {"CentredStaticText",
      [] {
-         return std::make_unique<StaticTextItem>(nullptr, 0, 0, 0, -1, "", 0x0900, -1, -1, 20, 20, true, true,
-                                                 "Centre");
+         return std::make_unique<StaticTextItem>(NewControlArgs(nullptr).Sizer(0, 0, 0).Style(0x0900), "Centre");
      },
      [](wxWindow* live, const WindowItem&) {
          ASSERT_NE(wxDynamicCast(live, wxStaticText), nullptr);
@@ -35,8 +34,8 @@ const LivePreviewCase kCases[] = {
      }},
     {"VerticalStaticLineWithItsIdentifier",
      [] {
-         return std::make_unique<StaticLineItem>(nullptr, 0, 0, 0, 321, "ID_LINE", 0x0008, -1, -1, 20, 60, true,
-                                                 false);
+         return std::make_unique<StaticLineItem>(NewControlArgs(nullptr, "ID_LINE").Sizer(0, 0, 0).Id(321)
+                                                 .Style(0x0008).Size(20, 60, true, false));
      },
      [](wxWindow* live, const WindowItem&) {
          auto* line = wxDynamicCast(live, wxStaticLine);
@@ -46,8 +45,8 @@ const LivePreviewCase kCases[] = {
      }},
     {"CheckedCheckBox",
      [] {
-         return std::make_unique<CheckBoxItem>(nullptr, 0, 0, 0, 322, "ID_CHECK", 0, -1, -1, 20, 20, true, true,
-                                               "Tick", true);
+         return std::make_unique<CheckBoxItem>(NewControlArgs(nullptr, "ID_CHECK").Sizer(0, 0, 0).Id(322), "Tick",
+                                               true);
      },
      [](wxWindow* live, const WindowItem&) {
          auto* box = wxDynamicCast(live, wxCheckBox);
@@ -58,8 +57,7 @@ const LivePreviewCase kCases[] = {
      }},
     {"UncheckedCheckBox",
      [] {
-         return std::make_unique<CheckBoxItem>(nullptr, 0, 0, 0, -1, "ID_CHECK", 0, -1, -1, 20, 20, true, true,
-                                               "", false);
+         return std::make_unique<CheckBoxItem>(NewControlArgs(nullptr, "ID_CHECK").Sizer(0, 0, 0), "", false);
      },
      [](wxWindow* live, const WindowItem&) {
          auto* box = wxDynamicCast(live, wxCheckBox);

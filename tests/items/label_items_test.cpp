@@ -9,14 +9,12 @@ namespace {
 
 std::unique_ptr<StaticTextItem> NewText(const wxString& label, const wxString& idName = "ID_TEXT", int style = 0)
 {
-    return std::make_unique<StaticTextItem>(nullptr, 0, 0x9f0, 5, -1, idName, style, -1, -1, 20, 20, true, true,
-                                            label);
+    return std::make_unique<StaticTextItem>(NewControlArgs(nullptr, idName).Style(style), label);
 }
 
 std::unique_ptr<CheckBoxItem> NewCheck(const wxString& idName, bool checked)
 {
-    return std::make_unique<CheckBoxItem>(nullptr, 0, 0x9f0, 5, -1, idName, 0, -1, -1, 20, 20, true, true,
-                                          "Check", checked);
+    return std::make_unique<CheckBoxItem>(NewControlArgs(nullptr, idName), "Check", checked);
 }
 
 const ControlWriterCase kWriterCases[] = {
@@ -70,8 +68,8 @@ const ControlWriterCase kWriterCases[] = {
 
     {"StaticLine",
      [] {
-         return std::make_unique<StaticLineItem>(nullptr, 0, 0x9f0, 5, -1, "ID_LINE", 0x0004, -1, -1, 20, 20, false,
-                                                 true);
+         return std::make_unique<StaticLineItem>(NewControlArgs(nullptr, "ID_LINE").Style(0x0004)
+                                                 .Size(20, 20, false, true));
      },
      4,
      "    wxStaticLine *item4 = new wxStaticLine( parent, ID_LINE, wxDefaultPosition, wxSize(20,-1), "
@@ -222,7 +220,7 @@ TEST(LabelItemRecord, NewItemsRoundTripThroughTheFactory)
     auto text = NewText("Hello", "ID_TEXT", 0x0200);
     EXPECT_EQ(text->GetName(), "wxStaticText");
     EXPECT_EQ(TagOf(*text), "STATICTEXT");
-    StaticLineItem line(nullptr, 0, 0, 0, 12, "ID_LINE", 0x0008, -1, -1, 20, 20, true, true);
+    StaticLineItem line(NewControlArgs(nullptr, "ID_LINE").Sizer(0, 0, 0).Id(12).Style(0x0008));
     EXPECT_EQ(line.GetName(), "wxStaticLine");
     EXPECT_EQ(TagOf(line), "STATICLINE");
     auto check = NewCheck("ID_CHECKBOX", true);

@@ -1,3 +1,4 @@
+#include "items/ItemKinds.h"
 #include "items/LiveStyle.h"
 #include "items/SizerChildItem.h"
 #include "model/FlagTable.h"
@@ -15,57 +16,36 @@
 
 namespace {
 
-// Every name of the style and sizer-flag tables of the item kinds.
-const char* const kItemTableNames[] = {
-    // sizer flags
-    "wxGROW", "wxALIGN_RIGHT", "wxALIGN_BOTTOM", "wxALIGN_CENTER_HORIZONTAL", "wxALIGN_CENTER_VERTICAL",
-    "wxLEFT", "wxRIGHT", "wxTOP", "wxBOTTOM", "wxSHAPED", "wxADJUST_MINSIZE", "wxFIXED_MINSIZE",
-    // button, radio button, bitmap button
-    "wxNO_BORDER", "wxBU_EXACTFIT", "wxRB_GROUP", "wxBU_AUTODRAW",
-    // static text, static line
-    "wxST_NO_AUTORESIZE", "wxALIGN_LEFT", "wxALIGN_CENTRE", "wxLI_HORIZONTAL", "wxLI_VERTICAL",
-    // text control
-    "wxTE_MULTILINE", "wxTE_PASSWORD", "wxTE_RICH", "wxTE_READONLY", "wxTE_PROCESS_TAB", "wxTE_PROCESS_ENTER",
-    "wxVSCROLL", "wxHSCROLL",
-    // spin control, spin button
-    "wxSP_ARROW_KEYS", "wxSP_WRAP", "wxSP_VERTICAL", "wxSP_HORIZONTAL",
-    // radio box, list box, combo box
-    "wxRA_SPECIFY_COLS", "wxRA_SPECIFY_ROWS", "wxLB_SINGLE", "wxLB_EXTENDED", "wxLB_MULTIPLE", "wxLB_SORT",
-    "wxLB_ALWAYS_SB", "wxLB_HSCROLL", "wxLB_NEEDED_SB", "wxLB_OWNERDRAW", "wxCB_SIMPLE", "wxCB_DROPDOWN",
-    "wxCB_READONLY", "wxCB_SORT",
-    // gauge, slider
-    "wxGA_SMOOTH", "wxGA_VERTICAL", "wxGA_PROGRESSBAR", "wxSL_HORIZONTAL", "wxSL_VERTICAL", "wxSL_AUTOTICKS",
-    "wxSL_LABELS",
-    // grid, panel, scrolled window
-    "wxWANTS_CHARS", "wxCLIP_CHILDREN", "wxSUNKEN_BORDER", "wxRAISED_BORDER", "wxTAB_TRAVERSAL",
-    "wxSIMPLE_BORDER",
-    // tree control
-    "wxTR_SINGLE", "wxTR_MULTIPLE", "wxTR_EXTENDED", "wxTR_HAS_BUTTONS", "wxTR_EDIT_LABELS", "wxTR_LINES_AT_ROOT",
-    "wxTR_HAS_VARIABLE_ROW_HEIGHT", "wxTR_NO_LINES",
-    // list control
-    "wxLC_ICON", "wxLC_SMALL_ICON", "wxLC_LIST", "wxLC_REPORT", "wxLC_EDIT_LABELS", "wxLC_VIRTUAL",
-    "wxLC_NO_HEADER", "wxLC_SINGLE_SEL", "wxLC_ALIGN_TOP", "wxLC_ALIGN_LEFT", "wxLC_AUTOARRANGE",
-    "wxLC_USER_TEXT", "wxLC_NO_SORT_HEADER", "wxLC_SORT_ASCENDING", "wxLC_SORT_DESCENDING",
-    // notebook
-    "wxNB_LEFT", "wxNB_RIGHT", "wxNB_BOTTOM", "wxNB_FIXEDWIDTH", "wxNB_TOP",
-    // splitter
-    "wxSP_NOBORDER", "wxSP_NOSASH", "wxSP_BORDER", "wxSP_PERMIT_UNSPLIT", "wxSP_LIVE_UPDATE", "wxSP_3D",
-    "wxSP_3DSASH", "wxSP_FULLSASH",
-    // toolbars, menus, dialogs and frames
-    "wxTB_FLAT", "wxTB_DOCKABLE", "wxTB_HORIZONTAL", "wxTB_NODIVIDER", "wxMB_DOCKABLE", "wxMENU_TEAROFF",
-    "wxCAPTION", "wxSYSTEM_MENU", "wxCLOSE_BOX", "wxRESIZE_BORDER", "wxDEFAULT_DIALOG_STYLE",
+// Names the items write or use beside their style tables: defaults of
+// controls, dialogs and frames, toolbars and menus.
+const char* const kNamesBesideTheTables[] = {
+    "wxBU_AUTODRAW", "wxTAB_TRAVERSAL", "wxSIMPLE_BORDER", "wxTR_NO_LINES", "wxNB_TOP", "wxSP_3DSASH",
+    "wxSP_FULLSASH", "wxTB_FLAT", "wxTB_DOCKABLE", "wxTB_HORIZONTAL", "wxTB_NODIVIDER", "wxMB_DOCKABLE",
+    "wxMENU_TEAROFF", "wxCAPTION", "wxSYSTEM_MENU", "wxCLOSE_BOX", "wxRESIZE_BORDER", "wxDEFAULT_DIALOG_STYLE",
     "wxDEFAULT_FRAME_STYLE", "wxFULL_REPAINT_ON_RESIZE", "wxST_SIZEGRIP",
 };
+
+bool IsKnown(const wxString& name)
+{
+    bool known = false;
+    LiveStyleValue(name, &known);
+    return known;
+}
 
 }  // namespace
 
 TEST(LiveStyle, EveryItemTableNameIsKnown)
 {
-    for (const char* name : kItemTableNames) {
-        bool known = false;
-        LiveStyleValue(name, &known);
-        EXPECT_TRUE(known) << name;
+    for (const ItemKindRow& row : RegisteredItemKinds()) {
+        if (!row.styles)
+            continue;
+        for (const FlagTableEntry& e : row.styles().Entries())
+            EXPECT_TRUE(IsKnown(e.name)) << row.tag << " " << e.name;
     }
+    for (const FlagTableEntry& e : SizerFlagNames().Entries())
+        EXPECT_TRUE(IsKnown(e.name)) << e.name;
+    for (const char* name : kNamesBesideTheTables)
+        EXPECT_TRUE(IsKnown(name)) << name;
     bool known = true;
     EXPECT_EQ(LiveStyleValue("wxNO_SUCH_STYLE", &known), 0);
     EXPECT_FALSE(known);

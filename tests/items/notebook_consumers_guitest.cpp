@@ -91,37 +91,37 @@ protected:
         AddButton(pageB, "ID_B");
 
         SizerItem* root = main->GetRootSizer();
-        auto* notebook = new NotebookItem(root, 1, 0x2000 | 0xF0, 5, -1, "ID_NOTEBOOK", 0x0080, -1, -1, 200, 160,
-                                          false, false);
+        auto* notebook = new NotebookItem(NewControlArgs(root, "ID_NOTEBOOK").Sizer(1, 0x2000 | 0xF0, 5).Style(0x0080)
+                                          .Size(200, 160));
         root->InsertChild(notebook, -1);
         notebook->pages.push_back(NotebookPage("First & one", pageA));
         notebook->pages.push_back(NotebookPage("Second", pageB));
         notebook->pages.push_back(NotebookPage("Blank", nullptr));
         for (NotebookPage& page : notebook->pages)
             page.SetDefaultTemplates();
-        auto* splitter = new SplitterWindowItem(root, 1, 0x2000 | 0xF0, 5, -1, "ID_SPLITTER", 0x00400300, -1, -1,
-                                                200, 160, false, false);
+        auto* splitter = new SplitterWindowItem(NewControlArgs(root, "ID_SPLITTER").Sizer(1, 0x2000 | 0xF0, 5)
+                                                .Style(0x00400300).Size(200, 160));
         root->InsertChild(splitter, -1);
         splitter->splitMode = 2;
         splitter->minimumPaneSize = 20;
         splitter->panes[0].Set(pageA);
         splitter->panes[1].Set(pageB);
-        auto* shown = new StaticBitmapItem(root, 0, 0xF0, 5, -1, "ID_STATICBITMAP", 0, -1, -1, 20, 20, true, true);
+        auto* shown = new StaticBitmapItem(NewControlArgs(root, "ID_STATICBITMAP").Sizer(0, 0xF0, 5));
         root->InsertChild(shown, -1);
         shown->SetBitmap(icons->GetBitmap(1));
-        auto* button = new BitmapButtonItem(root, 0, 0xF0, 5, -1, "ID_BITMAPBUTTON", 0, -1, -1, 20, 20, true, true);
+        auto* button = new BitmapButtonItem(NewControlArgs(root, "ID_BITMAPBUTTON").Sizer(0, 0xF0, 5));
         root->InsertChild(button, -1);
         button->SetBitmap(icons->GetBitmap(0));
-        auto* none = new StaticBitmapItem(root, 0, 0xF0, 5, -1, "ID_NOIMAGE", 0, -1, -1, 20, 20, true, true);
+        auto* none = new StaticBitmapItem(NewControlArgs(root, "ID_NOIMAGE").Sizer(0, 0xF0, 5));
         root->InsertChild(none, -1);
 
         SizerItem* loopRoot = loop->GetRootSizer();
-        auto* self = new NotebookItem(loopRoot, 0, 0xF0, 5, -1, "ID_SELF", 0, -1, -1, 100, 80, false, false);
+        auto* self = new NotebookItem(NewControlArgs(loopRoot, "ID_SELF").Sizer(0, 0xF0, 5).Size(100, 80));
         loopRoot->InsertChild(self, -1);
         self->pages.push_back(NotebookPage("Self", loop));
         self->pages.back().SetDefaultTemplates();
-        auto* selfSplit = new SplitterWindowItem(loopRoot, 0, 0xF0, 5, -1, "ID_SELFSPLIT", 0, -1, -1, 100, 80, false,
-                                                 false);
+        auto* selfSplit = new SplitterWindowItem(NewControlArgs(loopRoot, "ID_SELFSPLIT").Sizer(0, 0xF0, 5)
+                                                 .Size(100, 80));
         loopRoot->InsertChild(selfSplit, -1);
         selfSplit->splitMode = 1;
         selfSplit->panes[0].Set(loop);
@@ -131,7 +131,7 @@ protected:
     static void AddButton(DialogResourceItem* dialog, const wxString& id)
     {
         SizerItem* root = dialog->GetRootSizer();
-        root->InsertChild(new ButtonItem(root, 0, 0xF0, 5, -1, id, 0, -1, -1, 20, 20, true, true, "Press"), -1);
+        root->InsertChild(new ButtonItem(NewControlArgs(root, id).Sizer(0, 0xF0, 5), "Press"), -1);
     }
 
     ResourceDocument doc;

@@ -45,13 +45,12 @@ protected:
         AddButton(pageB, "B2");
 
         SizerItem* root = main->GetRootSizer();
-        notebook = new NotebookItem(root, 0, 0x9f0, 5, -1, "ID_NOTEBOOK", 0, -1, -1, 200, 160, false, false);
+        notebook = new NotebookItem(NewControlArgs(root, "ID_NOTEBOOK").Size(200, 160));
         root->InsertChild(notebook, -1);
         notebook->pages.push_back(NotebookPage("First", pageA));
         notebook->pages.push_back(NotebookPage("Second", pageB));
         notebook->pages.push_back(NotebookPage("Blank", nullptr));
-        splitter = new SplitterWindowItem(root, 0, 0x9f0, 5, -1, "ID_SPLITTER", 0x00400300, -1, -1, 200, 160, false,
-                                          false);
+        splitter = new SplitterWindowItem(NewControlArgs(root, "ID_SPLITTER").Style(0x00400300).Size(200, 160));
         root->InsertChild(splitter, -1);
         doc.FillTree(tree);
     }
@@ -64,7 +63,7 @@ protected:
     static void AddButton(DialogResourceItem* dialog, const wxString& label)
     {
         SizerItem* root = dialog->GetRootSizer();
-        root->InsertChild(new ButtonItem(root, 0, 0x9f0, 5, -1, "ID_B", 0, -1, -1, 20, 20, true, true, label), -1);
+        root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_B"), label), -1);
     }
 
     // Builds Main's layout in the panel, as the main preview (interactive)
@@ -180,10 +179,10 @@ TEST_F(PagePreview, PagesAndPanesThatLeadBackStop)
     splitter->panes[0].Set(main);
     splitter->panes[1].Set(pageA);
     SizerItem* rootA = pageA->GetRootSizer();
-    auto* back = new NotebookItem(rootA, 0, 0, 5, -1, "ID_BACK", 0, -1, -1, 100, 80, false, false);
+    auto* back = new NotebookItem(NewControlArgs(rootA, "ID_BACK").Sizer(0, 0, 5).Size(100, 80));
     rootA->InsertChild(back, -1);
     back->pages.push_back(NotebookPage("Back", main));
-    auto* backSplit = new SplitterWindowItem(rootA, 0, 0, 5, -1, "ID_BACKSPLIT", 0, -1, -1, 100, 80, false, false);
+    auto* backSplit = new SplitterWindowItem(NewControlArgs(rootA, "ID_BACKSPLIT").Sizer(0, 0, 5).Size(100, 80));
     rootA->InsertChild(backSplit, -1);
     backSplit->splitMode = 2;
     backSplit->panes[0].Set(main);

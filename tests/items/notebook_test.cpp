@@ -29,7 +29,7 @@ std::unique_ptr<ResourceItem> LoadTagged(const std::string& tagged, Version v, b
 NotebookItem* AddNotebook(DialogResourceItem* dialog)
 {
     SizerItem* root = dialog->GetRootSizer();
-    auto* notebook = new NotebookItem(root, 0, 0x9f0, 5, -1, "ID_NOTEBOOK", 0, -1, -1, 200, 160, false, false);
+    auto* notebook = new NotebookItem(NewControlArgs(root, "ID_NOTEBOOK").Size(200, 160));
     root->InsertChild(notebook, -1);
     return notebook;
 }
@@ -170,8 +170,7 @@ TEST_F(NotebookTest, PageTemplatesAndCustomClass)
 
 TEST_F(NotebookTest, XrcHoldsEachPagesLayoutInItsPanel)
 {
-    auto* button = new ButtonItem(pageDialog->GetRootSizer(), 0, 0x9f0, 5, -1, "ID_IN_PAGE", 0, -1, -1, 20, 20,
-                                  true, true, "In page");
+    auto* button = new ButtonItem(NewControlArgs(pageDialog->GetRootSizer(), "ID_IN_PAGE"), "In page");
     pageDialog->GetRootSizer()->InsertChild(button, -1);
     const wxString pageLayout = Capture([&](wxTextOutputStream& out) { pageDialog->GetRootSizer()->WriteXrc(out, 20); });
     const wxString common = Capture([&](wxTextOutputStream& out) {
@@ -248,7 +247,7 @@ TEST_F(NotebookTest, ReferencesSurviveRenameSaveAndLoad)
 TEST_F(NotebookTest, NamesResolveExactlyToTheFirstDialog)
 {
     auto* twin = doc.AddDialog("PageFunc", nullptr);  // a second dialog of the same name
-    NotebookItem loaded(nullptr, 0, 0, 0, -1, "", 0, -1, -1, 10, 10, false, false);
+    NotebookItem loaded(NewControlArgs(nullptr).Sizer(0, 0, 0).Size(10, 10));
     loaded.pages.push_back(NotebookPage("PageFunc", "first"));
     loaded.pages.push_back(NotebookPage("pagefunc", "case"));
     loaded.pages.push_back(NotebookPage("", "none"));

@@ -29,12 +29,12 @@ const int kCentreAll = SizerAlignCenter | SizerAll;
 
 ButtonItem* NewButton(SizerItem* sizer, const wxString& label, int flags = kCentreAll)
 {
-    return new ButtonItem(sizer, 0, flags, 5, -1, "ID_BUTTON", 0, -1, -1, 20, 20, true, true, label);
+    return new ButtonItem(NewControlArgs(sizer, "ID_BUTTON").Sizer(0, flags, 5), label);
 }
 
 RadioButtonItem* NewRadio(SizerItem* sizer, const wxString& label, int flags = SizerGrow | SizerAll)
 {
-    return new RadioButtonItem(sizer, 1, flags, 2, -1, "ID_RADIO", 0, -1, -1, 20, 20, true, true, label);
+    return new RadioButtonItem(NewControlArgs(sizer, "ID_RADIO").Sizer(1, flags, 2), label);
 }
 
 SizerItem* AddSizer(SizerItem* parent, int subKind, int flags = SizerGrow)

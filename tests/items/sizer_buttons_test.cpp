@@ -41,7 +41,7 @@ const int kCentreAll = SizerAlignCenter | SizerAll;
 
 ButtonItem* AddButton(SizerItem* sizer, const wxString& idName, const wxString& label, bool isDefault)
 {
-    auto* button = new ButtonItem(sizer, 0, kCentreAll, 5, -1, idName, 0, -1, -1, 20, 20, true, true, label);
+    auto* button = new ButtonItem(NewControlArgs(sizer, idName).Sizer(0, kCentreAll, 5), label);
     button->isDefault = isDefault;
     sizer->InsertChild(button, -1);
     return button;
@@ -66,8 +66,8 @@ std::unique_ptr<ResourceItem> SpacersThenButton()
 std::unique_ptr<ResourceItem> BoxWithRadio()
 {
     auto root = std::make_unique<SizerItem>(desHStaticBoxSizer, nullptr, 0, 0, 0);
-    auto* radio = new RadioButtonItem(root.get(), 1, SizerGrow | SizerAll, 5, -1, "ID_RADIO", 0, -1, -1, 20, 20,
-                                      true, true, "Radio");
+    auto* radio = new RadioButtonItem(NewControlArgs(root.get(), "ID_RADIO").Sizer(1, SizerGrow | SizerAll, 5),
+                                      "Radio");
     root->InsertChild(radio, -1);
     return root;
 }

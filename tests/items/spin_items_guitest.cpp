@@ -13,7 +13,7 @@ template <class Item>
 std::function<std::unique_ptr<WindowItem>()> Make(int style, int value, int min, int max)
 {
     return [=] {
-        auto item = std::make_unique<Item>(nullptr, 0, 0, 0, 340, "ID_SPIN", style, -1, -1, 20, 20, true, true);
+        auto item = std::make_unique<Item>(NewControlArgs(nullptr, "ID_SPIN").Sizer(0, 0, 0).Id(340).Style(style));
         item->value = value;
         item->min = min;
         item->max = max;

@@ -9,14 +9,12 @@ namespace {
 
 std::unique_ptr<SpinCtrlItem> NewSpinCtrl(int style = 0)
 {
-    return std::make_unique<SpinCtrlItem>(nullptr, 0, 0x9f0, 5, -1, "ID_SPINCTRL", style, -1, -1, 20, 20, true,
-                                          true);
+    return std::make_unique<SpinCtrlItem>(NewControlArgs(nullptr, "ID_SPINCTRL").Style(style));
 }
 
 std::unique_ptr<SpinButtonItem> NewSpinButton(int style = 0)
 {
-    return std::make_unique<SpinButtonItem>(nullptr, 0, 0x9f0, 5, -1, "ID_SPINBUTTON", style, -1, -1, 20, 20, true,
-                                            true);
+    return std::make_unique<SpinButtonItem>(NewControlArgs(nullptr, "ID_SPINBUTTON").Style(style));
 }
 
 const ControlWriterCase kWriterCases[] = {

@@ -28,8 +28,7 @@ std::unique_ptr<ResourceItem> LoadTagged(const std::string& tagged, Version v, b
 SplitterWindowItem* AddSplitter(DialogResourceItem* dialog)
 {
     SizerItem* root = dialog->GetRootSizer();
-    auto* splitter = new SplitterWindowItem(root, 0, 0x9f0, 5, -1, "ID_SPLITTER", 0x00400300, -1, -1, 200, 160,
-                                            false, false);
+    auto* splitter = new SplitterWindowItem(NewControlArgs(root, "ID_SPLITTER").Style(0x00400300).Size(200, 160));
     root->InsertChild(splitter, -1);
     return splitter;
 }
@@ -238,7 +237,7 @@ TEST_F(SplitterTest, ReferencesSurviveRenameSaveAndLoad)
 TEST_F(SplitterTest, UnmatchedAndDuplicateNames)
 {
     auto* twin = doc.AddDialog("Left", nullptr);
-    SplitterWindowItem item(nullptr, 0, 0, 0, -1, "", 0, -1, -1, 10, 10, false, false);
+    SplitterWindowItem item(NewControlArgs(nullptr).Sizer(0, 0, 0).Size(10, 10));
     item.panes[0].SetPendingName("Left");
     item.panes[1].SetPendingName("left");
     item.ResolveReferences(doc);

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(BitmapPreview, StaticBitmapShowsItsBitmapOnScreen)
 {
-    StaticBitmapItem item(nullptr, 0, 0x9f0, 5, 10005, "ID_STATICBITMAP", 0, -1, -1, 20, 20, true, true);
+    StaticBitmapItem item(NewControlArgs(nullptr, "ID_STATICBITMAP").Id(10005));
     item.SetBitmap(red);
     auto* control = dynamic_cast<wxStaticBitmap*>(Show(item));
     ASSERT_TRUE(control);
@@ -89,13 +89,13 @@ TEST_F(BitmapPreview, StaticBitmapShowsItsBitmapOnScreen)
 
 TEST_F(BitmapPreview, WithoutBitmapTheStandInsReadNoImage)
 {
-    StaticBitmapItem item(nullptr, 0, 0x9f0, 5, 10005, "ID_STATICBITMAP", 0, -1, -1, 20, 20, true, true);
+    StaticBitmapItem item(NewControlArgs(nullptr, "ID_STATICBITMAP").Id(10005));
     auto* text = dynamic_cast<wxStaticText*>(Show(item, false, true));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->GetLabel(), "No image");
     EXPECT_EQ(item.GetPreview(), nullptr);  // detached
 
-    BitmapButtonItem button(nullptr, 0, 0x9f0, 5, 10006, "ID_BITMAPBUTTON", 0, -1, -1, 20, 20, true, true);
+    BitmapButtonItem button(NewControlArgs(nullptr, "ID_BITMAPBUTTON").Id(10006));
     auto* plain = dynamic_cast<wxButton*>(Show(button));
     ASSERT_TRUE(plain);
     EXPECT_EQ(dynamic_cast<wxBitmapButton*>(plain), nullptr);
@@ -105,7 +105,7 @@ TEST_F(BitmapPreview, WithoutBitmapTheStandInsReadNoImage)
 
 TEST_F(BitmapPreview, BitmapButtonShowsItsBitmapAndLosesItWithTheBitmap)
 {
-    BitmapButtonItem button(nullptr, 0, 0x9f0, 5, 10006, "ID_BITMAPBUTTON", 0, -1, -1, 20, 20, true, true);
+    BitmapButtonItem button(NewControlArgs(nullptr, "ID_BITMAPBUTTON").Id(10006));
     button.SetBitmap(red);
     auto* live = dynamic_cast<wxBitmapButton*>(Show(button));
     ASSERT_TRUE(live);

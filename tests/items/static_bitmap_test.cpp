@@ -58,9 +58,9 @@ protected:
             twin->InsertChild(new BitmapItem("t", twin), -1);
         dialog = doc.AddDialog("Main", nullptr);
         SizerItem* root = dialog->GetRootSizer();
-        staticBitmap = new StaticBitmapItem(root, 0, 0x9f0, 5, -1, "ID_STATICBITMAP", 0, -1, -1, 20, 20, true, true);
+        staticBitmap = new StaticBitmapItem(NewControlArgs(root, "ID_STATICBITMAP"));
         root->InsertChild(staticBitmap, -1);
-        button = new BitmapButtonItem(root, 0, 0x9f0, 5, -1, "ID_BITMAPBUTTON", 0, -1, -1, 20, 20, true, true);
+        button = new BitmapButtonItem(NewControlArgs(root, "ID_BITMAPBUTTON"));
         root->InsertChild(button, -1);
     }
 

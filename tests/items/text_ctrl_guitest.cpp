@@ -10,8 +10,8 @@ namespace {
 
 std::unique_ptr<WindowItem> NewText(int style, const wxString& value)
 {
-    return std::make_unique<TextCtrlItem>(nullptr, 0, 0, 0, 330, "ID_TEXTCTRL", style, -1, -1, 120, 20, false, true,
-                                          value);
+    return std::make_unique<TextCtrlItem>(NewControlArgs(nullptr, "ID_TEXTCTRL").Sizer(0, 0, 0).Id(330).Style(style)
+                                          .Size(120, 20, false, true), value);
 }
 
 const LivePreviewCase kCases[] = {

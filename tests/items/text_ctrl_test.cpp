@@ -12,8 +12,7 @@ const int kPassword = 0x0800;
 
 std::unique_ptr<TextCtrlItem> NewText(const wxString& value, int style)
 {
-    return std::make_unique<TextCtrlItem>(nullptr, 0, 0x9f0, 5, -1, "ID_TEXTCTRL", style, -1, -1, 20, 20, true,
-                                          true, value);
+    return std::make_unique<TextCtrlItem>(NewControlArgs(nullptr, "ID_TEXTCTRL").Style(style), value);
 }
 
 const ControlWriterCase kWriterCases[] = {

@@ -30,13 +30,15 @@ protected:
         const wxArrayString entries = wxSplit("one,two", ',');
         Add(desButtonItem, nullptr);
         Add(desTextCtrlItem,
-            new TextCtrlItem(nullptr, 0, 0, 0, -1, "ID_TEXT", 0, -1, -1, 80, 20, false, true, "text"));
+            new TextCtrlItem(NewControlArgs(nullptr, "ID_TEXT").Sizer(0, 0, 0).Size(80, 20, false, true), "text"));
         Add(desChoiceItem,
-            new ChoiceItem(nullptr, 0, 0, 0, -1, "ID_CHOICE", 0, -1, -1, 80, 20, false, true, entries));
+            new ChoiceItem(NewControlArgs(nullptr, "ID_CHOICE").Sizer(0, 0, 0).Size(80, 20, false, true), entries));
         Add(desSpaceItem, nullptr);
         Add(desComboBoxItem,
-            new ComboBoxItem(nullptr, 0, 0, 0, -1, "ID_COMBO", 0x0020, -1, -1, 80, 20, false, true, entries));
-        Add(desSpinCtrlItem, new SpinCtrlItem(nullptr, 0, 0, 0, -1, "ID_SPIN", 0, -1, -1, 60, 20, false, true));
+            new ComboBoxItem(NewControlArgs(nullptr, "ID_COMBO").Sizer(0, 0, 0).Style(0x0020)
+                             .Size(80, 20, false, true), entries));
+        Add(desSpinCtrlItem, new SpinCtrlItem(NewControlArgs(nullptr, "ID_SPIN").Sizer(0, 0, 0)
+                                              .Size(60, 20, false, true)));
         frame = new wxFrame(nullptr, wxID_ANY, "controls");
     }
     void TearDown() override

@@ -50,7 +50,7 @@ std::string TextValue(const wxString& value)
 
 TextCtrlItem* NewText(ResourceItem* parent, const wxString& idName)
 {
-    return new TextCtrlItem(parent, 0, 0, 0, -1, idName, 0, -1, -1, 80, 20, false, true, "text");
+    return new TextCtrlItem(NewControlArgs(parent, idName).Sizer(0, 0, 0).Size(80, 20, false, true), "text");
 }
 
 ToolItem* AddControlTool(ToolBarResourceItem& bar, int subKind, WindowItem* control)
@@ -113,11 +113,13 @@ TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
     const wxArrayString entries = wxSplit("one,two", ',');
     AddControlTool(bar, desTextCtrlItem, NewText(nullptr, "ID_TEXT"));
     AddControlTool(bar, desChoiceItem,
-                   new ChoiceItem(nullptr, 0, 0, 0, -1, "ID_CHOICE", 0, -1, -1, 80, 20, false, true, entries));
+                   new ChoiceItem(NewControlArgs(nullptr, "ID_CHOICE").Sizer(0, 0, 0).Size(80, 20, false, true),
+                                  entries));
     AddControlTool(bar, desComboBoxItem,
-                   new ComboBoxItem(nullptr, 0, 0, 0, -1, "ID_COMBO", 0, -1, -1, 80, 20, false, true, entries));
+                   new ComboBoxItem(NewControlArgs(nullptr, "ID_COMBO").Sizer(0, 0, 0).Size(80, 20, false, true),
+                                    entries));
     AddControlTool(bar, desSpinCtrlItem,
-                   new SpinCtrlItem(nullptr, 0, 0, 0, -1, "ID_SPIN", 0, -1, -1, 60, 20, false, true));
+                   new SpinCtrlItem(NewControlArgs(nullptr, "ID_SPIN").Sizer(0, 0, 0).Size(60, 20, false, true)));
 
     RecordReader in(TaggedRecord(bar));
     std::unique_ptr<ResourceItem> copy(CreateItemFromStream(nullptr, in));

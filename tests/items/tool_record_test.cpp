@@ -224,7 +224,7 @@ TEST(ToolRecord, ExplicitIdentifierNamesAreTakenAcrossTheDocument)
 TEST(ToolRecord, AToolHoldsOnlyTheControlItsKindNames)
 {
     // A button control is no tool's control, and a button tool holds none.
-    WindowItem* buttonItem = new ButtonItem(nullptr, 0, 0, 0, -1, "ID_B", 0, -1, -1, 20, 20, true, true, "B");
+    WindowItem* buttonItem = new ButtonItem(NewControlArgs(nullptr, "ID_B").Sizer(0, 0, 0), "B");
     RecordWriter control;
     WriteItemTag(control, *buttonItem);
     buttonItem->Save(control);

@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<ButtonItem> Button(const wxString& idName = "ID_BUTTON", int idValue = -1)
 {
-    return std::make_unique<ButtonItem>(nullptr, 0, 0, 5, idValue, idName, 0, -1, -1, 20, 20, true, true, "OK");
+    return std::make_unique<ButtonItem>(NewControlArgs(nullptr, idName).Sizer(0, 0, 5).Id(idValue), "OK");
 }
 
 const CodeLanguage kLanguages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp,

@@ -70,13 +70,13 @@ BitmapItem* AddBitmap(BitmapListResourceItem* list, const wxString& name, const 
     return bitmap;
 }
 
-// Adds a control with the thirteen common arguments and its own.
+// Adds a control with the common new-control arguments and its own.
 template <class Control, class... Own>
 Control* Add(ResourceItem* parent, const wxString& idName, int flags, int proportion, int width, int height,
              Own... own)
 {
-    auto* control = new Control(parent, proportion, flags, 5, -1, idName, 0, -1, -1, width, height, width < 0,
-                                height < 0, own...);
+    auto* control = new Control(NewControlArgs(parent, idName).Sizer(proportion, flags, 5)
+                                .Size(width, height, width < 0, height < 0), own...);
     parent->InsertChild(control, -1);
     return control;
 }
@@ -254,7 +254,8 @@ void AddToolBar(ResourceDocument& doc, BitmapItem* picture)
     bar->InsertChild(new ToolItem(bar, desSpaceItem, "Separator"), -1);
     auto* slot = new ToolItem(bar, desTextCtrlItem, "Search");
     bar->InsertChild(slot, -1);
-    auto* search = new TextCtrlItem(slot, 0, 0, 0, -1, "ID_SEARCH", 0, -1, -1, 100, -1, false, true, wxString());
+    auto* search = new TextCtrlItem(NewControlArgs(slot, "ID_SEARCH").Sizer(0, 0, 0).Size(100, -1, false, true),
+                                    wxString());
     slot->SetControl(search);
 }
 

@@ -1,6 +1,7 @@
 #include "codegen/DeclaredNames.h"
 #include "model/RecordFixtures.h"
 
+#include "items/ItemKinds.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"

@@ -46,7 +46,8 @@ BitmapItem* AddBitmap(BitmapListResourceItem* list, const wxString& name, int se
 
 ButtonItem* NewButton(ResourceItem* parent, const wxString& label)
 {
-    return new ButtonItem(parent, 0, SizerAll, 5, -1, "ID_" + label.Upper(), 0, -1, -1, 80, 30, true, true, label);
+    return new ButtonItem(NewControlArgs(parent, "ID_" + label.Upper()).Sizer(0, SizerAll, 5)
+                          .Size(80, 30, true, true), label);
 }
 
 DialogResourceItem* Dialog(ResourceDocument& doc, int index)
@@ -113,14 +114,12 @@ std::unique_ptr<ResourceDocument> MakeDocument()
 
     DialogResourceItem* pages = doc->AddDialog("Pages", nullptr);
     SizerItem* pagesRoot = pages->GetRootSizer();
-    auto* notebook = new NotebookItem(pagesRoot, 0, SizerAll, 5, -1, "ID_NOTEBOOK", 0, -1, -1, 200, 160,
-                                      false, false);
+    auto* notebook = new NotebookItem(NewControlArgs(pagesRoot, "ID_NOTEBOOK").Sizer(0, SizerAll, 5).Size(200, 160));
     NotebookPage page("First page", first);
     page.SetDefaultTemplates();
     notebook->pages.push_back(page);
     pagesRoot->InsertChild(notebook, -1);
-    auto* picture = new StaticBitmapItem(pagesRoot, 0, SizerAll, 5, -1, "ID_PICTURE", 0, -1, -1, 16, 16,
-                                         false, false);
+    auto* picture = new StaticBitmapItem(NewControlArgs(pagesRoot, "ID_PICTURE").Sizer(0, SizerAll, 5).Size(16, 16));
     picture->SetBitmap(save);
     pagesRoot->InsertChild(picture, -1);
 

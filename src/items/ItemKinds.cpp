@@ -1,0 +1,132 @@
+// The registration table of the item kinds; see ItemKinds.h for how to add
+// one. The order is the order in which a type is matched to its tag.
+#include "items/ItemKinds.h"
+
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/EntryListItems.h"
+#include "items/ForeignControlItem.h"
+#include "items/GaugeSliderItems.h"
+#include "items/GridItem.h"
+#include "items/LabelItems.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
+#include "items/NotebookItem.h"
+#include "items/PanelItems.h"
+#include "items/SizerItem.h"
+#include "items/SpacerItem.h"
+#include "items/SpinItems.h"
+#include "items/SplitterWindowItem.h"
+#include "items/StaticBitmapItems.h"
+#include "items/TextCtrlItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
+#include "items/TreeListItems.h"
+#include "model/Groups.h"
+
+#include <iterator>
+
+namespace {
+
+// A control kind: its record tag, control kind and stored name, and the
+// toolkit class it stands for (null when the user chooses it). The class
+// gives the creator and the style table.
+template <class Item>
+constexpr ItemKindRow Control(const char* tag, int controlKind, const char* name, const char* className)
+{
+    return {tag, desElement, desControl, controlKind, name, className, &CreateItem<Item>, &Item::Styles};
+}
+
+// A sizer of one sub-kind; all sizers are stored under one tag.
+constexpr ItemKindRow Sizer(int subKind, const char* className)
+{
+    return {"BOXSIZER", desElement, subKind, 0, nullptr, className, &CreateItem<SizerItem>, nullptr};
+}
+
+// Another element of a sizer.
+template <class Item>
+constexpr ItemKindRow Element(const char* tag, int subKind)
+{
+    return {tag, desElement, subKind, 0, nullptr, nullptr, &CreateItem<Item>, nullptr};
+}
+
+// Any other kind, with the toolkit class it stands for when there is one.
+template <class Item>
+constexpr ItemKindRow Kind(const char* tag, int kind, const char* className = nullptr)
+{
+    return {tag, kind, 0, 0, nullptr, className, &CreateItem<Item>, nullptr};
+}
+
+// A kind that only the document reads (the dialogs and bitmap lists groups)
+// or that no document fills (the string lists): a tag, but no creator. The
+// other groups are made by the document too but keep their creator, so that
+// a record of one read through the factory is checked like every other.
+constexpr ItemKindRow ReadByTheDocument(const char* tag, int kind)
+{
+    return {tag, kind, 0, 0, nullptr, nullptr, nullptr, nullptr};
+}
+
+constexpr ItemKindRow kItemKinds[] = {
+    ReadByTheDocument("DIALOGS", desDialogs),
+    Kind<DialogResourceItem>("DIALOG", desDialog),
+    Control<ButtonItem>("BUTTON", desButton, "desButton", "wxButton"),
+    Control<TextCtrlItem>("TEXTCTRL", desTextCtrl, "desTextCtrl", "wxTextCtrl"),
+    Control<StaticTextItem>("STATICTEXT", desStaticText, "desStaticText", "wxStaticText"),
+    Control<StaticLineItem>("STATICLINE", desStaticLine, "desStaticLine", "wxStaticLine"),
+    Control<CheckBoxItem>("CHECKBOX", desCheckBox, "desCheckBox", "wxCheckBox"),
+    Control<RadioBoxItem>("RADIOBOX", desRadioBox, "desRadioBox", "wxRadioBox"),
+    Control<RadioButtonItem>("RADIOBUTTON", desRadioButton, "desRadioButton", "wxRadioButton"),
+    Control<SliderItem>("SLIDER", desSlider, "desSlider", "wxSlider"),
+    Control<GaugeItem>("GAUGE", desGauge, "desGauge", "wxGauge"),
+    Control<SpinButtonItem>("SPINBUTTON", desSpinButton, "desSpinButton", "wxSpinButton"),
+    Control<SpinCtrlItem>("SPINCTRL", desSpinCtrl, "desSpinCtrl", "wxSpinCtrl"),
+    Control<ChoiceItem>("CHOICE", desChoice, "desChoice", "wxChoice"),
+    Control<ComboBoxItem>("COMBOBOX", desComboBox, "desComboBox", "wxComboBox"),
+    Control<ListBoxItem>("LISTBOX", desListBox, "desListBox", "wxListBox"),
+    Control<ForeignControlItem>("FOREIGN", desForeign, "desForeign", nullptr),
+    Control<StaticBitmapItem>("STATICBITMAP", desStaticBitmap, "desStaticBitmap", "wxStaticBitmap"),
+    Control<BitmapButtonItem>("BITMAPBUTTON", desBitmapButton, "desBitmapButton", "wxBitmapButton"),
+    Control<TreeCtrlItem>("TREECTRL", desTreeCtrl, "desTreeCtrl", "wxTreeCtrl"),
+    Control<ListCtrlItem>("LISTCTRL", desListCtrl, "desListCtrl", "wxListCtrl"),
+    Control<SplitterWindowItem>("SPLITTERWINDOW", desSplitterWindow, "desSplitterWindow", "wxSplitterWindow"),
+    Control<NotebookItem>("NOTEBOOK", desNotebook, "desNotebook", "wxNotebook"),
+    Control<GridItem>("GRID", desGrid, "desGrid", "wxGrid"),
+    Control<PanelItem>("PANEL", desPanel, "desPanel", "wxPanel"),
+    Control<ScrolledWindowItem>("SCROLLEDWINDOW", desScrolledWindow, "desScrolledWindow", "wxScrolledWindow"),
+    Element<SpacerItem>("SPACE", desSpace),
+    Sizer(desVBoxSizer, "wxBoxSizer"),
+    Sizer(desHBoxSizer, "wxBoxSizer"),
+    Sizer(desVStaticBoxSizer, "wxStaticBoxSizer"),
+    Sizer(desHStaticBoxSizer, "wxStaticBoxSizer"),
+    Sizer(desGridSizer, "wxGridSizer"),
+    Sizer(desFlexGridSizer, "wxFlexGridSizer"),
+    ReadByTheDocument("STRINGLISTS", desStringLists),
+    ReadByTheDocument("STRINGLIST", desStringList),
+    ReadByTheDocument("STRING", desString),
+    ReadByTheDocument("BITMAPLISTS", desBitmapLists),
+    Kind<BitmapListResourceItem>("BITMAPLIST", desBitmapList),
+    Kind<BitmapItem>("BITMAP", desBitmap),
+    Kind<CppSourcesFolderItem>("CPPFILES", desCppFiles),
+    Kind<CppSourceFileItem>("CPPFILE", desCppFile),
+    Kind<CSharpSourcesFolderItem>("CSFILES", desCsFiles),
+    Kind<CSharpSourceFileItem>("CSFILE", desCsFile),
+    Kind<PythonSourceFileItem>("PYTHONFILE", desPythonFile),
+    Kind<PythonSourcesFolderItem>("PYTHONFILES", desPythonFiles),
+    Kind<PerlSourceFileItem>("PERLFILE", desPerlFile),
+    Kind<PerlSourcesFolderItem>("PERLFILES", desPerlFiles),
+    Kind<MenuBarsFolderItem>("MENUBARS", desMenuBars),
+    Kind<MenuBarResourceItem>("MENUBAR", desMenuBar, "wxMenuBar"),
+    Kind<MenuEntryItem>("MENUITEM", desMenuItem),
+    Kind<ToolBarsFolderItem>("TOOLBARS", desToolBars),
+    Kind<ToolBarResourceItem>("TOOLBAR", desToolBar, "wxToolBar"),
+    Kind<ToolItem>("TOOLBARITEM", desToolBarItem),
+};
+
+}  // namespace
+
+ItemKindRows RegisteredItemKinds()
+{
+    return {std::begin(kItemKinds), std::end(kItemKinds)};
+}

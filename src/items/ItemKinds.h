@@ -1,0 +1,57 @@
+// Adding an item kind
+// -------------------
+// Every kind of item is registered by one row in ItemKinds.cpp: its record
+// tag, its three type levels, the stored name of its control kind, the
+// toolkit class it stands for, the creator that reads its record and its
+// style table. The factory, the stored type names, the tests and everything
+// else that has to know the set of kinds read that table.
+//
+// A new control kind therefore takes:
+//   1. its own files in items/ (see ButtonItems.h for the pattern): a class
+//      derived from WindowItem with a static Styles() table, a stream
+//      constructor and a new-item constructor taking NewControlArgs, Save,
+//      its writers and CreatePreview;
+//   2. a new value in ControlKind below (files store the kind's name, so
+//      the number only has to be unused);
+//   3. one row in ItemKinds.cpp, such as
+//        Control<ButtonItem>("BUTTON", desButton, "desButton", "wxButton"),
+//      which gives the record tag, the control kind, its stored name and
+//      the toolkit class; the creator and the style table come from the
+//      class.
+// tests/items/item_kinds_test.cpp then checks the row against what the
+// factory builds from the example document, which holds every kind: add one
+// item of the new kind in tests/model/example_document_test.cpp and
+// regenerate examples/demo.pnx as that test says.
+#pragma once
+
+#include "model/ItemFactory.h"
+#include "model/ItemTypes.h"
+
+// The control kinds. Their stored names are in the rows of ItemKinds.cpp.
+enum ControlKind
+{
+    desButton = 1,
+    desTextCtrl = 2,
+    desStaticText = 3,
+    desStaticLine = 4,
+    desCheckBox = 5,
+    desRadioBox = 6,
+    desRadioButton = 7,
+    desSlider = 8,
+    desGauge = 9,
+    desSpinButton = 10,
+    desSpinCtrl = 11,
+    desChoice = 12,
+    desComboBox = 13,
+    desListBox = 14,
+    desForeign = 15,
+    desStaticBitmap = 16,
+    desBitmapButton = 17,
+    desTreeCtrl = 18,
+    desListCtrl = 19,
+    desSplitterWindow = 20,
+    desNotebook = 21,
+    desGrid = 22,
+    desPanel = 23,
+    desScrolledWindow = 24,
+};
