@@ -492,7 +492,7 @@ TEST(FileWriters, EachOutputTakesOnlyItsOwnOptions)
     doc->firstAutomaticId = 12000;
     DialogResourceItem* dialog = doc->AddDialog("Dlg", nullptr);
     dialog->GetRootSizer()->InsertChild(
-        new ButtonItem(dialog->GetRootSizer(), 0, 0x9f0, 5, -1, "ID_GO", 0, -1, -1, 80, 30, true, true, "Button"), -1);
+        new ButtonItem(NewControlArgs(dialog->GetRootSizer(), "ID_GO"), "Button"), -1);
 
     // Whatever was written before, an output is the same: nothing one
     // writer sets reaches the next.
