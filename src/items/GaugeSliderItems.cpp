@@ -55,10 +55,11 @@ bool GaugeItem::Save(RecordWriter& out) const
 bool GaugeItem::WriteCode(WindowCode& code)
 {
     // The value is a property in C#.
-    static const LanguageTexts kSetValue = {"SetValue( %d )", "SetValue( %d )", "Value = %d", "SetValue( %d )"};
+    static const LanguageTexts kSetValue = {"SetValue( {value} )", "SetValue( {value} )", "Value = {value}",
+                                            "SetValue( {value} )"};
     code.Create("wxGauge").Id().Arg(Number(range)).Position().Size().Style().End();
     if (value != 0)
-        code.Call(wxString::Format(kSetValue.For(code.Language()), value));
+        code.Call(FillCodeTemplate(kSetValue.For(code.Language()), {{"value", Number(value)}}));
     return true;
 }
 

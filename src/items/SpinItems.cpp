@@ -82,8 +82,8 @@ bool SpinCtrlItem::Save(RecordWriter& out) const
 bool SpinCtrlItem::WriteCode(WindowCode& code)
 {
     // The value doubles as the initial text: a plain literal, never translated.
-    static const LanguageTexts kInitialText = {"wxT(\"%d\")", "\"%d\"", "\"%d\"", "\"%d\""};
-    code.Create("wxSpinCtrl").Id().Arg(wxString::Format(kInitialText.For(code.Language()), value));
+    static const LanguageTexts kInitialText = {"wxT(\"{value}\")", "\"{value}\"", "\"{value}\"", "\"{value}\""};
+    code.Create("wxSpinCtrl").Id().Arg(FillCodeTemplate(kInitialText.For(code.Language()), {{"value", Number(value)}}));
     code.Position().Size().Style().Arg(Number(min)).Arg(Number(max)).Arg(Number(value)).End();
     return true;
 }
@@ -138,10 +138,11 @@ bool SpinButtonItem::Save(RecordWriter& out) const
 bool SpinButtonItem::WriteCode(WindowCode& code)
 {
     // The value is a property in C#.
-    static const LanguageTexts kSetValue = {"SetValue( %d )", "SetValue( %d )", "Value = %d", "SetValue( %d )"};
+    static const LanguageTexts kSetValue = {"SetValue( {value} )", "SetValue( {value} )", "Value = {value}",
+                                            "SetValue( {value} )"};
     code.Create("wxSpinButton").Id().Position().Size().Style().End();
     code.Call(wxString::Format("SetRange( %d, %d )", min, max));
-    code.Call(wxString::Format(kSetValue.For(code.Language()), value));
+    code.Call(FillCodeTemplate(kSetValue.For(code.Language()), {{"value", Number(value)}}));
     return true;
 }
 
