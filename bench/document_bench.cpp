@@ -1,5 +1,9 @@
 // How saving and loading a resource file grow with the document: both should
 // be linear in the number of items. Run: build/bench/document_bench
+// The dialog benchmarks load and save documents of 50, 500 and 5,000
+// dialogs of 25 items each; heap_per_item is the heap a loaded document
+// holds, divided by its items.
+#include "BenchSupport.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 
@@ -60,6 +64,55 @@ void BM_LoadFromBytes(benchmark::State& state)
     state.SetComplexityN(count);
 }
 
+size_t CountItems(const ResourceItem& item)
+{
+    size_t count = 1;
+    for (const ResourceItem* child : item.GetChildren())
+        count += CountItems(*child);
+    return count;
+}
+
+void BM_SaveDialogs(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::unique_ptr<ResourceDocument> doc = bench::MakeDialogDocument(count);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string data = doc->SaveToBytes();
+        bytes = data.size();
+        benchmark::DoNotOptimize(data);
+    }
+    state.counters["file"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetComplexityN(count);
+}
+
+void BM_LoadDialogs(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string data = bench::MakeDialogDocument(count)->SaveToBytes();
+    long long held = 0;
+    size_t items = 0;
+    for (auto _ : state) {
+        const long long before = bench::g_inUse.load();
+        wxString error;
+        std::unique_ptr<ResourceDocument> doc = ResourceDocument::LoadFromBytes(data, "bench.pnx", &error);
+        if (!doc || doc->dialogs->GetChildCount() != static_cast<size_t>(count)) {
+            state.SkipWithError("the saved document did not load back");
+            break;
+        }
+        held = bench::g_inUse.load() - before;
+        items = CountItems(*doc->dialogs);
+        benchmark::DoNotOptimize(doc);
+    }
+    state.counters["items"] = static_cast<double>(items);
+    state.counters["heap_per_item"] = items ? static_cast<double>(held) / static_cast<double>(items) : 0.0;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+    state.SetComplexityN(count);
+}
+
+BENCHMARK(BM_SaveDialogs)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadDialogs)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_SaveToBytes)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);
 BENCHMARK(BM_LoadFromBytes)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);
 
