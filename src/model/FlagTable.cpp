@@ -1,5 +1,6 @@
 #include "model/FlagTable.h"
 
+#include "model/Latin9.h"
 #include "model/Record.h"
 
 #include <wx/tokenzr.h>
@@ -8,6 +9,21 @@
 FlagTable::FlagTable(std::initializer_list<FlagTableEntry> entries, bool bitSet)
     : m_entries(entries), m_bitSet(bitSet)
 {
+    for (FlagTableEntry& e : m_entries)
+        e.bytes = ToLatin9(e.name);
+}
+
+void FlagTable::Add(int value, const wxString& name)
+{
+    m_entries.push_back({value, name, ToLatin9(name)});
+}
+
+const FlagTableEntry* FlagTable::FindByBytes(std::string_view name) const
+{
+    for (const FlagTableEntry& e : m_entries)
+        if (e.bytes == name)
+            return &e;
+    return nullptr;
 }
 
 const FlagTableEntry* FlagTable::FindByName(const wxString& name) const
@@ -37,20 +53,22 @@ std::vector<const FlagTableEntry*> FlagTable::SetEntries(int value) const
 
 int FlagTable::Read(RecordReader& in) const
 {
+    // Names are compared as the bytes the record holds: decoding each one
+    // first made reading a document mostly a matter of text conversion.
     if (!m_bitSet) {
-        wxString name = in.ReadString();
+        const std::string_view name = in.ReadNarrow();
         if (name == "NULL")
             return 0;
-        const FlagTableEntry* e = FindByName(name);
+        const FlagTableEntry* e = FindByBytes(name);
         return e ? e->value : 0;
     }
     // Every name takes at least its 4-byte length.
     int count = in.ReadCount(4);
     int value = 0;
     for (int i = 0; i < count && in.Ok(); ++i) {
-        wxString name = in.ReadString();
+        const std::string_view name = in.ReadNarrow();
         for (const FlagTableEntry& e : m_entries)
-            if (e.name == name)
+            if (e.bytes == name)
                 value |= e.value;
     }
     return value;
@@ -59,18 +77,14 @@ int FlagTable::Read(RecordReader& in) const
 void FlagTable::Write(int value, RecordWriter& out) const
 {
     if (!m_bitSet) {
-        if (value == 0) {
-            out.WriteString("NULL");
-            return;
-        }
-        const FlagTableEntry* e = FindByValue(value);
-        out.WriteString(e ? e->name : wxString("NULL"));
+        const FlagTableEntry* e = value == 0 ? nullptr : FindByValue(value);
+        out.WriteNarrow(e ? std::string_view(e->bytes) : std::string_view("NULL"));
         return;
     }
     std::vector<const FlagTableEntry*> set = SetEntries(value);
     out.WriteInt32(static_cast<int32_t>(set.size()));
     for (const FlagTableEntry* e : set)
-        out.WriteString(e->name);
+        out.WriteNarrow(e->bytes);
 }
 
 wxString FlagTable::Join(int value, const wxString& prefix, size_t strip) const

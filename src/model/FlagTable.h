@@ -9,6 +9,8 @@
 #include <wx/string.h>
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class RecordReader;
@@ -19,6 +21,7 @@ struct FlagTableEntry
 {
     int value;
     wxString name;
+    std::string bytes = std::string();  // the name as records hold it; the table fills it in
 };
 
 class FlagTable
@@ -27,11 +30,13 @@ public:
     explicit FlagTable(bool bitSet = true) : m_bitSet(bitSet) {}
     FlagTable(std::initializer_list<FlagTableEntry> entries, bool bitSet = true);
 
-    void Add(int value, const wxString& name) { m_entries.push_back({value, name}); }
+    void Add(int value, const wxString& name);
 
     bool IsBitSet() const { return m_bitSet; }
     const std::vector<FlagTableEntry>& Entries() const { return m_entries; }
     const FlagTableEntry* FindByName(const wxString& name) const;
+    // The same by the bytes a record holds (no decoding on the way).
+    const FlagTableEntry* FindByBytes(std::string_view name) const;
     const FlagTableEntry* FindByValue(int value) const;
 
     int Read(RecordReader& in) const;

@@ -1,5 +1,6 @@
 #include "model/ItemFactory.h"
 
+#include "model/Latin9.h"
 #include "model/Record.h"
 #include "model/ResourceItem.h"
 
@@ -8,7 +9,7 @@
 namespace {
 
 // Whether the tag is one of an element (a control when onlyControls).
-bool IsElementTag(const wxString& tag, bool onlyControls = false)
+bool IsElementTag(std::string_view tag, bool onlyControls = false)
 {
     for (const ItemKindRow& row : RegisteredItemKinds())
         if (row.kind == desElement && (!onlyControls || row.subKind == desControl) && tag == row.tag)
@@ -17,7 +18,7 @@ bool IsElementTag(const wxString& tag, bool onlyControls = false)
 }
 
 // The row that builds items of this tag; the rows of one tag share a class.
-const ItemKindRow* CreatorRow(const wxString& tag)
+const ItemKindRow* CreatorRow(std::string_view tag)
 {
     for (const ItemKindRow& row : RegisteredItemKinds())
         if (row.create && tag == row.tag)
@@ -56,12 +57,17 @@ wxString TagOf(const ResourceItem& item)
 
 void WriteItemTag(RecordWriter& out, const ResourceItem& child)
 {
-    wxString tag = TagOf(child);
-    if (!tag.empty())
-        out.WriteString(tag);
+    const ItemKindRow* row = FindItemKind(child);
+    if (row && row->tag && *row->tag)
+        out.WriteNarrow(row->tag);
 }
 
 bool AcceptsChildTag(int kind, int subKind, int controlKind, const wxString& tag)
+{
+    return AcceptsChildTag(kind, subKind, controlKind, std::string_view(ToLatin9(tag)));
+}
+
+bool AcceptsChildTag(int kind, int subKind, int controlKind, std::string_view tag)
 {
     switch (kind) {
     case desDialogs: return tag == "DIALOG";
@@ -89,24 +95,27 @@ bool AcceptsChildTag(int kind, int subKind, int controlKind, const wxString& tag
 
 ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in)
 {
-    wxString tag = in.ReadString();
+    // Tags are compared as the record's bytes; only a message decodes one.
+    const std::string_view tag = in.ReadNarrow();
     if (!in.Ok())
         return nullptr;
+    auto tagText = [&] { return FromLatin9(tag.data(), tag.size()); };
     if (parent && !AcceptsChildTag(parent->GetKind(), parent->GetSubKind(),
                                    parent->GetControlKind(), tag)) {
-        in.Fail(wxString::Format("a \"%s\" record cannot stand here", tag));
+        in.Fail(wxString::Format("a \"%s\" record cannot stand here", tagText()));
         return nullptr;
     }
     if (const ItemKindRow* row = CreatorRow(tag)) {
         std::unique_ptr<ResourceItem> item(row->create(in, parent));
         if (!in.Ok())
             return nullptr;
-        if (TagOf(*item) != tag) {
-            in.Fail(wxString::Format("a \"%s\" record holds an item of another kind", tag));
+        const ItemKindRow* built = FindItemKind(*item);
+        if (!built || tag != built->tag) {
+            in.Fail(wxString::Format("a \"%s\" record holds an item of another kind", tagText()));
             return nullptr;
         }
         return item.release();
     }
-    in.Fail(wxString::Format("unknown record tag \"%s\"", tag));
+    in.Fail(wxString::Format("unknown record tag \"%s\"", tagText()));
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <string_view>
 
 class FlagTable;
 class RecordReader;
@@ -26,6 +27,8 @@ ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in);
 
 // Whether an item of these type levels may hold a child with this tag.
 bool AcceptsChildTag(int kind, int subKind, int controlKind, const wxString& tag);
+// The same for a tag as a record holds it.
+bool AcceptsChildTag(int kind, int subKind, int controlKind, std::string_view tag);
 
 // ---- Registered item kinds --------------------------------------------------------
 

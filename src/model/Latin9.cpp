@@ -36,29 +36,39 @@ int EncodeChar(wchar_t c)
 
 }  // namespace
 
+// Both directions work on the whole string's buffer at once, with a plain
+// copy for the characters below 0xA0, which both encodings share: going
+// through the string's iterators character by character made loading and
+// saving mostly a matter of conversion.
 std::string ToLatin9(const wxString& text, bool* replaced)
 {
-    std::string out;
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        int b = EncodeChar(static_cast<wchar_t>((*it).GetValue()));
+    const std::wstring& wide = text.ToStdWstring();
+    std::string out(wide.size(), '\0');
+    for (size_t i = 0; i < wide.size(); ++i) {
+        const wchar_t c = wide[i];
+        if (c >= 0 && c < 0xA0) {
+            out[i] = static_cast<char>(c);
+            continue;
+        }
+        int b = EncodeChar(c);
         if (b < 0) {
             b = '?';
             if (replaced)
                 *replaced = true;
         }
-        out.push_back(static_cast<char>(b));
+        out[i] = static_cast<char>(b);
     }
     return out;
 }
 
 wxString FromLatin9(const char* bytes, size_t length)
 {
-    wxString out;
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i)
-        out.Append(wxUniChar(DecodeByte(static_cast<unsigned char>(bytes[i]))));
-    return out;
+    std::wstring wide(length, L'\0');
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        wide[i] = b < 0xA0 ? static_cast<wchar_t>(b) : DecodeByte(b);
+    }
+    return wxString(wide);
 }
 
 bool IsLatin9(const wxString& text)

@@ -28,6 +28,12 @@ void RecordWriter::WriteString(const wxString& text)
     m_bytes.append(bytes);
 }
 
+void RecordWriter::WriteNarrow(std::string_view bytes)
+{
+    WriteUInt32(static_cast<uint32_t>(bytes.size()));
+    m_bytes.append(bytes.data(), bytes.size());
+}
+
 void RecordWriter::WriteRaw(const void* data, size_t length)
 {
     m_bytes.append(static_cast<const char*>(data), length);
@@ -93,6 +99,16 @@ wxString RecordReader::ReadString()
     const char* p = reinterpret_cast<const char*>(m_data + m_pos);
     m_pos += length;
     return FromLatin9(p, length);
+}
+
+std::string_view RecordReader::ReadNarrow()
+{
+    uint32_t length = ReadUInt32();
+    if (!Need(length))
+        return std::string_view();
+    const char* p = reinterpret_cast<const char*>(m_data + m_pos);
+    m_pos += length;
+    return std::string_view(p, length);
 }
 
 std::string RecordReader::ReadRaw(size_t length)

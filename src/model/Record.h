@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class RecordWriter
 {
@@ -21,6 +22,9 @@ public:
     void WriteByte(uint8_t value);
     void WriteBool32(bool value) { WriteInt32(value ? 1 : 0); }
     void WriteString(const wxString& text);
+    // A string of bytes as they are (names the program itself spells: tags,
+    // type and flag names), in the same form as WriteString.
+    void WriteNarrow(std::string_view bytes);
     void WriteRaw(const void* data, size_t length);
 
     const std::string& Bytes() const { return m_bytes; }
@@ -54,6 +58,9 @@ public:
     uint8_t ReadByte();
     bool ReadBool32() { return ReadInt32() != 0; }
     wxString ReadString();
+    // A string as its bytes, without decoding: for comparing tags and names
+    // with the program's own. Valid while the reader's data is.
+    std::string_view ReadNarrow();
     std::string ReadRaw(size_t length);
 
     // Reads a count of elements that each take at least minBytesEach bytes.
