@@ -33,7 +33,7 @@ WindowItem::WindowItem(RecordReader& in, ResourceItem* parent, const FlagTable& 
     m_defaultWidth = in.ReadBool32();
     m_defaultHeight = in.ReadBool32();
 
-    WindowSettings& s = m_settings;
+    WindowSettings s;
     if (in.IsLaterThan(1, 2)) {
         s.customClass = in.ReadBool32();
         s.customClassName = in.ReadString();
@@ -61,11 +61,36 @@ WindowItem::WindowItem(RecordReader& in, ResourceItem* parent, const FlagTable& 
         s.hidden = in.ReadBool32();
         s.reserved = in.ReadString();
     }
+    if (s != DefaultSettings())
+        m_settings = std::make_unique<WindowSettings>(std::move(s));
     m_style = m_styleTable->Read(in);
     SetTreeImages(TreeImage::Control, -1);
 }
 
 WindowItem::~WindowItem() = default;
+
+bool WindowSettings::operator==(const WindowSettings& o) const
+{
+    return disabled == o.disabled && customClass == o.customClass && customClassName == o.customClassName &&
+           foregroundSet == o.foregroundSet && foreground == o.foreground && backgroundSet == o.backgroundSet &&
+           background == o.background && customFont == o.customFont && fontFamily == o.fontFamily &&
+           fontStyle == o.fontStyle && fontSize == o.fontSize && tooltip == o.tooltip &&
+           windowName == o.windowName && extraStyle == o.extraStyle && hidden == o.hidden &&
+           reserved == o.reserved;
+}
+
+const WindowSettings& WindowItem::DefaultSettings()
+{
+    static const WindowSettings defaults;
+    return defaults;
+}
+
+WindowSettings& WindowItem::Settings()
+{
+    if (!m_settings)
+        m_settings = std::make_unique<WindowSettings>();
+    return *m_settings;
+}
 
 bool WindowItem::Save(RecordWriter& out) const
 {
@@ -79,7 +104,7 @@ bool WindowItem::Save(RecordWriter& out) const
     out.WriteBool32(m_defaultWidth);
     out.WriteBool32(m_defaultHeight);
 
-    const WindowSettings& s = m_settings;
+    const WindowSettings& s = Settings();
     out.WriteBool32(s.customClass);
     out.WriteString(s.customClassName);
     out.WriteBool32(s.disabled);
@@ -169,7 +194,7 @@ long WindowItem::LiveStyle() const
 
 void WindowItem::ApplyPreviewAttributes(wxWindow* window) const
 {
-    const WindowSettings& s = m_settings;
+    const WindowSettings& s = Settings();
     if (s.foregroundSet)
         window->SetForegroundColour(ColourOfName(s.foreground));
     if (s.backgroundSet)

@@ -31,6 +31,8 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <memory>
+
 // The settings of the "Advanced" page. The item stores whatever names it is
 // given; writers and the live preview interpret them where they use them.
 struct WindowSettings
@@ -54,6 +56,9 @@ struct WindowSettings
 
     // The custom class when it is in use, else empty.
     wxString UsedCustomClass() const { return customClass ? customClassName : wxString(); }
+
+    bool operator==(const WindowSettings& other) const;
+    bool operator!=(const WindowSettings& other) const { return !(*this == other); }
 };
 
 // The arguments every new control takes: its place in the sizer, its
@@ -172,8 +177,11 @@ public:
     bool HasDefaultWidth() const { return m_defaultWidth; }
     bool HasDefaultHeight() const { return m_defaultHeight; }
     void SetDefaultSize(bool width, bool height) { m_defaultWidth = width; m_defaultHeight = height; }
-    WindowSettings& Settings() { return m_settings; }
-    const WindowSettings& Settings() const { return m_settings; }
+    // Most controls keep every Advanced setting at its default: they hold
+    // no settings of their own until one is written through Settings().
+    WindowSettings& Settings();
+    const WindowSettings& Settings() const { return m_settings ? *m_settings : DefaultSettings(); }
+    static const WindowSettings& DefaultSettings();
 
     // ---- Pieces of the generated code (WindowWriters.cpp) ---------------------
 
@@ -225,5 +233,5 @@ private:
     int m_y = -1;
     int m_width = 20;
     int m_height = 20;
-    WindowSettings m_settings;
+    std::unique_ptr<WindowSettings> m_settings;
 };

@@ -197,8 +197,8 @@ wxString WindowItem::StyleText(CodeLanguage language, const wxString& className)
     case CodeLanguage::Python: text = m_styleTable->PythonText(m_style); break;
     case CodeLanguage::CSharp: text = m_styleTable->CSharpText(m_style, className + "."); break;
     }
-    if (!m_settings.extraStyle.empty())
-        text << "|" << m_settings.extraStyle;
+    if (!Settings().extraStyle.empty())
+        text << "|" << Settings().extraStyle;
     return text;
 }
 
@@ -213,7 +213,7 @@ wxString WindowItem::SizeText(CodeLanguage language) const
 
 bool WindowItem::WriteAttributes(CodeContext& ctx, int number) const
 {
-    const WindowSettings& s = m_settings;
+    const WindowSettings& s = Settings();
     const CodeLanguage language = ctx.language;
     auto name = [language](const wxString& text) { return language == CodeLanguage::Python ? PythonName(text) : text; };
     auto statement = [&](const char* form, std::initializer_list<CodeField> fields) {
@@ -250,7 +250,7 @@ bool WindowItem::WriteXrcSize(wxTextOutputStream& out, int indent) const
 
 bool WindowItem::WriteXrcAttributes(wxTextOutputStream& out, int indent, bool withStyle) const
 {
-    const WindowSettings& s = m_settings;
+    const WindowSettings& s = Settings();
     const wxString at = Blanks(indent);
     if (withStyle) {
         // XRC knows only names; without set flags the extra style text
@@ -340,7 +340,7 @@ void WindowItem::CollectStyleNames(wxArrayString& names)
     // Generated Perl runs under "use strict": every toolkit name it spells
     // bare must be imported, also those of the extra style text and a stock
     // identifier.
-    wxArrayString extra = wxSplit(m_settings.extraStyle, '|', '\0');
+    wxArrayString extra = wxSplit(Settings().extraStyle, '|', '\0');
     for (wxString piece : extra) {
         piece.Trim(true).Trim(false);
         if (piece.StartsWith("wx") && IsPlainIdentifier(piece))

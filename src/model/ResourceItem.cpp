@@ -39,7 +39,7 @@ bool ResourceItem::Save(RecordWriter& out) const
     out.WriteString(m_name);
     out.WriteByte(m_hasVariable ? 1 : 0);
     if (m_hasVariable)
-        out.WriteString(m_variableName);
+        out.WriteString(GetVariableName());
     out.WriteInt32(static_cast<int32_t>(m_children.size()));
     for (const ResourceItem* child : m_children) {
         WriteItemTag(out, *child);
@@ -65,7 +65,7 @@ bool ResourceItem::Load(RecordReader& in)
     if (in.IsLaterThan(2, 6)) {
         m_hasVariable = in.ReadByte() != 0;
         if (m_hasVariable)
-            m_variableName = in.ReadString();
+            SetVariableName(in.ReadString());
     } else {
         m_hasVariable = false;
     }
@@ -79,6 +79,20 @@ bool ResourceItem::Load(RecordReader& in)
     }
     in.Leave();
     return in.Ok();
+}
+
+const wxString& ResourceItem::GetVariableName() const
+{
+    static const wxString none;
+    return m_variableName ? *m_variableName : none;
+}
+
+void ResourceItem::SetVariableName(const wxString& name)
+{
+    if (name.empty())
+        m_variableName.reset();
+    else
+        m_variableName = std::make_unique<wxString>(name);
 }
 
 void ResourceItem::ResolveReferences(ResourceDocument& doc)

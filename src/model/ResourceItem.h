@@ -14,6 +14,7 @@
 #include <wx/string.h>
 #include <wx/treectrl.h>
 
+#include <memory>
 #include <vector>
 
 class CodeContext;
@@ -122,8 +123,8 @@ public:
     void SetNoTranslate(bool noTranslate) { m_noTranslate = noTranslate; }
     bool HasVariable() const { return m_hasVariable; }
     void SetHasVariable(bool hasVariable) { m_hasVariable = hasVariable; }
-    const wxString& GetVariableName() const { return m_variableName; }
-    void SetVariableName(const wxString& name) { m_variableName = name; }
+    const wxString& GetVariableName() const;
+    void SetVariableName(const wxString& name);
 
 private:
     bool Load(RecordReader& in);
@@ -140,7 +141,8 @@ private:
     int m_expandedImage = 1;
     bool m_noTranslate = false;
     bool m_hasVariable = false;
-    wxString m_variableName;
+    // Only sizers name a variable: the name is held only when there is one.
+    std::unique_ptr<wxString> m_variableName;
 };
 
 // The data of a resource tree node: the item it shows. Never owns the item.
