@@ -40,14 +40,16 @@ int EncodeChar(wchar_t c)
 // copy for the characters below 0xA0, which both encodings share: going
 // through the string's iterators character by character made loading and
 // saving mostly a matter of conversion.
-std::string ToLatin9(const wxString& text, bool* replaced)
+void AppendLatin9(std::string& out, const wxString& text, bool* replaced)
 {
     const std::wstring& wide = text.ToStdWstring();
-    std::string out(wide.size(), '\0');
+    const size_t at = out.size();
+    out.resize(at + wide.size());
+    char* bytes = &out[at];
     for (size_t i = 0; i < wide.size(); ++i) {
         const wchar_t c = wide[i];
         if (c >= 0 && c < 0xA0) {
-            out[i] = static_cast<char>(c);
+            bytes[i] = static_cast<char>(c);
             continue;
         }
         int b = EncodeChar(c);
@@ -56,8 +58,14 @@ std::string ToLatin9(const wxString& text, bool* replaced)
             if (replaced)
                 *replaced = true;
         }
-        out[i] = static_cast<char>(b);
+        bytes[i] = static_cast<char>(b);
     }
+}
+
+std::string ToLatin9(const wxString& text, bool* replaced)
+{
+    std::string out;
+    AppendLatin9(out, text, replaced);
     return out;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 // Encodes text; sets *replaced (when given) if any character became "?".
+// Appends the ISO-8859-15 bytes of text to out (as ToLatin9 gives them).
+void AppendLatin9(std::string& out, const wxString& text, bool* replaced = nullptr);
 std::string ToLatin9(const wxString& text, bool* replaced = nullptr);
 wxString FromLatin9(const char* bytes, size_t length);
 inline wxString FromLatin9(const std::string& bytes) { return FromLatin9(bytes.data(), bytes.size()); }

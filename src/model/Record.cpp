@@ -21,11 +21,9 @@ void RecordWriter::WriteByte(uint8_t value)
 
 void RecordWriter::WriteString(const wxString& text)
 {
-    bool replaced = false;
-    std::string bytes = ToLatin9(text, &replaced);
-    m_replaced = m_replaced || replaced;
-    WriteUInt32(static_cast<uint32_t>(bytes.size()));
-    m_bytes.append(bytes);
+    // One character is one byte: the length is known before encoding.
+    WriteUInt32(static_cast<uint32_t>(text.length()));
+    AppendLatin9(m_bytes, text, &m_replaced);
 }
 
 void RecordWriter::WriteNarrow(std::string_view bytes)
