@@ -118,10 +118,8 @@ void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
     UpdateIdControls();
     m_updatingControls = false;
 
-    if (m_image && m_image->IsOk()) {
-        raster::AdoptMaskColour(*m_image, GetBackgroundColour());
-        UpdateMask();
-    }
+    if (m_image && m_image->IsOk())
+        PrepareImage();
     if (m_hasSelection && m_image)
         ShowFloatingSelection(m_startX, m_startY);
     else {
@@ -159,11 +157,20 @@ void BitmapEditor::SetImage(const wxImage& image)
     if (!m_image || !image.IsOk())
         return;
     *m_image = image;
-    raster::AdoptMaskColour(*m_image, GetBackgroundColour());
-    UpdateMask();
+    PrepareImage();
     UpdateView();
     SetModified();
     Refresh();
+}
+
+void BitmapEditor::PrepareImage()
+{
+    // The bitmap's record holds no alpha channel: a PNG's transparency
+    // becomes the mask.
+    if (m_image->HasAlpha())
+        *m_image = raster::WithoutAlpha(*m_image);
+    raster::AdoptMaskColour(*m_image, GetBackgroundColour());
+    UpdateMask();
 }
 
 void BitmapEditor::UpdateMask()

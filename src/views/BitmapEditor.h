@@ -126,6 +126,9 @@ private:
     void OnIdChanged(wxCommandEvent& event);
     void OnIdSpin(wxSpinEvent& event);
 
+    // Turns the bound image into what the editor shows: no alpha channel,
+    // the panel's background as mask colour, the mask flag up to date.
+    void PrepareImage();
     void DrawPalette(wxDC& dc);
     void DrawSwatch(wxDC& dc, int x, int index);
     void RefreshPalette();

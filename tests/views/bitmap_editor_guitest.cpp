@@ -211,6 +211,37 @@ TEST_F(BitmapEditorTest, BindingGivesTheImageThePanelBackgroundAsMaskColour)
     EXPECT_TRUE(log.undoSteps.empty());
 }
 
+TEST_F(BitmapEditorTest, OnlyBitmapsUpTo64PixelsAreMagnified)
+{
+    const struct
+    {
+        wxSize size;
+        bool zoomed;
+    } cases[] = {{{64, 64}, true}, {{65, 10}, false}, {{10, 65}, false}};
+    for (const auto& c : cases) {
+        bitmap->SetImage(Filled(c.size.x, c.size.y, *wxWHITE));
+        editor->SetBitmapItem(bitmap.get());
+        EXPECT_EQ(editor->GetViewBitmap().GetSize(), c.size);
+        EXPECT_EQ(editor->GetZoomBitmap().IsOk(), c.zoomed) << c.size.x << " x " << c.size.y;
+        // The hidden view still maps points to pixels.
+        EXPECT_FALSE(editor->InView(BitmapEditor::ZoomOrigin() + wxPoint(6 * c.size.x + 1, 3)));
+        EXPECT_TRUE(editor->InView(BitmapEditor::ZoomOrigin() + wxPoint(6 * 9 + 3, 6 * 9 + 3)));
+    }
+}
+
+TEST_F(BitmapEditorTest, AnAlphaChannelBecomesTheMask)
+{
+    wxImage image = Filled(2, 1, *wxRED);
+    image.InitAlpha();
+    image.SetAlpha(1, 0, 0);
+    bitmap->SetImage(image);
+    editor->SetBitmapItem(bitmap.get());
+    EXPECT_FALSE(bitmap->GetImage().HasAlpha());
+    EXPECT_TRUE(bitmap->GetImage().HasMask());
+    EXPECT_EQ(At(0, 0), *wxRED);
+    EXPECT_EQ(At(1, 0), mask);
+}
+
 TEST_F(BitmapEditorTest, PencilStrokeIsOneStepAndTheTransparentEntryDrawsTheMask)
 {
     mouse->ToPixel(1, 1).Down().ToPixel(2, 1).ToPixel(3, 1).Up();
