@@ -156,9 +156,14 @@ void BitmapEditor::SetImage(const wxImage& image)
 {
     if (!m_image || !image.IsOk())
         return;
+    // A shape or rubber band in progress belongs to the old pixels.
+    AbandonAction();
     *m_image = image;
     PrepareImage();
-    UpdateView();
+    if (m_hasSelection)
+        ShowFloatingSelection(m_startX, m_startY);
+    else
+        UpdateView();
     SetModified();
     Refresh();
 }

@@ -98,7 +98,10 @@ public:
     int GetLeftColourIndex() const { return m_leftColour; }
     int GetRightColourIndex() const { return m_rightColour; }
     // An invalid colour stands for the transparent entry.
-    wxColour GetPaletteColour(int index) const { return m_palette[index]; }
+    wxColour GetPaletteColour(int index) const
+    {
+        return index >= 0 && index < kPaletteSize ? m_palette[index] : wxColour();
+    }
     // What the views show: the working image while a shape or a floating
     // selection is on view, else the bitmap's image.
     const wxImage& GetShownImage() const;

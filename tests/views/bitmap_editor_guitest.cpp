@@ -18,6 +18,7 @@
 #include <wx/colordlg.h>
 #include <wx/config.h>
 #include <wx/frame.h>
+#include <wx/spinctrl.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -537,6 +538,17 @@ TEST_F(BitmapEditorTest, NoCaptureIsLeftAfterAnyExit)
     }
 }
 
+TEST_F(BitmapEditorTest, ReplacingTheImageDuringARubberBandEndsIt)
+{
+    editor->SetTool(BitmapEditor::TOOL_SELECT);
+    mouse->ToPixel(10, 10).Down().ToPixel(12, 12);
+    editor->SetImage(Filled(4, 4, *wxWHITE));
+    mouse->ToPixel(2, 2).Up();
+    EXPECT_TRUE(HoldsNoCapture(editor));
+    EXPECT_FALSE(editor->HasSelection());
+    EXPECT_EQ(editor->GetShownImage().GetSize(), wxSize(4, 4));
+}
+
 TEST_F(BitmapEditorTest, IdentifierEditsWriteTheItemAndMarkTheDocumentModified)
 {
     bitmap->SetUseId(true);
@@ -550,6 +562,16 @@ TEST_F(BitmapEditorTest, IdentifierEditsWriteTheItemAndMarkTheDocumentModified)
     EXPECT_EQ(bitmap->GetIdName(), "ID_SAVE");
     EXPECT_EQ(bitmap->GetIdValue(), 7);
     EXPECT_GT(log.modified, modified);
+
+    // Switching the identifier off keeps the name and value, disabled.
+    editor->GetUseIdCheck()->SetValue(false);
+    wxCommandEvent click(wxEVT_CHECKBOX, editor->GetUseIdCheck()->GetId());
+    click.SetEventObject(editor->GetUseIdCheck());
+    editor->GetUseIdCheck()->GetEventHandler()->ProcessEvent(click);
+    EXPECT_FALSE(bitmap->GetUseId());
+    EXPECT_EQ(bitmap->GetIdName(), "ID_SAVE");
+    EXPECT_FALSE(editor->GetIdNameText()->IsEnabled());
+    EXPECT_FALSE(editor->GetIdValueSpin()->IsEnabled());
 
     // After clearing, nothing reaches the item any more.
     editor->ClearBitmap();
