@@ -23,10 +23,16 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <functional>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Colours show as their components in failure messages.
+static void PrintTo(const wxColour& colour, std::ostream* out)
+{
+    *out << "(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue()) << ")";
+}
 
 namespace
 {

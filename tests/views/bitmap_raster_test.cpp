@@ -4,8 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Colours show as their components in failure messages.
+static void PrintTo(const wxColour& colour, std::ostream* out)
+{
+    *out << "(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue()) << ")";
+}
+
+static void PrintTo(const wxPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
+}
 
 namespace
 {
