@@ -106,10 +106,11 @@ BitmapEditor::~BitmapEditor()
 
 void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
 {
+    // The previous image is not touched again: its item may be gone.
+    m_image = bitmap ? &bitmap->GetImage() : nullptr;
     // Shapes in progress were drawn over the previous pixels.
     AbandonAction();
     m_updatingControls = true;
-    m_image = bitmap ? &bitmap->GetImage() : nullptr;
     m_bitmapItem = nullptr;
     m_useIdCheck->SetValue(bitmap ? bitmap->GetUseId() : false);
     m_idValueSpin->SetValue(bitmap ? bitmap->GetIdValue() : -1);
@@ -120,7 +121,7 @@ void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
 
     if (m_image && m_image->IsOk())
         PrepareImage();
-    if (m_hasSelection && m_image)
+    if (m_hasSelection && m_image && m_image->IsOk())
         ShowFloatingSelection(m_startX, m_startY);
     else {
         m_hasSelection = false;
@@ -584,7 +585,7 @@ void BitmapEditor::AbandonAction()
         m_showWork = m_hasSelection;
         m_workImage = wxImage();
         ReleaseMouseIfHeld();
-        if (m_hasSelection && m_image)
+        if (m_hasSelection && m_image && m_image->IsOk())
             ShowFloatingSelection(m_startX, m_startY);
         else
             UpdateView();
@@ -593,7 +594,7 @@ void BitmapEditor::AbandonAction()
         m_draggingSelection = false;
         ReleaseMouseIfHeld();
         BuildSelectionOutline();
-        if (m_image)
+        if (m_image && m_image->IsOk())
             ShowFloatingSelection(m_startX, m_startY);
     }
 }

@@ -108,16 +108,16 @@ public:
     // The display bitmaps of the true-size and the magnified view.
     const wxBitmap& GetViewBitmap() const { return m_viewBitmap; }
     const wxBitmap& GetZoomBitmap() const { return m_zoomBitmap; }
-    // Whether a press, line, rectangle, rubber band, drag or colour pick
-    // holds the mouse.
+    // Whether a line, rectangle, rubber band, selection drag or colour
+    // pick holds the mouse.
     bool IsCapturing() const { return m_capturing; }
     wxCheckBox* GetUseIdCheck() const { return m_useIdCheck; }
     wxTextCtrl* GetIdNameText() const { return m_idNameText; }
     wxSpinCtrl* GetIdValueSpin() const { return m_idValueSpin; }
 
-    // The view pixel under a client point, and whether the point lies in
-    // the magnified view (tested with the image's size, whether or not the
-    // view is shown).
+    // The image pixel under a client point of the magnified view, and
+    // whether the point lies in that view (tested with the image's size,
+    // whether or not the view is shown).
     static wxPoint PixelAt(const wxPoint& point);
     bool InView(const wxPoint& point) const;
 
@@ -164,9 +164,10 @@ private:
     void DiscardSelection();
     // transform is a raster::Transform value.
     void ApplyTransform(int transform);
-    // Ends a line, rectangle, rubber band or selection drag that the mouse
-    // capture ended without a release: shapes are dropped, the rubber band
-    // too, a dragged selection stays where it is.
+    // Ends a line, rectangle, rubber band or selection drag without its
+    // release (Escape, capture loss, clearing, a new image) and lets the
+    // mouse go: shapes and the rubber band are dropped, a dragged selection
+    // stays where it is.
     void AbandonAction();
 
     void CaptureMouseOnce();
