@@ -382,7 +382,7 @@ void BitmapEditor::OnMouse(wxMouseEvent& event)
         return;
     }
     if (event.LeftDown() && m_hasSelection) {
-        HandleSelectionPress(event, pixel, inView);
+        HandleSelectionPress(pixel, inView);
         return;
     }
     if (IsDrawingShape()) {
@@ -427,12 +427,12 @@ bool BitmapEditor::HandlePaletteClick(wxMouseEvent& event)
     return true;
 }
 
-bool BitmapEditor::HandleSelectionPress(wxMouseEvent&, const wxPoint& pixel, bool inView)
+void BitmapEditor::HandleSelectionPress(const wxPoint& pixel, bool inView)
 {
     if (!inView) {
         DiscardSelection();
         SetModified();
-        return true;
+        return;
     }
     // The grab area reaches one pixel past the right and bottom edges.
     if (pixel.x >= m_startX && pixel.x <= m_startX + m_selectionImage.GetWidth() && pixel.y >= m_startY &&
@@ -444,10 +444,9 @@ bool BitmapEditor::HandleSelectionPress(wxMouseEvent&, const wxPoint& pixel, boo
         m_outlinedSelection = m_selectionImage;
         CaptureMouseOnce();
         SetFocusIgnoringChildren();
-        return true;
+        return;
     }
     CommitSelection();
-    return true;
 }
 
 void BitmapEditor::HandleSelectionDrag(wxMouseEvent& event, const wxPoint& pixel)

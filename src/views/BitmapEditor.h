@@ -141,7 +141,7 @@ private:
     void RefreshViews();
 
     bool HandlePaletteClick(wxMouseEvent& event);
-    bool HandleSelectionPress(wxMouseEvent& event, const wxPoint& pixel, bool inView);
+    void HandleSelectionPress(const wxPoint& pixel, bool inView);
     void HandleSelectionDrag(wxMouseEvent& event, const wxPoint& pixel);
     void HandleShape(wxMouseEvent& event, const wxPoint& pixel, bool inView);
     void HandleRubberBand(wxMouseEvent& event, const wxPoint& pixel, bool inView);
