@@ -1,0 +1,220 @@
+// The pixel editor of a bitmap list's bitmaps: a row of identifier controls,
+// the colour swatches and palette, and the bitmap at its true size beside a
+// six-times magnified view in which the drawing tools work.
+//
+// The editor edits the bound BitmapItem's own image in place and writes the
+// identifier fields straight into the item. The pixel work itself lives in
+// BitmapRaster; this panel routes the mouse and the keys to it, keeps the
+// tool state and the floating selection, and draws into backing bitmaps
+// that only the paint handler puts on the screen.
+//
+// Whoever shows the editor binds a bitmap with SetBitmapItem and unbinds it
+// with ClearBitmap before the item can go away (undo, delete, cut, another
+// node shown).
+#pragma once
+
+#include "views/BitmapEditorContext.h"
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/cursor.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+
+#include <memory>
+
+class BitmapItem;
+class wxCheckBox;
+class wxSpinCtrl;
+class wxSpinEvent;
+class wxTextCtrl;
+
+class BitmapEditor : public wxPanel
+{
+public:
+    enum Tool
+    {
+        TOOL_PENCIL = 0,
+        TOOL_SELECT = 1,
+        TOOL_LINE = 2,
+        TOOL_RECTANGLE = 3,
+        TOOL_PLAIN_RECTANGLE = 4,  // solid in the left colour
+        TOOL_FILLED_RECTANGLE = 5,  // left-colour border, right-colour inside
+    };
+    static const int kPaletteSize = 15;
+    // The fixed geometry of the pane, in client pixels.
+    static const int kZoom = 6;
+    static const int kMaxZoomedSize = 64;
+    static wxPoint ViewOrigin() { return wxPoint(20, 78); }
+    static wxPoint ZoomOrigin() { return wxPoint(120, 78); }
+    static wxPoint SwatchPosition(int index) { return wxPoint(50 + 15 * index, 43); }
+
+    // The editor is made with the size 1000 x 300 and always wants the
+    // keyboard's characters. It owns the context.
+    BitmapEditor(wxWindow* parent, std::unique_ptr<BitmapEditorContext> context, wxWindowID id = wxID_ANY,
+                 const wxPoint& pos = wxDefaultPosition, long style = wxWANTS_CHARS);
+    ~BitmapEditor() override;
+
+    // Shows the bitmap's image and its identifier fields; null shows none.
+    // The image gets the panel's background as its mask colour. Neither the
+    // tool, the floating selection nor the palette changes.
+    void SetBitmapItem(BitmapItem* bitmap);
+    // Forgets the bound bitmap: ends whatever the mouse was doing (releasing
+    // a capture), drops a floating selection, unbinds the item and disables
+    // the identifier controls. Nothing is written to the item afterwards.
+    void ClearBitmap();
+    // Replaces the pixels of the bound bitmap, marks the document modified.
+    void SetImage(const wxImage& image);
+    // Switches the image's mask on exactly when a pixel has the mask colour.
+    // The editor calls it after each change; callers that change the image
+    // behind its back call it too.
+    void UpdateMask();
+
+    // Drawing tools; another tool than TOOL_SELECT drops a floating
+    // selection.
+    void SetTool(int tool);
+    int GetTool() const { return m_tool; }
+    // Floats the image over the top left of the bitmap as the selection.
+    void PasteImage(const wxImage& image);
+    bool HasSelection() const { return m_hasSelection; }
+    const wxImage& GetSelectionImage() const { return m_selectionImage; }
+
+    // The colour dialog for the left button's palette entry.
+    void ChooseColour();
+    // Takes the colour of the next left or right click anywhere on the
+    // screen into that button's palette entry; Escape ends it.
+    void StartColourPick();
+    bool IsPickingColour() const { return m_pickingColour; }
+
+    // Transforms of the floating selection, or of the whole bitmap when
+    // there is none.
+    void MirrorHorizontally();
+    void MirrorVertically();
+    void RotateClockwise();
+    void RotateCounterClockwise();
+
+    wxImage* GetImage() const { return m_image; }
+    BitmapItem* GetBitmapItem() const { return m_bitmapItem; }
+    int GetLeftColourIndex() const { return m_leftColour; }
+    int GetRightColourIndex() const { return m_rightColour; }
+    // An invalid colour stands for the transparent entry.
+    wxColour GetPaletteColour(int index) const
+    {
+        return index >= 0 && index < kPaletteSize ? m_palette[index] : wxColour();
+    }
+    // What the views show: the working image while a shape or a floating
+    // selection is on view, else the bitmap's image.
+    const wxImage& GetShownImage() const;
+    // The display bitmaps of the true-size and the magnified view.
+    const wxBitmap& GetViewBitmap() const { return m_viewBitmap; }
+    const wxBitmap& GetZoomBitmap() const { return m_zoomBitmap; }
+    // Whether a line, rectangle, rubber band, selection drag or colour
+    // pick holds the mouse.
+    bool IsCapturing() const { return m_capturing; }
+    wxCheckBox* GetUseIdCheck() const { return m_useIdCheck; }
+    wxTextCtrl* GetIdNameText() const { return m_idNameText; }
+    wxSpinCtrl* GetIdValueSpin() const { return m_idValueSpin; }
+
+    // The image pixel under a client point of the magnified view, and
+    // whether the point lies in that view (tested with the image's size,
+    // whether or not the view is shown).
+    static wxPoint PixelAt(const wxPoint& point);
+    bool InView(const wxPoint& point) const;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnIdChanged(wxCommandEvent& event);
+    void OnIdSpin(wxSpinEvent& event);
+
+    // Turns the bound image into what the editor shows: no alpha channel,
+    // the panel's background as mask colour, the mask flag up to date.
+    void PrepareImage();
+    void DrawPalette(wxDC& dc);
+    void DrawSwatch(wxDC& dc, int x, int index);
+    void RefreshPalette();
+    void UpdateIdControls();
+    void UpdateView();
+    void UpdateViewRect(int x, int y, int width, int height);
+    void RefreshViews();
+
+    bool HandlePaletteClick(wxMouseEvent& event);
+    void HandleSelectionPress(const wxPoint& pixel, bool inView);
+    void HandleSelectionDrag(wxMouseEvent& event, const wxPoint& pixel);
+    void HandleShape(wxMouseEvent& event, const wxPoint& pixel, bool inView);
+    void HandleRubberBand(wxMouseEvent& event, const wxPoint& pixel, bool inView);
+    void StartAction(const wxPoint& pixel);
+    void HandlePencil(wxMouseEvent& event, const wxPoint& pixel);
+    void FinishColourPick(wxMouseEvent& event);
+    void EndColourPick();
+
+    // The colour of a palette entry as drawn: the mask colour for the
+    // transparent entry.
+    wxColour DrawingColour(int index) const;
+    bool IsDrawingShape() const;
+    void DrawLinePreview(const wxPoint& pixel);
+    void DrawRectanglePreview(const wxPoint& pixel);
+    void DrawRubberBand(const wxPoint& pixel);
+    void BuildSelectionOutline();
+    void ShowFloatingSelection(int x, int y);
+    void FillSelectionOrigin(wxImage& image) const;
+    void CommitSelection();
+    void DiscardSelection();
+    // transform is a raster::Transform value.
+    void ApplyTransform(int transform);
+    // Ends a line, rectangle, rubber band or selection drag without its
+    // release (Escape, capture loss, clearing, a new image) and lets the
+    // mouse go: shapes and the rubber band are dropped, a dragged selection
+    // stays where it is.
+    void AbandonAction();
+
+    void CaptureMouseOnce();
+    void ReleaseMouseIfHeld();
+    void SetPanelCursor(const wxCursor& cursor);
+    void PushUndo(const wxString& description);
+    void SetModified();
+
+    std::unique_ptr<BitmapEditorContext> m_context;
+    wxCheckBox* m_useIdCheck = nullptr;
+    wxTextCtrl* m_idNameText = nullptr;
+    wxSpinCtrl* m_idValueSpin = nullptr;
+    wxImage* m_image = nullptr;
+    BitmapItem* m_bitmapItem = nullptr;
+    wxBitmap m_viewBitmap;
+    wxBitmap m_zoomBitmap;
+    int m_tool = TOOL_PENCIL;
+    int m_leftColour = 3;
+    int m_rightColour = 0;
+    wxColour m_palette[kPaletteSize];
+    bool m_showWork = false;
+    wxImage m_workImage;
+    int m_startX = -1, m_startY = -1;
+    int m_cornerX = 0, m_cornerY = 0;
+    int m_grabX = 0, m_grabY = 0;
+    wxImage m_selectionImage;
+    wxImage m_outlinedSelection;
+    bool m_drawingRectangle = false;
+    bool m_drawingFilledRectangle = false;
+    bool m_drawingPlainRectangle = false;
+    bool m_selecting = false;
+    bool m_draggingSelection = false;
+    bool m_hasSelection = false;
+    bool m_pickingColour = false;
+    bool m_drawingLine = false;
+    int m_originX = 0, m_originY = 0, m_originWidth = 0, m_originHeight = 0;
+    bool m_copyMode = false;
+    bool m_selectionPasted = false;
+    bool m_capturing = false;
+    wxCursor m_standardCursor;
+    wxCursor m_pencilCursor;
+    wxCursor m_crossCursor;
+    // The one of the three the panel shows.
+    const wxCursor* m_currentCursor = nullptr;
+    bool m_updatingControls = true;
+    // The grey line under the identifier row.
+    int m_separatorY = 31;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,32 @@
+// What the bitmap editor needs of the program around it: recording an undo
+// step of a bitmap's pixels, marking the document modified, and the two
+// places where it reaches outside the program, the colour dialog and the
+// screen. The main frame supplies the first two; tests replace all four.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class BitmapItem;
+class wxColourData;
+class wxWindow;
+
+class BitmapEditorContext
+{
+public:
+    virtual ~BitmapEditorContext() = default;
+
+    // Records an undo step of the bitmap's content, before it changes.
+    virtual void PushBitmapUndo(BitmapItem* bitmap, const wxString& description) = 0;
+    // Marks the document modified.
+    virtual void SetModified() = 0;
+
+    // Shows the colour dialog for data; true, with data's colour set, when
+    // the user confirmed it. By default the toolkit's modal dialog.
+    virtual bool AskColour(wxWindow* parent, wxColourData& data);
+    // The colour of the screen pixel at a point in screen coordinates. By
+    // default read from the screen, which works on X11 only: elsewhere the
+    // result may be black.
+    virtual wxColour ScreenColourAt(const wxPoint& point);
+};
