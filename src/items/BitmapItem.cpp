@@ -3,6 +3,7 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/WindowWriters.h"
+#include "model/AtomicFile.h"
 #include "model/OutputSettings.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -236,7 +237,7 @@ bool BitmapItem::WritePngFile() const
         return false;
     std::string bytes(png.GetSize(), '\0');
     png.CopyTo(&bytes[0], bytes.size());
-    return WriteFileAtomically(GetPngFullPath(), bytes, nullptr);
+    return WriteFileSafely(GetPngFullPath(), bytes, nullptr);
 }
 
 // Identifier constants.

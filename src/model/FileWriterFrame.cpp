@@ -5,6 +5,7 @@
 #include "model/FileWriters.h"
 
 #include "items/BitmapListsFolderItem.h"
+#include "model/AtomicFile.h"
 #include "model/Latin9.h"
 #include "model/OutputSettings.h"
 #include "model/ResourceDocument.h"
@@ -213,7 +214,7 @@ bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, w
     if (onlyWhenChanged && FileHolds(output.path, output.bytes))
         return true;
     wxString why;
-    if (WriteFileAtomically(output.path, output.bytes, &why))
+    if (WriteFileSafely(output.path, output.bytes, &why))
         return true;
     if (error) {
         *error = wxString::Format(_("Could not write file %s\nto disk. Disk write error."), output.path);

@@ -1,6 +1,7 @@
 #include "model/ResourceDocument.h"
 
 #include "items/BitmapListsFolderItem.h"
+#include "model/AtomicFile.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 
@@ -11,9 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -238,7 +236,7 @@ std::string ResourceDocument::SaveToBytes() const
 
 bool ResourceDocument::Save(wxString* error)
 {
-    return WriteFileAtomically(path, SaveToBytes(), error);
+    return WriteFileSafely(path, SaveToBytes(), error);
 }
 
 bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxString* error)
@@ -258,65 +256,4 @@ wxString ResourceDocument::GetBaseName() const
 wxString ResourceDocument::GetDirectory() const
 {
     return wxFileName(path).GetPath();
-}
-
-bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString* error)
-{
-    auto fail = [&](const wxString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    wxFileName target(path);
-    target.MakeAbsolute();
-    const wxString full = target.GetFullPath();
-    const wxCharBuffer fullName = full.fn_str();
-
-    struct stat st;
-    mode_t mode = 0666;
-    bool exists = stat(fullName, &st) == 0;
-    if (exists) {
-        if (!S_ISREG(st.st_mode))
-            return fail(wxString::Format(_("\"%s\" is not a regular file."), full));
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    wxString tempName = full + ".XXXXXX";
-    std::string temp(tempName.fn_str());
-    int fd = mkstemp(&temp[0]);
-    if (fd < 0)
-        return fail(wxString::Format(_("Cannot create a file in \"%s\": %s"), target.GetPath(), ErrnoText(errno)));
-
-    auto abandon = [&](const wxString& why) {
-        close(fd);
-        unlink(temp.c_str());
-        return fail(why);
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return abandon(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(errno)));
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (fchmod(fd, mode) != 0 || fsync(fd) != 0)
-        return abandon(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(errno)));
-    if (close(fd) != 0) {
-        int err = errno;
-        unlink(temp.c_str());
-        return fail(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(err)));
-    }
-    if (rename(temp.c_str(), fullName) != 0) {
-        int err = errno;
-        unlink(temp.c_str());
-        return fail(wxString::Format(_("Cannot replace \"%s\": %s"), full, ErrnoText(err)));
-    }
-    return true;
 }
