@@ -9,9 +9,12 @@
 #include <wx/intl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -236,7 +239,34 @@ std::string ResourceDocument::SaveToBytes() const
 
 bool ResourceDocument::Save(wxString* error)
 {
+    // What the reader would refuse as damaged is not written at all.
+    if (RecordDepth() > RecordReader::kMaxDepth) {
+        if (error)
+            *error = wxString::Format(_("\"%s\" was not saved: its items are nested more than %d levels deep, "
+                                        "and a resource file that deep could not be opened again."),
+                                      path, RecordReader::kMaxDepth);
+        return false;
+    }
     return WriteFileSafely(path, SaveToBytes(), error);
+}
+
+int ResourceDocument::RecordDepth() const
+{
+    const ResourceItem* groups[] = {dialogs.get(),       bitmapLists.get(), stringLists.get(),
+                                    cppSources.get(),    pythonSources.get(), perlSources.get(),
+                                    csSources.get(),     menuBars.get(),    toolBars.get()};
+    int deepest = 0;
+    std::vector<std::pair<const ResourceItem*, int>> todo;
+    for (const ResourceItem* group : groups)
+        todo.emplace_back(group, 1);
+    while (!todo.empty()) {
+        auto [item, depth] = todo.back();
+        todo.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const ResourceItem* child : item->GetChildren())
+            todo.emplace_back(child, depth + 1);
+    }
+    return deepest;
 }
 
 bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxString* error)

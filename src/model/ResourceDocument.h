@@ -53,13 +53,17 @@ public:
                                                            const wxString& path, wxString* error);
 
     // Writes the file safely (see WriteFileSafely): a target the user can't
-    // write is refused, links are kept. On failure the old file is intact
-    // and the message says why.
+    // write is refused, links are kept, and a document nested deeper than a
+    // resource file can be read back is not written. On failure the old file
+    // is intact and the message says why.
     bool Save(wxString* error = nullptr);
     // Sets the path (and the tree's root label) first, then saves.
     bool SaveAs(const wxString& path, wxTreeCtrl* tree, wxString* error = nullptr);
     // The whole file as bytes.
     std::string SaveToBytes() const;
+    // How deep the records of the items nest in the file: a group alone is
+    // 1. Save refuses a document deeper than the reader takes.
+    int RecordDepth() const;
     // True when the last save or SaveToBytes had to store a character as "?".
     bool HadReplacements() const { return m_hadReplacements; }
 
