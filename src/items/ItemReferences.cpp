@@ -32,11 +32,86 @@ DialogResourceItem* ContainingDialog(const ResourceItem* item)
 
 DialogResourceItem* FindDialog(const ResourceDocument& doc, const wxString& functionName)
 {
+    if (ReferenceIndex* index = ReferenceIndex::Of(doc))
+        return index->FindDialog(functionName);
     for (ResourceItem* child : doc.dialogs->GetChildren())
         if (child->GetKind() == desDialog &&
             static_cast<DialogResourceItem*>(child)->GetFunctionName() == functionName)
             return static_cast<DialogResourceItem*>(child);
     return nullptr;
+}
+
+namespace {
+
+// The first bitmap list of the document with exactly this function name.
+BitmapListResourceItem* FindBitmapList(const ResourceDocument& doc, const wxString& functionName)
+{
+    if (ReferenceIndex* index = ReferenceIndex::Of(doc))
+        return index->FindBitmapList(functionName);
+    for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
+        auto* list = static_cast<BitmapListResourceItem*>(child);
+        if (list->GetFunctionName() == functionName)
+            return list;
+    }
+    return nullptr;
+}
+
+ReferenceIndex*& InnermostIndex()
+{
+    static ReferenceIndex* innermost = nullptr;
+    return innermost;
+}
+
+}  // namespace
+
+// ---- Reference index -----------------------------------------------------------------
+
+ReferenceIndex::ReferenceIndex(const ResourceDocument& doc) : m_doc(doc), m_outer(InnermostIndex())
+{
+    InnermostIndex() = this;
+}
+
+ReferenceIndex::~ReferenceIndex()
+{
+    InnermostIndex() = m_outer;
+}
+
+ReferenceIndex* ReferenceIndex::Of(const ResourceDocument& doc)
+{
+    for (ReferenceIndex* index = InnermostIndex(); index; index = index->m_outer)
+        if (&index->m_doc == &doc)
+            return index;
+    return nullptr;
+}
+
+void ReferenceIndex::Build()
+{
+    m_built = true;
+    for (ResourceItem* child : m_doc.dialogs->GetChildren())
+        if (child->GetKind() == desDialog) {
+            auto* dialog = static_cast<DialogResourceItem*>(child);
+            m_dialogs.emplace(dialog->GetFunctionName(), dialog);
+        }
+    for (ResourceItem* child : m_doc.bitmapLists->GetChildren()) {
+        auto* list = static_cast<BitmapListResourceItem*>(child);
+        m_lists.emplace(list->GetFunctionName(), list);
+    }
+}
+
+DialogResourceItem* ReferenceIndex::FindDialog(const wxString& functionName)
+{
+    if (!m_built)
+        Build();
+    auto it = m_dialogs.find(functionName);
+    return it == m_dialogs.end() ? nullptr : it->second;
+}
+
+BitmapListResourceItem* ReferenceIndex::FindBitmapList(const wxString& functionName)
+{
+    if (!m_built)
+        Build();
+    auto it = m_lists.find(functionName);
+    return it == m_lists.end() ? nullptr : it->second;
 }
 
 // ---- Dialog references ---------------------------------------------------------------
@@ -117,16 +192,11 @@ void BitmapReference::Resolve(const ResourceDocument& doc)
         listName = m_lastList;
         index = m_lastIndex;
     }
-    for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
-        auto* list = static_cast<BitmapListResourceItem*>(child);
-        if (list->GetFunctionName() != listName)
-            continue;
-        // The first list of that name decides, whether or not it holds the
-        // position.
+    // The first list of that name decides, whether or not it holds the
+    // position.
+    if (BitmapListResourceItem* list = FindBitmapList(doc, listName))
         if (BitmapItem* bitmap = list->GetBitmap(index))
             Set(bitmap);
-        return;
-    }
 }
 
 BitmapItem* BitmapReference::Get() const

@@ -1,6 +1,7 @@
 #include "model/ResourceDocument.h"
 
 #include "items/BitmapListsFolderItem.h"
+#include "items/ItemReferences.h"
 #include "model/AtomicFile.h"
 #include "model/Groups.h"
 #include "model/Record.h"
@@ -194,13 +195,17 @@ bool ResourceDocument::ReadBody(RecordReader& in)
     if (!in.Ok())
         return false;
 
-    dialogs->ResolveReferences(*this);
-    bitmapLists->ResolveReferences(*this);
-    stringLists->ResolveReferences(*this);
-    if (in.IsLaterThan(2, 6))
-        toolBars->ResolveReferences(*this);
-    if (in.IsLaterThan(2, 8))
-        menuBars->ResolveReferences(*this);
+    {
+        // Every reference at once: through an index, so loading stays linear.
+        ReferenceIndex index(*this);
+        dialogs->ResolveReferences(*this);
+        bitmapLists->ResolveReferences(*this);
+        stringLists->ResolveReferences(*this);
+        if (in.IsLaterThan(2, 6))
+            toolBars->ResolveReferences(*this);
+        if (in.IsLaterThan(2, 8))
+            menuBars->ResolveReferences(*this);
+    }
 
     versionMajor = kFormatMajor;
     versionMinor = kFormatMinor;
