@@ -1,6 +1,7 @@
 #include "items/BitmapListsFolderItem.h"
 
 #include "items/BitmapListItem.h"
+#include "model/AtomicFile.h"
 #include "model/OutputSettings.h"
 #include "model/SafePath.h"
 
@@ -8,6 +9,10 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 BitmapListsFolderItem::BitmapListsFolderItem(ResourceItem* parent)
     : FolderItem(desBitmapLists, _("Bitmap lists"), parent)
@@ -54,10 +59,13 @@ bool BitmapListsFolderItem::PreparePngDirectory(wxString* error) const
         if (wxFileName::Exists(dir))
             return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": a file of that name is in the way."),
                                          dir));
-        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT);
+        if (mkdir(dir.fn_str(), wxS_DIR_DEFAULT) != 0)
+            return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": %s."), dir,
+                                         wxString(strerror(errno))));
     }
-    if (!wxDirExists(dir))
-        return fail(wxString::Format(_("Could not make the bitmap directory \"%s\"."), dir));
+    const wxString why = NewFileProblem(dir);
+    if (!why.empty())
+        return fail(wxString::Format(_("Could not write the bitmap files in \"%s\": %s."), dir, why));
     return true;
 }
 

@@ -226,3 +226,9 @@ bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* e
 {
     return SafeWrite(bytes, error).Run(path);
 }
+
+wxString NewFileProblem(const wxString& directory)
+{
+    const int why = DirectoryError(std::string(directory.fn_str()));
+    return why == 0 ? wxString() : ErrnoText(why);
+}

@@ -23,3 +23,8 @@
 //   nothing is refused that the user could do by hand. Room for the bytes is
 //   reserved first where the file system allows it.
 bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* error);
+
+// Why no new file can be made in the directory, as WriteFileSafely judges it
+// (a directory without write bits counts as read-only, even for root), or
+// "" when one can.
+wxString NewFileProblem(const wxString& directory);

@@ -96,6 +96,11 @@ void ResourceDocument::CreateEmptyGroups()
 std::unique_ptr<ResourceDocument> ResourceDocument::Load(const wxString& path, wxString* error)
 {
     wxString why;
+    if (wxFileName::DirExists(path)) {
+        if (error)
+            *error = wxString::Format(_("\"%s\" is a directory, not a resource file."), path);
+        return nullptr;
+    }
     if (!wxFileName::FileExists(path)) {
         if (error)
             *error = wxString::Format(_("The file \"%s\" does not exist."), path);
