@@ -133,7 +133,8 @@ TEST(BatchGeneration, FileNamesAsTheFileSystemAndTheShellGiveThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arg);
-        wxRemoveFile(wxString(c.written.c_str(), FileSystemNames()));
+        if (!c.written.empty())
+            unlink(c.written.c_str());
         std::string program = "panelsmith", arg = c.arg, sw = "-x";
         char* argv[] = {&program[0], &arg[0], &sw[0], nullptr};
         CommandLineOptions options;
