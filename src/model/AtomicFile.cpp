@@ -119,8 +119,11 @@ public:
         target.MakeAbsolute();
         const wxString full = target.GetFullPath();
         m_shown = full;
+        const std::string name(full.fn_str());
+        if (name.empty())
+            return Fail(wxString::Format(_("\"%s\" cannot be a file name here."), full));
         int err = 0;
-        if (!FollowLinks(std::string(full.fn_str()), &m_real, &err))
+        if (!FollowLinks(name, &m_real, &err))
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(err)));
 
         struct stat st;
