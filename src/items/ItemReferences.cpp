@@ -30,14 +30,27 @@ DialogResourceItem* ContainingDialog(const ResourceItem* item)
     return nullptr;
 }
 
+namespace {
+
+size_t g_candidatesSeen = 0;
+
+}  // namespace
+
+size_t ReferenceCandidatesSeen()
+{
+    return g_candidatesSeen;
+}
+
 DialogResourceItem* FindDialog(const ResourceDocument& doc, const wxString& functionName)
 {
     if (ReferenceIndex* index = ReferenceIndex::Of(doc))
         return index->FindDialog(functionName);
-    for (ResourceItem* child : doc.dialogs->GetChildren())
+    for (ResourceItem* child : doc.dialogs->GetChildren()) {
+        ++g_candidatesSeen;
         if (child->GetKind() == desDialog &&
             static_cast<DialogResourceItem*>(child)->GetFunctionName() == functionName)
             return static_cast<DialogResourceItem*>(child);
+    }
     return nullptr;
 }
 
@@ -49,6 +62,7 @@ BitmapListResourceItem* FindBitmapList(const ResourceDocument& doc, const wxStri
     if (ReferenceIndex* index = ReferenceIndex::Of(doc))
         return index->FindBitmapList(functionName);
     for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
+        ++g_candidatesSeen;
         auto* list = static_cast<BitmapListResourceItem*>(child);
         if (list->GetFunctionName() == functionName)
             return list;
@@ -87,6 +101,7 @@ ReferenceIndex* ReferenceIndex::Of(const ResourceDocument& doc)
 void ReferenceIndex::Build()
 {
     m_built = true;
+    g_candidatesSeen += m_doc.dialogs->GetChildCount() + m_doc.bitmapLists->GetChildCount();
     for (ResourceItem* child : m_doc.dialogs->GetChildren())
         if (child->GetKind() == desDialog) {
             auto* dialog = static_cast<DialogResourceItem*>(child);

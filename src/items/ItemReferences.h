@@ -29,6 +29,11 @@ DialogResourceItem* ContainingDialog(const ResourceItem* item);
 // The first dialog of the document with exactly this function name, or null.
 DialogResourceItem* FindDialog(const ResourceDocument& doc, const wxString& functionName);
 
+// How many dialogs and bitmap lists the lookups by name have looked at so
+// far, in the whole process: a scan counts each one it passes, an index each
+// one it takes in. Lets a test see that resolving stays linear.
+size_t ReferenceCandidatesSeen();
+
 // While one of these lives, references into its document are resolved
 // through an index by name, built on first use, instead of a scan of every
 // dialog or bitmap list per reference: loading a document or bringing back

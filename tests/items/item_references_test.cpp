@@ -4,6 +4,7 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/ItemReferences.h"
 #include "items/NotebookItem.h"
 #include "items/SizerItem.h"
 #include "items/StaticBitmapItems.h"
@@ -12,9 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
-
-#include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -49,36 +47,27 @@ std::string ManyReferences(int count)
     return doc.SaveToBytes();
 }
 
-// The shortest of three loads, in seconds; checks the references once.
-double LoadSeconds(const std::string& bytes, int count)
-{
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        auto start = std::chrono::steady_clock::now();
-        wxString error;
-        auto loaded = ResourceDocument::LoadFromBytes(bytes, "many.pnx", &error);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        EXPECT_TRUE(loaded) << error;
-        if (!loaded || run > 0)
-            continue;
-        SizerItem* root = static_cast<DialogResourceItem*>(loaded->dialogs->GetChild(0))->GetRootSizer();
-        auto* notebook = static_cast<NotebookItem*>(root->GetChild(0));
-        EXPECT_EQ(notebook->PageDialog(notebook->pages.back()), loaded->dialogs->GetChild(count + 1));
-        auto* last = static_cast<StaticBitmapItem*>(root->GetChild(count));
-        EXPECT_EQ(last->GetBitmap(), loaded->bitmapLists->GetChild(count)->GetChild(0));
-        EXPECT_EQ(loaded->SaveToBytes(), bytes);
-    }
-    return best;
-}
-
 }  // namespace
 
-TEST(ItemReferences, LoadingTimeGrowsLinearlyWithTheReferences)
+TEST(ItemReferences, LoadingLooksAtEachDialogAndListOnce)
 {
-    // Four times the references and targets take about four times as long;
-    // a scan per reference took sixteen times as long.
-    const int small = 4000;
-    const double smallSeconds = LoadSeconds(ManyReferences(small), small);
-    const double largeSeconds = LoadSeconds(ManyReferences(4 * small), 4 * small);
-    EXPECT_LT(largeSeconds, 6 * smallSeconds) << smallSeconds << " s, then " << largeSeconds << " s";
+    // A scan per reference looked at some 40,000 * 16,000 dialogs and lists.
+    const int count = 16000;
+    const std::string bytes = ManyReferences(count);
+    const size_t before = ReferenceCandidatesSeen();
+    wxString error;
+    auto loaded = ResourceDocument::LoadFromBytes(bytes, "many.pnx", &error);
+    ASSERT_TRUE(loaded) << error;
+    const size_t seen = ReferenceCandidatesSeen() - before;
+    // Every dialog and list once, with a little room for the groups' own.
+    EXPECT_LE(seen, size_t(2 * (count + 2) + 16)) << seen;
+
+    // The references found what they named.
+    SizerItem* root = static_cast<DialogResourceItem*>(loaded->dialogs->GetChild(0))->GetRootSizer();
+    auto* notebook = static_cast<NotebookItem*>(root->GetChild(0));
+    ASSERT_EQ(notebook->pages.size(), size_t(2 * count));
+    EXPECT_EQ(notebook->PageDialog(notebook->pages.back()), loaded->dialogs->GetChild(count + 1));
+    auto* last = static_cast<StaticBitmapItem*>(root->GetChild(count));
+    EXPECT_EQ(last->GetBitmap(), loaded->bitmapLists->GetChild(count)->GetChild(0));
+    EXPECT_EQ(loaded->SaveToBytes(), bytes);
 }
