@@ -103,6 +103,8 @@ void ReferenceIndex::Build()
     m_built = true;
     g_candidatesSeen += m_doc.dialogs->GetChildCount() + m_doc.bitmapLists->GetChildCount();
     for (ResourceItem* child : m_doc.dialogs->GetChildren())
+        m_dialogObjects.insert(child);
+    for (ResourceItem* child : m_doc.dialogs->GetChildren())
         if (child->GetKind() == desDialog) {
             auto* dialog = static_cast<DialogResourceItem*>(child);
             m_dialogs.emplace(dialog->GetFunctionName(), dialog);
@@ -119,6 +121,13 @@ DialogResourceItem* ReferenceIndex::FindDialog(const wxString& functionName)
         Build();
     auto it = m_dialogs.find(functionName);
     return it == m_dialogs.end() ? nullptr : it->second;
+}
+
+bool ReferenceIndex::HoldsDialog(const DialogResourceItem* dialog)
+{
+    if (!m_built)
+        Build();
+    return m_dialogObjects.count(dialog) > 0;
 }
 
 BitmapListResourceItem* ReferenceIndex::FindBitmapList(const wxString& functionName)
@@ -160,7 +169,16 @@ DialogResourceItem* DialogReference::Get(const ResourceItem* owner) const
         return m_dialog;
     if (m_dialog) {
         const auto& dialogs = doc->dialogs->GetChildren();
-        if (std::find(dialogs.begin(), dialogs.end(), m_dialog) != dialogs.end()) {
+        ReferenceIndex* index = ReferenceIndex::Of(*doc);
+        bool held = false;
+        if (index) {
+            held = index->HoldsDialog(m_dialog);
+        } else {
+            auto it = std::find(dialogs.begin(), dialogs.end(), m_dialog);
+            g_candidatesSeen += static_cast<size_t>(it - dialogs.begin());
+            held = it != dialogs.end();
+        }
+        if (held) {
             m_lastName = m_dialog->GetFunctionName();
             return m_dialog;
         }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class BitmapItem;
@@ -37,7 +38,8 @@ size_t ReferenceCandidatesSeen();
 // While one of these lives, references into its document are resolved
 // through an index by name, built on first use, instead of a scan of every
 // dialog or bitmap list per reference: loading a document or bringing back
-// a bitmap list resolves every reference at once. The document's dialogs
+// a bitmap list resolves every reference at once, and saving checks every
+// dialog reference. The document's dialogs
 // and lists must not change while it lives. The first dialog or list of a
 // name decides, as with a scan.
 class ReferenceIndex
@@ -53,6 +55,9 @@ public:
 
     DialogResourceItem* FindDialog(const wxString& functionName);
     BitmapListResourceItem* FindBitmapList(const wxString& functionName);
+    // Whether the document's Dialogs group holds this object (which may be
+    // gone; it is only compared).
+    bool HoldsDialog(const DialogResourceItem* dialog);
 
 private:
     void Build();
@@ -62,6 +67,7 @@ private:
     bool m_built = false;
     std::unordered_map<wxString, DialogResourceItem*, wxStringHash, wxStringEqual> m_dialogs;
     std::unordered_map<wxString, BitmapListResourceItem*, wxStringHash, wxStringEqual> m_lists;
+    std::unordered_set<const ResourceItem*> m_dialogObjects;
 };
 
 // A reference to a dialog resource, kept by its function name in records.

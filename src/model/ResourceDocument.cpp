@@ -219,6 +219,9 @@ bool ResourceDocument::ReadBody(RecordReader& in)
 
 std::string ResourceDocument::SaveToBytes() const
 {
+    // Each page and pane checks that its dialog is still in the document:
+    // through an index, so saving stays linear.
+    ReferenceIndex index(*this);
     RecordWriter out;
     out.WriteRaw(kMagic, 3);
     out.WriteInt32(versionMajor);

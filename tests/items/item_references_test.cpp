@@ -49,10 +49,10 @@ std::string ManyReferences(int count)
 
 }  // namespace
 
-TEST(ItemReferences, LoadingLooksAtEachDialogAndListOnce)
+TEST(ItemReferences, LoadingAndSavingLookAtEachDialogAndListOnce)
 {
-    // A scan per reference looked at some 40,000 * 16,000 dialogs and lists.
-    const int count = 16000;
+    // A scan per reference looked at some 24,000 * 8,000 dialogs and lists.
+    const int count = 8000;
     const std::string bytes = ManyReferences(count);
     const size_t before = ReferenceCandidatesSeen();
     wxString error;
@@ -69,5 +69,8 @@ TEST(ItemReferences, LoadingLooksAtEachDialogAndListOnce)
     EXPECT_EQ(notebook->PageDialog(notebook->pages.back()), loaded->dialogs->GetChild(count + 1));
     auto* last = static_cast<StaticBitmapItem*>(root->GetChild(count));
     EXPECT_EQ(last->GetBitmap(), loaded->bitmapLists->GetChild(count)->GetChild(0));
+    // Saving checks that each page's dialog is still there, the same way.
+    const size_t beforeSave = ReferenceCandidatesSeen();
     EXPECT_EQ(loaded->SaveToBytes(), bytes);
+    EXPECT_LE(ReferenceCandidatesSeen() - beforeSave, size_t(2 * (count + 2) + 16));
 }
