@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,10 +193,15 @@ private:
         return true;
     }
 
-    // Overwrites the file itself. Room for the new bytes is reserved first,
-    // so that a full disk is found before any old byte is touched.
+    // Overwrites the file itself. The file-size limit is checked and room for
+    // the new bytes reserved first, so that a full disk or a size the process
+    // may not write is found before any old byte is touched.
     bool WriteInPlace()
     {
+        struct rlimit limit;
+        if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            m_bytes.size() > limit.rlim_cur)
+            return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(EFBIG)));
         int fd = open(m_real.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0)
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(errno)));

@@ -204,9 +204,7 @@ TEST(SafeWrite, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 3) << "refused with the reason";
-        if (!hardLinked) {
-            EXPECT_EQ(ReadFileBytes(path), kOld);
-        }
+        EXPECT_EQ(ReadFileBytes(path), kOld);
         EXPECT_EQ(FileCount(dir), hardLinked ? 2u : 1u) << "no temporary file is left behind";
     }
 }
