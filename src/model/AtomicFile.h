@@ -20,8 +20,9 @@
 // - A file with several hard links, a writable file in a directory where no
 //   temporary file can be made, or one whose owner a replacement could not
 //   keep, is written in place with checked writes, so no link is broken and
-//   nothing is refused that the user could do by hand. Room for the bytes is
-//   reserved first where the file system allows it.
+//   nothing is refused that the user could do by hand. The file-size limit
+//   is checked and room for the bytes reserved (where the file system
+//   allows it) before any old byte is overwritten.
 bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* error);
 
 // Why no new file can be made in the directory, as WriteFileSafely judges it
