@@ -1,3 +1,6 @@
+// The safe write of whole files: what it does with each way a target can be
+// set up (read-only, linked, hard-linked, in a read-only directory), and that
+// a failed write leaves the old file as it was.
 #include "model/AtomicFile.h"
 #include "model/FileWriters.h"
 #include "model/ResourceDocument.h"
