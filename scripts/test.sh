@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything into build/ and runs all tests under a virtual X server,
-# then builds the unit tests with AddressSanitizer and UBSan into build-asan/
-# and runs them. Exits non-zero when any step fails.
+# then builds the unit tests and the fuzz targets with clang, AddressSanitizer
+# and UBSan into build-asan/, runs the unit tests and runs each fuzz target
+# briefly from its seed corpus. Exits non-zero when any step fails.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,7 +11,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev xvfb xauth fonts-dejavu-core \
-    libgtest-dev libbenchmark-dev imagemagick python3-wxgtk4.0 libwx-perl
+    libgtest-dev libbenchmark-dev imagemagick python3-wxgtk4.0 libwx-perl \
+    clang libclang-rt-14-dev llvm
 
 jobs=$(nproc)
 status=0
@@ -25,10 +27,15 @@ echo "== Tests (build/)"
 # program that connects during the reset fails to open the display.
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure) || status=1
 
-echo "== Unit tests with AddressSanitizer and UBSan (build-asan/)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
-      -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON >/dev/null
-cmake --build build-asan --target unit_tests -j"$jobs"
+echo "== Unit tests with AddressSanitizer and UBSan (build-asan/, clang)"
+# The sanitizer build is clang's, so that the fuzz targets share it; a
+# build-asan/ configured with another compiler is started afresh.
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
+    rm -rf build-asan
+fi
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+      -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null
+cmake --build build-asan --target unit_tests fuzz_targets -j"$jobs"
 if ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
    PANELSMITH_TEST_SOURCE="$root" \
@@ -38,5 +45,23 @@ else
     echo "ASan/UBSan unit tests FAILED"
     status=1
 fi
+
+echo "== Fuzz targets, ${PANELSMITH_FUZZ_SECONDS:-20} s each (build-asan/fuzz-work/)"
+# New inputs go to a work corpus in the build directory; the seed corpus in
+# the tree is only read. A crash leaves its input beside the log.
+for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo; do
+    out=build-asan/fuzz-work/$target
+    mkdir -p "$out/corpus"
+    if ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+       "build-asan/tests/fuzz/$target" -max_total_time="${PANELSMITH_FUZZ_SECONDS:-20}" -timeout=25 \
+       -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
+       >"$out/log" 2>&1; then
+        echo "$target: $(grep -o 'Done [0-9]* runs' "$out/log" | tail -1)"
+    else
+        echo "$target FAILED (input and log in $out/):"
+        tail -40 "$out/log"
+        status=1
+    fi
+done
 
 exit "$status"

@@ -1,6 +1,7 @@
 #include "app/BatchGeneration.h"
 
 #include "app/CommandLine.h"
+#include "app/ProgramFiles.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 
@@ -8,7 +9,6 @@
 #include <wx/intl.h>
 
 #include <memory>
-
 #include <vector>
 
 namespace {
@@ -52,9 +52,9 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
         messages->Add(_("No resource file named: give the .pnx file to generate from."));
         return kBatchUsage;
     }
-    wxFileName input(options.inputFile);
-    input.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG |
-                    wxPATH_NORM_SHORTCUT);
+    // Environment variables, "~", "." and ".." are resolved as at an
+    // interactive start.
+    const wxFileName input = NormalizedFileName(options.inputFile);
     const wxString path = input.GetFullPath();
     if (input.GetExt().Lower() != "pnx") {
         messages->Add(wxString::Format(_("\"%s\" is not a resource file (.pnx)."), path));

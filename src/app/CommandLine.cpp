@@ -2,6 +2,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/msgout.h>
+#include <wx/strconv.h>
 
 #include <vector>
 
@@ -27,18 +28,12 @@ public:
     wxString captured;
 };
 
-// An argument as text. File names are bytes: try the file-name encoding,
-// then UTF-8, and never lose the argument.
+// An argument as text. File names are bytes, not always UTF-8: bytes that
+// are not UTF-8 become private-use characters that turn back into the same
+// bytes (see UseFileSystemNames), so the argument names the file it named.
 wxString ArgumentText(const char* arg)
 {
-    if (!*arg)
-        return wxString();
-    wxString text(arg, *wxConvFileName);
-    if (text.empty())
-        text = wxString::FromUTF8(arg);
-    if (text.empty())
-        text = wxString(arg, wxConvISO8859_1);
-    return text;
+    return wxString(arg, FileSystemNames());
 }
 
 // The parser stops at the first error, so the switches after it are looked
@@ -75,12 +70,34 @@ void FindSwitchesAfterError(const std::vector<wxString>& texts, CommandLineOptio
 
 }  // namespace
 
-bool ParseCommandLine(int argc, char** argv, CommandLineOptions* options, wxString* error)
+wxMBConv& FileSystemNames()
 {
-    *options = CommandLineOptions();
+    static wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    return conv;
+}
+
+void UseFileSystemNames()
+{
+    wxConvFileName = &FileSystemNames();
+}
+
+std::vector<wxString> ArgumentTexts(int argc, char** argv)
+{
     std::vector<wxString> texts;
     for (int i = 0; i < argc; ++i)
         texts.push_back(ArgumentText(argv[i]));
+    return texts;
+}
+
+bool ParseCommandLine(int argc, char** argv, CommandLineOptions* options, wxString* error)
+{
+    return ParseCommandLine(ArgumentTexts(argc, argv), options, error);
+}
+
+bool ParseCommandLine(const std::vector<wxString>& texts, CommandLineOptions* options, wxString* error)
+{
+    *options = CommandLineOptions();
+    const int argc = static_cast<int>(texts.size());
     std::vector<wxChar*> args;
     for (const wxString& text : texts)
         args.push_back(const_cast<wxChar*>(text.wx_str()));

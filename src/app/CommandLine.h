@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 struct CommandLineOptions
 {
     bool help = false;
@@ -21,11 +23,26 @@ struct CommandLineOptions
     bool WantsBatch() const { return xml || cpp || python || perl; }
 };
 
+class wxMBConv;
+
+// File names as the file system gives them: UTF-8, with every byte that is
+// not UTF-8 kept as a private-use character that converts back to that byte.
+// Arguments are read with it.
+wxMBConv& FileSystemNames();
+// Makes it the toolkit's file-name conversion, so that a name read from the
+// command line opens the file whatever its bytes. The program calls this
+// first; the window system's start keeps the same mapping for UTF-8.
+void UseFileSystemNames();
+
 // Parses argv (the program's name first). False with the parser's message
 // for an unknown switch or a second file; the switches that were recognised
 // are still set, so that a caller can tell a batch run that went wrong from
 // an interactive start.
 bool ParseCommandLine(int argc, char** argv, CommandLineOptions* options, wxString* error);
+// The same for arguments already read as text.
+bool ParseCommandLine(const std::vector<wxString>& args, CommandLineOptions* options, wxString* error);
+// The arguments as text, read with FileSystemNames.
+std::vector<wxString> ArgumentTexts(int argc, char** argv);
 
 // The usage text built from the option table.
 wxString CommandLineUsage();

@@ -43,13 +43,13 @@ MainFrame* CreateMainWindow(const WindowGeometry& geometry)
     return frame;
 }
 
-wxString StartupFileArgument(int argc, char** argv)
+wxString StartupFileArgument(const wxArrayString& argv)
 {
     CommandLineOptions options;
     wxString error;
-    if (ParseCommandLine(argc, argv, &options, &error))
+    if (ParseCommandLine(std::vector<wxString>(argv.begin(), argv.end()), &options, &error))
         return options.inputFile;
-    return argc > 1 ? wxString(argv[1], *wxConvFileName) : wxString();
+    return argv.size() > 1 ? argv[1] : wxString();
 }
 
 void OpenStartupFile(MainFrame* frame, const wxString& path)
@@ -96,7 +96,8 @@ bool App::OnInit()
     // started; a parse error has been reported there too.
     CommandLineOptions options;
     wxString error;
-    bool parsed = ParseCommandLine(argc, argv, &options, &error);
+    bool parsed = ParseCommandLine(std::vector<wxString>(argv.GetArguments().begin(), argv.GetArguments().end()),
+                                   &options, &error);
     if (parsed && options.help)
     {
         m_runFlag = false;
@@ -109,7 +110,7 @@ bool App::OnInit()
     MainFrame* frame = CreateMainWindow(ReadStartupGeometry(config));
     SetTopWindow(frame);
 
-    OpenStartupFile(frame, StartupFileArgument(argc, argv));
+    OpenStartupFile(frame, StartupFileArgument(argv.GetArguments()));
     return true;
 }
 

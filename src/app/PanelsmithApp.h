@@ -7,6 +7,7 @@
 #include "app/StartupSettings.h"
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 
 class MainFrame;
@@ -56,7 +57,7 @@ MainFrame* CreateMainWindow(const WindowGeometry& geometry);
 // The file the command line names for the window: the parser's input file,
 // or, when the command line could not be parsed, the first argument as the
 // process received it. Empty when there is none.
-wxString StartupFileArgument(int argc, char** argv);
+wxString StartupFileArgument(const wxArrayString& argv);
 // Opens the file named on the command line: a resource file (extension
 // "pnx" in any case) as the document, any other existing file in the
 // source editor. A path that names no file opens nothing.

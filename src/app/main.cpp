@@ -11,6 +11,7 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <vector>
 
 wxIMPLEMENT_APP_NO_MAIN(PanelsmithApp);
 
@@ -24,10 +25,13 @@ void PrintLine(FILE* stream, const wxString& text)
 
 // Runs the batch on the base library only: without the application factory
 // the initializer makes a console application, not the window system's.
-int RunWithoutDisplay(int argc, char** argv, const CommandLineOptions& options)
+int RunWithoutDisplay(char** argv, const CommandLineOptions& options)
 {
     wxApp::SetInitializerFunction(nullptr);
-    wxInitializer initializer(argc, argv);
+    // The options are parsed already: the toolkit needs no arguments, and
+    // would warn about a file name that isn't valid in the locale.
+    int programOnly = 1;
+    wxInitializer initializer(programOnly, argv);
     if (!initializer.IsOk()) {
         PrintLine(stderr, "panelsmith: cannot initialise the toolkit");
         return kBatchFailed;
@@ -45,6 +49,7 @@ int RunWithoutDisplay(int argc, char** argv, const CommandLineOptions& options)
 
 int main(int argc, char** argv)
 {
+    UseFileSystemNames();
     CommandLineOptions options;
     wxString error;
     bool parsed = ParseCommandLine(argc, argv, &options, &error);
@@ -60,7 +65,14 @@ int main(int argc, char** argv)
         if (options.WantsBatch())
             return kBatchUsage;
     } else if (options.WantsBatch()) {
-        return RunWithoutDisplay(argc, argv, options);
+        return RunWithoutDisplay(argv, options);
     }
-    return wxEntry(argc, argv);
+    // The toolkit would read the arguments in the locale's encoding and drop
+    // a file name that isn't valid there; it gets them as read here.
+    std::vector<wxString> texts = ArgumentTexts(argc, argv);
+    std::vector<wxChar*> args;
+    for (wxString& text : texts)
+        args.push_back(const_cast<wxChar*>(text.wx_str()));
+    args.push_back(nullptr);
+    return wxEntry(argc, args.data());
 }

@@ -5,6 +5,7 @@
 #include "codegen/EncodedStream.h"
 #include "codegen/FileWriters.h"
 
+#include "model/AtomicFile.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 
@@ -167,7 +168,7 @@ bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, w
     if (onlyWhenChanged && FileHolds(output.path, output.bytes))
         return true;
     wxString why;
-    if (WriteFileAtomically(output.path, output.bytes, &why))
+    if (WriteFileSafely(output.path, output.bytes, &why))
         return true;
     if (error) {
         *error = wxString::Format(_("Could not write file %s\nto disk. Disk write error."), output.path);

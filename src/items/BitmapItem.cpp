@@ -3,6 +3,7 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/WindowWriters.h"
+#include "model/AtomicFile.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "model/SafePath.h"
@@ -235,7 +236,7 @@ bool BitmapItem::WritePngFile(const CodeOptions& options) const
         return false;
     std::string bytes(png.GetSize(), '\0');
     png.CopyTo(&bytes[0], bytes.size());
-    return WriteFileAtomically(GetPngFullPath(options), bytes, nullptr);
+    return WriteFileSafely(GetPngFullPath(options), bytes, nullptr);
 }
 
 // Identifier constants.

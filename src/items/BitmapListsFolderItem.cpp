@@ -2,12 +2,17 @@
 
 #include "items/BitmapListItem.h"
 #include "codegen/CodeContext.h"
+#include "model/AtomicFile.h"
 #include "model/SafePath.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 BitmapListsFolderItem::BitmapListsFolderItem(ResourceItem* parent)
     : FolderItem(desBitmapLists, _("Bitmap lists"), parent)
@@ -54,10 +59,13 @@ bool BitmapListsFolderItem::PreparePngDirectory(const CodeOptions& options, wxSt
         if (wxFileName::Exists(dir))
             return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": a file of that name is in the way."),
                                          dir));
-        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT);
+        if (mkdir(dir.fn_str(), wxS_DIR_DEFAULT) != 0)
+            return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": %s."), dir,
+                                         wxString(strerror(errno))));
     }
-    if (!wxDirExists(dir))
-        return fail(wxString::Format(_("Could not make the bitmap directory \"%s\"."), dir));
+    const wxString why = NewFileProblem(dir);
+    if (!why.empty())
+        return fail(wxString::Format(_("Could not write the bitmap files in \"%s\": %s."), dir, why));
     return true;
 }
 

@@ -32,13 +32,112 @@ DialogResourceItem* ContainingDialog(const ResourceItem* item)
     return nullptr;
 }
 
+namespace {
+
+size_t g_candidatesSeen = 0;
+
+}  // namespace
+
+size_t ReferenceCandidatesSeen()
+{
+    return g_candidatesSeen;
+}
+
 DialogResourceItem* FindDialog(const ResourceDocument& doc, const wxString& functionName)
 {
-    for (ResourceItem* child : doc.dialogs->GetChildren())
+    if (ReferenceIndex* index = ReferenceIndex::Of(doc))
+        return index->FindDialog(functionName);
+    for (ResourceItem* child : doc.dialogs->GetChildren()) {
+        ++g_candidatesSeen;
         if (child->GetKind() == desDialog &&
             static_cast<DialogResourceItem*>(child)->GetFunctionName() == functionName)
             return static_cast<DialogResourceItem*>(child);
+    }
     return nullptr;
+}
+
+namespace {
+
+// The first bitmap list of the document with exactly this function name.
+BitmapListResourceItem* FindBitmapList(const ResourceDocument& doc, const wxString& functionName)
+{
+    if (ReferenceIndex* index = ReferenceIndex::Of(doc))
+        return index->FindBitmapList(functionName);
+    for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
+        ++g_candidatesSeen;
+        auto* list = static_cast<BitmapListResourceItem*>(child);
+        if (list->GetFunctionName() == functionName)
+            return list;
+    }
+    return nullptr;
+}
+
+ReferenceIndex*& InnermostIndex()
+{
+    static ReferenceIndex* innermost = nullptr;
+    return innermost;
+}
+
+}  // namespace
+
+// ---- Reference index -----------------------------------------------------------------
+
+ReferenceIndex::ReferenceIndex(const ResourceDocument& doc) : m_doc(doc), m_outer(InnermostIndex())
+{
+    InnermostIndex() = this;
+}
+
+ReferenceIndex::~ReferenceIndex()
+{
+    InnermostIndex() = m_outer;
+}
+
+ReferenceIndex* ReferenceIndex::Of(const ResourceDocument& doc)
+{
+    for (ReferenceIndex* index = InnermostIndex(); index; index = index->m_outer)
+        if (&index->m_doc == &doc)
+            return index;
+    return nullptr;
+}
+
+void ReferenceIndex::Build()
+{
+    m_built = true;
+    g_candidatesSeen += m_doc.dialogs->GetChildCount() + m_doc.bitmapLists->GetChildCount();
+    for (ResourceItem* child : m_doc.dialogs->GetChildren())
+        m_dialogObjects.insert(child);
+    for (ResourceItem* child : m_doc.dialogs->GetChildren())
+        if (child->GetKind() == desDialog) {
+            auto* dialog = static_cast<DialogResourceItem*>(child);
+            m_dialogs.emplace(dialog->GetFunctionName(), dialog);
+        }
+    for (ResourceItem* child : m_doc.bitmapLists->GetChildren()) {
+        auto* list = static_cast<BitmapListResourceItem*>(child);
+        m_lists.emplace(list->GetFunctionName(), list);
+    }
+}
+
+DialogResourceItem* ReferenceIndex::FindDialog(const wxString& functionName)
+{
+    if (!m_built)
+        Build();
+    auto it = m_dialogs.find(functionName);
+    return it == m_dialogs.end() ? nullptr : it->second;
+}
+
+bool ReferenceIndex::HoldsDialog(const DialogResourceItem* dialog)
+{
+    if (!m_built)
+        Build();
+    return m_dialogObjects.count(dialog) > 0;
+}
+
+BitmapListResourceItem* ReferenceIndex::FindBitmapList(const wxString& functionName)
+{
+    if (!m_built)
+        Build();
+    auto it = m_lists.find(functionName);
+    return it == m_lists.end() ? nullptr : it->second;
 }
 
 // ---- Dialog references ---------------------------------------------------------------
@@ -72,7 +171,16 @@ DialogResourceItem* DialogReference::Get(const ResourceItem* owner) const
         return m_dialog;
     if (m_dialog) {
         const auto& dialogs = doc->dialogs->GetChildren();
-        if (std::find(dialogs.begin(), dialogs.end(), m_dialog) != dialogs.end()) {
+        ReferenceIndex* index = ReferenceIndex::Of(*doc);
+        bool held = false;
+        if (index) {
+            held = index->HoldsDialog(m_dialog);
+        } else {
+            auto it = std::find(dialogs.begin(), dialogs.end(), m_dialog);
+            g_candidatesSeen += static_cast<size_t>(it - dialogs.begin());
+            held = it != dialogs.end();
+        }
+        if (held) {
             m_lastName = m_dialog->GetFunctionName();
             return m_dialog;
         }
@@ -136,16 +244,11 @@ void BitmapReference::Resolve(const ResourceDocument& doc)
         listName = m_lastList;
         index = m_lastIndex;
     }
-    for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
-        auto* list = static_cast<BitmapListResourceItem*>(child);
-        if (list->GetFunctionName() != listName)
-            continue;
-        // The first list of that name decides, whether or not it holds the
-        // position.
+    // The first list of that name decides, whether or not it holds the
+    // position.
+    if (BitmapListResourceItem* list = FindBitmapList(doc, listName))
         if (BitmapItem* bitmap = list->GetBitmap(index))
             Set(bitmap);
-        return;
-    }
 }
 
 BitmapItem* BitmapReference::Get() const

@@ -8,12 +8,16 @@
 // object is still in the document before it hands it out.
 #pragma once
 
+#include <wx/hashmap.h>
 #include <wx/string.h>
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class BitmapItem;
+class BitmapListResourceItem;
 class DialogResourceItem;
 class RecordReader;
 class RecordWriter;
@@ -27,6 +31,46 @@ ResourceDocument* DocumentOf(const ResourceItem* item);
 DialogResourceItem* ContainingDialog(const ResourceItem* item);
 // The first dialog of the document with exactly this function name, or null.
 DialogResourceItem* FindDialog(const ResourceDocument& doc, const wxString& functionName);
+
+// How many dialogs and bitmap lists the lookups by name have looked at so
+// far, in the whole process: a scan counts each one it passes, an index each
+// one it takes in. Lets a test see that resolving stays linear.
+size_t ReferenceCandidatesSeen();
+
+// While one of these lives, references into its document are resolved
+// through an index by name, built on first use, instead of a scan of every
+// dialog or bitmap list per reference: loading a document or bringing back
+// a bitmap list resolves every reference at once, and saving checks every
+// dialog reference. The document's dialogs
+// and lists must not change while it lives. The first dialog or list of a
+// name decides, as with a scan.
+class ReferenceIndex
+{
+public:
+    explicit ReferenceIndex(const ResourceDocument& doc);
+    ~ReferenceIndex();
+    ReferenceIndex(const ReferenceIndex&) = delete;
+    ReferenceIndex& operator=(const ReferenceIndex&) = delete;
+
+    // The index that lives for doc, or null.
+    static ReferenceIndex* Of(const ResourceDocument& doc);
+
+    DialogResourceItem* FindDialog(const wxString& functionName);
+    BitmapListResourceItem* FindBitmapList(const wxString& functionName);
+    // Whether the document's Dialogs group holds this object (which may be
+    // gone; it is only compared).
+    bool HoldsDialog(const DialogResourceItem* dialog);
+
+private:
+    void Build();
+
+    const ResourceDocument& m_doc;
+    ReferenceIndex* m_outer;
+    bool m_built = false;
+    std::unordered_map<wxString, DialogResourceItem*, wxStringHash, wxStringEqual> m_dialogs;
+    std::unordered_map<wxString, BitmapListResourceItem*, wxStringHash, wxStringEqual> m_lists;
+    std::unordered_set<const ResourceItem*> m_dialogObjects;
+};
 
 // A reference to a dialog resource, kept by its function name in records.
 class DialogReference

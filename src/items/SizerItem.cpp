@@ -33,6 +33,8 @@ public:
 
 // A sane font size for the live static box label.
 const int kMaxLiveFontSize = 500;
+// Empty rows or columns a live grid keeps beyond those its children fill.
+const int kLiveGridSpare = 64;
 
 // The kind of toolkit sizer a sizer item makes, for the flags it accepts.
 LiveSizerKind LiveKindOf(int subKind)
@@ -159,8 +161,8 @@ wxSizer* SizerItem::MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attac
     *box = nullptr;
     // Negative counts are rejected by the toolkit; a grid with neither rows
     // nor columns fixed gets one row, as the toolkit itself would make it.
-    int liveColumns = fixedColumns ? std::max(0, columns) : 0;
-    int liveRows = fixedColumns ? 0 : std::max(0, rows);
+    int liveColumns = fixedColumns ? LiveGridCount(columns) : 0;
+    int liveRows = fixedColumns ? 0 : LiveGridCount(rows);
     if (liveColumns == 0 && liveRows == 0)
         liveRows = 1;
 
@@ -194,6 +196,16 @@ wxSizer* SizerItem::MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attac
         // Not a sizer kind: an empty vertical box keeps the preview whole.
         return new LiveSizer<wxBoxSizer>(wxVERTICAL);
     }
+}
+
+int SizerItem::LiveGridCount(int stored) const
+{
+    // A grid never needs more rows or columns than it has children; a few
+    // more keep the shape of a grid that is still being filled. A far larger
+    // stored count would make the toolkit allocate per row or column and
+    // overflow its arithmetic.
+    const size_t children = std::min(GetChildCount(), size_t(1) << 20);
+    return std::clamp(stored, 0, static_cast<int>(children) + kLiveGridSpare);
 }
 
 void SizerItem::MakeGrowablesLive(wxSizer* sizer) const
@@ -283,6 +295,13 @@ void SizerItem::InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int ind
     // sizer's order equal to the child order.
     int at = IndexOf(child);
     AddLiveEntry(live, child, at, previewWindow, tree, true, false);
+    // The clamped count grows with the children, up to the stored one.
+    if (auto* grid = dynamic_cast<wxGridSizer*>(live)) {
+        if (grid->GetCols() > 0)
+            grid->SetCols(std::max(grid->GetCols(), LiveGridCount(columns)));
+        else if (grid->GetRows() > 0 && !fixedColumns)
+            grid->SetRows(std::max(grid->GetRows(), LiveGridCount(rows)));
+    }
     MakeGrowablesLive(live);
 }
 

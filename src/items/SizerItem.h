@@ -119,6 +119,8 @@ private:
     // The empty live sizer of this kind (with its static box on parent).
     wxSizer* MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, wxStaticBox** box);
     void MakeGrowablesLive(wxSizer* sizer) const;
+    // A stored row or column count as far as the live grid takes it.
+    int LiveGridCount(int stored) const;
     // The sizer's creation, then each child's creation and add line, in one
     // of the four code languages (SizerWriters.cpp).
     bool WriteCode(CodeContext& ctx);

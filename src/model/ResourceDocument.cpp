@@ -1,6 +1,8 @@
 #include "model/ResourceDocument.h"
 
 #include "items/BitmapListsFolderItem.h"
+#include "items/ItemReferences.h"
+#include "model/AtomicFile.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 
@@ -8,12 +10,12 @@
 #include <wx/intl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,11 @@ void ResourceDocument::CreateEmptyGroups()
 std::unique_ptr<ResourceDocument> ResourceDocument::Load(const wxString& path, wxString* error)
 {
     wxString why;
+    if (wxFileName::DirExists(path)) {
+        if (error)
+            *error = wxString::Format(_("\"%s\" is a directory, not a resource file."), path);
+        return nullptr;
+    }
     if (!wxFileName::FileExists(path)) {
         if (error)
             *error = wxString::Format(_("The file \"%s\" does not exist."), path);
@@ -193,13 +200,17 @@ bool ResourceDocument::ReadBody(RecordReader& in)
     if (!in.Ok())
         return false;
 
-    dialogs->ResolveReferences(*this);
-    bitmapLists->ResolveReferences(*this);
-    stringLists->ResolveReferences(*this);
-    if (in.IsLaterThan(2, 6))
-        toolBars->ResolveReferences(*this);
-    if (in.IsLaterThan(2, 8))
-        menuBars->ResolveReferences(*this);
+    {
+        // Every reference at once: through an index, so loading stays linear.
+        ReferenceIndex index(*this);
+        dialogs->ResolveReferences(*this);
+        bitmapLists->ResolveReferences(*this);
+        stringLists->ResolveReferences(*this);
+        if (in.IsLaterThan(2, 6))
+            toolBars->ResolveReferences(*this);
+        if (in.IsLaterThan(2, 8))
+            menuBars->ResolveReferences(*this);
+    }
 
     versionMajor = kFormatMajor;
     versionMinor = kFormatMinor;
@@ -208,6 +219,9 @@ bool ResourceDocument::ReadBody(RecordReader& in)
 
 std::string ResourceDocument::SaveToBytes() const
 {
+    // Each page and pane checks that its dialog is still in the document:
+    // through an index, so saving stays linear.
+    ReferenceIndex index(*this);
     RecordWriter out;
     out.WriteRaw(kMagic, 3);
     out.WriteInt32(versionMajor);
@@ -238,7 +252,34 @@ std::string ResourceDocument::SaveToBytes() const
 
 bool ResourceDocument::Save(wxString* error)
 {
-    return WriteFileAtomically(path, SaveToBytes(), error);
+    // What the reader would refuse as damaged is not written at all.
+    if (RecordDepth() > RecordReader::kMaxDepth) {
+        if (error)
+            *error = wxString::Format(_("\"%s\" was not saved: its items are nested more than %d levels deep, "
+                                        "and a resource file that deep could not be opened again."),
+                                      path, RecordReader::kMaxDepth);
+        return false;
+    }
+    return WriteFileSafely(path, SaveToBytes(), error);
+}
+
+int ResourceDocument::RecordDepth() const
+{
+    const ResourceItem* groups[] = {dialogs.get(),       bitmapLists.get(), stringLists.get(),
+                                    cppSources.get(),    pythonSources.get(), perlSources.get(),
+                                    csSources.get(),     menuBars.get(),    toolBars.get()};
+    int deepest = 0;
+    std::vector<std::pair<const ResourceItem*, int>> todo;
+    for (const ResourceItem* group : groups)
+        todo.emplace_back(group, 1);
+    while (!todo.empty()) {
+        auto [item, depth] = todo.back();
+        todo.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const ResourceItem* child : item->GetChildren())
+            todo.emplace_back(child, depth + 1);
+    }
+    return deepest;
 }
 
 bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxString* error)
@@ -258,67 +299,6 @@ wxString ResourceDocument::GetBaseName() const
 wxString ResourceDocument::GetDirectory() const
 {
     return wxFileName(path).GetPath();
-}
-
-bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString* error)
-{
-    auto fail = [&](const wxString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    wxFileName target(path);
-    target.MakeAbsolute();
-    const wxString full = target.GetFullPath();
-    const wxCharBuffer fullName = full.fn_str();
-
-    struct stat st;
-    mode_t mode = 0666;
-    bool exists = stat(fullName, &st) == 0;
-    if (exists) {
-        if (!S_ISREG(st.st_mode))
-            return fail(wxString::Format(_("\"%s\" is not a regular file."), full));
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    wxString tempName = full + ".XXXXXX";
-    std::string temp(tempName.fn_str());
-    int fd = mkstemp(&temp[0]);
-    if (fd < 0)
-        return fail(wxString::Format(_("Cannot create a file in \"%s\": %s"), target.GetPath(), ErrnoText(errno)));
-
-    auto abandon = [&](const wxString& why) {
-        close(fd);
-        unlink(temp.c_str());
-        return fail(why);
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return abandon(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(errno)));
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (fchmod(fd, mode) != 0 || fsync(fd) != 0)
-        return abandon(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(errno)));
-    if (close(fd) != 0) {
-        int err = errno;
-        unlink(temp.c_str());
-        return fail(wxString::Format(_("Cannot write \"%s\": %s"), full, ErrnoText(err)));
-    }
-    if (rename(temp.c_str(), fullName) != 0) {
-        int err = errno;
-        unlink(temp.c_str());
-        return fail(wxString::Format(_("Cannot replace \"%s\": %s"), full, ErrnoText(err)));
-    }
-    return true;
 }
 
 ResourceItem& ResourceDocument::Dialogs() const { return *dialogs; }

@@ -52,14 +52,18 @@ public:
     static std::unique_ptr<ResourceDocument> LoadFromBytes(const std::string& bytes,
                                                            const wxString& path, wxString* error);
 
-    // Writes the file through a temporary file beside it, then renames it
-    // over the target. On failure the old file is intact and the message
-    // says why.
+    // Writes the file safely (see WriteFileSafely): a target the user can't
+    // write is refused, links are kept, and a document nested deeper than a
+    // resource file can be read back is not written. On failure the old file
+    // is intact and the message says why.
     bool Save(wxString* error = nullptr);
     // Sets the path (and the tree's root label) first, then saves.
     bool SaveAs(const wxString& path, wxTreeCtrl* tree, wxString* error = nullptr);
     // The whole file as bytes.
     std::string SaveToBytes() const;
+    // How deep the records of the items nest in the file: a group alone is
+    // 1. Save refuses a document deeper than the reader takes.
+    int RecordDepth() const;
     // True when the last save or SaveToBytes had to store a character as "?".
     bool HadReplacements() const { return m_hadReplacements; }
 
@@ -151,8 +155,3 @@ private:
 
     mutable bool m_hadReplacements = false;
 };
-
-// Writes bytes to a file safely: a temporary file beside the target, every
-// write and the close checked, then renamed over the target. On failure the
-// target is untouched and the message says why.
-bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxString* error);

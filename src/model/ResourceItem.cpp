@@ -191,7 +191,9 @@ void ResourceItem::InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int 
 {
     InsertChild(child, index);
     if (tree && m_treeNode.IsOk()) {
-        child->AddToTree(tree, m_treeNode, index);
+        // The node goes where the child went, also for an index that names
+        // no child.
+        child->AddToTree(tree, m_treeNode, IndexOf(child));
         tree->Expand(m_treeNode);
     }
 }

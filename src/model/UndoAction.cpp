@@ -4,6 +4,7 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/ItemReferences.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/ToolBarItem.h"
@@ -317,6 +318,7 @@ bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTr
     // A bitmap or list that comes back is found again by the elements, menu
     // entries and tools that showed it before it was removed.
     if (item->GetKind() == desBitmap || item->GetKind() == desBitmapList) {
+        ReferenceIndex index(doc);
         doc.dialogs->ResolveReferences(doc);
         doc.toolBars->ResolveReferences(doc);
         doc.menuBars->ResolveReferences(doc);

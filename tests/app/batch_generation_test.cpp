@@ -3,12 +3,24 @@
 #include "app/BatchGeneration.h"
 #include "app/CommandLine.h"
 
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,4 +102,100 @@ TEST(BatchGeneration, FailuresAreOneLineEachAndWriteNothing)
     }
     wxArrayString files = FilesBeside(dir + "/x");
     EXPECT_EQ(files.size(), 2u);
+}
+
+TEST(BatchGeneration, FileNamesAsTheFileSystemAndTheShellGiveThem)
+{
+    UseFileSystemNames();
+    const wxString dir = TempDir();
+    ResourceDocument doc;
+    wxString error;
+    ASSERT_TRUE(doc.SaveAs(dir + "/doc.pnx", nullptr, &error)) << error;
+    const std::string dirBytes(dir.fn_str());
+    // Bytes that are not UTF-8 (ISO-8859-1 "cafe" with an accent).
+    const std::string latin1 = dirBytes + "/caf\xe9.pnx";
+    ASSERT_EQ(rename((dirBytes + "/doc.pnx").c_str(), latin1.c_str()), 0);
+    ASSERT_TRUE(wxFileName::Mkdir(dir + "/folder.pnx"));
+    wxSetEnv("PANELSMITH_BATCH_DIR", dir);
+
+    struct Case
+    {
+        std::string arg;
+        int status;
+        const char* messagePart;  // "" for none
+        std::string written;      // a file that must exist afterwards, as bytes
+    };
+    const Case cases[] = {
+        {latin1, kBatchOk, "", dirBytes + "/caf\xe9_pnx.xrc"},
+        {"$PANELSMITH_BATCH_DIR/caf\xe9.pnx", kBatchOk, "", dirBytes + "/caf\xe9_pnx.xrc"},
+        {"${PANELSMITH_BATCH_DIR}/caf\xe9.pnx", kBatchOk, "", dirBytes + "/caf\xe9_pnx.xrc"},
+        {dirBytes + "/folder.pnx", kBatchFailed, "is a directory, not a resource file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        if (!c.written.empty())
+            unlink(c.written.c_str());
+        std::string program = "panelsmith", arg = c.arg, sw = "-x";
+        char* argv[] = {&program[0], &arg[0], &sw[0], nullptr};
+        CommandLineOptions options;
+        ASSERT_TRUE(ParseCommandLine(3, argv, &options, &error)) << error;
+        wxArrayString messages;
+        EXPECT_EQ(RunBatchGeneration(options, &messages), c.status);
+        if (*c.messagePart) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].Contains(c.messagePart)) << messages[0];
+            EXPECT_TRUE(messages[0].Contains("folder.pnx")) << messages[0];
+        } else {
+            // The name's byte that is not UTF-8 is no character the output
+            // can hold: at most the warning about "?" comes.
+            for (const wxString& message : messages)
+                EXPECT_TRUE(message.StartsWith("Warning")) << message;
+        }
+        if (!c.written.empty()) {
+            EXPECT_EQ(access(c.written.c_str(), F_OK), 0);
+        }
+    }
+    wxUnsetEnv("PANELSMITH_BATCH_DIR");
+}
+
+TEST(BatchGeneration, AFailedBitmapDirectorySaysWhyInEveryOutputKind)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<wxString(const wxString& dir)> setUp;  // gives the document's path
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a file where a directory should be",
+         [](const wxString& dir) {
+             WriteFileBytes(dir + "/file", "x");
+             return dir + "/file/doc.pnx";
+         },
+         "Could not make the bitmap directory"},
+        {"a read-only directory, even for root",
+         [](const wxString& dir) {
+             wxFileName::Mkdir(dir + "/doc_pnx", 0555);
+             return dir + "/doc.pnx";
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString dir = TempDir();
+        ResourceDocument doc;
+        doc.path = c.setUp(dir);
+        doc.unnamed = false;
+        BitmapListResourceItem* list = doc.AddBitmapList("Icons", nullptr);
+        auto* bitmap = new BitmapItem("dot", list);
+        bitmap->SetImage(wxImage(1, 1));
+        list->InsertChild(bitmap, -1);
+        for (OutputKind kind : {OutputKind::Python, OutputKind::Perl, OutputKind::CSharp, OutputKind::Xrc}) {
+            GeneratedOutput output = GenerateOutput(doc, kind);
+            EXPECT_TRUE(output.problem.Contains(c.reason)) << OutputExtension(kind) << ": " << output.problem;
+            // The reason follows the directory's name.
+            EXPECT_TRUE(output.problem.Contains("doc_pnx\": ")) << output.problem;
+        }
+        chmod((dir + "/doc_pnx").fn_str(), 0755);
+    }
 }

@@ -1,6 +1,7 @@
 // What start-up reads from the configuration and the exit routine writes:
 // the corrected window geometry, keeping it on a display, the histories,
 // and the sash position that follows from the screen width.
+#include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "app/ProgramFiles.h"
@@ -186,6 +187,9 @@ TEST(StartupFile, CommandLineNamesTheFileForTheWindow)
         {{"panelsmith", "a.pnx", "b.pnx", "-c"}, "a.pnx"},
         {{"panelsmith", "-z", "dialogs.pnx"}, "-z"},
         {{"panelsmith", "notes.txt"}, "notes.txt"},
+        // Names that are not ASCII, or not even UTF-8, name the same bytes.
+        {{"panelsmith", "caf\xc3\xa9.pnx"}, "caf\xc3\xa9.pnx"},
+        {{"panelsmith", "caf\xe9.pnx", "-q"}, "caf\xe9.pnx"},
     };
     for (const Case& c : cases)
     {
@@ -193,6 +197,8 @@ TEST(StartupFile, CommandLineNamesTheFileForTheWindow)
         for (const char* arg : c.args)
             argv.push_back(const_cast<char*>(arg));
         argv.push_back(nullptr);
-        EXPECT_EQ(StartupFileArgument(int(c.args.size()), argv.data()), c.file) << c.args.back();
+        const std::vector<wxString> texts = ArgumentTexts(int(c.args.size()), argv.data());
+        const wxString file = StartupFileArgument(wxArrayString(texts.size(), texts.data()));
+        EXPECT_EQ(std::string(file.mb_str(FileSystemNames())), c.file) << c.args.back();
     }
 }

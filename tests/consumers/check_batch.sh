@@ -167,6 +167,46 @@ else
 fi
 chmod 755 "$dir"
 
+# A directory named like a resource file is called what it is.
+dir=$(project folder)
+mkdir "$dir/folder.pnx"
+run "$dir/folder.pnx" -c
+expect_failure "directory as input" "$dir" "demo.pnx folder.pnx "
+grep -q "folder.pnx\" is a directory" "$work/stderr" || fail "directory as input: message $(cat "$work/stderr")"
+
+# A read-only output is refused and left as it was, even for root.
+dir=$(project readonlyfile)
+echo "kept" >"$dir/demo_pnx.py"
+chmod 444 "$dir/demo_pnx.py"
+run "$dir/demo.pnx" -p
+[ "$rc" -ne 0 ] || fail "read-only output: exit status 0"
+[ "$(cat "$dir/demo_pnx.py")" = "kept" ] || fail "read-only output: the file was replaced"
+grep -q "Permission denied" "$work/stderr" || fail "read-only output: message $(cat "$work/stderr")"
+
+# A symbolic link to the output: the file it points at is written, the link stays.
+dir=$(project linked)
+mkdir "$dir/real"
+echo "old" >"$dir/real/module.py"
+ln -s real/module.py "$dir/demo_pnx.py"
+run "$dir/demo.pnx" -p
+[ "$rc" -eq 0 ] || fail "linked output: status $rc: $(cat "$work/stderr")"
+[ -L "$dir/demo_pnx.py" ] || fail "linked output: the link was replaced"
+grep -q "^import wx" "$dir/real/module.py" || fail "linked output: the real file was not written"
+
+# A file name that is not UTF-8 names the file by its bytes, and environment
+# variables in the name are expanded as at an interactive start.
+dir=$(project latin1 $'caf\xe9.pnx')
+export PANELSMITH_CHECK_DIR=$dir
+for name in "$dir/"$'caf\xe9.pnx' '$PANELSMITH_CHECK_DIR/'$'caf\xe9.pnx' '${PANELSMITH_CHECK_DIR}/'$'caf\xe9.pnx'; do
+    rm -rf "$dir/"$'caf\xe9_pnx'*
+    run "$name" -x
+    [ "$rc" -eq 0 ] || fail "file name $name: status $rc: $(cat "$work/stderr")"
+    [ -f "$dir/"$'caf\xe9_pnx.xrc' ] || fail "file name $name: files $(listing "$dir")"
+    # The byte that is no character can only be written as "?": at most that warning.
+    grep -v "Warning" "$work/stderr" && fail "file name $name: errors on standard error"
+done
+unset PANELSMITH_CHECK_DIR
+
 # Two input files with an output switch: a usage error, not a window.
 dir=$(project twofiles)
 cp "$dir/demo.pnx" "$dir/other.pnx"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Generated XRC loads with wxXmlResource, and every dialog, menubar and
-# toolbar in it builds on a real window without a wx assert.
+# toolbar in it builds on a real window without a wx assert and without a
+# logged error or warning.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -10,6 +11,29 @@ compile_program "$work/xrc_loader" "$src/tests/consumers/xrc_loader.cpp" || {
     fail "cannot build the XRC loader"
     finish "XRC"
 }
+# The loader itself: a style name the 3.2 loader doesn't know makes it log
+# an error (a box in the user's program), which must fail the check.
+cat >"$work/logs_error.xrc" <<'XRC'
+<?xml version="1.0" encoding="ISO-8859-15"?>
+<resource version="2.3.0.1">
+  <object class="wxDialog" name="Logged">
+    <object class="wxBoxSizer">
+      <orient>wxVERTICAL</orient>
+      <object class="sizeritem">
+        <object class="wxListBox" name="List">
+          <style>wxLB_OWNERDRAW</style>
+        </object>
+      </object>
+    </object>
+  </object>
+</resource>
+XRC
+if (cd "$work" && on_display "$work/xrc_loader" "$work/logs_error.xrc" >"$work/run.log" 2>&1); then
+    fail "the loader passes a file that logs an error: $(cat "$work/run.log")"
+fi
+grep -q 'logged error: .*wxLB_OWNERDRAW' "$work/run.log" ||
+    fail "the loader does not show the logged error: $(cat "$work/run.log")"
+
 prepare_documents || finish "XRC"
 while read -r group; do
     for doc in "$group"/*.pnx; do

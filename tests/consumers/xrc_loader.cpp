@@ -1,6 +1,7 @@
 // Loads a generated XRC file with the toolkit's resource loader and builds
-// every top-level object in it on real windows. Any wx assert, a file the
-// XML parser rejects or an object that does not load fails the run.
+// every top-level object in it on real windows. Any wx assert, any logged
+// error or warning, a file the XML parser rejects or an object that does not
+// load fails the run.
 // Usage: xrc_loader FILE.xrc
 #include <wx/wx.h>
 #include <wx/xml/xml.h>
@@ -26,6 +27,24 @@ void Fail(const wxString& what)
     fprintf(stderr, "%s\n", static_cast<const char*>(what.utf8_str()));
     ++g_failures;
 }
+
+// Every logged error or warning (the loader reports what it cannot build
+// that way, and would show it in a box in the user's program) is printed
+// and fails the run.
+class FailingLog : public wxLog
+{
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning) {
+            fprintf(stderr, "logged %s: %s\n", level == wxLOG_Warning ? "warning" : "error",
+                    static_cast<const char*>(msg.utf8_str()));
+            ++g_failures;
+        } else {
+            fprintf(stderr, "%s\n", static_cast<const char*>(msg.utf8_str()));
+        }
+    }
+};
 
 void Settle()
 {
@@ -100,8 +119,9 @@ public:
     bool OnInit() override
     {
         wxSetAssertHandler(FailOnAssert);
-        // Log messages go to standard error, never into a modal box.
-        delete wxLog::SetActiveTarget(new wxLogStderr);
+        // Log messages go to standard error, never into a modal box; an
+        // error or a warning fails the run.
+        delete wxLog::SetActiveTarget(new FailingLog);
         wxInitAllImageHandlers();
         if (argc != 2) {
             Fail("usage: xrc_loader FILE.xrc");

@@ -21,6 +21,7 @@
 #include <wx/statbox.h>
 #include <wx/treectrl.h>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -215,4 +216,54 @@ TEST_F(SizerControls, PastedButtonBecomesTheOnlyChildOfANewVerticalBox)
     dialog->CreatePreview(panel, tree, true, false);
     ExpectLiveMatchesChildren(root);
     EXPECT_NE(dynamic_cast<wxButton*>(copy->GetPreview()), nullptr);
+}
+
+TEST_F(SizerControls, HugeStoredGridCountsAreClampedToTheChildrenInTheLiveCopy)
+{
+    // A stored count of 2^30 columns made the preview allocate gigabytes, and
+    // INT_MAX overflowed in the growables and made the grid sizer assert.
+    struct GridCase
+    {
+        int subKind;
+        bool fixedColumns;
+        int count;
+        int liveCount;  // with the four children at the end
+    };
+    const GridCase cases[] = {
+        {desGridSizer, true, 1 << 30, 4 + 64},      {desGridSizer, false, 1 << 30, 4 + 64},
+        {desFlexGridSizer, true, 1 << 30, 4 + 64},  {desFlexGridSizer, false, 1 << 30, 4 + 64},
+        {desGridSizer, true, INT_MAX, 4 + 64},      {desGridSizer, false, INT_MAX, 4 + 64},
+        {desFlexGridSizer, true, INT_MAX, 4 + 64},  {desFlexGridSizer, false, INT_MAX, 4 + 64},
+        {desFlexGridSizer, true, 2, 2},             {desFlexGridSizer, false, 3, 3},
+    };
+    ResourceDocument doc;
+    doc.FillTree(tree);
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.subKind << (c.fixedColumns ? " columns " : " rows ") << c.count);
+        DialogResourceItem* dialog = doc.AddDialog("Grid", tree);
+        SizerItem* root = dialog->GetRootSizer();
+        SizerItem* grid = AddSizer(root, c.subKind);
+        grid->fixedColumns = c.fixedColumns;
+        grid->columns = c.count;
+        grid->rows = c.count;
+        grid->growableColumns = {0, 2, INT_MAX - 1, INT_MAX};
+        grid->growableRows = {0, 1, INT_MAX};
+        for (const char* label : {"A", "B", "C"})
+            grid->InsertChild(NewButton(grid, label), -1);
+        dialog->RefreshInTree(tree, false);
+        dialog->CreatePreview(panel, tree, true, false);
+        frame->Show();
+        frame->Layout();
+        grid->InsertChildInTree(NewButton(grid, "D"), tree, 1, panel);
+        frame->Layout();
+        PumpEvents();
+        ExpectLiveMatchesChildren(grid);
+        auto* live = dynamic_cast<wxGridSizer*>(grid->GetPreview());
+        ASSERT_NE(live, nullptr);
+        EXPECT_EQ(c.fixedColumns ? live->GetCols() : live->GetRows(), c.liveCount);
+        EXPECT_LT(panel->GetBestSize().x, 100000);
+        panel->SetSizer(nullptr, true);
+        panel->DestroyChildren();
+        PumpEvents();
+    }
 }

@@ -1,3 +1,5 @@
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -86,4 +88,33 @@ TEST_F(DocumentTree, LoadedGroupsOpenAsSavedAndSaveAsRenamesTheRoot)
     EXPECT_TRUE(back->SaveAs(path, tree, &error)) << error;
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "renamed.pnx");
     EXPECT_FALSE(back->unnamed);
+}
+
+TEST_F(DocumentTree, InsertedChildTakesTheSamePlaceInDocumentAndTree)
+{
+    ResourceDocument doc;
+    doc.FillTree(tree);
+    SizerItem* root = doc.AddDialog("Dialog", tree)->GetRootSizer();
+    ASSERT_TRUE(root->GetTreeItemId().IsOk());
+    // -1 and the child count append; an index that names no child (past the
+    // end, or negative) puts the child first in both.
+    const int indices[] = {-1, 0, 2, 3, 99, -5, 1};
+    int number = 0;
+    for (int index : indices) {
+        auto* child = new SizerItem(desHBoxSizer, root, 0, 0, 0);
+        child->SetName(wxString::Format("sizer %d", number++));
+        root->InsertChildInTree(child, tree, index, nullptr);
+        std::vector<wxString> inTree;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId n = tree->GetFirstChild(root->GetTreeItemId(), cookie); n.IsOk();
+             n = tree->GetNextChild(root->GetTreeItemId(), cookie)) {
+            inTree.push_back(tree->GetItemText(n));
+            EXPECT_EQ(ItemOfNode(tree, n), root->GetChild(static_cast<int>(inTree.size()) - 1));
+        }
+        std::vector<wxString> inDocument;
+        for (const ResourceItem* c : root->GetChildren())
+            inDocument.push_back(c->GetName());
+        EXPECT_EQ(inTree, inDocument) << "index " << index;
+    }
+    EXPECT_EQ(root->GetChild(0)->GetName(), "sizer 5");
 }

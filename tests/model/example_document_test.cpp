@@ -26,6 +26,7 @@
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "items/TreeListItems.h"
+#include "model/AtomicFile.h"
 #include "model/FlagTable.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
@@ -320,7 +321,7 @@ TEST(ExampleDocument, IsWhatTheModelBuilds)
     const std::string bytes = BuildExampleDocument()->SaveToBytes();
     if (getenv("PANELSMITH_WRITE_EXAMPLE")) {
         wxString error;
-        ASSERT_TRUE(WriteFileAtomically(ExamplePath(), bytes, &error)) << error;
+        ASSERT_TRUE(WriteFileSafely(ExamplePath(), bytes, &error)) << error;
     }
     EXPECT_TRUE(ReadFileBytes(ExamplePath()) == bytes)
         << "examples/demo.pnx is out of date: regenerate it with PANELSMITH_WRITE_EXAMPLE=1";

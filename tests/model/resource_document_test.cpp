@@ -1,8 +1,11 @@
 #include "model/RecordFixtures.h"
 
 #include "items/BitmapListsFolderItem.h"
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
+#include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 
@@ -291,4 +294,34 @@ TEST(ResourceFile, TextOutsideTheEncodingIsStoredAsQuestionMarks)
     auto back = ResourceDocument::LoadFromBytes(bytes, "q.pnx", &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->cppCustomSource, "// ?");
+}
+
+TEST(ResourceFile, SaveRefusesANestingThatLoadWouldRefuse)
+{
+    // The group, the dialog and its root sizer are three levels; each nested
+    // sizer adds one.
+    for (int depth : {RecordReader::kMaxDepth, RecordReader::kMaxDepth + 1}) {
+        SCOPED_TRACE(depth);
+        ResourceDocument doc;
+        doc.path = TempDir() + "/deep.pnx";
+        DialogResourceItem* dialog = doc.AddDialog("Deep", nullptr);
+        ResourceItem* inner = dialog->GetRootSizer();
+        for (int level = 3; level < depth; ++level) {
+            auto* nested = new SizerItem(desVBoxSizer, inner, 0, 0, 0);
+            inner->InsertChild(nested, -1);
+            inner = nested;
+        }
+        EXPECT_EQ(doc.RecordDepth(), depth);
+        wxString error;
+        const bool saved = doc.Save(&error);
+        EXPECT_EQ(saved, depth <= RecordReader::kMaxDepth) << error;
+        if (saved) {
+            EXPECT_TRUE(ResourceDocument::Load(doc.path, &error)) << error;
+        } else {
+            EXPECT_TRUE(error.Contains("nested more than 200 levels deep")) << error;
+            EXPECT_FALSE(wxFileName::FileExists(doc.path));
+            // Saving the bytes anyway gives a file the reader refuses.
+            EXPECT_FALSE(ResourceDocument::LoadFromBytes(doc.SaveToBytes(), doc.path, &error));
+        }
+    }
 }

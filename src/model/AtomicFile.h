@@ -1,0 +1,31 @@
+// Writing a whole file so that a failure never leaves a half-written one,
+// while respecting how the user set the file up.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+// Writes bytes to the file at path and returns true, or returns false with
+// the reason in error (when given).
+//
+// - A target the user can't write (no write permission, or a read-only file
+//   even for root) is refused and left unchanged.
+// - A symbolic link is followed: the file it points at is written and the
+//   link stays a link.
+// - Normally the bytes go to a temporary file beside the real file, every
+//   write, the flush to disk and the close are checked, and the temporary
+//   file is renamed over the target, keeping its mode (and its owner where
+//   that can be kept). On failure the old file is intact.
+// - A file with several hard links, a writable file in a directory where no
+//   temporary file can be made, or one whose owner a replacement could not
+//   keep, is written in place with checked writes, so no link is broken and
+//   nothing is refused that the user could do by hand. The file-size limit
+//   is checked and room for the bytes reserved (where the file system
+//   allows it) before any old byte is overwritten.
+bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* error);
+
+// Why no new file can be made in the directory, as WriteFileSafely judges it
+// (a directory without write bits counts as read-only, even for root), or
+// "" when one can.
+wxString NewFileProblem(const wxString& directory);
