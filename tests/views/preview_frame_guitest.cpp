@@ -41,6 +41,7 @@
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
@@ -508,4 +509,88 @@ TEST_F(PreviewFrameTest, ScreenshotShowsTheSelectionAndItsSizer)
     EXPECT_EQ(colourAt(selection.x, selection.y + selection.height / 2), *wxBLUE);
     EXPECT_EQ(colourAt(sizer.x, sizer.y + sizer.height / 2), *wxRED);
     EXPECT_EQ(colourAt(sizer.x + sizer.width / 2, sizer.y), *wxRED);
+}
+
+TEST_F(PreviewFrameTest, StaticBoxFrameAndInsideSelectItsSizerOrWhatIsThere)
+{
+    // root: horizontal static box "Group" with button 80 x 30 and a spacer
+    // 20 x 80 (so the box has room below the button); wide button below.
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    auto* box = new SizerItem(desHStaticBoxSizer, root, 0, SizerAll, 5);
+    box->label = "Group";
+    root->InsertChild(box, -1);
+    ButtonItem* button = AddButton(box, "ID_IN_BOX", 80, 30);
+    auto* spacer = new SpacerItem(desSpace, box, 0, SizerAll, 5);
+    spacer->SetSize(20, 80);
+    box->InsertChild(spacer, -1);
+    AddButton(root, "ID_BELOW", 300, 30);
+    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "BoxFunc", tree);
+    Select(dialog);
+    MyDialogPanel* panel = frame->m_previewPanel;
+    wxStaticBox* staticBox = box->GetPreviewStaticBox();
+    ASSERT_NE(staticBox, nullptr);
+    const wxRect boxRect = staticBox->GetRect();
+    const wxRect buttonRect = OuterRect(*box->GetPreview()->GetItem(size_t(0)));
+    const wxRect spacerRect = OuterRect(*box->GetPreview()->GetItem(1));
+
+    struct Case
+    {
+        const char* what;
+        wxPoint point;  // in the panel
+        ResourceItem* expected;
+    };
+    const Case cases[] = {
+        {"the box's label band", wxPoint(boxRect.x + boxRect.width - 8, boxRect.y + 3), box},
+        {"the box's left frame", wxPoint(boxRect.x + 2, boxRect.y + boxRect.height / 2), box},
+        {"empty space inside the box", wxPoint(buttonRect.x + 10, buttonRect.GetBottom() + 10), box},
+        {"the spacer inside the box", spacerRect.GetPosition() + wxPoint(10, 40), spacer},
+        {"the button inside the box", buttonRect.GetPosition() + wxPoint(20, 15), button},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Select(dialog);
+        ClickAt(panel->ClientToScreen(c.point));
+        EXPECT_EQ(SelectedItem(), c.expected);
+    }
+    // The marker of the selected button and its box shows through the box
+    // (its outer pixel: the box's own frame line may cover the inner one).
+    Select(button);
+    PumpEvents(200);
+    wxWindow* window = frame->m_previewWindow;
+    wxImage shot = GrabScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
+    ASSERT_TRUE(shot.IsOk());
+    if (wxGetenv("PANELSMITH_BOX_SHOT"))
+        shot.SaveFile(wxGetenv("PANELSMITH_BOX_SHOT"), wxBITMAP_TYPE_PNG);
+    const wxPoint origin = panel->ClientToScreen(wxPoint(0, 0)) - window->GetScreenPosition();
+    const wxRect selection = panel->GetSelectionRect();
+    const wxPoint at = origin + wxPoint(selection.x - 1, selection.y + selection.height / 2);
+    EXPECT_EQ(wxColour(shot.GetRed(at.x, at.y), shot.GetGreen(at.x, at.y), shot.GetBlue(at.x, at.y)), *wxBLUE);
+}
+
+TEST_F(PreviewFrameTest, PickModeReportsControlClicksToTheWizards)
+{
+    struct Picker : PreviewPickTarget
+    {
+        void OnControlPicked(ResourceItem* item) override { picked.push_back(item); }
+        std::vector<ResourceItem*> picked;
+    };
+    ClickDialog d(frame);
+    Select(d.dialog);
+    Picker handlers, getters;
+    PreviewPickMode = true;
+    ActiveHandlerDialog = &handlers;
+    ActiveGetterDialog = &getters;
+    wxWindow* live = d.button->GetPreview();
+    const wxPoint inside = live->GetScreenRect().GetPosition() + wxPoint(10, 10);
+    ClickAt(inside);
+    ClickAt(inside, true);
+    PreviewPickMode = false;
+    ActiveHandlerDialog = nullptr;
+    ActiveGetterDialog = nullptr;
+    // The press of the double click counts once more; the double click itself
+    // does nothing, and nothing is selected in the tree.
+    ASSERT_GE(handlers.picked.size(), 1u);
+    EXPECT_EQ(handlers.picked[0], d.button);
+    EXPECT_EQ(getters.picked, handlers.picked);
+    EXPECT_EQ(SelectedItem(), d.dialog);
 }
