@@ -496,8 +496,9 @@ TEST_F(PreviewFrameTest, ScreenshotShowsTheSelectionAndItsSizer)
     wxWindow* window = frame->m_previewWindow;
     wxImage shot = GrabScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
     ASSERT_TRUE(shot.IsOk());
+    // PANELSMITH_SHOT names a file for the whole screen, to look at.
     if (wxGetenv("PANELSMITH_SHOT"))
-        shot.SaveFile(wxGetenv("PANELSMITH_SHOT"), wxBITMAP_TYPE_PNG);
+        GrabScreen().SaveFile(wxGetenv("PANELSMITH_SHOT"), wxBITMAP_TYPE_PNG);
     const wxPoint origin = panel->ClientToScreen(wxPoint(0, 0)) - window->GetScreenPosition();
     auto colourAt = [&](int x, int y) {
         return wxColour(shot.GetRed(origin.x + x, origin.y + y), shot.GetGreen(origin.x + x, origin.y + y),
@@ -559,8 +560,6 @@ TEST_F(PreviewFrameTest, StaticBoxFrameAndInsideSelectItsSizerOrWhatIsThere)
     wxWindow* window = frame->m_previewWindow;
     wxImage shot = GrabScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
     ASSERT_TRUE(shot.IsOk());
-    if (wxGetenv("PANELSMITH_BOX_SHOT"))
-        shot.SaveFile(wxGetenv("PANELSMITH_BOX_SHOT"), wxBITMAP_TYPE_PNG);
     const wxPoint origin = panel->ClientToScreen(wxPoint(0, 0)) - window->GetScreenPosition();
     const wxRect selection = panel->GetSelectionRect();
     const wxPoint at = origin + wxPoint(selection.x - 1, selection.y + selection.height / 2);
