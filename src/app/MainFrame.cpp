@@ -143,5 +143,6 @@ void MainFrame::ReplaceDocument(std::unique_ptr<ResourceDocument> document)
     m_lastLayoutElement = nullptr;
     m_treeCtrl->DeleteAllItems();
     m_document = std::move(document);
+    m_editors->SetDocument(m_document.get());
     m_document->FillTree(m_treeCtrl);
 }

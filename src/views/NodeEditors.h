@@ -85,6 +85,10 @@ public:
     NodeEditorKind Show(const wxTreeItemId& node);
     // Destroys every pane.
     void CloseAll();
+    // The document that replaced the previous one; panes made from now on
+    // get it in their context.
+    void SetDocument(ResourceDocument* document) { m_context.document = document; }
+    const EditorContext& GetContext() const { return m_context; }
 
     NodeEditorKind Current() const { return m_current; }
     // The pane of a kind, null while it does not exist; for the dialog

@@ -188,6 +188,8 @@ TEST_F(PreviewFrameTest, ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothin
 {
     ASSERT_TRUE(frame->LoadResourceFile(SourceDir() + "/examples/demo.pnx"));
     PumpEvents(20);
+    // The panes' context follows the document that replaced the first.
+    EXPECT_EQ(frame->GetNodeEditors().GetContext().document, frame->GetDocument());
     std::set<int> kindsClicked;
     for (ResourceItem* dialog : frame->GetDocument()->dialogs->GetChildren()) {
         SCOPED_TRACE(dialog->GetName());
