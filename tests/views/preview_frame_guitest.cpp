@@ -17,6 +17,7 @@
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "model/UndoAction.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
@@ -594,4 +595,25 @@ TEST_F(PreviewFrameTest, PickModeReportsControlClicksToTheWizards)
     EXPECT_EQ(handlers.picked[0], d.button);
     EXPECT_EQ(getters.picked, handlers.picked);
     EXPECT_EQ(SelectedItem(), d.dialog);
+}
+
+TEST_F(PreviewFrameTest, UndoShowsTheSelectionsDialogAgain)
+{
+    ClickDialog d(frame);
+    Select(d.dialog);
+    ASSERT_TRUE(frame->PushUndo(UndoDialogContent, d.dialog, "Delete"));
+    d.root->DeleteChildFromTree(d.wide, tree);
+    frame->ShowNodeEditor();
+    frame->Undo();
+    PumpEvents(20);
+    // The step re-created the dialog's items; the preview shows the new ones.
+    ASSERT_NE(frame->m_previewPanel, nullptr);
+    ResourceItem* dialog = ItemOfNode(tree, frame->m_editedNode);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(frame->m_editedDialog, dialog);
+    std::vector<WindowItem*> controls;
+    CollectLiveControls(dialog, controls);
+    EXPECT_EQ(controls.size(), 2u);
+    for (WindowItem* control : controls)
+        EXPECT_EQ(control->GetPreview()->GetParent(), frame->m_previewPanel);
 }
