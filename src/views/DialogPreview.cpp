@@ -109,7 +109,7 @@ wxWindow* MyDialogPanel::WindowlessControlAt(const wxPoint& point) const
     for (wxWindow* child : GetChildren()) {
         // A static box surrounds other controls; its sizer's hit test
         // decides about clicks inside it.
-        if (wxDynamicCast(child, wxStaticBox) || !child->IsShown() || !PreviewEventHandler::Find(child))
+        if (dynamic_cast<wxStaticBox*>(child) || !child->IsShown() || !PreviewEventHandler::Find(child))
             continue;
         const wxRect rect = child->GetRect();
         if (point.x >= rect.x && point.y >= rect.y && point.x <= rect.x + rect.width &&

@@ -21,7 +21,7 @@ int s_liveFilters = 0;
 // the tree's selection, so any focused preview control will do for it.
 bool TakesFocusUnchanged(wxWindow* control)
 {
-    return control->AcceptsFocus() && !wxDynamicCast(control, wxListBox);
+    return control->AcceptsFocus() && !dynamic_cast<wxListBox*>(control);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ PreviewEventHandler* PreviewEventHandler::Attach(wxWindow* control, ResourceItem
     control->PushEventHandler(handler);
     // A static box takes no clicks of its own; the toolkit hands the ones on
     // its frame and label to its window, and the filter, as wx events.
-    if (!wxDynamicCast(control, wxStaticBox))
+    if (!dynamic_cast<wxStaticBox*>(control))
         CatchNativeClicks(control);
     return handler;
 }
@@ -164,7 +164,7 @@ bool PreviewEventHandler::HandleEvent(wxEvent& event)
 
 bool PreviewEventHandler::ForwardFromStaticBox(wxMouseEvent& event, bool* handled)
 {
-    auto* box = wxDynamicCast(m_control, wxStaticBox);
+    auto* box = dynamic_cast<wxStaticBox*>(m_control);
     wxWindow* parent = m_control->GetParent();
     if (!box || !parent)
         return false;

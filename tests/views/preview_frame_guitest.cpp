@@ -58,9 +58,9 @@ namespace {
 // What a user could change in a control by clicking it.
 wxString ControlState(wxWindow* w)
 {
-    if (auto* c = wxDynamicCast(w, wxComboBox))
+    if (auto* c = dynamic_cast<wxComboBox*>(w))
         return wxString::Format("%s/%d", c->GetValue(), c->GetSelection());
-    if (auto* c = wxDynamicCast(w, wxListBox)) {
+    if (auto* c = dynamic_cast<wxListBox*>(w)) {
         wxArrayInt selections;
         c->GetSelections(selections);
         wxString text;
@@ -68,31 +68,31 @@ wxString ControlState(wxWindow* w)
             text << s << ",";
         return text;
     }
-    if (auto* c = wxDynamicCast(w, wxControlWithItems))
+    if (auto* c = dynamic_cast<wxControlWithItems*>(w))
         return wxString::Format("%d", c->GetSelection());
-    if (auto* c = wxDynamicCast(w, wxTextCtrl))
+    if (auto* c = dynamic_cast<wxTextCtrl*>(w))
         return c->GetValue();
-    if (auto* c = wxDynamicCast(w, wxCheckBox))
+    if (auto* c = dynamic_cast<wxCheckBox*>(w))
         return c->GetValue() ? "1" : "0";
-    if (auto* c = wxDynamicCast(w, wxToggleButton))
+    if (auto* c = dynamic_cast<wxToggleButton*>(w))
         return c->GetValue() ? "1" : "0";
-    if (auto* c = wxDynamicCast(w, wxRadioButton))
+    if (auto* c = dynamic_cast<wxRadioButton*>(w))
         return c->GetValue() ? "1" : "0";
-    if (auto* c = wxDynamicCast(w, wxRadioBox))
+    if (auto* c = dynamic_cast<wxRadioBox*>(w))
         return wxString::Format("%d", c->GetSelection());
-    if (auto* c = wxDynamicCast(w, wxSlider))
+    if (auto* c = dynamic_cast<wxSlider*>(w))
         return wxString::Format("%d", c->GetValue());
-    if (auto* c = wxDynamicCast(w, wxGauge))
+    if (auto* c = dynamic_cast<wxGauge*>(w))
         return wxString::Format("%d", c->GetValue());
-    if (auto* c = wxDynamicCast(w, wxSpinCtrl))
+    if (auto* c = dynamic_cast<wxSpinCtrl*>(w))
         return wxString::Format("%d", c->GetValue());
-    if (auto* c = wxDynamicCast(w, wxSpinButton))
+    if (auto* c = dynamic_cast<wxSpinButton*>(w))
         return wxString::Format("%d", c->GetValue());
-    if (auto* c = wxDynamicCast(w, wxGrid))
+    if (auto* c = dynamic_cast<wxGrid*>(w))
         return wxString::Format("%d,%d,%d", c->GetGridCursorRow(), c->GetGridCursorCol(), c->IsSelection());
-    if (auto* c = wxDynamicCast(w, wxTreeCtrl))
+    if (auto* c = dynamic_cast<wxTreeCtrl*>(w))
         return wxString::Format("%p", c->GetSelection().GetID());
-    if (auto* c = wxDynamicCast(w, wxListCtrl))
+    if (auto* c = dynamic_cast<wxListCtrl*>(w))
         return wxString::Format("%d", c->GetSelectedItemCount());
     return wxString();
 }
@@ -176,7 +176,7 @@ std::vector<wxPoint> ClickPoints(wxWindow* live)
 {
     const wxSize size = live->GetSize();
     std::vector<wxPoint> points = {wxPoint(size.x / 2, size.y / 2)};
-    if (wxDynamicCast(live, wxRadioBox)) {
+    if (dynamic_cast<wxRadioBox*>(live)) {
         points.push_back(wxPoint(size.x / 3, size.y / 3));
         points.push_back(wxPoint(size.x / 3, size.y * 5 / 6));
     }
