@@ -3,7 +3,9 @@
 // controller and the open document.
 //
 // Its members are read and written directly by the frame's handlers and,
-// through g_mainFrame, by the panes, dialogs and editors.
+// through g_mainFrame, by dialogs and editors. The editing panes on the
+// right get a small context instead (NodeEditors), and the live preview
+// reaches the frame only through the tree's PreviewActions.
 #pragma once
 
 #include "model/UndoAction.h"
