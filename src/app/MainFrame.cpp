@@ -8,6 +8,8 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "views/DialogPreview.h"
+#include "views/NodeEditors.h"
+#include "views/PreviewActions.h"
 
 #include <wx/html/helpctrl.h>
 #include <wx/imaglist.h>
@@ -67,6 +69,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     m_splitter->SplitVertically(m_treeCtrl, m_rightPanel, InitialSashPosition(m_wideScreen));
 
     m_document = std::make_unique<ResourceDocument>();
+    CreateNodeEditors();
     m_document->FillTree(m_treeCtrl);
     m_modified = false;
     m_treeCtrl->SelectItem(m_treeCtrl->GetRootItem());
@@ -76,6 +79,7 @@ MainFrame::~MainFrame()
 {
     g_mainFrame = nullptr;
     m_help.reset();
+    SetPreviewActions(m_treeCtrl, nullptr);
     // The tree's nodes point into the document: empty the tree first.
     if (m_treeCtrl)
         m_treeCtrl->DeleteAllItems();
@@ -139,5 +143,6 @@ void MainFrame::ReplaceDocument(std::unique_ptr<ResourceDocument> document)
     m_lastLayoutElement = nullptr;
     m_treeCtrl->DeleteAllItems();
     m_document = std::move(document);
+    m_editors->SetDocument(m_document.get());
     m_document->FillTree(m_treeCtrl);
 }

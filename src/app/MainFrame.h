@@ -3,7 +3,9 @@
 // controller and the open document.
 //
 // Its members are read and written directly by the frame's handlers and,
-// through g_mainFrame, by the panes, dialogs and editors.
+// through g_mainFrame, by dialogs and editors. The editing panes on the
+// right get a small context instead (NodeEditors), and the live preview
+// reaches the frame only through the tree's PreviewActions.
 #pragma once
 
 #include "model/UndoAction.h"
@@ -29,6 +31,8 @@ class wxSplitterWindow;
 class wxTreeCtrl;
 
 class MainFrame;
+class NodeEditors;
+class PreviewActions;
 
 // The one main frame; null before it exists and from the start of its
 // destruction on.
@@ -78,8 +82,25 @@ public:
     void UpdateStatusBar();
     // Shows the selected element and its sizer in the preview.
     void UpdateSelectionMarker();
-    // Closes the editing panes on the right-hand side.
+    // Makes the right-hand side show the editor of m_editedNode (the live
+    // preview of a dialog, the pane of a menubar, toolbar or bitmap list)
+    // and marks the selection in it. Asked for while a preview control is
+    // handling one of its own events, it runs once that event is done,
+    // since the rebuild destroys the preview's controls.
+    void ShowNodeEditor();
+    // Closes the editing panes on the right-hand side and forgets the shown
+    // resource.
     void CloseNodeEditors();
+    // The dispatcher behind the two.
+    NodeEditors& GetNodeEditors() const { return *m_editors; }
+
+    // What the preview asks of the frame besides selecting. The property
+    // dialogs, the popup menus and the Delete command come with their own
+    // files; until then these do nothing, so a double click, a right click
+    // or a Delete key in the preview is safe.
+    void EditNode(const wxTreeItemId& node);
+    void ShowNodePopupMenu(const wxTreeItemId& node);
+    void DeleteSelection();
     // Asks whether to save a modified document; false when the user
     // cancelled or the save failed, so that the caller keeps the document.
     bool QuerySave();
@@ -111,6 +132,9 @@ public:
     bool BeginLayoutEdit();
 
     void OnCloseWindow(wxCloseEvent& event);
+    // A new tree selection: shows the editor of the resource that holds it
+    // when that resource changed, then marks the selection.
+    void OnTreeSelectionChanged(wxTreeEvent& event);
 
     // The resource tree (identifier 5000); every node but the root carries
     // a ResourceTreeData.
@@ -146,6 +170,18 @@ public:
     bool m_wideScreen = true;
 
 private:
+    // The resource node that holds node: the node itself for a resource or
+    // a group, the dialog, menubar, toolbar or bitmap list of an element,
+    // entry or bitmap; the root stays the root.
+    wxTreeItemId ResourceNodeOf(wxTreeItemId node) const;
+    // Builds the panes' context and the preview's actions (in the
+    // constructor, once the tree exists).
+    void CreateNodeEditors();
+
+    std::unique_ptr<NodeEditors> m_editors;
+    std::unique_ptr<PreviewActions> m_previewActions;
+    bool m_showEditorPending = false;
+
     void AddHelpBooks();
     // Moves the newest step of from to the other list as its inverse,
     // applying it to the document and the tree.

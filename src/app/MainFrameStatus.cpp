@@ -1,9 +1,7 @@
-// The modified flag, the status text and the selection marker of the
-// dialog preview.
+// The modified flag and the status text.
 #include "app/MainFrame.h"
 
 #include "model/ResourceItem.h"
-#include "views/DialogPreview.h"
 
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
@@ -28,24 +26,3 @@ void MainFrame::UpdateStatusBar()
         bar->SetStatusText(text, 0);
 }
 
-void MainFrame::UpdateSelectionMarker()
-{
-    if (!m_previewPanel)
-        return;
-    // The rectangles of selected elements need their live sizers; until an
-    // element is shown live the marker stays clear.
-    m_previewPanel->SetSelectionRect(0, 0, -1, -1);
-    m_previewPanel->SetSizerRect(0, 0, -1, -1, nullptr);
-}
-
-void MainFrame::CloseNodeEditors()
-{
-    if (m_previewWindow)
-    {
-        m_previewWindow->Destroy();
-        m_previewWindow = nullptr;
-        m_previewPanel = nullptr;
-    }
-    m_editedNode = wxTreeItemId();
-    UpdateStatusBar();
-}

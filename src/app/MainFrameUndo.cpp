@@ -79,8 +79,10 @@ void MainFrame::StepThroughHistory(UndoList& from, UndoList& to)
 
     bool applied = ApplyNewestStep(from, to, *m_document, m_treeCtrl);
     // A pane opened by the selection changes of the step may show items
-    // that the step replaced.
+    // that the step replaced: the editor of the selection is built afresh.
     CloseNodeEditors();
+    m_editedNode = ResourceNodeOf(m_treeCtrl->GetSelection());
+    ShowNodeEditor();
     UpdateUndoLabels();
     if (applied)
         SetModified();

@@ -1,9 +1,15 @@
 #include "views/DialogPreview.h"
 
+#include "model/ResourceItem.h"
+#include "views/PreviewEventHandler.h"
+#include "views/PreviewHitTest.h"
+
 #include <wx/dcclient.h>
 #include <wx/pen.h>
 #include <wx/brush.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/treectrl.h>
 
 wxIMPLEMENT_CLASS(MyDialogScrolledWindow, wxScrolledWindow);
 
@@ -16,6 +22,7 @@ MyDialogScrolledWindow::MyDialogScrolledWindow(wxWindow* parent, wxWindowID id, 
 wxIMPLEMENT_CLASS(MyDialogPanel, wxPanel);
 
 wxBEGIN_EVENT_TABLE(MyDialogPanel, wxPanel)
+    EVT_MOUSE_EVENTS(MyDialogPanel::OnMouse)
     EVT_PAINT(MyDialogPanel::OnPaint)
 wxEND_EVENT_TABLE()
 
@@ -83,26 +90,7 @@ void MyDialogPanel::OnPaint(wxPaintEvent& event)
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.SetPen(wxPen(*wxBLUE, 0, wxPENSTYLE_DOT));
         for (wxSizerItem* item : m_sizer->GetChildren())
-        {
-            wxRect cell(item->GetPosition(), item->GetSize());
-            int border = item->GetBorder();
-            int flags = item->GetFlag();
-            if (flags & wxLEFT)
-            {
-                cell.x -= border;
-                cell.width += border;
-            }
-            if (flags & wxTOP)
-            {
-                cell.y -= border;
-                cell.height += border;
-            }
-            if (flags & wxRIGHT)
-                cell.width += border;
-            if (flags & wxBOTTOM)
-                cell.height += border;
-            dc.DrawRectangle(cell);
-        }
+            dc.DrawRectangle(OuterRect(*item));
     }
     if (m_selectionRect.width > 0)
     {
@@ -114,4 +102,67 @@ void MyDialogPanel::OnPaint(wxPaintEvent& event)
     dc.SetBrush(wxNullBrush);
     dc.SetPen(wxNullPen);
     event.Skip();
+}
+
+wxWindow* MyDialogPanel::WindowlessControlAt(const wxPoint& point) const
+{
+    for (wxWindow* child : GetChildren()) {
+        // A static box surrounds other controls; its sizer's hit test
+        // decides about clicks inside it.
+        if (dynamic_cast<wxStaticBox*>(child) || !child->IsShown() || !PreviewEventHandler::Find(child))
+            continue;
+        const wxRect rect = child->GetRect();
+        if (point.x >= rect.x && point.y >= rect.y && point.x <= rect.x + rect.width &&
+            point.y <= rect.y + rect.height)
+            return child;
+    }
+    return nullptr;
+}
+
+void MyDialogPanel::OnMouse(wxMouseEvent& event)
+{
+    int mode;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN)
+        mode = LookupSelect;
+    else if (type == wxEVT_LEFT_DCLICK)
+        mode = LookupEdit;
+    else if (type == wxEVT_RIGHT_DOWN)
+        mode = LookupPopup;
+    else {
+        event.Skip();
+        return;
+    }
+    if (!GetSizer() || !m_tree)
+        return;
+
+    const wxPoint point = event.GetPosition();
+    // Controls without a window of their own take no clicks themselves: the
+    // click lands here and goes on to the control's filter.
+    if (wxWindow* control = WindowlessControlAt(point)) {
+        wxMouseEvent forwarded(event);
+        forwarded.SetPosition(point - control->GetPosition());
+        forwarded.SetEventObject(control);
+        control->GetEventHandler()->ProcessEvent(forwarded);
+        return;
+    }
+
+    const SizerHit hit = HitTestLiveSizer(GetSizer(), point);
+    if (hit.spacerIndex >= 0) {
+        if (!SelectItemForSpacer(m_tree, m_tree->GetRootItem(), hit.sizer, hit.spacerIndex, mode))
+            event.Skip();
+        return;
+    }
+    // The search starts at the dialog that holds the selection (its sizers
+    // are the live ones), or at the root when nothing is selected.
+    wxTreeItemId start = m_tree->GetSelection();
+    if (!start.IsOk())
+        start = m_tree->GetRootItem();
+    for (ResourceItem* item = ItemOfNode(m_tree, start); item && item->GetKind() != desDialog;
+         item = ItemOfNode(m_tree, start))
+        start = m_tree->GetItemParent(start);
+    if (!start.IsOk())
+        return;
+    if (!SelectItemForSizer(m_tree, start, hit.sizer, mode))
+        event.Skip();
 }

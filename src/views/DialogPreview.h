@@ -1,6 +1,11 @@
 // The windows of the dialog preview on the right-hand side of the main
 // frame: a scrolled window and inside it, at (10, 10), the panel that holds
 // the live controls of the dialog being edited and marks the selection.
+//
+// Clicks on controls reach the tree through each control's event filter;
+// the panel takes the clicks that land on no control (empty sizer areas,
+// spacers) and those on controls without a window of their own (static
+// texts, lines and bitmaps), whose filter it hands them to.
 #pragma once
 
 #include <wx/panel.h>
@@ -37,9 +42,16 @@ public:
     void FitToSizer();
 
     wxTreeCtrl* GetTree() const { return m_tree; }
+    wxSizer* GetMarkedSizer() const { return m_sizer; }
 
 private:
     void OnPaint(wxPaintEvent& event);
+    // Left click selects, double click edits, right click opens the popup
+    // menu; every other mouse event is skipped.
+    void OnMouse(wxMouseEvent& event);
+    // The child control without a window of its own under point (edges
+    // included), which has a filter to take the click; null when none.
+    wxWindow* WindowlessControlAt(const wxPoint& point) const;
     // Stores a rectangle and repaints the old and the new area.
     void MoveMarker(wxRect& marker, const wxRect& next);
 

@@ -1,6 +1,9 @@
 // The static box of a static-box sizer in the dialog preview. It is an
-// ordinary static box; the preview panel's selection marker is painted over
-// it once the preview windows draw their overlay.
+// ordinary static box: on GTK it has no painting hooks and no window of its
+// own, so the preview panel draws the selection marker and it shows through
+// the box's frame. Clicks on its frame and label reach its filter (they
+// select the box's sizer); clicks inside it land on the panel, whose sizer
+// hit test takes them.
 #pragma once
 
 #include <wx/statbox.h>

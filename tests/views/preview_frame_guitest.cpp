@@ -1,0 +1,619 @@
+// The dialog preview in the main frame, used as a user would: clicks on
+// every kind of live control, on empty sizer space and on spacers, the
+// editors that follow the tree's selection, and Delete presses and double
+// clicks that rebuild the preview from inside a control's own event.
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "items/BitmapListItem.h"
+#include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/ToolBarItem.h"
+#include "model/Groups.h"
+#include "items/ItemKinds.h"
+#include "items/SizerItem.h"
+#include "items/SpacerItem.h"
+#include "items/ButtonItems.h"
+#include "items/WindowItem.h"
+#include "layouts/LayoutIds.h"
+#include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
+#include "model/UndoAction.h"
+#include "support/TestSupport.h"
+#include "views/DialogPreview.h"
+#include "views/NodeEditors.h"
+#include "views/PreviewActions.h"
+#include "views/PreviewEventHandler.h"
+#include "views/PreviewHitTest.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/config.h>
+#include <wx/gauge.h>
+#include <wx/grid.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace {
+
+// What a user could change in a control by clicking it.
+wxString ControlState(wxWindow* w)
+{
+    if (auto* c = dynamic_cast<wxComboBox*>(w))
+        return wxString::Format("%s/%d", c->GetValue(), c->GetSelection());
+    if (auto* c = dynamic_cast<wxListBox*>(w)) {
+        wxArrayInt selections;
+        c->GetSelections(selections);
+        wxString text;
+        for (int s : selections)
+            text << s << ",";
+        return text;
+    }
+    if (auto* c = dynamic_cast<wxControlWithItems*>(w))
+        return wxString::Format("%d", c->GetSelection());
+    if (auto* c = dynamic_cast<wxTextCtrl*>(w))
+        return c->GetValue();
+    if (auto* c = dynamic_cast<wxCheckBox*>(w))
+        return c->GetValue() ? "1" : "0";
+    if (auto* c = dynamic_cast<wxToggleButton*>(w))
+        return c->GetValue() ? "1" : "0";
+    if (auto* c = dynamic_cast<wxRadioButton*>(w))
+        return c->GetValue() ? "1" : "0";
+    if (auto* c = dynamic_cast<wxRadioBox*>(w))
+        return wxString::Format("%d", c->GetSelection());
+    if (auto* c = dynamic_cast<wxSlider*>(w))
+        return wxString::Format("%d", c->GetValue());
+    if (auto* c = dynamic_cast<wxGauge*>(w))
+        return wxString::Format("%d", c->GetValue());
+    if (auto* c = dynamic_cast<wxSpinCtrl*>(w))
+        return wxString::Format("%d", c->GetValue());
+    if (auto* c = dynamic_cast<wxSpinButton*>(w))
+        return wxString::Format("%d", c->GetValue());
+    if (auto* c = dynamic_cast<wxGrid*>(w))
+        return wxString::Format("%d,%d,%d", c->GetGridCursorRow(), c->GetGridCursorCol(), c->IsSelection());
+    if (auto* c = dynamic_cast<wxTreeCtrl*>(w))
+        return wxString::Format("%p", c->GetSelection().GetID());
+    if (auto* c = dynamic_cast<wxListCtrl*>(w))
+        return wxString::Format("%d", c->GetSelectedItemCount());
+    return wxString();
+}
+
+void CollectLiveControls(ResourceItem* item, std::vector<WindowItem*>& out)
+{
+    if (auto* control = dynamic_cast<WindowItem*>(item))
+        if (control->GetPreview())
+            out.push_back(control);
+    for (ResourceItem* child : item->GetChildren())
+        CollectLiveControls(child, out);
+}
+
+class PreviewFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        WindowGeometry geometry;
+        geometry.width = 1200;
+        geometry.height = 980;
+        frame = CreateMainWindow(geometry);
+        tree = frame->m_treeCtrl;
+        PumpEvents(50);
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        PumpEvents();
+        EXPECT_EQ(PreviewEventHandler::LiveCount(), 0);
+    }
+
+    void Select(ResourceItem* item)
+    {
+        tree->SelectItem(item->GetTreeItemId());
+        PumpEvents(20);
+    }
+
+    wxPoint ScreenPointOf(wxWindow* window, const wxPoint& at) { return window->ClientToScreen(at); }
+
+    // Scrolls the preview so that rect (panel coordinates) is in view.
+    void ScrollIntoView(const wxRect& rect)
+    {
+        MyDialogScrolledWindow* window = frame->m_previewWindow;
+        MyDialogPanel* panel = frame->m_previewPanel;
+        wxRect onWindow(window->ScreenToClient(panel->ClientToScreen(rect.GetPosition())), rect.GetSize());
+        if (wxRect(window->GetClientSize()).Contains(onWindow))
+            return;
+        int x = 0, y = 0;
+        window->CalcUnscrolledPosition(onWindow.x, onWindow.y, &x, &y);
+        window->Scroll(std::max(0, x - 20) / 10, std::max(0, y - 20) / 10);
+        PumpEvents(30);
+    }
+
+    void ClickAt(const wxPoint& screen, bool twice = false)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(screen);
+        PumpEvents(20);
+        if (twice)
+            sim.MouseDblClick();
+        else
+            sim.MouseClick();
+        PumpEvents(60);
+        // Away from the point, so that the next click is no double click.
+        sim.MouseMove(screen + wxPoint(40, 40));
+        PumpEvents(10);
+    }
+
+    ResourceItem* SelectedItem() { return ItemOfNode(tree, tree->GetSelection()); }
+
+    MainFrame* frame = nullptr;
+    wxTreeCtrl* tree = nullptr;
+};
+
+// Points inside a control to click: its centre, and for a radio box also
+// points near the top and the bottom, where its other buttons are.
+std::vector<wxPoint> ClickPoints(wxWindow* live)
+{
+    const wxSize size = live->GetSize();
+    std::vector<wxPoint> points = {wxPoint(size.x / 2, size.y / 2)};
+    if (dynamic_cast<wxRadioBox*>(live)) {
+        points.push_back(wxPoint(size.x / 3, size.y / 3));
+        points.push_back(wxPoint(size.x / 3, size.y * 5 / 6));
+    }
+    return points;
+}
+
+}  // namespace
+
+TEST_F(PreviewFrameTest, ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothing)
+{
+    ASSERT_TRUE(frame->LoadResourceFile(SourceDir() + "/examples/demo.pnx"));
+    PumpEvents(20);
+    // The panes' context follows the document that replaced the first.
+    EXPECT_EQ(frame->GetNodeEditors().GetContext().document, frame->GetDocument());
+    std::set<int> kindsClicked;
+    for (ResourceItem* dialog : frame->GetDocument()->dialogs->GetChildren()) {
+        SCOPED_TRACE(dialog->GetName());
+        Select(dialog);
+        ASSERT_NE(frame->m_previewPanel, nullptr);
+        std::vector<WindowItem*> controls;
+        CollectLiveControls(dialog, controls);
+        for (WindowItem* item : controls) {
+            wxWindow* live = item->GetPreview();
+            ASSERT_NE(live, nullptr);
+            SCOPED_TRACE(item->GetName());
+            wxSizerItem* entry = live->GetContainingSizer()->GetItem(live);
+            ASSERT_NE(entry, nullptr);
+            ScrollIntoView(OuterRect(*entry));
+            for (const wxPoint& point : ClickPoints(live)) {
+                // Start from the dialog's node, so that every click has to
+                // change the selection.
+                Select(dialog);
+                const wxString before = ControlState(live);
+                ClickAt(ScreenPointOf(live, point));
+                EXPECT_EQ(SelectedItem(), item) << point.x << "," << point.y;
+                EXPECT_EQ(ControlState(live), before);
+                EXPECT_EQ(frame->m_previewPanel->GetSelectionRect(), OuterRect(*entry));
+                EXPECT_EQ(frame->m_previewPanel->GetMarkedSizer(), live->GetContainingSizer());
+            }
+            kindsClicked.insert(item->GetControlKind());
+        }
+    }
+    for (int kind = desButton; kind <= desScrolledWindow; ++kind)
+        EXPECT_TRUE(kindsClicked.count(kind)) << "no live control of kind " << kind << " was clicked";
+}
+
+namespace {
+
+// Records what the preview asks of the program; edits and deletes can be
+// made to do what the real commands will (rebuild the preview).
+struct RecordingActions : PreviewActions
+{
+    explicit RecordingActions(wxTreeCtrl* tree_) : tree(tree_) {}
+    void EditNode(const wxTreeItemId& node) override
+    {
+        edited.push_back(ItemOfNode(tree, node));
+        if (onEdit)
+            onEdit();
+    }
+    void ShowNodePopupMenu(const wxTreeItemId& node) override { popups.push_back(ItemOfNode(tree, node)); }
+    void DeleteSelection() override
+    {
+        ++deletes;
+        if (onDelete)
+            onDelete();
+    }
+
+    wxTreeCtrl* tree;
+    std::vector<ResourceItem*> edited;
+    std::vector<ResourceItem*> popups;
+    int deletes = 0;
+    std::function<void()> onEdit;
+    std::function<void()> onDelete;
+};
+
+ButtonItem* AddButton(SizerItem* sizer, const wxString& id, int width, int height)
+{
+    auto* button = new ButtonItem(NewControlArgs(sizer, id).Size(width, height, false, false), id);
+    sizer->InsertChild(button, -1);
+    return button;
+}
+
+// root (vertical box, border 5)
+//   row (horizontal box, border 5): button A 80 x 30, spacer 40 x 40
+//   wide button 400 x 30
+// The row is narrower than the root, and the button lower than the row.
+struct ClickDialog
+{
+    explicit ClickDialog(MainFrame* frame, const wxString& name = "ClickFunc")
+    {
+        root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+        row = new SizerItem(desHBoxSizer, root, 0, SizerAll, 5);
+        root->InsertChild(row, -1);
+        button = AddButton(row, "ID_A", 80, 30);
+        spacer = new SpacerItem(desSpace, row, 0, SizerAll, 5);
+        spacer->SetSize(40, 40);
+        row->InsertChild(spacer, -1);
+        wide = AddButton(root, "ID_WIDE", 400, 30);
+        dialog = frame->GetDocument()->AddDialogWithRoot(root, name, frame->m_treeCtrl);
+    }
+    DialogResourceItem* dialog;
+    SizerItem* root;
+    SizerItem* row;
+    ButtonItem* button;
+    SpacerItem* spacer;
+    ButtonItem* wide;
+};
+
+}  // namespace
+
+TEST_F(PreviewFrameTest, ClicksOnEmptySizerSpaceAndSpacersSelectTheInnermostOne)
+{
+    ClickDialog d(frame);
+    Select(d.dialog);
+    MyDialogPanel* panel = frame->m_previewPanel;
+    ASSERT_NE(panel, nullptr);
+    wxRect rowRect = OuterRect(*d.root->GetPreview()->GetItem(size_t(0)));
+    wxRect buttonRect = OuterRect(*d.row->GetPreview()->GetItem(size_t(0)));
+    wxRect spacerRect = OuterRect(*d.row->GetPreview()->GetItem(1));
+    RecordingActions actions(tree);
+    SetPreviewActions(tree, &actions);
+
+    struct Case
+    {
+        const char* what;
+        wxPoint point;  // in the panel
+        ResourceItem* expected;
+    };
+    const Case cases[] = {
+        {"empty space of the row", wxPoint(buttonRect.x + 10, buttonRect.GetBottom() + 4), d.row},
+        {"the spacer", wxPoint(spacerRect.x + spacerRect.width / 2, spacerRect.y + spacerRect.height / 2),
+         d.spacer},
+        {"empty space of the root", wxPoint(rowRect.GetRight() + 30, rowRect.y + rowRect.height / 2), d.root},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Select(d.dialog);
+        ClickAt(panel->ClientToScreen(c.point));
+        EXPECT_EQ(SelectedItem(), c.expected);
+    }
+    // A double click edits the sizer without selecting it first, a right
+    // click selects it and opens its popup menu.
+    const wxPoint empty = panel->ClientToScreen(cases[0].point);
+    Select(d.button);
+    ClickAt(empty, true);
+    ASSERT_FALSE(actions.edited.empty());
+    EXPECT_EQ(actions.edited.back(), d.row);
+    wxUIActionSimulator sim;
+    sim.MouseMove(empty);
+    PumpEvents(20);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    PumpEvents(50);
+    ASSERT_EQ(actions.popups.size(), 1u);
+    EXPECT_EQ(actions.popups[0], d.row);
+    EXPECT_EQ(SelectedItem(), d.row);
+    SetPreviewActions(tree, nullptr);
+}
+
+TEST_F(PreviewFrameTest, SecondDialogReusesTheWindowsScrolledToTheOrigin)
+{
+    ClickDialog big(frame, "BigFunc");
+    big.wide->SetSize(2000, 1500);
+    ClickDialog second(frame, "SecondFunc");
+    Select(big.dialog);
+    MyDialogScrolledWindow* window = frame->m_previewWindow;
+    MyDialogPanel* panel = frame->m_previewPanel;
+    ASSERT_NE(window, nullptr);
+    window->Scroll(5, 7);
+    PumpEvents(20);
+    ASSERT_EQ(window->GetViewStart(), wxPoint(5, 7));
+    wxWeakRef<wxWindow> oldControl = big.button->GetPreview();
+
+    Select(second.dialog);
+    EXPECT_EQ(frame->m_previewWindow, window);
+    EXPECT_EQ(frame->m_previewPanel, panel);
+    EXPECT_EQ(window->GetViewStart(), wxPoint(0, 0));
+    EXPECT_FALSE(oldControl);
+    // The virtual size is never below the client size.
+    const wxSize wanted = panel->GetSizer()->GetMinSize() + wxSize(20, 20);
+    const wxSize client = window->GetClientSize();
+    EXPECT_EQ(window->GetVirtualSize(), wxSize(std::max(wanted.x, client.x), std::max(wanted.y, client.y)));
+    EXPECT_EQ(second.button->GetPreview()->GetParent(), panel);
+    EXPECT_EQ(frame->m_editedDialog, second.dialog);
+}
+
+TEST_F(PreviewFrameTest, EachResourceKindShowsItsPaneAndRemovesTheOthers)
+{
+    ClickDialog d(frame);
+    ResourceDocument* doc = frame->GetDocument();
+    ResourceItem* menuBar = doc->AddMenuBar("MenuFunc", tree, false);
+    ResourceItem* toolBar = doc->AddToolBar("ToolFunc", tree, false);
+    ResourceItem* bitmaps = doc->AddBitmapList("BitmapFunc", tree);
+    NodeEditors& editors = frame->GetNodeEditors();
+
+    struct Step
+    {
+        ResourceItem* node;
+        NodeEditorKind shown;
+    };
+    const Step steps[] = {
+        {d.dialog, NodeEditorKind::DialogPreview}, {menuBar, NodeEditorKind::MenuItemPane},
+        {toolBar, NodeEditorKind::ToolPane},       {bitmaps, NodeEditorKind::BitmapEditor},
+        {d.dialog, NodeEditorKind::DialogPreview}, {doc->dialogs.get(), NodeEditorKind::None},
+        {menuBar, NodeEditorKind::MenuItemPane},   {d.button, NodeEditorKind::DialogPreview},
+    };
+    const NodeEditorKind kinds[] = {NodeEditorKind::DialogPreview, NodeEditorKind::MenuItemPane,
+                                    NodeEditorKind::ToolPane, NodeEditorKind::BitmapEditor};
+    wxWeakRef<wxWindow> liveControl;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.node->GetName());
+        Select(step.node);
+        EXPECT_EQ(editors.Current(), step.shown);
+        for (NodeEditorKind kind : kinds) {
+            wxWindow* pane = editors.Pane(kind);
+            if (kind != step.shown) {
+                EXPECT_EQ(pane, nullptr);
+                continue;
+            }
+            ASSERT_NE(pane, nullptr);
+            EXPECT_EQ(pane->GetParent(), frame->m_rightPanel);
+            EXPECT_TRUE(pane->IsShown());
+            // The panes show their layouts around the bitmap preview.
+            if (kind == NodeEditorKind::MenuItemPane) {
+                EXPECT_NE(pane->FindWindow(ID_ITEM_BITMAP_PREVIEW), nullptr);
+            }
+            if (kind == NodeEditorKind::ToolPane) {
+                EXPECT_NE(pane->FindWindow(ID_TOOL_BITMAP_PREVIEW), nullptr);
+            }
+        }
+        if (step.shown == NodeEditorKind::DialogPreview) {
+            liveControl = d.button->GetPreview();
+            EXPECT_TRUE(liveControl);
+            EXPECT_NE(frame->m_rightPanel->GetSizer(), nullptr);
+        } else {
+            EXPECT_FALSE(liveControl);  // the dialog's live controls went with the preview
+            EXPECT_EQ(frame->m_previewPanel, nullptr);
+            EXPECT_EQ(frame->m_rightPanel->GetSizer(), nullptr);
+        }
+    }
+    Select(toolBar);
+    EXPECT_EQ(frame->m_editedToolBar, static_cast<ResourceItem*>(toolBar));
+    EXPECT_EQ(frame->m_editedMenuBar, static_cast<ResourceItem*>(menuBar));
+}
+
+TEST_F(PreviewFrameTest, TwentyDeletesAndDoubleClicksInARowLeaveNoDanglingFilter)
+{
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    std::vector<ButtonItem*> buttons;
+    for (int i = 0; i < 42; ++i)
+        buttons.push_back(AddButton(root, wxString::Format("ID_B%d", i), 60, 14));
+    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "ManyFunc", tree);
+    Select(dialog);
+
+    RecordingActions actions(tree);
+    // As the real commands will: the delete removes the selected element
+    // and rebuilds the preview, the property dialog's OK rebuilds it.
+    actions.onDelete = [&]() {
+        ResourceItem* element = frame->GetSelectedElement();
+        if (element && element->GetParent())
+            element->GetParent()->DeleteChildFromTree(element, tree);
+        frame->ShowNodeEditor();
+    };
+    actions.onEdit = [&]() { frame->ShowNodeEditor(); };
+    SetPreviewActions(tree, &actions);
+
+    wxUIActionSimulator sim;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        // Delete the first button: click it, then the Delete key.
+        ButtonItem* victim = buttons[2 * round];
+        ASSERT_NE(victim->GetPreview(), nullptr);
+        wxWeakRef<wxWindow> victimLive = victim->GetPreview();
+        ClickAt(victim->GetPreview()->GetScreenRect().GetPosition() + wxPoint(10, 5));
+        ASSERT_EQ(SelectedItem(), victim);
+        sim.Char(WXK_DELETE);
+        PumpEvents(60);
+        EXPECT_EQ(actions.deletes, round + 1);
+        EXPECT_EQ(root->IndexOf(victim), -1);
+        EXPECT_FALSE(victimLive);
+
+        // Double click the next one: its preview is rebuilt under it.
+        ButtonItem* edited = buttons[2 * round + 1];
+        ASSERT_NE(edited->GetPreview(), nullptr);
+        wxWeakRef<wxWindow> before = edited->GetPreview();
+        ClickAt(before->GetScreenRect().GetPosition() + wxPoint(10, 5), true);
+        EXPECT_EQ(actions.edited.size(), size_t(round + 1));
+        EXPECT_FALSE(before);
+        ASSERT_NE(edited->GetPreview(), nullptr);
+
+        // One filter per live control, each on its control.
+        EXPECT_EQ(PreviewEventHandler::LiveCount(), static_cast<int>(root->GetChildCount()));
+        for (ResourceItem* child : root->GetChildren()) {
+            wxWindow* live = static_cast<WindowItem*>(child)->GetPreview();
+            ASSERT_NE(live, nullptr);
+            PreviewEventHandler* filter = PreviewEventHandler::Find(live);
+            ASSERT_NE(filter, nullptr);
+            EXPECT_EQ(filter->GetControl(), live);
+            EXPECT_EQ(filter->GetItem(), child);
+        }
+        // Clear of the double-click time before the next round's click.
+        PumpEvents(300);
+    }
+    EXPECT_EQ(root->GetChildCount(), 22u);
+    SetPreviewActions(tree, nullptr);
+}
+
+TEST_F(PreviewFrameTest, ScreenshotShowsTheSelectionAndItsSizer)
+{
+    ClickDialog d(frame);
+    Select(d.dialog);
+    MyDialogPanel* panel = frame->m_previewPanel;
+    ClickAt(d.button->GetPreview()->GetScreenRect().GetPosition() + wxPoint(10, 10));
+    ASSERT_EQ(SelectedItem(), d.button);
+    PumpEvents(200);
+    const wxRect selection = panel->GetSelectionRect();
+    const wxRect sizer = panel->GetSizerRect();
+    ASSERT_GT(selection.width, 0);
+    ASSERT_GT(sizer.width, 0);
+
+    wxWindow* window = frame->m_previewWindow;
+    wxImage shot = GrabScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
+    ASSERT_TRUE(shot.IsOk());
+    // PANELSMITH_SHOT names a file for the whole screen, to look at.
+    if (wxGetenv("PANELSMITH_SHOT"))
+        GrabScreen().SaveFile(wxGetenv("PANELSMITH_SHOT"), wxBITMAP_TYPE_PNG);
+    const wxPoint origin = panel->ClientToScreen(wxPoint(0, 0)) - window->GetScreenPosition();
+    auto colourAt = [&](int x, int y) {
+        return wxColour(shot.GetRed(origin.x + x, origin.y + y), shot.GetGreen(origin.x + x, origin.y + y),
+                        shot.GetBlue(origin.x + x, origin.y + y));
+    };
+    // The selection's frame is blue, two pixels wide (the rectangle and the
+    // one grown by 1); the frame of the sizer that holds it red.
+    EXPECT_EQ(colourAt(selection.x - 1, selection.y + selection.height / 2), *wxBLUE);
+    EXPECT_EQ(colourAt(selection.x, selection.y + selection.height / 2), *wxBLUE);
+    EXPECT_EQ(colourAt(sizer.x, sizer.y + sizer.height / 2), *wxRED);
+    EXPECT_EQ(colourAt(sizer.x + sizer.width / 2, sizer.y), *wxRED);
+}
+
+TEST_F(PreviewFrameTest, StaticBoxFrameAndInsideSelectItsSizerOrWhatIsThere)
+{
+    // root: horizontal static box "Group" with button 80 x 30 and a spacer
+    // 20 x 80 (so the box has room below the button); wide button below.
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    auto* box = new SizerItem(desHStaticBoxSizer, root, 0, SizerAll, 5);
+    box->label = "Group";
+    root->InsertChild(box, -1);
+    ButtonItem* button = AddButton(box, "ID_IN_BOX", 80, 30);
+    auto* spacer = new SpacerItem(desSpace, box, 0, SizerAll, 5);
+    spacer->SetSize(20, 80);
+    box->InsertChild(spacer, -1);
+    AddButton(root, "ID_BELOW", 300, 30);
+    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "BoxFunc", tree);
+    Select(dialog);
+    MyDialogPanel* panel = frame->m_previewPanel;
+    wxStaticBox* staticBox = box->GetPreviewStaticBox();
+    ASSERT_NE(staticBox, nullptr);
+    const wxRect boxRect = staticBox->GetRect();
+    const wxRect buttonRect = OuterRect(*box->GetPreview()->GetItem(size_t(0)));
+    const wxRect spacerRect = OuterRect(*box->GetPreview()->GetItem(1));
+
+    struct Case
+    {
+        const char* what;
+        wxPoint point;  // in the panel
+        ResourceItem* expected;
+    };
+    const Case cases[] = {
+        {"the box's label band", wxPoint(boxRect.x + boxRect.width - 8, boxRect.y + 3), box},
+        {"the box's left frame", wxPoint(boxRect.x + 2, boxRect.y + boxRect.height / 2), box},
+        {"empty space inside the box", wxPoint(buttonRect.x + 10, buttonRect.GetBottom() + 10), box},
+        {"the spacer inside the box", spacerRect.GetPosition() + wxPoint(10, 40), spacer},
+        {"the button inside the box", buttonRect.GetPosition() + wxPoint(20, 15), button},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Select(dialog);
+        ClickAt(panel->ClientToScreen(c.point));
+        EXPECT_EQ(SelectedItem(), c.expected);
+    }
+    // The marker of the selected button and its box shows through the box
+    // (its outer pixel: the box's own frame line may cover the inner one).
+    Select(button);
+    PumpEvents(200);
+    wxWindow* window = frame->m_previewWindow;
+    wxImage shot = GrabScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
+    ASSERT_TRUE(shot.IsOk());
+    const wxPoint origin = panel->ClientToScreen(wxPoint(0, 0)) - window->GetScreenPosition();
+    const wxRect selection = panel->GetSelectionRect();
+    const wxPoint at = origin + wxPoint(selection.x - 1, selection.y + selection.height / 2);
+    EXPECT_EQ(wxColour(shot.GetRed(at.x, at.y), shot.GetGreen(at.x, at.y), shot.GetBlue(at.x, at.y)), *wxBLUE);
+}
+
+TEST_F(PreviewFrameTest, PickModeReportsControlClicksToTheWizards)
+{
+    struct Picker : PreviewPickTarget
+    {
+        void OnControlPicked(ResourceItem* item) override { picked.push_back(item); }
+        std::vector<ResourceItem*> picked;
+    };
+    ClickDialog d(frame);
+    Select(d.dialog);
+    Picker handlers, getters;
+    PreviewPickMode = true;
+    ActiveHandlerDialog = &handlers;
+    ActiveGetterDialog = &getters;
+    wxWindow* live = d.button->GetPreview();
+    const wxPoint inside = live->GetScreenRect().GetPosition() + wxPoint(10, 10);
+    ClickAt(inside);
+    ClickAt(inside, true);
+    PreviewPickMode = false;
+    ActiveHandlerDialog = nullptr;
+    ActiveGetterDialog = nullptr;
+    // The press of the double click counts once more; the double click itself
+    // does nothing, and nothing is selected in the tree.
+    ASSERT_GE(handlers.picked.size(), 1u);
+    EXPECT_EQ(handlers.picked[0], d.button);
+    EXPECT_EQ(getters.picked, handlers.picked);
+    EXPECT_EQ(SelectedItem(), d.dialog);
+}
+
+TEST_F(PreviewFrameTest, UndoShowsTheSelectionsDialogAgain)
+{
+    ClickDialog d(frame);
+    Select(d.dialog);
+    ASSERT_TRUE(frame->PushUndo(UndoDialogContent, d.dialog, "Delete"));
+    d.root->DeleteChildFromTree(d.wide, tree);
+    frame->ShowNodeEditor();
+    frame->Undo();
+    PumpEvents(20);
+    // The step re-created the dialog's items; the preview shows the new ones.
+    ASSERT_NE(frame->m_previewPanel, nullptr);
+    ResourceItem* dialog = ItemOfNode(tree, frame->m_editedNode);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(frame->m_editedDialog, dialog);
+    std::vector<WindowItem*> controls;
+    CollectLiveControls(dialog, controls);
+    EXPECT_EQ(controls.size(), 2u);
+    for (WindowItem* control : controls)
+        EXPECT_EQ(control->GetPreview()->GetParent(), frame->m_previewPanel);
+}
