@@ -1,41 +1,20 @@
-// Shared by the menubar and toolbar tests: capturing generated text, a small
-// bitmap list, and menu and tool records written byte by byte as any format
-// version wrote them.
+// Shared by the menubar and toolbar tests: a small bitmap list, and menu and
+// tool records written byte by byte as any format version wrote them. The
+// helpers every item test uses (capturing text, tagged records) are in
+// window_test_support.h.
 #pragma once
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "model/RecordFixtures.h"
+#include "window_test_support.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/sstream.h>
-#include <wx/txtstrm.h>
 
 #include <string>
 
 namespace menu_test {
-
-// What a writer writes to a text stream, with LF line ends.
-template <class Write>
-wxString Capture(Write write)
-{
-    wxStringOutputStream sink;
-    {
-        wxTextOutputStream out(sink, wxEOL_UNIX);
-        write(out);
-    }
-    return sink.GetString();
-}
-
-// A tag followed by a record, as a parent stores its child.
-inline std::string Tagged(const wxString& tag, const std::string& record)
-{
-    RecordWriter w;
-    w.WriteString(tag);
-    w.WriteRaw(record.data(), record.size());
-    return w.Bytes();
-}
 
 // Counts the errors and warnings logged while it is the active target.
 class LoggedErrors : public wxLog

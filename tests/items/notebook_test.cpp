@@ -16,16 +16,6 @@
 
 namespace {
 
-std::unique_ptr<ResourceItem> LoadTagged(const std::string& tagged, Version v, bool* atEnd = nullptr)
-{
-    RecordReader in(tagged, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    if (atEnd)
-        *atEnd = in.AtEnd();
-    EXPECT_TRUE(in.Ok()) << in.Error();
-    return in.Ok() ? std::move(item) : nullptr;
-}
-
 NotebookItem* AddNotebook(DialogResourceItem* dialog)
 {
     SizerItem* root = dialog->GetRootSizer();
@@ -56,17 +46,14 @@ protected:
         notebook->pages.push_back(Page("Empty", nullptr));
     }
 
-    wxString Code(CodeLanguage language, NotebookItem* item, int* counter)
+    // The notebook's code in the language, numbered on from *counter.
+    static wxString Code(CodeLanguage language, NotebookItem* item, int* counter)
     {
-        DeclaredNames declared;
-        return Capture([&](wxTextOutputStream& out) {
-            switch (language) {
-            case CodeLanguage::Cpp: item->WriteCpp(out, *counter); break;
-            case CodeLanguage::Python: item->WritePython(out, *counter, declared); break;
-            case CodeLanguage::CSharp: item->WriteCSharp(out, *counter, declared); break;
-            case CodeLanguage::Perl: item->WritePerl(out, *counter, declared); break;
-            }
-        });
+        CodeRun run(language);
+        run.counter = *counter;
+        const wxString text = run.Write(*item);
+        *counter = run.counter;
+        return text;
     }
 
     ResourceDocument doc;
@@ -265,7 +252,7 @@ TEST_F(NotebookTest, UnresolvedPageLosesItsNameOnSave)
     notebook->ResolveReferences(doc);
     RecordWriter out;
     notebook->Save(out);
-    auto copy = LoadTagged(Tagged("NOTEBOOK", out.Bytes()), {2, 12});
+    auto copy = Load(Tagged("NOTEBOOK", out.Bytes()), {2, 12});
     ASSERT_TRUE(copy);
     auto* read = static_cast<NotebookItem*>(copy.get());
     EXPECT_EQ(read->pages[0].dialog.GetPendingName(), "");
@@ -332,10 +319,8 @@ TEST_P(NotebookRecord, PagesAndTemplatesByVersion)
     }
     WindowFields fields;
     fields.styleNames = {"wxNB_BOTTOM", "wxNB_FIXEDWIDTH"};
-    bool atEnd = false;
-    auto item = LoadTagged(Tagged("NOTEBOOK", ControlRecord(v, "desNotebook", fields, own.Bytes())), v, &atEnd);
+    auto item = Load(Tagged("NOTEBOOK", ControlRecord(v, "desNotebook", fields, own.Bytes())), v);
     ASSERT_TRUE(item);
-    EXPECT_TRUE(atEnd);
     auto* book = dynamic_cast<NotebookItem*>(item.get());
     ASSERT_TRUE(book);
     EXPECT_EQ(book->GetStyle(), 0x0080 | 0x0010);
@@ -362,9 +347,8 @@ TEST_P(NotebookRecord, PagesAndTemplatesByVersion)
     // pages are not kept).
     RecordWriter out;
     book->Save(out);
-    auto again = LoadTagged(Tagged("NOTEBOOK", out.Bytes()), {2, 12}, &atEnd);
+    auto again = Load(Tagged("NOTEBOOK", out.Bytes()), {2, 12});
     ASSERT_TRUE(again);
-    EXPECT_TRUE(atEnd);
     auto* book2 = static_cast<NotebookItem*>(again.get());
     ASSERT_EQ(book2->pages.size(), 2u);
     EXPECT_EQ(book2->GetStyle(), book->GetStyle());

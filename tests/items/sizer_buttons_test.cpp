@@ -6,6 +6,7 @@
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/sstream.h>
@@ -16,25 +17,11 @@
 
 namespace {
 
-enum class Output { CppSource, CppHeader, Python, CSharp, Perl, Xrc };
-
+// What item writes into one output, numbered from 0.
 wxString Write(ResourceItem& item, Output output)
 {
-    wxStringOutputStream text;
-    {
-        wxTextOutputStream out(text, wxEOL_UNIX);
-        DeclaredNames declared;
-        int counter = 0;
-        switch (output) {
-        case Output::CppSource: item.WriteCpp(out, counter); break;
-        case Output::CppHeader: item.WriteCppHeaderDecls(out, declared); break;
-        case Output::Python: item.WritePython(out, counter, declared); break;
-        case Output::CSharp: item.WriteCSharp(out, counter, declared); break;
-        case Output::Perl: item.WritePerl(out, counter, declared); break;
-        case Output::Xrc: item.WriteXrc(out, item.GetKind() == desDialog ? 4 : 0); break;
-        }
-    }
-    return text.GetString();
+    int counter = 0;
+    return WriteOutput(item, output, counter);
 }
 
 const int kCentreAll = SizerAlignCenter | SizerAll;
