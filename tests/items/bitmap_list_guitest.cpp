@@ -6,6 +6,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -17,16 +18,6 @@
 #include <functional>
 
 namespace {
-
-wxString Capture(const std::function<void(wxTextOutputStream&)>& write)
-{
-    wxStringOutputStream text;
-    {
-        wxTextOutputStream out(text, wxEOL_UNIX);
-        write(out);
-    }
-    return text.GetString();
-}
 
 // Runs a shell command; returns its exit status and standard output and error.
 int RunCommand(const wxString& command, std::string* output)

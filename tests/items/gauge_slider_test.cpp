@@ -157,15 +157,10 @@ TEST(GaugeSliderWritersOptions, ProgressBarNameIsNeverWritten)
     GaugeItem gauge(NewControlArgs(nullptr, "ID_GAUGE").Sizer(0, 0, 0)
                     .Style(GaugeItem::Styles().Parse("wxGA_PROGRESSBAR")));
     EXPECT_EQ(gauge.GetStyle(), 0);
-    int counter = 1;
-    DeclaredNames declared;
-    for (const wxString& text :
-         {Capture([&](wxTextOutputStream& out) { gauge.WriteCpp(out, counter); }),
-          Capture([&](wxTextOutputStream& out) { gauge.WritePython(out, counter, declared); }),
-          Capture([&](wxTextOutputStream& out) { gauge.WriteCSharp(out, counter, declared); }),
-          Capture([&](wxTextOutputStream& out) { gauge.WritePerl(out, counter, declared); }),
-          Capture([&](wxTextOutputStream& out) { gauge.WriteXrc(out, 0); })}) {
-        EXPECT_FALSE(text.Contains("PROGRESSBAR")) << text;
+    for (Output output : {Output::CppSource, Output::Python, Output::CSharp, Output::Perl, Output::Xrc}) {
+        int counter = 1;
+        const wxString text = WriteOutput(gauge, output, counter);
+        EXPECT_FALSE(text.Contains("PROGRESSBAR")) << OutputName(output) << ": " << text;
     }
     wxArrayString names;
     gauge.CollectStyleNames(names);

@@ -45,6 +45,26 @@ inline CodeOptions DemoOptions()
     return options;
 }
 
+// One output of an example menubar or toolbar and the text it must give.
+struct GoldenCase
+{
+    const char* name;
+    Output output;
+    int counter;  // the running item number on entry
+    const char* expected;
+};
+
+// The item written into the case's output as the document "demo.pnx" writes
+// it, its XRC object at indent 4.
+inline void ExpectGolden(ResourceItem& item, const GoldenCase& c)
+{
+    CodeRun run(c.output, DemoOptions());
+    run.counter = c.counter;
+    if (c.output == Output::Xrc)
+        run.indent = 4;
+    EXPECT_EQ(run.Write(item), wxString(c.expected));
+}
+
 // A bitmap list with count bitmaps of the given sizes (all 16 by 16 when
 // no sizes are given), outside any document.
 inline BitmapListResourceItem* MakeBitmapList(const wxString& name, int count,

@@ -46,6 +46,22 @@ wxString CaptureCode(CodeLanguage language, Write write, const CodeOptions& opti
     });
 }
 
+// The six texts a document's items are written into.
+enum class Output { CppSource, CppHeader, Python, CSharp, Perl, Xrc };
+
+// The language and part each output is written as.
+inline const std::pair<CodeLanguage, CodePart> kOutputParts[] = {
+    {CodeLanguage::Cpp, CodePart::Code},    {CodeLanguage::Cpp, CodePart::Declarations},
+    {CodeLanguage::Python, CodePart::Code}, {CodeLanguage::CSharp, CodePart::Code},
+    {CodeLanguage::Perl, CodePart::Code},   {CodeLanguage::Cpp, CodePart::Xrc},
+};
+
+inline const char* OutputName(Output output)
+{
+    static const char* const names[] = {"C++", "C++ header", "Python", "C#", "Perl", "XRC"};
+    return names[static_cast<int>(output)];
+}
+
 // One generated file being written: items are written into a part of a
 // language's output through a code context, as the file writers do, and
 // share the running item number and the declared names from write to write.
@@ -54,6 +70,12 @@ struct CodeRun
 {
     explicit CodeRun(CodeLanguage language, CodePart part = CodePart::Code, const CodeOptions& options = CodeOptions())
         : language(language), part(part), options(options)
+    {
+    }
+
+    // The language and part an output is written as.
+    explicit CodeRun(Output output, const CodeOptions& options = CodeOptions())
+        : CodeRun(kOutputParts[static_cast<int>(output)].first, kOutputParts[static_cast<int>(output)].second, options)
     {
     }
 
@@ -79,26 +101,12 @@ struct CodeRun
     bool ok = true;
 };
 
-// The six texts a document's items are written into.
-enum class Output { CppSource, CppHeader, Python, CSharp, Perl, Xrc };
-
-inline const char* OutputName(Output output)
-{
-    static const char* const names[] = {"C++", "C++ header", "Python", "C#", "Perl", "XRC"};
-    return names[static_cast<int>(output)];
-}
-
 // What item writes into one output. Only function bodies number items:
 // counter is the running number on entry and on return there. Dialogs get
 // the XRC indent of the file writer (4), other items 0.
 inline wxString WriteOutput(ResourceItem& item, Output output, int& counter)
 {
-    static const std::pair<CodeLanguage, CodePart> parts[] = {
-        {CodeLanguage::Cpp, CodePart::Code},    {CodeLanguage::Cpp, CodePart::Declarations},
-        {CodeLanguage::Python, CodePart::Code}, {CodeLanguage::CSharp, CodePart::Code},
-        {CodeLanguage::Perl, CodePart::Code},   {CodeLanguage::Cpp, CodePart::Xrc},
-    };
-    CodeRun run(parts[static_cast<int>(output)].first, parts[static_cast<int>(output)].second);
+    CodeRun run(output);
     const bool numbered = run.part == CodePart::Code;
     if (numbered)
         run.counter = counter;
