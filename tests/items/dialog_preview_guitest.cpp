@@ -6,6 +6,7 @@
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
+#include "preview_test_support.h"
 #include "support/TestSupport.h"
 #include "views/PreviewEventHandler.h"
 
@@ -36,46 +37,6 @@ SpacerItem* AddSpacer(ResourceItem* parent, int width = 10, int height = 10, int
     spacer->SetSize(width, height);
     parent->InsertChild(spacer, -1);
     return spacer;
-}
-
-LiveSizerKind KindOf(const SizerItem& sizer)
-{
-    switch (sizer.GetSubKind()) {
-    case desVBoxSizer:
-    case desVStaticBoxSizer: return LiveSizerKind::VerticalBox;
-    case desHBoxSizer:
-    case desHStaticBoxSizer: return LiveSizerKind::HorizontalBox;
-    default: return LiveSizerKind::Grid;
-    }
-}
-
-// The n-th entry of every live sizer below sizer belongs to its n-th child,
-// with the child's layout values as 3.2 takes them.
-void ExpectLiveMatchesChildren(SizerItem* sizer)
-{
-    SCOPED_TRACE(sizer->GetName());
-    wxSizer* live = sizer->GetPreview();
-    ASSERT_NE(live, nullptr);
-    ASSERT_EQ(live->GetItemCount(), sizer->GetChildCount());
-    for (size_t i = 0; i < sizer->GetChildCount(); ++i) {
-        ResourceItem* child = sizer->GetChild(static_cast<int>(i));
-        auto* element = static_cast<SizerChildItem*>(child);
-        wxSizerItem* entry = live->GetItem(i);
-        EXPECT_EQ(entry->GetProportion(), element->GetProportion()) << i;
-        EXPECT_EQ(entry->GetBorder(), element->GetBorder()) << i;
-        EXPECT_EQ(entry->GetFlag(), LiveSizerFlags(element->GetFlags(), KindOf(*sizer))) << i;
-        EXPECT_EQ(entry->GetFlag() & SizerAdjustMinSize, 0) << i;
-        if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
-            EXPECT_TRUE(entry->IsSpacer()) << i;
-            EXPECT_EQ(entry->GetMinSize(), wxSize(spacer->GetWidth(), spacer->GetHeight())) << i;
-        } else if (auto* nested = dynamic_cast<SizerItem*>(child)) {
-            EXPECT_EQ(entry->GetSizer(), nested->GetPreview()) << i;
-            ExpectLiveMatchesChildren(nested);
-        } else if (auto* control = dynamic_cast<WindowItem*>(child)) {
-            ASSERT_NE(control->GetPreview(), nullptr) << i;
-            EXPECT_EQ(entry->GetWindow(), control->GetPreview()) << i;
-        }
-    }
 }
 
 // A dialog with nested sizers of every kind and spacers:

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "control_test_support.h"
+#include "items/LiveStyle.h"
+#include "items/SizerItem.h"
+#include "items/SpacerItem.h"
 #include "items/WindowItem.h"
 #include "support/TestSupport.h"
 #include "views/PreviewEventHandler.h"
@@ -93,6 +96,47 @@ protected:
 
     std::vector<std::unique_ptr<WindowItem>> kept;
 };
+
+// The kind of live sizer an item's sub-kind makes.
+inline LiveSizerKind KindOf(const SizerItem& sizer)
+{
+    switch (sizer.GetSubKind()) {
+    case desVBoxSizer:
+    case desVStaticBoxSizer: return LiveSizerKind::VerticalBox;
+    case desHBoxSizer:
+    case desHStaticBoxSizer: return LiveSizerKind::HorizontalBox;
+    default: return LiveSizerKind::Grid;
+    }
+}
+
+// The n-th entry of every live sizer below sizer belongs to its n-th child,
+// with the child's layout values as 3.2 takes them.
+inline void ExpectLiveMatchesChildren(SizerItem* sizer)
+{
+    SCOPED_TRACE(sizer->GetName());
+    wxSizer* live = sizer->GetPreview();
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->GetItemCount(), sizer->GetChildCount());
+    for (size_t i = 0; i < sizer->GetChildCount(); ++i) {
+        ResourceItem* child = sizer->GetChild(static_cast<int>(i));
+        auto* element = static_cast<SizerChildItem*>(child);
+        wxSizerItem* entry = live->GetItem(i);
+        EXPECT_EQ(entry->GetProportion(), element->GetProportion()) << i;
+        EXPECT_EQ(entry->GetBorder(), element->GetBorder()) << i;
+        EXPECT_EQ(entry->GetFlag(), LiveSizerFlags(element->GetFlags(), KindOf(*sizer))) << i;
+        EXPECT_EQ(entry->GetFlag() & SizerAdjustMinSize, 0) << i;
+        if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
+            EXPECT_TRUE(entry->IsSpacer()) << i;
+            EXPECT_EQ(entry->GetMinSize(), wxSize(spacer->GetWidth(), spacer->GetHeight())) << i;
+        } else if (auto* nested = dynamic_cast<SizerItem*>(child)) {
+            EXPECT_EQ(entry->GetSizer(), nested->GetPreview()) << i;
+            ExpectLiveMatchesChildren(nested);
+        } else if (auto* control = dynamic_cast<WindowItem*>(child)) {
+            ASSERT_NE(control->GetPreview(), nullptr) << i;
+            EXPECT_EQ(entry->GetWindow(), control->GetPreview()) << i;
+        }
+    }
+}
 
 namespace control_items {
 
