@@ -23,25 +23,6 @@
 
 namespace {
 
-int RunCommand(const wxString& command, std::string* output)
-{
-    FILE* pipe = popen((command + " 2>&1").utf8_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output->append(buffer, n);
-    return pclose(pipe);
-}
-
-wxString Quote(const wxString& path)
-{
-    wxString quoted = path;
-    quoted.Replace("'", "'\\''");
-    return "'" + quoted + "'";
-}
-
 // Collects the toolkit's error messages while it lives.
 class ErrorLog : public wxLog
 {
@@ -152,8 +133,8 @@ TEST_F(PageConsumers, PythonRunsEveryDialogAndXrcLoadsThem)
     for (const char* name : kDialogs)
         calls << " wxPanel:" << name;
     std::string output;
-    EXPECT_EQ(RunCommand("cd " + Quote(dir) + " && /usr/bin/python3 " +
-                             Quote(SourceDir() + "/tests/consumers/python_driver.py") + " pages_pnx.py" + calls +
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && /usr/bin/python3 " +
+                             ShellQuote(SourceDir() + "/tests/consumers/python_driver.py") + " pages_pnx.py" + calls +
                              " bitmaps:Icons",
                          &output),
               0)
@@ -210,12 +191,12 @@ TEST_F(PageConsumers, CppCompilesAndBuildsEveryDialog)
         "}\n";
     ASSERT_TRUE(WriteFileBytes(dir + "/driver.cpp", std::string(driver.utf8_str())));
     std::string output;
-    ASSERT_EQ(RunCommand("cd " + Quote(dir) + " && g++ -std=c++17 -o driver driver.cpp pages_pnx.cpp -I. "
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(dir) + " && g++ -std=c++17 -o driver driver.cpp pages_pnx.cpp -I. "
                                               "$(wx-config --cxxflags --libs core,base)",
                          &output),
               0)
         << output;
     output.clear();
-    EXPECT_EQ(RunCommand("cd " + Quote(dir) + " && ./driver", &output), 0) << output;
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && ./driver", &output), 0) << output;
     EXPECT_NE(output.find("cpp ok"), std::string::npos) << output;
 }

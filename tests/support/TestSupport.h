@@ -41,6 +41,11 @@ wxString SourceDir();
 std::string ReadFileBytes(const wxString& path);
 // Writes the whole file; adds a test failure and returns false on error.
 bool WriteFileBytes(const wxString& path, const std::string& bytes);
+// Runs a shell command; returns its exit status and appends its standard
+// output and error to output.
+int RunCommand(const wxString& command, std::string* output);
+// text in single quotes for the shell.
+wxString ShellQuote(const wxString& text);
 
 // ---- Asserts (both programs) ------------------------------------------------
 
