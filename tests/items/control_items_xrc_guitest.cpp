@@ -9,6 +9,7 @@
 #include "items/SpinItems.h"
 #include "items/TextCtrlItem.h"
 #include "codegen/FileWriters.h"
+#include "control_test_support.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -35,15 +36,9 @@
 
 #include <memory>
 
-namespace {
+using control_items::Entries;
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
-{
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
-}
+namespace {
 
 // Adds a control to the sizer as the add commands do and returns it.
 template <class Item, class... Own>

@@ -67,6 +67,15 @@ inline void ExpectWriters(const WriterCase& c, int xrcIndent)
     EXPECT_EQ(item->GetStyle(), style);
 }
 
+// The entries of a list control.
+inline wxArrayString Entries(std::initializer_list<const char*> texts)
+{
+    wxArrayString entries;
+    for (const char* text : texts)
+        entries.Add(text);
+    return entries;
+}
+
 // The common new-control arguments the main frame's add commands pass, with
 // the kind's identifier name, style and size.
 template <class Item>

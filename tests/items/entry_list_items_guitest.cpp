@@ -12,14 +12,6 @@ using namespace control_items;
 
 namespace {
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
-{
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
-}
-
 // The live control holds exactly the item's entries, in order.
 template <class Control>
 void ExpectEntries(wxWindow* live, const WindowItem& item)

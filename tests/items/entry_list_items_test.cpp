@@ -8,14 +8,6 @@ using namespace control_items;
 
 namespace {
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
-{
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
-}
-
 std::unique_ptr<RadioBoxItem> NewRadioBox(const wxString& label, const wxArrayString& entries, int style = 0)
 {
     return std::make_unique<RadioBoxItem>(NewControlArgs(nullptr, "ID_RADIOBOX").Style(style), label, entries);

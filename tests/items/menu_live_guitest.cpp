@@ -22,16 +22,6 @@ using namespace menu_test;
 
 namespace {
 
-MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label, const wxString& idName = "ID_MENU")
-{
-    auto* entry = new MenuEntryItem(parent);
-    entry->SetType(desMenuItem, subKind, 0);
-    entry->SetLabel(label);
-    entry->SetIdName(idName);
-    parent->InsertChild(entry, -1);
-    return entry;
-}
-
 class LiveMenus : public ::testing::Test
 {
 protected:

@@ -6,6 +6,7 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/MenuEntryItem.h"
 #include "model/RecordFixtures.h"
 #include "window_test_support.h"
 
@@ -78,6 +79,18 @@ inline BitmapListResourceItem* MakeBitmapList(const wxString& name, int count,
         list->InsertChild(bitmap, -1);
     }
     return list;
+}
+
+// A menu entry of the sub-kind appended to parent.
+inline MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label,
+                               const wxString& idName = "ID_MENU")
+{
+    auto* entry = new MenuEntryItem(parent);
+    entry->SetType(desMenuItem, subKind, 0);
+    entry->SetLabel(label);
+    entry->SetIdName(idName);
+    parent->InsertChild(entry, -1);
+    return entry;
 }
 
 // The fields of a menu entry record.

@@ -13,16 +13,6 @@ using namespace menu_test;
 
 namespace {
 
-MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label, const wxString& idName)
-{
-    auto* entry = new MenuEntryItem(parent);
-    entry->SetType(desMenuItem, subKind, 0);
-    entry->SetLabel(label);
-    entry->SetIdName(idName);
-    parent->InsertChild(entry, -1);
-    return entry;
-}
-
 // The example menubar: File holds Open (no bitmap), a separator, the
 // submenu Recent with two items with bitmaps, and Exit; Help holds About.
 class MenuExample : public ::testing::Test
