@@ -32,13 +32,7 @@ TEST_F(ControlPreviewTest, ForeignControlFilterSelectsTheItem)
 {
     ForeignControlItem* item = NewControl<ForeignControlItem>("ID_FOREIGN", 0, 100, 100).release();
     PreviewInTree({item});
-    wxWindow* live = item->GetPreview();
-    ASSERT_NE(live, nullptr);
-    PreviewEventHandler* filter = PreviewEventHandler::Find(live);
-    ASSERT_NE(filter, nullptr);
-    EXPECT_EQ(filter->GetItem(), item);
-    EXPECT_TRUE(Click(live));
-    EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(item));
     // The sizer keeps the placeholder at its size.
-    EXPECT_EQ(live->GetSize(), wxSize(100, 100));
+    EXPECT_EQ(item->GetPreview()->GetSize(), wxSize(100, 100));
 }

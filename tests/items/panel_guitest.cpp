@@ -86,15 +86,8 @@ TEST_F(PanelPreview, FilterOnBothKindsOnlyWhenAskedFor)
     PanelItem* panelItem = NewControl<PanelItem>("ID_PANEL", 0, 200, 160).release();
     ScrolledWindowItem* scrolledItem = NewControl<ScrolledWindowItem>("ID_SCROLLED", 0, 200, 160).release();
     PreviewInTree({panelItem, scrolledItem});
-    for (WindowItem* item : {static_cast<WindowItem*>(panelItem), static_cast<WindowItem*>(scrolledItem)}) {
-        wxWindow* live = item->GetPreview();
-        ASSERT_NE(live, nullptr);
-        PreviewEventHandler* filter = PreviewEventHandler::Find(live);
-        ASSERT_NE(filter, nullptr);
-        EXPECT_EQ(filter->GetItem(), item);
-        EXPECT_TRUE(Click(live));
-        EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(panelItem));
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(scrolledItem));
     auto loose = NewControl<ScrolledWindowItem>("ID_SCROLLED", 0, 200, 160);
     EXPECT_EQ(PreviewEventHandler::Find(loose->CreatePreview(panel, tree, false, true)), nullptr);
 }

@@ -94,6 +94,19 @@ protected:
         PumpEvents();
     }
 
+    // The item's live control carries the item's event filter, and a click
+    // on it selects the item's node in the tree.
+    void ExpectClickSelects(WindowItem* item)
+    {
+        wxWindow* live = item->GetPreview();
+        ASSERT_NE(live, nullptr);
+        PreviewEventHandler* filter = PreviewEventHandler::Find(live);
+        ASSERT_NE(filter, nullptr);
+        EXPECT_EQ(filter->GetItem(), item);
+        EXPECT_TRUE(Click(live));
+        EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
+    }
+
     std::vector<std::unique_ptr<WindowItem>> kept;
 };
 

@@ -169,15 +169,8 @@ TEST_F(TreeListPreview, FiltersSelectTheirItems)
     TreeCtrlItem* treeItem = NewControl<TreeCtrlItem>("ID_TREECTRL", 0x08000009, 120, 160).release();
     ListCtrlItem* listItem = NewControl<ListCtrlItem>("ID_LISTCTRL", 0x08000020, 160, 120).release();
     PreviewInTree({treeItem, listItem});
-    for (WindowItem* item : {static_cast<WindowItem*>(treeItem), static_cast<WindowItem*>(listItem)}) {
-        wxWindow* live = item->GetPreview();
-        ASSERT_NE(live, nullptr);
-        PreviewEventHandler* filter = PreviewEventHandler::Find(live);
-        ASSERT_NE(filter, nullptr);
-        EXPECT_EQ(filter->GetItem(), item);
-        EXPECT_TRUE(Click(live));
-        EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(treeItem));
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(listItem));
     // Tearing the preview down leaves the shared list in place.
     panel->SetSizer(nullptr);
     panel->DestroyChildren();
