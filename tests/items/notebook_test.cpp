@@ -46,16 +46,6 @@ protected:
         notebook->pages.push_back(Page("Empty", nullptr));
     }
 
-    // The notebook's code in the language, numbered on from *counter.
-    static wxString Code(CodeLanguage language, NotebookItem* item, int* counter)
-    {
-        CodeRun run(language);
-        run.counter = *counter;
-        const wxString text = run.Write(*item);
-        *counter = run.counter;
-        return text;
-    }
-
     ResourceDocument doc;
     DialogResourceItem* main = nullptr;
     DialogResourceItem* pageDialog = nullptr;
@@ -120,7 +110,7 @@ TEST_F(NotebookTest, CodeNumbersTheNotebookAfterTheSizersEntryAndAddsItDirectly)
     };
     for (const Case& c : cases) {
         int counter = 4;
-        const wxString text = Code(c.language, notebook, &counter);
+        const wxString text = WriteCode(*notebook, c.language, counter);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(counter, 7);
         EXPECT_EQ(text.Find("NotebookSizer"), wxNOT_FOUND);
@@ -129,7 +119,7 @@ TEST_F(NotebookTest, CodeNumbersTheNotebookAfterTheSizersEntryAndAddsItDirectly)
     // Without pages the counter stops at the notebook's own number.
     notebook->pages.clear();
     int counter = 4;
-    Code(CodeLanguage::Python, notebook, &counter);
+    WriteCode(*notebook, CodeLanguage::Python, counter);
     EXPECT_EQ(counter, 5);
 }
 
@@ -142,7 +132,7 @@ TEST_F(NotebookTest, PageTemplatesAndCustomClass)
     notebook->Settings().customClass = true;
     notebook->Settings().customClassName = "MyBook";
     int counter = 0;
-    EXPECT_EQ(Code(CodeLanguage::Cpp, notebook, &counter),
+    EXPECT_EQ(WriteCode(*notebook, CodeLanguage::Cpp, counter),
               "    MyBook *item1 = new MyBook( parent, ID_NOTEBOOK, wxDefaultPosition, wxSize(200,160), 0 );\n"
               "    wxWindow *item0 = item1;\n"
               "\n"
@@ -151,7 +141,7 @@ TEST_F(NotebookTest, PageTemplatesAndCustomClass)
               "    item1->AddPage( item2, wxT(\"A & B\") );\n"
               "\n");
     counter = 0;
-    EXPECT_NE(Code(CodeLanguage::Perl, notebook, &counter).Find("    my( $item2 ) = My::Panel->new( $item1 );\n"),
+    EXPECT_NE(WriteCode(*notebook, CodeLanguage::Perl, counter).Find("    my( $item2 ) = My::Panel->new( $item1 );\n"),
               wxNOT_FOUND);
 }
 
@@ -189,7 +179,7 @@ TEST_F(NotebookTest, PagesThatLeadBackToTheirDialogStop)
     inner->pages.push_back(Page("Back", main));
 
     int counter = 0;
-    const wxString cpp = Code(CodeLanguage::Cpp, notebook, &counter);
+    const wxString cpp = WriteCode(*notebook, CodeLanguage::Cpp, counter);
     EXPECT_EQ(cpp.Find("Main( item"), wxNOT_FOUND) << cpp;
     EXPECT_EQ(cpp.Find("PageFunc( item"), wxNOT_FOUND) << cpp;
     EXPECT_NE(cpp.Find("item1->AddPage( item4, wxT(\"Self\") );"), wxNOT_FOUND);
@@ -197,7 +187,7 @@ TEST_F(NotebookTest, PagesThatLeadBackToTheirDialogStop)
     NotebookItem* third = AddNotebook(other);
     third->pages.push_back(Page("Fine", pageDialog));
     counter = 0;
-    EXPECT_NE(Code(CodeLanguage::Cpp, third, &counter).Find("    PageFunc( item2, FALSE );\n"), wxNOT_FOUND);
+    EXPECT_NE(WriteCode(*third, CodeLanguage::Cpp, counter).Find("    PageFunc( item2, FALSE );\n"), wxNOT_FOUND);
 
     // XRC writes each dialog once on the way down and then an empty page.
     const wxString xrc = Capture([&](wxTextOutputStream& out) { main->WriteXrc(out, 4); });
@@ -270,7 +260,7 @@ TEST_F(NotebookTest, ReferenceFindsADialogThatUndoRecreated)
     doc.dialogs->DeleteChild(pageDialog);
     EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), nullptr);
     int counter = 0;
-    EXPECT_EQ(Code(CodeLanguage::Cpp, notebook, &counter).Find("PageFunc( item"), wxNOT_FOUND);
+    EXPECT_EQ(WriteCode(*notebook, CodeLanguage::Cpp, counter).Find("PageFunc( item"), wxNOT_FOUND);
 
     RecordReader in(snapshot.Bytes());
     ResourceItem* recreated = CreateItemFromStream(doc.dialogs.get(), in);

@@ -35,16 +35,6 @@ protected:
         splitter = AddSplitter(main);
     }
 
-    // The splitter's code in the language, numbered on from *counter.
-    wxString Code(CodeLanguage language, int* counter)
-    {
-        CodeRun run(language);
-        run.counter = *counter;
-        const wxString text = run.Write(*splitter);
-        *counter = run.counter;
-        return text;
-    }
-
     ResourceDocument doc;
     DialogResourceItem* main = nullptr;
     DialogResourceItem* left = nullptr;
@@ -98,7 +88,7 @@ TEST_F(SplitterTest, TwoPanesSplitWithTheirDialogs)
     };
     for (int i = 0; i < 4; ++i) {
         int counter = 4;
-        EXPECT_EQ(Code(kCodeLanguages[i], &counter), wxString(kCreate[i]) + rest[i]);
+        EXPECT_EQ(WriteCode(*splitter, kCodeLanguages[i], counter), wxString(kCreate[i]) + rest[i]);
         EXPECT_EQ(counter, 6);
     }
 }
@@ -141,7 +131,7 @@ TEST_F(SplitterTest, SplitModeAndPanesDecideThePaneLines)
         splitter->panes[0].Set(c.first ? left : nullptr);
         splitter->panes[1].Set(c.second ? right : nullptr);
         int counter = 4;
-        EXPECT_EQ(Code(CodeLanguage::Cpp, &counter), wxString(kCreate[0]) + c.after) << c.mode;
+        EXPECT_EQ(WriteCode(*splitter, CodeLanguage::Cpp, counter), wxString(kCreate[0]) + c.after) << c.mode;
         EXPECT_EQ(counter, c.counter);
     }
 }
@@ -190,7 +180,7 @@ TEST_F(SplitterTest, PanesThatLeadBackToTheirDialogStayEmpty)
     inner->panes[0].Set(main);
 
     int counter = 4;
-    EXPECT_EQ(Code(CodeLanguage::Cpp, &counter), wxString(kCreate[0]));
+    EXPECT_EQ(WriteCode(*splitter, CodeLanguage::Cpp, counter), wxString(kCreate[0]));
     EXPECT_EQ(counter, 4);
 
     const wxString xrc = Capture([&](wxTextOutputStream& out) { main->WriteXrc(out, 4); });

@@ -58,9 +58,8 @@ protected:
 
     wxString Code(BitmapControlItem* item, CodeLanguage language) const
     {
-        CodeRun run(language, CodePart::Code, options);
-        run.counter = 3;
-        return run.Write(*item);
+        int counter = 3;
+        return WriteCode(*item, language, counter, options);
     }
 
     ResourceDocument doc;

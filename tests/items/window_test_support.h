@@ -101,6 +101,18 @@ struct CodeRun
     bool ok = true;
 };
 
+// What item writes as code of the language, numbered on from counter and
+// leaving there the number after its last item.
+inline wxString WriteCode(ResourceItem& item, CodeLanguage language, int& counter,
+                          const CodeOptions& options = CodeOptions())
+{
+    CodeRun run(language, CodePart::Code, options);
+    run.counter = counter;
+    const wxString text = run.Write(item);
+    counter = run.counter;
+    return text;
+}
+
 // What item writes into one output. Only function bodies number items:
 // counter is the running number on entry and on return there. Dialogs get
 // the XRC indent of the file writer (4), other items 0.
