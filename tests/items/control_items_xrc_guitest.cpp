@@ -86,20 +86,6 @@ std::unique_ptr<ResourceDocument> AllControlsDocument(const wxString& path)
     return doc;
 }
 
-// Collects the errors the XRC loader logs instead of showing them.
-class ErrorLog : public wxLog
-{
-public:
-    wxArrayString errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
-    {
-        if (level <= wxLOG_Warning)
-            errors.Add(msg);
-    }
-};
-
 template <class Control>
 Control* Find(wxWindow* parent, const char* name)
 {
@@ -135,15 +121,17 @@ TEST_F(ControlItemsXrc, GeneratedXrcLoadsEveryKindWithItsSettings)
     GeneratedOutput xrc = GenerateOutput(*doc, OutputKind::Xrc);
     ASSERT_TRUE(WriteGeneratedOutput(xrc, false, nullptr));
 
-    auto* log = new ErrorLog;
-    wxLog* previous = wxLog::SetActiveTarget(log);
     wxXmlResource resource;
-    resource.InitAllHandlers();
-    bool loaded = resource.Load(xrc.path);
-    wxPanel* panel = loaded ? resource.LoadPanel(frame, "AllControls") : nullptr;
-    wxLog::SetActiveTarget(previous);
-    wxArrayString errors = log->errors;
-    delete log;
+    bool loaded = false;
+    wxPanel* panel = nullptr;
+    wxArrayString errors;
+    {
+        LoggedErrors log;
+        resource.InitAllHandlers();
+        loaded = resource.Load(xrc.path);
+        panel = loaded ? resource.LoadPanel(frame, "AllControls") : nullptr;
+        errors = log.messages;
+    }
 
     ASSERT_TRUE(loaded);
     ASSERT_NE(panel, nullptr);

@@ -376,24 +376,6 @@ TEST_F(DialogPreview, ANewPreviewReplacesAndDeletesTheWindowsSizer)
     EXPECT_EQ(panel->GetSizer(), second);
 }
 
-namespace {
-
-// Collects the errors the XRC loader logs instead of showing them.
-class ErrorLog : public wxLog
-{
-public:
-    wxArrayString errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
-    {
-        if (level <= wxLOG_Warning)
-            errors.Add(msg);
-    }
-};
-
-}  // namespace
-
 TEST_F(DialogPreview, GeneratedXrcLoadsIntoTheToolkit)
 {
     NestedDialog d;
@@ -416,15 +398,17 @@ TEST_F(DialogPreview, GeneratedXrcLoadsIntoTheToolkit)
     wxCharBuffer bytes = text.GetString().mb_str(wxCSConv("iso8859-15"));
     ASSERT_TRUE(WriteFileBytes(path, std::string(bytes.data(), bytes.length())));
 
-    ErrorLog* log = new ErrorLog;
-    wxLog* previous = wxLog::SetActiveTarget(log);
     wxXmlResource resource;
-    resource.InitAllHandlers();
-    bool loaded = resource.Load(path);
-    wxPanel* loadedPanel = loaded ? resource.LoadPanel(frame, "Nested") : nullptr;
-    wxLog::SetActiveTarget(previous);
-    wxArrayString errors = log->errors;
-    delete log;
+    bool loaded = false;
+    wxPanel* loadedPanel = nullptr;
+    wxArrayString errors;
+    {
+        LoggedErrors log;
+        resource.InitAllHandlers();
+        loaded = resource.Load(path);
+        loadedPanel = loaded ? resource.LoadPanel(frame, "Nested") : nullptr;
+        errors = log.messages;
+    }
 
     ASSERT_TRUE(loaded);
     ASSERT_NE(loadedPanel, nullptr);

@@ -303,7 +303,7 @@ TEST_F(LiveMenus, GeneratedXrcLoadsWithTheTextsAsTyped)
     LoggedErrors errors;
     std::unique_ptr<wxMenuBar> live(wxXmlResource::Get()->LoadMenuBar("Bar"));
     ASSERT_TRUE(live);
-    EXPECT_EQ(errors.count, 0);
+    EXPECT_EQ(errors.Text(), "");
     ASSERT_EQ(live->GetMenuCount(), 1u);
     EXPECT_EQ(live->GetMenuLabel(0), "&File_1 <x>");
     wxMenu* menu = live->GetMenu(0);

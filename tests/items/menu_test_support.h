@@ -11,31 +11,10 @@
 #include "window_test_support.h"
 
 #include <wx/image.h>
-#include <wx/log.h>
 
 #include <string>
 
 namespace menu_test {
-
-// Counts the errors and warnings logged while it is the active target.
-class LoggedErrors : public wxLog
-{
-public:
-    LoggedErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LoggedErrors() override { wxLog::SetActiveTarget(m_previous); }
-
-    int count = 0;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Warning)
-            ++count;
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 // The options of a document "demo.pnx": bitmaps are exported as
 // "demo_pnx/LIST_N.png".

@@ -23,25 +23,6 @@
 
 namespace {
 
-// Collects the toolkit's error messages while it lives.
-class ErrorLog : public wxLog
-{
-public:
-    ErrorLog() : m_old(wxLog::SetActiveTarget(this)) {}
-    ~ErrorLog() override { wxLog::SetActiveTarget(m_old); }
-    wxString errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level <= wxLOG_Warning)
-            errors << text << "\n";
-    }
-
-private:
-    wxLog* m_old;
-};
-
 // A document "pages.pnx": the dialogs Main (a notebook of two pages, a
 // splitter of two panes, a static bitmap, a bitmap button and a static bitmap
 // without a bitmap), PageA, PageB and Loop (a notebook and a splitter that
@@ -145,7 +126,7 @@ TEST_F(PageConsumers, PythonRunsEveryDialogAndXrcLoadsThem)
     // complaint, the splitter's panes and the notebook's pages included.
     wxXmlResource resource(wxXRC_USE_LOCALE);
     resource.InitAllHandlers();
-    ErrorLog log;
+    LoggedErrors log;
     ASSERT_TRUE(resource.Load(dir + "/pages_pnx.xrc"));
     for (const char* name : kDialogs) {
         auto* frame = new wxFrame(nullptr, wxID_ANY, name);
@@ -154,7 +135,7 @@ TEST_F(PageConsumers, PythonRunsEveryDialogAndXrcLoadsThem)
         frame->Destroy();
     }
     PumpEvents();
-    EXPECT_EQ(log.errors, "");
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(PageConsumers, CppCompilesAndBuildsEveryDialog)

@@ -159,6 +159,27 @@ wxString ShellQuote(const wxString& text)
     return "'" + quoted + "'";
 }
 
+LoggedErrors::LoggedErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
+
+LoggedErrors::~LoggedErrors()
+{
+    wxLog::SetActiveTarget(m_previous);
+}
+
+wxString LoggedErrors::Text() const
+{
+    wxString text;
+    for (const wxString& message : messages)
+        text << message << "\n";
+    return text;
+}
+
+void LoggedErrors::DoLogTextAtLevel(wxLogLevel level, const wxString& text)
+{
+    if (level <= wxLOG_Warning)
+        messages.Add(text);
+}
+
 // ---- Asserts ---------------------------------------------------------------
 
 void TestAssertHandler(const wxString& file, int line, const wxString& func,
