@@ -17,13 +17,6 @@
 
 namespace {
 
-// What item writes into one output, numbered from 0.
-wxString Write(ResourceItem& item, Output output)
-{
-    int counter = 0;
-    return WriteOutput(item, output, counter);
-}
-
 const int kCentreAll = SizerAlignCenter | SizerAll;
 
 ButtonItem* AddButton(SizerItem* sizer, const wxString& idName, const wxString& label, bool isDefault)
@@ -69,15 +62,7 @@ std::unique_ptr<ResourceItem> ButtonDialog()
     return dialog;
 }
 
-struct Case
-{
-    const char* name;
-    std::function<std::unique_ptr<ResourceItem>()> build;
-    Output output;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const OutputCase kCases[] = {
     {"SpacersThenButton", SpacersThenButton, Output::CppSource,
      "    wxBoxSizer *item0 = new wxBoxSizer( wxVERTICAL );\n"
      "\n"
@@ -193,24 +178,18 @@ const Case kCases[] = {
      "\n"},
 };
 
-class SizerWithControls : public ::testing::TestWithParam<Case>
+class SizerWithControls : public ::testing::TestWithParam<OutputCase>
 {
-protected:
-    void SetUp() override
-    {
-    }
 };
 
 }  // namespace
 
 TEST_P(SizerWithControls, WritesTheExpectedText)
 {
-    const Case& c = GetParam();
-    std::unique_ptr<ResourceItem> item = c.build();
-    EXPECT_EQ(std::string(Write(*item, c.output).utf8_str()), c.expected);
+    ExpectOutput(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SizerWithControls, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+                         [](const ::testing::TestParamInfo<OutputCase>& info) {
                              return std::string(info.param.name) + "_" + std::to_string(info.index);
                          });

@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string Utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
 SizerItem* AddSizer(ResourceItem* parent, int subKind, int proportion = 0, int flags = 0, int border = 0)
 {
     auto* sizer = new SizerItem(subKind, parent, proportion, flags, border);
@@ -117,21 +112,7 @@ std::unique_ptr<ResourceItem> MinSizeSizer()
     return root;
 }
 
-struct GoldenCase
-{
-    const char* name;
-    std::function<std::unique_ptr<ResourceItem>()> build;
-    Output output;
-    const char* expected;
-    int counterAfter;  // the item counter after writing; -1: not checked
-};
-
-void PrintTo(const GoldenCase& c, std::ostream* os)
-{
-    *os << c.name << " / " << OutputName(c.output);
-}
-
-const GoldenCase kGoldenCases[] = {
+const OutputCase kGoldenCases[] = {
     // The dialog function frame around a root sizer that holds one spacer.
     {"SpacerDialog", SpacerDialog, Output::CppSource,
      "wxSizer *MyDialogFunc( wxWindow *parent, bool call_fit, bool set_sizer )\n"
@@ -500,27 +481,15 @@ const GoldenCase kGoldenCases[] = {
      -1},
 };
 
-class SizerGolden : public ::testing::TestWithParam<GoldenCase>
+class SizerGolden : public ::testing::TestWithParam<OutputCase>
 {
-protected:
-    void SetUp() override
-    {
-    }
 };
 
 }  // namespace
 
 TEST_P(SizerGolden, WritesTheExpectedText)
 {
-    const GoldenCase& c = GetParam();
-    std::unique_ptr<ResourceItem> item = c.build();
-    // A dialog restarts numbering at 0 whatever the counter holds.
-    int counter = item->GetKind() == desDialog ? 7 : 0;
-    // Compared as UTF-8 text, so that a failure shows a line diff.
-    EXPECT_EQ(Utf8(WriteOutput(*item, c.output, counter)), c.expected);
-    if (c.counterAfter >= 0) {
-        EXPECT_EQ(counter, c.counterAfter);
-    }
+    ExpectOutput(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOutputs, SizerGolden, ::testing::ValuesIn(kGoldenCases));

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -128,6 +129,35 @@ inline wxString WriteOutput(ResourceItem& item, Output output, int& counter)
     if (numbered)
         counter = run.counter;
     return text;
+}
+
+// An item built for the case, written into one output, and the text it must
+// give.
+struct OutputCase
+{
+    const char* name;
+    std::function<std::unique_ptr<ResourceItem>()> build;
+    Output output;
+    const char* expected;
+    int counterAfter = -1;  // the item counter after writing; -1: not checked
+};
+
+inline void PrintTo(const OutputCase& c, std::ostream* os)
+{
+    *os << c.name << " / " << OutputName(c.output);
+}
+
+// The case's item written into its output. A dialog restarts numbering at 0
+// whatever the counter holds.
+inline void ExpectOutput(const OutputCase& c)
+{
+    std::unique_ptr<ResourceItem> item = c.build();
+    int counter = item->GetKind() == desDialog ? 7 : 0;
+    // Compared as UTF-8 text, so that a failure shows a line diff.
+    EXPECT_EQ(std::string(WriteOutput(*item, c.output, counter).utf8_str()), c.expected);
+    if (c.counterAfter >= 0) {
+        EXPECT_EQ(counter, c.counterAfter);
+    }
 }
 
 // The languages whose code goes into function bodies, in the order of the
