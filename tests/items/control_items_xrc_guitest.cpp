@@ -10,6 +10,7 @@
 #include "items/TextCtrlItem.h"
 #include "codegen/FileWriters.h"
 #include "control_test_support.h"
+#include "preview_test_support.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -122,20 +123,11 @@ TEST_F(ControlItemsXrc, GeneratedXrcLoadsEveryKindWithItsSettings)
     ASSERT_TRUE(WriteGeneratedOutput(xrc, false, nullptr));
 
     wxXmlResource resource;
-    bool loaded = false;
-    wxPanel* panel = nullptr;
-    wxArrayString errors;
-    {
-        LoggedErrors log;
-        resource.InitAllHandlers();
-        loaded = resource.Load(xrc.path);
-        panel = loaded ? resource.LoadPanel(frame, "AllControls") : nullptr;
-        errors = log.messages;
-    }
-
-    ASSERT_TRUE(loaded);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(errors.empty()) << errors[0];
+    const LoadedXrcPanel xrcPanel = LoadXrcPanel(resource, xrc.path, frame, "AllControls");
+    ASSERT_TRUE(xrcPanel.loaded);
+    ASSERT_NE(xrcPanel.panel, nullptr);
+    EXPECT_TRUE(xrcPanel.errors.empty()) << xrcPanel.errors[0];
+    wxPanel* panel = xrcPanel.panel;
 
     if (auto* text = Find<wxStaticText>(panel, "ID_LABEL")) {
         EXPECT_EQ(text->GetLabel(), "Save & <go>");

@@ -399,20 +399,11 @@ TEST_F(DialogPreview, GeneratedXrcLoadsIntoTheToolkit)
     ASSERT_TRUE(WriteFileBytes(path, std::string(bytes.data(), bytes.length())));
 
     wxXmlResource resource;
-    bool loaded = false;
-    wxPanel* loadedPanel = nullptr;
-    wxArrayString errors;
-    {
-        LoggedErrors log;
-        resource.InitAllHandlers();
-        loaded = resource.Load(path);
-        loadedPanel = loaded ? resource.LoadPanel(frame, "Nested") : nullptr;
-        errors = log.messages;
-    }
-
-    ASSERT_TRUE(loaded);
-    ASSERT_NE(loadedPanel, nullptr);
-    EXPECT_TRUE(errors.empty()) << errors[0];
+    const LoadedXrcPanel xrcPanel = LoadXrcPanel(resource, path, frame, "Nested");
+    ASSERT_TRUE(xrcPanel.loaded);
+    ASSERT_NE(xrcPanel.panel, nullptr);
+    EXPECT_TRUE(xrcPanel.errors.empty()) << xrcPanel.errors[0];
+    wxPanel* loadedPanel = xrcPanel.panel;
     auto* box = dynamic_cast<wxStaticBoxSizer*>(loadedPanel->GetSizer()->GetItem(size_t(0))->GetSizer());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetStaticBox()->GetLabel(), "A_b & <c>");

@@ -17,6 +17,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <functional>
 #include <memory>
@@ -109,6 +110,26 @@ protected:
 
     std::vector<std::unique_ptr<WindowItem>> kept;
 };
+
+// An XRC file read by the toolkit's loader, and one of its panels created.
+struct LoadedXrcPanel
+{
+    bool loaded = false;       // the file
+    wxPanel* panel = nullptr;  // the panel, on the parent given
+    wxArrayString errors;      // the warnings and errors logged meanwhile
+};
+
+inline LoadedXrcPanel LoadXrcPanel(wxXmlResource& resource, const wxString& path, wxWindow* parent,
+                                   const wxString& name)
+{
+    LoadedXrcPanel result;
+    LoggedErrors log;
+    resource.InitAllHandlers();
+    result.loaded = resource.Load(path);
+    result.panel = result.loaded ? resource.LoadPanel(parent, name) : nullptr;
+    result.errors = log.messages;
+    return result;
+}
 
 // The kind of live sizer an item's sub-kind makes.
 inline LiveSizerKind KindOf(const SizerItem& sizer)
