@@ -22,6 +22,8 @@
 #include <string>
 #include <utility>
 
+// ---- Generated text -------------------------------------------------------------------
+
 // What a writer writes to a text stream, with LF line ends.
 template <class Write>
 wxString Capture(Write write)
