@@ -4,6 +4,7 @@
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -15,16 +16,6 @@
 #include <functional>
 
 namespace {
-
-wxString Capture(const std::function<void(wxTextOutputStream&)>& write)
-{
-    wxStringOutputStream text;
-    {
-        wxTextOutputStream out(text, wxEOL_UNIX);
-        write(out);
-    }
-    return text.GetString();
-}
 
 wxImage Solid(int width, int height, unsigned char red, unsigned char green, unsigned char blue)
 {
@@ -65,14 +56,16 @@ protected:
 
     wxString PngDir() const { return dir + "/demo_pnx"; }
 
-    wxString Write(const std::function<bool(wxTextOutputStream&, int&, DeclaredNames&)>& writer, bool* ok = nullptr)
+    // What item writes into the output of "demo.pnx"; ok is what the
+    // writer returned. XRC objects at indent 4.
+    wxString Write(ResourceItem& item, Output output, bool* ok = nullptr)
     {
-        int counter = 0;
-        DeclaredNames declared;
-        bool result = false;
-        wxString text = Capture([&](wxTextOutputStream& out) { result = writer(out, counter, declared); });
+        CodeRun run(output, options);
+        if (output == Output::Xrc)
+            run.indent = 4;
+        const wxString text = run.Write(item);
         if (ok)
-            *ok = result;
+            *ok = run.ok;
         return text;
     }
 
@@ -101,7 +94,7 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
 {
     auto& group = *doc.bitmapLists;
     bool ok = false;
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames&) { return group.WriteCpp(o, c); }, &ok),
+    EXPECT_EQ(Write(group, Output::CppSource, &ok),
               wxString("wxBitmap MyBitmapsFunc( size_t index )\n"
                        "{\n"
                        "    if ((index == 0) ||\n"
@@ -119,12 +112,12 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
                   "}\n"
                   "\n");
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int&, DeclaredNames& d) { return group.WriteCppHeaderDecls(o, d); }),
+    EXPECT_EQ(Write(group, Output::CppHeader),
               "const int ID_BITMAP = 10000;\n"
               "wxBitmap MyBitmapsFunc( size_t index );\n\n");
     EXPECT_FALSE(wxFileName::Exists(PngDir())) << "C++ embeds the images";
 
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WritePython(o, c, d, options); }, &ok),
+    EXPECT_EQ(Write(group, Output::Python, &ok),
               "ID_BITMAP = 10000\n"
               "\n"
               "def MyBitmapsFunc( index ):\n"
@@ -134,7 +127,7 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
               "        return wx.Image( \"demo_pnx/MyBitmapsFunc_1.png\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
               "    return wx.NullBitmap\n");
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WriteCSharp(o, c, d, options); }),
+    EXPECT_EQ(Write(group, Output::CSharp),
               "    public const int ID_BITMAP = 10000;\n"
               "    \n"
               "    public static wx.Bitmap MyBitmapsFunc( int index )\n"
@@ -154,7 +147,7 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
               "        }\n"
               "        return new wx.Bitmap();\n"
               "    }\n");
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WritePerl(o, c, d, options); }),
+    EXPECT_EQ(Write(group, Output::Perl),
               "use vars qw($ID_BITMAP); $ID_BITMAP = 10000;\n"
               "\n"
               "sub MyBitmapsFunc {\n"
@@ -183,7 +176,7 @@ TEST_F(BitmapExport, BranchIndexAndFileNameFollowPositionAndListName)
     EXPECT_EQ(second->GetPngPath(options), "demo_pnx/Icons_0.png");
     EXPECT_EQ(second->GetPngFullPath(options), PngDir() + "/Icons_0.png");
     const wxString text =
-        Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePython(o, c, d, options); });
+        Write(*doc.bitmapLists, Output::Python);
     EXPECT_EQ(text,
               "\n"
               "def Icons( index ):\n"
@@ -198,10 +191,10 @@ TEST_F(BitmapExport, EmptyListsAndEmptyGroup)
     list->DeleteChild(first);
     list->DeleteChild(second);
     int counter = 0;
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames&) { return list->WriteCpp(o, c); }),
+    EXPECT_EQ(Write(*list, Output::CppSource),
               "wxBitmap MyBitmapsFunc( size_t index )\n{\n    return wxNullBitmap;\n}\n\n");
     // An empty list still makes the directory, but writes no file.
-    EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePython(o, c, d, options); }),
+    EXPECT_EQ(Write(*doc.bitmapLists, Output::Python),
               "\ndef MyBitmapsFunc( index ):\n    return wx.NullBitmap\n");
     EXPECT_TRUE(wxDirExists(PngDir()));
     EXPECT_FALSE(wxDir(PngDir()).HasFiles());
@@ -232,7 +225,7 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
     second->SetImage(plain);
 
     bool ok = false;
-    Write([&](wxTextOutputStream& o, int&, DeclaredNames&) { return doc.bitmapLists->WriteXrc(o, 4, options); }, &ok);
+    Write(*doc.bitmapLists, Output::Xrc, &ok);
     ASSERT_TRUE(ok) << doc.bitmapLists->GetExportError();
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -260,7 +253,7 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
 
     // An existing file is replaced.
     second->SetImage(Solid(2, 2, 9, 9, 9));
-    Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePerl(o, c, d, options); }, &ok);
+    Write(*doc.bitmapLists, Output::Perl, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(wxImage(PngDir() + "/MyBitmapsFunc_1.png", wxBITMAP_TYPE_PNG).GetWidth(), 2);
 }
@@ -268,24 +261,17 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
 TEST_F(BitmapExport, PlainFileInPlaceOfTheDirectoryFailsTheWriter)
 {
     ASSERT_TRUE(WriteFileBytes(PngDir(), "not a directory"));
-    using Writer = std::function<bool(wxTextOutputStream&, int&, DeclaredNames&)>;
     auto& group = *doc.bitmapLists;
-    const Writer writers[] = {
-        [&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WritePython(o, c, d, options); },
-        [&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WriteCSharp(o, c, d, options); },
-        [&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return group.WritePerl(o, c, d, options); },
-        [&](wxTextOutputStream& o, int&, DeclaredNames&) { return group.WriteXrc(o, 4, options); },
-    };
-    for (const Writer& writer : writers) {
+    for (Output output : {Output::Python, Output::CSharp, Output::Perl, Output::Xrc}) {
         bool ok = true;
-        EXPECT_EQ(Write(writer, &ok), "");
+        EXPECT_EQ(Write(group, output, &ok), "");
         EXPECT_FALSE(ok);
         EXPECT_NE(group.GetExportError().Find("demo_pnx"), wxNOT_FOUND) << group.GetExportError();
     }
     EXPECT_EQ(ReadFileBytes(PngDir()), "not a directory");
     // The C++ writers do not need the directory.
     bool ok = false;
-    Write([&](wxTextOutputStream& o, int& c, DeclaredNames&) { return group.WriteCpp(o, c); }, &ok);
+    Write(group, Output::CppSource, &ok);
     EXPECT_TRUE(ok);
 }
 
@@ -294,7 +280,7 @@ TEST_F(BitmapExport, UnwritablePngFileFailsTheWriter)
     // A directory where the second file belongs: the file cannot be written.
     ASSERT_TRUE(wxFileName::Mkdir(PngDir() + "/MyBitmapsFunc_1.png", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     bool ok = true;
-    Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePython(o, c, d, options); }, &ok);
+    Write(*doc.bitmapLists, Output::Python, &ok);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(doc.bitmapLists->GetExportError().empty());
 }
@@ -305,10 +291,7 @@ TEST_F(BitmapExport, ListNamesThatAreNoPlainIdentifiersAreRefused)
     for (const wxString& name : names) {
         list->SetFunctionName(name);
         bool ok = true;
-        EXPECT_EQ(Write([&](wxTextOutputStream& o, int& c, DeclaredNames& d) { return doc.bitmapLists->WritePython(o, c, d, options); },
-                        &ok),
-                  "")
-            << name;
+        EXPECT_EQ(Write(*doc.bitmapLists, Output::Python, &ok), "") << name;
         EXPECT_FALSE(ok) << name;
         EXPECT_NE(doc.bitmapLists->GetExportError().Find(name), wxNOT_FOUND);
         // The bitmap refuses on its own as well.

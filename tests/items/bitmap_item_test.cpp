@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "model/Record.h"
 #include "model/RecordFixtures.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/sstream.h>
@@ -16,16 +17,6 @@
 #include <memory>
 
 namespace {
-
-wxString Capture(const std::function<void(wxTextOutputStream&)>& write)
-{
-    wxStringOutputStream text;
-    {
-        wxTextOutputStream out(text, wxEOL_UNIX);
-        write(out);
-    }
-    return text.GetString();
-}
 
 // An image whose pixels are the given colours, row by row.
 wxImage MakeImage(int width, int height, const std::vector<unsigned long>& pixels)
@@ -225,28 +216,26 @@ TEST(BitmapItem, IdentifierConstantsFollowTheDeclaredList)
         bitmap.SetUseId(c.useId);
         bitmap.SetIdName(c.name);
         bitmap.SetIdValue(c.value);
-        using Writer = std::function<void(wxTextOutputStream&, DeclaredNames&)>;
-        const std::pair<Writer, const char*> languages[] = {
-            {[&](wxTextOutputStream& o, DeclaredNames& d) { bitmap.WriteCppHeaderDecls(o, d); }, "const int %s = %d;\n"},
-            {[&](wxTextOutputStream& o, DeclaredNames& d) { bitmap.WritePythonIds(o, d); }, "%s = %d\n"},
-            {[&](wxTextOutputStream& o, DeclaredNames& d) { bitmap.WriteCSharpIds(o, d); },
-             "    public const int %s = %d;\n"},
-            {[&](wxTextOutputStream& o, DeclaredNames& d) { bitmap.WritePerlIds(o, d); },
-             "use vars qw($%1$s); $%1$s = %2$d;\n"},
+        // The constant each language declares (in the C++ header).
+        const std::pair<CodeLanguage, const char*> languages[] = {
+            {CodeLanguage::Cpp, "const int %s = %d;\n"},
+            {CodeLanguage::Python, "%s = %d\n"},
+            {CodeLanguage::CSharp, "    public const int %s = %d;\n"},
+            {CodeLanguage::Perl, "use vars qw($%1$s); $%1$s = %2$d;\n"},
         };
         for (const auto& language : languages) {
-            DeclaredNames declared;
+            CodeRun run(language.first, CodePart::Declarations);
             for (const wxString& name : c.declaredBefore) {
                 int unused;
                 if (name.StartsWith("="))
-                    declared.Declare(name.Mid(1), 1, &unused);
+                    run.declared.Declare(name.Mid(1), 1, &unused);
                 else
-                    declared.DeclareAutomatic(name, &unused);
+                    run.declared.DeclareAutomatic(name, &unused);
             }
-            const wxString text = Capture([&](wxTextOutputStream& o) { language.first(o, declared); });
+            const wxString text = run.Write(bitmap);
             const wxString expected = c.written == -1 ? wxString() : wxString::Format(language.second, c.name, c.written);
             EXPECT_EQ(text, expected) << c.name << " " << language.second;
-            EXPECT_EQ(declared.Count(), c.declaredAfter) << c.name;
+            EXPECT_EQ(run.declared.Count(), c.declaredAfter) << c.name;
         }
     }
 }
@@ -268,16 +257,6 @@ std::string BitmapRecord(Version v, const std::vector<unsigned char>& pixels, in
             r.Str(idName).Int(idValue);
     }
     return r.Bytes();
-}
-
-std::unique_ptr<ResourceItem> ReadChild(ResourceItem* parent, const std::string& bytes, Version v,
-                                        bool* atEnd = nullptr)
-{
-    RecordReader in(bytes, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(parent, in));
-    if (atEnd)
-        *atEnd = in.AtEnd();
-    return in.Ok() ? std::move(item) : nullptr;
 }
 
 }  // namespace
@@ -303,11 +282,9 @@ TEST(BitmapItem, RecordIsReadByVersion)
     const std::vector<unsigned char> pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     for (const Case& c : cases) {
         BitmapListResourceItem list("L", nullptr);
-        bool atEnd = false;
-        auto item = ReadChild(&list, BitmapRecord(c.version, pixels, 2, 2, true, c.useIdField, c.idName, c.idValue),
-                              c.version, &atEnd);
+        auto item = Load(BitmapRecord(c.version, pixels, 2, 2, true, c.useIdField, c.idName, c.idValue), c.version,
+                         &list);
         ASSERT_TRUE(item) << c.version.major << "." << c.version.minor;
-        EXPECT_TRUE(atEnd);
         auto* bitmap = static_cast<BitmapItem*>(item.get());
         EXPECT_EQ(bitmap->GetName(), "label");
         EXPECT_EQ(bitmap->GetBitmapName(), "stored name");
@@ -328,15 +305,15 @@ TEST(BitmapItem, DamagedPixelDataRejectsTheRecord)
     const Version v{2, 12};
     BitmapListResourceItem list("L", nullptr);
     // Size not width x height x 3, a zero size, and data cut short.
-    EXPECT_FALSE(ReadChild(&list, BitmapRecord(v, {1, 2, 3, 4, 5, 6}, 2, 2, false, 0), v));
-    EXPECT_FALSE(ReadChild(&list, BitmapRecord(v, {}, 0, 5, false, 0), v));
+    EXPECT_TRUE(ReadTagged(BitmapRecord(v, {1, 2, 3, 4, 5, 6}, 2, 2, false, 0), v, &list).Refused());
+    EXPECT_TRUE(ReadTagged(BitmapRecord(v, {}, 0, 5, false, 0), v, &list).Refused());
     std::string cut = BitmapRecord(v, std::vector<unsigned char>(12, 9), 2, 2, false, 0);
-    EXPECT_FALSE(ReadChild(&list, cut.substr(0, cut.size() - 6), v));
+    EXPECT_TRUE(ReadTagged(cut.substr(0, cut.size() - 6), v, &list).Refused());
     // A huge width and height with little data: refused, nothing allocated.
     FixtureRecord r(v);
     r.Str("BITMAP").Base("desBitmap", "NULL", "NULL", false, "x").Str("n").Int(-4).Int(0x7FFFFFFF).Int(0x7FFFFFFF);
     r.Int(0).Raw("abc").Raw(std::string(1, '\0'));
-    EXPECT_FALSE(ReadChild(&list, r.Bytes(), v));
+    EXPECT_TRUE(ReadTagged(r.Bytes(), v, &list).Refused());
 }
 
 TEST(BitmapItem, SaveAndReadBackKeepEverything)
@@ -353,10 +330,7 @@ TEST(BitmapItem, SaveAndReadBackKeepEverything)
 
     ResourceItem group(nullptr);
     group.SetType(desBitmapLists, 0, 0);
-    RecordWriter out;
-    WriteItemTag(out, list);
-    list.Save(out);
-    auto copy = ReadChild(&group, out.Bytes(), {2, 12});
+    auto copy = Reloaded(list, &group);
     ASSERT_TRUE(copy);
     auto* list2 = static_cast<BitmapListResourceItem*>(copy.get());
     EXPECT_EQ(list2->GetFunctionName(), "MyBitmapsFunc");

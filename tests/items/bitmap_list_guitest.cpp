@@ -6,6 +6,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -17,36 +18,6 @@
 #include <functional>
 
 namespace {
-
-wxString Capture(const std::function<void(wxTextOutputStream&)>& write)
-{
-    wxStringOutputStream text;
-    {
-        wxTextOutputStream out(text, wxEOL_UNIX);
-        write(out);
-    }
-    return text.GetString();
-}
-
-// Runs a shell command; returns its exit status and standard output and error.
-int RunCommand(const wxString& command, std::string* output)
-{
-    FILE* pipe = popen((command + " 2>&1").utf8_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output->append(buffer, n);
-    return pclose(pipe);
-}
-
-wxString Quote(const wxString& path)
-{
-    wxString quoted = path;
-    quoted.Replace("'", "'\\''");
-    return "'" + quoted + "'";
-}
 
 // A list "Icons": 0 an XPM image of three colours with the mask colour white
 // on two pixels and the identifier ID_ICON; 1 an image of 30 colours (raw
@@ -152,7 +123,7 @@ TEST_F(BitmapConsumers, GeneratedPythonLoadsTheExportedImages)
                                        "assert not Icons(3).IsOk()\n"
                                        "print('python ok')\n");
     std::string output;
-    EXPECT_EQ(RunCommand("cd " + Quote(dir) + " && /usr/bin/python3 " + Quote(script), &output), 0) << output;
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && /usr/bin/python3 " + ShellQuote(script), &output), 0) << output;
     EXPECT_NE(output.find("python ok"), std::string::npos) << output;
 }
 
@@ -177,7 +148,7 @@ TEST_F(BitmapConsumers, GeneratedPerlLoadsTheExportedImages)
                                        "die 'past the end' if Icons(3)->Ok;\n"
                                        "print \"perl ok\\n\";\n");
     std::string output;
-    EXPECT_EQ(RunCommand("cd " + Quote(dir) + " && perl " + Quote(script), &output), 0) << output;
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && perl " + ShellQuote(script), &output), 0) << output;
     EXPECT_NE(output.find("perl ok"), std::string::npos) << output;
 }
 
@@ -220,12 +191,12 @@ TEST_F(BitmapConsumers, GeneratedCppEmbedsTheImages)
         "}\n";
     const wxString source = Script("check.cpp", program);
     std::string output;
-    ASSERT_EQ(RunCommand("cd " + Quote(dir) + " && g++ -std=c++17 -o check " + Quote(source) +
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(dir) + " && g++ -std=c++17 -o check " + ShellQuote(source) +
                       " $(wx-config --cxxflags --libs core,base)",
                   &output),
               0)
         << output;
     output.clear();
-    EXPECT_EQ(RunCommand("cd " + Quote(dir) + " && ./check", &output), 0) << output;
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && ./check", &output), 0) << output;
     EXPECT_NE(output.find("cpp ok"), std::string::npos) << output;
 }

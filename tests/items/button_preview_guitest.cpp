@@ -1,6 +1,7 @@
 // Live preview of buttons and radio buttons, the preview event filter on
 // them, and re-creating a live control inside its sizer.
 #include "items/ButtonItems.h"
+#include "preview_test_support.h"
 #include "support/TestSupport.h"
 #include "views/PreviewEventHandler.h"
 
@@ -18,28 +19,9 @@
 
 namespace {
 
-class ButtonPreview : public ::testing::Test
+class ButtonPreview : public PreviewFrameTest<>
 {
 protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "preview", wxPoint(10, 10), wxSize(500, 400));
-        auto* split = new wxBoxSizer(wxHORIZONTAL);
-        tree = new wxTreeCtrl(frame, wxID_ANY);
-        panel = new wxPanel(frame, wxID_ANY);
-        split->Add(tree, 1, wxEXPAND);
-        split->Add(panel, 2, wxEXPAND);
-        frame->SetSizer(split);
-        frame->Show();
-        root = tree->AddRoot("root");
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
-    }
-
     static std::unique_ptr<ButtonItem> NewButton(const wxString& idName = "ID_BUTTON", int idValue = -1)
     {
         return std::make_unique<ButtonItem>(NewControlArgs(nullptr, idName).Id(idValue), "OK");
@@ -66,18 +48,6 @@ protected:
         return liveSizer;
     }
 
-    // Sends an event to a window the way the toolkit does: to the top of its
-    // handler chain.
-    static bool Send(wxWindow* window, wxEvent& event)
-    {
-        event.SetEventObject(window);
-        return window->GetEventHandler()->ProcessEvent(event);
-    }
-
-    wxFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
-    wxPanel* panel = nullptr;
-    wxTreeItemId root;
     std::unique_ptr<ResourceItem> group;
     wxSizer* liveSizer = nullptr;
 };

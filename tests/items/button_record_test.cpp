@@ -15,38 +15,6 @@ namespace {
 // The versions around every gate of the window record.
 const Version kVersions[] = {{1, 2}, {1, 5}, {2, 0}, {2, 1}, {2, 8}, {2, 9}, {2, 11}, {2, 12}};
 
-std::string Own(const std::function<void(RecordWriter&)>& write)
-{
-    RecordWriter w;
-    write(w);
-    return w.Bytes();
-}
-
-std::unique_ptr<ResourceItem> Load(const std::string& taggedRecord, Version v)
-{
-    RecordReader in(taggedRecord, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    EXPECT_TRUE(in.Ok()) << in.Error();
-    EXPECT_TRUE(in.AtEnd());
-    return item;
-}
-
-std::string Saved(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
-
-// Stored bools come back as 0 or 1.
-WindowFields Normalized(WindowFields f)
-{
-    for (int* flag : {&f.defaultWidth, &f.defaultHeight, &f.customClass, &f.disabled, &f.foregroundSet,
-                      &f.backgroundSet, &f.customFont, &f.hidden})
-        *flag = *flag != 0;
-    return f;
-}
-
 void ExpectFields(const WindowItem& item, const WindowFields& f)
 {
     const WindowSettings& s = item.Settings();
@@ -132,10 +100,7 @@ TEST_P(ButtonRecordVersions, RadioButtonKeepsItsWholeValue)
     EXPECT_EQ(Saved(*radio), ControlRecord({2, 12}, "desRadioButton", expected, own));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ButtonRecordVersions, ::testing::ValuesIn(kVersions),
-                         [](const ::testing::TestParamInfo<Version>& info) {
-                             return wxString::Format("v%d_%d", info.param.major, info.param.minor).ToStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Versions, ButtonRecordVersions, ::testing::ValuesIn(kVersions), VersionName);
 
 TEST(ButtonRecord, NewItemsRoundTripThroughTheFactory)
 {
@@ -154,10 +119,7 @@ TEST(ButtonRecord, NewItemsRoundTripThroughTheFactory)
 
     for (const ResourceItem* original : {static_cast<const ResourceItem*>(&button),
                                          static_cast<const ResourceItem*>(&radio)}) {
-        RecordWriter out;
-        WriteItemTag(out, *original);
-        original->Save(out);
-        auto copy = Load(out.Bytes(), {2, 12});
+        auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(Saved(*copy), Saved(*original));
     }

@@ -1,11 +1,13 @@
 // Creation code of buttons and radio buttons in every language.
 #include "items/ButtonItems.h"
-#include "window_test_support.h"
+#include "control_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+using namespace control_items;
 
 namespace {
 
@@ -19,18 +21,7 @@ std::unique_ptr<WindowItem> NewRadio(const wxString& label)
     return std::make_unique<RadioButtonItem>(NewControlArgs(nullptr, "ID_RADIOBUTTON"), label);
 }
 
-struct WriterCase
-{
-    const char* name;
-    std::function<std::unique_ptr<WindowItem>()> make;
-    int number;
-    const char* cpp;
-    const char* python;
-    const char* csharp;
-    const char* perl;
-    const char* xrc;  // at indent 4
-};
-
+// The XRC objects at indent 4.
 const WriterCase kCases[] = {
     {"PlainButton", [] { return NewButton("OK"); }, 3,
      "    wxButton *item3 = new wxButton( parent, ID_BUTTON, wxT(\"OK\"), wxDefaultPosition, wxDefaultSize, 0 );\n",
@@ -169,35 +160,16 @@ const WriterCase kCases[] = {
 
 class ButtonWriters : public ::testing::TestWithParam<WriterCase>
 {
-protected:
-    void SetUp() override
-    {
-    }
 };
 
 }  // namespace
 
 TEST_P(ButtonWriters, WriteTheCreationCodeOfEachLanguage)
 {
-    const WriterCase& c = GetParam();
-    auto item = c.make();
-    DeclaredNames declared;
-    int counter = c.number;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCpp(out, counter)); }), c.cpp);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePython(out, counter, declared)); }),
-              c.python);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCSharp(out, counter, declared)); }),
-              c.csharp);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePerl(out, counter, declared)); }),
-              c.perl);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteXrc(out, 4)); }), c.xrc);
-    // The writers read the running number and leave it to the sizer.
-    EXPECT_EQ(counter, c.number);
-    EXPECT_TRUE(declared.IsEmpty());
+    ExpectWriters(GetParam(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ButtonWriters, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<WriterCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonWriters, ::testing::ValuesIn(kCases), CaseName);
 
 TEST(ButtonWritersOptions, TranslatableLabelsFollowTheItemsNoTranslateFlag)
 {

@@ -9,6 +9,8 @@
 #include "items/SpinItems.h"
 #include "items/TextCtrlItem.h"
 #include "codegen/FileWriters.h"
+#include "control_test_support.h"
+#include "preview_test_support.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -35,15 +37,9 @@
 
 #include <memory>
 
-namespace {
+using control_items::Entries;
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
-{
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
-}
+namespace {
 
 // Adds a control to the sizer as the add commands do and returns it.
 template <class Item, class... Own>
@@ -91,20 +87,6 @@ std::unique_ptr<ResourceDocument> AllControlsDocument(const wxString& path)
     return doc;
 }
 
-// Collects the errors the XRC loader logs instead of showing them.
-class ErrorLog : public wxLog
-{
-public:
-    wxArrayString errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
-    {
-        if (level <= wxLOG_Warning)
-            errors.Add(msg);
-    }
-};
-
 template <class Control>
 Control* Find(wxWindow* parent, const char* name)
 {
@@ -140,19 +122,12 @@ TEST_F(ControlItemsXrc, GeneratedXrcLoadsEveryKindWithItsSettings)
     GeneratedOutput xrc = GenerateOutput(*doc, OutputKind::Xrc);
     ASSERT_TRUE(WriteGeneratedOutput(xrc, false, nullptr));
 
-    auto* log = new ErrorLog;
-    wxLog* previous = wxLog::SetActiveTarget(log);
     wxXmlResource resource;
-    resource.InitAllHandlers();
-    bool loaded = resource.Load(xrc.path);
-    wxPanel* panel = loaded ? resource.LoadPanel(frame, "AllControls") : nullptr;
-    wxLog::SetActiveTarget(previous);
-    wxArrayString errors = log->errors;
-    delete log;
-
-    ASSERT_TRUE(loaded);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(errors.empty()) << errors[0];
+    const LoadedXrcPanel xrcPanel = LoadXrcPanel(resource, xrc.path, frame, "AllControls");
+    ASSERT_TRUE(xrcPanel.loaded);
+    ASSERT_NE(xrcPanel.panel, nullptr);
+    EXPECT_TRUE(xrcPanel.errors.empty()) << xrcPanel.errors[0];
+    wxPanel* panel = xrcPanel.panel;
 
     if (auto* text = Find<wxStaticText>(panel, "ID_LABEL")) {
         EXPECT_EQ(text->GetLabel(), "Save & <go>");

@@ -1,6 +1,7 @@
 // Shared by the tests of the control kinds: a table row of generated texts in
-// every language, and a table row of a control's own record fields, checked
-// against every format version that changed the window record.
+// every language, a table row of a control's own record fields checked
+// against every format version that changed a control record, round trips
+// and damaged records.
 #pragma once
 
 #include "items/WindowItem.h"
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 // Names of their own, so that they meet no other kind's test helpers in the
 // one test program.
@@ -19,8 +23,9 @@ namespace control_items {
 
 // ---- Generated code --------------------------------------------------------------
 
-// One control written as item `number`; the XRC object at indent 8.
-struct ControlWriterCase
+// One control written as item `number`: its code in every language and its
+// XRC object.
+struct WriterCase
 {
     const char* name;
     std::function<std::unique_ptr<WindowItem>()> make;
@@ -32,53 +37,63 @@ struct ControlWriterCase
     const char* xrc;
 };
 
-inline void ExpectControlWriters(const ControlWriterCase& c)
+// gtest names a case by its name, not by its bytes.
+inline void PrintTo(const WriterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The case's item written in every language, and as XRC at xrcIndent.
+inline void ExpectWriters(const WriterCase& c, int xrcIndent)
 {
     auto item = c.make();
     const int style = item->GetStyle();
-    DeclaredNames declared;
-    int counter = c.number;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCpp(out, counter)); }), c.cpp);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePython(out, counter, declared)); }),
-              c.python);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteCSharp(out, counter, declared)); }),
-              c.csharp);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WritePerl(out, counter, declared)); }),
-              c.perl);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { EXPECT_TRUE(item->WriteXrc(out, 8)); }), c.xrc);
+    const char* const expected[] = {c.cpp, c.python, c.csharp, c.perl};
+    CodeRun run(CodeLanguage::Cpp);
+    run.counter = c.number;
+    for (size_t i = 0; i < std::size(kCodeLanguages); ++i) {
+        run.language = kCodeLanguages[i];
+        EXPECT_EQ(run.Write(*item), wxString(expected[i])) << "language " << i;
+    }
+    CodeRun xrc(CodeLanguage::Cpp, CodePart::Xrc);
+    xrc.indent = xrcIndent;
+    EXPECT_EQ(xrc.Write(*item), wxString(c.xrc));
+    EXPECT_TRUE(run.ok);
+    EXPECT_TRUE(xrc.ok);
     // The writers read the running number and leave it to the sizer, and
     // leave the stored style as it was.
-    EXPECT_EQ(counter, c.number);
-    EXPECT_TRUE(declared.IsEmpty());
+    EXPECT_EQ(run.counter, c.number);
+    EXPECT_TRUE(run.declared.IsEmpty());
     EXPECT_EQ(item->GetStyle(), style);
 }
 
-inline std::string ControlWriterName(const ::testing::TestParamInfo<ControlWriterCase>& info)
+// The entries of a list control.
+inline wxArrayString Entries(std::initializer_list<const char*> texts)
 {
-    return info.param.name;
+    wxArrayString entries;
+    for (const char* text : texts)
+        entries.Add(text);
+    return entries;
+}
+
+// The common new-control arguments the main frame's add commands pass, with
+// the kind's identifier name, style and size.
+template <class Item>
+std::unique_ptr<Item> NewControl(const wxString& idName, int style, int width, int height, int idValue = -1)
+{
+    return std::make_unique<Item>(NewControlArgs(nullptr, idName).Id(idValue).Style(style).Size(width, height));
 }
 
 // ---- Records -----------------------------------------------------------------------
 
-// The versions around every gate of the window record.
-inline const std::vector<Version>& ControlRecordVersions()
+// The versions around every gate of the control records: window record
+// (1.2, 2.0, 2.8, 2.11), item record (2.6), foreign control templates (2.4,
+// 2.8).
+inline const std::vector<Version>& RecordVersions()
 {
-    static const std::vector<Version> versions = {{1, 2}, {1, 5}, {2, 0}, {2, 1}, {2, 8}, {2, 9}, {2, 11}, {2, 12}};
+    static const std::vector<Version> versions = {{1, 2}, {1, 5}, {2, 0}, {2, 1}, {2, 4}, {2, 5},
+                                                  {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 11}, {2, 12}};
     return versions;
-}
-
-inline std::string OwnFields(const std::function<void(RecordWriter&)>& write)
-{
-    RecordWriter w;
-    write(w);
-    return w.Bytes();
-}
-
-inline std::string SavedRecord(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
 }
 
 // A control's record as stored and as saved back: the style names and the own
@@ -109,12 +124,8 @@ inline void ExpectControlRecord(const ControlRecordCase& c, Version v)
 {
     WindowFields stored;
     stored.styleNames = c.styleNames;
-    const std::string record = Tagged(c.tag, ControlRecord(v, c.controlKind, stored, OwnFields(c.own)));
-    RecordReader in(record, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    ASSERT_TRUE(in.Ok()) << in.Error();
+    auto item = Load(Tagged(c.tag, ControlRecord(v, c.controlKind, stored, Own(c.own))), v);
     ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(in.AtEnd());
     auto* window = dynamic_cast<WindowItem*>(item.get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TagOf(*item), c.tag);
@@ -124,26 +135,28 @@ inline void ExpectControlRecord(const ControlRecordCase& c, Version v)
     c.check(*item);
 
     // Saved in the 2.12 layout.
-    WindowFields current = stored.AsReadFrom(v);
-    for (int* flag : {&current.defaultWidth, &current.defaultHeight, &current.customClass, &current.disabled,
-                      &current.foregroundSet, &current.backgroundSet, &current.customFont, &current.hidden})
-        *flag = *flag != 0;
+    WindowFields current = Normalized(stored.AsReadFrom(v));
     current.styleNames = c.savedStyleNames;
-    EXPECT_EQ(SavedRecord(*item), ControlRecord({2, 12}, c.controlKind, current, OwnFields(c.savedOwn)));
+    EXPECT_EQ(Saved(*item), ControlRecord({2, 12}, c.controlKind, current, Own(c.savedOwn)));
 }
 
-// A tag and a record as a parent stores the item, read back through the
-// item factory.
-inline std::unique_ptr<ResourceItem> ReloadThroughFactory(const ResourceItem& item)
+// A saved item, tagged and read back as 2.12, saves the same bytes.
+inline void ExpectRoundTrip(const ResourceItem& original)
 {
-    RecordWriter out;
-    WriteItemTag(out, item);
-    item.Save(out);
-    RecordReader in(out.Bytes());
-    std::unique_ptr<ResourceItem> copy(CreateItemFromStream(nullptr, in));
-    EXPECT_TRUE(in.Ok()) << in.Error();
-    EXPECT_TRUE(in.AtEnd());
-    return copy;
+    auto copy = Reloaded(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(TagOf(*copy), TagOf(original));
+    EXPECT_EQ(Saved(*copy), Saved(original));
+}
+
+// Records cut anywhere are refused rather than half read.
+inline void ExpectTruncationsRejected(const std::string& tagged)
+{
+    for (size_t cut : {tagged.size() - 1, tagged.size() - 4, tagged.size() / 2, size_t(30)}) {
+        const ReadBack back = ReadTagged(tagged.substr(0, cut));
+        EXPECT_EQ(back.item, nullptr) << cut;
+        EXPECT_FALSE(back.ok);
+    }
 }
 
 }  // namespace control_items

@@ -7,6 +7,7 @@
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -28,15 +29,6 @@ protected:
     {
         frame->Destroy();
         PumpEvents();
-    }
-
-    // A copied element as the clipboard holds it: its tag, then its record.
-    static std::string Copied(const ResourceItem& element)
-    {
-        RecordWriter out;
-        WriteItemTag(out, element);
-        element.Save(out);
-        return out.Bytes();
     }
 
     // The new dialog is the Dialogs group's last child, shown under the
@@ -87,6 +79,7 @@ TEST_F(DialogOperations, AddDialogMakesAnEmptyVerticalBoxRoot)
     EXPECT_EQ(doc.dialogs->IndexOf(first), 0);
 }
 
+// The clipboard holds a copied element as its tag, then its record.
 TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
 {
     // A sizer with its subtree becomes the root as it is.
@@ -96,7 +89,7 @@ TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
     sizer.InsertChild(nested, -1);
     nested->InsertChild(new SpacerItem(desSpace, nested, 0, 0, 0), -1);
     {
-        const std::string bytes = Copied(sizer);
+        const std::string bytes = SavedTagged(sizer);
         RecordReader in(bytes);
         DialogResourceItem* dialog = doc.AddDialogFromStream("FromSizer", tree, in);
         ExpectShownAndSelected(dialog, "FromSizer");
@@ -111,7 +104,7 @@ TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
     SpacerItem spacer(desSpace, nullptr, 0, SizerAll, 3);
     spacer.SetSize(12, 34);
     {
-        const std::string bytes = Copied(spacer);
+        const std::string bytes = SavedTagged(spacer);
         RecordReader in(bytes);
         DialogResourceItem* dialog = doc.AddDialogFromStream("FromSpacer", tree, in);
         ExpectShownAndSelected(dialog, "FromSpacer");
@@ -145,7 +138,7 @@ TEST_F(DialogOperations, ARecordWithoutAnElementAddsNothing)
     WriteItemTag(dialogTag, other);
     other.Save(dialogTag);
     SpacerItem spacer(desSpace, nullptr, 0, 0, 0);
-    std::string truncated = Copied(spacer);
+    std::string truncated = SavedTagged(spacer);
     truncated.resize(truncated.size() - 3);
 
     for (const std::string& bytes : {std::string(), unknown.Bytes(), dialogTag.Bytes(), truncated}) {

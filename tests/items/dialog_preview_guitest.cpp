@@ -6,6 +6,7 @@
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
+#include "preview_test_support.h"
 #include "support/TestSupport.h"
 #include "views/PreviewEventHandler.h"
 
@@ -36,46 +37,6 @@ SpacerItem* AddSpacer(ResourceItem* parent, int width = 10, int height = 10, int
     spacer->SetSize(width, height);
     parent->InsertChild(spacer, -1);
     return spacer;
-}
-
-LiveSizerKind KindOf(const SizerItem& sizer)
-{
-    switch (sizer.GetSubKind()) {
-    case desVBoxSizer:
-    case desVStaticBoxSizer: return LiveSizerKind::VerticalBox;
-    case desHBoxSizer:
-    case desHStaticBoxSizer: return LiveSizerKind::HorizontalBox;
-    default: return LiveSizerKind::Grid;
-    }
-}
-
-// The n-th entry of every live sizer below sizer belongs to its n-th child,
-// with the child's layout values as 3.2 takes them.
-void ExpectLiveMatchesChildren(SizerItem* sizer)
-{
-    SCOPED_TRACE(sizer->GetName());
-    wxSizer* live = sizer->GetPreview();
-    ASSERT_NE(live, nullptr);
-    ASSERT_EQ(live->GetItemCount(), sizer->GetChildCount());
-    for (size_t i = 0; i < sizer->GetChildCount(); ++i) {
-        ResourceItem* child = sizer->GetChild(static_cast<int>(i));
-        auto* element = static_cast<SizerChildItem*>(child);
-        wxSizerItem* entry = live->GetItem(i);
-        EXPECT_EQ(entry->GetProportion(), element->GetProportion()) << i;
-        EXPECT_EQ(entry->GetBorder(), element->GetBorder()) << i;
-        EXPECT_EQ(entry->GetFlag(), LiveSizerFlags(element->GetFlags(), KindOf(*sizer))) << i;
-        EXPECT_EQ(entry->GetFlag() & SizerAdjustMinSize, 0) << i;
-        if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
-            EXPECT_TRUE(entry->IsSpacer()) << i;
-            EXPECT_EQ(entry->GetMinSize(), wxSize(spacer->GetWidth(), spacer->GetHeight())) << i;
-        } else if (auto* nested = dynamic_cast<SizerItem*>(child)) {
-            EXPECT_EQ(entry->GetSizer(), nested->GetPreview()) << i;
-            ExpectLiveMatchesChildren(nested);
-        } else if (auto* control = dynamic_cast<WindowItem*>(child)) {
-            ASSERT_NE(control->GetPreview(), nullptr) << i;
-            EXPECT_EQ(entry->GetWindow(), control->GetPreview()) << i;
-        }
-    }
 }
 
 // A dialog with nested sizers of every kind and spacers:
@@ -415,24 +376,6 @@ TEST_F(DialogPreview, ANewPreviewReplacesAndDeletesTheWindowsSizer)
     EXPECT_EQ(panel->GetSizer(), second);
 }
 
-namespace {
-
-// Collects the errors the XRC loader logs instead of showing them.
-class ErrorLog : public wxLog
-{
-public:
-    wxArrayString errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
-    {
-        if (level <= wxLOG_Warning)
-            errors.Add(msg);
-    }
-};
-
-}  // namespace
-
 TEST_F(DialogPreview, GeneratedXrcLoadsIntoTheToolkit)
 {
     NestedDialog d;
@@ -455,19 +398,12 @@ TEST_F(DialogPreview, GeneratedXrcLoadsIntoTheToolkit)
     wxCharBuffer bytes = text.GetString().mb_str(wxCSConv("iso8859-15"));
     ASSERT_TRUE(WriteFileBytes(path, std::string(bytes.data(), bytes.length())));
 
-    ErrorLog* log = new ErrorLog;
-    wxLog* previous = wxLog::SetActiveTarget(log);
     wxXmlResource resource;
-    resource.InitAllHandlers();
-    bool loaded = resource.Load(path);
-    wxPanel* loadedPanel = loaded ? resource.LoadPanel(frame, "Nested") : nullptr;
-    wxLog::SetActiveTarget(previous);
-    wxArrayString errors = log->errors;
-    delete log;
-
-    ASSERT_TRUE(loaded);
-    ASSERT_NE(loadedPanel, nullptr);
-    EXPECT_TRUE(errors.empty()) << errors[0];
+    const LoadedXrcPanel xrcPanel = LoadXrcPanel(resource, path, frame, "Nested");
+    ASSERT_TRUE(xrcPanel.loaded);
+    ASSERT_NE(xrcPanel.panel, nullptr);
+    EXPECT_TRUE(xrcPanel.errors.empty()) << xrcPanel.errors[0];
+    wxPanel* loadedPanel = xrcPanel.panel;
     auto* box = dynamic_cast<wxStaticBoxSizer*>(loadedPanel->GetSizer()->GetItem(size_t(0))->GetSizer());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetStaticBox()->GetLabel(), "A_b & <c>");

@@ -1,6 +1,6 @@
 // Live radio boxes, list boxes, choices and combo boxes: the entries, the
 // 3.2 styles, and values the toolkit would refuse.
-#include "control_items_preview.h"
+#include "preview_test_support.h"
 #include "items/EntryListItems.h"
 
 #include <wx/choice.h>
@@ -11,14 +11,6 @@
 using namespace control_items;
 
 namespace {
-
-wxArrayString Entries(std::initializer_list<const char*> texts)
-{
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
-}
 
 // The live control holds exactly the item's entries, in order.
 template <class Control>
@@ -135,4 +127,4 @@ TEST_P(EntryListPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EntryListPreview, ::testing::ValuesIn(kCases), LivePreviewName);
+INSTANTIATE_TEST_SUITE_P(Cases, EntryListPreview, ::testing::ValuesIn(kCases), CaseName);

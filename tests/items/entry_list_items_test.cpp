@@ -8,14 +8,6 @@ using namespace control_items;
 
 namespace {
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
-{
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
-}
-
 std::unique_ptr<RadioBoxItem> NewRadioBox(const wxString& label, const wxArrayString& entries, int style = 0)
 {
     return std::make_unique<RadioBoxItem>(NewControlArgs(nullptr, "ID_RADIOBOX").Style(style), label, entries);
@@ -36,7 +28,7 @@ std::unique_ptr<ComboBoxItem> NewComboBox(const wxArrayString& entries, int styl
     return std::make_unique<ComboBoxItem>(NewControlArgs(nullptr, "ID_COMBO").Style(style), entries);
 }
 
-const ControlWriterCase kWriterCases[] = {
+const WriterCase kWriterCases[] = {
     {"NewRadioBox", [] { return NewRadioBox("Label", Entries({"Radio1", "Radio2", "Radio3"})); }, 1,
      "    wxString strs1[] = \n"
      "    {\n"
@@ -227,7 +219,7 @@ const ControlWriterCase kWriterCases[] = {
      "        </object>\n"},
 };
 
-class EntryListWriters : public ::testing::TestWithParam<ControlWriterCase>
+class EntryListWriters : public ::testing::TestWithParam<WriterCase>
 {
 };
 
@@ -235,10 +227,10 @@ class EntryListWriters : public ::testing::TestWithParam<ControlWriterCase>
 
 TEST_P(EntryListWriters, WriteTheCreationCodeOfEachLanguage)
 {
-    ExpectControlWriters(GetParam());
+    ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EntryListWriters, ::testing::ValuesIn(kWriterCases), ControlWriterName);
+INSTANTIATE_TEST_SUITE_P(Cases, EntryListWriters, ::testing::ValuesIn(kWriterCases), CaseName);
 
 TEST(EntryListWritersOptions, EntriesAndLabelAreTranslatedButNotTheComboText)
 {
@@ -309,7 +301,7 @@ TEST(EntryListWritersOptions, ChoiceStyleBitsHaveNoNames)
               "    item1 = wx.Choice( parent, ID_CHOICE, wx.DefaultPosition, wx.DefaultSize, \n"
               "        [\"One\"] , 0|wxWANTS_CHARS )\n");
     // Saved, the style has no names and reads back as 0.
-    auto copy = ReloadThroughFactory(*choice);
+    auto copy = Reloaded(*choice);
     EXPECT_EQ(dynamic_cast<WindowItem&>(*copy).GetStyle(), 0);
     // XRC holds names only: the loader refuses a "0" flag.
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { choice->WriteXrc(out, 0); }),
@@ -430,7 +422,7 @@ TEST_P(EntryListRecords, ReadEveryVersionClampTheSelectionAndSaveTheCurrentLayou
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryListRecords,
                          ::testing::Combine(::testing::ValuesIn(kRecordCases),
-                                            ::testing::ValuesIn(ControlRecordVersions())),
+                                            ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 
 TEST(EntryListRecord, NewItemsRoundTripThroughTheFactory)
@@ -456,10 +448,10 @@ TEST(EntryListRecord, NewItemsRoundTripThroughTheFactory)
     for (const ResourceItem* original :
          {static_cast<const ResourceItem*>(radio.get()), static_cast<const ResourceItem*>(list.get()),
           static_cast<const ResourceItem*>(choice.get()), static_cast<const ResourceItem*>(combo.get())}) {
-        auto copy = ReloadThroughFactory(*original);
+        auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetName(), original->GetName());
-        EXPECT_EQ(SavedRecord(*copy), SavedRecord(*original));
+        EXPECT_EQ(Saved(*copy), Saved(*original));
     }
 }
 
@@ -470,7 +462,7 @@ TEST(EntryListRecord, EditedEntriesSaveASelectionThatStillExists)
     EXPECT_EQ(list->StoredSelection(), 2);
     list->entries.RemoveAt(1, 2);  // the property dialog took entries away
     EXPECT_EQ(list->StoredSelection(), 0);
-    auto copy = ReloadThroughFactory(*list);
+    auto copy = Reloaded(*list);
     EXPECT_EQ(dynamic_cast<ListBoxItem&>(*copy).selection, 0);
     list->entries.clear();
     EXPECT_EQ(list->StoredSelection(), 0);
@@ -481,7 +473,7 @@ TEST(EntryListRecord, CountsTheBytesCannotHoldAreRefused)
     WindowFields fields;
     for (int count : {1000000, 3, 0x7fffffff}) {
         const std::string record = Tagged(
-            "LISTBOX", ControlRecord({2, 12}, "desListBox", fields, OwnFields(ListFields(count, 0, {"a", "b"}))));
+            "LISTBOX", ControlRecord({2, 12}, "desListBox", fields, Own(ListFields(count, 0, {"a", "b"}))));
         RecordReader in(record);
         EXPECT_EQ(CreateItemFromStream(nullptr, in), nullptr) << count;
         EXPECT_FALSE(in.Ok());

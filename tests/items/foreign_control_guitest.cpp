@@ -1,12 +1,14 @@
 // The live placeholder of a foreign control.
-#include "control_preview_support.h"
+#include "preview_test_support.h"
 #include "items/ForeignControlItem.h"
 #include "views/ForeignControlPreview.h"
+
+using control_items::NewControl;
 
 TEST_F(ControlPreviewTest, ForeignControlShowsAFramedPlaceholderOfItsSize)
 {
     // A simple border whatever the item's style; no colours of its own.
-    auto item = New<ForeignControlItem>("ID_FOO", 0x08000000, 100, 50, 10005);
+    auto item = NewControl<ForeignControlItem>("ID_FOO", 0x08000000, 100, 50, 10005);
     item->Settings().backgroundSet = true;
     item->Settings().background = "wxRED";
     wxWindow* live = item->CreatePreview(panel, tree, false, false);
@@ -20,7 +22,7 @@ TEST_F(ControlPreviewTest, ForeignControlShowsAFramedPlaceholderOfItsSize)
     EXPECT_EQ(item->GetPreview(), live);
 
     // An identifier value the toolkit does not take gets one from it.
-    auto odd = New<ForeignControlItem>("ID_FOO", 0, 100, 50, 70000);
+    auto odd = NewControl<ForeignControlItem>("ID_FOO", 0, 100, 50, 70000);
     wxWindow* copy = odd->CreatePreview(panel, nullptr, false, true);
     EXPECT_NE(copy->GetId(), 70000);
     EXPECT_EQ(odd->GetPreview(), nullptr);
@@ -28,15 +30,9 @@ TEST_F(ControlPreviewTest, ForeignControlShowsAFramedPlaceholderOfItsSize)
 
 TEST_F(ControlPreviewTest, ForeignControlFilterSelectsTheItem)
 {
-    ForeignControlItem* item = New<ForeignControlItem>("ID_FOREIGN", 0, 100, 100).release();
+    ForeignControlItem* item = NewControl<ForeignControlItem>("ID_FOREIGN", 0, 100, 100).release();
     PreviewInTree({item});
-    wxWindow* live = item->GetPreview();
-    ASSERT_NE(live, nullptr);
-    PreviewEventHandler* filter = PreviewEventHandler::Find(live);
-    ASSERT_NE(filter, nullptr);
-    EXPECT_EQ(filter->GetItem(), item);
-    EXPECT_TRUE(Click(live));
-    EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(item));
     // The sizer keeps the placeholder at its size.
-    EXPECT_EQ(live->GetSize(), wxSize(100, 100));
+    EXPECT_EQ(item->GetPreview()->GetSize(), wxSize(100, 100));
 }

@@ -1,9 +1,9 @@
 // The foreign control item: the user's code templates expanded in every
 // language, its XRC placeholder, and its record in every format version.
-#include "control_kind_support.h"
+#include "control_test_support.h"
 #include "items/ForeignControlItem.h"
 
-using namespace control_kinds;
+using namespace control_items;
 
 namespace {
 
@@ -115,7 +115,7 @@ std::string WithName(std::string record, const wxString& name)
 
 TEST_P(ForeignWriters, ExpandTheTemplateOfEachLanguage)
 {
-    ExpectWriters(GetParam());
+    ExpectWriters(GetParam(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ForeignWriters, ::testing::ValuesIn(kCases), CaseName);

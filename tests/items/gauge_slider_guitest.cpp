@@ -1,6 +1,6 @@
 // Live gauges and sliders: range, value and the 3.2 styles, with the values
 // the toolkit would refuse kept out of the live control only.
-#include "control_items_preview.h"
+#include "preview_test_support.h"
 #include "items/GaugeSliderItems.h"
 
 #include <wx/gauge.h>
@@ -120,4 +120,4 @@ TEST_P(GaugeSliderPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderPreview, ::testing::ValuesIn(kCases), LivePreviewName);
+INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderPreview, ::testing::ValuesIn(kCases), CaseName);

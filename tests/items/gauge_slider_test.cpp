@@ -17,7 +17,7 @@ std::unique_ptr<SliderItem> NewSlider(int style)
     return std::make_unique<SliderItem>(NewControlArgs(nullptr, "ID_SLIDER").Style(style));
 }
 
-const ControlWriterCase kWriterCases[] = {
+const WriterCase kWriterCases[] = {
     // A gauge of value 0 sets no value in code; XRC names it anyway.
     {"NewGauge", [] { return NewGauge(); }, 4,
      "    wxGauge *item4 = new wxGauge( parent, ID_GAUGE, 100, wxDefaultPosition, wxSize(100,-1), 0 );\n",
@@ -138,7 +138,7 @@ const ControlWriterCase kWriterCases[] = {
      "        </object>\n"},
 };
 
-class GaugeSliderWriters : public ::testing::TestWithParam<ControlWriterCase>
+class GaugeSliderWriters : public ::testing::TestWithParam<WriterCase>
 {
 };
 
@@ -146,10 +146,10 @@ class GaugeSliderWriters : public ::testing::TestWithParam<ControlWriterCase>
 
 TEST_P(GaugeSliderWriters, WriteTheCreationCodeOfEachLanguage)
 {
-    ExpectControlWriters(GetParam());
+    ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderWriters, ::testing::ValuesIn(kWriterCases), ControlWriterName);
+INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderWriters, ::testing::ValuesIn(kWriterCases), CaseName);
 
 TEST(GaugeSliderWritersOptions, ProgressBarNameIsNeverWritten)
 {
@@ -157,15 +157,10 @@ TEST(GaugeSliderWritersOptions, ProgressBarNameIsNeverWritten)
     GaugeItem gauge(NewControlArgs(nullptr, "ID_GAUGE").Sizer(0, 0, 0)
                     .Style(GaugeItem::Styles().Parse("wxGA_PROGRESSBAR")));
     EXPECT_EQ(gauge.GetStyle(), 0);
-    int counter = 1;
-    DeclaredNames declared;
-    for (const wxString& text :
-         {Capture([&](wxTextOutputStream& out) { gauge.WriteCpp(out, counter); }),
-          Capture([&](wxTextOutputStream& out) { gauge.WritePython(out, counter, declared); }),
-          Capture([&](wxTextOutputStream& out) { gauge.WriteCSharp(out, counter, declared); }),
-          Capture([&](wxTextOutputStream& out) { gauge.WritePerl(out, counter, declared); }),
-          Capture([&](wxTextOutputStream& out) { gauge.WriteXrc(out, 0); })}) {
-        EXPECT_FALSE(text.Contains("PROGRESSBAR")) << text;
+    for (Output output : {Output::CppSource, Output::Python, Output::CSharp, Output::Perl, Output::Xrc}) {
+        int counter = 1;
+        const wxString text = WriteOutput(gauge, output, counter);
+        EXPECT_FALSE(text.Contains("PROGRESSBAR")) << OutputName(output) << ": " << text;
     }
     wxArrayString names;
     gauge.CollectStyleNames(names);
@@ -223,7 +218,7 @@ TEST_P(GaugeSliderRecords, ReadEveryVersionAndSaveTheCurrentLayout)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderRecords,
                          ::testing::Combine(::testing::ValuesIn(kRecordCases),
-                                            ::testing::ValuesIn(ControlRecordVersions())),
+                                            ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 
 TEST(GaugeSliderRecord, NewItemsRoundTripThroughTheFactory)
@@ -244,9 +239,9 @@ TEST(GaugeSliderRecord, NewItemsRoundTripThroughTheFactory)
     slider->min = -5;
     for (const ResourceItem* original :
          {static_cast<const ResourceItem*>(gauge.get()), static_cast<const ResourceItem*>(slider.get())}) {
-        auto copy = ReloadThroughFactory(*original);
+        auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetName(), original->GetName());
-        EXPECT_EQ(SavedRecord(*copy), SavedRecord(*original));
+        EXPECT_EQ(Saved(*copy), Saved(*original));
     }
 }

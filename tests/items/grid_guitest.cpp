@@ -1,10 +1,12 @@
 // The live grid: its table, identifier and style, and the event filter on
 // the window that shows the cells.
-#include "control_preview_support.h"
+#include "preview_test_support.h"
 #include "items/GridItem.h"
 
 #include <wx/grid.h>
 #include <wx/weakref.h>
+
+using control_items::NewControl;
 
 namespace {
 
@@ -13,7 +15,7 @@ class GridPreview : public ControlPreviewTest
 protected:
     static std::unique_ptr<GridItem> NewGrid(int idValue = -1)
     {
-        return New<GridItem>("ID_GRID", 0x00040000, 200, 160, idValue);
+        return NewControl<GridItem>("ID_GRID", 0x00040000, 200, 160, idValue);
     }
 };
 

@@ -1,12 +1,12 @@
 // The grid item: its code in every language, its record in every format
 // version, and a dialog's C# code around a grid, which has no C# class.
-#include "control_kind_support.h"
+#include "control_test_support.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
 #include "items/GridItem.h"
 #include "items/SizerItem.h"
 
-using namespace control_kinds;
+using namespace control_items;
 
 namespace {
 
@@ -123,7 +123,7 @@ class GridRecordVersions : public ::testing::TestWithParam<Version>
 
 TEST_P(GridWriters, WriteTheCodeOfEachLanguage)
 {
-    ExpectWriters(GetParam());
+    ExpectWriters(GetParam(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridWriters, ::testing::ValuesIn(kCases), CaseName);

@@ -12,6 +12,7 @@
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,6 @@
 #include <set>
 
 namespace {
-
-std::string Saved(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
 
 // Every item of the document: the groups, everything below them and the
 // controls that tools hold.
@@ -81,13 +75,8 @@ TEST(ItemKinds, EveryRowMatchesWhatTheFactoryBuilds)
 
         if (!row->create)
             return;
-        RecordWriter out;
-        WriteItemTag(out, item);
-        item.Save(out);
-        RecordReader in(out.Bytes());
-        std::unique_ptr<ResourceItem> copy(CreateItemFromStream(nullptr, in));
-        ASSERT_NE(copy, nullptr) << in.Error();
-        EXPECT_TRUE(in.AtEnd());
+        std::unique_ptr<ResourceItem> copy = Reloaded(item);
+        ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetKind(), item.GetKind());
         EXPECT_EQ(copy->GetSubKind(), item.GetSubKind());
         EXPECT_EQ(copy->GetControlKind(), item.GetControlKind());

@@ -1,5 +1,5 @@
 // Live controls of static texts, static lines and check boxes.
-#include "control_items_preview.h"
+#include "preview_test_support.h"
 #include "items/LabelItems.h"
 
 #include <wx/checkbox.h>
@@ -77,4 +77,4 @@ TEST_P(LabelItemPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelItemPreview, ::testing::ValuesIn(kCases), LivePreviewName);
+INSTANTIATE_TEST_SUITE_P(Cases, LabelItemPreview, ::testing::ValuesIn(kCases), CaseName);

@@ -17,7 +17,7 @@ std::unique_ptr<CheckBoxItem> NewCheck(const wxString& idName, bool checked)
     return std::make_unique<CheckBoxItem>(NewControlArgs(nullptr, idName), "Check", checked);
 }
 
-const ControlWriterCase kWriterCases[] = {
+const WriterCase kWriterCases[] = {
     {"StaticText", [] { return NewText("text"); }, 1,
      "    wxStaticText *item1 = new wxStaticText( parent, ID_TEXT, wxT(\"text\"), wxDefaultPosition, "
      "wxDefaultSize, 0 );\n",
@@ -123,7 +123,7 @@ const ControlWriterCase kWriterCases[] = {
      "        </object>\n"},
 };
 
-class LabelItemWriters : public ::testing::TestWithParam<ControlWriterCase>
+class LabelItemWriters : public ::testing::TestWithParam<WriterCase>
 {
 };
 
@@ -131,10 +131,10 @@ class LabelItemWriters : public ::testing::TestWithParam<ControlWriterCase>
 
 TEST_P(LabelItemWriters, WriteTheCreationCodeOfEachLanguage)
 {
-    ExpectControlWriters(GetParam());
+    ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelItemWriters, ::testing::ValuesIn(kWriterCases), ControlWriterName);
+INSTANTIATE_TEST_SUITE_P(Cases, LabelItemWriters, ::testing::ValuesIn(kWriterCases), CaseName);
 
 TEST(LabelItemWritersOptions, EmptyAndTranslatedLabels)
 {
@@ -212,7 +212,7 @@ TEST_P(LabelItemRecords, ReadEveryVersionAndSaveTheCurrentLayout)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelItemRecords,
                          ::testing::Combine(::testing::ValuesIn(kRecordCases),
-                                            ::testing::ValuesIn(ControlRecordVersions())),
+                                            ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 
 TEST(LabelItemRecord, NewItemsRoundTripThroughTheFactory)
@@ -230,12 +230,12 @@ TEST(LabelItemRecord, NewItemsRoundTripThroughTheFactory)
     for (const ResourceItem* original : {static_cast<const ResourceItem*>(text.get()),
                                          static_cast<const ResourceItem*>(&line),
                                          static_cast<const ResourceItem*>(check.get())}) {
-        auto copy = ReloadThroughFactory(*original);
+        auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetName(), original->GetName());
-        EXPECT_EQ(SavedRecord(*copy), SavedRecord(*original));
+        EXPECT_EQ(Saved(*copy), Saved(*original));
     }
-    auto copy = ReloadThroughFactory(*check);
+    auto copy = Reloaded(*check);
     EXPECT_EQ(dynamic_cast<CheckBoxItem&>(*copy).label, "Check");
     EXPECT_TRUE(dynamic_cast<CheckBoxItem&>(*copy).checked);
 }

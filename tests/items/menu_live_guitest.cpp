@@ -22,16 +22,6 @@ using namespace menu_test;
 
 namespace {
 
-MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label, const wxString& idName = "ID_MENU")
-{
-    auto* entry = new MenuEntryItem(parent);
-    entry->SetType(desMenuItem, subKind, 0);
-    entry->SetLabel(label);
-    entry->SetIdName(idName);
-    parent->InsertChild(entry, -1);
-    return entry;
-}
-
 class LiveMenus : public ::testing::Test
 {
 protected:
@@ -313,7 +303,7 @@ TEST_F(LiveMenus, GeneratedXrcLoadsWithTheTextsAsTyped)
     LoggedErrors errors;
     std::unique_ptr<wxMenuBar> live(wxXmlResource::Get()->LoadMenuBar("Bar"));
     ASSERT_TRUE(live);
-    EXPECT_EQ(errors.count, 0);
+    EXPECT_EQ(errors.Text(), "");
     ASSERT_EQ(live->GetMenuCount(), 1u);
     EXPECT_EQ(live->GetMenuLabel(0), "&File_1 <x>");
     wxMenu* menu = live->GetMenu(0);

@@ -21,22 +21,6 @@ namespace {
 // bitmap after 2.8.
 const Version kVersions[] = {{2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 12}};
 
-std::unique_ptr<ResourceItem> Load(const std::string& taggedRecord, Version v)
-{
-    RecordReader in(taggedRecord, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    EXPECT_TRUE(in.Ok()) << in.Error();
-    EXPECT_TRUE(in.AtEnd());
-    return item;
-}
-
-std::string Saved(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
-
 // A document whose bitmap lists are "Other" (one bitmap) and "Icons" (two).
 std::unique_ptr<ResourceDocument> DocumentWithIcons()
 {
@@ -182,10 +166,7 @@ TEST_P(MenuRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout
     EXPECT_EQ(Saved(*bar), stored.Saved(v).Record({2, 12}, 1, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, MenuRecordVersions, ::testing::ValuesIn(kVersions),
-                         [](const ::testing::TestParamInfo<Version>& info) {
-                             return wxString::Format("v%d_%d", info.param.major, info.param.minor).ToStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Versions, MenuRecordVersions, ::testing::ValuesIn(kVersions), VersionName);
 
 TEST(MenuRecord, AReferenceThatFindsNoBitmapIsDroppedOnSave)
 {
@@ -258,10 +239,7 @@ TEST(MenuRecord, NewItemsRoundTripThroughTheFactory)
     item->SetShortcutKey("F5");
     entry->InsertChild(item, -1);
 
-    RecordWriter out;
-    WriteItemTag(out, bar);
-    bar.Save(out);
-    auto copy = Load(out.Bytes(), {2, 12});
+    auto copy = Reloaded(bar);
     ASSERT_NE(copy, nullptr);
     copy->ResolveReferences(*doc);
     EXPECT_TRUE(copy->GetNoTranslate());

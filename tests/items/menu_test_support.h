@@ -1,61 +1,20 @@
-// Shared by the menubar and toolbar tests: capturing generated text, a small
-// bitmap list, and menu and tool records written byte by byte as any format
-// version wrote them.
+// Shared by the menubar and toolbar tests: a small bitmap list, and menu and
+// tool records written byte by byte as any format version wrote them. The
+// helpers every item test uses (capturing text, tagged records) are in
+// window_test_support.h.
 #pragma once
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/MenuEntryItem.h"
 #include "model/RecordFixtures.h"
+#include "window_test_support.h"
 
 #include <wx/image.h>
-#include <wx/log.h>
-#include <wx/sstream.h>
-#include <wx/txtstrm.h>
 
 #include <string>
 
 namespace menu_test {
-
-// What a writer writes to a text stream, with LF line ends.
-template <class Write>
-wxString Capture(Write write)
-{
-    wxStringOutputStream sink;
-    {
-        wxTextOutputStream out(sink, wxEOL_UNIX);
-        write(out);
-    }
-    return sink.GetString();
-}
-
-// A tag followed by a record, as a parent stores its child.
-inline std::string Tagged(const wxString& tag, const std::string& record)
-{
-    RecordWriter w;
-    w.WriteString(tag);
-    w.WriteRaw(record.data(), record.size());
-    return w.Bytes();
-}
-
-// Counts the errors and warnings logged while it is the active target.
-class LoggedErrors : public wxLog
-{
-public:
-    LoggedErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LoggedErrors() override { wxLog::SetActiveTarget(m_previous); }
-
-    int count = 0;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Warning)
-            ++count;
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 // The options of a document "demo.pnx": bitmaps are exported as
 // "demo_pnx/LIST_N.png".
@@ -64,6 +23,26 @@ inline CodeOptions DemoOptions()
     CodeOptions options;
     options.baseName = "demo";
     return options;
+}
+
+// One output of an example menubar or toolbar and the text it must give.
+struct GoldenCase
+{
+    const char* name;
+    Output output;
+    int counter;  // the running item number on entry
+    const char* expected;
+};
+
+// The item written into the case's output as the document "demo.pnx" writes
+// it, its XRC object at indent 4.
+inline void ExpectGolden(ResourceItem& item, const GoldenCase& c)
+{
+    CodeRun run(c.output, DemoOptions());
+    run.counter = c.counter;
+    if (c.output == Output::Xrc)
+        run.indent = 4;
+    EXPECT_EQ(run.Write(item), wxString(c.expected));
 }
 
 // A bitmap list with count bitmaps of the given sizes (all 16 by 16 when
@@ -79,6 +58,18 @@ inline BitmapListResourceItem* MakeBitmapList(const wxString& name, int count,
         list->InsertChild(bitmap, -1);
     }
     return list;
+}
+
+// A menu entry of the sub-kind appended to parent.
+inline MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label,
+                               const wxString& idName = "ID_MENU")
+{
+    auto* entry = new MenuEntryItem(parent);
+    entry->SetType(desMenuItem, subKind, 0);
+    entry->SetLabel(label);
+    entry->SetIdName(idName);
+    parent->InsertChild(entry, -1);
+    return entry;
 }
 
 // The fields of a menu entry record.

@@ -13,16 +13,6 @@ using namespace menu_test;
 
 namespace {
 
-MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label, const wxString& idName)
-{
-    auto* entry = new MenuEntryItem(parent);
-    entry->SetType(desMenuItem, subKind, 0);
-    entry->SetLabel(label);
-    entry->SetIdName(idName);
-    parent->InsertChild(entry, -1);
-    return entry;
-}
-
 // The example menubar: File holds Open (no bitmap), a separator, the
 // submenu Recent with two items with bitmaps, and Exit; Help holds About.
 class MenuExample : public ::testing::Test
@@ -50,20 +40,9 @@ protected:
     std::unique_ptr<MenuBarResourceItem> menuBar;
 };
 
-// One output of the example: what to call and the text it must give.
-struct GoldenCase
-{
-    const char* name;
-    std::function<void(MenuBarResourceItem&, wxTextOutputStream&)> write;
-    const char* expected;
-};
-
+// Every output of the example.
 const GoldenCase kExampleOutputs[] = {
-    {"CppSource",
-     [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
-         int counter = 55;
-         bar.WriteCpp(out, counter);
-     },
+    {"CppSource", Output::CppSource, 55,
      "wxMenuBar *MyMenuBarFunc()\n"
      "{\n"
      "    wxMenuBar *item0 = new wxMenuBar;\n"
@@ -91,11 +70,7 @@ const GoldenCase kExampleOutputs[] = {
      "    return item0;\n"
      "}\n"
      "\n"},
-    {"CppHeader",
-     [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
-         DeclaredNames declared;
-         bar.WriteCppHeaderDecls(out, declared);
-     },
+    {"CppHeader", Output::CppHeader, 0,
      // An entry before the entries inside it.
      "const int ID_FILE = 10000;\n"
      "const int ID_OPEN = 10001;\n"
@@ -106,12 +81,7 @@ const GoldenCase kExampleOutputs[] = {
      "const int ID_HELPMENU = 10006;\n"
      "wxMenuBar *MyMenuBarFunc();\n"
      "\n"},
-    {"Python",
-     [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
-         int counter = 10000;
-         DeclaredNames declared;
-         bar.WritePython(out, counter, declared);
-     },
+    {"Python", Output::Python, 10000,
      // The entries inside an entry before it.
      "ID_OPEN = 10000\n"
      "ID_MENU = 10001\n"
@@ -146,12 +116,7 @@ const GoldenCase kExampleOutputs[] = {
      "    \n"
      "    return item0\n"
      "\n"},
-    {"CSharp",
-     [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
-         int counter = 10000;
-         DeclaredNames declared;
-         bar.WriteCSharp(out, counter, declared);
-     },
+    {"CSharp", Output::CSharp, 10000,
      // No bitmaps in C#, so Help is item3.
      "    public const int ID_OPEN = 10000;\n"
      "    public const int ID_MENU = 10001;\n"
@@ -184,12 +149,7 @@ const GoldenCase kExampleOutputs[] = {
      "        return item0;\n"
      "\n"
      "    }\n"},
-    {"Perl",
-     [](MenuBarResourceItem& bar, wxTextOutputStream& out) {
-         int counter = 10000;
-         DeclaredNames declared;
-         bar.WritePerl(out, counter, declared);
-     },
+    {"Perl", Output::Perl, 10000,
      "use vars qw($ID_FILE); $ID_FILE = 10000;\n"
      "use vars qw($ID_OPEN); $ID_OPEN = 10001;\n"
      "use vars qw($ID_MENU); $ID_MENU = 10002;\n"
@@ -224,8 +184,7 @@ const GoldenCase kExampleOutputs[] = {
      "    $item0;\n"
      "}\n"
      "\n"},
-    {"Xrc",
-     [](MenuBarResourceItem& bar, wxTextOutputStream& out) { bar.WriteXrc(out, 4, DemoOptions()); },
+    {"Xrc", Output::Xrc, 0,
      "<object class=\"wxMenuBar\" name=\"MyMenuBarFunc\">\n"
      "    <object class=\"wxMenu\" name=\"ID_FILE\">\n"
      "        <label>&amp;File</label>\n"
@@ -267,12 +226,10 @@ class MenuExampleOutputs : public MenuExample, public ::testing::WithParamInterf
 
 TEST_P(MenuExampleOutputs, WritesTheGoldenText)
 {
-    const GoldenCase& c = GetParam();
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { c.write(*menuBar, out); }), wxString(c.expected));
+    ExpectGolden(*menuBar, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuExampleOutputs, ::testing::ValuesIn(kExampleOutputs),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Languages, MenuExampleOutputs, ::testing::ValuesIn(kExampleOutputs), CaseName);
 
 TEST_F(MenuExample, TheItemCounterRunsThroughTheFunctionFromZero)
 {
@@ -327,11 +284,8 @@ struct SmallMenuBar
 
     wxString Code(CodeLanguage language)
     {
-        DeclaredNames declared;
-        return Capture([&](wxTextOutputStream& out) {
-            CodeContext ctx(language, CodePart::Code, out, declared, options);
-            bar->Write(ctx);
-        });
+        CodeRun run(language, CodePart::Code, options);
+        return run.Write(*bar);
     }
 
     wxString Xrc()

@@ -23,44 +23,6 @@
 
 namespace {
 
-int RunCommand(const wxString& command, std::string* output)
-{
-    FILE* pipe = popen((command + " 2>&1").utf8_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output->append(buffer, n);
-    return pclose(pipe);
-}
-
-wxString Quote(const wxString& path)
-{
-    wxString quoted = path;
-    quoted.Replace("'", "'\\''");
-    return "'" + quoted + "'";
-}
-
-// Collects the toolkit's error messages while it lives.
-class ErrorLog : public wxLog
-{
-public:
-    ErrorLog() : m_old(wxLog::SetActiveTarget(this)) {}
-    ~ErrorLog() override { wxLog::SetActiveTarget(m_old); }
-    wxString errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level <= wxLOG_Warning)
-            errors << text << "\n";
-    }
-
-private:
-    wxLog* m_old;
-};
-
 // A document "pages.pnx": the dialogs Main (a notebook of two pages, a
 // splitter of two panes, a static bitmap, a bitmap button and a static bitmap
 // without a bitmap), PageA, PageB and Loop (a notebook and a splitter that
@@ -152,8 +114,8 @@ TEST_F(PageConsumers, PythonRunsEveryDialogAndXrcLoadsThem)
     for (const char* name : kDialogs)
         calls << " wxPanel:" << name;
     std::string output;
-    EXPECT_EQ(RunCommand("cd " + Quote(dir) + " && /usr/bin/python3 " +
-                             Quote(SourceDir() + "/tests/consumers/python_driver.py") + " pages_pnx.py" + calls +
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && /usr/bin/python3 " +
+                             ShellQuote(SourceDir() + "/tests/consumers/python_driver.py") + " pages_pnx.py" + calls +
                              " bitmaps:Icons",
                          &output),
               0)
@@ -164,7 +126,7 @@ TEST_F(PageConsumers, PythonRunsEveryDialogAndXrcLoadsThem)
     // complaint, the splitter's panes and the notebook's pages included.
     wxXmlResource resource(wxXRC_USE_LOCALE);
     resource.InitAllHandlers();
-    ErrorLog log;
+    LoggedErrors log;
     ASSERT_TRUE(resource.Load(dir + "/pages_pnx.xrc"));
     for (const char* name : kDialogs) {
         auto* frame = new wxFrame(nullptr, wxID_ANY, name);
@@ -173,7 +135,7 @@ TEST_F(PageConsumers, PythonRunsEveryDialogAndXrcLoadsThem)
         frame->Destroy();
     }
     PumpEvents();
-    EXPECT_EQ(log.errors, "");
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(PageConsumers, CppCompilesAndBuildsEveryDialog)
@@ -210,12 +172,12 @@ TEST_F(PageConsumers, CppCompilesAndBuildsEveryDialog)
         "}\n";
     ASSERT_TRUE(WriteFileBytes(dir + "/driver.cpp", std::string(driver.utf8_str())));
     std::string output;
-    ASSERT_EQ(RunCommand("cd " + Quote(dir) + " && g++ -std=c++17 -o driver driver.cpp pages_pnx.cpp -I. "
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(dir) + " && g++ -std=c++17 -o driver driver.cpp pages_pnx.cpp -I. "
                                               "$(wx-config --cxxflags --libs core,base)",
                          &output),
               0)
         << output;
     output.clear();
-    EXPECT_EQ(RunCommand("cd " + Quote(dir) + " && ./driver", &output), 0) << output;
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && ./driver", &output), 0) << output;
     EXPECT_NE(output.find("cpp ok"), std::string::npos) << output;
 }

@@ -7,6 +7,7 @@
 #include "items/SizerItem.h"
 #include "items/SplitterWindowItem.h"
 #include "model/ResourceDocument.h"
+#include "preview_test_support.h"
 #include "support/TestSupport.h"
 #include "views/NotebookPreview.h"
 #include "views/PreviewEventHandler.h"
@@ -23,19 +24,12 @@
 namespace {
 
 // Main holds a notebook and a splitter; PageA holds a button, PageB two.
-class PagePreview : public ::testing::Test
+class PagePreview : public PreviewFrameTest<>
 {
 protected:
     void SetUp() override
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "preview", wxPoint(10, 10), wxSize(700, 500));
-        auto* split = new wxBoxSizer(wxHORIZONTAL);
-        tree = new wxTreeCtrl(frame, wxID_ANY);
-        panel = new wxPanel(frame, wxID_ANY);
-        split->Add(tree, 1, wxEXPAND);
-        split->Add(panel, 3, wxEXPAND);
-        frame->SetSizer(split);
-        frame->Show();
+        OpenFrame();  // the document fills the tree
 
         main = doc.AddDialog("Main", nullptr);
         pageA = doc.AddDialog("PageA", nullptr);
@@ -44,26 +38,21 @@ protected:
         AddButton(pageB, "B1");
         AddButton(pageB, "B2");
 
-        SizerItem* root = main->GetRootSizer();
-        notebook = new NotebookItem(NewControlArgs(root, "ID_NOTEBOOK").Size(200, 160));
-        root->InsertChild(notebook, -1);
+        SizerItem* sizer = main->GetRootSizer();
+        notebook = new NotebookItem(NewControlArgs(sizer, "ID_NOTEBOOK").Size(200, 160));
+        sizer->InsertChild(notebook, -1);
         notebook->pages.push_back(NotebookPage("First", pageA));
         notebook->pages.push_back(NotebookPage("Second", pageB));
         notebook->pages.push_back(NotebookPage("Blank", nullptr));
-        splitter = new SplitterWindowItem(NewControlArgs(root, "ID_SPLITTER").Style(0x00400300).Size(200, 160));
-        root->InsertChild(splitter, -1);
+        splitter = new SplitterWindowItem(NewControlArgs(sizer, "ID_SPLITTER").Style(0x00400300).Size(200, 160));
+        sizer->InsertChild(splitter, -1);
         doc.FillTree(tree);
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        PumpEvents();
     }
 
     static void AddButton(DialogResourceItem* dialog, const wxString& label)
     {
-        SizerItem* root = dialog->GetRootSizer();
-        root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_B"), label), -1);
+        SizerItem* sizer = dialog->GetRootSizer();
+        sizer->InsertChild(new ButtonItem(NewControlArgs(sizer, "ID_B"), label), -1);
     }
 
     // Builds Main's layout in the panel, as the main preview (interactive)
@@ -102,9 +91,6 @@ protected:
     DialogResourceItem* pageB = nullptr;
     NotebookItem* notebook = nullptr;
     SplitterWindowItem* splitter = nullptr;
-    wxFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
-    wxPanel* panel = nullptr;
 };
 
 }  // namespace

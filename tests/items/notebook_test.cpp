@@ -16,16 +16,6 @@
 
 namespace {
 
-std::unique_ptr<ResourceItem> LoadTagged(const std::string& tagged, Version v, bool* atEnd = nullptr)
-{
-    RecordReader in(tagged, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    if (atEnd)
-        *atEnd = in.AtEnd();
-    EXPECT_TRUE(in.Ok()) << in.Error();
-    return in.Ok() ? std::move(item) : nullptr;
-}
-
 NotebookItem* AddNotebook(DialogResourceItem* dialog)
 {
     SizerItem* root = dialog->GetRootSizer();
@@ -54,19 +44,6 @@ protected:
         notebook = AddNotebook(main);
         notebook->pages.push_back(Page("A & B", pageDialog));
         notebook->pages.push_back(Page("Empty", nullptr));
-    }
-
-    wxString Code(CodeLanguage language, NotebookItem* item, int* counter)
-    {
-        DeclaredNames declared;
-        return Capture([&](wxTextOutputStream& out) {
-            switch (language) {
-            case CodeLanguage::Cpp: item->WriteCpp(out, *counter); break;
-            case CodeLanguage::Python: item->WritePython(out, *counter, declared); break;
-            case CodeLanguage::CSharp: item->WriteCSharp(out, *counter, declared); break;
-            case CodeLanguage::Perl: item->WritePerl(out, *counter, declared); break;
-            }
-        });
     }
 
     ResourceDocument doc;
@@ -133,7 +110,7 @@ TEST_F(NotebookTest, CodeNumbersTheNotebookAfterTheSizersEntryAndAddsItDirectly)
     };
     for (const Case& c : cases) {
         int counter = 4;
-        const wxString text = Code(c.language, notebook, &counter);
+        const wxString text = WriteCode(*notebook, c.language, counter);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(counter, 7);
         EXPECT_EQ(text.Find("NotebookSizer"), wxNOT_FOUND);
@@ -142,7 +119,7 @@ TEST_F(NotebookTest, CodeNumbersTheNotebookAfterTheSizersEntryAndAddsItDirectly)
     // Without pages the counter stops at the notebook's own number.
     notebook->pages.clear();
     int counter = 4;
-    Code(CodeLanguage::Python, notebook, &counter);
+    WriteCode(*notebook, CodeLanguage::Python, counter);
     EXPECT_EQ(counter, 5);
 }
 
@@ -155,7 +132,7 @@ TEST_F(NotebookTest, PageTemplatesAndCustomClass)
     notebook->Settings().customClass = true;
     notebook->Settings().customClassName = "MyBook";
     int counter = 0;
-    EXPECT_EQ(Code(CodeLanguage::Cpp, notebook, &counter),
+    EXPECT_EQ(WriteCode(*notebook, CodeLanguage::Cpp, counter),
               "    MyBook *item1 = new MyBook( parent, ID_NOTEBOOK, wxDefaultPosition, wxSize(200,160), 0 );\n"
               "    wxWindow *item0 = item1;\n"
               "\n"
@@ -164,7 +141,7 @@ TEST_F(NotebookTest, PageTemplatesAndCustomClass)
               "    item1->AddPage( item2, wxT(\"A & B\") );\n"
               "\n");
     counter = 0;
-    EXPECT_NE(Code(CodeLanguage::Perl, notebook, &counter).Find("    my( $item2 ) = My::Panel->new( $item1 );\n"),
+    EXPECT_NE(WriteCode(*notebook, CodeLanguage::Perl, counter).Find("    my( $item2 ) = My::Panel->new( $item1 );\n"),
               wxNOT_FOUND);
 }
 
@@ -202,7 +179,7 @@ TEST_F(NotebookTest, PagesThatLeadBackToTheirDialogStop)
     inner->pages.push_back(Page("Back", main));
 
     int counter = 0;
-    const wxString cpp = Code(CodeLanguage::Cpp, notebook, &counter);
+    const wxString cpp = WriteCode(*notebook, CodeLanguage::Cpp, counter);
     EXPECT_EQ(cpp.Find("Main( item"), wxNOT_FOUND) << cpp;
     EXPECT_EQ(cpp.Find("PageFunc( item"), wxNOT_FOUND) << cpp;
     EXPECT_NE(cpp.Find("item1->AddPage( item4, wxT(\"Self\") );"), wxNOT_FOUND);
@@ -210,7 +187,7 @@ TEST_F(NotebookTest, PagesThatLeadBackToTheirDialogStop)
     NotebookItem* third = AddNotebook(other);
     third->pages.push_back(Page("Fine", pageDialog));
     counter = 0;
-    EXPECT_NE(Code(CodeLanguage::Cpp, third, &counter).Find("    PageFunc( item2, FALSE );\n"), wxNOT_FOUND);
+    EXPECT_NE(WriteCode(*third, CodeLanguage::Cpp, counter).Find("    PageFunc( item2, FALSE );\n"), wxNOT_FOUND);
 
     // XRC writes each dialog once on the way down and then an empty page.
     const wxString xrc = Capture([&](wxTextOutputStream& out) { main->WriteXrc(out, 4); });
@@ -265,7 +242,7 @@ TEST_F(NotebookTest, UnresolvedPageLosesItsNameOnSave)
     notebook->ResolveReferences(doc);
     RecordWriter out;
     notebook->Save(out);
-    auto copy = LoadTagged(Tagged("NOTEBOOK", out.Bytes()), {2, 12});
+    auto copy = Load(Tagged("NOTEBOOK", out.Bytes()), {2, 12});
     ASSERT_TRUE(copy);
     auto* read = static_cast<NotebookItem*>(copy.get());
     EXPECT_EQ(read->pages[0].dialog.GetPendingName(), "");
@@ -283,7 +260,7 @@ TEST_F(NotebookTest, ReferenceFindsADialogThatUndoRecreated)
     doc.dialogs->DeleteChild(pageDialog);
     EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), nullptr);
     int counter = 0;
-    EXPECT_EQ(Code(CodeLanguage::Cpp, notebook, &counter).Find("PageFunc( item"), wxNOT_FOUND);
+    EXPECT_EQ(WriteCode(*notebook, CodeLanguage::Cpp, counter).Find("PageFunc( item"), wxNOT_FOUND);
 
     RecordReader in(snapshot.Bytes());
     ResourceItem* recreated = CreateItemFromStream(doc.dialogs.get(), in);
@@ -332,10 +309,8 @@ TEST_P(NotebookRecord, PagesAndTemplatesByVersion)
     }
     WindowFields fields;
     fields.styleNames = {"wxNB_BOTTOM", "wxNB_FIXEDWIDTH"};
-    bool atEnd = false;
-    auto item = LoadTagged(Tagged("NOTEBOOK", ControlRecord(v, "desNotebook", fields, own.Bytes())), v, &atEnd);
+    auto item = Load(Tagged("NOTEBOOK", ControlRecord(v, "desNotebook", fields, own.Bytes())), v);
     ASSERT_TRUE(item);
-    EXPECT_TRUE(atEnd);
     auto* book = dynamic_cast<NotebookItem*>(item.get());
     ASSERT_TRUE(book);
     EXPECT_EQ(book->GetStyle(), 0x0080 | 0x0010);
@@ -362,9 +337,8 @@ TEST_P(NotebookRecord, PagesAndTemplatesByVersion)
     // pages are not kept).
     RecordWriter out;
     book->Save(out);
-    auto again = LoadTagged(Tagged("NOTEBOOK", out.Bytes()), {2, 12}, &atEnd);
+    auto again = Load(Tagged("NOTEBOOK", out.Bytes()), {2, 12});
     ASSERT_TRUE(again);
-    EXPECT_TRUE(atEnd);
     auto* book2 = static_cast<NotebookItem*>(again.get());
     ASSERT_EQ(book2->pages.size(), 2u);
     EXPECT_EQ(book2->GetStyle(), book->GetStyle());

@@ -1,9 +1,11 @@
 // Live panels and scrolled windows: class, identifier, 3.2 style, scrolling
 // and the event filter.
-#include "control_preview_support.h"
+#include "preview_test_support.h"
 #include "items/PanelItems.h"
 
 #include <wx/scrolwin.h>
+
+using control_items::NewControl;
 
 namespace {
 
@@ -15,7 +17,7 @@ class PanelPreview : public ControlPreviewTest
 
 TEST_F(PanelPreview, PanelTakesIdentifierAndStyleButNotColours)
 {
-    auto item = New<PanelItem>("ID_PANEL", 0x08000000 | 0x00040000 | 0x00400000, 200, 160, 10005);
+    auto item = NewControl<PanelItem>("ID_PANEL", 0x08000000 | 0x00040000 | 0x00400000, 200, 160, 10005);
     item->Settings().backgroundSet = true;
     item->Settings().background = "wxRED";
     wxWindow* live = item->CreatePreview(panel, tree, false, false);
@@ -49,7 +51,7 @@ TEST_F(PanelPreview, ScrolledWindowGetsTheScrollbarsAskedFor)
         {false, {10, 10, 20, 100, 0, 0}, {0, 0, -1, -1}},
     };
     for (const Case& c : cases) {
-        auto item = New<ScrolledWindowItem>("ID_SCROLLED", static_cast<int>(0xC0000000u), 200, 160, 321);
+        auto item = NewControl<ScrolledWindowItem>("ID_SCROLLED", static_cast<int>(0xC0000000u), 200, 160, 321);
         item->setScrollbars = c.set;
         int* fields[] = {&item->pixelsPerUnitX, &item->pixelsPerUnitY, &item->unitsX,
                          &item->unitsY,         &item->positionX,      &item->positionY};
@@ -81,18 +83,11 @@ TEST_F(PanelPreview, ScrolledWindowGetsTheScrollbarsAskedFor)
 
 TEST_F(PanelPreview, FilterOnBothKindsOnlyWhenAskedFor)
 {
-    PanelItem* panelItem = New<PanelItem>("ID_PANEL", 0, 200, 160).release();
-    ScrolledWindowItem* scrolledItem = New<ScrolledWindowItem>("ID_SCROLLED", 0, 200, 160).release();
+    PanelItem* panelItem = NewControl<PanelItem>("ID_PANEL", 0, 200, 160).release();
+    ScrolledWindowItem* scrolledItem = NewControl<ScrolledWindowItem>("ID_SCROLLED", 0, 200, 160).release();
     PreviewInTree({panelItem, scrolledItem});
-    for (WindowItem* item : {static_cast<WindowItem*>(panelItem), static_cast<WindowItem*>(scrolledItem)}) {
-        wxWindow* live = item->GetPreview();
-        ASSERT_NE(live, nullptr);
-        PreviewEventHandler* filter = PreviewEventHandler::Find(live);
-        ASSERT_NE(filter, nullptr);
-        EXPECT_EQ(filter->GetItem(), item);
-        EXPECT_TRUE(Click(live));
-        EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
-    }
-    auto loose = New<ScrolledWindowItem>("ID_SCROLLED", 0, 200, 160);
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(panelItem));
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(scrolledItem));
+    auto loose = NewControl<ScrolledWindowItem>("ID_SCROLLED", 0, 200, 160);
     EXPECT_EQ(PreviewEventHandler::Find(loose->CreatePreview(panel, tree, false, true)), nullptr);
 }

@@ -1,9 +1,9 @@
 // Panel and scrolled window items: their code in every language and their
 // records in every format version.
-#include "control_kind_support.h"
+#include "control_test_support.h"
 #include "items/PanelItems.h"
 
-using namespace control_kinds;
+using namespace control_items;
 
 namespace {
 
@@ -135,7 +135,7 @@ class PanelRecordVersions : public ::testing::TestWithParam<Version>
 
 TEST_P(PanelWriters, WriteTheCodeOfEachLanguage)
 {
-    ExpectWriters(GetParam());
+    ExpectWriters(GetParam(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PanelWriters, ::testing::ValuesIn(kCases), CaseName);

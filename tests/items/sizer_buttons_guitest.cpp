@@ -9,6 +9,7 @@
 #include "model/ItemFactory.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
+#include "preview_test_support.h"
 #include "support/TestSupport.h"
 #include "views/PreviewEventHandler.h"
 
@@ -50,64 +51,10 @@ void AddSpacer(SizerItem* parent)
     parent->InsertChild(new SpacerItem(desSpace, parent, 0, SizerAll, 2), -1);
 }
 
-LiveSizerKind KindOf(const SizerItem& sizer)
-{
-    switch (sizer.GetSubKind()) {
-    case desVBoxSizer:
-    case desVStaticBoxSizer: return LiveSizerKind::VerticalBox;
-    case desHBoxSizer:
-    case desHStaticBoxSizer: return LiveSizerKind::HorizontalBox;
-    default: return LiveSizerKind::Grid;
-    }
-}
-
-void ExpectLiveMatchesChildren(SizerItem* sizer)
-{
-    SCOPED_TRACE(sizer->GetName());
-    wxSizer* live = sizer->GetPreview();
-    ASSERT_NE(live, nullptr);
-    ASSERT_EQ(live->GetItemCount(), sizer->GetChildCount());
-    for (size_t i = 0; i < sizer->GetChildCount(); ++i) {
-        ResourceItem* child = sizer->GetChild(static_cast<int>(i));
-        auto* element = static_cast<SizerChildItem*>(child);
-        wxSizerItem* entry = live->GetItem(i);
-        EXPECT_EQ(entry->GetProportion(), element->GetProportion()) << i;
-        EXPECT_EQ(entry->GetFlag(), LiveSizerFlags(element->GetFlags(), KindOf(*sizer))) << i;
-        if (dynamic_cast<SpacerItem*>(child)) {
-            EXPECT_TRUE(entry->IsSpacer()) << i;
-        } else if (auto* nested = dynamic_cast<SizerItem*>(child)) {
-            EXPECT_EQ(entry->GetSizer(), nested->GetPreview()) << i;
-            ExpectLiveMatchesChildren(nested);
-        } else if (auto* control = dynamic_cast<WindowItem*>(child)) {
-            ASSERT_NE(control->GetPreview(), nullptr) << i;
-            EXPECT_EQ(entry->GetWindow(), control->GetPreview()) << i;
-        }
-    }
-}
-
-class SizerControls : public ::testing::Test
+class SizerControls : public PreviewFrameTest<>
 {
 protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "preview");
-        tree = new wxTreeCtrl(frame, wxID_ANY);
-        panel = new wxPanel(frame, wxID_ANY);
-        auto* layout = new wxBoxSizer(wxHORIZONTAL);
-        layout->Add(tree, 0, wxEXPAND);
-        layout->Add(panel, 1, wxEXPAND);
-        frame->SetSizer(layout);
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
-    }
-
-    wxFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
-    wxPanel* panel = nullptr;
+    void SetUp() override { OpenFrame(); }  // the document fills the tree
 };
 
 }  // namespace

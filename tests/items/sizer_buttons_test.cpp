@@ -6,6 +6,7 @@
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/sstream.h>
@@ -15,27 +16,6 @@
 #include <memory>
 
 namespace {
-
-enum class Output { CppSource, CppHeader, Python, CSharp, Perl, Xrc };
-
-wxString Write(ResourceItem& item, Output output)
-{
-    wxStringOutputStream text;
-    {
-        wxTextOutputStream out(text, wxEOL_UNIX);
-        DeclaredNames declared;
-        int counter = 0;
-        switch (output) {
-        case Output::CppSource: item.WriteCpp(out, counter); break;
-        case Output::CppHeader: item.WriteCppHeaderDecls(out, declared); break;
-        case Output::Python: item.WritePython(out, counter, declared); break;
-        case Output::CSharp: item.WriteCSharp(out, counter, declared); break;
-        case Output::Perl: item.WritePerl(out, counter, declared); break;
-        case Output::Xrc: item.WriteXrc(out, item.GetKind() == desDialog ? 4 : 0); break;
-        }
-    }
-    return text.GetString();
-}
 
 const int kCentreAll = SizerAlignCenter | SizerAll;
 
@@ -82,15 +62,7 @@ std::unique_ptr<ResourceItem> ButtonDialog()
     return dialog;
 }
 
-struct Case
-{
-    const char* name;
-    std::function<std::unique_ptr<ResourceItem>()> build;
-    Output output;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const OutputCase kCases[] = {
     {"SpacersThenButton", SpacersThenButton, Output::CppSource,
      "    wxBoxSizer *item0 = new wxBoxSizer( wxVERTICAL );\n"
      "\n"
@@ -206,24 +178,18 @@ const Case kCases[] = {
      "\n"},
 };
 
-class SizerWithControls : public ::testing::TestWithParam<Case>
+class SizerWithControls : public ::testing::TestWithParam<OutputCase>
 {
-protected:
-    void SetUp() override
-    {
-    }
 };
 
 }  // namespace
 
 TEST_P(SizerWithControls, WritesTheExpectedText)
 {
-    const Case& c = GetParam();
-    std::unique_ptr<ResourceItem> item = c.build();
-    EXPECT_EQ(std::string(Write(*item, c.output).utf8_str()), c.expected);
+    ExpectOutput(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SizerWithControls, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+                         [](const ::testing::TestParamInfo<OutputCase>& info) {
                              return std::string(info.param.name) + "_" + std::to_string(info.index);
                          });

@@ -10,6 +10,7 @@
 #include "model/ItemFactory.h"
 #include "model/Record.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -148,13 +149,6 @@ std::string DialogRecord(Version v, const Dialog& d)
     return r.Bytes();
 }
 
-std::string Tagged(Version v, const wxString& tag, const std::string& record)
-{
-    FixtureRecord r(v);
-    r.Str(tag).Raw(record);
-    return r.Bytes();
-}
-
 // What a record of version v keeps of the values.
 Element Expected(Version v, Element e)
 {
@@ -187,13 +181,6 @@ Dialog Expected(Version v, Dialog d)
         d.subclassName.clear();
     }
     return d;
-}
-
-std::string SaveOf(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
 }
 
 int FlagsOf(const std::vector<wxString>& names)
@@ -330,16 +317,6 @@ Dialog RichDialog()
     return d;
 }
 
-std::unique_ptr<ResourceItem> ReadTagged(ResourceItem* parent, const std::string& bytes, Version v,
-                                         bool* atEnd = nullptr)
-{
-    RecordReader in(bytes, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(parent, in));
-    if (atEnd)
-        *atEnd = in.Ok() && in.AtEnd();
-    return item;
-}
-
 class DialogRecordByVersion : public ::testing::TestWithParam<Version>
 {
 };
@@ -353,20 +330,17 @@ TEST_P(DialogRecordByVersion, ReadsWhatTheVersionHoldsAndSavesTheCurrentForm)
     const Dialog expected = Expected(v, full);
     DialogFolderItem group(nullptr);
 
-    bool atEnd = false;
-    std::unique_ptr<ResourceItem> item = ReadTagged(&group, Tagged(v, "DIALOG", DialogRecord(v, full)), v, &atEnd);
+    std::unique_ptr<ResourceItem> item = Load(Tagged("DIALOG", DialogRecord(v, full)), v, &group);
     ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(atEnd);
     auto* dialog = dynamic_cast<DialogResourceItem*>(item.get());
     ASSERT_NE(dialog, nullptr);
     ExpectDialog(*dialog, expected);
 
     // Saved in the 2.12 form, with what was read, and read back the same.
-    std::string saved = SaveOf(*dialog);
+    std::string saved = Saved(*dialog);
     EXPECT_EQ(saved, DialogRecord(kCurrent, expected));
-    std::unique_ptr<ResourceItem> again = ReadTagged(&group, Tagged(kCurrent, "DIALOG", saved), kCurrent, &atEnd);
+    std::unique_ptr<ResourceItem> again = Load(Tagged("DIALOG", saved), kCurrent, &group);
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(atEnd);
     ExpectDialog(static_cast<DialogResourceItem&>(*again), expected);
 }
 
@@ -378,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, DialogRecordByVersion, ::testing::ValuesIn(kV
 TEST(SizerRecords, NewItemsSaveTheirDefaults)
 {
     SpacerItem spacer(desSpace, nullptr, 0, SizerAlignCenter | SizerAll, 5);
-    EXPECT_EQ(SaveOf(spacer),
+    EXPECT_EQ(Saved(spacer),
               ElementRecord(kCurrent, Spacer(20, 20,
                                              {"wxALIGN_CENTER_HORIZONTAL", "wxALIGN_CENTER_VERTICAL", "wxLEFT",
                                               "wxRIGHT", "wxTOP", "wxBOTTOM"},
@@ -389,7 +363,7 @@ TEST(SizerRecords, NewItemsSaveTheirDefaults)
     Element defaults;
     defaults.subKind = "desFlexGridSizer";
     defaults.name = "wxFlexGridSizer";
-    EXPECT_EQ(SaveOf(flex), ElementRecord(kCurrent, defaults));
+    EXPECT_EQ(Saved(flex), ElementRecord(kCurrent, defaults));
 
     const char* names[] = {"", "", "", "wxBoxSizer V", "wxBoxSizer H", "wxStaticBoxSizer V", "wxStaticBoxSizer H",
                            "wxGridSizer", "wxFlexGridSizer"};
@@ -408,13 +382,10 @@ TEST(SizerRecords, ElementsRoundTripUnderASizer)
     const Dialog d = RichDialog();
     for (const Element& e : {d.root, d.root.children[0], d.root.children[1]}) {
         const wxString tag = e.IsSpacer() ? "SPACE" : "BOXSIZER";
-        bool atEnd = false;
-        std::unique_ptr<ResourceItem> item = ReadTagged(&parent, Tagged(kCurrent, tag, ElementRecord(kCurrent, e)),
-                                                        kCurrent, &atEnd);
+        std::unique_ptr<ResourceItem> item = Load(Tagged(tag, ElementRecord(kCurrent, e)), kCurrent, &parent);
         ASSERT_NE(item, nullptr);
-        EXPECT_TRUE(atEnd);
         ExpectElement(item.get(), e);
-        EXPECT_EQ(SaveOf(*item), ElementRecord(kCurrent, e));
+        EXPECT_EQ(Saved(*item), ElementRecord(kCurrent, e));
     }
 }
 
@@ -429,10 +400,8 @@ TEST(SizerRecords, DialogWithoutRootGetsADefaultVerticalBox)
         if (v.LaterThan(2, 9))
             WriteByte(r, false);
         DialogFolderItem group(nullptr);
-        bool atEnd = false;
-        std::unique_ptr<ResourceItem> item = ReadTagged(&group, Tagged(v, "DIALOG", r.Bytes()), v, &atEnd);
+        std::unique_ptr<ResourceItem> item = Load(Tagged("DIALOG", r.Bytes()), v, &group);
         ASSERT_NE(item, nullptr);
-        EXPECT_TRUE(atEnd);
         SizerItem* root = static_cast<DialogResourceItem&>(*item).GetRootSizer();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(item->GetChildCount(), 1u);
@@ -456,7 +425,7 @@ TEST(SizerRecords, DamagedRecordsAreRejected)
                   {{"BOXSIZER", ElementRecord(kCurrent, d.root)}, {"BOXSIZER", ElementRecord(kCurrent, d.root)}});
         r.Str("Two").Str("wxPanel").Str("").Str("");
         WriteByte(r, false);
-        EXPECT_EQ(ReadTagged(&group, Tagged(kCurrent, "DIALOG", r.Bytes()), kCurrent), nullptr);
+        EXPECT_EQ(ReadTagged(Tagged("DIALOG", r.Bytes()), kCurrent, &group).item, nullptr);
     }
     // A spacer or a dialog cannot stand as a dialog's root.
     {
@@ -465,7 +434,7 @@ TEST(SizerRecords, DamagedRecordsAreRejected)
                   {{"SPACE", ElementRecord(kCurrent, Spacer(1, 1, {}, 0))}});
         r.Str("Spacer").Str("wxPanel").Str("").Str("");
         WriteByte(r, false);
-        EXPECT_EQ(ReadTagged(&group, Tagged(kCurrent, "DIALOG", r.Bytes()), kCurrent), nullptr);
+        EXPECT_EQ(ReadTagged(Tagged("DIALOG", r.Bytes()), kCurrent, &group).item, nullptr);
     }
     // A growable count far beyond the bytes that follow.
     {
@@ -482,23 +451,22 @@ TEST(SizerRecords, DamagedRecordsAreRejected)
         FixtureRecord tail(kCurrent);
         tail.Int(0x7fffffff);
         damaged += tail.Bytes();
-        EXPECT_EQ(ReadTagged(&parent, Tagged(kCurrent, "BOXSIZER", damaged), kCurrent), nullptr);
+        EXPECT_EQ(ReadTagged(Tagged("BOXSIZER", damaged), kCurrent, &parent).item, nullptr);
     }
     // Every truncation of a whole dialog record fails cleanly.
-    std::string whole = Tagged(kCurrent, "DIALOG", DialogRecord(kCurrent, d));
+    std::string whole = Tagged("DIALOG", DialogRecord(kCurrent, d));
     for (size_t length = 0; length < whole.size(); ++length)
-        EXPECT_EQ(ReadTagged(&group, whole.substr(0, length), kCurrent), nullptr) << length;
+        EXPECT_EQ(ReadTagged(whole.substr(0, length), kCurrent, &group).item, nullptr) << length;
 }
 
 TEST(DialogResource, ReloadRestoresLayoutAndNameButKeepsTheXrcSettings)
 {
     DialogFolderItem group(nullptr);
     const Dialog d = RichDialog();
-    std::unique_ptr<ResourceItem> item = ReadTagged(&group, Tagged(kCurrent, "DIALOG", DialogRecord(kCurrent, d)),
-                                                    kCurrent);
+    std::unique_ptr<ResourceItem> item = Load(Tagged("DIALOG", DialogRecord(kCurrent, d)), kCurrent, &group);
     ASSERT_NE(item, nullptr);
     auto& dialog = static_cast<DialogResourceItem&>(*item);
-    const std::string snapshot = SaveOf(dialog);
+    const std::string snapshot = Saved(dialog);
 
     dialog.SetBaseClass("wxFrame");
     dialog.SetName("Renamed");

@@ -4,6 +4,7 @@
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "support/TestSupport.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/sstream.h>
@@ -14,46 +15,6 @@
 #include <memory>
 
 namespace {
-
-enum class Output { CppSource, CppHeader, Python, CSharp, Perl, Xrc };
-
-const char* OutputName(Output output)
-{
-    switch (output) {
-    case Output::CppSource: return "C++";
-    case Output::CppHeader: return "C++ header";
-    case Output::Python: return "Python";
-    case Output::CSharp: return "C#";
-    case Output::Perl: return "Perl";
-    case Output::Xrc: return "XRC";
-    }
-    return "";
-}
-
-// Writes one item in one output; counter is the item counter on entry and
-// on return. Sizers get XRC indent 0, dialogs the file writer's 4.
-wxString Write(ResourceItem& item, Output output, int& counter)
-{
-    wxStringOutputStream text;
-    {
-        wxTextOutputStream out(text, wxEOL_UNIX);
-        DeclaredNames declared;
-        switch (output) {
-        case Output::CppSource: item.WriteCpp(out, counter); break;
-        case Output::CppHeader: item.WriteCppHeaderDecls(out, declared); break;
-        case Output::Python: item.WritePython(out, counter, declared); break;
-        case Output::CSharp: item.WriteCSharp(out, counter, declared); break;
-        case Output::Perl: item.WritePerl(out, counter, declared); break;
-        case Output::Xrc: item.WriteXrc(out, item.GetKind() == desDialog ? 4 : 0); break;
-        }
-    }
-    return text.GetString();
-}
-
-std::string Utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
 
 SizerItem* AddSizer(ResourceItem* parent, int subKind, int proportion = 0, int flags = 0, int border = 0)
 {
@@ -151,21 +112,7 @@ std::unique_ptr<ResourceItem> MinSizeSizer()
     return root;
 }
 
-struct GoldenCase
-{
-    const char* name;
-    std::function<std::unique_ptr<ResourceItem>()> build;
-    Output output;
-    const char* expected;
-    int counterAfter;  // the item counter after writing; -1: not checked
-};
-
-void PrintTo(const GoldenCase& c, std::ostream* os)
-{
-    *os << c.name << " / " << OutputName(c.output);
-}
-
-const GoldenCase kGoldenCases[] = {
+const OutputCase kGoldenCases[] = {
     // The dialog function frame around a root sizer that holds one spacer.
     {"SpacerDialog", SpacerDialog, Output::CppSource,
      "wxSizer *MyDialogFunc( wxWindow *parent, bool call_fit, bool set_sizer )\n"
@@ -534,27 +481,15 @@ const GoldenCase kGoldenCases[] = {
      -1},
 };
 
-class SizerGolden : public ::testing::TestWithParam<GoldenCase>
+class SizerGolden : public ::testing::TestWithParam<OutputCase>
 {
-protected:
-    void SetUp() override
-    {
-    }
 };
 
 }  // namespace
 
 TEST_P(SizerGolden, WritesTheExpectedText)
 {
-    const GoldenCase& c = GetParam();
-    std::unique_ptr<ResourceItem> item = c.build();
-    // A dialog restarts numbering at 0 whatever the counter holds.
-    int counter = item->GetKind() == desDialog ? 7 : 0;
-    // Compared as UTF-8 text, so that a failure shows a line diff.
-    EXPECT_EQ(Utf8(Write(*item, c.output, counter)), c.expected);
-    if (c.counterAfter >= 0) {
-        EXPECT_EQ(counter, c.counterAfter);
-    }
+    ExpectOutput(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOutputs, SizerGolden, ::testing::ValuesIn(kGoldenCases));
@@ -619,13 +554,13 @@ TEST(SizerWriters, GridFormsFollowTheFixedDimension)
         sizer.vgap = 5;
         sizer.hgap = 10;
         int counter = 0;
-        EXPECT_EQ(Write(sizer, c.output, counter).BeforeFirst('\n'), c.firstLine);
+        EXPECT_EQ(WriteOutput(sizer, c.output, counter).BeforeFirst('\n'), c.firstLine);
     }
     SizerItem grid(desGridSizer, nullptr, 0, 0, 0);
     grid.fixedColumns = false;
     grid.rows = 4;
     int counter = 0;
-    EXPECT_EQ(Write(grid, Output::Xrc, counter),
+    EXPECT_EQ(WriteOutput(grid, Output::Xrc, counter),
               "<object class=\"wxGridSizer\">\n    <cols>0</cols>\n    <rows>4</rows>\n"
               "    <vgap>0</vgap>\n    <hgap>0</hgap>\n</object>\n");
 }
@@ -650,7 +585,7 @@ TEST(SizerWriters, LabelFontLineByStyleName)
         sizer.fontStyle = c.style;
         sizer.fontFamily = c.family;
         int counter = 0;
-        wxString lines = Write(sizer, Output::CppSource, counter);
+        wxString lines = WriteOutput(sizer, Output::CppSource, counter);
         EXPECT_EQ(lines.AfterFirst('\n').BeforeFirst('\n') + "\n", c.cpp) << c.style;
     }
 }
@@ -696,7 +631,7 @@ TEST(DialogWriters, XrcObjectByBaseClassAndSubclass)
         dialog.SetUseSubclass(c.useSubclass);
         dialog.SetSubclassName("MyPanel");
         int counter = 0;
-        EXPECT_TRUE(Write(dialog, Output::Xrc, counter).StartsWith(c.firstLines)) << c.baseClass;
+        EXPECT_TRUE(WriteOutput(dialog, Output::Xrc, counter).StartsWith(c.firstLines)) << c.baseClass;
     }
 }
 
@@ -717,7 +652,7 @@ TEST(DialogWriters, XrcIsWellFormedWhateverTheNames)
     dialog.SetSubclassName("S\"&");
 
     int counter = 0;
-    wxString xrc = "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n" + Write(dialog, Output::Xrc, counter) +
+    wxString xrc = "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n" + WriteOutput(dialog, Output::Xrc, counter) +
                    "</resource>\n";
     wxStringInputStream in(xrc);
     wxXmlDocument doc;

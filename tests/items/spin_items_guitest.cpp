@@ -1,5 +1,5 @@
 // Live spin controls and spin buttons: range, value and the 3.2 styles.
-#include "control_items_preview.h"
+#include "preview_test_support.h"
 #include "items/SpinItems.h"
 
 #include <wx/spinbutt.h>
@@ -73,4 +73,4 @@ TEST_P(SpinItemPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpinItemPreview, ::testing::ValuesIn(kCases), LivePreviewName);
+INSTANTIATE_TEST_SUITE_P(Cases, SpinItemPreview, ::testing::ValuesIn(kCases), CaseName);

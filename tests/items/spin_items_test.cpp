@@ -17,7 +17,7 @@ std::unique_ptr<SpinButtonItem> NewSpinButton(int style = 0)
     return std::make_unique<SpinButtonItem>(NewControlArgs(nullptr, "ID_SPINBUTTON").Style(style));
 }
 
-const ControlWriterCase kWriterCases[] = {
+const WriterCase kWriterCases[] = {
     {"NewSpinControl", [] { return NewSpinCtrl(); }, 2,
      "    wxSpinCtrl *item2 = new wxSpinCtrl( parent, ID_SPINCTRL, wxT(\"0\"), wxDefaultPosition, wxDefaultSize, "
      "0, 0, 100, 0 );\n",
@@ -113,7 +113,7 @@ const ControlWriterCase kWriterCases[] = {
      "        </object>\n"},
 };
 
-class SpinItemWriters : public ::testing::TestWithParam<ControlWriterCase>
+class SpinItemWriters : public ::testing::TestWithParam<WriterCase>
 {
 };
 
@@ -121,10 +121,10 @@ class SpinItemWriters : public ::testing::TestWithParam<ControlWriterCase>
 
 TEST_P(SpinItemWriters, WriteTheCreationCodeOfEachLanguage)
 {
-    ExpectControlWriters(GetParam());
+    ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpinItemWriters, ::testing::ValuesIn(kWriterCases), ControlWriterName);
+INSTANTIATE_TEST_SUITE_P(Cases, SpinItemWriters, ::testing::ValuesIn(kWriterCases), CaseName);
 
 TEST(SpinItemWritersOptions, TheInitialTextIsNeverTranslated)
 {
@@ -189,7 +189,7 @@ TEST_P(SpinItemRecords, ReadEveryVersionAndSaveTheCurrentLayout)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpinItemRecords,
                          ::testing::Combine(::testing::ValuesIn(kRecordCases),
-                                            ::testing::ValuesIn(ControlRecordVersions())),
+                                            ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 
 TEST(SpinItemRecord, NewItemsStartAtZeroOfHundredAndRoundTrip)
@@ -207,9 +207,9 @@ TEST(SpinItemRecord, NewItemsStartAtZeroOfHundredAndRoundTrip)
     button->min = -1;
     for (const ResourceItem* original : {static_cast<const ResourceItem*>(spin.get()),
                                          static_cast<const ResourceItem*>(button.get())}) {
-        auto copy = ReloadThroughFactory(*original);
+        auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(SavedRecord(*copy), SavedRecord(*original));
+        EXPECT_EQ(Saved(*copy), Saved(*original));
     }
-    ExpectNumbers<SpinCtrlItem>(42, 0, 100)(*ReloadThroughFactory(*spin));
+    ExpectNumbers<SpinCtrlItem>(42, 0, 100)(*Reloaded(*spin));
 }

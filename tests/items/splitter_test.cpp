@@ -15,16 +15,6 @@
 
 namespace {
 
-std::unique_ptr<ResourceItem> LoadTagged(const std::string& tagged, Version v, bool* atEnd = nullptr)
-{
-    RecordReader in(tagged, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    if (atEnd)
-        *atEnd = in.AtEnd();
-    EXPECT_TRUE(in.Ok()) << in.Error();
-    return in.Ok() ? std::move(item) : nullptr;
-}
-
 SplitterWindowItem* AddSplitter(DialogResourceItem* dialog)
 {
     SizerItem* root = dialog->GetRootSizer();
@@ -43,19 +33,6 @@ protected:
         left = doc.AddDialog("Left", nullptr);
         right = doc.AddDialog("Right", nullptr);
         splitter = AddSplitter(main);
-    }
-
-    wxString Code(CodeLanguage language, int* counter)
-    {
-        DeclaredNames declared;
-        return Capture([&](wxTextOutputStream& out) {
-            switch (language) {
-            case CodeLanguage::Cpp: splitter->WriteCpp(out, *counter); break;
-            case CodeLanguage::Python: splitter->WritePython(out, *counter, declared); break;
-            case CodeLanguage::CSharp: splitter->WriteCSharp(out, *counter, declared); break;
-            case CodeLanguage::Perl: splitter->WritePerl(out, *counter, declared); break;
-            }
-        });
     }
 
     ResourceDocument doc;
@@ -109,11 +86,9 @@ TEST_F(SplitterTest, TwoPanesSplitWithTheirDialogs)
         "    Right( $item6, 0, 1 );\n"
         "    $item4->SplitHorizontally( $item5, $item6 );\n",
     };
-    const CodeLanguage languages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp,
-                                      CodeLanguage::Perl};
     for (int i = 0; i < 4; ++i) {
         int counter = 4;
-        EXPECT_EQ(Code(languages[i], &counter), wxString(kCreate[i]) + rest[i]);
+        EXPECT_EQ(WriteCode(*splitter, kCodeLanguages[i], counter), wxString(kCreate[i]) + rest[i]);
         EXPECT_EQ(counter, 6);
     }
 }
@@ -156,7 +131,7 @@ TEST_F(SplitterTest, SplitModeAndPanesDecideThePaneLines)
         splitter->panes[0].Set(c.first ? left : nullptr);
         splitter->panes[1].Set(c.second ? right : nullptr);
         int counter = 4;
-        EXPECT_EQ(Code(CodeLanguage::Cpp, &counter), wxString(kCreate[0]) + c.after) << c.mode;
+        EXPECT_EQ(WriteCode(*splitter, CodeLanguage::Cpp, counter), wxString(kCreate[0]) + c.after) << c.mode;
         EXPECT_EQ(counter, c.counter);
     }
 }
@@ -205,7 +180,7 @@ TEST_F(SplitterTest, PanesThatLeadBackToTheirDialogStayEmpty)
     inner->panes[0].Set(main);
 
     int counter = 4;
-    EXPECT_EQ(Code(CodeLanguage::Cpp, &counter), wxString(kCreate[0]));
+    EXPECT_EQ(WriteCode(*splitter, CodeLanguage::Cpp, counter), wxString(kCreate[0]));
     EXPECT_EQ(counter, 4);
 
     const wxString xrc = Capture([&](wxTextOutputStream& out) { main->WriteXrc(out, 4); });
@@ -247,7 +222,7 @@ TEST_F(SplitterTest, UnmatchedAndDuplicateNames)
     EXPECT_EQ(item.panes[1].GetPendingName(), "left");
     RecordWriter out;
     item.Save(out);
-    auto read = LoadTagged(Tagged("SPLITTERWINDOW", out.Bytes()), {2, 12});
+    auto read = Load(Tagged("SPLITTERWINDOW", out.Bytes()), {2, 12});
     ASSERT_TRUE(read);
     EXPECT_EQ(static_cast<SplitterWindowItem*>(read.get())->panes[0].GetPendingName(), "Left");
     EXPECT_EQ(static_cast<SplitterWindowItem*>(read.get())->panes[1].GetPendingName(), "");
@@ -269,10 +244,8 @@ TEST_P(SplitterRecord, PanesArriveWithVersionTwoNine)
     }
     WindowFields fields;
     fields.styleNames = {"wxSP_BORDER", "wxSP_LIVE_UPDATE"};
-    bool atEnd = false;
-    auto item = LoadTagged(Tagged("SPLITTERWINDOW", ControlRecord(v, "desSplitterWindow", fields, own.Bytes())), v, &atEnd);
+    auto item = Load(Tagged("SPLITTERWINDOW", ControlRecord(v, "desSplitterWindow", fields, own.Bytes())), v);
     ASSERT_TRUE(item);
-    EXPECT_TRUE(atEnd);
     auto* splitter = dynamic_cast<SplitterWindowItem*>(item.get());
     ASSERT_TRUE(splitter);
     EXPECT_EQ(splitter->minimumPaneSize, 25);
@@ -284,9 +257,8 @@ TEST_P(SplitterRecord, PanesArriveWithVersionTwoNine)
 
     RecordWriter out;
     splitter->Save(out);
-    auto again = LoadTagged(Tagged("SPLITTERWINDOW", out.Bytes()), {2, 12}, &atEnd);
+    auto again = Load(Tagged("SPLITTERWINDOW", out.Bytes()), {2, 12});
     ASSERT_TRUE(again);
-    EXPECT_TRUE(atEnd);
     auto* copy = static_cast<SplitterWindowItem*>(again.get());
     EXPECT_EQ(copy->minimumPaneSize, 25);
     EXPECT_EQ(copy->splitMode, splitter->splitMode);

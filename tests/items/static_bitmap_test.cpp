@@ -18,22 +18,12 @@
 
 namespace {
 
-std::unique_ptr<ResourceItem> LoadTagged(const std::string& tagged, Version v, bool* atEnd = nullptr)
-{
-    RecordReader in(tagged, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    if (atEnd)
-        *atEnd = in.AtEnd();
-    EXPECT_TRUE(in.Ok()) << in.Error();
-    return in.Ok() ? std::move(item) : nullptr;
-}
-
 // The pending reference a saved item carries: (list, index), index -1 for none.
 std::pair<wxString, int> SavedReference(const BitmapControlItem& item, const wxString& tag)
 {
     RecordWriter out;
     item.Save(out);
-    auto read = LoadTagged(Tagged(tag, out.Bytes()), {2, 12});
+    auto read = Load(Tagged(tag, out.Bytes()), {2, 12});
     if (!read)
         return {"", -2};
     const BitmapReference& ref = static_cast<BitmapControlItem*>(read.get())->GetReference();
@@ -69,15 +59,7 @@ protected:
     wxString Code(BitmapControlItem* item, CodeLanguage language) const
     {
         int counter = 3;
-        DeclaredNames declared;
-        return Capture([&](wxTextOutputStream& out) {
-            switch (language) {
-            case CodeLanguage::Cpp: item->WriteCpp(out, counter); break;
-            case CodeLanguage::Python: item->WritePython(out, counter, declared, options); break;
-            case CodeLanguage::CSharp: item->WriteCSharp(out, counter, declared, options); break;
-            case CodeLanguage::Perl: item->WritePerl(out, counter, declared, options); break;
-            }
-        });
+        return WriteCode(*item, language, counter, options);
     }
 
     ResourceDocument doc;
@@ -87,8 +69,6 @@ protected:
     StaticBitmapItem* staticBitmap = nullptr;
     BitmapButtonItem* button = nullptr;
 };
-
-const CodeLanguage kLanguages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp, CodeLanguage::Perl};
 
 }  // namespace
 
@@ -122,13 +102,13 @@ TEST_F(BitmapControls, CodeCallsTheListFunctionOrWritesThePlaceholder)
         "wxDefaultSize );\n",
     };
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Code(staticBitmap, kLanguages[i]), placeholder[i]);
-        EXPECT_EQ(Code(button, kLanguages[i]), buttonPlaceholder[i]);
+        EXPECT_EQ(Code(staticBitmap, kCodeLanguages[i]), placeholder[i]);
+        EXPECT_EQ(Code(button, kCodeLanguages[i]), buttonPlaceholder[i]);
     }
     staticBitmap->SetBitmap(Icon(2));
     button->SetBitmap(Icon(0));
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Code(staticBitmap, kLanguages[i]), withBitmap[i]);
+        EXPECT_EQ(Code(staticBitmap, kCodeLanguages[i]), withBitmap[i]);
     EXPECT_EQ(Code(button, CodeLanguage::Python),
               "    item3 = wx.BitmapButton( parent, ID_BITMAPBUTTON, Icons( 0 ), wx.DefaultPosition, wx.DefaultSize )\n");
 }
@@ -231,7 +211,7 @@ TEST_F(BitmapControls, ResolutionTakesTheFirstListOfTheName)
         RecordWriter own;
         own.WriteInt32(c.index);
         own.WriteString(c.list);
-        auto read = LoadTagged(Tagged("STATICBITMAP", ControlRecord({2, 12}, "desStaticBitmap", WindowFields(), own.Bytes())),
+        auto read = Load(Tagged("STATICBITMAP", ControlRecord({2, 12}, "desStaticBitmap", WindowFields(), own.Bytes())),
                                {2, 12});
         ASSERT_TRUE(read);
         read->ResolveReferences(doc);
@@ -278,10 +258,8 @@ TEST(BitmapControlRecord, RecordsHoldAnEmptyStyleListAndTheReference)
                 own.WriteString("Icons");
             WindowFields fields;
             fields.styleNames = {"wxWHATEVER"};  // no style of its own: read as 0
-            bool atEnd = false;
-            auto item = LoadTagged(Tagged(c.tag, ControlRecord(v, c.kind, fields, own.Bytes())), v, &atEnd);
+            auto item = Load(Tagged(c.tag, ControlRecord(v, c.kind, fields, own.Bytes())), v);
             ASSERT_TRUE(item) << c.tag;
-            EXPECT_TRUE(atEnd);
             auto* control = dynamic_cast<BitmapControlItem*>(item.get());
             ASSERT_TRUE(control);
             EXPECT_EQ(control->GetStyle(), 0);

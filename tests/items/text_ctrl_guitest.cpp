@@ -1,5 +1,5 @@
 // Live text controls: the rich rule and the styles the toolkit takes.
-#include "control_items_preview.h"
+#include "preview_test_support.h"
 #include "items/TextCtrlItem.h"
 
 #include <wx/textctrl.h>
@@ -69,4 +69,4 @@ TEST_P(TextCtrlPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlPreview, ::testing::ValuesIn(kCases), LivePreviewName);
+INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlPreview, ::testing::ValuesIn(kCases), CaseName);

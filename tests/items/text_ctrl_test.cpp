@@ -15,7 +15,7 @@ std::unique_ptr<TextCtrlItem> NewText(const wxString& value, int style)
     return std::make_unique<TextCtrlItem>(NewControlArgs(nullptr, "ID_TEXTCTRL").Style(style), value);
 }
 
-const ControlWriterCase kWriterCases[] = {
+const WriterCase kWriterCases[] = {
     // Rich text is multi-line everywhere but in C#.
     {"RichAlone",
      [] {
@@ -108,7 +108,7 @@ const ControlWriterCase kWriterCases[] = {
      "        </object>\n"},
 };
 
-class TextCtrlWriters : public ::testing::TestWithParam<ControlWriterCase>
+class TextCtrlWriters : public ::testing::TestWithParam<WriterCase>
 {
 };
 
@@ -116,10 +116,10 @@ class TextCtrlWriters : public ::testing::TestWithParam<ControlWriterCase>
 
 TEST_P(TextCtrlWriters, WriteTheCreationCodeOfEachLanguage)
 {
-    ExpectControlWriters(GetParam());
+    ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlWriters, ::testing::ValuesIn(kWriterCases), ControlWriterName);
+INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlWriters, ::testing::ValuesIn(kWriterCases), CaseName);
 
 TEST(TextCtrlWritersOptions, TheValueIsTranslatedLikeALabel)
 {
@@ -138,7 +138,7 @@ TEST(TextCtrlRichRule, AddsTheMultiLineBitOnlyWhereTheStyleIsUsed)
     EXPECT_EQ(text->RichRuleStyle(), kRich | kPassword | 0x0020);
     EXPECT_EQ(text->GetStyle(), kRich | kPassword);
     // The record keeps the style as the user set it.
-    auto copy = ReloadThroughFactory(*text);
+    auto copy = Reloaded(*text);
     EXPECT_EQ(dynamic_cast<WindowItem&>(*copy).GetStyle(), kRich | kPassword);
     auto plain = NewText("", kPassword);
     EXPECT_EQ(plain->RichRuleStyle(), kPassword);
@@ -177,7 +177,7 @@ TEST_P(TextCtrlRecords, ReadEveryVersionAndSaveTheCurrentLayout)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlRecords,
                          ::testing::Combine(::testing::ValuesIn(kRecordCases),
-                                            ::testing::ValuesIn(ControlRecordVersions())),
+                                            ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 
 TEST(TextCtrlRecord, NewItemRoundTripsThroughTheFactory)
@@ -185,8 +185,8 @@ TEST(TextCtrlRecord, NewItemRoundTripsThroughTheFactory)
     auto text = NewText("Hello\nWorld", 0x0020);
     EXPECT_EQ(text->GetName(), "wxTextCtrl");
     EXPECT_EQ(TagOf(*text), "TEXTCTRL");
-    auto copy = ReloadThroughFactory(*text);
+    auto copy = Reloaded(*text);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(dynamic_cast<TextCtrlItem&>(*copy).value, "Hello\nWorld");
-    EXPECT_EQ(SavedRecord(*copy), SavedRecord(*text));
+    EXPECT_EQ(Saved(*copy), Saved(*text));
 }

@@ -98,14 +98,14 @@ TEST_F(LiveToolControls, GeneratedXrcWithControlsLoads)
     }
     const wxString path = TempDir() + "/controls.xrc";
     const wxString text = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<resource version=\"2.5.3.0\">\n" +
-                          menu_test::Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4); }) +
+                          Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4); }) +
                           "</resource>\n";
     WriteFileBytes(path, std::string(text.mb_str(wxCSConv("iso8859-15"))));
     ASSERT_TRUE(wxXmlResource::Get()->Load(path));
-    menu_test::LoggedErrors errors;
+    LoggedErrors errors;
     wxToolBar* live = wxXmlResource::Get()->LoadToolBar(frame, "Controls");
     ASSERT_NE(live, nullptr);
-    EXPECT_EQ(errors.count, 0);
+    EXPECT_EQ(errors.Text(), "");
     EXPECT_EQ(live->GetToolsCount(), 6u);
     EXPECT_NE(wxDynamicCast(live->FindWindow(XRCID("ID_TEXT")), wxTextCtrl), nullptr);
     EXPECT_NE(wxDynamicCast(live->FindWindow(XRCID("ID_SPIN")), wxSpinCtrl), nullptr);

@@ -17,30 +17,6 @@ namespace {
 
 const Version kVersions[] = {{2, 7}, {2, 8}, {2, 9}, {2, 12}};
 
-std::string Saved(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
-
-std::string TaggedRecord(const ResourceItem& item)
-{
-    RecordWriter out;
-    WriteItemTag(out, item);
-    item.Save(out);
-    return out.Bytes();
-}
-
-// Stored bools come back as 0 or 1.
-WindowFields Normalized(WindowFields f)
-{
-    for (int* flag : {&f.defaultWidth, &f.defaultHeight, &f.customClass, &f.disabled, &f.foregroundSet,
-                      &f.backgroundSet, &f.customFont, &f.hidden})
-        *flag = *flag != 0;
-    return f;
-}
-
 std::string TextValue(const wxString& value)
 {
     RecordWriter w;
@@ -80,10 +56,7 @@ TEST_P(ToolControlVersions, TheControlsRecordIsReadInsideTheTools)
     fields.hasControl = 1;
     fields.control = Tagged("TEXTCTRL", ControlRecord(v, "desTextCtrl", stored, TextValue("typed")));
 
-    RecordReader in(Tagged("TOOLBARITEM", menu_test::ToolRecord(v, fields)), v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    ASSERT_TRUE(in.Ok()) << in.Error();
-    EXPECT_TRUE(in.AtEnd());
+    auto item = Load(Tagged("TOOLBARITEM", menu_test::ToolRecord(v, fields)), v);
     auto* tool = dynamic_cast<ToolItem*>(item.get());
     ASSERT_NE(tool, nullptr);
     auto* text = dynamic_cast<TextCtrlItem*>(tool->GetControl());
@@ -102,10 +75,7 @@ TEST_P(ToolControlVersions, TheControlsRecordIsReadInsideTheTools)
     EXPECT_EQ(Saved(*tool), menu_test::ToolRecord({2, 12}, saved));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ToolControlVersions, ::testing::ValuesIn(kVersions),
-                         [](const ::testing::TestParamInfo<Version>& info) {
-                             return wxString::Format("v%d_%d", info.param.major, info.param.minor).ToStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Versions, ToolControlVersions, ::testing::ValuesIn(kVersions), VersionName);
 
 TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
 {
@@ -121,39 +91,35 @@ TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
     AddControlTool(bar, desSpinCtrlItem,
                    new SpinCtrlItem(NewControlArgs(nullptr, "ID_SPIN").Sizer(0, 0, 0).Size(60, 20, false, true)));
 
-    RecordReader in(TaggedRecord(bar));
-    std::unique_ptr<ResourceItem> copy(CreateItemFromStream(nullptr, in));
-    ASSERT_TRUE(in.Ok()) << in.Error();
+    auto copy = Reloaded(bar);
+    ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Saved(*copy), Saved(bar));
 
     // The text control in a choice slot is of another kind than the slot.
     std::unique_ptr<ToolItem> wrong(new ToolItem(nullptr, desChoiceItem, "wxChoice"));
     wrong->SetControl(NewText(wrong.get(), "ID_TEXT"));
     EXPECT_EQ(wrong->GetEmbeddedControl(), nullptr);
-    RecordWriter out;
-    WriteItemTag(out, *wrong);
-    wrong->Save(out);  // leaves the control out, so that the record stays readable
-    RecordReader back(out.Bytes());
-    std::unique_ptr<ResourceItem> reread(CreateItemFromStream(nullptr, back));
-    ASSERT_TRUE(back.Ok()) << back.Error();
+    // Saving leaves the control out, so that the record stays readable.
+    auto reread = Reloaded(*wrong);
+    ASSERT_NE(reread, nullptr);
     EXPECT_EQ(static_cast<ToolItem*>(reread.get())->GetControl(), nullptr);
 
     menu_test::ToolFields fields;
     fields.subKind = "desChoiceItem";
     fields.hasControl = 1;
-    fields.control = TaggedRecord(*wrong->GetControl());
-    RecordReader refused(Tagged("TOOLBARITEM", menu_test::ToolRecord({2, 12}, fields)));
-    EXPECT_EQ(CreateItemFromStream(nullptr, refused), nullptr);
-    EXPECT_FALSE(refused.Ok());
+    fields.control = SavedTagged(*wrong->GetControl());
+    const ReadBack refused = ReadTagged(Tagged("TOOLBARITEM", menu_test::ToolRecord({2, 12}, fields)));
+    EXPECT_EQ(refused.item, nullptr);
+    EXPECT_FALSE(refused.ok);
 
     // A control among the tool's children instead of in its control field.
     FixtureRecord child({2, 12});
     child.Base("desToolBarItem", "desTextCtrlItem", "NULL", false, "wxTextCtrl",
                {{"TEXTCTRL", Saved(*wrong->GetControl())}});
     child.Int(0).Str("").Str("").Int(-1).Str("ID_TOOL").Int(0).Int(0).Int(-1).Int(0).Str("");
-    RecordReader nested(Tagged("TOOLBARITEM", child.Bytes()));
-    EXPECT_EQ(CreateItemFromStream(nullptr, nested), nullptr);
-    EXPECT_TRUE(nested.Error().Contains("children")) << nested.Error();
+    const ReadBack nested = ReadTagged(Tagged("TOOLBARITEM", child.Bytes()));
+    EXPECT_EQ(nested.item, nullptr);
+    EXPECT_TRUE(nested.error.Contains("children")) << nested.error;
 }
 
 TEST(ToolControl, CppNumbersEachToolBarFromOneTheOthersGoOn)
@@ -185,19 +151,9 @@ TEST(ToolControl, CppNumbersEachToolBarFromOneTheOthersGoOn)
           "    $_[0]->AddControl( $item10002 );\n"}},
     };
     for (const Case& c : cases) {
-        int counter = 10000;
-        DeclaredNames declared;
-        auto write = [&](ToolBarResourceItem& bar) {
-            return menu_test::Capture([&](wxTextOutputStream& out) {
-                switch (c.language) {
-                case CodeLanguage::Cpp: bar.WriteCpp(out, counter); break;
-                case CodeLanguage::Python: bar.WritePython(out, counter, declared); break;
-                case CodeLanguage::CSharp: bar.WriteCSharp(out, counter, declared); break;
-                case CodeLanguage::Perl: bar.WritePerl(out, counter, declared); break;
-                }
-            });
-        };
-        const wxString one = write(first), two = write(second);
+        CodeRun run(c.language);
+        run.counter = 10000;
+        const wxString one = run.Write(first), two = run.Write(second);
         for (const char* line : c.firstLines)
             EXPECT_TRUE(one.Contains(line)) << line << "\nin:\n" << one;
         for (const char* line : c.secondLines)
@@ -215,14 +171,14 @@ TEST(ToolControl, TheToolPassesIdentifiersStylesAndXrcToItsControl)
     tool->SetIdName("ID_TOOL_ITSELF");  // the slot's own name is not used
 
     DeclaredNames declared;
-    EXPECT_EQ(menu_test::Capture([&](wxTextOutputStream& out) { bar.WriteCppHeaderDecls(out, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCppHeaderDecls(out, declared); }),
               "const int ID_TEXT = 10000;\nvoid Bar( wxToolBar *parent );\n\n");
     wxArrayString names;
     bar.CollectStyleNames(names);
     EXPECT_NE(names.Index("wxTE_READONLY"), wxNOT_FOUND);
 
-    const wxString control = menu_test::Capture([&](wxTextOutputStream& out) { text->WriteXrc(out, 4); });
-    const wxString xrc = menu_test::Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); });
+    const wxString control = Capture([&](wxTextOutputStream& out) { text->WriteXrc(out, 4); });
+    const wxString xrc = Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); });
     EXPECT_EQ(xrc, "<object class=\"wxToolBar\" name=\"Bar\">\n    <margins>2,2</margins>\n"
                    "    <bitmapsize>16,15</bitmapsize>\n" + control + "</object>\n\n");
 

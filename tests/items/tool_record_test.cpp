@@ -21,22 +21,6 @@ namespace {
 // Toolbars exist from 2.7; the tools' label came after 2.8.
 const Version kVersions[] = {{2, 7}, {2, 8}, {2, 9}, {2, 12}};
 
-std::unique_ptr<ResourceItem> Load(const std::string& taggedRecord, Version v)
-{
-    RecordReader in(taggedRecord, v.major, v.minor);
-    std::unique_ptr<ResourceItem> item(CreateItemFromStream(nullptr, in));
-    EXPECT_TRUE(in.Ok()) << in.Error();
-    EXPECT_TRUE(in.AtEnd());
-    return item;
-}
-
-std::string Saved(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
-
 std::unique_ptr<ResourceDocument> DocumentWithIcons()
 {
     auto doc = std::make_unique<ResourceDocument>();
@@ -149,10 +133,7 @@ TEST_P(ToolRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout
     EXPECT_EQ(Saved(*bar), stored.Saved(v).Record({2, 12}, 24, 22, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ToolRecordVersions, ::testing::ValuesIn(kVersions),
-                         [](const ::testing::TestParamInfo<Version>& info) {
-                             return wxString::Format("v%d_%d", info.param.major, info.param.minor).ToStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Versions, ToolRecordVersions, ::testing::ValuesIn(kVersions), VersionName);
 
 TEST(ToolRecord, AReferenceThatFindsNoBitmapIsDroppedOnSave)
 {
@@ -201,10 +182,7 @@ TEST(ToolRecord, NewToolsAndToolbarsRoundTrip)
         EXPECT_EQ(TagOf(*tool), "TOOLBARITEM");
         bar->InsertChild(tool, -1);
     }
-    RecordWriter out;
-    WriteItemTag(out, *bar);
-    bar->Save(out);
-    auto copy = Load(out.Bytes(), {2, 12});
+    auto copy = Reloaded(*bar);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Saved(*copy), Saved(*bar));
 }

@@ -175,7 +175,7 @@ TEST_F(LiveToolBars, GeneratedXrcLoadsWithTheTextsAsTyped)
     LoggedErrors errors;
     wxToolBar* live = wxXmlResource::Get()->LoadToolBar(frame, "Bar");
     ASSERT_NE(live, nullptr);
-    EXPECT_EQ(errors.count, 0);
+    EXPECT_EQ(errors.Text(), "");
     ASSERT_EQ(live->GetToolsCount(), 3u);
     const wxToolBarToolBase* liveOpen = live->GetToolByPos(0);
     EXPECT_EQ(liveOpen->GetId(), XRCID("ID_OPEN_TOOL"));

@@ -49,19 +49,9 @@ protected:
     std::unique_ptr<ToolBarResourceItem> bar;
 };
 
-struct GoldenCase
-{
-    const char* name;
-    std::function<void(ToolBarResourceItem&, wxTextOutputStream&)> write;
-    const char* expected;
-};
-
+// Every output of the example.
 const GoldenCase kExampleOutputs[] = {
-    {"CppSource",
-     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
-         int counter = 9;
-         bar.WriteCpp(out, counter);
-     },
+    {"CppSource", Output::CppSource, 9,
      "void MyToolBarFunc( wxToolBar *parent )\n"
      "{\n"
      "    parent->SetMargins( 2, 2 );\n"
@@ -78,20 +68,11 @@ const GoldenCase kExampleOutputs[] = {
      "    parent->Realize();\n"
      "}\n"
      "\n"},
-    {"CppHeader",
-     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
-         DeclaredNames declared;
-         bar.WriteCppHeaderDecls(out, declared);
-     },
+    {"CppHeader", Output::CppHeader, 0,
      "const int ID_TOOL = 10000;\n"
      "void MyToolBarFunc( wxToolBar *parent );\n"
      "\n"},
-    {"Python",
-     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
-         int counter = 10000;
-         DeclaredNames declared;
-         bar.WritePython(out, counter, declared);
-     },
+    {"Python", Output::Python, 10000,
      "ID_TOOL = 10000\n"
      "\n"
      "def MyToolBarFunc( parent ):\n"
@@ -108,12 +89,7 @@ const GoldenCase kExampleOutputs[] = {
      "    \n"
      "    parent.Realize()\n"
      "\n"},
-    {"CSharp",
-     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
-         int counter = 10000;
-         DeclaredNames declared;
-         bar.WriteCSharp(out, counter, declared);
-     },
+    {"CSharp", Output::CSharp, 10000,
      // Both help texts, always.
      "    public const int ID_TOOL = 10000;\n"
      "    public static void MyToolBarFunc( ToolBar parent )\n"
@@ -130,12 +106,7 @@ const GoldenCase kExampleOutputs[] = {
      "        parent.Realize();\n"
      "    }\n"
      "    \n"},
-    {"Perl",
-     [](ToolBarResourceItem& bar, wxTextOutputStream& out) {
-         int counter = 10000;
-         DeclaredNames declared;
-         bar.WritePerl(out, counter, declared);
-     },
+    {"Perl", Output::Perl, 10000,
      // No label in Perl.
      "use vars qw($ID_TOOL); $ID_TOOL = 10000;\n"
      "\n"
@@ -152,8 +123,7 @@ const GoldenCase kExampleOutputs[] = {
      "    $_[0]->Realize();\n"
      "}\n"
      "\n"},
-    {"Xrc",
-     [](ToolBarResourceItem& bar, wxTextOutputStream& out) { bar.WriteXrc(out, 4, DemoOptions()); },
+    {"Xrc", Output::Xrc, 0,
      "<object class=\"wxToolBar\" name=\"MyToolBarFunc\">\n"
      "    <margins>2,2</margins>\n"
      "    <bitmapsize>16,15</bitmapsize>\n"
@@ -182,12 +152,10 @@ class ToolBarExampleOutputs : public ToolBarExample, public ::testing::WithParam
 
 TEST_P(ToolBarExampleOutputs, WritesTheGoldenText)
 {
-    const GoldenCase& c = GetParam();
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { c.write(*bar, out); }), wxString(c.expected));
+    ExpectGolden(*bar, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ToolBarExampleOutputs, ::testing::ValuesIn(kExampleOutputs),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Languages, ToolBarExampleOutputs, ::testing::ValuesIn(kExampleOutputs), CaseName);
 
 TEST(ToolBarWriters, AnEmptyToolBar)
 {

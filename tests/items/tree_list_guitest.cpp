@@ -1,10 +1,12 @@
 // Live tree and list controls: the sample content, the shared picture, the
 // 3.2 styles and the clamped view styles of the list.
-#include "control_preview_support.h"
+#include "preview_test_support.h"
 #include "items/TreeListItems.h"
 
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
+
+using control_items::NewControl;
 
 namespace {
 
@@ -16,7 +18,7 @@ class TreeListPreview : public ControlPreviewTest
 
 TEST_F(TreeListPreview, TreeShowsACollapsedRootWithThreeFolders)
 {
-    auto item = New<TreeCtrlItem>("ID_TREECTRL", 0x08000009 | 0x0020 | 0x0040, 120, 160, 10005);
+    auto item = NewControl<TreeCtrlItem>("ID_TREECTRL", 0x08000009 | 0x0020 | 0x0040, 120, 160, 10005);
     item->Settings().foregroundSet = true;
     item->Settings().foreground = "wxBLUE";
     wxWindow* live = item->CreatePreview(panel, tree, false, false);
@@ -57,7 +59,7 @@ TEST_F(TreeListPreview, TreeShowsACollapsedRootWithThreeFolders)
     // The controls share the list and never own it: it outlives them.
     wxImageList* shared = SampleImageList();
     control->Destroy();
-    auto again = New<TreeCtrlItem>("ID_TREECTRL", 0, 120, 160);
+    auto again = NewControl<TreeCtrlItem>("ID_TREECTRL", 0, 120, 160);
     auto* second = wxDynamicCast(again->CreatePreview(panel, nullptr, false, true), wxTreeCtrl);
     EXPECT_EQ(second->GetImageList(), shared);
     EXPECT_EQ(shared->GetImageCount(), 1);
@@ -98,7 +100,7 @@ TEST_F(TreeListPreview, ListSampleFollowsTheFirstViewStyle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto item = New<ListCtrlItem>("ID_LISTCTRL", c.style, 160, 120, 77);
+        auto item = NewControl<ListCtrlItem>("ID_LISTCTRL", c.style, 160, 120, 77);
         auto* control = wxDynamicCast(item->CreatePreview(panel, tree, false, true), wxListCtrl);
         ASSERT_NE(control, nullptr);
         EXPECT_NE(control->GetId(), 77);
@@ -151,31 +153,24 @@ TEST_F(TreeListPreview, EveryStoredListStyleMakesALiveListWithoutAssert)
         }
         styles.push_back(all);
         for (int style : styles) {
-            auto item = New<ListCtrlItem>("ID_LISTCTRL", style, 160, 120);
+            auto item = NewControl<ListCtrlItem>("ID_LISTCTRL", style, 160, 120);
             wxWindow* live = item->CreatePreview(panel, nullptr, false, true);
             ASSERT_NE(live, nullptr) << style;
             live->Destroy();
         }
     }
     // The same for the tree.
-    auto item = New<TreeCtrlItem>("ID_TREECTRL", 0x08000000 | 0x00200000 | 0xff, 120, 160);
+    auto item = NewControl<TreeCtrlItem>("ID_TREECTRL", 0x08000000 | 0x00200000 | 0xff, 120, 160);
     item->CreatePreview(panel, nullptr, false, true)->Destroy();
 }
 
 TEST_F(TreeListPreview, FiltersSelectTheirItems)
 {
-    TreeCtrlItem* treeItem = New<TreeCtrlItem>("ID_TREECTRL", 0x08000009, 120, 160).release();
-    ListCtrlItem* listItem = New<ListCtrlItem>("ID_LISTCTRL", 0x08000020, 160, 120).release();
+    TreeCtrlItem* treeItem = NewControl<TreeCtrlItem>("ID_TREECTRL", 0x08000009, 120, 160).release();
+    ListCtrlItem* listItem = NewControl<ListCtrlItem>("ID_LISTCTRL", 0x08000020, 160, 120).release();
     PreviewInTree({treeItem, listItem});
-    for (WindowItem* item : {static_cast<WindowItem*>(treeItem), static_cast<WindowItem*>(listItem)}) {
-        wxWindow* live = item->GetPreview();
-        ASSERT_NE(live, nullptr);
-        PreviewEventHandler* filter = PreviewEventHandler::Find(live);
-        ASSERT_NE(filter, nullptr);
-        EXPECT_EQ(filter->GetItem(), item);
-        EXPECT_TRUE(Click(live));
-        EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(treeItem));
+    ASSERT_NO_FATAL_FAILURE(ExpectClickSelects(listItem));
     // Tearing the preview down leaves the shared list in place.
     panel->SetSizer(nullptr);
     panel->DestroyChildren();

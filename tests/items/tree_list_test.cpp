@@ -1,11 +1,11 @@
 // Tree and list control items: their code in every language, the names the
 // code leaves out, and their records in every format version.
-#include "control_kind_support.h"
+#include "control_test_support.h"
 #include "items/TreeListItems.h"
 
 #include <array>
 
-using namespace control_kinds;
+using namespace control_items;
 
 namespace {
 
@@ -158,7 +158,7 @@ Item* ExpectRecord(std::unique_ptr<ResourceItem>& holder, Version v, const char*
 
 TEST_P(TreeListWriters, WriteTheCodeOfEachLanguage)
 {
-    ExpectWriters(GetParam());
+    ExpectWriters(GetParam(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TreeListWriters, ::testing::ValuesIn(kCases), CaseName);

@@ -17,10 +17,7 @@ std::unique_ptr<ButtonItem> Button(const wxString& idName = "ID_BUTTON", int idV
     return std::make_unique<ButtonItem>(NewControlArgs(nullptr, idName).Sizer(0, 0, 5).Id(idValue), "OK");
 }
 
-const CodeLanguage kLanguages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp,
-                                   CodeLanguage::Perl};
-
-// One expected text per language, in the order of kLanguages.
+// One expected text per language, in the order of kCodeLanguages.
 struct PerLanguage
 {
     const char* text[4];
@@ -53,7 +50,7 @@ TEST_F(WindowWriters, IdentifierArgument)
     for (const Case& c : cases) {
         auto item = Button(c.name, 42);  // the value never shows: code names the constant
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(item->IdText(kLanguages[i]), c.expected.text[i]) << c.name << " " << i;
+            EXPECT_EQ(item->IdText(kCodeLanguages[i]), c.expected.text[i]) << c.name << " " << i;
         EXPECT_EQ(item->IdText(CodeLanguage::Perl), c.expected.text[3]);
         EXPECT_EQ(item->IdText(CodeLanguage::Python), c.expected.text[1]);
     }
@@ -79,7 +76,7 @@ TEST_F(WindowWriters, SizeArgumentAndXrcSize)
         item->SetSize(c.width, c.height);
         item->SetDefaultSize(c.defaultWidth, c.defaultHeight);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(item->SizeText(kLanguages[i]), c.expected.text[i]);
+            EXPECT_EQ(item->SizeText(kCodeLanguages[i]), c.expected.text[i]);
         EXPECT_EQ(item->SizeText(CodeLanguage::Cpp), c.expected.text[0]);
         EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcSize(out, 2); }), c.xrc);
     }
@@ -112,7 +109,7 @@ TEST_F(WindowWriters, StyleArgument)
         item->SetStyle(c.style);
         item->Settings().extraStyle = c.extra;
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(item->StyleText(kLanguages[i], "Button"), c.expected.text[i]);
+            EXPECT_EQ(item->StyleText(kCodeLanguages[i], "Button"), c.expected.text[i]);
         EXPECT_EQ(item->StyleText(CodeLanguage::CSharp, "Button"),
                   c.expected.text[2]);
     }
@@ -180,11 +177,11 @@ TEST_F(WindowWriters, CommonSettingLinesInEachLanguage)
     }};
     auto item = FullySetButton();
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(CaptureCode(kLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 5); }),
+        EXPECT_EQ(CaptureCode(kCodeLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 5); }),
                   expected.text[i]);
 
     auto plain = Button();
-    for (CodeLanguage language : kLanguages)
+    for (CodeLanguage language : kCodeLanguages)
         EXPECT_EQ(CaptureCode(language, [&](CodeContext& ctx) { plain->WriteAttributes(ctx, 5); }), "");
 }
 
@@ -233,7 +230,7 @@ TEST_F(WindowWriters, FontLinesByStyleAndFamily)
         item->Settings().fontFamily = c.family;
         item->Settings().fontStyle = c.style;
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(CaptureCode(kLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 1); }),
+            EXPECT_EQ(CaptureCode(kCodeLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 1); }),
                       c.expected.text[i]);
         EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcAttributes(out, 0); }),
                   wxString("<font>\n") + c.xrcFont + "</font>\n");
@@ -260,7 +257,7 @@ TEST_F(WindowWriters, WindowNameAndTooltipGoThroughTheLiteralWriters)
         "    $item2->SetName( \"a\\\"b\\\\c\" );\n",
     }};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(CaptureCode(kLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 2); }, translatable),
+        EXPECT_EQ(CaptureCode(kCodeLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 2); }, translatable),
                   expected.text[i]);
 }
 
@@ -399,7 +396,7 @@ TEST_F(WindowWriters, IdentifierConstantLines)
         "use vars qw($ID_BUTTON); $ID_BUTTON = 10000;\nuse vars qw($ID_TEXT); $ID_TEXT = 10001;\n",
     }};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(DeclarePass(kLanguages[i], {{"ID_BUTTON", -1}, {"ID_TEXT", -1}, {"ID_BUTTON", -1}}),
+        EXPECT_EQ(DeclarePass(kCodeLanguages[i], {{"ID_BUTTON", -1}, {"ID_TEXT", -1}, {"ID_BUTTON", -1}}),
                   expected.text[i]);
 }
 

@@ -140,6 +140,46 @@ bool WriteFileBytes(const wxString& path, const std::string& bytes)
     return true;
 }
 
+int RunCommand(const wxString& command, std::string* output)
+{
+    FILE* pipe = popen((command + " 2>&1").utf8_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output->append(buffer, n);
+    return pclose(pipe);
+}
+
+wxString ShellQuote(const wxString& text)
+{
+    wxString quoted = text;
+    quoted.Replace("'", "'\\''");
+    return "'" + quoted + "'";
+}
+
+LoggedErrors::LoggedErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
+
+LoggedErrors::~LoggedErrors()
+{
+    wxLog::SetActiveTarget(m_previous);
+}
+
+wxString LoggedErrors::Text() const
+{
+    wxString text;
+    for (const wxString& message : messages)
+        text << message << "\n";
+    return text;
+}
+
+void LoggedErrors::DoLogTextAtLevel(wxLogLevel level, const wxString& text)
+{
+    if (level <= wxLOG_Warning)
+        messages.Add(text);
+}
+
 // ---- Asserts ---------------------------------------------------------------
 
 void TestAssertHandler(const wxString& file, int line, const wxString& func,

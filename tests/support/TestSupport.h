@@ -10,7 +10,9 @@
 #include "codegen/CodeContext.h"
 
 #include <wx/defs.h>
+#include <wx/arrstr.h>
 #include <wx/gdicmn.h>
+#include <wx/log.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -41,6 +43,30 @@ wxString SourceDir();
 std::string ReadFileBytes(const wxString& path);
 // Writes the whole file; adds a test failure and returns false on error.
 bool WriteFileBytes(const wxString& path, const std::string& bytes);
+// Runs a shell command; returns its exit status and appends its standard
+// output and error to output.
+int RunCommand(const wxString& command, std::string* output);
+// text in single quotes for the shell.
+wxString ShellQuote(const wxString& text);
+
+// Collects the warnings and errors logged while it lives: it is the active
+// log target from construction to destruction.
+class LoggedErrors : public wxLog
+{
+public:
+    LoggedErrors();
+    ~LoggedErrors() override;
+
+    wxArrayString messages;
+    // The messages, one a line ("" when none).
+    wxString Text() const;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override;
+
+private:
+    wxLog* m_previous;
+};
 
 // ---- Asserts (both programs) ------------------------------------------------
 
