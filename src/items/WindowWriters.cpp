@@ -353,4 +353,5 @@ void WindowItem::CollectStyleNames(wxArrayString& names)
         if (!imported)
             AddName(names, m_idName);
     }
+    CollectSizerFlagNames(names);
 }

@@ -454,6 +454,7 @@ TEST_F(WindowWriters, CollectsTheNamesThePerlFileImports)
         const char* extra;
         const char* idName;
         std::vector<wxString> expected;
+        int sizerFlags = SizerDefaultFlags;
     };
     const Case cases[] = {
         {0, "", "ID_BUTTON", {}},
@@ -461,9 +462,12 @@ TEST_F(WindowWriters, CollectsTheNamesThePerlFileImports)
         {0x0001, " wxBU_LEFT | wxBU_EXACTFIT |0| 42 ", "wxID_APPLY", {"wxBU_EXACTFIT", "wxBU_LEFT", "wxID_APPLY"}},
         // Every Perl file imports wxID_OK already.
         {0, "", "wxID_OK", {}},
+        // The sizer flags that no fixed import line holds.
+        {0, "", "ID_BUTTON", {"wxSHAPED", "wxFIXED_MINSIZE"}, SizerShaped | SizerFixedMinSize | SizerGrow | SizerAll},
     };
     for (const Case& c : cases) {
         auto item = Button(c.idName);
+        item->SetFlags(c.sizerFlags);
         item->SetStyle(c.style);
         item->Settings().extraStyle = c.extra;
         wxArrayString names;
