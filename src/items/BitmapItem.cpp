@@ -217,6 +217,19 @@ wxString BitmapItem::GetPngPath(const CodeOptions& options) const
     return options.baseName + "_pnx/" + GetListName() + wxString::Format("_%d.png", GetIndex());
 }
 
+wxString BitmapItem::GetXrcPngPath(const CodeOptions& options) const
+{
+    wxString location;
+    for (wxUniChar ch : GetPngPath(options)) {
+        const wxUniChar::value_type c = ch.GetValue();
+        if (c == '%' || c == '#' || c == ':')
+            location << wxString::Format("%%%02X", unsigned(c));
+        else
+            location << ch;
+    }
+    return location;
+}
+
 wxString BitmapItem::GetPngFullPath(const CodeOptions& options) const
 {
     return BitmapListsFolderItem::PngDirectory(options) + wxFILE_SEP_PATH + GetListName() +
@@ -273,7 +286,9 @@ bool BitmapItem::Write(CodeContext& ctx)
         break;
     }
     wxTextOutputStream& out = ctx.out;
-    const wxString path = GetPngPath(ctx.options);
+    // A file name is never translated, and the document's name may hold
+    // any character a literal must escape.
+    const wxString path = StringLiteral(ctx.language, GetPngPath(ctx.options), LiteralOptions(), false);
     switch (ctx.language) {
     case CodeLanguage::Cpp:
         if (!m_image.IsOk())
@@ -284,17 +299,17 @@ bool BitmapItem::Write(CodeContext& ctx)
             WriteCppRaw(out);
         return true;
     case CodeLanguage::Python:
-        out << "        return wx.Image( \"" << path << "\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
+        out << "        return wx.Image( " << path << ", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
         break;
     case CodeLanguage::CSharp:
         out << "        {\n"
-            << "             wx.Image image = new wx.Image( \"" << path << "\" );\n"
+            << "             wx.Image image = new wx.Image( " << path << " );\n"
             << "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
             << "             return bitmap;\n"
             << "        }\n";
         break;
     case CodeLanguage::Perl:
-        out << "        my( $bitmap ) = Wx::Bitmap->new( \"" << path << "\", wxBITMAP_TYPE_PNG );\n"
+        out << "        my( $bitmap ) = Wx::Bitmap->new( " << path << ", wxBITMAP_TYPE_PNG );\n"
             << "        return $bitmap;\n";
         break;
     }

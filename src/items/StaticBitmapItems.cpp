@@ -105,7 +105,7 @@ bool StaticBitmapItem::WriteXrcObject(CodeContext& ctx)
     if (bitmap) {
         if (GetStyle() != 0)
             xrc.Value("style", StyleText(CodeLanguage::Cpp));
-        xrc.Value("bitmap", bitmap->GetPngPath(ctx.options));
+        xrc.Verbatim("bitmap", bitmap->GetXrcPngPath(ctx.options));
     } else {
         xrc.Value("label", "no image");
     }
@@ -158,7 +158,7 @@ bool BitmapButtonItem::WriteXrcObject(CodeContext& ctx)
     XrcObject xrc(*this, ctx, bitmap ? "wxBitmapButton" : "wxButton");
     xrc.Size().Common();
     if (bitmap)
-        xrc.Value("bitmap", bitmap->GetPngPath(ctx.options));
+        xrc.Verbatim("bitmap", bitmap->GetXrcPngPath(ctx.options));
     else
         xrc.Value("label", "no image");
     return xrc.End();
