@@ -161,8 +161,9 @@ bool SplitterWindowItem::WriteXrcObject(CodeContext& ctx)
 {
     XrcObject xrc(*this, ctx, "wxSplitterWindow");
     xrc.Size().Common();
-    if (GetStyle() != 0)
-        xrc.Value("style", StyleText(CodeLanguage::Cpp));
+    const wxString style = XrcStyleNames(StyleText(CodeLanguage::Cpp));
+    if (GetStyle() != 0 && !style.empty())
+        xrc.Value("style", style);
 
     // The toolkit's XRC loader refuses a splitter without a window, so the
     // panes are written as panels holding their dialogs' layouts (as the

@@ -2,7 +2,9 @@
 // arguments, the lines of the common settings, the XRC properties and the
 // identifier constants.
 #include "items/ButtonItems.h"
+#include "items/EntryListItems.h"
 #include "items/WindowWriters.h"
+#include "model/FlagTable.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +323,31 @@ TEST_F(WindowWriters, XrcStyleAndColourEdgeCases)
     item->Settings().foreground = "wxPURPLE";
     EXPECT_EQ(CaptureCode(CodeLanguage::Cpp, [&](CodeContext& ctx) { item->WriteAttributes(ctx, 1); }),
               "    item1->SetForegroundColour( *wxPURPLE );\n");
+}
+
+TEST_F(WindowWriters, XrcLeavesOutStyleNamesTheLoaderDoesNotKnow)
+{
+    struct Case
+    {
+        const char* style;
+        const char* xrc;
+    };
+    const Case cases[] = {
+        {"wxLB_SORT|wxLB_OWNERDRAW", "wxLB_SORT"},
+        {"wxLB_OWNERDRAW", ""},
+        {"wxSP_NOSASH|wxSP_3D| wxSP_NOSASH ", "wxSP_3D"},
+        {"wxSP_3D|wxSP_NOSASHES", "wxSP_3D|wxSP_NOSASHES"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XrcStyleNames(c.style), c.xrc) << c.style;
+
+    // The document and the code keep the name.
+    wxArrayString entries;
+    ListBoxItem list(NewControlArgs(nullptr, "ID_LIST"), entries);
+    list.SetStyle(ListBoxItem::Styles().Parse("wxLB_SINGLE|wxLB_OWNERDRAW"));
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { list.WriteXrcAttributes(out, 0); }),
+              "<style>wxLB_SINGLE</style>\n");
+    EXPECT_EQ(list.StyleText(CodeLanguage::Cpp), "wxLB_SINGLE|wxLB_OWNERDRAW");
 }
 
 TEST_F(WindowWriters, XrcStartTagIsAlwaysClosed)
