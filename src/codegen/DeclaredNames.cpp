@@ -8,7 +8,14 @@ bool DeclaredNames::Contains(const wxString& name) const
 
 bool DeclaredNames::Declare(const wxString& name, int idValue, int* value)
 {
-    if (name.empty() || name.StartsWith("wx") || Contains(name))
+    if (name.StartsWith("wx"))
+        return false;
+    return DeclareOwn(name, idValue, value);
+}
+
+bool DeclaredNames::DeclareOwn(const wxString& name, int idValue, int* value)
+{
+    if (name.empty() || Contains(name))
         return false;
     if (idValue != -1) {
         m_explicit.insert(name.ToStdWstring());

@@ -26,6 +26,10 @@ public:
     // Declares a name outside the rule (a bitmap's own "wx" name) with the
     // next automatic value, once; false when it was declared so before.
     bool DeclareAutomatic(const wxString& name, int* value);
+    // Declares a name outside the "wx" part of the rule (a bitmap's own
+    // "wx" name), but once per file like any other: false when it is empty
+    // or declared before, with or without an explicit value.
+    bool DeclareOwn(const wxString& name, int idValue, int* value);
     // Whether a name is declared, with or without an explicit value.
     bool Contains(const wxString& name) const;
     // The value the next automatic identifier would take.

@@ -259,14 +259,9 @@ bool BitmapItem::DeclareId(DeclaredNames& declared, int* value) const
         return false;
     // Declared once per file under the rule the controls follow, so that a
     // name shared with a control (or another bitmap) is not defined twice.
-    if (!m_idName.StartsWith("wx"))
-        return declared.Declare(m_idName, m_idValue, value);
-    // That rule leaves "wx" names to the toolkit; a bitmap's is its own.
-    if (m_idValue != -1) {
-        *value = m_idValue;
-        return true;
-    }
-    return declared.DeclareAutomatic(m_idName, value);
+    // That rule leaves "wx" names to the toolkit; a bitmap's is its own, but
+    // it too is declared once.
+    return declared.DeclareOwn(m_idName, m_idValue, value);
 }
 
 bool BitmapItem::Write(CodeContext& ctx)

@@ -218,7 +218,8 @@ TEST(BitmapItem, IdentifierConstantsFollowTheDeclaredList)
         // "wx" names are the user's own here, declared like any other.
         {true, "wxID_A", -1, {"ID_X"}, 10001, 2},
         {true, "wxID_A", -1, {"wxID_A"}, -1, 1},
-        {true, "wxID_A", 7, {"wxID_A"}, 7, 1},
+        {true, "wxID_A", 7, {"wxID_A"}, -1, 1},
+        {true, "wxID_A", 7, {}, 7, 1},
     };
     for (const Case& c : cases) {
         BitmapItem bitmap("b", nullptr);
