@@ -200,6 +200,11 @@ bool BitmapItem::SetImage(const wxImage& image)
     return true;
 }
 
+bool BitmapItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+{
+    return this != except && m_useId && m_idValue != -1 && m_idName == name;
+}
+
 wxString BitmapItem::GetListName() const
 {
     if (GetParent() && GetParent()->GetKind() == desBitmapList)
