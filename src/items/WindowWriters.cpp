@@ -224,7 +224,7 @@ wxString WindowItem::StyleText(CodeLanguage language, const wxString& className)
     case CodeLanguage::CSharp: text = m_styleTable->CSharpText(m_style, className + "."); break;
     }
     if (!m_settings.extraStyle.empty())
-        text << "|" << m_settings.extraStyle;
+        text << "|" << ExtraStyleText(language, m_settings.extraStyle, className + ".");
     return text;
 }
 

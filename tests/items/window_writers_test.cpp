@@ -101,13 +101,18 @@ TEST_F(WindowWriters, StyleArgument)
     };
     const Case cases[] = {
         {0, "", {{"0", "0", "0", "0"}}},
-        {0, "wxNO_BORDER", {{"0|wxNO_BORDER", "0|wxNO_BORDER", "0|wxNO_BORDER", "0|wxNO_BORDER"}}},
+        // The extra style text's names in each language's form.
+        {0, "wxNO_BORDER", {{"0|wxNO_BORDER", "0|wx.NO_BORDER", "0|Button.wxNO_BORDER", "0|wxNO_BORDER"}}},
         {0x00200001, "",
          {{"wxNO_BORDER|wxBU_EXACTFIT", "wx.NO_BORDER|wx.BU_EXACTFIT", "Button.wxNO_BORDER|Button.wxBU_EXACTFIT",
            "wxNO_BORDER|wxBU_EXACTFIT"}}},
         {0x0001, "wxWANTS_CHARS",
-         {{"wxBU_EXACTFIT|wxWANTS_CHARS", "wx.BU_EXACTFIT|wxWANTS_CHARS", "Button.wxBU_EXACTFIT|wxWANTS_CHARS",
+         {{"wxBU_EXACTFIT|wxWANTS_CHARS", "wx.BU_EXACTFIT|wx.WANTS_CHARS", "Button.wxBU_EXACTFIT|Button.wxWANTS_CHARS",
            "wxBU_EXACTFIT|wxWANTS_CHARS"}}},
+        // Anything that is no wxNAME stays as typed, blanks included.
+        {0, " wxBU_LEFT | 42 |wx|wxA-B|",
+         {{"0| wxBU_LEFT | 42 |wx|wxA-B|", "0| wx.BU_LEFT | 42 |wx|wxA-B|", "0| Button.wxBU_LEFT | 42 |wx|wxA-B|",
+           "0| wxBU_LEFT | 42 |wx|wxA-B|"}}},
     };
     for (const Case& c : cases) {
         auto item = Button();
