@@ -170,6 +170,8 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
     ctx.counter = m;
     WindowCode code(*this, ctx, m);
     code.Create("wxNotebook").Id().Position().Size().Style().End();
+    // The sizer adds the notebook itself and leaves its settings to it.
+    WriteAttributes(ctx, m);
     const wxString notebook = wxString::Format("%d", m);
     out << FillCodeTemplate(form.alias, {{"N", wxString::Format("%d", n)}, {"M", notebook}});
 

@@ -168,6 +168,40 @@ TEST_F(NotebookTest, PageTemplatesAndCustomClass)
               wxNOT_FOUND);
 }
 
+TEST_F(NotebookTest, CodeAppliesTheNotebooksOwnSettings)
+{
+    notebook->pages.clear();
+    WindowSettings& s = notebook->Settings();
+    s.foregroundSet = true;
+    s.foreground = "wxRED";
+    s.tooltip = "Tip";
+    s.customFont = true;
+    s.fontSize = 9;
+    s.fontFamily = "wxSWISS";
+    s.fontStyle = "wxBOLD";
+    const char* const expected[] = {
+        "    item1->SetForegroundColour( *wxRED );\n"
+        "    item1->SetFont( wxFont( 9, wxSWISS, wxNORMAL, wxBOLD ) );\n"
+        "    item1->SetToolTip( wxT(\"Tip\") );\n"
+        "    wxWindow *item0 = item1;\n",
+        "    item1.SetForegroundColour( wx.RED )\n"
+        "    item1.SetFont( wx.Font( 9, wx.SWISS, wx.NORMAL, wx.BOLD ) )\n"
+        "    item1.SetToolTip( wx.ToolTip(\"Tip\") )\n"
+        "    item0 = item1\n",
+        "        item1.ForegroundColour = Colour.wxRED;\n",
+        "    $item1->SetForegroundColour( Wx::wxRED );\n"
+        "    $item1->SetToolTip( \"Tip\" );\n"
+        "    my( $item0 ) = $item1;\n",
+    };
+    const CodeLanguage languages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp,
+                                      CodeLanguage::Perl};
+    for (int i = 0; i < 4; ++i) {
+        int counter = 0;
+        const wxString text = Code(languages[i], notebook, &counter);
+        EXPECT_TRUE(text.Contains(expected[i])) << text;
+    }
+}
+
 TEST_F(NotebookTest, XrcHoldsEachPagesLayoutInItsPanel)
 {
     auto* button = new ButtonItem(NewControlArgs(pageDialog->GetRootSizer(), "ID_IN_PAGE"), "In page");
