@@ -89,6 +89,8 @@ bool FileText::WriteGroup(ResourceItem& group, CodeLanguage language, CodePart p
     counter = ctx.counter;
     if (exportError.empty())
         exportError = ctx.ExportError();
+    if (exportError.empty() && declared.Overflowed())
+        exportError = declared.OverflowMessage();
     return ok;
 }
 
