@@ -202,11 +202,10 @@ TEST_F(NotebookTest, CodeAppliesTheNotebooksOwnSettings)
     }
 }
 
-TEST_F(NotebookTest, XrcHoldsEachPagesLayoutInItsPanel)
+TEST_F(NotebookTest, XrcPagesReferToTheirDialogsObjects)
 {
     auto* button = new ButtonItem(NewControlArgs(pageDialog->GetRootSizer(), "ID_IN_PAGE"), "In page");
     pageDialog->GetRootSizer()->InsertChild(button, -1);
-    const wxString pageLayout = Capture([&](wxTextOutputStream& out) { pageDialog->GetRootSizer()->WriteXrc(out, 20); });
     const wxString common = Capture([&](wxTextOutputStream& out) {
         notebook->WriteXrcSize(out, 12);
         notebook->WriteXrcAttributes(out, 12);
@@ -215,9 +214,7 @@ TEST_F(NotebookTest, XrcHoldsEachPagesLayoutInItsPanel)
               "        <object class=\"wxNotebook\" name=\"ID_NOTEBOOK\">\n" + common +
                   "            <object class=\"notebookpage\">\n"
                   "                <label>A &amp; B</label>\n"
-                  "                <object class=\"wxPanel\" name=\"PageFunc\">\n" +
-                  pageLayout +
-                  "                </object>\n"
+                  "                <object_ref ref=\"PageFunc\" class=\"wxPanel\"/>\n"
                   "            </object>\n"
                   "            <object class=\"notebookpage\">\n"
                   "                <label>Empty</label>\n"
