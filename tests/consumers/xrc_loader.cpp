@@ -8,6 +8,26 @@
 
 #include <cstdio>
 
+// The custom classes of the fixture documents, as the user's program would
+// define them: the loader makes them by name through the class info.
+class PnxButton : public wxButton
+{
+    wxDECLARE_DYNAMIC_CLASS(PnxButton);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PnxButton, wxButton);
+
+class PnxStaticBitmap : public wxStaticBitmap
+{
+    wxDECLARE_DYNAMIC_CLASS(PnxStaticBitmap);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PnxStaticBitmap, wxStaticBitmap);
+
+class PnxBitmapButton : public wxBitmapButton
+{
+    wxDECLARE_DYNAMIC_CLASS(PnxBitmapButton);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PnxBitmapButton, wxBitmapButton);
+
 namespace {
 
 int g_failures = 0;
