@@ -28,6 +28,19 @@ class PnxBitmapButton : public wxBitmapButton
 };
 wxIMPLEMENT_DYNAMIC_CLASS(PnxBitmapButton, wxBitmapButton);
 
+// And those of the example document.
+class ExampleButton : public wxButton
+{
+    wxDECLARE_DYNAMIC_CLASS(ExampleButton);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ExampleButton, wxButton);
+
+class ExampleStaticBitmap : public wxStaticBitmap
+{
+    wxDECLARE_DYNAMIC_CLASS(ExampleStaticBitmap);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ExampleStaticBitmap, wxStaticBitmap);
+
 namespace {
 
 int g_failures = 0;
