@@ -14,6 +14,8 @@
 
 #include <wx/string.h>
 
+#include <memory>
+
 class ResourceItem;
 class wxTextOutputStream;
 
@@ -25,6 +27,14 @@ enum class CodePart
                          // the other languages: identifier constants
     SourceDeclarations,  // C++ source: definitions of the sizer variables
     Xrc,                 // the XRC resource (the language is C++, whose names XRC uses)
+};
+
+// What writers keep for a whole file between its items (the XRC writers:
+// which dialogs show each other in a loop and how much they copied). Kinds
+// derive their own; the file's frame keeps it for all parts of the file.
+struct FileWriterState
+{
+    virtual ~FileWriterState() = default;
 };
 
 class CodeContext
@@ -43,6 +53,8 @@ public:
     int counter = 0;
     // XRC: the blanks in front of the object being written.
     int indent = 0;
+    // Made by the first writer that needs it; shared by the file's parts.
+    std::shared_ptr<FileWriterState> fileState;
 
     bool Is(CodePart p) const { return part == p; }
     bool Is(CodeLanguage l) const { return language == l; }

@@ -26,10 +26,20 @@ public:
     // Declares a name outside the rule (a bitmap's own "wx" name) with the
     // next automatic value, once; false when it was declared so before.
     bool DeclareAutomatic(const wxString& name, int* value);
+    // Declares a name outside the "wx" part of the rule (a bitmap's own
+    // "wx" name), but once per file like any other: false when it is empty
+    // or declared before, with or without an explicit value.
+    bool DeclareOwn(const wxString& name, int idValue, int* value);
     // Whether a name is declared, with or without an explicit value.
     bool Contains(const wxString& name) const;
-    // The value the next automatic identifier would take.
-    int NextAutomatic() const { return m_first + m_automaticCount; }
+    // The value the next automatic identifier would take; the largest int
+    // when numbering has run past it.
+    int NextAutomatic() const;
+    // True once an automatic name could not be numbered because its value
+    // would pass the largest int: the file must not be written then.
+    bool Overflowed() const { return m_overflowed; }
+    // The message that explains an overflow.
+    wxString OverflowMessage() const;
     int FirstAutomatic() const { return m_first; }
     bool IsEmpty() const { return Count() == 0; }
     size_t Count() const { return m_automatic.size() + m_explicit.size(); }
@@ -37,6 +47,10 @@ public:
 private:
     std::unordered_set<std::wstring> m_automatic;
     std::unordered_set<std::wstring> m_explicit;
+    // The next automatic value, reached by numbering on from the first.
+    bool TakeAutomatic(int* value);
+
     int m_first;
     int m_automaticCount = 0;
+    bool m_overflowed = false;
 };

@@ -86,10 +86,14 @@ bool FileText::WriteGroup(ResourceItem& group, CodeLanguage language, CodePart p
     CodeContext ctx(language, part, out, declared, options);
     ctx.counter = counter;
     ctx.indent = indent;
+    ctx.fileState = state;
     const bool ok = group.Write(ctx);
     counter = ctx.counter;
+    state = ctx.fileState;
     if (exportError.empty())
         exportError = ctx.ExportError();
+    if (exportError.empty() && declared.Overflowed())
+        exportError = declared.OverflowMessage();
     return ok;
 }
 
@@ -125,7 +129,7 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
     const CodeOptions options = OptionsFor(doc, kind);
     {
         EncodedTextStream out(result.bytes, doc.endOfLineMode);
-        filewriters::FileText file{doc, out, options, wxString()};
+        filewriters::FileText file{doc, out, options, wxString(), nullptr};
         switch (kind) {
         case OutputKind::CppSource:
             filewriters::WriteCppSourceText(file);

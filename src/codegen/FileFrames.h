@@ -22,6 +22,7 @@ struct FileText
     wxTextOutputStream& out;
     CodeOptions options;
     wxString exportError;
+    std::shared_ptr<FileWriterState> state;
 
     // Writes one group of the document in a part and language, numbering
     // from counter (XRC: at indent); keeps the first export failure.

@@ -33,8 +33,10 @@ struct GeneratedOutput
     std::string bytes;                // ISO-8859-15, the document's line ends
     bool replacedCharacters = false;  // some character could not be held and became "?"
     // What went wrong beside the text: the PNG files that the bitmap lists
-    // export for Python, Perl, C# and XRC could not all be written. The
-    // text is complete without them, but the output is not.
+    // export for Python, Perl, C# and XRC could not all be written (the
+    // text is complete without them, but the output is not), or the text
+    // cannot be right (automatic identifiers past the int range).
+    // Such an output is never written.
     wxString problem;
 };
 

@@ -1,5 +1,7 @@
 #include "codegen/Language.h"
 
+#include "model/SafePath.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -132,6 +134,39 @@ wxString PythonName(const wxString& name)
     wxString text = name;
     text.Replace("wx", "wx.");
     return text;
+}
+
+wxString ExtraStyleText(CodeLanguage language, const wxString& text, const wxString& csharpPrefix)
+{
+    if (language == CodeLanguage::Cpp || language == CodeLanguage::Perl)
+        return text;
+    wxString result;
+    size_t start = 0;
+    while (start <= text.length()) {
+        size_t end = text.find('|', start);
+        if (end == wxString::npos)
+            end = text.length();
+        const wxString piece = text.substr(start, end - start);
+        // The name without the blanks around it, which stay as typed.
+        size_t first = 0;
+        while (first < piece.length() && (piece[first] == ' ' || piece[first] == '\t'))
+            ++first;
+        size_t last = piece.length();
+        while (last > first && (piece[last - 1] == ' ' || piece[last - 1] == '\t'))
+            --last;
+        const wxString name = piece.substr(first, last - first);
+        if (name.length() > 2 && name.StartsWith("wx") && IsPlainIdentifier(name)) {
+            result << piece.substr(0, first);
+            result << (language == CodeLanguage::Python ? "wx." + name.Mid(2) : csharpPrefix + name);
+            result << piece.substr(last);
+        } else {
+            result << piece;
+        }
+        if (end < text.length())
+            result << "|";
+        start = end + 1;
+    }
+    return result;
 }
 
 wxString FontCall(CodeLanguage language, int size, const wxString& family, const wxString& styleName)

@@ -94,6 +94,11 @@ wxString IdentifierText(CodeLanguage language, const wxString& name, const char*
 // in Perl's colour calls; C++ and C# keep the name.
 wxString PythonName(const wxString& name);
 
+// The user's extra style text in a language: every name of the form wxNAME
+// in the language's own form (wx.NAME in Python, csharpPrefix before it in
+// C#), everything else as typed.
+wxString ExtraStyleText(CodeLanguage language, const wxString& text, const wxString& csharpPrefix);
+
 // The member call that sets a font of the given size, family name (wxROMAN,
 // ...) and style name (wxNORMAL, wxBOLD or wxITALIC: slant and weight in
 // one); empty in a language with no font statement (Perl).

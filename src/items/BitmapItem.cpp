@@ -201,6 +201,11 @@ bool BitmapItem::SetImage(const wxImage& image)
     return true;
 }
 
+bool BitmapItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+{
+    return this != except && m_useId && m_idValue != -1 && m_idName == name;
+}
+
 wxString BitmapItem::GetListName() const
 {
     if (GetParent() && GetParent()->GetKind() == desBitmapList)
@@ -216,6 +221,19 @@ int BitmapItem::GetIndex() const
 wxString BitmapItem::GetPngPath(const CodeOptions& options) const
 {
     return options.baseName + "_pnx/" + GetListName() + wxString::Format("_%d.png", GetIndex());
+}
+
+wxString BitmapItem::GetXrcPngPath(const CodeOptions& options) const
+{
+    wxString location;
+    for (wxUniChar ch : GetPngPath(options)) {
+        const wxUniChar::value_type c = ch.GetValue();
+        if (c == '%' || c == '#' || c == ':')
+            location << wxString::Format("%%%02X", unsigned(c));
+        else
+            location << ch;
+    }
+    return location;
 }
 
 wxString BitmapItem::GetPngFullPath(const CodeOptions& options) const
@@ -247,14 +265,9 @@ bool BitmapItem::DeclareId(DeclaredNames& declared, int* value) const
         return false;
     // Declared once per file under the rule the controls follow, so that a
     // name shared with a control (or another bitmap) is not defined twice.
-    if (!m_idName.StartsWith("wx"))
-        return declared.Declare(m_idName, m_idValue, value);
-    // That rule leaves "wx" names to the toolkit; a bitmap's is its own.
-    if (m_idValue != -1) {
-        *value = m_idValue;
-        return true;
-    }
-    return declared.DeclareAutomatic(m_idName, value);
+    // That rule leaves "wx" names to the toolkit; a bitmap's is its own, but
+    // it too is declared once.
+    return declared.DeclareOwn(m_idName, m_idValue, value);
 }
 
 bool BitmapItem::Write(CodeContext& ctx)
@@ -274,7 +287,9 @@ bool BitmapItem::Write(CodeContext& ctx)
         break;
     }
     wxTextOutputStream& out = ctx.out;
-    const wxString path = GetPngPath(ctx.options);
+    // A file name is never translated, and the document's name may hold
+    // any character a literal must escape.
+    const wxString path = StringLiteral(ctx.language, GetPngPath(ctx.options), LiteralOptions(), false);
     switch (ctx.language) {
     case CodeLanguage::Cpp:
         if (!m_image.IsOk())
@@ -285,17 +300,17 @@ bool BitmapItem::Write(CodeContext& ctx)
             WriteCppRaw(out);
         return true;
     case CodeLanguage::Python:
-        out << "        return wx.Image( \"" << path << "\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
+        out << "        return wx.Image( " << path << ", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
         break;
     case CodeLanguage::CSharp:
         out << "        {\n"
-            << "             wx.Image image = new wx.Image( \"" << path << "\" );\n"
+            << "             wx.Image image = new wx.Image( " << path << " );\n"
             << "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
             << "             return bitmap;\n"
             << "        }\n";
         break;
     case CodeLanguage::Perl:
-        out << "        my( $bitmap ) = Wx::Bitmap->new( \"" << path << "\", wxBITMAP_TYPE_PNG );\n"
+        out << "        my( $bitmap ) = Wx::Bitmap->new( " << path << ", wxBITMAP_TYPE_PNG );\n"
             << "        return $bitmap;\n";
         break;
     }

@@ -34,9 +34,17 @@ public:
     // the identifier constant; Xrc: the PNG file only.
     bool Write(CodeContext& ctx) override;
 
+    // Takes part in the document-wide identifier check like a control: a
+    // name with an explicit value is taken.
+    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
+
     // The relative path by which generated code names the exported file
     // ("base_pnx/List_2.png"), and the full path at which it is written.
     wxString GetPngPath(const CodeOptions& options) const;
+    // The relative path as an XRC file names it: the loader reads it as a
+    // location, where "%" starts an escape and "#" and ":" separate a
+    // protocol or an anchor, so these three are escaped.
+    wxString GetXrcPngPath(const CodeOptions& options) const;
     wxString GetPngFullPath(const CodeOptions& options) const;
     // Writes the PNG file; false when it cannot be written or the list's
     // name is not fit to be a file name.

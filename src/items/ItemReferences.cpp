@@ -270,7 +270,8 @@ std::vector<const ResourceItem*>& Entered()
     return entered;
 }
 
-// The dialogs the pages and panes of item and its descendants show.
+}  // namespace
+
 void CollectShownDialogs(const ResourceItem* item, std::vector<DialogResourceItem*>& dialogs)
 {
     if (auto* notebook = dynamic_cast<const NotebookItem*>(item))
@@ -280,8 +281,6 @@ void CollectShownDialogs(const ResourceItem* item, std::vector<DialogResourceIte
     for (const ResourceItem* child : item->GetChildren())
         CollectShownDialogs(child, dialogs);
 }
-
-}  // namespace
 
 DialogNesting::DialogNesting(const ResourceItem* element, const DialogResourceItem* entered)
     : m_depth(Entered().size())

@@ -154,6 +154,10 @@ private:
     size_t m_depth;
 };
 
+// The dialogs that the pages and panes of item and its descendants show,
+// directly (with repeats, in the order of the elements).
+void CollectShownDialogs(const ResourceItem* item, std::vector<DialogResourceItem*>& dialogs);
+
 // True when the dialog, directly or through the pages and panes of its
 // elements (and theirs), shows target. Generated code would then call
 // functions that call each other without end.

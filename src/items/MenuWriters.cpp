@@ -279,7 +279,7 @@ bool MenuEntryItem::WriteXrcObject(CodeContext& ctx)
             ctx.WriteAt(*entry, xrc.InnerIndent());
     } else {
         if (BitmapItem* bitmap = GetBitmap())
-            xrc.Verbatim("bitmap", bitmap->GetPngPath(ctx.options));
+            xrc.Verbatim("bitmap", bitmap->GetXrcPngPath(ctx.options));
         if (IsCheckItem())
             xrc.Value("checkable", "1");
         if (IsRadioItem())

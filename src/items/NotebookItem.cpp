@@ -2,6 +2,7 @@
 
 #include "items/DialogResourceItem.h"
 #include "items/SizerItem.h"
+#include "items/XrcDialogPanels.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
@@ -170,6 +171,8 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
     ctx.counter = m;
     WindowCode code(*this, ctx, m);
     code.Create("wxNotebook").Id().Position().Size().Style().End();
+    // The sizer adds the notebook itself and leaves its settings to it.
+    WriteAttributes(ctx, m);
     const wxString notebook = wxString::Format("%d", m);
     out << FillCodeTemplate(form.alias, {{"N", wxString::Format("%d", n)}, {"M", notebook}});
 
@@ -203,25 +206,16 @@ bool NotebookItem::WriteXrcObject(CodeContext& ctx)
 {
     XrcObject xrc(*this, ctx, "wxNotebook");
     xrc.Size().Common();
+    bool ok = true;
     for (const NotebookPage& p : pages) {
         XrcObjectWriter page(ctx.out, xrc.InnerIndent());
         page.Begin("notebookpage").Text("label", p.title);
-        XrcObjectWriter panel(ctx.out, page.InnerIndent());
-        DialogResourceItem* dialog = PageDialog(p);
-        SizerItem* root = dialog ? dialog->GetRootSizer() : nullptr;
-        // The page's layout is written inside it, once per dialog on the way
-        // down: a page that leads back to a dialog being written stays empty.
-        if (root && !DialogNesting::IsInside(this, dialog)) {
-            panel.Begin("wxPanel", {{"name", dialog->GetFunctionName(), true}});
-            DialogNesting nesting(this, dialog);
-            ctx.WriteAt(*root, panel.InnerIndent());
-        } else {
-            panel.Begin("wxPanel");
-        }
-        panel.End();
+        ok = WriteXrcDialogPanel(ctx, page.InnerIndent(), this, PageDialog(p)) && ok;
         page.End();
+        if (!ok)
+            break;
     }
-    return xrc.End();
+    return xrc.End() && ok;
 }
 
 wxWindow* NotebookItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)

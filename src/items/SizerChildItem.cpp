@@ -50,6 +50,23 @@ bool SizerChildItem::Save(RecordWriter& out) const
     return true;
 }
 
+void SizerChildItem::CollectSizerFlagNames(wxArrayString& names) const
+{
+    // The flags the sizer writers spell that the Perl file does not import
+    // for every document; "use strict" refuses them bare otherwise.
+    static const FlagTable kNotImported({
+        {SizerShaped, "wxSHAPED"},
+        {SizerFixedMinSize, "wxFIXED_MINSIZE"},
+    });
+    kNotImported.CollectNames(m_flags, names);
+}
+
+void SizerChildItem::CollectStyleNames(wxArrayString& names)
+{
+    CollectSizerFlagNames(names);
+    ResourceItem::CollectStyleNames(names);
+}
+
 void SizerChildItem::NotifyParentChanged()
 {
     // Only sizers hold elements whose layout values matter; the root sizer's

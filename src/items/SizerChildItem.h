@@ -39,6 +39,12 @@ public:
 
     bool Save(RecordWriter& out) const override;
 
+    // Adds the sizer-flag names of this element that the Perl file's fixed
+    // import lines leave out, then those of the children.
+    void CollectStyleNames(wxArrayString& names) override;
+    // The sizer-flag names alone.
+    void CollectSizerFlagNames(wxArrayString& names) const;
+
     // Tells the parent sizer that proportion, flags or border changed.
     virtual void NotifyParentChanged();
     // Called on a parent by a child whose layout values changed.

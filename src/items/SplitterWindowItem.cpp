@@ -1,6 +1,7 @@
 #include "items/SplitterWindowItem.h"
 
 #include "items/DialogResourceItem.h"
+#include "items/XrcDialogPanels.h"
 #include "items/SizerItem.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
@@ -161,8 +162,9 @@ bool SplitterWindowItem::WriteXrcObject(CodeContext& ctx)
 {
     XrcObject xrc(*this, ctx, "wxSplitterWindow");
     xrc.Size().Common();
-    if (GetStyle() != 0)
-        xrc.Value("style", StyleText(CodeLanguage::Cpp));
+    const wxString style = XrcStyleNames(StyleText(CodeLanguage::Cpp));
+    if (GetStyle() != 0 && !style.empty())
+        xrc.Value("style", style);
 
     // The toolkit's XRC loader refuses a splitter without a window, so the
     // panes are written as panels holding their dialogs' layouts (as the
@@ -178,16 +180,12 @@ bool SplitterWindowItem::WriteXrcObject(CodeContext& ctx)
         xrc.Value("orientation", splitMode == 1 ? "horizontal" : "vertical");
     if (minimumPaneSize > 0)
         xrc.Value("minsize", minimumPaneSize);
-    for (DialogResourceItem* dialog : shown) {
-        XrcObjectWriter panel(ctx.out, xrc.InnerIndent());
-        panel.Begin("wxPanel", {{"name", dialog->GetFunctionName(), true}});
-        DialogNesting nesting(this, dialog);
-        ctx.WriteAt(*dialog->GetRootSizer(), panel.InnerIndent());
-        panel.End();
-    }
+    bool ok = true;
+    for (DialogResourceItem* dialog : shown)
+        ok = ok && WriteXrcDialogPanel(ctx, xrc.InnerIndent(), this, dialog);
     if (shown.empty())
         XrcObjectWriter(ctx.out, xrc.InnerIndent()).Begin("wxPanel").End();
-    return xrc.End();
+    return xrc.End() && ok;
 }
 
 wxWindow* SplitterWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)

@@ -100,13 +100,18 @@ bool StaticBitmapItem::WriteCode(WindowCode& code)
 bool StaticBitmapItem::WriteXrcObject(CodeContext& ctx)
 {
     BitmapItem* bitmap = GetBitmap();
-    XrcObject xrc(*this, ctx, bitmap ? "wxStaticBitmap" : "wxStaticText");
+    // A custom class derives from wxStaticBitmap: the loader makes the
+    // subclass's object and hands it to the handler of the object's class,
+    // which must be that base (a text handler asserts on it). Without a
+    // bitmap it then shows none.
+    const bool placeholder = !bitmap && Settings().UsedCustomClass().empty();
+    XrcObject xrc(*this, ctx, placeholder ? "wxStaticText" : "wxStaticBitmap");
     xrc.Size().Common();
     if (bitmap) {
         if (GetStyle() != 0)
             xrc.Value("style", StyleText(CodeLanguage::Cpp));
-        xrc.Value("bitmap", bitmap->GetPngPath(ctx.options));
-    } else {
+        xrc.Verbatim("bitmap", bitmap->GetXrcPngPath(ctx.options));
+    } else if (placeholder) {
         xrc.Value("label", "no image");
     }
     return xrc.End();
@@ -158,7 +163,7 @@ bool BitmapButtonItem::WriteXrcObject(CodeContext& ctx)
     XrcObject xrc(*this, ctx, bitmap ? "wxBitmapButton" : "wxButton");
     xrc.Size().Common();
     if (bitmap)
-        xrc.Value("bitmap", bitmap->GetPngPath(ctx.options));
+        xrc.Verbatim("bitmap", bitmap->GetXrcPngPath(ctx.options));
     else
         xrc.Value("label", "no image");
     return xrc.End();

@@ -186,7 +186,7 @@ bool ToolItem::Write(CodeContext& ctx)
     }
     xrc.Begin("tool", {{"name", m_idName}});
     if (BitmapItem* bitmap = GetBitmap())
-        xrc.Verbatim("bitmap", bitmap->GetPngPath(ctx.options));
+        xrc.Verbatim("bitmap", bitmap->GetXrcPngPath(ctx.options));
     if (IsToggleButton())
         xrc.Value("toggle", "1");
     if (!m_shortHelp.empty())

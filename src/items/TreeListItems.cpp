@@ -49,7 +49,7 @@ wxString StyleArgument(const WindowItem& item, const FlagTable& table, CodeLangu
     case CodeLanguage::CSharp: text = table.CSharpText(item.GetStyle(), className + "."); break;
     }
     if (!item.Settings().extraStyle.empty())
-        text << "|" << item.Settings().extraStyle;
+        text << "|" << ExtraStyleText(language, item.Settings().extraStyle, className + ".");
     return text;
 }
 

@@ -44,9 +44,35 @@ const XrcFamily kXrcFamilies[] = {
     {"wxROMAN", "roman"}, {"wxMODERN", "modern"}, {"wxSCRIPT", "script"}, {"wxSWISS", "swiss"},
 };
 
+// Style names that documents hold but the 3.2 XRC loader does not know.
+const char* const kXrcUnknownStyles[] = {"wxSP_NOSASH", "wxLB_OWNERDRAW"};
+
 }  // namespace
 
 // ---- Small helpers ------------------------------------------------------------------
+
+wxString XrcStyleNames(const wxString& style)
+{
+    bool any = false;
+    for (const char* name : kXrcUnknownStyles)
+        any = any || style.Contains(name);
+    if (!any)
+        return style;
+    wxString kept;
+    for (const wxString& piece : wxSplit(style, '|', '\0')) {
+        wxString name = piece;
+        name.Trim(true).Trim(false);
+        bool unknown = false;
+        for (const char* omitted : kXrcUnknownStyles)
+            unknown = unknown || name == omitted;
+        if (unknown)
+            continue;
+        if (!kept.empty())
+            kept << "|";
+        kept << piece;
+    }
+    return kept;
+}
 
 bool StockColourRgb(const wxString& name, unsigned char rgb[3])
 {
@@ -198,7 +224,7 @@ wxString WindowItem::StyleText(CodeLanguage language, const wxString& className)
     case CodeLanguage::CSharp: text = m_styleTable->CSharpText(m_style, className + "."); break;
     }
     if (!Settings().extraStyle.empty())
-        text << "|" << Settings().extraStyle;
+        text << "|" << ExtraStyleText(language, Settings().extraStyle, className + ".");
     return text;
 }
 
@@ -261,6 +287,7 @@ bool WindowItem::WriteXrcAttributes(wxTextOutputStream& out, int indent, bool wi
             style = StyleText(CodeLanguage::Cpp);
         else if (!s.extraStyle.empty())
             style = s.extraStyle;
+        style = XrcStyleNames(style);
         if (!style.empty())
             out << at << "<style>" << XrcEntryText(style) << "</style>\n";
     }
@@ -353,4 +380,5 @@ void WindowItem::CollectStyleNames(wxArrayString& names)
         if (!imported)
             AddName(names, m_idName);
     }
+    CollectSizerFlagNames(names);
 }

@@ -88,6 +88,10 @@ private:
     XrcObjectWriter m_writer;
 };
 
+// A style text as XRC holds it: without the names the 3.2 loader does not
+// know (it logs an error for each); the others as they stand.
+wxString XrcStyleNames(const wxString& style);
+
 // The stock colour of a name the Advanced page offers (wxBLACK, wxRED, wxWHITE,
 // wxBLUE, wxGREEN, wxCYAN, wxLIGHT_GREY, matched exactly); false for any other.
 bool StockColourRgb(const wxString& name, unsigned char rgb[3]);

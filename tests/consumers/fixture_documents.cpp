@@ -10,6 +10,9 @@
 #include "items/LabelItems.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
+#include "items/NotebookItem.h"
+#include "items/SplitterWindowItem.h"
+#include "items/StaticBitmapItems.h"
 #include "items/TextCtrlItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
@@ -46,7 +49,7 @@ void TranslateEverything(ResourceDocument& doc)
 }
 
 // A bitmap list of two bitmaps, the second with an identifier constant.
-void Bitmaps(ResourceDocument& doc, const wxString& function)
+BitmapListResourceItem* Bitmaps(ResourceDocument& doc, const wxString& function)
 {
     BitmapListResourceItem* list = doc.AddBitmapList(function, nullptr);
     for (int i = 0; i < 2; ++i) {
@@ -57,6 +60,7 @@ void Bitmaps(ResourceDocument& doc, const wxString& function)
         bitmap->SetUseId(i == 1);
         list->InsertChild(bitmap, -1);
     }
+    return list;
 }
 
 // ---- Dialog content ----------------------------------------------------------
@@ -236,6 +240,131 @@ void CustomSources(ResourceDocument& doc)
     doc.csCustomSource = "// Custom code";
 }
 
+// Custom classes the user's program would define: in each language's custom
+// source here, and in the XRC loader by the same names (xrc_loader.cpp).
+void CustomClassSources(ResourceDocument& doc)
+{
+    doc.cppCustomSource =
+        "class PnxButton : public wxButton\n{\npublic:\n"
+        "    PnxButton( wxWindow *parent, wxWindowID id, const wxString &label, const wxPoint &pos,\n"
+        "               const wxSize &size, long style = 0 )\n"
+        "        : wxButton( parent, id, label, pos, size, style ) {}\n};\n"
+        "class PnxStaticBitmap : public wxStaticBitmap\n{\npublic:\n"
+        "    PnxStaticBitmap( wxWindow *parent, wxWindowID id, const wxBitmap &bitmap, const wxPoint &pos,\n"
+        "                     const wxSize &size )\n"
+        "        : wxStaticBitmap( parent, id, bitmap, pos, size ) {}\n};\n"
+        "class PnxBitmapButton : public wxBitmapButton\n{\npublic:\n"
+        "    PnxBitmapButton( wxWindow *parent, wxWindowID id, const wxBitmap &bitmap, const wxPoint &pos,\n"
+        "                     const wxSize &size )\n"
+        "        : wxBitmapButton( parent, id, bitmap, pos, size ) {}\n};";
+    doc.pythonCustomSource =
+        "class PnxButton(wx.Button):\n    pass\n\n"
+        "class PnxStaticBitmap(wx.StaticBitmap):\n    pass\n\n"
+        "class PnxBitmapButton(wx.BitmapButton):\n    pass\n";
+    doc.perlCustomSource =
+        "package PnxButton; use base 'Wx::Button';\n"
+        "package PnxStaticBitmap; use base 'Wx::StaticBitmap';\n"
+        "package PnxBitmapButton; use base 'Wx::BitmapButton';\n"
+        "package main;\n";
+    doc.csCustomSource = "// PnxButton, PnxStaticBitmap and PnxBitmapButton live in the program";
+}
+
+template <class Control>
+Control* Custom(Control* control, const wxString& className)
+{
+    control->Settings().customClass = true;
+    control->Settings().customClassName = className;
+    return control;
+}
+
+template <class Control>
+Control* AddBitmapControl(ResourceItem* parent, const wxString& idName, BitmapItem* bitmap)
+{
+    auto* control = new Control(NewControlArgs(parent, idName).Sizer(0, SizerAll, 5).Size(-1, -1, true, true));
+    if (bitmap)
+        control->SetBitmap(bitmap);
+    parent->InsertChild(control, -1);
+    return control;
+}
+
+// Custom classes with and without bitmaps, extra style text and every sizer
+// flag, shaped and fixed minimum size included.
+void CustomClassesAndFlags(ResourceDocument& doc, const wxString& prefix)
+{
+    CustomClassSources(doc);
+    BitmapListResourceItem* list = Bitmaps(doc, prefix + "Bitmaps");
+    auto* picture = static_cast<BitmapItem*>(list->GetChild(0));
+
+    SizerItem* root = AddDialog(doc, prefix + "CustomFunc", "wxDialog", "Custom")->GetRootSizer();
+    Custom(AddControl<ButtonItem>(root, "ID_CUSTOM_BUTTON", "Custom", 0, -1, 0, SizerAll | SizerAlignRight),
+           "PnxButton")->Settings().extraStyle = "wxWANTS_CHARS";
+    Custom(AddBitmapControl<StaticBitmapItem>(root, "ID_CUSTOM_PICTURE", picture), "PnxStaticBitmap");
+    Custom(AddBitmapControl<StaticBitmapItem>(root, "ID_CUSTOM_NO_PICTURE", nullptr), "PnxStaticBitmap");
+    Custom(AddBitmapControl<BitmapButtonItem>(root, "ID_CUSTOM_BITMAP_BUTTON", picture), "PnxBitmapButton");
+    Custom(AddBitmapControl<BitmapButtonItem>(root, "ID_CUSTOM_NO_BITMAP_BUTTON", nullptr), "PnxBitmapButton");
+    auto* centred = new TextCtrlItem(NewControlArgs(root, "ID_CENTRED").Sizer(0, SizerGrow | SizerAll, 5)
+                                     .Size(-1, -1, true, true), "centred");
+    centred->Settings().extraStyle = "wxTE_CENTRE";
+    root->InsertChild(centred, -1);
+
+    // Every flag, each where the box's direction lets the toolkit take it.
+    AddControl<ButtonItem>(root, "ID_SHAPED", "Shaped", 0, -1, 1, SizerShaped | SizerAlignCenterHorizontal | SizerLeft);
+    AddControl<ButtonItem>(root, "ID_FIXED", "Fixed", 0, -1, 0, SizerFixedMinSize | SizerGrow | SizerTop | SizerBottom);
+    AddControl<ButtonItem>(root, "ID_RIGHT_SIDE", "Right", 0, -1, 0, SizerRight | SizerAlignRight);
+    SizerItem* row = AddSizer(root, desHBoxSizer);
+    AddControl<ButtonItem>(row, "ID_BOTTOM", "Bottom", 0, -1, 0, SizerAlignBottom | SizerAll);
+    AddControl<ButtonItem>(row, "ID_MIDDLE", "Middle", 0, -1, 0, SizerAlignCenterVertical | SizerAll);
+    AddControl<ButtonItem>(row, "ID_CENTRE", "Centre", 0, -1, 0, SizerAlignCenter | SizerAll);
+    SizerItem* shapedRow = AddSizer(root, desHBoxSizer, SizerShaped | SizerAll, 1);
+    AddSpacer(shapedRow);
+}
+
+// A notebook with its own window settings whose two pages show one dialog,
+// a splitter whose two panes show one dialog, and two dialogs that show each
+// other.
+void SharedDialogs(ResourceDocument& doc, const wxString& prefix)
+{
+    DialogResourceItem* shown = AddDialog(doc, prefix + "ShownFunc");
+    AddControl<ButtonItem>(shown->GetRootSizer(), "ID_SHOWN", "Shown");
+    SizerItem* root = AddDialog(doc, prefix + "SharedFunc", "wxDialog", "Shared")->GetRootSizer();
+    auto* notebook = new NotebookItem(NewControlArgs(root, "ID_SHARED_NOTEBOOK").Sizer(1, SizerGrow | SizerAll, 5)
+                                      .Size(300, 200, false, false));
+    WindowSettings& s = notebook->Settings();
+    s.foregroundSet = true;
+    s.foreground = "wxBLUE";
+    s.backgroundSet = true;
+    s.background = "wxLIGHT_GREY";
+    s.customFont = true;
+    s.fontFamily = "wxSWISS";
+    s.fontStyle = "wxBOLD";
+    s.fontSize = 10;
+    s.tooltip = AwkwardLabel();
+    s.windowName = "notebook";
+    for (const char* title : {"One", "Two"}) {
+        NotebookPage page(title, shown);
+        page.SetDefaultTemplates();
+        notebook->pages.push_back(page);
+    }
+    root->InsertChild(notebook, -1);
+    auto* splitter = new SplitterWindowItem(NewControlArgs(root, "ID_SHARED_SPLITTER").Sizer(1, SizerGrow | SizerAll, 5)
+                                            .Size(300, 200, false, false));
+    splitter->splitMode = 2;
+    splitter->panes[0].Set(shown);
+    splitter->panes[1].Set(shown);
+    root->InsertChild(splitter, -1);
+
+    DialogResourceItem* ping = AddDialog(doc, prefix + "PingFunc");
+    DialogResourceItem* pong = AddDialog(doc, prefix + "PongFunc");
+    for (auto pair : {std::make_pair(ping, pong), std::make_pair(pong, ping)}) {
+        auto* book = new NotebookItem(NewControlArgs(pair.first->GetRootSizer(), "").Sizer(1, SizerGrow | SizerAll, 5)
+                                      .Size(200, 150, false, false));
+        NotebookPage page("Other", pair.second);
+        page.SetDefaultTemplates();
+        book->pages.push_back(page);
+        pair.first->GetRootSizer()->InsertChild(book, -1);
+    }
+}
+
 const Fixture kFixtures[] = {
     {"translated", "translated.pnx",
      [](ResourceDocument& doc) {
@@ -272,6 +401,13 @@ const Fixture kFixtures[] = {
     // its own.
     {"names", "my.app.pnx", [](ResourceDocument& doc) { AddDialog(doc, "MyAppFunc"); }},
     {"names", "a-one.pnx", [](ResourceDocument& doc) { AddDialog(doc, "AOneFunc"); }},
+    // Characters a literal or the XRC loader reads specially, in the name
+    // that every exported bitmap's path holds.
+    {"awkward", "cost$1@home#2%3.pnx",
+     [](ResourceDocument& doc) {
+         CustomClassesAndFlags(doc, "Awkward");
+         SharedDialogs(doc, "Awkward");
+     }},
     {"names", "a-two.pnx", [](ResourceDocument& doc) { AddDialog(doc, "ATwoFunc"); }},
     // "--" may not stand in an XML comment, where the XRC file names it.
     {"names", "two--dashes.pnx", [](ResourceDocument& doc) { AddDialog(doc, "TwoDashesFunc"); }},

@@ -9,6 +9,39 @@
 
 #include <cstdio>
 
+// The custom classes of the fixture documents, as the user's program would
+// define them: the loader makes them by name through the class info.
+class PnxButton : public wxButton
+{
+    wxDECLARE_DYNAMIC_CLASS(PnxButton);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PnxButton, wxButton);
+
+class PnxStaticBitmap : public wxStaticBitmap
+{
+    wxDECLARE_DYNAMIC_CLASS(PnxStaticBitmap);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PnxStaticBitmap, wxStaticBitmap);
+
+class PnxBitmapButton : public wxBitmapButton
+{
+    wxDECLARE_DYNAMIC_CLASS(PnxBitmapButton);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PnxBitmapButton, wxBitmapButton);
+
+// And those of the example document.
+class ExampleButton : public wxButton
+{
+    wxDECLARE_DYNAMIC_CLASS(ExampleButton);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ExampleButton, wxButton);
+
+class ExampleStaticBitmap : public wxStaticBitmap
+{
+    wxDECLARE_DYNAMIC_CLASS(ExampleStaticBitmap);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ExampleStaticBitmap, wxStaticBitmap);
+
 namespace {
 
 int g_failures = 0;

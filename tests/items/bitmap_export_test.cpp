@@ -186,6 +186,36 @@ TEST_F(BitmapExport, BranchIndexAndFileNameFollowPositionAndListName)
     EXPECT_TRUE(wxFileExists(PngDir() + "/Icons_0.png"));
 }
 
+TEST_F(BitmapExport, PathOfAnAwkwardDocumentNamePassesTheLiteralWriters)
+{
+    // The document's name becomes part of every exported file's path: each
+    // language escapes it as any literal, and XRC escapes what its loader
+    // reads as a location.
+    struct Case
+    {
+        const char* base;
+        const char* python;  // C# writes the same literal
+        const char* perl;
+        const char* xrc;
+    };
+    const Case cases[] = {
+        {"a$b@c\"d", "\"a$b@c\\\"d_pnx/MyBitmapsFunc_0.png\"", "\"a\\$b\\@c\\\"d_pnx/MyBitmapsFunc_0.png\"",
+         "a$b@c\"d_pnx/MyBitmapsFunc_0.png"},
+        {"x#1%2:3", "\"x#1%2:3_pnx/MyBitmapsFunc_0.png\"", "\"x#1%2:3_pnx/MyBitmapsFunc_0.png\"",
+         "x%231%252%3A3_pnx/MyBitmapsFunc_0.png"},
+    };
+    for (const Case& c : cases) {
+        options.baseName = c.base;
+        const wxString python = Write(*doc.bitmapLists, Output::Python);
+        EXPECT_TRUE(python.Contains(wxString("wx.Image( ") + c.python + ", wx.BITMAP_TYPE_PNG )")) << python;
+        const wxString csharp = Write(*doc.bitmapLists, Output::CSharp);
+        EXPECT_TRUE(csharp.Contains(wxString("new wx.Image( ") + c.python + " );")) << csharp;
+        const wxString perl = Write(*doc.bitmapLists, Output::Perl);
+        EXPECT_TRUE(perl.Contains(wxString("Wx::Bitmap->new( ") + c.perl + ", wxBITMAP_TYPE_PNG )")) << perl;
+        EXPECT_EQ(first->GetXrcPngPath(options), c.xrc);
+    }
+}
+
 TEST_F(BitmapExport, EmptyListsAndEmptyGroup)
 {
     list->DeleteChild(first);

@@ -1,5 +1,9 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
+#include "model/ResourceDocument.h"
 #include "items/WindowWriters.h"
 #include "model/ItemFactory.h"
 #include "support/TestSupport.h"
@@ -209,7 +213,8 @@ TEST(BitmapItem, IdentifierConstantsFollowTheDeclaredList)
         // "wx" names are the user's own here, declared like any other.
         {true, "wxID_A", -1, {"ID_X"}, 10001, 2},
         {true, "wxID_A", -1, {"wxID_A"}, -1, 1},
-        {true, "wxID_A", 7, {"wxID_A"}, 7, 1},
+        {true, "wxID_A", 7, {"wxID_A"}, -1, 1},
+        {true, "wxID_A", 7, {}, 7, 1},
     };
     for (const Case& c : cases) {
         BitmapItem bitmap("b", nullptr);
@@ -237,6 +242,33 @@ TEST(BitmapItem, IdentifierConstantsFollowTheDeclaredList)
             EXPECT_EQ(text, expected) << c.name << " " << language.second;
             EXPECT_EQ(run.declared.Count(), c.declaredAfter) << c.name;
         }
+    }
+}
+
+TEST(BitmapItem, FixedIdentifierNameIsTakenDocumentWide)
+{
+    // A bitmap and a button with one fixed name would share one constant.
+    struct Case
+    {
+        bool useId;
+        int value;
+        bool taken;
+    };
+    const Case cases[] = {{true, 5, true}, {true, -1, false}, {false, 5, false}};
+    for (const Case& c : cases) {
+        ResourceDocument doc;
+        BitmapListResourceItem* list = doc.AddBitmapList("Icons", nullptr);
+        auto* bitmap = new BitmapItem("b", list);
+        list->InsertChild(bitmap, -1);
+        bitmap->SetUseId(c.useId);
+        bitmap->SetIdName("ID_SHARED");
+        bitmap->SetIdValue(c.value);
+        ButtonItem* button = new ButtonItem(
+            NewControlArgs(doc.AddDialog("Func", nullptr)->GetRootSizer(), "ID_SHARED").Id(6), "OK");
+        button->GetParent()->InsertChild(button, -1);
+        EXPECT_EQ(doc.IsIdNameUsed("ID_SHARED", button), c.taken) << c.useId << " " << c.value;
+        EXPECT_TRUE(doc.IsIdNameUsed("ID_SHARED", bitmap));
+        EXPECT_FALSE(doc.IsIdNameUsed("ID_OTHER", nullptr));
     }
 }
 

@@ -72,9 +72,9 @@ const WriterCase kCases[] = {
      2,
      "    MyButton *item2 = new MyButton( parent, -1, wxT(\"\"), wxDefaultPosition, wxDefaultSize, "
      "wxBU_EXACTFIT|wxWANTS_CHARS );\n",
-     "    item2 = MyButton( parent, -1, \"\", wx.DefaultPosition, wx.DefaultSize, wx.BU_EXACTFIT|wxWANTS_CHARS )\n",
+     "    item2 = MyButton( parent, -1, \"\", wx.DefaultPosition, wx.DefaultSize, wx.BU_EXACTFIT|wx.WANTS_CHARS )\n",
      "        MyButton item2 = new MyButton( parent, -1, \"\", Window.wxDefaultPosition, Window.wxDefaultSize, "
-     "MyButton.wxBU_EXACTFIT|wxWANTS_CHARS );\n",
+     "MyButton.wxBU_EXACTFIT|MyButton.wxWANTS_CHARS );\n",
      "    my( $item2 ) = MyButton->new( $_[0], -1, \"\", wxDefaultPosition, wxDefaultSize, "
      "wxBU_EXACTFIT|wxWANTS_CHARS );\n",
      "    <object class=\"wxButton\" subclass=\"MyButton\" >\n"

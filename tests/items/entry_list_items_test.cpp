@@ -299,7 +299,7 @@ TEST(EntryListWritersOptions, ChoiceStyleBitsHaveNoNames)
     DeclaredNames declared;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { choice->WritePython(out, counter, declared); }),
               "    item1 = wx.Choice( parent, ID_CHOICE, wx.DefaultPosition, wx.DefaultSize, \n"
-              "        [\"One\"] , 0|wxWANTS_CHARS )\n");
+              "        [\"One\"] , 0|wx.WANTS_CHARS )\n");
     // Saved, the style has no names and reads back as 0.
     auto copy = Reloaded(*choice);
     EXPECT_EQ(dynamic_cast<WindowItem&>(*copy).GetStyle(), 0);

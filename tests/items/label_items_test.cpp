@@ -112,9 +112,9 @@ const WriterCase kWriterCases[] = {
      6,
      "    MyCheck *item6 = new MyCheck( parent, wxID_OK, wxT(\"Check\"), wxDefaultPosition, wxDefaultSize, "
      "0|wxWANTS_CHARS );\n",
-     "    item6 = MyCheck( parent, wx.ID_OK, \"Check\", wx.DefaultPosition, wx.DefaultSize, 0|wxWANTS_CHARS )\n",
+     "    item6 = MyCheck( parent, wx.ID_OK, \"Check\", wx.DefaultPosition, wx.DefaultSize, 0|wx.WANTS_CHARS )\n",
      "        MyCheck item6 = new MyCheck( parent, Window.wxID_OK, \"Check\", Window.wxDefaultPosition, "
-     "Window.wxDefaultSize, 0|wxWANTS_CHARS );\n",
+     "Window.wxDefaultSize, 0|MyCheck.wxWANTS_CHARS );\n",
      "    my( $item6 ) = MyCheck->new( $_[0], wxID_OK, \"Check\", wxDefaultPosition, wxDefaultSize, "
      "0|wxWANTS_CHARS );\n",
      "        <object class=\"wxCheckBox\" subclass=\"MyCheck\" name=\"wxID_OK\">\n"

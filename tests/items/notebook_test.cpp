@@ -145,11 +145,44 @@ TEST_F(NotebookTest, PageTemplatesAndCustomClass)
               wxNOT_FOUND);
 }
 
-TEST_F(NotebookTest, XrcHoldsEachPagesLayoutInItsPanel)
+TEST_F(NotebookTest, CodeAppliesTheNotebooksOwnSettings)
+{
+    notebook->pages.clear();
+    WindowSettings& s = notebook->Settings();
+    s.foregroundSet = true;
+    s.foreground = "wxRED";
+    s.tooltip = "Tip";
+    s.customFont = true;
+    s.fontSize = 9;
+    s.fontFamily = "wxSWISS";
+    s.fontStyle = "wxBOLD";
+    const char* const expected[] = {
+        "    item1->SetForegroundColour( *wxRED );\n"
+        "    item1->SetFont( wxFont( 9, wxSWISS, wxNORMAL, wxBOLD ) );\n"
+        "    item1->SetToolTip( wxT(\"Tip\") );\n"
+        "    wxWindow *item0 = item1;\n",
+        "    item1.SetForegroundColour( wx.RED )\n"
+        "    item1.SetFont( wx.Font( 9, wx.SWISS, wx.NORMAL, wx.BOLD ) )\n"
+        "    item1.SetToolTip( wx.ToolTip(\"Tip\") )\n"
+        "    item0 = item1\n",
+        "        item1.ForegroundColour = Colour.wxRED;\n",
+        "    $item1->SetForegroundColour( Wx::wxRED );\n"
+        "    $item1->SetToolTip( \"Tip\" );\n"
+        "    my( $item0 ) = $item1;\n",
+    };
+    const CodeLanguage languages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp,
+                                      CodeLanguage::Perl};
+    for (int i = 0; i < 4; ++i) {
+        int counter = 0;
+        const wxString text = WriteCode(*notebook, languages[i], counter);
+        EXPECT_TRUE(text.Contains(expected[i])) << text;
+    }
+}
+
+TEST_F(NotebookTest, XrcPagesReferToTheirDialogsObjects)
 {
     auto* button = new ButtonItem(NewControlArgs(pageDialog->GetRootSizer(), "ID_IN_PAGE"), "In page");
     pageDialog->GetRootSizer()->InsertChild(button, -1);
-    const wxString pageLayout = Capture([&](wxTextOutputStream& out) { pageDialog->GetRootSizer()->WriteXrc(out, 20); });
     const wxString common = Capture([&](wxTextOutputStream& out) {
         notebook->WriteXrcSize(out, 12);
         notebook->WriteXrcAttributes(out, 12);
@@ -158,9 +191,7 @@ TEST_F(NotebookTest, XrcHoldsEachPagesLayoutInItsPanel)
               "        <object class=\"wxNotebook\" name=\"ID_NOTEBOOK\">\n" + common +
                   "            <object class=\"notebookpage\">\n"
                   "                <label>A &amp; B</label>\n"
-                  "                <object class=\"wxPanel\" name=\"PageFunc\">\n" +
-                  pageLayout +
-                  "                </object>\n"
+                  "                <object_ref ref=\"PageFunc\" class=\"wxPanel\"/>\n"
                   "            </object>\n"
                   "            <object class=\"notebookpage\">\n"
                   "                <label>Empty</label>\n"

@@ -155,18 +155,15 @@ TEST_F(SplitterTest, XrcHoldsThePanesSoThatTheToolkitLoadsIt)
     splitter->minimumPaneSize = 30;
     splitter->panes[0].Set(left);
     splitter->panes[1].Set(right);
-    const wxString leftLayout = Capture([&](wxTextOutputStream& out) { left->GetRootSizer()->WriteXrc(out, 16); });
-    const wxString rightLayout = Capture([&](wxTextOutputStream& out) { right->GetRootSizer()->WriteXrc(out, 16); });
+    // Each pane refers to its dialog's own object, built as a panel.
+    right->SetUseSubclass(true);
+    right->SetSubclassName("MyRight");
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { splitter->WriteXrc(out, 8); }),
               head +
                   "            <orientation>vertical</orientation>\n"
                   "            <minsize>30</minsize>\n"
-                  "            <object class=\"wxPanel\" name=\"Left\">\n" +
-                  leftLayout +
-                  "            </object>\n"
-                  "            <object class=\"wxPanel\" name=\"Right\">\n" +
-                  rightLayout +
-                  "            </object>\n"
+                  "            <object_ref ref=\"Left\" class=\"wxPanel\"/>\n"
+                  "            <object_ref ref=\"Right\" class=\"wxPanel\" subclass=\"\"/>\n"
                   "        </object>\n");
 }
 

@@ -119,7 +119,10 @@ TEST_F(BitmapControls, CustomClassOnlyOnTheBitmapControl)
     staticBitmap->Settings().customClassName = "MyBitmap";
     EXPECT_TRUE(Code(staticBitmap, CodeLanguage::Cpp).StartsWith("    wxStaticText *item3 = new wxStaticText( "));
     const wxString xrc = Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4, options); });
-    EXPECT_TRUE(xrc.StartsWith("    <object class=\"wxStaticText\" subclass=\"MyBitmap\" ")) << xrc;
+    // XRC makes the custom class through its real base, which the loader's
+    // text handler would assert on; it shows no bitmap then.
+    EXPECT_TRUE(xrc.StartsWith("    <object class=\"wxStaticBitmap\" subclass=\"MyBitmap\" ")) << xrc;
+    EXPECT_FALSE(xrc.Contains("<label>")) << xrc;
     staticBitmap->SetBitmap(Icon(1));
     EXPECT_TRUE(Code(staticBitmap, CodeLanguage::Cpp).StartsWith("    MyBitmap *item3 = new MyBitmap( parent, "));
     EXPECT_TRUE(Code(staticBitmap, CodeLanguage::Perl).StartsWith("    my( $item3 ) = MyBitmap->new( $_[0], "));

@@ -50,9 +50,9 @@ const WriterCase kWriterCases[] = {
      "    wxTextCtrl *item2 = new wxTextCtrl( parent, ID_TEXTCTRL, wxT(\"\"), wxDefaultPosition, wxDefaultSize, "
      "wxTE_PASSWORD|wxTE_NO_VSCROLL );\n",
      "    item2 = wx.TextCtrl( parent, ID_TEXTCTRL, \"\", wx.DefaultPosition, wx.DefaultSize, "
-     "wx.TE_PASSWORD|wxTE_NO_VSCROLL )\n",
+     "wx.TE_PASSWORD|wx.TE_NO_VSCROLL )\n",
      "        TextCtrl item2 = new TextCtrl( parent, ID_TEXTCTRL, \"\", Window.wxDefaultPosition, "
-     "Window.wxDefaultSize, TextCtrl.wxTE_PASSWORD|wxTE_NO_VSCROLL );\n",
+     "Window.wxDefaultSize, TextCtrl.wxTE_PASSWORD|TextCtrl.wxTE_NO_VSCROLL );\n",
      "    my( $item2 ) = Wx::TextCtrl->new( $_[0], $main::ID_TEXTCTRL, \"\", wxDefaultPosition, wxDefaultSize, "
      "wxTE_PASSWORD|wxTE_NO_VSCROLL );\n",
      "        <object class=\"wxTextCtrl\" name=\"ID_TEXTCTRL\">\n"

@@ -47,9 +47,9 @@ const WriterCase kCases[] = {
      1,
      "    MyTree *item1 = new MyTree( parent, ID_TREECTRL, wxDefaultPosition, wxSize(120,160), "
      "wxTR_MULTIPLE|wxTR_HIDE_ROOT );\n",
-     "    item1 = MyTree( parent, ID_TREECTRL, wx.DefaultPosition, [120,160], wx.TR_MULTIPLE|wxTR_HIDE_ROOT )\n",
+     "    item1 = MyTree( parent, ID_TREECTRL, wx.DefaultPosition, [120,160], wx.TR_MULTIPLE|wx.TR_HIDE_ROOT )\n",
      "        MyTree item1 = new MyTree( parent, ID_TREECTRL, Window.wxDefaultPosition, new Size(120,160), "
-     "MyTree.wxTR_MULTIPLE|wxTR_HIDE_ROOT );\n",
+     "MyTree.wxTR_MULTIPLE|MyTree.wxTR_HIDE_ROOT );\n",
      "    my( $item1 ) = MyTree->new( $_[0], $main::ID_TREECTRL, wxDefaultPosition, [120,160], "
      "wxTR_MULTIPLE|wxTR_HIDE_ROOT );\n",
      "    <object class=\"wxTreeCtrl\" subclass=\"MyTree\" name=\"ID_TREECTRL\">\n"
@@ -92,9 +92,9 @@ const WriterCase kCases[] = {
      "    wxListCtrl *item1 = new wxListCtrl( parent, ID_LISTCTRL, wxDefaultPosition, wxSize(120,160), "
      "wxLC_REPORT|wxLC_VIRTUAL|wxLC_USER_TEXT|wxLC_HRULES );\n",
      "    item1 = wx.ListCtrl( parent, ID_LISTCTRL, wx.DefaultPosition, [120,160], "
-     "wx.LC_REPORT|wx.LC_VIRTUAL|wxLC_HRULES )\n",
+     "wx.LC_REPORT|wx.LC_VIRTUAL|wx.LC_HRULES )\n",
      "        ListCtrl item1 = new ListCtrl( parent, ID_LISTCTRL, Window.wxDefaultPosition, new Size(120,160), "
-     "ListCtrl.wxLC_REPORT|ListCtrl.wxLC_VIRTUAL|ListCtrl.wxLC_USER_TEXT|wxLC_HRULES );\n",
+     "ListCtrl.wxLC_REPORT|ListCtrl.wxLC_VIRTUAL|ListCtrl.wxLC_USER_TEXT|ListCtrl.wxLC_HRULES );\n",
      "    my( $item1 ) = Wx::ListCtrl->new( $_[0], $main::ID_LISTCTRL, wxDefaultPosition, [120,160], "
      "wxLC_REPORT|wxLC_VIRTUAL|wxLC_USER_TEXT|wxLC_HRULES );\n",
      "    <object class=\"wxListCtrl\" name=\"ID_LISTCTRL\">\n"

@@ -2,7 +2,9 @@
 // arguments, the lines of the common settings, the XRC properties and the
 // identifier constants.
 #include "items/ButtonItems.h"
+#include "items/EntryListItems.h"
 #include "items/WindowWriters.h"
+#include "model/FlagTable.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -96,13 +98,18 @@ TEST_F(WindowWriters, StyleArgument)
     };
     const Case cases[] = {
         {0, "", {{"0", "0", "0", "0"}}},
-        {0, "wxNO_BORDER", {{"0|wxNO_BORDER", "0|wxNO_BORDER", "0|wxNO_BORDER", "0|wxNO_BORDER"}}},
+        // The extra style text's names in each language's form.
+        {0, "wxNO_BORDER", {{"0|wxNO_BORDER", "0|wx.NO_BORDER", "0|Button.wxNO_BORDER", "0|wxNO_BORDER"}}},
         {0x00200001, "",
          {{"wxNO_BORDER|wxBU_EXACTFIT", "wx.NO_BORDER|wx.BU_EXACTFIT", "Button.wxNO_BORDER|Button.wxBU_EXACTFIT",
            "wxNO_BORDER|wxBU_EXACTFIT"}}},
         {0x0001, "wxWANTS_CHARS",
-         {{"wxBU_EXACTFIT|wxWANTS_CHARS", "wx.BU_EXACTFIT|wxWANTS_CHARS", "Button.wxBU_EXACTFIT|wxWANTS_CHARS",
+         {{"wxBU_EXACTFIT|wxWANTS_CHARS", "wx.BU_EXACTFIT|wx.WANTS_CHARS", "Button.wxBU_EXACTFIT|Button.wxWANTS_CHARS",
            "wxBU_EXACTFIT|wxWANTS_CHARS"}}},
+        // Anything that is no wxNAME stays as typed, blanks included.
+        {0, " wxBU_LEFT | 42 |wx|wxA-B|",
+         {{"0| wxBU_LEFT | 42 |wx|wxA-B|", "0| wx.BU_LEFT | 42 |wx|wxA-B|", "0| Button.wxBU_LEFT | 42 |wx|wxA-B|",
+           "0| wxBU_LEFT | 42 |wx|wxA-B|"}}},
     };
     for (const Case& c : cases) {
         auto item = Button();
@@ -320,6 +327,31 @@ TEST_F(WindowWriters, XrcStyleAndColourEdgeCases)
               "    item1->SetForegroundColour( *wxPURPLE );\n");
 }
 
+TEST_F(WindowWriters, XrcLeavesOutStyleNamesTheLoaderDoesNotKnow)
+{
+    struct Case
+    {
+        const char* style;
+        const char* xrc;
+    };
+    const Case cases[] = {
+        {"wxLB_SORT|wxLB_OWNERDRAW", "wxLB_SORT"},
+        {"wxLB_OWNERDRAW", ""},
+        {"wxSP_NOSASH|wxSP_3D| wxSP_NOSASH ", "wxSP_3D"},
+        {"wxSP_3D|wxSP_NOSASHES", "wxSP_3D|wxSP_NOSASHES"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XrcStyleNames(c.style), c.xrc) << c.style;
+
+    // The document and the code keep the name.
+    wxArrayString entries;
+    ListBoxItem list(NewControlArgs(nullptr, "ID_LIST"), entries);
+    list.SetStyle(ListBoxItem::Styles().Parse("wxLB_SINGLE|wxLB_OWNERDRAW"));
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { list.WriteXrcAttributes(out, 0); }),
+              "<style>wxLB_SINGLE</style>\n");
+    EXPECT_EQ(list.StyleText(CodeLanguage::Cpp), "wxLB_SINGLE|wxLB_OWNERDRAW");
+}
+
 TEST_F(WindowWriters, XrcStartTagIsAlwaysClosed)
 {
     struct Case
@@ -451,6 +483,7 @@ TEST_F(WindowWriters, CollectsTheNamesThePerlFileImports)
         const char* extra;
         const char* idName;
         std::vector<wxString> expected;
+        int sizerFlags = SizerDefaultFlags;
     };
     const Case cases[] = {
         {0, "", "ID_BUTTON", {}},
@@ -458,9 +491,12 @@ TEST_F(WindowWriters, CollectsTheNamesThePerlFileImports)
         {0x0001, " wxBU_LEFT | wxBU_EXACTFIT |0| 42 ", "wxID_APPLY", {"wxBU_EXACTFIT", "wxBU_LEFT", "wxID_APPLY"}},
         // Every Perl file imports wxID_OK already.
         {0, "", "wxID_OK", {}},
+        // The sizer flags that no fixed import line holds.
+        {0, "", "ID_BUTTON", {"wxSHAPED", "wxFIXED_MINSIZE"}, SizerShaped | SizerFixedMinSize | SizerGrow | SizerAll},
     };
     for (const Case& c : cases) {
         auto item = Button(c.idName);
+        item->SetFlags(c.sizerFlags);
         item->SetStyle(c.style);
         item->Settings().extraStyle = c.extra;
         wxArrayString names;

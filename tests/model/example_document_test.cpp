@@ -194,6 +194,15 @@ void AddBooksDialog(ResourceDocument& doc)
 
     SizerItem* root = doc.AddDialog("ExampleBooksFunc", nullptr)->GetRootSizer();
     auto* notebook = Add<NotebookItem>(root, "ID_NOTEBOOK", SizerGrow | SizerAll, 1, 200, 160);
+    // The notebook's own window settings.
+    WindowSettings& look = notebook->Settings();
+    look.foregroundSet = true;
+    look.foreground = "wxBLUE";
+    look.customFont = true;
+    look.fontFamily = "wxSWISS";
+    look.fontStyle = "wxITALIC";
+    look.fontSize = 10;
+    look.tooltip = "Pages";
     for (DialogResourceItem* page : {first, second}) {
         NotebookPage tab(page == first ? "One" : "Two", page);
         tab.SetDefaultTemplates();
@@ -204,6 +213,31 @@ void AddBooksDialog(ResourceDocument& doc)
     splitter->minimumPaneSize = 20;
     splitter->panes[0].Set(first);
     splitter->panes[1].Set(second);
+}
+
+// A dialog with the user's own classes (with and without a bitmap), extra
+// style text and the sizer flags no other dialog uses.
+void AddCustomDialog(ResourceDocument& doc, BitmapItem* picture)
+{
+    DialogResourceItem* dialog = doc.AddDialog("ExampleCustomFunc", nullptr);
+    dialog->SetBaseClass("wxDialog");
+    dialog->SetDialogTitle("Custom classes of the example");
+    SizerItem* root = dialog->GetRootSizer();
+    auto custom = [](WindowItem* control, const char* className) {
+        control->Settings().customClass = true;
+        control->Settings().customClassName = className;
+    };
+    auto* button = Add<ButtonItem>(root, "ID_CUSTOM_BUTTON", SizerAll | SizerFixedMinSize, 0, -1, -1,
+                                   wxString("Custom"));
+    custom(button, "ExampleButton");
+    button->Settings().extraStyle = "wxWANTS_CHARS";
+    auto* shown = Add<StaticBitmapItem>(root, "ID_CUSTOM_PICTURE", SizerAll | SizerShaped | SizerAlignCenterHorizontal,
+                                        1, -1, -1);
+    shown->SetBitmap(picture);
+    custom(shown, "ExampleStaticBitmap");
+    custom(Add<StaticBitmapItem>(root, "ID_CUSTOM_NO_PICTURE", SizerAll, 0, -1, -1), "ExampleStaticBitmap");
+    auto* centred = Add<TextCtrlItem>(root, "ID_CENTRED", SizerGrow | SizerAll, 0, -1, -1, wxString("centred"));
+    centred->Settings().extraStyle = "wxTE_CENTRE";
 }
 
 MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label, const wxString& idName)
@@ -282,10 +316,24 @@ std::unique_ptr<ResourceDocument> BuildExampleDocument()
 
     // Custom source of each language: copied into the generated file as it
     // stands, so it must be valid code there.
+    // The user's own classes that the custom dialog creates.
     doc->cppCustomSource = "// Custom code of the example: copied as it stands.\n"
-                           "static const int kExampleBorder = 5;";
-    doc->pythonCustomSource = "# Custom code of the example: copied as it stands.\nEXAMPLE_BORDER = 5";
-    doc->perlCustomSource = "# Custom code of the example: copied as it stands.\nmy $exampleBorder = 5;";
+                           "static const int kExampleBorder = 5;\n"
+                           "class ExampleButton : public wxButton\n{\npublic:\n"
+                           "    ExampleButton( wxWindow *parent, wxWindowID id, const wxString &label,\n"
+                           "                   const wxPoint &pos, const wxSize &size, long style = 0 )\n"
+                           "        : wxButton( parent, id, label, pos, size, style ) {}\n};\n"
+                           "class ExampleStaticBitmap : public wxStaticBitmap\n{\npublic:\n"
+                           "    ExampleStaticBitmap( wxWindow *parent, wxWindowID id, const wxBitmap &bitmap,\n"
+                           "                         const wxPoint &pos, const wxSize &size )\n"
+                           "        : wxStaticBitmap( parent, id, bitmap, pos, size ) {}\n};";
+    doc->pythonCustomSource = "# Custom code of the example: copied as it stands.\nEXAMPLE_BORDER = 5\n\n"
+                              "class ExampleButton(wx.Button):\n    pass\n\n"
+                              "class ExampleStaticBitmap(wx.StaticBitmap):\n    pass\n";
+    doc->perlCustomSource = "# Custom code of the example: copied as it stands.\nmy $exampleBorder = 5;\n"
+                            "package ExampleButton; use base 'Wx::Button';\n"
+                            "package ExampleStaticBitmap; use base 'Wx::StaticBitmap';\n"
+                            "package main;";
     doc->csCustomSource = "// Custom code of the example: copied as it stands.";
 
     doc->AddCppSource("demo.cpp", "demo.h", nullptr);
@@ -304,6 +352,7 @@ std::unique_ptr<ResourceDocument> BuildExampleDocument()
     AddForeignFrame(*doc);
     AddControlsDialog(*doc, frame);
     AddBooksDialog(*doc);
+    AddCustomDialog(*doc, frame);
     AddMenuBar(*doc, frame);
     AddToolBar(*doc, frame);
     return doc;
@@ -338,7 +387,7 @@ TEST(ExampleDocument, LoadsAndSavesToTheSameBytes)
     EXPECT_EQ(doc->csSources->GetChildCount(), 1u);
     ASSERT_EQ(doc->bitmapLists->GetChildCount(), 1u);
     EXPECT_EQ(doc->bitmapLists->GetChild(0)->GetChildCount(), 2u);
-    EXPECT_EQ(doc->dialogs->GetChildCount(), 7u);
+    EXPECT_EQ(doc->dialogs->GetChildCount(), 8u);
     EXPECT_EQ(doc->menuBars->GetChildCount(), 1u);
     EXPECT_EQ(doc->toolBars->GetChildCount(), 1u);
     EXPECT_TRUE(doc->SaveToBytes() == ReadFileBytes(ExamplePath()));

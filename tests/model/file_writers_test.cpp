@@ -23,6 +23,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -509,6 +510,36 @@ TEST(FileWriters, EachOutputTakesOnlyItsOwnOptions)
     EXPECT_EQ(first[OutputKind::Python].find("_("), std::string::npos);
     EXPECT_NE(first[OutputKind::Perl].find("gettext(\"Button\")"), std::string::npos);
     EXPECT_NE(first[OutputKind::CSharp].find("ID_GO = 12000;"), std::string::npos);
+}
+
+TEST(FileWriters, AutomaticIdentifiersThatWouldPassTheIntRangeStopTheFile)
+{
+    // Three automatic names: from INT_MAX - 2 they just fit, from INT_MAX - 1
+    // the third would wrap round to a negative constant.
+    struct Case
+    {
+        int first;
+        bool fits;
+    };
+    const Case cases[] = {{INT_MAX - 2, true}, {INT_MAX - 1, false}, {INT_MAX, false}, {INT_MIN, true}};
+    for (const Case& c : cases) {
+        auto doc = NamedDocument("/p/d.pnx");
+        doc->firstAutomaticId = c.first;
+        SizerItem* root = doc->AddDialog("Dlg", nullptr)->GetRootSizer();
+        for (const char* name : {"ID_A", "ID_B", "ID_C"})
+            root->InsertChild(new ButtonItem(NewControlArgs(root, name), "Button"), -1);
+        for (OutputKind kind : {OutputKind::CppHeader, OutputKind::Python, OutputKind::Perl, OutputKind::CSharp}) {
+            const GeneratedOutput out = GenerateOutput(*doc, kind);
+            EXPECT_EQ(out.problem.empty(), c.fits) << c.first << " " << OutputExtension(kind);
+            if (c.fits)
+                EXPECT_NE(out.bytes.find(std::to_string(c.first + 2)), std::string::npos) << out.bytes;
+            else
+                EXPECT_TRUE(out.problem.Contains("automatic identifiers")) << out.problem;
+        }
+        // Neither the C++ source nor XRC declares constants.
+        EXPECT_TRUE(GenerateOutput(*doc, OutputKind::CppSource).problem.empty());
+        EXPECT_TRUE(GenerateOutput(*doc, OutputKind::Xrc).problem.empty());
+    }
 }
 
 TEST(FileWriters, CharactersOutsideLatin9AreReplacedAndReported)
