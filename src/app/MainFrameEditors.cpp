@@ -100,7 +100,8 @@ void MainFrame::OnTreeSelectionChanged(wxTreeEvent& event)
     if (!m_editors)
         return;
     wxTreeItemId resource = ResourceNodeOf(m_treeCtrl->GetSelection());
-    if (resource.IsOk() && resource != m_editedNode) {
+    // A bitmap list's editor follows the bitmap selected in it.
+    if (resource.IsOk() && (resource != m_editedNode || m_editors->Current() == NodeEditorKind::BitmapEditor)) {
         m_editedNode = resource;
         ShowNodeEditor();
     }
