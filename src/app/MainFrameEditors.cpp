@@ -100,8 +100,7 @@ void MainFrame::OnTreeSelectionChanged(wxTreeEvent& event)
     if (!m_editors)
         return;
     wxTreeItemId resource = ResourceNodeOf(m_treeCtrl->GetSelection());
-    // A bitmap list's editor follows the bitmap selected in it.
-    if (resource.IsOk() && (resource != m_editedNode || m_editors->Current() == NodeEditorKind::BitmapEditor)) {
+    if (resource.IsOk() && resource != m_editedNode) {
         m_editedNode = resource;
         ShowNodeEditor();
     }

@@ -1,22 +1,16 @@
 #include "views/NodeEditors.h"
 
-#include "items/BitmapItem.h"
 #include "items/DialogResourceItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramBitmaps.h"
 #include "layouts/ProgramLayouts.h"
 #include "model/ResourceItem.h"
-#include "model/UndoAction.h"
-#include "views/BitmapEditor.h"
-#include "views/BitmapEditorContext.h"
 #include "views/DialogPreview.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/treectrl.h>
-
-#include <memory>
 
 namespace {
 
@@ -44,33 +38,9 @@ wxWindow* CreateToolPane(wxWindow* rightPanel, const EditorContext&)
     return CreateLayoutPane(rightPanel, ID_TOOL_BITMAP_PREVIEW, ToolPanelFunc);
 }
 
-// The bitmap editor works through the panes' context: its undo steps go into
-// the history, its identifier edits mark the document modified.
-class PaneBitmapContext : public BitmapEditorContext
+wxWindow* CreateBitmapEditor(wxWindow* rightPanel, const EditorContext&)
 {
-public:
-    explicit PaneBitmapContext(const EditorContext& context) : m_context(context) {}
-
-    void PushBitmapUndo(BitmapItem* bitmap, const wxString& description) override
-    {
-        if (m_context.pushUndo)
-            m_context.pushUndo(UndoBitmapContent, bitmap, description);
-    }
-
-    void SetModified() override
-    {
-        if (m_context.setModified)
-            m_context.setModified();
-    }
-
-private:
-    EditorContext m_context;
-};
-
-wxWindow* CreateBitmapEditor(wxWindow* rightPanel, const EditorContext& context)
-{
-    return new BitmapEditor(rightPanel, std::make_unique<PaneBitmapContext>(context), wxID_ANY, wxPoint(0, 40),
-                            wxWANTS_CHARS);
+    return new wxWindow(rightPanel, wxID_ANY, wxPoint(0, 40), wxSize(200, 200), wxWANTS_CHARS);
 }
 
 }  // namespace
@@ -175,21 +145,7 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
         if (!pane)
             pane = row.create(m_rightPanel, m_context);
     }
-    if (kind == NodeEditorKind::BitmapEditor)
-        ShowSelectedBitmap();
     return kind;
-}
-
-void NodeEditors::ShowSelectedBitmap()
-{
-    auto* editor = dynamic_cast<BitmapEditor*>(m_bitmapEditor.get());
-    if (!editor)
-        return;
-    editor->ClearBitmap();
-    const wxTreeItemId selected = m_context.tree ? m_context.tree->GetSelection() : wxTreeItemId();
-    ResourceItem* item = selected.IsOk() ? ItemOfNode(m_context.tree, selected) : nullptr;
-    if (item && item->GetKind() == desBitmap)
-        editor->SetBitmapItem(static_cast<BitmapItem*>(item));
 }
 
 void NodeEditors::ShowDialog(ResourceItem* item)

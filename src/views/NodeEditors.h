@@ -11,8 +11,8 @@
 //
 // The table of rows below is that list as data. A row's create function
 // builds the pane's window; the menu item and tool panes show their layouts
-// until their own classes come, which take over the row (and the loading of
-// the selected entry) then. The bitmap editor edits the selected bitmap.
+// and the bitmap editor an empty area until their own classes come, which
+// take over the row (and the loading of the selected entry) then.
 #pragma once
 
 #include <wx/gdicmn.h>
@@ -99,8 +99,6 @@ public:
 
 private:
     void ShowDialog(ResourceItem* dialog);
-    // Binds the bitmap editor to the tree's selected bitmap, or to none.
-    void ShowSelectedBitmap();
     void DestroyPreview();
     void DestroyPane(NodeEditorKind kind);
     // Where the pane of one of the three kinds other than the preview lives.

@@ -4,7 +4,6 @@
 // clicks that rebuild the preview from inside a control's own event.
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
-#include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/DialogResourceItem.h"
 #include "items/MenuBarItem.h"
@@ -20,7 +19,6 @@
 #include "model/ResourceItem.h"
 #include "model/UndoAction.h"
 #include "support/TestSupport.h"
-#include "views/BitmapEditor.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
 #include "views/PreviewActions.h"
@@ -618,32 +616,4 @@ TEST_F(PreviewFrameTest, UndoShowsTheSelectionsDialogAgain)
     EXPECT_EQ(controls.size(), 2u);
     for (WindowItem* control : controls)
         EXPECT_EQ(control->GetPreview()->GetParent(), frame->m_previewPanel);
-}
-
-TEST_F(PreviewFrameTest, TheBitmapEditorEditsTheSelectedBitmapOfItsList)
-{
-    ResourceDocument* doc = frame->GetDocument();
-    BitmapListResourceItem* list = doc->AddBitmapList("IconsFunc", tree);
-    BitmapItem* bitmaps[2];
-    for (BitmapItem*& bitmap : bitmaps) {
-        bitmap = new BitmapItem("icon", list);
-        bitmap->SetImage(wxImage(16, 15));
-        list->InsertChildInTree(bitmap, tree, -1, nullptr);
-    }
-    NodeEditors& editors = frame->GetNodeEditors();
-
-    Select(list);
-    auto* editor = dynamic_cast<BitmapEditor*>(editors.Pane(NodeEditorKind::BitmapEditor));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->GetBitmapItem(), nullptr);
-    for (BitmapItem* bitmap : {bitmaps[0], bitmaps[1], bitmaps[0]}) {
-        Select(bitmap);
-        // The same editor, following the selection within the list.
-        EXPECT_EQ(editors.Pane(NodeEditorKind::BitmapEditor), editor);
-        EXPECT_EQ(editor->GetBitmapItem(), bitmap);
-    }
-    Select(list);
-    EXPECT_EQ(editor->GetBitmapItem(), nullptr);
-    Select(doc->dialogs.get());
-    EXPECT_EQ(editors.Pane(NodeEditorKind::BitmapEditor), nullptr);
 }
