@@ -69,7 +69,7 @@ inline void Start()
 template <class Control>
 Control* AddControl(ResourceItem* parent, const wxString& idName, const wxString& label)
 {
-    auto* control = new Control(parent, 0, SizerAll, 5, -1, idName, 0, -1, -1, -1, -1, true, true, label);
+    auto* control = new Control(NewControlArgs(parent, idName).Sizer(0, SizerAll, 5), label);
     parent->InsertChild(control, -1);
     return control;
 }
@@ -105,26 +105,26 @@ inline void BuildBaseDocument(ResourceDocument& doc)
     auto* row = new SizerItem(desHStaticBoxSizer, root, 0, SizerGrow | SizerAll, 5);
     row->label = "Row";
     root->InsertChild(row, -1);
-    row->InsertChild(new CheckBoxItem(row, 0, SizerAll, 5, -1, "ID_CHECK", 0, -1, -1, -1, -1, true, true,
-                                      "Check", true), -1);
+    row->InsertChild(new CheckBoxItem(NewControlArgs(row, "ID_CHECK").Sizer(0, SizerAll, 5), "Check", true), -1);
     row->InsertChild(new SpacerItem(desSpace, row, 1, SizerAlignCenter, 5), -1);
     auto* flex = new SizerItem(desFlexGridSizer, root, 1, SizerGrow | SizerAll, 5);
     flex->columns = 2;
     flex->growableColumns = {1};
     root->InsertChild(flex, -1);
-    flex->InsertChild(new TextCtrlItem(flex, 0, SizerGrow | SizerAll, 5, -1, "ID_VALUE", 0, -1, -1, 100, -1,
-                                       false, true, "value"), -1);
+    flex->InsertChild(new TextCtrlItem(NewControlArgs(flex, "ID_VALUE").Sizer(0, SizerGrow | SizerAll, 5)
+                                           .Size(100, -1, false, true),
+                                       "value"),
+                      -1);
     wxArrayString entries;
     entries.Add("one");
     entries.Add("two");
-    flex->InsertChild(new ChoiceItem(flex, 0, SizerAll, 5, -1, "ID_CHOICE", 0, -1, -1, -1, -1, true, true, entries),
-                      -1);
-    auto* notebook = new NotebookItem(root, 0, SizerGrow, 5, -1, "ID_NOTEBOOK", 0, -1, -1, 200, 160, false, false);
+    flex->InsertChild(new ChoiceItem(NewControlArgs(flex, "ID_CHOICE").Sizer(0, SizerAll, 5), entries), -1);
+    auto* notebook = new NotebookItem(NewControlArgs(root, "ID_NOTEBOOK").Sizer(0, SizerGrow, 5).Size(200, 160));
     NotebookPage shown("Page", page);
     shown.SetDefaultTemplates();
     notebook->pages.push_back(shown);
     root->InsertChild(notebook, -1);
-    auto* picture = new StaticBitmapItem(root, 0, SizerAll, 5, -1, "ID_PICTURE", 0, -1, -1, 20, 20, true, true);
+    auto* picture = new StaticBitmapItem(NewControlArgs(root, "ID_PICTURE").Sizer(0, SizerAll, 5).Size(20, 20, true, true));
     picture->SetBitmap(first);
     root->InsertChild(picture, -1);
 
@@ -148,7 +148,8 @@ inline void BuildBaseDocument(ResourceDocument& doc)
     tools->InsertChild(tool, -1);
     auto* slot = new ToolItem(tools, desChoiceItem, "choice");
     tools->InsertChild(slot, -1);
-    slot->SetControl(new ChoiceItem(slot, 0, 0, 0, -1, "ID_TOOL_CHOICE", 0, -1, -1, 80, -1, false, true, entries));
+    slot->SetControl(new ChoiceItem(NewControlArgs(slot, "ID_TOOL_CHOICE").Sizer(0, 0, 0).Size(80, -1, false, true),
+                                    entries));
 }
 
 // The base document as the program reads it back: what a file gives, not
