@@ -155,6 +155,16 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
     }
     if (kind == OutputKind::CppSource)
         filewriters::InsertHeaderFileName(result.bytes, options.baseName + "_pnx.h");
+    // The C++ files name the header between double quotes (the source's
+    // #include, the header's #pragma): no file name holding one can stand
+    // there, so such a file would never compile.
+    const bool cpp = kind == OutputKind::CppSource || kind == OutputKind::CppHeader;
+    if (cpp && result.problem.empty() && options.baseName.Contains("\"")) {
+        result.problem = wxString::Format(
+            _("The C++ files of \"%s\" cannot name their header: a file name with a double quote cannot be "
+              "included. Rename the resource file."),
+            wxFileName(doc.path).GetFullName());
+    }
     return result;
 }
 

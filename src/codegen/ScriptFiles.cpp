@@ -139,7 +139,19 @@ void WriteCSharpText(FileText& file)
 
 wxString GetCSharpClassName(const ResourceDocument& doc)
 {
-    return wxFileName(doc.path).GetName() + "PnxClass";
+    // A class name holds only identifier characters: a resource file named
+    // "my-app.pnx" or "cost$1.pnx" would otherwise give C# that does not
+    // compile. Letters (also the accented ones of the file's encoding),
+    // digits and "_" stay; anything else becomes "_".
+    wxString name;
+    for (wxUniChar c : wxFileName(doc.path).GetName()) {
+        const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        const bool accented = c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7;
+        name += ascii || accented ? c : wxUniChar('_');
+    }
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        name.Prepend("_");
+    return name + "PnxClass";
 }
 
 bool WritePythonSource(ResourceDocument& doc, wxString* error)

@@ -472,6 +472,32 @@ TEST(FileWriters, PathsBannersAndTheIncludeGuardFollowTheResourceFile)
     EXPECT_EQ(GetCSharpClassName(*NamedDocument("/x/Demo.pnx")), "DemoPnxClass");
 }
 
+TEST(FileWriters, NamesFromTheFileNameAreFitForTheirLanguage)
+{
+    // The C# class is an identifier whatever the file is called.
+    const struct
+    {
+        const wchar_t* file;
+        const wchar_t* className;
+    } classes[] = {
+        {L"/x/my-app.pnx", L"my_appPnxClass"},
+        {L"/x/cost$1@home#2%3.pnx", L"cost_1_home_2_3PnxClass"},
+        {L"/x/2nd.pnx", L"_2ndPnxClass"},
+        {L"/x/Gr\u00FC\u00DFe \u00D7.pnx", L"Gr\u00FC\u00DFe__PnxClass"},
+    };
+    for (const auto& c : classes)
+        EXPECT_EQ(GetCSharpClassName(*NamedDocument(c.file)), wxString(c.className)) << wxString(c.file);
+
+    // A double quote cannot stand in a C++ #include: both C++ files are
+    // refused with the reason, the other outputs are written.
+    auto quoted = NamedDocument("/x/say\"hi\".pnx");
+    for (OutputKind kind : {OutputKind::CppSource, OutputKind::CppHeader})
+        EXPECT_NE(GenerateOutput(*quoted, kind).problem.Find("double quote"), wxNOT_FOUND) << OutputExtension(kind);
+    for (OutputKind kind : {OutputKind::Python, OutputKind::Perl, OutputKind::CSharp, OutputKind::Xrc})
+        EXPECT_TRUE(GenerateOutput(*quoted, kind).problem.empty()) << OutputExtension(kind);
+    EXPECT_TRUE(GenerateOutput(*NamedDocument("/x/plain.pnx"), OutputKind::CppSource).problem.empty());
+}
+
 TEST(FileWriters, XrcCommentStaysWellFormedForAnyFileName)
 {
     auto doc = NamedDocument("/proj/a--b---c.pnx");
