@@ -104,16 +104,11 @@ void WriteCppSourceText(FileText& file)
         out << "// Custom source\n" << CustomSourceText(doc.cppCustomSource) << "\n\n";
 
     // The C++ code declares no identifiers: the header holds them.
-    DeclaredNames unused(doc.firstAutomaticId);
-    int counter = doc.firstAutomaticId;
-    out << "// Implement window functions\n\n";
-    file.WriteGroup(doc.Dialogs(), CodeLanguage::Cpp, CodePart::Code, unused, counter);
-    out << "// Implement menubar functions\n\n";
-    file.WriteGroup(doc.MenuBars(), CodeLanguage::Cpp, CodePart::Code, unused, counter);
-    out << "// Implement toolbar functions\n\n";
-    file.WriteGroup(doc.ToolBars(), CodeLanguage::Cpp, CodePart::Code, unused, counter);
-    out << "// Implement bitmap functions\n\n";
-    file.WriteGroup(doc.BitmapLists(), CodeLanguage::Cpp, CodePart::Code, unused, counter);
+    file.WriteSections(CodeLanguage::Cpp, CodePart::Code,
+                       {{"// Implement window functions\n\n", doc.Dialogs()},
+                        {"// Implement menubar functions\n\n", doc.MenuBars()},
+                        {"// Implement toolbar functions\n\n", doc.ToolBars()},
+                        {"// Implement bitmap functions\n\n", doc.BitmapLists()}});
     out << "\n// End of generated file\n";
 }
 
@@ -137,16 +132,11 @@ void WriteCppHeaderText(FileText& file)
         out << "#include <" << header << ">\n";
     out << "\n";
 
-    DeclaredNames declared(doc.firstAutomaticId);
-    int counter = 0;
-    out << "// Declare window functions\n\n";
-    file.WriteGroup(doc.Dialogs(), CodeLanguage::Cpp, CodePart::Declarations, declared, counter);
-    out << "// Declare menubar functions\n\n";
-    file.WriteGroup(doc.MenuBars(), CodeLanguage::Cpp, CodePart::Declarations, declared, counter);
-    out << "// Declare toolbar functions\n\n";
-    file.WriteGroup(doc.ToolBars(), CodeLanguage::Cpp, CodePart::Declarations, declared, counter);
-    out << "// Declare bitmap functions\n\n";
-    file.WriteGroup(doc.BitmapLists(), CodeLanguage::Cpp, CodePart::Declarations, declared, counter);
+    file.WriteSections(CodeLanguage::Cpp, CodePart::Declarations,
+                       {{"// Declare window functions\n\n", doc.Dialogs()},
+                        {"// Declare menubar functions\n\n", doc.MenuBars()},
+                        {"// Declare toolbar functions\n\n", doc.ToolBars()},
+                        {"// Declare bitmap functions\n\n", doc.BitmapLists()}});
     out << "#endif\n\n// End of generated file\n";
 }
 

@@ -97,6 +97,16 @@ bool FileText::WriteGroup(ResourceItem& group, CodeLanguage language, CodePart p
     return ok;
 }
 
+void FileText::WriteSections(CodeLanguage language, CodePart part, std::initializer_list<Section> sections)
+{
+    DeclaredNames declared(doc.firstAutomaticId);
+    int counter = part == CodePart::Declarations ? 0 : doc.firstAutomaticId;
+    for (const Section& section : sections) {
+        out << section.heading;
+        WriteGroup(section.group, language, part, declared, counter);
+    }
+}
+
 wxString CustomSourceText(const wxString& text)
 {
     wxString lines = text;

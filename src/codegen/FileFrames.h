@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include <initializer_list>
 #include <string>
 
 class ResourceDocument;
@@ -28,6 +29,17 @@ struct FileText
     // from counter (XRC: at indent); keeps the first export failure.
     bool WriteGroup(ResourceItem& group, CodeLanguage language, CodePart part, DeclaredNames& declared,
                     int& counter, int indent = 0);
+
+    // One group of the document under its heading.
+    struct Section
+    {
+        const char* heading;
+        ResourceItem& group;
+    };
+    // The groups in order, each after its heading, sharing one list of
+    // declared names and one counter that start at the first automatic
+    // identifier (the header's counter at 0).
+    void WriteSections(CodeLanguage language, CodePart part, std::initializer_list<Section> sections);
 };
 
 // The fixed text of each file with the groups' code between.

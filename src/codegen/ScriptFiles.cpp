@@ -55,16 +55,11 @@ void WritePythonText(FileText& file)
     out << "\n";
     WriteScriptCustomSource(out, doc.pythonCustomSource);
 
-    int counter = doc.firstAutomaticId;
-    DeclaredNames declared(doc.firstAutomaticId);
-    out << "# Window functions\n\n";
-    file.WriteGroup(doc.Dialogs(), CodeLanguage::Python, CodePart::Code, declared, counter);
-    out << "# Menubar functions\n\n";
-    file.WriteGroup(doc.MenuBars(), CodeLanguage::Python, CodePart::Code, declared, counter);
-    out << "# Toolbar functions\n\n";
-    file.WriteGroup(doc.ToolBars(), CodeLanguage::Python, CodePart::Code, declared, counter);
-    out << "# Bitmap functions\n\n";
-    file.WriteGroup(doc.BitmapLists(), CodeLanguage::Python, CodePart::Code, declared, counter);
+    file.WriteSections(CodeLanguage::Python, CodePart::Code,
+                       {{"# Window functions\n\n", doc.Dialogs()},
+                        {"# Menubar functions\n\n", doc.MenuBars()},
+                        {"# Toolbar functions\n\n", doc.ToolBars()},
+                        {"# Bitmap functions\n\n", doc.BitmapLists()}});
     out << "\n# End of generated file\n";
 }
 
@@ -97,17 +92,11 @@ void WritePerlText(FileText& file)
     }
     out << "\n\n";
 
-    int counter = doc.firstAutomaticId;
-    DeclaredNames declared(doc.firstAutomaticId);
-    out << "# Bitmap functions\n\nuse Wx qw( wxNullBitmap wxBITMAP_TYPE_PNG );\n\n";
-    file.WriteGroup(doc.BitmapLists(), CodeLanguage::Perl, CodePart::Code, declared, counter);
-    out << "# Window functions\n\n";
-    file.WriteGroup(doc.Dialogs(), CodeLanguage::Perl, CodePart::Code, declared, counter);
-    out << "# Menu bar functions\n\n";
-    file.WriteGroup(doc.MenuBars(), CodeLanguage::Perl, CodePart::Code, declared, counter);
-    out << "\n";
-    out << "# Toolbar functions\n\n";
-    file.WriteGroup(doc.ToolBars(), CodeLanguage::Perl, CodePart::Code, declared, counter);
+    file.WriteSections(CodeLanguage::Perl, CodePart::Code,
+                       {{"# Bitmap functions\n\nuse Wx qw( wxNullBitmap wxBITMAP_TYPE_PNG );\n\n", doc.BitmapLists()},
+                        {"# Window functions\n\n", doc.Dialogs()},
+                        {"# Menu bar functions\n\n", doc.MenuBars()},
+                        {"\n# Toolbar functions\n\n", doc.ToolBars()}});
     out << "\n# End of generated file\n";
 }
 
@@ -122,16 +111,11 @@ void WriteCSharpText(FileText& file)
     WriteCustomSource(out, doc.csCustomSource);
     out << "public class " << GetCSharpClassName(doc) << "\n{\n";
 
-    int counter = doc.firstAutomaticId;
-    DeclaredNames declared(doc.firstAutomaticId);
-    out << "   // Window functions\n\n";
-    file.WriteGroup(doc.Dialogs(), CodeLanguage::CSharp, CodePart::Code, declared, counter);
-    out << "    // Menubar functions\n\n";
-    file.WriteGroup(doc.MenuBars(), CodeLanguage::CSharp, CodePart::Code, declared, counter);
-    out << "    // Toolbar functions\n\n";
-    file.WriteGroup(doc.ToolBars(), CodeLanguage::CSharp, CodePart::Code, declared, counter);
-    out << "    // Bitmap functions\n\n";
-    file.WriteGroup(doc.BitmapLists(), CodeLanguage::CSharp, CodePart::Code, declared, counter);
+    file.WriteSections(CodeLanguage::CSharp, CodePart::Code,
+                       {{"   // Window functions\n\n", doc.Dialogs()},
+                        {"    // Menubar functions\n\n", doc.MenuBars()},
+                        {"    // Toolbar functions\n\n", doc.ToolBars()},
+                        {"    // Bitmap functions\n\n", doc.BitmapLists()}});
     out << "}\n\n// End of generated file\n";
 }
 
