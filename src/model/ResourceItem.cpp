@@ -142,7 +142,11 @@ void ResourceItem::AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, i
     else
         node = tree->InsertItem(parentNode, static_cast<size_t>(index), m_name, m_image);
     m_treeNode = node;
-    tree->SetItemImage(node, m_expandedImage, wxTreeItemIcon_Expanded);
+    // A node without an expanded image of its own shows its normal one: the
+    // call would change nothing, yet makes the tree measure the node again,
+    // which is most of filling a tree of many controls.
+    if (m_expandedImage != -1 && m_expandedImage != m_image)
+        tree->SetItemImage(node, m_expandedImage, wxTreeItemIcon_Expanded);
     tree->SetItemData(node, new ResourceTreeData(node, this));
     for (ResourceItem* child : m_children)
         child->AddToTree(tree, node, -1);
