@@ -162,9 +162,6 @@ bool SplitterWindowItem::WriteXrcObject(CodeContext& ctx)
 {
     XrcObject xrc(*this, ctx, "wxSplitterWindow");
     xrc.Size().Common();
-    const wxString style = XrcStyleNames(StyleText(CodeLanguage::Cpp));
-    if (GetStyle() != 0 && !style.empty())
-        xrc.Value("style", style);
 
     // The toolkit's XRC loader refuses a splitter without a window, so the
     // panes are written as panels holding their dialogs' layouts (as the

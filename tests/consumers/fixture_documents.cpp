@@ -7,15 +7,22 @@
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
 #include "items/EntryListItems.h"
+#include "items/ForeignControlItem.h"
+#include "items/GaugeSliderItems.h"
+#include "items/GridItem.h"
+#include "items/ItemKinds.h"
 #include "items/LabelItems.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/NotebookItem.h"
+#include "items/PanelItems.h"
+#include "items/SpinItems.h"
 #include "items/SplitterWindowItem.h"
 #include "items/StaticBitmapItems.h"
 #include "items/TextCtrlItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
+#include "items/TreeListItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "model/FlagTable.h"
@@ -26,9 +33,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -365,6 +375,157 @@ void SharedDialogs(ResourceDocument& doc, const wxString& prefix)
     }
 }
 
+// ---- Every style name ----------------------------------------------------------
+
+// Makes a new control of one kind, for the style fixture. A registered control
+// kind with style names and no maker here stops the fixture program, so a new
+// kind can't slip past the consumers.
+using ControlMaker = std::function<WindowItem*(const NewControlArgs&)>;
+
+template <class Control>
+ControlMaker Plain()
+{
+    return [](const NewControlArgs& args) { return new Control(args); };
+}
+
+template <class Control>
+ControlMaker Labelled()
+{
+    return [](const NewControlArgs& args) { return new Control(args, "Label"); };
+}
+
+template <class Control>
+ControlMaker WithEntries()
+{
+    return [](const NewControlArgs& args) {
+        wxArrayString entries;
+        entries.Add("one");
+        entries.Add("two");
+        return new Control(args, entries);
+    };
+}
+
+const std::map<int, ControlMaker>& ControlMakers()
+{
+    static const std::map<int, ControlMaker> makers = {
+        {desButton, Labelled<ButtonItem>()},
+        {desTextCtrl, Labelled<TextCtrlItem>()},
+        {desStaticText, Labelled<StaticTextItem>()},
+        {desStaticLine, Plain<StaticLineItem>()},
+        {desCheckBox, [](const NewControlArgs& args) { return new CheckBoxItem(args, "Label", false); }},
+        {desRadioBox,
+         [](const NewControlArgs& args) {
+             wxArrayString entries;
+             entries.Add("one");
+             entries.Add("two");
+             return new RadioBoxItem(args, "Label", entries);
+         }},
+        {desRadioButton, Labelled<RadioButtonItem>()},
+        {desSlider, Plain<SliderItem>()},
+        {desGauge, Plain<GaugeItem>()},
+        {desSpinButton, Plain<SpinButtonItem>()},
+        {desSpinCtrl, Plain<SpinCtrlItem>()},
+        {desChoice, WithEntries<ChoiceItem>()},
+        {desComboBox, WithEntries<ComboBoxItem>()},
+        {desListBox, WithEntries<ListBoxItem>()},
+        {desForeign, Plain<ForeignControlItem>()},
+        {desStaticBitmap, Plain<StaticBitmapItem>()},
+        {desBitmapButton, Plain<BitmapButtonItem>()},
+        {desTreeCtrl, Plain<TreeCtrlItem>()},
+        {desListCtrl, Plain<ListCtrlItem>()},
+        {desSplitterWindow, Plain<SplitterWindowItem>()},
+        {desNotebook, Plain<NotebookItem>()},
+        {desGrid, Plain<GridItem>()},
+        {desPanel, Plain<PanelItem>()},
+        {desScrolledWindow, Plain<ScrolledWindowItem>()},
+    };
+    return makers;
+}
+
+// Names of one kind that may not stand together on one control. Each set is
+// spread over the kind's controls, one name per control (a control takes the
+// set's names in turn, so a set whose names are alternatives of a choice the
+// toolkit requires gives every control one); the kind's other names all go
+// to its first control.
+struct StyleExceptions
+{
+    int controlKind;
+    std::vector<std::vector<const char*>> apart;
+};
+
+const StyleExceptions kStyleExceptions[] = {
+    {desTextCtrl, {{"wxTE_MULTILINE", "wxTE_PASSWORD"}, {"wxTE_RICH", "wxTE_PASSWORD"}}},
+    {desStaticText, {{"wxALIGN_LEFT", "wxALIGN_CENTRE", "wxALIGN_RIGHT"}}},
+    {desStaticLine, {{"wxLI_HORIZONTAL", "wxLI_VERTICAL"}}},
+    {desRadioBox, {{"wxRA_SPECIFY_COLS", "wxRA_SPECIFY_ROWS"}}},
+    {desSlider, {{"wxSL_HORIZONTAL", "wxSL_VERTICAL"}}},
+    {desGauge, {{"wxGA_PROGRESSBAR", "wxGA_VERTICAL"}}},
+    {desSpinButton, {{"wxSP_HORIZONTAL", "wxSP_VERTICAL"}}},
+    {desComboBox, {{"wxCB_DROPDOWN", "wxCB_SIMPLE"}}},
+    {desListBox, {{"wxLB_SINGLE", "wxLB_EXTENDED", "wxLB_MULTIPLE"}, {"wxLB_NEEDED_SB", "wxLB_ALWAYS_SB"}}},
+    {desTreeCtrl, {{"wxTR_SINGLE", "wxTR_MULTIPLE", "wxTR_EXTENDED"}, {"wxSUNKEN_BORDER", "wxNO_BORDER"}}},
+    {desListCtrl,
+     {{"wxLC_REPORT", "wxLC_ICON", "wxLC_SMALL_ICON", "wxLC_LIST"},
+      {"wxLC_SORT_ASCENDING", "wxLC_SORT_DESCENDING"},
+      {"wxLC_ALIGN_TOP", "wxLC_ALIGN_LEFT"},
+      {"wxSUNKEN_BORDER", "wxNO_BORDER"}}},
+    {desSplitterWindow, {{"wxSP_3D", "wxSP_BORDER", "wxSP_NOBORDER"}}},
+    {desNotebook, {{"wxNB_LEFT", "wxNB_RIGHT", "wxNB_BOTTOM"}}},
+    {desPanel, {{"wxSUNKEN_BORDER", "wxRAISED_BORDER"}}},
+    {desScrolledWindow, {{"wxSUNKEN_BORDER", "wxRAISED_BORDER"}}},
+};
+
+// The style values of the controls that together use every name of a table.
+std::vector<int> StylesCoveringTable(int controlKind, const FlagTable& table)
+{
+    std::vector<std::vector<const char*>> apart;
+    for (const StyleExceptions& e : kStyleExceptions)
+        if (e.controlKind == controlKind)
+            apart = e.apart;
+    size_t count = 1;
+    for (const auto& set : apart)
+        count = std::max(count, set.size());
+    std::vector<int> styles(count, 0);
+    for (const FlagTableEntry& entry : table.Entries()) {
+        bool spread = false;
+        for (const auto& set : apart)
+            for (const char* name : set)
+                spread = spread || entry.name == name;
+        if (!spread)
+            styles[0] |= entry.value;
+    }
+    for (const auto& set : apart)
+        for (size_t i = 0; i < count; ++i) {
+            const FlagTableEntry* entry = table.FindByName(set[i % set.size()]);
+            if (!entry)
+                throw std::runtime_error(std::string("no style ") + set[i % set.size()] + " in its kind's table");
+            styles[i] |= entry->value;
+        }
+    return styles;
+}
+
+// For every registered control kind, controls that together use every name
+// of its style table.
+void EveryStyleName(ResourceDocument& doc)
+{
+    SizerItem* root = AddDialog(doc, "StylesFunc", "wxDialog", "Styles")->GetRootSizer();
+    for (const ItemKindRow& row : RegisteredItemKinds()) {
+        if (!row.controlKindName || !row.styles || row.styles().Entries().empty())
+            continue;
+        auto maker = ControlMakers().find(row.controlKind);
+        if (maker == ControlMakers().end())
+            throw std::runtime_error(std::string("no maker for the control kind ") + row.controlKindName);
+        const std::vector<int> styles = StylesCoveringTable(row.controlKind, row.styles());
+        for (size_t i = 0; i < styles.size(); ++i) {
+            const wxString idName = wxString::Format("ID_STYLES_%s_%zu", wxString(row.tag), i);
+            WindowItem* control = maker->second(NewControlArgs(root, idName).Sizer(0, SizerAll, 5)
+                                                .Size(120, 60, false, false));
+            control->SetStyle(styles[i]);
+            root->InsertChild(control, -1);
+        }
+    }
+}
+
 const Fixture kFixtures[] = {
     {"translated", "translated.pnx",
      [](ResourceDocument& doc) {
@@ -411,6 +572,7 @@ const Fixture kFixtures[] = {
     {"names", "a-two.pnx", [](ResourceDocument& doc) { AddDialog(doc, "ATwoFunc"); }},
     // "--" may not stand in an XML comment, where the XRC file names it.
     {"names", "two--dashes.pnx", [](ResourceDocument& doc) { AddDialog(doc, "TwoDashesFunc"); }},
+    {"styles", "styles.pnx", [](ResourceDocument& doc) { EveryStyleName(doc); }},
     {"names", "d\xc3\xa9mo.pnx",
      [](ResourceDocument& doc) {
          Bitmaps(doc, "DemoBitmaps");
@@ -440,7 +602,13 @@ int main(int argc, char** argv)
         ResourceDocument doc;
         doc.path = dir + "/" + wxString::FromUTF8(fixture.fileName);
         doc.unnamed = false;
-        fixture.build(doc);
+        try {
+            fixture.build(doc);
+        } catch (const std::exception& e) {
+            fprintf(stderr, "%s: %s\n", fixture.fileName, e.what());
+            status = 1;
+            continue;
+        }
         wxString error;
         if (!doc.Save(&error)) {
             fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));

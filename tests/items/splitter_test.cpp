@@ -142,8 +142,9 @@ TEST_F(SplitterTest, XrcHoldsThePanesSoThatTheToolkitLoadsIt)
         splitter->WriteXrcSize(out, 12);
         splitter->WriteXrcAttributes(out, 12);
     });
-    const wxString head = "        <object class=\"wxSplitterWindow\" name=\"ID_SPLITTER\">\n" + common +
-                          "            <style>wxSP_BORDER|wxSP_3D|wxCLIP_CHILDREN</style>\n";
+    // The style is among the common settings, and written only there.
+    ASSERT_NE(common.Find("<style>wxSP_BORDER|wxSP_3D|wxCLIP_CHILDREN</style>"), wxNOT_FOUND);
+    const wxString head = "        <object class=\"wxSplitterWindow\" name=\"ID_SPLITTER\">\n" + common;
     // Not split: one empty panel, the least the toolkit's loader accepts.
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { splitter->WriteXrc(out, 8); }),
               head +
