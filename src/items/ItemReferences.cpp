@@ -270,6 +270,9 @@ std::vector<const ResourceItem*>& Entered()
     return entered;
 }
 
+// The dialogs entered since the outermost nesting began.
+size_t g_enteredThisBuild = 0;
+
 }  // namespace
 
 void CollectShownDialogs(const ResourceItem* item, std::vector<DialogResourceItem*>& dialogs)
@@ -285,6 +288,9 @@ void CollectShownDialogs(const ResourceItem* item, std::vector<DialogResourceIte
 DialogNesting::DialogNesting(const ResourceItem* element, const DialogResourceItem* entered)
     : m_depth(Entered().size())
 {
+    if (m_depth == 0)
+        g_enteredThisBuild = 0;
+    ++g_enteredThisBuild;
     if (const DialogResourceItem* holder = ContainingDialog(element))
         Entered().push_back(holder);
     Entered().push_back(entered);
@@ -293,6 +299,11 @@ DialogNesting::DialogNesting(const ResourceItem* element, const DialogResourceIt
 DialogNesting::~DialogNesting()
 {
     Entered().resize(m_depth);
+}
+
+bool DialogNesting::BudgetLeft()
+{
+    return Entered().empty() || g_enteredThisBuild < kMaxEnteredPerBuild;
 }
 
 bool DialogNesting::IsInside(const ResourceItem* element, const DialogResourceItem* dialog)

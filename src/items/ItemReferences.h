@@ -150,6 +150,13 @@ public:
     // being built or written already (the one holding element included).
     static bool IsInside(const ResourceItem* element, const DialogResourceItem* dialog);
 
+    // Live previews build the dialogs that pages and panes show as windows.
+    // A dialog shown along many paths (both panes of each dialog showing
+    // the next) would multiply them by two per level: one outermost build
+    // enters at most this many dialogs, and further pages stay empty.
+    static constexpr size_t kMaxEnteredPerBuild = 64;
+    static bool BudgetLeft();
+
 private:
     size_t m_depth;
 };

@@ -232,7 +232,7 @@ wxWindow* NotebookItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
         auto* panel = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
                                   wxPanelNameStr);
         DialogResourceItem* dialog = PageDialog(page);
-        if (dialog && !DialogNesting::IsInside(this, dialog)) {
+        if (dialog && !DialogNesting::IsInside(this, dialog) && DialogNesting::BudgetLeft()) {
             DialogNesting nesting(this, dialog);
             dialog->CreatePreview(panel, tree, attachHandler, detached);
         }

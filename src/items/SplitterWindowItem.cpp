@@ -209,7 +209,7 @@ wxWindow* SplitterWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
         std::vector<wxWindow*> filled;
         for (int pane = 0; pane < 2; ++pane) {
             DialogResourceItem* dialog = PaneDialog(pane);
-            if (!dialog || DialogNesting::IsInside(this, dialog))
+            if (!dialog || DialogNesting::IsInside(this, dialog) || !DialogNesting::BudgetLeft())
                 continue;
             wxPanel* panel = NewPane(splitter);
             DialogNesting nesting(this, dialog);
