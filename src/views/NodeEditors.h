@@ -15,6 +15,8 @@
 // take over the row (and the loading of the selected entry) then.
 #pragma once
 
+#include "views/EditorContext.h"
+
 #include <wx/gdicmn.h>
 #include <wx/treebase.h>
 #include <wx/weakref.h>
@@ -36,19 +38,6 @@ enum class NodeEditorKind
     MenuItemPane,
     ToolPane,
     BitmapEditor,
-};
-
-// What the panes work with, instead of the main frame: the document, the
-// tree with its selection, the undo history and the modified flag.
-struct EditorContext
-{
-    ResourceDocument* document = nullptr;
-    wxTreeCtrl* tree = nullptr;
-    // Records an undo step before a change (type, item, description); false
-    // when nothing was recorded.
-    std::function<bool(int, ResourceItem*, const wxString&)> pushUndo;
-    // Sets the document's modified flag (the panes write at once).
-    std::function<void()> setModified;
 };
 
 struct NodeEditorRow
