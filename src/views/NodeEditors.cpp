@@ -176,3 +176,11 @@ void NodeEditors::ShowDialog(ResourceItem* item)
     m_previewWindow->SetScrollRate(10, 10);
     m_previewPanel->FitToSizer();
 }
+
+void NodeEditors::StoreEntryPane(ResourceItem*)
+{
+}
+
+void NodeEditors::LoadEntryPane(ResourceItem*)
+{
+}

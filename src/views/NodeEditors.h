@@ -74,6 +74,12 @@ public:
     NodeEditorKind Show(const wxTreeItemId& node);
     // Destroys every pane.
     void CloseAll();
+    // The menu entry pane or the tool pane, while one is shown: StoreEntryPane
+    // writes its fields into entry (the entry the selection leaves),
+    // LoadEntryPane shows entry's values (null empties the pane). Nothing
+    // happens for the other panes.
+    void StoreEntryPane(ResourceItem* entry);
+    void LoadEntryPane(ResourceItem* entry);
     // The document that replaced the previous one; panes made from now on
     // get it in their context.
     void SetDocument(ResourceDocument* document) { m_context.document = document; }
