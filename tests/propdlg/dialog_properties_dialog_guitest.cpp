@@ -18,6 +18,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -315,4 +317,30 @@ TEST_F(DialogPropertiesTest, UndoRestoresTheOldPropertiesAndRedoTheNewOnes)
     ExpectProperties(*item, after);
     EXPECT_EQ(TreeLabel(), "Renamed");
     EXPECT_EQ(item->GetRootSizer(), root);
+}
+
+// As the user sees it: fitted to its layout, centred on its parent; a
+// picture goes to PANELSMITH_SCREENSHOT_DIR when that is set.
+TEST_F(DialogPropertiesTest, ShownFittedAndCentredOnItsParent)
+{
+    frame->SetSize(100, 100, 800, 600);
+    item->SetBaseClass("wxDialog");
+    item->SetDialogTitle("My dialog");
+    item->SetUseSubclass(true);
+    item->SetSubclassName("MyDerivedDialog");
+    auto dialog = Open();
+    PumpEvents(300);
+    EXPECT_EQ(dialog->GetClientSize(), dialog->GetSizer()->GetMinSize());
+    const wxPoint centre = dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2;
+    const wxPoint parentCentre = frame->GetScreenRect().GetPosition() + frame->GetSize() / 2;
+    EXPECT_NEAR(centre.x, parentCentre.x, 2);
+    EXPECT_NEAR(centre.y, parentCentre.y, 2);
+    wxString dir;
+    if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty())
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage shot = GrabScreen(dialog->GetScreenRect());
+        EXPECT_TRUE(shot.IsOk() && shot.SaveFile(dir + "/DialogPropertiesDialog.png", wxBITMAP_TYPE_PNG));
+    }
 }

@@ -11,6 +11,8 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -287,5 +289,25 @@ TEST_F(SourceLocationDialogs, BrowseTakesOnlyFilesFromTheResourceDirectory)
         {
             EXPECT_EQ(header->GetValue(), c.header ? c.header : "before.hh");
         }
+    }
+}
+
+// As the user sees it after typing a source name; a picture goes to
+// PANELSMITH_SCREENSHOT_DIR when that is set.
+TEST_F(SourceLocationDialogs, ShownCentredWithTheHeaderFollowing)
+{
+    frame->SetSize(100, 100, 800, 600);
+    auto dialog = OpenCpp();
+    Field(*dialog, ID_SOURCE_FILE_NAME)->SetValue("mainframe.cpp");
+    PumpEvents(300);
+    EXPECT_EQ(dialog->GetClientSize(), dialog->GetSizer()->GetMinSize());
+    EXPECT_EQ(dialog->GetHeaderName(), "mainframe.h");
+    wxString dir;
+    if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty())
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage shot = GrabScreen(dialog->GetScreenRect());
+        EXPECT_TRUE(shot.IsOk() && shot.SaveFile(dir + "/CppSourceLocationDialog.png", wxBITMAP_TYPE_PNG));
     }
 }
