@@ -118,7 +118,7 @@ bool SourceLocationDialog::Validate()
 
 void SourceLocationDialog::OnBrowse(wxCommandEvent&)
 {
-    wxFileName resourceFile(m_document->path);
+    wxFileName resourceFile(m_document ? m_document->path : wxString());
     // Style 0: a plain open chooser in which a name that does not exist yet
     // may be typed.
     wxFileDialog chooser(this, wxGetTranslation(m_language.chooserText), resourceFile.GetPath(wxPATH_GET_VOLUME),
