@@ -95,6 +95,20 @@ bool DialogResourceItem::Reload(RecordReader& in)
     return true;
 }
 
+bool DialogResourceItem::ReloadProperties(RecordReader& in)
+{
+    DialogResourceItem copy(in, GetParent());
+    if (!in.Ok())
+        return false;
+    SetName(copy.m_functionName);
+    m_baseClass = copy.m_baseClass;
+    m_dialogTitle = copy.m_dialogTitle;
+    m_frameTitle = copy.m_frameTitle;
+    m_useSubclass = copy.m_useSubclass;
+    m_subclassName = copy.m_subclassName;
+    return true;
+}
+
 void DialogResourceItem::SetRootSizer(SizerItem* sizer, bool insertAsChild)
 {
     m_rootSizer = sizer;

@@ -30,6 +30,10 @@ public:
     // class, titles and subclass keep their values. A record that cannot be
     // read changes nothing and gives false.
     bool Reload(RecordReader& in);
+    // Re-reads the function name, base class, titles and subclass from a
+    // record Save wrote; the layout stays. A record that cannot be read
+    // changes nothing and gives false.
+    bool ReloadProperties(RecordReader& in);
 
     // Code: the function that builds the layout on a parent (the root
     // sizer is always item0); Declarations: its prototype in the C++ header

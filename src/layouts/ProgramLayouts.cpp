@@ -1,5 +1,7 @@
 #include "layouts/ProgramLayouts.h"
 
+#include "layouts/SourceDialogLayouts.h"
+
 #include <wx/dialog.h>
 
 const std::vector<const LayoutTable*>& ProgramLayoutTables()
@@ -8,6 +10,8 @@ const std::vector<const LayoutTable*>& ProgramLayoutTables()
         &MiscSettingsPageTable(),    &AboutDialogTable(),      &MenuItemPanelTable(),
         &MenuBarDialogTable(),       &ToolPanelTable(),        &ToolBarDialogTable(),
         &BitmapChooserDialogTable(), &GridSettingsPageTable(), &ScrollingOptionsPageTable(),
+        &CppSourceLocationDialogTable(), &PythonSourceLocationDialogTable(), &PerlSourceLocationDialogTable(),
+        &CSharpSourceLocationDialogTable(), &DialogPropertiesDialogTable(),
     };
     return tables;
 }

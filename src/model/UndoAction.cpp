@@ -29,6 +29,11 @@ bool ReloadItem(ResourceItem* item, RecordReader& in)
     return static_cast<T*>(item)->Reload(in);
 }
 
+bool ReloadDialogProperties(ResourceItem* item, RecordReader& in)
+{
+    return static_cast<DialogResourceItem*>(item)->ReloadProperties(in);
+}
+
 // What each type code does. The item concerned is of kind itemKind and
 // stands under a target of one of the target kinds.
 struct UndoTypeInfo
@@ -79,6 +84,8 @@ const UndoTypeInfo kUndoTypes[] = {
      nullptr, nullptr, false, false},
     {UndoToolDeleted, Role::Recreating, UndoToolAdded, desToolBarItem, desToolBar, 0,
      &CreateItem<ToolItem>, nullptr, false, false},
+    {UndoDialogProperties, Role::Content, UndoDialogProperties, desDialog, desDialogs, 0,
+     &CreateItem<DialogResourceItem>, &ReloadDialogProperties, false, false},
 };
 
 const UndoTypeInfo* InfoOf(int type)

@@ -44,6 +44,9 @@ enum UndoType
     UndoToolBarDeleted = 22,
     UndoToolAdded = 23,
     UndoToolDeleted = 24,
+    // The properties of a dialog resource (function name, base class,
+    // titles, subclass); its layout stays as it is.
+    UndoDialogProperties = 26,
 };
 
 class UndoAction : public wxObject

@@ -5,6 +5,7 @@
 #include "LayoutWalk.h"
 
 #include "layouts/ProgramLayouts.h"
+#include "layouts/SourceDialogLayouts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,11 @@ const Shown kShown[] = {
     {BitmapChooserDialogTable, BitmapChooserDialogFunc, Host::Dialog, "Choose bitmap"},
     {GridSettingsPageTable, GridSettingsPageFunc, Host::PagePart, "Grid settings"},
     {ScrollingOptionsPageTable, ScrollingOptionsPageFunc, Host::PagePart, "Scrolling options"},
+    {CppSourceLocationDialogTable, CppSourceLocationDialogFunc, Host::Dialog, "Add C++ source"},
+    {PythonSourceLocationDialogTable, PythonSourceLocationDialogFunc, Host::Dialog, "Add Python source"},
+    {PerlSourceLocationDialogTable, PerlSourceLocationDialogFunc, Host::Dialog, "Add Perl source"},
+    {CSharpSourceLocationDialogTable, CSharpSourceLocationDialogFunc, Host::Dialog, "Add C# source"},
+    {DialogPropertiesDialogTable, DialogPropertiesDialogFunc, Host::Dialog, "wxDialog dialog"},
 };
 
 bool NeedsItsWholeSize(wxWindow* window)

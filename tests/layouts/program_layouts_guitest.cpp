@@ -6,6 +6,7 @@
 #include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
+#include "layouts/SourceDialogLayouts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,11 @@ const LayoutCase kLayouts[] = {
     {BitmapChooserDialogTable, BitmapChooserDialogFunc},
     {GridSettingsPageTable, GridSettingsPageFunc},
     {ScrollingOptionsPageTable, ScrollingOptionsPageFunc},
+    {CppSourceLocationDialogTable, CppSourceLocationDialogFunc},
+    {PythonSourceLocationDialogTable, PythonSourceLocationDialogFunc},
+    {PerlSourceLocationDialogTable, PerlSourceLocationDialogFunc},
+    {CSharpSourceLocationDialogTable, CSharpSourceLocationDialogFunc},
+    {DialogPropertiesDialogTable, DialogPropertiesDialogFunc},
 };
 
 wxString AsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }

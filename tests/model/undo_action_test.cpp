@@ -168,6 +168,17 @@ const UndoCase kCases[] = {
          dialog->SetName("Renamed");
          return nullptr;
      }},
+    {"DialogProperties", UndoDialogProperties, [](ResourceDocument& doc) -> ResourceItem* { return Dialog(doc, 0); },
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
+         DialogResourceItem* dialog = Dialog(doc, 0);
+         dialog->SetName("Renamed");
+         dialog->SetBaseClass("wxFrame");
+         dialog->SetDialogTitle("Dialog");
+         dialog->SetFrameTitle("Frame");
+         dialog->SetUseSubclass(!dialog->GetUseSubclass());
+         dialog->SetSubclassName("Derived");
+         return nullptr;
+     }},
     {"DialogAdded", UndoDialogAdded, &NoItem,
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* { return doc.AddDialog("Added", nullptr); }},
     {"DialogDeleted", UndoDialogDeleted, [](ResourceDocument& doc) -> ResourceItem* { return Dialog(doc, 0); },
@@ -300,7 +311,7 @@ TEST(UndoTypes, TypeTableMatchesTheCodes)
     const Row rows[] = {{0, 0, 'c'},   {1, 2, 'a'},   {2, 1, 'r'},   {3, 3, 'c'},   {4, 5, 'a'},
                         {5, 4, 'r'},   {6, 7, 'a'},   {7, 6, 'r'},   {16, 17, 'a'}, {17, 16, 'r'},
                         {18, 20, 'a'}, {20, 18, 'r'}, {21, 22, 'a'}, {22, 21, 'r'}, {23, 24, 'a'},
-                        {24, 23, 'r'}};
+                        {24, 23, 'r'}, {26, 26, 'c'}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
         EXPECT_TRUE(UndoAction::IsUsedType(row.type));

@@ -1,0 +1,185 @@
+#include "propdlg/DialogPropertiesDialog.h"
+
+#include "items/BitmapListItem.h"
+#include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/ToolBarItem.h"
+#include "layouts/LayoutIds.h"
+#include "layouts/SourceDialogLayouts.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "model/UndoAction.h"
+
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+// The function name of a resource that has one, or null.
+const wxString* FunctionNameOf(const ResourceItem* resource)
+{
+    if (auto* dialog = dynamic_cast<const DialogResourceItem*>(resource))
+        return &dialog->GetFunctionName();
+    if (auto* list = dynamic_cast<const BitmapListResourceItem*>(resource))
+        return &list->GetFunctionName();
+    if (auto* menuBar = dynamic_cast<const MenuBarResourceItem*>(resource))
+        return &menuBar->GetFunctionName();
+    if (auto* toolBar = dynamic_cast<const ToolBarResourceItem*>(resource))
+        return &toolBar->GetFunctionName();
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsFunctionNameTakenByOther(const ResourceDocument& document, const wxString& name, const ResourceItem* except)
+{
+    for (const ResourceItem* group :
+         {&document.BitmapLists(), &document.Dialogs(), &document.ToolBars(), &document.MenuBars()})
+        for (const ResourceItem* resource : group->GetChildren())
+        {
+            if (resource == except)
+                continue;
+            const wxString* taken = FunctionNameOf(resource);
+            if (taken && taken->CmpNoCase(name) == 0)
+                return true;
+        }
+    return false;
+}
+
+wxBEGIN_EVENT_TABLE(DialogPropertiesDialog, wxDialog)
+    EVT_RADIOBUTTON(wxID_ANY, DialogPropertiesDialog::OnBaseClassRadio)
+    EVT_CHECKBOX(ID_USE_SUBCLASS, DialogPropertiesDialog::OnSubclassCheck)
+wxEND_EVENT_TABLE()
+
+DialogPropertiesDialog::DialogPropertiesDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                                               DialogResourceItem* item, const wxPoint& pos, const wxSize& size,
+                                               long style, const EditorContext& context)
+    : wxDialog(parent, id, title, pos, size, style), m_item(item), m_context(context)
+{
+    DialogPropertiesDialogFunc(this, true, true);
+
+    GetDialogTitleCtrl()->SetValue(item->GetDialogTitle());
+    GetFrameTitleCtrl()->SetValue(item->GetFrameTitle());
+    GetFunctionNameCtrl()->SetValue(item->GetFunctionName());
+    m_initialFunctionName = item->GetFunctionName();
+
+    const wxString& baseClass = item->GetBaseClass();
+    const int selected = baseClass == "wxPanel" ? ID_USE_PANEL : baseClass == "wxDialog" ? ID_USE_DIALOG : ID_USE_FRAME;
+    GetPanelRadio()->SetValue(selected == ID_USE_PANEL);
+    GetDialogRadio()->SetValue(selected == ID_USE_DIALOG);
+    GetFrameRadio()->SetValue(selected == ID_USE_FRAME);
+    EnableTitles(selected);
+
+    GetSubclassCheck()->SetValue(item->GetUseSubclass());
+    GetSubclassNameCtrl()->SetValue(item->GetSubclassName());
+    GetSubclassNameCtrl()->Enable(item->GetUseSubclass());
+
+    Centre(wxBOTH);
+}
+
+wxTextCtrl* DialogPropertiesDialog::GetFunctionNameCtrl() const
+{
+    return wxDynamicCast(FindWindow(ID_FUNCTION_NAME), wxTextCtrl);
+}
+wxRadioButton* DialogPropertiesDialog::GetPanelRadio() const
+{
+    return wxDynamicCast(FindWindow(ID_USE_PANEL), wxRadioButton);
+}
+wxRadioButton* DialogPropertiesDialog::GetDialogRadio() const
+{
+    return wxDynamicCast(FindWindow(ID_USE_DIALOG), wxRadioButton);
+}
+wxTextCtrl* DialogPropertiesDialog::GetDialogTitleCtrl() const
+{
+    return wxDynamicCast(FindWindow(ID_DIALOG_TITLE), wxTextCtrl);
+}
+wxRadioButton* DialogPropertiesDialog::GetFrameRadio() const
+{
+    return wxDynamicCast(FindWindow(ID_USE_FRAME), wxRadioButton);
+}
+wxTextCtrl* DialogPropertiesDialog::GetFrameTitleCtrl() const
+{
+    return wxDynamicCast(FindWindow(ID_FRAME_TITLE), wxTextCtrl);
+}
+wxCheckBox* DialogPropertiesDialog::GetSubclassCheck() const
+{
+    return wxDynamicCast(FindWindow(ID_USE_SUBCLASS), wxCheckBox);
+}
+wxTextCtrl* DialogPropertiesDialog::GetSubclassNameCtrl() const
+{
+    return wxDynamicCast(FindWindow(ID_SUBCLASS_NAME), wxTextCtrl);
+}
+
+void DialogPropertiesDialog::EnableTitles(int selectedRadio)
+{
+    GetDialogTitleCtrl()->Enable(selectedRadio == ID_USE_DIALOG);
+    GetFrameTitleCtrl()->Enable(selectedRadio == ID_USE_FRAME);
+}
+
+void DialogPropertiesDialog::OnBaseClassRadio(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    EnableTitles(id == ID_USE_PANEL || id == ID_USE_DIALOG ? id : ID_USE_FRAME);
+}
+
+void DialogPropertiesDialog::OnSubclassCheck(wxCommandEvent& event)
+{
+    GetSubclassNameCtrl()->Enable(event.IsChecked());
+}
+
+ResourceDocument* DialogPropertiesDialog::Document() const
+{
+    if (m_context.document)
+        return m_context.document;
+    auto* group = dynamic_cast<DialogFolderItem*>(m_item->GetParent());
+    return group ? group->GetDocument() : nullptr;
+}
+
+bool DialogPropertiesDialog::Validate()
+{
+    const wxString name = GetFunctionNameCtrl()->GetValue();
+    // The resource keeps its own name, even where an older document has it
+    // twice in different cases.
+    if (name == m_initialFunctionName)
+        return true;
+    const ResourceDocument* document = Document();
+    if (!document || !IsFunctionNameTakenByOther(*document, name, m_item))
+        return true;
+    wxMessageDialog box(this, _("Invalid dialog name or name already in use."), _("wxDialog dialog"),
+                        wxOK | wxICON_EXCLAMATION);
+    box.ShowModal();
+    GetFunctionNameCtrl()->SetFocus();
+    return false;
+}
+
+bool DialogPropertiesDialog::TransferDataFromWindow()
+{
+    const wxString name = GetFunctionNameCtrl()->GetValue();
+    const wxString dialogTitle = GetDialogTitleCtrl()->GetValue();
+    const wxString frameTitle = GetFrameTitleCtrl()->GetValue();
+    const wxString baseClass = GetPanelRadio()->GetValue()    ? "wxPanel"
+                               : GetDialogRadio()->GetValue() ? "wxDialog"
+                                                              : "wxFrame";
+    const bool useSubclass = GetSubclassCheck()->GetValue();
+    const wxString subclassName = GetSubclassNameCtrl()->GetValue();
+
+    const bool changed = name != m_item->GetFunctionName() || dialogTitle != m_item->GetDialogTitle() ||
+                         frameTitle != m_item->GetFrameTitle() || baseClass != m_item->GetBaseClass() ||
+                         useSubclass != m_item->GetUseSubclass() || subclassName != m_item->GetSubclassName();
+    if (changed && m_context.pushUndo)
+        m_context.pushUndo(UndoDialogProperties, m_item, _("Edit dialog properties"));
+
+    m_item->SetName(name);
+    if (m_context.tree)
+        m_item->UpdateTreeLabel(m_context.tree);
+    m_item->SetDialogTitle(dialogTitle);
+    m_item->SetFrameTitle(frameTitle);
+    m_item->SetBaseClass(baseClass);
+    m_item->SetUseSubclass(useSubclass);
+    m_item->SetSubclassName(subclassName);
+    return true;
+}
