@@ -431,6 +431,43 @@ TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
     EXPECT_TRUE(HoldsNoCapture(Editor()));
 }
 
+// The main frame with a 16 x 15 bitmap in the middle of an edit, kept as a
+// PNG when PANELSMITH_SCREENSHOT_DIR is set.
+TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
+{
+    wxImage image = Filled(16, 15, *wxWHITE);
+    raster::FillRectangle(image, wxRect(0, 0, 16, 4), wxColour(0, 0, 255));
+    raster::DrawLine(image, wxPoint(0, 14), wxPoint(15, 4), *wxRED);
+    list->GetBitmap(0)->SetImage(image);
+    // Wide enough for the whole identifier row.
+    frame->SetSize(wxSize(1000, 520));
+    Select(list->GetBitmap(0));
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->Raise();
+    PumpEvents(50);
+    Mouse mouse(Editor());
+    Editor()->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
+    mouse.ToPixel(2, 6).Down().ToPixel(7, 11).Up();
+    Editor()->SetTool(BitmapEditor::TOOL_SELECT);
+    mouse.ToPixel(9, 7).Down().ToPixel(13, 11).Up();
+    mouse.ToPixel(9, 7).Down().ToPixel(10, 8).Up();
+    PumpEvents(300);
+
+    wxImage shot = GrabScreen(frame->GetScreenRect());
+    ASSERT_TRUE(shot.IsOk());
+    const wxPoint origin = Editor()->GetScreenPosition() - frame->GetScreenPosition();
+    for (const wxPoint& p : {wxPoint(0, 0), wxPoint(2, 6), wxPoint(10, 8), wxPoint(15, 14)}) {
+        const wxPoint at = origin + BitmapEditor::ZoomOrigin() + wxPoint(p.x * 6 + 3, p.y * 6 + 3);
+        EXPECT_EQ(PixelOf(shot, at.x, at.y), PixelOf(Editor()->GetShownImage(), p.x, p.y)) << p.x << ", " << p.y;
+    }
+    wxString dir;
+    if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty()) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        EXPECT_TRUE(shot.SaveFile(dir + "/bitmap_editor_in_frame.png", wxBITMAP_TYPE_PNG));
+    }
+}
+
 TEST_F(BitmapEditorTest, LiftMoveAndCommitWithAndWithoutShift)
 {
     for (bool shift : {false, true}) {
