@@ -1,7 +1,6 @@
 #include "views/NodeEditors.h"
 
 #include "items/BitmapItem.h"
-#include "items/BitmapListItem.h"
 #include "items/DialogResourceItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramBitmaps.h"
@@ -182,9 +181,9 @@ void NodeEditors::BindBitmap(ResourceItem* list, const wxTreeItemId& node)
     BitmapEditor* editor = GetBitmapEditor();
     if (!editor)
         return;
+    // The list's own node shows no bitmap. Deleting a bitmap selects its
+    // list first, so the editor lets go of it before it is freed.
     BitmapItem* bitmap = BitmapOfNode(m_context.tree, node, list);
-    if (!bitmap && list && list->GetKind() == desBitmapList)
-        bitmap = static_cast<BitmapListResourceItem*>(list)->GetBitmap(0);
     m_bitmapList = list;
     if (bitmap == m_boundBitmap && bitmap == editor->GetBitmapItem())
         return;
@@ -199,7 +198,6 @@ void NodeEditors::FollowSelection(const wxTreeItemId& node)
 {
     if (m_current != NodeEditorKind::BitmapEditor || !m_bitmapList)
         return;
-    // The list's own node shows its first bitmap.
     if (BitmapOfNode(m_context.tree, node, m_bitmapList) || ItemOfNode(m_context.tree, node) == m_bitmapList)
         BindBitmap(m_bitmapList, node);
 }

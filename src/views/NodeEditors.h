@@ -15,7 +15,7 @@
 // the selected entry) then.
 //
 // The bitmap editor shows the tree's selected bitmap when it lies in the
-// shown list, else the list's first bitmap. Showing a bitmap never changes
+// shown list, and no bitmap while the list's own node is selected. Showing a bitmap never changes
 // the document: only the user's edits in the editor do.
 #pragma once
 
@@ -79,8 +79,8 @@ public:
     // pane. A bitmap's node shows its list. Returns the kind shown.
     NodeEditorKind Show(const wxTreeItemId& node);
     // The tree's selection moved to node: while a bitmap list is shown and
-    // node is one of its bitmaps, the bitmap editor shows that bitmap (the
-    // list's own node: its first bitmap).
+    // node is one of its bitmaps or the list itself, the bitmap editor shows
+    // that bitmap or none.
     // Anything else leaves the panes as they are.
     void FollowSelection(const wxTreeItemId& node);
     // Unbinds the bitmap editor's bitmap (and its list), so that nothing
@@ -110,7 +110,7 @@ public:
 
 private:
     void ShowDialog(ResourceItem* dialog);
-    // Binds the bitmap of node in list, or the list's first bitmap.
+    // Binds the bitmap of node when it lies in list, else none.
     void BindBitmap(ResourceItem* list, const wxTreeItemId& node);
     void DestroyPreview();
     void DestroyPane(NodeEditorKind kind);

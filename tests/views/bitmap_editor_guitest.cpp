@@ -353,13 +353,16 @@ TEST_F(BitmapEditorInFrame, SelectingBitmapsBindsThemWithoutChangingTheDocument)
     {
         ResourceItem* selected;
         BitmapItem* bound;
-    } steps[] = {{list, list->GetBitmap(0)}, {list->GetBitmap(1), list->GetBitmap(1)},
-                 {list->GetBitmap(0), list->GetBitmap(0)}, {list->GetBitmap(1), list->GetBitmap(1)}};
+    } steps[] = {{list, nullptr},
+                 {list->GetBitmap(1), list->GetBitmap(1)},
+                 {list->GetBitmap(0), list->GetBitmap(0)},
+                 {list, nullptr},
+                 {list->GetBitmap(1), list->GetBitmap(1)}};
     for (const auto& step : steps) {
         Select(step.selected);
         ASSERT_NE(Editor(), nullptr);
         EXPECT_EQ(Editor()->GetBitmapItem(), step.bound);
-        EXPECT_TRUE(Editor()->GetUseIdCheck()->IsEnabled());
+        EXPECT_EQ(Editor()->GetUseIdCheck()->IsEnabled(), step.bound != nullptr);
     }
     // The view moves the background-coloured pixel off the mask colour;
     // the item keeps it.
@@ -429,6 +432,31 @@ TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(PixelOf(Editor()->GetShownImage(), 0, 0), *wxWHITE);
     EXPECT_TRUE(HoldsNoCapture(Editor()));
+}
+
+// Deleting the shown bitmap selects its list first: the editor lets go of
+// the bitmap before it is freed, in the middle of a drag too.
+TEST_F(BitmapEditorInFrame, DeletingTheShownBitmapUnbindsIt)
+{
+    Select(list->GetBitmap(0));
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->Raise();
+    PumpEvents(50);
+    Editor()->SetTool(BitmapEditor::TOOL_LINE);
+    Mouse mouse(Editor());
+    mouse.ToPixel(1, 1).Down().ToPixel(4, 4);
+    ASSERT_TRUE(Editor()->HasCapture());
+
+    list->DeleteChildFromTree(list->GetBitmap(0), tree);
+    PumpEvents(30);
+    mouse.Up();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetBitmapItem(), nullptr);
+    EXPECT_EQ(Editor()->GetImage(), nullptr);
+    EXPECT_FALSE(Editor()->GetUseIdCheck()->IsEnabled());
+    EXPECT_FALSE(Editor()->GetIdNameText()->IsEnabled());
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
+    EXPECT_TRUE(frame->m_undoList.empty());
 }
 
 // The main frame with a 16 x 15 bitmap in the middle of an edit, kept as a
