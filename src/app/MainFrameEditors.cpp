@@ -103,7 +103,8 @@ void MainFrame::OnTreeSelectionChanged(wxTreeEvent& event)
     if (resource.IsOk() && resource != m_editedNode) {
         m_editedNode = resource;
         ShowNodeEditor();
-    }
+    } else
+        m_editors->FollowSelection(m_treeCtrl->GetSelection());
     UpdateSelectionMarker();
     UpdateStatusBar();
 }

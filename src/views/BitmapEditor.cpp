@@ -106,8 +106,13 @@ BitmapEditor::~BitmapEditor()
 
 void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
 {
+    // Binding only shows the bitmap: the editor works on a copy that gets
+    // the panel's mask colour, and the item sees its pixels again only when
+    // the user changes them.
+    m_binding = true;
     // The previous image is not touched again: its item may be gone.
-    m_image = bitmap ? &bitmap->GetImage() : nullptr;
+    m_ownImage = bitmap ? bitmap->GetImage().Copy() : wxImage();
+    m_image = bitmap ? &m_ownImage : nullptr;
     // Shapes in progress were drawn over the previous pixels.
     AbandonAction();
     m_updatingControls = true;
@@ -128,6 +133,7 @@ void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
         m_showWork = false;
         UpdateView();
     }
+    m_binding = false;
     Refresh();
 }
 
@@ -140,6 +146,7 @@ void BitmapEditor::ClearBitmap()
     }
     m_startX = m_startY = -1;
     m_image = nullptr;
+    m_ownImage = wxImage();
     m_showWork = false;
     m_hasSelection = false;
     m_selectionPasted = false;
@@ -161,6 +168,7 @@ void BitmapEditor::SetImage(const wxImage& image)
     AbandonAction();
     *m_image = image;
     PrepareImage();
+    StoreImage();
     if (m_hasSelection)
         ShowFloatingSelection(m_startX, m_startY);
     else
@@ -183,6 +191,13 @@ void BitmapEditor::UpdateMask()
 {
     if (m_image)
         raster::UpdateMaskFlag(*m_image);
+}
+
+void BitmapEditor::StoreImage()
+{
+    // A copy: the editor's own image keeps changing while a stroke goes on.
+    if (m_bitmapItem && m_image && m_image->IsOk())
+        m_bitmapItem->SetImage(m_image->Copy());
 }
 
 // ---- Identifier controls ---------------------------------------------------------
@@ -479,6 +494,7 @@ void BitmapEditor::HandleShape(wxMouseEvent& event, const wxPoint& pixel, bool i
         *m_image = m_workImage;
         m_workImage = wxImage();
         UpdateMask();
+        StoreImage();
         UpdateView();
         SetModified();
         return;
@@ -564,6 +580,7 @@ void BitmapEditor::HandlePencil(wxMouseEvent& event, const wxPoint& pixel)
     const bool right = event.RightDown() || event.RightIsDown();
     raster::PutPixel(*m_image, pixel.x, pixel.y, DrawingColour(right ? m_rightColour : m_leftColour));
     UpdateMask();
+    StoreImage();
     UpdateViewRect(pixel.x, pixel.y, 1, 1);
 }
 
@@ -709,6 +726,7 @@ void BitmapEditor::CommitSelection()
     m_selectionPasted = false;
     m_workImage = wxImage();
     UpdateMask();
+    StoreImage();
     UpdateView();
     SetModified();
 }
@@ -851,5 +869,9 @@ void BitmapEditor::PushUndo(const wxString& description)
 
 void BitmapEditor::SetModified()
 {
+    // Showing another bitmap (with a floating selection over it) changes
+    // nothing in the document.
+    if (m_binding)
+        return;
     m_context->SetModified();
 }

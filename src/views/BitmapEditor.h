@@ -2,8 +2,11 @@
 // the colour swatches and palette, and the bitmap at its true size beside a
 // six-times magnified view in which the drawing tools work.
 //
-// The editor edits the bound BitmapItem's own image in place and writes the
-// identifier fields straight into the item. The pixel work itself lives in
+// The editor works on a copy of the bound BitmapItem's image, prepared for
+// the view (the panel's background as mask colour, no alpha channel), and
+// writes it into the item after each change the user makes; binding alone
+// leaves the item as it was. The identifier fields go straight into the
+// item. The pixel work itself lives in
 // BitmapRaster; this panel routes the mouse and the keys to it, keeps the
 // tool state and the floating selection, and draws into backing bitmaps
 // that only the paint handler puts on the screen.
@@ -56,8 +59,9 @@ public:
     ~BitmapEditor() override;
 
     // Shows the bitmap's image and its identifier fields; null shows none.
-    // The image gets the panel's background as its mask colour. Neither the
-    // tool, the floating selection nor the palette changes.
+    // The editor's copy of the image gets the panel's background as its mask
+    // colour; the item is not written. Neither the tool, the floating
+    // selection nor the palette changes.
     void SetBitmapItem(BitmapItem* bitmap);
     // Forgets the bound bitmap: ends whatever the mouse was doing (releasing
     // a capture), drops a floating selection, unbinds the item and disables
@@ -65,9 +69,8 @@ public:
     void ClearBitmap();
     // Replaces the pixels of the bound bitmap, marks the document modified.
     void SetImage(const wxImage& image);
-    // Switches the image's mask on exactly when a pixel has the mask colour.
-    // The editor calls it after each change; callers that change the image
-    // behind its back call it too.
+    // Switches the editor image's mask on exactly when a pixel has the mask
+    // colour. The editor calls it after each change.
     void UpdateMask();
 
     // Drawing tools; another tool than TOOL_SELECT drops a floating
@@ -93,6 +96,8 @@ public:
     void RotateClockwise();
     void RotateCounterClockwise();
 
+    // The editor's image (what the item receives on the next change); null
+    // while nothing is bound.
     wxImage* GetImage() const { return m_image; }
     BitmapItem* GetBitmapItem() const { return m_bitmapItem; }
     int GetLeftColourIndex() const { return m_leftColour; }
@@ -132,6 +137,9 @@ private:
     // Turns the bound image into what the editor shows: no alpha channel,
     // the panel's background as mask colour, the mask flag up to date.
     void PrepareImage();
+    // Writes the editor's image into the bound item, after a change the
+    // user made.
+    void StoreImage();
     void DrawPalette(wxDC& dc);
     void DrawSwatch(wxDC& dc, int x, int index);
     void RefreshPalette();
@@ -180,6 +188,8 @@ private:
     wxCheckBox* m_useIdCheck = nullptr;
     wxTextCtrl* m_idNameText = nullptr;
     wxSpinCtrl* m_idValueSpin = nullptr;
+    wxImage m_ownImage;
+    // &m_ownImage while a bitmap is bound.
     wxImage* m_image = nullptr;
     BitmapItem* m_bitmapItem = nullptr;
     wxBitmap m_viewBitmap;
@@ -213,6 +223,8 @@ private:
     // The one of the three the panel shows.
     const wxCursor* m_currentCursor = nullptr;
     bool m_updatingControls = true;
+    // SetBitmapItem is running: nothing marks the document modified.
+    bool m_binding = false;
     // The grey line under the identifier row.
     int m_separatorY = 31;
 

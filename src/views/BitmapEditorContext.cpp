@@ -1,5 +1,8 @@
 #include "views/BitmapEditorContext.h"
 
+#include "items/BitmapItem.h"
+#include "model/UndoAction.h"
+
 #include <wx/bitmap.h>
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
@@ -25,4 +28,16 @@ wxColour BitmapEditorContext::ScreenColourAt(const wxPoint& point)
     }
     wxImage image = pixel.ConvertToImage();
     return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+}
+
+void PaneBitmapEditorContext::PushBitmapUndo(BitmapItem* bitmap, const wxString& description)
+{
+    if (m_context.pushUndo)
+        m_context.pushUndo(UndoBitmapContent, bitmap, description);
+}
+
+void PaneBitmapEditorContext::SetModified()
+{
+    if (m_context.setModified)
+        m_context.setModified();
 }

@@ -1,8 +1,11 @@
 // What the bitmap editor needs of the program around it: recording an undo
 // step of a bitmap's pixels, marking the document modified, and the two
 // places where it reaches outside the program, the colour dialog and the
-// screen. The main frame supplies the first two; tests replace all four.
+// screen. The pane dispatcher supplies the first two from its editor
+// context; tests replace all four.
 #pragma once
+
+#include "views/EditorContext.h"
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -29,4 +32,18 @@ public:
     // default read from the screen, which works on X11 only: elsewhere the
     // result may be black.
     virtual wxColour ScreenColourAt(const wxPoint& point);
+};
+
+// The context of a bitmap editor on the right-hand panel: undo steps and
+// the modified flag go through the editor context the pane dispatcher got.
+class PaneBitmapEditorContext : public BitmapEditorContext
+{
+public:
+    explicit PaneBitmapEditorContext(const EditorContext& context) : m_context(context) {}
+
+    void PushBitmapUndo(BitmapItem* bitmap, const wxString& description) override;
+    void SetModified() override;
+
+private:
+    EditorContext m_context;
 };

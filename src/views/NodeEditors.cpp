@@ -1,16 +1,21 @@
 #include "views/NodeEditors.h"
 
+#include "items/BitmapItem.h"
 #include "items/DialogResourceItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramBitmaps.h"
 #include "layouts/ProgramLayouts.h"
 #include "model/ResourceItem.h"
+#include "views/BitmapEditor.h"
+#include "views/BitmapEditorContext.h"
 #include "views/DialogPreview.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/treectrl.h>
+
+#include <memory>
 
 namespace {
 
@@ -38,9 +43,19 @@ wxWindow* CreateToolPane(wxWindow* rightPanel, const EditorContext&)
     return CreateLayoutPane(rightPanel, ID_TOOL_BITMAP_PREVIEW, ToolPanelFunc);
 }
 
-wxWindow* CreateBitmapEditor(wxWindow* rightPanel, const EditorContext&)
+wxWindow* CreateBitmapEditor(wxWindow* rightPanel, const EditorContext& context)
 {
-    return new wxWindow(rightPanel, wxID_ANY, wxPoint(0, 40), wxSize(200, 200), wxWANTS_CHARS);
+    return new BitmapEditor(rightPanel, std::make_unique<PaneBitmapEditorContext>(context), wxID_ANY,
+                            wxPoint(0, 40));
+}
+
+// The bitmap of node when it lies in list, else null.
+BitmapItem* BitmapOfNode(wxTreeCtrl* tree, const wxTreeItemId& node, const ResourceItem* list)
+{
+    ResourceItem* item = node.IsOk() ? ItemOfNode(tree, node) : nullptr;
+    if (!item || item->GetKind() != desBitmap || item->GetParent() != list)
+        return nullptr;
+    return static_cast<BitmapItem*>(item);
 }
 
 }  // namespace
@@ -111,6 +126,8 @@ void NodeEditors::DestroyPane(NodeEditorKind kind)
         DestroyPreview();
         return;
     }
+    if (kind == NodeEditorKind::BitmapEditor)
+        ClearBitmapEditor();
     wxWeakRef<wxWindow>& pane = PaneSlot(kind);
     if (pane)
         pane->Destroy();
@@ -128,6 +145,8 @@ void NodeEditors::CloseAll()
 NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
 {
     ResourceItem* item = ItemOfNode(m_context.tree, node);
+    if (item && item->GetKind() == desBitmap)
+        item = item->GetParent();
     const NodeEditorKind kind = item ? EditorForNodeKind(item->GetKind()) : NodeEditorKind::None;
     for (const NodeEditorRow& row : NodeEditorTable())
         if (row.editor != kind)
@@ -145,7 +164,56 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
         if (!pane)
             pane = row.create(m_rightPanel, m_context);
     }
+    // Shown afresh, the editor binds again: the items may be new ones.
+    m_boundBitmap = nullptr;
+    if (kind == NodeEditorKind::BitmapEditor)
+        BindBitmap(item, m_context.tree ? m_context.tree->GetSelection() : wxTreeItemId());
     return kind;
+}
+
+BitmapEditor* NodeEditors::GetBitmapEditor() const
+{
+    return dynamic_cast<BitmapEditor*>(m_bitmapEditor.get());
+}
+
+void NodeEditors::BindBitmap(ResourceItem* list, const wxTreeItemId& node)
+{
+    BitmapEditor* editor = GetBitmapEditor();
+    if (!editor)
+        return;
+    // The list's own node shows no bitmap. Deleting a bitmap selects its
+    // list first, so the editor lets go of it before it is freed.
+    BitmapItem* bitmap = BitmapOfNode(m_context.tree, node, list);
+    m_bitmapList = list;
+    if (bitmap == m_boundBitmap && bitmap == editor->GetBitmapItem())
+        return;
+    m_boundBitmap = bitmap;
+    if (bitmap)
+        editor->SetBitmapItem(bitmap);
+    else
+        editor->ClearBitmap();
+}
+
+void NodeEditors::FollowSelection(const wxTreeItemId& node)
+{
+    if (m_current != NodeEditorKind::BitmapEditor || !m_bitmapList)
+        return;
+    if (BitmapOfNode(m_context.tree, node, m_bitmapList) || ItemOfNode(m_context.tree, node) == m_bitmapList)
+        BindBitmap(m_bitmapList, node);
+}
+
+void NodeEditors::ClearBitmapEditor()
+{
+    if (BitmapEditor* editor = GetBitmapEditor())
+        editor->ClearBitmap();
+    m_bitmapList = nullptr;
+    m_boundBitmap = nullptr;
+}
+
+void NodeEditors::SetDocument(ResourceDocument* document)
+{
+    ClearBitmapEditor();
+    m_context.document = document;
 }
 
 void NodeEditors::ShowDialog(ResourceItem* item)

@@ -11,8 +11,12 @@
 //
 // The table of rows below is that list as data. A row's create function
 // builds the pane's window; the menu item and tool panes show their layouts
-// and the bitmap editor an empty area until their own classes come, which
-// take over the row (and the loading of the selected entry) then.
+// until their own classes come, which take over the row (and the loading of
+// the selected entry) then.
+//
+// The bitmap editor shows the tree's selected bitmap when it lies in the
+// shown list, and no bitmap while the list's own node is selected. Showing a bitmap never changes
+// the document: only the user's edits in the editor do.
 #pragma once
 
 #include "views/EditorContext.h"
@@ -24,6 +28,8 @@
 #include <functional>
 #include <vector>
 
+class BitmapEditor;
+class BitmapItem;
 class MyDialogPanel;
 class MyDialogScrolledWindow;
 class ResourceDocument;
@@ -70,8 +76,16 @@ public:
     // of other kinds, creates or reuses the one of node's kind and, for a
     // dialog, builds its live preview, scrolled to the origin. A node
     // without an item (the root) or of a kind without an editor leaves no
-    // pane. Returns the kind shown.
+    // pane. A bitmap's node shows its list. Returns the kind shown.
     NodeEditorKind Show(const wxTreeItemId& node);
+    // The tree's selection moved to node: while a bitmap list is shown and
+    // node is one of its bitmaps or the list itself, the bitmap editor shows
+    // that bitmap or none.
+    // Anything else leaves the panes as they are.
+    void FollowSelection(const wxTreeItemId& node);
+    // Unbinds the bitmap editor's bitmap (and its list), so that nothing
+    // reaches them any more; for whatever frees them (delete, cut).
+    void ClearBitmapEditor();
     // Destroys every pane.
     void CloseAll();
     // The menu entry pane or the tool pane, while one is shown: StoreEntryPane
@@ -81,8 +95,9 @@ public:
     void StoreEntryPane(ResourceItem* entry);
     void LoadEntryPane(ResourceItem* entry);
     // The document that replaced the previous one; panes made from now on
-    // get it in their context.
-    void SetDocument(ResourceDocument* document) { m_context.document = document; }
+    // get it in their context. The bitmap editor lets go of the old
+    // document's bitmap.
+    void SetDocument(ResourceDocument* document);
     const EditorContext& GetContext() const { return m_context; }
 
     NodeEditorKind Current() const { return m_current; }
@@ -91,9 +106,12 @@ public:
     wxWindow* Pane(NodeEditorKind kind) const;
     MyDialogScrolledWindow* PreviewWindow() const { return m_previewWindow; }
     MyDialogPanel* PreviewPanel() const { return m_previewPanel; }
+    BitmapEditor* GetBitmapEditor() const;
 
 private:
     void ShowDialog(ResourceItem* dialog);
+    // Binds the bitmap of node when it lies in list, else none.
+    void BindBitmap(ResourceItem* list, const wxTreeItemId& node);
     void DestroyPreview();
     void DestroyPane(NodeEditorKind kind);
     // Where the pane of one of the three kinds other than the preview lives.
@@ -110,4 +128,7 @@ private:
     wxWeakRef<wxWindow> m_menuItemPane;
     wxWeakRef<wxWindow> m_toolPane;
     wxWeakRef<wxWindow> m_bitmapEditor;
+    // The list and the bitmap the bitmap editor shows.
+    ResourceItem* m_bitmapList = nullptr;
+    BitmapItem* m_boundBitmap = nullptr;
 };

@@ -2,15 +2,17 @@
 // drawing records its undo steps, the floating selection moves and commits,
 // the colour pick reads the screen, and no way out of an action leaves the
 // mouse captured.
-#include "app/BitmapEditorFrameContext.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "views/BitmapEditor.h"
 #include "views/BitmapRaster.h"
+#include "views/NodeEditors.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +23,13 @@
 #include <wx/spinctrl.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Colours show as their components in failure messages.
@@ -180,7 +184,7 @@ protected:
         editor->SetBitmapItem(bitmap.get());
         PumpEvents(30);
         mouse = std::make_unique<Mouse>(editor);
-        mask = raster::MaskColourOf(bitmap->GetImage());
+        mask = raster::MaskColourOf(*editor->GetImage());
     }
     void TearDown() override
     {
@@ -210,7 +214,10 @@ protected:
 TEST_F(BitmapEditorTest, BindingGivesTheImageThePanelBackgroundAsMaskColour)
 {
     EXPECT_EQ(mask, editor->GetBackgroundColour());
-    EXPECT_FALSE(bitmap->GetImage().HasMask());
+    EXPECT_FALSE(editor->GetImage()->HasMask());
+    // Only the editor's copy: the item is written on the first edit.
+    EXPECT_NE(editor->GetImage()->GetData(), bitmap->GetImage().GetData());
+    EXPECT_EQ(log.modified, 0);
     EXPECT_TRUE(editor->GetUseIdCheck()->IsEnabled());
     EXPECT_FALSE(editor->GetIdNameText()->IsEnabled());
     EXPECT_EQ(editor->GetZoomBitmap().GetSize(), wxSize(96, 90));
@@ -243,10 +250,12 @@ TEST_F(BitmapEditorTest, AnAlphaChannelBecomesTheMask)
     image.SetAlpha(1, 0, 0);
     bitmap->SetImage(image);
     editor->SetBitmapItem(bitmap.get());
-    EXPECT_FALSE(bitmap->GetImage().HasAlpha());
-    EXPECT_TRUE(bitmap->GetImage().HasMask());
-    EXPECT_EQ(At(0, 0), *wxRED);
-    EXPECT_EQ(At(1, 0), mask);
+    const wxImage& shown = *editor->GetImage();
+    EXPECT_FALSE(shown.HasAlpha());
+    EXPECT_TRUE(shown.HasMask());
+    EXPECT_EQ(PixelOf(shown, 0, 0), *wxRED);
+    EXPECT_EQ(PixelOf(shown, 1, 0), mask);
+    EXPECT_TRUE(bitmap->GetImage().HasAlpha());
 }
 
 TEST_F(BitmapEditorTest, PencilStrokeIsOneStepAndTheTransparentEntryDrawsTheMask)
@@ -293,27 +302,116 @@ TEST_F(BitmapEditorTest, RectangleToolsDrawTheirModes)
     }
 }
 
-// The editor in the main frame: the step goes into the frame's history, and
-// undo gives the bitmap its pixels back.
-TEST(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
+// The editor in the main frame, shown by the pane dispatcher for the
+// tree's selection.
+class BitmapEditorInFrame : public ::testing::Test
 {
-    wxConfigBase::Get()->DeleteAll();
-    MainFrame* frame = CreateMainWindow(WindowGeometry());
-    PumpEvents(50);
-    BitmapListResourceItem* list = frame->GetDocument()->AddBitmapList("Icons", frame->GetTreeCtrl());
-    auto* bitmap = new BitmapItem("icon", list);
-    bitmap->SetImage(Filled(16, 15, *wxWHITE));
-    list->InsertChildInTree(bitmap, frame->GetTreeCtrl(), -1, nullptr);
-    auto* editor = new BitmapEditor(frame->m_rightPanel, std::make_unique<BitmapEditorFrameContext>(*frame),
-                                    wxID_ANY, wxPoint(0, 40));
-    editor->SetBitmapItem(bitmap);
-    editor->Raise();
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        frame = CreateMainWindow(WindowGeometry());
+        PumpEvents(50);
+        tree = frame->GetTreeCtrl();
+        list = frame->GetDocument()->AddBitmapList("Icons", tree);
+        // The second bitmap has pixels of the panel background, which the
+        // editor's view must move off the mask colour.
+        wxImage second = Filled(16, 15, *wxWHITE);
+        raster::PutPixel(second, 3, 3, frame->m_rightPanel->GetBackgroundColour());
+        for (const wxImage& image : {Filled(16, 15, *wxWHITE), second}) {
+            auto* bitmap = new BitmapItem("icon", list);
+            bitmap->SetImage(image);
+            list->InsertChildInTree(bitmap, tree, -1, nullptr);
+        }
+        // The selection starts outside the list.
+        Select(frame->GetDocument()->dialogs.get());
+        frame->m_modified = false;
+    }
+    void TearDown() override
+    {
+        frame->m_modified = false;
+        frame->Destroy();
+        PumpEvents();
+    }
+
+    void Select(ResourceItem* item)
+    {
+        tree->SelectItem(item->GetTreeItemId());
+        PumpEvents(30);
+    }
+    BitmapEditor* Editor() const { return frame->GetNodeEditors().GetBitmapEditor(); }
+
+    MainFrame* frame = nullptr;
+    wxTreeCtrl* tree = nullptr;
+    BitmapListResourceItem* list = nullptr;
+};
+
+TEST_F(BitmapEditorInFrame, SelectingBitmapsBindsThemWithoutChangingTheDocument)
+{
+    const std::string saved = frame->GetDocument()->SaveToBytes();
+    const struct
+    {
+        ResourceItem* selected;
+        BitmapItem* bound;
+    } steps[] = {{list, nullptr},
+                 {list->GetBitmap(1), list->GetBitmap(1)},
+                 {list->GetBitmap(0), list->GetBitmap(0)},
+                 {list, nullptr},
+                 {list->GetBitmap(1), list->GetBitmap(1)}};
+    for (const auto& step : steps) {
+        Select(step.selected);
+        ASSERT_NE(Editor(), nullptr);
+        EXPECT_EQ(Editor()->GetBitmapItem(), step.bound);
+        EXPECT_EQ(Editor()->GetUseIdCheck()->IsEnabled(), step.bound != nullptr);
+    }
+    // The view moves the background-coloured pixel off the mask colour;
+    // the item keeps it.
+    const wxColour background = Editor()->GetBackgroundColour();
+    EXPECT_NE(PixelOf(*Editor()->GetImage(), 3, 3), background);
+    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 3, 3), background);
+    EXPECT_FALSE(frame->m_modified);
+    EXPECT_TRUE(frame->m_undoList.empty());
+    EXPECT_EQ(frame->GetDocument()->SaveToBytes(), saved);
+
+    // The first edit writes the editor's image, the moved pixel with it.
+    Mouse(Editor()).ToPixel(0, 0).Down().Up();
+    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 0, 0), kGrey);
+    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 3, 3), PixelOf(*Editor()->GetImage(), 3, 3));
+    EXPECT_TRUE(frame->m_modified);
+    EXPECT_EQ(frame->m_undoList.size(), 1u);
+
+    // A lifted selection floats on over the next bitmap shown; showing it
+    // still changes nothing.
+    Editor()->SetTool(BitmapEditor::TOOL_SELECT);
+    Mouse(Editor()).ToPixel(1, 1).Down().ToPixel(2, 2).ToPixel(4, 4).Up();
+    ASSERT_TRUE(Editor()->HasSelection());
+    frame->m_modified = false;
+    const std::string edited = frame->GetDocument()->SaveToBytes();
+    Select(list->GetBitmap(0));
+    EXPECT_TRUE(Editor()->HasSelection());
+    EXPECT_FALSE(frame->m_modified);
+    EXPECT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_EQ(frame->GetDocument()->SaveToBytes(), edited);
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
+
+    // Another document: the editor lets go of the bitmap.
+    BitmapEditor* editor = Editor();
+    frame->GetNodeEditors().SetDocument(frame->GetDocument());
+    EXPECT_EQ(editor->GetBitmapItem(), nullptr);
+    EXPECT_FALSE(editor->GetUseIdCheck()->IsEnabled());
+}
+
+TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
+{
+    BitmapItem* bitmap = list->GetBitmap(0);
+    Select(bitmap);
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->Raise();
     PumpEvents(50);
     const wxImage before = bitmap->GetImage().Copy();
-    frame->m_modified = false;
 
-    editor->SetTool(BitmapEditor::TOOL_LINE);
-    Mouse(editor).ToPixel(0, 0).Down().ToPixel(3, 1).ToPixel(5, 2).Up();
+    Editor()->SetTool(BitmapEditor::TOOL_LINE);
+    Mouse(Editor()).ToPixel(0, 0).Down().ToPixel(3, 1).ToPixel(5, 2).Up();
 
     ASSERT_EQ(frame->m_undoList.size(), 1u);
     EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Draw line");
@@ -321,22 +419,81 @@ TEST(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
     for (const wxPoint& p : raster::LinePoints(wxPoint(0, 0), wxPoint(5, 2)))
         EXPECT_EQ(PixelOf(bitmap->GetImage(), p.x, p.y), kGrey) << p.x << ", " << p.y;
     EXPECT_EQ(PixelOf(bitmap->GetImage(), 1, 1), *wxWHITE);
-    EXPECT_TRUE(HoldsNoCapture(editor));
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
 
-    // What the dispatcher does around undo: clear, undo, bind again.
-    editor->ClearBitmap();
+    // Undo re-creates the bitmap from its step; the editor shows the new one.
     frame->Undo();
     EXPECT_TRUE(frame->m_undoList.empty());
+    list = static_cast<BitmapListResourceItem*>(frame->GetDocument()->bitmapLists->GetChild(0));
+    bitmap = list->GetBitmap(0);
     const wxImage& after = bitmap->GetImage();
     ASSERT_EQ(after.GetSize(), before.GetSize());
     EXPECT_EQ(0, memcmp(after.GetData(), before.GetData(), 16 * 15 * 3));
-    editor->SetBitmapItem(bitmap);
-    EXPECT_EQ(PixelOf(editor->GetShownImage(), 0, 0), *wxWHITE);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(PixelOf(Editor()->GetShownImage(), 0, 0), *wxWHITE);
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
+}
 
-    editor->Destroy();
-    frame->m_modified = false;
-    frame->Destroy();
-    PumpEvents();
+// Deleting the shown bitmap selects its list first: the editor lets go of
+// the bitmap before it is freed, in the middle of a drag too.
+TEST_F(BitmapEditorInFrame, DeletingTheShownBitmapUnbindsIt)
+{
+    Select(list->GetBitmap(0));
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->Raise();
+    PumpEvents(50);
+    Editor()->SetTool(BitmapEditor::TOOL_LINE);
+    Mouse mouse(Editor());
+    mouse.ToPixel(1, 1).Down().ToPixel(4, 4);
+    ASSERT_TRUE(Editor()->HasCapture());
+
+    list->DeleteChildFromTree(list->GetBitmap(0), tree);
+    PumpEvents(30);
+    mouse.Up();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetBitmapItem(), nullptr);
+    EXPECT_EQ(Editor()->GetImage(), nullptr);
+    EXPECT_FALSE(Editor()->GetUseIdCheck()->IsEnabled());
+    EXPECT_FALSE(Editor()->GetIdNameText()->IsEnabled());
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
+    EXPECT_TRUE(frame->m_undoList.empty());
+}
+
+// The main frame with a 16 x 15 bitmap in the middle of an edit, kept as a
+// PNG when PANELSMITH_SCREENSHOT_DIR is set.
+TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
+{
+    wxImage image = Filled(16, 15, *wxWHITE);
+    raster::FillRectangle(image, wxRect(0, 0, 16, 4), wxColour(0, 0, 255));
+    raster::DrawLine(image, wxPoint(0, 14), wxPoint(15, 4), *wxRED);
+    list->GetBitmap(0)->SetImage(image);
+    // Wide enough for the whole identifier row.
+    frame->SetSize(wxSize(1000, 520));
+    Select(list->GetBitmap(0));
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->Raise();
+    PumpEvents(50);
+    Mouse mouse(Editor());
+    Editor()->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
+    mouse.ToPixel(2, 6).Down().ToPixel(7, 11).Up();
+    Editor()->SetTool(BitmapEditor::TOOL_SELECT);
+    mouse.ToPixel(9, 7).Down().ToPixel(13, 11).Up();
+    mouse.ToPixel(9, 7).Down().ToPixel(10, 8).Up();
+    PumpEvents(300);
+
+    wxImage shot = GrabScreen(frame->GetScreenRect());
+    ASSERT_TRUE(shot.IsOk());
+    const wxPoint origin = Editor()->GetScreenPosition() - frame->GetScreenPosition();
+    for (const wxPoint& p : {wxPoint(0, 0), wxPoint(2, 6), wxPoint(10, 8), wxPoint(15, 14)}) {
+        const wxPoint at = origin + BitmapEditor::ZoomOrigin() + wxPoint(p.x * 6 + 3, p.y * 6 + 3);
+        EXPECT_EQ(PixelOf(shot, at.x, at.y), PixelOf(Editor()->GetShownImage(), p.x, p.y)) << p.x << ", " << p.y;
+    }
+    wxString dir;
+    if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty()) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        EXPECT_TRUE(shot.SaveFile(dir + "/bitmap_editor_in_frame.png", wxBITMAP_TYPE_PNG));
+    }
 }
 
 TEST_F(BitmapEditorTest, LiftMoveAndCommitWithAndWithoutShift)
