@@ -8,9 +8,11 @@
 #include "propdlg/PropertyDialogs.h"
 
 #include "items/ItemKinds.h"
+#include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "model/ResourceItem.h"
 #include "propdlg/PropertyDialog.h"
+#include "propdlg/SizerPropertyDialog.h"
 #include "propdlg/SpacerPropertyDialog.h"
 
 #include <wx/dialog.h>
@@ -57,6 +59,12 @@ const std::vector<PropertyDialogRow>& PropertyDialogTable()
 {
     static const std::vector<PropertyDialogRow> table = {
         Element(desSpace, &Open<SpacerPropertyDialog, SpacerItem>),
+        Element(desVBoxSizer, &Open<SizerPropertyDialog, SizerItem>),
+        Element(desHBoxSizer, &Open<SizerPropertyDialog, SizerItem>),
+        Element(desVStaticBoxSizer, &Open<SizerPropertyDialog, SizerItem>),
+        Element(desHStaticBoxSizer, &Open<SizerPropertyDialog, SizerItem>),
+        Element(desGridSizer, &Open<SizerPropertyDialog, SizerItem>),
+        Element(desFlexGridSizer, &Open<SizerPropertyDialog, SizerItem>),
     };
     return table;
 }
