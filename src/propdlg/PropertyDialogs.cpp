@@ -7,10 +7,12 @@
 // small function of the row's signature that constructs it.
 #include "propdlg/PropertyDialogs.h"
 
+#include "items/ForeignControlItem.h"
 #include "items/ItemKinds.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "model/ResourceItem.h"
+#include "propdlg/ForeignControlPropertyDialog.h"
 #include "propdlg/PropertyDialog.h"
 #include "propdlg/SizerPropertyDialog.h"
 #include "propdlg/SpacerPropertyDialog.h"
@@ -37,7 +39,7 @@ PropertyDialogRow Element(int subKind, Create create)
     return {subKind, 0, create};
 }
 
-[[maybe_unused]] PropertyDialogRow Control(int controlKind, Create create)
+PropertyDialogRow Control(int controlKind, Create create)
 {
     return {desControl, controlKind, create};
 }
@@ -65,6 +67,7 @@ const std::vector<PropertyDialogRow>& PropertyDialogTable()
         Element(desHStaticBoxSizer, &Open<SizerPropertyDialog, SizerItem>),
         Element(desGridSizer, &Open<SizerPropertyDialog, SizerItem>),
         Element(desFlexGridSizer, &Open<SizerPropertyDialog, SizerItem>),
+        Control(desForeign, &Open<ForeignControlPropertyDialog, ForeignControlItem>),
     };
     return table;
 }
