@@ -8,6 +8,7 @@
 #include "items/SizerChildItem.h"
 #include "views/EditorContext.h"
 
+#include <wx/arrstr.h>
 #include <wx/spinctrl.h>
 #include <wx/string.h>
 

@@ -59,6 +59,8 @@ const PropertyDialogRow* FindRow(const ResourceItem& element)
 
 const std::vector<PropertyDialogRow>& PropertyDialogTable()
 {
+    // The elements of a sizer, then the control kinds in the order of
+    // ControlKind (items/ItemKinds.h).
     static const std::vector<PropertyDialogRow> table = {
         Element(desSpace, &Open<SpacerPropertyDialog, SpacerItem>),
         Element(desVBoxSizer, &Open<SizerPropertyDialog, SizerItem>),

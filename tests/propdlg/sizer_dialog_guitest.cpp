@@ -53,6 +53,7 @@ TEST(SizerDialogParser, GrowableIndicesAreTakenAsTyped)
         {"1 ,3 ", {1, 3}},        // trailing blanks
         {"1x,-1,+2,0x3,3", {3}},  // only plain decimal numbers
         {"12,99999", {12, 99999}},  // the grid's size is the preview's business
+        {"99999999999,1", {1}},      // no index beyond what the item stores
         {",,", {}},
     };
     for (const Case& c : cases)
