@@ -1,13 +1,17 @@
 // The property dialogs of dialog elements (controls, sizers, spacers), as
 // the edit dispatcher and the tool pane see them: one call that runs the
 // dialog of an element's kind modally. Which dialog belongs to which kind
-// is a table inside the property dialogs; a kind without a row opens
-// nothing.
+// is one table (PropertyDialogs.cpp), a row per kind; a kind without a row
+// opens nothing.
 #pragma once
 
 #include "views/EditorContext.h"
 
+#include <memory>
+#include <vector>
+
 class ResourceItem;
+class wxDialog;
 class wxWindow;
 
 // Whether an element of this kind has a property dialog.
@@ -22,3 +26,20 @@ bool HasPropertyDialog(const ResourceItem& element);
 // caller does what follows a confirmed dialog.
 int RunPropertyDialog(wxWindow* parent, ResourceItem& element, const EditorContext& context,
                       bool inToolbar = false);
+
+// The dialog RunPropertyDialog shows, built and filled but not shown; null
+// when the kind has none. Tests drive it without a modal loop.
+std::unique_ptr<wxDialog> CreatePropertyDialog(wxWindow* parent, ResourceItem& element,
+                                               const EditorContext& context, bool inToolbar = false);
+
+// One row of the table: the element's sub-kind and, for controls, its
+// control kind, and the function that builds its dialog (null when the
+// element is not of the class the dialog edits).
+struct PropertyDialogRow
+{
+    int subKind;
+    int controlKind;  // 0 for sizers and spacers
+    std::unique_ptr<wxDialog> (*create)(wxWindow* parent, ResourceItem& element, const EditorContext& context);
+};
+
+const std::vector<PropertyDialogRow>& PropertyDialogTable();

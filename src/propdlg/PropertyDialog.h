@@ -1,0 +1,174 @@
+// The common base of the control property dialogs.
+//
+// A modal dialog with a notebook of two pages and the OK/Cancel row below
+// it. The "Normal" page holds the derived dialog's own boxes at its top,
+// then the "ID" box (identifier name and value) and the "Dimension" box
+// (default or explicit width and height); the "Advanced" page holds the
+// common settings (MiscSettingsPageFunc): initial state, tooltip, window
+// name, custom class, colours and font. The base fills every common
+// control from the item while it builds them, refuses an identifier name
+// that another control of the document uses with a fixed value, and
+// writes the common fields back.
+//
+// A derived dialog, in this order:
+//   1. constructor (parent, item, context): calls the base with its
+//      translated title, such as _("wxButton dialog");
+//   2. creates its controls as children of m_normalPage in a box whose
+//      sizer it inserts at position 0 of m_pageSizer (proportion 0,
+//      SizerGrow | SizerAll, border 5; see AddTo in PropertyDialogSupport.h);
+//      its own control ids start at 5010;
+//   3. creates its style controls with MakeStyleCheck / MakeStyleRadio,
+//      which take the names from the item's style table and read the
+//      item's style; the base writes the style back from them;
+//   4. calls AddStyleFlagsRow(sizer) when it offers the extra style text;
+//   5. calls AddPages() last;
+//   6. overrides TransferDataFromWindow: RecordUndo(_("Edit button")), then
+//      PropertyDialog::TransferDataFromWindow(), then its own fields, and
+//      returns true. Validate is the base's unless the dialog wants no
+//      identifier name check.
+#pragma once
+
+#include "propdlg/PropertyDialogSupport.h"
+#include "views/EditorContext.h"
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+class WindowItem;
+class wxBoxSizer;
+class wxCheckBox;
+class wxChoice;
+class wxComboBox;
+class wxCommandEvent;
+class wxNotebook;
+class wxPanel;
+class wxRadioButton;
+class wxSizer;
+class wxSpinCtrl;
+class wxSpinEvent;
+class wxTextCtrl;
+
+// The ids of the base's own controls; derived dialogs number from
+// PropertyDialogFirstId on.
+enum PropertyDialogId
+{
+    ID_PROPERTY_DEFAULT_WIDTH = 5000,
+    ID_PROPERTY_DEFAULT_HEIGHT = 5001,
+    ID_PROPERTY_ID_NAME = 5002,
+    PropertyDialogFirstId = 5010,
+};
+
+class PropertyDialog : public wxDialog
+{
+public:
+    PropertyDialog(wxWindow* parent, const wxString& title, WindowItem* item, const EditorContext& context);
+
+    // The dialog edits a control placed in a toolbar (opened from the tool
+    // pane): set after construction, before the modal run. Its write-back
+    // then records no undo step.
+    void SetToolBarMode() { m_inToolBar = true; }
+
+    // The label of a style check box: "Set wxNO_BORDER style", with
+    // " (MSW only)" for a style only the Windows port honours.
+    static wxString StyleCheckLabel(const char* styleName, bool mswOnly);
+
+    // True when the identifier name may be used; otherwise tells the user
+    // and keeps the dialog open.
+    bool Validate() override;
+    // Writes every common field, and the style from the style controls,
+    // into the item. Records no undo step.
+    bool TransferDataFromWindow() override;
+
+    // The identifier name as typed (text field or combo box).
+    wxString GetIdNameText() const;
+
+    WindowItem* m_item;
+    wxBoxSizer* m_pageSizer = nullptr;
+    wxTextCtrl* m_idNameText = nullptr;
+    wxComboBox* m_idNameCombo = nullptr;
+    ValueSpin* m_idValueSpin = nullptr;
+    wxCheckBox* m_defaultWidthCheck = nullptr;
+    wxCheckBox* m_defaultHeightCheck = nullptr;
+    ValueSpin* m_widthSpin = nullptr;
+    ValueSpin* m_heightSpin = nullptr;
+    wxNotebook* m_notebook = nullptr;
+    wxPanel* m_normalPage = nullptr;
+    wxPanel* m_advancedPage = nullptr;
+    wxCheckBox* m_disabledCheck = nullptr;
+    wxCheckBox* m_noTranslateCheck = nullptr;
+    wxCheckBox* m_hiddenCheck = nullptr;
+    wxCheckBox* m_customClassCheck = nullptr;
+    wxTextCtrl* m_customClassText = nullptr;
+    wxChoice* m_foregroundChoice = nullptr;
+    wxChoice* m_backgroundChoice = nullptr;
+    wxCheckBox* m_customFontCheck = nullptr;
+    wxSpinCtrl* m_fontSizeSpin = nullptr;
+    wxChoice* m_fontStyleChoice = nullptr;
+    wxChoice* m_fontFamilyChoice = nullptr;
+    wxTextCtrl* m_tooltipText = nullptr;
+    wxTextCtrl* m_windowNameText = nullptr;
+    wxTextCtrl* m_styleFlagsText = nullptr;
+    bool m_inToolBar = false;
+
+protected:
+    // Appends the "Style flags:" row (the item's extra style text) to sizer.
+    void AddStyleFlagsRow(wxSizer* sizer);
+    // Adds both pages, builds and fills the "Advanced" page, then sizes and
+    // centres the dialog. Derived constructors call it last.
+    void AddPages();
+
+    // A check box for one name of the item's style table, labelled with
+    // StyleCheckLabel, on parent (the "Normal" page when null), ticked when
+    // the item's style has every bit of the name. On OK the bits are set
+    // when it is ticked; with uncheckedName, the bits of that name are set
+    // when it is not (a border box that chooses between two styles).
+    wxCheckBox* MakeStyleCheck(const char* styleName, bool mswOnly = false, wxWindow* parent = nullptr,
+                               const char* uncheckedName = nullptr);
+    // A radio button with its own label for one name of the style table.
+    // startsGroup begins a set of exclusive styles; AddPages selects the
+    // button of each set that matches the item's style (a button whose
+    // name is 0 when none has its bits set, else the first).
+    wxRadioButton* MakeStyleRadio(const char* styleName, const wxString& label, bool startsGroup,
+                                  wxWindow* parent = nullptr);
+    // The style the style controls stand for. Bits of the item's style that
+    // no control stands for are kept.
+    int StyleFromControls() const;
+
+    // Records the dialog's undo step before the write-back, unless the
+    // dialog edits a control in a toolbar.
+    void RecordUndo(const wxString& description);
+
+    const EditorContext& Context() const { return m_context; }
+
+private:
+    struct StyleControl
+    {
+        wxWindow* control;  // wxCheckBox or wxRadioButton
+        int value;          // the bits of its name
+        int uncheckedValue; // check boxes: the bits set when unticked
+        bool startsGroup;   // radio buttons
+        bool initial;       // ticked or selected when the dialog opened
+    };
+
+    wxSizer* BuildIdBox();
+    wxSizer* BuildDimensionBox();
+    void FillAdvancedPage();
+    void SelectStyleRadios();
+    int StyleValue(const char* styleName) const;
+
+    void OnDefaultWidth(wxCommandEvent& event);
+    void OnDefaultHeight(wxCommandEvent& event);
+    void OnIdNameText(wxCommandEvent& event);
+    void OnFontChoice(wxCommandEvent& event);
+    void OnFontSize(wxSpinEvent& event);
+    void OnCustomClassText(wxCommandEvent& event);
+
+    EditorContext m_context;
+    std::vector<StyleControl> m_styleControls;
+    // The font size spin of the layout has a narrower range than an item
+    // may hold: the stored size is kept while the spin shows its clamp.
+    int m_fontSizeShown = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};
