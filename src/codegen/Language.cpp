@@ -50,12 +50,12 @@ const char* LanguageTexts::For(CodeLanguage language) const
     return cpp;
 }
 
-ClassNames::ClassNames(const char* cppName) : cpp(cppName)
+ClassNames::ClassNames(const char* cppName) : cpp(AsciiText(cppName))
 {
-    wxString bare = cpp.StartsWith("wx") ? cpp.Mid(2) : cpp;
-    python = "wx." + bare;
+    wxString bare = cpp.StartsWith(wxS("wx")) ? cpp.Mid(2) : cpp;
+    python = wxS("wx.") + bare;
     csharp = bare;
-    perl = "Wx::" + bare;
+    perl = wxS("Wx::") + bare;
 }
 
 ClassNames::ClassNames(const wxString& cpp_, const wxString& python_, const wxString& csharp_,
