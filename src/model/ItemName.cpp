@@ -1,5 +1,6 @@
 #include "model/ItemName.h"
 
+#include "model/ItemFactory.h"
 #include "model/Latin9.h"
 
 #include <map>
@@ -9,12 +10,25 @@ namespace {
 
 // Enough for every name the program gives its items and the names a
 // document repeats; anything beyond is owned by its item.
-const size_t kMaxPooled = 256;
+const size_t kMaxPooled = 4096;
 const size_t kMaxPooledLength = 64;
 
-std::map<std::string, wxString, std::less<>>& Pool()
+using NamePool = std::map<std::string, wxString, std::less<>>;
+
+// Starts with the toolkit class names of the item kinds, so that those are
+// shared even when a document's own names have filled the pool.
+NamePool MakePool()
 {
-    static std::map<std::string, wxString, std::less<>> pool;
+    NamePool pool;
+    for (const ItemKindRow& row : RegisteredItemKinds())
+        if (row.className)
+            pool.emplace(row.className, wxString::FromAscii(row.className));
+    return pool;
+}
+
+NamePool& Pool()
+{
+    static NamePool pool = MakePool();
     return pool;
 }
 

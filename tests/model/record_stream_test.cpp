@@ -83,6 +83,8 @@ TEST(RecordStream, SavedFileEqualsTheDocumentBytes)
 
 TEST(ItemNames, RepeatedNamesAreSharedAndOthersOwned)
 {
+    // The names of the kinds are always shared; others are while the
+    // bounded pool has room, which other tests may have used up.
     struct Case
     {
         const char* what;
@@ -93,7 +95,6 @@ TEST(ItemNames, RepeatedNamesAreSharedAndOthersOwned)
         {"a kind's name", "wxButton", true},
         {"a name the encoding lacks", wxString::FromUTF8("\u0416\u0416"), false},
         {"a long name", wxString('n', 200), false},
-        {"Latin-9 beyond ASCII", wxString::FromUTF8("\u20ac uro"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
