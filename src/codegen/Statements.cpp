@@ -98,9 +98,7 @@ XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
 
 XrcObjectWriter& XrcObjectWriter::Value(const char* tag, long value)
 {
-    wxString number;
-    number << value;
-    return Value(tag, number);
+    return Value(tag, NumberText(value));
 }
 
 XrcObjectWriter& XrcObjectWriter::Text(const char* tag, const wxString& text)
