@@ -1,9 +1,9 @@
 #include "views/NodeEditors.h"
 
 #include "items/DialogResourceItem.h"
-#include "model/ResourceItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/ToolItem.h"
+#include "model/ResourceItem.h"
 #include "views/DialogPreview.h"
 #include "views/MenuItemPanel.h"
 #include "views/ToolPanel.h"
@@ -208,15 +208,15 @@ void NodeEditors::ShowDialog(ResourceItem* item)
 void NodeEditors::StoreEntryPane(ResourceItem* entry)
 {
     // Only into the entry the pane shows: a pane that shows another entry,
-    // or whose entry has gone, stores nothing.
+    // or whose entry has gone, stores nothing. entry is only compared.
     if (!entry)
         return;
     MenuItemPanel* menuPane = GetMenuItemPanel();
-    if (menuPane && entry->GetKind() == desMenuItem && menuPane->GetEntry() == entry)
-        menuPane->StoreItem(static_cast<MenuEntryItem*>(entry));
+    if (MenuEntryItem* shown = menuPane ? menuPane->GetEntry() : nullptr; shown && shown == entry)
+        menuPane->StoreItem(shown);
     ToolPanel* toolPane = GetToolPanel();
-    if (toolPane && entry->GetKind() == desToolBarItem && toolPane->GetTool() == entry)
-        toolPane->StoreTool(static_cast<ToolItem*>(entry));
+    if (ToolItem* shown = toolPane ? toolPane->GetTool() : nullptr; shown && shown == entry)
+        toolPane->StoreTool(shown);
 }
 
 void NodeEditors::LoadEntryPane(ResourceItem* entry)

@@ -18,11 +18,12 @@ void PaneEntry::Set(ResourceItem* item)
 {
     m_item = item;
     m_node = item ? item->GetTreeItemId() : wxTreeItemId();
+    m_kind = item ? item->GetKind() : 0;
 }
 
 ResourceItem* PaneEntry::Get(const ResourceItem* group) const
 {
     if (!m_item || !group || !HoldsDescendant(*group, m_item))
         return nullptr;
-    return m_item->GetTreeItemId() == m_node ? m_item : nullptr;
+    return m_item->GetTreeItemId() == m_node && m_item->GetKind() == m_kind ? m_item : nullptr;
 }

@@ -17,11 +17,12 @@ public:
     void Clear() { Set(nullptr); }
 
     // The item while it is one of group's descendants (compared by address,
-    // never followed before it is found) and still carries the node it had
-    // when it was set; null otherwise, and for a null group.
+    // never followed before it is found) and still has the kind and the node
+    // it had when it was set; null otherwise, and for a null group.
     ResourceItem* Get(const ResourceItem* group) const;
 
 private:
     ResourceItem* m_item = nullptr;
     wxTreeItemId m_node;
+    int m_kind = 0;
 };

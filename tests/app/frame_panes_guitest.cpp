@@ -16,6 +16,7 @@
 #include "layouts/LayoutIds.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "model/UndoAction.h"
 #include "support/TestSupport.h"
 #include "views/BitmapChooserDialog.h"
 #include "views/MenuItemPanel.h"
@@ -274,4 +275,35 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     menuAgain->Destroy();
     menuTest->Destroy();
     PumpEvents(20);
+}
+
+TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
+{
+    ToolBarResourceItem* toolBar = AddToolBar("MyToolBarFunc");
+    auto* added = new ToolItem(toolBar, desButtonItem, "Button");
+    toolBar->InsertChildInTree(added, tree, -1, nullptr);
+    ASSERT_TRUE(frame->PushUndo(UndoToolAdded, added, "Add tool"));
+    Select(added);
+    ToolPanel* pane = frame->GetNodeEditors().GetToolPanel();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->GetTool(), added);
+
+    frame->Undo();  // deletes the tool the pane shows
+    PumpEvents(20);
+    frame->m_modified = false;
+    pane = frame->GetNodeEditors().GetToolPanel();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetTool(), nullptr);
+    const std::string before = doc->SaveToBytes();
+    static_cast<wxTextCtrl*>(pane->FindWindow(ID_TEXT))->SetValue("typed after undo");
+    frame->GetNodeEditors().RefreshSelectedTool();
+    EXPECT_EQ(doc->SaveToBytes(), before);
+    EXPECT_FALSE(frame->m_modified);
+
+    frame->Redo();  // brings the tool back as a new object
+    PumpEvents(20);
+    pane = frame->GetNodeEditors().GetToolPanel();
+    ASSERT_NE(pane, nullptr);
+    ToolItem* shown = pane->GetTool();
+    EXPECT_TRUE(shown == nullptr || doc->toolBars->GetChild(0)->IndexOf(shown) >= 0);
 }
