@@ -134,9 +134,9 @@ MenuItemPanel::MenuItemPanel(wxWindow* parent, const EditorContext& context, wxW
     auto* preview = new ToolBitmapPreviewCtrl(this, ID_ITEM_BITMAP_PREVIEW);
     preview->m_bitmap = OwnBitmapsFunc(1);
     wxSizer* sizer = MenuItemPanelFunc(this, false, true);
+    ShowNoEntry();
     static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue("ID_MENU");
     sizer->Fit(this);
-    ShowNoEntry();
     m_loading = false;
 }
 
@@ -173,6 +173,8 @@ void MenuItemPanel::ShowNoEntry()
     m_menuEntry.Clear();
     for (int id : {ID_ITEM_LABEL, ID_ITEM_SHORTCUT, ID_ITEM_HELP})
         static_cast<wxTextCtrl*>(FindWindow(id))->ChangeValue(wxString());
+    static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue(wxString());
+    static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->SetValue(-1);
     for (int id : {ID_ITEM_ALT, ID_ITEM_CTRL, ID_ITEM_SHIFT, ID_ITEM_TEAR_OFF, ID_ITEM_NO_TRANSLATE, ID_ITEM_USE_BITMAP})
         static_cast<wxCheckBox*>(FindWindow(id))->SetValue(false);
     ShowBitmap(nullptr);

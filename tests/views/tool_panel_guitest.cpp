@@ -20,6 +20,7 @@
 #include <wx/dialog.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -188,12 +189,13 @@ TEST_F(ToolPanelTest, KindRadiosCreateKeepOrDeleteTheControlAndTheBitmap)
         // The controls follow the new kind at once; a control's "Configure..."
         // opens only where its property dialog exists.
         std::set<int> enabled = c.enabled;
-        if (WindowItem* control = tool->GetEmbeddedControl())
-            if (HasPropertyDialog(*control))
-                for (int id : {ID_TOOL_CONFIGURE_CHOICE, ID_TOOL_CONFIGURE_COMBOBOX, ID_TOOL_CONFIGURE_TEXTCTRL,
-                               ID_TOOL_CONFIGURE_SPINCTRL})
-                    if (IsEnabled(pane, id))
-                        enabled.insert(id);
+        const std::map<int, int> configureOf = {{desChoiceItem, ID_TOOL_CONFIGURE_CHOICE},
+                                                {desComboBoxItem, ID_TOOL_CONFIGURE_COMBOBOX},
+                                                {desTextCtrlItem, ID_TOOL_CONFIGURE_TEXTCTRL},
+                                                {desSpinCtrlItem, ID_TOOL_CONFIGURE_SPINCTRL}};
+        WindowItem* control = tool->GetEmbeddedControl();
+        if (control && HasPropertyDialog(*control))
+            enabled.insert(configureOf.at(c.kind));
         EXPECT_EQ(EnabledKindControls(), enabled);
         for (int radio : kRadios)
             EXPECT_TRUE(IsEnabled(pane, radio));
