@@ -93,6 +93,9 @@ public:
     void CloseNodeEditors();
     // The dispatcher behind the two.
     NodeEditors& GetNodeEditors() const { return *m_editors; }
+    // Stores the menu item pane into the selected menu entry, when the pane
+    // shows that entry, and sets the modified flag (not the status text).
+    void StoreMenuItemPane();
 
     // What the preview asks of the frame besides selecting. The property
     // dialogs, the popup menus and the Delete command come with their own

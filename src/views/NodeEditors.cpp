@@ -2,45 +2,43 @@
 
 #include "items/BitmapItem.h"
 #include "items/DialogResourceItem.h"
-#include "layouts/LayoutIds.h"
-#include "layouts/ProgramBitmaps.h"
-#include "layouts/ProgramLayouts.h"
+#include "items/MenuEntryItem.h"
+#include "items/ToolItem.h"
 #include "model/ResourceItem.h"
 #include "views/BitmapEditor.h"
 #include "views/BitmapEditorContext.h"
 #include "views/DialogPreview.h"
+#include "views/MenuItemPanel.h"
+#include "views/ToolPanel.h"
 
-#include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
 #include <wx/treectrl.h>
 
 #include <memory>
 
 namespace {
 
-// The pane of a menubar or a toolbar: its layout around the 64 x 64 bitmap
-// preview, which the layout expects to find. The pane takes its layout's
-// size: squeezed smaller, GTK complains about the controls it cannot fit.
-wxWindow* CreateLayoutPane(wxWindow* rightPanel, int previewId, wxSizer* (*layout)(wxWindow*, bool, bool))
+// The menu item and tool panes sit below the context toolbar and take
+// their layout's size: squeezed smaller, GTK complains about the controls it
+// cannot fit.
+template <class Pane>
+wxWindow* CreateEntryPane(wxWindow* rightPanel, const EditorContext& context)
 {
-    auto* pane = new wxPanel(rightPanel, wxID_ANY, wxPoint(0, 40), wxSize(200, 200),
-                             wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
-    new wxStaticBitmap(pane, previewId, OwnBitmapsFunc(1), wxDefaultPosition, wxSize(64, 64));
-    layout(pane, true, true);
+    auto* pane = new Pane(rightPanel, context, wxID_ANY, wxPoint(0, 40), wxSize(200, 200),
+                          wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
     pane->SetAutoLayout(true);
     pane->Layout();
     return pane;
 }
 
-wxWindow* CreateMenuItemPane(wxWindow* rightPanel, const EditorContext&)
+wxWindow* CreateMenuItemPane(wxWindow* rightPanel, const EditorContext& context)
 {
-    return CreateLayoutPane(rightPanel, ID_ITEM_BITMAP_PREVIEW, MenuItemPanelFunc);
+    return CreateEntryPane<MenuItemPanel>(rightPanel, context);
 }
 
-wxWindow* CreateToolPane(wxWindow* rightPanel, const EditorContext&)
+wxWindow* CreateToolPane(wxWindow* rightPanel, const EditorContext& context)
 {
-    return CreateLayoutPane(rightPanel, ID_TOOL_BITMAP_PREVIEW, ToolPanelFunc);
+    return CreateEntryPane<ToolPanel>(rightPanel, context);
 }
 
 wxWindow* CreateBitmapEditor(wxWindow* rightPanel, const EditorContext& context)
@@ -168,6 +166,7 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
     m_boundBitmap = nullptr;
     if (kind == NodeEditorKind::BitmapEditor)
         BindBitmap(item, m_context.tree ? m_context.tree->GetSelection() : wxTreeItemId());
+    ShowSelectedEntry();
     return kind;
 }
 
@@ -216,6 +215,35 @@ void NodeEditors::SetDocument(ResourceDocument* document)
     m_context.document = document;
 }
 
+void NodeEditors::ShowSelectedEntry()
+{
+    // The pane shows the selected entry of its resource; selecting the
+    // resource itself leaves the pane as it is.
+    ResourceItem* selected = m_context.tree ? ItemOfNode(m_context.tree, m_context.tree->GetSelection()) : nullptr;
+    if (MenuItemPanel* pane = GetMenuItemPanel()) {
+        if (selected && selected->GetKind() == desMenuItem)
+            LoadEntryPane(selected);
+        else
+            pane->ClearItem();
+    }
+    if (ToolPanel* pane = GetToolPanel()) {
+        if (selected && selected->GetKind() == desToolBarItem)
+            LoadEntryPane(selected);
+        else
+            pane->ClearTool();
+    }
+}
+
+MenuItemPanel* NodeEditors::GetMenuItemPanel() const
+{
+    return dynamic_cast<MenuItemPanel*>(m_menuItemPane.get());
+}
+
+ToolPanel* NodeEditors::GetToolPanel() const
+{
+    return dynamic_cast<ToolPanel*>(m_toolPane.get());
+}
+
 void NodeEditors::ShowDialog(ResourceItem* item)
 {
     auto* dialog = dynamic_cast<DialogResourceItem*>(item);
@@ -245,10 +273,46 @@ void NodeEditors::ShowDialog(ResourceItem* item)
     m_previewPanel->FitToSizer();
 }
 
-void NodeEditors::StoreEntryPane(ResourceItem*)
+void NodeEditors::StoreEntryPane(ResourceItem* entry)
 {
+    // Only into the entry the pane shows: a pane that shows another entry,
+    // or whose entry has gone, stores nothing. entry is only compared.
+    if (!entry)
+        return;
+    MenuItemPanel* menuPane = GetMenuItemPanel();
+    if (MenuEntryItem* shown = menuPane ? menuPane->GetEntry() : nullptr; shown && shown == entry)
+        menuPane->StoreItem(shown);
+    ToolPanel* toolPane = GetToolPanel();
+    if (ToolItem* shown = toolPane ? toolPane->GetTool() : nullptr; shown && shown == entry)
+        toolPane->StoreTool(shown);
 }
 
-void NodeEditors::LoadEntryPane(ResourceItem*)
+void NodeEditors::LoadEntryPane(ResourceItem* entry)
 {
+    if (MenuItemPanel* pane = GetMenuItemPanel()) {
+        if (!entry || entry->GetKind() == desMenuItem) {
+            pane->SetLoading(true);
+            pane->LoadItem(static_cast<MenuEntryItem*>(entry));
+            pane->SetLoading(false);
+        }
+    }
+    if (ToolPanel* pane = GetToolPanel()) {
+        if (!entry || entry->GetKind() == desToolBarItem) {
+            pane->SetLoading(true);
+            pane->LoadTool(static_cast<ToolItem*>(entry));
+            pane->SetLoading(false);
+        }
+    }
+}
+
+void NodeEditors::StoreSelectedMenuEntry()
+{
+    if (MenuItemPanel* pane = GetMenuItemPanel())
+        pane->StoreSelectedEntry();
+}
+
+void NodeEditors::RefreshSelectedTool()
+{
+    if (ToolPanel* pane = GetToolPanel())
+        pane->RefreshSelectedTool(true);
 }
