@@ -12,6 +12,7 @@
 #include "model/ResourceItem.h"
 #include "propdlg/PropertyDialog.h"
 #include "propdlg/SpacerPropertyDialog.h"
+#include "propdlg/WindowPropertyDialogs.h"
 
 #include <wx/dialog.h>
 
@@ -57,6 +58,15 @@ const std::vector<PropertyDialogRow>& PropertyDialogTable()
 {
     static const std::vector<PropertyDialogRow> table = {
         Element(desSpace, &Open<SpacerPropertyDialog, SpacerItem>),
+        Control(desStaticBitmap, &OpenBitmapPropertyDialog),
+        Control(desBitmapButton, &OpenBitmapPropertyDialog),
+        Control(desNotebook, &Open<NotebookPropertyDialog, NotebookItem>),
+        Control(desPanel, &Open<PanelPropertyDialog, PanelItem>),
+        Control(desScrolledWindow, &Open<ScrolledWindowPropertyDialog, ScrolledWindowItem>),
+        Control(desGrid, &Open<GridPropertyDialog, GridItem>),
+        Control(desSplitterWindow, &Open<SplitterWindowPropertyDialog, SplitterWindowItem>),
+        Control(desTreeCtrl, &Open<TreeCtrlPropertyDialog, TreeCtrlItem>),
+        Control(desListCtrl, &Open<ListCtrlPropertyDialog, ListCtrlItem>),
     };
     return table;
 }
