@@ -74,7 +74,7 @@ NotebookPropertyDialog::NotebookPropertyDialog(wxWindow* parent, NotebookItem* i
     auto* pagesBox = new wxStaticBoxSizer(new wxStaticBox(m_normalPage, wxID_ANY, _("Pages")), wxVERTICAL);
     m_pageSizer->Insert(1, pagesBox, 0, wxEXPAND | wxALL, 5);
     auto* pageRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pageList = new wxListBox(m_normalPage, ID_NOTEBOOK_PAGES, wxDefaultPosition, wxSize(160, 50), 0, nullptr,
+    m_pageList = new wxListBox(m_normalPage, ID_NOTEBOOK_PAGES, wxDefaultPosition, wxSize(160, 80), 0, nullptr,
                                wxLB_SINGLE | wxLB_ALWAYS_SB);
     pageRow->Add(m_pageList, 0, wxEXPAND | wxBOTTOM, 8);
 
