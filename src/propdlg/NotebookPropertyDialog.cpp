@@ -16,8 +16,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <memory>
-
 namespace
 {
 

@@ -100,6 +100,7 @@ SplitterWindowPropertyDialog::SplitterWindowPropertyDialog(wxWindow* parent, Spl
         SetFieldWidth(choice, 180);
         pages->Add(choice, 0, wxALL, 5);
         panes[pane].choice = choice;
+        m_initialPaneEntries[pane] = choice->GetSelection();
     }
     m_pageSizer->Insert(1, split, 0, wxEXPAND | wxALL, 5);
     m_styleBits.Remember();
@@ -121,11 +122,14 @@ bool SplitterWindowPropertyDialog::TransferDataFromWindow()
         item.splitMode = 1;
     else if (m_splitVerticalRadio->GetValue())
         item.splitMode = 2;
-    // A pane whose dialog is not offered (it would lead back here) shows no
-    // selection and keeps what it has.
+    // A pane whose choice was left alone keeps its reference as it is (one
+    // whose dialog is not offered, since it would lead back here, shows no
+    // selection).
     wxChoice* choices[] = {m_firstPageChoice, m_secondPageChoice};
-    for (int pane = 0; pane < 2; ++pane)
-        if (choices[pane]->GetSelection() != wxNOT_FOUND)
+    for (int pane = 0; pane < 2; ++pane) {
+        const int entry = choices[pane]->GetSelection();
+        if (entry != wxNOT_FOUND && entry != m_initialPaneEntries[pane])
             item.panes[pane].Set(ChosenDialog(choices[pane]));
+    }
     return true;
 }

@@ -34,4 +34,5 @@ public:
 private:
     StyleBits m_styleBits;
     SpinValues m_spins;
+    int m_initialPaneEntries[2] = {wxNOT_FOUND, wxNOT_FOUND};
 };

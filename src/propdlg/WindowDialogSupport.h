@@ -33,8 +33,6 @@ public:
     void AddChoice(wxChoice* choice, std::vector<int> entryBits);
     // A radio button: bits when it is selected.
     void AddRadio(wxRadioButton* radio, int bits);
-    // A control shown but standing for nothing stored.
-    void AddIgnored(wxWindow*) {}
 
     // Remembers what the controls show once they are filled.
     void Remember();
