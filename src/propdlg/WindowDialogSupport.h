@@ -1,8 +1,8 @@
 // What the dialogs of the window-like controls share: the style controls
 // that stand for bits of the item's style (check boxes, choices, radio
-// buttons, each with its own rule of which bits it reads and writes), the
-// dialog resources a notebook page or splitter pane may show, and the
-// choice that offers them.
+// buttons, each with its own rule of which bits it reads and writes), spin
+// controls that keep numbers they cannot show, the dialog resources a
+// notebook page or splitter pane may show, and the choice that offers them.
 #pragma once
 
 #include <wx/string.h>
