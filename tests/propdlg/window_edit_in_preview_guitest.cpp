@@ -12,6 +12,7 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "items/GridItem.h"
 #include "items/NotebookItem.h"
 #include "items/PanelItems.h"
 #include "items/SplitterWindowItem.h"
@@ -25,6 +26,7 @@
 #include "views/PreviewActions.h"
 
 #include <wx/config.h>
+#include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
@@ -73,6 +75,13 @@ template <class Item>
 std::function<WindowItem*(SizerItem*)> Maker(const char* idName)
 {
     return [idName](SizerItem* root) { return new Item(NewControlArgs(root, idName).Size(90, 60)); };
+}
+
+// A grid big enough to show cells beside its labels.
+template <>
+std::function<WindowItem*(SizerItem*)> Maker<GridItem>(const char* idName)
+{
+    return [idName](SizerItem* root) { return new GridItem(NewControlArgs(root, idName).Size(240, 120)); };
 }
 
 }  // namespace
@@ -129,10 +138,8 @@ protected:
 
 TEST_F(WindowEditInPreviewTest, DoubleClickingEachWindowControlEditsIt)
 {
-    // The grid is left out: a double click on its live control does not
-    // reach the preview's filter today (its dialog is run through the kind
-    // table in window_dialogs_table_guitest.cpp).
     const EditCase cases[] = {
+        {"wxGrid dialog", "Edit grid window", Maker<GridItem>("ID_GRID")},
         {"wxStaticBitmap dialog", "Edit window bitmap", Maker<StaticBitmapItem>("ID_STATICBITMAP")},
         {"wxBitmapButton dialog", "Edit window bitmap", Maker<BitmapButtonItem>("ID_BITMAPBUTTON")},
         {"wxNotebook dialog", "Edit notebook", Maker<NotebookItem>("ID_NOTEBOOK")},
@@ -148,7 +155,7 @@ TEST_F(WindowEditInPreviewTest, DoubleClickingEachWindowControlEditsIt)
     auto* secondRow = new SizerItem(desHBoxSizer, root, 0, SizerAll, 5);
     root->InsertChild(secondRow, -1);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        SizerItem* sizer = i < 4 ? row : secondRow;
+        SizerItem* sizer = i < 5 ? row : secondRow;
         items.push_back(cases[i].make(sizer));
         sizer->InsertChild(items.back(), -1);
     }
@@ -168,7 +175,9 @@ TEST_F(WindowEditInPreviewTest, DoubleClickingEachWindowControlEditsIt)
                 return PressOk(*d) ? wxID_OK : wxID_CANCEL;
             },
             cases[i].title);
-        DoubleClickOn(item->GetPreview());
+        // A grid takes clicks on its cells, not on its labels.
+        auto* grid = wxDynamicCast(item->GetPreview(), wxGrid);
+        DoubleClickOn(grid ? grid->GetGridWindow() : item->GetPreview());
         EXPECT_EQ(actions->opened, static_cast<int>(i + 1));
         EXPECT_EQ(item->GetWidth(), 130);
         ASSERT_NE(item->GetPreview(), nullptr);
