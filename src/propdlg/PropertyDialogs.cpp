@@ -16,6 +16,7 @@
 #include "propdlg/PropertyDialog.h"
 #include "propdlg/SizerPropertyDialog.h"
 #include "propdlg/SpacerPropertyDialog.h"
+#include "propdlg/WindowPropertyDialogs.h"
 
 #include <wx/dialog.h>
 
@@ -70,6 +71,15 @@ const std::vector<PropertyDialogRow>& PropertyDialogTable()
         Element(desGridSizer, &Open<SizerPropertyDialog, SizerItem>),
         Element(desFlexGridSizer, &Open<SizerPropertyDialog, SizerItem>),
         Control(desForeign, &Open<ForeignControlPropertyDialog, ForeignControlItem>),
+        Control(desStaticBitmap, &OpenBitmapPropertyDialog),
+        Control(desBitmapButton, &OpenBitmapPropertyDialog),
+        Control(desTreeCtrl, &Open<TreeCtrlPropertyDialog, TreeCtrlItem>),
+        Control(desListCtrl, &Open<ListCtrlPropertyDialog, ListCtrlItem>),
+        Control(desSplitterWindow, &Open<SplitterWindowPropertyDialog, SplitterWindowItem>),
+        Control(desNotebook, &Open<NotebookPropertyDialog, NotebookItem>),
+        Control(desGrid, &Open<GridPropertyDialog, GridItem>),
+        Control(desPanel, &Open<PanelPropertyDialog, PanelItem>),
+        Control(desScrolledWindow, &Open<ScrolledWindowPropertyDialog, ScrolledWindowItem>),
     };
     return table;
 }
