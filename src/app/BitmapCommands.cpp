@@ -1,6 +1,7 @@
 // Commands on bitmap lists and bitmaps: add and rename lists, add bitmaps
 // (empty, from a file, from the clipboard), save, replace, resize, mirror
 // and rotate a bitmap, and choose the bitmap editor's tool and colour.
+#include "app/BitmapResize.h"
 #include "app/CommandIds.h"
 #include "app/FunctionNamePrompt.h"
 #include "app/MainFrame.h"
@@ -87,8 +88,9 @@ bool ClipboardImage(wxImage* image)
     return image->IsOk();
 }
 
-// The resize dialog; false when cancelled.
-bool AskForSize(wxWindow* parent, const wxSize& current, wxSize* size)
+}  // namespace
+
+bool AskForBitmapSize(wxWindow* parent, const wxSize& current, wxSize* size)
 {
     wxDialog dialog(parent, wxID_ANY, _("Resize bitmap"));
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -118,8 +120,6 @@ bool AskForSize(wxWindow* parent, const wxSize& current, wxSize* size)
     *size = wxSize(width->GetValue(), height->GetValue());
     return true;
 }
-
-}  // namespace
 
 // ---- Bitmap lists ----------------------------------------------------------------
 
@@ -251,7 +251,7 @@ void MainFrame::OnResizeBitmap(wxCommandEvent&)
         return;
     const wxImage& image = *editor->GetImage();
     wxSize size;
-    if (!AskForSize(this, image.GetSize(), &size))
+    if (!AskForBitmapSize(this, image.GetSize(), &size))
         return;
     PushUndo(UndoBitmapContent, bitmap, _("Resize bitmap"));
     editor->SetImage(image.Scale(size.x, size.y));
