@@ -100,8 +100,11 @@ bool AskForBitmapSize(wxWindow* parent, const wxSize& current, wxSize* size)
     // shrinks a large bitmap.
     auto makeSpin = [&](int value) {
         const int maximum = std::max(kResizeLimit, value);
-        return new wxSpinCtrl(&dialog, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
-                              wxSize(80, -1), wxSP_ARROW_KEYS | wxSP_WRAP, 2, maximum, value);
+        // At least 80 pixels wide, and wide enough for the GTK spin buttons.
+        auto* spin = new wxSpinCtrl(&dialog, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
+                                    wxDefaultSize, wxSP_ARROW_KEYS | wxSP_WRAP, 2, maximum, value);
+        spin->SetMinSize(wxSize(std::max(80, spin->GetBestSize().x), -1));
+        return spin;
     };
     wxSpinCtrl* width = makeSpin(current.x);
     wxSpinCtrl* height = makeSpin(current.y);
