@@ -196,6 +196,8 @@ TEST_F(FileCommandsTest, DamagedFileKeepsDocumentTitleAndBytes)
     ExpectFileDialog(damaged);
     ExpectModal(wxID_OK, "damaged.pnx");
     Run(CmdOpen);
+    for (const wxString& entry : StoredHistory())
+        EXPECT_NE(entry, damaged);
     wxConfigBase::Get()->Write("/FileHistory/First", damaged);
     frame->UpdateFileHistoryMenu();
     ExpectModal(wxID_OK, "damaged.pnx");
