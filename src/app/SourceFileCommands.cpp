@@ -110,7 +110,8 @@ void MainFrame::OnAddCppSource(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString source = dialog.GetSourceName(), header = dialog.GetHeaderName();
-    if (!AcceptSourceNames(this, {source, header}))
+    // A C++ entry may do without a header.
+    if (!AcceptSourceNames(this, {source}) || (!header.empty() && !AcceptSourceNames(this, {header})))
         return;
     m_document->AddCppSource(source, header, m_treeCtrl);
     SetModified();
@@ -271,7 +272,7 @@ void MainFrame::OnIdle(wxIdleEvent& event)
         wxFrame* frame = nullptr;
         if (auto* cpp = dynamic_cast<CppSourceFileItem*>(entry)) {
             wxString header;
-            if (!cpp->ResolveHeaderPath(m_document->GetDirectory(), &header, &error)) {
+            if (!cpp->GetHeaderPath().empty() && !cpp->ResolveHeaderPath(m_document->GetDirectory(), &header, &error)) {
                 wxMessageBox(error, "Panelsmith", wxOK | wxICON_EXCLAMATION, this);
                 continue;
             }

@@ -394,4 +394,14 @@ TEST_F(ResourceCommandsTest, SourceEntriesOpenOnceAndOnlyInsideTheProjectDirecto
     EXPECT_NE(entry->GetEditorFrame(), nullptr);
     entry->GetEditorFrame()->Destroy();
     PumpEvents();
+
+    // A C++ entry without a header opens too.
+    auto* cpp = dynamic_cast<SourceFileItem*>(doc->AddCppSource("app.cpp", "", tree));
+    Select(cpp);
+    Run(CmdEditCppSource);
+    PumpEvents(20);
+    ASSERT_NE(cpp->GetEditorFrame(), nullptr);
+    EXPECT_NE(dynamic_cast<SourceFrame*>(cpp->GetEditorFrame()), nullptr);
+    cpp->GetEditorFrame()->Destroy();
+    PumpEvents();
 }
