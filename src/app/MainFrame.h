@@ -29,6 +29,9 @@ class wxImageList;
 class wxPanel;
 class wxSplitterWindow;
 class wxTreeCtrl;
+class wxActivateEvent;
+class wxCommandEvent;
+class wxIdleEvent;
 
 class MainFrame;
 class NodeEditors;
@@ -135,6 +138,111 @@ public:
     bool BeginLayoutEdit();
 
     void OnCloseWindow(wxCloseEvent& event);
+
+    // File commands and the file history (FileCommands.cpp).
+    void OnNewProject(wxCommandEvent& event);
+    void OnProjectWizard(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnOpenText(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnFileHistory(wxCommandEvent& event);
+    // True, with a message, while editor frames that hold the document are
+    // open: the document can then be neither closed nor replaced.
+    bool RefuseWhileEditorsOpen();
+
+    // Dialog resource commands (DialogResourceCommands.cpp).
+    void OnAddDialog(wxCommandEvent& event);
+    void OnEditDialog(wxCommandEvent& event);
+    void OnTestDialog(wxCommandEvent& event);
+    void OnTestResizableDialog(wxCommandEvent& event);
+    void OnEditElement(wxCommandEvent& event);
+    void EditDialogResource(DialogResourceItem* dialog);
+    // Takes over root (a sizer with its subtree) as the root of a new dialog.
+    void AddImportedDialog(ResourceItem* root, const wxString& functionName);
+    // Runs a test dialog of the shown dialog resource with the given style;
+    // false when it has no child window (after saying so).
+    bool RunTestDialog(long style);
+
+    // Bitmap commands (BitmapCommands.cpp).
+    void OnAddBitmapList(wxCommandEvent& event);
+    void OnRenameBitmapList(wxCommandEvent& event);
+    void OnAddBitmap(wxCommandEvent& event);
+    void OnAddBitmapFromFile(wxCommandEvent& event);
+    void OnAddBitmapFromClipboard(wxCommandEvent& event);
+    void OnSaveBitmap(wxCommandEvent& event);
+    void OnReplaceBitmap(wxCommandEvent& event);
+    void OnResizeBitmap(wxCommandEvent& event);
+    void OnMirrorHorizontally(wxCommandEvent& event);
+    void OnMirrorVertically(wxCommandEvent& event);
+    void OnRotateClockwise(wxCommandEvent& event);
+    void OnRotateCounterClockwise(wxCommandEvent& event);
+    void OnToolPencil(wxCommandEvent& event);
+    void OnToolLine(wxCommandEvent& event);
+    void OnToolRectangle(wxCommandEvent& event);
+    void OnToolFilledRectangle(wxCommandEvent& event);
+    void OnToolPlainRectangle(wxCommandEvent& event);
+    void OnToolSelectArea(wxCommandEvent& event);
+    void OnPickColour(wxCommandEvent& event);
+    void OnChooseColour(wxCommandEvent& event);
+    void EditBitmapListResource(BitmapListResourceItem* list);
+
+    // Source-file entries and the idle handler (SourceFileCommands.cpp).
+    void OnAddCppSource(wxCommandEvent& event);
+    void OnAddPythonSource(wxCommandEvent& event);
+    void OnAddPerlSource(wxCommandEvent& event);
+    void OnAddCSharpSource(wxCommandEvent& event);
+    void OnEditCppSource(wxCommandEvent& event);
+    void OnEditPythonSource(wxCommandEvent& event);
+    void OnEditPerlSource(wxCommandEvent& event);
+    void OnEditCSharpSource(wxCommandEvent& event);
+    void QueueCppSourceEditor(const wxTreeItemId& node);
+    void QueuePythonSourceEditor(const wxTreeItemId& node);
+    void QueuePerlSourceEditor(const wxTreeItemId& node);
+    void QueueCSharpSourceEditor(const wxTreeItemId& node);
+    void OnIdle(wxIdleEvent& event);
+
+    // Help and About (HelpCommands.cpp).
+    void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnHelpAboutPanelsmith(wxCommandEvent& event);
+    void OnHelpAboutWxWidgets(wxCommandEvent& event);
+    void OnHelpSizerOverview(wxCommandEvent& event);
+    void OnHelpPanelsmithOverview(wxCommandEvent& event);
+    void OnHelpRadOverview(wxCommandEvent& event);
+    void OnHelpTutorial(wxCommandEvent& event);
+    void OnHelpWxReference(wxCommandEvent& event);
+    void OnHelpClassesByCategory(wxCommandEvent& event);
+    void OnHelpClassReference(wxCommandEvent& event);
+
+    // Menubar and toolbar commands (BarCommands.cpp).
+    void OnAddMenuBar(wxCommandEvent& event);
+    void OnEditMenuBar(wxCommandEvent& event);
+    void OnAddSubMenu(wxCommandEvent& event);
+    void OnAddMenuItem(wxCommandEvent& event);
+    void OnAddMenuSeparator(wxCommandEvent& event);
+    void OnTestMenuBar(wxCommandEvent& event);
+    void OnAddToolBar(wxCommandEvent& event);
+    void OnEditToolBar(wxCommandEvent& event);
+    void OnTestToolBar(wxCommandEvent& event);
+    void OnAddToolSpacer(wxCommandEvent& event);
+    void OnAddToolButton(wxCommandEvent& event);
+    void OnAddToolToggleButton(wxCommandEvent& event);
+    void OnAddToolChoice(wxCommandEvent& event);
+    void OnAddToolComboBox(wxCommandEvent& event);
+    void OnAddToolTextCtrl(wxCommandEvent& event);
+    void OnAddToolSpinCtrl(wxCommandEvent& event);
+    void EditMenuBarResource(MenuBarResourceItem* menuBar);
+    void EditToolBarResource(ToolBarResourceItem* toolBar);
+
+    // The write commands and the frame's activation (WriteCommands.cpp).
+    void OnWriteCpp(wxCommandEvent& event);
+    void OnWritePerl(wxCommandEvent& event);
+    void OnWritePython(wxCommandEvent& event);
+    void OnWriteCSharp(wxCommandEvent& event);
+    void OnWriteXrc(wxCommandEvent& event);
+    void OnActivate(wxActivateEvent& event);
     // A new tree selection: shows the editor of the resource that holds it
     // when that resource changed, then marks the selection.
     void OnTreeSelectionChanged(wxTreeEvent& event);
@@ -171,6 +279,13 @@ public:
     // Text files waiting for the source editor, oldest first.
     wxArrayString m_queuedTextFiles;
     bool m_wideScreen = true;
+    // Source-file entries waiting for their editor frame: C++, Python, Perl,
+    // C#. Only compared with the entries of the open document before use,
+    // so an entry deleted or replaced meanwhile is simply not opened.
+    ResourceItem* m_queuedSources[4] = {nullptr, nullptr, nullptr, nullptr};
+    // Directories the file dialogs start in, for this run.
+    static wxString s_textDirectory;
+    static wxString s_imageDirectory;
 
 private:
     // The resource node that holds node: the node itself for a resource or
