@@ -12,7 +12,8 @@
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "model/ResourceDocument.h"
-#include "views/PanePlaceholders.h"
+#include "views/ResourceDialogs.h"
+#include "views/TestFrames.h"
 
 #include <wx/treectrl.h>
 

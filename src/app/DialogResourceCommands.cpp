@@ -5,7 +5,8 @@
 #include "items/DialogResourceItem.h"
 #include "items/SizerItem.h"
 #include "model/ResourceDocument.h"
-#include "project/SourceDialogPlaceholders.h"
+#include "propdlg/DialogPropertiesDialog.h"
+#include "views/NodeEditors.h"
 
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
@@ -67,7 +68,7 @@ void MainFrame::EditDialogResource(DialogResourceItem* dialog)
     if (!dialog)
         return;
     DialogPropertiesDialog properties(this, wxID_ANY, _("wxDialog dialog"), dialog, wxDefaultPosition,
-                                      wxDefaultSize, kResourceDialogStyle);
+                                      wxDefaultSize, kResourceDialogStyle, m_editors->GetContext());
     if (properties.ShowModal() == wxID_OK)
         SetModified();
 }

@@ -8,7 +8,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/SafePath.h"
-#include "project/SourceDialogPlaceholders.h"
+#include "propdlg/SourceLocationDialogs.h"
 #include "views/BitmapEditor.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
