@@ -94,13 +94,30 @@ public:
     // The dispatcher behind the two.
     NodeEditors& GetNodeEditors() const { return *m_editors; }
 
-    // What the preview asks of the frame besides selecting. The property
-    // dialogs, the popup menus and the Delete command come with their own
-    // files; until then these do nothing, so a double click, a right click
-    // or a Delete key in the preview is safe.
+    // Opens what editing node means (a resource's dialog, a source editor,
+    // an element's property dialog) and brings the preview up to date
+    // after a confirmed property dialog. Nothing for the root.
     void EditNode(const wxTreeItemId& node);
-    void ShowNodePopupMenu(const wxTreeItemId& node);
+    // Opens node's popup menu at the mouse position over window (the main
+    // frame when null) and returns when it closed. Nothing for a node
+    // without a menu.
+    void ShowNodePopupMenu(const wxTreeItemId& node, wxWindow* window = nullptr);
+    // The Delete command; the preview's Delete key asks for it too.
     void DeleteSelection();
+    // Fill the menu entry or tool pane from the selected entry (empty it
+    // when the selection is none).
+    void LoadMenuItemPane();
+    void LoadToolPane();
+
+    // The editors of resources and source files, opened by EditNode.
+    void EditDialogResource(DialogResourceItem* dialog);
+    void EditBitmapListResource(BitmapListResourceItem* list);
+    void EditMenuBarResource(MenuBarResourceItem* menuBar);
+    void EditToolBarResource(ToolBarResourceItem* toolBar);
+    void QueueCppSourceEditor(const wxTreeItemId& node);
+    void QueueCSharpSourceEditor(const wxTreeItemId& node);
+    void QueuePythonSourceEditor(const wxTreeItemId& node);
+    void QueuePerlSourceEditor(const wxTreeItemId& node);
     // Asks whether to save a modified document; false when the user
     // cancelled or the save failed, so that the caller keeps the document.
     bool QuerySave();
@@ -132,9 +149,18 @@ public:
     bool BeginLayoutEdit();
 
     void OnCloseWindow(wxCloseEvent& event);
-    // A new tree selection: shows the editor of the resource that holds it
-    // when that resource changed, then marks the selection.
-    void OnTreeSelectionChanged(wxTreeEvent& event);
+    // The resource tree's events.
+    void OnTreeSelChanging(wxTreeEvent& event);
+    void OnTreeSelChanged(wxTreeEvent& event);
+    void OnTreeItemActivated(wxTreeEvent& event);
+    void OnTreeItemExpanded(wxTreeEvent& event);
+    void OnTreeItemCollapsed(wxTreeEvent& event);
+    void OnTreeRightClick(wxTreeEvent& event);
+    void OnTreeItemMenu(wxTreeEvent& event);
+    void OnTreeBeginDrag(wxTreeEvent& event);
+    void OnTreeEndDrag(wxTreeEvent& event);
+    // Forgets the edited and dragged nodes when the tree deletes them.
+    void OnTreeDeleteItem(wxTreeEvent& event);
 
     // The resource tree (identifier 5000); every node but the root carries
     // a ResourceTreeData.
@@ -168,6 +194,11 @@ public:
     // Text files waiting for the source editor, oldest first.
     wxArrayString m_queuedTextFiles;
     bool m_wideScreen = true;
+    // The node of the last allowed tree drag; cleared when the tree deletes
+    // it.
+    wxTreeItemId m_dragNode;
+    // Set while a dropped dialog element is put back into the tree.
+    bool m_treeMoveInProgress = false;
 
 private:
     // The resource node that holds node: the node itself for a resource or
