@@ -149,6 +149,8 @@ TEST_P(TreeDragTest, DropsAsTheTableSays)
     EXPECT_EQ(ContentMenu(), c.menuBar ? c.menuBar : StartMenu);
     ASSERT_NO_FATAL_FAILURE(ExpectTreeShowsDocument());
     if (!moves) {
+        // Not even the selection moved.
+        EXPECT_EQ(tree->GetSelection(), Node(c.dragged));
         EXPECT_EQ(doc->SaveToBytes(), before);
         EXPECT_TRUE(UndoLabels().empty());
         EXPECT_FALSE(frame->m_modified);

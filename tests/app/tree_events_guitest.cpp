@@ -15,6 +15,7 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <vector>
@@ -301,6 +302,27 @@ TEST_F(TreePopupTest, TheRootShowsNoMenuAndThePreviewOpensItsMenuOverTheFrame)
     EXPECT_EQ(menus[0].window, frame);
     EXPECT_EQ(menus[0].ids[5], 20131);
     EXPECT_EQ(menus[0].labels[6], "Delete control");
+}
+
+// The real menu, for a look at it: only when screenshots are asked for,
+// since it needs the X server's keyboard to close.
+TEST_F(TreePopupTest, ScreenshotOfARealPopupMenu)
+{
+    wxString dir;
+    if (!wxGetEnv("PANELSMITH_SHOT_DIR", &dir))
+        return;
+    SetPopupMenuShower(nullptr);
+    frame->Raise();
+    Select("Inner");
+    PumpEvents(100);
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        GrabScreen(frame->GetScreenRect()).SaveFile(dir + "/tree_popup.png", wxBITMAP_TYPE_PNG);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    timer.StartOnce(700);
+    RightClick("Inner");
+    PumpEvents(100);
 }
 
 TEST_F(TreePopupTest, TheMenuKeyOpensTheMenuOfTheSelection)
