@@ -44,9 +44,18 @@ bool CanDragItem(const ResourceItem& item)
     return item.GetKind() == desMenuItem;
 }
 
+namespace {
+
+bool DropsIntoTarget(const ResourceItem& dragged, const ResourceItem& target)
+{
+    return dragged.GetKind() == desMenuItem ? target.GetKind() == desMenuBar : IsRootSizer(target);
+}
+
+}  // namespace
+
 DropPlace DropPlaceFor(const ResourceItem& dragged, ResourceItem& target)
 {
-    const bool into = dragged.GetKind() == desMenuItem ? target.GetKind() == desMenuBar : IsRootSizer(target);
+    const bool into = DropsIntoTarget(dragged, target);
     return {into ? &target : target.GetParent(), into};
 }
 
@@ -68,10 +77,9 @@ DropVerdict CheckTreeDrop(const ResourceItem& dragged, const ResourceItem& targe
         return DropVerdict::Refuse;
     if (dragged.GetKind() != desElement && dragged.GetKind() != desMenuItem)
         return DropVerdict::Refuse;
-    // The place must take the item: elements stand only in sizers, so a
-    // drop next to a page of a notebook or the sizer of a panel is refused.
-    DropPlace place = DropPlaceFor(dragged, const_cast<ResourceItem&>(target));
-    const ResourceItem* container = place.container;
+    // The place must take an item of this kind, as the record reader would
+    // insist anyway; refusing here keeps the selection where it was.
+    const ResourceItem* container = DropsIntoTarget(dragged, target) ? &target : target.GetParent();
     if (!container || !AcceptsChildTag(container->GetKind(), container->GetSubKind(), container->GetControlKind(),
                                        TagOf(dragged)))
         return DropVerdict::Refuse;
