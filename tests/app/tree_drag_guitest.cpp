@@ -7,8 +7,6 @@
 #include "model/UndoAction.h"
 #include "tree_test_support.h"
 
-#include <wx/uiaction.h>
-
 #include <ostream>
 #include <string>
 
@@ -255,31 +253,34 @@ TEST_F(TreeDragEdgeTest, AnUndoneMoveLeavesNoNodeOfADeletedItem)
     ASSERT_NO_FATAL_FAILURE(ExpectTreeShowsDocument());
 }
 
+// The mouse events go to the tree's window directly: a real X button
+// press would leave the X server's keyboard focus to later tests.
 TEST_F(TreeDragEdgeTest, AMouseDragInTheTreeMovesTheButton)
 {
-    frame->Raise();
     Select("One");
-    PumpEvents(50);
     auto centre = [&](const char* name) {
         wxRect rect;
         EXPECT_TRUE(tree->GetBoundingRect(Node(name), rect, true));
-        return tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    };
+    auto send = [&](wxEventType type, const wxPoint& at, bool down) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.m_leftDown = down;
+        event.SetEventObject(tree);
+        tree->GetEventHandler()->ProcessEvent(event);
+        PumpEvents(5);
     };
     const wxPoint from = centre("One");
     const wxPoint to = centre("Three");
-    wxUIActionSimulator sim;
-    sim.MouseMove(from);
-    PumpEvents(30);
-    sim.MouseDown();
-    PumpEvents(30);
-    for (int step = 1; step <= 8; ++step) {
-        sim.MouseMove(from + (to - from) * step / 8);
-        PumpEvents(20);
-    }
-    sim.MouseUp();
-    PumpEvents(100);
+    send(wxEVT_LEFT_DOWN, from, true);
+    for (int step = 1; step <= 8; ++step)
+        send(wxEVT_MOTION, from + (to - from) * step / 8, true);
+    send(wxEVT_LEFT_UP, to, false);
+    PumpEvents(50);
     EXPECT_EQ(ContentA(), "wxBoxSizer V[Two Three One Inner[Four Gap]]");
     EXPECT_EQ(UndoLabels(), (std::vector<wxString>{"Remove element (DnD)", "Add element (DnD)"}));
+    EXPECT_FALSE(tree->HasCapture());
 }
 
 TEST(TreeDropRules, RecordsThatDoNotReadBackWholeAreRefused)

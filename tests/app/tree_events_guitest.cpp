@@ -235,9 +235,33 @@ protected:
             }
             menus.push_back(shown);
         });
+        tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [this](wxTreeEvent& event) {
+            ++rightClickEvents;
+            event.Skip();
+        });
     }
 
+    // A right button press and release on the node, as the tree's own
+    // window receives them (synthesized at the toolkit's level: a real X
+    // right click would leave the X server's keyboard focus to later
+    // tests).
     void RightClick(const std::string& name)
+    {
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(Node(name), rect, true));
+        const wxPoint at = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+        for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+            event.SetEventObject(tree);
+            tree->GetEventHandler()->ProcessEvent(event);
+            PumpEvents(10);
+        }
+    }
+
+    // A real right click through the X server, for the screenshot.
+    void RealRightClick(const std::string& name)
     {
         wxRect rect;
         ASSERT_TRUE(tree->GetBoundingRect(Node(name), rect, true));
@@ -246,8 +270,6 @@ protected:
         PumpEvents(20);
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
         PumpEvents(80);
-        sim.MouseMove(tree->ClientToScreen(wxPoint(5, tree->GetClientSize().y - 5)));
-        PumpEvents(20);
     }
 
     std::vector<wxString> ExpectedLabels(const std::string& name)
@@ -260,6 +282,7 @@ protected:
     }
 
     std::vector<ShownMenu> menus;
+    int rightClickEvents = 0;
 };
 
 TEST_F(TreePopupTest, ARightClickSelectsTheNodeAndShowsItsMenuOnce)
@@ -269,7 +292,11 @@ TEST_F(TreePopupTest, ARightClickSelectsTheNodeAndShowsItsMenuOnce)
     for (const char* name : {"Two", "Inner", "Gap", "DlgB", "Save", "MenuFunc", "t1", "b0", "main.cpp", "Dialogs"}) {
         SCOPED_TRACE(name);
         menus.clear();
+        rightClickEvents = 0;
         RightClick(name);
+        // The tree reports the click twice (right click, then menu); one
+        // menu shows.
+        EXPECT_EQ(rightClickEvents, 1);
         ASSERT_EQ(menus.size(), 1u);
         EXPECT_EQ(menus[0].window, tree);
         // Selected, with all its effects, before the menu opened.
@@ -282,9 +309,7 @@ TEST_F(TreePopupTest, ARightClickSelectsTheNodeAndShowsItsMenuOnce)
     RightClick("Five");
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(frame->m_editedDialog, Item("DlgB"));
-    // The already selected node opens its menu at once. (Later than a
-    // double click could be.)
-    PumpEvents(600);
+    // The already selected node opens its menu at once.
     menus.clear();
     RightClick("Five");
     EXPECT_EQ(menus.size(), 1u);
@@ -321,7 +346,7 @@ TEST_F(TreePopupTest, ScreenshotOfARealPopupMenu)
         wxUIActionSimulator().Char(WXK_ESCAPE);
     });
     timer.StartOnce(700);
-    RightClick("Inner");
+    RealRightClick("Inner");
     PumpEvents(100);
 }
 

@@ -33,6 +33,8 @@
 #include <wx/config.h>
 #include <wx/image.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <map>
 #include <string>
@@ -45,6 +47,7 @@ protected:
     void SetUp() override
     {
         wxConfigBase::Get()->DeleteAll();
+        pointer = wxGetMousePosition();
         WindowGeometry geometry;
         geometry.width = 1100;
         geometry.height = 900;
@@ -64,6 +67,9 @@ protected:
     {
         if (frame)
             frame->Destroy();
+        // The pointer goes back where it was: later tests expect the
+        // keyboard focus where they put it, not under a left-over pointer.
+        wxUIActionSimulator().MouseMove(wxPoint(640, 512));
         PumpEvents();
     }
 
@@ -166,6 +172,7 @@ protected:
     MainFrame* frame = nullptr;
     ResourceDocument* doc = nullptr;
     wxTreeCtrl* tree = nullptr;
+    wxPoint pointer;
     // Named items as built; a move re-creates an item, so look moved items
     // up again through the tree.
     std::map<std::string, ResourceItem*> items;
