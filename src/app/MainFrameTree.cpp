@@ -108,7 +108,7 @@ wxTreeItemId ResourceNodeFor(wxTreeCtrl* tree, const wxTreeItemId& node, Climb c
     return node;
 }
 
-// The entry pane's window of a kind, or null while it does not exist.
+// Shows or hides the pane of a kind, when it exists.
 void ShowPane(NodeEditors& editors, NodeEditorKind kind, bool show)
 {
     if (wxWindow* pane = editors.Pane(kind))
