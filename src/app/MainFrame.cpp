@@ -81,8 +81,10 @@ MainFrame::~MainFrame()
     m_help.reset();
     SetPreviewActions(m_treeCtrl, nullptr);
     // The tree's nodes point into the document: empty the tree first.
-    if (m_treeCtrl)
+    if (m_treeCtrl) {
         m_treeCtrl->DeleteAllItems();
+        m_treeCtrl->Unbind(wxEVT_TREE_DELETE_ITEM, &MainFrame::OnTreeDeleteItem, this);
+    }
     m_document.reset();
 }
 

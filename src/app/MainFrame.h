@@ -100,13 +100,30 @@ public:
     // shows that entry, and sets the modified flag (not the status text).
     void StoreMenuItemPane();
 
-    // What the preview asks of the frame besides selecting. The property
-    // dialogs, the popup menus and the Delete command come with their own
-    // files; until then these do nothing, so a double click, a right click
-    // or a Delete key in the preview is safe.
+    // Opens what editing node means (a resource's dialog, a source editor,
+    // an element's property dialog) and brings the preview up to date
+    // after a confirmed property dialog. Nothing for the root.
     void EditNode(const wxTreeItemId& node);
-    void ShowNodePopupMenu(const wxTreeItemId& node);
+    // Opens node's popup menu at the mouse position over window (the main
+    // frame when null) and returns when it closed. Nothing for a node
+    // without a menu.
+    void ShowNodePopupMenu(const wxTreeItemId& node, wxWindow* window = nullptr);
+    // The Delete command; the preview's Delete key asks for it too.
     void DeleteSelection();
+    // Fill the menu entry or tool pane from the selected entry (empty it
+    // when the selection is none).
+    void LoadMenuItemPane();
+    void LoadToolPane();
+
+    // The editors of resources and source files, opened by EditNode.
+    void EditDialogResource(DialogResourceItem* dialog);
+    void EditBitmapListResource(BitmapListResourceItem* list);
+    void EditMenuBarResource(MenuBarResourceItem* menuBar);
+    void EditToolBarResource(ToolBarResourceItem* toolBar);
+    void QueueCppSourceEditor(const wxTreeItemId& node);
+    void QueueCSharpSourceEditor(const wxTreeItemId& node);
+    void QueuePythonSourceEditor(const wxTreeItemId& node);
+    void QueuePerlSourceEditor(const wxTreeItemId& node);
     // Asks whether to save a modified document; false when the user
     // cancelled or the save failed, so that the caller keeps the document.
     bool QuerySave();
@@ -158,7 +175,6 @@ public:
     void OnTestDialog(wxCommandEvent& event);
     void OnTestResizableDialog(wxCommandEvent& event);
     void OnEditElement(wxCommandEvent& event);
-    void EditDialogResource(DialogResourceItem* dialog);
     // Takes over root (a sizer with its subtree) as the root of a new dialog.
     void AddImportedDialog(ResourceItem* root, const wxString& functionName);
     // Runs a test dialog of the shown dialog resource with the given style;
@@ -186,7 +202,6 @@ public:
     void OnToolSelectArea(wxCommandEvent& event);
     void OnPickColour(wxCommandEvent& event);
     void OnChooseColour(wxCommandEvent& event);
-    void EditBitmapListResource(BitmapListResourceItem* list);
 
     // Source-file entries and the idle handler (SourceFileCommands.cpp).
     void OnAddCppSource(wxCommandEvent& event);
@@ -197,10 +212,6 @@ public:
     void OnEditPythonSource(wxCommandEvent& event);
     void OnEditPerlSource(wxCommandEvent& event);
     void OnEditCSharpSource(wxCommandEvent& event);
-    void QueueCppSourceEditor(const wxTreeItemId& node);
-    void QueuePythonSourceEditor(const wxTreeItemId& node);
-    void QueuePerlSourceEditor(const wxTreeItemId& node);
-    void QueueCSharpSourceEditor(const wxTreeItemId& node);
     void OnIdle(wxIdleEvent& event);
 
     // Help and About (HelpCommands.cpp).
@@ -233,8 +244,6 @@ public:
     void OnAddToolComboBox(wxCommandEvent& event);
     void OnAddToolTextCtrl(wxCommandEvent& event);
     void OnAddToolSpinCtrl(wxCommandEvent& event);
-    void EditMenuBarResource(MenuBarResourceItem* menuBar);
-    void EditToolBarResource(ToolBarResourceItem* toolBar);
 
     // The write commands and the frame's activation (WriteCommands.cpp).
     void OnWriteCpp(wxCommandEvent& event);
@@ -243,9 +252,19 @@ public:
     void OnWriteCSharp(wxCommandEvent& event);
     void OnWriteXrc(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
-    // A new tree selection: shows the editor of the resource that holds it
-    // when that resource changed, then marks the selection.
-    void OnTreeSelectionChanged(wxTreeEvent& event);
+
+    // The resource tree's events.
+    void OnTreeSelChanging(wxTreeEvent& event);
+    void OnTreeSelChanged(wxTreeEvent& event);
+    void OnTreeItemActivated(wxTreeEvent& event);
+    void OnTreeItemExpanded(wxTreeEvent& event);
+    void OnTreeItemCollapsed(wxTreeEvent& event);
+    void OnTreeRightClick(wxTreeEvent& event);
+    void OnTreeItemMenu(wxTreeEvent& event);
+    void OnTreeBeginDrag(wxTreeEvent& event);
+    void OnTreeEndDrag(wxTreeEvent& event);
+    // Forgets the edited and dragged nodes when the tree deletes them.
+    void OnTreeDeleteItem(wxTreeEvent& event);
 
     // The resource tree (identifier 5000); every node but the root carries
     // a ResourceTreeData.
@@ -286,6 +305,11 @@ public:
     // Directories the file dialogs start in, for this run.
     static wxString s_textDirectory;
     static wxString s_imageDirectory;
+    // The node of the last allowed tree drag; cleared when the tree deletes
+    // it.
+    wxTreeItemId m_dragNode;
+    // Set while a dropped dialog element is put back into the tree.
+    bool m_treeMoveInProgress = false;
 
 private:
     // The resource node that holds node: the node itself for a resource or
