@@ -7,11 +7,21 @@
 // small function of the row's signature that constructs it.
 #include "propdlg/PropertyDialogs.h"
 
+#include "items/ButtonItems.h"
+#include "items/EntryListItems.h"
+#include "items/GaugeSliderItems.h"
 #include "items/ItemKinds.h"
+#include "items/LabelItems.h"
 #include "items/SpacerItem.h"
+#include "items/SpinItems.h"
+#include "items/TextCtrlItem.h"
 #include "model/ResourceItem.h"
+#include "propdlg/EntriesPropertyDialog.h"
+#include "propdlg/LabelPropertyDialogs.h"
 #include "propdlg/PropertyDialog.h"
+#include "propdlg/RangePropertyDialogs.h"
 #include "propdlg/SpacerPropertyDialog.h"
+#include "propdlg/TextCtrlPropertyDialog.h"
 
 #include <wx/dialog.h>
 
@@ -57,6 +67,21 @@ const std::vector<PropertyDialogRow>& PropertyDialogTable()
 {
     static const std::vector<PropertyDialogRow> table = {
         Element(desSpace, &Open<SpacerPropertyDialog, SpacerItem>),
+        // The simple controls.
+        Control(desStaticText, &Open<StaticTextPropertyDialog, StaticTextItem>),
+        Control(desButton, &Open<ButtonPropertyDialog, ButtonItem>),
+        Control(desCheckBox, &Open<CheckBoxPropertyDialog, CheckBoxItem>),
+        Control(desRadioButton, &Open<RadioButtonPropertyDialog, RadioButtonItem>),
+        Control(desTextCtrl, &Open<TextCtrlPropertyDialog, TextCtrlItem>),
+        Control(desGauge, &Open<GaugePropertyDialog, GaugeItem>),
+        Control(desSlider, &Open<SliderPropertyDialog, SliderItem>),
+        Control(desStaticLine, &Open<StaticLinePropertyDialog, StaticLineItem>),
+        Control(desSpinCtrl, &Open<SpinCtrlPropertyDialog, SpinCtrlItem>),
+        Control(desSpinButton, &Open<SpinButtonPropertyDialog, SpinButtonItem>),
+        Control(desRadioBox, &OpenEntriesDialog<RadioBoxPropertyDialog, RadioBoxItem>),
+        Control(desListBox, &OpenEntriesDialog<ListBoxPropertyDialog, ListBoxItem>),
+        Control(desChoice, &OpenEntriesDialog<ChoicePropertyDialog, ChoiceItem>),
+        Control(desComboBox, &OpenEntriesDialog<ComboBoxPropertyDialog, ComboBoxItem>),
     };
     return table;
 }
@@ -84,5 +109,15 @@ int RunPropertyDialog(wxWindow* parent, ResourceItem& element, const EditorConte
     std::unique_ptr<wxDialog> dialog = CreatePropertyDialog(parent, element, context, inToolbar);
     if (!dialog)
         return wxID_NONE;
-    return dialog->ShowModal();
+    const int result = dialog->ShowModal();
+    // A control in a toolbar records no undo step, but the document has
+    // changed all the same, and the tool's node shows what it holds.
+    if (result == wxID_OK && inToolbar) {
+        ResourceItem* tool = element.GetParent();
+        if (tool && context.tree)
+            tool->UpdateTreeLabel(context.tree);
+        if (context.setModified)
+            context.setModified();
+    }
+    return result;
 }
