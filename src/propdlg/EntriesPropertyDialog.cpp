@@ -34,7 +34,7 @@ EntriesPropertyDialog::EntriesPropertyDialog(wxWindow* parent, const wxString& t
 
     // Unsorted, one selection: the list is the working copy, in the user's
     // order.
-    m_entryList = new wxListBox(m_normalPage, ID_ENTRY_LIST, wxDefaultPosition, wxSize(120, 50), *entries,
+    m_entryList = new wxListBox(m_normalPage, ID_ENTRY_LIST, wxDefaultPosition, wxSize(120, 80), *entries,
                                 wxLB_SINGLE | wxLB_ALWAYS_SB);
     AddTo(row, m_entryList, 0, SizerGrow | SizerAll, 5);
     auto* side = new wxBoxSizer(wxVERTICAL);
