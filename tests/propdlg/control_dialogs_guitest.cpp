@@ -4,6 +4,7 @@
 // typed, and the live control rebuilt from the item afterwards.
 #include "control_dialog_support.h"
 
+#include "codegen/FileWriters.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "model/UndoAction.h"
@@ -22,6 +23,14 @@
 using namespace propdlg;
 
 namespace {
+
+void Press(wxDialog& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent event(wxEVT_BUTTON);
+    Send(button, event);
+}
 
 template <class Dialog>
 Dialog& As(wxDialog& dialog)
@@ -98,9 +107,9 @@ TEST_F(ControlDialogTest, EachKindOpensItsDialogAndRecordsOneUndoStep)
         EXPECT_EQ(undo[0].type, UndoDialogContent);
         EXPECT_EQ(undo[0].item, resource);
         EXPECT_EQ(undo[0].description, row.undo);
-        // A new slider, static line or combo box has no orientation or kind in its
-        // style until the first OK gives it one; after that an unchanged OK
-        // rewrites the same record.
+        // A new slider, static line or combo box has no orientation or kind
+        // in its style until the first OK gives it one; after that an
+        // unchanged OK rewrites the same record.
         const std::string confirmed = RecordBytes(*item);
         if (row.kind != desSlider && row.kind != desStaticLine && row.kind != desComboBox) {
             EXPECT_EQ(confirmed, before);
@@ -521,16 +530,14 @@ TEST_F(ControlDialogTest, RebuildingEachLiveControlAfterOkRaisesNoAssertOrCritic
             auto& r = As<RadioBoxPropertyDialog>(d);
             for (int i = 0; i < 2; ++i) {
                 r.m_entryList->SetSelection(0);
-                wxCommandEvent press(wxEVT_BUTTON);
-                Send(r.FindWindow(ID_ENTRY_DELETE), press);
+                Press(d, ID_ENTRY_DELETE);
             }
             Select(r.m_specifyRowsRadio);
         },
         [](wxDialog& d) { Select(As<ListBoxPropertyDialog>(d).m_multipleSelRadio); },
         [](wxDialog& d) {
             As<ChoicePropertyDialog>(d).m_entryList->SetSelection(1);
-            wxCommandEvent press(wxEVT_BUTTON);
-            Send(d.FindWindow(ID_ENTRY_DELETE), press);
+            Press(d, ID_ENTRY_DELETE);
         },
         [](wxDialog& d) {
             Select(As<ComboBoxPropertyDialog>(d).m_simpleRadio);
@@ -575,5 +582,55 @@ TEST_F(ControlDialogTest, EachDialogShowsEverythingWhole)
         name.Replace(" dialog", "PropertyDialog");
         name.Replace("wx", "");
         ShowAndCheck(*dialog, name);
+    }
+}
+
+// ---- The generated code follows an OK ---------------------------------------------------------
+
+TEST_F(ControlDialogTest, TheGeneratedCodeFollowsAConfirmedDialog)
+{
+    const struct
+    {
+        int kind;
+        std::function<void(wxDialog&)> edit;
+        std::vector<const char*> cpp;  // in the C++ source
+        std::vector<const char*> xrc;  // in the XRC resource
+    } cases[] = {
+        {desStaticText, [](wxDialog& d) { Type(As<StaticTextPropertyDialog>(d).m_labelText, "Hello there"); },
+         {"Hello there", "wxALIGN_CENTRE"}, {"<label>Hello there</label>"}},
+        {desButton, [](wxDialog& d) { Tick(As<ButtonPropertyDialog>(d).m_defaultCheck, true); },
+         {"->SetDefault();"}, {"<default>1</default>"}},
+        {desTextCtrl, [](wxDialog& d) { Select(As<TextCtrlPropertyDialog>(d).m_passwordRadio); },
+         {"wxTE_PASSWORD"}, {"wxTE_PASSWORD"}},
+        {desRadioBox,
+         [](wxDialog& d) {
+             Press(d, ID_ENTRY_NEW);
+             Type(As<RadioBoxPropertyDialog>(d).m_entryText, "Third");
+         },
+         {"\"Third\""}, {"<item>Third</item>"}},
+        {desSlider, [](wxDialog& d) { SetSpin(As<SliderPropertyDialog>(d).m_maxSpin, 4321); }, {"4321"},
+         {"<max>4321</max>"}},
+        {desSpinButton, [](wxDialog& d) { Tick(As<SpinButtonPropertyDialog>(d).m_wrapCheck, true); },
+         {"wxSP_WRAP"}, {"wxSP_WRAP"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const wxString name = wxString::Format("ID_EDITED_%d", ++n);
+        WindowItem* item = AddControl(c.kind, wxString::Format("ID_NEW_%d", n));
+        if (c.kind == desStaticText)
+            item->SetStyle(0x900);
+        std::unique_ptr<wxDialog> dialog = Open(item);
+        TypeIdName(As<PropertyDialog>(*dialog), name);
+        c.edit(*dialog);
+        ASSERT_TRUE(PressOk(*dialog));
+        const std::string cpp = GenerateOutput(*doc, OutputKind::CppSource).bytes;
+        const std::string xrc = GenerateOutput(*doc, OutputKind::Xrc).bytes;
+        EXPECT_NE(cpp.find(name.ToStdString()), std::string::npos);
+        EXPECT_NE(xrc.find(name.ToStdString()), std::string::npos);
+        for (const char* text : c.cpp)
+            EXPECT_NE(cpp.find(text), std::string::npos) << text;
+        for (const char* text : c.xrc)
+            EXPECT_NE(xrc.find(text), std::string::npos) << text;
     }
 }
