@@ -14,6 +14,12 @@
 #include <wx/frame.h>
 #include <wx/treebase.h>
 
+class wxActivateEvent;
+class wxIdleEvent;
+class wxSpinEvent;
+class wxTreeEvent;
+class wxUpdateUIEvent;
+
 #include <memory>
 
 class BitmapListResourceItem;
@@ -31,7 +37,9 @@ class wxSplitterWindow;
 class wxTreeCtrl;
 
 class MainFrame;
+class ClipboardFormats;
 class NodeEditors;
+struct DesignContext;
 class PreviewActions;
 
 // The one main frame; null before it exists and from the start of its
@@ -131,10 +139,205 @@ public:
     // or redone since. False when no element is selected.
     bool BeginLayoutEdit();
 
+    // ---- Handlers of the event table (MainFrameEvents.cpp) ----------------
+
+    // Frame and window events.
+    void OnIdle(wxIdleEvent& event);
+    // Enables and checks every command from the selection (CommandEnabling.cpp).
+    void OnUpdateUI(wxUpdateUIEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
+
+    // The resource tree.
+    void OnTreeBeginDrag(wxTreeEvent& event);
+    void OnTreeEndDrag(wxTreeEvent& event);
+    void OnTreeSelChanging(wxTreeEvent& event);
     // A new tree selection: shows the editor of the resource that holds it
     // when that resource changed, then marks the selection.
-    void OnTreeSelectionChanged(wxTreeEvent& event);
+    void OnTreeSelChanged(wxTreeEvent& event);
+    void OnTreeItemActivated(wxTreeEvent& event);
+    void OnTreeItemExpanded(wxTreeEvent& event);
+    void OnTreeItemCollapsed(wxTreeEvent& event);
+    void OnTreeRightClick(wxTreeEvent& event);
+    void OnTreeItemMenu(wxTreeEvent& event);
+
+    // File, history, output and project commands.
+    void OnExit(wxCommandEvent& event);
+    void OnNewProject(wxCommandEvent& event);
+    void OnProjectWizard(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnOpenText(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnWriteCpp(wxCommandEvent& event);
+    void OnWritePython(wxCommandEvent& event);
+    void OnWritePerl(wxCommandEvent& event);
+    void OnWriteXrc(wxCommandEvent& event);
+    void OnWriteCSharp(wxCommandEvent& event);
+    void OnCreateMakefiles(wxCommandEvent& event);
+    void OnFileHistory(wxCommandEvent& event);
+    void OnRefreshEditor(wxCommandEvent& event);
+
+    // Source-file entries.
+    void OnAddCppSource(wxCommandEvent& event);
+    void OnAddPythonSource(wxCommandEvent& event);
+    void OnAddPerlSource(wxCommandEvent& event);
+    void OnAddCSharpSource(wxCommandEvent& event);
+    void OnEditCppSource(wxCommandEvent& event);
+    void OnEditPythonSource(wxCommandEvent& event);
+    void OnEditPerlSource(wxCommandEvent& event);
+    void OnEditCSharpSource(wxCommandEvent& event);
+
+    // Dialog resources.
+    void OnAddDialog(wxCommandEvent& event);
+    void OnEditDialog(wxCommandEvent& event);
+    void OnTestDialog(wxCommandEvent& event);
+    void OnTestResizableDialog(wxCommandEvent& event);
+    void OnTestDialogTwin(wxCommandEvent& event);
+    void OnTestResizableDialogTwin(wxCommandEvent& event);
+    void OnImportXml(wxCommandEvent& event);
+
+    // Menubars and toolbars.
+    void OnAddMenuBar(wxCommandEvent& event);
+    void OnEditMenuBar(wxCommandEvent& event);
+    void OnAddSubMenu(wxCommandEvent& event);
+    void OnAddMenuItem(wxCommandEvent& event);
+    void OnAddMenuSeparator(wxCommandEvent& event);
+    void OnTestMenuBar(wxCommandEvent& event);
+    void OnAddToolBar(wxCommandEvent& event);
+    void OnEditToolBar(wxCommandEvent& event);
+    void OnTestToolBar(wxCommandEvent& event);
+    void OnAddToolSpacer(wxCommandEvent& event);
+    void OnAddToolButton(wxCommandEvent& event);
+    void OnAddToolToggleButton(wxCommandEvent& event);
+    void OnAddToolChoice(wxCommandEvent& event);
+    void OnAddToolComboBox(wxCommandEvent& event);
+    void OnAddToolSpinCtrl(wxCommandEvent& event);
+    void OnAddToolTextCtrl(wxCommandEvent& event);
+
+    // Bitmap lists, bitmaps and the bitmap editor's tools.
+    void OnAddBitmapList(wxCommandEvent& event);
+    void OnRenameBitmapList(wxCommandEvent& event);
+    void OnAddBitmap(wxCommandEvent& event);
+    void OnAddBitmapFromFile(wxCommandEvent& event);
+    void OnAddBitmapFromClipboard(wxCommandEvent& event);
+    void OnSaveBitmap(wxCommandEvent& event);
+    void OnReplaceBitmap(wxCommandEvent& event);
+    void OnResizeBitmap(wxCommandEvent& event);
+    void OnMirrorHorizontally(wxCommandEvent& event);
+    void OnMirrorVertically(wxCommandEvent& event);
+    void OnRotateClockwise(wxCommandEvent& event);
+    void OnRotateCounterClockwise(wxCommandEvent& event);
+    void OnToolPencil(wxCommandEvent& event);
+    void OnToolLine(wxCommandEvent& event);
+    void OnToolRectangle(wxCommandEvent& event);
+    void OnToolFilledRectangle(wxCommandEvent& event);
+    void OnToolPlainRectangle(wxCommandEvent& event);
+    void OnToolSelectArea(wxCommandEvent& event);
+    void OnPickColour(wxCommandEvent& event);
+    void OnChooseColour(wxCommandEvent& event);
+
+    // Edit commands (EditCommands.cpp). DeleteSelection(event) is the
+    // Delete command; DeleteSelection() above is what the preview calls.
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void DeleteSelection(wxCommandEvent& event);
+
+    // Layout of the selected element in its sizer (LayoutCommands.cpp).
+    void OnBorderNone(wxCommandEvent& event);
+    void OnBorderAll(wxCommandEvent& event);
+    void OnBorderLeft(wxCommandEvent& event);
+    void OnBorderRight(wxCommandEvent& event);
+    void OnBorderTop(wxCommandEvent& event);
+    void OnBorderBottom(wxCommandEvent& event);
+    void OnShrinkBorder(wxCommandEvent& event);
+    void OnGrowBorder(wxCommandEvent& event);
+    void OnGrowHorizontally(wxCommandEvent& event);
+    void OnGrowVertically(wxCommandEvent& event);
+    void OnShrinkHorizontally(wxCommandEvent& event);
+    void OnShrinkVertically(wxCommandEvent& event);
+    void OnAlignRight(wxCommandEvent& event);
+    void OnAlignLeft(wxCommandEvent& event);
+    void OnAlignTop(wxCommandEvent& event);
+    void OnAlignBottom(wxCommandEvent& event);
+    void OnCentreVertically(wxCommandEvent& event);
+    void OnCentreHorizontally(wxCommandEvent& event);
+    void OnExpandVertically(wxCommandEvent& event);
+    void OnExpandHorizontally(wxCommandEvent& event);
+    void OnProportional(wxCommandEvent& event);
+    void OnAdjustMinSize(wxCommandEvent& event);
+    void OnFixedMinSize(wxCommandEvent& event);
+    void OnStretchFactor(wxCommandEvent& event);
+    void OnOptionSpin(wxSpinEvent& event);
+
+    // Adding controls and sizers (AddControlCommands.cpp, SizerCommands.cpp).
+    void OnInsertBefore(wxCommandEvent& event);
+    void OnInsertAfter(wxCommandEvent& event);
+    void OnAddButton(wxCommandEvent& event);
+    void OnAddCheckBox(wxCommandEvent& event);
+    void OnAddStaticText(wxCommandEvent& event);
+    void OnAddHorizontalStaticLine(wxCommandEvent& event);
+    void OnAddVerticalStaticLine(wxCommandEvent& event);
+    void OnAddTextCtrl(wxCommandEvent& event);
+    void OnAddMultiLineTextCtrl(wxCommandEvent& event);
+    void OnAddRadioBox(wxCommandEvent& event);
+    void OnAddRadioButton(wxCommandEvent& event);
+    void OnAddListBox(wxCommandEvent& event);
+    void OnAddComboBox(wxCommandEvent& event);
+    void OnAddChoice(wxCommandEvent& event);
+    void OnAddGauge(wxCommandEvent& event);
+    void OnAddSlider(wxCommandEvent& event);
+    void OnAddSpinButton(wxCommandEvent& event);
+    void OnAddSpinCtrl(wxCommandEvent& event);
+    void OnAddSpacer(wxCommandEvent& event);
+    void OnAddForeignControl(wxCommandEvent& event);
+    void OnAddStaticBitmap(wxCommandEvent& event);
+    void OnAddBitmapButton(wxCommandEvent& event);
+    void OnAddListCtrl(wxCommandEvent& event);
+    void OnAddTreeCtrl(wxCommandEvent& event);
+    void OnAddSplitterWindow(wxCommandEvent& event);
+    void OnAddGrid(wxCommandEvent& event);
+    void OnAddPanel(wxCommandEvent& event);
+    void OnAddScrolledWindow(wxCommandEvent& event);
+    void OnAddNotebook(wxCommandEvent& event);
+    void OnAppendSizers(wxCommandEvent& event);
+    void OnInsertSizers(wxCommandEvent& event);
+    void OnAddSizer(wxCommandEvent& event);
+    // Opens the property dialog of the selected element ("Edit control...",
+    // "Edit sizer...").
+    void OnEditElement(wxCommandEvent& event);
+
+    // Help and About.
+    void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnHelpAboutWxWidgets(wxCommandEvent& event);
+    void OnHelpAboutPanelsmith(wxCommandEvent& event);
+    void OnHelpSizerOverview(wxCommandEvent& event);
+    void OnHelpRadOverview(wxCommandEvent& event);
+    void OnHelpPanelsmithOverview(wxCommandEvent& event);
+    void OnHelpTutorial(wxCommandEvent& event);
+    void OnHelpReference(wxCommandEvent& event);
+    void OnHelpWxReference(wxCommandEvent& event);
+    void OnHelpClassesByCategory(wxCommandEvent& event);
+    void OnHelpClassReference(wxCommandEvent& event);
+
+    // Identifiers that no menu or tool carries; their entries do nothing.
+    void OnEmptyCommand20052(wxCommandEvent& event);
+    void OnEmptyCommand20053(wxCommandEvent& event);
+    void OnEmptyCommand20054(wxCommandEvent& event);
+    void OnEmptyCommand20057(wxCommandEvent& event);
+    void OnEmptyCommand20064(wxCommandEvent& event);
+    void OnEmptyCommand20065(wxCommandEvent& event);
+    void OnEmptyCommand20076(wxCommandEvent& event);
+    void OnEmptyCommand20089(wxCommandEvent& event);
+    void OnEmptyCommand20148(wxCommandEvent& event);
+
+    // The narrow view of the frame that the editing commands work on
+    // (DesignCommands.h).
+    DesignContext MakeDesignContext();
 
     // The resource tree (identifier 5000); every node but the root carries
     // a ResourceTreeData.
@@ -168,6 +371,8 @@ public:
     // Text files waiting for the source editor, oldest first.
     wxArrayString m_queuedTextFiles;
     bool m_wideScreen = true;
+    // What the clipboard offers, asked without blocking (ClipboardFormats.h).
+    std::unique_ptr<ClipboardFormats> m_clipboardFormats;
 
 private:
     // The resource node that holds node: the node itself for a resource or

@@ -94,7 +94,7 @@ wxTreeItemId MainFrame::ResourceNodeOf(wxTreeItemId node) const
     return node;
 }
 
-void MainFrame::OnTreeSelectionChanged(wxTreeEvent& event)
+void MainFrame::OnTreeSelChanged(wxTreeEvent& event)
 {
     event.Skip();
     if (!m_editors)
@@ -172,6 +172,3 @@ void MainFrame::ShowNodePopupMenu(const wxTreeItemId&)
 {
 }
 
-void MainFrame::DeleteSelection()
-{
-}
