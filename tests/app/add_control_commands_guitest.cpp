@@ -221,3 +221,41 @@ TEST_F(DesignFrameTest, SizerCommandsAppendOrWrap)
         ExpectTreeMatches(tree, dialog->GetTreeItemId(), dialog);
     }
 }
+
+// Update-UI over every menu item and tool of the frame, for a selection of
+// every kind, asserts nothing (a check mark on an item that can't carry one
+// would).
+TEST_F(DesignFrameTest, UpdatingEveryMenuAndToolAssertsNothing)
+{
+    doc->AddMenuBar("Bar", tree, false);
+    doc->AddToolBar("Tools", tree, false);
+    doc->AddBitmapList("Bitmaps", tree);
+    doc->AddCSharpSource("a.cs", tree);
+    std::vector<wxTreeItemId> nodes;
+    std::function<void(const wxTreeItemId&)> collect = [&](const wxTreeItemId& node) {
+        nodes.push_back(node);
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree->GetFirstChild(node, cookie); child.IsOk();
+             child = tree->GetNextChild(node, cookie))
+            collect(child);
+    };
+    collect(tree->GetRootItem());
+    ASSERT_GT(nodes.size(), 12u);
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    for (const wxTreeItemId& node : nodes) {
+        tree->SelectItem(node);
+        PumpEvents();
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
+            menuBar->GetMenu(i)->UpdateUI(frame);
+    }
+    // With the root sizer selected the add commands are enabled and Cut is not.
+    Select(root);
+    PumpEvents();
+    for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
+        menuBar->GetMenu(i)->UpdateUI(frame);
+    EXPECT_TRUE(menuBar->IsEnabled(CmdAddButton));
+    EXPECT_FALSE(menuBar->IsEnabled(CmdCut));
+    EXPECT_TRUE(menuBar->IsChecked(CmdInsertAfter));
+    EXPECT_FALSE(menuBar->IsEnabled(CmdImportXml));
+}
