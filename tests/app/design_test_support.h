@@ -23,6 +23,14 @@
 
 #include <string>
 
+// An item's record, as the resource file holds it.
+inline std::string RecordOf(const ResourceItem* item)
+{
+    RecordWriter out;
+    item->Save(out);
+    return out.Bytes();
+}
+
 class DesignFrameTest : public ::testing::Test
 {
 protected:
@@ -71,14 +79,8 @@ protected:
         frame->ProcessWindowEvent(event);
     }
 
-    wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel(); }
-
-    static std::string RecordOf(const ResourceItem* item)
-    {
-        RecordWriter out;
-        item->Save(out);
-        return out.Bytes();
-    }
+    // The Undo item's label without its accelerator.
+    wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'); }
 
     // The dialog now in the document (undo re-creates it).
     DialogResourceItem* CurrentDialog() const
