@@ -90,6 +90,10 @@ public:
     void UpdateStatusBar();
     // Shows the selected element and its sizer in the preview.
     void UpdateSelectionMarker();
+    // Commits the tool pane into the selected tool and brings the tool's
+    // tree label and image up to date; sets the modified flag without
+    // rewriting the status text. Nothing unless a tool is selected.
+    void RefreshSelectedTreeItem();
     // Makes the right-hand side show the editor of m_editedNode (the live
     // preview of a dialog, the pane of a menubar, toolbar or bitmap list)
     // and marks the selection in it. Asked for while a preview control is
@@ -103,11 +107,14 @@ public:
     NodeEditors& GetNodeEditors() const { return *m_editors; }
 
     // What the preview asks of the frame besides selecting. The property
-    // dialogs, the popup menus and the Delete command come with their own
-    // files; until then these do nothing, so a double click, a right click
-    // or a Delete key in the preview is safe.
+    // dialogs and the popup menus come with their own files; until then
+    // these do nothing, so a double click or a right click in the preview is
+    // safe.
     void EditNode(const wxTreeItemId& node);
     void ShowNodePopupMenu(const wxTreeItemId& node);
+    // Deletes the selection as the Delete command does, once the event that
+    // asks (a key or popup of a preview control, whose window goes with the
+    // deletion) is done.
     void DeleteSelection();
     // Asks whether to save a modified document; false when the user
     // cancelled or the save failed, so that the caller keeps the document.

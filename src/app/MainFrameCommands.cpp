@@ -79,6 +79,19 @@ DesignContext MainFrame::MakeDesignContext()
     return context;
 }
 
+void MainFrame::RefreshSelectedTreeItem()
+{
+    wxTreeItemId node = m_treeCtrl->GetSelection();
+    ResourceItem* tool = node.IsOk() ? ItemOfNode(m_treeCtrl, node) : nullptr;
+    if (!tool || tool->GetKind() != desToolBarItem)
+        return;
+    m_editors->StoreEntryPane(tool);
+    m_treeCtrl->SetItemText(node, tool->GetName());
+    // The tree images of a separator and of every other tool.
+    m_treeCtrl->SetItemImage(node, tool->GetSubKind() == desSpaceItem ? 5 : 2);
+    m_modified = true;
+}
+
 // ---- Adding controls and sizers ------------------------------------------------
 
 #define PANELSMITH_ADD_CONTROL(handler)            \

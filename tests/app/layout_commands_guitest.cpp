@@ -4,6 +4,8 @@
 #include "app/LayoutCommands.h"
 #include "app/design_test_support.h"
 #include "items/SpacerItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
 
 #include <wx/spinctrl.h>
 
@@ -180,4 +182,30 @@ TEST_F(DesignFrameTest, OptionSpinStepsThroughTheStretchFactors)
         EXPECT_EQ(one->GetProportion(), c.expected) << c.current << " spun to " << c.spin;
         EXPECT_EQ(UndoLabel(), "Undo: Change option");
     }
+}
+
+TEST_F(DesignFrameTest, RefreshingASelectedToolSetsItsLabelAndImage)
+{
+    ToolBarResourceItem* toolBar = doc->AddToolBar("Tools", tree, false);
+    auto* separator = new ToolItem(toolBar, desSpaceItem, "Separator");
+    toolBar->InsertChildInTree(separator, tree, -1, nullptr);
+    auto* button = new ToolItem(toolBar, desButtonItem, "Tool");
+    toolBar->InsertChildInTree(button, tree, -1, nullptr);
+    frame->m_modified = false;
+    const wxString status = frame->GetStatusBar()->GetStatusText(0);
+    for (ToolItem* tool : {separator, button}) {
+        Select(tool);
+        PumpEvents();
+        tree->SetItemImage(tool->GetTreeItemId(), 0);
+        tool->SetName(tool->GetName() + "!");
+        frame->RefreshSelectedTreeItem();
+        EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), tool->GetName());
+        EXPECT_EQ(tree->GetItemImage(tool->GetTreeItemId()), tool == separator ? 5 : 2);
+    }
+    EXPECT_TRUE(frame->m_modified);
+    // A node of another kind is left alone.
+    Select(root);
+    tree->SetItemText(root->GetTreeItemId(), "x");
+    frame->RefreshSelectedTreeItem();
+    EXPECT_EQ(tree->GetItemText(root->GetTreeItemId()), "x");
 }
