@@ -6,6 +6,7 @@
 #include "items/SpacerItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
+#include "views/DialogPreview.h"
 
 #include <wx/spinctrl.h>
 
@@ -208,4 +209,18 @@ TEST_F(DesignFrameTest, RefreshingASelectedToolSetsItsLabelAndImage)
     tree->SetItemText(root->GetTreeItemId(), "x");
     frame->RefreshSelectedTreeItem();
     EXPECT_EQ(tree->GetItemText(root->GetTreeItemId()), "x");
+}
+
+TEST_F(DesignFrameTest, MarkerOfTheRootSizerIsGrownByItsBorderOnlyAsAParent)
+{
+    root->SetFlags(SizerLeft | SizerTop);
+    root->SetBorder(7);
+    Select(root);
+    PumpEvents();
+    const wxRect own(root->GetPreview()->GetPosition(), root->GetPreview()->GetSize());
+    EXPECT_EQ(frame->m_previewPanel->GetSelectionRect(), own);
+    EXPECT_EQ(frame->m_previewPanel->GetSizerRect().width, -1);
+    Select(one);
+    PumpEvents();
+    EXPECT_EQ(frame->m_previewPanel->GetSizerRect(), wxRect(own.x - 7, own.y - 7, own.width + 7, own.height + 7));
 }
