@@ -119,10 +119,7 @@ TEST_F(DesignFrameTest, EveryAddCommandBuildsItsElementBeforeAndAfterTheSelectio
         // Both steps taken back: the dialog as it was, byte for byte.
         frame->Undo();
         frame->Undo();
-        dialog = CurrentDialog();
-        root = dialog->GetRootSizer();
-        one = static_cast<ButtonItem*>(root->GetChild(0));
-        two = static_cast<ButtonItem*>(root->GetChild(1));
+        Refetch();
         EXPECT_EQ(RecordOf(dialog), before);
         ExpectTreeMatches(tree, dialog->GetTreeItemId(), dialog);
         Select(root);
@@ -213,10 +210,7 @@ TEST_F(DesignFrameTest, SizerCommandsAppendOrWrap)
 
         for (int i = 0; i < 3; ++i)
             frame->Undo();
-        dialog = CurrentDialog();
-        root = dialog->GetRootSizer();
-        one = static_cast<ButtonItem*>(root->GetChild(0));
-        two = static_cast<ButtonItem*>(root->GetChild(1));
+        Refetch();
         EXPECT_EQ(RecordOf(dialog), before);
         ExpectTreeMatches(tree, dialog->GetTreeItemId(), dialog);
     }

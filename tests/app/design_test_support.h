@@ -82,6 +82,15 @@ protected:
     // The Undo item's label without its accelerator.
     wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'); }
 
+    // Undo and redo re-create the dialog's items: finds them again.
+    void Refetch()
+    {
+        dialog = CurrentDialog();
+        root = dialog->GetRootSizer();
+        one = root->GetChildCount() > 0 ? dynamic_cast<ButtonItem*>(root->GetChild(0)) : nullptr;
+        two = root->GetChildCount() > 1 ? dynamic_cast<ButtonItem*>(root->GetChild(1)) : nullptr;
+    }
+
     // The dialog now in the document (undo re-creates it).
     DialogResourceItem* CurrentDialog() const
     {

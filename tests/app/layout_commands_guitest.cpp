@@ -99,9 +99,7 @@ TEST_F(DesignFrameTest, SizeAndBorderEditsOfOneElementMerge)
     EXPECT_EQ(frame->m_undoList.size(), 1u);
     EXPECT_EQ(one->GetBorder(), 20);
     frame->Undo();
-    dialog = CurrentDialog();
-    root = dialog->GetRootSizer();
-    one = static_cast<ButtonItem*>(root->GetChild(0));
+    Refetch();
     EXPECT_EQ(one->GetBorder(), 5);
 
     // An undo ends the run: the next grow is a new step and empties redo.
@@ -109,9 +107,7 @@ TEST_F(DesignFrameTest, SizeAndBorderEditsOfOneElementMerge)
     Select(one);
     Run(CmdGrowBorder);
     frame->Undo();
-    dialog = CurrentDialog();
-    root = dialog->GetRootSizer();
-    one = static_cast<ButtonItem*>(root->GetChild(0));
+    Refetch();
     Select(one);
     ASSERT_TRUE(frame->CanRedo());
     Run(CmdGrowBorder);
