@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         wxConfigBase::Get()->DeleteAll();
+        pointer = wxGetMousePosition();
         frame = CreateMainWindow(WindowGeometry());
         frame->SetSize(40, 40, 1100, 800);
         frame->Raise();
@@ -34,6 +35,10 @@ protected:
         if (frame)
             frame->Destroy();
         PumpEvents();
+        // Without a window manager the keyboard goes to the window under the
+        // pointer: later tests find it where it was.
+        wxUIActionSimulator().MouseMove(pointer);
+        PumpEvents(20);
     }
 
     void ClickAt(const wxPoint& screen)
@@ -52,13 +57,6 @@ protected:
         tree->EnsureVisible(item->GetTreeItemId());
         PumpEvents(50);
         ASSERT_TRUE(tree->GetBoundingRect(item->GetTreeItemId(), rect, true));
-        if (std::getenv("PANELSMITH_DEBUG_CLICKS")) {
-            wxPoint p = tree->ClientToScreen(rect.GetPosition());
-            fprintf(stderr, "node %s rect %d,%d %dx%d screen %d,%d frame %d,%d shown %d\n",
-                    (const char*)item->GetName().utf8_str(), rect.x, rect.y, rect.width, rect.height, p.x, p.y,
-                    frame->GetPosition().x, frame->GetPosition().y, frame->IsShown());
-            GrabScreen().SaveFile("/tmp/cmds/debug.png", wxBITMAP_TYPE_PNG);
-        }
         ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
         ASSERT_EQ(ItemOfNode(tree, tree->GetSelection()), item);
     }
@@ -86,6 +84,7 @@ protected:
     MainFrame* frame = nullptr;
     ResourceDocument* doc = nullptr;
     wxTreeCtrl* tree = nullptr;
+    wxPoint pointer;
 };
 
 }  // namespace
