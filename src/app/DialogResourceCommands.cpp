@@ -73,11 +73,6 @@ void MainFrame::EditDialogResource(DialogResourceItem* dialog)
         SetModified();
 }
 
-void MainFrame::OnEditElement(wxCommandEvent&)
-{
-    if (ResourceItem* element = GetSelectedElement())
-        EditNode(element->GetTreeItemId());
-}
 
 void MainFrame::OnAddDialog(wxCommandEvent&)
 {

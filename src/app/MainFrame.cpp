@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/ClipboardFormats.h"
 #include "app/CommandIds.h"
 #include "app/MenuTables.h"
 #include "app/PanelsmithApp.h"

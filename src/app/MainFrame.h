@@ -14,6 +14,12 @@
 #include <wx/frame.h>
 #include <wx/treebase.h>
 
+class wxActivateEvent;
+class wxIdleEvent;
+class wxSpinEvent;
+class wxTreeEvent;
+class wxUpdateUIEvent;
+
 #include <memory>
 
 class BitmapListResourceItem;
@@ -34,7 +40,9 @@ class wxCommandEvent;
 class wxIdleEvent;
 
 class MainFrame;
+class ClipboardFormats;
 class NodeEditors;
+struct DesignContext;
 class PreviewActions;
 
 // The one main frame; null before it exists and from the start of its
@@ -85,6 +93,10 @@ public:
     void UpdateStatusBar();
     // Shows the selected element and its sizer in the preview.
     void UpdateSelectionMarker();
+    // Commits the tool pane into the selected tool and brings the tool's
+    // tree label and image up to date; sets the modified flag without
+    // rewriting the status text. Nothing unless a tool is selected.
+    void RefreshSelectedTreeItem();
     // Makes the right-hand side show the editor of m_editedNode (the live
     // preview of a dialog, the pane of a menubar, toolbar or bitmap list)
     // and marks the selection in it. Asked for while a preview control is
@@ -108,7 +120,9 @@ public:
     // frame when null) and returns when it closed. Nothing for a node
     // without a menu.
     void ShowNodePopupMenu(const wxTreeItemId& node, wxWindow* window = nullptr);
-    // The Delete command; the preview's Delete key asks for it too.
+    // Deletes the selection as the Delete command does, once the event that
+    // asks (a key or popup of a preview control, whose window goes with the
+    // deletion) is done.
     void DeleteSelection();
     // Fill the menu entry or tool pane from the selected entry (empty it
     // when the selection is none).
@@ -154,34 +168,91 @@ public:
     // or redone since. False when no element is selected.
     bool BeginLayoutEdit();
 
-    void OnCloseWindow(wxCloseEvent& event);
+    // ---- Handlers of the event table (MainFrameEvents.cpp) ----------------
 
-    // File commands and the file history (FileCommands.cpp).
+    // Frame and window events.
+    void OnIdle(wxIdleEvent& event);
+    // Enables and checks every command from the selection (CommandEnabling.cpp).
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
+
+    // The resource tree.
+    void OnTreeBeginDrag(wxTreeEvent& event);
+    void OnTreeEndDrag(wxTreeEvent& event);
+    void OnTreeSelChanging(wxTreeEvent& event);
+    // A new tree selection: shows the editor of the resource that holds it
+    // when that resource changed, then marks the selection.
+    void OnTreeSelChanged(wxTreeEvent& event);
+    void OnTreeItemActivated(wxTreeEvent& event);
+    void OnTreeItemExpanded(wxTreeEvent& event);
+    void OnTreeItemCollapsed(wxTreeEvent& event);
+    void OnTreeRightClick(wxTreeEvent& event);
+    void OnTreeItemMenu(wxTreeEvent& event);
+
+    // File, history, output and project commands.
+    void OnExit(wxCommandEvent& event);
     void OnNewProject(wxCommandEvent& event);
     void OnProjectWizard(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
+    void OnOpenText(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
-    void OnOpenText(wxCommandEvent& event);
-    void OnExit(wxCommandEvent& event);
+    void OnWriteCpp(wxCommandEvent& event);
+    void OnWritePython(wxCommandEvent& event);
+    void OnWritePerl(wxCommandEvent& event);
+    void OnWriteXrc(wxCommandEvent& event);
+    void OnWriteCSharp(wxCommandEvent& event);
+    void OnCreateMakefiles(wxCommandEvent& event);
     void OnFileHistory(wxCommandEvent& event);
+    void OnRefreshEditor(wxCommandEvent& event);
     // True, with a message, while editor frames that hold the document are
     // open: the document can then be neither closed nor replaced.
     bool RefuseWhileEditorsOpen();
 
-    // Dialog resource commands (DialogResourceCommands.cpp).
+    // Source-file entries.
+    void OnAddCppSource(wxCommandEvent& event);
+    void OnAddPythonSource(wxCommandEvent& event);
+    void OnAddPerlSource(wxCommandEvent& event);
+    void OnAddCSharpSource(wxCommandEvent& event);
+    void OnEditCppSource(wxCommandEvent& event);
+    void OnEditPythonSource(wxCommandEvent& event);
+    void OnEditPerlSource(wxCommandEvent& event);
+    void OnEditCSharpSource(wxCommandEvent& event);
+
+    // Dialog resources.
     void OnAddDialog(wxCommandEvent& event);
     void OnEditDialog(wxCommandEvent& event);
     void OnTestDialog(wxCommandEvent& event);
     void OnTestResizableDialog(wxCommandEvent& event);
-    void OnEditElement(wxCommandEvent& event);
+    void OnTestDialogTwin(wxCommandEvent& event);
+    void OnTestResizableDialogTwin(wxCommandEvent& event);
+    void OnImportXml(wxCommandEvent& event);
     // Takes over root (a sizer with its subtree) as the root of a new dialog.
     void AddImportedDialog(ResourceItem* root, const wxString& functionName);
     // Runs a test dialog of the shown dialog resource with the given style;
     // false when it has no child window (after saying so).
     bool RunTestDialog(long style);
 
-    // Bitmap commands (BitmapCommands.cpp).
+    // Menubars and toolbars.
+    void OnAddMenuBar(wxCommandEvent& event);
+    void OnEditMenuBar(wxCommandEvent& event);
+    void OnAddSubMenu(wxCommandEvent& event);
+    void OnAddMenuItem(wxCommandEvent& event);
+    void OnAddMenuSeparator(wxCommandEvent& event);
+    void OnTestMenuBar(wxCommandEvent& event);
+    void OnAddToolBar(wxCommandEvent& event);
+    void OnEditToolBar(wxCommandEvent& event);
+    void OnTestToolBar(wxCommandEvent& event);
+    void OnAddToolSpacer(wxCommandEvent& event);
+    void OnAddToolButton(wxCommandEvent& event);
+    void OnAddToolToggleButton(wxCommandEvent& event);
+    void OnAddToolChoice(wxCommandEvent& event);
+    void OnAddToolComboBox(wxCommandEvent& event);
+    void OnAddToolSpinCtrl(wxCommandEvent& event);
+    void OnAddToolTextCtrl(wxCommandEvent& event);
+
+    // Bitmap lists, bitmaps and the bitmap editor's tools.
     void OnAddBitmapList(wxCommandEvent& event);
     void OnRenameBitmapList(wxCommandEvent& event);
     void OnAddBitmap(wxCommandEvent& event);
@@ -203,66 +274,107 @@ public:
     void OnPickColour(wxCommandEvent& event);
     void OnChooseColour(wxCommandEvent& event);
 
-    // Source-file entries and the idle handler (SourceFileCommands.cpp).
-    void OnAddCppSource(wxCommandEvent& event);
-    void OnAddPythonSource(wxCommandEvent& event);
-    void OnAddPerlSource(wxCommandEvent& event);
-    void OnAddCSharpSource(wxCommandEvent& event);
-    void OnEditCppSource(wxCommandEvent& event);
-    void OnEditPythonSource(wxCommandEvent& event);
-    void OnEditPerlSource(wxCommandEvent& event);
-    void OnEditCSharpSource(wxCommandEvent& event);
-    void OnIdle(wxIdleEvent& event);
+    // Edit commands (EditCommands.cpp). DeleteSelection(event) is the
+    // Delete command; DeleteSelection() above is what the preview calls.
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void DeleteSelection(wxCommandEvent& event);
 
-    // Help and About (HelpCommands.cpp).
+    // Layout of the selected element in its sizer (LayoutCommands.cpp).
+    void OnBorderNone(wxCommandEvent& event);
+    void OnBorderAll(wxCommandEvent& event);
+    void OnBorderLeft(wxCommandEvent& event);
+    void OnBorderRight(wxCommandEvent& event);
+    void OnBorderTop(wxCommandEvent& event);
+    void OnBorderBottom(wxCommandEvent& event);
+    void OnShrinkBorder(wxCommandEvent& event);
+    void OnGrowBorder(wxCommandEvent& event);
+    void OnGrowHorizontally(wxCommandEvent& event);
+    void OnGrowVertically(wxCommandEvent& event);
+    void OnShrinkHorizontally(wxCommandEvent& event);
+    void OnShrinkVertically(wxCommandEvent& event);
+    void OnAlignRight(wxCommandEvent& event);
+    void OnAlignLeft(wxCommandEvent& event);
+    void OnAlignTop(wxCommandEvent& event);
+    void OnAlignBottom(wxCommandEvent& event);
+    void OnCentreVertically(wxCommandEvent& event);
+    void OnCentreHorizontally(wxCommandEvent& event);
+    void OnExpandVertically(wxCommandEvent& event);
+    void OnExpandHorizontally(wxCommandEvent& event);
+    void OnProportional(wxCommandEvent& event);
+    void OnAdjustMinSize(wxCommandEvent& event);
+    void OnFixedMinSize(wxCommandEvent& event);
+    void OnStretchFactor(wxCommandEvent& event);
+    void OnOptionSpin(wxSpinEvent& event);
+
+    // Adding controls and sizers (AddControlCommands.cpp, SizerCommands.cpp).
+    void OnInsertBefore(wxCommandEvent& event);
+    void OnInsertAfter(wxCommandEvent& event);
+    void OnAddButton(wxCommandEvent& event);
+    void OnAddCheckBox(wxCommandEvent& event);
+    void OnAddStaticText(wxCommandEvent& event);
+    void OnAddHorizontalStaticLine(wxCommandEvent& event);
+    void OnAddVerticalStaticLine(wxCommandEvent& event);
+    void OnAddTextCtrl(wxCommandEvent& event);
+    void OnAddMultiLineTextCtrl(wxCommandEvent& event);
+    void OnAddRadioBox(wxCommandEvent& event);
+    void OnAddRadioButton(wxCommandEvent& event);
+    void OnAddListBox(wxCommandEvent& event);
+    void OnAddComboBox(wxCommandEvent& event);
+    void OnAddChoice(wxCommandEvent& event);
+    void OnAddGauge(wxCommandEvent& event);
+    void OnAddSlider(wxCommandEvent& event);
+    void OnAddSpinButton(wxCommandEvent& event);
+    void OnAddSpinCtrl(wxCommandEvent& event);
+    void OnAddSpacer(wxCommandEvent& event);
+    void OnAddForeignControl(wxCommandEvent& event);
+    void OnAddStaticBitmap(wxCommandEvent& event);
+    void OnAddBitmapButton(wxCommandEvent& event);
+    void OnAddListCtrl(wxCommandEvent& event);
+    void OnAddTreeCtrl(wxCommandEvent& event);
+    void OnAddSplitterWindow(wxCommandEvent& event);
+    void OnAddGrid(wxCommandEvent& event);
+    void OnAddPanel(wxCommandEvent& event);
+    void OnAddScrolledWindow(wxCommandEvent& event);
+    void OnAddNotebook(wxCommandEvent& event);
+    void OnAppendSizers(wxCommandEvent& event);
+    void OnInsertSizers(wxCommandEvent& event);
+    void OnAddSizer(wxCommandEvent& event);
+    // Opens the property dialog of the selected element ("Edit control...",
+    // "Edit sizer...").
+    void OnEditElement(wxCommandEvent& event);
+
+    // Help and About.
     void OnAbout(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
-    void OnHelpAboutPanelsmith(wxCommandEvent& event);
     void OnHelpAboutWxWidgets(wxCommandEvent& event);
+    void OnHelpAboutPanelsmith(wxCommandEvent& event);
     void OnHelpSizerOverview(wxCommandEvent& event);
-    void OnHelpPanelsmithOverview(wxCommandEvent& event);
     void OnHelpRadOverview(wxCommandEvent& event);
+    void OnHelpPanelsmithOverview(wxCommandEvent& event);
     void OnHelpTutorial(wxCommandEvent& event);
+    void OnHelpReference(wxCommandEvent& event);
     void OnHelpWxReference(wxCommandEvent& event);
     void OnHelpClassesByCategory(wxCommandEvent& event);
     void OnHelpClassReference(wxCommandEvent& event);
 
-    // Menubar and toolbar commands (BarCommands.cpp).
-    void OnAddMenuBar(wxCommandEvent& event);
-    void OnEditMenuBar(wxCommandEvent& event);
-    void OnAddSubMenu(wxCommandEvent& event);
-    void OnAddMenuItem(wxCommandEvent& event);
-    void OnAddMenuSeparator(wxCommandEvent& event);
-    void OnTestMenuBar(wxCommandEvent& event);
-    void OnAddToolBar(wxCommandEvent& event);
-    void OnEditToolBar(wxCommandEvent& event);
-    void OnTestToolBar(wxCommandEvent& event);
-    void OnAddToolSpacer(wxCommandEvent& event);
-    void OnAddToolButton(wxCommandEvent& event);
-    void OnAddToolToggleButton(wxCommandEvent& event);
-    void OnAddToolChoice(wxCommandEvent& event);
-    void OnAddToolComboBox(wxCommandEvent& event);
-    void OnAddToolTextCtrl(wxCommandEvent& event);
-    void OnAddToolSpinCtrl(wxCommandEvent& event);
+    // Identifiers that no menu or tool carries; their entries do nothing.
+    void OnEmptyCommand20052(wxCommandEvent& event);
+    void OnEmptyCommand20053(wxCommandEvent& event);
+    void OnEmptyCommand20054(wxCommandEvent& event);
+    void OnEmptyCommand20057(wxCommandEvent& event);
+    void OnEmptyCommand20064(wxCommandEvent& event);
+    void OnEmptyCommand20065(wxCommandEvent& event);
+    void OnEmptyCommand20076(wxCommandEvent& event);
+    void OnEmptyCommand20089(wxCommandEvent& event);
+    void OnEmptyCommand20148(wxCommandEvent& event);
 
-    // The write commands and the frame's activation (WriteCommands.cpp).
-    void OnWriteCpp(wxCommandEvent& event);
-    void OnWritePerl(wxCommandEvent& event);
-    void OnWritePython(wxCommandEvent& event);
-    void OnWriteCSharp(wxCommandEvent& event);
-    void OnWriteXrc(wxCommandEvent& event);
-    void OnActivate(wxActivateEvent& event);
-
-    // The resource tree's events.
-    void OnTreeSelChanging(wxTreeEvent& event);
-    void OnTreeSelChanged(wxTreeEvent& event);
-    void OnTreeItemActivated(wxTreeEvent& event);
-    void OnTreeItemExpanded(wxTreeEvent& event);
-    void OnTreeItemCollapsed(wxTreeEvent& event);
-    void OnTreeRightClick(wxTreeEvent& event);
-    void OnTreeItemMenu(wxTreeEvent& event);
-    void OnTreeBeginDrag(wxTreeEvent& event);
-    void OnTreeEndDrag(wxTreeEvent& event);
+    // The narrow view of the frame that the editing commands work on
+    // (DesignCommands.h).
+    DesignContext MakeDesignContext();
     // Forgets the edited and dragged nodes when the tree deletes them.
     void OnTreeDeleteItem(wxTreeEvent& event);
 
@@ -310,6 +422,8 @@ public:
     wxTreeItemId m_dragNode;
     // Set while a dropped dialog element is put back into the tree.
     bool m_treeMoveInProgress = false;
+    // What the clipboard offers, asked without blocking (ClipboardFormats.h).
+    std::unique_ptr<ClipboardFormats> m_clipboardFormats;
 
 private:
     // The resource node that holds node: the node itself for a resource or

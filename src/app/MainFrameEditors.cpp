@@ -148,10 +148,19 @@ void MainFrame::UpdateSelectionMarker()
 
     auto* parent = element ? dynamic_cast<SizerBaseItem*>(element->GetParent()) : nullptr;
     wxSizer* liveParent = parent ? parent->GetPreview() : nullptr;
-    const wxRect sizer = liveParent ? LiveRectOf(parent) : wxRect(0, 0, -1, -1);
+    wxRect sizer = liveParent ? LiveRectOf(parent) : wxRect(0, 0, -1, -1);
+    // The root sizer has no entry whose border the rectangle holds: it is
+    // grown by its own border on the sides its flags name.
+    if (liveParent && !LiveEntryOf(parent)) {
+        const int border = parent->GetBorder();
+        const int flags = parent->GetFlags();
+        if (flags & SizerTop) { sizer.y -= border; sizer.height += border; }
+        if (flags & SizerLeft) { sizer.x -= border; sizer.width += border; }
+        if (flags & SizerBottom)
+            sizer.height += border;
+        if (flags & SizerRight)
+            sizer.width += border;
+    }
     m_previewPanel->SetSizerRect(sizer.x, sizer.y, sizer.width, sizer.height, liveParent);
 }
 
-void MainFrame::DeleteSelection()
-{
-}
