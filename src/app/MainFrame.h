@@ -28,11 +28,14 @@ class wxHtmlHelpController;
 class wxImageList;
 class wxPanel;
 class wxSplitterWindow;
+class wxSpinCtrl;
+class wxToolBar;
 class wxTreeCtrl;
 
 class MainFrame;
 class NodeEditors;
 class PreviewActions;
+enum class NodeEditorKind;
 
 // The one main frame; null before it exists and from the start of its
 // destruction on.
@@ -93,6 +96,14 @@ public:
     void CloseNodeEditors();
     // The dispatcher behind the two.
     NodeEditors& GetNodeEditors() const { return *m_editors; }
+
+    // The context toolbars above the panes. Each builder creates its
+    // toolbars on first use and afterwards only shows them; the frame hides
+    // them, never destroys them, when another kind of resource is shown.
+    void ShowDialogTools();
+    void ShowToolBarTools();
+    void ShowMenuBarTools();
+    void ShowBitmapTools();
 
     // What the preview asks of the frame besides selecting. The property
     // dialogs, the popup menus and the Delete command come with their own
@@ -168,6 +179,22 @@ public:
     // Text files waiting for the source editor, oldest first.
     wxArrayString m_queuedTextFiles;
     bool m_wideScreen = true;
+    // The context toolbars, children of m_rightPanel; null until first
+    // shown. The dialog rows: size and border, alignment (with the "Option"
+    // spin control), controls, more controls (narrow screens only), sizers.
+    wxToolBar* m_sizeBorderTools = nullptr;
+    wxToolBar* m_alignTools = nullptr;
+    wxToolBar* m_controlTools = nullptr;
+    wxToolBar* m_moreControlTools = nullptr;
+    wxToolBar* m_sizerTools = nullptr;
+    // The single rows of bitmap lists, menubars and toolbars.
+    wxToolBar* m_bitmapTools = nullptr;
+    wxToolBar* m_menuBarTools = nullptr;
+    wxToolBar* m_toolBarTools = nullptr;
+    // The proportion of the selected element (identifier 20102, 0 to 20).
+    wxSpinCtrl* m_optionSpin = nullptr;
+    // The height of one dialog toolbar row, measured when the rows are made.
+    int m_dialogToolRowHeight = 28;
 
 private:
     // The resource node that holds node: the node itself for a resource or
@@ -181,6 +208,12 @@ private:
     std::unique_ptr<NodeEditors> m_editors;
     std::unique_ptr<PreviewActions> m_previewActions;
     bool m_showEditorPending = false;
+
+    // Hides the context toolbars of every kind but kind and shows (making
+    // on first use) those of kind.
+    void ShowContextTools(NodeEditorKind kind);
+    // Tells the panes where they start below the context toolbars of kind.
+    void PlaceNodeEditors(NodeEditorKind kind);
 
     void AddHelpBooks();
     // Moves the newest step of from to the other list as its inverse,
