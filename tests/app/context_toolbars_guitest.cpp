@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
 #include "items/DialogResourceItem.h"
 #include "items/MenuBarItem.h"
 #include "items/ToolBarItem.h"
@@ -507,16 +508,32 @@ TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
     EXPECT_EQ(received, std::vector<int>{-1});
 }
 
+// Run also under an 800 x 600 screen to see the five rows of a narrow one.
 TEST_F(ContextToolbarsTest, Screenshots)
 {
     // PANELSMITH_SHOT names a directory for the pictures, to look at.
     const wxString dir = wxGetenv("PANELSMITH_SHOT") ? wxString(wxGetenv("PANELSMITH_SHOT")) : wxString();
-    for (ResourceItem* item : {dialog, toolBar, menuBar, bitmaps}) {
+    frame->SetSize(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+    ASSERT_TRUE(frame->LoadResourceFile(SourceDir() + "/examples/demo.pnx"));
+    ResourceDocument* doc = frame->GetDocument();
+    ASSERT_FALSE(doc->dialogs->GetChildren().empty());
+    if (doc->toolBars->GetChildren().empty())
+        doc->AddToolBar("ToolFunc", tree, false);
+    if (doc->menuBars->GetChildren().empty())
+        doc->AddMenuBar("MenuFunc", tree, false);
+    if (doc->bitmapLists->GetChildren().empty())
+        doc->AddBitmapList("BitmapFunc", tree);
+    const std::vector<ResourceItem*> shown = {doc->dialogs->GetChildren().front(), doc->toolBars->GetChildren().front(),
+                                              doc->menuBars->GetChildren().front(),
+                                              doc->bitmapLists->GetChildren().front()};
+    for (ResourceItem* item : shown) {
         Select(item);
         PumpEvents(150);
         wxImage shot = GrabScreen(frame->m_rightPanel->GetScreenRect());
         ASSERT_TRUE(shot.IsOk());
         if (!dir.empty())
-            GrabScreen().SaveFile(dir + "/" + item->GetName() + ".png", wxBITMAP_TYPE_PNG);
+            GrabScreen().SaveFile(wxString::Format("%s/%dx%d-%s.png", dir, wxGetDisplaySize().x,
+                                                   wxGetDisplaySize().y, item->GetName()),
+                                  wxBITMAP_TYPE_PNG);
     }
 }
