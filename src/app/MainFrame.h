@@ -34,6 +34,8 @@ class wxHtmlHelpController;
 class wxImageList;
 class wxPanel;
 class wxSplitterWindow;
+class wxSpinCtrl;
+class wxToolBar;
 class wxTreeCtrl;
 class wxActivateEvent;
 class wxCommandEvent;
@@ -44,6 +46,7 @@ class ClipboardFormats;
 class NodeEditors;
 struct DesignContext;
 class PreviewActions;
+enum class NodeEditorKind;
 
 // The one main frame; null before it exists and from the start of its
 // destruction on.
@@ -111,6 +114,14 @@ public:
     // Stores the menu item pane into the selected menu entry, when the pane
     // shows that entry, and sets the modified flag (not the status text).
     void StoreMenuItemPane();
+
+    // The context toolbars above the panes. Each builder creates its
+    // toolbars on first use and afterwards only shows them; the frame hides
+    // them, never destroys them, when another kind of resource is shown.
+    void ShowDialogTools();
+    void ShowToolBarTools();
+    void ShowMenuBarTools();
+    void ShowBitmapTools();
 
     // Opens what editing node means (a resource's dialog, a source editor,
     // an element's property dialog) and brings the preview up to date
@@ -424,6 +435,22 @@ public:
     bool m_treeMoveInProgress = false;
     // What the clipboard offers, asked without blocking (ClipboardFormats.h).
     std::unique_ptr<ClipboardFormats> m_clipboardFormats;
+    // The context toolbars, children of m_rightPanel; null until first
+    // shown. The dialog rows: size and border, alignment (with the "Option"
+    // spin control), controls, more controls (narrow screens only), sizers.
+    wxToolBar* m_sizeBorderTools = nullptr;
+    wxToolBar* m_alignTools = nullptr;
+    wxToolBar* m_controlTools = nullptr;
+    wxToolBar* m_moreControlTools = nullptr;
+    wxToolBar* m_sizerTools = nullptr;
+    // The single rows of bitmap lists, menubars and toolbars.
+    wxToolBar* m_bitmapTools = nullptr;
+    wxToolBar* m_menuBarTools = nullptr;
+    wxToolBar* m_toolBarTools = nullptr;
+    // The proportion of the selected element (identifier 20102, 0 to 20).
+    wxSpinCtrl* m_optionSpin = nullptr;
+    // The height of one dialog toolbar row, measured when the rows are made.
+    int m_dialogToolRowHeight = 28;
 
 private:
     // The resource node that holds node: the node itself for a resource or
@@ -437,6 +464,12 @@ private:
     std::unique_ptr<NodeEditors> m_editors;
     std::unique_ptr<PreviewActions> m_previewActions;
     bool m_showEditorPending = false;
+
+    // Hides the context toolbars of every kind but kind and shows (making
+    // on first use) those of kind.
+    void ShowContextTools(NodeEditorKind kind);
+    // Tells the panes where they start below the context toolbars of kind.
+    void PlaceNodeEditors(NodeEditorKind kind);
 
     void AddHelpBooks();
     // Moves the newest step of from to the other list as its inverse,

@@ -113,6 +113,10 @@ void MainFrame::ShowNodeEditor()
     if (!m_editedNode.IsOk())
         return;
     ResourceItem* item = ItemOfNode(m_treeCtrl, m_editedNode);
+    // The toolbars first: the pane is placed below them.
+    const NodeEditorKind kind = item ? EditorForNodeKind(item->GetKind()) : NodeEditorKind::None;
+    ShowContextTools(kind);
+    PlaceNodeEditors(kind);
     switch (m_editors->Show(m_editedNode)) {
     case NodeEditorKind::DialogPreview: m_editedDialog = dynamic_cast<DialogResourceItem*>(item); break;
     case NodeEditorKind::MenuItemPane: m_editedMenuBar = dynamic_cast<MenuBarResourceItem*>(item); break;
@@ -129,6 +133,7 @@ void MainFrame::ShowNodeEditor()
 void MainFrame::CloseNodeEditors()
 {
     m_editors->CloseAll();
+    ShowContextTools(NodeEditorKind::None);
     m_previewWindow = nullptr;
     m_previewPanel = nullptr;
     m_editedNode = wxTreeItemId();

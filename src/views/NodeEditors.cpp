@@ -78,7 +78,7 @@ NodeEditorKind EditorForNodeKind(int kind)
 }
 
 NodeEditors::NodeEditors(wxWindow* rightPanel, const EditorContext& context, bool wideScreen)
-    : m_rightPanel(rightPanel), m_context(context), m_wideScreen(wideScreen)
+    : m_rightPanel(rightPanel), m_context(context), m_wideScreen(wideScreen), m_previewTop(PreviewTop(wideScreen))
 {
 }
 
@@ -161,6 +161,9 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
         wxWeakRef<wxWindow>& pane = PaneSlot(kind);
         if (!pane)
             pane = row.create(m_rightPanel, m_context);
+        // Below the pane's context toolbar, whatever height it has.
+        if (pane)
+            pane->Move(0, m_paneTop);
     }
     // Shown afresh, the editor binds again: the items may be new ones.
     m_boundBitmap = nullptr;
@@ -256,7 +259,7 @@ void NodeEditors::ShowDialog(ResourceItem* item)
                                                      wxHSCROLL | wxVSCROLL);
         auto* column = new wxBoxSizer(wxVERTICAL);
         // The dialog context toolbars cover the spacer's area.
-        column->Add(20, PreviewTop(m_wideScreen), 0, 0, 0);
+        column->Add(20, m_previewTop, 0, 0, 0);
         column->Add(m_previewWindow, 1, wxEXPAND, 0);
         m_previewPanel = new MyDialogPanel(m_previewWindow, wxID_ANY, wxPoint(10, 10),
                                            wxSUNKEN_BORDER | wxTAB_TRAVERSAL, m_context.tree);

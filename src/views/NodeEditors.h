@@ -65,7 +65,8 @@ class NodeEditors
 {
 public:
     // Where the live preview starts below the right-hand panel's top: the
-    // dialog context toolbars take four rows on a wide screen, five else.
+    // dialog context toolbars take four rows on a wide screen, five else,
+    // of 28 pixels until the frame measures its rows (SetPaneTops).
     static int PreviewTop(bool wideScreen) { return wideScreen ? 135 : 160; }
 
     NodeEditors(wxWindow* rightPanel, const EditorContext& context, bool wideScreen);
@@ -104,6 +105,17 @@ public:
     // happens without the pane, or when the selection is not its entry.
     void StoreSelectedMenuEntry();
     void RefreshSelectedTool();
+    // Where the panes start below the right-hand panel's top, under the
+    // context toolbars: the live preview (the spacer above it) and the
+    // other panes, 40 pixels by default. Takes effect for panes shown from
+    // now on.
+    void SetPaneTops(int previewTop, int paneTop)
+    {
+        m_previewTop = previewTop;
+        m_paneTop = paneTop;
+    }
+    int PreviewTop() const { return m_previewTop; }
+    int PaneTop() const { return m_paneTop; }
     // The document that replaced the previous one; panes made from now on
     // get it in their context. The bitmap editor lets go of the old
     // document's bitmap.
@@ -135,6 +147,8 @@ private:
     wxWindow* m_rightPanel;
     EditorContext m_context;
     bool m_wideScreen;
+    int m_previewTop;
+    int m_paneTop = 40;
     NodeEditorKind m_current = NodeEditorKind::None;
     MyDialogScrolledWindow* m_previewWindow = nullptr;
     MyDialogPanel* m_previewPanel = nullptr;
