@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/ClipboardFormats.h"
 #include "app/CommandIds.h"
 #include "app/MenuTables.h"
 #include "app/PanelsmithApp.h"
@@ -81,8 +82,10 @@ MainFrame::~MainFrame()
     m_help.reset();
     SetPreviewActions(m_treeCtrl, nullptr);
     // The tree's nodes point into the document: empty the tree first.
-    if (m_treeCtrl)
+    if (m_treeCtrl) {
         m_treeCtrl->DeleteAllItems();
+        m_treeCtrl->Unbind(wxEVT_TREE_DELETE_ITEM, &MainFrame::OnTreeDeleteItem, this);
+    }
     m_document.reset();
 }
 

@@ -14,6 +14,12 @@
 #include <wx/frame.h>
 #include <wx/treebase.h>
 
+class wxActivateEvent;
+class wxIdleEvent;
+class wxSpinEvent;
+class wxTreeEvent;
+class wxUpdateUIEvent;
+
 #include <memory>
 
 class BitmapListResourceItem;
@@ -28,11 +34,19 @@ class wxHtmlHelpController;
 class wxImageList;
 class wxPanel;
 class wxSplitterWindow;
+class wxSpinCtrl;
+class wxToolBar;
 class wxTreeCtrl;
+class wxActivateEvent;
+class wxCommandEvent;
+class wxIdleEvent;
 
 class MainFrame;
+class ClipboardFormats;
 class NodeEditors;
+struct DesignContext;
 class PreviewActions;
+enum class NodeEditorKind;
 
 // The one main frame; null before it exists and from the start of its
 // destruction on.
@@ -82,6 +96,10 @@ public:
     void UpdateStatusBar();
     // Shows the selected element and its sizer in the preview.
     void UpdateSelectionMarker();
+    // Commits the tool pane into the selected tool and brings the tool's
+    // tree label and image up to date; sets the modified flag without
+    // rewriting the status text. Nothing unless a tool is selected.
+    void RefreshSelectedTreeItem();
     // Makes the right-hand side show the editor of m_editedNode (the live
     // preview of a dialog, the pane of a menubar, toolbar or bitmap list)
     // and marks the selection in it. Asked for while a preview control is
@@ -93,14 +111,44 @@ public:
     void CloseNodeEditors();
     // The dispatcher behind the two.
     NodeEditors& GetNodeEditors() const { return *m_editors; }
+    // Stores the menu item pane into the selected menu entry, when the pane
+    // shows that entry, and sets the modified flag (not the status text).
+    void StoreMenuItemPane();
 
-    // What the preview asks of the frame besides selecting. The property
-    // dialogs, the popup menus and the Delete command come with their own
-    // files; until then these do nothing, so a double click, a right click
-    // or a Delete key in the preview is safe.
+    // The context toolbars above the panes. Each builder creates its
+    // toolbars on first use and afterwards only shows them; the frame hides
+    // them, never destroys them, when another kind of resource is shown.
+    void ShowDialogTools();
+    void ShowToolBarTools();
+    void ShowMenuBarTools();
+    void ShowBitmapTools();
+
+    // Opens what editing node means (a resource's dialog, a source editor,
+    // an element's property dialog) and brings the preview up to date
+    // after a confirmed property dialog. Nothing for the root.
     void EditNode(const wxTreeItemId& node);
-    void ShowNodePopupMenu(const wxTreeItemId& node);
+    // Opens node's popup menu at the mouse position over window (the main
+    // frame when null) and returns when it closed. Nothing for a node
+    // without a menu.
+    void ShowNodePopupMenu(const wxTreeItemId& node, wxWindow* window = nullptr);
+    // Deletes the selection as the Delete command does, once the event that
+    // asks (a key or popup of a preview control, whose window goes with the
+    // deletion) is done.
     void DeleteSelection();
+    // Fill the menu entry or tool pane from the selected entry (empty it
+    // when the selection is none).
+    void LoadMenuItemPane();
+    void LoadToolPane();
+
+    // The editors of resources and source files, opened by EditNode.
+    void EditDialogResource(DialogResourceItem* dialog);
+    void EditBitmapListResource(BitmapListResourceItem* list);
+    void EditMenuBarResource(MenuBarResourceItem* menuBar);
+    void EditToolBarResource(ToolBarResourceItem* toolBar);
+    void QueueCppSourceEditor(const wxTreeItemId& node);
+    void QueueCSharpSourceEditor(const wxTreeItemId& node);
+    void QueuePythonSourceEditor(const wxTreeItemId& node);
+    void QueuePerlSourceEditor(const wxTreeItemId& node);
     // Asks whether to save a modified document; false when the user
     // cancelled or the save failed, so that the caller keeps the document.
     bool QuerySave();
@@ -131,10 +179,215 @@ public:
     // or redone since. False when no element is selected.
     bool BeginLayoutEdit();
 
+    // ---- Handlers of the event table (MainFrameEvents.cpp) ----------------
+
+    // Frame and window events.
+    void OnIdle(wxIdleEvent& event);
+    // Enables and checks every command from the selection (CommandEnabling.cpp).
+    void OnUpdateUI(wxUpdateUIEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
+
+    // The resource tree.
+    void OnTreeBeginDrag(wxTreeEvent& event);
+    void OnTreeEndDrag(wxTreeEvent& event);
+    void OnTreeSelChanging(wxTreeEvent& event);
     // A new tree selection: shows the editor of the resource that holds it
     // when that resource changed, then marks the selection.
-    void OnTreeSelectionChanged(wxTreeEvent& event);
+    void OnTreeSelChanged(wxTreeEvent& event);
+    void OnTreeItemActivated(wxTreeEvent& event);
+    void OnTreeItemExpanded(wxTreeEvent& event);
+    void OnTreeItemCollapsed(wxTreeEvent& event);
+    void OnTreeRightClick(wxTreeEvent& event);
+    void OnTreeItemMenu(wxTreeEvent& event);
+
+    // File, history, output and project commands.
+    void OnExit(wxCommandEvent& event);
+    void OnNewProject(wxCommandEvent& event);
+    void OnProjectWizard(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnOpenText(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnWriteCpp(wxCommandEvent& event);
+    void OnWritePython(wxCommandEvent& event);
+    void OnWritePerl(wxCommandEvent& event);
+    void OnWriteXrc(wxCommandEvent& event);
+    void OnWriteCSharp(wxCommandEvent& event);
+    void OnCreateMakefiles(wxCommandEvent& event);
+    void OnFileHistory(wxCommandEvent& event);
+    void OnRefreshEditor(wxCommandEvent& event);
+    // True, with a message, while editor frames that hold the document are
+    // open: the document can then be neither closed nor replaced.
+    bool RefuseWhileEditorsOpen();
+
+    // Source-file entries.
+    void OnAddCppSource(wxCommandEvent& event);
+    void OnAddPythonSource(wxCommandEvent& event);
+    void OnAddPerlSource(wxCommandEvent& event);
+    void OnAddCSharpSource(wxCommandEvent& event);
+    void OnEditCppSource(wxCommandEvent& event);
+    void OnEditPythonSource(wxCommandEvent& event);
+    void OnEditPerlSource(wxCommandEvent& event);
+    void OnEditCSharpSource(wxCommandEvent& event);
+
+    // Dialog resources.
+    void OnAddDialog(wxCommandEvent& event);
+    void OnEditDialog(wxCommandEvent& event);
+    void OnTestDialog(wxCommandEvent& event);
+    void OnTestResizableDialog(wxCommandEvent& event);
+    void OnTestDialogTwin(wxCommandEvent& event);
+    void OnTestResizableDialogTwin(wxCommandEvent& event);
+    void OnImportXml(wxCommandEvent& event);
+    // Takes over root (a sizer with its subtree) as the root of a new dialog.
+    void AddImportedDialog(ResourceItem* root, const wxString& functionName);
+    // Runs a test dialog of the shown dialog resource with the given style;
+    // false when it has no child window (after saying so).
+    bool RunTestDialog(long style);
+
+    // Menubars and toolbars.
+    void OnAddMenuBar(wxCommandEvent& event);
+    void OnEditMenuBar(wxCommandEvent& event);
+    void OnAddSubMenu(wxCommandEvent& event);
+    void OnAddMenuItem(wxCommandEvent& event);
+    void OnAddMenuSeparator(wxCommandEvent& event);
+    void OnTestMenuBar(wxCommandEvent& event);
+    void OnAddToolBar(wxCommandEvent& event);
+    void OnEditToolBar(wxCommandEvent& event);
+    void OnTestToolBar(wxCommandEvent& event);
+    void OnAddToolSpacer(wxCommandEvent& event);
+    void OnAddToolButton(wxCommandEvent& event);
+    void OnAddToolToggleButton(wxCommandEvent& event);
+    void OnAddToolChoice(wxCommandEvent& event);
+    void OnAddToolComboBox(wxCommandEvent& event);
+    void OnAddToolSpinCtrl(wxCommandEvent& event);
+    void OnAddToolTextCtrl(wxCommandEvent& event);
+
+    // Bitmap lists, bitmaps and the bitmap editor's tools.
+    void OnAddBitmapList(wxCommandEvent& event);
+    void OnRenameBitmapList(wxCommandEvent& event);
+    void OnAddBitmap(wxCommandEvent& event);
+    void OnAddBitmapFromFile(wxCommandEvent& event);
+    void OnAddBitmapFromClipboard(wxCommandEvent& event);
+    void OnSaveBitmap(wxCommandEvent& event);
+    void OnReplaceBitmap(wxCommandEvent& event);
+    void OnResizeBitmap(wxCommandEvent& event);
+    void OnMirrorHorizontally(wxCommandEvent& event);
+    void OnMirrorVertically(wxCommandEvent& event);
+    void OnRotateClockwise(wxCommandEvent& event);
+    void OnRotateCounterClockwise(wxCommandEvent& event);
+    void OnToolPencil(wxCommandEvent& event);
+    void OnToolLine(wxCommandEvent& event);
+    void OnToolRectangle(wxCommandEvent& event);
+    void OnToolFilledRectangle(wxCommandEvent& event);
+    void OnToolPlainRectangle(wxCommandEvent& event);
+    void OnToolSelectArea(wxCommandEvent& event);
+    void OnPickColour(wxCommandEvent& event);
+    void OnChooseColour(wxCommandEvent& event);
+
+    // Edit commands (EditCommands.cpp). DeleteSelection(event) is the
+    // Delete command; DeleteSelection() above is what the preview calls.
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void DeleteSelection(wxCommandEvent& event);
+
+    // Layout of the selected element in its sizer (LayoutCommands.cpp).
+    void OnBorderNone(wxCommandEvent& event);
+    void OnBorderAll(wxCommandEvent& event);
+    void OnBorderLeft(wxCommandEvent& event);
+    void OnBorderRight(wxCommandEvent& event);
+    void OnBorderTop(wxCommandEvent& event);
+    void OnBorderBottom(wxCommandEvent& event);
+    void OnShrinkBorder(wxCommandEvent& event);
+    void OnGrowBorder(wxCommandEvent& event);
+    void OnGrowHorizontally(wxCommandEvent& event);
+    void OnGrowVertically(wxCommandEvent& event);
+    void OnShrinkHorizontally(wxCommandEvent& event);
+    void OnShrinkVertically(wxCommandEvent& event);
+    void OnAlignRight(wxCommandEvent& event);
+    void OnAlignLeft(wxCommandEvent& event);
+    void OnAlignTop(wxCommandEvent& event);
+    void OnAlignBottom(wxCommandEvent& event);
+    void OnCentreVertically(wxCommandEvent& event);
+    void OnCentreHorizontally(wxCommandEvent& event);
+    void OnExpandVertically(wxCommandEvent& event);
+    void OnExpandHorizontally(wxCommandEvent& event);
+    void OnProportional(wxCommandEvent& event);
+    void OnAdjustMinSize(wxCommandEvent& event);
+    void OnFixedMinSize(wxCommandEvent& event);
+    void OnStretchFactor(wxCommandEvent& event);
+    void OnOptionSpin(wxSpinEvent& event);
+
+    // Adding controls and sizers (AddControlCommands.cpp, SizerCommands.cpp).
+    void OnInsertBefore(wxCommandEvent& event);
+    void OnInsertAfter(wxCommandEvent& event);
+    void OnAddButton(wxCommandEvent& event);
+    void OnAddCheckBox(wxCommandEvent& event);
+    void OnAddStaticText(wxCommandEvent& event);
+    void OnAddHorizontalStaticLine(wxCommandEvent& event);
+    void OnAddVerticalStaticLine(wxCommandEvent& event);
+    void OnAddTextCtrl(wxCommandEvent& event);
+    void OnAddMultiLineTextCtrl(wxCommandEvent& event);
+    void OnAddRadioBox(wxCommandEvent& event);
+    void OnAddRadioButton(wxCommandEvent& event);
+    void OnAddListBox(wxCommandEvent& event);
+    void OnAddComboBox(wxCommandEvent& event);
+    void OnAddChoice(wxCommandEvent& event);
+    void OnAddGauge(wxCommandEvent& event);
+    void OnAddSlider(wxCommandEvent& event);
+    void OnAddSpinButton(wxCommandEvent& event);
+    void OnAddSpinCtrl(wxCommandEvent& event);
+    void OnAddSpacer(wxCommandEvent& event);
+    void OnAddForeignControl(wxCommandEvent& event);
+    void OnAddStaticBitmap(wxCommandEvent& event);
+    void OnAddBitmapButton(wxCommandEvent& event);
+    void OnAddListCtrl(wxCommandEvent& event);
+    void OnAddTreeCtrl(wxCommandEvent& event);
+    void OnAddSplitterWindow(wxCommandEvent& event);
+    void OnAddGrid(wxCommandEvent& event);
+    void OnAddPanel(wxCommandEvent& event);
+    void OnAddScrolledWindow(wxCommandEvent& event);
+    void OnAddNotebook(wxCommandEvent& event);
+    void OnAppendSizers(wxCommandEvent& event);
+    void OnInsertSizers(wxCommandEvent& event);
+    void OnAddSizer(wxCommandEvent& event);
+    // Opens the property dialog of the selected element ("Edit control...",
+    // "Edit sizer...").
+    void OnEditElement(wxCommandEvent& event);
+
+    // Help and About.
+    void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnHelpAboutWxWidgets(wxCommandEvent& event);
+    void OnHelpAboutPanelsmith(wxCommandEvent& event);
+    void OnHelpSizerOverview(wxCommandEvent& event);
+    void OnHelpRadOverview(wxCommandEvent& event);
+    void OnHelpPanelsmithOverview(wxCommandEvent& event);
+    void OnHelpTutorial(wxCommandEvent& event);
+    void OnHelpReference(wxCommandEvent& event);
+    void OnHelpWxReference(wxCommandEvent& event);
+    void OnHelpClassesByCategory(wxCommandEvent& event);
+    void OnHelpClassReference(wxCommandEvent& event);
+
+    // Identifiers that no menu or tool carries; their entries do nothing.
+    void OnEmptyCommand20052(wxCommandEvent& event);
+    void OnEmptyCommand20053(wxCommandEvent& event);
+    void OnEmptyCommand20054(wxCommandEvent& event);
+    void OnEmptyCommand20057(wxCommandEvent& event);
+    void OnEmptyCommand20064(wxCommandEvent& event);
+    void OnEmptyCommand20065(wxCommandEvent& event);
+    void OnEmptyCommand20076(wxCommandEvent& event);
+    void OnEmptyCommand20089(wxCommandEvent& event);
+    void OnEmptyCommand20148(wxCommandEvent& event);
+
+    // The narrow view of the frame that the editing commands work on
+    // (DesignCommands.h).
+    DesignContext MakeDesignContext();
+    // Forgets the edited and dragged nodes when the tree deletes them.
+    void OnTreeDeleteItem(wxTreeEvent& event);
 
     // The resource tree (identifier 5000); every node but the root carries
     // a ResourceTreeData.
@@ -168,6 +421,36 @@ public:
     // Text files waiting for the source editor, oldest first.
     wxArrayString m_queuedTextFiles;
     bool m_wideScreen = true;
+    // Source-file entries waiting for their editor frame: C++, Python, Perl,
+    // C#. Only compared with the entries of the open document before use,
+    // so an entry deleted or replaced meanwhile is simply not opened.
+    ResourceItem* m_queuedSources[4] = {nullptr, nullptr, nullptr, nullptr};
+    // Directories the file dialogs start in, for this run.
+    static wxString s_textDirectory;
+    static wxString s_imageDirectory;
+    // The node of the last allowed tree drag; cleared when the tree deletes
+    // it.
+    wxTreeItemId m_dragNode;
+    // Set while a dropped dialog element is put back into the tree.
+    bool m_treeMoveInProgress = false;
+    // What the clipboard offers, asked without blocking (ClipboardFormats.h).
+    std::unique_ptr<ClipboardFormats> m_clipboardFormats;
+    // The context toolbars, children of m_rightPanel; null until first
+    // shown. The dialog rows: size and border, alignment (with the "Option"
+    // spin control), controls, more controls (narrow screens only), sizers.
+    wxToolBar* m_sizeBorderTools = nullptr;
+    wxToolBar* m_alignTools = nullptr;
+    wxToolBar* m_controlTools = nullptr;
+    wxToolBar* m_moreControlTools = nullptr;
+    wxToolBar* m_sizerTools = nullptr;
+    // The single rows of bitmap lists, menubars and toolbars.
+    wxToolBar* m_bitmapTools = nullptr;
+    wxToolBar* m_menuBarTools = nullptr;
+    wxToolBar* m_toolBarTools = nullptr;
+    // The proportion of the selected element (identifier 20102, 0 to 20).
+    wxSpinCtrl* m_optionSpin = nullptr;
+    // The height of one dialog toolbar row, measured when the rows are made.
+    int m_dialogToolRowHeight = 28;
 
 private:
     // The resource node that holds node: the node itself for a resource or
@@ -181,6 +464,12 @@ private:
     std::unique_ptr<NodeEditors> m_editors;
     std::unique_ptr<PreviewActions> m_previewActions;
     bool m_showEditorPending = false;
+
+    // Hides the context toolbars of every kind but kind and shows (making
+    // on first use) those of kind.
+    void ShowContextTools(NodeEditorKind kind);
+    // Tells the panes where they start below the context toolbars of kind.
+    void PlaceNodeEditors(NodeEditorKind kind);
 
     void AddHelpBooks();
     // Moves the newest step of from to the other list as its inverse,

@@ -26,7 +26,8 @@ class FramePreviewActions : public PreviewActions
 public:
     explicit FramePreviewActions(MainFrame& frame) : m_frame(frame) {}
     void EditNode(const wxTreeItemId& node) override { m_frame.EditNode(node); }
-    void ShowNodePopupMenu(const wxTreeItemId& node) override { m_frame.ShowNodePopupMenu(node); }
+    // The preview opens its menus over the main frame.
+    void ShowNodePopupMenu(const wxTreeItemId& node) override { m_frame.ShowNodePopupMenu(node, nullptr); }
     void DeleteSelection() override { m_frame.DeleteSelection(); }
 
 private:
@@ -84,6 +85,7 @@ void MainFrame::CreateNodeEditors()
     m_editors = std::make_unique<NodeEditors>(m_rightPanel, context, m_wideScreen);
     m_previewActions = std::make_unique<FramePreviewActions>(*this);
     SetPreviewActions(m_treeCtrl, m_previewActions.get());
+    m_treeCtrl->Bind(wxEVT_TREE_DELETE_ITEM, &MainFrame::OnTreeDeleteItem, this);
 }
 
 wxTreeItemId MainFrame::ResourceNodeOf(wxTreeItemId node) const
@@ -92,21 +94,6 @@ wxTreeItemId MainFrame::ResourceNodeOf(wxTreeItemId node) const
          item = ItemOfNode(m_treeCtrl, node))
         node = m_treeCtrl->GetItemParent(node);
     return node;
-}
-
-void MainFrame::OnTreeSelectionChanged(wxTreeEvent& event)
-{
-    event.Skip();
-    if (!m_editors)
-        return;
-    wxTreeItemId resource = ResourceNodeOf(m_treeCtrl->GetSelection());
-    if (resource.IsOk() && resource != m_editedNode) {
-        m_editedNode = resource;
-        ShowNodeEditor();
-    } else
-        m_editors->FollowSelection(m_treeCtrl->GetSelection());
-    UpdateSelectionMarker();
-    UpdateStatusBar();
 }
 
 void MainFrame::ShowNodeEditor()
@@ -126,6 +113,10 @@ void MainFrame::ShowNodeEditor()
     if (!m_editedNode.IsOk())
         return;
     ResourceItem* item = ItemOfNode(m_treeCtrl, m_editedNode);
+    // The toolbars first: the pane is placed below them.
+    const NodeEditorKind kind = item ? EditorForNodeKind(item->GetKind()) : NodeEditorKind::None;
+    ShowContextTools(kind);
+    PlaceNodeEditors(kind);
     switch (m_editors->Show(m_editedNode)) {
     case NodeEditorKind::DialogPreview: m_editedDialog = dynamic_cast<DialogResourceItem*>(item); break;
     case NodeEditorKind::MenuItemPane: m_editedMenuBar = dynamic_cast<MenuBarResourceItem*>(item); break;
@@ -142,6 +133,7 @@ void MainFrame::ShowNodeEditor()
 void MainFrame::CloseNodeEditors()
 {
     m_editors->CloseAll();
+    ShowContextTools(NodeEditorKind::None);
     m_previewWindow = nullptr;
     m_previewPanel = nullptr;
     m_editedNode = wxTreeItemId();
@@ -161,18 +153,19 @@ void MainFrame::UpdateSelectionMarker()
 
     auto* parent = element ? dynamic_cast<SizerBaseItem*>(element->GetParent()) : nullptr;
     wxSizer* liveParent = parent ? parent->GetPreview() : nullptr;
-    const wxRect sizer = liveParent ? LiveRectOf(parent) : wxRect(0, 0, -1, -1);
+    wxRect sizer = liveParent ? LiveRectOf(parent) : wxRect(0, 0, -1, -1);
+    // The root sizer has no entry whose border the rectangle holds: it is
+    // grown by its own border on the sides its flags name.
+    if (liveParent && !LiveEntryOf(parent)) {
+        const int border = parent->GetBorder();
+        const int flags = parent->GetFlags();
+        if (flags & SizerTop) { sizer.y -= border; sizer.height += border; }
+        if (flags & SizerLeft) { sizer.x -= border; sizer.width += border; }
+        if (flags & SizerBottom)
+            sizer.height += border;
+        if (flags & SizerRight)
+            sizer.width += border;
+    }
     m_previewPanel->SetSizerRect(sizer.x, sizer.y, sizer.width, sizer.height, liveParent);
 }
 
-void MainFrame::EditNode(const wxTreeItemId&)
-{
-}
-
-void MainFrame::ShowNodePopupMenu(const wxTreeItemId&)
-{
-}
-
-void MainFrame::DeleteSelection()
-{
-}

@@ -143,7 +143,7 @@ void MainFrame::UpdateFileHistoryMenu()
 
 void MainFrame::OnCloseWindow(wxCloseEvent& event)
 {
-    if (!QuerySave())
+    if (RefuseWhileEditorsOpen() || !QuerySave())
     {
         if (event.CanVeto())
             event.Veto();

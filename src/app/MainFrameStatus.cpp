@@ -1,7 +1,10 @@
 // The modified flag and the status text.
 #include "app/MainFrame.h"
 
+#include "app/StatusText.h"
 #include "model/ResourceItem.h"
+#include "views/BitmapEditor.h"
+#include "views/NodeEditors.h"
 
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
@@ -17,10 +20,8 @@ void MainFrame::UpdateStatusBar()
     wxTreeItemId node = m_treeCtrl->GetSelection();
     if (!node.IsOk())
         return;
-    ResourceItem* item = GetSelectedNode();
-    // Group nodes and the root show the product; the description of the
-    // other nodes comes with their editing panes.
-    wxString text = (!item || !item->GetParent()) ? wxString("Panelsmith 2.13") : wxString();
+    bool bitmapEditor = m_editors && dynamic_cast<BitmapEditor*>(m_editors->Pane(NodeEditorKind::BitmapEditor));
+    wxString text = SelectionStatusText(GetSelectedNode(), m_previewPanel != nullptr, bitmapEditor);
     wxStatusBar* bar = GetStatusBar();
     if (bar && bar->GetStatusText(0) != text)
         bar->SetStatusText(text, 0);

@@ -20,12 +20,16 @@ wxString MenuText(const wxString& text)
     return shown;
 }
 
+// A new label keeps the item's accelerator: without it in the label the
+// toolkit drops the key (Ctrl-U would stop undoing after the first step).
 void SetMenuLabel(wxMenuBar* menuBar, int id, const wxString& label)
 {
     if (!menuBar)
         return;
-    if (wxMenuItem* item = menuBar->FindItem(id))
-        item->SetItemLabel(label);
+    if (wxMenuItem* item = menuBar->FindItem(id)) {
+        wxString accelerator = item->GetItemLabel().AfterFirst('\t');
+        item->SetItemLabel(accelerator.empty() ? label : label + "\t" + accelerator);
+    }
 }
 
 // The dialog resource that holds an element, or null.

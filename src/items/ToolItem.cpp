@@ -50,11 +50,16 @@ int ToolItem::ControlKindOf(int subKind)
     return 0;
 }
 
+int ToolItem::TreeImageOf(int subKind)
+{
+    return subKind == desSpaceItem ? kSeparatorImage : kToolImage;
+}
+
 ToolItem::ToolItem(ResourceItem* parent, int subKind, const wxString& name) : ResourceItem(parent)
 {
     SetType(desToolBarItem, subKind, 0);
     SetName(name);
-    SetTreeImages(subKind == desSpaceItem ? kSeparatorImage : kToolImage, -1);
+    SetTreeImages(TreeImageOf(subKind), -1);
 }
 
 ToolItem::ToolItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, parent)
@@ -64,7 +69,7 @@ ToolItem::ToolItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, pa
     // The embedded control is a field of its own; a tool has no children.
     if (in.Ok() && GetChildCount() > 0)
         in.Fail("a tool record with children");
-    SetTreeImages(IsSeparator() ? kSeparatorImage : kToolImage, -1);
+    SetTreeImages(TreeImageOf(GetSubKind()), -1);
 
     m_toggled = in.ReadBool32();
     m_shortHelp = in.ReadString();

@@ -67,6 +67,8 @@ public:
     static bool IsControlSubKind(int subKind);
     // The control kind (desTextCtrl ..) a control sub-kind holds, else 0.
     static int ControlKindOf(int subKind);
+    // The tree image of a tool of the sub-kind: the separator's or the tool's.
+    static int TreeImageOf(int subKind);
 
     // ---- Fields ---------------------------------------------------------------
 

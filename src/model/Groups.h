@@ -5,6 +5,9 @@
 
 #include "model/ResourceItem.h"
 
+#include <wx/weakref.h>
+#include <wx/window.h>
+
 class wxWindow;
 
 // A group: the label stored in a record is replaced by the translated title.
@@ -59,12 +62,14 @@ public:
     // the stored name is not a bare file name.
     bool ResolvePath(const wxString& projectDir, wxString* fullPath, wxString* error) const;
 
-    wxWindow* GetEditorFrame() const { return m_editorFrame; }
+    // The editor frame last opened for the entry; null once that frame is
+    // destroyed.
+    wxWindow* GetEditorFrame() const { return m_editorFrame.get(); }
     void SetEditorFrame(wxWindow* frame) { m_editorFrame = frame; }
 
 protected:
     wxString m_path;
-    wxWindow* m_editorFrame = nullptr;
+    wxWeakRef<wxWindow> m_editorFrame;
 };
 
 class CppSourceFileItem : public SourceFileItem

@@ -7,15 +7,26 @@
 // small function of the row's signature that constructs it.
 #include "propdlg/PropertyDialogs.h"
 
+#include "items/ButtonItems.h"
+#include "items/EntryListItems.h"
 #include "items/ForeignControlItem.h"
+#include "items/GaugeSliderItems.h"
 #include "items/ItemKinds.h"
+#include "items/LabelItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
+#include "items/SpinItems.h"
+#include "items/TextCtrlItem.h"
 #include "model/ResourceItem.h"
+#include "propdlg/EntriesPropertyDialog.h"
 #include "propdlg/ForeignControlPropertyDialog.h"
+#include "propdlg/LabelPropertyDialogs.h"
 #include "propdlg/PropertyDialog.h"
+#include "propdlg/RangePropertyDialogs.h"
 #include "propdlg/SizerPropertyDialog.h"
 #include "propdlg/SpacerPropertyDialog.h"
+#include "propdlg/TextCtrlPropertyDialog.h"
+#include "propdlg/WindowPropertyDialogs.h"
 
 #include <wx/dialog.h>
 
@@ -69,7 +80,30 @@ const std::vector<PropertyDialogRow>& PropertyDialogTable()
         Element(desHStaticBoxSizer, &Open<SizerPropertyDialog, SizerItem>),
         Element(desGridSizer, &Open<SizerPropertyDialog, SizerItem>),
         Element(desFlexGridSizer, &Open<SizerPropertyDialog, SizerItem>),
+        Control(desButton, &Open<ButtonPropertyDialog, ButtonItem>),
+        Control(desTextCtrl, &Open<TextCtrlPropertyDialog, TextCtrlItem>),
+        Control(desStaticText, &Open<StaticTextPropertyDialog, StaticTextItem>),
+        Control(desStaticLine, &Open<StaticLinePropertyDialog, StaticLineItem>),
+        Control(desCheckBox, &Open<CheckBoxPropertyDialog, CheckBoxItem>),
+        Control(desRadioBox, &OpenEntriesDialog<RadioBoxPropertyDialog, RadioBoxItem>),
+        Control(desRadioButton, &Open<RadioButtonPropertyDialog, RadioButtonItem>),
+        Control(desSlider, &Open<SliderPropertyDialog, SliderItem>),
+        Control(desGauge, &Open<GaugePropertyDialog, GaugeItem>),
+        Control(desSpinButton, &Open<SpinButtonPropertyDialog, SpinButtonItem>),
+        Control(desSpinCtrl, &Open<SpinCtrlPropertyDialog, SpinCtrlItem>),
+        Control(desChoice, &OpenEntriesDialog<ChoicePropertyDialog, ChoiceItem>),
+        Control(desComboBox, &OpenEntriesDialog<ComboBoxPropertyDialog, ComboBoxItem>),
+        Control(desListBox, &OpenEntriesDialog<ListBoxPropertyDialog, ListBoxItem>),
         Control(desForeign, &Open<ForeignControlPropertyDialog, ForeignControlItem>),
+        Control(desStaticBitmap, &OpenBitmapPropertyDialog),
+        Control(desBitmapButton, &OpenBitmapPropertyDialog),
+        Control(desTreeCtrl, &Open<TreeCtrlPropertyDialog, TreeCtrlItem>),
+        Control(desListCtrl, &Open<ListCtrlPropertyDialog, ListCtrlItem>),
+        Control(desSplitterWindow, &Open<SplitterWindowPropertyDialog, SplitterWindowItem>),
+        Control(desNotebook, &Open<NotebookPropertyDialog, NotebookItem>),
+        Control(desGrid, &Open<GridPropertyDialog, GridItem>),
+        Control(desPanel, &Open<PanelPropertyDialog, PanelItem>),
+        Control(desScrolledWindow, &Open<ScrolledWindowPropertyDialog, ScrolledWindowItem>),
     };
     return table;
 }
@@ -97,5 +131,15 @@ int RunPropertyDialog(wxWindow* parent, ResourceItem& element, const EditorConte
     std::unique_ptr<wxDialog> dialog = CreatePropertyDialog(parent, element, context, inToolbar);
     if (!dialog)
         return wxID_NONE;
-    return dialog->ShowModal();
+    const int result = dialog->ShowModal();
+    // A control in a toolbar records no undo step, but the document has
+    // changed all the same, and the tool's node shows what it holds.
+    if (result == wxID_OK && inToolbar) {
+        ResourceItem* tool = element.GetParent();
+        if (tool && context.tree)
+            tool->UpdateTreeLabel(context.tree);
+        if (context.setModified)
+            context.setModified();
+    }
+    return result;
 }

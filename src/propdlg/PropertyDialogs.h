@@ -23,7 +23,9 @@ bool HasPropertyDialog(const ResourceItem& element);
 // placed in a toolbar) and wrote the values into element; any other result
 // means nothing changed. wxID_NONE when the kind has no dialog. The dialog
 // neither sets the modified flag nor touches the tree or the preview: the
-// caller does what follows a confirmed dialog.
+// caller does what follows a confirmed dialog. In toolbar mode, where no
+// undo step marks the change, a confirmed dialog itself sets the modified
+// flag and refreshes the tree node of the tool that holds the control.
 int RunPropertyDialog(wxWindow* parent, ResourceItem& element, const EditorContext& context,
                       bool inToolbar = false);
 

@@ -2,45 +2,43 @@
 
 #include "items/BitmapItem.h"
 #include "items/DialogResourceItem.h"
-#include "layouts/LayoutIds.h"
-#include "layouts/ProgramBitmaps.h"
-#include "layouts/ProgramLayouts.h"
+#include "items/MenuEntryItem.h"
+#include "items/ToolItem.h"
 #include "model/ResourceItem.h"
 #include "views/BitmapEditor.h"
 #include "views/BitmapEditorContext.h"
 #include "views/DialogPreview.h"
+#include "views/MenuItemPanel.h"
+#include "views/ToolPanel.h"
 
-#include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
 #include <wx/treectrl.h>
 
 #include <memory>
 
 namespace {
 
-// The pane of a menubar or a toolbar: its layout around the 64 x 64 bitmap
-// preview, which the layout expects to find. The pane takes its layout's
-// size: squeezed smaller, GTK complains about the controls it cannot fit.
-wxWindow* CreateLayoutPane(wxWindow* rightPanel, int previewId, wxSizer* (*layout)(wxWindow*, bool, bool))
+// The menu item and tool panes sit below the context toolbar and take
+// their layout's size: squeezed smaller, GTK complains about the controls it
+// cannot fit.
+template <class Pane>
+wxWindow* CreateEntryPane(wxWindow* rightPanel, const EditorContext& context)
 {
-    auto* pane = new wxPanel(rightPanel, wxID_ANY, wxPoint(0, 40), wxSize(200, 200),
-                             wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
-    new wxStaticBitmap(pane, previewId, OwnBitmapsFunc(1), wxDefaultPosition, wxSize(64, 64));
-    layout(pane, true, true);
+    auto* pane = new Pane(rightPanel, context, wxID_ANY, wxPoint(0, 40), wxSize(200, 200),
+                          wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
     pane->SetAutoLayout(true);
     pane->Layout();
     return pane;
 }
 
-wxWindow* CreateMenuItemPane(wxWindow* rightPanel, const EditorContext&)
+wxWindow* CreateMenuItemPane(wxWindow* rightPanel, const EditorContext& context)
 {
-    return CreateLayoutPane(rightPanel, ID_ITEM_BITMAP_PREVIEW, MenuItemPanelFunc);
+    return CreateEntryPane<MenuItemPanel>(rightPanel, context);
 }
 
-wxWindow* CreateToolPane(wxWindow* rightPanel, const EditorContext&)
+wxWindow* CreateToolPane(wxWindow* rightPanel, const EditorContext& context)
 {
-    return CreateLayoutPane(rightPanel, ID_TOOL_BITMAP_PREVIEW, ToolPanelFunc);
+    return CreateEntryPane<ToolPanel>(rightPanel, context);
 }
 
 wxWindow* CreateBitmapEditor(wxWindow* rightPanel, const EditorContext& context)
@@ -80,7 +78,7 @@ NodeEditorKind EditorForNodeKind(int kind)
 }
 
 NodeEditors::NodeEditors(wxWindow* rightPanel, const EditorContext& context, bool wideScreen)
-    : m_rightPanel(rightPanel), m_context(context), m_wideScreen(wideScreen)
+    : m_rightPanel(rightPanel), m_context(context), m_wideScreen(wideScreen), m_previewTop(PreviewTop(wideScreen))
 {
 }
 
@@ -163,11 +161,15 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
         wxWeakRef<wxWindow>& pane = PaneSlot(kind);
         if (!pane)
             pane = row.create(m_rightPanel, m_context);
+        // Below the pane's context toolbar, whatever height it has.
+        if (pane)
+            pane->Move(0, m_paneTop);
     }
     // Shown afresh, the editor binds again: the items may be new ones.
     m_boundBitmap = nullptr;
     if (kind == NodeEditorKind::BitmapEditor)
         BindBitmap(item, m_context.tree ? m_context.tree->GetSelection() : wxTreeItemId());
+    ShowSelectedEntry();
     return kind;
 }
 
@@ -216,6 +218,35 @@ void NodeEditors::SetDocument(ResourceDocument* document)
     m_context.document = document;
 }
 
+void NodeEditors::ShowSelectedEntry()
+{
+    // The pane shows the selected entry of its resource; selecting the
+    // resource itself leaves the pane as it is.
+    ResourceItem* selected = m_context.tree ? ItemOfNode(m_context.tree, m_context.tree->GetSelection()) : nullptr;
+    if (MenuItemPanel* pane = GetMenuItemPanel()) {
+        if (selected && selected->GetKind() == desMenuItem)
+            LoadEntryPane(selected);
+        else
+            pane->ClearItem();
+    }
+    if (ToolPanel* pane = GetToolPanel()) {
+        if (selected && selected->GetKind() == desToolBarItem)
+            LoadEntryPane(selected);
+        else
+            pane->ClearTool();
+    }
+}
+
+MenuItemPanel* NodeEditors::GetMenuItemPanel() const
+{
+    return dynamic_cast<MenuItemPanel*>(m_menuItemPane.get());
+}
+
+ToolPanel* NodeEditors::GetToolPanel() const
+{
+    return dynamic_cast<ToolPanel*>(m_toolPane.get());
+}
+
 void NodeEditors::ShowDialog(ResourceItem* item)
 {
     auto* dialog = dynamic_cast<DialogResourceItem*>(item);
@@ -228,7 +259,7 @@ void NodeEditors::ShowDialog(ResourceItem* item)
                                                      wxHSCROLL | wxVSCROLL);
         auto* column = new wxBoxSizer(wxVERTICAL);
         // The dialog context toolbars cover the spacer's area.
-        column->Add(20, PreviewTop(m_wideScreen), 0, 0, 0);
+        column->Add(20, m_previewTop, 0, 0, 0);
         column->Add(m_previewWindow, 1, wxEXPAND, 0);
         m_previewPanel = new MyDialogPanel(m_previewWindow, wxID_ANY, wxPoint(10, 10),
                                            wxSUNKEN_BORDER | wxTAB_TRAVERSAL, m_context.tree);
@@ -245,10 +276,46 @@ void NodeEditors::ShowDialog(ResourceItem* item)
     m_previewPanel->FitToSizer();
 }
 
-void NodeEditors::StoreEntryPane(ResourceItem*)
+void NodeEditors::StoreEntryPane(ResourceItem* entry)
 {
+    // Only into the entry the pane shows: a pane that shows another entry,
+    // or whose entry has gone, stores nothing. entry is only compared.
+    if (!entry)
+        return;
+    MenuItemPanel* menuPane = GetMenuItemPanel();
+    if (MenuEntryItem* shown = menuPane ? menuPane->GetEntry() : nullptr; shown && shown == entry)
+        menuPane->StoreItem(shown);
+    ToolPanel* toolPane = GetToolPanel();
+    if (ToolItem* shown = toolPane ? toolPane->GetTool() : nullptr; shown && shown == entry)
+        toolPane->StoreTool(shown);
 }
 
-void NodeEditors::LoadEntryPane(ResourceItem*)
+void NodeEditors::LoadEntryPane(ResourceItem* entry)
 {
+    if (MenuItemPanel* pane = GetMenuItemPanel()) {
+        if (!entry || entry->GetKind() == desMenuItem) {
+            pane->SetLoading(true);
+            pane->LoadItem(static_cast<MenuEntryItem*>(entry));
+            pane->SetLoading(false);
+        }
+    }
+    if (ToolPanel* pane = GetToolPanel()) {
+        if (!entry || entry->GetKind() == desToolBarItem) {
+            pane->SetLoading(true);
+            pane->LoadTool(static_cast<ToolItem*>(entry));
+            pane->SetLoading(false);
+        }
+    }
+}
+
+void NodeEditors::StoreSelectedMenuEntry()
+{
+    if (MenuItemPanel* pane = GetMenuItemPanel())
+        pane->StoreSelectedEntry();
+}
+
+void NodeEditors::RefreshSelectedTool()
+{
+    if (ToolPanel* pane = GetToolPanel())
+        pane->RefreshSelectedTool(true);
 }

@@ -10,13 +10,12 @@
 //   anything else     nothing
 //
 // The table of rows below is that list as data. A row's create function
-// builds the pane's window; the menu item and tool panes show their layouts
-// until their own classes come, which take over the row (and the loading of
-// the selected entry) then.
+// builds the pane's window. The menu item and tool panes show the selected
+// entry of their resource.
 //
 // The bitmap editor shows the tree's selected bitmap when it lies in the
-// shown list, and no bitmap while the list's own node is selected. Showing a bitmap never changes
-// the document: only the user's edits in the editor do.
+// shown list, and no bitmap while the list's own node is selected. Showing a
+// bitmap never changes the document: only the user's edits in the editor do.
 #pragma once
 
 #include "views/EditorContext.h"
@@ -30,8 +29,10 @@
 
 class BitmapEditor;
 class BitmapItem;
+class MenuItemPanel;
 class MyDialogPanel;
 class MyDialogScrolledWindow;
+class ToolPanel;
 class ResourceDocument;
 class ResourceItem;
 class wxTreeCtrl;
@@ -64,7 +65,8 @@ class NodeEditors
 {
 public:
     // Where the live preview starts below the right-hand panel's top: the
-    // dialog context toolbars take four rows on a wide screen, five else.
+    // dialog context toolbars take four rows on a wide screen, five else,
+    // of 28 pixels until the frame measures its rows (SetPaneTops).
     static int PreviewTop(bool wideScreen) { return wideScreen ? 135 : 160; }
 
     NodeEditors(wxWindow* rightPanel, const EditorContext& context, bool wideScreen);
@@ -74,7 +76,8 @@ public:
 
     // Makes the right-hand side show the editor of node: destroys the panes
     // of other kinds, creates or reuses the one of node's kind and, for a
-    // dialog, builds its live preview, scrolled to the origin. A node
+    // dialog, builds its live preview, scrolled to the origin; the menu item
+    // or tool pane loads the tree's selection when it is one of its entries. A node
     // without an item (the root) or of a kind without an editor leaves no
     // pane. A bitmap's node shows its list. Returns the kind shown.
     NodeEditorKind Show(const wxTreeItemId& node);
@@ -92,8 +95,27 @@ public:
     // writes its fields into entry (the entry the selection leaves),
     // LoadEntryPane shows entry's values (null empties the pane). Nothing
     // happens for the other panes.
+    // A pane stores only into the entry it shows, while that entry is still
+    // in the document.
     void StoreEntryPane(ResourceItem* entry);
     void LoadEntryPane(ResourceItem* entry);
+    // What the panes do after a change: the menu item pane stores itself
+    // into the selected entry, the tool pane into the selected tool (with
+    // its tree label and image); both mark the document modified. Nothing
+    // happens without the pane, or when the selection is not its entry.
+    void StoreSelectedMenuEntry();
+    void RefreshSelectedTool();
+    // Where the panes start below the right-hand panel's top, under the
+    // context toolbars: the live preview (the spacer above it) and the
+    // other panes, 40 pixels by default. Takes effect for panes shown from
+    // now on.
+    void SetPaneTops(int previewTop, int paneTop)
+    {
+        m_previewTop = previewTop;
+        m_paneTop = paneTop;
+    }
+    int PreviewTop() const { return m_previewTop; }
+    int PaneTop() const { return m_paneTop; }
     // The document that replaced the previous one; panes made from now on
     // get it in their context. The bitmap editor lets go of the old
     // document's bitmap.
@@ -104,6 +126,8 @@ public:
     // The pane of a kind, null while it does not exist; for the dialog
     // preview this is its scrolled window.
     wxWindow* Pane(NodeEditorKind kind) const;
+    MenuItemPanel* GetMenuItemPanel() const;
+    ToolPanel* GetToolPanel() const;
     MyDialogScrolledWindow* PreviewWindow() const { return m_previewWindow; }
     MyDialogPanel* PreviewPanel() const { return m_previewPanel; }
     BitmapEditor* GetBitmapEditor() const;
@@ -112,6 +136,9 @@ private:
     void ShowDialog(ResourceItem* dialog);
     // Binds the bitmap of node when it lies in list, else none.
     void BindBitmap(ResourceItem* list, const wxTreeItemId& node);
+    // Loads the tree's selection into the menu item or tool pane when it is
+    // one of the pane's entries.
+    void ShowSelectedEntry();
     void DestroyPreview();
     void DestroyPane(NodeEditorKind kind);
     // Where the pane of one of the three kinds other than the preview lives.
@@ -120,6 +147,8 @@ private:
     wxWindow* m_rightPanel;
     EditorContext m_context;
     bool m_wideScreen;
+    int m_previewTop;
+    int m_paneTop = 40;
     NodeEditorKind m_current = NodeEditorKind::None;
     MyDialogScrolledWindow* m_previewWindow = nullptr;
     MyDialogPanel* m_previewPanel = nullptr;

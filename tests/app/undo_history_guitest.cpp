@@ -60,7 +60,8 @@ protected:
         PumpEvents();
     }
 
-    wxString Label(int id) const { return frame->GetMenuBar()->FindItem(id)->GetItemLabel(); }
+    // The label without its accelerator.
+    wxString Label(int id) const { return frame->GetMenuBar()->FindItem(id)->GetItemLabel().BeforeFirst('\t'); }
 
     void ExpectLabels(const wxString& undo, const wxString& redo)
     {
@@ -137,7 +138,7 @@ void ExpectTreeShowsDocument(wxTreeCtrl* tree, ResourceDocument* doc)
 TEST_F(UndoHistoryTest, LabelsFollowTheNewestSteps)
 {
     // Until the first step the labels are the menu's own.
-    EXPECT_EQ(Label(CmdUndo), "U&ndo\tCtrl-U");
+    EXPECT_EQ(Label(CmdUndo), "U&ndo");
     EXPECT_EQ(Label(CmdRedo), "&Redo");
 
     DialogResourceItem* dialog = AddDialogWithButtons();
@@ -147,6 +148,8 @@ TEST_F(UndoHistoryTest, LabelsFollowTheNewestSteps)
     const std::string withThree = doc->SaveToBytes();
     frame->m_modified = false;
     ExpectLabels("Undo: Add wxButton", "Redo: None");
+    // The relabelled item keeps its key.
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel(), "Undo: Add wxButton\tCtrl-U");
 
     frame->Undo();
     EXPECT_EQ(doc->SaveToBytes(), withTwo);

@@ -282,6 +282,9 @@ TEST_F(ProgramLayouts, WrappingSpinControlsWrapUnderTheArrowKeys)
         auto* spin = wxDynamicCast(dialog->FindWindow(c.id), wxSpinCtrl);
         ASSERT_NE(spin, nullptr);
         spin->SetValue(c.from);
+        // Without a window manager the keyboard goes to the window under the
+        // pointer once an earlier test has taken the focus and given it back.
+        sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(4, 4));
         spin->SetFocus();
         PumpEvents(100);
         sim.Char(c.key);

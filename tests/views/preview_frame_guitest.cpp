@@ -397,7 +397,9 @@ TEST_F(PreviewFrameTest, EachResourceKindShowsItsPaneAndRemovesTheOthers)
             }
             ASSERT_NE(pane, nullptr);
             EXPECT_EQ(pane->GetParent(), frame->m_rightPanel);
-            EXPECT_TRUE(pane->IsShown());
+            // The entry panes stay hidden while the resource's own node is
+            // selected: there is no entry to edit.
+            EXPECT_EQ(pane->IsShown(), kind != NodeEditorKind::MenuItemPane && kind != NodeEditorKind::ToolPane);
             // The panes show their layouts around the bitmap preview.
             if (kind == NodeEditorKind::MenuItemPane) {
                 EXPECT_NE(pane->FindWindow(ID_ITEM_BITMAP_PREVIEW), nullptr);

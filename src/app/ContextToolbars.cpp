@@ -1,0 +1,290 @@
+#include "app/ContextToolbars.h"
+
+#include "app/CommandIds.h"
+
+#include <wx/intl.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+namespace
+{
+
+using P = ContextPicture;
+
+constexpr ContextTool Tool(int id, P picture, const char* help)
+{
+    return {id, wxITEM_NORMAL, picture, help};
+}
+
+constexpr ContextTool Check(int id, P picture, const char* help)
+{
+    return {id, wxITEM_CHECK, picture, help};
+}
+
+constexpr ContextTool Separator()
+{
+    return {wxID_SEPARATOR, wxITEM_SEPARATOR, P::Spacer, ""};
+}
+
+#define PANELSMITH_TOOLS(name) const ContextToolTable name = {name##Tools, WXSIZEOF(name##Tools)}
+
+const ContextTool kSizeBorderTools[] = {
+    Tool(CmdGrowHorizontally, P::GrowHorizontally, wxTRANSLATE("Grow control horizontally")),
+    Tool(CmdShrinkHorizontally, P::ShrinkHorizontally, wxTRANSLATE("Shrink control horizontally")),
+    Tool(CmdGrowVertically, P::GrowVertically, wxTRANSLATE("Grow control vertically")),
+    Tool(CmdShrinkVertically, P::ShrinkVertically, wxTRANSLATE("Shrink control vertically")),
+    Separator(),
+    Tool(CmdGrowBorder, P::GrowBorder, wxTRANSLATE("Grow border")),
+    Tool(CmdShrinkBorder, P::ShrinkBorder, wxTRANSLATE("Shrink border")),
+    Separator(),
+    Tool(CmdBorderAll, P::BorderAll, wxTRANSLATE("Borders on all sides")),
+    Tool(CmdBorderNone, P::BorderNone, wxTRANSLATE("No border")),
+    Separator(),
+    Check(CmdBorderLeft, P::BorderLeft, wxTRANSLATE("Toggle left border")),
+    Check(CmdBorderTop, P::BorderTop, wxTRANSLATE("Toggle top border")),
+    Check(CmdBorderRight, P::BorderRight, wxTRANSLATE("Toggle right border")),
+    Check(CmdBorderBottom, P::BorderBottom, wxTRANSLATE("Toggle bottom border")),
+};
+PANELSMITH_TOOLS(kSizeBorder);
+
+const ContextTool kAlignTools[] = {
+    Check(CmdAlignLeft, P::AlignLeft, wxTRANSLATE("Align left")),
+    Check(CmdAlignRight, P::AlignRight, wxTRANSLATE("Align right")),
+    Check(CmdCentreHorizontally, P::CentreHorizontally, wxTRANSLATE("Centre horizontally")),
+    Check(CmdExpandHorizontally, P::ExpandHorizontally, wxTRANSLATE("Expand to fill out")),
+    Separator(),
+    Check(CmdAlignTop, P::AlignTop, wxTRANSLATE("Align top")),
+    Check(CmdAlignBottom, P::AlignBottom, wxTRANSLATE("Align bottom")),
+    Check(CmdCentreVertically, P::CentreVertically, wxTRANSLATE("Centre vertically")),
+    Check(CmdExpandVertically, P::ExpandVertically, wxTRANSLATE("Expand to fill out")),
+    Separator(),
+    Check(CmdProportional, P::Proportional, wxTRANSLATE("Proportional resize")),
+    Separator(),
+    // Documents of the older toolkit store this flag; the commands keep it
+    // out of every live sizer and every generated file.
+    Check(CmdAdjustMinSize, P::AdjustMinSize, wxTRANSLATE("Adjust minimum size dynamically (wxWin 2.4)")),
+    Check(CmdFixedMinSize, P::FixedMinSize, wxTRANSLATE("Fixed minimum size (wxWin 2.5)")),
+    Separator(),
+};
+PANELSMITH_TOOLS(kAlign);
+
+const ContextTool kControlTools[] = {
+    Check(CmdInsertAfter, P::InsertAfter, wxTRANSLATE("Insert new control after selection")),
+    Check(CmdInsertBefore, P::InsertBefore, wxTRANSLATE("Insert new control before selection")),
+    Separator(),
+    Tool(CmdAddButton, P::AddButton, wxTRANSLATE("Add button")),
+    Tool(CmdAddCheckBox, P::AddCheckBox, wxTRANSLATE("Add checkbox")),
+    Tool(CmdAddRadioButton, P::AddRadioButton, wxTRANSLATE("Add radio button")),
+    Tool(CmdAddRadioBox, P::AddRadioBox, wxTRANSLATE("Add radiobox")),
+    Separator(),
+    Tool(CmdAddListBox, P::AddListBox, wxTRANSLATE("Add listbox")),
+    Tool(CmdAddComboBox, P::AddComboBox, wxTRANSLATE("Add combobox")),
+    Tool(CmdAddChoice, P::AddChoice, wxTRANSLATE("Add choice")),
+    Separator(),
+    Tool(CmdAddSlider, P::AddSlider, wxTRANSLATE("Add slider")),
+    Tool(CmdAddGauge, P::AddGauge, wxTRANSLATE("Add gauge")),
+    Separator(),
+    Tool(CmdAddTextCtrl, P::AddTextCtrl, wxTRANSLATE("Add single-line text control")),
+    Tool(CmdAddMultiLineTextCtrl, P::AddMultiLineTextCtrl, wxTRANSLATE("Add multi-line text control")),
+    Separator(),
+    Tool(CmdAddStaticText, P::AddStaticText, wxTRANSLATE("Add static text")),
+    Tool(CmdAddHorizontalStaticLine, P::AddHorizontalStaticLine, wxTRANSLATE("Add static line (horiz.)")),
+    Tool(CmdAddVerticalStaticLine, P::AddVerticalStaticLine, wxTRANSLATE("Add static line (vert.)")),
+    Separator(),
+    Tool(CmdAddSpinCtrl, P::AddSpinCtrl, wxTRANSLATE("Add spin control")),
+    Tool(CmdAddSpinButton, P::AddSpinButton, wxTRANSLATE("Add spin button")),
+};
+PANELSMITH_TOOLS(kControl);
+
+const ContextTool kMoreControlTools[] = {
+    Tool(CmdAddListCtrl, P::AddListCtrl, wxTRANSLATE("Add list control")),
+    Tool(CmdAddTreeCtrl, P::AddTreeCtrl, wxTRANSLATE("Add tree control")),
+    Tool(CmdAddGrid, P::AddGrid, wxTRANSLATE("Add grid control")),
+    Tool(CmdAddSplitterWindow, P::AddSplitterWindow, wxTRANSLATE("Add splitter window")),
+    Separator(),
+    Tool(CmdAddPanel, P::AddPanel, wxTRANSLATE("Add panel")),
+    Tool(CmdAddScrolledWindow, P::AddScrolledWindow, wxTRANSLATE("Add scrolled window")),
+    Separator(),
+    Tool(CmdAddSpacer, P::Spacer, wxTRANSLATE("Add empty space")),
+    Tool(CmdAddForeignControl, P::AddForeignControl, wxTRANSLATE("Add foreign control")),
+    Separator(),
+    Tool(CmdAddStaticBitmap, P::AddStaticBitmap, wxTRANSLATE("Add static bitmap")),
+    Tool(CmdAddBitmapButton, P::AddBitmapButton, wxTRANSLATE("Add bitmap button")),
+};
+PANELSMITH_TOOLS(kMoreControl);
+
+const ContextTool kSizerTools[] = {
+    Check(CmdAppendSizers, P::AppendSizers, wxTRANSLATE("Append new sizer to current sizer")),
+    Check(CmdInsertSizers, P::InsertSizers, wxTRANSLATE("Make selection child of new sizer")),
+    Separator(),
+    Tool(CmdAddVBoxSizer, P::AddVBoxSizer, wxTRANSLATE("Add vertical boxsizer")),
+    Tool(CmdAddHBoxSizer, P::AddHBoxSizer, wxTRANSLATE("Add horizontal boxsizer")),
+    Tool(CmdAddVStaticBoxSizer, P::AddVStaticBoxSizer, wxTRANSLATE("Add vertical static boxsizer")),
+    Tool(CmdAddHStaticBoxSizer, P::AddHStaticBoxSizer, wxTRANSLATE("Add horizontal static boxsizer")),
+    Tool(CmdAddGridSizer, P::AddGridSizer, wxTRANSLATE("Add gridsizer")),
+    Tool(CmdAddFlexGridSizer, P::AddFlexGridSizer, wxTRANSLATE("Add flexgridsizer")),
+    Separator(),
+    Tool(CmdAddNotebook, P::AddNotebook, wxTRANSLATE("Add notebook sizer")),
+};
+PANELSMITH_TOOLS(kSizer);
+
+// The insert-mode tools carry the same identifiers on every row that has
+// them; only the help names what is inserted.
+const ContextTool kToolBarTools[] = {
+    Check(CmdInsertAfter, P::InsertAfter, wxTRANSLATE("Insert new tool after selection")),
+    Check(CmdInsertBefore, P::InsertBefore, wxTRANSLATE("Insert new tool before selection")),
+    Separator(),
+    Tool(CmdAddToolButton, P::AddBitmapButton, wxTRANSLATE("Add button")),
+    Tool(CmdAddToolToggleButton, P::AddToggleButton, wxTRANSLATE("Add toggle button")),
+    Separator(),
+    Tool(CmdAddToolSpacer, P::Spacer, wxTRANSLATE("Add spacer")),
+    Separator(),
+    Tool(CmdAddToolChoice, P::AddChoice, wxTRANSLATE("Add choice")),
+    Tool(CmdAddToolComboBox, P::AddComboBox, wxTRANSLATE("Add combobox")),
+    Tool(CmdAddToolTextCtrl, P::AddTextCtrl, wxTRANSLATE("Add single-line text control")),
+    Tool(CmdAddToolSpinCtrl, P::AddSpinCtrl, wxTRANSLATE("Add spin control")),
+};
+PANELSMITH_TOOLS(kToolBar);
+
+const ContextTool kMenuBarTools[] = {
+    Check(CmdInsertAfter, P::InsertAfter, wxTRANSLATE("Insert new menu item after selection")),
+    Check(CmdInsertBefore, P::InsertBefore, wxTRANSLATE("Insert new menu item before selection")),
+    Separator(),
+    Tool(CmdAddSubMenu, P::AddSubMenu, wxTRANSLATE("Add sub menu")),
+    Tool(CmdAddMenuItem, P::AddMenuItem, wxTRANSLATE("Add menu item")),
+    Tool(CmdAddMenuSeparator, P::AddMenuSeparator, wxTRANSLATE("Add menu separator")),
+};
+PANELSMITH_TOOLS(kMenuBar);
+
+// The identifiers do not follow the order of the tools.
+const ContextTool kBitmapTools[] = {
+    Tool(CmdAddBitmap, P::NewBitmap, wxTRANSLATE("Add new bitmap")),
+    Tool(CmdAddBitmapFromFile, P::BitmapFromFile, wxTRANSLATE("Add new bitmap from file")),
+    Tool(CmdAddBitmapFromClipboard, P::BitmapFromClipboard, wxTRANSLATE("Add new bitmap from clipboard")),
+    Separator(),
+    Check(CmdToolSelectArea, P::SelectArea, wxTRANSLATE("Select area")),
+    Check(CmdToolPencil, P::Pencil, wxTRANSLATE("Select pencil")),
+    Check(CmdToolLine, P::Line, wxTRANSLATE("Draw line")),
+    Check(CmdToolRectangle, P::Rectangle, wxTRANSLATE("Draw rectangle")),
+    Check(CmdToolPlainRectangle, P::PlainRectangle, wxTRANSLATE("Draw plain rectangle")),
+    Check(CmdToolFilledRectangle, P::FilledRectangle, wxTRANSLATE("Draw filled rectangle")),
+    Separator(),
+    Tool(CmdResizeBitmap, P::ResizeBitmap, wxTRANSLATE("Resize bitmap")),
+    Separator(),
+    Tool(CmdMirrorHorizontally, P::MirrorHorizontally, wxTRANSLATE("Mirror bitmap horizontally")),
+    Tool(CmdMirrorVertically, P::MirrorVertically, wxTRANSLATE("Mirror bitmap vertically")),
+    Tool(CmdRotateClockwise, P::RotateClockwise, wxTRANSLATE("Rotate bitmap clockwise")),
+    Tool(CmdRotateCounterClockwise, P::RotateCounterClockwise, wxTRANSLATE("Rotate bitmap counter-clockwise")),
+    Separator(),
+    Tool(CmdChooseColour, P::ChooseColour, wxTRANSLATE("Choose colour")),
+    Check(CmdPickColour, P::PickColour, wxTRANSLATE("Pick colour from screen")),
+};
+PANELSMITH_TOOLS(kBitmap);
+
+// The classic gaps between the last row and what lies below it.
+const int kWidePreviewGap = 23;
+const int kNarrowPreviewGap = 20;
+const int kEntryPaneGap = 12;
+
+#ifdef __WXGTK__
+// GTK's theme pads every tool button and the spin control for touch-sized
+// toolbars: a row of 16 x 16 tools grows to about 42 pixels and the
+// 28-tool row of a wide screen to more than the 1000 pixels it has. The
+// context rows are named so that one style sheet for the screen trims that
+// padding on them alone, which brings a row back to the classic 28 pixels.
+const char kContextToolBarName[] = "panelsmith-context-tools";
+
+void MakeCompact(wxToolBar* toolBar)
+{
+    static bool styled = false;
+    if (!styled) {
+        styled = true;
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css,
+                                        "#panelsmith-context-tools { padding: 0; }"
+                                        "#panelsmith-context-tools button { padding: 2px; min-width: 0; min-height: 0; }"
+                                        "#panelsmith-context-tools spinbutton,"
+                                        "#panelsmith-context-tools spinbutton entry,"
+                                        "#panelsmith-context-tools spinbutton button"
+                                        " { min-height: 0; padding-top: 0; padding-bottom: 0; }",
+                                        -1, nullptr);
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_unref(css);
+    }
+    GtkWidget* handle = toolBar->GetHandle();
+    GtkWidget* bar = GTK_IS_TOOLBAR(handle) ? handle : gtk_bin_get_child(GTK_BIN(handle));
+    if (bar)
+        gtk_widget_set_name(bar, kContextToolBarName);
+}
+#else
+void MakeCompact(wxToolBar*)
+{
+}
+#endif
+
+}  // namespace
+
+const ContextToolTable& SizeBorderToolTable() { return kSizeBorder; }
+const ContextToolTable& AlignToolTable() { return kAlign; }
+const ContextToolTable& ControlToolTable() { return kControl; }
+const ContextToolTable& MoreControlToolTable() { return kMoreControl; }
+const ContextToolTable& SizerToolTable() { return kSizer; }
+const ContextToolTable& ToolBarToolTable() { return kToolBar; }
+const ContextToolTable& MenuBarToolTable() { return kMenuBar; }
+const ContextToolTable& BitmapToolTable() { return kBitmap; }
+
+wxToolBar* CreateContextToolBar(wxWindow* parent, int y, bool keepDefaultBitmapSize)
+{
+    auto* toolBar = new wxToolBar(parent, wxID_ANY, wxPoint(0, y), wxSize(kContextRowWidth, kContextRowHeight),
+                                  wxTB_NODIVIDER);
+    MakeCompact(toolBar);
+    toolBar->SetMargins(2, 2);
+    if (!keepDefaultBitmapSize)
+        toolBar->SetToolBitmapSize(wxSize(16, 16));
+    toolBar->AddSeparator();
+    return toolBar;
+}
+
+void AddContextTools(wxToolBar* toolBar, const ContextToolTable& table)
+{
+    for (size_t i = 0; i < table.count; ++i) {
+        const ContextTool& tool = table.tools[i];
+        if (tool.id == wxID_SEPARATOR)
+            toolBar->AddSeparator();
+        else
+            toolBar->AddTool(tool.id, wxString(), ContextPictureBitmap(tool.picture), wxNullBitmap, tool.kind,
+                             wxGetTranslation(tool.help), wxString());
+    }
+}
+
+int RealizeContextToolBar(wxToolBar* toolBar)
+{
+    toolBar->Realize();
+    return std::max(kContextRowHeight, toolBar->GetBestSize().y);
+}
+
+void PlaceContextToolBar(wxToolBar* toolBar, int y, int height)
+{
+    toolBar->SetSize(0, y, kContextRowWidth, height);
+}
+
+int DialogToolRowCount(bool wideScreen)
+{
+    return wideScreen ? 4 : 5;
+}
+
+int DialogPreviewTop(bool wideScreen, int rowHeight)
+{
+    return DialogToolRowCount(wideScreen) * rowHeight + (wideScreen ? kWidePreviewGap : kNarrowPreviewGap);
+}
+
+int EntryPaneTop(int rowHeight)
+{
+    return rowHeight + kEntryPaneGap;
+}

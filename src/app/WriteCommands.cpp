@@ -1,0 +1,131 @@
+// The five write commands (C++, Perl, Python, C#, XRC) and the frame's
+// activation.
+#include "app/MainFrame.h"
+#include "codegen/FileWriters.h"
+#include "model/ResourceDocument.h"
+#include "project/OutputDialogs.h"
+
+#include <wx/checkbox.h>
+#include <wx/config.h>
+#include <wx/msgdlg.h>
+#include <wx/treectrl.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kSavePnxKey = "/misc/SavePnxAsWell";
+
+struct WriteCommand
+{
+    const char* unnamedNotice;
+    const char* title;
+    std::unique_ptr<OutputOptionsDialog> (*dialog)(wxWindow* parent, const wxString& title, ResourceDocument* doc);
+    std::vector<OutputKind> outputs;  // in the order they are written
+};
+
+template <class Dialog>
+std::unique_ptr<OutputOptionsDialog> Make(wxWindow* parent, const wxString& title, ResourceDocument* document)
+{
+    return std::make_unique<Dialog>(parent, wxID_ANY, title, document);
+}
+
+const WriteCommand kWriteCpp = {
+    wxTRANSLATE("Resource has no name yet. Please save resource\nto file before creating C++ output."),
+    wxTRANSLATE("Write C++ source"), Make<CppOutputDialog>, {OutputKind::CppSource, OutputKind::CppHeader}};
+const WriteCommand kWritePerl = {
+    wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating Perl output."),
+    wxTRANSLATE("Write Perl source"), Make<PerlOutputDialog>, {OutputKind::Perl}};
+const WriteCommand kWritePython = {
+    wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating Python output."),
+    wxTRANSLATE("Write Python source"), Make<PythonOutputDialog>, {OutputKind::Python}};
+const WriteCommand kWriteCSharp = {
+    wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating C# output."),
+    wxTRANSLATE("Write C# source"), Make<CSharpOutputDialog>, {OutputKind::CSharp}};
+const WriteCommand kWriteXrc = {
+    wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating XML output."),
+    wxTRANSLATE("Write XML"), Make<XmlOutputDialog>, {OutputKind::Xrc}};
+
+// Generates and writes the outputs; a failure is said and leaves the old
+// file whole (the writers replace a file only when all of it was written).
+void WriteOutputs(wxWindow* parent, ResourceDocument& document, const std::vector<OutputKind>& kinds)
+{
+    std::vector<GeneratedOutput> outputs;
+    bool replaced = false;
+    for (OutputKind kind : kinds) {
+        outputs.push_back(GenerateOutput(document, kind));
+        replaced = replaced || outputs.back().replacedCharacters;
+    }
+    if (replaced)
+        wxMessageBox(_("Some characters cannot be written in ISO-8859-15; they are written as \"?\"."),
+                     "Panelsmith", wxOK | wxICON_EXCLAMATION, parent);
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        wxString error;
+        // An unchanged header keeps its time, so the user's build does not
+        // recompile for nothing.
+        if (!WriteGeneratedOutput(outputs[i], kinds[i] == OutputKind::CppHeader, &error))
+            wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, parent);
+    }
+}
+
+}  // namespace
+
+static void RunWriteCommand(MainFrame& frame, const WriteCommand& command)
+{
+    ResourceDocument& document = *frame.m_document;
+    if (document.unnamed) {
+        wxMessageBox(wxGetTranslation(command.unnamedNotice), "Panelsmith", wxOK | wxICON_EXCLAMATION, &frame);
+        return;
+    }
+    std::unique_ptr<OutputOptionsDialog> dialog = command.dialog(&frame, wxGetTranslation(command.title), &document);
+    wxConfigBase* config = wxConfigBase::Get();
+    bool saveAsWell = false;
+    if (config->Exists(kSavePnxKey))
+        config->Read(kSavePnxKey, &saveAsWell);
+    dialog->GetSavePnxCheck()->SetValue(saveAsWell);
+    if (dialog->ShowModal() != wxID_OK)
+        return;
+    saveAsWell = dialog->GetSavePnxCheck()->GetValue();
+    WriteOutputs(&frame, document, command.outputs);
+    if (saveAsWell) {
+        wxString error;
+        if (document.Save(&error))
+            frame.m_modified = false;
+        else
+            wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, &frame);
+    }
+    config->Write(kSavePnxKey, saveAsWell);
+}
+
+void MainFrame::OnWriteCpp(wxCommandEvent&)
+{
+    RunWriteCommand(*this, kWriteCpp);
+}
+
+void MainFrame::OnWritePerl(wxCommandEvent&)
+{
+    RunWriteCommand(*this, kWritePerl);
+}
+
+void MainFrame::OnWritePython(wxCommandEvent&)
+{
+    RunWriteCommand(*this, kWritePython);
+}
+
+void MainFrame::OnWriteCSharp(wxCommandEvent&)
+{
+    RunWriteCommand(*this, kWriteCSharp);
+}
+
+void MainFrame::OnWriteXrc(wxCommandEvent&)
+{
+    RunWriteCommand(*this, kWriteXrc);
+}
+
+void MainFrame::OnActivate(wxActivateEvent& event)
+{
+    // Not passed on: the frame would give the focus back to its last child.
+    if (event.GetActive() && m_treeCtrl)
+        m_treeCtrl->SetFocus();
+}

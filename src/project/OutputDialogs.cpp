@@ -1,0 +1,151 @@
+#include "project/OutputDialogs.h"
+
+#include "app/MainFrame.h"
+#include "layouts/LayoutIds.h"
+#include "layouts/OutputDialogLayouts.h"
+#include "model/ResourceDocument.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// Line-end mode and its button.
+struct LineEnd
+{
+    int mode;
+    int id;
+};
+
+const LineEnd kLineEnds[] = {
+    {0, ID_EOL_NATIVE},
+    {3, ID_EOL_DOS},
+    {1, ID_EOL_UNIX},
+    {2, ID_EOL_MAC},
+};
+
+using LayoutFunc = wxSizer* (*)(wxWindow*, bool, bool);
+
+LayoutFunc LayoutOf(OutputOptionsDialog::Language language)
+{
+    switch (language) {
+    case OutputOptionsDialog::Language::Cpp: return CppOutputDialogFunc;
+    case OutputOptionsDialog::Language::Python: return PythonOutputDialogFunc;
+    case OutputOptionsDialog::Language::Perl: return PerlOutputDialogFunc;
+    case OutputOptionsDialog::Language::CSharp: return CSharpOutputDialogFunc;
+    case OutputOptionsDialog::Language::Xml: break;
+    }
+    return XmlOutputDialogFunc;
+}
+
+}  // namespace
+
+OutputOptionsDialog::OutputOptionsDialog(Language language, wxWindow* parent, wxWindowID id, const wxString& title,
+                                         ResourceDocument* document, const wxPoint& pos, const wxSize& size,
+                                         long style)
+    : wxDialog(parent, id, title, pos, size, style), m_language(language), m_document(document)
+{
+    LayoutOf(language)(this, true, true);
+    Load();
+    Centre(wxBOTH);
+}
+
+#define CONTROL(Getter, Type, Id) \
+    Type* OutputOptionsDialog::Getter() const { return wxDynamicCast(FindWindow(Id), Type); }
+
+CONTROL(GetNativeButton, wxRadioButton, ID_EOL_NATIVE)
+CONTROL(GetDosButton, wxRadioButton, ID_EOL_DOS)
+CONTROL(GetUnixButton, wxRadioButton, ID_EOL_UNIX)
+CONTROL(GetMacButton, wxRadioButton, ID_EOL_MAC)
+CONTROL(GetStartIdSpin, wxSpinCtrl, ID_FIRST_AUTO_ID)
+CONTROL(GetPlainButton, wxRadioButton, ID_STRINGS_PLAIN)
+CONTROL(GetTranslatedButton, wxRadioButton, ID_STRINGS_TRANSLATED)
+CONTROL(GetUnicodeButton, wxRadioButton, ID_STRINGS_UNICODE)
+CONTROL(GetCustomSourceText, wxTextCtrl, ID_CUSTOM_SOURCE)
+CONTROL(GetSavePnxCheck, wxCheckBox, ID_SAVE_PNX_AS_WELL)
+
+#undef CONTROL
+
+wxString& OutputOptionsDialog::CustomSource() const
+{
+    switch (m_language) {
+    case Language::Python: return m_document->pythonCustomSource;
+    case Language::Perl: return m_document->perlCustomSource;
+    case Language::CSharp: return m_document->csCustomSource;
+    default: return m_document->cppCustomSource;
+    }
+}
+
+bool& OutputOptionsDialog::Translatable() const
+{
+    switch (m_language) {
+    case Language::Python: return m_document->pythonTranslatable;
+    case Language::Perl: return m_document->perlTranslatable;
+    case Language::CSharp: return m_document->csTranslatable;
+    default: return m_document->cppTranslatable;
+    }
+}
+
+void OutputOptionsDialog::Load()
+{
+    // A mode outside the four shows as native.
+    int lineEndId = ID_EOL_NATIVE;
+    for (const LineEnd& lineEnd : kLineEnds)
+        if (lineEnd.mode == m_document->endOfLineMode)
+            lineEndId = lineEnd.id;
+    wxDynamicCast(FindWindow(lineEndId), wxRadioButton)->SetValue(true);
+    if (m_language == Language::Xml)
+        return;
+
+    if (!CustomSource().empty())
+        GetCustomSourceText()->ChangeValue(CustomSource());
+    if (Translatable())
+        GetTranslatedButton()->SetValue(true);
+    else if (m_language == Language::Python && m_document->pythonUnicode)
+        GetUnicodeButton()->SetValue(true);
+    else
+        GetPlainButton()->SetValue(true);
+    GetStartIdSpin()->SetValue(m_document->firstAutomaticId);
+}
+
+bool OutputOptionsDialog::TransferDataFromWindow()
+{
+    bool changed = false;
+    auto store = [&changed](auto& stored, const auto& value) {
+        if (stored != value) {
+            stored = value;
+            changed = true;
+        }
+    };
+    if (m_language != Language::Xml) {
+        store(CustomSource(), GetCustomSourceText()->GetValue());
+        store(Translatable(), GetTranslatedButton()->GetValue());
+        if (m_language == Language::Python)
+            store(m_document->pythonUnicode, GetUnicodeButton()->GetValue());
+    }
+    int mode = 0;
+    for (const LineEnd& lineEnd : kLineEnds)
+        if (wxDynamicCast(FindWindow(lineEnd.id), wxRadioButton)->GetValue())
+            mode = lineEnd.mode;
+    store(m_document->endOfLineMode, mode);
+    if (m_language != Language::Xml)
+        store(m_document->firstAutomaticId, GetStartIdSpin()->GetValue());
+    if (changed && g_mainFrame)
+        g_mainFrame->SetModified();
+    return true;
+}
+
+#define PANELSMITH_OUTPUT_DIALOG(Class, Kind)                                                                  \
+    Class::Class(wxWindow* parent, wxWindowID id, const wxString& title, ResourceDocument* document,           \
+                 const wxPoint& pos, const wxSize& size, long style)                                            \
+        : OutputOptionsDialog(Language::Kind, parent, id, title, document, pos, size, style)                   \
+    {                                                                                                           \
+    }
+
+PANELSMITH_OUTPUT_DIALOG(CppOutputDialog, Cpp)
+PANELSMITH_OUTPUT_DIALOG(PythonOutputDialog, Python)
+PANELSMITH_OUTPUT_DIALOG(PerlOutputDialog, Perl)
+PANELSMITH_OUTPUT_DIALOG(CSharpOutputDialog, CSharp)
+PANELSMITH_OUTPUT_DIALOG(XmlOutputDialog, Xml)

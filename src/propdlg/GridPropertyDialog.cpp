@@ -1,0 +1,62 @@
+#include "propdlg/GridPropertyDialog.h"
+
+#include "items/GridItem.h"
+#include "layouts/LayoutIds.h"
+#include "layouts/ProgramLayouts.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+
+namespace
+{
+
+template <class Control>
+Control* Find(wxWindow* page, int id)
+{
+    Control* control = wxDynamicCast(page->FindWindow(id), Control);
+    wxASSERT_MSG(control, "a control of the grid settings layout is missing");
+    return control;
+}
+
+}  // namespace
+
+GridPropertyDialog::GridPropertyDialog(wxWindow* parent, GridItem* item, const EditorContext& context)
+    : PropertyDialog(parent, _("wxGrid dialog"), item, context), m_gridItem(item)
+{
+    wxSizer* settings = GridSettingsPageFunc(m_normalPage, false, false);
+    m_pageSizer->Insert(0, settings, 0, wxEXPAND | wxALL, 5);
+    AddStyleFlagsRow(settings);
+    AddPages();
+
+    m_initGridCheck = Find<wxCheckBox>(m_normalPage, ID_GRID_INITIALIZE);
+    m_rowsSpin = Find<wxSpinCtrl>(m_normalPage, ID_GRID_ROWS);
+    m_colsSpin = Find<wxSpinCtrl>(m_normalPage, ID_GRID_COLUMNS);
+    m_editableCheck = Find<wxCheckBox>(m_normalPage, ID_GRID_EDITABLE);
+    m_selectionModeChoice = Find<wxChoice>(m_normalPage, ID_GRID_SELECTION_MODE);
+    m_initGridCheck->SetValue(item->initialise);
+    m_spins.Show(m_rowsSpin, item->rows);
+    m_spins.Show(m_colsSpin, item->columns);
+    m_editableCheck->SetValue(item->editable);
+    // A mode the list lacks counts as cells, as everywhere else.
+    const int mode = item->selectionMode;
+    m_selectionModeChoice->SetSelection(
+        mode >= 0 && mode < static_cast<int>(m_selectionModeChoice->GetCount()) ? mode : GridItem::SelectCells);
+}
+
+bool GridPropertyDialog::TransferDataFromWindow()
+{
+    RecordUndo(_("Edit grid window"));
+    PropertyDialog::TransferDataFromWindow();
+    GridItem& item = *m_gridItem;
+    item.initialise = m_initGridCheck->IsChecked();
+    item.editable = m_editableCheck->IsChecked();
+    const int mode = m_selectionModeChoice->GetSelection();
+    if (mode != wxNOT_FOUND)
+        item.selectionMode = mode;
+    item.rows = m_spins.Stored(m_rowsSpin);
+    item.columns = m_spins.Stored(m_colsSpin);
+    return true;
+}

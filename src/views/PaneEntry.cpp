@@ -1,0 +1,29 @@
+#include "views/PaneEntry.h"
+
+#include "model/ResourceItem.h"
+
+namespace {
+
+bool HoldsDescendant(const ResourceItem& item, const ResourceItem* wanted)
+{
+    for (const ResourceItem* child : item.GetChildren())
+        if (child == wanted || HoldsDescendant(*child, wanted))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void PaneEntry::Set(ResourceItem* item)
+{
+    m_item = item;
+    m_node = item ? item->GetTreeItemId() : wxTreeItemId();
+    m_kind = item ? item->GetKind() : 0;
+}
+
+ResourceItem* PaneEntry::Get(const ResourceItem* group) const
+{
+    if (!m_item || !group || !HoldsDescendant(*group, m_item))
+        return nullptr;
+    return m_item->GetTreeItemId() == m_node && m_item->GetKind() == m_kind ? m_item : nullptr;
+}

@@ -1,0 +1,327 @@
+#include "views/ToolPanel.h"
+
+#include "items/BitmapItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "items/ItemKinds.h"
+#include "items/ToolItem.h"
+#include "items/ToolKinds.h"
+#include "items/WindowItem.h"
+#include "layouts/LayoutIds.h"
+#include "layouts/ProgramBitmaps.h"
+#include "layouts/ProgramLayouts.h"
+#include "model/Groups.h"
+#include "model/Record.h"
+#include "model/ResourceDocument.h"
+#include "propdlg/PropertyDialogs.h"
+#include "views/BitmapChooserDialog.h"
+#include "views/ToolBitmapPreviewCtrl.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+wxBEGIN_EVENT_TABLE(ToolPanel, wxPanel)
+    EVT_SET_FOCUS(ToolPanel::OnSetFocus)
+    EVT_KILL_FOCUS(ToolPanel::OnKillFocus)
+    EVT_BUTTON(ID_TOOL_CHOOSE_BITMAP, ToolPanel::OnChooseBitmap)
+    EVT_BUTTON(ID_TOOL_CONFIGURE_CHOICE, ToolPanel::OnConfigureChoice)
+    EVT_BUTTON(ID_TOOL_CONFIGURE_COMBOBOX, ToolPanel::OnConfigureComboBox)
+    EVT_BUTTON(ID_TOOL_CONFIGURE_TEXTCTRL, ToolPanel::OnConfigureTextCtrl)
+    EVT_BUTTON(ID_TOOL_CONFIGURE_SPINCTRL, ToolPanel::OnConfigureSpinCtrl)
+    EVT_RADIOBUTTON(ID_TOOL_SPACER, ToolPanel::OnSpacer)
+    EVT_RADIOBUTTON(ID_TOOL_BUTTON, ToolPanel::OnButton)
+    EVT_RADIOBUTTON(ID_TOOL_TOGGLE, ToolPanel::OnToggleButton)
+    EVT_RADIOBUTTON(ID_IMPORT_OBJECT, ToolPanel::OnChoice)
+    EVT_RADIOBUTTON(ID_TOOL_COMBOBOX, ToolPanel::OnComboBox)
+    EVT_RADIOBUTTON(ID_IMPORT_NAME, ToolPanel::OnTextCtrl)
+    EVT_RADIOBUTTON(ID_TOOL_SPINCTRL, ToolPanel::OnSpinCtrl)
+    EVT_TEXT(ID_TEXT, ToolPanel::OnLabelText)
+    EVT_TEXT(ID_ITEM_ID_NAME, ToolPanel::OnIdName)
+    EVT_SPINCTRL(ID_ITEM_ID_VALUE, ToolPanel::OnIdValue)
+    EVT_TEXT(ID_ITEM_HELP, ToolPanel::OnHelpText)
+    EVT_CHECKBOX(ID_DISABLED, ToolPanel::OnDisableCheck)
+    EVT_CHECKBOX(ID_NO_TRANSLATE, ToolPanel::OnNoTranslateCheck)
+    EVT_CHECKBOX(ID_TOOL_TOGGLED, ToolPanel::OnToggleCheck)
+    EVT_TEXT(ID_TOOL_TOOLTIP, ToolPanel::OnTooltipText)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// One row per tool kind: its radio, the "Configure..." button of its
+// embedded control (0: none), and which of the optional controls it uses.
+struct ToolKindControls
+{
+    int subKind;
+    int radio;
+    int configure;
+    bool bitmap;      // "Choose bitmap..."
+    bool toggle;      // "Toggle initially"
+    bool properties;  // the "Properties" box
+};
+
+// In the order in which the radios are read back.
+const ToolKindControls kKinds[] = {
+    {desSpaceItem, ID_TOOL_SPACER, 0, false, false, false},
+    {desButtonItem, ID_TOOL_BUTTON, 0, true, false, true},
+    {desToggleButtonItem, ID_TOOL_TOGGLE, 0, true, true, true},
+    {desChoiceItem, ID_IMPORT_OBJECT, ID_TOOL_CONFIGURE_CHOICE, false, false, false},
+    {desComboBoxItem, ID_TOOL_COMBOBOX, ID_TOOL_CONFIGURE_COMBOBOX, false, false, false},
+    {desTextCtrlItem, ID_IMPORT_NAME, ID_TOOL_CONFIGURE_TEXTCTRL, false, false, false},
+    {desSpinCtrlItem, ID_TOOL_SPINCTRL, ID_TOOL_CONFIGURE_SPINCTRL, false, false, false},
+};
+
+// The fields and captions of the "Properties" box.
+const int kPropertyControls[] = {
+    ID_NO_TRANSLATE,         ID_DISABLED,          ID_TEXT,          ID_ITEM_HELP,
+    ID_TOOL_TOOLTIP,         ID_ITEM_ID_VALUE,     ID_ITEM_ID_NAME,  ID_ITEM_ID_NAME_CAPTION,
+    ID_ITEM_ID_VALUE_CAPTION, ID_ITEM_LABEL_CAPTION, ID_ITEM_SHORTCUT_CAPTION, ID_ITEM_NOTE,
+};
+
+const ToolKindControls* KindRow(int subKind)
+{
+    for (const ToolKindControls& row : kKinds)
+        if (row.subKind == subKind)
+            return &row;
+    return nullptr;
+}
+
+std::string RecordOf(const ToolItem& tool)
+{
+    RecordWriter out;
+    tool.Save(out);
+    return out.TakeBytes();
+}
+
+}  // namespace
+
+ToolPanel::ToolPanel(wxWindow* parent, const EditorContext& context, wxWindowID id, const wxPoint& pos,
+                     const wxSize& size, long style)
+    : m_context(context)
+{
+    wxPanel::Create(parent, id, pos, size, style);
+    m_loading = true;
+    auto* preview = new ToolBitmapPreviewCtrl(this, ID_TOOL_BITMAP_PREVIEW);
+    preview->m_bitmap = OwnBitmapsFunc(1);
+    wxSizer* sizer = ToolPanelFunc(this, false, true);
+    sizer->Fit(this);
+    ShowNoTool();
+    m_loading = false;
+}
+
+ToolBitmapPreviewCtrl* ToolPanel::GetPreview() const
+{
+    return static_cast<ToolBitmapPreviewCtrl*>(FindWindow(ID_TOOL_BITMAP_PREVIEW));
+}
+
+ToolItem* ToolPanel::GetTool() const
+{
+    const ResourceItem* group = m_context.document ? m_context.document->toolBars.get() : nullptr;
+    return static_cast<ToolItem*>(m_tool.Get(group));
+}
+
+ToolItem* ToolPanel::EditableTool() const
+{
+    ToolItem* tool = GetTool();
+    if (!tool || !m_context.tree || IsBeingDeleted())
+        return nullptr;
+    return ItemOfNode(m_context.tree, m_context.tree->GetSelection()) == tool ? tool : nullptr;
+}
+
+void ToolPanel::ShowBitmap(BitmapItem* bitmap)
+{
+    ToolBitmapPreviewCtrl* preview = GetPreview();
+    preview->m_bitmap = bitmap ? wxBitmap(bitmap->GetImage()) : OwnBitmapsFunc(1);
+    preview->Refresh(true);
+}
+
+void ToolPanel::ShowNoTool()
+{
+    const bool loading = m_loading;
+    m_loading = true;
+    m_tool.Clear();
+    for (int id : {ID_TEXT, ID_ITEM_HELP, ID_TOOL_TOOLTIP})
+        static_cast<wxTextCtrl*>(FindWindow(id))->ChangeValue(wxString());
+    static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue(wxString());
+    static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->SetValue(-1);
+    for (int id : {ID_TOOL_TOGGLED, ID_DISABLED, ID_NO_TRANSLATE})
+        static_cast<wxCheckBox*>(FindWindow(id))->SetValue(false);
+    ShowBitmap(nullptr);
+    for (const ToolKindControls& row : kKinds)
+        FindWindow(row.radio)->Disable();
+    UpdateControls();
+    m_loading = loading;
+}
+
+void ToolPanel::LoadTool(ToolItem* tool)
+{
+    if (!tool) {
+        ShowNoTool();
+        return;
+    }
+    static_cast<wxCheckBox*>(FindWindow(ID_TOOL_TOGGLED))->SetValue(tool->IsToggled());
+    static_cast<wxTextCtrl*>(FindWindow(ID_TEXT))->ChangeValue(tool->GetLabel());
+    static_cast<wxTextCtrl*>(FindWindow(ID_ITEM_HELP))->ChangeValue(tool->GetLongHelp());
+    static_cast<wxTextCtrl*>(FindWindow(ID_TOOL_TOOLTIP))->ChangeValue(tool->GetShortHelp());
+    static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->SetValue(tool->GetIdValue());
+    static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue(tool->GetIdName());
+    static_cast<wxCheckBox*>(FindWindow(ID_DISABLED))->SetValue(tool->IsDisabled());
+    static_cast<wxCheckBox*>(FindWindow(ID_NO_TRANSLATE))->SetValue(tool->GetNoTranslate());
+    m_tool.Set(tool);
+    ShowBitmap(tool->GetBitmap());
+    if (const ToolKindControls* row = KindRow(tool->GetSubKind()))
+        static_cast<wxRadioButton*>(FindWindow(row->radio))->SetValue(true);
+    for (const ToolKindControls& row : kKinds)
+        FindWindow(row.radio)->Enable();
+    UpdateControls();
+}
+
+void ToolPanel::StoreTool(ToolItem* tool)
+{
+    if (!tool)
+        return;
+    tool->SetToggled(static_cast<wxCheckBox*>(FindWindow(ID_TOOL_TOGGLED))->GetValue());
+    tool->SetShortHelp(static_cast<wxTextCtrl*>(FindWindow(ID_TOOL_TOOLTIP))->GetValue());
+    tool->SetLabel(static_cast<wxTextCtrl*>(FindWindow(ID_TEXT))->GetValue());
+    tool->SetLongHelp(static_cast<wxTextCtrl*>(FindWindow(ID_ITEM_HELP))->GetValue());
+    tool->SetIdValue(static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->GetValue());
+    tool->SetIdName(static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->GetValue());
+    tool->SetDisabled(static_cast<wxCheckBox*>(FindWindow(ID_DISABLED))->GetValue());
+    tool->SetNoTranslate(static_cast<wxCheckBox*>(FindWindow(ID_NO_TRANSLATE))->GetValue());
+    for (const ToolKindControls& row : kKinds)
+        if (static_cast<wxRadioButton*>(FindWindow(row.radio))->GetValue())
+            tool->SetType(desToolBarItem, row.subKind, 0);
+}
+
+void ToolPanel::ClearTool()
+{
+    if (!GetTool())
+        ShowNoTool();
+}
+
+void ToolPanel::UpdateControls()
+{
+    ToolItem* tool = GetTool();
+    const ToolKindControls* kind = tool ? KindRow(tool->GetSubKind()) : nullptr;
+    FindWindow(ID_TOOL_CHOOSE_BITMAP)->Enable(kind && kind->bitmap);
+    FindWindow(ID_TOOL_TOGGLED)->Enable(kind && kind->toggle);
+    // A control tool without its control item (or without a dialog for it
+    // yet) has nothing to configure.
+    WindowItem* control = tool ? tool->GetEmbeddedControl() : nullptr;
+    for (const ToolKindControls& row : kKinds)
+        if (row.configure)
+            FindWindow(row.configure)
+                ->Enable(kind == &row && control && HasPropertyDialog(*control));
+    for (int id : kPropertyControls)
+        FindWindow(id)->Enable(kind && kind->properties);
+}
+
+void ToolPanel::RemoveEmbeddedControl()
+{
+    ToolItem* tool = GetTool();
+    if (!tool)
+        return;
+    if (tool->GetControl())
+        tool->SetControl(nullptr);
+    if (tool->GetBitmap()) {
+        tool->SetBitmap(nullptr);
+        ShowBitmap(nullptr);
+    }
+}
+
+void ToolPanel::RefreshSelectedTool(bool changed)
+{
+    ToolItem* tool = EditableTool();
+    if (!tool)
+        return;
+    const std::string before = changed ? std::string() : RecordOf(*tool);
+    StoreTool(tool);
+    tool->SetTreeImages(ToolItem::TreeImageOf(tool->GetSubKind()), -1);
+    tool->UpdateTreeLabel(m_context.tree);
+    if ((changed || RecordOf(*tool) != before) && m_context.setModified)
+        m_context.setModified();
+}
+
+void ToolPanel::SetKind(int subKind)
+{
+    ToolItem* tool = m_loading ? nullptr : EditableTool();
+    if (!tool)
+        return;
+    if (subKind == desButtonItem || subKind == desToggleButtonItem) {
+        // A button keeps its bitmap, and with it whatever else it holds.
+        if (!tool->GetBitmap())
+            RemoveEmbeddedControl();
+    } else if (subKind != desSpaceItem) {
+        RemoveEmbeddedControl();
+        tool->SetControl(NewToolControl(tool, subKind));
+    }
+    tool->SetName(ToolKindName(subKind));
+    RefreshSelectedTool(true);
+    UpdateControls();
+}
+
+void ToolPanel::Configure()
+{
+    ToolItem* tool = EditableTool();
+    WindowItem* control = tool ? tool->GetEmbeddedControl() : nullptr;
+    if (!control || !HasPropertyDialog(*control))
+        return;
+    if (RunPropertyDialog(this, *control, m_context, true) == wxID_OK)
+        RefreshSelectedTool(true);
+}
+
+void ToolPanel::OnFieldChanged()
+{
+    if (!m_loading)
+        RefreshSelectedTool(false);
+}
+
+void ToolPanel::OnSetFocus(wxFocusEvent& event)
+{
+    event.Skip();
+}
+
+void ToolPanel::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (!m_loading)
+        RefreshSelectedTool(false);
+}
+
+void ToolPanel::OnChooseBitmap(wxCommandEvent&)
+{
+    ToolItem* tool = EditableTool();
+    if (!tool || !m_context.document)
+        return;
+    BitmapChooserDialog chooser(this, wxID_ANY, "Choose bitmap", m_context.document->bitmapLists.get(), tool,
+                                nullptr);
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    ShowBitmap(tool->GetBitmap());
+    RefreshSelectedTool(true);
+}
+
+void ToolPanel::OnConfigureChoice(wxCommandEvent&) { Configure(); }
+void ToolPanel::OnConfigureComboBox(wxCommandEvent&) { Configure(); }
+void ToolPanel::OnConfigureTextCtrl(wxCommandEvent&) { Configure(); }
+void ToolPanel::OnConfigureSpinCtrl(wxCommandEvent&) { Configure(); }
+
+void ToolPanel::OnSpacer(wxCommandEvent&) { SetKind(desSpaceItem); }
+void ToolPanel::OnButton(wxCommandEvent&) { SetKind(desButtonItem); }
+void ToolPanel::OnToggleButton(wxCommandEvent&) { SetKind(desToggleButtonItem); }
+void ToolPanel::OnChoice(wxCommandEvent&) { SetKind(desChoiceItem); }
+void ToolPanel::OnComboBox(wxCommandEvent&) { SetKind(desComboBoxItem); }
+void ToolPanel::OnTextCtrl(wxCommandEvent&) { SetKind(desTextCtrlItem); }
+void ToolPanel::OnSpinCtrl(wxCommandEvent&) { SetKind(desSpinCtrlItem); }
+
+void ToolPanel::OnLabelText(wxCommandEvent&) { OnFieldChanged(); }
+void ToolPanel::OnIdName(wxCommandEvent&) { OnFieldChanged(); }
+void ToolPanel::OnIdValue(wxSpinEvent&) { OnFieldChanged(); }
+void ToolPanel::OnHelpText(wxCommandEvent&) { OnFieldChanged(); }
+void ToolPanel::OnTooltipText(wxCommandEvent&) { OnFieldChanged(); }
+void ToolPanel::OnDisableCheck(wxCommandEvent&) { OnFieldChanged(); }
+void ToolPanel::OnNoTranslateCheck(wxCommandEvent&) { OnFieldChanged(); }
+void ToolPanel::OnToggleCheck(wxCommandEvent&) { OnFieldChanged(); }

@@ -1,0 +1,95 @@
+// The editing pane of a toolbar's tools: the tool's kind (seven radios), a
+// button's bitmap and toggled state, the embedded control's property
+// dialog, and a button's identifier, texts and flags.
+//
+// Every change is written into the tool at once, with no undo step: the
+// pane stores itself into the selected tool, brings the tool's tree label
+// and image up to date and marks the document modified. The pane acts only
+// on the tool it shows, while that tool is selected and still in the
+// document; a pane whose tool has gone shows nothing and stores nothing.
+#pragma once
+
+#include "views/EditorContext.h"
+#include "views/PaneEntry.h"
+
+#include <wx/panel.h>
+
+class BitmapItem;
+class ToolBitmapPreviewCtrl;
+class ToolItem;
+class wxSpinEvent;
+
+class ToolPanel : public wxPanel
+{
+public:
+    ToolPanel(wxWindow* parent, const EditorContext& context, wxWindowID id = wxID_ANY,
+              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+              long style = wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+
+    // Shows the tool and makes it the pane's tool; null shows nothing. The
+    // caller sets the loading flag around the call.
+    void LoadTool(ToolItem* tool);
+    // Writes kind, identifier, texts and flags into tool; not its name,
+    // bitmap or control.
+    void StoreTool(ToolItem* tool);
+    // Called when the shown toolbar's own node is selected: the controls keep
+    // the last tool's values, unless that tool has gone.
+    void ClearTool();
+    // Enables the controls that the tool's kind uses.
+    void UpdateControls();
+    // Deletes the tool's control item and drops its bitmap.
+    void RemoveEmbeddedControl();
+
+    // Stores the pane into the selected tool, when that is the pane's tool,
+    // and shows its name and image in the tree. Marks the document modified
+    // when changed is set or the store changed the tool.
+    void RefreshSelectedTool(bool changed);
+
+    // The tool last loaded, while it is still in the document; else null.
+    ToolItem* GetTool() const;
+
+    bool IsLoading() const { return m_loading; }
+    void SetLoading(bool loading) { m_loading = loading; }
+
+    ToolBitmapPreviewCtrl* GetPreview() const;
+
+private:
+    // The pane's tool while it is also the tree's selection; else null.
+    ToolItem* EditableTool() const;
+    // Empties and disables every control and forgets the tool.
+    void ShowNoTool();
+    void ShowBitmap(BitmapItem* bitmap);
+    void SetKind(int subKind);
+    void Configure();
+
+    void OnSetFocus(wxFocusEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnChooseBitmap(wxCommandEvent& event);
+    void OnConfigureChoice(wxCommandEvent& event);
+    void OnConfigureComboBox(wxCommandEvent& event);
+    void OnConfigureTextCtrl(wxCommandEvent& event);
+    void OnConfigureSpinCtrl(wxCommandEvent& event);
+    void OnSpacer(wxCommandEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void OnToggleButton(wxCommandEvent& event);
+    void OnChoice(wxCommandEvent& event);
+    void OnComboBox(wxCommandEvent& event);
+    void OnTextCtrl(wxCommandEvent& event);
+    void OnSpinCtrl(wxCommandEvent& event);
+    void OnLabelText(wxCommandEvent& event);
+    void OnIdName(wxCommandEvent& event);
+    void OnIdValue(wxSpinEvent& event);
+    void OnHelpText(wxCommandEvent& event);
+    void OnDisableCheck(wxCommandEvent& event);
+    void OnNoTranslateCheck(wxCommandEvent& event);
+    void OnToggleCheck(wxCommandEvent& event);
+    void OnTooltipText(wxCommandEvent& event);
+    // The text, combo and spin fields: store unless loading.
+    void OnFieldChanged();
+
+    EditorContext m_context;
+    bool m_loading = true;
+    PaneEntry m_tool;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,407 @@
+// The commands that add and change dialogs, bitmap lists and bitmaps,
+// menubars and toolbars: what each adds, its undo step, and that undo and
+// redo give back the document's saved bytes; the function-name prompt; the
+// test dialog; the resize dialog's range.
+#include "app/BitmapResize.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "app/StartupSettings.h"
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
+#include "items/SizerItem.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
+#include "editor/EditorFramePlaceholders.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/config.h>
+#include <wx/menu.h>
+#include <wx/spinctrl.h>
+#include <wx/textdlg.h>
+#include <wx/treectrl.h>
+
+#include <functional>
+
+namespace {
+
+class ResourceCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        frame = CreateMainWindow(WindowGeometry());
+        PumpEvents(20);
+        doc = frame->GetDocument();
+        tree = frame->GetTreeCtrl();
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            frame->m_modified = false;
+            frame->Destroy();
+        }
+        PumpEvents();
+    }
+
+    void Run(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        PumpEvents();
+    }
+
+    void Select(ResourceItem* item)
+    {
+        tree->SelectItem(item->GetTreeItemId());
+        PumpEvents();
+    }
+
+    wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel(); }
+
+    MainFrame* frame = nullptr;
+    ResourceDocument* doc = nullptr;
+    wxTreeCtrl* tree = nullptr;
+};
+
+// Answers the next function-name prompt with text.
+void AnswerName(const wxString& caption, const wxString& text, wxString* shown = nullptr)
+{
+    ExpectModalCall(
+        [text, shown](wxDialog* dialog) {
+            auto* entry = dynamic_cast<wxTextEntryDialog*>(dialog);
+            if (!entry)
+                return int(wxID_CANCEL);
+            if (shown)
+                *shown = entry->GetValue();
+            entry->SetValue(text);
+            return int(wxID_OK);
+        },
+        caption);
+}
+
+struct CommandCase
+{
+    const char* name;
+    // Builds what the command needs and returns the item to select (null:
+    // the tree's root).
+    std::function<ResourceItem*(ResourceDocument&, wxTreeCtrl*)> setup;
+    int id;
+    std::function<void()> answers;
+    const char* undoText;  // null: the command records no step
+    std::function<void(ResourceDocument&)> check;
+};
+
+MenuBarResourceItem* MenuBarWithMenus(ResourceDocument& doc, wxTreeCtrl* tree, int count)
+{
+    MenuBarResourceItem* bar = doc.AddMenuBar("Bar", tree, false);
+    for (int i = 0; i < count; ++i) {
+        auto* menu = new MenuEntryItem(bar);
+        menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
+        menu->SetLabel(wxString::Format("Menu%d", i));
+        bar->InsertChildInTree(menu, tree, -1, nullptr);
+    }
+    return bar;
+}
+
+ToolBarResourceItem* ToolBarWithTool(ResourceDocument& doc, wxTreeCtrl* tree)
+{
+    ToolBarResourceItem* bar = doc.AddToolBar("Tools", tree, false);
+    bar->InsertChildInTree(new ToolItem(bar, desButtonItem, "First"), tree, -1, nullptr);
+    return bar;
+}
+
+ResourceItem* Last(const ResourceItem* parent)
+{
+    return parent->GetChildren().empty() ? nullptr : parent->GetChildren().back();
+}
+
+std::vector<CommandCase> CommandCases()
+{
+    auto root = [](ResourceDocument&, wxTreeCtrl*) -> ResourceItem* { return nullptr; };
+    auto toolCase = [](const char* name, int id, int subKind, const char* label, const char* undo) {
+        return CommandCase{name, [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* {
+                               return ToolBarWithTool(d, t);
+                           },
+                           id, nullptr, undo, [subKind, label](ResourceDocument& d) {
+                               auto* tool = dynamic_cast<ToolItem*>(Last(d.ToolBars().GetChild(0)));
+                               ASSERT_NE(tool, nullptr);
+                               EXPECT_EQ(tool->GetSubKind(), subKind);
+                               EXPECT_EQ(tool->GetName(), label);
+                           }};
+    };
+    return {
+        {"add dialog", root, CmdAddDialog, [] { AnswerName("Add dialog", "MyDialogFunc"); }, "Add dialog",
+         [](ResourceDocument& d) {
+             auto* dialog = dynamic_cast<DialogResourceItem*>(Last(&d.Dialogs()));
+             ASSERT_NE(dialog, nullptr);
+             EXPECT_EQ(dialog->GetFunctionName(), "MyDialogFunc");
+             EXPECT_NE(dialog->GetRootSizer(), nullptr);
+         }},
+        {"add menubar", root, CmdAddMenuBar, [] { AnswerName("Add menubar", "MyMenuBarFunc"); }, "Add menubar",
+         [](ResourceDocument& d) {
+             auto* bar = dynamic_cast<MenuBarResourceItem*>(Last(&d.MenuBars()));
+             ASSERT_NE(bar, nullptr);
+             EXPECT_EQ(bar->GetFunctionName(), "MyMenuBarFunc");
+         }},
+        {"add toolbar", root, CmdAddToolBar, [] { AnswerName("Add toolbar", "MyToolBarFunc"); }, "Add toolbar",
+         [](ResourceDocument& d) {
+             auto* bar = dynamic_cast<ToolBarResourceItem*>(Last(&d.ToolBars()));
+             ASSERT_NE(bar, nullptr);
+             EXPECT_EQ(bar->GetFunctionName(), "MyToolBarFunc");
+         }},
+        {"add bitmap list", root, CmdAddBitmapList, [] { AnswerName("Add bitmap list", "MyBitmapsFunc"); },
+         nullptr,
+         [](ResourceDocument& d) {
+             auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
+             ASSERT_NE(list, nullptr);
+             EXPECT_EQ(list->GetFunctionName(), "MyBitmapsFunc");
+         }},
+        {"rename bitmap list",
+         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return d.AddBitmapList("Old", t); },
+         CmdRenameBitmapList, [] { AnswerName("Bitmap list dialog", "New"); }, nullptr,
+         [](ResourceDocument& d) {
+             auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
+             EXPECT_EQ(list->GetFunctionName(), "New");
+         }},
+        {"add bitmap",
+         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return d.AddBitmapList("Pics", t); },
+         CmdAddBitmap, nullptr, "Add bitmap",
+         [](ResourceDocument& d) {
+             auto* bitmap = dynamic_cast<BitmapItem*>(Last(d.BitmapLists().GetChild(0)));
+             ASSERT_NE(bitmap, nullptr);
+             EXPECT_EQ(bitmap->GetImage().GetSize(), wxSize(16, 15));
+             EXPECT_FALSE(bitmap->GetImage().HasMask());
+             const unsigned char* p = bitmap->GetImage().GetData();
+             EXPECT_EQ(p[0] + p[1] + p[2], 0);
+         }},
+        {"add sub menu to a menubar",
+         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return MenuBarWithMenus(d, t, 2); },
+         CmdAddSubMenu, nullptr, "Add menu",
+         [](ResourceDocument& d) {
+             ResourceItem* added = Last(d.MenuBars().GetChild(0));
+             EXPECT_EQ(added->GetSubKind(), desMenuItemSubMenu);
+             EXPECT_EQ(dynamic_cast<MenuEntryItem*>(added)->GetLabel(), "Menu");
+         }},
+        {"add menu item into a menu",
+         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* {
+             return MenuBarWithMenus(d, t, 1)->GetChild(0);
+         },
+         CmdAddMenuItem, nullptr, "Add menu item",
+         [](ResourceDocument& d) {
+             auto* item = dynamic_cast<MenuEntryItem*>(Last(d.MenuBars().GetChild(0)->GetChild(0)));
+             ASSERT_NE(item, nullptr);
+             EXPECT_EQ(item->GetSubKind(), desMenuItemNormal);
+             EXPECT_EQ(item->GetIdName(), "ID_MENU");
+         }},
+        {"add menu separator into a menu",
+         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* {
+             return MenuBarWithMenus(d, t, 1)->GetChild(0);
+         },
+         CmdAddMenuSeparator, nullptr, "Add menu separator",
+         [](ResourceDocument& d) {
+             EXPECT_EQ(Last(d.MenuBars().GetChild(0)->GetChild(0))->GetSubKind(), desMenuItemSeparator);
+         }},
+        toolCase("add tool spacer", CmdAddToolSpacer, desSpaceItem, "Spacer", "Add toolbar spacer"),
+        toolCase("add tool button", CmdAddToolButton, desButtonItem, "Button", "Add toolbar button"),
+        toolCase("add toggle button", CmdAddToolToggleButton, desToggleButtonItem, "ToggleButton",
+                 "Add toolbar toggle button"),
+        toolCase("add choice", CmdAddToolChoice, desChoiceItem, "wxChoice", "Add wxChoice"),
+        toolCase("add combo box", CmdAddToolComboBox, desComboBoxItem, "wxComboBox", "Add wxComboBox"),
+        toolCase("add text control", CmdAddToolTextCtrl, desTextCtrlItem, "wxTextCtrl", "Add wxTextCtrl"),
+        toolCase("add spin control", CmdAddToolSpinCtrl, desSpinCtrlItem, "wxSpinCtrl", "Add wxSpinCtrl"),
+    };
+}
+
+}  // namespace
+
+TEST_F(ResourceCommandsTest, EachCommandChangesTheDocumentAndUndoRedoRestoreTheBytes)
+{
+    for (const CommandCase& c : CommandCases()) {
+        SCOPED_TRACE(c.name);
+        frame->m_modified = false;
+        Run(CmdNewProject);
+        doc = frame->GetDocument();
+        ResourceItem* selected = c.setup(*doc, tree);
+        if (selected)
+            Select(selected);
+        frame->ClearUndoHistory();
+        frame->m_modified = false;
+        const std::string before = doc->SaveToBytes();
+        if (c.answers)
+            c.answers();
+        Run(c.id);
+        const std::string after = doc->SaveToBytes();
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(frame->m_modified);
+        c.check(*doc);
+        if (!c.undoText) {
+            EXPECT_EQ(UndoLabel(), "Undo: None");
+            continue;
+        }
+        EXPECT_EQ(UndoLabel(), wxString("Undo: ") + c.undoText);
+        frame->Undo();
+        EXPECT_TRUE(doc->SaveToBytes() == before);
+        frame->Redo();
+        EXPECT_TRUE(doc->SaveToBytes() == after);
+    }
+}
+
+TEST_F(ResourceCommandsTest, NamePromptRefusesANameInUseAndAsksAgainWithIt)
+{
+    doc->AddDialog("MyDialogFunc", tree);
+    wxString shownAgain;
+    AnswerName("Add menubar", "MyDialogFunc");
+    ExpectModal(wxID_OK, "Invalid name or name already in use.");
+    AnswerName("Add menubar", "mydialogfunc", &shownAgain);
+    Run(CmdAddMenuBar);
+    EXPECT_EQ(shownAgain, "MyDialogFunc");
+    ASSERT_EQ(doc->MenuBars().GetChildCount(), 1u);
+    EXPECT_EQ(dynamic_cast<MenuBarResourceItem*>(doc->MenuBars().GetChild(0))->GetFunctionName(), "mydialogfunc");
+
+    // A list's own name is in use too; Cancel then changes nothing.
+    BitmapListResourceItem* list = doc->AddBitmapList("Pics", tree);
+    Select(list);
+    frame->m_modified = false;
+    AnswerName("Bitmap list dialog", "Pics");
+    ExpectModal(wxID_OK, "Invalid bitmap list name or name already in use.");
+    ExpectModal(wxID_CANCEL, "Bitmap list dialog");
+    Run(CmdRenameBitmapList);
+    EXPECT_EQ(list->GetFunctionName(), "Pics");
+    EXPECT_FALSE(frame->m_modified);
+}
+
+TEST_F(ResourceCommandsTest, NewMenuItemsGoBeforeOrAfterTheSelectedOne)
+{
+    MenuBarResourceItem* bar = MenuBarWithMenus(*doc, tree, 1);
+    ResourceItem* menu = bar->GetChild(0);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new MenuEntryItem(menu);
+        item->SetLabel(wxString::Format("Item%d", i));
+        menu->InsertChildInTree(item, tree, -1, nullptr);
+    }
+    ResourceItem* second = menu->GetChild(1);
+    Select(second);
+    frame->m_insertBefore = true;
+    Run(CmdAddMenuItem);
+    EXPECT_EQ(menu->IndexOf(second), 2);
+    EXPECT_EQ(dynamic_cast<MenuEntryItem*>(menu->GetChild(1))->GetLabel(), "Menu item");
+    frame->m_insertBefore = false;
+    Run(CmdAddMenuSeparator);
+    EXPECT_EQ(menu->GetChild(3)->GetSubKind(), desMenuItemSeparator);
+    // The selection stays where it was.
+    EXPECT_EQ(frame->GetSelectedNode(), second);
+}
+
+TEST_F(ResourceCommandsTest, TestDialogNeedsAChildWindow)
+{
+    DialogResourceItem* dialog = doc->AddDialog("MyDialogFunc", tree);
+    Select(dialog);
+    ASSERT_EQ(frame->m_editedDialog, dialog);
+    ExpectModal(wxID_OK, "Dialog contains no controls.");
+    Run(CmdTestDialog);
+
+    SizerItem* root = dialog->GetRootSizer();
+    root->InsertChildInTree(new ButtonItem(NewControlArgs(root, "ID_OK").Sizer(0, SizerAll, 5), "OK"), tree, -1,
+                            nullptr);
+    frame->ShowNodeEditor();
+    ExpectModal(wxID_CANCEL, "MyDialogFunc");
+    Run(CmdTestResizableDialog);
+}
+
+TEST_F(ResourceCommandsTest, ResizeDialogKeepsALargeBitmapsSizeOnOk)
+{
+    struct Case
+    {
+        wxSize current;
+        int setWidth;  // 0: leave the spin control as it is
+        wxSize expected;
+    };
+    const Case cases[] = {
+        {{100, 80}, 0, {100, 80}},
+        {{16, 15}, 64, {64, 15}},
+        {{16, 15}, 0, {16, 15}},
+    };
+    for (const Case& c : cases) {
+        ExpectModalCall(
+            [&c](wxDialog* dialog) {
+                std::vector<wxSpinCtrl*> spins;
+                for (wxWindow* child : dialog->GetChildren())
+                    if (auto* spin = wxDynamicCast(child, wxSpinCtrl))
+                        spins.push_back(spin);
+                if (spins.size() != 2)
+                    return int(wxID_CANCEL);
+                EXPECT_EQ(spins[0]->GetMin(), 2);
+                EXPECT_EQ(spins[0]->GetMax(), std::max(64, c.current.x));
+                if (c.setWidth)
+                    spins[0]->SetValue(c.setWidth);
+                return int(wxID_OK);
+            },
+            "Resize bitmap");
+        wxSize size;
+        ASSERT_TRUE(AskForBitmapSize(frame, c.current, &size));
+        EXPECT_EQ(size, c.expected);
+    }
+}
+
+TEST_F(ResourceCommandsTest, SourceEntriesOpenOnceAndOnlyInsideTheProjectDirectory)
+{
+    doc->path = TempDir() + "/app.pnx";
+    doc->unnamed = false;
+    ResourceItem* outside = doc->AddPythonSource("../outside.py", tree);
+    ResourceItem* inside = doc->AddPythonSource("inside.py", tree);
+    auto openEditors = [] {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            count += dynamic_cast<ScriptFrame*>(window) != nullptr;
+        return count;
+    };
+
+    Select(outside);
+    ExpectModal(wxID_OK, "outside.py");
+    Run(CmdEditPythonSource);
+    PumpEvents(20);
+    EXPECT_EQ(openEditors(), 0);
+
+    // The entry remembers its frame while the frame lives: a second command
+    // raises it, and after it closed a new one opens.
+    Select(inside);
+    Run(CmdEditPythonSource);
+    PumpEvents(20);
+    ASSERT_EQ(openEditors(), 1);
+    auto* entry = dynamic_cast<SourceFileItem*>(inside);
+    wxWindow* first = entry->GetEditorFrame();
+    ASSERT_NE(first, nullptr);
+    Run(CmdEditPythonSource);
+    PumpEvents(20);
+    EXPECT_EQ(openEditors(), 1);
+    first->Destroy();
+    PumpEvents(20);
+    EXPECT_EQ(entry->GetEditorFrame(), nullptr);
+    Run(CmdEditPythonSource);
+    PumpEvents(20);
+    EXPECT_EQ(openEditors(), 1);
+    EXPECT_NE(entry->GetEditorFrame(), nullptr);
+    entry->GetEditorFrame()->Destroy();
+    PumpEvents();
+
+    // A C++ entry without a header opens too.
+    auto* cpp = dynamic_cast<SourceFileItem*>(doc->AddCppSource("app.cpp", "", tree));
+    Select(cpp);
+    Run(CmdEditCppSource);
+    PumpEvents(20);
+    ASSERT_NE(cpp->GetEditorFrame(), nullptr);
+    EXPECT_NE(dynamic_cast<SourceFrame*>(cpp->GetEditorFrame()), nullptr);
+    cpp->GetEditorFrame()->Destroy();
+    PumpEvents();
+}

@@ -1,0 +1,475 @@
+// The main frame's reaction to the resource tree: which editor a selection
+// shows and when it is rebuilt, the entry panes stored and loaded on the way,
+// expanded elements, the edit dispatcher and the popup menus, clicked as a
+// user would.
+#include "app/TreeEventSeams.h"
+#include "app/TreePopupMenus.h"
+#include "items/WindowItem.h"
+#include "support/TestSupport.h"
+#include "tree_test_support.h"
+#include "views/DialogPreview.h"
+#include "views/NodeEditors.h"
+#include "views/PreviewActions.h"
+
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <vector>
+
+using namespace tree_test;
+
+namespace {
+
+// Records what the tree's handlers ask of the entry panes.
+class TreeEventsTest : public TreeFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeFrameTest::SetUp();
+        SetEntryPaneProbe([this](bool store, ResourceItem* entry) {
+            if (!probe.empty())
+                probe += " ";
+            probe += store ? "S:" : "L:";
+            probe += entry ? entry->GetName().ToStdString() : "-";
+            probedItems.push_back(entry);
+        });
+    }
+    void TearDown() override
+    {
+        SetEntryPaneProbe(nullptr);
+        SetPopupMenuShower(nullptr);
+        SetPropertyDialogRunner(nullptr);
+        TreeFrameTest::TearDown();
+    }
+
+    // The live control of a named button, or null.
+    wxWindow* Live(const std::string& name)
+    {
+        auto* control = dynamic_cast<WindowItem*>(Item(name));
+        return control ? control->GetPreview() : nullptr;
+    }
+
+    std::string probe;
+    std::vector<ResourceItem*> probedItems;
+};
+
+bool PaneShown(MainFrame* frame, NodeEditorKind kind)
+{
+    wxWindow* pane = frame->GetNodeEditors().Pane(kind);
+    return pane && pane->IsShown();
+}
+
+}  // namespace
+
+TEST_F(TreeEventsTest, SelectionSequenceShowsTheEditorOfEachResource)
+{
+    enum Rebuild { No, Yes, Any };
+    struct Step
+    {
+        const char* select;
+        NodeEditorKind editor;
+        const char* editedNode;  // "" for none
+        Rebuild previewRebuilt;  // the first button of the shown dialog has a new live control
+        bool menuPaneShown;
+        bool toolPaneShown;
+        const char* probe;       // stores and loads of the entry panes
+    };
+    const Step steps[] = {
+        {"One", NodeEditorKind::DialogPreview, "DlgA", Yes, false, false, ""},
+        // Inside the shown dialog only the marker moves.
+        {"Two", NodeEditorKind::DialogPreview, "DlgA", No, false, false, ""},
+        {"DlgA", NodeEditorKind::DialogPreview, "DlgA", No, false, false, ""},
+        {"Four", NodeEditorKind::DialogPreview, "DlgA", No, false, false, ""},
+        {"Five", NodeEditorKind::DialogPreview, "DlgB", Yes, false, false, ""},
+        // The root forgets the shown resource but leaves the editor.
+        {"root", NodeEditorKind::DialogPreview, "", No, false, false, ""},
+        {"Five", NodeEditorKind::DialogPreview, "DlgB", Yes, false, false, ""},
+        {"MenuFunc", NodeEditorKind::MenuItemPane, "MenuFunc", Any, false, false, ""},
+        {"Open", NodeEditorKind::MenuItemPane, "MenuFunc", Any, true, false, "L:Open"},
+        {"Save", NodeEditorKind::MenuItemPane, "MenuFunc", Any, true, false, "S:Open L:Save"},
+        {"Cut", NodeEditorKind::MenuItemPane, "MenuFunc", Any, true, false, "S:Save L:Cut"},
+        {"MenuFunc", NodeEditorKind::MenuItemPane, "MenuFunc", Any, false, false, "S:Cut"},
+        {"t1", NodeEditorKind::ToolPane, "ToolFunc", Any, false, true, "L:t1"},
+        {"t2", NodeEditorKind::ToolPane, "ToolFunc", Any, false, true, "S:t1 L:t2"},
+        {"ToolFunc", NodeEditorKind::ToolPane, "ToolFunc", Any, false, false, "S:t2"},
+        {"b0", NodeEditorKind::BitmapEditor, "BitmapFunc", Any, false, false, ""},
+        {"BitmapFunc", NodeEditorKind::BitmapEditor, "BitmapFunc", Any, false, false, ""},
+        {"main.cpp", NodeEditorKind::None, "C++ sources", Any, false, false, ""},
+        {"Dialogs", NodeEditorKind::None, "Dialogs", Any, false, false, ""},
+        {"Four", NodeEditorKind::DialogPreview, "DlgA", Yes, false, false, ""},
+        {"Open", NodeEditorKind::MenuItemPane, "MenuFunc", Any, true, false, "L:Open"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.select);
+        ResourceItem* shownBefore = frame->m_editedDialog;
+        wxWeakRef<wxWindow> firstBefore = Live("One");
+        wxWeakRef<wxWindow> fiveBefore = Live("Five");
+        probe.clear();
+        Select(step.select);
+
+        EXPECT_EQ(frame->GetNodeEditors().Current(), step.editor);
+        EXPECT_EQ(NameOf(frame->m_editedNode), step.editedNode);
+        if (step.previewRebuilt != Any) {
+            ASSERT_NE(frame->m_editedDialog, nullptr);
+            const bool isA = frame->m_editedDialog == Item("DlgA");
+            wxWindow* before = isA ? firstBefore.get() : fiveBefore.get();
+            wxWindow* now = Live(isA ? "One" : "Five");
+            EXPECT_NE(now, nullptr);
+            EXPECT_EQ(before != now || shownBefore != frame->m_editedDialog, step.previewRebuilt == Yes);
+        }
+        EXPECT_EQ(PaneShown(frame, NodeEditorKind::MenuItemPane), step.menuPaneShown);
+        EXPECT_EQ(PaneShown(frame, NodeEditorKind::ToolPane), step.toolPaneShown);
+        EXPECT_EQ(probe, step.probe);
+    }
+}
+
+TEST_F(TreeEventsTest, TheMarkerFollowsElementsAndStaysOnTheDialogsOwnNode)
+{
+    Select("One");
+    const wxRect onOne = frame->m_previewPanel->GetSelectionRect();
+    EXPECT_GT(onOne.width, 0);
+    Select("Two");
+    const wxRect onTwo = frame->m_previewPanel->GetSelectionRect();
+    EXPECT_GT(onTwo.width, 0);
+    EXPECT_NE(onTwo, onOne);
+    Select("DlgA");
+    EXPECT_EQ(frame->m_previewPanel->GetSelectionRect(), onTwo);
+}
+
+TEST_F(TreeEventsTest, ExpandingAndCollapsingIsRememberedForElementsOnly)
+{
+    ResourceItem* inner = Item("Inner");
+    ResourceItem* dialog = Item("DlgA");
+    const bool dialogFlag = dialog->IsExpanded();
+    const bool folderFlag = doc->dialogs->IsExpanded();
+
+    tree->Collapse(inner->GetTreeItemId());
+    EXPECT_FALSE(inner->IsExpanded());
+    tree->Expand(inner->GetTreeItemId());
+    EXPECT_TRUE(inner->IsExpanded());
+    tree->Collapse(inner->GetTreeItemId());
+    // The next save writes it; reading the record back keeps it closed.
+    const std::string saved = doc->SaveToBytes();
+    tree->Expand(inner->GetTreeItemId());
+    EXPECT_NE(doc->SaveToBytes(), saved);
+
+    tree->Collapse(dialog->GetTreeItemId());
+    tree->Collapse(Node("Dialogs"));
+    EXPECT_EQ(dialog->IsExpanded(), dialogFlag);
+    EXPECT_EQ(doc->dialogs->IsExpanded(), folderFlag);
+    EXPECT_FALSE(frame->m_modified);
+}
+
+TEST_F(TreeEventsTest, ALeftNodeThatIsGoneStoresNothing)
+{
+    Select("Open");
+    ASSERT_TRUE(PaneShown(frame, NodeEditorKind::MenuItemPane));
+    // A change that carries no node being left, as the tree sends after a
+    // delete.
+    wxTreeEvent changing(wxEVT_TREE_SEL_CHANGING, tree, Node("Save"));
+    changing.SetOldItem(wxTreeItemId());
+    probe.clear();
+    tree->HandleWindowEvent(changing);
+    EXPECT_EQ(probe, "");
+
+    // The selected entry goes while it is selected: nothing is stored into
+    // it afterwards, whatever the tree selects next.
+    ResourceItem* open = Item("Open");
+    ResourceItem* file = open->GetParent();
+    tree->Delete(open->GetTreeItemId());
+    file->DeleteChild(open);
+    probe.clear();
+    probedItems.clear();
+    PumpEvents(50);
+    Select("Save");
+    for (ResourceItem* item : probedItems)
+        EXPECT_NE(item, open);
+    EXPECT_EQ(frame->GetNodeEditors().Current(), NodeEditorKind::MenuItemPane);
+}
+
+TEST_F(TreeEventsTest, ADeletedShownDialogIsNeverTakenForTheShownOne)
+{
+    Select("One");
+    ResourceItem* dialog = Item("DlgA");
+    // The node of the shown dialog leaves the tree while one of its
+    // elements is selected: the frame forgets it at once.
+    tree->Delete(dialog->GetTreeItemId());
+    EXPECT_FALSE(frame->m_editedNode.IsOk());
+    doc->dialogs->DeleteChild(dialog);
+    items.erase("DlgA");
+    PumpEvents(20);
+    Select("Five");
+    EXPECT_EQ(NameOf(frame->m_editedNode), "DlgB");
+    EXPECT_EQ(frame->m_editedDialog, Item("DlgB"));
+}
+
+namespace {
+
+// What one popup menu showed.
+struct ShownMenu
+{
+    wxWindow* window;
+    wxTreeItemId selected;  // the tree's selection while the menu was open
+    std::vector<int> ids;
+    std::vector<wxString> labels;
+};
+
+}  // namespace
+
+class TreePopupTest : public TreeEventsTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeEventsTest::SetUp();
+        SetPopupMenuShower([this](wxWindow* window, wxMenu& menu, const wxPoint&) {
+            ShownMenu shown{window, tree->GetSelection(), {}, {}};
+            for (wxMenuItem* item : menu.GetMenuItems()) {
+                shown.ids.push_back(item->GetId());
+                shown.labels.push_back(item->IsSeparator() ? wxString("-") : item->GetItemLabel());
+            }
+            menus.push_back(shown);
+        });
+        tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [this](wxTreeEvent& event) {
+            ++rightClickEvents;
+            event.Skip();
+        });
+    }
+
+    // A right button press and release on the node, as the tree's own
+    // window receives them (synthesized at the toolkit's level: a real X
+    // right click would leave the X server's keyboard focus to later
+    // tests).
+    void RightClick(const std::string& name)
+    {
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(Node(name), rect, true));
+        const wxPoint at = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+        for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+            event.SetEventObject(tree);
+            tree->GetEventHandler()->ProcessEvent(event);
+            PumpEvents(10);
+        }
+    }
+
+    // A real right click through the X server, for the screenshot.
+    void RealRightClick(const std::string& name)
+    {
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(Node(name), rect, true));
+        wxUIActionSimulator sim;
+        sim.MouseMove(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+        PumpEvents(20);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        PumpEvents(80);
+    }
+
+    std::vector<wxString> ExpectedLabels(const std::string& name)
+    {
+        ResourceItem* item = Item(name);
+        std::vector<wxString> labels;
+        for (const PopupMenuEntry& entry : PopupMenuEntries(item->GetKind(), item->GetSubKind()))
+            labels.push_back(entry.label ? wxString(entry.label) : wxString("-"));
+        return labels;
+    }
+
+    std::vector<ShownMenu> menus;
+    int rightClickEvents = 0;
+};
+
+TEST_F(TreePopupTest, ARightClickSelectsTheNodeAndShowsItsMenuOnce)
+{
+    frame->Raise();
+    Select("One");
+    for (const char* name : {"Two", "Inner", "Gap", "DlgB", "Save", "MenuFunc", "t1", "b0", "main.cpp", "Dialogs"}) {
+        SCOPED_TRACE(name);
+        menus.clear();
+        rightClickEvents = 0;
+        RightClick(name);
+        // The tree reports the click twice (right click, then menu); one
+        // menu shows.
+        EXPECT_EQ(rightClickEvents, 1);
+        ASSERT_EQ(menus.size(), 1u);
+        EXPECT_EQ(menus[0].window, tree);
+        // Selected, with all its effects, before the menu opened.
+        EXPECT_EQ(menus[0].selected, Node(name));
+        EXPECT_EQ(menus[0].labels, ExpectedLabels(name));
+    }
+    // The selection moved into the second dialog before its menu: its
+    // preview is the shown one.
+    menus.clear();
+    RightClick("Five");
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(frame->m_editedDialog, Item("DlgB"));
+    // The already selected node opens its menu at once.
+    menus.clear();
+    RightClick("Five");
+    EXPECT_EQ(menus.size(), 1u);
+}
+
+TEST_F(TreePopupTest, TheRootShowsNoMenuAndThePreviewOpensItsMenuOverTheFrame)
+{
+    frame->Raise();
+    RightClick("root");
+    EXPECT_TRUE(menus.empty());
+
+    Select("Two");
+    GetPreviewActions(tree)->ShowNodePopupMenu(Node("Two"));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].window, frame);
+    EXPECT_EQ(menus[0].ids[5], 20131);
+    EXPECT_EQ(menus[0].labels[6], "Delete control");
+}
+
+// The real menu, for a look at it: only when screenshots are asked for,
+// since it needs the X server's keyboard to close.
+TEST_F(TreePopupTest, ScreenshotOfARealPopupMenu)
+{
+    wxString dir;
+    if (!wxGetEnv("PANELSMITH_SHOT_DIR", &dir))
+        return;
+    SetPopupMenuShower(nullptr);
+    frame->Raise();
+    Select("Inner");
+    PumpEvents(100);
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        GrabScreen(frame->GetScreenRect()).SaveFile(dir + "/tree_popup.png", wxBITMAP_TYPE_PNG);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    timer.StartOnce(700);
+    RealRightClick("Inner");
+    PumpEvents(100);
+}
+
+TEST_F(TreePopupTest, TheMenuKeyOpensTheMenuOfTheSelection)
+{
+    Select("Inner");
+    wxTreeEvent key(wxEVT_TREE_ITEM_MENU, tree, Node("Inner"));
+    tree->HandleWindowEvent(key);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].labels[5], "Edit sizer...");
+}
+
+// The edit dispatcher with a stand-in for the property dialogs: what opens,
+// what is rebuilt after OK and when the document counts as modified.
+TEST_F(TreeEventsTest, EditingANodeOpensItsEditorAndFollowsUp)
+{
+    struct Case
+    {
+        const char* node;
+        int answer;                 // what the property dialog returns
+        bool dialogRuns;
+        bool controlRebuilt;        // the node's own live control is new
+        bool previewRebuilt;        // Two's live control is new
+        bool modified;
+        const char* resourceDialog = nullptr;  // the title of the resource dialog that opens
+    };
+    const Case cases[] = {
+        {"One", wxID_OK, true, true, false, true},
+        {"One", wxID_CANCEL, true, false, false, true},
+        {"Book", wxID_OK, true, false, false, true},
+        {"Inner", wxID_OK, true, false, true, true},
+        {"Inner", wxID_CANCEL, true, false, false, false},
+        {"Gap", wxID_OK, true, false, false, true},
+        {"Gap", wxID_CANCEL, true, false, false, false},
+        {"main.cpp", wxID_OK, false, false, false, false},
+        {"DlgA", wxID_OK, false, false, false, true, "wxDialog dialog"},
+        {"Dialogs", wxID_OK, false, false, false, true},
+        {"Open", wxID_OK, false, false, false, true},
+        {"t1", wxID_OK, false, false, false, true},
+        {"b0", wxID_OK, false, false, false, true},
+        {"root", wxID_OK, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.node << " " << c.answer);
+        // The element's dialog shows, then the node is activated.
+        const bool inB = std::string(c.node) == "Book";
+        Select(inB ? "Five" : "Two");
+        Select(c.node);
+        ResourceItem* ran = nullptr;
+        SetPropertyDialogRunner([&](wxWindow* parent, ResourceItem& element, const EditorContext& context) {
+            EXPECT_EQ(parent, frame);
+            EXPECT_EQ(context.tree, tree);
+            ran = &element;
+            if (c.answer == wxID_OK) {
+                element.SetName(element.GetName() + "*");
+                if (auto* spacer = dynamic_cast<SpacerItem*>(&element))
+                    spacer->SetSize(40, 30);
+            }
+            return c.answer;
+        });
+        const wxString name = Item(c.node) ? Item(c.node)->GetName() : wxString();
+        wxWeakRef<wxWindow> own = Live(c.node);
+        wxWeakRef<wxWindow> two = Live("Two");
+        frame->m_modified = false;
+        if (c.resourceDialog)
+            ExpectModal(wxID_CANCEL, c.resourceDialog);
+
+        wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, Node(c.node));
+        tree->HandleWindowEvent(activated);
+        PumpEvents(20);
+        CheckModalExpectations();
+        // A queued source editor opened its frame at idle time.
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window != frame)
+                window->Destroy();
+
+        EXPECT_EQ(ran, c.dialogRuns ? Item(c.node) : nullptr);
+        if (own || c.controlRebuilt) {
+            EXPECT_EQ(Live(c.node) != own.get(), c.controlRebuilt);
+        }
+        if (!inB) {
+            EXPECT_EQ(Live("Two") != two.get(), c.previewRebuilt);
+        }
+        EXPECT_EQ(frame->m_modified, c.modified);
+        if (std::string(c.node) == "Inner") {  // a confirmed sizer shows its new label
+            EXPECT_EQ(tree->GetItemText(Node("Inner")), Item("Inner")->GetName());
+        }
+        if (std::string(c.node) == "Gap" && c.answer == wxID_OK) {
+            auto* inner = dynamic_cast<SizerItem*>(Item("Inner"));
+            ASSERT_NE(inner->GetPreview(), nullptr);
+            EXPECT_EQ(inner->GetPreview()->GetItem(1)->GetMinSize(), wxSize(40, 30));
+        }
+        if (Item(c.node)) {
+            Item(c.node)->SetName(name);
+            Item(c.node)->UpdateTreeLabel(tree);
+        }
+    }
+    // The edit commands of the popup menus reach the same dispatcher, also
+    // from a double click in the preview.
+    int runs = 0;
+    SetPropertyDialogRunner([&](wxWindow*, ResourceItem&, const EditorContext&) {
+        ++runs;
+        return wxID_CANCEL;
+    });
+    Select("Two");
+    GetPreviewActions(tree)->EditNode(Node("Two"));
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TreeEventsTest, ScreenshotOfTheTreeAndAPane)
+{
+    frame->Raise();
+    Select("Save");
+    PumpEvents(200);
+    wxImage shot = GrabScreen(frame->GetScreenRect());
+    ASSERT_TRUE(shot.IsOk());
+    shot.SaveFile(TempDir() + "/tree_menu_pane.png", wxBITMAP_TYPE_PNG);
+    if (wxGetEnv("PANELSMITH_SHOT_DIR", nullptr)) {
+        wxString dir;
+        wxGetEnv("PANELSMITH_SHOT_DIR", &dir);
+        shot.SaveFile(dir + "/tree_menu_pane.png", wxBITMAP_TYPE_PNG);
+        Select("One");
+        PumpEvents(200);
+        GrabScreen(frame->GetScreenRect()).SaveFile(dir + "/tree_dialog.png", wxBITMAP_TYPE_PNG);
+    }
+}

@@ -1,0 +1,88 @@
+// Shared by the tests of the simple controls' property dialogs: one item of
+// each kind, built the way the add commands build it.
+#pragma once
+
+#include "propdlg_test_support.h"
+
+#include "items/ButtonItems.h"
+#include "items/EntryListItems.h"
+#include "items/GaugeSliderItems.h"
+#include "items/ItemKinds.h"
+#include "items/LabelItems.h"
+#include "items/SpinItems.h"
+#include "items/TextCtrlItem.h"
+#include "model/Record.h"
+#include "propdlg/EntriesPropertyDialog.h"
+#include "propdlg/LabelPropertyDialogs.h"
+#include "propdlg/PropertyDialogs.h"
+#include "propdlg/RangePropertyDialogs.h"
+#include "propdlg/TextCtrlPropertyDialog.h"
+
+#include <string>
+
+namespace propdlg {
+
+// A new control of the kind under parent (not inserted), with two entries
+// for the kinds that hold entries.
+inline WindowItem* NewControl(int kind, ResourceItem* parent, const wxString& idName = "ID_CONTROL")
+{
+    const NewControlArgs args(parent, idName);
+    wxArrayString entries;
+    entries.Add("One");
+    entries.Add("Two");
+    switch (kind) {
+    case desStaticText: return new StaticTextItem(args, "Text");
+    case desButton: return new ButtonItem(args, "OK");
+    case desCheckBox: return new CheckBoxItem(args, "Check", false);
+    case desRadioButton: return new RadioButtonItem(args, "Radio");
+    case desTextCtrl: return new TextCtrlItem(args, "");
+    case desGauge: return new GaugeItem(args);
+    case desSlider: return new SliderItem(args);
+    case desStaticLine: return new StaticLineItem(args);
+    case desSpinCtrl: return new SpinCtrlItem(args);
+    case desSpinButton: return new SpinButtonItem(args);
+    case desRadioBox: return new RadioBoxItem(args, "Box", entries);
+    case desListBox: return new ListBoxItem(args, entries);
+    case desChoice: return new ChoiceItem(args, entries);
+    case desComboBox: return new ComboBoxItem(args, entries);
+    default: return nullptr;
+    }
+}
+
+// The kinds with their dialog's title and undo description.
+struct ControlKindRow
+{
+    int kind;
+    const char* title;
+    const char* undo;
+};
+
+inline const std::vector<ControlKindRow>& SimpleControlKinds()
+{
+    static const std::vector<ControlKindRow> rows = {
+        {desStaticText, "wxStaticText dialog", "Edit static text"},
+        {desButton, "wxButton dialog", "Edit button"},
+        {desCheckBox, "wxCheckBox dialog", "Edit checkbox"},
+        {desRadioButton, "wxRadioButton dialog", "Edit radio button"},
+        {desTextCtrl, "wxTextCtrl dialog", "Edit text control"},
+        {desGauge, "wxGauge dialog", "Edit gauge"},
+        {desSlider, "wxSlider dialog", "Edit slider"},
+        {desStaticLine, "wxStaticLine dialog", "Edit staticline"},
+        {desSpinCtrl, "wxSpinCtrl dialog", "Edit spin control"},
+        {desSpinButton, "wxSpinButton dialog", "Edit spin button"},
+        {desRadioBox, "wxRadioBox dialog", "Edit radiobox"},
+        {desListBox, "wxListBox dialog", "Edit listbox"},
+        {desChoice, "wxChoice dialog", "Edit choice"},
+        {desComboBox, "wxComboBox dialog", "Edit combobox"},
+    };
+    return rows;
+}
+
+inline std::string RecordBytes(const ResourceItem& item)
+{
+    RecordWriter out;
+    item.Save(out);
+    return out.Bytes();
+}
+
+}  // namespace propdlg

@@ -1,0 +1,539 @@
+// The context toolbars above the editing panes: every row's tools against
+// the list the user sees, their pictures, made once and only shown and
+// hidden afterwards, rows stacked without overlap above the panes on wide
+// and narrow screens, clicks that reach the main frame, and the "Option"
+// spin control's range.
+#include "app/CommandIds.h"
+#include "app/ContextToolbars.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/ToolBarItem.h"
+#include "layouts/ContextToolPictures.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
+#include "support/TestSupport.h"
+#include "views/DialogPreview.h"
+#include "views/NodeEditors.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/config.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/spinctrl.h>
+#include <wx/toolbar.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// One tool as the user meets it: identifier, 'c' check or 'n' normal, the
+// colours of its picture (0: a picture shared with the main toolbar or the
+// tree, not drawn for this tool) and the tooltip. {0} is a separator.
+struct Expected
+{
+    int id;
+    char kind;
+    int colours;
+    const char* help;
+};
+const Expected kSep = {0, 's', 0, ""};
+
+const std::vector<Expected> kSizeBorder = {
+    kSep,
+    {20077, 'n', 4, "Grow control horizontally"}, {20079, 'n', 4, "Shrink control horizontally"},
+    {20078, 'n', 4, "Grow control vertically"}, {20080, 'n', 4, "Shrink control vertically"}, kSep,
+    {20075, 'n', 4, "Grow border"}, {20074, 'n', 4, "Shrink border"}, kSep,
+    {20069, 'n', 4, "Borders on all sides"}, {20068, 'n', 3, "No border"}, kSep,
+    {20070, 'c', 4, "Toggle left border"}, {20072, 'c', 4, "Toggle top border"},
+    {20071, 'c', 4, "Toggle right border"}, {20073, 'c', 4, "Toggle bottom border"},
+};
+const std::vector<Expected> kAlign = {
+    kSep,
+    {20082, 'c', 4, "Align left"}, {20081, 'c', 3, "Align right"}, {20086, 'c', 4, "Centre horizontally"},
+    {20088, 'c', 4, "Expand to fill out"}, kSep,
+    {20083, 'c', 4, "Align top"}, {20084, 'c', 4, "Align bottom"}, {20085, 'c', 4, "Centre vertically"},
+    {20087, 'c', 4, "Expand to fill out"}, kSep,
+    {20090, 'c', 4, "Proportional resize"}, kSep,
+    {20091, 'c', 4, "Adjust minimum size dynamically (wxWin 2.4)"}, {20092, 'c', 4, "Fixed minimum size (wxWin 2.5)"},
+    kSep,
+    {20102, 'x', 0, "Option"},
+};
+const std::vector<Expected> kControls = {
+    kSep,
+    {20104, 'c', 5, "Insert new control after selection"}, {20103, 'c', 5, "Insert new control before selection"}, kSep,
+    {20105, 'n', 4, "Add button"}, {20106, 'n', 5, "Add checkbox"}, {20113, 'n', 4, "Add radio button"},
+    {20112, 'n', 5, "Add radiobox"}, kSep,
+    {20114, 'n', 5, "Add listbox"}, {20115, 'n', 5, "Add combobox"}, {20116, 'n', 5, "Add choice"}, kSep,
+    {20118, 'n', 4, "Add slider"}, {20117, 'n', 5, "Add gauge"}, kSep,
+    {20110, 'n', 5, "Add single-line text control"}, {20111, 'n', 5, "Add multi-line text control"}, kSep,
+    {20107, 'n', 2, "Add static text"}, {20108, 'n', 4, "Add static line (horiz.)"},
+    {20109, 'n', 4, "Add static line (vert.)"}, kSep,
+    {20120, 'n', 5, "Add spin control"}, {20119, 'n', 5, "Add spin button"},
+};
+const std::vector<Expected> kMoreControls = {
+    {20125, 'n', 5, "Add list control"}, {20126, 'n', 5, "Add tree control"}, {20128, 'n', 5, "Add grid control"},
+    {20127, 'n', 5, "Add splitter window"}, kSep,
+    {20129, 'n', 5, "Add panel"}, {20130, 'n', 5, "Add scrolled window"}, kSep,
+    {20121, 'n', 0, "Add empty space"}, {20122, 'n', 5, "Add foreign control"}, kSep,
+    {20123, 'n', 7, "Add static bitmap"}, {20124, 'n', 8, "Add bitmap button"},
+};
+const std::vector<Expected> kSizers = {
+    kSep,
+    {20133, 'c', 5, "Append new sizer to current sizer"}, {20134, 'c', 5, "Make selection child of new sizer"}, kSep,
+    {20135, 'n', 6, "Add vertical boxsizer"}, {20136, 'n', 6, "Add horizontal boxsizer"},
+    {20137, 'n', 6, "Add vertical static boxsizer"}, {20138, 'n', 6, "Add horizontal static boxsizer"},
+    {20139, 'n', 6, "Add gridsizer"}, {20140, 'n', 6, "Add flexgridsizer"}, kSep,
+    {20141, 'n', 6, "Add notebook sizer"},
+};
+const std::vector<Expected> kToolBarRow = {
+    kSep,
+    {20104, 'c', 5, "Insert new tool after selection"}, {20103, 'c', 5, "Insert new tool before selection"}, kSep,
+    {20038, 'n', 8, "Add button"}, {20039, 'n', 8, "Add toggle button"}, kSep,
+    {20037, 'n', 0, "Add spacer"}, kSep,
+    {20040, 'n', 5, "Add choice"}, {20041, 'n', 5, "Add combobox"}, {20042, 'n', 5, "Add single-line text control"},
+    {20043, 'n', 5, "Add spin control"},
+};
+const std::vector<Expected> kMenuBarRow = {
+    kSep,
+    {20104, 'c', 5, "Insert new menu item after selection"}, {20103, 'c', 5, "Insert new menu item before selection"},
+    kSep,
+    {20030, 'n', 5, "Add sub menu"}, {20031, 'n', 5, "Add menu item"}, {20032, 'n', 5, "Add menu separator"},
+};
+const std::vector<Expected> kBitmapRow = {
+    kSep,
+    {20142, 'n', 0, "Add new bitmap"}, {20143, 'n', 0, "Add new bitmap from file"},
+    {20144, 'n', 0, "Add new bitmap from clipboard"}, kSep,
+    {20158, 'c', 3, "Select area"}, {20153, 'c', 7, "Select pencil"}, {20154, 'c', 2, "Draw line"},
+    {20155, 'c', 3, "Draw rectangle"}, {20157, 'c', 3, "Draw plain rectangle"}, {20156, 'c', 5, "Draw filled rectangle"},
+    kSep,
+    {20147, 'n', 6, "Resize bitmap"}, kSep,
+    {20149, 'n', 5, "Mirror bitmap horizontally"}, {20150, 'n', 5, "Mirror bitmap vertically"},
+    {20151, 'n', 5, "Rotate bitmap clockwise"}, {20152, 'n', 5, "Rotate bitmap counter-clockwise"}, kSep,
+    {20160, 'n', 5, "Choose colour"}, {20159, 'c', 6, "Pick colour from screen"},
+};
+
+std::vector<Expected> Concat(std::vector<Expected> a, const std::vector<Expected>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The tools of a toolbar in the form of Expected (colours left 0).
+std::vector<Expected> Listed(wxToolBar* toolBar, std::vector<std::string>& helps)
+{
+    std::vector<Expected> tools;
+    helps.clear();
+    for (size_t i = 0; i < toolBar->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* tool = toolBar->GetToolByPos(static_cast<int>(i));
+        if (tool->IsSeparator()) {
+            tools.push_back(kSep);
+            helps.push_back("");
+            continue;
+        }
+        char kind = tool->IsControl() ? 'x' : tool->GetKind() == wxITEM_CHECK ? 'c' : 'n';
+        tools.push_back({tool->GetId(), kind, 0, ""});
+        helps.push_back(tool->IsControl() ? tool->GetControl()->GetToolTipText().ToStdString()
+                                          : tool->GetShortHelp().ToStdString());
+    }
+    return tools;
+}
+
+void ExpectTools(wxToolBar* toolBar, const std::vector<Expected>& expected, const wxSize& bitmapSize)
+{
+    ASSERT_NE(toolBar, nullptr);
+    std::vector<std::string> helps;
+    const std::vector<Expected> tools = Listed(toolBar, helps);
+    ASSERT_EQ(tools.size(), expected.size());
+    for (size_t i = 0; i < tools.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tools[i].id == wxID_SEPARATOR ? 0 : tools[i].id, expected[i].id);
+        EXPECT_EQ(tools[i].kind, expected[i].kind);
+        EXPECT_EQ(helps[i], expected[i].help);
+        const wxToolBarToolBase* tool = toolBar->GetToolByPos(static_cast<int>(i));
+        if (tool->IsButton()) {
+            EXPECT_TRUE(tool->GetLabel().empty());
+            EXPECT_TRUE(tool->GetLongHelp().empty());
+            EXPECT_FALSE(tool->GetDisabledBitmap().IsOk());
+            EXPECT_EQ(tool->GetNormalBitmap().GetSize(), bitmapSize);
+        }
+    }
+}
+
+// The middle of the tool at pos on the screen, from GTK's own layout of
+// the row (the toolkit cannot tell where a tool lies).
+wxPoint ToolCentre(wxToolBar* toolBar, int pos)
+{
+    GtkWidget* handle = toolBar->GetHandle();
+    GtkWidget* bar = GTK_IS_TOOLBAR(handle) ? handle : gtk_bin_get_child(GTK_BIN(handle));
+    if (!bar || !GTK_IS_TOOLBAR(bar))
+        return wxDefaultPosition;
+    GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(bar), pos);
+    if (!item)
+        return wxDefaultPosition;
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(GTK_WIDGET(item), &allocation);
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(GTK_WIDGET(item), handle, allocation.width / 2, allocation.height / 2, &x, &y);
+    return toolBar->GetScreenPosition() + wxPoint(x, y);
+}
+
+// The colours an XPM image declares, and its size.
+int XpmColours(const char* const* xpm, wxSize* size)
+{
+    int width = 0, height = 0, colours = 0, perPixel = 0;
+    sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel);
+    *size = wxSize(width, height);
+    return colours;
+}
+
+class ContextToolbarsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        WindowGeometry geometry;
+        geometry.width = 1200;
+        geometry.height = 900;
+        frame = CreateMainWindow(geometry);
+        // A frame that believes its screen is 800 pixels wide.
+        if (narrow)
+            frame->m_wideScreen = false;
+        tree = frame->m_treeCtrl;
+        ResourceDocument* doc = frame->GetDocument();
+        dialog = doc->AddDialog("DialogFunc", tree);
+        menuBar = doc->AddMenuBar("MenuFunc", tree, false);
+        toolBar = doc->AddToolBar("ToolFunc", tree, false);
+        bitmaps = doc->AddBitmapList("BitmapFunc", tree);
+        PumpEvents(30);
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        PumpEvents();
+    }
+
+    void Select(ResourceItem* item)
+    {
+        tree->SelectItem(item ? item->GetTreeItemId() : tree->GetRootItem());
+        PumpEvents(20);
+    }
+
+    std::vector<wxToolBar*> DialogRows() const
+    {
+        std::vector<wxToolBar*> rows = {frame->m_sizeBorderTools, frame->m_alignTools, frame->m_controlTools};
+        if (frame->m_moreControlTools)
+            rows.push_back(frame->m_moreControlTools);
+        rows.push_back(frame->m_sizerTools);
+        return rows;
+    }
+    std::vector<wxToolBar*> AllToolBars() const
+    {
+        return {frame->m_sizeBorderTools, frame->m_alignTools, frame->m_controlTools, frame->m_moreControlTools,
+                frame->m_sizerTools,      frame->m_bitmapTools, frame->m_menuBarTools, frame->m_toolBarTools};
+    }
+    // The toolbars that are shown, and the children of the right-hand panel.
+    std::set<wxToolBar*> Shown() const
+    {
+        std::set<wxToolBar*> shown;
+        for (wxToolBar* t : AllToolBars())
+            if (t && t->IsShown())
+                shown.insert(t);
+        return shown;
+    }
+
+    bool narrow = false;
+    MainFrame* frame = nullptr;
+    wxTreeCtrl* tree = nullptr;
+    ResourceItem* dialog = nullptr;
+    ResourceItem* menuBar = nullptr;
+    ResourceItem* toolBar = nullptr;
+    ResourceItem* bitmaps = nullptr;
+};
+
+}  // namespace
+
+TEST(ContextToolPictures, EveryDrawnPictureHasItsSizeAndColours)
+{
+    struct Row
+    {
+        const ContextToolTable& table;
+        const std::vector<Expected>& expected;  // without the leading separator
+        wxSize size;
+    };
+    const std::vector<Expected> align(kAlign.begin() + 1, kAlign.end() - 1);
+    const std::vector<Expected> controls(kControls.begin() + 1, kControls.end());
+    const std::vector<Expected> sizeBorder(kSizeBorder.begin() + 1, kSizeBorder.end());
+    const std::vector<Expected> sizers(kSizers.begin() + 1, kSizers.end());
+    const std::vector<Expected> tools(kToolBarRow.begin() + 1, kToolBarRow.end());
+    const std::vector<Expected> menus(kMenuBarRow.begin() + 1, kMenuBarRow.end());
+    const std::vector<Expected> bitmapTools(kBitmapRow.begin() + 1, kBitmapRow.end());
+    const Row rows[] = {
+        {SizeBorderToolTable(), sizeBorder, wxSize(16, 16)}, {AlignToolTable(), align, wxSize(16, 16)},
+        {ControlToolTable(), controls, wxSize(16, 16)},      {MoreControlToolTable(), kMoreControls, wxSize(16, 16)},
+        {SizerToolTable(), sizers, wxSize(16, 16)},          {ToolBarToolTable(), tools, wxSize(16, 16)},
+        {MenuBarToolTable(), menus, wxSize(16, 16)},         {BitmapToolTable(), bitmapTools, wxSize(16, 15)},
+    };
+    std::set<ContextPicture> drawn;
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.table.count, row.expected.size());
+        for (size_t i = 0; i < row.table.count; ++i) {
+            const ContextTool& tool = row.table.tools[i];
+            SCOPED_TRACE(tool.help);
+            if (tool.id == wxID_SEPARATOR)
+                continue;
+            const wxBitmap bitmap = ContextPictureBitmap(tool.picture);
+            ASSERT_TRUE(bitmap.IsOk());
+            // Shared pictures have the size of the toolbar that shows them.
+            EXPECT_EQ(bitmap.GetSize(), row.size);
+            const char* const* xpm = ContextPictureXpm(tool.picture);
+            EXPECT_EQ(xpm == nullptr, row.expected[i].colours == 0);
+            if (!xpm)
+                continue;
+            drawn.insert(tool.picture);
+            wxSize size;
+            EXPECT_EQ(XpmColours(xpm, &size), row.expected[i].colours);
+            EXPECT_EQ(size, row.size);
+            // The transparent colour counts among them.
+            EXPECT_TRUE(bitmap.GetMask() != nullptr || bitmap.HasAlpha());
+        }
+    }
+    // Every picture drawn for a tool is shown by one.
+    for (int i = 0; i < kContextPictureCount; ++i) {
+        if (ContextPictureXpm(static_cast<ContextPicture>(i))) {
+            EXPECT_EQ(drawn.count(static_cast<ContextPicture>(i)), 1u) << i;
+        }
+    }
+}
+
+TEST_F(ContextToolbarsTest, EachRowHoldsItsToolsAndIsMadeOnce)
+{
+    ASSERT_TRUE(frame->m_wideScreen);
+    for (ResourceItem* item : {dialog, menuBar, toolBar, bitmaps})
+        Select(item);
+    const std::vector<wxToolBar*> first = AllToolBars();
+    const int children = static_cast<int>(frame->m_rightPanel->GetChildren().size());
+    wxSpinCtrl* spin = frame->m_optionSpin;
+
+    // Round again, twice through each kind: nothing new is made.
+    for (ResourceItem* item : {dialog, dialog, toolBar, menuBar, toolBar, bitmaps, bitmaps, dialog})
+        Select(item);
+    EXPECT_EQ(AllToolBars(), first);
+    EXPECT_EQ(frame->m_optionSpin, spin);
+    EXPECT_EQ(frame->m_moreControlTools, nullptr);
+
+    ExpectTools(frame->m_sizeBorderTools, kSizeBorder, wxSize(16, 16));
+    ExpectTools(frame->m_alignTools, kAlign, wxSize(16, 16));
+    ExpectTools(frame->m_controlTools, Concat(Concat(kControls, {kSep}), kMoreControls), wxSize(16, 16));
+    ExpectTools(frame->m_sizerTools, kSizers, wxSize(16, 16));
+    ExpectTools(frame->m_toolBarTools, kToolBarRow, wxSize(16, 16));
+    ExpectTools(frame->m_menuBarTools, kMenuBarRow, wxSize(16, 16));
+    ExpectTools(frame->m_bitmapTools, kBitmapRow, wxSize(16, 15));
+    EXPECT_EQ(frame->m_bitmapTools->GetToolBitmapSize(), wxSize(16, 15));
+    for (wxToolBar* t : first) {
+        if (!t)
+            continue;
+        EXPECT_EQ(t->GetParent(), frame->m_rightPanel);
+        EXPECT_EQ(t->GetWindowStyleFlag() & (wxTB_NODIVIDER | wxTB_FLAT | wxTB_VERTICAL), long(wxTB_NODIVIDER));
+        EXPECT_EQ(t->GetMargins(), wxSize(2, 2));
+    }
+    // The same windows in the panel, the panes' aside.
+    int toolBars = 0;
+    for (wxWindow* child : frame->m_rightPanel->GetChildren())
+        toolBars += dynamic_cast<wxToolBar*>(child) != nullptr;
+    EXPECT_EQ(toolBars, 7);
+    EXPECT_LE(static_cast<int>(frame->m_rightPanel->GetChildren().size()), children);
+}
+
+TEST_F(ContextToolbarsTest, OnlyTheShownKindsToolbarsAreVisible)
+{
+    Select(dialog);
+    const std::vector<wxToolBar*> rows = DialogRows();
+    EXPECT_EQ(Shown(), std::set<wxToolBar*>(rows.begin(), rows.end()));
+    EXPECT_TRUE(frame->m_optionSpin->IsShownOnScreen());
+    Select(menuBar);
+    EXPECT_EQ(Shown(), std::set<wxToolBar*>{frame->m_menuBarTools});
+    EXPECT_FALSE(frame->m_optionSpin->IsShownOnScreen());
+    Select(toolBar);
+    EXPECT_EQ(Shown(), std::set<wxToolBar*>{frame->m_toolBarTools});
+    Select(bitmaps);
+    EXPECT_EQ(Shown(), std::set<wxToolBar*>{frame->m_bitmapTools});
+    // A folder, the root, or no document shown at all: no toolbar.
+    Select(frame->GetDocument()->dialogs.get());
+    EXPECT_TRUE(Shown().empty());
+    Select(dialog);
+    Select(nullptr);
+    EXPECT_TRUE(Shown().empty());
+    Select(toolBar);
+    frame->CloseNodeEditors();
+    EXPECT_TRUE(Shown().empty());
+    // Shown again in the same places.
+    Select(dialog);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->GetPosition(), wxPoint(0, static_cast<int>(i) * frame->m_dialogToolRowHeight));
+}
+
+// The rows lie one under the other, each as tall as its tools need, and
+// the panes start below them; on a narrow screen the more-controls row is
+// a row of its own.
+TEST_F(ContextToolbarsTest, RowsStackWithoutOverlapOnWideAndNarrowScreens)
+{
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        if (!wide) {
+            TearDown();
+            narrow = true;
+            SetUp();
+        }
+        Select(dialog);
+        const std::vector<wxToolBar*> rows = DialogRows();
+        ASSERT_EQ(rows.size(), wide ? 4u : 5u);
+        const int height = frame->m_dialogToolRowHeight;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i]->GetRect(), wxRect(0, static_cast<int>(i) * height, 1000, height));
+            EXPECT_LE(rows[i]->GetBestSize().y, height);
+        }
+        EXPECT_GE(height, 28);
+        EXPECT_LE(frame->m_optionSpin->GetRect().GetBottom(), height);
+        const int stack = static_cast<int>(rows.size()) * height;
+        EXPECT_EQ(frame->GetNodeEditors().PreviewTop(), stack + (wide ? 23 : 20));
+        EXPECT_GE(frame->m_previewWindow->GetPosition().y, stack);
+        if (!wide) {
+            ExpectTools(frame->m_controlTools, kControls, wxSize(16, 16));
+            ExpectTools(frame->m_moreControlTools, Concat({kSep}, kMoreControls), wxSize(16, 16));
+        }
+        for (ResourceItem* item : {menuBar, toolBar, bitmaps}) {
+            Select(item);
+            wxWindow* pane = frame->GetNodeEditors().Pane(frame->GetNodeEditors().Current());
+            ASSERT_NE(pane, nullptr);
+            wxToolBar* row = *Shown().begin();
+            EXPECT_EQ(row->GetPosition(), wxPoint(0, 0));
+            EXPECT_LE(row->GetBestSize().y, row->GetSize().y);
+            EXPECT_EQ(pane->GetPosition().y, row->GetSize().y + 12);
+        }
+    }
+}
+
+TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
+{
+    Select(dialog);
+    wxSpinCtrl* spin = frame->m_optionSpin;
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->GetId(), CmdOptionSpin);
+    EXPECT_EQ(spin->GetParent(), frame->m_alignTools);
+    EXPECT_EQ(spin->GetValue(), 0);
+    EXPECT_EQ(spin->GetMin(), 0);
+    EXPECT_EQ(spin->GetMax(), 20);
+    EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
+    const int values[][2] = {{7, 7}, {20, 20}, {21, 20}, {0, 0}, {-1, 0}};
+    for (const auto& v : values) {
+        spin->SetValue(v[0]);
+        EXPECT_EQ(spin->GetValue(), v[1]) << v[0];
+    }
+    // Arrow keys stop at the ends.
+    spin->SetValue(19);
+    spin->SetFocus();
+    PumpEvents(20);
+    wxUIActionSimulator sim;
+    for (int i = 0; i < 3; ++i) {
+        sim.Char(WXK_UP);
+        PumpEvents(10);
+    }
+    EXPECT_EQ(spin->GetValue(), 20);
+}
+
+// A click on a tool sends its identifier up to the frame, although the
+// toolbars are children of the right-hand panel.
+TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
+{
+    std::vector<int> received;
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { received.push_back(event.GetId()); }, 20000, 20171);
+    frame->Bind(wxEVT_SPINCTRL, [&](wxSpinEvent& event) { received.push_back(-event.GetPosition()); }, CmdOptionSpin);
+
+    struct Click
+    {
+        ResourceItem* shown;
+        wxToolBar* MainFrame::*row;
+        int id;
+    };
+    const Click clicks[] = {
+        {dialog, &MainFrame::m_sizeBorderTools, CmdBorderAll},  {dialog, &MainFrame::m_alignTools, CmdAlignTop},
+        {dialog, &MainFrame::m_controlTools, CmdAddGrid},       {dialog, &MainFrame::m_sizerTools, CmdAddNotebook},
+        {toolBar, &MainFrame::m_toolBarTools, CmdAddToolChoice}, {menuBar, &MainFrame::m_menuBarTools, CmdAddMenuItem},
+        {bitmaps, &MainFrame::m_bitmapTools, CmdToolPlainRectangle},
+    };
+    wxUIActionSimulator sim;
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.id);
+        Select(click.shown);
+        wxToolBar* row = frame->*click.row;
+        ASSERT_NE(row, nullptr);
+        const wxToolBarToolBase* tool = row->FindById(click.id);
+        ASSERT_NE(tool, nullptr);
+        const wxPoint centre = ToolCentre(row, row->GetToolPos(click.id));
+        ASSERT_NE(centre, wxDefaultPosition);
+        received.clear();
+        sim.MouseMove(centre);
+        PumpEvents(20);
+        sim.MouseClick();
+        PumpEvents(60);
+        EXPECT_EQ(received, std::vector<int>{click.id});
+    }
+
+    // The spin control's arrows send its own event.
+    Select(dialog);
+    wxSpinCtrl* spin = frame->m_optionSpin;
+    spin->SetValue(0);
+    received.clear();
+    const wxRect rect = spin->GetScreenRect();
+    sim.MouseMove(wxPoint(rect.GetRight() - 8, rect.y + rect.height / 2));
+    PumpEvents(20);
+    sim.MouseClick();
+    PumpEvents(60);
+    EXPECT_EQ(received, std::vector<int>{-1});
+}
+
+// Run also under an 800 x 600 screen to see the five rows of a narrow one.
+TEST_F(ContextToolbarsTest, Screenshots)
+{
+    // PANELSMITH_SHOT names a directory for the pictures, to look at.
+    const wxString dir = wxGetenv("PANELSMITH_SHOT") ? wxString(wxGetenv("PANELSMITH_SHOT")) : wxString();
+    frame->SetSize(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+    ASSERT_TRUE(frame->LoadResourceFile(SourceDir() + "/examples/demo.pnx"));
+    ResourceDocument* doc = frame->GetDocument();
+    ASSERT_FALSE(doc->dialogs->GetChildren().empty());
+    if (doc->toolBars->GetChildren().empty())
+        doc->AddToolBar("ToolFunc", tree, false);
+    if (doc->menuBars->GetChildren().empty())
+        doc->AddMenuBar("MenuFunc", tree, false);
+    if (doc->bitmapLists->GetChildren().empty())
+        doc->AddBitmapList("BitmapFunc", tree);
+    const std::vector<ResourceItem*> shown = {doc->dialogs->GetChildren().front(), doc->toolBars->GetChildren().front(),
+                                              doc->menuBars->GetChildren().front(),
+                                              doc->bitmapLists->GetChildren().front()};
+    for (ResourceItem* item : shown) {
+        Select(item);
+        PumpEvents(150);
+        wxImage shot = GrabScreen(frame->m_rightPanel->GetScreenRect());
+        ASSERT_TRUE(shot.IsOk());
+        if (!dir.empty())
+            GrabScreen().SaveFile(wxString::Format("%s/%dx%d-%s.png", dir, wxGetDisplaySize().x,
+                                                   wxGetDisplaySize().y, item->GetName()),
+                                  wxBITMAP_TYPE_PNG);
+    }
+}
