@@ -1,5 +1,7 @@
 // The document tool of the benchmark scripts (scripts/bench_batch.sh):
-//   bench_document make N FILE   writes a resource file of N benchmark dialogs
+//   bench_document make N FILE [expanded]
+//                                writes a resource file of N benchmark dialogs
+//                                (with every sizer expanded in the tree)
 //   bench_document load FILE     loads it and prints the heap it holds
 //   bench_document save FILE OUT loads FILE and saves it as OUT
 // Each command prints one line "what seconds heap_bytes items", where
@@ -33,9 +35,17 @@ size_t CountItems(const ResourceItem& item)
     return count;
 }
 
+void ExpandSizers(ResourceItem& item)
+{
+    if (item.IsSizer())
+        item.SetExpanded(true);
+    for (ResourceItem* child : item.GetChildren())
+        ExpandSizers(*child);
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_document make N FILE | load FILE | save FILE OUT\n");
+    std::fprintf(stderr, "usage: bench_document make N FILE [expanded] | load FILE | save FILE OUT\n");
     return 2;
 }
 
@@ -57,8 +67,10 @@ int main(int argc, char** argv)
         return Usage();
     const char* command = argv[1];
     wxString error;
-    if (std::strcmp(command, "make") == 0 && argc == 4) {
+    if (std::strcmp(command, "make") == 0 && (argc == 4 || (argc == 5 && std::strcmp(argv[4], "expanded") == 0))) {
         std::unique_ptr<ResourceDocument> doc = bench::MakeDialogDocument(std::atoi(argv[2]));
+        if (argc == 5)
+            ExpandSizers(*doc->dialogs);
         doc->path = wxString::FromUTF8(argv[3]);
         if (!doc->Save(&error)) {
             std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
