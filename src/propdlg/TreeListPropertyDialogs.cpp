@@ -8,6 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include <initializer_list>
+
 namespace
 {
 
@@ -20,6 +22,30 @@ wxCheckBox* BorderCheck(wxWindow* page, const WindowItem& item, StyleBits& bits)
     check->SetValue((item.GetStyle() & sunken) != 0);
     bits.AddCheck(check, sunken, StyleNameBits(item, "wxNO_BORDER"));
     return check;
+}
+
+// One check box a named style, ticked from the item's style, then the
+// border box: the rest of the Settings box of both dialogs.
+struct StyleFlag
+{
+    wxCheckBox*& check;
+    const char* name;
+};
+
+wxCheckBox* AddStyleChecks(wxWindow* page, const WindowItem& item, std::initializer_list<StyleFlag> flags,
+                           StyleBits& bits, wxSizer* box)
+{
+    for (const StyleFlag& flag : flags) {
+        const int flagBits = StyleNameBits(item, flag.name);
+        flag.check = new wxCheckBox(page, wxID_ANY, PropertyDialog::StyleCheckLabel(flag.name, false));
+        flag.check->SetValue((item.GetStyle() & flagBits) != 0);
+        bits.AddCheck(flag.check, flagBits);
+        box->Add(flag.check, 0, 0, 0);
+    }
+    wxCheckBox* border = BorderCheck(page, item, bits);
+    box->Add(border, 0, 0, 0);
+    bits.Remember();
+    return border;
 }
 
 }  // namespace
@@ -52,27 +78,12 @@ TreeCtrlPropertyDialog::TreeCtrlPropertyDialog(wxWindow* parent, TreeCtrlItem* i
     for (wxRadioButton* radio : {m_singleSelRadio, m_multipleSelRadio, m_extendedSelRadio})
         box->Add(radio, 0, 0, 0);
 
-    struct Flag
-    {
-        wxCheckBox*& check;
-        const char* name;
-    };
-    const Flag flags[] = {
-        {m_editLabelsCheck, "wxTR_EDIT_LABELS"},
-        {m_hasButtonsCheck, "wxTR_HAS_BUTTONS"},
-        {m_linesAtRootCheck, "wxTR_LINES_AT_ROOT"},
-        {m_variableRowHeightCheck, "wxTR_HAS_VARIABLE_ROW_HEIGHT"},
-    };
-    for (const Flag& flag : flags) {
-        const int bits = StyleNameBits(*item, flag.name);
-        flag.check = new wxCheckBox(m_normalPage, wxID_ANY, StyleCheckLabel(flag.name, false));
-        flag.check->SetValue((style & bits) != 0);
-        m_styleBits.AddCheck(flag.check, bits);
-        box->Add(flag.check, 0, 0, 0);
-    }
-    m_sunkenBorderCheck = BorderCheck(m_normalPage, *item, m_styleBits);
-    box->Add(m_sunkenBorderCheck, 0, 0, 0);
-    m_styleBits.Remember();
+    m_sunkenBorderCheck = AddStyleChecks(m_normalPage, *item,
+                                         {{m_editLabelsCheck, "wxTR_EDIT_LABELS"},
+                                          {m_hasButtonsCheck, "wxTR_HAS_BUTTONS"},
+                                          {m_linesAtRootCheck, "wxTR_LINES_AT_ROOT"},
+                                          {m_variableRowHeightCheck, "wxTR_HAS_VARIABLE_ROW_HEIGHT"}},
+                                         m_styleBits, box);
 
     AddStyleFlagsRow(box);
     AddPages();
@@ -122,27 +133,12 @@ ListCtrlPropertyDialog::ListCtrlPropertyDialog(wxWindow* parent, ListCtrlItem* i
     // the first, and an OK that changes nothing still stores no mode.
     (shown ? shown : m_listModeRadio)->SetValue(true);
 
-    struct Flag
-    {
-        wxCheckBox*& check;
-        const char* name;
-    };
-    const Flag flags[] = {
-        {m_editLabelsCheck, "wxLC_EDIT_LABELS"},
-        {m_virtualCheck, "wxLC_VIRTUAL"},
-        {m_noHeaderCheck, "wxLC_NO_HEADER"},
-        {m_singleSelCheck, "wxLC_SINGLE_SEL"},
-    };
-    for (const Flag& flag : flags) {
-        const int bits = StyleNameBits(*item, flag.name);
-        flag.check = new wxCheckBox(m_normalPage, wxID_ANY, StyleCheckLabel(flag.name, false));
-        flag.check->SetValue((style & bits) != 0);
-        m_styleBits.AddCheck(flag.check, bits);
-        box->Add(flag.check, 0, 0, 0);
-    }
-    m_sunkenBorderCheck = BorderCheck(m_normalPage, *item, m_styleBits);
-    box->Add(m_sunkenBorderCheck, 0, 0, 0);
-    m_styleBits.Remember();
+    m_sunkenBorderCheck = AddStyleChecks(m_normalPage, *item,
+                                         {{m_editLabelsCheck, "wxLC_EDIT_LABELS"},
+                                          {m_virtualCheck, "wxLC_VIRTUAL"},
+                                          {m_noHeaderCheck, "wxLC_NO_HEADER"},
+                                          {m_singleSelCheck, "wxLC_SINGLE_SEL"}},
+                                         m_styleBits, box);
 
     AddStyleFlagsRow(box);
     AddPages();

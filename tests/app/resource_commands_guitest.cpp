@@ -67,7 +67,7 @@ protected:
         PumpEvents();
     }
 
-    wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel(); }
+    wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'); }
 
     MainFrame* frame = nullptr;
     ResourceDocument* doc = nullptr;

@@ -9,8 +9,10 @@
 #include "app/PanelsmithApp.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
+#include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
 #include "items/MenuBarItem.h"
+#include "items/SizerItem.h"
 #include "items/ToolBarItem.h"
 #include "layouts/ContextToolPictures.h"
 #include "model/Groups.h"
@@ -233,6 +235,15 @@ protected:
         PumpEvents(20);
     }
 
+    // A button in the dialog's root sizer.
+    ButtonItem* AddButton()
+    {
+        auto* root = static_cast<DialogResourceItem*>(dialog)->GetRootSizer();
+        auto* button = new ButtonItem(NewControlArgs(root, "ID_ONE").Size(80, 30, false, false), "One");
+        root->InsertChildInTree(button, tree, -1, nullptr);
+        return button;
+    }
+
     std::vector<wxToolBar*> DialogRows() const
     {
         std::vector<wxToolBar*> rows = {frame->m_sizeBorderTools, frame->m_alignTools, frame->m_controlTools};
@@ -372,12 +383,13 @@ TEST_F(ContextToolbarsTest, OnlyTheShownKindsToolbarsAreVisible)
     EXPECT_EQ(Shown(), std::set<wxToolBar*>{frame->m_toolBarTools});
     Select(bitmaps);
     EXPECT_EQ(Shown(), std::set<wxToolBar*>{frame->m_bitmapTools});
-    // A folder, the root, or no document shown at all: no toolbar.
+    // A folder, or no document shown at all: no toolbar. The root leaves
+    // the shown editor, and so its toolbars, as they are.
     Select(frame->GetDocument()->dialogs.get());
     EXPECT_TRUE(Shown().empty());
     Select(dialog);
     Select(nullptr);
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Shown(), std::set<wxToolBar*>(rows.begin(), rows.end()));
     Select(toolBar);
     frame->CloseNodeEditors();
     EXPECT_TRUE(Shown().empty());
@@ -445,11 +457,17 @@ TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
         spin->SetValue(v[0]);
         EXPECT_EQ(spin->GetValue(), v[1]) << v[0];
     }
-    // Arrow keys stop at the ends.
+    // Arrow keys stop at the ends. The spin works on the selected element
+    // of a sizer (and is disabled without one).
+    ButtonItem* button = AddButton();
+    button->SetProportion(19);
+    Select(button);
     spin->SetValue(19);
     spin->SetFocus();
-    PumpEvents(20);
     wxUIActionSimulator sim;
+    // Without a window manager the keys go where the pointer is.
+    sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(4, 4));
+    PumpEvents(20);
     for (int i = 0; i < 3; ++i) {
         sim.Char(WXK_UP);
         PumpEvents(10);
@@ -461,6 +479,13 @@ TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
 // toolbars are children of the right-hand panel.
 TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
 {
+    // The command enabling would disable most tools for this document; it
+    // has tests of its own, here only the routing counts.
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    struct RestoreMode
+    {
+        ~RestoreMode() { wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_ALL); }
+    } restoreMode;
     std::vector<int> received;
     frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { received.push_back(event.GetId()); }, 20000, 20171);
     frame->Bind(wxEVT_SPINCTRL, [&](wxSpinEvent& event) { received.push_back(-event.GetPosition()); }, CmdOptionSpin);
@@ -485,6 +510,7 @@ TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
         ASSERT_NE(row, nullptr);
         const wxToolBarToolBase* tool = row->FindById(click.id);
         ASSERT_NE(tool, nullptr);
+        row->EnableTool(click.id, true);
         const wxPoint centre = ToolCentre(row, row->GetToolPos(click.id));
         ASSERT_NE(centre, wxDefaultPosition);
         received.clear();
@@ -496,8 +522,9 @@ TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
     }
 
     // The spin control's arrows send its own event.
-    Select(dialog);
+    Select(AddButton());
     wxSpinCtrl* spin = frame->m_optionSpin;
+    PumpEvents(20);
     spin->SetValue(0);
     received.clear();
     const wxRect rect = spin->GetScreenRect();
