@@ -93,8 +93,8 @@ inline void AddRow(SizerItem* column, int dialog, int row)
                     wxString("Go \"there\" & back"));
 }
 
-// `count` dialogs of 25 items each: a root box with four rows of six items
-// (the row's box and its five children).
+// `count` dialogs of 30 items each: the dialog, its root box and four rows of
+// seven items (the row's box and its six children).
 inline std::unique_ptr<ResourceDocument> MakeDialogDocument(int count)
 {
     auto doc = std::make_unique<ResourceDocument>();

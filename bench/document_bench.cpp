@@ -1,7 +1,8 @@
 // How saving and loading a resource file grow with the document: both should
 // be linear in the number of items. Run: build/bench/document_bench
 // The dialog benchmarks load and save documents of 50, 500 and 5,000
-// dialogs of 25 items each; heap_per_item is the heap a loaded document
+// dialogs of 30 items each (in memory, and saved to a file as the program
+// does); heap_per_item is the heap a loaded document
 // holds, divided by its items.
 #include "BenchSupport.h"
 #include "model/Groups.h"
@@ -9,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <wx/filefn.h>
 #include <wx/init.h>
+
+#include <cstdlib>
 
 #include <memory>
 
@@ -87,6 +91,36 @@ void BM_SaveDialogs(benchmark::State& state)
     state.SetComplexityN(count);
 }
 
+// Saving as the program does: the records stream through a buffer into a
+// temporary file that replaces the target. peak_heap is the most heap in use
+// at once while saving, above what the document holds.
+void BM_SaveDialogsToFile(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::unique_ptr<ResourceDocument> doc = bench::MakeDialogDocument(count);
+    char dir[] = "/tmp/panelsmith-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    doc->path = wxString(dir) + "/bench.pnx";
+    long long peak = 0;
+    for (auto _ : state) {
+        const long long before = bench::g_inUse.load();
+        bench::g_peak = before;
+        wxString error;
+        if (!doc->Save(&error)) {
+            state.SkipWithError("the document was not saved");
+            break;
+        }
+        peak = bench::g_peak.load() - before;
+    }
+    wxRemoveFile(doc->path);
+    wxRmdir(dir);
+    state.counters["peak_heap"] = static_cast<double>(peak);
+    state.SetComplexityN(count);
+}
+
 void BM_LoadDialogs(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -112,6 +146,7 @@ void BM_LoadDialogs(benchmark::State& state)
 }
 
 BENCHMARK(BM_SaveDialogs)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SaveDialogsToFile)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LoadDialogs)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_SaveToBytes)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);
 BENCHMARK(BM_LoadFromBytes)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);

@@ -1,6 +1,6 @@
 // How generating the six outputs grows with the document: time and peak
 // heap should both be linear in the number of dialogs. Each dialog holds
-// about 25 items (sizers, spacers and controls).
+// 30 items (sizers, spacers and controls).
 // Run: build/bench/generate_bench
 // The counters: peak_heap is the most heap in use at once while one output
 // is generated (bytes above what was in use before), output the size of the

@@ -21,8 +21,13 @@ wxEOL EncodedTextStream::StreamEol(int mode)
 
 void EncodedTextStream::WriteString(const wxString& text)
 {
+    // LF line ends, the usual case, need no second look at the piece.
+    if (m_mode == wxEOL_UNIX) {
+        AppendLatin9(m_bytes, text, &m_replaced);
+        return;
+    }
     const std::string piece = ToLatin9(text, &m_replaced);
-    if (m_mode == wxEOL_UNIX || piece.find('\n') == std::string::npos) {
+    if (piece.find('\n') == std::string::npos) {
         m_bytes += piece;
         return;
     }

@@ -2,6 +2,7 @@
 // the text stream (document line ends, ISO-8859-15) over a memory buffer and
 // the checked, atomic write of the result.
 #include "codegen/FileFrames.h"
+#include "codegen/AsciiConv.h"
 #include "codegen/EncodedStream.h"
 #include "codegen/FileWriters.h"
 
@@ -138,6 +139,9 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
     result.path = OutputPath(doc, kind);
     const CodeOptions options = OptionsFor(doc, kind);
     {
+        // Narrow pieces of the text become wide without the locale's
+        // conversion (the same text, at a fraction of the cost).
+        AsciiConvScope narrowPieces;
         EncodedTextStream out(result.bytes, doc.endOfLineMode);
         filewriters::FileText file{doc, out, options, wxString(), nullptr};
         switch (kind) {

@@ -50,12 +50,12 @@ const char* LanguageTexts::For(CodeLanguage language) const
     return cpp;
 }
 
-ClassNames::ClassNames(const char* cppName) : cpp(cppName)
+ClassNames::ClassNames(const char* cppName) : cpp(AsciiText(cppName))
 {
-    wxString bare = cpp.StartsWith("wx") ? cpp.Mid(2) : cpp;
-    python = "wx." + bare;
+    wxString bare = cpp.StartsWith(wxS("wx")) ? cpp.Mid(2) : cpp;
+    python = wxS("wx.") + bare;
     csharp = bare;
-    perl = "Wx::" + bare;
+    perl = wxS("Wx::") + bare;
 }
 
 ClassNames::ClassNames(const wxString& cpp_, const wxString& python_, const wxString& csharp_,
@@ -75,6 +75,36 @@ wxString ClassNames::For(CodeLanguage language) const
     return cpp;
 }
 
+wxString AsciiText(const char* text, size_t length)
+{
+    wchar_t small[128];
+    std::wstring large;
+    wchar_t* wide = small;
+    if (length > sizeof small / sizeof small[0]) {
+        large.resize(length);
+        wide = &large[0];
+    }
+    for (size_t i = 0; i < length; ++i)
+        wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
+    return wxString(wide, length);
+}
+
+wxString NumberText(long value)
+{
+    wchar_t digits[24];
+    wchar_t* end = digits + sizeof digits / sizeof digits[0];
+    wchar_t* p = end;
+    // Through the unsigned value, so that the smallest long has digits too.
+    unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        *--p = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = L'-';
+    return wxString(p, static_cast<size_t>(end - p));
+}
+
 wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fields)
 {
     // Templates are ASCII: they are read as bytes, so no run of them goes
@@ -84,7 +114,7 @@ wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fie
     const char* p = text;
     auto flush = [&](const char* end) {
         if (end > run)
-            result.append(wxString::FromAscii(run, static_cast<size_t>(end - run)));
+            result.append(AsciiText(run, static_cast<size_t>(end - run)));
     };
     while (*p) {
         if (*p == '{') {
@@ -112,8 +142,8 @@ wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fie
 
 wxString ItemVariable(CodeLanguage language, int number)
 {
-    wxString text = wxString::FromAscii(Tokens(language).variable);
-    text << number;
+    wxString text = AsciiText(Tokens(language).variable);
+    text << NumberText(number);
     return text;
 }
 
@@ -188,7 +218,7 @@ wxString FontCall(CodeLanguage language, int size, const wxString& family, const
         slant = PythonName(slant);
         weight = PythonName(weight);
     }
-    return FillCodeTemplate(form, {{"size", wxString::Format("%d", size)},
+    return FillCodeTemplate(form, {{"size", NumberText(size)},
                                    {"family", familyText},
                                    {"slant", slant},
                                    {"weight", weight}});

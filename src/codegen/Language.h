@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <initializer_list>
+#include <string>
 
 enum class CodeLanguage { Cpp, Python, CSharp, Perl };
 
@@ -41,6 +42,14 @@ struct LanguageTokens
 };
 
 const LanguageTokens& Tokens(CodeLanguage language);
+
+// Text of the program's own ASCII pieces (tokens, templates, names) and of
+// numbers, made directly: the toolkit's narrow constructors and Format go
+// through the locale's conversion and a printf each time, and a large
+// document's code is mostly such pieces.
+wxString AsciiText(const char* text, size_t length);
+inline wxString AsciiText(const char* text) { return AsciiText(text, std::char_traits<char>::length(text)); }
+wxString NumberText(long value);
 
 // One text per language, where a statement really differs between them.
 struct LanguageTexts

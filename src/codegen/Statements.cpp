@@ -25,7 +25,7 @@ CreationLine& CreationLine::Arg(const wxString& code)
 void CreationLine::End()
 {
     const LanguageTokens& t = m_ctx.Tokens();
-    wxString line = wxString::FromAscii(t.indent);
+    wxString line = AsciiText(t.indent);
     line << FillCodeTemplate(t.create, {{"var", ItemVariable(m_ctx.language, m_number)}, {"class", m_className}});
     for (size_t i = 0; i < m_args.size(); ++i) {
         bool more = i + 1 < m_args.size();
@@ -36,7 +36,7 @@ void CreationLine::End()
         else
             line << m_args[i].text << (more ? ", " : "");
     }
-    line << wxS(" )") << wxString::FromAscii(t.statementEnd);
+    line << wxS(" )") << AsciiText(t.statementEnd);
     m_ctx.out << line;
     m_args.clear();
 }
@@ -44,21 +44,21 @@ void CreationLine::End()
 wxString StatementStart(CodeLanguage language, int number)
 {
     const LanguageTokens& t = Tokens(language);
-    wxString text = wxString::FromAscii(t.indent);
-    text << ItemVariable(language, number) << wxString::FromAscii(t.member);
+    wxString text = AsciiText(t.indent);
+    text << ItemVariable(language, number) << AsciiText(t.member);
     return text;
 }
 
 void WriteCall(CodeContext& ctx, int number, const wxString& member)
 {
     wxString line = StatementStart(ctx.language, number);
-    line << member << wxString::FromAscii(ctx.Tokens().statementEnd);
+    line << member << AsciiText(ctx.Tokens().statementEnd);
     ctx.out << line;
 }
 
 wxString IdentifierConstantLine(CodeLanguage language, const wxString& name, int value)
 {
-    return FillCodeTemplate(Tokens(language).idConstant, {{"name", name}, {"value", wxString::Format("%d", value)}});
+    return FillCodeTemplate(Tokens(language).idConstant, {{"name", name}, {"value", NumberText(value)}});
 }
 
 void WriteIdentifierConstant(CodeContext& ctx, const wxString& name, int idValue)
@@ -80,7 +80,7 @@ XrcObjectWriter& XrcObjectWriter::Begin(const wxString& xrcClass, std::initializ
     line << wxS("<object class=\"") << xrcClass << wxS("\"");
     for (const XrcAttribute& attribute : attributes)
         if (attribute.always || !attribute.value.empty())
-            line << wxS(" ") << wxString::FromAscii(attribute.name) << wxS("=\"") << XrcAttributeText(attribute.value)
+            line << wxS(" ") << AsciiText(attribute.name) << wxS("=\"") << XrcAttributeText(attribute.value)
                  << wxS("\"");
     line << (spaceBeforeClose ? wxS(" >\n") : wxS(">\n"));
     m_out << line;
@@ -89,7 +89,7 @@ XrcObjectWriter& XrcObjectWriter::Begin(const wxString& xrcClass, std::initializ
 
 XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
 {
-    const wxString name = wxString::FromAscii(tag);
+    const wxString name = AsciiText(tag);
     wxString line = Blanks(InnerIndent());
     line << wxS("<") << name << wxS(">") << value << wxS("</") << name << wxS(">\n");
     m_out << line;
@@ -98,9 +98,7 @@ XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
 
 XrcObjectWriter& XrcObjectWriter::Value(const char* tag, long value)
 {
-    wxString number;
-    number << value;
-    return Value(tag, number);
+    return Value(tag, NumberText(value));
 }
 
 XrcObjectWriter& XrcObjectWriter::Text(const char* tag, const wxString& text)

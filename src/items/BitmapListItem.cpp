@@ -99,7 +99,7 @@ bool BitmapListResourceItem::WriteFunction(CodeContext& ctx)
     int index = 0;
     for (ResourceItem* child : GetChildren()) {
         auto* bitmap = static_cast<BitmapItem*>(child);
-        const wxString position = wxString::Format("%d", index);
+        const wxString position = NumberText(index);
         if (bitmap->GetUseId() && !bitmap->GetIdName().empty())
             out << FillCodeTemplate(form.idBranch, {{"I", position}, {"id", bitmap->GetIdName()}});
         else

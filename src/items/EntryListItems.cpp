@@ -83,7 +83,7 @@ void EntryListItem::DeclareEntryArray(WindowCode& code) const
     if (!tokens)
         return;
     wxTextOutputStream& out = code.Out();
-    const wxString number = wxString::Format("%d", code.Number());
+    const wxString number = NumberText(code.Number());
     if (entries.empty()) {
         out << FillCodeTemplate(tokens->empty, {{"N", number}});
         return;
@@ -180,7 +180,7 @@ bool RadioBoxItem::WriteCode(WindowCode& code)
 {
     DeclareEntryArray(code);
     code.Create("wxRadioBox").Id().Text(label).Position().Size();
-    Entries(code, false).Arg(wxString::Format("%d", majorDimension)).Style().End();
+    Entries(code, false).Arg(NumberText(majorDimension)).Style().End();
     return true;
 }
 

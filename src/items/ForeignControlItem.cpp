@@ -98,8 +98,8 @@ wxString ForeignControlItem::ExpandTemplate(CodeLanguage language, const wxStrin
     wxString code = text;
     code.Replace("$item", wxString::Format("item%d", number));
     code.Replace("$id", IdText(language));
-    code.Replace("$width", wxString::Format("%d", GetWidth()));
-    code.Replace("$height", wxString::Format("%d", GetHeight()));
+    code.Replace("$width", NumberText(GetWidth()));
+    code.Replace("$height", NumberText(GetHeight()));
     return code;
 }
 

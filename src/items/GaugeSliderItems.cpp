@@ -12,7 +12,7 @@ namespace {
 
 wxString Number(int n)
 {
-    return wxString::Format("%d", n);
+    return NumberText(n);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ const MenuForm& FormOf(CodeLanguage language)
 
 wxString Number(int value)
 {
-    return wxString::Format("%d", value);
+    return NumberText(value);
 }
 
 }  // namespace

@@ -173,8 +173,8 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
     code.Create("wxNotebook").Id().Position().Size().Style().End();
     // The sizer adds the notebook itself and leaves its settings to it.
     WriteAttributes(ctx, m);
-    const wxString notebook = wxString::Format("%d", m);
-    out << FillCodeTemplate(form.alias, {{"N", wxString::Format("%d", n)}, {"M", notebook}});
+    const wxString notebook = NumberText(m);
+    out << FillCodeTemplate(form.alias, {{"N", NumberText(n)}, {"M", notebook}});
 
     const DialogResourceItem* holder = ContainingDialog(this);
     for (const NotebookPage& page : pages) {
@@ -186,7 +186,7 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
         // A page whose dialog leads back to this one would make the
         // generated functions call each other without end.
         const DialogResourceItem* dialog = PageDialog(page);
-        const wxString pageNumber = wxString::Format("%d", p);
+        const wxString pageNumber = NumberText(p);
         if (dialog && !DialogReaches(dialog, holder))
             out << FillCodeTemplate(form.fill, {{"F", dialog->GetFunctionName()}, {"P", pageNumber}});
         out << FillCodeTemplate(form.addPage,

@@ -61,12 +61,12 @@ wxString SizerItem::SizerFlagsText(int flags, bool csharp, bool python)
         if (f.excludedBy && (flags & f.excludedBy) == f.excludedBy)
             continue;
         if (!text.empty())
-            text << "|";
+            text << wxS('|');
         if (csharp)
-            text << f.csharpPrefix;
-        text << (python ? "wx." : "wx") << f.name;
+            text << AsciiText(f.csharpPrefix);
+        text << (python ? wxS("wx.") : wxS("wx")) << AsciiText(f.name);
     }
-    return text.empty() ? wxString("0") : text;
+    return text.empty() ? wxString(wxS("0")) : text;
 }
 
 // ---- C++, Python, C# and Perl ---------------------------------------------------------
@@ -146,13 +146,13 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         auto* element = dynamic_cast<SizerChildItem*>(child);
         if (!element)
             continue;
-        wxString layout = wxString::Format("%d, %s, %d )", element->GetProportion(),
-                                           SizerFlagsText(element->GetFlags(), csharp, python),
-                                           element->GetBorder());
+        wxString layout = NumberText(element->GetProportion());
+        layout << wxS(", ") << SizerFlagsText(element->GetFlags(), csharp, python) << wxS(", ")
+               << NumberText(element->GetBorder()) << wxS(" )");
         if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
             // Spacers take no number.
-            const wxString add = FillCodeTemplate(t.addSpacer, {{"width", wxString::Format("%d", spacer->GetWidth())},
-                                                                {"height", wxString::Format("%d", spacer->GetHeight())}});
+            const wxString add = FillCodeTemplate(t.addSpacer, {{"width", NumberText(spacer->GetWidth())},
+                                                                {"height", NumberText(spacer->GetHeight())}});
             WriteCall(ctx, number, add + layout);
             out << "\n";
             continue;

@@ -119,7 +119,7 @@ bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
     wxTextOutputStream& out = ctx.out;
     const SplitterForm& form = kForms[static_cast<int>(ctx.language)];
     const int n = ctx.counter;
-    const wxString number = wxString::Format("%d", n);
+    const wxString number = NumberText(n);
     WindowCode code(*this, ctx, n);
     code.Create("wxSplitterWindow").Id().Position().Size().Style().End();
     if (minimumPaneSize != 0)
@@ -136,18 +136,18 @@ bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
         if (!dialog || DialogReaches(dialog, holder))
             continue;
         const int p = ++ctx.counter;
-        const wxString panel = wxString::Format("%d", p);
+        const wxString panel = NumberText(p);
         out << FillCodeTemplate(form.panel, {{"P", panel}, {"N", number}});
         out << FillCodeTemplate(form.fill, {{"F", dialog->GetFunctionName()}, {"P", panel}});
         filled.push_back(p);
     }
     if (filled.size() == 1)
-        out << FillCodeTemplate(form.initialize, {{"N", number}, {"P", wxString::Format("%d", filled[0])}});
+        out << FillCodeTemplate(form.initialize, {{"N", number}, {"P", NumberText(filled[0])}});
     else if (filled.size() == 2)
         out << FillCodeTemplate(form.split, {{"N", number},
                                              {"method", splitMode == 1 ? "SplitHorizontally" : "SplitVertically"},
-                                             {"P1", wxString::Format("%d", filled[0])},
-                                             {"P2", wxString::Format("%d", filled[1])}});
+                                             {"P1", NumberText(filled[0])},
+                                             {"P2", NumberText(filled[1])}});
     return true;
 }
 

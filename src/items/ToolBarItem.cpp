@@ -181,7 +181,7 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
             tool->WriteIdConstant(ctx);
         out << form.afterConstants;
     }
-    const wxString margin = wxString::Format("%d", m_margin);
+    const wxString margin = NumberText(m_margin);
     out << FillCodeTemplate(form.head, {{"F", m_functionName}, {"M", margin}});
 
     for (ToolItem* tool : GetTools()) {
@@ -196,7 +196,7 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
                 continue;
             int number = ++ctx.counter;
             WriteControl(ctx, *control, number);
-            out << FillCodeTemplate(form.control, {{"N", wxString::Format("%d", number)}});
+            out << FillCodeTemplate(form.control, {{"N", NumberText(number)}});
             continue;
         }
         const wxString id = tool->IdText(language);

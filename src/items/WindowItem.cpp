@@ -33,36 +33,66 @@ WindowItem::WindowItem(RecordReader& in, ResourceItem* parent, const FlagTable& 
     m_defaultWidth = in.ReadBool32();
     m_defaultHeight = in.ReadBool32();
 
-    WindowSettings s;
+    // Most controls keep every Advanced setting at its default: the fields
+    // are read into plain locals, and a settings object (with its default
+    // colour and font names) is made only for a control that changes one.
+    bool customClass = false, disabled = false, foregroundSet = false, backgroundSet = false;
+    bool customFont = false, hidden = false;
+    wxString customClassName, foreground, background, fontFamily, fontStyle;
+    wxString tooltip, windowName, extraStyle, reserved;
+    int fontSize = 0;
     if (in.IsLaterThan(1, 2)) {
-        s.customClass = in.ReadBool32();
-        s.customClassName = in.ReadString();
-        s.disabled = in.ReadBool32();
-        s.foregroundSet = in.ReadBool32();
-        if (s.foregroundSet)
-            s.foreground = in.ReadString();
-        s.backgroundSet = in.ReadBool32();
-        if (s.backgroundSet)
-            s.background = in.ReadString();
-        s.customFont = in.ReadBool32();
-        if (s.customFont) {
-            s.fontFamily = in.ReadString();
-            s.fontStyle = in.ReadString();
-            s.fontSize = in.ReadInt32();
+        customClass = in.ReadBool32();
+        customClassName = in.ReadString();
+        disabled = in.ReadBool32();
+        foregroundSet = in.ReadBool32();
+        if (foregroundSet)
+            foreground = in.ReadString();
+        backgroundSet = in.ReadBool32();
+        if (backgroundSet)
+            background = in.ReadString();
+        customFont = in.ReadBool32();
+        if (customFont) {
+            fontFamily = in.ReadString();
+            fontStyle = in.ReadString();
+            fontSize = in.ReadInt32();
         }
     }
     if (in.IsLaterThan(2, 0)) {
-        s.tooltip = in.ReadString();
-        s.windowName = in.ReadString();
+        tooltip = in.ReadString();
+        windowName = in.ReadString();
     }
     if (in.IsLaterThan(2, 8))
-        s.extraStyle = in.ReadString();
+        extraStyle = in.ReadString();
     if (in.IsLaterThan(2, 11)) {
-        s.hidden = in.ReadBool32();
-        s.reserved = in.ReadString();
+        hidden = in.ReadBool32();
+        reserved = in.ReadString();
     }
-    if (s != DefaultSettings())
-        m_settings = std::make_unique<WindowSettings>(std::move(s));
+    if (customClass || disabled || foregroundSet || backgroundSet || customFont || hidden ||
+        !customClassName.empty() || !tooltip.empty() || !windowName.empty() || !extraStyle.empty() ||
+        !reserved.empty()) {
+        WindowSettings& s = Settings();
+        s.customClass = customClass;
+        s.customClassName = customClassName;
+        s.disabled = disabled;
+        s.foregroundSet = foregroundSet;
+        if (foregroundSet)
+            s.foreground = foreground;
+        s.backgroundSet = backgroundSet;
+        if (backgroundSet)
+            s.background = background;
+        s.customFont = customFont;
+        if (customFont) {
+            s.fontFamily = fontFamily;
+            s.fontStyle = fontStyle;
+            s.fontSize = fontSize;
+        }
+        s.tooltip = tooltip;
+        s.windowName = windowName;
+        s.extraStyle = extraStyle;
+        s.hidden = hidden;
+        s.reserved = reserved;
+    }
     m_style = m_styleTable->Read(in);
     SetTreeImages(TreeImage::Control, -1);
 }

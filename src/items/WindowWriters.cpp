@@ -234,7 +234,9 @@ wxString WindowItem::SizeText(CodeLanguage language) const
     if (m_defaultWidth && m_defaultHeight)
         return t.defaultSize;
     wxSize size = GetPreviewSize();
-    return wxString::Format("%s%d,%d%s", t.sizeOpen, size.x, size.y, t.sizeClose);
+    wxString text = AsciiText(t.sizeOpen);
+    text << NumberText(size.x) << wxS(',') << NumberText(size.y) << AsciiText(t.sizeClose);
+    return text;
 }
 
 bool WindowItem::WriteAttributes(CodeContext& ctx, int number) const
@@ -270,7 +272,8 @@ bool WindowItem::WriteXrcSize(wxTextOutputStream& out, int indent) const
     if (m_defaultWidth && m_defaultHeight)
         return true;
     wxSize size = GetPreviewSize();
-    out << Blanks(indent) << wxString::Format("<size>%d,%d</size>\n", size.x, size.y);
+    out << Blanks(indent) << wxS("<size>") << NumberText(size.x) << wxS(',') << NumberText(size.y)
+        << wxS("</size>\n");
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "model/AtomicFile.h"
 
+#include "model/ByteSink.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -76,11 +78,11 @@ int DirectoryError(const std::string& dir)
     return WriteError(dir, st, W_OK | X_OK);
 }
 
-bool WriteAll(int fd, const std::string& bytes)
+bool WriteAll(int fd, const char* data, size_t size)
 {
     size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        ssize_t n = write(fd, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -90,6 +92,27 @@ bool WriteAll(int fd, const std::string& bytes)
     }
     return true;
 }
+
+// Writes what it is given straight to a file; the first failed write keeps
+// its errno and refuses the rest.
+class FileSink : public ByteSink
+{
+public:
+    explicit FileSink(int fd) : m_fd(fd) {}
+
+    bool Put(const char* data, size_t size) override
+    {
+        if (m_error == 0 && !WriteAll(m_fd, data, size))
+            m_error = errno != 0 ? errno : EIO;
+        return m_error == 0;
+    }
+
+    int Error() const { return m_error; }
+
+private:
+    int m_fd;
+    int m_error = 0;
+};
 
 // Makes the rename itself durable; a directory that can't be synced loses
 // nothing that was asked for.
@@ -105,7 +128,10 @@ void SyncDirectory(const std::string& dir)
 class SafeWrite
 {
 public:
-    SafeWrite(const std::string& bytes, wxString* error) : m_bytes(bytes), m_error(error) {}
+    using Producer = std::function<bool(ByteSink&)>;
+
+    SafeWrite(const std::string& bytes, wxString* error) : m_ready(&bytes), m_error(error) {}
+    SafeWrite(const Producer& produce, wxString* error) : m_produce(&produce), m_error(error) {}
 
     bool Fail(const wxString& why)
     {
@@ -177,7 +203,9 @@ private:
         if (old && (old->st_uid != geteuid() || old->st_gid != getegid()) &&
             fchown(fd, old->st_uid, old->st_gid) != 0)
             return abandon(errno, true);
-        if (!WriteAll(fd, m_bytes) || fchmod(fd, mode) != 0 || fsync(fd) != 0)
+        if (!WriteTo(fd))
+            return abandon(errno, false);
+        if (fchmod(fd, mode) != 0 || fsync(fd) != 0)
             return abandon(errno, false);
         if (close(fd) != 0) {
             int err = errno;
@@ -198,20 +226,29 @@ private:
     // may not write is found before any old byte is touched.
     bool WriteInPlace()
     {
+        // The size must be known before the old file is touched.
+        if (!m_ready) {
+            StringSink collected;
+            (*m_produce)(collected);
+            m_collected = std::move(collected.bytes);
+            m_ready = &m_collected;
+        }
+        const std::string& bytes = *m_ready;
         struct rlimit limit;
         if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-            m_bytes.size() > limit.rlim_cur)
+            bytes.size() > limit.rlim_cur)
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(EFBIG)));
         int fd = open(m_real.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0)
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(errno)));
-        if (!m_bytes.empty() && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_bytes.size())) != 0 &&
+        if (!bytes.empty() && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
             (errno == ENOSPC || errno == EDQUOT)) {
             int err = errno;
             close(fd);
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(err)));
         }
-        if (!WriteAll(fd, m_bytes) || ftruncate(fd, static_cast<off_t>(m_bytes.size())) != 0 || fsync(fd) != 0) {
+        if (!WriteAll(fd, bytes.data(), bytes.size()) || ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
+            fsync(fd) != 0) {
             int err = errno;
             close(fd);
             return Fail(wxString::Format(_("Cannot write \"%s\" in place: %s. The file may be incomplete."),
@@ -223,7 +260,27 @@ private:
         return true;
     }
 
-    const std::string& m_bytes;
+    // Writes all bytes to fd; false with errno set when a write failed.
+    bool WriteTo(int fd)
+    {
+        if (m_ready)
+            return WriteAll(fd, m_ready->data(), m_ready->size());
+        FileSink sink(fd);
+        const bool produced = (*m_produce)(sink);
+        if (sink.Error() != 0) {
+            errno = sink.Error();
+            return false;
+        }
+        if (!produced) {
+            errno = EIO;
+            return false;
+        }
+        return true;
+    }
+
+    const std::string* m_ready = nullptr;
+    const Producer* m_produce = nullptr;
+    std::string m_collected;
     wxString* m_error;
     wxString m_shown;
     std::string m_real;
@@ -234,6 +291,11 @@ private:
 bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* error)
 {
     return SafeWrite(bytes, error).Run(path);
+}
+
+bool WriteFileSafely(const wxString& path, const std::function<bool(ByteSink&)>& produce, wxString* error)
+{
+    return SafeWrite(produce, error).Run(path);
 }
 
 wxString NewFileProblem(const wxString& directory)

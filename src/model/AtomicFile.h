@@ -4,7 +4,10 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
+
+class ByteSink;
 
 // Writes bytes to the file at path and returns true, or returns false with
 // the reason in error (when given).
@@ -24,6 +27,12 @@
 //   is checked and room for the bytes reserved (where the file system
 //   allows it) before any old byte is overwritten.
 bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* error);
+// The same for bytes that produce writes into a sink as it makes them: they
+// go through a buffer into the temporary file, so the whole file is never
+// held in memory. Where the file must be written in place, they are
+// collected first (the size is checked before any old byte is touched).
+// produce returns false when the sink refused bytes.
+bool WriteFileSafely(const wxString& path, const std::function<bool(ByteSink&)>& produce, wxString* error);
 
 // Why no new file can be made in the directory, as WriteFileSafely judges it
 // (a directory without write bits counts as read-only, even for root), or

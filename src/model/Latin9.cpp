@@ -40,14 +40,10 @@ int EncodeChar(wchar_t c)
 // copy for the characters below 0xA0, which both encodings share: going
 // through the string's iterators character by character made loading and
 // saving mostly a matter of conversion.
-void AppendLatin9(std::string& out, const wxString& text, bool* replaced)
+void EncodeLatin9(char* bytes, const wchar_t* text, size_t length, bool* replaced)
 {
-    const std::wstring& wide = text.ToStdWstring();
-    const size_t at = out.size();
-    out.resize(at + wide.size());
-    char* bytes = &out[at];
-    for (size_t i = 0; i < wide.size(); ++i) {
-        const wchar_t c = wide[i];
+    for (size_t i = 0; i < length; ++i) {
+        const wchar_t c = text[i];
         if (c >= 0 && c < 0xA0) {
             bytes[i] = static_cast<char>(c);
             continue;
@@ -60,6 +56,13 @@ void AppendLatin9(std::string& out, const wxString& text, bool* replaced)
         }
         bytes[i] = static_cast<char>(b);
     }
+}
+
+void AppendLatin9(std::string& out, const wxString& text, bool* replaced)
+{
+    const size_t at = out.size();
+    out.resize(at + text.length());
+    EncodeLatin9(&out[at], text.wx_str(), text.length(), replaced);
 }
 
 std::string ToLatin9(const wxString& text, bool* replaced)

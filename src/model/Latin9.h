@@ -12,6 +12,8 @@
 // Appends the ISO-8859-15 bytes of text to out (as ToLatin9 gives them).
 void AppendLatin9(std::string& out, const wxString& text, bool* replaced = nullptr);
 std::string ToLatin9(const wxString& text, bool* replaced = nullptr);
+// Encodes length characters into the same number of bytes at out.
+void EncodeLatin9(char* out, const wchar_t* text, size_t length, bool* replaced = nullptr);
 wxString FromLatin9(const char* bytes, size_t length);
 inline wxString FromLatin9(const std::string& bytes) { return FromLatin9(bytes.data(), bytes.size()); }
 

@@ -1,40 +1,78 @@
 #include "model/Record.h"
 
+#include "model/ByteSink.h"
 #include "model/Latin9.h"
 
-void RecordWriter::WriteUInt32(uint32_t value)
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// What a writer with a sink buffers before it hands the bytes on.
+const size_t kSinkBuffer = 64 * 1024;
+
+}  // namespace
+
+RecordWriter::RecordWriter(ByteSink& sink) : m_sink(&sink)
 {
-    char b[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-                 static_cast<char>((value >> 16) & 0xFF), static_cast<char>((value >> 24) & 0xFF)};
-    m_bytes.append(b, 4);
+    m_bytes.resize(kSinkBuffer);
 }
 
-void RecordWriter::WriteInt32(int32_t value)
+void RecordWriter::MakeRoom(size_t size)
 {
-    WriteUInt32(static_cast<uint32_t>(value));
+    if (m_sink) {
+        Flush();
+        if (m_bytes.size() < size)
+            m_bytes.resize(size);
+        return;
+    }
+    m_bytes.resize(std::max({m_bytes.size() * 2, m_used + size, size_t(256)}));
 }
 
-void RecordWriter::WriteByte(uint8_t value)
+bool RecordWriter::Flush()
 {
-    m_bytes.push_back(static_cast<char>(value));
+    if (m_sink && m_used > 0) {
+        if (!m_sinkFailed && !m_sink->Put(m_bytes.data(), m_used))
+            m_sinkFailed = true;
+        m_used = 0;
+    }
+    return !m_sinkFailed;
+}
+
+const std::string& RecordWriter::Bytes() const
+{
+    m_bytes.resize(m_used);
+    return m_bytes;
+}
+
+std::string RecordWriter::TakeBytes()
+{
+    m_bytes.resize(m_used);
+    m_used = 0;
+    return std::move(m_bytes);
 }
 
 void RecordWriter::WriteString(const wxString& text)
 {
     // One character is one byte: the length is known before encoding.
-    WriteUInt32(static_cast<uint32_t>(text.length()));
-    AppendLatin9(m_bytes, text, &m_replaced);
+    const size_t length = text.length();
+    WriteUInt32(static_cast<uint32_t>(length));
+    EncodeLatin9(Room(length), text.wx_str(), length, &m_replaced);
+    m_used += length;
 }
 
 void RecordWriter::WriteNarrow(std::string_view bytes)
 {
     WriteUInt32(static_cast<uint32_t>(bytes.size()));
-    m_bytes.append(bytes.data(), bytes.size());
+    WriteRaw(bytes.data(), bytes.size());
 }
 
 void RecordWriter::WriteRaw(const void* data, size_t length)
 {
-    m_bytes.append(static_cast<const char*>(data), length);
+    if (length == 0)
+        return;
+    std::memcpy(Room(length), data, length);
+    m_used += length;
 }
 
 RecordReader::RecordReader(const void* data, size_t size, int versionMajor, int versionMinor)

@@ -14,12 +14,35 @@
 #include <string>
 #include <string_view>
 
+class ByteSink;
+
+// Collects the record in memory, or streams it into a sink through a buffer
+// of its own (a file is written a buffer at a time, never held whole).
 class RecordWriter
 {
 public:
-    void WriteInt32(int32_t value);
-    void WriteUInt32(uint32_t value);
-    void WriteByte(uint8_t value);
+    RecordWriter() = default;
+    // The bytes go to sink whenever the buffer fills, and at Flush().
+    explicit RecordWriter(ByteSink& sink);
+
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
+
+    void WriteInt32(int32_t value) { WriteUInt32(static_cast<uint32_t>(value)); }
+    void WriteUInt32(uint32_t value)
+    {
+        char* p = Room(4);
+        p[0] = static_cast<char>(value & 0xFF);
+        p[1] = static_cast<char>((value >> 8) & 0xFF);
+        p[2] = static_cast<char>((value >> 16) & 0xFF);
+        p[3] = static_cast<char>((value >> 24) & 0xFF);
+        m_used += 4;
+    }
+    void WriteByte(uint8_t value)
+    {
+        *Room(1) = static_cast<char>(value);
+        ++m_used;
+    }
     void WriteBool32(bool value) { WriteInt32(value ? 1 : 0); }
     void WriteString(const wxString& text);
     // A string of bytes as they are (names the program itself spells: tags,
@@ -27,13 +50,31 @@ public:
     void WriteNarrow(std::string_view bytes);
     void WriteRaw(const void* data, size_t length);
 
-    const std::string& Bytes() const { return m_bytes; }
-    std::string TakeBytes() { return std::move(m_bytes); }
+    // The record collected in memory (not for a writer with a sink).
+    const std::string& Bytes() const;
+    std::string TakeBytes();
     // True when some character could not be stored and was written as "?".
     bool HadReplacements() const { return m_replaced; }
 
+    // Hands what is buffered to the sink; false when the sink refused any
+    // bytes since the writer was made.
+    bool Flush();
+
 private:
-    std::string m_bytes;
+    // Room for size more bytes at the end of what is written.
+    char* Room(size_t size)
+    {
+        if (m_bytes.size() - m_used < size)
+            MakeRoom(size);
+        return &m_bytes[m_used];
+    }
+    void MakeRoom(size_t size);
+
+    // Written bytes are m_bytes[0, m_used); the rest is room.
+    mutable std::string m_bytes;
+    size_t m_used = 0;
+    ByteSink* m_sink = nullptr;
+    bool m_sinkFailed = false;
     bool m_replaced = false;
 };
 

@@ -3,6 +3,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ItemReferences.h"
 #include "model/AtomicFile.h"
+#include "model/ByteSink.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -36,17 +38,30 @@ bool ReadWholeFile(const wxString& path, std::string* bytes, wxString* error)
         *error = wxString::Format(_("Cannot open \"%s\": %s"), path, ErrnoText(errno));
         return false;
     }
-    std::string data;
-    char buffer[65536];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
-        data.append(buffer, n);
-        if (data.size() > kMaxFileSize) {
-            fclose(f);
-            *error = wxString::Format(_("\"%s\" is too large to be a resource file."), path);
-            return false;
-        }
+    auto tooLarge = [&] {
+        fclose(f);
+        *error = wxString::Format(_("\"%s\" is too large to be a resource file."), path);
+        return false;
+    };
+    // One buffer of the size the file system gives, read at once; a file
+    // that grows meanwhile is read on to its end.
+    struct stat st;
+    size_t expected = 0;
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        expected = static_cast<size_t>(st.st_size);
+    if (expected > kMaxFileSize)
+        return tooLarge();
+    std::string data(expected + 1, '\0');
+    size_t size = fread(&data[0], 1, data.size(), f);
+    while (size == data.size()) {
+        if (data.size() > kMaxFileSize)
+            return tooLarge();
+        data.resize(data.size() + std::max<size_t>(data.size(), 65536));
+        size += fread(&data[size], 1, data.size() - size, f);
     }
+    data.resize(size);
+    if (data.size() > kMaxFileSize)
+        return tooLarge();
     bool failed = ferror(f) != 0;
     fclose(f);
     if (failed) {
@@ -219,10 +234,16 @@ bool ResourceDocument::ReadBody(RecordReader& in)
 
 std::string ResourceDocument::SaveToBytes() const
 {
+    RecordWriter out;
+    WriteFile(out);
+    return out.TakeBytes();
+}
+
+void ResourceDocument::WriteFile(RecordWriter& out) const
+{
     // Each page and pane checks that its dialog is still in the document:
     // through an index, so saving stays linear.
     ReferenceIndex index(*this);
-    RecordWriter out;
     out.WriteRaw(kMagic, 3);
     out.WriteInt32(versionMajor);
     out.WriteInt32(versionMinor);
@@ -247,7 +268,6 @@ std::string ResourceDocument::SaveToBytes() const
     menuBars->Save(out);
     toolBars->Save(out);
     m_hadReplacements = out.HadReplacements();
-    return out.TakeBytes();
 }
 
 bool ResourceDocument::Save(wxString* error)
@@ -260,7 +280,15 @@ bool ResourceDocument::Save(wxString* error)
                                       path, RecordReader::kMaxDepth);
         return false;
     }
-    return WriteFileSafely(path, SaveToBytes(), error);
+    // The records go through a buffer into the file as they are made.
+    return WriteFileSafely(
+        path,
+        [this](ByteSink& sink) {
+            RecordWriter out(sink);
+            WriteFile(out);
+            return out.Flush();
+        },
+        error);
 }
 
 int ResourceDocument::RecordDepth() const

@@ -22,6 +22,7 @@ class PerlSourcesFolderItem;
 class PythonSourceFileItem;
 class PythonSourcesFolderItem;
 class RecordReader;
+class RecordWriter;
 class ResourceItem;
 class SizerItem;
 class StringListsFolderItem;
@@ -152,6 +153,8 @@ private:
     explicit ResourceDocument(LoadTag);
     void CreateEmptyGroups();
     bool ReadBody(class RecordReader& in);
+    // The whole resource file, magic first.
+    void WriteFile(RecordWriter& out) const;
 
     mutable bool m_hadReplacements = false;
 };

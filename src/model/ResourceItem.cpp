@@ -36,7 +36,7 @@ bool ResourceItem::Save(RecordWriter& out) const
     SubKindNames().Write(m_subKind, out);
     ControlKindNames().Write(m_controlKind, out);
     out.WriteByte(m_expanded ? 1 : 0);
-    out.WriteString(m_name);
+    out.WriteString(m_name.Get());
     out.WriteByte(m_hasVariable ? 1 : 0);
     if (m_hasVariable)
         out.WriteString(GetVariableName());
@@ -61,7 +61,7 @@ bool ResourceItem::Load(RecordReader& in)
         m_expanded = in.ReadByte() != 0;
     else
         m_expanded = (in.ReadInt32() & 0xFF) != 0;
-    m_name = in.ReadString();
+    m_name.SetFromLatin9(in.ReadNarrow());
     if (in.IsLaterThan(2, 6)) {
         m_hasVariable = in.ReadByte() != 0;
         if (m_hasVariable)
@@ -138,9 +138,9 @@ void ResourceItem::AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, i
 {
     wxTreeItemId node;
     if (index < 0 || static_cast<size_t>(index) >= tree->GetChildrenCount(parentNode, false))
-        node = tree->AppendItem(parentNode, m_name, m_image);
+        node = tree->AppendItem(parentNode, m_name.Get(), m_image);
     else
-        node = tree->InsertItem(parentNode, static_cast<size_t>(index), m_name, m_image);
+        node = tree->InsertItem(parentNode, static_cast<size_t>(index), m_name.Get(), m_image);
     m_treeNode = node;
     // A node without an expanded image of its own shows its normal one: the
     // call would change nothing, yet makes the tree measure the node again,
@@ -161,7 +161,7 @@ void ResourceItem::RefreshInTree(wxTreeCtrl* tree, bool select)
     if (select)
         tree->SelectItem(m_treeNode);
     tree->DeleteChildren(m_treeNode);
-    tree->SetItemText(m_treeNode, m_name);
+    tree->SetItemText(m_treeNode, m_name.Get());
     for (ResourceItem* child : m_children)
         child->AddToTree(tree, m_treeNode, -1);
     if (m_expanded)
@@ -172,7 +172,7 @@ void ResourceItem::UpdateTreeLabel(wxTreeCtrl* tree)
 {
     if (!m_treeNode.IsOk())
         return;
-    tree->SetItemText(m_treeNode, m_name);
+    tree->SetItemText(m_treeNode, m_name.Get());
     tree->SetItemImage(m_treeNode, m_image, wxTreeItemIcon_Normal);
     tree->SetItemImage(m_treeNode, m_expandedImage, wxTreeItemIcon_Expanded);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/CodeOptions.h"
+#include "model/ItemName.h"
 #include "model/ItemTypes.h"
 
 #include <wx/arrstr.h>
@@ -108,8 +109,8 @@ public:
     ResourceItem* FindByPath(const std::vector<int>& path);
 
     // Fields.
-    const wxString& GetName() const { return m_name; }
-    void SetName(const wxString& name) { m_name = name; }
+    const wxString& GetName() const { return m_name.Get(); }
+    void SetName(const wxString& name) { m_name.Set(name); }
     bool IsExpanded() const { return m_expanded; }
     void SetExpanded(bool expanded) { m_expanded = expanded; }
     ResourceItem* GetParent() const { return m_parent; }
@@ -135,7 +136,7 @@ private:
     bool m_expanded = false;
     ResourceItem* m_parent;
     std::vector<ResourceItem*> m_children;
-    wxString m_name;
+    ItemName m_name;
     wxTreeItemId m_treeNode;
     int m_image = 0;
     int m_expandedImage = 1;

@@ -2,6 +2,7 @@
 // set up (read-only, linked, hard-linked, in a read-only directory), and that
 // a failed write leaves the old file as it was.
 #include "model/AtomicFile.h"
+#include "model/ByteSink.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -168,14 +170,33 @@ const SaveCase kCases[] = {
 
 }  // namespace
 
+// The two forms of the safe write: bytes held whole, and bytes a producer
+// streams into the file a piece at a time (as a document save does).
+static bool WriteEitherWay(bool streamed, const wxString& path, const std::string& bytes, wxString* error)
+{
+    if (!streamed)
+        return WriteFileSafely(path, bytes, error);
+    return WriteFileSafely(
+        path,
+        [&](ByteSink& sink) {
+            for (size_t at = 0; at < bytes.size(); at += 7)
+                if (!sink.Put(bytes.data() + at, std::min<size_t>(7, bytes.size() - at)))
+                    return false;
+            return true;
+        },
+        error);
+}
+
 TEST(SafeWrite, RespectsHowTheTargetIsSetUp)
 {
+    for (bool streamed : {false, true})
     for (const SaveCase& c : kCases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(streamed ? "streamed" : "whole");
         const wxString dir = TempDir();
         const wxString path = c.setUp(dir);
         wxString error;
-        EXPECT_EQ(WriteFileSafely(path, kNew, &error), c.succeeds) << error;
+        EXPECT_EQ(WriteEitherWay(streamed, path, kNew, &error), c.succeeds) << error;
         if (!c.succeeds) {
             EXPECT_TRUE(error.Contains(c.reasonPart)) << error;
         }
@@ -186,8 +207,10 @@ TEST(SafeWrite, RespectsHowTheTargetIsSetUp)
 TEST(SafeWrite, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
 {
     // The file-size limit makes every write past it fail, as a full disk does.
+    for (bool streamed : {false, true})
     for (bool hardLinked : {false, true}) {
         SCOPED_TRACE(hardLinked ? "hard-linked" : "plain");
+        SCOPED_TRACE(streamed ? "streamed" : "whole");
         const wxString dir = TempDir();
         const wxString path = dir + "/keep.pnx";
         WriteFileBytes(path, kOld);
@@ -200,7 +223,7 @@ TEST(SafeWrite, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
             struct rlimit limit = {4096, 4096};
             setrlimit(RLIMIT_FSIZE, &limit);
             wxString why;
-            bool written = WriteFileSafely(path, std::string(100000, 'x'), &why);
+            bool written = WriteEitherWay(streamed, path, std::string(100000, 'x'), &why);
             _exit(!written && why.Contains("File too large") ? 3 : 0);
         }
         int status = 0;
