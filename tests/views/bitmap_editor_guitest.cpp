@@ -25,6 +25,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <cstring>
 #include <memory>
@@ -86,11 +87,26 @@ wxColour PixelOf(const wxImage& image, int x, int y)
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
-// Simulated input, each step given time to arrive.
+// Simulated input, each step given time to arrive: a step that the window
+// will see waits (a while at most) until its mouse event came, since under
+// load the X server's events can take longer than a fixed pause.
 class Mouse
 {
 public:
-    explicit Mouse(wxWindow* window) : m_window(window) {}
+    explicit Mouse(wxWindow* window) : m_window(window)
+    {
+        for (const auto& type : Counted())
+            m_window->Bind(type, &Mouse::Count, this);
+    }
+    ~Mouse()
+    {
+        if (m_window)
+            for (const auto& type : Counted())
+                m_window->Unbind(type, &Mouse::Count, this);
+    }
+    Mouse(const Mouse&) = delete;
+    Mouse& operator=(const Mouse&) = delete;
+
     // The centre of an image pixel's block in the magnified view.
     Mouse& ToPixel(int x, int y)
     {
@@ -98,13 +114,15 @@ public:
     }
     Mouse& To(const wxPoint& client)
     {
-        m_sim.MouseMove(m_window->ClientToScreen(client));
-        return Settle();
+        return ToScreen(m_window->ClientToScreen(client));
     }
     Mouse& ToScreen(const wxPoint& screen)
     {
+        // A move to where the pointer already is sends nothing.
+        const bool moves = screen != wxGetMousePosition();
+        const int seen = m_seen;
         m_sim.MouseMove(screen);
-        return Settle();
+        return Settle(moves ? seen : -1);
     }
     // Presses that follow each other quickly at one place would make a
     // double click; only DoubleClick wants one.
@@ -113,20 +131,23 @@ public:
         const long wait = kDoubleClickTime - m_sincePress.Time();
         if (wait > 0)
             PumpEvents(static_cast<int>(wait));
+        const int seen = m_seen;
         m_sim.MouseDown(button);
         m_sincePress.Start();
-        return Settle();
+        return Settle(seen);
     }
     Mouse& Up(int button = wxMOUSE_BTN_LEFT)
     {
+        const int seen = m_seen;
         m_sim.MouseUp(button);
-        return Settle();
+        return Settle(seen);
     }
     Mouse& DoubleClick()
     {
+        const int seen = m_seen;
         m_sim.MouseDblClick();
         m_sincePress.Start();
-        return Settle();
+        return Settle(seen);
     }
     Mouse& Shift(bool down)
     {
@@ -134,13 +155,30 @@ public:
             m_sim.KeyDown(WXK_SHIFT);
         else
             m_sim.KeyUp(WXK_SHIFT);
-        return Settle();
+        return Settle(-1);
     }
 
 private:
-    Mouse& Settle()
+    static const std::vector<wxEventTypeTag<wxMouseEvent>>& Counted()
+    {
+        static const std::vector<wxEventTypeTag<wxMouseEvent>> types = {
+            wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP};
+        return types;
+    }
+
+    void Count(wxMouseEvent& event)
+    {
+        ++m_seen;
+        event.Skip();
+    }
+    // Waits until the window saw an event after seen (not when seen is
+    // -1, or when the event goes elsewhere: then half a second at most).
+    Mouse& Settle(int seen)
     {
         PumpEvents(30);
+        wxStopWatch waited;
+        while (seen >= 0 && m_window && m_seen == seen && waited.Time() < 500)
+            PumpEvents(10);
         return *this;
     }
 
@@ -148,8 +186,9 @@ private:
     static const long kDoubleClickTime = 600;
 
     wxUIActionSimulator m_sim;
-    wxWindow* m_window;
+    wxWeakRef<wxWindow> m_window;
     wxStopWatch m_sincePress;
+    int m_seen = 0;
 };
 
 // The key reaches the editor as the focused window would pass it on.
