@@ -100,6 +100,15 @@ wxWindow* SpinCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 {
     auto* spin = new wxSpinCtrl(parent, LiveId(), Number(value), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
                                 min, LiveMax(min, max), value, "wxSpinCtrl");
+    // Narrower than its entry and buttons need, GTK lays the control out of
+    // shape and complains on every layout: the live copy is at least that
+    // wide, the stored width stays as the user set it.
+    const wxSize live = spin->GetSize();
+    const int needed = spin->GetBestSize().x;
+    if (live.x < needed) {
+        spin->SetMinSize(wxSize(needed, live.y));
+        spin->SetSize(wxSize(needed, live.y));
+    }
     return FinishPreview(spin, tree, attachHandler, detached);
 }
 

@@ -269,8 +269,9 @@ void ToolPanel::Configure()
     WindowItem* control = tool ? tool->GetEmbeddedControl() : nullptr;
     if (!control || !HasPropertyDialog(*control))
         return;
-    if (RunPropertyDialog(this, *control, m_context, true) == wxID_OK)
-        RefreshSelectedTool(true);
+    // A confirmed dialog in toolbar mode itself marks the document modified
+    // and refreshes the tool's node; the pane's fields are unchanged.
+    RunPropertyDialog(this, *control, m_context, true);
 }
 
 void ToolPanel::OnFieldChanged()

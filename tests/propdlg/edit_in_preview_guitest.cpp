@@ -1,90 +1,29 @@
 // Double clicks in the main frame's live preview open the property dialog
-// of a sizer, a spacer and a foreign control; OK updates the preview, the
-// tree label and the Undo menu entry.
-//
-// The preview asks the tree's PreviewActions to edit the node. Until the
-// main frame's edit dispatcher opens the dialogs itself, the test gives the
-// tree a stand-in that does what the dispatcher does after each kind's
-// dialog: RunPropertyDialog with the frame's editor context, then the
-// refresh that follows a confirmed dialog.
-#include "propdlg_test_support.h"
+// of a sizer, a spacer and a foreign control through the frame's own edit
+// dispatcher; OK updates the preview, the tree label and the Undo menu
+// entry, Cancel records nothing.
+#include "frame_edit_support.h"
 
-#include "app/CommandIds.h"
-#include "app/MainFrame.h"
-#include "app/PanelsmithApp.h"
 #include "items/ButtonItems.h"
 #include "items/ForeignControlItem.h"
 #include "items/SpacerItem.h"
 #include "propdlg/ForeignControlPropertyDialog.h"
-#include "propdlg/PropertyDialogs.h"
 #include "propdlg/SizerPropertyDialog.h"
 #include "propdlg/SpacerPropertyDialog.h"
 #include "views/DialogPreview.h"
-#include "views/NodeEditors.h"
-#include "views/PreviewActions.h"
 
-#include <wx/config.h>
-#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/uiaction.h>
 
 using namespace propdlg;
 
-namespace {
-
-class DispatcherStandIn : public PreviewActions
-{
-public:
-    explicit DispatcherStandIn(MainFrame* frame) : m_frame(frame) {}
-
-    void EditNode(const wxTreeItemId& node) override
-    {
-        wxTreeCtrl* tree = m_frame->m_treeCtrl;
-        ResourceItem* item = ItemOfNode(tree, node);
-        if (!item || !HasPropertyDialog(*item))
-            return;
-        ++opened;
-        if (RunPropertyDialog(m_frame, *item, m_frame->GetNodeEditors().GetContext()) != wxID_OK)
-            return;
-        if (auto* spacer = dynamic_cast<SpacerItem*>(item)) {
-            spacer->UpdatePreviewSize();
-            m_frame->UpdatePreviewLayout();
-            m_frame->SetModified();
-        } else if (item->IsSizer()) {
-            item->UpdateTreeLabel(tree);
-            m_frame->ShowNodeEditor();
-            m_frame->SetModified();
-        } else if (auto* control = dynamic_cast<WindowItem*>(item)) {
-            control->RecreatePreview(m_frame->m_previewPanel, tree);
-            m_frame->UpdatePreviewLayout();
-        }
-    }
-    void ShowNodePopupMenu(const wxTreeItemId&) override {}
-    void DeleteSelection() override {}
-
-    int opened = 0;
-
-private:
-    MainFrame* m_frame;
-};
-
-}  // namespace
-
-class EditInPreviewTest : public ::testing::Test
+class EditInPreviewTest : public FrameEditTest
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        WindowGeometry geometry;
-        geometry.width = 1200;
-        geometry.height = 900;
-        frame = CreateMainWindow(geometry);
-        tree = frame->m_treeCtrl;
-
+        FrameEditTest::SetUp();
         // root: a static box sizer holding a button, a spacer, a foreign control
-        root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
         box = new SizerItem(desVStaticBoxSizer, root, 0, SizerAll, 5);
         root->InsertChild(box, -1);
         box->InsertChild(new ButtonItem(NewControlArgs(box, "ID_OK_BUTTON").Size(80, 30, false, false), "OK"), -1);
@@ -93,32 +32,8 @@ protected:
         root->InsertChild(spacer, -1);
         foreign = new ForeignControlItem(NewControlArgs(root, "ID_FOREIGN").Size(100, 60, false, false));
         root->InsertChild(foreign, -1);
-        dialog = frame->GetDocument()->AddDialogWithRoot(root, "EditFunc", tree);
-        tree->SelectItem(dialog->GetTreeItemId());
-        PumpEvents(50);
-        actions = std::make_unique<DispatcherStandIn>(frame);
-        SetPreviewActions(tree, actions.get());
+        ShowRoot();
     }
-
-    void TearDown() override
-    {
-        SetPreviewActions(tree, nullptr);
-        frame->Destroy();
-        PumpEvents();
-    }
-
-    void DoubleClickAt(const wxPoint& screen)
-    {
-        wxUIActionSimulator sim;
-        sim.MouseMove(screen);
-        PumpEvents(20);
-        sim.MouseDblClick();
-        PumpEvents(100);
-        sim.MouseMove(screen + wxPoint(200, 200));
-        PumpEvents(300);
-    }
-
-    wxString UndoLabel() { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabelText(); }
 
     // Where an element's entry lies in the live sizer, on the screen.
     wxRect ScreenRectOfEntry(ResourceItem* element)
@@ -129,14 +44,17 @@ protected:
         return rect;
     }
 
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
-    DialogResourceItem* dialog = nullptr;
-    SizerItem* root = nullptr;
+    // On the frame of the static box, which stands for its sizer.
+    void DoubleClickBox()
+    {
+        ASSERT_NE(box->GetPreviewStaticBox(), nullptr);
+        const wxRect boxRect = box->GetPreviewStaticBox()->GetScreenRect();
+        DoubleClickAt(boxRect.GetPosition() + wxPoint(boxRect.width / 2, 2));
+    }
+
     SizerItem* box = nullptr;
     SpacerItem* spacer = nullptr;
     ForeignControlItem* foreign = nullptr;
-    std::unique_ptr<DispatcherStandIn> actions;
 };
 
 TEST_F(EditInPreviewTest, DoubleClickingASizerSpacerAndForeignControlEditsThem)
@@ -144,22 +62,19 @@ TEST_F(EditInPreviewTest, DoubleClickingASizerSpacerAndForeignControlEditsThem)
     ASSERT_NE(frame->m_previewPanel, nullptr);
     ASSERT_NE(box->GetPreviewStaticBox(), nullptr);
 
-    // The sizer: on the frame of its static box.
-    ExpectModalCall(
-        [](wxDialog* shown) {
-            auto* d = dynamic_cast<SizerPropertyDialog*>(shown);
-            if (!d)
-                return wxID_CANCEL;
-            Select(d->m_kindRadio, 2);
-            Type(d->m_titleText, "Options");
-            return PressOk(*d) ? wxID_OK : wxID_CANCEL;
+    // The sizer: its live sizer and the whole preview are rebuilt, the tree
+    // shows the new kind.
+    Answer<SizerPropertyDialog>(
+        "wxSizer dialog",
+        [](SizerPropertyDialog& d) {
+            Select(d.m_kindRadio, 2);
+            Type(d.m_titleText, "Options");
         },
-        "wxSizer dialog");
-    const wxRect boxRect = box->GetPreviewStaticBox()->GetScreenRect();
-    DoubleClickAt(boxRect.GetPosition() + wxPoint(boxRect.width / 2, 2));
-    EXPECT_EQ(actions->opened, 1);
+        true);
+    DoubleClickBox();
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(box->GetSubKind(), desHStaticBoxSizer);
-    EXPECT_EQ(tree->GetItemText(box->GetTreeItemId()), "wxStaticBoxSizer H");
+    EXPECT_EQ(TreeLabel(box), "wxStaticBoxSizer H");
     ASSERT_NE(box->GetPreviewStaticBox(), nullptr);
     EXPECT_EQ(box->GetPreviewStaticBox()->GetLabel(), "Options");
     auto* liveBox = wxDynamicCast(box->GetPreview(), wxBoxSizer);
@@ -168,38 +83,29 @@ TEST_F(EditInPreviewTest, DoubleClickingASizerSpacerAndForeignControlEditsThem)
     EXPECT_EQ(UndoLabel(), "Undo: Edit sizer");
     EXPECT_TRUE(frame->m_modified);
 
-    // The spacer: on its empty space.
-    ExpectModalCall(
-        [](wxDialog* shown) {
-            auto* d = dynamic_cast<SpacerPropertyDialog*>(shown);
-            if (!d)
-                return wxID_CANCEL;
-            SetSpin(d->m_widthSpin, 120);
-            return PressOk(*d) ? wxID_OK : wxID_CANCEL;
-        },
-        "Spacer dialog");
+    // The spacer: on its empty space; its live entry takes the new size.
+    Answer<SpacerPropertyDialog>("Spacer dialog", [](SpacerPropertyDialog& d) { SetSpin(d.m_widthSpin, 120); }, true);
     DoubleClickAt(ScreenRectOfEntry(spacer).GetPosition() + wxPoint(10, 10));
-    EXPECT_EQ(actions->opened, 2);
+    EXPECT_EQ(opened, 2);
     EXPECT_EQ(spacer->GetWidth(), 120);
     EXPECT_EQ(root->GetPreview()->GetItem(root->IndexOf(spacer))->GetMinSize(), wxSize(120, 40));
+    EXPECT_EQ(TreeLabel(spacer), "Spacer");
     EXPECT_EQ(UndoLabel(), "Undo: Edit spacer");
 
-    // The foreign control: on its placeholder.
-    ExpectModalCall(
-        [](wxDialog* shown) {
-            auto* d = dynamic_cast<ForeignControlPropertyDialog*>(shown);
-            if (!d)
-                return wxID_CANCEL;
-            SetSpin(d->m_widthSpin, 150);
-            SetSpin(d->m_heightSpin, 70);
-            return PressOk(*d) ? wxID_OK : wxID_CANCEL;
+    // The foreign control: on its placeholder, which is made anew.
+    ASSERT_NE(foreign->GetPreview(), nullptr);
+    const wxWindow* oldLive = foreign->GetPreview();
+    Answer<ForeignControlPropertyDialog>(
+        "Foreign control dialog",
+        [](ForeignControlPropertyDialog& d) {
+            SetSpin(d.m_widthSpin, 150);
+            SetSpin(d.m_heightSpin, 70);
         },
-        "Foreign control dialog");
+        true);
+    DoubleClickOn(foreign->GetPreview());
+    EXPECT_EQ(opened, 3);
     ASSERT_NE(foreign->GetPreview(), nullptr);
-    const wxRect foreignRect = foreign->GetPreview()->GetScreenRect();
-    DoubleClickAt(foreignRect.GetPosition() + wxPoint(foreignRect.width / 2, foreignRect.height / 2));
-    EXPECT_EQ(actions->opened, 3);
-    ASSERT_NE(foreign->GetPreview(), nullptr);
+    EXPECT_NE(foreign->GetPreview(), oldLive);
     EXPECT_EQ(foreign->GetPreview()->GetSize(), wxSize(150, 70));
     EXPECT_EQ(UndoLabel(), "Undo: Edit foreign control");
 
@@ -213,27 +119,51 @@ TEST_F(EditInPreviewTest, DoubleClickingASizerSpacerAndForeignControlEditsThem)
     EXPECT_EQ(restored->label, "Text");
 }
 
+// Cancel after an edit in each dialog leaves the element, its tree label
+// and the undo history as they were.
+TEST_F(EditInPreviewTest, CancelInEachDialogRecordsNothing)
+{
+    const std::string boxBefore = RecordBytes(*box);
+    const std::string spacerBefore = RecordBytes(*spacer);
+    const std::string foreignBefore = RecordBytes(*foreign);
+    const wxString undoBefore = UndoLabel();
+
+    Answer<SizerPropertyDialog>("wxSizer dialog", [](SizerPropertyDialog& d) { Select(d.m_kindRadio, 2); }, false);
+    DoubleClickBox();
+    Answer<SpacerPropertyDialog>("Spacer dialog", [](SpacerPropertyDialog& d) { SetSpin(d.m_widthSpin, 120); }, false);
+    DoubleClickAt(ScreenRectOfEntry(spacer).GetPosition() + wxPoint(10, 10));
+    Answer<ForeignControlPropertyDialog>(
+        "Foreign control dialog", [](ForeignControlPropertyDialog& d) { SetSpin(d.m_widthSpin, 150); }, false);
+    DoubleClickOn(foreign->GetPreview());
+
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(RecordBytes(*box), boxBefore);
+    EXPECT_EQ(RecordBytes(*spacer), spacerBefore);
+    EXPECT_EQ(RecordBytes(*foreign), foreignBefore);
+    EXPECT_EQ(TreeLabel(box), "wxStaticBoxSizer V");
+    EXPECT_EQ(root->GetPreview()->GetItem(root->IndexOf(spacer))->GetMinSize(), wxSize(40, 40));
+    EXPECT_EQ(UndoLabel(), undoBefore);
+    EXPECT_FALSE(frame->CanUndo());
+}
+
 // Growable rows and columns outside the grid are stored as typed; only the
 // live copy leaves them out, so the rebuilt preview trips no check.
 TEST_F(EditInPreviewTest, GrowablesOutsideTheGridAreKeptAndTheRebuiltPreviewStaysQuiet)
 {
-    ExpectModalCall(
-        [](wxDialog* shown) {
-            auto* d = dynamic_cast<SizerPropertyDialog*>(shown);
-            if (!d)
-                return wxID_CANCEL;
-            Select(d->m_kindRadio, 5);
-            Type(d->m_growableColumnsText, "0,7,7");
-            Type(d->m_growableRowsText, "3,0,0");
-            return PressOk(*d) ? wxID_OK : wxID_CANCEL;
+    Answer<SizerPropertyDialog>(
+        "wxSizer dialog",
+        [](SizerPropertyDialog& d) {
+            Select(d.m_kindRadio, 5);
+            Type(d.m_growableColumnsText, "0,7,7");
+            Type(d.m_growableRowsText, "3,0,0");
         },
-        "wxSizer dialog");
-    const wxRect boxRect = box->GetPreviewStaticBox()->GetScreenRect();
-    DoubleClickAt(boxRect.GetPosition() + wxPoint(boxRect.width / 2, 2));
-    EXPECT_EQ(actions->opened, 1);
+        true);
+    DoubleClickBox();
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(box->GetSubKind(), desFlexGridSizer);
     EXPECT_EQ(box->growableColumns, (std::vector<int>{0, 7, 7}));
     EXPECT_EQ(box->growableRows, (std::vector<int>{3, 0, 0}));
-    EXPECT_EQ(tree->GetItemText(box->GetTreeItemId()), "wxFlexGridSizer");
+    EXPECT_EQ(TreeLabel(box), "wxFlexGridSizer");
     ASSERT_NE(wxDynamicCast(box->GetPreview(), wxFlexGridSizer), nullptr);
+    EXPECT_EQ(UndoLabel(), "Undo: Edit sizer");
 }

@@ -1,17 +1,10 @@
 // Double clicks in the main frame's live preview open the dialogs of the
-// window-like controls; OK rebuilds the control's live counterpart and
-// labels the Undo entry after the dialog's step.
-//
-// The preview asks the tree's PreviewActions to edit the node. Until the
-// main frame's edit dispatcher opens the dialogs itself, the test gives the
-// tree a stand-in that does what the dispatcher does after a control's
-// dialog: RunPropertyDialog with the frame's editor context, then the
-// rebuild of the control's preview.
-#include "propdlg_test_support.h"
+// window-like controls through the frame's own edit dispatcher; OK rebuilds
+// the control's live counterpart (all but the notebook, which the
+// dispatcher leaves alone) and labels the Undo entry after the dialog's
+// step.
+#include "frame_edit_support.h"
 
-#include "app/CommandIds.h"
-#include "app/MainFrame.h"
-#include "app/PanelsmithApp.h"
 #include "items/GridItem.h"
 #include "items/NotebookItem.h"
 #include "items/PanelItems.h"
@@ -19,56 +12,21 @@
 #include "items/StaticBitmapItems.h"
 #include "items/TreeListItems.h"
 #include "propdlg/PropertyDialog.h"
-#include "propdlg/PropertyDialogs.h"
 #include "propdlg/TreeListPropertyDialogs.h"
 #include "views/DialogPreview.h"
-#include "views/NodeEditors.h"
-#include "views/PreviewActions.h"
 
-#include <wx/config.h>
 #include <wx/grid.h>
-#include <wx/menu.h>
-#include <wx/uiaction.h>
-
-#include <functional>
 
 using namespace propdlg;
 
 namespace {
-
-class DispatcherStandIn : public PreviewActions
-{
-public:
-    explicit DispatcherStandIn(MainFrame* frame) : m_frame(frame) {}
-
-    void EditNode(const wxTreeItemId& node) override
-    {
-        wxTreeCtrl* tree = m_frame->m_treeCtrl;
-        ResourceItem* item = ItemOfNode(tree, node);
-        if (!item || !HasPropertyDialog(*item))
-            return;
-        ++opened;
-        if (RunPropertyDialog(m_frame, *item, m_frame->GetNodeEditors().GetContext()) != wxID_OK)
-            return;
-        if (auto* control = dynamic_cast<WindowItem*>(item)) {
-            control->RecreatePreview(m_frame->m_previewPanel, tree);
-            m_frame->UpdatePreviewLayout();
-        }
-    }
-    void ShowNodePopupMenu(const wxTreeItemId&) override {}
-    void DeleteSelection() override {}
-
-    int opened = 0;
-
-private:
-    MainFrame* m_frame;
-};
 
 struct EditCase
 {
     const char* title;
     const char* undo;
     std::function<WindowItem*(SizerItem*)> make;
+    bool rebuilt;  // the dispatcher makes the live control anew after OK
 };
 
 template <class Item>
@@ -86,68 +44,30 @@ std::function<WindowItem*(SizerItem*)> Maker<GridItem>(const char* idName)
 
 }  // namespace
 
-class WindowEditInPreviewTest : public ::testing::Test
+class WindowEditInPreviewTest : public FrameEditTest
 {
 protected:
-    void SetUp() override
+    // Double clicks the live control; a grid takes clicks on its cells,
+    // not on its labels.
+    void DoubleClickControl(WindowItem* item, double across = 0.5)
     {
-        wxConfigBase::Get()->DeleteAll();
-        WindowGeometry geometry;
-        geometry.width = 1200;
-        geometry.height = 900;
-        frame = CreateMainWindow(geometry);
-        tree = frame->m_treeCtrl;
-        root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+        auto* grid = wxDynamicCast(item->GetPreview(), wxGrid);
+        DoubleClickOn(grid ? grid->GetGridWindow() : item->GetPreview(), across);
     }
-
-    void Show(DialogResourceItem* dialog)
-    {
-        tree->SelectItem(dialog->GetTreeItemId());
-        PumpEvents(50);
-        actions = std::make_unique<DispatcherStandIn>(frame);
-        SetPreviewActions(tree, actions.get());
-    }
-
-    void TearDown() override
-    {
-        SetPreviewActions(tree, nullptr);
-        frame->Destroy();
-        PumpEvents();
-    }
-
-    void DoubleClickOn(wxWindow* window)
-    {
-        const wxRect rect = window->GetScreenRect();
-        const wxPoint at = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-        wxUIActionSimulator sim;
-        sim.MouseMove(at);
-        PumpEvents(20);
-        sim.MouseDblClick();
-        PumpEvents(100);
-        sim.MouseMove(at + wxPoint(300, 300));
-        PumpEvents(300);
-    }
-
-    wxString UndoLabel() { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabelText(); }
-
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
-    SizerItem* root = nullptr;
-    std::unique_ptr<DispatcherStandIn> actions;
 };
 
 TEST_F(WindowEditInPreviewTest, DoubleClickingEachWindowControlEditsIt)
 {
     const EditCase cases[] = {
-        {"wxGrid dialog", "Edit grid window", Maker<GridItem>("ID_GRID")},
-        {"wxStaticBitmap dialog", "Edit window bitmap", Maker<StaticBitmapItem>("ID_STATICBITMAP")},
-        {"wxBitmapButton dialog", "Edit window bitmap", Maker<BitmapButtonItem>("ID_BITMAPBUTTON")},
-        {"wxNotebook dialog", "Edit notebook", Maker<NotebookItem>("ID_NOTEBOOK")},
-        {"wxPanel dialog", "Edit panel", Maker<PanelItem>("ID_PANEL")},
-        {"wxScrolledWindow dialog", "Edit scrolled window", Maker<ScrolledWindowItem>("ID_SCROLLED")},
-        {"wxSplitterWindow dialog", "Edit splitter window", Maker<SplitterWindowItem>("ID_SPLITTER")},
-        {"wxTreeCtrl dialog", "Edit tree control", Maker<TreeCtrlItem>("ID_TREE")},
-        {"wxListCtrl dialog", "Edit list control", Maker<ListCtrlItem>("ID_LIST")},
+        {"wxGrid dialog", "Edit grid window", Maker<GridItem>("ID_GRID"), true},
+        {"wxStaticBitmap dialog", "Edit window bitmap", Maker<StaticBitmapItem>("ID_STATICBITMAP"), true},
+        {"wxBitmapButton dialog", "Edit window bitmap", Maker<BitmapButtonItem>("ID_BITMAPBUTTON"), true},
+        {"wxNotebook dialog", "Edit notebook", Maker<NotebookItem>("ID_NOTEBOOK"), false},
+        {"wxPanel dialog", "Edit panel", Maker<PanelItem>("ID_PANEL"), true},
+        {"wxScrolledWindow dialog", "Edit scrolled window", Maker<ScrolledWindowItem>("ID_SCROLLED"), true},
+        {"wxSplitterWindow dialog", "Edit splitter window", Maker<SplitterWindowItem>("ID_SPLITTER"), true},
+        {"wxTreeCtrl dialog", "Edit tree control", Maker<TreeCtrlItem>("ID_TREE"), true},
+        {"wxListCtrl dialog", "Edit list control", Maker<ListCtrlItem>("ID_LIST"), true},
     };
     std::vector<WindowItem*> items;
     auto* row = new SizerItem(desHBoxSizer, root, 0, SizerAll, 5);
@@ -159,32 +79,41 @@ TEST_F(WindowEditInPreviewTest, DoubleClickingEachWindowControlEditsIt)
         items.push_back(cases[i].make(sizer));
         sizer->InsertChild(items.back(), -1);
     }
-    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "EditFunc", tree);
-    Show(dialog);
+    ShowRoot();
 
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].title);
         WindowItem* item = items[i];
         ASSERT_NE(item->GetPreview(), nullptr);
-        ExpectModalCall(
-            [](wxDialog* shown) {
-                auto* d = dynamic_cast<PropertyDialog*>(shown);
-                if (!d)
-                    return wxID_CANCEL;
-                SetSpin(d->m_widthSpin, 130);
-                return PressOk(*d) ? wxID_OK : wxID_CANCEL;
-            },
-            cases[i].title);
-        // A grid takes clicks on its cells, not on its labels.
-        auto* grid = wxDynamicCast(item->GetPreview(), wxGrid);
-        DoubleClickOn(grid ? grid->GetGridWindow() : item->GetPreview());
-        EXPECT_EQ(actions->opened, static_cast<int>(i + 1));
+        const wxString label = TreeLabel(item);
+        const wxString undoBefore = UndoLabel();
+        const std::string before = RecordBytes(*item);
+
+        // Cancel after an edit: nothing changes, no step.
+        Answer<PropertyDialog>(cases[i].title, [](PropertyDialog& d) { SetSpin(d.m_widthSpin, 130); }, false);
+        DoubleClickControl(item, 0.3);
+        EXPECT_EQ(opened, static_cast<int>(2 * i + 1));
+        EXPECT_EQ(RecordBytes(*item), before);
+        EXPECT_EQ(UndoLabel(), undoBefore);
+
+        // OK: the stored width, the live control, one step.
+        wxWindow* oldLive = item->GetPreview();
+        Answer<PropertyDialog>(cases[i].title, [](PropertyDialog& d) { SetSpin(d.m_widthSpin, 130); }, true);
+        DoubleClickControl(item, 0.7);
+        EXPECT_EQ(opened, static_cast<int>(2 * i + 2));
         EXPECT_EQ(item->GetWidth(), 130);
         ASSERT_NE(item->GetPreview(), nullptr);
-        EXPECT_EQ(item->GetPreview()->GetSize().x, 130);
+        if (cases[i].rebuilt) {
+            EXPECT_NE(item->GetPreview(), oldLive);
+            EXPECT_EQ(item->GetPreview()->GetSize().x, 130);
+        } else {
+            EXPECT_EQ(item->GetPreview(), oldLive);
+            EXPECT_EQ(item->GetPreview()->GetSize().x, 90);
+        }
+        EXPECT_EQ(TreeLabel(item), label);
         EXPECT_EQ(UndoLabel(), wxString("Undo: ") + cases[i].undo);
+        EXPECT_TRUE(frame->m_modified);
     }
-    CheckModalExpectations();
 }
 
 // A style edit reaches the rebuilt live control, and Undo brings the old
@@ -193,22 +122,14 @@ TEST_F(WindowEditInPreviewTest, AStyleEditReachesTheLiveControlAndUndoes)
 {
     auto* treeItem = new TreeCtrlItem(NewControlArgs(root, "ID_TREE").Size(120, 100).Style(0x8000000));
     root->InsertChild(treeItem, -1);
-    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "EditFunc", tree);
-    Show(dialog);
+    ShowRoot();
     ASSERT_NE(treeItem->GetPreview(), nullptr);
     EXPECT_FALSE(treeItem->GetPreview()->HasFlag(wxTR_EDIT_LABELS));
 
-    ExpectModalCall(
-        [](wxDialog* shown) {
-            auto* d = dynamic_cast<TreeCtrlPropertyDialog*>(shown);
-            if (!d)
-                return wxID_CANCEL;
-            Tick(d->m_editLabelsCheck, true);
-            return PressOk(*d) ? wxID_OK : wxID_CANCEL;
-        },
-        "wxTreeCtrl dialog");
+    Answer<TreeCtrlPropertyDialog>(
+        "wxTreeCtrl dialog", [](TreeCtrlPropertyDialog& d) { Tick(d.m_editLabelsCheck, true); }, true);
     DoubleClickOn(treeItem->GetPreview());
-    EXPECT_EQ(actions->opened, 1);
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(treeItem->GetStyle(), 0x8000000 | 0x200);
     ASSERT_NE(treeItem->GetPreview(), nullptr);
     EXPECT_TRUE(treeItem->GetPreview()->HasFlag(wxTR_EDIT_LABELS));
