@@ -50,13 +50,16 @@ protected:
     }
     void TearDown() override
     {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
         // Without a window manager the keyboard goes to the window under the
-        // pointer: later tests find it where it was.
+        // pointer: later tests find it where it was. (Moved while the frame
+        // lives: the simulator needs a window.)
         wxUIActionSimulator().MouseMove(pointer);
         PumpEvents(20);
+        if (frame) {
+            frame->m_modified = false;
+            frame->Destroy();
+        }
+        PumpEvents();
     }
 
     void ClickAt(const wxPoint& screen)
