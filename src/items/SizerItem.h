@@ -87,6 +87,11 @@ public:
     // (wx.GROW|wx.ALL) or C# (Stretch.wxGROW|Direction.wxALL); "0" when no
     // name applies.
     static wxString SizerFlagsText(int flags, bool csharp, bool python);
+    // A child's sizer flags as the writers put them into generated code and
+    // XRC: the alignment that wxWidgets 3.2 rejects in this kind of sizer
+    // (it asserts in the user's program and the XRC loader logs an error)
+    // is left out; everything 3.2 accepts stays as stored.
+    int WrittenFlags(int flags) const;
 
     bool IsStaticBoxKind() const
     {

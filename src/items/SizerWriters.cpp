@@ -69,6 +69,40 @@ wxString SizerItem::SizerFlagsText(int flags, bool csharp, bool python)
     return text.empty() ? wxString(wxS("0")) : text;
 }
 
+int SizerItem::WrittenFlags(int flags) const
+{
+    constexpr int across[2] = {SizerAlignBottom | SizerAlignCenterVertical, SizerAlignRight | SizerAlignCenterHorizontal};
+    constexpr int ends[2] = {SizerAlignBottom, SizerAlignRight};
+    constexpr int centres[2] = {SizerAlignCenterVertical, SizerAlignCenterHorizontal};
+    const bool grid = GetSubKind() == desGridSizer || GetSubKind() == desFlexGridSizer;
+
+    // A shaped entry already fills what its ratio allows; wxGROW beside it
+    // asserts as soon as the entry has a proportion.
+    if (flags & SizerShaped)
+        flags &= ~SizerGrow;
+    // An entry that grows has no room left to align in.
+    if (flags & SizerGrow) {
+        if (!grid)
+            flags &= ~(across[0] | across[1]);
+        else if ((flags & across[0]) && (flags & across[1]))
+            flags &= ~(across[0] | across[1]);
+    }
+    // Of a centre and an end alignment in one direction, the one the sizer
+    // honours stays: the end in a box, the centre in a grid.
+    for (int d = 0; d < 2; ++d)
+        if ((flags & ends[d]) && (flags & centres[d]))
+            flags &= grid ? ~ends[d] : ~centres[d];
+    if (grid)
+        return flags;
+    // A box ignores alignment along its own direction; wxALIGN_CENTER (both
+    // centres) is the one form 3.2 still takes there.
+    const int along = IsVertical() ? 0 : 1;
+    flags &= ~ends[along];
+    if ((flags & SizerAlignCenter) != SizerAlignCenter)
+        flags &= ~centres[along];
+    return flags;
+}
+
 // ---- C++, Python, C# and Perl ---------------------------------------------------------
 
 void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
@@ -147,7 +181,7 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         if (!element)
             continue;
         wxString layout = NumberText(element->GetProportion());
-        layout << wxS(", ") << SizerFlagsText(element->GetFlags(), csharp, python) << wxS(", ")
+        layout << wxS(", ") << SizerFlagsText(WrittenFlags(element->GetFlags()), csharp, python) << wxS(", ")
                << NumberText(element->GetBorder()) << wxS(" )");
         if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
             // Spacers take no number.
@@ -244,8 +278,9 @@ bool SizerItem::WriteXrcObject(CodeContext& ctx)
             entry.Value("option", element->GetProportion());
         // Flags that name nothing (only bits without a name) would load as an
         // unknown style "0"; the element is left out instead.
-        wxString flags = SizerFlagsText(element->GetFlags(), false, false);
-        if (element->GetFlags() != 0 && flags != "0")
+        const int written = WrittenFlags(element->GetFlags());
+        wxString flags = SizerFlagsText(written, false, false);
+        if (written != 0 && flags != "0")
             entry.Value("flag", flags);
         if (element->GetBorder() > 0)
             entry.Value("border", element->GetBorder());

@@ -1,17 +1,35 @@
-// A session as a new user would have it, with real clicks and keys where the
-// frame takes them: on a document with one empty dialog, add a sizer and five
-// kinds of control, change borders and alignment, copy and paste, delete with
-// the Delete key in the preview, undo everything and redo everything. The
-// screenshot at the end goes to PANELSMITH_SCREENSHOT when that is set.
+// Sessions as a new user would have them, with real clicks and keys where
+// the frame takes them.
+// - On a document with one empty dialog: add a sizer and five kinds of
+//   control, change borders and alignment, copy and paste, delete with the
+//   Delete key in the preview, undo everything and redo everything.
+// - From no file to checked outputs: add a dialog and build it, edit a
+//   control in its property dialog, test the dialog, add a menubar with two
+//   menus and a toolbar with three tools, save, write C++, close, reopen
+//   from the history, write XRC; the outputs equal batch generation and
+//   pass their real consumers (a C++ compiler and the XRC loader).
+// The screenshots go to PANELSMITH_SCREENSHOT (and its "-outputs" sibling)
+// when that is set.
 #include "app/design_test_support.h"
 #include "app/LayoutCommands.h"
+#include "codegen/FileWriters.h"
 #include "items/WindowItem.h"
+#include "layouts/LayoutIds.h"
+#include "project/OutputDialogs.h"
+#include "propdlg/LabelPropertyDialogs.h"
 #include "views/DialogPreview.h"
+#include "views/NodeEditors.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/dialog.h>
 #include <wx/image.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -32,13 +50,16 @@ protected:
     }
     void TearDown() override
     {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
         // Without a window manager the keyboard goes to the window under the
-        // pointer: later tests find it where it was.
+        // pointer: later tests find it where it was. (Moved while the frame
+        // lives: the simulator needs a window.)
         wxUIActionSimulator().MouseMove(pointer);
         PumpEvents(20);
+        if (frame) {
+            frame->m_modified = false;
+            frame->Destroy();
+        }
+        PumpEvents();
     }
 
     void ClickAt(const wxPoint& screen)
@@ -154,4 +175,202 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
     ASSERT_TRUE(shot.IsOk());
     if (const char* path = std::getenv("PANELSMITH_SCREENSHOT"))
         shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+namespace {
+
+// Builds and runs the consumers' own drivers on the written files in dir:
+// the C++ driver calls every function of the generated code on real
+// windows, the XRC loader builds every object of the resource; either fails
+// on any wx assert or logged error.
+void ExpectConsumersAccept(const wxString& dir, const wxString& base)
+{
+    const wxString consumers = SourceDir() + "/tests/consumers";
+    WriteFileBytes(dir + "/driver_headers.inc", "#include \"" + std::string(base.utf8_str()) + "_pnx.h\"\n");
+    WriteFileBytes(dir + "/driver_calls.inc", "DIALOG(MyDialogFunc)\nMENUBAR(MyMenuBarFunc)\nTOOLBAR(MyToolBarFunc)\n");
+    const wxString wx = " $(wx-config --cxxflags) $(wx-config --libs std,xrc)";
+    std::string output;
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && g++ -std=c++17 -o driver -I. " +
+                             ShellQuote(consumers + "/cpp_driver.cpp") + " " + ShellQuote(base + "_pnx.cpp") + wx +
+                             " && ./driver",
+                         &output),
+              0)
+        << output;
+    output.clear();
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && g++ -std=c++17 -o xrc_loader " +
+                             ShellQuote(consumers + "/xrc_loader.cpp") + wx + " && ./xrc_loader " +
+                             ShellQuote(base + "_pnx.xrc"),
+                         &output),
+              0)
+        << output;
+}
+
+}  // namespace
+
+TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
+{
+    ASSERT_TRUE(doc->unnamed);
+    const std::string fresh = doc->SaveToBytes();
+
+    // A dialog, under the name the prompt offers.
+    ExpectModal(wxID_OK, "Add dialog");
+    Run(CmdAddDialog);
+    ASSERT_EQ(doc->Dialogs().GetChildCount(), 1u);
+    EXPECT_EQ(Dialog()->GetFunctionName(), "MyDialogFunc");
+    SizerItem* root = Dialog()->GetRootSizer();
+
+    // A row, and five kinds of control in it.
+    ClickNode(root);
+    Run(CmdAddHBoxSizer);
+    auto* row = static_cast<SizerItem*>(root->GetChild(0));
+    ClickNode(row);
+    for (int id : {int(CmdAddButton), int(CmdAddCheckBox), int(CmdAddRadioButton), int(CmdAddGauge),
+                   int(CmdAddTextCtrl)})
+        Run(id);
+    ASSERT_EQ(row->GetChildCount(), 5u);
+
+    // The check box: border grown twice (Ctrl-G), aligned to the bottom.
+    auto* check = static_cast<SizerChildItem*>(row->GetChild(1));
+    ClickControl(check);
+    Key('G', wxMOD_CONTROL);
+    Key('G', wxMOD_CONTROL);
+    Run(CmdAlignBottom);
+    EXPECT_EQ(check->GetBorder(), 15);
+    EXPECT_EQ(check->GetFlags() & SizerAlignBottom, SizerAlignBottom);
+
+    // The button: a double click in the preview opens its property dialog.
+    auto* button = static_cast<WindowItem*>(row->GetChild(0));
+    ExpectModalCall(
+        [](wxDialog* dialog) {
+            auto* properties = dynamic_cast<ButtonPropertyDialog*>(dialog);
+            if (!properties)
+                return int(wxID_CANCEL);
+            properties->m_labelText->SetValue("Go ahead");
+            return dialog->Validate() && dialog->TransferDataFromWindow() ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "Edit button");
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(button->GetPreview()->GetScreenRect().GetPosition() + wxPoint(6, 6));
+        PumpEvents(30);
+        sim.MouseDblClick();
+        PumpEvents(200);
+        sim.MouseMove(wxPoint(1200, 1000));
+        PumpEvents(20);
+    }
+    button = static_cast<WindowItem*>(row->GetChild(0));
+    EXPECT_NE(RecordOf(button).find("Go ahead"), std::string::npos);
+
+    // The test dialog shows the controls, with the new label.
+    ClickNode(Dialog());
+    int testButtons = 0;
+    ExpectModalCall(
+        [&](wxDialog* test) {
+            for (wxWindow* child : test->GetChildren())
+                if (auto* live = dynamic_cast<wxButton*>(child))
+                    testButtons += live->GetLabel() == "Go ahead";
+            return int(wxID_CANCEL);
+        },
+        "MyDialogFunc");
+    Run(CmdTestDialog);
+    EXPECT_EQ(testButtons, 1);
+
+    // A menubar with two menus, named in the entry pane, one item each.
+    ExpectModal(wxID_OK, "Add menubar");
+    Run(CmdAddMenuBar);
+    ResourceItem* menubar = doc->MenuBars().GetChild(0);
+    ASSERT_TRUE(menubar);
+    for (const char* label : {"File", "Edit"}) {
+        ClickNode(menubar);
+        Run(CmdAddSubMenu);
+        ResourceItem* menu = menubar->GetChild(menubar->GetChildCount() - 1);
+        ClickNode(menu);
+        auto* text = wxDynamicCast(frame->GetNodeEditors().Pane(NodeEditorKind::MenuItemPane)->FindWindow(ID_ITEM_LABEL),
+                                   wxTextCtrl);
+        ASSERT_TRUE(text);
+        text->SetValue(label);
+        Run(CmdAddMenuItem);
+    }
+    ClickNode(menubar);
+    ASSERT_EQ(menubar->GetChildCount(), 2u);
+    EXPECT_EQ(menubar->GetChild(0)->GetChildCount(), 1u);
+    EXPECT_NE(RecordOf(menubar).find("Edit"), std::string::npos);
+
+    // A toolbar with three tools.
+    ExpectModal(wxID_OK, "Add toolbar");
+    Run(CmdAddToolBar);
+    ResourceItem* toolbar = doc->ToolBars().GetChild(0);
+    ASSERT_TRUE(toolbar);
+    ClickNode(toolbar);
+    for (int id : {int(CmdAddToolButton), int(CmdAddToolToggleButton), int(CmdAddToolComboBox)})
+        Run(id);
+    ASSERT_EQ(toolbar->GetChildCount(), 3u);
+
+    // Copy the check box into the root sizer, delete the gauge, then take
+    // the whole session back and forth.
+    ClickNode(row->GetChild(1));
+    Run(CmdCopy);
+    ClickNode(root);
+    Run(CmdPaste);
+    ASSERT_EQ(root->GetChildCount(), 2u);
+    ClickNode(row->GetChild(3));
+    Run(CmdDelete);
+    ASSERT_EQ(row->GetChildCount(), 4u);
+    const std::string built = doc->SaveToBytes();
+    int steps = 0;
+    while (frame->CanUndo() && steps < 40) {
+        Run(CmdUndo);
+        ++steps;
+    }
+    EXPECT_EQ(doc->SaveToBytes(), fresh);
+    while (frame->CanRedo())
+        Run(CmdRedo);
+    ASSERT_EQ(doc->SaveToBytes(), built);
+
+    // Save under a name, write C++ with translated strings.
+    const wxString dir = TempDir();
+    const wxString path = dir + "/session.pnx";
+    ExpectFileDialog(path);
+    Run(CmdSave);
+    EXPECT_FALSE(frame->m_modified);
+    EXPECT_EQ(ReadFileBytes(path), built);
+    ExpectModalCall(
+        [](wxDialog* dialog) {
+            auto* options = dynamic_cast<OutputOptionsDialog*>(dialog);
+            if (!options)
+                return int(wxID_CANCEL);
+            options->GetSavePnxCheck()->SetValue(true);
+            if (wxRadioButton* translated = options->GetTranslatedButton())
+                translated->SetValue(true);
+            return dialog->Validate() && dialog->TransferDataFromWindow() ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "Write C++ source");
+    Run(CmdWriteCpp);
+    EXPECT_FALSE(frame->m_modified);
+    ClickNode(Dialog()->GetRootSizer()->GetChild(0));
+    PumpEvents(300);
+    wxImage shot = GrabScreen(frame->GetScreenRect());
+    ASSERT_TRUE(shot.IsOk());
+    if (const char* screenshot = std::getenv("PANELSMITH_SCREENSHOT"))
+        shot.SaveFile(wxString(screenshot) + "-outputs.png", wxBITMAP_TYPE_PNG);
+
+    // Close, reopen from the history, write XRC.
+    Run(CmdNewProject);
+    doc = frame->GetDocument();
+    EXPECT_TRUE(doc->unnamed);
+    Run(CmdFileHistory1);
+    doc = frame->GetDocument();
+    ASSERT_EQ(doc->path, path);
+    ExpectModal(wxID_OK, "Write XML");
+    Run(CmdWriteXrc);
+
+    // What the menus wrote is what batch generation writes from the file.
+    wxString error;
+    std::unique_ptr<ResourceDocument> batch = ResourceDocument::Load(path, &error);
+    ASSERT_TRUE(batch) << error;
+    for (OutputKind kind : {OutputKind::CppSource, OutputKind::CppHeader, OutputKind::Xrc}) {
+        GeneratedOutput expected = GenerateOutput(*batch, kind);
+        EXPECT_EQ(ReadFileBytes(expected.path), expected.bytes) << OutputExtension(kind);
+    }
+    ExpectConsumersAccept(dir, "session");
 }

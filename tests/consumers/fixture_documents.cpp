@@ -146,9 +146,7 @@ void SizerKinds(ResourceDocument& doc, const wxString& prefix)
 
 // Flag sets that older layouts hold and that 3.2 asserts on in code: growing
 // together with an alignment, and an alignment along a box's own direction.
-// The writers must leave out what the toolkit would reject. Built only with
-// PANELSMITH_CHECK_PENDING set, until the sizer writers filter these flags.
-// (The pending cases are faults of the item writers that the checks found.)
+// The writers leave out what the toolkit would reject.
 void MixedSizerFlags(ResourceDocument& doc)
 {
     SizerItem* root = AddDialog(doc, "MixedFlagsFunc")->GetRootSizer();
@@ -156,6 +154,9 @@ void MixedSizerFlags(ResourceDocument& doc)
     AddControl<ButtonItem>(row, "ID_MIXED_A", "Grow, centred", 0, -1, 0, SizerGrow | SizerAlignCenterVertical | SizerAll);
     AddControl<ButtonItem>(row, "ID_MIXED_B", "Right", 0, -1, 0, SizerAlignRight | SizerAll | SizerAdjustMinSize);
     AddControl<ButtonItem>(root, "ID_MIXED_C", "Grow, right", 0, -1, 0, SizerGrow | SizerAlignRight | SizerAll);
+    // Bottom alignment chosen for an entry that was centred in a row.
+    AddControl<ButtonItem>(row, "ID_MIXED_D", "Bottom", 0, -1, 0, SizerAlignBottom | SizerAlignCenterHorizontal | SizerAll);
+    AddControl<ButtonItem>(root, "ID_MIXED_E", "Shaped", 0, -1, 1, SizerShaped | SizerGrow | SizerAlignCenter | SizerAll);
 }
 
 // Identifier names: shared by two dialogs (declared once), with an
@@ -556,6 +557,7 @@ const Fixture kFixtures[] = {
          AwkwardLabels(doc, "CrLabelsFunc");
      }},
     {"plain", "sizers.pnx", [](ResourceDocument& doc) { SizerKinds(doc, "Plain"); }},
+    {"sizer-flags", "mixed.pnx", [](ResourceDocument& doc) { MixedSizerFlags(doc); }},
     {"plain", "ids.pnx", [](ResourceDocument& doc) { Identifiers(doc); }},
     // File names that are no valid identifiers, and one that is not ASCII;
     // their headers are included into one program, so each guard must be
@@ -594,8 +596,6 @@ int main(int argc, char** argv)
     const wxString root = wxString::FromUTF8(argv[1]);
     int status = 0;
     std::vector<Fixture> fixtures(std::begin(kFixtures), std::end(kFixtures));
-    if (getenv("PANELSMITH_CHECK_PENDING"))
-        fixtures.push_back({"sizer-flags", "mixed.pnx", [](ResourceDocument& doc) { MixedSizerFlags(doc); }});
     for (const Fixture& fixture : fixtures) {
         const wxString dir = root + "/" + fixture.group;
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
