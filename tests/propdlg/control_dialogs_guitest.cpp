@@ -15,10 +15,7 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
-#include <cstdio>
-#include <fcntl.h>
 #include <functional>
-#include <unistd.h>
 
 using namespace propdlg;
 
@@ -45,25 +42,6 @@ void TypeIdName(PropertyDialog& dialog, const wxString& name)
         Type(dialog.m_idNameText, name);
     else
         Type(dialog.m_idNameCombo, name);
-}
-
-// What the toolkit writes to standard error while body runs: GTK's
-// criticals and warnings go there.
-std::string CaptureStderr(const std::function<void()>& body)
-{
-    fflush(stderr);
-    char path[] = "/tmp/panelsmith-stderr-XXXXXX";
-    const int file = mkstemp(path);
-    const int saved = dup(2);
-    dup2(file, 2);
-    body();
-    fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    close(file);
-    std::string text = ReadFileBytes(path);
-    unlink(path);
-    return text;
 }
 
 }  // namespace

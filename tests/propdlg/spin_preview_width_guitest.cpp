@@ -9,32 +9,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include <cstdio>
-#include <functional>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-// What body writes to standard error (where GTK complains).
-std::string StderrOf(const std::function<void()>& body)
-{
-    fflush(stderr);
-    char path[] = "/tmp/spinwidthXXXXXX";
-    const int file = mkstemp(path);
-    const int saved = dup(2);
-    dup2(file, 2);
-    body();
-    fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    close(file);
-    const std::string text = ReadFileBytes(path);
-    unlink(path);
-    return text;
-}
-
-}  // namespace
 
 TEST(SpinPreviewWidthTest, ANarrowSpinControlIsShownWideEnoughWithoutComplaint)
 {
@@ -49,7 +24,7 @@ TEST(SpinPreviewWidthTest, ANarrowSpinControlIsShownWideEnoughWithoutComplaint)
         SCOPED_TRACE(width);
         SpinCtrlItem item{NewControlArgs(nullptr, "ID_SPIN").Size(width, 20, false, true)};
         wxWindow* live = nullptr;
-        const std::string errors = StderrOf([&] {
+        const std::string errors = CaptureStderr([&] {
             live = item.CreatePreview(panel, nullptr, false, true);
             sizer->Add(live, 0, wxALL, 5);
             panel->Layout();

@@ -24,6 +24,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -456,4 +457,21 @@ wxImage GrabScreen(const wxRect& rect)
         return wxImage();
     }
     return image.GetSubImage(inside);
+}
+
+std::string CaptureStderr(const std::function<void()>& body)
+{
+    fflush(stderr);
+    char path[] = "/tmp/panelsmith-stderr-XXXXXX";
+    const int file = mkstemp(path);
+    const int saved = dup(2);
+    dup2(file, 2);
+    body();
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    std::string text = ReadFileBytes(path);
+    unlink(path);
+    return text;
 }

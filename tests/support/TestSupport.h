@@ -41,6 +41,9 @@ wxString TempDir();
 wxString SourceDir();
 // The whole file; adds a test failure and returns "" when it cannot be read.
 std::string ReadFileBytes(const wxString& path);
+// What body writes to standard error while it runs (GTK's criticals and
+// warnings go there).
+std::string CaptureStderr(const std::function<void()>& body);
 // Writes the whole file; adds a test failure and returns false on error.
 bool WriteFileBytes(const wxString& path, const std::string& bytes);
 // Runs a shell command; returns its exit status and appends its standard
