@@ -1,6 +1,7 @@
 #include "views/DialogPreview.h"
 
 #include "model/ResourceItem.h"
+#include "views/PreviewActions.h"
 #include "views/PreviewEventHandler.h"
 #include "views/PreviewHitTest.h"
 
@@ -24,12 +25,41 @@ wxIMPLEMENT_CLASS(MyDialogPanel, wxPanel);
 wxBEGIN_EVENT_TABLE(MyDialogPanel, wxPanel)
     EVT_MOUSE_EVENTS(MyDialogPanel::OnMouse)
     EVT_PAINT(MyDialogPanel::OnPaint)
+    EVT_KEY_DOWN(MyDialogPanel::OnKeyDown)
 wxEND_EVENT_TABLE()
 
 MyDialogPanel::MyDialogPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, long style, wxTreeCtrl* tree)
     : wxPanel(parent, id, pos, wxDefaultSize, style, wxPanelNameStr), m_tree(tree)
 {
     SetThemeEnabled(true);
+}
+
+void MyDialogPanel::TakeKeyboard()
+{
+    // Not SetFocus: a panel hands that on to a child, which may change what
+    // a live control shows. The window system's widget of a panel with
+    // focusable children refuses the focus unless told it may have it.
+    SetCanFocus(true);
+    SetFocusIgnoringChildren();
+}
+
+MyDialogPanel* MyDialogPanel::Enclosing(wxWindow* window)
+{
+    for (; window; window = window->GetParent())
+        if (auto* panel = dynamic_cast<MyDialogPanel*>(window))
+            return panel;
+    return nullptr;
+}
+
+void MyDialogPanel::OnKeyDown(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key != WXK_DELETE && key != WXK_NUMPAD_DELETE) {
+        event.Skip();
+        return;
+    }
+    if (PreviewActions* actions = GetPreviewActions(m_tree))
+        actions->DeleteSelection();
 }
 
 void MyDialogPanel::MoveMarker(wxRect& marker, const wxRect& next)
@@ -147,6 +177,8 @@ void MyDialogPanel::OnMouse(wxMouseEvent& event)
         return;
     }
 
+    if (mode == LookupSelect)
+        TakeKeyboard();
     const SizerHit hit = HitTestLiveSizer(GetSizer(), point);
     if (hit.spacerIndex >= 0) {
         if (!SelectItemForSpacer(m_tree, m_tree->GetRootItem(), hit.sizer, hit.spacerIndex, mode))

@@ -44,7 +44,15 @@ public:
     wxTreeCtrl* GetTree() const { return m_tree; }
     wxSizer* GetMarkedSizer() const { return m_sizer; }
 
+    // Takes the keyboard for a selection made on what can't take it itself
+    // (a gauge, a static text, a spacer), so that the Delete key still
+    // reaches the preview.
+    void TakeKeyboard();
+    // The preview panel that window lies in, or null.
+    static MyDialogPanel* Enclosing(wxWindow* window);
+
 private:
+    void OnKeyDown(wxKeyEvent& event);
     void OnPaint(wxPaintEvent& event);
     // Left click selects, double click edits, right click opens the popup
     // menu; every other mouse event is skipped.

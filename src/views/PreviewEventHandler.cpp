@@ -2,6 +2,7 @@
 
 #include "items/SizerItem.h"
 #include "model/ResourceItem.h"
+#include "views/DialogPreview.h"
 #include "views/PreviewActions.h"
 
 #include <wx/listbox.h>
@@ -17,8 +18,9 @@ int s_liveFilters = 0;
 
 // The clicked control gets the focus, so that the Delete key reaches a
 // filter, unless that would change what it shows: a GTK list box selects its
-// first entry when it gets the focus without a current entry. Delete acts on
-// the tree's selection, so any focused preview control will do for it.
+// first entry when it gets the focus without a current entry. Such a control,
+// and one that takes no focus at all, hands the keyboard to the preview panel.
+// Delete acts on the tree's selection, so any focused preview window will do.
 bool TakesFocusUnchanged(wxWindow* control)
 {
     return control->AcceptsFocus() && !dynamic_cast<wxListBox*>(control);
@@ -157,8 +159,12 @@ bool PreviewEventHandler::HandleEvent(wxEvent& event)
         return handled;
     if (!m_tree)
         return false;
-    if (mode == LookupSelect && TakesFocusUnchanged(m_control))
-        m_control->SetFocus();
+    if (mode == LookupSelect) {
+        if (TakesFocusUnchanged(m_control))
+            m_control->SetFocus();
+        else if (MyDialogPanel* panel = MyDialogPanel::Enclosing(m_control))
+            panel->TakeKeyboard();
+    }
     return SelectItemForControl(m_tree, m_tree->GetRootItem(), m_item, mode);
 }
 

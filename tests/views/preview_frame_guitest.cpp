@@ -13,6 +13,9 @@
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "items/ButtonItems.h"
+#include "items/EntryListItems.h"
+#include "items/GaugeSliderItems.h"
+#include "items/LabelItems.h"
 #include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
@@ -482,6 +485,47 @@ TEST_F(PreviewFrameTest, TwentyDeletesAndDoubleClicksInARowLeaveNoDanglingFilter
         PumpEvents(300);
     }
     EXPECT_EQ(root->GetChildCount(), 22u);
+    SetPreviewActions(tree, nullptr);
+}
+
+// What takes no focus of its own (a gauge, a static text, a spacer) or
+// must not get it (a list box would select its first entry) still lets the
+// Delete key delete what a click selected.
+TEST_F(PreviewFrameTest, DeleteKeyReachesTheSelectionOfAControlWithoutFocus)
+{
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    auto* gauge = new GaugeItem(NewControlArgs(root, "ID_GAUGE").Size(120, 20, false, false));
+    root->InsertChild(gauge, -1);
+    auto* label = new StaticTextItem(NewControlArgs(root, "ID_LABEL").Size(120, 20, false, false), "Label");
+    root->InsertChild(label, -1);
+    wxArrayString entries;
+    entries.Add("one");
+    auto* list = new ListBoxItem(NewControlArgs(root, "ID_LIST").Size(120, 60, false, false), entries);
+    root->InsertChild(list, -1);
+    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "NoFocusFunc", tree);
+    Select(dialog);
+
+    RecordingActions actions(tree);
+    std::vector<ResourceItem*> deleted;
+    actions.onDelete = [&]() { deleted.push_back(SelectedItem()); };
+    SetPreviewActions(tree, &actions);
+
+    wxUIActionSimulator sim;
+    for (WindowItem* item : std::vector<WindowItem*>{gauge, label, list}) {
+        SCOPED_TRACE(item->GetName());
+        // The focus starts in the tree, as after picking the dialog there.
+        tree->SetFocus();
+        PumpEvents(20);
+        wxWindow* live = item->GetPreview();
+        ASSERT_NE(live, nullptr);
+        ClickAt(live->GetScreenRect().GetPosition() + wxPoint(10, 5));
+        ASSERT_EQ(SelectedItem(), item);
+        sim.Char(WXK_DELETE);
+        PumpEvents(60);
+        ASSERT_FALSE(deleted.empty());
+        EXPECT_EQ(deleted.back(), item);
+    }
+    EXPECT_EQ(actions.deletes, 3);
     SetPreviewActions(tree, nullptr);
 }
 
