@@ -1,6 +1,7 @@
 // PNG files written through libpng directly are the toolkit's own PNG
 // files, byte for byte, and decode to the pixels they were made from.
 #include "codegen/PngEncoder.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -158,13 +160,18 @@ TEST_P(PngEncoderCases, DecodesToThePixels)
 
 INSTANTIATE_TEST_SUITE_P(Images, PngEncoderCases, ::testing::ValuesIn(kPngCases));
 
-TEST(PngEncoder, RefusesEmptyPixels)
+TEST(PngEncoder, RefusesWhatItCannotWrite)
 {
-    const unsigned char rgb[3] = {};
-    const PngPixels cases[] = {{0, 1, rgb}, {1, 0, rgb}, {-1, 1, rgb}, {1, 1, nullptr}};
+    // Empty pixels, and a row longer than libpng accepts: its error comes
+    // back through the jump buffer, quietly.
+    const std::vector<unsigned char> rgb(3 * 2000000);
+    const PngPixels cases[] = {{0, 1, rgb.data()}, {1, 0, rgb.data()}, {-1, 1, rgb.data()}, {1, 1, nullptr},
+                               {2000000, 1, rgb.data()}};
     for (const PngPixels& pixels : cases) {
         std::string bytes = "kept";
-        EXPECT_FALSE(EncodePng(pixels, &bytes));
+        bool encoded = true;
+        EXPECT_EQ(CaptureStderr([&] { encoded = EncodePng(pixels, &bytes); }), "");
+        EXPECT_FALSE(encoded) << pixels.width << " x " << pixels.height;
         EXPECT_EQ(bytes, "kept");
     }
 }
