@@ -10,7 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/common.sh"
 cd "$root"
 
-panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev pkg-config xvfb xauth fonts-dejavu-core \
+panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-dev pkg-config xvfb xauth fonts-dejavu-core \
     libgtest-dev libbenchmark-dev imagemagick python3-wxgtk4.0 libwx-perl \
     clang libclang-rt-14-dev llvm
 
