@@ -47,6 +47,33 @@ void PrintLine(FILE* stream, const wxString& text)
     fputc('\n', stream);
 }
 
+int RunBatchWithoutDisplay(char** argv, const CommandLineOptions& options)
+{
+#if wxUSE_GUI
+    // Without the application factory the initializer makes a console
+    // application, not the window system's.
+    wxApp::SetInitializerFunction(nullptr);
+#endif
+    // The options are parsed already: the toolkit needs no arguments, and
+    // would warn about a file name that isn't valid in the locale.
+    int programOnly = 1;
+    wxInitializer initializer(programOnly, argv);
+    if (!initializer.IsOk()) {
+        PrintLine(stderr, "panelsmith: cannot initialise the toolkit");
+        return kBatchFailed;
+    }
+#if wxUSE_GUI
+    // Bitmap lists export PNG files through the toolkit's image handlers,
+    // which need no display.
+    wxInitAllImageHandlers();
+#endif
+    wxArrayString messages;
+    int status = RunBatchGeneration(options, &messages);
+    for (const wxString& message : messages)
+        PrintLine(stderr, "panelsmith: " + message);
+    return status;
+}
+
 }  // namespace
 
 int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* messages)
@@ -92,37 +119,6 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
     }
     return kBatchOk;
 }
-
-namespace {
-
-int RunBatchWithoutDisplay(char** argv, const CommandLineOptions& options)
-{
-#if wxUSE_GUI
-    // Without the application factory the initializer makes a console
-    // application, not the window system's.
-    wxApp::SetInitializerFunction(nullptr);
-#endif
-    // The options are parsed already: the toolkit needs no arguments, and
-    // would warn about a file name that isn't valid in the locale.
-    int programOnly = 1;
-    wxInitializer initializer(programOnly, argv);
-    if (!initializer.IsOk()) {
-        PrintLine(stderr, "panelsmith: cannot initialise the toolkit");
-        return kBatchFailed;
-    }
-#if wxUSE_GUI
-    // Bitmap lists export PNG files through the toolkit's image handlers,
-    // which need no display.
-    wxInitAllImageHandlers();
-#endif
-    wxArrayString messages;
-    int status = RunBatchGeneration(options, &messages);
-    for (const wxString& message : messages)
-        PrintLine(stderr, "panelsmith: " + message);
-    return status;
-}
-
-}  // namespace
 
 bool RunWithoutWindow(int argc, char** argv, bool reportUsageErrors, int* status)
 {
