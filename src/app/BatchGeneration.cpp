@@ -6,8 +6,14 @@
 #include "model/ResourceDocument.h"
 
 #include <wx/filename.h>
+#include <wx/init.h>
 #include <wx/intl.h>
+#if wxUSE_GUI
+#include <wx/app.h>
+#include <wx/image.h>
+#endif
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -33,6 +39,39 @@ wxString OneLine(const wxString& text)
     line.Replace("\r", "");
     line.Replace("\n", " ");
     return line.Trim();
+}
+
+void PrintLine(FILE* stream, const wxString& text)
+{
+    fputs(text.utf8_str(), stream);
+    fputc('\n', stream);
+}
+
+int RunBatchWithoutDisplay(char** argv, const CommandLineOptions& options)
+{
+#if wxUSE_GUI
+    // Without the application factory the initializer makes a console
+    // application, not the window system's.
+    wxApp::SetInitializerFunction(nullptr);
+#endif
+    // The options are parsed already: the toolkit needs no arguments, and
+    // would warn about a file name that isn't valid in the locale.
+    int programOnly = 1;
+    wxInitializer initializer(programOnly, argv);
+    if (!initializer.IsOk()) {
+        PrintLine(stderr, "panelsmith: cannot initialise the toolkit");
+        return kBatchFailed;
+    }
+#if wxUSE_GUI
+    // Bitmap lists export PNG files through the toolkit's image handlers,
+    // which need no display.
+    wxInitAllImageHandlers();
+#endif
+    wxArrayString messages;
+    int status = RunBatchGeneration(options, &messages);
+    for (const wxString& message : messages)
+        PrintLine(stderr, "panelsmith: " + message);
+    return status;
 }
 
 }  // namespace
@@ -79,4 +118,32 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
         }
     }
     return kBatchOk;
+}
+
+bool RunWithoutWindow(int argc, char** argv, bool reportUsageErrors, int* status)
+{
+    CommandLineOptions options;
+    wxString error;
+    bool parsed = ParseCommandLine(argc, argv, &options, &error);
+    if (options.help) {
+        fputs(CommandLineUsage().utf8_str(), stdout);
+        *status = kBatchOk;
+        return true;
+    }
+    if (!parsed) {
+        // With an output switch the caller meant a batch run: a window would
+        // be the wrong answer to a script.
+        if (options.WantsBatch() || reportUsageErrors) {
+            fputs(CommandLineUsage().utf8_str(), stderr);
+            PrintLine(stderr, error);
+        }
+        if (!options.WantsBatch())
+            return false;
+        *status = kBatchUsage;
+        return true;
+    }
+    if (!options.WantsBatch())
+        return false;
+    *status = RunBatchWithoutDisplay(argv, options);
+    return true;
 }

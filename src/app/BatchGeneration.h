@@ -20,3 +20,13 @@ enum BatchStatus
 // written as "?". Returns the exit status; nothing is written when the input
 // cannot be read.
 int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* messages);
+
+// What a program's main does before any window: parses the command line,
+// prints the help text, or runs batch generation on the toolkit started
+// without a display (its messages go to standard error, each after
+// "panelsmith: "). True with the exit status in status when the run is over;
+// false when the window program is to start. A command line that cannot be
+// parsed ends the run when it asks for a batch output; otherwise its usage
+// text and error are printed only when reportUsageErrors, since the window
+// program that starts next prints them itself.
+bool RunWithoutWindow(int argc, char** argv, bool reportUsageErrors, int* status);

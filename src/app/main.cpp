@@ -1,48 +1,48 @@
-// The program's entry. The command line is parsed before anything else: the
-// help text and batch generation run on the toolkit's base library alone, so
-// they need no display and never create a window; everything else starts the
-// window system through wxEntry.
+// The program's entry. The help text and batch generation run here on the
+// toolkit's base library alone: no window system is loaded, so a build
+// script's run starts at once and needs no display. Everything else is the
+// window program's, "panelsmith-gui", which the build puts beside this one;
+// it is started in this process's place with the same arguments.
 #include "app/BatchGeneration.h"
 #include "app/CommandLine.h"
-#include "app/PanelsmithApp.h"
 
-#include <wx/app.h>
-#include <wx/image.h>
-#include <wx/init.h>
-
+#include <cerrno>
 #include <cstdio>
-#include <vector>
-
-wxIMPLEMENT_APP_NO_MAIN(PanelsmithApp);
+#include <cstring>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
-void PrintLine(FILE* stream, const wxString& text)
+// The window program beside this executable. Found through the executable
+// itself, never through PATH, the current directory or the environment, so
+// that nothing outside the installation decides what runs.
+std::string WindowProgramPath()
 {
-    fputs(text.utf8_str(), stream);
-    fputc('\n', stream);
+    char self[4096];
+    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return std::string();
+    std::string path(self, length);
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return path.substr(0, slash + 1) + "panelsmith-gui";
 }
 
-// Runs the batch on the base library only: without the application factory
-// the initializer makes a console application, not the window system's.
-int RunWithoutDisplay(char** argv, const CommandLineOptions& options)
+// Replaces this process by the window program; returns only on failure.
+int StartWindowProgram(char** argv)
 {
-    wxApp::SetInitializerFunction(nullptr);
-    // The options are parsed already: the toolkit needs no arguments, and
-    // would warn about a file name that isn't valid in the locale.
-    int programOnly = 1;
-    wxInitializer initializer(programOnly, argv);
-    if (!initializer.IsOk()) {
-        PrintLine(stderr, "panelsmith: cannot initialise the toolkit");
+    const std::string path = WindowProgramPath();
+    if (path.empty()) {
+        fputs("panelsmith: cannot find the window program\n", stderr);
         return kBatchFailed;
     }
-    // Bitmap lists export PNG files; the image handlers need no display.
-    wxInitAllImageHandlers();
-    wxArrayString messages;
-    int status = RunBatchGeneration(options, &messages);
-    for (const wxString& message : messages)
-        PrintLine(stderr, "panelsmith: " + message);
-    return status;
+    // argv[0] stays what the user typed: the window program reads nothing
+    // from it, and the window system names the program after it.
+    execv(path.c_str(), argv);
+    fprintf(stderr, "panelsmith: cannot start the window program %s: %s\n", path.c_str(), strerror(errno));
+    return kBatchFailed;
 }
 
 }  // namespace
@@ -50,29 +50,8 @@ int RunWithoutDisplay(char** argv, const CommandLineOptions& options)
 int main(int argc, char** argv)
 {
     UseFileSystemNames();
-    CommandLineOptions options;
-    wxString error;
-    bool parsed = ParseCommandLine(argc, argv, &options, &error);
-    if (options.help) {
-        fputs(CommandLineUsage().utf8_str(), stdout);
-        return kBatchOk;
-    }
-    if (!parsed) {
-        fputs(CommandLineUsage().utf8_str(), stderr);
-        PrintLine(stderr, error);
-        // With an output switch the caller meant a batch run: a window would
-        // be the wrong answer to a script.
-        if (options.WantsBatch())
-            return kBatchUsage;
-    } else if (options.WantsBatch()) {
-        return RunWithoutDisplay(argv, options);
-    }
-    // The toolkit would read the arguments in the locale's encoding and drop
-    // a file name that isn't valid there; it gets them as read here.
-    std::vector<wxString> texts = ArgumentTexts(argc, argv);
-    std::vector<wxChar*> args;
-    for (wxString& text : texts)
-        args.push_back(const_cast<wxChar*>(text.wx_str()));
-    args.push_back(nullptr);
-    return wxEntry(argc, args.data());
+    int status = kBatchOk;
+    if (RunWithoutWindow(argc, argv, false, &status))
+        return status;
+    return StartWindowProgram(argv);
 }

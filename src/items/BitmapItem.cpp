@@ -9,9 +9,14 @@
 #include "model/SafePath.h"
 
 #include <wx/filename.h>
+#include <wx/txtstrm.h>
+
+#if wxUSE_GUI
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/txtstrm.h>
+#else
+#include "codegen/PngEncoder.h"
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -42,9 +47,9 @@ uint64_t Register(const BitmapItem* bitmap)
     return next;
 }
 
-wxImage BlackImage(int width, int height)
+BitmapImage BlackImage(int width, int height)
 {
-    wxImage image(width, height, true);
+    BitmapImage image(width, height, true);
     image.SetMaskColour(0, 0, 0);
     image.SetMask(false);
     return image;
@@ -55,14 +60,14 @@ unsigned long KeyOf(const unsigned char* rgb)
     return (static_cast<unsigned long>(rgb[0]) << 16) | (static_cast<unsigned long>(rgb[1]) << 8) | rgb[2];
 }
 
-unsigned long MaskKey(const wxImage& image)
+unsigned long MaskKey(const BitmapImage& image)
 {
     return (static_cast<unsigned long>(image.GetMaskRed()) << 16) |
            (static_cast<unsigned long>(image.GetMaskGreen()) << 8) | image.GetMaskBlue();
 }
 
 // Distinct pixel colours, counted up to just past the limit.
-unsigned long CountColours(const wxImage& image, unsigned long limit)
+unsigned long CountColours(const BitmapImage& image, unsigned long limit)
 {
     std::unordered_set<unsigned long> seen;
     const unsigned char* p = image.GetData();
@@ -80,11 +85,36 @@ wxString XpmColourName(unsigned long key)
                             unsigned(key & 0xFF));
 }
 
-void EnsurePngHandler()
+// The PNG file of an image: through the toolkit's handler in the window
+// program, through libpng directly without the window system; both write
+// the same bytes.
+#if wxUSE_GUI
+bool EncodePngFile(const BitmapImage& image, std::string* bytes)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
+    wxLogNull noLog;
+    wxMemoryOutputStream png;
+    if (!image.SaveFile(png, wxBITMAP_TYPE_PNG))
+        return false;
+    bytes->assign(png.GetSize(), '\0');
+    png.CopyTo(&(*bytes)[0], bytes->size());
+    return true;
 }
+#else
+bool EncodePngFile(const BitmapImage& image, std::string* bytes)
+{
+    PngPixels pixels;
+    pixels.width = image.GetWidth();
+    pixels.height = image.GetHeight();
+    pixels.rgb = image.GetData();
+    pixels.hasMask = image.HasMask();
+    pixels.maskRed = image.GetMaskRed();
+    pixels.maskGreen = image.GetMaskGreen();
+    pixels.maskBlue = image.GetMaskBlue();
+    return EncodePng(pixels, bytes);
+}
+#endif
 
 }  // namespace
 
@@ -124,7 +154,7 @@ bool BitmapItem::IsAlive(const BitmapItem* bitmap, uint64_t serial)
     return it != LiveBitmaps().end() && it->second == serial;
 }
 
-bool BitmapItem::ReadImage(RecordReader& in, wxString* name, wxImage* image)
+bool BitmapItem::ReadImage(RecordReader& in, wxString* name, BitmapImage* image)
 {
     *name = in.ReadString();
     const uint32_t size = in.ReadUInt32();
@@ -155,7 +185,7 @@ bool BitmapItem::Save(RecordWriter& out) const
 {
     ResourceItem::Save(out);
     out.WriteString(m_bitmapName);
-    const wxImage image = m_image.IsOk() ? m_image : BlackImage(1, 1);
+    const BitmapImage image = m_image.IsOk() ? m_image : BlackImage(1, 1);
     const uint32_t width = static_cast<uint32_t>(image.GetWidth());
     const uint32_t height = static_cast<uint32_t>(image.GetHeight());
     const uint32_t size = width * height * 3;
@@ -193,7 +223,7 @@ bool BitmapItem::Reload(RecordReader& in)
     return true;
 }
 
-bool BitmapItem::SetImage(const wxImage& image)
+bool BitmapItem::SetImage(const BitmapImage& image)
 {
     if (!image.IsOk())
         return false;
@@ -247,13 +277,9 @@ bool BitmapItem::WritePngFile(const CodeOptions& options) const
     // The list's name becomes a file name: it must stay in the directory.
     if (!IsPlainIdentifier(GetListName()) || GetIndex() < 0 || !m_image.IsOk())
         return false;
-    EnsurePngHandler();
-    wxLogNull noLog;
-    wxMemoryOutputStream png;
-    if (!m_image.SaveFile(png, wxBITMAP_TYPE_PNG))
+    std::string bytes;
+    if (!EncodePngFile(m_image, &bytes))
         return false;
-    std::string bytes(png.GetSize(), '\0');
-    png.CopyTo(&bytes[0], bytes.size());
     return WriteFileSafely(GetPngFullPath(options), bytes, nullptr);
 }
 
@@ -344,7 +370,7 @@ void BitmapItem::WriteCppRaw(wxTextOutputStream& out) const
     out << text;
 }
 
-std::vector<unsigned long> BitmapItem::XpmColourOrder(const wxImage& image)
+std::vector<unsigned long> BitmapItem::XpmColourOrder(const BitmapImage& image)
 {
     // Colours in the order of their first occurrence, the unused mask
     // colour last; then by key modulo the bucket count, and within one

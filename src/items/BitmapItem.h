@@ -9,12 +9,25 @@
 
 #include "model/ResourceItem.h"
 
+#if wxUSE_GUI
 #include <wx/image.h>
+#else
+#include "model/PixelImage.h"
+#endif
 
 #include <cstdint>
 #include <vector>
 
 struct CodeOptions;
+
+// The pixels: the toolkit's image in the window program, where the editor
+// and the previews draw them; a plain pixel image with the same interface
+// where there is no window system.
+#if wxUSE_GUI
+using BitmapImage = wxImage;
+#else
+using BitmapImage = PixelImage;
+#endif
 
 class BitmapItem : public ResourceItem
 {
@@ -56,10 +69,10 @@ public:
     int GetIndex() const;
 
     const wxString& GetBitmapName() const { return m_bitmapName; }
-    wxImage& GetImage() { return m_image; }
-    const wxImage& GetImage() const { return m_image; }
+    BitmapImage& GetImage() { return m_image; }
+    const BitmapImage& GetImage() const { return m_image; }
     // An invalid image is refused: a bitmap always has pixels.
-    bool SetImage(const wxImage& image);
+    bool SetImage(const BitmapImage& image);
     bool GetUseId() const { return m_useId; }
     void SetUseId(bool useId) { m_useId = useId; }
     const wxString& GetIdName() const { return m_idName; }
@@ -77,17 +90,17 @@ public:
     // The colour keys (red * 65536 + green * 256 + blue) in the order in
     // which the XPM form lists them and gives them their characters; the
     // mask colour, when the mask is on, takes its place among them.
-    static std::vector<unsigned long> XpmColourOrder(const wxImage& image);
+    static std::vector<unsigned long> XpmColourOrder(const BitmapImage& image);
 
 private:
-    bool ReadImage(RecordReader& in, wxString* name, wxImage* image);
+    bool ReadImage(RecordReader& in, wxString* name, BitmapImage* image);
     // Whether to write the identifier constant, and its value.
     bool DeclareId(DeclaredNames& declared, int* value) const;
     void WriteCppXpm(wxTextOutputStream& out) const;
     void WriteCppRaw(wxTextOutputStream& out) const;
 
     wxString m_bitmapName;
-    wxImage m_image;
+    BitmapImage m_image;
     bool m_useId = false;
     wxString m_idName = "ID_BITMAP";
     int m_idValue = -1;

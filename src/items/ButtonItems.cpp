@@ -3,8 +3,10 @@
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
+#if wxUSE_GUI
 #include <wx/button.h>
 #include <wx/radiobut.h>
+#endif
 
 // ---- Button ------------------------------------------------------------------------
 
@@ -54,17 +56,6 @@ bool ButtonItem::WriteXrcObject(CodeContext& ctx)
     if (isDefault)
         xrc.Value("default", "1");
     return xrc.End();
-}
-
-wxWindow* ButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    // A preview button never carries the item's identifier: a stock one
-    // such as wxID_OK would close the dialog it sits in.
-    auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
-                                wxDefaultValidator, wxButtonNameStr);
-    if (isDefault)
-        button->SetDefault();
-    return FinishPreview(button, tree, attachHandler, detached);
 }
 
 // ---- Radio button ----------------------------------------------------------------------
@@ -118,6 +109,21 @@ bool RadioButtonItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+wxWindow* ButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // A preview button never carries the item's identifier: a stock one
+    // such as wxID_OK would close the dialog it sits in.
+    auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                wxDefaultValidator, wxButtonNameStr);
+    if (isDefault)
+        button->SetDefault();
+    return FinishPreview(button, tree, attachHandler, detached);
+}
+
 wxWindow* RadioButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     auto* radio = new wxRadioButton(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
@@ -126,3 +132,5 @@ wxWindow* RadioButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, boo
         radio->SetValue(true);
     return FinishPreview(radio, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

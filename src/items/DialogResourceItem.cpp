@@ -6,9 +6,12 @@
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
 
-#include <wx/sizer.h>
 #include <wx/txtstrm.h>
+
+#if wxUSE_GUI
+#include <wx/sizer.h>
 #include <wx/window.h>
+#endif
 
 namespace {
 
@@ -131,18 +134,6 @@ void DialogResourceItem::SetName(const wxString& name)
 bool DialogResourceItem::IsFunctionNameFree(const wxString& name) const
 {
     return ResourceItem::IsFunctionNameFree(name) && m_functionName != name;
-}
-
-wxSizer* DialogResourceItem::CreatePreview(wxWindow* window, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    SizerItem* root = GetRootSizer();
-    if (!root || !window)
-        return nullptr;
-    wxSizer* sizer = root->CreatePreview(window, tree, attachHandler, detached);
-    window->SetSizer(sizer, true);
-    window->SetAutoLayout(true);
-    sizer->Fit(window);
-    return sizer;
 }
 
 // ---- Generated code -------------------------------------------------------------------
@@ -288,3 +279,21 @@ bool DialogResourceItem::WriteXrcObject(CodeContext& ctx)
     ctx.out << "\n";
     return true;
 }
+
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+wxSizer* DialogResourceItem::CreatePreview(wxWindow* window, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    SizerItem* root = GetRootSizer();
+    if (!root || !window)
+        return nullptr;
+    wxSizer* sizer = root->CreatePreview(window, tree, attachHandler, detached);
+    window->SetSizer(sizer, true);
+    window->SetAutoLayout(true);
+    sizer->Fit(window);
+    return sizer;
+}
+
+#endif  // wxUSE_GUI

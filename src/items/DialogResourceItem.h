@@ -52,10 +52,12 @@ public:
     void SetName(const wxString& name);
     const wxString& GetFunctionName() const { return m_functionName; }
 
+#if wxUSE_GUI
     // Builds the live layout in window and sets it as the window's sizer
     // (deleting any sizer it had), then fits the window. Returns the live
     // root sizer, or null without a root sizer.
     wxSizer* CreatePreview(wxWindow* window, wxTreeCtrl* tree, bool attachHandler, bool detached);
+#endif
 
     const wxString& GetBaseClass() const { return m_baseClass; }
     void SetBaseClass(const wxString& baseClass) { m_baseClass = baseClass; }

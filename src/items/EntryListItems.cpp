@@ -4,13 +4,16 @@
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
 
+#include <wx/txtstrm.h>
+
+#include <algorithm>
+
+#if wxUSE_GUI
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
-#include <wx/txtstrm.h>
-
-#include <algorithm>
+#endif
 
 // ---- What the four kinds share -----------------------------------------------------------
 
@@ -197,15 +200,6 @@ bool RadioBoxItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
-wxWindow* RadioBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    // The toolkit takes no major dimension below 1 (for a box without
-    // buttons it asserts).
-    auto* box = new wxRadioBox(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), entries,
-                               std::max(majorDimension, 1), LiveStyle(), wxDefaultValidator, wxRadioBoxNameStr);
-    return FinishPreview(box, tree, attachHandler, detached);
-}
-
 // ---- List box ---------------------------------------------------------------------------
 
 const FlagTable& ListBoxItem::Styles()
@@ -260,13 +254,6 @@ bool ListBoxItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
-wxWindow* ListBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    auto* list = new wxListBox(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), entries, LiveStyle(),
-                               wxDefaultValidator, wxListBoxNameStr);
-    return FinishPreview(list, tree, attachHandler, detached);
-}
-
 // ---- Choice -----------------------------------------------------------------------------
 
 const FlagTable& ChoiceItem::Styles()
@@ -309,13 +296,6 @@ bool ChoiceItem::WriteXrcObject(CodeContext& ctx)
     xrc.Size().Common();
     XrcContent(xrc, ctx.out);
     return xrc.End();
-}
-
-wxWindow* ChoiceItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    auto* choice = new wxChoice(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), entries, LiveStyle(),
-                                wxDefaultValidator, wxChoiceNameStr);
-    return FinishPreview(choice, tree, attachHandler, detached);
 }
 
 // ---- Combo box --------------------------------------------------------------------------
@@ -369,9 +349,38 @@ bool ComboBoxItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+wxWindow* RadioBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // The toolkit takes no major dimension below 1 (for a box without
+    // buttons it asserts).
+    auto* box = new wxRadioBox(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), entries,
+                               std::max(majorDimension, 1), LiveStyle(), wxDefaultValidator, wxRadioBoxNameStr);
+    return FinishPreview(box, tree, attachHandler, detached);
+}
+
+wxWindow* ListBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* list = new wxListBox(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), entries, LiveStyle(),
+                               wxDefaultValidator, wxListBoxNameStr);
+    return FinishPreview(list, tree, attachHandler, detached);
+}
+
+wxWindow* ChoiceItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* choice = new wxChoice(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), entries, LiveStyle(),
+                                wxDefaultValidator, wxChoiceNameStr);
+    return FinishPreview(choice, tree, attachHandler, detached);
+}
+
 wxWindow* ComboBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     auto* combo = new wxComboBox(parent, LiveId(), wxString(), wxDefaultPosition, LivePreviewSize(), entries,
                                  LiveStyle(), wxDefaultValidator, wxComboBoxNameStr);
     return FinishPreview(combo, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

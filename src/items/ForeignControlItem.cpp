@@ -2,10 +2,13 @@
 
 #include "model/FlagTable.h"
 #include "model/Record.h"
-#include "views/ForeignControlPreview.h"
 
 #include <wx/intl.h>
 #include <wx/txtstrm.h>
+
+#if wxUSE_GUI
+#include "views/ForeignControlPreview.h"
+#endif
 
 namespace {
 
@@ -121,9 +124,15 @@ bool ForeignControlItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
 wxWindow* ForeignControlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     auto* placeholder = new ForeignControlPreview(parent, LiveId(), wxDefaultPosition, LivePreviewSize(),
                                                   wxSIMPLE_BORDER);
     return FinishPreview(placeholder, tree, attachHandler, detached, false);
 }
+
+#endif  // wxUSE_GUI

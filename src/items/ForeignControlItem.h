@@ -19,7 +19,9 @@ public:
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
     // The template with its placeholders replaced, each in every occurrence
     // and in this order: $item (the variable "item" N), $id (the identifier

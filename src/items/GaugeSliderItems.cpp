@@ -3,10 +3,12 @@
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
+#include <algorithm>
+
+#if wxUSE_GUI
 #include <wx/gauge.h>
 #include <wx/slider.h>
-
-#include <algorithm>
+#endif
 
 namespace {
 
@@ -70,19 +72,6 @@ bool GaugeItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
-wxWindow* GaugeItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    // The toolkit asserts on a position outside 0 to the range: the live
-    // gauge shows the nearest end.
-    const int liveRange = std::max(range, 0);
-    auto* gauge = new wxGauge(parent, LiveId(), liveRange, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
-                              wxDefaultValidator, wxGaugeNameStr);
-    const int liveValue = std::clamp(value, 0, liveRange);
-    if (liveValue != 0)
-        gauge->SetValue(liveValue);
-    return FinishPreview(gauge, tree, attachHandler, detached);
-}
-
 // ---- Slider -----------------------------------------------------------------------------
 
 const FlagTable& SliderItem::Styles()
@@ -133,6 +122,23 @@ bool SliderItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+wxWindow* GaugeItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // The toolkit asserts on a position outside 0 to the range: the live
+    // gauge shows the nearest end.
+    const int liveRange = std::max(range, 0);
+    auto* gauge = new wxGauge(parent, LiveId(), liveRange, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                              wxDefaultValidator, wxGaugeNameStr);
+    const int liveValue = std::clamp(value, 0, liveRange);
+    if (liveValue != 0)
+        gauge->SetValue(liveValue);
+    return FinishPreview(gauge, tree, attachHandler, detached);
+}
+
 wxWindow* SliderItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     // The toolkit refuses a minimum above the maximum: the live slider gets
@@ -143,3 +149,5 @@ wxWindow* SliderItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool att
                                 LivePreviewSize(), LiveStyle(), wxDefaultValidator, wxSliderNameStr);
     return FinishPreview(slider, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

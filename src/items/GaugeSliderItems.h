@@ -16,7 +16,9 @@ public:
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
     // Set directly by the property dialog and the XRC import.
     int range = 100;  // the value at which the gauge is full
@@ -39,7 +41,9 @@ public:
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
     int value = 0;
     int min = 0;

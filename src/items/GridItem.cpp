@@ -2,12 +2,16 @@
 
 #include "model/FlagTable.h"
 #include "model/Record.h"
-#include "views/PreviewEventHandler.h"
 
-#include <wx/grid.h>
 #include <wx/txtstrm.h>
 
 #include <algorithm>
+
+#if wxUSE_GUI
+#include "views/PreviewEventHandler.h"
+
+#include <wx/grid.h>
+#endif
 
 namespace {
 
@@ -100,6 +104,10 @@ bool GridItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
 wxWindow* GridItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     auto* grid = new wxGrid(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
@@ -113,3 +121,5 @@ wxWindow* GridItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attac
         PreviewEventHandler::Attach(grid->GetGridWindow(), this, tree);
     return FinishPreview(grid, tree, false, detached, false);
 }
+
+#endif  // wxUSE_GUI

@@ -16,7 +16,9 @@ public:
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
     bool CreatesVariable(CodeLanguage language) const override;
 
     enum SelectionMode { SelectCells = 0, SelectRows = 1, SelectColumns = 2 };

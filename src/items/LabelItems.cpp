@@ -3,9 +3,11 @@
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
+#if wxUSE_GUI
 #include <wx/checkbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#endif
 
 // ---- Static text ----------------------------------------------------------------------
 
@@ -54,14 +56,6 @@ bool StaticTextItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
-wxWindow* StaticTextItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    // A text never takes the item's identifier: nothing addresses it.
-    auto* text = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
-                                  wxStaticTextNameStr);
-    return FinishPreview(text, tree, attachHandler, detached);
-}
-
 // ---- Static line ----------------------------------------------------------------------
 
 const FlagTable& StaticLineItem::Styles()
@@ -100,13 +94,6 @@ bool StaticLineItem::WriteXrcObject(CodeContext& ctx)
     XrcObject xrc(*this, ctx, "wxStaticLine");
     xrc.Size().Common();
     return xrc.End();
-}
-
-wxWindow* StaticLineItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    auto* line = new wxStaticLine(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
-                                  wxStaticLineNameStr);
-    return FinishPreview(line, tree, attachHandler, detached);
 }
 
 // ---- Check box ------------------------------------------------------------------------
@@ -158,6 +145,25 @@ bool CheckBoxItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+wxWindow* StaticTextItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // A text never takes the item's identifier: nothing addresses it.
+    auto* text = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                  wxStaticTextNameStr);
+    return FinishPreview(text, tree, attachHandler, detached);
+}
+
+wxWindow* StaticLineItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* line = new wxStaticLine(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                  wxStaticLineNameStr);
+    return FinishPreview(line, tree, attachHandler, detached);
+}
+
 wxWindow* CheckBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     auto* box = new wxCheckBox(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
@@ -166,3 +172,5 @@ wxWindow* CheckBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
         box->SetValue(true);
     return FinishPreview(box, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

@@ -3,7 +3,9 @@
 #include "items/MenuEntryItem.h"
 #include "model/Record.h"
 
+#if wxUSE_GUI
 #include <wx/menu.h>
+#endif
 
 namespace {
 
@@ -71,6 +73,10 @@ bool MenuBarResourceItem::IsFunctionNameFree(const wxString& name) const
     return m_functionName != name;
 }
 
+#if wxUSE_GUI
+
+// ---- Live menubar and tree (window program only)
+
 wxMenuBar* MenuBarResourceItem::BuildMenuBar()
 {
     LiveMenuIdCounter = 2;
@@ -91,3 +97,5 @@ void MenuBarResourceItem::FillMenuTree(wxTreeCtrl* tree)
     for (MenuEntryItem* entry : GetEntries())
         entry->AddToMenuTree(tree, root);
 }
+
+#endif  // wxUSE_GUI

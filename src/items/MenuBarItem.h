@@ -28,12 +28,14 @@ public:
     bool Write(CodeContext& ctx) override;
     bool IsFunctionNameFree(const wxString& name) const override;
 
+#if wxUSE_GUI
     // A new live menubar for the test frame, which the caller owns. The live
     // menu identifier counter starts again, so the entries inside the menus
     // take 3, 4, 5 ... in depth-first order.
     wxMenuBar* BuildMenuBar();
     // Adds the menubar (root) and its entries to the wizard's empty tree.
     void FillMenuTree(wxTreeCtrl* tree);
+#endif
 
     const wxString& GetFunctionName() const { return m_functionName; }
     // Sets the function name and the tree label; the caller updates the node.

@@ -4,9 +4,10 @@
 #include "model/Record.h"
 
 #include <wx/intl.h>
-#include <wx/menu.h>
 
-int LiveMenuIdCounter = 2;
+#if wxUSE_GUI
+#include <wx/menu.h>
+#endif
 
 namespace {
 
@@ -151,6 +152,12 @@ bool MenuEntryItem::IsBitmapUnreferenced(const ResourceItem* bitmap) const
 
 // ---- Live menu ---------------------------------------------------------------------------------
 
+#if wxUSE_GUI
+
+// ---- Live menus and tree (window program only)
+
+int LiveMenuIdCounter = 2;
+
 wxString MenuEntryItem::LiveLabel() const
 {
     if (!m_label.empty())
@@ -196,3 +203,5 @@ void MenuEntryItem::AddToMenuTree(wxTreeCtrl* tree, const wxTreeItemId& node)
     for (MenuEntryItem* entry : GetEntries())
         entry->AddToMenuTree(tree, added);
 }
+
+#endif  // wxUSE_GUI

@@ -21,9 +21,11 @@
 class BitmapItem;
 class wxMenu;
 
+#if wxUSE_GUI
 // The identifiers of live menu items: BuildMenuBar sets it to 2, and every
 // entry inside a menu takes the next number.
 extern int LiveMenuIdCounter;
+#endif
 
 class MenuEntryItem : public ResourceItem
 {
@@ -64,6 +66,7 @@ public:
     // Appends a TAB and the accelerator text; nothing without a key.
     void AppendAccelerator(wxString& text) const;
 
+#if wxUSE_GUI
     // A new live menu of a menu entry (null for other entries), its entries
     // numbered from the live menu identifier counter.
     wxMenu* BuildMenu();
@@ -72,6 +75,7 @@ public:
     // The text of a live item or menu: the label, or the tree name when the
     // label is empty (the toolkit refuses empty labels).
     wxString LiveLabel() const;
+#endif
 
     // ---- Kind ----------------------------------------------------------------
 
@@ -124,6 +128,7 @@ private:
     BitmapReference m_bitmap;
 };
 
+#if wxUSE_GUI
 // The data of a node of the menu-handler wizard's tree: the menubar (root)
 // or the menu entry it shows. Never owns the item.
 class MenuTreeData : public wxTreeItemData
@@ -135,3 +140,4 @@ public:
 private:
     ResourceItem* m_item;
 };
+#endif  // wxUSE_GUI

@@ -6,11 +6,15 @@
 #include "model/FlagTable.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
+
+#include <wx/txtstrm.h>
+
+#if wxUSE_GUI
 #include "views/NotebookPreview.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
-#include <wx/txtstrm.h>
+#endif
 
 namespace {
 
@@ -218,6 +222,10 @@ bool NotebookItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End() && ok;
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
 wxWindow* NotebookItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     if (!detached) {
@@ -243,3 +251,5 @@ wxWindow* NotebookItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
         notebook->SetSize(notebook->GetBestSize());
     return FinishPreview(notebook, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

@@ -58,7 +58,9 @@ public:
     // counter; the rest as every control.
     bool Write(CodeContext& ctx) override;
     bool IsDialogUnreferenced(const ResourceItem* dialog) const override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
     // The dialog a page shows, or null.
     DialogResourceItem* PageDialog(const NotebookPage& page) const;

@@ -3,36 +3,12 @@
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
-#include <wx/panel.h>
-#include <wx/scrolwin.h>
-
 #include <algorithm>
 
-namespace {
-
-// Stored scrolling values are clamped for the live window only: the toolkit
-// takes no negative value, and a huge virtual size would overflow.
-const int kMaxLivePixelsPerUnit = 1000;
-const int kMaxLiveVirtualSide = 1000000;
-
-struct LiveScroll
-{
-    int pixelsPerUnit;
-    int units;
-    int position;
-};
-
-LiveScroll ClampScroll(int pixelsPerUnit, int units, int position)
-{
-    LiveScroll s;
-    s.pixelsPerUnit = std::clamp(pixelsPerUnit, 0, kMaxLivePixelsPerUnit);
-    int maxUnits = s.pixelsPerUnit > 0 ? kMaxLiveVirtualSide / s.pixelsPerUnit : kMaxLiveVirtualSide;
-    s.units = std::clamp(units, 0, maxUnits);
-    s.position = std::clamp(position, 0, s.units);
-    return s;
-}
-
-}  // namespace
+#if wxUSE_GUI
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#endif
 
 // ---- Panel ---------------------------------------------------------------------------
 
@@ -71,13 +47,6 @@ bool PanelItem::WriteXrcObject(CodeContext& ctx)
     XrcObject xrc(*this, ctx, "wxPanel");
     xrc.Size().Common();
     return xrc.End();
-}
-
-wxWindow* PanelItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    // A panel shows no colours or font of its own in the preview.
-    auto* panel = new wxPanel(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(), wxPanelNameStr);
-    return FinishPreview(panel, tree, attachHandler, detached, false);
 }
 
 // ---- Scrolled window -----------------------------------------------------------------
@@ -127,6 +96,43 @@ bool ScrolledWindowItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+namespace {
+
+// Stored scrolling values are clamped for the live window only: the toolkit
+// takes no negative value, and a huge virtual size would overflow.
+const int kMaxLivePixelsPerUnit = 1000;
+const int kMaxLiveVirtualSide = 1000000;
+
+struct LiveScroll
+{
+    int pixelsPerUnit;
+    int units;
+    int position;
+};
+
+LiveScroll ClampScroll(int pixelsPerUnit, int units, int position)
+{
+    LiveScroll s;
+    s.pixelsPerUnit = std::clamp(pixelsPerUnit, 0, kMaxLivePixelsPerUnit);
+    int maxUnits = s.pixelsPerUnit > 0 ? kMaxLiveVirtualSide / s.pixelsPerUnit : kMaxLiveVirtualSide;
+    s.units = std::clamp(units, 0, maxUnits);
+    s.position = std::clamp(position, 0, s.units);
+    return s;
+}
+
+}  // namespace
+
+wxWindow* PanelItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    // A panel shows no colours or font of its own in the preview.
+    auto* panel = new wxPanel(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(), wxPanelNameStr);
+    return FinishPreview(panel, tree, attachHandler, detached, false);
+}
+
 wxWindow* ScrolledWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     auto* window = new wxScrolledWindow(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
@@ -139,3 +145,5 @@ wxWindow* ScrolledWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
     }
     return FinishPreview(window, tree, attachHandler, detached, false);
 }
+
+#endif  // wxUSE_GUI

@@ -15,7 +15,9 @@ public:
     explicit PanelItem(const NewControlArgs& args);
 
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
 protected:
     bool WriteCode(WindowCode& code) override;
@@ -33,7 +35,9 @@ public:
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
     // Set directly by the property dialog; the arguments of SetScrollbars
     // in this order.

@@ -1,54 +1,21 @@
 #include "items/SizerItem.h"
 
-#include "items/LiveStyle.h"
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
 #include "model/Record.h"
+
+#include <algorithm>
+#include <set>
+
+#if wxUSE_GUI
+#include "items/LiveStyle.h"
 #include "views/PreviewEventHandler.h"
 #include "views/PreviewStaticBox.h"
 
 #include <wx/font.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-
-#include <algorithm>
-#include <set>
-
-namespace {
-
-// A live sizer carries a token that dies with it; items hold a weak pointer
-// to the token, so a sizer destroyed with its preview is never used again.
-struct LiveSizerToken
-{
-    virtual ~LiveSizerToken() = default;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
-};
-
-template <class Base>
-class LiveSizer : public Base, public LiveSizerToken
-{
-public:
-    using Base::Base;
-};
-
-// A sane font size for the live static box label.
-const int kMaxLiveFontSize = 500;
-// Empty rows or columns a live grid keeps beyond those its children fill.
-const int kLiveGridSpare = 64;
-
-// The kind of toolkit sizer a sizer item makes, for the flags it accepts.
-LiveSizerKind LiveKindOf(int subKind)
-{
-    switch (subKind) {
-    case desVBoxSizer:
-    case desVStaticBoxSizer: return LiveSizerKind::VerticalBox;
-    case desHBoxSizer:
-    case desHStaticBoxSizer: return LiveSizerKind::HorizontalBox;
-    default: return LiveSizerKind::Grid;
-    }
-}
-
-}  // namespace
+#endif
 
 // ---- SizerBaseItem -----------------------------------------------------------
 
@@ -61,18 +28,6 @@ SizerBaseItem::SizerBaseItem(int subKind, ResourceItem* parent, int proportion, 
 SizerBaseItem::SizerBaseItem(RecordReader& in, ResourceItem* parent) : SizerChildItem(in, parent)
 {
     SetTreeImages(TreeImage::Sizer, TreeImage::Sizer);
-}
-
-wxSizer* SizerBaseItem::GetPreview() const
-{
-    return m_previewAlive.expired() ? nullptr : m_preview;
-}
-
-void SizerBaseItem::SetPreview(wxSizer* sizer)
-{
-    auto* token = dynamic_cast<LiveSizerToken*>(sizer);
-    m_preview = token ? sizer : nullptr;
-    m_previewAlive = token ? std::weak_ptr<void>(token->alive) : std::weak_ptr<void>();
 }
 
 // ---- SizerItem: model and record -----------------------------------------------
@@ -154,7 +109,57 @@ bool SizerItem::Save(RecordWriter& out) const
     return true;
 }
 
-// ---- SizerItem: live sizer ----------------------------------------------------------
+#if wxUSE_GUI
+
+// ---- Live sizers (window program only)
+
+namespace {
+
+// A live sizer carries a token that dies with it; items hold a weak pointer
+// to the token, so a sizer destroyed with its preview is never used again.
+struct LiveSizerToken
+{
+    virtual ~LiveSizerToken() = default;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+};
+
+template <class Base>
+class LiveSizer : public Base, public LiveSizerToken
+{
+public:
+    using Base::Base;
+};
+
+// A sane font size for the live static box label.
+const int kMaxLiveFontSize = 500;
+// Empty rows or columns a live grid keeps beyond those its children fill.
+const int kLiveGridSpare = 64;
+
+// The kind of toolkit sizer a sizer item makes, for the flags it accepts.
+LiveSizerKind LiveKindOf(int subKind)
+{
+    switch (subKind) {
+    case desVBoxSizer:
+    case desVStaticBoxSizer: return LiveSizerKind::VerticalBox;
+    case desHBoxSizer:
+    case desHStaticBoxSizer: return LiveSizerKind::HorizontalBox;
+    default: return LiveSizerKind::Grid;
+    }
+}
+
+}  // namespace
+
+wxSizer* SizerBaseItem::GetPreview() const
+{
+    return m_previewAlive.expired() ? nullptr : m_preview;
+}
+
+void SizerBaseItem::SetPreview(wxSizer* sizer)
+{
+    auto* token = dynamic_cast<LiveSizerToken*>(sizer);
+    m_preview = token ? sizer : nullptr;
+    m_previewAlive = token ? std::weak_ptr<void>(token->alive) : std::weak_ptr<void>();
+}
 
 wxSizer* SizerItem::MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, wxStaticBox** box)
 {
@@ -320,3 +325,5 @@ void SizerItem::OnChildChanged(SizerChildItem* child)
     entry->SetFlag(LiveSizerFlags(child->GetFlags(), LiveKindOf(GetSubKind())));
     entry->SetBorder(std::max(0, child->GetBorder()));
 }
+
+#endif  // wxUSE_GUI

@@ -17,7 +17,9 @@
 
 #include "items/SizerChildItem.h"
 
+#if wxUSE_GUI
 #include <wx/weakref.h>
+#endif
 
 #include <memory>
 #include <vector>
@@ -35,6 +37,7 @@ public:
     SizerBaseItem(int subKind, ResourceItem* parent, int proportion, int flags, int border);
     SizerBaseItem(RecordReader& in, ResourceItem* parent);
 
+#if wxUSE_GUI
     // Builds the live sizer and everything below it on parent; attachHandler
     // pushes a PreviewEventHandler onto the windows it creates, detached
     // builds a throwaway copy the items do not remember. The base builds
@@ -50,12 +53,15 @@ public:
 protected:
     // Remembers a live sizer made by MakeLiveSizer.
     void SetPreview(wxSizer* sizer);
+#endif
 
+#if wxUSE_GUI
 private:
     wxSizer* m_preview = nullptr;
     // Expires when the live sizer is destroyed, so that a stale pointer is
     // never handed out.
     std::weak_ptr<void> m_previewAlive;
+#endif
 };
 
 class SizerItem : public SizerBaseItem
@@ -72,6 +78,7 @@ public:
     // header and source; Xrc: the sizer object (SizerWriters.cpp).
     bool Write(CodeContext& ctx) override;
 
+#if wxUSE_GUI
     // Inserts into the item tree and the tree control, then puts the child's
     // live counterpart at its own position in the live sizer. Without a live
     // sizer only the item tree and the tree control change.
@@ -82,6 +89,7 @@ public:
     wxSizer* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
     // The static box of the last non-detached preview of a static-box sizer.
     wxStaticBox* GetPreviewStaticBox() const { return m_previewBox.get(); }
+#endif
 
     // The flag text of a child's sizer flags: plain (wxGROW|wxALL), Python
     // (wx.GROW|wx.ALL) or C# (Stretch.wxGROW|Direction.wxALL); "0" when no
@@ -117,6 +125,7 @@ public:
     int fontSize = 12;
 
 private:
+#if wxUSE_GUI
     // The live entry of one child, appended to or inserted into sizer at
     // index (-1 appends). Children without a live form get none.
     bool AddLiveEntry(wxSizer* sizer, ResourceItem* child, int index, wxWindow* parent, wxTreeCtrl* tree,
@@ -126,11 +135,14 @@ private:
     void MakeGrowablesLive(wxSizer* sizer) const;
     // A stored row or column count as far as the live grid takes it.
     int LiveGridCount(int stored) const;
+#endif
     // The sizer's creation, then each child's creation and add line, in one
     // of the four code languages (SizerWriters.cpp).
     bool WriteCode(CodeContext& ctx);
     void WriteCreation(CodeContext& ctx, int number, int box) const;
     bool WriteXrcObject(CodeContext& ctx);
 
+#if wxUSE_GUI
     wxWeakRef<wxStaticBox> m_previewBox;
+#endif
 };

@@ -5,8 +5,11 @@
 #include "items/SizerItem.h"
 #include "model/Record.h"
 
-#include <wx/sizer.h>
 #include <wx/txtstrm.h>
+
+#if wxUSE_GUI
+#include <wx/sizer.h>
+#endif
 
 SpacerItem::SpacerItem(int subKind, ResourceItem* parent, int proportion, int flags, int border)
     : SizerChildItem(subKind, parent, proportion, flags, border)
@@ -37,6 +40,10 @@ bool SpacerItem::Write(CodeContext& ctx)
     return true;
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
 void SpacerItem::UpdatePreviewSize()
 {
     auto* parent = dynamic_cast<SizerBaseItem*>(GetParent());
@@ -49,3 +56,5 @@ void SpacerItem::UpdatePreviewSize()
     if (entry && entry->IsSpacer())
         entry->SetMinSize(m_width, m_height);
 }
+
+#endif  // wxUSE_GUI

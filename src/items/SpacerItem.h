@@ -19,9 +19,11 @@ public:
     // sizer writes a spacer's code.
     bool Write(CodeContext& ctx) override;
 
+#if wxUSE_GUI
     // Applies width and height to the spacer's entry in the parent's live
     // sizer. Without a live parent sizer nothing happens.
     void UpdatePreviewSize();
+#endif
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }

@@ -3,10 +3,12 @@
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
+#include <algorithm>
+
+#if wxUSE_GUI
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
-
-#include <algorithm>
+#endif
 
 namespace {
 
@@ -37,14 +39,6 @@ void XrcNumbers(XrcObject& xrc, int value, int min, int max)
         xrc.Value("min", min);
     xrc.Value("max", max);
     xrc.Value("value", value);
-}
-
-// The toolkit refuses a range whose minimum lies above its maximum (the spin
-// control is then not created at all); the live control gets an empty range
-// at the minimum instead.
-int LiveMax(int min, int max)
-{
-    return std::max(min, max);
 }
 
 }  // namespace
@@ -94,22 +88,6 @@ bool SpinCtrlItem::WriteXrcObject(CodeContext& ctx)
     xrc.Size().Common();
     XrcNumbers(xrc, value, min, max);
     return xrc.End();
-}
-
-wxWindow* SpinCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    auto* spin = new wxSpinCtrl(parent, LiveId(), Number(value), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
-                                min, LiveMax(min, max), value, "wxSpinCtrl");
-    // Narrower than its entry and buttons need, GTK lays the control out of
-    // shape and complains on every layout: the live copy is at least that
-    // wide, the stored width stays as the user set it.
-    const wxSize live = spin->GetSize();
-    const int needed = spin->GetBestSize().x;
-    if (live.x < needed) {
-        spin->SetMinSize(wxSize(needed, live.y));
-        spin->SetSize(wxSize(needed, live.y));
-    }
-    return FinishPreview(spin, tree, attachHandler, detached);
 }
 
 // ---- Spin button ----------------------------------------------------------------------
@@ -163,6 +141,38 @@ bool SpinButtonItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+namespace {
+
+// The toolkit refuses a range whose minimum lies above its maximum (the spin
+// control is then not created at all); the live control gets an empty range
+// at the minimum instead.
+int LiveMax(int min, int max)
+{
+    return std::max(min, max);
+}
+
+}  // namespace
+
+wxWindow* SpinCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* spin = new wxSpinCtrl(parent, LiveId(), Number(value), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                min, LiveMax(min, max), value, "wxSpinCtrl");
+    // Narrower than its entry and buttons need, GTK lays the control out of
+    // shape and complains on every layout: the live copy is at least that
+    // wide, the stored width stays as the user set it.
+    const wxSize live = spin->GetSize();
+    const int needed = spin->GetBestSize().x;
+    if (live.x < needed) {
+        spin->SetMinSize(wxSize(needed, live.y));
+        spin->SetSize(wxSize(needed, live.y));
+    }
+    return FinishPreview(spin, tree, attachHandler, detached);
+}
+
 wxWindow* SpinButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     auto* spin = new wxSpinButton(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
@@ -171,3 +181,5 @@ wxWindow* SpinButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool
     spin->SetValue(value);
     return FinishPreview(spin, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

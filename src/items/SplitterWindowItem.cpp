@@ -5,11 +5,15 @@
 #include "items/SizerItem.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
+
+#include <wx/txtstrm.h>
+
+#if wxUSE_GUI
 #include "views/PreviewEventHandler.h"
 
 #include <wx/panel.h>
 #include <wx/splitter.h>
-#include <wx/txtstrm.h>
+#endif
 
 namespace {
 
@@ -36,13 +40,6 @@ const SplitterForm kForms[] = {
     {"    my( $item{P} ) = Wx::Panel->new( $item{N}, -1 );\n", "    {F}( $item{P}, 0, 1 );\n",
      "    $item{N}->Initialize( $item{P} );\n", "    $item{N}->{method}( $item{P1}, $item{P2} );\n"},
 };
-
-const int kPaneStyle = wxTAB_TRAVERSAL | wxNO_BORDER;
-
-wxPanel* NewPane(wxSplitterWindow* splitter)
-{
-    return new wxPanel(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, kPaneStyle, wxPanelNameStr);
-}
 
 }  // namespace
 
@@ -185,6 +182,21 @@ bool SplitterWindowItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End() && ok;
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+namespace {
+
+const int kPaneStyle = wxTAB_TRAVERSAL | wxNO_BORDER;
+
+wxPanel* NewPane(wxSplitterWindow* splitter)
+{
+    return new wxPanel(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, kPaneStyle, wxPanelNameStr);
+}
+
+}  // namespace
+
 wxWindow* SplitterWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     auto* splitter = new wxSplitterWindow(parent, wxID_ANY, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
@@ -223,3 +235,5 @@ wxWindow* SplitterWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
     }
     return FinishPreview(splitter, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

@@ -27,7 +27,9 @@ public:
     // counter; the rest as every control.
     bool Write(CodeContext& ctx) override;
     bool IsDialogUnreferenced(const ResourceItem* dialog) const override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
     // The dialog of pane 0 or 1, or null.
     DialogResourceItem* PaneDialog(int pane) const;

@@ -4,11 +4,14 @@
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
+#include <wx/txtstrm.h>
+
+#if wxUSE_GUI
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/txtstrm.h>
+#endif
 
 namespace {
 
@@ -117,18 +120,6 @@ bool StaticBitmapItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
-wxWindow* StaticBitmapItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    wxWindow* control;
-    if (BitmapItem* bitmap = GetBitmap())
-        control = new wxStaticBitmap(parent, LiveId(), wxBitmap(bitmap->GetImage()), wxDefaultPosition,
-                                     LivePreviewSize(), 0, wxStaticBitmapNameStr);
-    else
-        control = new wxStaticText(parent, LiveId(), "No image", wxDefaultPosition, LivePreviewSize(), 0,
-                                   wxStaticTextNameStr);
-    return FinishPreview(control, tree, attachHandler, detached);
-}
-
 // ---- Bitmap button -------------------------------------------------------------------
 
 const FlagTable& BitmapButtonItem::Styles()
@@ -169,6 +160,22 @@ bool BitmapButtonItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+wxWindow* StaticBitmapItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    wxWindow* control;
+    if (BitmapItem* bitmap = GetBitmap())
+        control = new wxStaticBitmap(parent, LiveId(), wxBitmap(bitmap->GetImage()), wxDefaultPosition,
+                                     LivePreviewSize(), 0, wxStaticBitmapNameStr);
+    else
+        control = new wxStaticText(parent, LiveId(), "No image", wxDefaultPosition, LivePreviewSize(), 0,
+                                   wxStaticTextNameStr);
+    return FinishPreview(control, tree, attachHandler, detached);
+}
+
 wxWindow* BitmapButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     wxWindow* control;
@@ -180,3 +187,5 @@ wxWindow* BitmapButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bo
                                wxDefaultValidator, wxButtonNameStr);
     return FinishPreview(control, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

@@ -50,7 +50,9 @@ public:
     explicit StaticBitmapItem(const NewControlArgs& args);
 
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
 protected:
     bool WriteCode(WindowCode& code) override;
@@ -65,7 +67,9 @@ public:
     explicit BitmapButtonItem(const NewControlArgs& args);
 
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
 protected:
     bool WriteCode(WindowCode& code) override;

@@ -1,12 +1,15 @@
 #include "items/TextCtrlItem.h"
 
-#include "items/LiveStyle.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
-#include <wx/textctrl.h>
-
 #include <optional>
+
+#if wxUSE_GUI
+#include "items/LiveStyle.h"
+
+#include <wx/textctrl.h>
+#endif
 
 namespace {
 
@@ -92,6 +95,10 @@ bool TextCtrlItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
 wxWindow* TextCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     const int style = RichRuleStyle();
@@ -101,3 +108,5 @@ wxWindow* TextCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
                                 ToLiveStyle(Styles(), live), wxDefaultValidator, wxTextCtrlNameStr);
     return FinishPreview(text, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

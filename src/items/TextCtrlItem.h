@@ -20,7 +20,9 @@ public:
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
     // The style with wxTE_MULTILINE added when wxTE_RICH is set.
     int RichRuleStyle() const;

@@ -6,10 +6,13 @@
 #include "items/WindowItem.h"
 #include "model/Record.h"
 
-#include <wx/toolbar.h>
 #include <wx/txtstrm.h>
 
 #include <algorithm>
+
+#if wxUSE_GUI
+#include <wx/toolbar.h>
+#endif
 
 namespace {
 
@@ -110,12 +113,6 @@ void WriteControl(CodeContext& ctx, WindowItem& control, int number)
     control.Write(ctx);
     ctx.counter = counter;
     control.WriteAttributes(ctx, number);
-}
-
-// Live toolbars take what GTK takes without complaint.
-int LiveMargin(int margin)
-{
-    return std::max(0, std::min(margin, 1000));
 }
 
 }  // namespace
@@ -252,6 +249,20 @@ bool ToolBarResourceItem::Write(CodeContext& ctx)
 
 // ---- Live toolbar -----------------------------------------------------------------------------
 
+#if wxUSE_GUI
+
+// ---- Live toolbar (window program only)
+
+namespace {
+
+// Live toolbars take what GTK takes without complaint.
+int LiveMargin(int margin)
+{
+    return std::max(0, std::min(margin, 1000));
+}
+
+}  // namespace
+
 void ToolBarResourceItem::BuildToolBar(wxToolBar* toolBar)
 {
     const std::vector<ToolItem*> tools = GetTools();
@@ -289,3 +300,5 @@ void ToolBarResourceItem::BuildToolBar(wxToolBar* toolBar)
     }
     toolBar->Realize();
 }
+
+#endif  // wxUSE_GUI

@@ -28,10 +28,12 @@ public:
     bool Write(CodeContext& ctx) override;
     bool IsFunctionNameFree(const wxString& name) const override;
 
+#if wxUSE_GUI
     // Fills a live toolbar for the test frame: the tools take the
     // identifiers 1, 2, 3 ... by position, separators included; no labels,
     // no disabled or toggled state. Then realizes it.
     void BuildToolBar(wxToolBar* toolBar);
+#endif
 
     const wxString& GetFunctionName() const { return m_functionName; }
     // Sets the function name and the tree label; the caller updates the node.

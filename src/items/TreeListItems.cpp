@@ -1,13 +1,16 @@
 #include "items/TreeListItems.h"
 
-#include "items/LiveStyle.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
+
+#if wxUSE_GUI
+#include "items/LiveStyle.h"
 
 #include <wx/bitmap.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/treectrl.h>
+#endif
 
 namespace {
 
@@ -70,60 +73,7 @@ bool WriteXrcObject(const WindowItem& item, const FlagTable& table, CodeContext&
     return xrc.End();
 }
 
-// ---- The shared sample image list ------------------------------------------------------
-
-// A yellow folder on a transparent background.
-const char* const kFolderXpm[] = {
-    "16 16 6 1",
-    "  c None",
-    ". c #000000",
-    "+ c #C0C0C0",
-    "@ c #808080",
-    "# c #FFFF00",
-    "$ c #FFFFFF",
-    "                ",
-    "                ",
-    "  @@@@@         ",
-    " @$#+#+@        ",
-    "@$#+#+#+@@@@@@  ",
-    "@$$$$$$$$$$$$@. ",
-    "@$#+#+#+#+#+#@. ",
-    "@$+#+#+#+#+#+@. ",
-    "@$#+#+#+#+#+#@. ",
-    "@$+#+#+#+#+#+@. ",
-    "@$#+#+#+#+#+#@. ",
-    "@$+#+#+#+#+#+@. ",
-    "@$#+#+#+#+#+#@. ",
-    "@@@@@@@@@@@@@@. ",
-    " .............. ",
-    "                ",
-};
-
-wxImageList*& SharedImageList()
-{
-    // Never deleted: previews that show it may live until the process ends.
-    static wxImageList* list = nullptr;
-    return list;
-}
-
-const char* const kSampleItems[] = {"Item 1", "Item 2", "Item 3"};
-
 }  // namespace
-
-wxImageList* SampleImageList()
-{
-    wxImageList*& list = SharedImageList();
-    if (!list) {
-        list = new wxImageList(16, 16, true, 1);
-        list->Add(wxBitmap(kFolderXpm));
-    }
-    return list;
-}
-
-bool HasSampleImageList()
-{
-    return SharedImageList() != nullptr;
-}
 
 // ---- Tree control ----------------------------------------------------------------------
 
@@ -197,17 +147,6 @@ void TreeCtrlItem::CollectStyleNames(wxArrayString& names)
             names.Add(name);
 }
 
-wxWindow* TreeCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
-{
-    auto* control = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
-                                   wxDefaultValidator, wxTreeCtrlNameStr);
-    control->SetImageList(SampleImageList());
-    wxTreeItemId root = control->AddRoot("Root", 0, -1);
-    for (const char* text : kSampleItems)
-        control->AppendItem(root, text, 0, -1);
-    return FinishPreview(control, tree, attachHandler, detached);
-}
-
 // ---- List control ----------------------------------------------------------------------
 
 const FlagTable& ListCtrlItem::Styles()
@@ -240,33 +179,6 @@ const FlagTable& ListPythonStyles()
 {
     static const FlagTable table = Without(ListCtrlItem::Styles(), kListOmittedInPython);
     return table;
-}
-
-// The view styles in the order the preview honours them; the model value,
-// the 3.2 value and whether the sample shows the folder picture in that
-// image list.
-struct ListView
-{
-    int model;
-    long live;
-    int imageList;  // -1: no pictures
-};
-
-const ListView kListViews[] = {
-    {0x0020, wxLC_REPORT, -1},
-    {0x0010, wxLC_LIST, -1},
-    {0x0004, wxLC_ICON, wxIMAGE_LIST_NORMAL},
-    {0x0008, wxLC_SMALL_ICON, wxIMAGE_LIST_SMALL},
-};
-
-const int kListVirtualBit = 0x0200;
-
-const ListView* ListViewOf(int style)
-{
-    for (const ListView& view : kListViews)
-        if (style & view.model)
-            return &view;
-    return nullptr;
 }
 
 }  // namespace
@@ -309,6 +221,103 @@ bool ListCtrlItem::WriteXrcObject(CodeContext& ctx)
     return xrc.End();
 }
 
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
+
+namespace {
+
+// A yellow folder on a transparent background.
+const char* const kFolderXpm[] = {
+    "16 16 6 1",
+    "  c None",
+    ". c #000000",
+    "+ c #C0C0C0",
+    "@ c #808080",
+    "# c #FFFF00",
+    "$ c #FFFFFF",
+    "                ",
+    "                ",
+    "  @@@@@         ",
+    " @$#+#+@        ",
+    "@$#+#+#+@@@@@@  ",
+    "@$$$$$$$$$$$$@. ",
+    "@$#+#+#+#+#+#@. ",
+    "@$+#+#+#+#+#+@. ",
+    "@$#+#+#+#+#+#@. ",
+    "@$+#+#+#+#+#+@. ",
+    "@$#+#+#+#+#+#@. ",
+    "@$+#+#+#+#+#+@. ",
+    "@$#+#+#+#+#+#@. ",
+    "@@@@@@@@@@@@@@. ",
+    " .............. ",
+    "                ",
+};
+
+wxImageList*& SharedImageList()
+{
+    // Never deleted: previews that show it may live until the process ends.
+    static wxImageList* list = nullptr;
+    return list;
+}
+
+const char* const kSampleItems[] = {"Item 1", "Item 2", "Item 3"};
+
+// The view styles in the order the preview honours them; the model value,
+// the 3.2 value and whether the sample shows the folder picture in that
+// image list.
+struct ListView
+{
+    int model;
+    long live;
+    int imageList;  // -1: no pictures
+};
+
+const ListView kListViews[] = {
+    {0x0020, wxLC_REPORT, -1},
+    {0x0010, wxLC_LIST, -1},
+    {0x0004, wxLC_ICON, wxIMAGE_LIST_NORMAL},
+    {0x0008, wxLC_SMALL_ICON, wxIMAGE_LIST_SMALL},
+};
+
+const int kListVirtualBit = 0x0200;
+
+const ListView* ListViewOf(int style)
+{
+    for (const ListView& view : kListViews)
+        if (style & view.model)
+            return &view;
+    return nullptr;
+}
+
+}  // namespace
+
+wxImageList* SampleImageList()
+{
+    wxImageList*& list = SharedImageList();
+    if (!list) {
+        list = new wxImageList(16, 16, true, 1);
+        list->Add(wxBitmap(kFolderXpm));
+    }
+    return list;
+}
+
+bool HasSampleImageList()
+{
+    return SharedImageList() != nullptr;
+}
+
+wxWindow* TreeCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
+{
+    auto* control = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+                                   wxDefaultValidator, wxTreeCtrlNameStr);
+    control->SetImageList(SampleImageList());
+    wxTreeItemId root = control->AddRoot("Root", 0, -1);
+    for (const char* text : kSampleItems)
+        control->AppendItem(root, text, 0, -1);
+    return FinishPreview(control, tree, attachHandler, detached);
+}
+
 long ListCtrlItem::LiveListStyle() const
 {
     // 3.2 takes exactly one view style; the document keeps what it has.
@@ -339,3 +348,5 @@ wxWindow* ListCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
     }
     return FinishPreview(control, tree, attachHandler, detached);
 }
+
+#endif  // wxUSE_GUI

@@ -20,7 +20,9 @@ public:
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
     void CollectStyleNames(wxArrayString& names) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
+#endif
 
 protected:
     bool WriteCode(WindowCode& code) override;
@@ -37,19 +39,23 @@ public:
 
     bool Save(RecordWriter& out) const override;
     bool WriteXrcObject(CodeContext& ctx) override;
+#if wxUSE_GUI
     wxWindow* CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached) override;
 
     // The 3.2 style of the live list: exactly one view style (report, list,
     // icon, small icon: the first one set, icon when none is).
     long LiveListStyle() const;
+#endif
 
 protected:
     bool WriteCode(WindowCode& code) override;
 };
 
+#if wxUSE_GUI
 // The image list the tree and list previews share: one 16 x 16 folder
 // picture at index 0. Made by the first preview that needs it (it needs a
 // display, so loading and batch generation never make it) and kept until
 // the process ends; the controls showing it never own it.
 wxImageList* SampleImageList();
 bool HasSampleImageList();
+#endif

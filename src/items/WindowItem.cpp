@@ -1,14 +1,17 @@
 #include "items/WindowItem.h"
 
-#include "items/LiveStyle.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
+
+#if wxUSE_GUI
+#include "items/LiveStyle.h"
 #include "views/PreviewEventHandler.h"
 
 #include <wx/app.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/sizer.h>
+#endif
 
 #include <algorithm>
 
@@ -167,7 +170,14 @@ bool WindowItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) 
     return ResourceItem::IsIdNameUsed(name, except);
 }
 
-// ---- Live preview ---------------------------------------------------------------
+wxSize WindowItem::GetPreviewSize() const
+{
+    return wxSize(m_defaultWidth ? -1 : m_width, m_defaultHeight ? -1 : m_height);
+}
+
+#if wxUSE_GUI
+
+// ---- Live preview (window program only)
 
 namespace {
 
@@ -196,11 +206,6 @@ wxColour ColourOfName(const wxString& name)
 wxWindow* WindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     return nullptr;
-}
-
-wxSize WindowItem::GetPreviewSize() const
-{
-    return wxSize(m_defaultWidth ? -1 : m_width, m_defaultHeight ? -1 : m_height);
 }
 
 wxSize WindowItem::LivePreviewSize() const
@@ -290,3 +295,5 @@ wxWindow* WindowItem::UpdatePreviewSize(wxWindow* parent, wxTreeCtrl* tree)
         sizer->SetItemMinSize(control, LivePreviewSize());
     return control;
 }
+
+#endif  // wxUSE_GUI

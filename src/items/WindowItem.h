@@ -28,8 +28,10 @@
 #include "items/WindowWriters.h"
 
 #include <wx/gdicmn.h>
+#if wxUSE_GUI
 #include <wx/weakref.h>
 #include <wx/window.h>
+#endif
 
 #include <memory>
 
@@ -136,6 +138,10 @@ public:
     // that only controls with automatic values carry counts as free.
     bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
 
+    // Width and height, each -1 when its default flag is set.
+    wxSize GetPreviewSize() const;
+
+#if wxUSE_GUI
     // ---- Live preview ------------------------------------------------------
 
     // Creates the live control on parent. attachHandler pushes a
@@ -146,8 +152,6 @@ public:
     // after the control is gone.
     virtual wxWindow* GetPreview() const { return m_preview.get(); }
 
-    // Width and height, each -1 when its default flag is set.
-    wxSize GetPreviewSize() const;
     // Foreground, background colour and font of the Advanced page.
     void ApplyPreviewAttributes(wxWindow* window) const;
     // Replaces the live control by a new one in the same entry of its live
@@ -158,6 +162,7 @@ public:
     // Follows a changed width or height: re-creates the control when a side
     // is left to the toolkit, else changes the sizer entry's minimum size.
     wxWindow* UpdatePreviewSize(wxWindow* parent, wxTreeCtrl* tree);
+#endif
 
     // ---- Fields --------------------------------------------------------------
 
@@ -209,6 +214,7 @@ protected:
     // The base writes nothing.
     virtual bool WriteXrcObject(CodeContext& ctx) { return true; }
 
+#if wxUSE_GUI
     // The common end of every CreatePreview: pushes the event handler when
     // asked, applies the Advanced colours and font when applyAttributes, and
     // remembers the control unless detached. Returns control.
@@ -220,9 +226,12 @@ protected:
     int LiveId() const;
     // The item's style value as the live toolkit value.
     long LiveStyle() const;
+#endif
 
 private:
+#if wxUSE_GUI
     wxWeakRef<wxWindow> m_preview;
+#endif
     int m_idValue = -1;
     wxString m_idName;
     int m_style = 0;

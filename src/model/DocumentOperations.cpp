@@ -5,7 +5,9 @@
 #include "model/ResourceDocument.h"
 
 #include <wx/filename.h>
+#if wxUSE_GUI
 #include <wx/treectrl.h>
+#endif
 
 bool ResourceDocument::IsFunctionNameFree(const wxString& name) const
 {
@@ -29,6 +31,25 @@ bool ResourceDocument::IsIdNameUsed(const wxString& name, const ResourceItem* ex
     return dialogs->IsIdNameUsed(name, except) || toolBars->IsIdNameUsed(name, except) ||
            menuBars->IsIdNameUsed(name, except) || bitmapLists->IsIdNameUsed(name, except);
 }
+
+#if wxUSE_GUI
+
+// ---- The resource tree (window program only)
+
+namespace {
+
+template <class Entry>
+Entry* FindEntry(ResourceItem* group, const wxString& path)
+{
+    for (ResourceItem* child : group->GetChildren()) {
+        auto* entry = static_cast<Entry*>(child);
+        if (entry->GetPath() == path)
+            return entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 wxTreeItemId ResourceDocument::GroupNode(wxTreeCtrl* tree, int position)
 {
@@ -54,21 +75,6 @@ void ResourceDocument::ShowNewItem(ResourceItem* group, ResourceItem* item, wxTr
         tree->SelectItem(item->GetTreeItemId());
     }
 }
-
-namespace {
-
-template <class Entry>
-Entry* FindEntry(ResourceItem* group, const wxString& path)
-{
-    for (ResourceItem* child : group->GetChildren()) {
-        auto* entry = static_cast<Entry*>(child);
-        if (entry->GetPath() == path)
-            return entry;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 CppSourceFileItem* ResourceDocument::AddCppSource(const wxString& sourcePath, const wxString& headerPath,
                                                   wxTreeCtrl* tree)
@@ -117,3 +123,5 @@ void ResourceDocument::FillTree(wxTreeCtrl* tree)
         group->AddToTree(tree, root, -1);
     tree->Expand(root);
 }
+
+#endif  // wxUSE_GUI

@@ -9,7 +9,9 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#if wxUSE_GUI
 #include <wx/treectrl.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -310,15 +312,6 @@ int ResourceDocument::RecordDepth() const
     return deepest;
 }
 
-bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxString* error)
-{
-    path = newPath;
-    unnamed = false;
-    if (tree && tree->GetRootItem().IsOk())
-        tree->SetItemText(tree->GetRootItem(), wxFileName(newPath).GetFullName());
-    return Save(error);
-}
-
 wxString ResourceDocument::GetBaseName() const
 {
     return wxFileName(path).GetName();
@@ -333,3 +326,18 @@ ResourceItem& ResourceDocument::Dialogs() const { return *dialogs; }
 ResourceItem& ResourceDocument::MenuBars() const { return *menuBars; }
 ResourceItem& ResourceDocument::ToolBars() const { return *toolBars; }
 ResourceItem& ResourceDocument::BitmapLists() const { return *bitmapLists; }
+
+#if wxUSE_GUI
+
+// ---- The resource tree (window program only)
+
+bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxString* error)
+{
+    path = newPath;
+    unnamed = false;
+    if (tree && tree->GetRootItem().IsOk())
+        tree->SetItemText(tree->GetRootItem(), wxFileName(newPath).GetFullName());
+    return Save(error);
+}
+
+#endif  // wxUSE_GUI

@@ -58,8 +58,6 @@ public:
     // resource file can be read back is not written. On failure the old file
     // is intact and the message says why.
     bool Save(wxString* error = nullptr);
-    // Sets the path (and the tree's root label) first, then saves.
-    bool SaveAs(const wxString& path, wxTreeCtrl* tree, wxString* error = nullptr);
     // The whole file as bytes.
     std::string SaveToBytes() const;
     // How deep the records of the items nest in the file: a group alone is
@@ -79,6 +77,12 @@ public:
     bool IsDialogUnreferenced(const ResourceItem* dialog) const;
     // An identifier name is unique across the whole document.
     bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const;
+
+#if wxUSE_GUI
+    // ---- The resource tree (window program only)
+
+    // Sets the path (and the tree's root label) first, then saves.
+    bool SaveAs(const wxString& path, wxTreeCtrl* tree, wxString* error = nullptr);
 
     // Add operations: each appends to its group and shows the item in the tree.
     CppSourceFileItem* AddCppSource(const wxString& sourcePath, const wxString& headerPath, wxTreeCtrl* tree);
@@ -114,6 +118,7 @@ public:
     // the group and selects the item when asked.
     void ShowNewItem(ResourceItem* group, ResourceItem* item, wxTreeCtrl* tree,
                      int groupPosition, bool select);
+#endif
 
     // The groups that generated code is written from, as plain items.
     ResourceItem& Dialogs() const;

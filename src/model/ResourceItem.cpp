@@ -134,49 +134,6 @@ bool ResourceItem::IsIdNameUsed(const wxString& name, const ResourceItem* except
     return false;
 }
 
-void ResourceItem::AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, int index)
-{
-    wxTreeItemId node;
-    if (index < 0 || static_cast<size_t>(index) >= tree->GetChildrenCount(parentNode, false))
-        node = tree->AppendItem(parentNode, m_name.Get(), m_image);
-    else
-        node = tree->InsertItem(parentNode, static_cast<size_t>(index), m_name.Get(), m_image);
-    m_treeNode = node;
-    // A node without an expanded image of its own shows its normal one: the
-    // call would change nothing, yet makes the tree measure the node again,
-    // which is most of filling a tree of many controls.
-    if (m_expandedImage != -1 && m_expandedImage != m_image)
-        tree->SetItemImage(node, m_expandedImage, wxTreeItemIcon_Expanded);
-    tree->SetItemData(node, new ResourceTreeData(node, this));
-    for (ResourceItem* child : m_children)
-        child->AddToTree(tree, node, -1);
-    if (m_expanded)
-        tree->Expand(node);
-}
-
-void ResourceItem::RefreshInTree(wxTreeCtrl* tree, bool select)
-{
-    if (!m_treeNode.IsOk())
-        return;
-    if (select)
-        tree->SelectItem(m_treeNode);
-    tree->DeleteChildren(m_treeNode);
-    tree->SetItemText(m_treeNode, m_name.Get());
-    for (ResourceItem* child : m_children)
-        child->AddToTree(tree, m_treeNode, -1);
-    if (m_expanded)
-        tree->Expand(m_treeNode);
-}
-
-void ResourceItem::UpdateTreeLabel(wxTreeCtrl* tree)
-{
-    if (!m_treeNode.IsOk())
-        return;
-    tree->SetItemText(m_treeNode, m_name.Get());
-    tree->SetItemImage(m_treeNode, m_image, wxTreeItemIcon_Normal);
-    tree->SetItemImage(m_treeNode, m_expandedImage, wxTreeItemIcon_Expanded);
-}
-
 void ResourceItem::InsertChild(ResourceItem* child, int index)
 {
     if (index == -1 || static_cast<size_t>(index) == m_children.size()) {
@@ -189,17 +146,6 @@ void ResourceItem::InsertChild(ResourceItem* child, int index)
         return;
     }
     m_children.insert(m_children.begin() + index, child);
-}
-
-void ResourceItem::InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index, wxWindow*)
-{
-    InsertChild(child, index);
-    if (tree && m_treeNode.IsOk()) {
-        // The node goes where the child went, also for an index that names
-        // no child.
-        child->AddToTree(tree, m_treeNode, IndexOf(child));
-        tree->Expand(m_treeNode);
-    }
 }
 
 int ResourceItem::IndexOf(const ResourceItem* child) const
@@ -257,19 +203,6 @@ bool ResourceItem::DeleteChild(ResourceItem* child)
     return true;
 }
 
-bool ResourceItem::DeleteChildFromTree(ResourceItem* child, wxTreeCtrl* tree)
-{
-    if (IndexOf(child) < 0)
-        return false;
-    if (tree) {
-        if (m_treeNode.IsOk())
-            tree->SelectItem(m_treeNode);
-        if (child->GetTreeItemId().IsOk())
-            tree->Delete(child->GetTreeItemId());
-    }
-    return DeleteChild(child);
-}
-
 std::vector<int> ResourceItem::PathFromRoot() const
 {
     std::vector<int> path;
@@ -289,6 +222,77 @@ ResourceItem* ResourceItem::FindByPath(const std::vector<int>& path)
     return item;
 }
 
+#if wxUSE_GUI
+
+// ---- The resource tree (window program only)
+
+void ResourceItem::AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, int index)
+{
+    wxTreeItemId node;
+    if (index < 0 || static_cast<size_t>(index) >= tree->GetChildrenCount(parentNode, false))
+        node = tree->AppendItem(parentNode, m_name.Get(), m_image);
+    else
+        node = tree->InsertItem(parentNode, static_cast<size_t>(index), m_name.Get(), m_image);
+    m_treeNode = node;
+    // A node without an expanded image of its own shows its normal one: the
+    // call would change nothing, yet makes the tree measure the node again,
+    // which is most of filling a tree of many controls.
+    if (m_expandedImage != -1 && m_expandedImage != m_image)
+        tree->SetItemImage(node, m_expandedImage, wxTreeItemIcon_Expanded);
+    tree->SetItemData(node, new ResourceTreeData(node, this));
+    for (ResourceItem* child : m_children)
+        child->AddToTree(tree, node, -1);
+    if (m_expanded)
+        tree->Expand(node);
+}
+
+void ResourceItem::RefreshInTree(wxTreeCtrl* tree, bool select)
+{
+    if (!m_treeNode.IsOk())
+        return;
+    if (select)
+        tree->SelectItem(m_treeNode);
+    tree->DeleteChildren(m_treeNode);
+    tree->SetItemText(m_treeNode, m_name.Get());
+    for (ResourceItem* child : m_children)
+        child->AddToTree(tree, m_treeNode, -1);
+    if (m_expanded)
+        tree->Expand(m_treeNode);
+}
+
+void ResourceItem::UpdateTreeLabel(wxTreeCtrl* tree)
+{
+    if (!m_treeNode.IsOk())
+        return;
+    tree->SetItemText(m_treeNode, m_name.Get());
+    tree->SetItemImage(m_treeNode, m_image, wxTreeItemIcon_Normal);
+    tree->SetItemImage(m_treeNode, m_expandedImage, wxTreeItemIcon_Expanded);
+}
+
+void ResourceItem::InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index, wxWindow*)
+{
+    InsertChild(child, index);
+    if (tree && m_treeNode.IsOk()) {
+        // The node goes where the child went, also for an index that names
+        // no child.
+        child->AddToTree(tree, m_treeNode, IndexOf(child));
+        tree->Expand(m_treeNode);
+    }
+}
+
+bool ResourceItem::DeleteChildFromTree(ResourceItem* child, wxTreeCtrl* tree)
+{
+    if (IndexOf(child) < 0)
+        return false;
+    if (tree) {
+        if (m_treeNode.IsOk())
+            tree->SelectItem(m_treeNode);
+        if (child->GetTreeItemId().IsOk())
+            tree->Delete(child->GetTreeItemId());
+    }
+    return DeleteChild(child);
+}
+
 ResourceItem* ItemOfNode(wxTreeCtrl* tree, const wxTreeItemId& node)
 {
     if (!tree || !node.IsOk())
@@ -296,3 +300,5 @@ ResourceItem* ItemOfNode(wxTreeCtrl* tree, const wxTreeItemId& node)
     auto* data = dynamic_cast<ResourceTreeData*>(tree->GetItemData(node));
     return data ? data->GetItem() : nullptr;
 }
+
+#endif  // wxUSE_GUI

@@ -13,7 +13,9 @@
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
+#if wxUSE_GUI
 #include <wx/treectrl.h>
+#endif
 
 #include <memory>
 #include <vector>
@@ -73,13 +75,19 @@ public:
     virtual bool IsDialogUnreferenced(const ResourceItem* dialog) const;
     virtual bool IsFunctionNameFree(const wxString& name) const;
 
-    // The resource tree control.
+    virtual void InsertChild(ResourceItem* child, int index);
+
+#if wxUSE_GUI
+    // ---- The resource tree control (window program only)
     virtual void AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, int index);
     virtual void RefreshInTree(wxTreeCtrl* tree, bool select);
     virtual void UpdateTreeLabel(wxTreeCtrl* tree);
-    virtual void InsertChild(ResourceItem* child, int index);
     virtual void InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index,
                                    wxWindow* previewWindow);
+    bool DeleteChildFromTree(ResourceItem* child, wxTreeCtrl* tree);
+    wxTreeItemId GetTreeItemId() const { return m_treeNode; }
+    void SetTreeItemId(const wxTreeItemId& id) { m_treeNode = id; }
+#endif
 
     // Type.
     void SetType(int kind, int subKind, int controlKind);
@@ -96,7 +104,6 @@ public:
     ResourceItem* GetRoot();
     const ResourceItem* GetRoot() const;
     bool DeleteChild(ResourceItem* child);
-    bool DeleteChildFromTree(ResourceItem* child, wxTreeCtrl* tree);
     // Takes a child out of the list without deleting it; the caller owns it.
     ResourceItem* DetachChild(ResourceItem* child);
     // Puts a new item in the place of a child; the old child is returned, not deleted.
@@ -115,8 +122,6 @@ public:
     void SetExpanded(bool expanded) { m_expanded = expanded; }
     ResourceItem* GetParent() const { return m_parent; }
     void SetParent(ResourceItem* parent) { m_parent = parent; }
-    wxTreeItemId GetTreeItemId() const { return m_treeNode; }
-    void SetTreeItemId(const wxTreeItemId& id) { m_treeNode = id; }
     void SetTreeImages(int image, int expandedImage) { m_image = image; m_expandedImage = expandedImage; }
     int GetImage() const { return m_image; }
     int GetExpandedImage() const { return m_expandedImage; }
@@ -137,7 +142,9 @@ private:
     ResourceItem* m_parent;
     std::vector<ResourceItem*> m_children;
     ItemName m_name;
+#if wxUSE_GUI
     wxTreeItemId m_treeNode;
+#endif
     int m_image = 0;
     int m_expandedImage = 1;
     bool m_noTranslate = false;
@@ -146,6 +153,7 @@ private:
     std::unique_ptr<wxString> m_variableName;
 };
 
+#if wxUSE_GUI
 // The data of a resource tree node: the item it shows. Never owns the item.
 class ResourceTreeData : public wxTreeItemData
 {
@@ -169,3 +177,4 @@ private:
 
 // The item shown by a tree node, or null.
 ResourceItem* ItemOfNode(wxTreeCtrl* tree, const wxTreeItemId& node);
+#endif  // wxUSE_GUI

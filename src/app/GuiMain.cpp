@@ -1,0 +1,29 @@
+// The window program's entry ("panelsmith-gui", which "panelsmith" starts).
+// The command line is parsed before anything else: the help text and batch
+// generation still work here without a display and never create a window;
+// everything else starts the window system through wxEntry.
+#include "app/BatchGeneration.h"
+#include "app/CommandLine.h"
+#include "app/PanelsmithApp.h"
+
+#include <wx/app.h>
+
+#include <vector>
+
+wxIMPLEMENT_APP_NO_MAIN(PanelsmithApp);
+
+int main(int argc, char** argv)
+{
+    UseFileSystemNames();
+    int status = kBatchOk;
+    if (RunWithoutWindow(argc, argv, true, &status))
+        return status;
+    // The toolkit would read the arguments in the locale's encoding and drop
+    // a file name that isn't valid there; it gets them as read here.
+    std::vector<wxString> texts = ArgumentTexts(argc, argv);
+    std::vector<wxChar*> args;
+    for (wxString& text : texts)
+        args.push_back(const_cast<wxChar*>(text.wx_str()));
+    args.push_back(nullptr);
+    return wxEntry(argc, args.data());
+}
