@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 flags=$(wx-config --cxxflags)
-libs="$(wx-config --libs std,xrc) $(pkg-config --libs gtk+-3.0)"
+libs="$(wx-config --libs std,xrc) $(pkg-config --libs gtk+-3.0) -lpng"
 extra=""
 grep -q '^PANELSMITH_ASAN:BOOL=ON' "$builddir/CMakeCache.txt" 2>/dev/null && extra="-fsanitize=address,undefined"
 for tool in fixture_documents generate_all; do

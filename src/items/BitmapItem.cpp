@@ -1,5 +1,6 @@
 #include "items/BitmapItem.h"
 
+#include "codegen/PngEncoder.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/WindowWriters.h"
@@ -10,13 +11,6 @@
 
 #include <wx/filename.h>
 #include <wx/txtstrm.h>
-
-#if wxUSE_GUI
-#include <wx/log.h>
-#include <wx/mstream.h>
-#else
-#include "codegen/PngEncoder.h"
-#endif
 
 #include <algorithm>
 #include <cstring>
@@ -85,23 +79,9 @@ wxString XpmColourName(unsigned long key)
                             unsigned(key & 0xFF));
 }
 
-// The PNG file of an image: through the toolkit's handler in the window
-// program, through libpng directly without the window system; both write
-// the same bytes.
-#if wxUSE_GUI
-bool EncodePngFile(const BitmapImage& image, std::string* bytes)
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxLogNull noLog;
-    wxMemoryOutputStream png;
-    if (!image.SaveFile(png, wxBITMAP_TYPE_PNG))
-        return false;
-    bytes->assign(png.GetSize(), '\0');
-    png.CopyTo(&(*bytes)[0], bytes->size());
-    return true;
-}
-#else
+// The PNG file of an image, through libpng directly in both programs: an
+// item's image holds only RGB pixels and a mask colour, for which the bytes
+// are the ones the toolkit's own handler writes.
 bool EncodePngFile(const BitmapImage& image, std::string* bytes)
 {
     PngPixels pixels;
@@ -113,6 +93,35 @@ bool EncodePngFile(const BitmapImage& image, std::string* bytes)
     pixels.maskGreen = image.GetMaskGreen();
     pixels.maskBlue = image.GetMaskBlue();
     return EncodePng(pixels, bytes);
+}
+
+// The image as the document holds it: RGB pixels and an optional mask
+// colour. An image read from a file may also carry alpha, a palette or a
+// resolution, which saving drops; dropping them as the image comes in keeps
+// every output the same before and after a save. Alpha turns into the mask
+// as far as a mask can show it.
+#if wxUSE_GUI
+BitmapImage StoredForm(const BitmapImage& image)
+{
+    wxImage pixels = image.Copy();
+    if (pixels.HasAlpha()) {
+        if (pixels.HasMask())
+            pixels.ConvertAlphaToMask(pixels.GetMaskRed(), pixels.GetMaskGreen(), pixels.GetMaskBlue());
+        else
+            pixels.ConvertAlphaToMask();
+        if (pixels.HasAlpha())
+            pixels.ClearAlpha();
+    }
+    wxImage stored(pixels.GetWidth(), pixels.GetHeight(), false);
+    memcpy(stored.GetData(), pixels.GetData(), size_t(pixels.GetWidth()) * pixels.GetHeight() * 3);
+    stored.SetMaskColour(pixels.GetMaskRed(), pixels.GetMaskGreen(), pixels.GetMaskBlue());
+    stored.SetMask(pixels.HasMask());
+    return stored;
+}
+#else
+BitmapImage StoredForm(const BitmapImage& image)
+{
+    return image;
 }
 #endif
 
@@ -227,7 +236,7 @@ bool BitmapItem::SetImage(const BitmapImage& image)
 {
     if (!image.IsOk())
         return false;
-    m_image = image;
+    m_image = StoredForm(image);
     return true;
 }
 

@@ -78,10 +78,10 @@ prepare_documents() {
         mkdir -p "$work/docs/example-$name"
         cp "$example" "$work/docs/example-$name/"
     done
-    # The core library's preview calls GTK itself.
+    # The core library's preview calls GTK itself; bitmaps are written through libpng.
     # shellcheck disable=SC2086
     if ! g++ -std=c++17 -I"$src/src" -o "$work/fixture_documents" "$src/tests/consumers/fixture_documents.cpp" \
-        "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0); then
+        "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0) -lpng; then
         fail "cannot build the fixture documents"
         return 1
     fi

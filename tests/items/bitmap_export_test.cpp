@@ -2,6 +2,7 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "codegen/FileWriters.h"
+#include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "window_test_support.h"
@@ -286,6 +287,82 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
     Write(*doc.bitmapLists, Output::Perl, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(wxImage(PngDir() + "/MyBitmapsFunc_1.png", wxBITMAP_TYPE_PNG).GetWidth(), 2);
+}
+
+// A document holds RGB pixels and a mask colour. An image that comes in
+// with more (alpha from a file, a resolution) is held as the document will
+// hold it, so that every output is the same before and after a save.
+TEST_F(BitmapExport, ImagesComeInAsTheDocumentHoldsThem)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    struct Case
+    {
+        const char* name;
+        std::function<wxImage()> make;
+    };
+    // 3 x 2 pixels of three colours; the alpha cases hide the middle column.
+    auto pixels = [] {
+        wxImage image = Solid(3, 2, 0, 0, 0);
+        const unsigned char rgb[] = {10, 20, 30, 200, 0, 0, 40, 50, 60, 70, 80, 90, 200, 0, 0, 10, 20, 30};
+        memcpy(image.GetData(), rgb, sizeof rgb);
+        return image;
+    };
+    auto withAlpha = [&] {
+        wxImage image = pixels();
+        image.InitAlpha();
+        for (int y = 0; y < 2; ++y)
+            image.SetAlpha(1, y, 0);
+        return image;
+    };
+    const Case cases[] = {
+        {"alpha", withAlpha},
+        {"alpha and mask", [&] {
+             wxImage image = withAlpha();
+             image.SetMaskColour(1, 2, 3);
+             return image;
+         }},
+        {"resolution", [&] {
+             wxImage image = pixels();
+             image.SetOption(wxIMAGE_OPTION_RESOLUTIONX, 300);
+             image.SetOption(wxIMAGE_OPTION_RESOLUTIONY, 300);
+             image.SetOption(wxIMAGE_OPTION_RESOLUTIONUNIT, wxIMAGE_RESOLUTION_INCHES);
+             return image;
+         }},
+    };
+    list->DeleteChild(second);
+    const wxString png = PngDir() + "/MyBitmapsFunc_0.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxImage image = c.make();
+        ASSERT_TRUE(first->SetImage(image));
+        EXPECT_FALSE(first->GetImage().HasAlpha());
+        bool ok = false;
+        Write(*doc.bitmapLists, Output::Xrc, &ok);
+        ASSERT_TRUE(ok);
+        const std::string before = ReadFileBytes(png);
+        const wxString cppBefore = Write(*doc.bitmapLists, Output::CppSource);
+
+        RecordWriter saved;
+        first->Save(saved);
+        RecordReader in(saved.Bytes());
+        ASSERT_TRUE(first->Reload(in));
+        Write(*doc.bitmapLists, Output::Xrc, &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(ReadFileBytes(png), before);
+        EXPECT_EQ(Write(*doc.bitmapLists, Output::CppSource), cppBefore);
+
+        // What alpha hid stays hidden, through the mask; the rest is as it was.
+        const wxImage read(png, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(read.IsOk());
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                EXPECT_EQ(read.IsTransparent(x, y), image.HasAlpha() && x == 1) << x << "," << y;
+                if (!read.IsTransparent(x, y)) {
+                    EXPECT_EQ(read.GetRed(x, y), image.GetRed(x, y)) << x << "," << y;
+                }
+            }
+    }
 }
 
 TEST_F(BitmapExport, PlainFileInPlaceOfTheDirectoryFailsTheWriter)
