@@ -95,56 +95,29 @@ void RecordReader::Fail(const wxString& why)
     }
 }
 
-bool RecordReader::Need(size_t bytes)
+bool RecordReader::Short()
 {
-    if (!m_ok)
-        return false;
-    if (bytes > Remaining()) {
+    if (m_ok)
         Fail(wxString::Format("truncated record at byte %zu", m_pos));
-        return false;
-    }
-    return true;
-}
-
-uint32_t RecordReader::ReadUInt32()
-{
-    if (!Need(4))
-        return 0;
-    const unsigned char* p = m_data + m_pos;
-    m_pos += 4;
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-int32_t RecordReader::ReadInt32()
-{
-    return static_cast<int32_t>(ReadUInt32());
-}
-
-uint8_t RecordReader::ReadByte()
-{
-    if (!Need(1))
-        return 0;
-    return m_data[m_pos++];
+    return false;
 }
 
 wxString RecordReader::ReadString()
 {
-    uint32_t length = ReadUInt32();
-    if (!Need(length))
-        return wxString();
-    const char* p = reinterpret_cast<const char*>(m_data + m_pos);
-    m_pos += length;
-    return FromLatin9(p, length);
+    wxString text;
+    ReadString(text);
+    return text;
 }
 
-std::string_view RecordReader::ReadNarrow()
+void RecordReader::ReadString(wxString& text)
 {
-    uint32_t length = ReadUInt32();
-    if (!Need(length))
-        return std::string_view();
-    const char* p = reinterpret_cast<const char*>(m_data + m_pos);
+    const uint32_t length = ReadUInt32();
+    if (length == 0 || !Need(length)) {
+        text.clear();
+        return;
+    }
+    AssignLatin9(text, reinterpret_cast<const char*>(m_data + m_pos), length);
     m_pos += length;
-    return std::string_view(p, length);
 }
 
 std::string RecordReader::ReadRaw(size_t length)

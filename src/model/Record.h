@@ -94,14 +94,34 @@ public:
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
 
-    int32_t ReadInt32();
-    uint32_t ReadUInt32();
-    uint8_t ReadByte();
+    // Every item reads dozens of fields: the checks and reads of the fixed
+    // size fields are inline, only a failure leaves them.
+    uint32_t ReadUInt32()
+    {
+        if (!Need(4))
+            return 0;
+        const unsigned char* p = m_data + m_pos;
+        m_pos += 4;
+        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    }
+    int32_t ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
+    uint8_t ReadByte() { return Need(1) ? m_data[m_pos++] : 0; }
     bool ReadBool32() { return ReadInt32() != 0; }
     wxString ReadString();
+    // The same into a string the caller has: decoded straight into its
+    // storage, without a temporary string.
+    void ReadString(wxString& text);
     // A string as its bytes, without decoding: for comparing tags and names
     // with the program's own. Valid while the reader's data is.
-    std::string_view ReadNarrow();
+    std::string_view ReadNarrow()
+    {
+        const uint32_t length = ReadUInt32();
+        if (!Need(length))
+            return std::string_view();
+        const char* p = reinterpret_cast<const char*>(m_data + m_pos);
+        m_pos += length;
+        return std::string_view(p, length);
+    }
     std::string ReadRaw(size_t length);
 
     // Reads a count of elements that each take at least minBytesEach bytes.
@@ -131,7 +151,9 @@ public:
     void Leave() { --m_depth; }
 
 private:
-    bool Need(size_t bytes);
+    bool Need(size_t bytes) { return (m_ok && bytes <= m_size - m_pos) || Short(); }
+    // Fails the reader (when it has not failed yet) for want of bytes.
+    bool Short();
 
     std::string m_owned;
     const unsigned char* m_data;

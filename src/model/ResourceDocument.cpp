@@ -172,14 +172,14 @@ bool ResourceDocument::ReadBody(RecordReader& in)
     if (in.IsLaterThan(2, 11))
         pythonUnicode = in.ReadBool32();
     if (in.IsLaterThan(1, 2)) {
-        pythonCustomSource = in.ReadString();
-        cppCustomSource = in.ReadString();
+        in.ReadString(pythonCustomSource);
+        in.ReadString(cppCustomSource);
     }
     if (in.IsLaterThan(1, 3))
-        perlCustomSource = in.ReadString();
+        in.ReadString(perlCustomSource);
     if (in.IsLaterThan(2, 8)) {
         csTranslatable = in.ReadBool32();
-        csCustomSource = in.ReadString();
+        in.ReadString(csCustomSource);
     }
     if (endOfLineMode < 0 || endOfLineMode > 3)
         endOfLineMode = 0;
