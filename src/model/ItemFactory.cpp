@@ -5,6 +5,7 @@
 #include "model/Record.h"
 #include "model/ResourceItem.h"
 
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -189,12 +190,14 @@ ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in)
         return nullptr;
     }
     if (const ItemKindRow* row = FindTag(tag).creator) {
+        // The tag's bytes are gone once the record is read (the reader may
+        // have moved on): the row holds the same name.
         std::unique_ptr<ResourceItem> item(row->create(in, parent));
         if (!in.Ok())
             return nullptr;
         const ItemKindRow* built = FindItemKind(*item);
-        if (!built || tag != built->tag) {
-            in.Fail(wxString::Format("a \"%s\" record holds an item of another kind", tagText()));
+        if (!built || !built->tag || std::strcmp(row->tag, built->tag) != 0) {
+            in.Fail(wxString::Format("a \"%s\" record holds an item of another kind", row->tag));
             return nullptr;
         }
         return item.release();

@@ -16,6 +16,17 @@
 
 class ByteSink;
 
+// Where a reader's bytes come from when they are not all in memory: a file
+// read a buffer at a time.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+    // Reads up to size bytes into data; how many it read, 0 at the end or
+    // on an error.
+    virtual size_t Get(char* data, size_t size) = 0;
+};
+
 // Collects the record in memory, or streams it into a sink through a buffer
 // of its own (a file is written a buffer at a time, never held whole).
 class RecordWriter
@@ -90,6 +101,11 @@ public:
     // Keeps its own copy of temporary bytes, so a reader over an expression
     // like substr() never points at freed memory.
     explicit RecordReader(std::string&& bytes, int versionMajor = 2, int versionMinor = 12);
+    // Reads the size bytes the source holds through a window of about
+    // windowSize bytes (more when one field is larger), so that a large file
+    // never lies in memory whole.
+    RecordReader(ByteSource& source, size_t size, size_t windowSize = kDefaultWindow);
+    static const size_t kDefaultWindow = 256 * 1024;
 
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
@@ -112,7 +128,7 @@ public:
     // storage, without a temporary string.
     void ReadString(wxString& text);
     // A string as its bytes, without decoding: for comparing tags and names
-    // with the program's own. Valid while the reader's data is.
+    // with the program's own. Valid until the next read.
     std::string_view ReadNarrow()
     {
         const uint32_t length = ReadUInt32();
@@ -140,9 +156,9 @@ public:
     bool Ok() const { return m_ok; }
     void Fail(const wxString& why);
     const wxString& Error() const { return m_error; }
-    size_t Remaining() const { return m_size - m_pos; }
-    size_t Position() const { return m_pos; }
-    bool AtEnd() const { return m_pos == m_size; }
+    size_t Remaining() const { return m_end - Position(); }
+    size_t Position() const { return m_windowStart + m_pos; }
+    bool AtEnd() const { return Position() == m_end; }
 
     // Nesting guard for records inside records: a record nested deeper than
     // this is refused, so a crafted file cannot exhaust the stack.
@@ -151,14 +167,24 @@ public:
     void Leave() { --m_depth; }
 
 private:
-    bool Need(size_t bytes) { return (m_ok && bytes <= m_size - m_pos) || Short(); }
-    // Fails the reader (when it has not failed yet) for want of bytes.
-    bool Short();
+    bool Need(size_t bytes) { return (m_ok && bytes <= m_size - m_pos) || Short(bytes); }
+    // Moves the window on so that it holds the bytes wanted; otherwise
+    // fails the reader (when it has not failed yet).
+    bool Short(size_t bytes);
+    bool Refill(size_t bytes);
 
+    // The bytes a reader owns: a copy of temporary bytes, or the window.
     std::string m_owned;
+    ByteSource* m_source = nullptr;
+    size_t m_windowSize = 0;
+    // The bytes at hand are m_data[0, m_size), the record's bytes
+    // [m_windowStart, m_windowStart + m_size); all of them in memory unless
+    // the reader has a source.
     const unsigned char* m_data;
     size_t m_size;
     size_t m_pos = 0;
+    size_t m_windowStart = 0;
+    size_t m_end;  // the size of the whole record
     int m_major;
     int m_minor;
     int m_depth = 0;
