@@ -105,7 +105,7 @@ public:
     // windowSize bytes (more when one field is larger), so that a large file
     // never lies in memory whole.
     RecordReader(ByteSource& source, size_t size, size_t windowSize = kDefaultWindow);
-    static const size_t kDefaultWindow = 256 * 1024;
+    static constexpr size_t kDefaultWindow = 256 * 1024;
 
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
