@@ -144,7 +144,7 @@ BitmapItem::BitmapItem(RecordReader& in, ResourceItem* parent)
     if (in.IsLaterThan(2, 8)) {
         m_useId = in.ReadByte() != 0;
         if (m_useId) {
-            m_idName = in.ReadString();
+            in.ReadString(m_idName);
             m_idValue = in.ReadInt32();
         }
     }

@@ -63,7 +63,7 @@ BitmapListResourceItem::BitmapListResourceItem(const wxString& functionName, Res
 BitmapListResourceItem::BitmapListResourceItem(RecordReader& in, ResourceItem* parent)
     : ResourceItem(in, parent)
 {
-    m_functionName = in.ReadString();
+    in.ReadString(m_functionName);
 }
 
 bool BitmapListResourceItem::Save(RecordWriter& out) const

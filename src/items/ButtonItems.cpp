@@ -22,7 +22,7 @@ const FlagTable& ButtonItem::Styles()
 ButtonItem::ButtonItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
 {
     isDefault = in.ReadBool32();
-    label = in.ReadString();
+    in.ReadString(label);
 }
 
 ButtonItem::ButtonItem(const NewControlArgs& args, const wxString& label_)
@@ -71,7 +71,7 @@ const FlagTable& RadioButtonItem::Styles()
 RadioButtonItem::RadioButtonItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
 {
     value = in.ReadInt32();
-    label = in.ReadString();
+    in.ReadString(label);
 }
 
 RadioButtonItem::RadioButtonItem(const NewControlArgs& args, const wxString& label_)

@@ -31,10 +31,12 @@ DialogResourceItem::DialogResourceItem(const wxString& functionName, ResourceIte
     SetTreeImages(TreeImage::Dialog, TreeImage::Dialog);
 }
 
-DialogResourceItem::DialogResourceItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, parent)
+// Every record gives the base class: no default made only to be replaced.
+DialogResourceItem::DialogResourceItem(RecordReader& in, ResourceItem* parent)
+    : ResourceItem(in, parent), m_baseClass()
 {
     SetTreeImages(TreeImage::Dialog, TreeImage::Dialog);
-    m_functionName = in.ReadString();
+    in.ReadString(m_functionName);
     if (GetChildren().empty())
         InsertChild(NewDefaultRoot(this), -1);
     else if (GetChildCount() > 1)
@@ -43,19 +45,19 @@ DialogResourceItem::DialogResourceItem(RecordReader& in, ResourceItem* parent) :
     m_rootSizer = dynamic_cast<SizerItem*>(GetChild(0));
 
     if (in.IsLaterThan(2, 11)) {
-        m_baseClass = in.ReadString();
-        m_dialogTitle = in.ReadString();
-        m_frameTitle = in.ReadString();
+        in.ReadString(m_baseClass);
+        in.ReadString(m_dialogTitle);
+        in.ReadString(m_frameTitle);
     } else if (in.IsLaterThan(1, 2)) {
         m_baseClass = in.ReadInt32() != 0 ? "wxDialog" : "wxPanel";
-        m_dialogTitle = in.ReadString();
+        in.ReadString(m_dialogTitle);
     } else {
         m_baseClass = "wxPanel";
     }
     if (in.IsLaterThan(2, 9)) {
         m_useSubclass = in.ReadByte() != 0;
         if (m_useSubclass)
-            m_subclassName = in.ReadString();
+            in.ReadString(m_subclassName);
     }
 }
 

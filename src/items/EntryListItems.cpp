@@ -157,7 +157,7 @@ RadioBoxItem::RadioBoxItem(RecordReader& in, ResourceItem* parent) : EntryListIt
 {
     int count = ReadCountAndSelection(in);
     majorDimension = in.ReadInt32();
-    label = in.ReadString();
+    in.ReadString(label);
     ReadEntries(in, count);
 }
 

@@ -51,12 +51,12 @@ ForeignControlItem::ForeignControlItem(RecordReader& in, ResourceItem* parent) :
     perlTemplate = DefaultTemplate(CodeLanguage::Perl);
     csharpTemplate = DefaultTemplate(CodeLanguage::CSharp);
     if (in.IsLaterThan(2, 4)) {
-        cppTemplate = in.ReadString();
-        pythonTemplate = in.ReadString();
-        perlTemplate = in.ReadString();
+        in.ReadString(cppTemplate);
+        in.ReadString(pythonTemplate);
+        in.ReadString(perlTemplate);
     }
     if (in.IsLaterThan(2, 8))
-        csharpTemplate = in.ReadString();
+        in.ReadString(csharpTemplate);
 }
 
 ForeignControlItem::ForeignControlItem(const NewControlArgs& args)

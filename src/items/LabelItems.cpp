@@ -25,7 +25,7 @@ const FlagTable& StaticTextItem::Styles()
 
 StaticTextItem::StaticTextItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
 {
-    label = in.ReadString();
+    in.ReadString(label);
 }
 
 StaticTextItem::StaticTextItem(const NewControlArgs& args, const wxString& label_)
@@ -106,7 +106,7 @@ const FlagTable& CheckBoxItem::Styles()
 
 CheckBoxItem::CheckBoxItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
 {
-    label = in.ReadString();
+    in.ReadString(label);
     checked = in.ReadBool32();
 }
 

@@ -28,7 +28,7 @@ MenuBarResourceItem::MenuBarResourceItem(const wxString& name, ResourceItem* par
 MenuBarResourceItem::MenuBarResourceItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, parent)
 {
     SetTreeImages(kMenuBarImage, kMenuBarImage);
-    m_functionName = in.ReadString();
+    in.ReadString(m_functionName);
     SetNoTranslate(in.ReadBool32());
     m_dockable = in.ReadBool32();
 }

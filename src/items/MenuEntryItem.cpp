@@ -62,15 +62,15 @@ MenuEntryItem::MenuEntryItem(RecordReader& in, ResourceItem* parent) : ResourceI
     if (in.Ok() && !look)
         in.Fail("a menu entry record of no menu entry's kind");
 
-    m_label = in.ReadString();
-    m_helpText = in.ReadString();
-    m_shortcutKey = in.ReadString();
+    in.ReadString(m_label);
+    in.ReadString(m_helpText);
+    in.ReadString(m_shortcutKey);
     if (look) {
         SetName(look->nameAlways || m_label.empty() ? wxGetTranslation(look->defaultName) : m_label);
         SetTreeImages(look->image, look->expandedImage);
     }
     m_idValue = in.ReadInt32();
-    m_idName = in.ReadString();
+    in.ReadString(m_idName);
     m_alt = in.ReadBool32();
     m_ctrl = in.ReadBool32();
     m_shift = in.ReadBool32();

@@ -102,14 +102,14 @@ NotebookItem::NotebookItem(RecordReader& in, ResourceItem* parent) : WindowItem(
         NotebookPage page(functionName, in.ReadString());
         page.SetDefaultTemplates();
         if (in.IsLaterThan(2, 4)) {
-            page.cppTemplate = in.ReadString();
-            page.pythonTemplate = in.ReadString();
-            page.perlTemplate = in.ReadString();
+            in.ReadString(page.cppTemplate);
+            in.ReadString(page.pythonTemplate);
+            in.ReadString(page.perlTemplate);
             // Older files spelled the class as in C++.
             page.pythonTemplate.Replace("wxPanel", "wx.Panel");
         }
         if (in.IsLaterThan(2, 8))
-            page.csTemplate = in.ReadString();
+            in.ReadString(page.csTemplate);
         pages.push_back(page);
     }
 }

@@ -71,9 +71,10 @@ SizerItem::SizerItem(int subKind, ResourceItem* parent, int proportion, int flag
     SetName(NewSizerName(subKind));
 }
 
-SizerItem::SizerItem(RecordReader& in, ResourceItem* parent) : SizerBaseItem(in, parent)
+// The label is read at once: no default text made only to be replaced.
+SizerItem::SizerItem(RecordReader& in, ResourceItem* parent) : SizerBaseItem(in, parent), label()
 {
-    label = in.ReadString();
+    in.ReadString(label);
     fixedColumns = in.ReadBool32();
     columns = in.ReadInt32();
     rows = in.ReadInt32();
@@ -83,8 +84,8 @@ SizerItem::SizerItem(RecordReader& in, ResourceItem* parent) : SizerBaseItem(in,
     ReadIndices(in, growableColumns);
     customFont = in.IsLaterThan(2, 4) ? in.ReadBool32() : false;
     if (customFont) {
-        fontFamily = in.ReadString();
-        fontStyle = in.ReadString();
+        in.ReadString(fontFamily);
+        in.ReadString(fontStyle);
         fontSize = in.ReadInt32();
     }
 }

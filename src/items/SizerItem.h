@@ -120,8 +120,10 @@ public:
     std::vector<int> growableRows;
     std::vector<int> growableColumns;
     bool customFont = false;
-    wxString fontFamily = "wxROMAN";  // wxROMAN, wxMODERN, wxSWISS, wxSCRIPT, wxDEFAULT
-    wxString fontStyle = "wxNORMAL";  // wxNORMAL, wxBOLD or wxITALIC
+    // Wide literals: every sizer read makes these, and a narrow one would be
+    // converted through the C library each time.
+    wxString fontFamily = wxS("wxROMAN");  // wxROMAN, wxMODERN, wxSWISS, wxSCRIPT, wxDEFAULT
+    wxString fontStyle = wxS("wxNORMAL");  // wxNORMAL, wxBOLD or wxITALIC
     int fontSize = 12;
 
 private:

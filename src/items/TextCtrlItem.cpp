@@ -53,7 +53,7 @@ const FlagTable& TextCtrlItem::Styles()
 
 TextCtrlItem::TextCtrlItem(RecordReader& in, ResourceItem* parent) : WindowItem(in, parent, Styles())
 {
-    value = in.ReadString();
+    in.ReadString(value);
 }
 
 TextCtrlItem::TextCtrlItem(const NewControlArgs& args, const wxString& value_)

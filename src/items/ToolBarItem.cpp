@@ -128,7 +128,7 @@ ToolBarResourceItem::ToolBarResourceItem(const wxString& name, ResourceItem* par
 ToolBarResourceItem::ToolBarResourceItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, parent)
 {
     SetTreeImages(kToolBarImage, kToolBarImage);
-    m_functionName = in.ReadString();
+    in.ReadString(m_functionName);
     m_bitmapWidth = in.ReadInt32();
     m_bitmapHeight = in.ReadInt32();
     m_margin = in.ReadInt32();

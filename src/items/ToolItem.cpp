@@ -72,10 +72,10 @@ ToolItem::ToolItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, pa
     SetTreeImages(TreeImageOf(GetSubKind()), -1);
 
     m_toggled = in.ReadBool32();
-    m_shortHelp = in.ReadString();
-    m_longHelp = in.ReadString();
+    in.ReadString(m_shortHelp);
+    in.ReadString(m_longHelp);
     m_idValue = in.ReadInt32();
-    m_idName = in.ReadString();
+    in.ReadString(m_idName);
     m_disabled = in.ReadBool32();
     SetNoTranslate(in.ReadBool32());
     m_bitmap.Read(in);
@@ -92,7 +92,7 @@ ToolItem::ToolItem(RecordReader& in, ResourceItem* parent) : ResourceItem(in, pa
         m_control = static_cast<WindowItem*>(control);
     }
     if (in.IsLaterThan(2, 8))
-        m_label = in.ReadString();
+        in.ReadString(m_label);
 }
 
 ToolItem::~ToolItem()

@@ -28,7 +28,7 @@ WindowItem::WindowItem(RecordReader& in, ResourceItem* parent, const FlagTable& 
     : SizerChildItem(in, parent), m_styleTable(&styleTable)
 {
     m_idValue = in.ReadInt32();
-    m_idName = in.ReadString();
+    in.ReadString(m_idName);
     m_x = in.ReadInt32();
     m_y = in.ReadInt32();
     m_width = in.ReadInt32();
@@ -46,30 +46,30 @@ WindowItem::WindowItem(RecordReader& in, ResourceItem* parent, const FlagTable& 
     int fontSize = 0;
     if (in.IsLaterThan(1, 2)) {
         customClass = in.ReadBool32();
-        customClassName = in.ReadString();
+        in.ReadString(customClassName);
         disabled = in.ReadBool32();
         foregroundSet = in.ReadBool32();
         if (foregroundSet)
-            foreground = in.ReadString();
+            in.ReadString(foreground);
         backgroundSet = in.ReadBool32();
         if (backgroundSet)
-            background = in.ReadString();
+            in.ReadString(background);
         customFont = in.ReadBool32();
         if (customFont) {
-            fontFamily = in.ReadString();
-            fontStyle = in.ReadString();
+            in.ReadString(fontFamily);
+            in.ReadString(fontStyle);
             fontSize = in.ReadInt32();
         }
     }
     if (in.IsLaterThan(2, 0)) {
-        tooltip = in.ReadString();
-        windowName = in.ReadString();
+        in.ReadString(tooltip);
+        in.ReadString(windowName);
     }
     if (in.IsLaterThan(2, 8))
-        extraStyle = in.ReadString();
+        in.ReadString(extraStyle);
     if (in.IsLaterThan(2, 11)) {
         hidden = in.ReadBool32();
-        reserved = in.ReadString();
+        in.ReadString(reserved);
     }
     if (customClass || disabled || foregroundSet || backgroundSet || customFont || hidden ||
         !customClassName.empty() || !tooltip.empty() || !windowName.empty() || !extraStyle.empty() ||

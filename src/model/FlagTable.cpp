@@ -9,21 +9,33 @@
 FlagTable::FlagTable(std::initializer_list<FlagTableEntry> entries, bool bitSet)
     : m_entries(entries), m_bitSet(bitSet)
 {
-    for (FlagTableEntry& e : m_entries)
-        e.bytes = ToLatin9(e.name);
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        m_entries[i].bytes = ToLatin9(m_entries[i].name);
+        IndexEntry(i);
+    }
 }
 
 void FlagTable::Add(int value, const wxString& name)
 {
     m_entries.push_back({value, name, ToLatin9(name)});
+    IndexEntry(m_entries.size() - 1);
+}
+
+void FlagTable::IndexEntry(size_t entry)
+{
+    const FlagTableEntry& e = m_entries[entry];
+    m_nameValues.push_back(e.value);
+    const int first = m_byName.Find(e.bytes);
+    if (first >= 0)
+        m_nameValues[static_cast<size_t>(first)] |= e.value;
+    else
+        m_byName.Add(e.bytes, static_cast<int>(entry));
 }
 
 const FlagTableEntry* FlagTable::FindByBytes(std::string_view name) const
 {
-    for (const FlagTableEntry& e : m_entries)
-        if (e.bytes == name)
-            return &e;
-    return nullptr;
+    const int entry = m_byName.Find(name);
+    return entry < 0 ? nullptr : &m_entries[static_cast<size_t>(entry)];
 }
 
 const FlagTableEntry* FlagTable::FindByName(const wxString& name) const
@@ -66,10 +78,9 @@ int FlagTable::Read(RecordReader& in) const
     int count = in.ReadCount(4);
     int value = 0;
     for (int i = 0; i < count && in.Ok(); ++i) {
-        const std::string_view name = in.ReadNarrow();
-        for (const FlagTableEntry& e : m_entries)
-            if (e.bytes == name)
-                value |= e.value;
+        const int entry = m_byName.Find(in.ReadNarrow());
+        if (entry >= 0)
+            value |= m_nameValues[static_cast<size_t>(entry)];
     }
     return value;
 }

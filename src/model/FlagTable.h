@@ -5,6 +5,8 @@
 // Bit-set mode: a value is the OR of any number of entries.
 #pragma once
 
+#include "model/NameIndex.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -60,6 +62,13 @@ private:
     std::vector<const FlagTableEntry*> SetEntries(int value) const;
     wxString Join(int value, const wxString& prefix, size_t strip) const;
 
+    // Indexes the entry's name and merges its value into m_nameValues.
+    void IndexEntry(size_t entry);
+
     std::vector<FlagTableEntry> m_entries;
     bool m_bitSet;
+    // The first entry of each name, and for each such entry the values of
+    // all entries of its name together (what a bit set reads for the name).
+    NameIndex m_byName;
+    std::vector<int> m_nameValues;
 };

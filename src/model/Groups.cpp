@@ -55,7 +55,7 @@ SourceFileItem::SourceFileItem(RecordReader& in, ResourceItem* parent)
     : ResourceItem(in, parent)
 {
     SetTreeImages(TreeImage::SourceFile, TreeImage::SourceFile);
-    m_path = in.ReadString();
+    in.ReadString(m_path);
 }
 
 bool SourceFileItem::Save(RecordWriter& out) const
@@ -79,7 +79,7 @@ CppSourceFileItem::CppSourceFileItem(const wxString& sourcePath, const wxString&
 CppSourceFileItem::CppSourceFileItem(RecordReader& in, ResourceItem* parent)
     : SourceFileItem(in, parent)
 {
-    m_headerPath = in.ReadString();
+    in.ReadString(m_headerPath);
 }
 
 bool CppSourceFileItem::Save(RecordWriter& out) const

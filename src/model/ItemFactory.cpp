@@ -1,47 +1,131 @@
 #include "model/ItemFactory.h"
 
 #include "model/Latin9.h"
+#include "model/NameIndex.h"
 #include "model/Record.h"
 #include "model/ResourceItem.h"
 
+#include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace {
+
+// What a tag says, found once per record by a hash on its bytes instead of
+// a comparison with every row's tag.
+struct TagInfo
+{
+    const ItemKindRow* creator = nullptr;  // the row that builds items of the tag
+    bool element = false;                  // a tag of an element
+    bool control = false;                  // a tag of a control
+};
+
+class TagTable
+{
+public:
+    TagTable()
+    {
+        for (const ItemKindRow& row : RegisteredItemKinds()) {
+            if (!row.tag || !*row.tag)
+                continue;
+            int number = m_index.Find(row.tag);
+            if (number < 0) {
+                number = static_cast<int>(m_tags.size());
+                m_tags.emplace_back();
+                m_index.Add(row.tag, number);
+            }
+            TagInfo& info = m_tags[static_cast<size_t>(number)];
+            // The rows of one tag share a class: the first row with a
+            // creator builds it.
+            if (!info.creator && row.create)
+                info.creator = &row;
+            if (row.kind == desElement) {
+                info.element = true;
+                if (row.subKind == desControl)
+                    info.control = true;
+            }
+        }
+    }
+
+    const TagInfo& Find(std::string_view tag) const
+    {
+        static const TagInfo unknown;
+        const int number = m_index.Find(tag);
+        return number < 0 ? unknown : m_tags[static_cast<size_t>(number)];
+    }
+
+private:
+    NameIndex m_index;
+    std::vector<TagInfo> m_tags;
+};
+
+const TagInfo& FindTag(std::string_view tag)
+{
+    static const TagTable table;
+    return table.Find(tag);
+}
 
 // Whether the tag is one of an element (a control when onlyControls).
 bool IsElementTag(std::string_view tag, bool onlyControls = false)
 {
-    for (const ItemKindRow& row : RegisteredItemKinds())
-        if (row.kind == desElement && (!onlyControls || row.subKind == desControl) && tag == row.tag)
-            return true;
-    return false;
+    const TagInfo& info = FindTag(tag);
+    return onlyControls ? info.control : info.element;
 }
 
-// The row that builds items of this tag; the rows of one tag share a class.
-const ItemKindRow* CreatorRow(std::string_view tag)
+// The row of each type, found by one hash: for kinds other than elements
+// only the kind counts, for elements other than controls the sub-kind too.
+class KindTable
 {
-    for (const ItemKindRow& row : RegisteredItemKinds())
-        if (row.create && tag == row.tag)
-            return &row;
-    return nullptr;
-}
+public:
+    KindTable()
+    {
+        // The first row of a type is its row.
+        for (const ItemKindRow& row : RegisteredItemKinds())
+            m_rows.emplace(Type::Of(row.kind, row.subKind, row.controlKind), &row);
+    }
+
+    const ItemKindRow* Find(int kind, int subKind, int controlKind) const
+    {
+        auto it = m_rows.find(Type::Of(kind, subKind, controlKind));
+        return it == m_rows.end() ? nullptr : it->second;
+    }
+
+private:
+    // The type levels that count for a row.
+    struct Type
+    {
+        int kind, subKind, controlKind;
+
+        static Type Of(int kind, int subKind, int controlKind)
+        {
+            if (kind != desElement)
+                return {kind, 0, 0};
+            return {kind, subKind, subKind == desControl ? controlKind : 0};
+        }
+        bool operator==(const Type& o) const
+        {
+            return kind == o.kind && subKind == o.subKind && controlKind == o.controlKind;
+        }
+    };
+    struct TypeHash
+    {
+        size_t operator()(const Type& t) const
+        {
+            return (size_t(unsigned(t.kind)) * 0x9E3779B1u) ^ (size_t(unsigned(t.subKind)) * 0x85EBCA77u) ^
+                   (size_t(unsigned(t.controlKind)) * 0xC2B2AE3Du);
+        }
+    };
+
+    std::unordered_map<Type, const ItemKindRow*, TypeHash> m_rows;
+};
 
 }  // namespace
 
 const ItemKindRow* FindItemKind(int kind, int subKind, int controlKind)
 {
-    for (const ItemKindRow& row : RegisteredItemKinds()) {
-        if (row.kind != kind)
-            continue;
-        if (row.kind == desElement) {
-            if (row.subKind != subKind)
-                continue;
-            if (row.subKind == desControl && row.controlKind != controlKind)
-                continue;
-        }
-        return &row;
-    }
-    return nullptr;
+    static const KindTable table;
+    return table.Find(kind, subKind, controlKind);
 }
 
 const ItemKindRow* FindItemKind(const ResourceItem& item)
@@ -105,13 +189,15 @@ ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in)
         in.Fail(wxString::Format("a \"%s\" record cannot stand here", tagText()));
         return nullptr;
     }
-    if (const ItemKindRow* row = CreatorRow(tag)) {
+    if (const ItemKindRow* row = FindTag(tag).creator) {
+        // The tag's bytes are gone once the record is read (the reader may
+        // have moved on): the row holds the same name.
         std::unique_ptr<ResourceItem> item(row->create(in, parent));
         if (!in.Ok())
             return nullptr;
         const ItemKindRow* built = FindItemKind(*item);
-        if (!built || tag != built->tag) {
-            in.Fail(wxString::Format("a \"%s\" record holds an item of another kind", tagText()));
+        if (!built || !built->tag || std::strcmp(row->tag, built->tag) != 0) {
+            in.Fail(wxString::Format("a \"%s\" record holds an item of another kind", row->tag));
             return nullptr;
         }
         return item.release();

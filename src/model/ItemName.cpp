@@ -3,8 +3,10 @@
 #include "model/ItemFactory.h"
 #include "model/Latin9.h"
 
-#include <map>
+#include <deque>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -13,22 +15,48 @@ namespace {
 const size_t kMaxPooled = 4096;
 const size_t kMaxPooledLength = 64;
 
-using NamePool = std::map<std::string, wxString, std::less<>>;
-
-// Starts with the toolkit class names of the item kinds, so that those are
-// shared even when a document's own names have filled the pool.
-NamePool MakePool()
+// Each item read looks its name up here: a hash on the record's bytes. The
+// keys are views of the bytes the pool keeps beside each name; a deque never
+// moves what it holds.
+class NamePool
 {
-    NamePool pool;
-    for (const ItemKindRow& row : RegisteredItemKinds())
-        if (row.className)
-            pool.emplace(row.className, wxString::FromAscii(row.className));
-    return pool;
-}
+public:
+    NamePool()
+    {
+        // Starts with the toolkit class names of the item kinds, so that
+        // those are shared even when a document's own names have filled the
+        // pool.
+        for (const ItemKindRow& row : RegisteredItemKinds())
+            if (row.className)
+                Add(row.className, wxString::FromAscii(row.className));
+    }
+
+    const wxString* Find(std::string_view bytes) const
+    {
+        auto it = m_index.find(bytes);
+        return it == m_index.end() ? nullptr : it->second;
+    }
+    bool Full() const { return m_names.size() >= kMaxPooled; }
+    const wxString* Add(std::string_view bytes, wxString&& text)
+    {
+        if (const wxString* known = Find(bytes))
+            return known;
+        m_names.emplace_back(std::string(bytes), wxString());
+        auto& [key, name] = m_names.back();
+        // wxString has no move: swap the decoded characters in.
+        name.swap(text);
+        m_index.emplace(key, &name);
+        return &name;
+    }
+
+private:
+    std::deque<std::pair<std::string, wxString>> m_names;
+    std::unordered_map<std::string_view, const wxString*> m_index;
+};
 
 NamePool& Pool()
 {
-    static NamePool pool = MakePool();
+    static NamePool pool;
     return pool;
 }
 
@@ -39,13 +67,12 @@ const wxString* Pooled(std::string_view bytes, const wxString* text)
     if (bytes.size() > kMaxPooledLength)
         return nullptr;
     auto& pool = Pool();
-    auto it = pool.find(bytes);
-    if (it != pool.end())
-        return &it->second;
-    if (pool.size() >= kMaxPooled)
+    if (const wxString* known = pool.Find(bytes))
+        return known;
+    if (pool.Full())
         return nullptr;
     wxString name = text ? *text : FromLatin9(bytes.data(), bytes.size());
-    return &pool.emplace(std::string(bytes), std::move(name)).first->second;
+    return pool.Add(bytes, std::move(name));
 }
 
 }  // namespace
@@ -64,9 +91,8 @@ void ItemName::Release()
     m_owned = false;
 }
 
-void ItemName::Own(wxString&& text)
+void ItemName::Own(wxString* owned)
 {
-    auto* owned = new wxString(std::move(text));
     Release();
     m_text = owned;
     m_owned = true;
@@ -90,7 +116,7 @@ void ItemName::Set(const wxString& text)
             }
         }
     }
-    Own(wxString(text));
+    Own(new wxString(text));
 }
 
 void ItemName::SetFromLatin9(std::string_view bytes)
@@ -104,5 +130,7 @@ void ItemName::SetFromLatin9(std::string_view bytes)
         m_text = pooled;
         return;
     }
-    Own(FromLatin9(bytes.data(), bytes.size()));
+    auto* owned = new wxString;
+    AssignLatin9(*owned, bytes.data(), bytes.size());
+    Own(owned);
 }

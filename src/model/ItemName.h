@@ -29,7 +29,8 @@ public:
 private:
     static const wxString& Empty();
     void Release();
-    void Own(wxString&& text);
+    // Takes text, made with new, as the item's own name.
+    void Own(wxString* text);
 
     const wxString* m_text = nullptr;
     bool m_owned = false;

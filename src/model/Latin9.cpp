@@ -74,12 +74,19 @@ std::string ToLatin9(const wxString& text, bool* replaced)
 
 wxString FromLatin9(const char* bytes, size_t length)
 {
-    std::wstring wide(length, L'\0');
-    for (size_t i = 0; i < length; ++i) {
+    wxString text;
+    AssignLatin9(text, bytes, length);
+    return text;
+}
+
+void AssignLatin9(wxString& text, const char* bytes, size_t length)
+{
+    text.assign(length, wxUniChar(0));
+    wxString::iterator out = text.begin();
+    for (size_t i = 0; i < length; ++i, ++out) {
         const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        wide[i] = b < 0xA0 ? static_cast<wchar_t>(b) : DecodeByte(b);
+        *out = b < 0xA0 ? static_cast<wchar_t>(b) : DecodeByte(b);
     }
-    return wxString(wide);
 }
 
 bool IsLatin9(const wxString& text)

@@ -15,6 +15,9 @@ std::string ToLatin9(const wxString& text, bool* replaced = nullptr);
 // Encodes length characters into the same number of bytes at out.
 void EncodeLatin9(char* out, const wchar_t* text, size_t length, bool* replaced = nullptr);
 wxString FromLatin9(const char* bytes, size_t length);
+// Decodes length bytes into text, replacing what it held: one allocation at
+// most, the characters written straight into the string's storage.
+void AssignLatin9(wxString& text, const char* bytes, size_t length);
 inline wxString FromLatin9(const std::string& bytes) { return FromLatin9(bytes.data(), bytes.size()); }
 
 // True when every character of the text can be stored in ISO-8859-15.

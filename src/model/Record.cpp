@@ -76,14 +76,20 @@ void RecordWriter::WriteRaw(const void* data, size_t length)
 }
 
 RecordReader::RecordReader(const void* data, size_t size, int versionMajor, int versionMinor)
-    : m_data(static_cast<const unsigned char*>(data)), m_size(size),
+    : m_data(static_cast<const unsigned char*>(data)), m_size(size), m_end(size),
       m_major(versionMajor), m_minor(versionMinor)
 {
 }
 
 RecordReader::RecordReader(std::string&& bytes, int versionMajor, int versionMinor)
     : m_owned(std::move(bytes)), m_data(reinterpret_cast<const unsigned char*>(m_owned.data())),
-      m_size(m_owned.size()), m_major(versionMajor), m_minor(versionMinor)
+      m_size(m_owned.size()), m_end(m_owned.size()), m_major(versionMajor), m_minor(versionMinor)
+{
+}
+
+RecordReader::RecordReader(ByteSource& source, size_t size, size_t windowSize)
+    : m_source(&source), m_windowSize(std::max<size_t>(windowSize, 1)),
+      m_data(nullptr), m_size(0), m_end(size), m_major(2), m_minor(12)
 {
 }
 
@@ -95,56 +101,64 @@ void RecordReader::Fail(const wxString& why)
     }
 }
 
-bool RecordReader::Need(size_t bytes)
+bool RecordReader::Short(size_t bytes)
 {
-    if (!m_ok)
+    if (m_ok && m_source && Refill(bytes))
+        return true;
+    if (m_ok)
+        Fail(wxString::Format("truncated record at byte %zu", Position()));
+    return false;
+}
+
+bool RecordReader::Refill(size_t bytes)
+{
+    // Nothing is made room for that the record cannot hold: a length read
+    // from a damaged file allocates nothing.
+    if (bytes > Remaining())
         return false;
-    if (bytes > Remaining()) {
-        Fail(wxString::Format("truncated record at byte %zu", m_pos));
-        return false;
+    const size_t kept = m_size - m_pos;
+    const size_t room = std::max(m_windowSize, bytes);
+    if (m_owned.size() < room) {
+        std::string larger(room, '\0');
+        if (kept > 0)
+            std::memcpy(&larger[0], m_data + m_pos, kept);
+        m_owned.swap(larger);
+    } else if (kept > 0) {
+        std::memmove(&m_owned[0], m_data + m_pos, kept);
     }
-    return true;
-}
-
-uint32_t RecordReader::ReadUInt32()
-{
-    if (!Need(4))
-        return 0;
-    const unsigned char* p = m_data + m_pos;
-    m_pos += 4;
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-int32_t RecordReader::ReadInt32()
-{
-    return static_cast<int32_t>(ReadUInt32());
-}
-
-uint8_t RecordReader::ReadByte()
-{
-    if (!Need(1))
-        return 0;
-    return m_data[m_pos++];
+    m_windowStart += m_pos;
+    m_pos = 0;
+    m_data = reinterpret_cast<const unsigned char*>(m_owned.data());
+    // The window is filled as far as the record goes, not only to the bytes
+    // wanted now: one read of the source serves many fields.
+    const size_t wanted = std::min(m_owned.size(), m_end - m_windowStart);
+    size_t filled = kept;
+    while (filled < wanted) {
+        const size_t got = m_source->Get(&m_owned[filled], wanted - filled);
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    m_size = filled;
+    return bytes <= m_size;
 }
 
 wxString RecordReader::ReadString()
 {
-    uint32_t length = ReadUInt32();
-    if (!Need(length))
-        return wxString();
-    const char* p = reinterpret_cast<const char*>(m_data + m_pos);
-    m_pos += length;
-    return FromLatin9(p, length);
+    wxString text;
+    ReadString(text);
+    return text;
 }
 
-std::string_view RecordReader::ReadNarrow()
+void RecordReader::ReadString(wxString& text)
 {
-    uint32_t length = ReadUInt32();
-    if (!Need(length))
-        return std::string_view();
-    const char* p = reinterpret_cast<const char*>(m_data + m_pos);
+    const uint32_t length = ReadUInt32();
+    if (length == 0 || !Need(length)) {
+        text.clear();
+        return;
+    }
+    AssignLatin9(text, reinterpret_cast<const char*>(m_data + m_pos), length);
     m_pos += length;
-    return std::string_view(p, length);
 }
 
 std::string RecordReader::ReadRaw(size_t length)
@@ -162,7 +176,7 @@ int RecordReader::ReadCount(size_t minBytesEach)
     if (!m_ok || count <= 0)
         return 0;
     if (minBytesEach > 0 && static_cast<uint64_t>(count) * minBytesEach > Remaining()) {
-        Fail(wxString::Format("count %d exceeds the record at byte %zu", count, m_pos));
+        Fail(wxString::Format("count %d exceeds the record at byte %zu", count, Position()));
         return 0;
     }
     return count;

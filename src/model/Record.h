@@ -16,6 +16,17 @@
 
 class ByteSink;
 
+// Where a reader's bytes come from when they are not all in memory: a file
+// read a buffer at a time.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+    // Reads up to size bytes into data; how many it read, 0 at the end or
+    // on an error.
+    virtual size_t Get(char* data, size_t size) = 0;
+};
+
 // Collects the record in memory, or streams it into a sink through a buffer
 // of its own (a file is written a buffer at a time, never held whole).
 class RecordWriter
@@ -90,18 +101,43 @@ public:
     // Keeps its own copy of temporary bytes, so a reader over an expression
     // like substr() never points at freed memory.
     explicit RecordReader(std::string&& bytes, int versionMajor = 2, int versionMinor = 12);
+    // Reads the size bytes the source holds through a window of about
+    // windowSize bytes (more when one field is larger), so that a large file
+    // never lies in memory whole.
+    RecordReader(ByteSource& source, size_t size, size_t windowSize = kDefaultWindow);
+    static constexpr size_t kDefaultWindow = 256 * 1024;
 
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
 
-    int32_t ReadInt32();
-    uint32_t ReadUInt32();
-    uint8_t ReadByte();
+    // Every item reads dozens of fields: the checks and reads of the fixed
+    // size fields are inline, only a failure leaves them.
+    uint32_t ReadUInt32()
+    {
+        if (!Need(4))
+            return 0;
+        const unsigned char* p = m_data + m_pos;
+        m_pos += 4;
+        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    }
+    int32_t ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
+    uint8_t ReadByte() { return Need(1) ? m_data[m_pos++] : 0; }
     bool ReadBool32() { return ReadInt32() != 0; }
     wxString ReadString();
+    // The same into a string the caller has: decoded straight into its
+    // storage, without a temporary string.
+    void ReadString(wxString& text);
     // A string as its bytes, without decoding: for comparing tags and names
-    // with the program's own. Valid while the reader's data is.
-    std::string_view ReadNarrow();
+    // with the program's own. Valid until the next read.
+    std::string_view ReadNarrow()
+    {
+        const uint32_t length = ReadUInt32();
+        if (!Need(length))
+            return std::string_view();
+        const char* p = reinterpret_cast<const char*>(m_data + m_pos);
+        m_pos += length;
+        return std::string_view(p, length);
+    }
     std::string ReadRaw(size_t length);
 
     // Reads a count of elements that each take at least minBytesEach bytes.
@@ -120,9 +156,9 @@ public:
     bool Ok() const { return m_ok; }
     void Fail(const wxString& why);
     const wxString& Error() const { return m_error; }
-    size_t Remaining() const { return m_size - m_pos; }
-    size_t Position() const { return m_pos; }
-    bool AtEnd() const { return m_pos == m_size; }
+    size_t Remaining() const { return m_end - Position(); }
+    size_t Position() const { return m_windowStart + m_pos; }
+    bool AtEnd() const { return Position() == m_end; }
 
     // Nesting guard for records inside records: a record nested deeper than
     // this is refused, so a crafted file cannot exhaust the stack.
@@ -131,12 +167,24 @@ public:
     void Leave() { --m_depth; }
 
 private:
-    bool Need(size_t bytes);
+    bool Need(size_t bytes) { return (m_ok && bytes <= m_size - m_pos) || Short(bytes); }
+    // Moves the window on so that it holds the bytes wanted; otherwise
+    // fails the reader (when it has not failed yet).
+    bool Short(size_t bytes);
+    bool Refill(size_t bytes);
 
+    // The bytes a reader owns: a copy of temporary bytes, or the window.
     std::string m_owned;
+    ByteSource* m_source = nullptr;
+    size_t m_windowSize = 0;
+    // The bytes at hand are m_data[0, m_size), the record's bytes
+    // [m_windowStart, m_windowStart + m_size); all of them in memory unless
+    // the reader has a source.
     const unsigned char* m_data;
     size_t m_size;
     size_t m_pos = 0;
+    size_t m_windowStart = 0;
+    size_t m_end;  // the size of the whole record
     int m_major;
     int m_minor;
     int m_depth = 0;

@@ -33,46 +33,48 @@ wxString ErrnoText(int err)
     return wxString(strerror(err));
 }
 
-bool ReadWholeFile(const wxString& path, std::string* bytes, wxString* error)
+// Reads what is left of a file that has no size to go by.
+bool ReadWholeFile(FILE* f, const wxString& path, std::string* bytes, wxString* error)
 {
-    FILE* f = fopen(path.fn_str(), "rb");
-    if (!f) {
-        *error = wxString::Format(_("Cannot open \"%s\": %s"), path, ErrnoText(errno));
-        return false;
-    }
-    auto tooLarge = [&] {
-        fclose(f);
-        *error = wxString::Format(_("\"%s\" is too large to be a resource file."), path);
-        return false;
-    };
-    // One buffer of the size the file system gives, read at once; a file
-    // that grows meanwhile is read on to its end.
-    struct stat st;
-    size_t expected = 0;
-    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        expected = static_cast<size_t>(st.st_size);
-    if (expected > kMaxFileSize)
-        return tooLarge();
-    std::string data(expected + 1, '\0');
+    std::string data(65536, '\0');
     size_t size = fread(&data[0], 1, data.size(), f);
     while (size == data.size()) {
-        if (data.size() > kMaxFileSize)
-            return tooLarge();
-        data.resize(data.size() + std::max<size_t>(data.size(), 65536));
+        if (data.size() > kMaxFileSize) {
+            *error = wxString::Format(_("\"%s\" is too large to be a resource file."), path);
+            return false;
+        }
+        data.resize(data.size() * 2);
         size += fread(&data[size], 1, data.size() - size, f);
     }
     data.resize(size);
-    if (data.size() > kMaxFileSize)
-        return tooLarge();
-    bool failed = ferror(f) != 0;
-    fclose(f);
-    if (failed) {
+    if (ferror(f)) {
         *error = wxString::Format(_("Cannot read \"%s\"."), path);
         return false;
     }
     *bytes = std::move(data);
     return true;
 }
+
+// A resource file read a window at a time: a document of any size costs
+// only the window's memory besides its items.
+class FileSource : public ByteSource
+{
+public:
+    explicit FileSource(FILE* file) : m_file(file) {}
+
+    size_t Get(char* data, size_t size) override
+    {
+        const size_t got = fread(data, 1, size, m_file);
+        if (got < size && ferror(m_file))
+            m_failed = true;
+        return got;
+    }
+    bool Failed() const { return m_failed; }
+
+private:
+    FILE* m_file;
+    bool m_failed = false;
+};
 
 // Reads one group record and checks that it is the group expected there.
 template <class Group, class... Args>
@@ -123,24 +125,73 @@ std::unique_ptr<ResourceDocument> ResourceDocument::Load(const wxString& path, w
             *error = wxString::Format(_("The file \"%s\" does not exist."), path);
         return nullptr;
     }
-    std::string bytes;
-    if (!ReadWholeFile(path, &bytes, &why)) {
+    FILE* f = fopen(path.fn_str(), "rb");
+    if (!f) {
         if (error)
-            *error = why;
+            *error = wxString::Format(_("Cannot open \"%s\": %s"), path, ErrnoText(errno));
         return nullptr;
     }
-    return LoadFromBytes(bytes, path, error);
+    std::unique_ptr<FILE, int (*)(FILE*)> closer(f, fclose);
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        // Not a plain file (a pipe, a device): its size is known only at its
+        // end, so it is read whole.
+        std::string bytes;
+        if (!ReadWholeFile(f, path, &bytes, &why)) {
+            if (error)
+                *error = why;
+            return nullptr;
+        }
+        return LoadFromBytes(bytes, path, error);
+    }
+    if (static_cast<uint64_t>(st.st_size) > kMaxFileSize) {
+        if (error)
+            *error = wxString::Format(_("\"%s\" is too large to be a resource file."), path);
+        return nullptr;
+    }
+    // The reader has its own window: a stdio buffer would only copy twice.
+    setvbuf(f, nullptr, _IONBF, 0);
+    FileSource source(f);
+    std::unique_ptr<ResourceDocument> doc =
+        LoadFromSource(source, static_cast<size_t>(st.st_size), path, error, RecordReader::kDefaultWindow);
+    if (source.Failed()) {
+        if (error)
+            *error = wxString::Format(_("Cannot read \"%s\"."), path);
+        return nullptr;
+    }
+    return doc;
+}
+
+std::unique_ptr<ResourceDocument> ResourceDocument::LoadFromSource(ByteSource& source, size_t size,
+                                                                   const wxString& path, wxString* error,
+                                                                   size_t windowSize)
+{
+    RecordReader in(source, size, windowSize);
+    if (in.ReadRaw(3) != std::string(kMagic, 3)) {
+        if (error)
+            *error = wxString::Format(_("\"%s\" is not a resource file."), path);
+        return nullptr;
+    }
+    return ReadDocument(in, path, error);
 }
 
 std::unique_ptr<ResourceDocument> ResourceDocument::LoadFromBytes(const std::string& bytes,
                                                                   const wxString& path, wxString* error)
 {
-    if (bytes.size() < 3 || memcmp(bytes.data(), kMagic, 3) != 0) {
+    // The magic is read through the reader too, so that a message names
+    // the same byte of the file however the file was read.
+    RecordReader in(bytes);
+    if (in.ReadRaw(3) != std::string(kMagic, 3)) {
         if (error)
             *error = wxString::Format(_("\"%s\" is not a resource file."), path);
         return nullptr;
     }
-    RecordReader in(bytes.data() + 3, bytes.size() - 3);
+    return ReadDocument(in, path, error);
+}
+
+std::unique_ptr<ResourceDocument> ResourceDocument::ReadDocument(RecordReader& in, const wxString& path,
+                                                                 wxString* error)
+{
     std::unique_ptr<ResourceDocument> doc(new ResourceDocument(LoadTag()));
     doc->path = path;
     doc->unnamed = false;
@@ -174,14 +225,14 @@ bool ResourceDocument::ReadBody(RecordReader& in)
     if (in.IsLaterThan(2, 11))
         pythonUnicode = in.ReadBool32();
     if (in.IsLaterThan(1, 2)) {
-        pythonCustomSource = in.ReadString();
-        cppCustomSource = in.ReadString();
+        in.ReadString(pythonCustomSource);
+        in.ReadString(cppCustomSource);
     }
     if (in.IsLaterThan(1, 3))
-        perlCustomSource = in.ReadString();
+        in.ReadString(perlCustomSource);
     if (in.IsLaterThan(2, 8)) {
         csTranslatable = in.ReadBool32();
-        csCustomSource = in.ReadString();
+        in.ReadString(csCustomSource);
     }
     if (endOfLineMode < 0 || endOfLineMode > 3)
         endOfLineMode = 0;

@@ -52,6 +52,11 @@ public:
     // The same from bytes already in memory; path only names the document.
     static std::unique_ptr<ResourceDocument> LoadFromBytes(const std::string& bytes,
                                                            const wxString& path, wxString* error);
+    // The same from the size bytes a source gives, read through a window of
+    // about windowSize bytes (Load reads files this way).
+    static std::unique_ptr<ResourceDocument> LoadFromSource(class ByteSource& source, size_t size,
+                                                            const wxString& path, wxString* error,
+                                                            size_t windowSize);
 
     // Writes the file safely (see WriteFileSafely): a target the user can't
     // write is refused, links are kept, and a document nested deeper than a
@@ -158,6 +163,9 @@ private:
     explicit ResourceDocument(LoadTag);
     void CreateEmptyGroups();
     bool ReadBody(class RecordReader& in);
+    // The document of the records after the file's magic.
+    static std::unique_ptr<ResourceDocument> ReadDocument(RecordReader& in, const wxString& path,
+                                                          wxString* error);
     // The whole resource file, magic first.
     void WriteFile(RecordWriter& out) const;
 

@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+namespace {
+
+const int kChildrenReservedAhead = 256;
+
+}  // namespace
+
 ResourceItem::ResourceItem(ResourceItem* parent) : m_parent(parent)
 {
 }
@@ -71,6 +77,10 @@ bool ResourceItem::Load(RecordReader& in)
     }
     // Every child takes at least its tag's 4-byte length.
     int count = in.ReadCount(4);
+    // Room for the children at once, but for a few hundred at most: a count
+    // from a damaged file, in each of many nested records, would otherwise
+    // reserve again and again for the same remaining bytes.
+    m_children.reserve(static_cast<size_t>(std::min(count, kChildrenReservedAhead)));
     for (int i = 0; i < count && in.Ok(); ++i) {
         ResourceItem* child = CreateItemFromStream(this, in);
         if (!child)

@@ -1,6 +1,10 @@
 // Loading a resource file: any bytes give a document or a message, never a
-// crash, a hang or an exhausted memory.
+// crash, a hang or an exhausted memory; read through a small moving window,
+// as files are, they give the same document or the same message.
 #include "FuzzSupport.h"
+
+#include <algorithm>
+#include <cstring>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -15,6 +19,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<ResourceDocument> doc = ResourceDocument::LoadFromBytes(bytes, "fuzz.pnx", &error);
     if (!doc && error.empty()) {
         fprintf(stderr, "a refused file without a message\n");
+        abort();
+    }
+    struct Source : ByteSource
+    {
+        explicit Source(const std::string& b) : bytes(b) {}
+        size_t Get(char* to, size_t wanted) override
+        {
+            const size_t n = std::min(wanted, bytes.size() - at);
+            memcpy(to, bytes.data() + at, n);
+            at += n;
+            return n;
+        }
+        const std::string& bytes;
+        size_t at = 0;
+    } source(bytes);
+    wxString windowedError;
+    std::unique_ptr<ResourceDocument> windowed =
+        ResourceDocument::LoadFromSource(source, bytes.size(), "fuzz.pnx", &windowedError, 64);
+    if (!doc != !windowed || windowedError != error ||
+        (doc && doc->SaveToBytes() != windowed->SaveToBytes())) {
+        fprintf(stderr, "a file read through a window differs from the same bytes in memory\n");
         abort();
     }
     return 0;

@@ -1,4 +1,6 @@
+#include "items/SizerChildItem.h"
 #include "model/FlagTable.h"
+#include "model/ItemFactory.h"
 #include "model/ItemTypes.h"
 #include "model/Record.h"
 
@@ -105,4 +107,40 @@ TEST(FlagTable, TypeTablesHoldEveryLevel)
     EXPECT_EQ(ControlKindNames().Entries().size(), 24u);
     EXPECT_EQ(KindNames().FindByName("desPythonFiles")->value, 15);
     EXPECT_EQ(ControlKindNames().FindByName("desScrolledWindow")->value, 24);
+}
+
+TEST(FlagTable, EveryNameOfEveryTableReadsAsItsEntries)
+{
+    // Names are found through a hash: each name of every table the program
+    // reads, and names that two entries share, read as a walk through the
+    // entries would: a bit set ORs every entry of the name, an enumeration
+    // takes the first.
+    const FlagTable shared({{0x1, "wxA"}, {0x2, "wxB"}, {0x4, "wxA"}});
+    const FlagTable sharedEnum({{1, "first"}, {2, "second"}, {3, "first"}}, false);
+    std::vector<const FlagTable*> tables = {&KindNames(), &SubKindNames(), &ControlKindNames(),
+                                            &SizerFlagNames(), &shared, &sharedEnum};
+    for (const ItemKindRow& row : RegisteredItemKinds())
+        if (row.styles)
+            tables.push_back(&row.styles());
+    for (const FlagTable* table : tables) {
+        for (const FlagTableEntry& entry : table->Entries()) {
+            int expected = 0;
+            for (const FlagTableEntry& e : table->Entries()) {
+                if (e.name != entry.name)
+                    continue;
+                expected |= e.value;
+                if (!table->IsBitSet())
+                    break;
+            }
+            RecordWriter out;
+            if (table->IsBitSet())
+                out.WriteInt32(1);
+            out.WriteString(entry.name);
+            RecordReader in(out.Bytes());
+            EXPECT_EQ(table->Read(in), expected) << entry.name;
+            EXPECT_TRUE(in.AtEnd()) << entry.name;
+            EXPECT_EQ(table->FindByBytes(entry.bytes), table->FindByName(entry.name))
+                << entry.name;
+        }
+    }
 }

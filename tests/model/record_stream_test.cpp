@@ -1,7 +1,8 @@
 // The record writer in its two forms (collected in memory, streamed through
-// its buffer into a sink) and the names items share: a streamed save is the
-// same file byte for byte, and a shared name reads and writes as the item's
-// own would.
+// its buffer into a sink), the reader in its two forms (all bytes in memory,
+// a window moving over a source) and the names items share: a streamed save
+// is the same file byte for byte, a streamed read the same fields and the
+// same failures, and a shared name reads and writes as the item's own would.
 #include "model/ByteSink.h"
 #include "model/ItemName.h"
 #include "model/Record.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -46,6 +49,34 @@ void WriteMix(RecordWriter& out)
     }
 }
 
+// Hands out its bytes at most piece at a time, as a file may; it can hold
+// fewer bytes than the reader is told (a file cut short while it is read).
+struct PieceSource : ByteSource
+{
+    PieceSource(std::string bytes_, size_t piece_) : bytes(std::move(bytes_)), piece(piece_) {}
+    size_t Get(char* data, size_t size) override
+    {
+        const size_t n = std::min({size, piece, bytes.size() - at});
+        std::memcpy(data, bytes.data() + at, n);
+        at += n;
+        return n;
+    }
+    std::string bytes;
+    size_t piece;
+    size_t at = 0;
+};
+
+// Windows smaller than one field, the size of a few, and the default; the
+// source giving single bytes, odd pieces, or all it is asked for.
+struct Window
+{
+    size_t window;
+    size_t piece;
+};
+const Window kWindows[] = {
+    {1, 1}, {7, 3}, {4096, 1000}, {RecordReader::kDefaultWindow, SIZE_MAX},
+};
+
 }  // namespace
 
 TEST(RecordStream, StreamedBytesEqualTheCollectedOnes)
@@ -68,6 +99,66 @@ TEST(RecordStream, ARefusingSinkFailsTheFlush)
     WriteMix(out);
     EXPECT_FALSE(out.Flush());
     EXPECT_LE(sink.bytes.size(), 1000u);
+}
+
+TEST(RecordStream, AWindowedReaderReadsWhatTheWholeBytesHold)
+{
+    RecordWriter out;
+    WriteMix(out);
+    const std::string& bytes = out.Bytes();
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(testing::Message() << "window " << w.window << ", pieces of " << w.piece);
+        PieceSource source(bytes, w.piece);
+        RecordReader streamed(source, bytes.size(), w.window);
+        RecordReader whole(bytes);
+        // Field by field in step, strings larger than the window among them.
+        for (int i = 0; i < 20000 && !HasFatalFailure(); ++i) {
+            ASSERT_EQ(streamed.ReadInt32(), whole.ReadInt32());
+            ASSERT_EQ(streamed.ReadByte(), whole.ReadByte());
+            ASSERT_EQ(streamed.ReadString(), whole.ReadString());
+            ASSERT_EQ(streamed.ReadNarrow(), whole.ReadNarrow());
+            if (i % 5000 == 0) {
+                ASSERT_EQ(streamed.ReadString(), whole.ReadString());
+            }
+        }
+        EXPECT_TRUE(streamed.Ok()) << streamed.Error();
+        EXPECT_TRUE(streamed.AtEnd());
+        EXPECT_EQ(streamed.Position(), bytes.size());
+    }
+}
+
+TEST(RecordStream, AWindowedReaderFailsWhereTheWholeBytesEnd)
+{
+    // A count, a string and its length: cut at every byte, and a source
+    // that ends before the size it was given.
+    RecordWriter out;
+    out.WriteInt32(2);
+    out.WriteString("abcdefghij");
+    out.WriteNarrow("TAG");
+    const std::string bytes = out.TakeBytes();
+    for (const Window& w : kWindows) {
+        for (size_t cut = 0; cut < bytes.size(); ++cut) {
+            SCOPED_TRACE(testing::Message() << "window " << w.window << ", cut at " << cut);
+            auto readAll = [](RecordReader& in) {
+                in.ReadCount(1);
+                in.ReadString();
+                return std::string(in.ReadNarrow());
+            };
+            RecordReader whole(bytes.substr(0, cut));
+            readAll(whole);
+            PieceSource source(bytes.substr(0, cut), w.piece);
+            RecordReader streamed(source, cut, w.window);
+            readAll(streamed);
+            EXPECT_FALSE(streamed.Ok());
+            EXPECT_EQ(streamed.Error(), whole.Error());
+            // Told the whole size, it finds the end only when it gets there.
+            PieceSource shorter(bytes.substr(0, cut), w.piece);
+            RecordReader cutShort(shorter, bytes.size(), w.window);
+            readAll(cutShort);
+            EXPECT_FALSE(cutShort.Ok());
+            EXPECT_TRUE(cutShort.Error().StartsWith("truncated record")) << cutShort.Error();
+        }
+    }
 }
 
 TEST(RecordStream, SavedFileEqualsTheDocumentBytes)

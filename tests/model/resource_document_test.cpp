@@ -13,7 +13,9 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -213,14 +215,51 @@ std::vector<Damage> DamagedInputs()
 
 TEST(ResourceFile, DamagedInputsFailCleanly)
 {
+    // A file is read through a window: it fails like the same bytes in
+    // memory, with the same message.
+    const wxString path = TempDir() + "/bad.pnx";
     for (const Damage& damage : DamagedInputs()) {
         auto start = std::chrono::steady_clock::now();
         wxString error;
-        std::unique_ptr<ResourceDocument> doc = ResourceDocument::LoadFromBytes(damage.bytes, "bad.pnx", &error);
+        std::unique_ptr<ResourceDocument> doc = ResourceDocument::LoadFromBytes(damage.bytes, path, &error);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_FALSE(doc) << damage.what << " (" << damage.bytes.size() << " bytes)";
         EXPECT_FALSE(error.empty()) << damage.what;
         EXPECT_LT(seconds, 1.0) << damage.what;
+
+        ASSERT_TRUE(WriteFileBytes(path, damage.bytes));
+        wxString fileError;
+        EXPECT_FALSE(ResourceDocument::Load(path, &fileError)) << damage.what;
+        EXPECT_EQ(fileError, error) << damage.what;
+    }
+}
+
+TEST(ResourceFile, AFileReadThroughAnyWindowGivesTheSameDocument)
+{
+    // The example holds every kind of item; windows smaller than a field
+    // and larger than the file.
+    wxString error;
+    std::unique_ptr<ResourceDocument> doc = ResourceDocument::Load(SourceDir() + "/examples/demo.pnx", &error);
+    ASSERT_TRUE(doc) << error;
+    const std::string bytes = doc->SaveToBytes();
+    for (size_t window : {size_t(1), size_t(13), size_t(4096), bytes.size() * 2}) {
+        struct Source : ByteSource
+        {
+            explicit Source(const std::string& b) : bytes(b) {}
+            size_t Get(char* data, size_t size) override
+            {
+                const size_t n = std::min(size, bytes.size() - at);
+                std::memcpy(data, bytes.data() + at, n);
+                at += n;
+                return n;
+            }
+            const std::string& bytes;
+            size_t at = 0;
+        } source(bytes);
+        std::unique_ptr<ResourceDocument> read =
+            ResourceDocument::LoadFromSource(source, bytes.size(), "w.pnx", &error, window);
+        ASSERT_TRUE(read) << "window " << window << ": " << error;
+        EXPECT_EQ(read->SaveToBytes(), bytes) << "window " << window;
     }
 }
 
