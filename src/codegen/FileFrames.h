@@ -11,7 +11,7 @@
 #include <string>
 
 class ResourceDocument;
-class wxTextOutputStream;
+class CodeStream;
 
 namespace filewriters {
 
@@ -20,7 +20,7 @@ namespace filewriters {
 struct FileText
 {
     ResourceDocument& doc;
-    wxTextOutputStream& out;
+    CodeStream& out;
     CodeOptions options;
     wxString exportError;
     std::shared_ptr<FileWriterState> state;

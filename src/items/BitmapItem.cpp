@@ -11,7 +11,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -286,7 +286,7 @@ bool BitmapItem::Write(CodeContext& ctx)
     case CodePart::Code:
         break;
     }
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     // A file name is never translated, and the document's name may hold
     // any character a literal must escape.
     const wxString path = StringLiteral(ctx.language, GetPngPath(ctx.options), LiteralOptions(), false);
@@ -317,7 +317,7 @@ bool BitmapItem::Write(CodeContext& ctx)
     return WritePngFile(ctx.options);
 }
 
-void BitmapItem::WriteCppRaw(wxTextOutputStream& out) const
+void BitmapItem::WriteCppRaw(CodeStream& out) const
 {
     const unsigned char* data = m_image.GetData();
     const size_t size = static_cast<size_t>(m_image.GetWidth()) * m_image.GetHeight() * 3;
@@ -376,7 +376,7 @@ std::vector<unsigned long> BitmapItem::XpmColourOrder(const wxImage& image)
     return keys;
 }
 
-void BitmapItem::WriteCppXpm(wxTextOutputStream& out) const
+void BitmapItem::WriteCppXpm(CodeStream& out) const
 {
     const bool mask = m_image.HasMask();
     const unsigned long maskKey = mask ? MaskKey(m_image) : 0;

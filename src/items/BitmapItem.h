@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+class CodeStream;
+
 struct CodeOptions;
 
 class BitmapItem : public ResourceItem
@@ -83,8 +85,8 @@ private:
     bool ReadImage(RecordReader& in, wxString* name, wxImage* image);
     // Whether to write the identifier constant, and its value.
     bool DeclareId(DeclaredNames& declared, int* value) const;
-    void WriteCppXpm(wxTextOutputStream& out) const;
-    void WriteCppRaw(wxTextOutputStream& out) const;
+    void WriteCppXpm(CodeStream& out) const;
+    void WriteCppRaw(CodeStream& out) const;
 
     wxString m_bitmapName;
     wxImage m_image;

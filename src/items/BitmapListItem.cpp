@@ -4,7 +4,7 @@
 #include "codegen/CodeContext.h"
 #include "model/Record.h"
 
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 #include <iterator>
 
@@ -93,7 +93,7 @@ bool BitmapListResourceItem::IsFunctionNameFree(const wxString& name) const
 bool BitmapListResourceItem::WriteFunction(CodeContext& ctx)
 {
     const FunctionForm& form = kForms[static_cast<int>(ctx.language)];
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     bool ok = true;
     out << FillCodeTemplate(form.opening, {{"F", m_functionName}});
     int index = 0;

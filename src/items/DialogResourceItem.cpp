@@ -7,7 +7,7 @@
 #include "codegen/StringLiterals.h"
 
 #include <wx/sizer.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 #include <wx/window.h>
 
 namespace {
@@ -183,7 +183,7 @@ bool DialogResourceItem::Write(CodeContext& ctx)
 
 bool DialogResourceItem::WriteCppFunction(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     ctx.WriteChildrenIn(*this, CodePart::SourceDeclarations);
     out << "wxSizer *" << m_functionName << "( wxWindow *parent, bool call_fit, bool set_sizer )\n{\n";
     if (SizerItem* root = GetRootSizer())
@@ -202,7 +202,7 @@ bool DialogResourceItem::WriteCppFunction(CodeContext& ctx)
 
 bool DialogResourceItem::WritePythonFunction(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     out << "def " << m_functionName << "( parent, call_fit = True, set_sizer = True ):\n";
     if (SizerItem* root = GetRootSizer())
         root->Write(ctx);
@@ -217,7 +217,7 @@ bool DialogResourceItem::WritePythonFunction(CodeContext& ctx)
 
 bool DialogResourceItem::WriteCSharpFunction(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const wxString& f = m_functionName;
     out << "    public static Sizer " << f << "( Window parent )\n"
         << "    { return " << f << "( parent, true, true ); }\n\n"
@@ -241,7 +241,7 @@ bool DialogResourceItem::WriteCSharpFunction(CodeContext& ctx)
 
 bool DialogResourceItem::WritePerlFunction(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     out << "sub " << m_functionName << " {\n";
     if (SizerItem* root = GetRootSizer())
         root->Write(ctx);

@@ -8,7 +8,7 @@
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 #include <algorithm>
 
@@ -82,7 +82,7 @@ void EntryListItem::DeclareEntryArray(WindowCode& code) const
         tokens = &kCSharpArray;
     if (!tokens)
         return;
-    wxTextOutputStream& out = code.Out();
+    CodeStream& out = code.Out();
     const wxString number = NumberText(code.Number());
     if (entries.empty()) {
         out << FillCodeTemplate(tokens->empty, {{"N", number}});
@@ -122,7 +122,7 @@ WindowCode& EntryListItem::Entries(WindowCode& code, bool csharpCount) const
     return code.Arg(list);
 }
 
-void EntryListItem::XrcContent(XrcObject& xrc, wxTextOutputStream& out) const
+void EntryListItem::XrcContent(XrcObject& xrc, CodeStream& out) const
 {
     const wxString inner = Blanks(xrc.InnerIndent());
     out << inner << "<content>\n";

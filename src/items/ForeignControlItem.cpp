@@ -5,7 +5,7 @@
 #include "views/ForeignControlPreview.h"
 
 #include <wx/intl.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 namespace {
 

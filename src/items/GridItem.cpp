@@ -5,7 +5,7 @@
 #include "views/PreviewEventHandler.h"
 
 #include <wx/grid.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 #include <algorithm>
 

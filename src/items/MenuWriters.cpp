@@ -14,7 +14,7 @@
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ wxString Number(int value)
 bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
 {
     const MenuForm& form = FormOf(ctx.language);
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     if (!ctx.Is(CodeLanguage::Cpp)) {
         for (MenuEntryItem* entry : GetEntries())
             entry->WriteIdConstants(ctx);
@@ -126,7 +126,7 @@ bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
 
 bool MenuBarResourceItem::Write(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     switch (ctx.part) {
     case CodePart::Code:
         return WriteFunction(ctx);
@@ -169,7 +169,7 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
         return true;
     const CodeLanguage language = ctx.language;
     const MenuForm& form = FormOf(language);
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const wxString number = Number(++ctx.counter);
     out << FillCodeTemplate(form.menuHead, {{"N", number}, {"tear", m_tearOff ? form.tearOff : form.noTearOff}});
 
@@ -259,7 +259,7 @@ void MenuEntryItem::CollectStyleNames(wxArrayString& names)
 
 bool MenuEntryItem::WriteXrcObject(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     XrcObjectWriter xrc(out, ctx.indent);
     if (IsSeparator()) {
         out << Blanks(ctx.indent) << "<object class=\"separator\"/>\n";

@@ -10,7 +10,7 @@
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ bool NotebookItem::IsDialogUnreferenced(const ResourceItem* dialog) const
 bool NotebookItem::WriteLanguage(CodeContext& ctx)
 {
     const CodeLanguage language = ctx.language;
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const NotebookForm& form = kForms[static_cast<int>(language)];
     const int n = ctx.counter;
     const int m = n + 1;

@@ -12,7 +12,7 @@
 #include "items/WindowItem.h"
 #include "items/WindowWriters.h"
 
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ bool SizerItem::WriteCode(CodeContext& ctx)
 {
     const CodeLanguage language = ctx.language;
     const LanguageTokens& t = ctx.Tokens();
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const int number = ctx.counter;
     int box = -1;
     if (IsStaticBoxKind())

@@ -6,7 +6,7 @@
 #include "model/Record.h"
 
 #include <wx/sizer.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 SpacerItem::SpacerItem(int subKind, ResourceItem* parent, int proportion, int flags, int border)
     : SizerChildItem(subKind, parent, proportion, flags, border)

@@ -9,7 +9,7 @@
 
 #include <wx/panel.h>
 #include <wx/splitter.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ bool SplitterWindowItem::IsDialogUnreferenced(const ResourceItem* dialog) const
 
 bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const SplitterForm& form = kForms[static_cast<int>(ctx.language)];
     const int n = ctx.counter;
     const wxString number = NumberText(n);

@@ -8,7 +8,7 @@
 #include <wx/button.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 namespace {
 

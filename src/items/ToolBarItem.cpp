@@ -7,7 +7,7 @@
 #include "model/Record.h"
 
 #include <wx/toolbar.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 #include <algorithm>
 
@@ -175,7 +175,7 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
 {
     const CodeLanguage language = ctx.language;
     const ToolBarForm& form = FormOf(language);
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     if (language != CodeLanguage::Cpp) {
         for (ToolItem* tool : GetTools())
             tool->WriteIdConstant(ctx);
@@ -219,7 +219,7 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
 
 bool ToolBarResourceItem::Write(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     switch (ctx.part) {
     case CodePart::Code:
         // C++ numbers the embedded controls of every toolbar from 1.

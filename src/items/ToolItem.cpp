@@ -8,7 +8,7 @@
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
 
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 namespace {
 

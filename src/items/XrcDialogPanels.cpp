@@ -6,7 +6,7 @@
 #include "items/SizerItem.h"
 
 #include <wx/intl.h>
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
 
 #include <algorithm>
 #include <unordered_map>
