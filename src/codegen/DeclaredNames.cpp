@@ -6,13 +6,14 @@
 
 bool DeclaredNames::Contains(const wxString& name) const
 {
-    const std::wstring key = name.ToStdWstring();
+    // A reference to the string's own characters, not a copy.
+    const auto& key = name.ToStdWstring();
     return m_automatic.count(key) > 0 || m_explicit.count(key) > 0;
 }
 
 bool DeclaredNames::Declare(const wxString& name, int idValue, int* value)
 {
-    if (name.StartsWith("wx"))
+    if (name.length() >= 2 && name[0] == 'w' && name[1] == 'x')
         return false;
     return DeclareOwn(name, idValue, value);
 }

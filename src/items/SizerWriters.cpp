@@ -69,6 +69,42 @@ wxString SizerItem::SizerFlagsText(int flags, bool csharp, bool python)
     return text.empty() ? wxString(wxS("0")) : text;
 }
 
+namespace {
+
+// Whether the name applies to the flags.
+bool Applies(const FlagName& f, int flags)
+{
+    return (flags & f.bits) == f.bits && !(f.excludedBy && (flags & f.excludedBy) == f.excludedBy);
+}
+
+bool AnyFlagName(int flags)
+{
+    for (const FlagName& f : kFlagNames)
+        if (Applies(f, flags))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool SizerItem::WriteSizerFlags(CodeStream& out, int flags, bool csharp, bool python)
+{
+    bool any = false;
+    for (const FlagName& f : kFlagNames) {
+        if (!Applies(f, flags))
+            continue;
+        if (any)
+            out << '|';
+        any = true;
+        if (csharp)
+            out << f.csharpPrefix;
+        out << (python ? "wx." : "wx") << f.name;
+    }
+    if (!any)
+        out << '0';
+    return any;
+}
+
 int SizerItem::WrittenFlags(int flags) const
 {
     constexpr int across[2] = {SizerAlignBottom | SizerAlignCenterVertical, SizerAlignRight | SizerAlignCenterHorizontal};
@@ -115,6 +151,7 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
     auto orientation = [&](bool vertical) {
         return wxString(t.orientation) + (vertical ? "VERTICAL" : "HORIZONTAL");
     };
+    auto boxArgs = [&](CreationLine& line) { line.Next() << t.orientation << (IsVertical() ? "VERTICAL" : "HORIZONTAL"); };
     // The grid form: C++ has a three-value form for fixed columns.
     auto gridArgs = [&]() {
         wxString args;
@@ -130,9 +167,12 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
 
     switch (GetSubKind()) {
     case desVBoxSizer:
-    case desHBoxSizer:
-        create("wxBoxSizer", orientation(IsVertical()));
+    case desHBoxSizer: {
+        CreationLine line(ctx, this, number, ClassNames("wxBoxSizer").For(language), false);
+        boxArgs(line);
+        line.End();
         break;
+    }
     case desVStaticBoxSizer:
     case desHStaticBoxSizer:
         // The box's creation line names its parent itself.
@@ -170,24 +210,45 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         box = ++ctx.counter;
     WriteCreation(ctx, number, box);
 
-    if (WritesVariable() && t.sizerVariable)
-        out << FillCodeTemplate(t.sizerVariable, {{"name", GetVariableName()}, {"var", ItemVariable(language, number)}});
+    if (WritesVariable() && t.sizerVariable) {
+        WriteCodeTemplate(out, t.sizerVariable, [&](std::string_view field, CodeStream& o) {
+            if (field == "name")
+                o << GetVariableName();
+            else if (field == "var")
+                WriteItemVariable(o, language, number);
+            else
+                return false;
+            return true;
+        });
+    }
     out << t.sizerAfterCreation;
 
     const bool csharp = language == CodeLanguage::CSharp;
     const bool python = language == CodeLanguage::Python;
+    // ", " proportion ", " flags ", " border " )": the end of every add call.
+    auto layout = [&](const SizerChildItem& element) {
+        out << element.GetProportion() << ", ";
+        WriteSizerFlags(out, WrittenFlags(element.GetFlags()), csharp, python);
+        out << ", " << element.GetBorder() << " )";
+    };
     for (ResourceItem* child : GetChildren()) {
         auto* element = dynamic_cast<SizerChildItem*>(child);
         if (!element)
             continue;
-        wxString layout = NumberText(element->GetProportion());
-        layout << wxS(", ") << SizerFlagsText(WrittenFlags(element->GetFlags()), csharp, python) << wxS(", ")
-               << NumberText(element->GetBorder()) << wxS(" )");
         if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
             // Spacers take no number.
-            const wxString add = FillCodeTemplate(t.addSpacer, {{"width", NumberText(spacer->GetWidth())},
-                                                                {"height", NumberText(spacer->GetHeight())}});
-            WriteCall(ctx, number, add + layout);
+            StartStatement(ctx, number);
+            WriteCodeTemplate(out, t.addSpacer, [&](std::string_view field, CodeStream& o) {
+                if (field == "width")
+                    o << spacer->GetWidth();
+                else if (field == "height")
+                    o << spacer->GetHeight();
+                else
+                    return false;
+                return true;
+            });
+            layout(*element);
+            EndStatement(ctx);
             out << "\n";
             continue;
         }
@@ -206,7 +267,11 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         // Perl adds windows with their own method; sizers and notebooks
         // through Add.
         const char* add = language == CodeLanguage::Perl && control && !IsNotebook(child) ? "AddWindow( " : "Add( ";
-        WriteCall(ctx, number, add + ItemVariable(language, childNumber) + ", " + layout);
+        StartStatement(ctx, number) << add;
+        WriteItemVariable(out, language, childNumber);
+        out << ", ";
+        layout(*element);
+        EndStatement(ctx);
         out << "\n";
     }
     return true;
@@ -279,9 +344,11 @@ bool SizerItem::WriteXrcObject(CodeContext& ctx)
         // Flags that name nothing (only bits without a name) would load as an
         // unknown style "0"; the element is left out instead.
         const int written = WrittenFlags(element->GetFlags());
-        wxString flags = SizerFlagsText(written, false, false);
-        if (written != 0 && flags != "0")
-            entry.Value("flag", flags);
+        if (written != 0 && AnyFlagName(written)) {
+            entry.Line() << "<flag>";
+            WriteSizerFlags(ctx.out, written, false, false);
+            ctx.out << "</flag>\n";
+        }
         if (element->GetBorder() > 0)
             entry.Value("border", element->GetBorder());
         ctx.WriteAt(*child, entry.InnerIndent() + (spacer ? 4 : 0));

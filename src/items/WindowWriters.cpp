@@ -378,7 +378,7 @@ bool WindowItem::WriteXrcAttributes(CodeStream& out, int indent, bool withStyle)
                 });
                 out << "</style>\n";
             }
-        } else {
+        } else if (flags || !s.extraStyle.empty()) {
             wxString style;
             if (flags)
                 style = StyleText(CodeLanguage::Cpp);
