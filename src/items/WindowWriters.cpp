@@ -472,14 +472,19 @@ void WindowItem::CollectStyleNames(wxArrayString& names)
     m_styleTable->CollectNames(m_style, names);
     // Generated Perl runs under "use strict": every toolkit name it spells
     // bare must be imported, also those of the extra style text and a stock
-    // identifier.
-    wxArrayString extra = wxSplit(Settings().extraStyle, '|', '\0');
-    for (wxString piece : extra) {
-        piece.Trim(true).Trim(false);
-        if (piece.StartsWith("wx") && IsPlainIdentifier(piece))
-            AddName(names, piece);
+    // identifier. (Read through the const settings: asking the others would
+    // give every control settings of its own.)
+    auto stockLike = [](const wxString& name) { return name.length() >= 2 && name[0] == 'w' && name[1] == 'x'; };
+    const wxString& extraStyle = static_cast<const WindowItem&>(*this).Settings().extraStyle;
+    if (!extraStyle.empty()) {
+        wxArrayString extra = wxSplit(extraStyle, '|', '\0');
+        for (wxString piece : extra) {
+            piece.Trim(true).Trim(false);
+            if (stockLike(piece) && IsPlainIdentifier(piece))
+                AddName(names, piece);
+        }
     }
-    if (m_idName.StartsWith("wx") && IsPlainIdentifier(m_idName)) {
+    if (stockLike(m_idName) && IsPlainIdentifier(m_idName)) {
         bool imported = false;
         for (const char* stock : kPerlStockImports)
             imported = imported || m_idName == stock;
