@@ -1,5 +1,5 @@
 // What every whole-file writer shares: the options of each output, the output path,
-// the text stream (document line ends, ISO-8859-15) over a memory buffer and
+// the code stream (document line ends, ISO-8859-15) into a memory buffer and
 // the checked, atomic write of the result.
 #include "codegen/FileFrames.h"
 #include "codegen/AsciiConv.h"

@@ -1,5 +1,5 @@
 // Shared by the whole-file writers only: the text of each file, written into
-// the encoded text stream that the frame (FileFrames.cpp) sets up, with the
+// the code stream that the frame (FileFrames.cpp) sets up, with the
 // options the document sets for that output.
 #pragma once
 

@@ -22,9 +22,9 @@ bool ResourceItem::WriteChildren(CodeContext& ctx)
 
 namespace {
 
-// The entry points of one item and part (tests and the editor's previews of
-// code): the item writes into a code stream as in a file, and its text goes
-// on to the caller's text stream.
+// The entry points of one item and part: the item writes into a code
+// stream as in a file (LF line ends), and its text goes on to the caller's
+// text stream.
 bool WriteOne(ResourceItem& item, CodeLanguage language, CodePart part, wxTextOutputStream& out,
               DeclaredNames& declared, const CodeOptions& options, int* counter = nullptr, int indent = 0)
 {

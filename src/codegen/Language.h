@@ -7,13 +7,14 @@
 // and an exception in the kinds whose code really differs.
 #pragma once
 
+#include "codegen/CodeStream.h"
+
 #include <wx/string.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-class CodeStream;
 
 enum class CodeLanguage { Cpp, Python, CSharp, Perl };
 
@@ -133,10 +134,6 @@ wxString FontCall(CodeLanguage language, int size, const wxString& family, const
 wxString Blanks(int count);
 
 // ---- Template bodies -----------------------------------------------------------------
-
-#include "codegen/CodeStream.h"
-
-#include <cstring>
 
 template <class FieldValue>
 void WriteCodeTemplate(CodeStream& out, const char* text, FieldValue value)
