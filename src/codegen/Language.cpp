@@ -143,6 +143,19 @@ wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fie
     return result;
 }
 
+void WriteCodeTemplate(CodeStream& out, const char* text, std::initializer_list<CodeField> fields)
+{
+    WriteCodeTemplate(out, text, [&](std::string_view name, CodeStream& o) {
+        for (const CodeField& field : fields) {
+            if (name == field.name) {
+                o << field.value;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 wxString ItemVariable(CodeLanguage language, int number)
 {
     wxString text = AsciiText(Tokens(language).variable);

@@ -102,6 +102,8 @@ wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fie
 // names no field (the brace then stays as it is).
 template <class FieldValue>
 void WriteCodeTemplate(CodeStream& out, const char* text, FieldValue value);
+// The filled template, written to out.
+void WriteCodeTemplate(CodeStream& out, const char* text, std::initializer_list<CodeField> fields);
 
 // ---- Names ------------------------------------------------------------------------
 

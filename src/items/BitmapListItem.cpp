@@ -95,15 +95,15 @@ bool BitmapListResourceItem::WriteFunction(CodeContext& ctx)
     const FunctionForm& form = kForms[static_cast<int>(ctx.language)];
     CodeStream& out = ctx.out;
     bool ok = true;
-    out << FillCodeTemplate(form.opening, {{"F", m_functionName}});
+    WriteCodeTemplate(out, form.opening, {{"F", m_functionName}});
     int index = 0;
     for (ResourceItem* child : GetChildren()) {
         auto* bitmap = static_cast<BitmapItem*>(child);
         const wxString position = NumberText(index);
         if (bitmap->GetUseId() && !bitmap->GetIdName().empty())
-            out << FillCodeTemplate(form.idBranch, {{"I", position}, {"id", bitmap->GetIdName()}});
+            WriteCodeTemplate(out, form.idBranch, {{"I", position}, {"id", bitmap->GetIdName()}});
         else
-            out << FillCodeTemplate(form.plainBranch, {{"I", position}});
+            WriteCodeTemplate(out, form.plainBranch, {{"I", position}});
         ok = bitmap->Write(ctx) && ok;
         out << form.afterBody;
         ++index;

@@ -85,10 +85,10 @@ void EntryListItem::DeclareEntryArray(WindowCode& code) const
     CodeStream& out = code.Out();
     const wxString number = NumberText(code.Number());
     if (entries.empty()) {
-        out << FillCodeTemplate(tokens->empty, {{"N", number}});
+        WriteCodeTemplate(out, tokens->empty, {{"N", number}});
         return;
     }
-    out << FillCodeTemplate(tokens->open, {{"N", number}});
+    WriteCodeTemplate(out, tokens->open, {{"N", number}});
     for (size_t i = 0; i < entries.size(); ++i)
         out << tokens->indent << code.Literal(entries[i], i + 1 < entries.size())
             << "\n";

@@ -112,12 +112,12 @@ bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
         out << "\n";
     }
     ctx.counter = 0;
-    out << FillCodeTemplate(form.barHead,
+    WriteCodeTemplate(out, form.barHead,
                             {{"F", m_functionName}, {"dock", m_dockable ? form.dockable : form.notDockable}});
     for (MenuEntryItem* menu : GetMenus()) {
         const int number = ctx.counter + 1;
         menu->WriteMenuBlock(ctx);
-        out << FillCodeTemplate(form.barAppend,
+        WriteCodeTemplate(out, form.barAppend,
                                 {{"K", Number(number)}, {"title", ctx.Literal(this, menu->GetLabel(), false)}});
     }
     out << form.barTail;
@@ -171,13 +171,13 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
     const MenuForm& form = FormOf(language);
     CodeStream& out = ctx.out;
     const wxString number = Number(++ctx.counter);
-    out << FillCodeTemplate(form.menuHead, {{"N", number}, {"tear", m_tearOff ? form.tearOff : form.noTearOff}});
+    WriteCodeTemplate(out, form.menuHead, {{"N", number}, {"tear", m_tearOff ? form.tearOff : form.noTearOff}});
 
     for (MenuEntryItem* entry : GetEntries()) {
         if (entry->IsMenu()) {
             const int submenu = ctx.counter + 1;
             entry->WriteMenuBlock(ctx);
-            out << FillCodeTemplate(form.submenu,
+            WriteCodeTemplate(out, form.submenu,
                                     {{"N", number},
                                      {"id", entry->IdText(language)},
                                      {"label", ctx.Literal(this, entry->GetLabel(), true)},
@@ -186,7 +186,7 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
             continue;
         }
         if (entry->IsSeparator()) {
-            out << FillCodeTemplate(form.separator, {{"N", number}});
+            WriteCodeTemplate(out, form.separator, {{"N", number}});
             continue;
         }
         wxString text = entry->GetLabel();
@@ -198,7 +198,7 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
         if (bitmap && form.bitmapItem) {
             const wxString bitmapNumber = Number(++ctx.counter);
             const wxString expression = wxString::Format("%s( %d )", bitmap->GetListName(), bitmap->GetIndex());
-            out << FillCodeTemplate(form.bitmapItem, {{"N", number},
+            WriteCodeTemplate(out, form.bitmapItem, {{"N", number},
                                                       {"B", bitmapNumber},
                                                       {"id", id},
                                                       {"label", label},
@@ -209,7 +209,7 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
         const char* kind = entry->IsCheckItem()   ? form.checkKind
                            : entry->IsRadioItem() ? form.radioKind
                                                   : form.normalKind;
-        out << FillCodeTemplate(form.item,
+        WriteCodeTemplate(out, form.item,
                                 {{"N", number}, {"id", id}, {"label", label}, {"help", help}, {"kind", kind}});
     }
     return true;

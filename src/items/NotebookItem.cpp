@@ -174,7 +174,7 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
     // The sizer adds the notebook itself and leaves its settings to it.
     WriteAttributes(ctx, m);
     const wxString notebook = NumberText(m);
-    out << FillCodeTemplate(form.alias, {{"N", NumberText(n)}, {"M", notebook}});
+    WriteCodeTemplate(out, form.alias, {{"N", NumberText(n)}, {"M", notebook}});
 
     const DialogResourceItem* holder = ContainingDialog(this);
     for (const NotebookPage& page : pages) {
@@ -188,8 +188,8 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
         const DialogResourceItem* dialog = PageDialog(page);
         const wxString pageNumber = NumberText(p);
         if (dialog && !DialogReaches(dialog, holder))
-            out << FillCodeTemplate(form.fill, {{"F", dialog->GetFunctionName()}, {"P", pageNumber}});
-        out << FillCodeTemplate(form.addPage,
+            WriteCodeTemplate(out, form.fill, {{"F", dialog->GetFunctionName()}, {"P", pageNumber}});
+        WriteCodeTemplate(out, form.addPage,
                                 {{"M", notebook}, {"P", pageNumber}, {"title", ctx.Literal(this, page.title, false)}});
     }
     return true;

@@ -137,14 +137,14 @@ bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
             continue;
         const int p = ++ctx.counter;
         const wxString panel = NumberText(p);
-        out << FillCodeTemplate(form.panel, {{"P", panel}, {"N", number}});
-        out << FillCodeTemplate(form.fill, {{"F", dialog->GetFunctionName()}, {"P", panel}});
+        WriteCodeTemplate(out, form.panel, {{"P", panel}, {"N", number}});
+        WriteCodeTemplate(out, form.fill, {{"F", dialog->GetFunctionName()}, {"P", panel}});
         filled.push_back(p);
     }
     if (filled.size() == 1)
-        out << FillCodeTemplate(form.initialize, {{"N", number}, {"P", NumberText(filled[0])}});
+        WriteCodeTemplate(out, form.initialize, {{"N", number}, {"P", NumberText(filled[0])}});
     else if (filled.size() == 2)
-        out << FillCodeTemplate(form.split, {{"N", number},
+        WriteCodeTemplate(out, form.split, {{"N", number},
                                              {"method", splitMode == 1 ? "SplitHorizontally" : "SplitVertically"},
                                              {"P1", NumberText(filled[0])},
                                              {"P2", NumberText(filled[1])}});

@@ -182,7 +182,7 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
         out << form.afterConstants;
     }
     const wxString margin = NumberText(m_margin);
-    out << FillCodeTemplate(form.head, {{"F", m_functionName}, {"M", margin}});
+    WriteCodeTemplate(out, form.head, {{"F", m_functionName}, {"M", margin}});
 
     for (ToolItem* tool : GetTools()) {
         if (tool->IsSeparator()) {
@@ -196,11 +196,11 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
                 continue;
             int number = ++ctx.counter;
             WriteControl(ctx, *control, number);
-            out << FillCodeTemplate(form.control, {{"N", NumberText(number)}});
+            WriteCodeTemplate(out, form.control, {{"N", NumberText(number)}});
             continue;
         }
         const wxString id = tool->IdText(language);
-        out << FillCodeTemplate(form.button,
+        WriteCodeTemplate(out, form.button,
                                 {{"id", id},
                                  {"label", ctx.Literal(tool, tool->GetLabel(), true)},
                                  {"bitmap", BitmapArgument(language, *tool)},
@@ -209,9 +209,9 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
         // The disabled line comes before the toggled one; only a toggle
         // button is ever toggled.
         if (tool->IsDisabled())
-            out << FillCodeTemplate(form.disable, {{"id", id}});
+            WriteCodeTemplate(out, form.disable, {{"id", id}});
         if (tool->IsToggleButton() && tool->IsToggled())
-            out << FillCodeTemplate(form.toggle, {{"id", id}});
+            WriteCodeTemplate(out, form.toggle, {{"id", id}});
     }
     out << form.tail;
     return true;
