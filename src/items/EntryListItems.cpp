@@ -89,16 +89,18 @@ void EntryListItem::DeclareEntryArray(WindowCode& code) const
         return;
     }
     WriteCodeTemplate(out, tokens->open, {{"N", number}});
-    for (size_t i = 0; i < entries.size(); ++i)
-        out << tokens->indent << code.Literal(entries[i], i + 1 < entries.size())
-            << "\n";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        out << tokens->indent;
+        code.Context().WriteLiteral(this, entries[i], i + 1 < entries.size());
+        out << "\n";
+    }
     out << tokens->close;
 }
 
 WindowCode& EntryListItem::Entries(WindowCode& code, bool csharpCount) const
 {
-    const wxString array = wxString::Format("strs%d", code.Number());
-    const wxString count = wxString::Format("%zu", entries.size());
+    const std::string array = "strs" + std::to_string(code.Number());
+    const std::string count = std::to_string(entries.size());
     switch (code.Language()) {
     case CodeLanguage::Cpp:
         return code.Arg(count).Arg(array);
@@ -124,11 +126,14 @@ WindowCode& EntryListItem::Entries(WindowCode& code, bool csharpCount) const
 
 void EntryListItem::XrcContent(XrcObject& xrc, CodeStream& out) const
 {
-    const wxString inner = Blanks(xrc.InnerIndent());
-    out << inner << "<content>\n";
-    for (const wxString& entry : entries)
-        out << inner << "    <item>" << XrcEntryText(entry) << "</item>\n";
-    out << inner << "</content>\n";
+    const int inner = xrc.InnerIndent();
+    out.Blanks(inner) << "<content>\n";
+    for (const wxString& entry : entries) {
+        out.Blanks(inner) << "    <item>";
+        WriteXrcEntryText(out, entry);
+        out << "</item>\n";
+    }
+    out.Blanks(inner) << "</content>\n";
 }
 
 // ---- Radio box --------------------------------------------------------------------------

@@ -108,7 +108,7 @@ bool ForeignControlItem::WriteCode(WindowCode& code)
     const CodeLanguage language = code.Language();
     code.Out() << kLineIndent.For(language) << ExpandTemplate(language, Template(language), code.Number()) << "\n";
     if (language == CodeLanguage::Cpp)
-        code.Out() << wxString::Format("    wxASSERT( item%d );\n", code.Number());
+        code.Out() << "    wxASSERT( item" << code.Number() << " );\n";
     return true;
 }
 

@@ -189,10 +189,14 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
         break;
     case desFlexGridSizer:
         create("wxFlexGridSizer", gridArgs());
-        for (int index : growableColumns)
-            WriteCall(ctx, number, wxString::Format("AddGrowableCol( %d )", index));
-        for (int index : growableRows)
-            WriteCall(ctx, number, wxString::Format("AddGrowableRow( %d )", index));
+        for (int index : growableColumns) {
+            StartStatement(ctx, number) << "AddGrowableCol( " << index << " )";
+            EndStatement(ctx);
+        }
+        for (int index : growableRows) {
+            StartStatement(ctx, number) << "AddGrowableRow( " << index << " )";
+            EndStatement(ctx);
+        }
         break;
     default:
         break;

@@ -122,8 +122,10 @@ bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
     const wxString number = NumberText(n);
     WindowCode code(*this, ctx, n);
     code.Create("wxSplitterWindow").Id().Position().Size().Style().End();
-    if (minimumPaneSize != 0)
-        code.Call(wxString::Format("SetMinimumPaneSize( %d )", minimumPaneSize));
+    if (minimumPaneSize != 0) {
+        code.BeginCall() << "SetMinimumPaneSize( " << minimumPaneSize << " )";
+        code.EndCall();
+    }
     if (splitMode == 0)
         return true;
 

@@ -181,6 +181,16 @@ void WindowCode::Call(const char* member)
     WriteCall(m_ctx, m_number, member);
 }
 
+CodeStream& WindowCode::BeginCall()
+{
+    return StartStatement(m_ctx, m_number);
+}
+
+void WindowCode::EndCall()
+{
+    EndStatement(m_ctx);
+}
+
 // ---- XRC object ------------------------------------------------------------------------
 
 template <class Class>

@@ -56,6 +56,10 @@ public:
     void Call(const wxString& member);
     void Call(const char* member);
     void Call(const LanguageTexts& member) { Call(member.For(Language())); }
+    // The same in pieces: BeginCall() writes "itemN->" and returns the
+    // stream for the member; EndCall() ends the statement.
+    CodeStream& BeginCall();
+    void EndCall();
 
 private:
     const WindowItem& m_item;
