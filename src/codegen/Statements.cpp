@@ -75,14 +75,6 @@ void EndStatement(CodeContext& ctx)
     ctx.out << ctx.Tokens().statementEnd;
 }
 
-wxString StatementStart(CodeLanguage language, int number)
-{
-    const LanguageTokens& t = Tokens(language);
-    wxString text = AsciiText(t.indent);
-    text << ItemVariable(language, number) << AsciiText(t.member);
-    return text;
-}
-
 void WriteCall(CodeContext& ctx, int number, const wxString& member)
 {
     StartStatement(ctx, number) << member;
@@ -93,11 +85,6 @@ void WriteCall(CodeContext& ctx, int number, const char* member)
 {
     StartStatement(ctx, number) << member;
     EndStatement(ctx);
-}
-
-wxString IdentifierConstantLine(CodeLanguage language, const wxString& name, int value)
-{
-    return FillCodeTemplate(Tokens(language).idConstant, {{"name", name}, {"value", NumberText(value)}});
 }
 
 void WriteIdentifierConstantLine(CodeStream& out, CodeLanguage language, const wxString& name, int value)

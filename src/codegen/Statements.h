@@ -59,11 +59,8 @@ void WriteCall(CodeContext& ctx, int number, const char* member);
 // caller writes the member and then EndStatement.
 CodeStream& StartStatement(CodeContext& ctx, int number);
 void EndStatement(CodeContext& ctx);
-// The start of a statement on item N: "    item3->" in C++.
-wxString StatementStart(CodeLanguage language, int number);
 
 // The declaration line of an identifier constant.
-wxString IdentifierConstantLine(CodeLanguage language, const wxString& name, int value);
 void WriteIdentifierConstantLine(CodeStream& out, CodeLanguage language, const wxString& name, int value);
 // Declares name under the file's rule and writes its constant line when it
 // is new.

@@ -1,10 +1,9 @@
 #include "items/BitmapListItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "codegen/CodeContext.h"
 #include "model/Record.h"
-
-#include "codegen/CodeStream.h"
 
 #include <iterator>
 

@@ -1,5 +1,6 @@
 #include "items/DialogResourceItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/SizerItem.h"
 #include "codegen/Statements.h"
 #include "model/Groups.h"
@@ -7,7 +8,6 @@
 #include "codegen/StringLiterals.h"
 
 #include <wx/sizer.h>
-#include "codegen/CodeStream.h"
 #include <wx/window.h>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "items/EntryListItems.h"
 
+#include "codegen/CodeStream.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
@@ -8,7 +9,6 @@
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
-#include "codegen/CodeStream.h"
 
 #include <algorithm>
 

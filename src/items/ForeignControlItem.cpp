@@ -1,11 +1,11 @@
 #include "items/ForeignControlItem.h"
 
+#include "codegen/CodeStream.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 #include "views/ForeignControlPreview.h"
 
 #include <wx/intl.h>
-#include "codegen/CodeStream.h"
 
 namespace {
 

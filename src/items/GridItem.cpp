@@ -1,11 +1,11 @@
 #include "items/GridItem.h"
 
+#include "codegen/CodeStream.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 #include "views/PreviewEventHandler.h"
 
 #include <wx/grid.h>
-#include "codegen/CodeStream.h"
 
 #include <algorithm>
 

@@ -7,14 +7,13 @@
 // takes one more. Literals are translated by the container that writes the
 // line: the menubar for its menus' titles, a menu for the texts of the
 // entries directly inside it.
+#include "codegen/CodeStream.h"
 #include "codegen/Statements.h"
 #include "model/SafePath.h"
 
 #include "items/BitmapItem.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
-
-#include "codegen/CodeStream.h"
 
 namespace {
 
@@ -113,12 +112,12 @@ bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
     }
     ctx.counter = 0;
     WriteCodeTemplate(out, form.barHead,
-                            {{"F", m_functionName}, {"dock", m_dockable ? form.dockable : form.notDockable}});
+                           {{"F", m_functionName}, {"dock", m_dockable ? form.dockable : form.notDockable}});
     for (MenuEntryItem* menu : GetMenus()) {
         const int number = ctx.counter + 1;
         menu->WriteMenuBlock(ctx);
         WriteCodeTemplate(out, form.barAppend,
-                                {{"K", Number(number)}, {"title", ctx.Literal(this, menu->GetLabel(), false)}});
+                               {{"K", Number(number)}, {"title", ctx.Literal(this, menu->GetLabel(), false)}});
     }
     out << form.barTail;
     return true;
@@ -178,11 +177,11 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
             const int submenu = ctx.counter + 1;
             entry->WriteMenuBlock(ctx);
             WriteCodeTemplate(out, form.submenu,
-                                    {{"N", number},
-                                     {"id", entry->IdText(language)},
-                                     {"label", ctx.Literal(this, entry->GetLabel(), true)},
-                                     {"K", Number(submenu)},
-                                     {"help", ctx.Literal(this, entry->GetHelpText(), false)}});
+                                   {{"N", number},
+                                    {"id", entry->IdText(language)},
+                                    {"label", ctx.Literal(this, entry->GetLabel(), true)},
+                                    {"K", Number(submenu)},
+                                    {"help", ctx.Literal(this, entry->GetHelpText(), false)}});
             continue;
         }
         if (entry->IsSeparator()) {
@@ -199,18 +198,18 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
             const wxString bitmapNumber = Number(++ctx.counter);
             const wxString expression = wxString::Format("%s( %d )", bitmap->GetListName(), bitmap->GetIndex());
             WriteCodeTemplate(out, form.bitmapItem, {{"N", number},
-                                                      {"B", bitmapNumber},
-                                                      {"id", id},
-                                                      {"label", label},
-                                                      {"help", help},
-                                                      {"bitmap", expression}});
+                                                     {"B", bitmapNumber},
+                                                     {"id", id},
+                                                     {"label", label},
+                                                     {"help", help},
+                                                     {"bitmap", expression}});
             continue;
         }
         const char* kind = entry->IsCheckItem()   ? form.checkKind
                            : entry->IsRadioItem() ? form.radioKind
                                                   : form.normalKind;
         WriteCodeTemplate(out, form.item,
-                                {{"N", number}, {"id", id}, {"label", label}, {"help", help}, {"kind", kind}});
+                               {{"N", number}, {"id", id}, {"label", label}, {"help", help}, {"kind", kind}});
     }
     return true;
 }

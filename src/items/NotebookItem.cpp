@@ -1,5 +1,6 @@
 #include "items/NotebookItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/DialogResourceItem.h"
 #include "items/SizerItem.h"
 #include "items/XrcDialogPanels.h"
@@ -10,7 +11,6 @@
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
-#include "codegen/CodeStream.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
         if (dialog && !DialogReaches(dialog, holder))
             WriteCodeTemplate(out, form.fill, {{"F", dialog->GetFunctionName()}, {"P", pageNumber}});
         WriteCodeTemplate(out, form.addPage,
-                                {{"M", notebook}, {"P", pageNumber}, {"title", ctx.Literal(this, page.title, false)}});
+                               {{"M", notebook}, {"P", pageNumber}, {"title", ctx.Literal(this, page.title, false)}});
     }
     return true;
 }

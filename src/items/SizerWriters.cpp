@@ -8,11 +8,10 @@
 // its own writer runs; nested elements number on from there.
 #include "items/SizerItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
 #include "items/WindowWriters.h"
-
-#include "codegen/CodeStream.h"
 
 namespace {
 

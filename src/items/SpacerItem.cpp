@@ -1,12 +1,12 @@
 #include "items/SpacerItem.h"
 
 #include "codegen/CodeContext.h"
+#include "codegen/CodeStream.h"
 
 #include "items/SizerItem.h"
 #include "model/Record.h"
 
 #include <wx/sizer.h>
-#include "codegen/CodeStream.h"
 
 SpacerItem::SpacerItem(int subKind, ResourceItem* parent, int proportion, int flags, int border)
     : SizerChildItem(subKind, parent, proportion, flags, border)

@@ -1,5 +1,6 @@
 #include "items/SplitterWindowItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/DialogResourceItem.h"
 #include "items/XrcDialogPanels.h"
 #include "items/SizerItem.h"
@@ -9,7 +10,6 @@
 
 #include <wx/panel.h>
 #include <wx/splitter.h>
-#include "codegen/CodeStream.h"
 
 namespace {
 
@@ -147,9 +147,9 @@ bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
         WriteCodeTemplate(out, form.initialize, {{"N", number}, {"P", NumberText(filled[0])}});
     else if (filled.size() == 2)
         WriteCodeTemplate(out, form.split, {{"N", number},
-                                             {"method", splitMode == 1 ? "SplitHorizontally" : "SplitVertically"},
-                                             {"P1", NumberText(filled[0])},
-                                             {"P2", NumberText(filled[1])}});
+                                            {"method", splitMode == 1 ? "SplitHorizontally" : "SplitVertically"},
+                                            {"P1", NumberText(filled[0])},
+                                            {"P2", NumberText(filled[1])}});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "items/StaticBitmapItems.h"
 
+#include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
@@ -8,7 +9,6 @@
 #include <wx/button.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include "codegen/CodeStream.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "items/ToolBarItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "codegen/Statements.h"
 #include "items/ToolItem.h"
@@ -7,7 +8,6 @@
 #include "model/Record.h"
 
 #include <wx/toolbar.h>
-#include "codegen/CodeStream.h"
 
 #include <algorithm>
 
@@ -201,11 +201,11 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
         }
         const wxString id = tool->IdText(language);
         WriteCodeTemplate(out, form.button,
-                                {{"id", id},
-                                 {"label", ctx.Literal(tool, tool->GetLabel(), true)},
-                                 {"bitmap", BitmapArgument(language, *tool)},
-                                 {"kind", tool->IsToggleButton() ? form.checkKind : form.normalKind},
-                                 {"help", HelpArguments(ctx, *tool)}});
+                               {{"id", id},
+                                {"label", ctx.Literal(tool, tool->GetLabel(), true)},
+                                {"bitmap", BitmapArgument(language, *tool)},
+                                {"kind", tool->IsToggleButton() ? form.checkKind : form.normalKind},
+                                {"help", HelpArguments(ctx, *tool)}});
         // The disabled line comes before the toggled one; only a toggle
         // button is ever toggled.
         if (tool->IsDisabled())
