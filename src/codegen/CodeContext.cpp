@@ -2,18 +2,28 @@
 
 #include "model/ResourceItem.h"
 
-CodeContext::CodeContext(CodeLanguage language_, CodePart part_, wxTextOutputStream& out_,
+CodeContext::CodeContext(CodeLanguage language_, CodePart part_, CodeStream& out_,
                          DeclaredNames& declared_, const CodeOptions& options_)
     : language(language_), part(part_), out(out_), declared(declared_), options(options_)
 {
 }
 
-wxString CodeContext::Literal(const ResourceItem* item, const wxString& text, bool separator) const
+LiteralOptions CodeContext::LiteralFor(const ResourceItem* item) const
 {
     LiteralOptions literal;
     literal.translatable = options.translatable && !(item && item->GetNoTranslate());
     literal.pythonUnicode = options.pythonUnicode;
-    return StringLiteral(language, text, literal, separator);
+    return literal;
+}
+
+wxString CodeContext::Literal(const ResourceItem* item, const wxString& text, bool separator) const
+{
+    return StringLiteral(language, text, LiteralFor(item), separator);
+}
+
+void CodeContext::WriteLiteral(const ResourceItem* item, const wxString& text, bool separator)
+{
+    WriteStringLiteral(out, language, text, LiteralFor(item), separator);
 }
 
 wxString CodeContext::PlainLiteral(const wxString& text, bool separator) const

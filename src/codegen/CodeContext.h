@@ -7,6 +7,7 @@
 // whole-file writers (FileFrames.cpp) make one context per file part.
 #pragma once
 
+#include "codegen/CodeStream.h"
 #include "codegen/DeclaredNames.h"
 #include "codegen/Language.h"
 #include "codegen/StringLiterals.h"
@@ -17,7 +18,6 @@
 #include <memory>
 
 class ResourceItem;
-class wxTextOutputStream;
 
 // The parts of the generated files an item may contribute to.
 enum class CodePart
@@ -40,12 +40,12 @@ struct FileWriterState
 class CodeContext
 {
 public:
-    CodeContext(CodeLanguage language, CodePart part, wxTextOutputStream& out, DeclaredNames& declared,
+    CodeContext(CodeLanguage language, CodePart part, CodeStream& out, DeclaredNames& declared,
                 const CodeOptions& options = CodeOptions());
 
     CodeLanguage language;
     CodePart part;
-    wxTextOutputStream& out;
+    CodeStream& out;
     DeclaredNames& declared;
     const CodeOptions options;
     // The number of the item variable being written ("item" N); writers
@@ -65,6 +65,10 @@ public:
     wxString Literal(const ResourceItem* item, const wxString& text, bool separator) const;
     // A literal that is never translated (names that look windows up).
     wxString PlainLiteral(const wxString& text, bool separator) const;
+    // The options of item's literals.
+    LiteralOptions LiteralFor(const ResourceItem* item) const;
+    // The literal of item's text, written to the stream.
+    void WriteLiteral(const ResourceItem* item, const wxString& text, bool separator);
 
     // Writes item at an XRC indent, restoring the context's own afterwards.
     bool WriteAt(ResourceItem& item, int atIndent);

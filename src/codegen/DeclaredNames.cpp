@@ -4,31 +4,49 @@
 
 #include <climits>
 
+std::string DeclaredNames::Key(const wxString& name)
+{
+    std::string key;
+    key.reserve(name.length());
+    for (wxUniChar c : name) {
+        if (!c.IsAscii()) {
+            const wxScopedCharBuffer utf8 = name.utf8_str();
+            return std::string(utf8.data(), utf8.length());
+        }
+        key.push_back(static_cast<char>(c.GetValue()));
+    }
+    return key;
+}
+
 bool DeclaredNames::Contains(const wxString& name) const
 {
-    const std::wstring key = name.ToStdWstring();
-    return m_automatic.count(key) > 0 || m_explicit.count(key) > 0;
+    return m_names.count(Key(name)) > 0;
 }
 
 bool DeclaredNames::Declare(const wxString& name, int idValue, int* value)
 {
-    if (name.StartsWith("wx"))
+    if (name.length() >= 2 && name[0] == 'w' && name[1] == 'x')
         return false;
     return DeclareOwn(name, idValue, value);
 }
 
 bool DeclaredNames::DeclareOwn(const wxString& name, int idValue, int* value)
 {
-    if (name.empty() || Contains(name))
+    if (name.empty())
+        return false;
+    const auto [entry, added] = m_names.try_emplace(Key(name), 0);
+    if (!added)
         return false;
     if (idValue != -1) {
-        m_explicit.insert(name.ToStdWstring());
+        entry->second = kExplicit;
         *value = idValue;
-        return true;
-    }
-    if (!TakeAutomatic(value))
+    } else if (TakeAutomatic(value)) {
+        entry->second = kAutomatic;
+    } else {
+        m_names.erase(entry);
         return false;
-    m_automatic.insert(name.ToStdWstring());
+    }
+    ++m_count;
     return true;
 }
 
@@ -61,8 +79,11 @@ wxString DeclaredNames::OverflowMessage() const
 
 bool DeclaredNames::DeclareAutomatic(const wxString& name, int* value)
 {
-    if (m_automatic.count(name.ToStdWstring()) > 0 || !TakeAutomatic(value))
+    std::string key = Key(name);
+    const auto known = m_names.find(key);
+    if ((known != m_names.end() && (known->second & kAutomatic)) || !TakeAutomatic(value))
         return false;
-    m_automatic.insert(name.ToStdWstring());
+    m_names[std::move(key)] |= kAutomatic;
+    ++m_count;
     return true;
 }

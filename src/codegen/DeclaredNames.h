@@ -11,7 +11,7 @@
 #include <wx/string.h>
 
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 class DeclaredNames
 {
@@ -42,11 +42,19 @@ public:
     wxString OverflowMessage() const;
     int FirstAutomatic() const { return m_first; }
     bool IsEmpty() const { return Count() == 0; }
-    size_t Count() const { return m_automatic.size() + m_explicit.size(); }
+    // The declarations made: a name declared both ways counts twice.
+    size_t Count() const { return m_count; }
 
 private:
-    std::unordered_set<std::wstring> m_automatic;
-    std::unordered_set<std::wstring> m_explicit;
+    // How a name was declared: with an explicit value, automatically, or
+    // both (a bitmap's own name may be).
+    enum : unsigned char { kExplicit = 1, kAutomatic = 2 };
+    // The name as the key of m_names: its UTF-8 bytes, which a short name
+    // holds without a heap block of its own.
+    static std::string Key(const wxString& name);
+
+    std::unordered_map<std::string, unsigned char> m_names;
+    size_t m_count = 0;
     // The next automatic value, reached by numbering on from the first.
     bool TakeAutomatic(int* value);
 

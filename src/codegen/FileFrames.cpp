@@ -1,20 +1,19 @@
 // What every whole-file writer shares: the options of each output, the output path,
-// the text stream (document line ends, ISO-8859-15) over a memory buffer and
+// the code stream (document line ends, ISO-8859-15) into a memory buffer and
 // the checked, atomic write of the result.
 #include "codegen/FileFrames.h"
 #include "codegen/AsciiConv.h"
-#include "codegen/EncodedStream.h"
+#include "codegen/CodeStream.h"
 #include "codegen/FileWriters.h"
 
 #include "model/AtomicFile.h"
+#include "model/ByteSink.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/stream.h>
-#include <wx/txtstrm.h>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -138,11 +137,12 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
     GeneratedOutput result;
     result.path = OutputPath(doc, kind);
     const CodeOptions options = OptionsFor(doc, kind);
+    StringSink sink;
     {
-        // Narrow pieces of the text become wide without the locale's
-        // conversion (the same text, at a fraction of the cost).
+        // Narrow pieces of the text that still become wide do so without
+        // the locale's conversion (the same text, at a fraction of the cost).
         AsciiConvScope narrowPieces;
-        EncodedTextStream out(result.bytes, doc.endOfLineMode);
+        CodeStream out(sink, doc.endOfLineMode);
         filewriters::FileText file{doc, out, options, wxString(), nullptr};
         switch (kind) {
         case OutputKind::CppSource:
@@ -164,9 +164,11 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
             filewriters::WriteXrcFileText(file);
             break;
         }
+        out.Flush();
         result.replacedCharacters = out.Replaced();
         result.problem = file.exportError;
     }
+    result.bytes = std::move(sink.bytes);
     if (kind == OutputKind::CppSource)
         filewriters::InsertHeaderFileName(result.bytes, options.baseName + "_pnx.h");
     // The C++ files name the header between double quotes (the source's

@@ -1,5 +1,5 @@
 // Shared by the whole-file writers only: the text of each file, written into
-// the encoded text stream that the frame (FileFrames.cpp) sets up, with the
+// the code stream that the frame (FileFrames.cpp) sets up, with the
 // options the document sets for that output.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <string>
 
 class ResourceDocument;
-class wxTextOutputStream;
+class CodeStream;
 
 namespace filewriters {
 
@@ -20,7 +20,7 @@ namespace filewriters {
 struct FileText
 {
     ResourceDocument& doc;
-    wxTextOutputStream& out;
+    CodeStream& out;
     CodeOptions options;
     wxString exportError;
     std::shared_ptr<FileWriterState> state;

@@ -14,7 +14,6 @@
 #include <string>
 
 class ResourceDocument;
-class wxTextOutputStream;
 
 enum class OutputKind
 {

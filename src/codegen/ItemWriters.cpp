@@ -1,7 +1,11 @@
 // The item base's writer entry points. They live with code generation,
 // which owns the context they build; the model only declares them.
 #include "codegen/CodeContext.h"
+#include "model/ByteSink.h"
+#include "model/Latin9.h"
 #include "model/ResourceItem.h"
+
+#include <wx/txtstrm.h>
 
 bool ResourceItem::Write(CodeContext& ctx)
 {
@@ -18,16 +22,25 @@ bool ResourceItem::WriteChildren(CodeContext& ctx)
 
 namespace {
 
+// The entry points of one item and part: the item writes into a code
+// stream as in a file (LF line ends), and its text goes on to the caller's
+// text stream.
 bool WriteOne(ResourceItem& item, CodeLanguage language, CodePart part, wxTextOutputStream& out,
               DeclaredNames& declared, const CodeOptions& options, int* counter = nullptr, int indent = 0)
 {
-    CodeContext ctx(language, part, out, declared, options);
-    if (counter)
-        ctx.counter = *counter;
-    ctx.indent = indent;
-    const bool ok = item.Write(ctx);
-    if (counter)
-        *counter = ctx.counter;
+    StringSink sink;
+    bool ok = false;
+    {
+        CodeStream stream(sink, 1);
+        CodeContext ctx(language, part, stream, declared, options);
+        if (counter)
+            ctx.counter = *counter;
+        ctx.indent = indent;
+        ok = item.Write(ctx);
+        if (counter)
+            *counter = ctx.counter;
+    }
+    out.WriteString(FromLatin9(sink.bytes));
     return ok;
 }
 

@@ -50,29 +50,32 @@ const char* LanguageTexts::For(CodeLanguage language) const
     return cpp;
 }
 
-ClassNames::ClassNames(const char* cppName) : cpp(AsciiText(cppName))
-{
-    wxString bare = cpp.StartsWith(wxS("wx")) ? cpp.Mid(2) : cpp;
-    python = wxS("wx.") + bare;
-    csharp = bare;
-    perl = wxS("Wx::") + bare;
-}
+ClassNames::ClassNames(const char* cppName) : cpp(cppName) {}
 
-ClassNames::ClassNames(const wxString& cpp_, const wxString& python_, const wxString& csharp_,
-                       const wxString& perl_)
+ClassNames::ClassNames(const char* cpp_, const char* python_, const char* csharp_, const char* perl_)
     : cpp(cpp_), python(python_), csharp(csharp_), perl(perl_)
 {
 }
 
-wxString ClassNames::For(CodeLanguage language) const
+std::string ClassNames::For(CodeLanguage language) const
 {
+    const char* bare = std::strncmp(cpp, "wx", 2) == 0 ? cpp + 2 : cpp;
+    std::string name;
     switch (language) {
-    case CodeLanguage::Cpp: return cpp;
-    case CodeLanguage::Python: return python;
-    case CodeLanguage::CSharp: return csharp;
-    case CodeLanguage::Perl: return perl;
+    case CodeLanguage::Cpp:
+        name = cpp;
+        break;
+    case CodeLanguage::Python:
+        name = python ? python : std::string("wx.") + bare;
+        break;
+    case CodeLanguage::CSharp:
+        name = csharp ? csharp : bare;
+        break;
+    case CodeLanguage::Perl:
+        name = perl ? perl : std::string("Wx::") + bare;
+        break;
     }
-    return cpp;
+    return name;
 }
 
 wxString AsciiText(const char* text, size_t length)
@@ -140,11 +143,49 @@ wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fie
     return result;
 }
 
+void WriteCodeTemplate(CodeStream& out, const char* text, std::initializer_list<CodeField> fields)
+{
+    WriteCodeTemplate(out, text, [&](std::string_view name, CodeStream& o) {
+        for (const CodeField& field : fields) {
+            if (name == field.name) {
+                o << field.value;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 wxString ItemVariable(CodeLanguage language, int number)
 {
     wxString text = AsciiText(Tokens(language).variable);
     text << NumberText(number);
     return text;
+}
+
+void WriteItemVariable(CodeStream& out, CodeLanguage language, int number)
+{
+    out << Tokens(language).variable << number;
+}
+
+void WriteIdentifier(CodeStream& out, CodeLanguage language, const wxString& name, const char* csharpStock)
+{
+    if (name.empty()) {
+        out << "-1";
+        return;
+    }
+    const LanguageTokens& t = Tokens(language);
+    if (!(name.length() >= 2 && name[0] == 'w' && name[1] == 'x')) {
+        out << t.customIdPrefix << name;
+        return;
+    }
+    if (language == CodeLanguage::CSharp)
+        out << csharpStock << name;
+    else if (t.stockIdPrefix) {
+        out << t.stockIdPrefix;
+        out.WriteText(name.wx_str() + 2, name.length() - 2);
+    } else
+        out << name;
 }
 
 wxString IdentifierText(CodeLanguage language, const wxString& name, const char* csharpStock)

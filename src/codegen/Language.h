@@ -7,10 +7,14 @@
 // and an exception in the kinds whose code really differs.
 #pragma once
 
+#include "codegen/CodeStream.h"
+
 #include <wx/string.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 enum class CodeLanguage { Cpp, Python, CSharp, Perl };
 
@@ -67,11 +71,16 @@ struct LanguageTexts
 struct ClassNames
 {
     ClassNames(const char* cppName);  // implicit: Create("wxButton")
-    ClassNames(const wxString& cpp, const wxString& python, const wxString& csharp, const wxString& perl);
+    ClassNames(const char* cpp, const char* python, const char* csharp, const char* perl);
 
-    wxString For(CodeLanguage language) const;
+    // Built from the table's names, without the locale's conversion.
+    std::string For(CodeLanguage language) const;
 
-    wxString cpp, python, csharp, perl;
+    // Null where the name follows from the C++ one.
+    const char* cpp;
+    const char* python = nullptr;
+    const char* csharp = nullptr;
+    const char* perl = nullptr;
 };
 
 // ---- The one template form ------------------------------------------------------
@@ -88,16 +97,26 @@ struct CodeField
 // brace that names no field stays as it is.
 wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fields);
 
+// The same, written to out as it is filled: value(name, out) writes the value
+// of the field name and returns true, or returns false for a brace that
+// names no field (the brace then stays as it is).
+template <class FieldValue>
+void WriteCodeTemplate(CodeStream& out, const char* text, FieldValue value);
+// The filled template, written to out.
+void WriteCodeTemplate(CodeStream& out, const char* text, std::initializer_list<CodeField> fields);
+
 // ---- Names ------------------------------------------------------------------------
 
 // The variable of item number N: "item3", in Perl "$item3".
 wxString ItemVariable(CodeLanguage language, int number);
+void WriteItemVariable(CodeStream& out, CodeLanguage language, int number);
 
 // An identifier argument: "-1" without a name; a stock name ("wx...") in
 // the language's form, with csharpStock in front of it in C# (the class that
 // holds the stock values differs between controls and menus); a user's name
 // as the language spells it ($main::NAME in Perl).
 wxString IdentifierText(CodeLanguage language, const wxString& name, const char* csharpStock);
+void WriteIdentifier(CodeStream& out, CodeLanguage language, const wxString& name, const char* csharpStock);
 
 // A toolkit constant in an expression: wxRED is wx.RED in Python and Wx::RED
 // in Perl's colour calls; C++ and C# keep the name.
@@ -115,3 +134,28 @@ wxString FontCall(CodeLanguage language, int size, const wxString& family, const
 
 // A string of blanks.
 wxString Blanks(int count);
+
+// ---- Template bodies -----------------------------------------------------------------
+
+template <class FieldValue>
+void WriteCodeTemplate(CodeStream& out, const char* text, FieldValue value)
+{
+    const char* run = text;
+    const char* p = text;
+    while (*p) {
+        if (*p == '{') {
+            const char* close = std::strchr(p + 1, '}');
+            if (close) {
+                out.Write(run, static_cast<size_t>(p - run));
+                if (value(std::string_view(p + 1, static_cast<size_t>(close - p - 1)), out)) {
+                    p = close + 1;
+                    run = p;
+                    continue;
+                }
+                run = p;
+            }
+        }
+        ++p;
+    }
+    out.Write(run, static_cast<size_t>(p - run));
+}

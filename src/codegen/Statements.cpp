@@ -1,124 +1,220 @@
 #include "codegen/Statements.h"
 
-#include <wx/txtstrm.h>
+#include "codegen/CodeStream.h"
+#include "model/FlagTable.h"
 
-CreationLine::CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number,
-                           const wxString& className, bool withParent)
-    : m_ctx(ctx), m_owner(literalOwner), m_number(number), m_className(className)
+#include <algorithm>
+
+CreationLine::CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, std::string_view className,
+                           bool withParent)
+    : m_ctx(ctx), m_owner(literalOwner)
 {
+    const LanguageTokens& t = ctx.Tokens();
+    CodeStream& out = ctx.out;
+    out << t.indent;
+    WriteCodeTemplate(out, t.create, [&](std::string_view field, CodeStream& o) {
+        if (field == "var")
+            WriteItemVariable(o, ctx.language, number);
+        else if (field == "class")
+            o << className;
+        else
+            return false;
+        return true;
+    });
     if (withParent)
-        Arg(ctx.Tokens().parent);
+        Arg(t.parent);
+}
+
+CodeStream& CreationLine::Next()
+{
+    if (m_more)
+        m_ctx.out << m_more;
+    m_more = ", ";
+    m_last = "";
+    return m_ctx.out;
 }
 
 CreationLine& CreationLine::Text(const wxString& text)
 {
-    m_args.push_back({text, true});
+    // A literal writes its own separator: multi-line literals need a
+    // different one.
+    const LiteralEnds ends = WriteStringLiteral(Next(), m_ctx.language, text, m_ctx.LiteralFor(m_owner));
+    m_more = ends.more;
+    m_last = ends.last;
+    return *this;
+}
+
+CreationLine& CreationLine::Arg(const char* code)
+{
+    Next() << code;
     return *this;
 }
 
 CreationLine& CreationLine::Arg(const wxString& code)
 {
-    m_args.push_back({code, false});
+    Next() << code;
     return *this;
 }
 
 void CreationLine::End()
 {
-    const LanguageTokens& t = m_ctx.Tokens();
-    wxString line = AsciiText(t.indent);
-    line << FillCodeTemplate(t.create, {{"var", ItemVariable(m_ctx.language, m_number)}, {"class", m_className}});
-    for (size_t i = 0; i < m_args.size(); ++i) {
-        bool more = i + 1 < m_args.size();
-        // A literal writes its own separator: multi-line literals need a
-        // different one.
-        if (m_args[i].literal)
-            line << m_ctx.Literal(m_owner, m_args[i].text, more);
-        else
-            line << m_args[i].text << (more ? ", " : "");
-    }
-    line << wxS(" )") << AsciiText(t.statementEnd);
-    m_ctx.out << line;
-    m_args.clear();
+    m_ctx.out << m_last << " )" << m_ctx.Tokens().statementEnd;
+    m_more = nullptr;
+    m_last = "";
 }
 
-wxString StatementStart(CodeLanguage language, int number)
+CodeStream& StartStatement(CodeContext& ctx, int number)
 {
-    const LanguageTokens& t = Tokens(language);
-    wxString text = AsciiText(t.indent);
-    text << ItemVariable(language, number) << AsciiText(t.member);
-    return text;
+    const LanguageTokens& t = ctx.Tokens();
+    ctx.out << t.indent << t.variable << number << t.member;
+    return ctx.out;
+}
+
+void EndStatement(CodeContext& ctx)
+{
+    ctx.out << ctx.Tokens().statementEnd;
 }
 
 void WriteCall(CodeContext& ctx, int number, const wxString& member)
 {
-    wxString line = StatementStart(ctx.language, number);
-    line << member << AsciiText(ctx.Tokens().statementEnd);
-    ctx.out << line;
+    StartStatement(ctx, number) << member;
+    EndStatement(ctx);
 }
 
-wxString IdentifierConstantLine(CodeLanguage language, const wxString& name, int value)
+void WriteCall(CodeContext& ctx, int number, const char* member)
 {
-    return FillCodeTemplate(Tokens(language).idConstant, {{"name", name}, {"value", NumberText(value)}});
+    StartStatement(ctx, number) << member;
+    EndStatement(ctx);
+}
+
+void WriteIdentifierConstantLine(CodeStream& out, CodeLanguage language, const wxString& name, int value)
+{
+    WriteCodeTemplate(out, Tokens(language).idConstant, [&](std::string_view field, CodeStream& o) {
+        if (field == "name")
+            o << name;
+        else if (field == "value")
+            o << value;
+        else
+            return false;
+        return true;
+    });
 }
 
 void WriteIdentifierConstant(CodeContext& ctx, const wxString& name, int idValue)
 {
     int value = 0;
     if (ctx.declared.Declare(name, idValue, &value))
-        ctx.out << IdentifierConstantLine(ctx.language, name, value);
+        WriteIdentifierConstantLine(ctx.out, ctx.language, name, value);
+}
+
+void WriteFlagText(CodeStream& out, const FlagTable& table, int value, CodeLanguage language,
+                   std::string_view csharpPrefix)
+{
+    const char* separator = "";
+    const size_t count = table.VisitSet(value, [&](const FlagTableEntry& e) {
+        out << separator;
+        separator = "|";
+        std::string_view name = e.bytes;
+        if (language == CodeLanguage::Python)
+            out << "wx." << name.substr(std::min<size_t>(2, name.size()));
+        else if (language == CodeLanguage::CSharp)
+            out << csharpPrefix << name;
+        else
+            out << name;
+    });
+    if (count == 0)
+        out << '0';
 }
 
 // ---- XRC -----------------------------------------------------------------------------
 
-XrcObjectWriter::XrcObjectWriter(wxTextOutputStream& out, int indent) : m_out(out), m_indent(indent) {}
+XrcObjectWriter::XrcObjectWriter(CodeStream& out, int indent) : m_out(out), m_indent(indent) {}
+
+XrcObjectWriter& XrcObjectWriter::Begin(const char* xrcClass, std::initializer_list<XrcAttribute> attributes,
+                                        bool spaceBeforeClose)
+{
+    m_out.Blanks(m_indent) << "<object class=\"" << xrcClass << '"';
+    BeginRest(attributes, spaceBeforeClose);
+    return *this;
+}
 
 XrcObjectWriter& XrcObjectWriter::Begin(const wxString& xrcClass, std::initializer_list<XrcAttribute> attributes,
                                         bool spaceBeforeClose)
 {
-    // One piece per line: every piece written costs an encoding pass.
-    wxString line = Blanks(m_indent);
-    line << wxS("<object class=\"") << xrcClass << wxS("\"");
-    for (const XrcAttribute& attribute : attributes)
-        if (attribute.always || !attribute.value.empty())
-            line << wxS(" ") << AsciiText(attribute.name) << wxS("=\"") << XrcAttributeText(attribute.value)
-                 << wxS("\"");
-    line << (spaceBeforeClose ? wxS(" >\n") : wxS(">\n"));
-    m_out << line;
+    m_out.Blanks(m_indent) << "<object class=\"" << xrcClass << '"';
+    BeginRest(attributes, spaceBeforeClose);
     return *this;
+}
+
+void XrcObjectWriter::BeginRest(std::initializer_list<XrcAttribute> attributes, bool spaceBeforeClose)
+{
+    for (const XrcAttribute& attribute : attributes) {
+        if (attribute.always || !attribute.value.empty()) {
+            m_out << ' ' << attribute.name << "=\"";
+            WriteXrcAttributeText(m_out, attribute.value);
+            m_out << '"';
+        }
+    }
+    m_out << (spaceBeforeClose ? " >\n" : ">\n");
+}
+
+void XrcObjectWriter::Open(const char* tag)
+{
+    m_out.Blanks(InnerIndent()) << '<' << tag << '>';
+}
+
+void XrcObjectWriter::Close(const char* tag)
+{
+    m_out << "</" << tag << ">\n";
 }
 
 XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
 {
-    const wxString name = AsciiText(tag);
-    wxString line = Blanks(InnerIndent());
-    line << wxS("<") << name << wxS(">") << value << wxS("</") << name << wxS(">\n");
-    m_out << line;
+    Open(tag);
+    m_out << value;
+    Close(tag);
+    return *this;
+}
+
+XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const char* value)
+{
+    Open(tag);
+    m_out << value;
+    Close(tag);
     return *this;
 }
 
 XrcObjectWriter& XrcObjectWriter::Value(const char* tag, long value)
 {
-    return Value(tag, NumberText(value));
+    Open(tag);
+    m_out << value;
+    Close(tag);
+    return *this;
 }
 
 XrcObjectWriter& XrcObjectWriter::Text(const char* tag, const wxString& text)
 {
-    return Value(tag, XrcText(text));
+    Open(tag);
+    WriteXrcText(m_out, text);
+    Close(tag);
+    return *this;
 }
 
 XrcObjectWriter& XrcObjectWriter::Verbatim(const char* tag, const wxString& text)
 {
-    return Value(tag, XrcEntryText(text));
+    Open(tag);
+    WriteXrcEntryText(m_out, text);
+    Close(tag);
+    return *this;
 }
 
-wxTextOutputStream& XrcObjectWriter::Line()
+CodeStream& XrcObjectWriter::Line()
 {
-    m_out << Blanks(InnerIndent());
-    return m_out;
+    return m_out.Blanks(InnerIndent());
 }
 
 XrcObjectWriter& XrcObjectWriter::End()
 {
-    m_out << Blanks(m_indent) + wxS("</object>\n");
+    m_out.Blanks(m_indent) << "</object>\n";
     return *this;
 }

@@ -16,87 +16,108 @@
 #include <wx/string.h>
 
 #include <initializer_list>
-#include <vector>
+#include <string>
+#include <string_view>
 
+class FlagTable;
 class ResourceItem;
-class wxTextOutputStream;
 
-// A creation line, argument by argument: the parent comes first by itself;
-// End() writes the line "    wxButton *item3 = new wxButton( parent, ... );".
+// A creation line, argument by argument, written as it is given: the
+// constructor writes "    wxButton *item3 = new wxButton( " and the parent,
+// each argument follows with its separator, End() closes the line " );".
+// Nothing else may be written to the stream between the two.
 class CreationLine
 {
 public:
     // literalOwner decides whether the literals of Text() are translatable.
     // A window's line starts with its parent; a sizer's has none.
-    CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, const wxString& className,
+    CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, std::string_view className,
                  bool withParent = true);
 
     CreationLine& Text(const wxString& text);  // a string literal of the user's text
-    CreationLine& Arg(const wxString& code);   // code as it is
+    CreationLine& Arg(const char* code);       // code as it is
+    CreationLine& Arg(const std::string& code) { return Arg(code.c_str()); }
+    CreationLine& Arg(const wxString& code);
+    // Starts the next argument: the caller writes it to the stream.
+    CodeStream& Next();
     void End();
 
 private:
-    struct Piece
-    {
-        wxString text;
-        bool literal;
-    };
-
     CodeContext& m_ctx;
     const ResourceItem* m_owner;
-    int m_number;
-    wxString m_className;
-    std::vector<Piece> m_args;
+    // What the argument before writes when another follows, and when none
+    // does (a literal over several lines ends its line); null before the
+    // first argument.
+    const char* m_more = nullptr;
+    const char* m_last = "";
 };
 
 // "    item3->" member ";\n" in C++.
 void WriteCall(CodeContext& ctx, int number, const wxString& member);
-// The start of a statement on item N: "    item3->" in C++.
-wxString StatementStart(CodeLanguage language, int number);
+void WriteCall(CodeContext& ctx, int number, const char* member);
+// Writes the start of a statement on item N ("    item3->" in C++); the
+// caller writes the member and then EndStatement.
+CodeStream& StartStatement(CodeContext& ctx, int number);
+void EndStatement(CodeContext& ctx);
 
 // The declaration line of an identifier constant.
-wxString IdentifierConstantLine(CodeLanguage language, const wxString& name, int value);
+void WriteIdentifierConstantLine(CodeStream& out, CodeLanguage language, const wxString& name, int value);
 // Declares name under the file's rule and writes its constant line when it
 // is new.
 void WriteIdentifierConstant(CodeContext& ctx, const wxString& name, int idValue);
+
+// The flags set in value as the language spells them, joined by "|" ("0"
+// when none is set): the names as the table has them in C++ and Perl,
+// "wx." in place of "wx" in Python, csharpPrefix in front of each in C#.
+void WriteFlagText(CodeStream& out, const FlagTable& table, int value, CodeLanguage language,
+                   std::string_view csharpPrefix);
 
 // ---- XRC -----------------------------------------------------------------------------
 
 struct XrcAttribute
 {
     const char* name;
-    wxString value;       // escaped for an attribute
-    bool always = false;  // written even when empty; else an empty value is left out
+    const wxString& value;  // escaped for an attribute
+    bool always = false;    // written even when empty; else an empty value is left out
 };
 
 // One XRC object: the start tag, lines four blanks deeper, the end tag.
 class XrcObjectWriter
 {
 public:
-    XrcObjectWriter(wxTextOutputStream& out, int indent);
+    XrcObjectWriter(CodeStream& out, int indent);
 
     // "<object class="C" a="v">": attributes with an empty value are left
     // out. spaceBeforeClose writes "<object class="C" >" (the form of a
     // window without a name, kept so that files stay the same).
+    XrcObjectWriter& Begin(const char* xrcClass, std::initializer_list<XrcAttribute> attributes = {},
+                           bool spaceBeforeClose = false);
     XrcObjectWriter& Begin(const wxString& xrcClass, std::initializer_list<XrcAttribute> attributes = {},
                            bool spaceBeforeClose = false);
     // "<tag>value</tag>" at the inner indent, value as it is.
     XrcObjectWriter& Value(const char* tag, const wxString& value);
+    XrcObjectWriter& Value(const char* tag, const char* value);
     XrcObjectWriter& Value(const char* tag, long value);
     // The user's text, escaped for the loader's text rules.
     XrcObjectWriter& Text(const char* tag, const wxString& text);
     // Taken as it stands (a style, a file name): XML escapes only.
     XrcObjectWriter& Verbatim(const char* tag, const wxString& text);
     // A line of its own at the inner indent (the caller ends it).
-    wxTextOutputStream& Line();
+    CodeStream& Line();
     // "</object>".
     XrcObjectWriter& End();
 
     int Indent() const { return m_indent; }
     int InnerIndent() const { return m_indent + 4; }
-    wxTextOutputStream& Out() { return m_out; }
+    CodeStream& Out() { return m_out; }
 
 private:
-    wxTextOutputStream& m_out;
+    // The start tag after its class.
+    void BeginRest(std::initializer_list<XrcAttribute> attributes, bool spaceBeforeClose);
+    // "<tag>" at the inner indent, and "</tag>\n".
+    void Open(const char* tag);
+    void Close(const char* tag);
+
+    CodeStream& m_out;
     int m_indent;
 };

@@ -1,6 +1,10 @@
 #include "codegen/StringLiterals.h"
 
+#include "codegen/CodeStream.h"
 #include "model/Latin9.h"
+
+#include <cstdio>
+#include <cwchar>
 
 // Escapes, per language (X = uppercase hex digit, o = octal digit):
 //
@@ -34,6 +38,21 @@ using Language = CodeLanguage;
 
 const wxUniChar::value_type kEuro = 0x20AC;
 
+// Where the escaped bytes go: a string or the code stream.
+struct StringOut
+{
+    std::string& bytes;
+    void Put(std::string_view piece) { bytes.append(piece.data(), piece.size()); }
+    void Put(char c) { bytes.push_back(c); }
+};
+
+struct StreamOut
+{
+    CodeStream& out;
+    void Put(std::string_view piece) { out.Write(piece.data(), piece.size()); }
+    void Put(char c) { out << c; }
+};
+
 bool IsControl(wxUniChar::value_type c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
@@ -44,74 +63,115 @@ bool IsValidCodePoint(wxUniChar::value_type c)
     return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
+// The character's ISO-8859-15 byte, or false when the encoding lacks it.
+bool Latin9Byte(wxUniChar::value_type c, char* byte)
+{
+    if (c < 0xA0) {
+        *byte = static_cast<char>(c);
+        return true;
+    }
+    const wchar_t wide = static_cast<wchar_t>(c);
+    bool replaced = false;
+    EncodeLatin9(byte, &wide, 1, &replaced);
+    return !replaced;
+}
+
 bool InLatin9(wxUniChar::value_type c)
 {
-    return IsLatin9(wxString(wxUniChar(c)));
+    char byte;
+    return Latin9Byte(c, &byte);
 }
 
-wxString UniversalName(wxUniChar::value_type c)
+// A numeric escape in its printf form ("\\u%04X" ...): rare enough for printf.
+template <class Out>
+void PutFormatted(Out& out, const char* form, wxUniChar::value_type c)
 {
-    return c <= 0xFFFF ? wxString::Format("\\u%04X", c) : wxString::Format("\\U%08X", c);
+    char text[24];
+    const int n = std::snprintf(text, sizeof text, form, static_cast<unsigned>(c));
+    out.Put(std::string_view(text, static_cast<size_t>(n)));
 }
 
-// The escape of one character, or an empty string when it is written as is.
-// Line breaks are left to the caller.
-wxString EscapeChar(Language language, wxUniChar::value_type c, bool translatable)
+template <class Out>
+void PutUniversalName(Out& out, wxUniChar::value_type c)
+{
+    PutFormatted(out, c <= 0xFFFF ? "\\u%04X" : "\\U%08X", c);
+}
+
+// Writes the escape of one character and returns true, or returns false when
+// it is written as is. Line breaks are left to the caller.
+template <class Out>
+bool PutEscape(Out& out, Language language, wxUniChar::value_type c, bool translatable)
 {
     switch (c) {
-    case '\\': return "\\\\";
-    case '"': return "\\\"";
-    case '\t': return "\\t";
-    case '\r': return "\\r";
-    case '\n': return wxString();
-    case '$': return language == Language::Perl ? "\\$" : wxString();
-    case '@': return language == Language::Perl ? "\\@" : wxString();
+    case '\\': out.Put("\\\\"); return true;
+    case '"': out.Put("\\\""); return true;
+    case '\t': out.Put("\\t"); return true;
+    case '\r': out.Put("\\r"); return true;
+    case '\n': return false;
+    case '$':
+    case '@':
+        if (language != Language::Perl)
+            return false;
+        out.Put('\\');
+        out.Put(static_cast<char>(c));
+        return true;
     default: break;
     }
-    if (!IsValidCodePoint(c))
-        return "?";
+    if (c >= 0x20 && c < 0x7F)
+        return false;
+    if (!IsValidCodePoint(c)) {
+        out.Put('?');
+        return true;
+    }
     if (IsControl(c)) {
         switch (language) {
         case Language::Cpp:
             if (translatable && c >= 0x80)
-                return UniversalName(c);
-            return wxString::Format("\\%03o", c);
-        case Language::Python: return wxString::Format("\\x%02X", c);
-        case Language::Perl: return wxString::Format("\\x{%02X}", c);
-        case Language::CSharp: return UniversalName(c);
+                PutUniversalName(out, c);
+            else
+                PutFormatted(out, "\\%03o", c);
+            return true;
+        case Language::Python: PutFormatted(out, "\\x%02X", c); return true;
+        case Language::Perl: PutFormatted(out, "\\x{%02X}", c); return true;
+        case Language::CSharp: PutUniversalName(out, c); return true;
         }
     }
     if (language == Language::Cpp) {
-        if (c == kEuro && !translatable)
-            return "\") __PNX_EURO__ wxT(\"";
-        return c >= 0xA0 ? UniversalName(c) : wxString();
+        if (c == kEuro && !translatable) {
+            out.Put("\") __PNX_EURO__ wxT(\"");
+            return true;
+        }
+        if (c < 0xA0)
+            return false;
+        PutUniversalName(out, c);
+        return true;
     }
     // Perl reads the generated file as ISO-8859-1, so the eight characters
     // ISO-8859-15 puts in place of Latin-1 ones need escapes as well.
-    if (language == Language::Perl)
-        return c >= 0x100 || !InLatin9(c) ? wxString::Format("\\x{%X}", c) : wxString();
+    if (language == Language::Perl) {
+        if (c < 0x100 && InLatin9(c))
+            return false;
+        PutFormatted(out, "\\x{%X}", c);
+        return true;
+    }
     if (c < 0x80 || InLatin9(c))
-        return wxString();
-    return UniversalName(c);
+        return false;
+    PutUniversalName(out, c);
+    return true;
 }
 
-wxString Escape(Language language, const wxString& text, bool translatable)
+// A character written as is: its ISO-8859-15 byte (every such character has one).
+template <class Out>
+void PutPlain(Out& out, wxUniChar::value_type c)
 {
-    wxString out;
-    out.reserve(text.length() + 8);
-    for (wxUniChar ch : text) {
-        wxString escape = EscapeChar(language, ch.GetValue(), translatable);
-        if (escape.empty())
-            out.Append(ch);
-        else
-            out.Append(escape);
-    }
-    return out;
+    char byte = '?';
+    Latin9Byte(c, &byte);
+    out.Put(byte);
 }
 
 // What joins two pieces of a multi-line literal: an escaped line break, the
 // end of one piece and the start of the next on a new line.
-wxString Continuation(Language language, bool translatable, bool pythonUnicode)
+const char* Continuation(Language language, bool translatable, bool pythonUnicode)
 {
     switch (language) {
     case Language::Cpp:
@@ -125,43 +185,64 @@ wxString Continuation(Language language, bool translatable, bool pythonUnicode)
     case Language::Perl:
         return translatable ? "\\n\" .\n                \"" : "\\n\" .\n        \"";
     }
-    return wxString();
+    return "";
 }
 
-wxString Literal(Language language, const wxString& text, const LiteralOptions& options, bool separator)
+// Writes the literal without what follows it and returns the two endings.
+template <class Out>
+LiteralEnds PutLiteral(Out& out, Language language, const wxString& text, const LiteralOptions& options)
 {
     if (text.empty()) {
-        wxString empty = language == Language::Cpp ? "wxT(\"\")" : "\"\"";
-        return separator ? empty + ", " : empty;
+        out.Put(language == Language::Cpp ? "wxT(\"\")" : "\"\"");
+        return {", ", ""};
     }
 
     const bool translatable = options.translatable;
-    wxString open;
-    wxString close = "\"";
+    const char* prefix = "";
+    const char* quote = "\"";
+    const char* close = "\"";
     switch (language) {
     case Language::Cpp:
-        open = translatable ? "_(\"" : "wxT(\"";
+        quote = translatable ? "_(\"" : "wxT(\"";
         close = "\")";
         break;
     case Language::Python:
-        open = wxString(translatable ? "_(" : "") + (options.pythonUnicode ? "u\"" : "\"");
+        prefix = translatable ? "_(" : "";
+        quote = options.pythonUnicode ? "u\"" : "\"";
+        if (translatable)
+            close = "\")";
         break;
     case Language::CSharp:
-        open = translatable ? "_(\"" : "\"";
+        quote = translatable ? "_(\"" : "\"";
+        if (translatable)
+            close = "\")";
         break;
     case Language::Perl:
-        open = translatable ? "gettext(\"" : "\"";
+        quote = translatable ? "gettext(\"" : "\"";
+        if (translatable)
+            close = "\")";
         break;
     }
-    if (translatable && language != Language::Cpp)
-        close += ")";
 
-    wxString body = Escape(language, text, translatable);
-    if (!body.Contains("\n"))
-        return open + body + close + (separator ? ", " : "");
-
-    body.Replace("\n", Continuation(language, translatable, options.pythonUnicode));
-    return "\n        " + open + body + close + (separator ? ",\n        " : " ");
+    const wchar_t* chars = text.wx_str();
+    const size_t length = text.length();
+    const bool multiLine = std::wmemchr(chars, L'\n', length) != nullptr;
+    const char* continuation = multiLine ? Continuation(language, translatable, options.pythonUnicode) : "";
+    if (multiLine)
+        out.Put("\n        ");
+    out.Put(prefix);
+    out.Put(quote);
+    for (size_t i = 0; i < length; ++i) {
+        const wxUniChar::value_type c = static_cast<wxUniChar::value_type>(chars[i]);
+        if (c == '\n')
+            out.Put(continuation);
+        else if (!PutEscape(out, language, c, translatable))
+            PutPlain(out, c);
+    }
+    out.Put(close);
+    if (multiLine)
+        return {",\n        ", " "};
+    return {", ", ""};
 }
 
 // XRC text. The loader (wxXmlResource) reads labels, titles, values and
@@ -170,66 +251,122 @@ wxString Literal(Language language, const wxString& text, const LiteralOptions& 
 // stays, a backslash at the very end makes the loader read past the text).
 // The entries of list controls (<item> elements) are read without them.
 // XML itself cannot hold control characters other than tab and line break,
-// and turns a raw carriage return into a line break.
-enum class XrcMode { LoaderEscapes, Verbatim };
+// and turns a raw carriage return into a line break. An attribute value
+// escapes its quotes as well.
+enum class XrcMode { LoaderEscapes, Verbatim, Attribute };
 
-wxString XrcEscape(const wxString& text, XrcMode mode)
+template <class Out>
+void PutXrcEscaped(Out& out, const wxString& text, XrcMode mode)
 {
     const bool loader = mode == XrcMode::LoaderEscapes;
-    wxString out;
-    out.reserve(text.length() + 8);
-    bool whiteOnly = true;
-    for (wxUniChar ch : text) {
-        const wxUniChar::value_type c = ch.GetValue();
-        if (c != ' ' && c != '\t' && c != '\n')
-            whiteOnly = false;
+    const wchar_t* chars = text.wx_str();
+    const size_t length = text.length();
+    // The loader drops a text of blanks and line breaks only, but keeps a
+    // CDATA section.
+    bool whiteOnly = length > 0;
+    for (size_t i = 0; i < length && whiteOnly; ++i)
+        whiteOnly = chars[i] == ' ' || chars[i] == '\t' || chars[i] == '\n';
+    if (whiteOnly)
+        out.Put("<![CDATA[");
+    for (size_t i = 0; i < length; ++i) {
+        const wxUniChar::value_type c = static_cast<wxUniChar::value_type>(chars[i]);
         switch (c) {
-        case '&': out += "&amp;"; continue;
-        case '<': out += "&lt;"; continue;
-        case '>': out += "&gt;"; continue;
+        case '&': out.Put("&amp;"); continue;
+        case '<': out.Put("&lt;"); continue;
+        case '>': out.Put("&gt;"); continue;
+        case '"': out.Put(mode == XrcMode::Attribute ? "&quot;" : "\""); continue;
         case '\t':
-        case '\n': out.Append(ch); continue;
-        case '\r': out += loader ? "\\r" : "&#13;"; continue;
-        case '_': out += loader ? "__" : "_"; continue;
-        case '\\': out += loader ? "\\\\" : "\\"; continue;
+        case '\n': out.Put(static_cast<char>(c)); continue;
+        case '\r': out.Put(loader ? "\\r" : "&#13;"); continue;
+        case '_': out.Put(loader ? "__" : "_"); continue;
+        case '\\': out.Put(loader ? "\\\\" : "\\"); continue;
         default: break;
         }
         if (!IsValidCodePoint(c) || c < 0x20)
-            out += "?";  // XML 1.0 has no form for these
+            out.Put('?');  // XML 1.0 has no form for these
         else if (c >= 0x7F && (c <= 0x9F || !InLatin9(c)))
-            out += wxString::Format("&#x%X;", c);
+            PutFormatted(out, "&#x%X;", c);
         else
-            out.Append(ch);
+            PutPlain(out, c);
     }
-    // The loader drops a text of blanks and line breaks only, but keeps a
-    // CDATA section.
-    if (whiteOnly && !out.empty())
-        return "<![CDATA[" + out + "]]>";
-    return out;
+    if (whiteOnly)
+        out.Put("]]>");
 }
 
 }  // namespace
 
-wxString StringLiteral(CodeLanguage language, const wxString& text, const LiteralOptions& options, bool separator)
+LiteralEnds WriteStringLiteral(CodeStream& out, CodeLanguage language, const wxString& text,
+                               const LiteralOptions& options)
 {
-    return Literal(language, text, options, separator);
+    StreamOut to{out};
+    return PutLiteral(to, language, text, options);
 }
 
-wxString XrcText(const wxString& text)
+void WriteStringLiteral(CodeStream& out, CodeLanguage language, const wxString& text, const LiteralOptions& options,
+                        bool separator)
+{
+    const LiteralEnds ends = WriteStringLiteral(out, language, text, options);
+    out << (separator ? ends.more : ends.last);
+}
+
+void AppendStringLiteral(std::string& bytes, CodeLanguage language, const wxString& text,
+                         const LiteralOptions& options, bool separator)
+{
+    StringOut to{bytes};
+    const LiteralEnds ends = PutLiteral(to, language, text, options);
+    bytes += separator ? ends.more : ends.last;
+}
+
+wxString StringLiteral(CodeLanguage language, const wxString& text, const LiteralOptions& options, bool separator)
+{
+    std::string bytes;
+    AppendStringLiteral(bytes, language, text, options, separator);
+    return FromLatin9(bytes);
+}
+
+void WriteXrcText(CodeStream& out, const wxString& text)
 {
     // "&" stays the mnemonic marker, escaped for XML: a bare "&" is not
     // well-formed.
-    return XrcEscape(text, XrcMode::LoaderEscapes);
+    StreamOut to{out};
+    PutXrcEscaped(to, text, XrcMode::LoaderEscapes);
+}
+
+void WriteXrcEntryText(CodeStream& out, const wxString& text)
+{
+    StreamOut to{out};
+    PutXrcEscaped(to, text, XrcMode::Verbatim);
+}
+
+void WriteXrcAttributeText(CodeStream& out, const wxString& text)
+{
+    StreamOut to{out};
+    PutXrcEscaped(to, text, XrcMode::Attribute);
+}
+
+namespace {
+
+wxString XrcEscapedText(const wxString& text, XrcMode mode)
+{
+    std::string bytes;
+    StringOut to{bytes};
+    PutXrcEscaped(to, text, mode);
+    return FromLatin9(bytes);
+}
+
+}  // namespace
+
+wxString XrcText(const wxString& text)
+{
+    return XrcEscapedText(text, XrcMode::LoaderEscapes);
 }
 
 wxString XrcEntryText(const wxString& text)
 {
-    return XrcEscape(text, XrcMode::Verbatim);
+    return XrcEscapedText(text, XrcMode::Verbatim);
 }
 
 wxString XrcAttributeText(const wxString& text)
 {
-    wxString escaped = XrcEntryText(text);
-    escaped.Replace("\"", "&quot;");
-    return escaped;
+    return XrcEscapedText(text, XrcMode::Attribute);
 }

@@ -9,6 +9,10 @@
 
 #include <wx/string.h>
 
+#include <string>
+
+class CodeStream;
+
 struct LiteralOptions
 {
     bool translatable = false;   // _("...") and its kin
@@ -17,6 +21,24 @@ struct LiteralOptions
 
 // The literal of text in a language.
 wxString StringLiteral(CodeLanguage language, const wxString& text, const LiteralOptions& options, bool separator);
+// The same as bytes, written or appended (ISO-8859-15; every character it
+// cannot hold is escaped).
+void WriteStringLiteral(CodeStream& out, CodeLanguage language, const wxString& text, const LiteralOptions& options,
+                        bool separator);
+void AppendStringLiteral(std::string& bytes, CodeLanguage language, const wxString& text,
+                         const LiteralOptions& options, bool separator);
+
+// What follows a literal: when another argument follows, and when none
+// does. A literal over several lines ends its line before the next argument.
+struct LiteralEnds
+{
+    const char* more;
+    const char* last;
+};
+// The literal without what follows it, for a writer that learns later
+// whether another argument follows.
+LiteralEnds WriteStringLiteral(CodeStream& out, CodeLanguage language, const wxString& text,
+                               const LiteralOptions& options);
 
 // Text escaped for an XRC element; the caller writes it between its tags.
 // For the texts the XRC loader reads with its own escapes: labels, titles,
@@ -29,3 +51,8 @@ wxString XrcText(const wxString& text);
 wxString XrcEntryText(const wxString& text);
 // Text for an XML attribute value, taken as it stands: & < > and " escaped.
 wxString XrcAttributeText(const wxString& text);
+
+// The same three, written to the stream.
+void WriteXrcText(CodeStream& out, const wxString& text);
+void WriteXrcEntryText(CodeStream& out, const wxString& text);
+void WriteXrcAttributeText(CodeStream& out, const wxString& text);

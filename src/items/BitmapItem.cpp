@@ -1,5 +1,6 @@
 #include "items/BitmapItem.h"
 
+#include "codegen/CodeStream.h"
 #include "codegen/PngEncoder.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
@@ -10,7 +11,6 @@
 #include "model/SafePath.h"
 
 #include <wx/filename.h>
-#include <wx/txtstrm.h>
 
 #include <algorithm>
 #include <cstring>
@@ -311,7 +311,7 @@ bool BitmapItem::Write(CodeContext& ctx)
     case CodePart::Declarations: {
         int value;
         if (DeclareId(ctx.declared, &value))
-            ctx.out << IdentifierConstantLine(ctx.language, m_idName, value);
+            WriteIdentifierConstantLine(ctx.out, ctx.language, m_idName, value);
         return true;
     }
     case CodePart::SourceDeclarations:
@@ -321,7 +321,7 @@ bool BitmapItem::Write(CodeContext& ctx)
     case CodePart::Code:
         break;
     }
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     // A file name is never translated, and the document's name may hold
     // any character a literal must escape.
     const wxString path = StringLiteral(ctx.language, GetPngPath(ctx.options), LiteralOptions(), false);
@@ -352,31 +352,28 @@ bool BitmapItem::Write(CodeContext& ctx)
     return WritePngFile(ctx.options);
 }
 
-void BitmapItem::WriteCppRaw(wxTextOutputStream& out) const
+void BitmapItem::WriteCppRaw(CodeStream& out) const
 {
     const unsigned char* data = m_image.GetData();
     const size_t size = static_cast<size_t>(m_image.GetWidth()) * m_image.GetHeight() * 3;
-    wxString text;
-    text.reserve(size * 4 + 64);
-    text << "        static const unsigned char data[] = \n"
+    out << "        static const unsigned char data[] = \n"
          << "        {\n"
          << "            ";
     for (size_t i = 0; i < size; ++i) {
-        text << int(data[i]);
+        out << int(data[i]);
         if (i + 1 < size) {
-            text << ",";
+            out << ",";
             if ((i + 1) % kRawValuesPerLine == 0)
-                text << "\n            ";
+                out << "\n            ";
         }
     }
-    text << "\n        };\n";
-    text << "        wxImage image( " << m_image.GetWidth() << ", " << m_image.GetHeight()
+    out << "\n        };\n";
+    out << "        wxImage image( " << m_image.GetWidth() << ", " << m_image.GetHeight()
          << ", (unsigned char*)data, TRUE );\n";
     if (m_image.HasMask())
-        text << "        image.SetMaskColour( " << int(m_image.GetMaskRed()) << ", " << int(m_image.GetMaskGreen())
+        out << "        image.SetMaskColour( " << int(m_image.GetMaskRed()) << ", " << int(m_image.GetMaskGreen())
              << ", " << int(m_image.GetMaskBlue()) << ");\n";
-    text << "        wxBitmap bitmap( image );\n";
-    out << text;
+    out << "        wxBitmap bitmap( image );\n";
 }
 
 std::vector<unsigned long> BitmapItem::XpmColourOrder(const BitmapImage& image)
@@ -411,7 +408,7 @@ std::vector<unsigned long> BitmapItem::XpmColourOrder(const BitmapImage& image)
     return keys;
 }
 
-void BitmapItem::WriteCppXpm(wxTextOutputStream& out) const
+void BitmapItem::WriteCppXpm(CodeStream& out) const
 {
     const bool mask = m_image.HasMask();
     const unsigned long maskKey = mask ? MaskKey(m_image) : 0;
@@ -433,33 +430,31 @@ void BitmapItem::WriteCppXpm(wxTextOutputStream& out) const
     // The header counts the pixels' colours only.
     const size_t colours = keys.size() - ((mask && !maskUsed) ? 1 : 0);
 
-    wxString text;
-    text << "        /* XPM */\n"
+    out << "        /* XPM */\n"
          << "        static const char *xpm_data[] = {\n"
          << "        /* columns rows colors chars-per-pixel */\n"
          << "        \"" << width << " " << height << " " << int(colours) << " 1\",\n";
     if (maskUsed)
-        text << "        \"  c None\",\n";
+        out << "        \"  c None\",\n";
     for (unsigned long key : keys) {
         if (mask && key == maskKey)
             continue;
-        text << "        \"" << wxUniChar(chars[key]) << " c " << XpmColourName(key) << "\",\n";
+        out << "        \"" << chars[key] << " c " << XpmColourName(key) << "\",\n";
     }
-    text << "        /* pixels */\n";
+    out << "        /* pixels */\n";
     const unsigned char* p = data;
     for (int y = 0; y < height; ++y) {
-        text << "        \"";
+        out << "        \"";
         std::string row(static_cast<size_t>(width), ' ');
         for (int x = 0; x < width; ++x, p += 3) {
             unsigned long key = KeyOf(p);
             row[static_cast<size_t>(x)] = (mask && key == maskKey) ? ' ' : chars[key];
         }
-        text << wxString::FromAscii(row.c_str()) << "\"";
+        out << row << '"';
         if (y + 1 < height)
-            text << ",";
-        text << "\n";
+            out << ",";
+        out << "\n";
     }
-    text << "        };\n"
+    out << "        };\n"
          << "        wxBitmap bitmap( xpm_data );\n";
-    out << text;
 }

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+class CodeStream;
+
 struct CodeOptions;
 
 // The pixels: the toolkit's image in the window program, where the editor
@@ -96,8 +98,8 @@ private:
     bool ReadImage(RecordReader& in, wxString* name, BitmapImage* image);
     // Whether to write the identifier constant, and its value.
     bool DeclareId(DeclaredNames& declared, int* value) const;
-    void WriteCppXpm(wxTextOutputStream& out) const;
-    void WriteCppRaw(wxTextOutputStream& out) const;
+    void WriteCppXpm(CodeStream& out) const;
+    void WriteCppRaw(CodeStream& out) const;
 
     wxString m_bitmapName;
     BitmapImage m_image;

@@ -1,10 +1,9 @@
 #include "items/BitmapListItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "codegen/CodeContext.h"
 #include "model/Record.h"
-
-#include <wx/txtstrm.h>
 
 #include <iterator>
 
@@ -93,17 +92,17 @@ bool BitmapListResourceItem::IsFunctionNameFree(const wxString& name) const
 bool BitmapListResourceItem::WriteFunction(CodeContext& ctx)
 {
     const FunctionForm& form = kForms[static_cast<int>(ctx.language)];
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     bool ok = true;
-    out << FillCodeTemplate(form.opening, {{"F", m_functionName}});
+    WriteCodeTemplate(out, form.opening, {{"F", m_functionName}});
     int index = 0;
     for (ResourceItem* child : GetChildren()) {
         auto* bitmap = static_cast<BitmapItem*>(child);
         const wxString position = NumberText(index);
         if (bitmap->GetUseId() && !bitmap->GetIdName().empty())
-            out << FillCodeTemplate(form.idBranch, {{"I", position}, {"id", bitmap->GetIdName()}});
+            WriteCodeTemplate(out, form.idBranch, {{"I", position}, {"id", bitmap->GetIdName()}});
         else
-            out << FillCodeTemplate(form.plainBranch, {{"I", position}});
+            WriteCodeTemplate(out, form.plainBranch, {{"I", position}});
         ok = bitmap->Write(ctx) && ok;
         out << form.afterBody;
         ++index;

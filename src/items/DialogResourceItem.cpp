@@ -1,12 +1,12 @@
 #include "items/DialogResourceItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/SizerItem.h"
 #include "codegen/Statements.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
 
-#include <wx/txtstrm.h>
 
 #if wxUSE_GUI
 #include <wx/sizer.h>
@@ -176,7 +176,7 @@ bool DialogResourceItem::Write(CodeContext& ctx)
 
 bool DialogResourceItem::WriteCppFunction(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     ctx.WriteChildrenIn(*this, CodePart::SourceDeclarations);
     out << "wxSizer *" << m_functionName << "( wxWindow *parent, bool call_fit, bool set_sizer )\n{\n";
     if (SizerItem* root = GetRootSizer())
@@ -195,7 +195,7 @@ bool DialogResourceItem::WriteCppFunction(CodeContext& ctx)
 
 bool DialogResourceItem::WritePythonFunction(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     out << "def " << m_functionName << "( parent, call_fit = True, set_sizer = True ):\n";
     if (SizerItem* root = GetRootSizer())
         root->Write(ctx);
@@ -210,7 +210,7 @@ bool DialogResourceItem::WritePythonFunction(CodeContext& ctx)
 
 bool DialogResourceItem::WriteCSharpFunction(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const wxString& f = m_functionName;
     out << "    public static Sizer " << f << "( Window parent )\n"
         << "    { return " << f << "( parent, true, true ); }\n\n"
@@ -234,7 +234,7 @@ bool DialogResourceItem::WriteCSharpFunction(CodeContext& ctx)
 
 bool DialogResourceItem::WritePerlFunction(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     out << "sub " << m_functionName << " {\n";
     if (SizerItem* root = GetRootSizer())
         root->Write(ctx);

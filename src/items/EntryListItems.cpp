@@ -1,10 +1,9 @@
 #include "items/EntryListItems.h"
 
+#include "codegen/CodeStream.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
-
-#include <wx/txtstrm.h>
 
 #include <algorithm>
 
@@ -85,23 +84,25 @@ void EntryListItem::DeclareEntryArray(WindowCode& code) const
         tokens = &kCSharpArray;
     if (!tokens)
         return;
-    wxTextOutputStream& out = code.Out();
+    CodeStream& out = code.Out();
     const wxString number = NumberText(code.Number());
     if (entries.empty()) {
-        out << FillCodeTemplate(tokens->empty, {{"N", number}});
+        WriteCodeTemplate(out, tokens->empty, {{"N", number}});
         return;
     }
-    out << FillCodeTemplate(tokens->open, {{"N", number}});
-    for (size_t i = 0; i < entries.size(); ++i)
-        out << tokens->indent << code.Literal(entries[i], i + 1 < entries.size())
-            << "\n";
+    WriteCodeTemplate(out, tokens->open, {{"N", number}});
+    for (size_t i = 0; i < entries.size(); ++i) {
+        out << tokens->indent;
+        code.Context().WriteLiteral(this, entries[i], i + 1 < entries.size());
+        out << "\n";
+    }
     out << tokens->close;
 }
 
 WindowCode& EntryListItem::Entries(WindowCode& code, bool csharpCount) const
 {
-    const wxString array = wxString::Format("strs%d", code.Number());
-    const wxString count = wxString::Format("%zu", entries.size());
+    const std::string array = "strs" + std::to_string(code.Number());
+    const std::string count = std::to_string(entries.size());
     switch (code.Language()) {
     case CodeLanguage::Cpp:
         return code.Arg(count).Arg(array);
@@ -125,13 +126,16 @@ WindowCode& EntryListItem::Entries(WindowCode& code, bool csharpCount) const
     return code.Arg(list);
 }
 
-void EntryListItem::XrcContent(XrcObject& xrc, wxTextOutputStream& out) const
+void EntryListItem::XrcContent(XrcObject& xrc, CodeStream& out) const
 {
-    const wxString inner = Blanks(xrc.InnerIndent());
-    out << inner << "<content>\n";
-    for (const wxString& entry : entries)
-        out << inner << "    <item>" << XrcEntryText(entry) << "</item>\n";
-    out << inner << "</content>\n";
+    const int inner = xrc.InnerIndent();
+    out.Blanks(inner) << "<content>\n";
+    for (const wxString& entry : entries) {
+        out.Blanks(inner) << "    <item>";
+        WriteXrcEntryText(out, entry);
+        out << "</item>\n";
+    }
+    out.Blanks(inner) << "</content>\n";
 }
 
 // ---- Radio box --------------------------------------------------------------------------

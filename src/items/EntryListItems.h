@@ -41,7 +41,7 @@ protected:
     // with csharpCount) and the array, or the list of Python and Perl.
     WindowCode& Entries(WindowCode& code, bool csharpCount) const;
     // The <content> block, also when there are no entries.
-    void XrcContent(XrcObject& xrc, wxTextOutputStream& out) const;
+    void XrcContent(XrcObject& xrc, CodeStream& out) const;
 };
 
 // A wxRadioBox. Record after the style names: entry count, selection, major

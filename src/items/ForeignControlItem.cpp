@@ -1,10 +1,10 @@
 #include "items/ForeignControlItem.h"
 
+#include "codegen/CodeStream.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
 #include <wx/intl.h>
-#include <wx/txtstrm.h>
 
 #if wxUSE_GUI
 #include "views/ForeignControlPreview.h"
@@ -111,7 +111,7 @@ bool ForeignControlItem::WriteCode(WindowCode& code)
     const CodeLanguage language = code.Language();
     code.Out() << kLineIndent.For(language) << ExpandTemplate(language, Template(language), code.Number()) << "\n";
     if (language == CodeLanguage::Cpp)
-        code.Out() << wxString::Format("    wxASSERT( item%d );\n", code.Number());
+        code.Out() << "    wxASSERT( item" << code.Number() << " );\n";
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "items/GridItem.h"
 
+#include "codegen/CodeStream.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
-#include <wx/txtstrm.h>
 
 #include <algorithm>
 
@@ -87,12 +87,14 @@ bool GridItem::WriteCode(WindowCode& code)
     code.Create(ClassNames("wxGrid", "wx.grid.Grid", "", "Wx::Grid")).Id().Position().Size().Style().End();
     if (!initialise)
         return true;
-    wxString call = wxString::Format("CreateGrid( %d, %d", rows, columns);
+    CodeStream& call = code.BeginCall();
+    call << "CreateGrid( " << rows << ", " << columns;
     if (code.Language() != CodeLanguage::Perl) {
         int mode = selectionMode == SelectRows || selectionMode == SelectColumns ? selectionMode : SelectCells;
         call << ", " << kSelectionModes[mode].For(code.Language());
     }
-    code.Call(call + " )");
+    call << " )";
+    code.EndCall();
     return true;
 }
 

@@ -7,14 +7,13 @@
 // takes one more. Literals are translated by the container that writes the
 // line: the menubar for its menus' titles, a menu for the texts of the
 // entries directly inside it.
+#include "codegen/CodeStream.h"
 #include "codegen/Statements.h"
 #include "model/SafePath.h"
 
 #include "items/BitmapItem.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
-
-#include <wx/txtstrm.h>
 
 namespace {
 
@@ -105,20 +104,20 @@ wxString Number(int value)
 bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
 {
     const MenuForm& form = FormOf(ctx.language);
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     if (!ctx.Is(CodeLanguage::Cpp)) {
         for (MenuEntryItem* entry : GetEntries())
             entry->WriteIdConstants(ctx);
         out << "\n";
     }
     ctx.counter = 0;
-    out << FillCodeTemplate(form.barHead,
-                            {{"F", m_functionName}, {"dock", m_dockable ? form.dockable : form.notDockable}});
+    WriteCodeTemplate(out, form.barHead,
+                           {{"F", m_functionName}, {"dock", m_dockable ? form.dockable : form.notDockable}});
     for (MenuEntryItem* menu : GetMenus()) {
         const int number = ctx.counter + 1;
         menu->WriteMenuBlock(ctx);
-        out << FillCodeTemplate(form.barAppend,
-                                {{"K", Number(number)}, {"title", ctx.Literal(this, menu->GetLabel(), false)}});
+        WriteCodeTemplate(out, form.barAppend,
+                               {{"K", Number(number)}, {"title", ctx.Literal(this, menu->GetLabel(), false)}});
     }
     out << form.barTail;
     return true;
@@ -126,7 +125,7 @@ bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
 
 bool MenuBarResourceItem::Write(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     switch (ctx.part) {
     case CodePart::Code:
         return WriteFunction(ctx);
@@ -169,24 +168,24 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
         return true;
     const CodeLanguage language = ctx.language;
     const MenuForm& form = FormOf(language);
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const wxString number = Number(++ctx.counter);
-    out << FillCodeTemplate(form.menuHead, {{"N", number}, {"tear", m_tearOff ? form.tearOff : form.noTearOff}});
+    WriteCodeTemplate(out, form.menuHead, {{"N", number}, {"tear", m_tearOff ? form.tearOff : form.noTearOff}});
 
     for (MenuEntryItem* entry : GetEntries()) {
         if (entry->IsMenu()) {
             const int submenu = ctx.counter + 1;
             entry->WriteMenuBlock(ctx);
-            out << FillCodeTemplate(form.submenu,
-                                    {{"N", number},
-                                     {"id", entry->IdText(language)},
-                                     {"label", ctx.Literal(this, entry->GetLabel(), true)},
-                                     {"K", Number(submenu)},
-                                     {"help", ctx.Literal(this, entry->GetHelpText(), false)}});
+            WriteCodeTemplate(out, form.submenu,
+                                   {{"N", number},
+                                    {"id", entry->IdText(language)},
+                                    {"label", ctx.Literal(this, entry->GetLabel(), true)},
+                                    {"K", Number(submenu)},
+                                    {"help", ctx.Literal(this, entry->GetHelpText(), false)}});
             continue;
         }
         if (entry->IsSeparator()) {
-            out << FillCodeTemplate(form.separator, {{"N", number}});
+            WriteCodeTemplate(out, form.separator, {{"N", number}});
             continue;
         }
         wxString text = entry->GetLabel();
@@ -198,19 +197,19 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
         if (bitmap && form.bitmapItem) {
             const wxString bitmapNumber = Number(++ctx.counter);
             const wxString expression = wxString::Format("%s( %d )", bitmap->GetListName(), bitmap->GetIndex());
-            out << FillCodeTemplate(form.bitmapItem, {{"N", number},
-                                                      {"B", bitmapNumber},
-                                                      {"id", id},
-                                                      {"label", label},
-                                                      {"help", help},
-                                                      {"bitmap", expression}});
+            WriteCodeTemplate(out, form.bitmapItem, {{"N", number},
+                                                     {"B", bitmapNumber},
+                                                     {"id", id},
+                                                     {"label", label},
+                                                     {"help", help},
+                                                     {"bitmap", expression}});
             continue;
         }
         const char* kind = entry->IsCheckItem()   ? form.checkKind
                            : entry->IsRadioItem() ? form.radioKind
                                                   : form.normalKind;
-        out << FillCodeTemplate(form.item,
-                                {{"N", number}, {"id", id}, {"label", label}, {"help", help}, {"kind", kind}});
+        WriteCodeTemplate(out, form.item,
+                               {{"N", number}, {"id", id}, {"label", label}, {"help", help}, {"kind", kind}});
     }
     return true;
 }
@@ -259,7 +258,7 @@ void MenuEntryItem::CollectStyleNames(wxArrayString& names)
 
 bool MenuEntryItem::WriteXrcObject(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     XrcObjectWriter xrc(out, ctx.indent);
     if (IsSeparator()) {
         out << Blanks(ctx.indent) << "<object class=\"separator\"/>\n";

@@ -1,13 +1,12 @@
 #include "items/NotebookItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/DialogResourceItem.h"
 #include "items/SizerItem.h"
 #include "items/XrcDialogPanels.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
-
-#include <wx/txtstrm.h>
 
 #if wxUSE_GUI
 #include "views/NotebookPreview.h"
@@ -168,7 +167,7 @@ bool NotebookItem::IsDialogUnreferenced(const ResourceItem* dialog) const
 bool NotebookItem::WriteLanguage(CodeContext& ctx)
 {
     const CodeLanguage language = ctx.language;
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const NotebookForm& form = kForms[static_cast<int>(language)];
     const int n = ctx.counter;
     const int m = n + 1;
@@ -178,7 +177,7 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
     // The sizer adds the notebook itself and leaves its settings to it.
     WriteAttributes(ctx, m);
     const wxString notebook = NumberText(m);
-    out << FillCodeTemplate(form.alias, {{"N", NumberText(n)}, {"M", notebook}});
+    WriteCodeTemplate(out, form.alias, {{"N", NumberText(n)}, {"M", notebook}});
 
     const DialogResourceItem* holder = ContainingDialog(this);
     for (const NotebookPage& page : pages) {
@@ -192,9 +191,9 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
         const DialogResourceItem* dialog = PageDialog(page);
         const wxString pageNumber = NumberText(p);
         if (dialog && !DialogReaches(dialog, holder))
-            out << FillCodeTemplate(form.fill, {{"F", dialog->GetFunctionName()}, {"P", pageNumber}});
-        out << FillCodeTemplate(form.addPage,
-                                {{"M", notebook}, {"P", pageNumber}, {"title", ctx.Literal(this, page.title, false)}});
+            WriteCodeTemplate(out, form.fill, {{"F", dialog->GetFunctionName()}, {"P", pageNumber}});
+        WriteCodeTemplate(out, form.addPage,
+                               {{"M", notebook}, {"P", pageNumber}, {"title", ctx.Literal(this, page.title, false)}});
     }
     return true;
 }

@@ -82,9 +82,11 @@ bool ScrolledWindowItem::Save(RecordWriter& out) const
 bool ScrolledWindowItem::WriteCode(WindowCode& code)
 {
     code.Create("wxScrolledWindow").Id().Position().Size().Style().End();
-    if (setScrollbars)
-        code.Call(wxString::Format("SetScrollbars( %d, %d, %d, %d, %d, %d )", pixelsPerUnitX, pixelsPerUnitY,
-                                   unitsX, unitsY, positionX, positionY));
+    if (setScrollbars) {
+        code.BeginCall() << "SetScrollbars( " << pixelsPerUnitX << ", " << pixelsPerUnitY << ", " << unitsX << ", "
+                         << unitsY << ", " << positionX << ", " << positionY << " )";
+        code.EndCall();
+    }
     return true;
 }
 

@@ -64,6 +64,8 @@ private:
 #endif
 };
 
+class CodeStream;
+
 class SizerItem : public SizerBaseItem
 {
 public:
@@ -95,6 +97,8 @@ public:
     // (wx.GROW|wx.ALL) or C# (Stretch.wxGROW|Direction.wxALL); "0" when no
     // name applies.
     static wxString SizerFlagsText(int flags, bool csharp, bool python);
+    // The same, written; true when some name applied (else "0" was written).
+    static bool WriteSizerFlags(CodeStream& out, int flags, bool csharp, bool python);
     // A child's sizer flags as the writers put them into generated code and
     // XRC: the alignment that wxWidgets 3.2 rejects in this kind of sizer
     // (it asserts in the user's program and the XRC loader logs an error)

@@ -8,11 +8,10 @@
 // its own writer runs; nested elements number on from there.
 #include "items/SizerItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
 #include "items/WindowWriters.h"
-
-#include <wx/txtstrm.h>
 
 namespace {
 
@@ -69,6 +68,42 @@ wxString SizerItem::SizerFlagsText(int flags, bool csharp, bool python)
     return text.empty() ? wxString(wxS("0")) : text;
 }
 
+namespace {
+
+// Whether the name applies to the flags.
+bool Applies(const FlagName& f, int flags)
+{
+    return (flags & f.bits) == f.bits && !(f.excludedBy && (flags & f.excludedBy) == f.excludedBy);
+}
+
+bool AnyFlagName(int flags)
+{
+    for (const FlagName& f : kFlagNames)
+        if (Applies(f, flags))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool SizerItem::WriteSizerFlags(CodeStream& out, int flags, bool csharp, bool python)
+{
+    bool any = false;
+    for (const FlagName& f : kFlagNames) {
+        if (!Applies(f, flags))
+            continue;
+        if (any)
+            out << '|';
+        any = true;
+        if (csharp)
+            out << f.csharpPrefix;
+        out << (python ? "wx." : "wx") << f.name;
+    }
+    if (!any)
+        out << '0';
+    return any;
+}
+
 int SizerItem::WrittenFlags(int flags) const
 {
     constexpr int across[2] = {SizerAlignBottom | SizerAlignCenterVertical, SizerAlignRight | SizerAlignCenterHorizontal};
@@ -115,6 +150,7 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
     auto orientation = [&](bool vertical) {
         return wxString(t.orientation) + (vertical ? "VERTICAL" : "HORIZONTAL");
     };
+    auto boxArgs = [&](CreationLine& line) { line.Next() << t.orientation << (IsVertical() ? "VERTICAL" : "HORIZONTAL"); };
     // The grid form: C++ has a three-value form for fixed columns.
     auto gridArgs = [&]() {
         wxString args;
@@ -130,9 +166,12 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
 
     switch (GetSubKind()) {
     case desVBoxSizer:
-    case desHBoxSizer:
-        create("wxBoxSizer", orientation(IsVertical()));
+    case desHBoxSizer: {
+        CreationLine line(ctx, this, number, ClassNames("wxBoxSizer").For(language), false);
+        boxArgs(line);
+        line.End();
         break;
+    }
     case desVStaticBoxSizer:
     case desHStaticBoxSizer:
         // The box's creation line names its parent itself.
@@ -149,10 +188,14 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
         break;
     case desFlexGridSizer:
         create("wxFlexGridSizer", gridArgs());
-        for (int index : growableColumns)
-            WriteCall(ctx, number, wxString::Format("AddGrowableCol( %d )", index));
-        for (int index : growableRows)
-            WriteCall(ctx, number, wxString::Format("AddGrowableRow( %d )", index));
+        for (int index : growableColumns) {
+            StartStatement(ctx, number) << "AddGrowableCol( " << index << " )";
+            EndStatement(ctx);
+        }
+        for (int index : growableRows) {
+            StartStatement(ctx, number) << "AddGrowableRow( " << index << " )";
+            EndStatement(ctx);
+        }
         break;
     default:
         break;
@@ -163,31 +206,52 @@ bool SizerItem::WriteCode(CodeContext& ctx)
 {
     const CodeLanguage language = ctx.language;
     const LanguageTokens& t = ctx.Tokens();
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const int number = ctx.counter;
     int box = -1;
     if (IsStaticBoxKind())
         box = ++ctx.counter;
     WriteCreation(ctx, number, box);
 
-    if (WritesVariable() && t.sizerVariable)
-        out << FillCodeTemplate(t.sizerVariable, {{"name", GetVariableName()}, {"var", ItemVariable(language, number)}});
+    if (WritesVariable() && t.sizerVariable) {
+        WriteCodeTemplate(out, t.sizerVariable, [&](std::string_view field, CodeStream& o) {
+            if (field == "name")
+                o << GetVariableName();
+            else if (field == "var")
+                WriteItemVariable(o, language, number);
+            else
+                return false;
+            return true;
+        });
+    }
     out << t.sizerAfterCreation;
 
     const bool csharp = language == CodeLanguage::CSharp;
     const bool python = language == CodeLanguage::Python;
+    // ", " proportion ", " flags ", " border " )": the end of every add call.
+    auto layout = [&](const SizerChildItem& element) {
+        out << element.GetProportion() << ", ";
+        WriteSizerFlags(out, WrittenFlags(element.GetFlags()), csharp, python);
+        out << ", " << element.GetBorder() << " )";
+    };
     for (ResourceItem* child : GetChildren()) {
         auto* element = dynamic_cast<SizerChildItem*>(child);
         if (!element)
             continue;
-        wxString layout = NumberText(element->GetProportion());
-        layout << wxS(", ") << SizerFlagsText(WrittenFlags(element->GetFlags()), csharp, python) << wxS(", ")
-               << NumberText(element->GetBorder()) << wxS(" )");
         if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
             // Spacers take no number.
-            const wxString add = FillCodeTemplate(t.addSpacer, {{"width", NumberText(spacer->GetWidth())},
-                                                                {"height", NumberText(spacer->GetHeight())}});
-            WriteCall(ctx, number, add + layout);
+            StartStatement(ctx, number);
+            WriteCodeTemplate(out, t.addSpacer, [&](std::string_view field, CodeStream& o) {
+                if (field == "width")
+                    o << spacer->GetWidth();
+                else if (field == "height")
+                    o << spacer->GetHeight();
+                else
+                    return false;
+                return true;
+            });
+            layout(*element);
+            EndStatement(ctx);
             out << "\n";
             continue;
         }
@@ -206,7 +270,11 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         // Perl adds windows with their own method; sizers and notebooks
         // through Add.
         const char* add = language == CodeLanguage::Perl && control && !IsNotebook(child) ? "AddWindow( " : "Add( ";
-        WriteCall(ctx, number, add + ItemVariable(language, childNumber) + ", " + layout);
+        StartStatement(ctx, number) << add;
+        WriteItemVariable(out, language, childNumber);
+        out << ", ";
+        layout(*element);
+        EndStatement(ctx);
         out << "\n";
     }
     return true;
@@ -279,9 +347,11 @@ bool SizerItem::WriteXrcObject(CodeContext& ctx)
         // Flags that name nothing (only bits without a name) would load as an
         // unknown style "0"; the element is left out instead.
         const int written = WrittenFlags(element->GetFlags());
-        wxString flags = SizerFlagsText(written, false, false);
-        if (written != 0 && flags != "0")
-            entry.Value("flag", flags);
+        if (written != 0 && AnyFlagName(written)) {
+            entry.Line() << "<flag>";
+            WriteSizerFlags(ctx.out, written, false, false);
+            ctx.out << "</flag>\n";
+        }
         if (element->GetBorder() > 0)
             entry.Value("border", element->GetBorder());
         ctx.WriteAt(*child, entry.InnerIndent() + (spacer ? 4 : 0));

@@ -1,11 +1,11 @@
 #include "items/SpacerItem.h"
 
 #include "codegen/CodeContext.h"
+#include "codegen/CodeStream.h"
 
 #include "items/SizerItem.h"
 #include "model/Record.h"
 
-#include <wx/txtstrm.h>
 
 #if wxUSE_GUI
 #include <wx/sizer.h>

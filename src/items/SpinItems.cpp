@@ -128,7 +128,8 @@ bool SpinButtonItem::WriteCode(WindowCode& code)
     static const LanguageTexts kSetValue = {"SetValue( {value} )", "SetValue( {value} )", "Value = {value}",
                                             "SetValue( {value} )"};
     code.Create("wxSpinButton").Id().Position().Size().Style().End();
-    code.Call(wxString::Format("SetRange( %d, %d )", min, max));
+    code.BeginCall() << "SetRange( " << min << ", " << max << " )";
+    code.EndCall();
     code.Call(FillCodeTemplate(kSetValue.For(code.Language()), {{"value", Number(value)}}));
     return true;
 }

@@ -1,12 +1,11 @@
 #include "items/SplitterWindowItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/DialogResourceItem.h"
 #include "items/XrcDialogPanels.h"
 #include "items/SizerItem.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
-
-#include <wx/txtstrm.h>
 
 #if wxUSE_GUI
 #include "views/PreviewEventHandler.h"
@@ -113,14 +112,16 @@ bool SplitterWindowItem::IsDialogUnreferenced(const ResourceItem* dialog) const
 
 bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     const SplitterForm& form = kForms[static_cast<int>(ctx.language)];
     const int n = ctx.counter;
     const wxString number = NumberText(n);
     WindowCode code(*this, ctx, n);
     code.Create("wxSplitterWindow").Id().Position().Size().Style().End();
-    if (minimumPaneSize != 0)
-        code.Call(wxString::Format("SetMinimumPaneSize( %d )", minimumPaneSize));
+    if (minimumPaneSize != 0) {
+        code.BeginCall() << "SetMinimumPaneSize( " << minimumPaneSize << " )";
+        code.EndCall();
+    }
     if (splitMode == 0)
         return true;
 
@@ -134,17 +135,17 @@ bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
             continue;
         const int p = ++ctx.counter;
         const wxString panel = NumberText(p);
-        out << FillCodeTemplate(form.panel, {{"P", panel}, {"N", number}});
-        out << FillCodeTemplate(form.fill, {{"F", dialog->GetFunctionName()}, {"P", panel}});
+        WriteCodeTemplate(out, form.panel, {{"P", panel}, {"N", number}});
+        WriteCodeTemplate(out, form.fill, {{"F", dialog->GetFunctionName()}, {"P", panel}});
         filled.push_back(p);
     }
     if (filled.size() == 1)
-        out << FillCodeTemplate(form.initialize, {{"N", number}, {"P", NumberText(filled[0])}});
+        WriteCodeTemplate(out, form.initialize, {{"N", number}, {"P", NumberText(filled[0])}});
     else if (filled.size() == 2)
-        out << FillCodeTemplate(form.split, {{"N", number},
-                                             {"method", splitMode == 1 ? "SplitHorizontally" : "SplitVertically"},
-                                             {"P1", NumberText(filled[0])},
-                                             {"P2", NumberText(filled[1])}});
+        WriteCodeTemplate(out, form.split, {{"N", number},
+                                            {"method", splitMode == 1 ? "SplitHorizontally" : "SplitVertically"},
+                                            {"P1", NumberText(filled[0])},
+                                            {"P2", NumberText(filled[1])}});
     return true;
 }
 

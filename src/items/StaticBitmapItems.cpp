@@ -1,10 +1,9 @@
 #include "items/StaticBitmapItems.h"
 
+#include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
-
-#include <wx/txtstrm.h>
 
 #if wxUSE_GUI
 #include <wx/bmpbuttn.h>

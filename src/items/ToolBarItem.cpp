@@ -1,12 +1,12 @@
 #include "items/ToolBarItem.h"
 
+#include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "codegen/Statements.h"
 #include "items/ToolItem.h"
 #include "items/WindowItem.h"
 #include "model/Record.h"
 
-#include <wx/txtstrm.h>
 
 #include <algorithm>
 
@@ -172,14 +172,14 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
 {
     const CodeLanguage language = ctx.language;
     const ToolBarForm& form = FormOf(language);
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     if (language != CodeLanguage::Cpp) {
         for (ToolItem* tool : GetTools())
             tool->WriteIdConstant(ctx);
         out << form.afterConstants;
     }
     const wxString margin = NumberText(m_margin);
-    out << FillCodeTemplate(form.head, {{"F", m_functionName}, {"M", margin}});
+    WriteCodeTemplate(out, form.head, {{"F", m_functionName}, {"M", margin}});
 
     for (ToolItem* tool : GetTools()) {
         if (tool->IsSeparator()) {
@@ -193,22 +193,22 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
                 continue;
             int number = ++ctx.counter;
             WriteControl(ctx, *control, number);
-            out << FillCodeTemplate(form.control, {{"N", NumberText(number)}});
+            WriteCodeTemplate(out, form.control, {{"N", NumberText(number)}});
             continue;
         }
         const wxString id = tool->IdText(language);
-        out << FillCodeTemplate(form.button,
-                                {{"id", id},
-                                 {"label", ctx.Literal(tool, tool->GetLabel(), true)},
-                                 {"bitmap", BitmapArgument(language, *tool)},
-                                 {"kind", tool->IsToggleButton() ? form.checkKind : form.normalKind},
-                                 {"help", HelpArguments(ctx, *tool)}});
+        WriteCodeTemplate(out, form.button,
+                               {{"id", id},
+                                {"label", ctx.Literal(tool, tool->GetLabel(), true)},
+                                {"bitmap", BitmapArgument(language, *tool)},
+                                {"kind", tool->IsToggleButton() ? form.checkKind : form.normalKind},
+                                {"help", HelpArguments(ctx, *tool)}});
         // The disabled line comes before the toggled one; only a toggle
         // button is ever toggled.
         if (tool->IsDisabled())
-            out << FillCodeTemplate(form.disable, {{"id", id}});
+            WriteCodeTemplate(out, form.disable, {{"id", id}});
         if (tool->IsToggleButton() && tool->IsToggled())
-            out << FillCodeTemplate(form.toggle, {{"id", id}});
+            WriteCodeTemplate(out, form.toggle, {{"id", id}});
     }
     out << form.tail;
     return true;
@@ -216,7 +216,7 @@ bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
 
 bool ToolBarResourceItem::Write(CodeContext& ctx)
 {
-    wxTextOutputStream& out = ctx.out;
+    CodeStream& out = ctx.out;
     switch (ctx.part) {
     case CodePart::Code:
         // C++ numbers the embedded controls of every toolbar from 1.

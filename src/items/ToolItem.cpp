@@ -1,4 +1,5 @@
 #include "items/ToolItem.h"
+#include "codegen/CodeStream.h"
 #include "model/SafePath.h"
 
 #include "items/BitmapItem.h"
@@ -7,8 +8,6 @@
 #include "model/ItemFactory.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
-
-#include <wx/txtstrm.h>
 
 namespace {
 

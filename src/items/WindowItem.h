@@ -197,13 +197,17 @@ public:
     wxString StyleText(CodeLanguage language, const wxString& className = wxString()) const;
     // The size argument: the language's default size or the two sides.
     wxString SizeText(CodeLanguage language) const;
+    // The same two, written as they are spelled (C#: className is the
+    // class the creation line names).
+    void WriteStyle(CodeStream& out, CodeLanguage language, std::string_view className) const;
+    void WriteSize(CodeStream& out, CodeLanguage language) const;
     // The lines that apply the Advanced settings to "item" N.
     bool WriteAttributes(CodeContext& ctx, int number) const;
 
     // XRC pieces; indent is a count of blanks.
-    bool WriteXrcSize(wxTextOutputStream& out, int indent) const;
+    bool WriteXrcSize(CodeStream& out, int indent) const;
     // Style (when withStyle), tooltip, enabled, hidden, font and colours.
-    bool WriteXrcAttributes(wxTextOutputStream& out, int indent, bool withStyle = true) const;
+    bool WriteXrcAttributes(CodeStream& out, int indent, bool withStyle = true) const;
 
 protected:
     // The control's creation line and the lines of its own settings, in the

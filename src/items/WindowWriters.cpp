@@ -4,7 +4,9 @@
 #include "items/WindowItem.h"
 #include "model/FlagTable.h"
 
-#include <wx/txtstrm.h>
+#include "model/Latin9.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -96,8 +98,8 @@ WindowCode::WindowCode(const WindowItem& item, CodeContext& ctx, int number)
 
 wxString WindowCode::ClassName(const ClassNames& names) const
 {
-    wxString custom = m_item.Settings().UsedCustomClass();
-    return custom.empty() ? names.For(Language()) : custom;
+    const WindowSettings& s = m_item.Settings();
+    return s.customClass && !s.customClassName.empty() ? s.customClassName : AsciiText(names.For(Language()).c_str());
 }
 
 wxString WindowCode::Literal(const wxString& text, bool separator) const
@@ -107,19 +109,36 @@ wxString WindowCode::Literal(const wxString& text, bool separator) const
 
 WindowCode& WindowCode::Create(const ClassNames& names)
 {
-    m_className = ClassName(names);
+    const WindowSettings& s = m_item.Settings();
+    if (s.customClass && !s.customClassName.empty())
+        m_className = ToLatin9(s.customClassName);
+    else
+        m_className = names.For(Language());
     m_line.emplace(m_ctx, &m_item, m_number, m_className);
     return *this;
 }
 
 WindowCode& WindowCode::Id()
 {
-    return Arg(m_item.IdText(Language()));
+    WriteIdentifier(m_line->Next(), Language(), m_item.GetIdName(), "Window.");
+    return *this;
 }
 
 WindowCode& WindowCode::Text(const wxString& text)
 {
     m_line->Text(text);
+    return *this;
+}
+
+WindowCode& WindowCode::Arg(const char* code)
+{
+    m_line->Arg(code);
+    return *this;
+}
+
+WindowCode& WindowCode::Arg(const std::string& code)
+{
+    m_line->Arg(code);
     return *this;
 }
 
@@ -136,12 +155,14 @@ WindowCode& WindowCode::Position()
 
 WindowCode& WindowCode::Size()
 {
-    return Arg(m_item.SizeText(Language()));
+    m_item.WriteSize(m_line->Next(), Language());
+    return *this;
 }
 
 WindowCode& WindowCode::Style()
 {
-    return Arg(m_item.StyleText(Language(), m_className));
+    m_item.WriteStyle(m_line->Next(), Language(), m_className);
+    return *this;
 }
 
 void WindowCode::End()
@@ -155,14 +176,44 @@ void WindowCode::Call(const wxString& member)
     WriteCall(m_ctx, m_number, member);
 }
 
+void WindowCode::Call(const char* member)
+{
+    WriteCall(m_ctx, m_number, member);
+}
+
+CodeStream& WindowCode::BeginCall()
+{
+    return StartStatement(m_ctx, m_number);
+}
+
+void WindowCode::EndCall()
+{
+    EndStatement(m_ctx);
+}
+
 // ---- XRC object ------------------------------------------------------------------------
+
+template <class Class>
+void XrcObject::Begin(const Class& xrcClass)
+{
+    // Without a name the start tag keeps a blank before its end.
+    const wxString& name = m_item.GetIdName();
+    const WindowSettings& s = m_item.Settings();
+    static const wxString kNone;
+    const wxString& subclass = s.customClass ? s.customClassName : kNone;
+    m_writer.Begin(xrcClass, {{"subclass", subclass}, {"name", name}}, name.empty());
+}
+
+XrcObject::XrcObject(const WindowItem& item, CodeContext& ctx, const char* xrcClass)
+    : m_item(item), m_ctx(ctx), m_writer(ctx.out, ctx.indent)
+{
+    Begin(xrcClass);
+}
 
 XrcObject::XrcObject(const WindowItem& item, CodeContext& ctx, const wxString& xrcClass)
     : m_item(item), m_ctx(ctx), m_writer(ctx.out, ctx.indent)
 {
-    // Without a name the start tag keeps a blank before its end.
-    const wxString& name = item.GetIdName();
-    m_writer.Begin(xrcClass, {{"subclass", item.Settings().UsedCustomClass()}, {"name", name}}, name.empty());
+    Begin(xrcClass);
 }
 
 XrcObject& XrcObject::Size()
@@ -190,6 +241,12 @@ XrcObject& XrcObject::Verbatim(const char* tag, const wxString& text)
 }
 
 XrcObject& XrcObject::Value(const char* tag, const wxString& value)
+{
+    m_writer.Value(tag, value);
+    return *this;
+}
+
+XrcObject& XrcObject::Value(const char* tag, const char* value)
 {
     m_writer.Value(tag, value);
     return *this;
@@ -226,6 +283,30 @@ wxString WindowItem::StyleText(CodeLanguage language, const wxString& className)
     if (!Settings().extraStyle.empty())
         text << "|" << ExtraStyleText(language, Settings().extraStyle, className + ".");
     return text;
+}
+
+void WindowItem::WriteStyle(CodeStream& out, CodeLanguage language, std::string_view className) const
+{
+    std::string prefix;
+    if (language == CodeLanguage::CSharp) {
+        prefix.assign(className.data(), className.size());
+        prefix += '.';
+    }
+    WriteFlagText(out, *m_styleTable, m_style, language, prefix);
+    const wxString& extra = Settings().extraStyle;
+    if (!extra.empty())
+        out << '|' << ExtraStyleText(language, extra, FromLatin9(prefix));
+}
+
+void WindowItem::WriteSize(CodeStream& out, CodeLanguage language) const
+{
+    const LanguageTokens& t = Tokens(language);
+    if (m_defaultWidth && m_defaultHeight) {
+        out << t.defaultSize;
+        return;
+    }
+    wxSize size = GetPreviewSize();
+    out << t.sizeOpen << size.x << ',' << size.y << t.sizeClose;
 }
 
 wxString WindowItem::SizeText(CodeLanguage language) const
@@ -267,50 +348,80 @@ bool WindowItem::WriteAttributes(CodeContext& ctx, int number) const
     return true;
 }
 
-bool WindowItem::WriteXrcSize(wxTextOutputStream& out, int indent) const
+bool WindowItem::WriteXrcSize(CodeStream& out, int indent) const
 {
     if (m_defaultWidth && m_defaultHeight)
         return true;
     wxSize size = GetPreviewSize();
-    out << Blanks(indent) << wxS("<size>") << NumberText(size.x) << wxS(',') << NumberText(size.y)
-        << wxS("</size>\n");
+    out.Blanks(indent) << "<size>" << size.x << ',' << size.y << "</size>\n";
     return true;
 }
 
-bool WindowItem::WriteXrcAttributes(wxTextOutputStream& out, int indent, bool withStyle) const
+bool WindowItem::WriteXrcAttributes(CodeStream& out, int indent, bool withStyle) const
 {
     const WindowSettings& s = Settings();
-    const wxString at = Blanks(indent);
     if (withStyle) {
         // XRC knows only names; without set flags the extra style text
         // alone is the style. Bits that no name of the kind's table covers
         // write nothing: the loader refuses a "0" flag.
-        wxString style;
-        if (m_styleTable->CppText(m_style) != "0")
-            style = StyleText(CodeLanguage::Cpp);
-        else if (!s.extraStyle.empty())
-            style = s.extraStyle;
-        style = XrcStyleNames(style);
-        if (!style.empty())
-            out << at << "<style>" << XrcEntryText(style) << "</style>\n";
+        const bool flags = m_styleTable->VisitSet(m_style, [](const FlagTableEntry&) {}) > 0;
+        if (flags && s.extraStyle.empty()) {
+            // The common case, written from the table's names without
+            // building a text.
+            auto known = [](const FlagTableEntry& e) {
+                for (const char* unknown : kXrcUnknownStyles)
+                    if (e.bytes == unknown)
+                        return false;
+                return true;
+            };
+            bool any = false;
+            m_styleTable->VisitSet(m_style, [&](const FlagTableEntry& e) { any = any || known(e); });
+            if (any) {
+                out.Blanks(indent) << "<style>";
+                const char* separator = "";
+                m_styleTable->VisitSet(m_style, [&](const FlagTableEntry& e) {
+                    if (!known(e))
+                        return;
+                    out << separator;
+                    separator = "|";
+                    WriteXrcEntryText(out, e.name);
+                });
+                out << "</style>\n";
+            }
+        } else if (flags || !s.extraStyle.empty()) {
+            wxString style;
+            if (flags)
+                style = StyleText(CodeLanguage::Cpp);
+            else if (!s.extraStyle.empty())
+                style = s.extraStyle;
+            style = XrcStyleNames(style);
+            if (!style.empty()) {
+                out.Blanks(indent) << "<style>";
+                WriteXrcEntryText(out, style);
+                out << "</style>\n";
+            }
+        }
     }
-    if (!s.tooltip.empty())
-        out << at << "<tooltip>" << XrcText(s.tooltip) << "</tooltip>\n";
+    if (!s.tooltip.empty()) {
+        out.Blanks(indent) << "<tooltip>";
+        WriteXrcText(out, s.tooltip);
+        out << "</tooltip>\n";
+    }
     if (s.disabled)
-        out << at << "<enabled>0</enabled>\n";
+        out.Blanks(indent) << "<enabled>0</enabled>\n";
     if (s.hidden)
-        out << at << "<hidden>1</hidden>\n";
+        out.Blanks(indent) << "<hidden>1</hidden>\n";
     if (s.customFont) {
-        out << at << "<font>\n";
-        out << at << wxString::Format("    <size>%d</size>\n", s.fontSize);
+        out.Blanks(indent) << "<font>\n";
+        out.Blanks(indent) << "    <size>" << s.fontSize << "</size>\n";
         if (s.fontStyle == "wxBOLD")
-            out << at << "    <weight>bold</weight>\n";
+            out.Blanks(indent) << "    <weight>bold</weight>\n";
         if (s.fontStyle == "wxITALIC")
-            out << at << "    <style>italic</style>\n";
+            out.Blanks(indent) << "    <style>italic</style>\n";
         for (const XrcFamily& family : kXrcFamilies)
             if (s.fontFamily == family.name)
-                out << at << "    <family>" << family.xrc << "</family>\n";
-        out << at << "</font>\n";
+                out.Blanks(indent) << "    <family>" << family.xrc << "</family>\n";
+        out.Blanks(indent) << "</font>\n";
     }
     struct Colour
     {
@@ -325,7 +436,9 @@ bool WindowItem::WriteXrcAttributes(wxTextOutputStream& out, int indent, bool wi
         // A name none of the stock colours has reads as black.
         unsigned char rgb[3] = {0, 0, 0};
         StockColourRgb(colour.name, rgb);
-        out << at << wxString::Format("<%s>#%02X%02X%02X</%s>\n", colour.tag, rgb[0], rgb[1], rgb[2], colour.tag);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", rgb[0], rgb[1], rgb[2]);
+        out.Blanks(indent) << '<' << colour.tag << '>' << hex << "</" << colour.tag << ">\n";
     }
     return true;
 }
@@ -369,14 +482,19 @@ void WindowItem::CollectStyleNames(wxArrayString& names)
     m_styleTable->CollectNames(m_style, names);
     // Generated Perl runs under "use strict": every toolkit name it spells
     // bare must be imported, also those of the extra style text and a stock
-    // identifier.
-    wxArrayString extra = wxSplit(Settings().extraStyle, '|', '\0');
-    for (wxString piece : extra) {
-        piece.Trim(true).Trim(false);
-        if (piece.StartsWith("wx") && IsPlainIdentifier(piece))
-            AddName(names, piece);
+    // identifier. (Read through the const settings: asking the others would
+    // give every control settings of its own.)
+    auto stockLike = [](const wxString& name) { return name.length() >= 2 && name[0] == 'w' && name[1] == 'x'; };
+    const wxString& extraStyle = static_cast<const WindowItem&>(*this).Settings().extraStyle;
+    if (!extraStyle.empty()) {
+        wxArrayString extra = wxSplit(extraStyle, '|', '\0');
+        for (wxString piece : extra) {
+            piece.Trim(true).Trim(false);
+            if (stockLike(piece) && IsPlainIdentifier(piece))
+                AddName(names, piece);
+        }
     }
-    if (m_idName.StartsWith("wx") && IsPlainIdentifier(m_idName)) {
+    if (stockLike(m_idName) && IsPlainIdentifier(m_idName)) {
         bool imported = false;
         for (const char* stock : kPerlStockImports)
             imported = imported || m_idName == stock;

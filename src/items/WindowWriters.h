@@ -16,6 +16,7 @@
 #include <wx/string.h>
 
 #include <optional>
+#include <string>
 
 class WindowItem;
 
@@ -29,7 +30,7 @@ public:
     CodeLanguage Language() const { return m_ctx.language; }
     const WindowItem& Item() const { return m_item; }
     int Number() const { return m_number; }
-    wxTextOutputStream& Out() { return m_ctx.out; }
+    CodeStream& Out() { return m_ctx.out; }
     CodeContext& Context() { return m_ctx; }
 
     // The class name used for this control: the item's custom class when it
@@ -43,7 +44,9 @@ public:
     WindowCode& Create(const ClassNames& names);
     WindowCode& Id();
     WindowCode& Text(const wxString& text);  // a string literal of the user's text
-    WindowCode& Arg(const wxString& code);   // code as it is
+    WindowCode& Arg(const char* code);       // code as it is
+    WindowCode& Arg(const std::string& code);
+    WindowCode& Arg(const wxString& code);
     WindowCode& Position();
     WindowCode& Size();
     WindowCode& Style();
@@ -51,13 +54,18 @@ public:
 
     // A statement on the new object: "itemN->" member ";" in C++.
     void Call(const wxString& member);
-    void Call(const LanguageTexts& member) { Call(wxString(member.For(Language()))); }
+    void Call(const char* member);
+    void Call(const LanguageTexts& member) { Call(member.For(Language())); }
+    // The same in pieces: BeginCall() writes "itemN->" and returns the
+    // stream for the member; EndCall() ends the statement.
+    CodeStream& BeginCall();
+    void EndCall();
 
 private:
     const WindowItem& m_item;
     CodeContext& m_ctx;
     int m_number;
-    wxString m_className;
+    std::string m_className;  // as it is written
     std::optional<CreationLine> m_line;
 };
 
@@ -67,6 +75,7 @@ private:
 class XrcObject
 {
 public:
+    XrcObject(const WindowItem& item, CodeContext& ctx, const char* xrcClass);
     XrcObject(const WindowItem& item, CodeContext& ctx, const wxString& xrcClass);
 
     XrcObject& Size();                                      // at the inner indent
@@ -74,15 +83,19 @@ public:
     XrcObject& Text(const char* tag, const wxString& text);      // the user's text, for the loader
     XrcObject& Verbatim(const char* tag, const wxString& text);  // taken as it stands (a style): XML escapes only
     XrcObject& Value(const char* tag, const wxString& value);    // as it is
+    XrcObject& Value(const char* tag, const char* value);
     XrcObject& Value(const char* tag, long value);
     bool End();
 
     int Indent() const { return m_writer.Indent(); }
     int InnerIndent() const { return m_writer.InnerIndent(); }
-    wxTextOutputStream& Line() { return m_writer.Line(); }
+    CodeStream& Line() { return m_writer.Line(); }
     CodeContext& Context() { return m_ctx; }
 
 private:
+    template <class Class>
+    void Begin(const Class& xrcClass);
+
     const WindowItem& m_item;
     CodeContext& m_ctx;
     XrcObjectWriter m_writer;

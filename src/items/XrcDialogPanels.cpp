@@ -1,12 +1,12 @@
 #include "items/XrcDialogPanels.h"
 
+#include "codegen/CodeStream.h"
 #include "codegen/Statements.h"
 #include "items/DialogResourceItem.h"
 #include "items/ItemReferences.h"
 #include "items/SizerItem.h"
 
 #include <wx/intl.h>
-#include <wx/txtstrm.h>
 
 #include <algorithm>
 #include <unordered_map>

@@ -4,7 +4,6 @@
 #include "model/Record.h"
 
 #include <wx/tokenzr.h>
-#include <wx/txtstrm.h>
 
 FlagTable::FlagTable(std::initializer_list<FlagTableEntry> entries, bool bitSet)
     : m_entries(entries), m_bitSet(bitSet)
@@ -115,13 +114,6 @@ wxString FlagTable::Join(int value, const wxString& prefix, size_t strip) const
 wxString FlagTable::CppText(int value) const { return Join(value, wxString(), 0); }
 wxString FlagTable::PythonText(int value) const { return Join(value, "wx.", 2); }
 wxString FlagTable::CSharpText(int value, const wxString& prefix) const { return Join(value, prefix, 0); }
-
-void FlagTable::WriteCpp(int value, wxTextOutputStream& out) const { out << CppText(value); }
-void FlagTable::WritePython(int value, wxTextOutputStream& out) const { out << PythonText(value); }
-void FlagTable::WriteCSharp(int value, wxTextOutputStream& out, const wxString& prefix) const
-{
-    out << CSharpText(value, prefix);
-}
 
 void FlagTable::CollectNames(int value, wxArrayString& names) const
 {

@@ -17,7 +17,6 @@
 
 class RecordReader;
 class RecordWriter;
-class wxTextOutputStream;
 
 struct FlagTableEntry
 {
@@ -49,9 +48,20 @@ public:
     wxString PythonText(int value) const;
     wxString CSharpText(int value, const wxString& prefix) const;
 
-    void WriteCpp(int value, wxTextOutputStream& out) const;
-    void WritePython(int value, wxTextOutputStream& out) const;
-    void WriteCSharp(int value, wxTextOutputStream& out, const wxString& prefix) const;
+    // Calls visit(entry) for each flag set in value, in the table's order,
+    // and returns how many there were (the writers of generated code spell
+    // them from the narrow names without building a text).
+    template <class Visit>
+    size_t VisitSet(int value, Visit visit) const
+    {
+        size_t count = 0;
+        for (const FlagTableEntry& e : m_entries)
+            if ((value & e.value) != 0) {
+                visit(e);
+                ++count;
+            }
+        return count;
+    }
 
     // Adds the names of the set flags, each name once.
     void CollectNames(int value, wxArrayString& names) const;

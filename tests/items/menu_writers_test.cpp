@@ -394,7 +394,7 @@ TEST(MenuWriters, IdentifierConstantsFollowTheSharedRule)
     };
     for (const auto& c : cases) {
         DeclaredNames declared(200);
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) {
+        EXPECT_EQ(CaptureStream([&](CodeStream& out) {
                       CodeContext ctx(c.language, CodePart::Declarations, out, declared);
                       f.menu->WriteIdConstants(ctx);
                   }),

@@ -183,7 +183,7 @@ TEST_F(NotebookTest, XrcPagesReferToTheirDialogsObjects)
 {
     auto* button = new ButtonItem(NewControlArgs(pageDialog->GetRootSizer(), "ID_IN_PAGE"), "In page");
     pageDialog->GetRootSizer()->InsertChild(button, -1);
-    const wxString common = Capture([&](wxTextOutputStream& out) {
+    const wxString common = CaptureStream([&](CodeStream& out) {
         notebook->WriteXrcSize(out, 12);
         notebook->WriteXrcAttributes(out, 12);
     });

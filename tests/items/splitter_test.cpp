@@ -138,7 +138,7 @@ TEST_F(SplitterTest, SplitModeAndPanesDecideThePaneLines)
 
 TEST_F(SplitterTest, XrcHoldsThePanesSoThatTheToolkitLoadsIt)
 {
-    const wxString common = Capture([&](wxTextOutputStream& out) {
+    const wxString common = CaptureStream([&](CodeStream& out) {
         splitter->WriteXrcSize(out, 12);
         splitter->WriteXrcAttributes(out, 12);
     });

@@ -131,7 +131,7 @@ TEST_F(BitmapControls, CustomClassOnlyOnTheBitmapControl)
 TEST_F(BitmapControls, XrcNamesTheExportedFile)
 {
     const auto common = [](WindowItem* item) {
-        return Capture([&](wxTextOutputStream& out) {
+        return CaptureStream([&](CodeStream& out) {
             item->WriteXrcSize(out, 8);
             item->WriteXrcAttributes(out, 8);
         });

@@ -222,7 +222,7 @@ TEST(ToolBarWriters, ToolIdentifierConstantsFollowTheSharedRule)
     };
     for (const auto& c : cases) {
         DeclaredNames declared(300);
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) {
+        EXPECT_EQ(CaptureStream([&](CodeStream& out) {
                       CodeContext ctx(c.language, CodePart::Declarations, out, declared);
                       for (ToolItem* tool : bar.GetTools())
                           tool->WriteIdConstant(ctx);

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "codegen/CodeContext.h"
+#include "model/ByteSink.h"
 #include "model/ItemFactory.h"
 #include "model/ItemTypes.h"
+#include "model/Latin9.h"
 #include "model/Record.h"
 #include "model/RecordFixtures.h"
 #include "model/ResourceItem.h"
@@ -36,12 +38,24 @@ wxString Capture(Write write)
     return sink.GetString();
 }
 
+// What a writer writes to a code stream, with LF line ends.
+template <class Write>
+wxString CaptureStream(Write write)
+{
+    StringSink sink;
+    {
+        CodeStream out(sink, 1);
+        write(out);
+    }
+    return FromLatin9(sink.bytes);
+}
+
 // What a writer writes through a code context of the language and part.
 template <class Write>
 wxString CaptureCode(CodeLanguage language, Write write, const CodeOptions& options = CodeOptions(),
                      CodePart part = CodePart::Code, int indent = 0)
 {
-    return Capture([&](wxTextOutputStream& out) {
+    return CaptureStream([&](CodeStream& out) {
         DeclaredNames declared;
         CodeContext ctx(language, part, out, declared, options);
         ctx.indent = indent;
@@ -85,7 +99,7 @@ struct CodeRun
     // What item writes; ok keeps whether every writer returned true.
     wxString Write(ResourceItem& item)
     {
-        return Capture([&](wxTextOutputStream& out) {
+        return CaptureStream([&](CodeStream& out) {
             CodeContext ctx(language, part, out, declared, options);
             ctx.counter = counter;
             ctx.indent = indent;

@@ -80,7 +80,7 @@ TEST_F(WindowWriters, SizeArgumentAndXrcSize)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(item->SizeText(kCodeLanguages[i]), c.expected.text[i]);
         EXPECT_EQ(item->SizeText(CodeLanguage::Cpp), c.expected.text[0]);
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcSize(out, 2); }), c.xrc);
+        EXPECT_EQ(CaptureStream([&](CodeStream& out) { item->WriteXrcSize(out, 2); }), c.xrc);
     }
     auto item = Button();
     item->SetSize(80, 30);
@@ -239,7 +239,7 @@ TEST_F(WindowWriters, FontLinesByStyleAndFamily)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(CaptureCode(kCodeLanguages[i], [&](CodeContext& ctx) { item->WriteAttributes(ctx, 1); }),
                       c.expected.text[i]);
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcAttributes(out, 0); }),
+        EXPECT_EQ(CaptureStream([&](CodeStream& out) { item->WriteXrcAttributes(out, 0); }),
                   wxString("<font>\n") + c.xrcFont + "</font>\n");
     }
 }
@@ -274,7 +274,7 @@ TEST_F(WindowWriters, XrcPropertiesInOrder)
 {
     auto item = FullySetButton();
     item->Settings().tooltip = "A & B <c>";
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcAttributes(out, 4); }),
+    EXPECT_EQ(CaptureStream([&](CodeStream& out) { item->WriteXrcAttributes(out, 4); }),
               "    <style>wxBU_EXACTFIT|wxBU_LEFT</style>\n"
               "    <tooltip>A &amp; B &lt;c&gt;</tooltip>\n"
               "    <enabled>0</enabled>\n"
@@ -286,7 +286,7 @@ TEST_F(WindowWriters, XrcPropertiesInOrder)
               "    </font>\n"
               "    <fg>#FF0000</fg>\n"
               "    <bg>#C0C0C0</bg>\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcAttributes(out, 0, false); })
+    EXPECT_EQ(CaptureStream([&](CodeStream& out) { item->WriteXrcAttributes(out, 0, false); })
                   .StartsWith("<tooltip>"),
               true);
 }
@@ -317,7 +317,7 @@ TEST_F(WindowWriters, XrcStyleAndColourEdgeCases)
         item->Settings().extraStyle = c.extra;
         item->Settings().foregroundSet = true;
         item->Settings().foreground = c.colour;
-        EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteXrcAttributes(out, 0); }), c.expected) << c.colour;
+        EXPECT_EQ(CaptureStream([&](CodeStream& out) { item->WriteXrcAttributes(out, 0); }), c.expected) << c.colour;
     }
     // The code languages write an unknown colour name as stored.
     auto item = Button();
@@ -347,7 +347,7 @@ TEST_F(WindowWriters, XrcLeavesOutStyleNamesTheLoaderDoesNotKnow)
     wxArrayString entries;
     ListBoxItem list(NewControlArgs(nullptr, "ID_LIST"), entries);
     list.SetStyle(ListBoxItem::Styles().Parse("wxLB_SINGLE|wxLB_OWNERDRAW"));
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { list.WriteXrcAttributes(out, 0); }),
+    EXPECT_EQ(CaptureStream([&](CodeStream& out) { list.WriteXrcAttributes(out, 0); }),
               "<style>wxLB_SINGLE</style>\n");
     EXPECT_EQ(list.StyleText(CodeLanguage::Cpp), "wxLB_SINGLE|wxLB_OWNERDRAW");
 }
@@ -411,7 +411,7 @@ wxString DeclarePass(CodeLanguage language, const std::vector<Control>& controls
     for (const Control& c : controls)
         root.InsertChild(Button(c.idName, c.idValue).release(), -1);
     DeclaredNames declared(firstAutomaticId);
-    return Capture([&](wxTextOutputStream& out) {
+    return CaptureStream([&](CodeStream& out) {
         CodeContext ctx(language, CodePart::Declarations, out, declared);
         EXPECT_TRUE(root.Write(ctx));
     });

@@ -1,9 +1,7 @@
 #include "model/ResourceItem.h"
 #include "codegen/CodeContext.h"
 #include "codegen/StringLiterals.h"
-
-#include <wx/sstream.h>
-#include <wx/txtstrm.h>
+#include "model/ByteSink.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +32,8 @@ wxString LiteralOf(const LiteralCase& c)
     CodeOptions options;
     options.translatable = (c.options & Tr) != 0;
     options.pythonUnicode = (c.options & Uni) != 0;
-    wxStringOutputStream sink;
-    wxTextOutputStream out(sink);
+    StringSink sink;
+    CodeStream out(sink, 1);
     DeclaredNames declared;
     CodeContext ctx(kLanguages[c.lang], CodePart::Code, out, declared, options);
     return ctx.Literal(&item, wxString(c.text), (c.options & Sep) != 0);
@@ -150,8 +148,8 @@ TEST(StringLiterals, NulCharacter)
 
 TEST(StringLiterals, NullItemIsTranslatable)
 {
-    wxStringOutputStream sink;
-    wxTextOutputStream out(sink);
+    StringSink sink;
+    CodeStream out(sink, 1);
     DeclaredNames declared;
     CodeOptions options;
     options.translatable = true;

@@ -1,0 +1,129 @@
+#include "codegen/CodeStream.h"
+
+#include "model/ByteSink.h"
+#include "model/Latin9.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* LineEnd(int mode)
+{
+    switch (mode) {
+    case 2:
+        return "\r";
+    case 3:
+        return "\r\n";
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+CodeStream::CodeStream(ByteSink& sink, int lineEndMode)
+    : m_sink(sink), m_lineEnd(LineEnd(lineEndMode)), m_buffer(new char[kBufferSize])
+{
+}
+
+CodeStream::~CodeStream()
+{
+    Flush();
+}
+
+bool CodeStream::Flush()
+{
+    if (m_used > 0 && !m_failed)
+        m_failed = !m_sink.Put(m_buffer.get(), m_used);
+    m_used = 0;
+    return !m_failed;
+}
+
+void CodeStream::Put(const char* data, size_t size)
+{
+    while (size > 0) {
+        if (m_used == kBufferSize)
+            Flush();
+        const size_t n = std::min(size, kBufferSize - m_used);
+        std::memcpy(m_buffer.get() + m_used, data, n);
+        m_used += n;
+        data += n;
+        size -= n;
+    }
+}
+
+void CodeStream::WriteSlow(const char* data, size_t size)
+{
+    if (m_lineEnd == nullptr) {
+        Put(data, size);
+        return;
+    }
+    const char* end = data + size;
+    while (data < end) {
+        const char* newline = static_cast<const char*>(std::memchr(data, '\n', static_cast<size_t>(end - data)));
+        if (!newline) {
+            Put(data, static_cast<size_t>(end - data));
+            return;
+        }
+        Put(data, static_cast<size_t>(newline - data));
+        Put(m_lineEnd, std::strlen(m_lineEnd));
+        data = newline + 1;
+    }
+}
+
+void CodeStream::WriteText(const wchar_t* wide, size_t left)
+{
+    // Encoded a block at a time straight into the buffer when the line ends
+    // need no second look, else through a small piece of its own.
+    char piece[1024];
+    while (left > 0) {
+        if (m_lineEnd == nullptr) {
+            if (m_used == kBufferSize)
+                Flush();
+            const size_t n = std::min(left, kBufferSize - m_used);
+            EncodeLatin9(m_buffer.get() + m_used, wide, n, &m_replaced);
+            m_used += n;
+            wide += n;
+            left -= n;
+        } else {
+            const size_t n = std::min(left, sizeof piece);
+            EncodeLatin9(piece, wide, n, &m_replaced);
+            WriteSlow(piece, n);
+            wide += n;
+            left -= n;
+        }
+    }
+}
+
+CodeStream& CodeStream::operator<<(long long value)
+{
+    if (value >= 0)
+        return *this << static_cast<unsigned long long>(value);
+    // Through the unsigned value, so that the smallest value has digits too.
+    *this << '-';
+    return *this << (0ULL - static_cast<unsigned long long>(value));
+}
+
+CodeStream& CodeStream::operator<<(unsigned long long value)
+{
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    Write(p, static_cast<size_t>(end - p));
+    return *this;
+}
+
+CodeStream& CodeStream::Blanks(int count)
+{
+    static const char kBlanks[] = "                                                                ";
+    while (count > 0) {
+        const int n = std::min(count, static_cast<int>(sizeof kBlanks - 1));
+        Write(kBlanks, static_cast<size_t>(n));
+        count -= n;
+    }
+    return *this;
+}

@@ -1,0 +1,103 @@
+// The stream every generated file is written through. Generated code is
+// mostly the program's own ASCII pieces (tokens, names, numbers), so they go
+// in as the bytes they are; only the user's text (a wxString) is encoded, once,
+// to ISO-8859-15 (a character it cannot hold as "?"). Every '\n' becomes the
+// document's line end. The bytes collect in a buffer that goes to the sink
+// in large blocks.
+//
+//     out << "    " << variable << number << "->SetDefault();\n";
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class ByteSink;
+
+class CodeStream
+{
+public:
+    // lineEndMode is the document's: 0 the platform's own (LF here), 1 LF,
+    // 2 CR, 3 CR LF; any other value (a damaged file) gives LF.
+    CodeStream(ByteSink& sink, int lineEndMode);
+    // Flushes what is left.
+    ~CodeStream();
+    CodeStream(const CodeStream&) = delete;
+    CodeStream& operator=(const CodeStream&) = delete;
+
+    // Bytes as they are (ASCII, or ISO-8859-15 already).
+    CodeStream& operator<<(std::string_view bytes)
+    {
+        Write(bytes.data(), bytes.size());
+        return *this;
+    }
+    CodeStream& operator<<(const char* text) { return *this << std::string_view(text); }
+    CodeStream& operator<<(const std::string& bytes) { return *this << std::string_view(bytes); }
+    CodeStream& operator<<(char c)
+    {
+        if (c == '\n' || m_used == kBufferSize)
+            Write(&c, 1);
+        else
+            m_buffer[m_used++] = c;
+        return *this;
+    }
+    // The user's text, encoded.
+    CodeStream& operator<<(const wxString& text)
+    {
+        WriteText(text.wx_str(), text.length());
+        return *this;
+    }
+    void WriteText(const wchar_t* text, size_t length);
+    // Decimal digits.
+    CodeStream& operator<<(int value) { return *this << static_cast<long long>(value); }
+    CodeStream& operator<<(long value) { return *this << static_cast<long long>(value); }
+    CodeStream& operator<<(long long value);
+    CodeStream& operator<<(unsigned value) { return *this << static_cast<unsigned long long>(value); }
+    CodeStream& operator<<(unsigned long value) { return *this << static_cast<unsigned long long>(value); }
+    CodeStream& operator<<(unsigned long long value);
+
+    // Not text: a wide character, a bool or a floating value would otherwise
+    // turn into digits unnoticed.
+    CodeStream& operator<<(wchar_t) = delete;
+    CodeStream& operator<<(wxUniChar) = delete;
+    CodeStream& operator<<(bool) = delete;
+    CodeStream& operator<<(double) = delete;
+
+    // count blanks (none when count is not positive).
+    CodeStream& Blanks(int count);
+
+    // Hands the buffered bytes to the sink; false once the sink refused any.
+    bool Flush();
+    // True when a character had to be written as "?".
+    bool Replaced() const { return m_replaced; }
+    // True once the sink refused bytes (what follows is dropped).
+    bool Failed() const { return m_failed; }
+
+    // The bytes, the way the stream writes them: '\n' as the line end.
+    void Write(const char* data, size_t size)
+    {
+        if (m_lineEnd == nullptr && size <= kBufferSize - m_used) {
+            std::memcpy(m_buffer.get() + m_used, data, size);
+            m_used += size;
+            return;
+        }
+        WriteSlow(data, size);
+    }
+
+private:
+    static constexpr size_t kBufferSize = 64 * 1024;
+
+    void WriteSlow(const char* data, size_t size);
+    void Put(const char* data, size_t size);
+
+    ByteSink& m_sink;
+    // Null for LF, which needs no second look at the bytes.
+    const char* m_lineEnd;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_used = 0;
+    bool m_replaced = false;
+    bool m_failed = false;
+};
