@@ -287,14 +287,21 @@ TEST_F(BitmapEditorTest, AnAlphaChannelBecomesTheMask)
     wxImage image = Filled(2, 1, *wxRED);
     image.InitAlpha();
     image.SetAlpha(1, 0, 0);
-    bitmap->SetImage(image);
+    bitmap->SetImage(image);  // the item holds the alpha as its mask
+    const wxImage held = bitmap->GetImage().Copy();
     editor->SetBitmapItem(bitmap.get());
     const wxImage& shown = *editor->GetImage();
     EXPECT_FALSE(shown.HasAlpha());
     EXPECT_TRUE(shown.HasMask());
     EXPECT_EQ(PixelOf(shown, 0, 0), *wxRED);
     EXPECT_EQ(PixelOf(shown, 1, 0), mask);
-    EXPECT_TRUE(bitmap->GetImage().HasAlpha());
+    // Showing the bitmap leaves the item as it was.
+    const wxImage& item = bitmap->GetImage();
+    EXPECT_FALSE(item.HasAlpha());
+    EXPECT_TRUE(item.HasMask());
+    EXPECT_EQ(wxColour(item.GetMaskRed(), item.GetMaskGreen(), item.GetMaskBlue()),
+              wxColour(held.GetMaskRed(), held.GetMaskGreen(), held.GetMaskBlue()));
+    EXPECT_EQ(memcmp(item.GetData(), held.GetData(), 2 * 3), 0);
 }
 
 TEST_F(BitmapEditorTest, PencilStrokeIsOneStepAndTheTransparentEntryDrawsTheMask)
