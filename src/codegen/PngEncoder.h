@@ -18,6 +18,23 @@ struct PngPixels
     unsigned char maskBlue = 0;
 };
 
+// The pixels of an image with the toolkit's image interface (wxImage, or
+// PixelImage where the toolkit's image class is not at hand); the image
+// keeps the bytes.
+template <class Image>
+PngPixels PixelsOf(const Image& image)
+{
+    PngPixels pixels;
+    pixels.width = image.GetWidth();
+    pixels.height = image.GetHeight();
+    pixels.rgb = image.GetData();
+    pixels.hasMask = image.HasMask();
+    pixels.maskRed = image.GetMaskRed();
+    pixels.maskGreen = image.GetMaskGreen();
+    pixels.maskBlue = image.GetMaskBlue();
+    return pixels;
+}
+
 // Appends the PNG file of pixels to bytes. False (bytes unchanged) when the
 // pixels are empty or libpng fails.
 bool EncodePng(const PngPixels& pixels, std::string* bytes);

@@ -84,15 +84,7 @@ wxString XpmColourName(unsigned long key)
 // are the ones the toolkit's own handler writes.
 bool EncodePngFile(const BitmapImage& image, std::string* bytes)
 {
-    PngPixels pixels;
-    pixels.width = image.GetWidth();
-    pixels.height = image.GetHeight();
-    pixels.rgb = image.GetData();
-    pixels.hasMask = image.HasMask();
-    pixels.maskRed = image.GetMaskRed();
-    pixels.maskGreen = image.GetMaskGreen();
-    pixels.maskBlue = image.GetMaskBlue();
-    return EncodePng(pixels, bytes);
+    return EncodePng(PixelsOf(image), bytes);
 }
 
 // The image as the document holds it: RGB pixels and an optional mask

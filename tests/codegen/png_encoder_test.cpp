@@ -97,19 +97,6 @@ std::string ToolkitPng(const wxImage& image)
     return bytes;
 }
 
-PngPixels PixelsOf(const wxImage& image)
-{
-    PngPixels pixels;
-    pixels.width = image.GetWidth();
-    pixels.height = image.GetHeight();
-    pixels.rgb = image.GetData();
-    pixels.hasMask = image.HasMask();
-    pixels.maskRed = image.GetMaskRed();
-    pixels.maskGreen = image.GetMaskGreen();
-    pixels.maskBlue = image.GetMaskBlue();
-    return pixels;
-}
-
 bool IsMasked(const wxImage& image, const unsigned char* rgb)
 {
     return image.HasMask() && rgb[0] == image.GetMaskRed() && rgb[1] == image.GetMaskGreen() &&
