@@ -1,6 +1,7 @@
 #include "app/BatchGeneration.h"
 
 #include "app/CommandLine.h"
+#include "app/ProcessHeap.h"
 #include "app/ProgramFiles.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
@@ -68,7 +69,8 @@ int RunBatchWithoutDisplay(char** argv, const CommandLineOptions& options)
     wxInitAllImageHandlers();
 #endif
     wxArrayString messages;
-    int status = RunBatchGeneration(options, &messages);
+    // The process ends with the run: the document is left to its end.
+    int status = RunBatchGeneration(options, &messages, DocumentAtEnd::kLeftToProcessEnd);
     for (const wxString& message : messages)
         PrintLine(stderr, "panelsmith: " + message);
     return status;
@@ -76,7 +78,7 @@ int RunBatchWithoutDisplay(char** argv, const CommandLineOptions& options)
 
 }  // namespace
 
-int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* messages)
+int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* messages, DocumentAtEnd atEnd)
 {
     const BatchOutput* chosen = nullptr;
     for (const BatchOutput& output : kBatchOutputs)
@@ -99,6 +101,8 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
         messages->Add(wxString::Format(_("\"%s\" is not a resource file (.pnx)."), path));
         return kBatchFailed;
     }
+    if (atEnd == DocumentAtEnd::kLeftToProcessEnd && input.FileExists())
+        ReserveHeap(BatchHeapFor(input.GetSize().GetValue()));
     wxString error;
     std::unique_ptr<ResourceDocument> doc = ResourceDocument::Load(path, &error);
     if (!doc) {
@@ -117,6 +121,10 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
             return kBatchFailed;
         }
     }
+    // Freeing a large document item by item costs a tenth of the run; the
+    // process's end returns its memory at once.
+    if (atEnd == DocumentAtEnd::kLeftToProcessEnd)
+        (void)doc.release();
     return kBatchOk;
 }
 

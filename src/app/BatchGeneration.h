@@ -14,12 +14,22 @@ enum BatchStatus
     kBatchUsage = 2,   // the command line itself was wrong
 };
 
+// What becomes of the loaded document when a batch run is over.
+enum class DocumentAtEnd
+{
+    kFreed,
+    // The process ends right after the run and returns all its memory at
+    // once; the run also sets the heap up for one large document.
+    kLeftToProcessEnd,
+};
+
 // Writes the output of the first switch present in the order -x, -c, -p, -l
 // (C++ writes the source, then the header). Messages, one line each, are
 // appended to messages: errors, and a warning when a character had to be
 // written as "?". Returns the exit status; nothing is written when the input
 // cannot be read.
-int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* messages);
+int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* messages,
+                       DocumentAtEnd atEnd = DocumentAtEnd::kFreed);
 
 // What a program's main does before any window: parses the command line,
 // prints the help text, or runs batch generation on the toolkit started
