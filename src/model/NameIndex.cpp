@@ -21,7 +21,7 @@ void NameIndex::Add(std::string_view name, int number)
 void NameIndex::Insert(Slot&& slot)
 {
     const size_t mask = m_slots.size() - 1;
-    size_t i = Hash(slot.name) & mask;
+    size_t i = HashName(slot.name) & mask;
     while (m_slots[i].number >= 0)
         i = (i + 1) & mask;
     m_slots[i] = std::move(slot);
