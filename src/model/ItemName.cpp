@@ -38,13 +38,14 @@ public:
     {
         if (m_slots.empty())
             return nullptr;
-        const size_t hash = HashName(bytes);
+        const uint64_t hash = HashName(bytes);
         const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (size_t i = SlotOfHash(hash, m_bits);; i = (i + 1) & mask) {
             const Slot& slot = m_slots[i];
             if (!slot.entry)
                 return nullptr;
-            if (slot.hash == hash && std::string_view(slot.entry->first) == bytes)
+            if (slot.hash == hash && slot.entry->first.size() == bytes.size() &&
+                SameName(slot.entry->first.data(), bytes.data(), bytes.size()))
                 return &slot.entry->second;
         }
     }
@@ -68,20 +69,21 @@ private:
     struct Slot
     {
         const Entry* entry = nullptr;  // null: the slot is free
-        size_t hash = 0;
+        uint64_t hash = 0;
     };
 
     void Insert(const Slot& slot)
     {
         const size_t mask = m_slots.size() - 1;
-        size_t i = slot.hash & mask;
+        size_t i = SlotOfHash(slot.hash, m_bits);
         while (m_slots[i].entry)
             i = (i + 1) & mask;
         m_slots[i] = slot;
     }
     void Grow()
     {
-        std::vector<Slot> old(m_slots.empty() ? 64 : m_slots.size() * 2);
+        m_bits = m_slots.empty() ? 6 : m_bits + 1;
+        std::vector<Slot> old(size_t(1) << m_bits);
         old.swap(m_slots);
         for (const Slot& slot : old)
             if (slot.entry)
@@ -90,6 +92,7 @@ private:
 
     std::deque<Entry> m_names;
     std::vector<Slot> m_slots;
+    int m_bits = 0;  // m_slots holds 2^m_bits slots
 };
 
 NamePool& Pool()

@@ -13,8 +13,10 @@
 // A hash of every byte of a short name, a word at a step: names of one table
 // or document often differ in a single character anywhere (a digit in the
 // middle), so no byte may be left out, yet a byte-by-byte hash would cost
-// more than the comparison it saves.
-inline size_t HashName(std::string_view name)
+// more than the comparison it saves. Each step multiplies, which carries
+// every bit upwards only: the top bits depend on all bytes, so a table
+// takes its slot from those (SlotOfHash).
+inline uint64_t HashName(std::string_view name)
 {
     const char* p = name.data();
     const size_t n = name.size();
@@ -22,29 +24,50 @@ inline size_t HashName(std::string_view name)
         std::memcpy(&word, at, sizeof word);
         return static_cast<uint64_t>(word);
     };
-    uint64_t h = n * 0x9E3779B97F4A7C15ull;
-    const auto mix = [&h](uint64_t word) {
-        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    };
+    const uint64_t k = 0x9E3779B97F4A7C15ull;
+    uint64_t h = (n + 1) * k;
     if (n >= 8) {
         // Whole words, then the last eight bytes (overlapping the words
         // before) when a part of one is left.
         for (size_t i = 0; i + 8 <= n; i += 8)
-            mix(load(p + i, uint64_t()));
+            h = (h ^ load(p + i, uint64_t())) * k;
         if (n % 8 != 0)
-            mix(load(p + n - 8, uint64_t()));
+            h = (h ^ load(p + n - 8, uint64_t())) * k;
     } else if (n >= 4) {
-        mix(load(p, uint32_t()) | (load(p + n - 4, uint32_t()) << 32));
+        h = (h ^ load(p, uint32_t()) ^ (load(p + n - 4, uint32_t()) << 32)) * k;
     } else if (n > 0) {
         const auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
-        mix(byte(0) | (byte(n / 2) << 8) | (byte(n - 1) << 16));
+        h = (h ^ byte(0) ^ (byte(n / 2) << 8) ^ (byte(n - 1) << 16)) * k;
     }
-    // Every input bit reaches the low bits that pick the slot.
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return static_cast<size_t>(h);
+    return h;
+}
+
+// The slot of a hash in a table of 2^bits slots.
+inline size_t SlotOfHash(uint64_t hash, int bits)
+{
+    return bits == 0 ? 0 : static_cast<size_t>(hash >> (64 - bits));
+}
+
+// Whether two names of n bytes are the same, a word at a time: a call of
+// memcmp costs more than the comparison of a short name.
+inline bool SameName(const char* a, const char* b, size_t n)
+{
+    const auto load = [](const char* at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 <= n; i += 8)
+            if (load(a + i, uint64_t()) != load(b + i, uint64_t()))
+                return false;
+        return load(a + n - 8, uint64_t()) == load(b + n - 8, uint64_t());
+    }
+    if (n >= 4)
+        return load(a, uint32_t()) == load(b, uint32_t()) && load(a + n - 4, uint32_t()) == load(b + n - 4, uint32_t());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 
 class NameIndex
@@ -59,12 +82,14 @@ public:
     {
         if (m_slots.empty())
             return -1;
+        const uint64_t hash = HashName(name);
         const size_t mask = m_slots.size() - 1;
-        for (size_t i = HashName(name) & mask;; i = (i + 1) & mask) {
+        for (size_t i = SlotOfHash(hash, m_bits);; i = (i + 1) & mask) {
             const Slot& slot = m_slots[i];
             if (slot.number < 0)
                 return -1;
-            if (slot.name == name)
+            if (slot.hash == hash && slot.name.size() == name.size() &&
+                SameName(slot.name.data(), name.data(), name.size()))
                 return slot.number;
         }
     }
@@ -75,6 +100,7 @@ private:
     struct Slot
     {
         std::string name;
+        uint64_t hash = 0;
         int number = -1;  // -1: the slot is free
     };
 
@@ -83,5 +109,6 @@ private:
     // Open addressing with linear probing; at most half the slots are used,
     // so every probe sequence ends at a free slot.
     std::vector<Slot> m_slots;
+    int m_bits = 0;  // m_slots holds 2^m_bits slots
     size_t m_count = 0;
 };
