@@ -36,11 +36,9 @@ public:
 
     const wxString* Find(std::string_view bytes) const
     {
-        if (m_slots.empty())
-            return nullptr;
         const uint64_t hash = HashName(bytes);
         const size_t mask = m_slots.size() - 1;
-        for (size_t i = SlotOfHash(hash, m_bits);; i = (i + 1) & mask) {
+        for (size_t i = SlotOfHash(hash, m_shift);; i = (i + 1) & mask) {
             const Slot& slot = m_slots[i];
             if (!slot.entry)
                 return nullptr;
@@ -75,24 +73,24 @@ private:
     void Insert(const Slot& slot)
     {
         const size_t mask = m_slots.size() - 1;
-        size_t i = SlotOfHash(slot.hash, m_bits);
+        size_t i = SlotOfHash(slot.hash, m_shift);
         while (m_slots[i].entry)
             i = (i + 1) & mask;
         m_slots[i] = slot;
     }
     void Grow()
     {
-        m_bits = m_slots.empty() ? 6 : m_bits + 1;
-        std::vector<Slot> old(size_t(1) << m_bits);
+        std::vector<Slot> old(m_slots.size() * 2);
         old.swap(m_slots);
+        --m_shift;
         for (const Slot& slot : old)
             if (slot.entry)
                 Insert(slot);
     }
 
     std::deque<Entry> m_names;
-    std::vector<Slot> m_slots;
-    int m_bits = 0;  // m_slots holds 2^m_bits slots
+    std::vector<Slot> m_slots = std::vector<Slot>(64);
+    int m_shift = 58;  // m_slots holds 2^(64 - m_shift) slots
 };
 
 NamePool& Pool()

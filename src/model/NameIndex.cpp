@@ -9,8 +9,8 @@ void NameIndex::Add(std::string_view name, int number)
     if ((m_count + 1) * 2 > m_slots.size()) {
         std::vector<Slot> old = std::move(m_slots);
         m_slots.clear();
-        m_bits = old.empty() ? 4 : m_bits + 1;
-        m_slots.resize(size_t(1) << m_bits);
+        m_slots.resize(old.size() * 2);
+        --m_shift;
         for (Slot& slot : old)
             if (slot.number >= 0)
                 Insert(std::move(slot));
@@ -22,7 +22,7 @@ void NameIndex::Add(std::string_view name, int number)
 void NameIndex::Insert(Slot&& slot)
 {
     const size_t mask = m_slots.size() - 1;
-    size_t i = SlotOfHash(slot.hash, m_bits);
+    size_t i = SlotOfHash(slot.hash, m_shift);
     while (m_slots[i].number >= 0)
         i = (i + 1) & mask;
     m_slots[i] = std::move(slot);

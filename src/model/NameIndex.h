@@ -42,10 +42,10 @@ inline uint64_t HashName(std::string_view name)
     return h;
 }
 
-// The slot of a hash in a table of 2^bits slots.
-inline size_t SlotOfHash(uint64_t hash, int bits)
+// The slot of a hash in a table of 2^(64 - shift) slots (shift below 64).
+inline size_t SlotOfHash(uint64_t hash, int shift)
 {
-    return bits == 0 ? 0 : static_cast<size_t>(hash >> (64 - bits));
+    return static_cast<size_t>(hash >> shift);
 }
 
 // Whether two names of n bytes are the same, a word at a time: a call of
@@ -80,11 +80,9 @@ public:
     // The number of the name, or -1 when the index does not hold it.
     int Find(std::string_view name) const
     {
-        if (m_slots.empty())
-            return -1;
         const uint64_t hash = HashName(name);
         const size_t mask = m_slots.size() - 1;
-        for (size_t i = SlotOfHash(hash, m_bits);; i = (i + 1) & mask) {
+        for (size_t i = SlotOfHash(hash, m_shift);; i = (i + 1) & mask) {
             const Slot& slot = m_slots[i];
             if (slot.number < 0)
                 return -1;
@@ -108,7 +106,7 @@ private:
 
     // Open addressing with linear probing; at most half the slots are used,
     // so every probe sequence ends at a free slot.
-    std::vector<Slot> m_slots;
-    int m_bits = 0;  // m_slots holds 2^m_bits slots
+    std::vector<Slot> m_slots = std::vector<Slot>(2);
+    int m_shift = 63;  // m_slots holds 2^(64 - m_shift) slots
     size_t m_count = 0;
 };

@@ -98,6 +98,8 @@ void RecordReader::Fail(const wxString& why)
     if (m_ok) {
         m_ok = false;
         m_error = why;
+        // Nothing more is at hand: the inline reads need no look at m_ok.
+        m_size = m_pos;
     }
 }
 
@@ -171,11 +173,8 @@ int RecordReader::TooMany(int32_t count)
     return 0;
 }
 
-bool RecordReader::Enter()
+bool RecordReader::TooDeep()
 {
-    if (++m_depth > kMaxDepth) {
-        Fail("records nested too deeply");
-        return false;
-    }
-    return m_ok;
+    Fail("records nested too deeply");
+    return false;
 }

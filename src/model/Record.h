@@ -180,17 +180,21 @@ public:
     // Nesting guard for records inside records: a record nested deeper than
     // this is refused, so a crafted file cannot exhaust the stack.
     static const int kMaxDepth = 200;
-    bool Enter();
+    bool Enter() { return ++m_depth > kMaxDepth ? TooDeep() : m_ok; }
     void Leave() { --m_depth; }
 
 private:
-    bool Need(size_t bytes) { return (m_ok && bytes <= m_size - m_pos) || Short(bytes); }
+    // A failed reader has no bytes at hand (Fail empties the window), so
+    // every read that wants bytes goes to Short, which refuses it.
+    bool Need(size_t bytes) { return bytes <= m_size - m_pos || Short(bytes); }
     // Moves the window on so that it holds the bytes wanted; otherwise
     // fails the reader (when it has not failed yet).
     bool Short(size_t bytes);
     bool Refill(size_t bytes);
-    // Fails the reader for a count it cannot hold; returns 0.
+    // Fail the reader for a count it cannot hold (returns 0), for records
+    // nested too deeply (returns false).
     int TooMany(int32_t count);
+    bool TooDeep();
     // Decodes the next length bytes, which are at hand, into text.
     void Decode(wxString& text, size_t length);
 

@@ -57,7 +57,7 @@ TEST(NameIndex, NamesThatDifferInOneDigitSpreadOverTheSlots)
     std::vector<bool> used(1024);
     size_t slots = 0;
     for (int i = 0; i < 500; ++i) {
-        const size_t slot = SlotOfHash(HashName("BenchDialog" + std::to_string(i)), 10);
+        const size_t slot = SlotOfHash(HashName("BenchDialog" + std::to_string(i)), 64 - 10);
         if (!used[slot]) {
             used[slot] = true;
             ++slots;
