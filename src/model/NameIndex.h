@@ -27,12 +27,13 @@ inline uint64_t HashName(std::string_view name)
     const uint64_t k = 0x9E3779B97F4A7C15ull;
     uint64_t h = (n + 1) * k;
     if (n >= 8) {
-        // Whole words, then the last eight bytes (overlapping the words
-        // before) when a part of one is left.
-        for (size_t i = 0; i + 8 <= n; i += 8)
+        // The first word, the whole words after it but for the last, then
+        // the last eight bytes (overlapping the word before): most names
+        // take two steps and no loop.
+        h = (h ^ load(p, uint64_t())) * k;
+        for (size_t i = 8; i + 8 < n; i += 8)
             h = (h ^ load(p + i, uint64_t())) * k;
-        if (n % 8 != 0)
-            h = (h ^ load(p + n - 8, uint64_t())) * k;
+        h = (h ^ load(p + n - 8, uint64_t())) * k;
     } else if (n >= 4) {
         h = (h ^ load(p, uint32_t()) ^ (load(p + n - 4, uint32_t()) << 32)) * k;
     } else if (n > 0) {
@@ -57,7 +58,10 @@ inline bool SameName(const char* a, const char* b, size_t n)
         return word;
     };
     if (n >= 8) {
-        for (size_t i = 0; i + 8 <= n; i += 8)
+        // As the hash goes: first word, middle words, last eight bytes.
+        if (load(a, uint64_t()) != load(b, uint64_t()))
+            return false;
+        for (size_t i = 8; i + 8 < n; i += 8)
             if (load(a + i, uint64_t()) != load(b + i, uint64_t()))
                 return false;
         return load(a + n - 8, uint64_t()) == load(b + n - 8, uint64_t());
