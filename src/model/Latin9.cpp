@@ -85,9 +85,10 @@ void AssignLatin9(wxString& text, const char* bytes, size_t length)
 {
     // wxString offers no way to write into its storage without filling it
     // first, so the characters are decoded into a piece on the stack and
-    // copied in whole: one allocation at most, and no zero fill followed by
-    // writes through the string's iterators. Record strings (names, labels)
-    // fit one piece as a rule.
+    // appended in whole to the emptied string: one allocation at most, and
+    // no zero fill followed by writes through the string's iterators (an
+    // append also costs less than an assignment). Record strings (names,
+    // labels) fit one piece as a rule.
     const size_t kPiece = 256;
     wchar_t piece[kPiece];
     const auto decode = [&](const char* from, size_t count) {
@@ -96,12 +97,12 @@ void AssignLatin9(wxString& text, const char* bytes, size_t length)
             piece[i] = b < 0xA0 ? static_cast<wchar_t>(b) : DecodeByte(b);
         }
     };
+    text.clear();
     if (length <= kPiece) {
         decode(bytes, length);
-        text.assign(piece, length);
+        text.append(piece, length);
         return;
     }
-    text.clear();
     text.reserve(length);
     for (size_t at = 0; at < length; at += kPiece) {
         const size_t count = std::min(kPiece, length - at);
