@@ -10,6 +10,7 @@ void NameIndex::Add(std::string_view name, int number)
         std::vector<Slot> old = std::move(m_slots);
         m_slots.clear();
         m_slots.resize(old.size() * 2);
+        m_mask = m_slots.size() - 1;
         --m_shift;
         for (Slot& slot : old)
             if (slot.number >= 0)
@@ -21,9 +22,8 @@ void NameIndex::Add(std::string_view name, int number)
 
 void NameIndex::Insert(Slot&& slot)
 {
-    const size_t mask = m_slots.size() - 1;
     size_t i = SlotOfHash(slot.hash, m_shift);
     while (m_slots[i].number >= 0)
-        i = (i + 1) & mask;
+        i = (i + 1) & m_mask;
     m_slots[i] = std::move(slot);
 }

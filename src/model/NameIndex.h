@@ -85,8 +85,7 @@ public:
     int Find(std::string_view name) const
     {
         const uint64_t hash = HashName(name);
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = SlotOfHash(hash, m_shift);; i = (i + 1) & mask) {
+        for (size_t i = SlotOfHash(hash, m_shift);; i = (i + 1) & m_mask) {
             const Slot& slot = m_slots[i];
             if (slot.number < 0)
                 return -1;
@@ -111,6 +110,7 @@ private:
     // Open addressing with linear probing; at most half the slots are used,
     // so every probe sequence ends at a free slot.
     std::vector<Slot> m_slots = std::vector<Slot>(2);
-    int m_shift = 63;  // m_slots holds 2^(64 - m_shift) slots
+    size_t m_mask = 1;  // the number of slots less one
+    int m_shift = 63;   // m_slots holds 2^(64 - m_shift) slots
     size_t m_count = 0;
 };
