@@ -35,7 +35,8 @@ SizerChildItem::SizerChildItem(RecordReader& in, ResourceItem* parent)
     m_reserved = in.ReadInt32();
     m_proportion = in.ReadInt32();
     m_border = in.ReadInt32();
-    m_flags = SizerFlagNames().Read(in);
+    static const FlagTable& flagNames = SizerFlagNames();  // fetched once: every element reads it
+    m_flags = flagNames.Read(in);
     SetNoTranslate(in.IsLaterThan(1, 2) ? in.ReadInt32() != 0 : false);
 }
 

@@ -1,6 +1,7 @@
 #include "items/WindowItem.h"
 
 #include "model/FlagTable.h"
+#include "model/Latin9.h"
 #include "model/Record.h"
 
 #if wxUSE_GUI
@@ -36,65 +37,46 @@ WindowItem::WindowItem(RecordReader& in, ResourceItem* parent, const FlagTable& 
     m_defaultWidth = in.ReadBool32();
     m_defaultHeight = in.ReadBool32();
 
-    // Most controls keep every Advanced setting at its default: the fields
-    // are read into plain locals, and a settings object (with its default
-    // colour and font names) is made only for a control that changes one.
-    bool customClass = false, disabled = false, foregroundSet = false, backgroundSet = false;
-    bool customFont = false, hidden = false;
-    wxString customClassName, foreground, background, fontFamily, fontStyle;
-    wxString tooltip, windowName, extraStyle, reserved;
-    int fontSize = 0;
+    // Most controls keep every Advanced setting at its default: a settings
+    // object (with its default colour and font names) is made only when the
+    // record sets a flag or holds a text, and the texts are decoded straight
+    // into it. An empty text or a clear flag leaves the default in place.
+    const auto flag = [&](bool WindowSettings::*field) {
+        const bool set = in.ReadBool32();
+        if (set)
+            Settings().*field = true;
+        return set;
+    };
+    const auto text = [&](wxString WindowSettings::*field) {
+        const std::string_view bytes = in.ReadNarrow();
+        if (!bytes.empty())
+            AssignLatin9(Settings().*field, bytes.data(), bytes.size());
+    };
     if (in.IsLaterThan(1, 2)) {
-        customClass = in.ReadBool32();
-        in.ReadString(customClassName);
-        disabled = in.ReadBool32();
-        foregroundSet = in.ReadBool32();
-        if (foregroundSet)
-            in.ReadString(foreground);
-        backgroundSet = in.ReadBool32();
-        if (backgroundSet)
-            in.ReadString(background);
-        customFont = in.ReadBool32();
-        if (customFont) {
-            in.ReadString(fontFamily);
-            in.ReadString(fontStyle);
-            fontSize = in.ReadInt32();
+        flag(&WindowSettings::customClass);
+        text(&WindowSettings::customClassName);
+        flag(&WindowSettings::disabled);
+        // A colour or font that is set keeps the stored name, even an empty one.
+        if (flag(&WindowSettings::foregroundSet))
+            in.ReadString(Settings().foreground);
+        if (flag(&WindowSettings::backgroundSet))
+            in.ReadString(Settings().background);
+        if (flag(&WindowSettings::customFont)) {
+            WindowSettings& s = Settings();
+            in.ReadString(s.fontFamily);
+            in.ReadString(s.fontStyle);
+            s.fontSize = in.ReadInt32();
         }
     }
     if (in.IsLaterThan(2, 0)) {
-        in.ReadString(tooltip);
-        in.ReadString(windowName);
+        text(&WindowSettings::tooltip);
+        text(&WindowSettings::windowName);
     }
     if (in.IsLaterThan(2, 8))
-        in.ReadString(extraStyle);
+        text(&WindowSettings::extraStyle);
     if (in.IsLaterThan(2, 11)) {
-        hidden = in.ReadBool32();
-        in.ReadString(reserved);
-    }
-    if (customClass || disabled || foregroundSet || backgroundSet || customFont || hidden ||
-        !customClassName.empty() || !tooltip.empty() || !windowName.empty() || !extraStyle.empty() ||
-        !reserved.empty()) {
-        WindowSettings& s = Settings();
-        s.customClass = customClass;
-        s.customClassName = customClassName;
-        s.disabled = disabled;
-        s.foregroundSet = foregroundSet;
-        if (foregroundSet)
-            s.foreground = foreground;
-        s.backgroundSet = backgroundSet;
-        if (backgroundSet)
-            s.background = background;
-        s.customFont = customFont;
-        if (customFont) {
-            s.fontFamily = fontFamily;
-            s.fontStyle = fontStyle;
-            s.fontSize = fontSize;
-        }
-        s.tooltip = tooltip;
-        s.windowName = windowName;
-        s.extraStyle = extraStyle;
-        s.hidden = hidden;
-        s.reserved = reserved;
+        flag(&WindowSettings::hidden);
+        text(&WindowSettings::reserved);
     }
     m_style = m_styleTable->Read(in);
     SetTreeImages(TreeImage::Control, -1);

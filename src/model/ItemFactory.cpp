@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -66,59 +65,86 @@ const TagInfo& FindTag(std::string_view tag)
     return table.Find(tag);
 }
 
-// Whether the tag is one of an element (a control when onlyControls).
-bool IsElementTag(std::string_view tag, bool onlyControls = false)
-{
-    const TagInfo& info = FindTag(tag);
-    return onlyControls ? info.control : info.element;
-}
-
-// The row of each type, found by one hash: for kinds other than elements
-// only the kind counts, for elements other than controls the sub-kind too.
+// The row of each type, found by position: for kinds other than elements
+// only the kind counts, for elements other than controls the sub-kind, for
+// controls the control kind. Every item read is checked against its row.
 class KindTable
 {
 public:
     KindTable()
     {
         // The first row of a type is its row.
-        for (const ItemKindRow& row : RegisteredItemKinds())
-            m_rows.emplace(Type::Of(row.kind, row.subKind, row.controlKind), &row);
+        for (const ItemKindRow& row : RegisteredItemKinds()) {
+            const Place place = PlaceOf(row.kind, row.subKind, row.controlKind);
+            if (place.index < 0)
+                continue;
+            Rows& rows = m_rows[place.list];
+            const size_t index = static_cast<size_t>(place.index);
+            if (index >= rows.size())
+                rows.resize(index + 1);
+            if (!rows[index])
+                rows[index] = &row;
+        }
     }
 
     const ItemKindRow* Find(int kind, int subKind, int controlKind) const
     {
-        auto it = m_rows.find(Type::Of(kind, subKind, controlKind));
-        return it == m_rows.end() ? nullptr : it->second;
+        const Place place = PlaceOf(kind, subKind, controlKind);
+        const Rows& rows = m_rows[place.list];
+        return place.index >= 0 && static_cast<size_t>(place.index) < rows.size()
+                   ? rows[static_cast<size_t>(place.index)]
+                   : nullptr;
     }
 
 private:
-    // The type levels that count for a row.
-    struct Type
-    {
-        int kind, subKind, controlKind;
+    using Rows = std::vector<const ItemKindRow*>;
 
-        static Type Of(int kind, int subKind, int controlKind)
-        {
-            if (kind != desElement)
-                return {kind, 0, 0};
-            return {kind, subKind, subKind == desControl ? controlKind : 0};
-        }
-        bool operator==(const Type& o) const
-        {
-            return kind == o.kind && subKind == o.subKind && controlKind == o.controlKind;
-        }
-    };
-    struct TypeHash
+    // The list that holds a type (kinds, element sub-kinds, control kinds)
+    // and the type's place in it.
+    struct Place
     {
-        size_t operator()(const Type& t) const
-        {
-            return (size_t(unsigned(t.kind)) * 0x9E3779B1u) ^ (size_t(unsigned(t.subKind)) * 0x85EBCA77u) ^
-                   (size_t(unsigned(t.controlKind)) * 0xC2B2AE3Du);
-        }
+        int list;
+        int index;
     };
+    static Place PlaceOf(int kind, int subKind, int controlKind)
+    {
+        if (kind != desElement)
+            return {0, kind};
+        if (subKind != desControl)
+            return {1, subKind};
+        return {2, controlKind};
+    }
 
-    std::unordered_map<Type, const ItemKindRow*, TypeHash> m_rows;
+    Rows m_rows[3];
 };
+
+// Whether a tag may stand under an item of these type levels, with what the
+// tag says already found.
+bool Accepts(int kind, int subKind, std::string_view tag, const TagInfo& info)
+{
+    switch (kind) {
+    case desDialogs: return tag == "DIALOG";
+    case desDialog: return tag == "BOXSIZER";  // the root of a dialog is a sizer
+    case desBitmapLists: return tag == "BITMAPLIST";
+    case desBitmapList: return tag == "BITMAP";
+    case desCppFiles: return tag == "CPPFILE";
+    case desCsFiles: return tag == "CSFILE";
+    case desPythonFiles: return tag == "PYTHONFILE";
+    case desPerlFiles: return tag == "PERLFILE";
+    case desMenuBars: return tag == "MENUBAR";
+    case desMenuBar: return tag == "MENUITEM";
+    case desMenuItem: return tag == "MENUITEM";
+    case desToolBars: return tag == "TOOLBAR";
+    case desToolBar: return tag == "TOOLBARITEM";
+    case desToolBarItem: return info.control;  // a tool holds a control
+    case desElement:
+        if (subKind >= desVBoxSizer && subKind <= desFlexGridSizer)
+            return info.element;
+        return false;
+    default:
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -153,28 +179,7 @@ bool AcceptsChildTag(int kind, int subKind, int controlKind, const wxString& tag
 
 bool AcceptsChildTag(int kind, int subKind, int controlKind, std::string_view tag)
 {
-    switch (kind) {
-    case desDialogs: return tag == "DIALOG";
-    case desDialog: return tag == "BOXSIZER";  // the root of a dialog is a sizer
-    case desBitmapLists: return tag == "BITMAPLIST";
-    case desBitmapList: return tag == "BITMAP";
-    case desCppFiles: return tag == "CPPFILE";
-    case desCsFiles: return tag == "CSFILE";
-    case desPythonFiles: return tag == "PYTHONFILE";
-    case desPerlFiles: return tag == "PERLFILE";
-    case desMenuBars: return tag == "MENUBAR";
-    case desMenuBar: return tag == "MENUITEM";
-    case desMenuItem: return tag == "MENUITEM";
-    case desToolBars: return tag == "TOOLBAR";
-    case desToolBar: return tag == "TOOLBARITEM";
-    case desToolBarItem: return IsElementTag(tag, true);  // a tool holds a control
-    case desElement:
-        if (subKind >= desVBoxSizer && subKind <= desFlexGridSizer)
-            return IsElementTag(tag);
-        return false;
-    default:
-        return false;
-    }
+    return Accepts(kind, subKind, tag, FindTag(tag));
 }
 
 ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in)
@@ -184,19 +189,21 @@ ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in)
     if (!in.Ok())
         return nullptr;
     auto tagText = [&] { return FromLatin9(tag.data(), tag.size()); };
-    if (parent && !AcceptsChildTag(parent->GetKind(), parent->GetSubKind(),
-                                   parent->GetControlKind(), tag)) {
+    // One lookup of the tag serves the check of its place and the creation.
+    const TagInfo& info = FindTag(tag);
+    if (parent && !Accepts(parent->GetKind(), parent->GetSubKind(), tag, info)) {
         in.Fail(wxString::Format("a \"%s\" record cannot stand here", tagText()));
         return nullptr;
     }
-    if (const ItemKindRow* row = FindTag(tag).creator) {
+    if (const ItemKindRow* row = info.creator) {
         // The tag's bytes are gone once the record is read (the reader may
         // have moved on): the row holds the same name.
         std::unique_ptr<ResourceItem> item(row->create(in, parent));
         if (!in.Ok())
             return nullptr;
         const ItemKindRow* built = FindItemKind(*item);
-        if (!built || !built->tag || std::strcmp(row->tag, built->tag) != 0) {
+        // As a rule the item's row is the creating row itself.
+        if (!built || (built != row && (!built->tag || std::strcmp(row->tag, built->tag) != 0))) {
             in.Fail(wxString::Format("a \"%s\" record holds an item of another kind", row->tag));
             return nullptr;
         }

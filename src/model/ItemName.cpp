@@ -2,11 +2,12 @@
 
 #include "model/ItemFactory.h"
 #include "model/Latin9.h"
+#include "model/NameIndex.h"
 
 #include <deque>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,9 +16,11 @@ namespace {
 const size_t kMaxPooled = 4096;
 const size_t kMaxPooledLength = 64;
 
-// Each item read looks its name up here: a hash on the record's bytes. The
-// keys are views of the bytes the pool keeps beside each name; a deque never
-// moves what it holds.
+// Each item read looks its name up here, by a hash over the record's bytes:
+// open addressing in a table at most half full, whose slots point at the
+// bytes and name kept in m_names (a deque never moves what it holds) and
+// hold the name's hash, so that a probe compares bytes only when the hashes
+// agree.
 class NamePool
 {
 public:
@@ -33,25 +36,61 @@ public:
 
     const wxString* Find(std::string_view bytes) const
     {
-        auto it = m_index.find(bytes);
-        return it == m_index.end() ? nullptr : it->second;
+        const uint64_t hash = HashName(bytes);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = SlotOfHash(hash, m_shift);; i = (i + 1) & mask) {
+            const Slot& slot = m_slots[i];
+            if (!slot.entry)
+                return nullptr;
+            if (slot.hash == hash && slot.entry->first.size() == bytes.size() &&
+                SameName(slot.entry->first.data(), bytes.data(), bytes.size()))
+                return &slot.entry->second;
+        }
     }
     bool Full() const { return m_names.size() >= kMaxPooled; }
     const wxString* Add(std::string_view bytes, wxString&& text)
     {
         if (const wxString* known = Find(bytes))
             return known;
+        if ((m_names.size() + 1) * 2 > m_slots.size())
+            Grow();
         m_names.emplace_back(std::string(bytes), wxString());
-        auto& [key, name] = m_names.back();
+        Entry& entry = m_names.back();
         // wxString has no move: swap the decoded characters in.
-        name.swap(text);
-        m_index.emplace(key, &name);
-        return &name;
+        entry.second.swap(text);
+        Insert({&entry, HashName(bytes)});
+        return &entry.second;
     }
 
 private:
-    std::deque<std::pair<std::string, wxString>> m_names;
-    std::unordered_map<std::string_view, const wxString*> m_index;
+    using Entry = std::pair<std::string, wxString>;
+    struct Slot
+    {
+        const Entry* entry = nullptr;  // null: the slot is free
+        uint64_t hash = 0;
+    };
+
+    void Insert(const Slot& slot)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = SlotOfHash(slot.hash, m_shift);
+        while (m_slots[i].entry)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+    void Grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        --m_shift;
+        for (const Slot& slot : old)
+            if (slot.entry)
+                Insert(slot);
+    }
+
+    std::deque<Entry> m_names;
+    std::vector<Slot> m_slots = std::vector<Slot>(64);
+    int m_shift = 58;  // m_slots holds 2^(64 - m_shift) slots
 };
 
 NamePool& Pool()

@@ -1,5 +1,7 @@
 #include "model/Latin9.h"
 
+#include <algorithm>
+
 namespace {
 
 unsigned long g_replaced = 0;
@@ -81,11 +83,31 @@ wxString FromLatin9(const char* bytes, size_t length)
 
 void AssignLatin9(wxString& text, const char* bytes, size_t length)
 {
-    text.assign(length, wxUniChar(0));
-    wxString::iterator out = text.begin();
-    for (size_t i = 0; i < length; ++i, ++out) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        *out = b < 0xA0 ? static_cast<wchar_t>(b) : DecodeByte(b);
+    // wxString offers no way to write into its storage without filling it
+    // first, so the characters are decoded into a piece on the stack and
+    // appended in whole to the emptied string: one allocation at most, and
+    // no zero fill followed by writes through the string's iterators (an
+    // append also costs less than an assignment). Record strings (names,
+    // labels) fit one piece as a rule.
+    const size_t kPiece = 256;
+    wchar_t piece[kPiece];
+    const auto decode = [&](const char* from, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const unsigned char b = static_cast<unsigned char>(from[i]);
+            piece[i] = b < 0xA0 ? static_cast<wchar_t>(b) : DecodeByte(b);
+        }
+    };
+    text.clear();
+    if (length <= kPiece) {
+        decode(bytes, length);
+        text.append(piece, length);
+        return;
+    }
+    text.reserve(length);
+    for (size_t at = 0; at < length; at += kPiece) {
+        const size_t count = std::min(kPiece, length - at);
+        decode(bytes + at, count);
+        text.append(piece, count);
     }
 }
 

@@ -9,20 +9,21 @@ void NameIndex::Add(std::string_view name, int number)
     if ((m_count + 1) * 2 > m_slots.size()) {
         std::vector<Slot> old = std::move(m_slots);
         m_slots.clear();
-        m_slots.resize(old.empty() ? 16 : old.size() * 2);
+        m_slots.resize(old.size() * 2);
+        m_mask = m_slots.size() - 1;
+        --m_shift;
         for (Slot& slot : old)
             if (slot.number >= 0)
                 Insert(std::move(slot));
     }
-    Insert({std::string(name), number});
+    Insert({std::string(name), HashName(name), number});
     ++m_count;
 }
 
 void NameIndex::Insert(Slot&& slot)
 {
-    const size_t mask = m_slots.size() - 1;
-    size_t i = Hash(slot.name) & mask;
+    size_t i = SlotOfHash(slot.hash, m_shift);
     while (m_slots[i].number >= 0)
-        i = (i + 1) & mask;
+        i = (i + 1) & m_mask;
     m_slots[i] = std::move(slot);
 }

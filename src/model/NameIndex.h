@@ -5,9 +5,74 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A hash of every byte of a short name, a word at a step: names of one table
+// or document often differ in a single character anywhere (a digit in the
+// middle), so no byte may be left out, yet a byte-by-byte hash would cost
+// more than the comparison it saves. Each step multiplies, which carries
+// every bit upwards only: the top bits depend on all bytes, so a table
+// takes its slot from those (SlotOfHash).
+inline uint64_t HashName(std::string_view name)
+{
+    const char* p = name.data();
+    const size_t n = name.size();
+    const auto load = [](const char* at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        return static_cast<uint64_t>(word);
+    };
+    const uint64_t k = 0x9E3779B97F4A7C15ull;
+    uint64_t h = (n + 1) * k;
+    if (n >= 8) {
+        // The first word, the whole words after it but for the last, then
+        // the last eight bytes (overlapping the word before): most names
+        // take two steps and no loop.
+        h = (h ^ load(p, uint64_t())) * k;
+        for (size_t i = 8; i + 8 < n; i += 8)
+            h = (h ^ load(p + i, uint64_t())) * k;
+        h = (h ^ load(p + n - 8, uint64_t())) * k;
+    } else if (n >= 4) {
+        h = (h ^ load(p, uint32_t()) ^ (load(p + n - 4, uint32_t()) << 32)) * k;
+    } else if (n > 0) {
+        const auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
+        h = (h ^ byte(0) ^ (byte(n / 2) << 8) ^ (byte(n - 1) << 16)) * k;
+    }
+    return h;
+}
+
+// The slot of a hash in a table of 2^(64 - shift) slots (shift below 64).
+inline size_t SlotOfHash(uint64_t hash, int shift)
+{
+    return static_cast<size_t>(hash >> shift);
+}
+
+// Whether two names of n bytes are the same, a word at a time: a call of
+// memcmp costs more than the comparison of a short name.
+inline bool SameName(const char* a, const char* b, size_t n)
+{
+    const auto load = [](const char* at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    if (n >= 8) {
+        // As the hash goes: first word, middle words, last eight bytes.
+        if (load(a, uint64_t()) != load(b, uint64_t()))
+            return false;
+        for (size_t i = 8; i + 8 < n; i += 8)
+            if (load(a + i, uint64_t()) != load(b + i, uint64_t()))
+                return false;
+        return load(a + n - 8, uint64_t()) == load(b + n - 8, uint64_t());
+    }
+    if (n >= 4)
+        return load(a, uint32_t()) == load(b, uint32_t()) && load(a + n - 4, uint32_t()) == load(b + n - 4, uint32_t());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 
 class NameIndex
 {
@@ -19,14 +84,13 @@ public:
     // The number of the name, or -1 when the index does not hold it.
     int Find(std::string_view name) const
     {
-        if (m_slots.empty())
-            return -1;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+        const uint64_t hash = HashName(name);
+        for (size_t i = SlotOfHash(hash, m_shift);; i = (i + 1) & m_mask) {
             const Slot& slot = m_slots[i];
             if (slot.number < 0)
                 return -1;
-            if (slot.name == name)
+            if (slot.hash == hash && slot.name.size() == name.size() &&
+                SameName(slot.name.data(), name.data(), name.size()))
                 return slot.number;
         }
     }
@@ -37,28 +101,16 @@ private:
     struct Slot
     {
         std::string name;
+        uint64_t hash = 0;
         int number = -1;  // -1: the slot is free
     };
-
-    // Looks at the length and a few bytes only: the names of one table
-    // differ there as a rule, and a collision costs just another probe.
-    static size_t Hash(std::string_view name)
-    {
-        const size_t n = name.size();
-        if (n == 0)
-            return 0;
-        const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(name[i])); };
-        size_t h = n * 0x9E3779B1u;
-        h ^= byte(n - 1) * 0x85EBCA77u;
-        h ^= byte(n / 2) * 0xC2B2AE3Du;
-        h ^= byte(n - (n > 2 ? 3 : 1)) * 0x27D4EB2Fu;
-        return h ^ (h >> 15);
-    }
 
     void Insert(Slot&& slot);
 
     // Open addressing with linear probing; at most half the slots are used,
     // so every probe sequence ends at a free slot.
-    std::vector<Slot> m_slots;
+    std::vector<Slot> m_slots = std::vector<Slot>(2);
+    size_t m_mask = 1;  // the number of slots less one
+    int m_shift = 63;   // m_slots holds 2^(64 - m_shift) slots
     size_t m_count = 0;
 };

@@ -98,6 +98,8 @@ void RecordReader::Fail(const wxString& why)
     if (m_ok) {
         m_ok = false;
         m_error = why;
+        // Nothing more is at hand: the inline reads need no look at m_ok.
+        m_size = m_pos;
     }
 }
 
@@ -150,13 +152,8 @@ wxString RecordReader::ReadString()
     return text;
 }
 
-void RecordReader::ReadString(wxString& text)
+void RecordReader::Decode(wxString& text, size_t length)
 {
-    const uint32_t length = ReadUInt32();
-    if (length == 0 || !Need(length)) {
-        text.clear();
-        return;
-    }
     AssignLatin9(text, reinterpret_cast<const char*>(m_data + m_pos), length);
     m_pos += length;
 }
@@ -170,23 +167,14 @@ std::string RecordReader::ReadRaw(size_t length)
     return out;
 }
 
-int RecordReader::ReadCount(size_t minBytesEach)
+int RecordReader::TooMany(int32_t count)
 {
-    int32_t count = ReadInt32();
-    if (!m_ok || count <= 0)
-        return 0;
-    if (minBytesEach > 0 && static_cast<uint64_t>(count) * minBytesEach > Remaining()) {
-        Fail(wxString::Format("count %d exceeds the record at byte %zu", count, Position()));
-        return 0;
-    }
-    return count;
+    Fail(wxString::Format("count %d exceeds the record at byte %zu", count, Position()));
+    return 0;
 }
 
-bool RecordReader::Enter()
+bool RecordReader::TooDeep()
 {
-    if (++m_depth > kMaxDepth) {
-        Fail("records nested too deeply");
-        return false;
-    }
-    return m_ok;
+    Fail("records nested too deeply");
+    return false;
 }

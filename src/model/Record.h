@@ -125,8 +125,17 @@ public:
     bool ReadBool32() { return ReadInt32() != 0; }
     wxString ReadString();
     // The same into a string the caller has: decoded straight into its
-    // storage, without a temporary string.
-    void ReadString(wxString& text);
+    // storage, without a temporary string. Most strings of a record are
+    // empty: those take no call.
+    void ReadString(wxString& text)
+    {
+        const uint32_t length = ReadUInt32();
+        if (length == 0 || !Need(length)) {
+            text.clear();
+            return;
+        }
+        Decode(text, length);
+    }
     // A string as its bytes, without decoding: for comparing tags and names
     // with the program's own. Valid until the next read.
     std::string_view ReadNarrow()
@@ -143,7 +152,15 @@ public:
     // Reads a count of elements that each take at least minBytesEach bytes.
     // A count of 0 or less gives 0; a count the remaining bytes cannot hold
     // fails the reader.
-    int ReadCount(size_t minBytesEach);
+    int ReadCount(size_t minBytesEach)
+    {
+        const int32_t count = ReadInt32();
+        if (!m_ok || count <= 0)
+            return 0;
+        if (minBytesEach > 0 && static_cast<uint64_t>(count) * minBytesEach > Remaining())
+            return TooMany(count);
+        return count;
+    }
 
     bool IsLaterThan(int major, int minor) const
     {
@@ -163,15 +180,23 @@ public:
     // Nesting guard for records inside records: a record nested deeper than
     // this is refused, so a crafted file cannot exhaust the stack.
     static const int kMaxDepth = 200;
-    bool Enter();
+    bool Enter() { return ++m_depth > kMaxDepth ? TooDeep() : m_ok; }
     void Leave() { --m_depth; }
 
 private:
-    bool Need(size_t bytes) { return (m_ok && bytes <= m_size - m_pos) || Short(bytes); }
+    // A failed reader has no bytes at hand (Fail empties the window), so
+    // every read that wants bytes goes to Short, which refuses it.
+    bool Need(size_t bytes) { return bytes <= m_size - m_pos || Short(bytes); }
     // Moves the window on so that it holds the bytes wanted; otherwise
     // fails the reader (when it has not failed yet).
     bool Short(size_t bytes);
     bool Refill(size_t bytes);
+    // Fail the reader for a count it cannot hold (returns 0), for records
+    // nested too deeply (returns false).
+    int TooMany(int32_t count);
+    bool TooDeep();
+    // Decodes the next length bytes, which are at hand, into text.
+    void Decode(wxString& text, size_t length);
 
     // The bytes a reader owns: a copy of temporary bytes, or the window.
     std::string m_owned;

@@ -60,9 +60,13 @@ bool ResourceItem::Load(RecordReader& in)
         in.Leave();
         return false;
     }
-    m_kind = KindNames().Read(in);
-    m_subKind = SubKindNames().Read(in);
-    m_controlKind = ControlKindNames().Read(in);
+    // Fetched once: every item reads its three type names.
+    static const FlagTable& kinds = KindNames();
+    static const FlagTable& subKinds = SubKindNames();
+    static const FlagTable& controlKinds = ControlKindNames();
+    m_kind = kinds.Read(in);
+    m_subKind = subKinds.Read(in);
+    m_controlKind = controlKinds.Read(in);
     if (in.IsLaterThan(2, 6))
         m_expanded = in.ReadByte() != 0;
     else

@@ -23,6 +23,27 @@ TEST(Latin9, EncodesTheEightDifferencesAndReplacesTheRest)
     EXPECT_FALSE(IsLatin9(wxString::FromUTF8("\xe4\xb8\xad")));
 }
 
+TEST(Latin9, DecodesEveryByteAtAnyLength)
+{
+    // Lengths around the decoder's working piece, with every byte value in
+    // many positions; the codec maps all 256 bytes one to one, so encoding
+    // gives the bytes back. Assigning over a longer text leaves nothing behind.
+    for (size_t length : {0, 1, 255, 256, 257, 600}) {
+        std::string bytes(length, '\0');
+        for (size_t i = 0; i < length; ++i)
+            bytes[i] = static_cast<char>((i * 7 + 1) % 256);
+        wxString text(wxString('x', 1000));
+        AssignLatin9(text, bytes.data(), bytes.size());
+        ASSERT_EQ(text.length(), length);
+        for (size_t i = 0; i < length; ++i) {
+            if (static_cast<unsigned char>(bytes[i]) == 0xA4) {
+                EXPECT_EQ(text[i], wxUniChar(0x20AC)) << "length " << length << " at " << i;
+            }
+        }
+        EXPECT_EQ(ToLatin9(text), bytes);
+    }
+}
+
 TEST(Latin9, RecordStringsKeepTheirByteCount)
 {
     RecordWriter out;
