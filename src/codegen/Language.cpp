@@ -7,7 +7,7 @@
 
 namespace {
 
-const LanguageTokens kTokens[] = {
+constexpr LanguageTokens kTokens[] = {
     // C++
     {"    ", "item", "->", ";\n", "parent", "{class} *{var} = new {class}( ",
      "wxDefaultPosition", "wxDefaultSize", "wxSize(", ")",
@@ -158,7 +158,8 @@ void WriteCodeTemplate(CodeStream& out, const char* text, std::initializer_list<
 
 wxString ItemVariable(CodeLanguage language, int number)
 {
-    wxString text = AsciiText(Tokens(language).variable);
+    const std::string_view variable = Tokens(language).variable;
+    wxString text = AsciiText(variable.data(), variable.size());
     text << NumberText(number);
     return text;
 }
@@ -194,7 +195,7 @@ wxString IdentifierText(CodeLanguage language, const wxString& name, const char*
         return "-1";
     const LanguageTokens& t = Tokens(language);
     if (!name.StartsWith("wx"))
-        return t.customIdPrefix + name;
+        return AsciiText(t.customIdPrefix.data(), t.customIdPrefix.size()) + name;
     if (language == CodeLanguage::CSharp)
         return csharpStock + name;
     return t.stockIdPrefix ? t.stockIdPrefix + name.Mid(2) : name;

@@ -27,10 +27,11 @@ CreationLine::CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, i
 
 CodeStream& CreationLine::Next()
 {
-    if (m_more)
+    if (!m_first)
         m_ctx.out << m_more;
+    m_first = false;
     m_more = ", ";
-    m_last = "";
+    m_last = {};
     return m_ctx.out;
 }
 
@@ -44,7 +45,7 @@ CreationLine& CreationLine::Text(const wxString& text)
     return *this;
 }
 
-CreationLine& CreationLine::Arg(const char* code)
+CreationLine& CreationLine::Arg(std::string_view code)
 {
     Next() << code;
     return *this;
@@ -59,8 +60,8 @@ CreationLine& CreationLine::Arg(const wxString& code)
 void CreationLine::End()
 {
     m_ctx.out << m_last << " )" << m_ctx.Tokens().statementEnd;
-    m_more = nullptr;
-    m_last = "";
+    m_first = true;
+    m_last = {};
 }
 
 CodeStream& StartStatement(CodeContext& ctx, int number)

@@ -35,8 +35,9 @@ public:
                  bool withParent = true);
 
     CreationLine& Text(const wxString& text);  // a string literal of the user's text
-    CreationLine& Arg(const char* code);       // code as it is
-    CreationLine& Arg(const std::string& code) { return Arg(code.c_str()); }
+    CreationLine& Arg(std::string_view code);  // code as it is
+    CreationLine& Arg(const char* code) { return Arg(std::string_view(code)); }
+    CreationLine& Arg(const std::string& code) { return Arg(std::string_view(code)); }
     CreationLine& Arg(const wxString& code);
     // Starts the next argument: the caller writes it to the stream.
     CodeStream& Next();
@@ -46,10 +47,11 @@ private:
     CodeContext& m_ctx;
     const ResourceItem* m_owner;
     // What the argument before writes when another follows, and when none
-    // does (a literal over several lines ends its line); null before the
+    // does (a literal over several lines ends its line); nothing before the
     // first argument.
-    const char* m_more = nullptr;
-    const char* m_last = "";
+    bool m_first = true;
+    std::string_view m_more;
+    std::string_view m_last;
 };
 
 // "    item3->" member ";\n" in C++.

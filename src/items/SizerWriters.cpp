@@ -20,6 +20,23 @@ bool IsNotebook(const ResourceItem* child)
     return child->GetSubKind() == desControl && child->GetControlKind() == desNotebook;
 }
 
+// What a child of a sizer is, read from its stored type: every element's
+// class comes from the same kind row as its type (the factory refuses a
+// record whose type and tag disagree, and each element sets its own type),
+// so the type names the class without a run-time type lookup per child.
+enum class Entry { Other, Spacer, Control, Sizer };
+
+Entry EntryOf(const ResourceItem* child)
+{
+    if (child->GetKind() != desElement)
+        return Entry::Other;
+    if (child->GetSubKind() == desSpace)
+        return Entry::Spacer;
+    if (child->GetSubKind() == desControl)
+        return Entry::Control;
+    return child->IsSizer() ? Entry::Sizer : Entry::Other;
+}
+
 // The names of the flag text, tested in this order. The minimum-size flag
 // (0x100000) is kept in the document but never written: wxWidgets 3.2 no
 // longer has it.
@@ -148,7 +165,7 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
         CreationLine(ctx, this, number, ClassNames(cls).For(language), false).Arg(args).End();
     };
     auto orientation = [&](bool vertical) {
-        return wxString(t.orientation) + (vertical ? "VERTICAL" : "HORIZONTAL");
+        return AsciiText(t.orientation.data(), t.orientation.size()) + (vertical ? "VERTICAL" : "HORIZONTAL");
     };
     auto boxArgs = [&](CreationLine& line) { line.Next() << t.orientation << (IsVertical() ? "VERTICAL" : "HORIZONTAL"); };
     // The grid form: C++ has a three-value form for fixed columns.
@@ -213,7 +230,7 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         box = ++ctx.counter;
     WriteCreation(ctx, number, box);
 
-    if (WritesVariable() && t.sizerVariable) {
+    if (WritesVariable() && !t.sizerVariable.IsNull()) {
         WriteCodeTemplate(out, t.sizerVariable, [&](std::string_view field, CodeStream& o) {
             if (field == "name")
                 o << GetVariableName();
@@ -235,10 +252,12 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         out << ", " << element.GetBorder() << " )";
     };
     for (ResourceItem* child : GetChildren()) {
-        auto* element = dynamic_cast<SizerChildItem*>(child);
-        if (!element)
+        const Entry entry = EntryOf(child);
+        if (entry == Entry::Other)
             continue;
-        if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
+        const auto* element = static_cast<const SizerChildItem*>(child);
+        if (entry == Entry::Spacer) {
+            const auto* spacer = static_cast<const SpacerItem*>(child);
             // Spacers take no number.
             StartStatement(ctx, number);
             WriteCodeTemplate(out, t.addSpacer, [&](std::string_view field, CodeStream& o) {
@@ -255,9 +274,7 @@ bool SizerItem::WriteCode(CodeContext& ctx)
             out << "\n";
             continue;
         }
-        auto* control = dynamic_cast<WindowItem*>(child);
-        if (!control && !dynamic_cast<SizerItem*>(child))
-            continue;
+        const auto* control = entry == Entry::Control ? static_cast<const WindowItem*>(child) : nullptr;
         const int childNumber = ++ctx.counter;
         child->Write(ctx);
         // A control the language has no class for creates no variable; its
@@ -336,10 +353,11 @@ bool SizerItem::WriteXrcObject(CodeContext& ctx)
     }
 
     for (ResourceItem* child : GetChildren()) {
-        auto* element = dynamic_cast<SizerChildItem*>(child);
-        if (!element)
+        const Entry kind = EntryOf(child);
+        if (kind == Entry::Other)
             continue;
-        bool spacer = dynamic_cast<SpacerItem*>(child) != nullptr;
+        const auto* element = static_cast<const SizerChildItem*>(child);
+        const bool spacer = kind == Entry::Spacer;
         XrcObjectWriter entry(ctx.out, xrc.InnerIndent());
         entry.Begin(spacer ? "spacer" : "sizeritem");
         if (element->GetProportion() > 0)

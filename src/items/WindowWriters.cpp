@@ -130,7 +130,7 @@ WindowCode& WindowCode::Text(const wxString& text)
     return *this;
 }
 
-WindowCode& WindowCode::Arg(const char* code)
+WindowCode& WindowCode::Arg(std::string_view code)
 {
     m_line->Arg(code);
     return *this;
@@ -313,10 +313,10 @@ wxString WindowItem::SizeText(CodeLanguage language) const
 {
     const LanguageTokens& t = Tokens(language);
     if (m_defaultWidth && m_defaultHeight)
-        return t.defaultSize;
+        return AsciiText(t.defaultSize.data(), t.defaultSize.size());
     wxSize size = GetPreviewSize();
-    wxString text = AsciiText(t.sizeOpen);
-    text << NumberText(size.x) << wxS(',') << NumberText(size.y) << AsciiText(t.sizeClose);
+    wxString text = AsciiText(t.sizeOpen.data(), t.sizeOpen.size());
+    text << NumberText(size.x) << wxS(',') << NumberText(size.y) << AsciiText(t.sizeClose.data(), t.sizeClose.size());
     return text;
 }
 

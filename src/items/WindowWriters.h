@@ -44,7 +44,8 @@ public:
     WindowCode& Create(const ClassNames& names);
     WindowCode& Id();
     WindowCode& Text(const wxString& text);  // a string literal of the user's text
-    WindowCode& Arg(const char* code);       // code as it is
+    WindowCode& Arg(std::string_view code);  // code as it is
+    WindowCode& Arg(const char* code) { return Arg(std::string_view(code)); }
     WindowCode& Arg(const std::string& code);
     WindowCode& Arg(const wxString& code);
     WindowCode& Position();
