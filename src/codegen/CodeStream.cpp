@@ -106,6 +106,21 @@ CodeStream& CodeStream::operator<<(long long value)
 
 CodeStream& CodeStream::operator<<(unsigned long long value)
 {
+    // Straight into the buffer when it has room: numbers are short, and
+    // most lines hold a few.
+    constexpr size_t kMostDigits = 20;
+    if (m_lineEnd == nullptr && kBufferSize - m_used >= kMostDigits) {
+        size_t count = 1;
+        for (unsigned long long rest = value; rest >= 10; rest /= 10)
+            ++count;
+        char* p = m_buffer.get() + m_used + count;
+        do {
+            *--p = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        m_used += count;
+        return *this;
+    }
     char digits[24];
     char* end = digits + sizeof digits;
     char* p = end;

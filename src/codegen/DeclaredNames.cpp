@@ -6,14 +6,18 @@
 
 std::string DeclaredNames::Key(const wxString& name)
 {
-    std::string key;
-    key.reserve(name.length());
-    for (wxUniChar c : name) {
-        if (!c.IsAscii()) {
+    // Names are nearly always ASCII: their characters are the key's bytes,
+    // copied straight from the string's own buffer.
+    const size_t length = name.length();
+    const wxStringCharType* text = name.wx_str();
+    std::string key(length, '\0');
+    for (size_t i = 0; i < length; ++i) {
+        const wxStringCharType c = text[i];
+        if (c < 0 || c >= 0x80) {
             const wxScopedCharBuffer utf8 = name.utf8_str();
             return std::string(utf8.data(), utf8.length());
         }
-        key.push_back(static_cast<char>(c.GetValue()));
+        key[i] = static_cast<char>(c);
     }
     return key;
 }

@@ -13,6 +13,8 @@
 #include "items/WindowItem.h"
 #include "items/WindowWriters.h"
 
+#include <string_view>
+
 namespace {
 
 bool IsNotebook(const ResourceItem* child)
@@ -44,11 +46,11 @@ struct FlagName
 {
     int bits;          // all of these set
     int excludedBy;    // unless a composite name before it was written
-    const char* name;
-    const char* csharpPrefix;
+    std::string_view name;
+    std::string_view csharpPrefix;
 };
 
-const FlagName kFlagNames[] = {
+constexpr FlagName kFlagNames[] = {
     {SizerFixedMinSize, 0, "FIXED_MINSIZE", "Stretch."},
     {SizerGrow, 0, "GROW", "Stretch."},
     {SizerAlignRight, 0, "ALIGN_RIGHT", "Alignment."},
@@ -79,8 +81,8 @@ wxString SizerItem::SizerFlagsText(int flags, bool csharp, bool python)
         if (!text.empty())
             text << wxS('|');
         if (csharp)
-            text << AsciiText(f.csharpPrefix);
-        text << (python ? wxS("wx.") : wxS("wx")) << AsciiText(f.name);
+            text << AsciiText(f.csharpPrefix.data(), f.csharpPrefix.size());
+        text << (python ? wxS("wx.") : wxS("wx")) << AsciiText(f.name.data(), f.name.size());
     }
     return text.empty() ? wxString(wxS("0")) : text;
 }
