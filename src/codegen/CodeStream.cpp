@@ -132,7 +132,7 @@ CodeStream& CodeStream::operator<<(unsigned long long value)
     return *this;
 }
 
-CodeStream& CodeStream::Blanks(int count)
+CodeStream& CodeStream::BlanksSlow(int count)
 {
     static const char kBlanks[] = "                                                                ";
     while (count > 0) {

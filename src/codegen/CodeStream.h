@@ -51,6 +51,19 @@ public:
         return *this;
     }
     void WriteText(const wchar_t* text, size_t length);
+    // Characters below U+0080 only, which are their own bytes: short runs
+    // of them go straight into the buffer.
+    void WriteAscii(const wchar_t* text, size_t length)
+    {
+        if (m_lineEnd == nullptr && length <= kBufferSize - m_used) {
+            char* bytes = m_buffer.get() + m_used;
+            for (size_t i = 0; i < length; ++i)
+                bytes[i] = static_cast<char>(text[i]);
+            m_used += length;
+            return;
+        }
+        WriteText(text, length);
+    }
     // Decimal digits.
     CodeStream& operator<<(int value) { return *this << static_cast<long long>(value); }
     CodeStream& operator<<(long value) { return *this << static_cast<long long>(value); }
@@ -67,7 +80,15 @@ public:
     CodeStream& operator<<(double) = delete;
 
     // count blanks (none when count is not positive).
-    CodeStream& Blanks(int count);
+    CodeStream& Blanks(int count)
+    {
+        if (count > 0 && m_lineEnd == nullptr && static_cast<size_t>(count) <= kBufferSize - m_used) {
+            std::memset(m_buffer.get() + m_used, ' ', static_cast<size_t>(count));
+            m_used += static_cast<size_t>(count);
+            return *this;
+        }
+        return BlanksSlow(count);
+    }
 
     // Hands the buffered bytes to the sink; false once the sink refused any.
     bool Flush();
@@ -91,6 +112,7 @@ private:
     static constexpr size_t kBufferSize = 64 * 1024;
 
     void WriteSlow(const char* data, size_t size);
+    CodeStream& BlanksSlow(int count);
     void Put(const char* data, size_t size);
 
     ByteSink& m_sink;
