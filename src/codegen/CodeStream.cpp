@@ -71,7 +71,7 @@ void CodeStream::WriteSlow(const char* data, size_t size)
     }
 }
 
-void CodeStream::WriteText(const wchar_t* wide, size_t left)
+void CodeStream::EncodeText(const wchar_t* wide, size_t left)
 {
     // Encoded a block at a time straight into the buffer when the line ends
     // need no second look, else through a small piece of its own.

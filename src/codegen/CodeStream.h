@@ -50,19 +50,24 @@ public:
         WriteText(text.wx_str(), text.length());
         return *this;
     }
-    void WriteText(const wchar_t* text, size_t length);
-    // Characters below U+0080 only, which are their own bytes: short runs
-    // of them go straight into the buffer.
-    void WriteAscii(const wchar_t* text, size_t length)
+    void WriteText(const wchar_t* text, size_t length)
     {
+        // Characters below U+00A0 are their own bytes: a short text of them
+        // (a name, a label) goes straight into the buffer; any other is
+        // encoded from its start.
         if (m_lineEnd == nullptr && length <= kBufferSize - m_used) {
             char* bytes = m_buffer.get() + m_used;
-            for (size_t i = 0; i < length; ++i)
+            size_t i = 0;
+            while (i < length && static_cast<unsigned long>(text[i]) < 0xA0) {
                 bytes[i] = static_cast<char>(text[i]);
-            m_used += length;
-            return;
+                ++i;
+            }
+            if (i == length) {
+                m_used += length;
+                return;
+            }
         }
-        WriteText(text, length);
+        EncodeText(text, length);
     }
     // Decimal digits.
     CodeStream& operator<<(int value) { return *this << static_cast<long long>(value); }
@@ -112,6 +117,7 @@ private:
     static constexpr size_t kBufferSize = 64 * 1024;
 
     void WriteSlow(const char* data, size_t size);
+    void EncodeText(const wchar_t* text, size_t length);
     CodeStream& BlanksSlow(int count);
     void Put(const char* data, size_t size);
 

@@ -54,7 +54,7 @@ struct StreamOut
     CodeStream& out;
     void Put(std::string_view piece) { out.Write(piece.data(), piece.size()); }
     void Put(char c) { out << c; }
-    void PutAscii(const wchar_t* run, size_t length) { out.WriteAscii(run, length); }
+    void PutAscii(const wchar_t* run, size_t length) { out.WriteText(run, length); }
 };
 
 // The end of the run from start on whose characters plain(c) takes.
