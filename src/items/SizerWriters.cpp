@@ -46,24 +46,24 @@ struct FlagName
 {
     int bits;          // all of these set
     int excludedBy;    // unless a composite name before it was written
-    std::string_view name;
+    std::string_view name;          // as C++ and Perl spell it
     std::string_view csharpPrefix;
 };
 
 constexpr FlagName kFlagNames[] = {
-    {SizerFixedMinSize, 0, "FIXED_MINSIZE", "Stretch."},
-    {SizerGrow, 0, "GROW", "Stretch."},
-    {SizerAlignRight, 0, "ALIGN_RIGHT", "Alignment."},
-    {SizerAlignBottom, 0, "ALIGN_BOTTOM", "Alignment."},
-    {SizerAlignCenter, 0, "ALIGN_CENTER", "Alignment."},
-    {SizerAlignCenterHorizontal, SizerAlignCenter, "ALIGN_CENTER_HORIZONTAL", "Alignment."},
-    {SizerAlignCenterVertical, SizerAlignCenter, "ALIGN_CENTER_VERTICAL", "Alignment."},
-    {SizerAll, 0, "ALL", "Direction."},
-    {SizerLeft, SizerAll, "LEFT", "Direction."},
-    {SizerRight, SizerAll, "RIGHT", "Direction."},
-    {SizerTop, SizerAll, "TOP", "Direction."},
-    {SizerBottom, SizerAll, "BOTTOM", "Direction."},
-    {SizerShaped, 0, "SHAPED", "Stretch."},
+    {SizerFixedMinSize, 0, "wxFIXED_MINSIZE", "Stretch."},
+    {SizerGrow, 0, "wxGROW", "Stretch."},
+    {SizerAlignRight, 0, "wxALIGN_RIGHT", "Alignment."},
+    {SizerAlignBottom, 0, "wxALIGN_BOTTOM", "Alignment."},
+    {SizerAlignCenter, 0, "wxALIGN_CENTER", "Alignment."},
+    {SizerAlignCenterHorizontal, SizerAlignCenter, "wxALIGN_CENTER_HORIZONTAL", "Alignment."},
+    {SizerAlignCenterVertical, SizerAlignCenter, "wxALIGN_CENTER_VERTICAL", "Alignment."},
+    {SizerAll, 0, "wxALL", "Direction."},
+    {SizerLeft, SizerAll, "wxLEFT", "Direction."},
+    {SizerRight, SizerAll, "wxRIGHT", "Direction."},
+    {SizerTop, SizerAll, "wxTOP", "Direction."},
+    {SizerBottom, SizerAll, "wxBOTTOM", "Direction."},
+    {SizerShaped, 0, "wxSHAPED", "Stretch."},
 };
 
 }  // namespace
@@ -80,9 +80,12 @@ wxString SizerItem::SizerFlagsText(int flags, bool csharp, bool python)
             continue;
         if (!text.empty())
             text << wxS('|');
-        if (csharp)
-            text << AsciiText(f.csharpPrefix.data(), f.csharpPrefix.size());
-        text << (python ? wxS("wx.") : wxS("wx")) << AsciiText(f.name.data(), f.name.size());
+        if (python)
+            text << wxS("wx.") << AsciiText(f.name.data() + 2, f.name.size() - 2);
+        else if (csharp)
+            text << AsciiText(f.csharpPrefix.data(), f.csharpPrefix.size()) << AsciiText(f.name.data(), f.name.size());
+        else
+            text << AsciiText(f.name.data(), f.name.size());
     }
     return text.empty() ? wxString(wxS("0")) : text;
 }
@@ -114,9 +117,12 @@ bool SizerItem::WriteSizerFlags(CodeStream& out, int flags, bool csharp, bool py
         if (any)
             out << '|';
         any = true;
-        if (csharp)
-            out << f.csharpPrefix;
-        out << (python ? "wx." : "wx") << f.name;
+        if (python)
+            out << "wx." << f.name.substr(2);
+        else if (csharp)
+            out << f.csharpPrefix << f.name;
+        else
+            out << f.name;
     }
     if (!any)
         out << '0';
