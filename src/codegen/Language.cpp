@@ -57,25 +57,24 @@ ClassNames::ClassNames(const char* cpp_, const char* python_, const char* csharp
 {
 }
 
-std::string ClassNames::For(CodeLanguage language) const
+ClassName ClassNames::In(CodeLanguage language) const
 {
     const char* bare = std::strncmp(cpp, "wx", 2) == 0 ? cpp + 2 : cpp;
-    std::string name;
     switch (language) {
-    case CodeLanguage::Cpp:
-        name = cpp;
-        break;
-    case CodeLanguage::Python:
-        name = python ? python : std::string("wx.") + bare;
-        break;
-    case CodeLanguage::CSharp:
-        name = csharp ? csharp : bare;
-        break;
-    case CodeLanguage::Perl:
-        name = perl ? perl : std::string("Wx::") + bare;
-        break;
+    case CodeLanguage::Cpp: return {{}, cpp};
+    case CodeLanguage::Python: return python ? ClassName{{}, python} : ClassName{"wx.", bare};
+    case CodeLanguage::CSharp: return {{}, csharp ? csharp : bare};
+    case CodeLanguage::Perl: return perl ? ClassName{{}, perl} : ClassName{"Wx::", bare};
     }
-    return name;
+    return {{}, cpp};
+}
+
+std::string ClassNames::For(CodeLanguage language) const
+{
+    const ClassName name = In(language);
+    std::string text(name.prefix);
+    text += name.name;
+    return text;
 }
 
 wxString AsciiText(const char* text, size_t length)

@@ -124,6 +124,20 @@ struct LanguageTexts
     const char* For(CodeLanguage language) const;
 };
 
+// A class name as one language writes it: the prefix that language puts in
+// front of the toolkit's bare name ("wx.", "Wx::"; none in C++ and C#, and
+// none for a name of its own) and the name.
+struct ClassName
+{
+    std::string_view prefix;
+    std::string_view name;
+};
+
+inline CodeStream& operator<<(CodeStream& out, const ClassName& className)
+{
+    return out << className.prefix << className.name;
+}
+
 // The class a creation line names, per language. By default the others follow
 // from the C++ name: wxButton gives wx.Button, Button and Wx::Button.
 struct ClassNames
@@ -131,7 +145,9 @@ struct ClassNames
     ClassNames(const char* cppName);  // implicit: Create("wxButton")
     ClassNames(const char* cpp, const char* python, const char* csharp, const char* perl);
 
-    // Built from the table's names, without the locale's conversion.
+    // The name in a language, in the table's own bytes.
+    ClassName In(CodeLanguage language) const;
+    // The same as one string.
     std::string For(CodeLanguage language) const;
 
     // Null where the name follows from the C++ one.

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-CreationLine::CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, std::string_view className,
+CreationLine::CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, const ClassName& className,
                            bool withParent)
     : m_ctx(ctx), m_owner(literalOwner)
 {

@@ -31,8 +31,13 @@ class CreationLine
 public:
     // literalOwner decides whether the literals of Text() are translatable.
     // A window's line starts with its parent; a sizer's has none.
-    CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, std::string_view className,
+    CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, const ClassName& className,
                  bool withParent = true);
+    CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, std::string_view className,
+                 bool withParent = true)
+        : CreationLine(ctx, literalOwner, number, ClassName{{}, className}, withParent)
+    {
+    }
 
     CreationLine& Text(const wxString& text);  // a string literal of the user's text
     CreationLine& Arg(std::string_view code);  // code as it is

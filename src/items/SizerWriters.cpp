@@ -170,7 +170,7 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
     const CodeLanguage language = ctx.language;
     const LanguageTokens& t = ctx.Tokens();
     auto create = [&](const char* cls, const wxString& args) {
-        CreationLine(ctx, this, number, ClassNames(cls).For(language), false).Arg(args).End();
+        CreationLine(ctx, this, number, ClassNames(cls).In(language), false).Arg(args).End();
     };
     auto orientation = [&](bool vertical) {
         return AsciiText(t.orientation.data(), t.orientation.size()) + (vertical ? "VERTICAL" : "HORIZONTAL");
@@ -192,7 +192,7 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
     switch (GetSubKind()) {
     case desVBoxSizer:
     case desHBoxSizer: {
-        CreationLine line(ctx, this, number, ClassNames("wxBoxSizer").For(language), false);
+        CreationLine line(ctx, this, number, ClassNames("wxBoxSizer").In(language), false);
         boxArgs(line);
         line.End();
         break;
@@ -200,7 +200,7 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
     case desVStaticBoxSizer:
     case desHStaticBoxSizer:
         // The box's creation line names its parent itself.
-        CreationLine(ctx, this, box, ClassNames("wxStaticBox").For(language)).Arg("-1").Text(label).End();
+        CreationLine(ctx, this, box, ClassNames("wxStaticBox").In(language)).Arg("-1").Text(label).End();
         if (customFont) {
             const wxString font = FontCall(language, fontSize, fontFamily, fontStyle);
             if (!font.empty())

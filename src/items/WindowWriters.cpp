@@ -110,10 +110,12 @@ wxString WindowCode::Literal(const wxString& text, bool separator) const
 WindowCode& WindowCode::Create(const ClassNames& names)
 {
     const WindowSettings& s = m_item.Settings();
-    if (s.customClass && !s.customClassName.empty())
-        m_className = ToLatin9(s.customClassName);
-    else
-        m_className = names.For(Language());
+    if (s.customClass && !s.customClassName.empty()) {
+        m_customClass = ToLatin9(s.customClassName);
+        m_className = {{}, m_customClass};
+    } else {
+        m_className = names.In(Language());
+    }
     m_line.emplace(m_ctx, &m_item, m_number, m_className);
     return *this;
 }
@@ -161,7 +163,8 @@ WindowCode& WindowCode::Size()
 
 WindowCode& WindowCode::Style()
 {
-    m_item.WriteStyle(m_line->Next(), Language(), m_className);
+    // Only C# names the class in the style, and it writes no prefix.
+    m_item.WriteStyle(m_line->Next(), Language(), m_className.name);
     return *this;
 }
 

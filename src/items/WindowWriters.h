@@ -26,6 +26,9 @@ class WindowCode
 {
 public:
     WindowCode(const WindowItem& item, CodeContext& ctx, int number);
+    // The class name may point into the object itself.
+    WindowCode(const WindowCode&) = delete;
+    WindowCode& operator=(const WindowCode&) = delete;
 
     CodeLanguage Language() const { return m_ctx.language; }
     const WindowItem& Item() const { return m_item; }
@@ -66,7 +69,8 @@ private:
     const WindowItem& m_item;
     CodeContext& m_ctx;
     int m_number;
-    std::string m_className;  // as it is written
+    ::ClassName m_className;  // as it is written: from the table, or m_customClass
+    std::string m_customClass;
     std::optional<CreationLine> m_line;
 };
 
