@@ -482,7 +482,7 @@ void AddName(wxArrayString& names, const wxString& name)
 
 void WindowItem::CollectStyleNames(wxArrayString& names)
 {
-    m_styleTable->CollectNames(m_style, names);
+    m_styleTable->VisitSet(m_style, [&names](const FlagTableEntry& e) { AddName(names, e.name); });
     // Generated Perl runs under "use strict": every toolkit name it spells
     // bare must be imported, also those of the extra style text and a stock
     // identifier. (Read through the const settings: asking the others would
