@@ -159,17 +159,17 @@ void XrcObjectWriter::BeginRest(std::initializer_list<XrcAttribute> attributes, 
     m_out << (spaceBeforeClose ? " >\n" : ">\n");
 }
 
-void XrcObjectWriter::Open(const char* tag)
+void XrcObjectWriter::Open(std::string_view tag)
 {
     m_out.Blanks(InnerIndent()) << '<' << tag << '>';
 }
 
-void XrcObjectWriter::Close(const char* tag)
+void XrcObjectWriter::Close(std::string_view tag)
 {
     m_out << "</" << tag << ">\n";
 }
 
-XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
+XrcObjectWriter& XrcObjectWriter::Value(std::string_view tag, const wxString& value)
 {
     Open(tag);
     m_out << value;
@@ -177,7 +177,7 @@ XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const char* value)
+XrcObjectWriter& XrcObjectWriter::Value(std::string_view tag, const char* value)
 {
     Open(tag);
     m_out << value;
@@ -185,7 +185,7 @@ XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const char* value)
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Value(const char* tag, long value)
+XrcObjectWriter& XrcObjectWriter::Value(std::string_view tag, long value)
 {
     Open(tag);
     m_out << value;
@@ -193,7 +193,7 @@ XrcObjectWriter& XrcObjectWriter::Value(const char* tag, long value)
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Text(const char* tag, const wxString& text)
+XrcObjectWriter& XrcObjectWriter::Text(std::string_view tag, const wxString& text)
 {
     Open(tag);
     WriteXrcText(m_out, text);
@@ -201,7 +201,7 @@ XrcObjectWriter& XrcObjectWriter::Text(const char* tag, const wxString& text)
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Verbatim(const char* tag, const wxString& text)
+XrcObjectWriter& XrcObjectWriter::Verbatim(std::string_view tag, const wxString& text)
 {
     Open(tag);
     WriteXrcEntryText(m_out, text);

@@ -83,7 +83,7 @@ void WriteFlagText(CodeStream& out, const FlagTable& table, int value, CodeLangu
 
 struct XrcAttribute
 {
-    const char* name;
+    std::string_view name;
     const wxString& value;  // escaped for an attribute
     bool always = false;    // written even when empty; else an empty value is left out
 };
@@ -102,13 +102,13 @@ public:
     XrcObjectWriter& Begin(const wxString& xrcClass, std::initializer_list<XrcAttribute> attributes = {},
                            bool spaceBeforeClose = false);
     // "<tag>value</tag>" at the inner indent, value as it is.
-    XrcObjectWriter& Value(const char* tag, const wxString& value);
-    XrcObjectWriter& Value(const char* tag, const char* value);
-    XrcObjectWriter& Value(const char* tag, long value);
+    XrcObjectWriter& Value(std::string_view tag, const wxString& value);
+    XrcObjectWriter& Value(std::string_view tag, const char* value);
+    XrcObjectWriter& Value(std::string_view tag, long value);
     // The user's text, escaped for the loader's text rules.
-    XrcObjectWriter& Text(const char* tag, const wxString& text);
+    XrcObjectWriter& Text(std::string_view tag, const wxString& text);
     // Taken as it stands (a style, a file name): XML escapes only.
-    XrcObjectWriter& Verbatim(const char* tag, const wxString& text);
+    XrcObjectWriter& Verbatim(std::string_view tag, const wxString& text);
     // A line of its own at the inner indent (the caller ends it).
     CodeStream& Line();
     // "</object>".
@@ -122,8 +122,8 @@ private:
     // The start tag after its class.
     void BeginRest(std::initializer_list<XrcAttribute> attributes, bool spaceBeforeClose);
     // "<tag>" at the inner indent, and "</tag>\n".
-    void Open(const char* tag);
-    void Close(const char* tag);
+    void Open(std::string_view tag);
+    void Close(std::string_view tag);
 
     CodeStream& m_out;
     int m_indent;

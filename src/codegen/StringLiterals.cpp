@@ -293,9 +293,20 @@ void PutXrcEscaped(Out& out, const wxString& text, XrcMode mode)
         whiteOnly = chars[i] == ' ' || chars[i] == '\t' || chars[i] == '\n';
     if (whiteOnly)
         out.Put("<![CDATA[");
-    // The printable ASCII characters that no mode escapes.
-    auto plain = [](wxUniChar::value_type c) {
-        return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '_' && c != '\\';
+    // The printable ASCII characters this mode writes as they are.
+    const bool attribute = mode == XrcMode::Attribute;
+    auto plain = [loader, attribute](wxUniChar::value_type c) {
+        if (c < 0x20 || c >= 0x7F)
+            return false;
+        switch (c) {
+        case '&':
+        case '<':
+        case '>': return false;
+        case '"': return !attribute;
+        case '_':
+        case '\\': return !loader;
+        default: return true;
+        }
     };
     for (size_t i = 0; i < length; ++i) {
         const size_t run = RunEnd(chars, i, length, plain);

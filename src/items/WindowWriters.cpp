@@ -231,31 +231,31 @@ XrcObject& XrcObject::Common(bool withStyle)
     return *this;
 }
 
-XrcObject& XrcObject::Text(const char* tag, const wxString& text)
+XrcObject& XrcObject::Text(std::string_view tag, const wxString& text)
 {
     m_writer.Text(tag, text);
     return *this;
 }
 
-XrcObject& XrcObject::Verbatim(const char* tag, const wxString& text)
+XrcObject& XrcObject::Verbatim(std::string_view tag, const wxString& text)
 {
     m_writer.Verbatim(tag, text);
     return *this;
 }
 
-XrcObject& XrcObject::Value(const char* tag, const wxString& value)
+XrcObject& XrcObject::Value(std::string_view tag, const wxString& value)
 {
     m_writer.Value(tag, value);
     return *this;
 }
 
-XrcObject& XrcObject::Value(const char* tag, const char* value)
+XrcObject& XrcObject::Value(std::string_view tag, const char* value)
 {
     m_writer.Value(tag, value);
     return *this;
 }
 
-XrcObject& XrcObject::Value(const char* tag, long value)
+XrcObject& XrcObject::Value(std::string_view tag, long value)
 {
     m_writer.Value(tag, value);
     return *this;

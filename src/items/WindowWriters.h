@@ -85,11 +85,11 @@ public:
 
     XrcObject& Size();                                      // at the inner indent
     XrcObject& Common(bool withStyle = true);               // style, tooltip, enabled, hidden, font, colours
-    XrcObject& Text(const char* tag, const wxString& text);      // the user's text, for the loader
-    XrcObject& Verbatim(const char* tag, const wxString& text);  // taken as it stands (a style): XML escapes only
-    XrcObject& Value(const char* tag, const wxString& value);    // as it is
-    XrcObject& Value(const char* tag, const char* value);
-    XrcObject& Value(const char* tag, long value);
+    XrcObject& Text(std::string_view tag, const wxString& text);      // the user's text, for the loader
+    XrcObject& Verbatim(std::string_view tag, const wxString& text);  // taken as it stands (a style): XML escapes only
+    XrcObject& Value(std::string_view tag, const wxString& value);    // as it is
+    XrcObject& Value(std::string_view tag, const char* value);
+    XrcObject& Value(std::string_view tag, long value);
     bool End();
 
     int Indent() const { return m_writer.Indent(); }
