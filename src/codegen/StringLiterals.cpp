@@ -212,9 +212,9 @@ LiteralEnds PutLiteral(Out& out, Language language, const wxString& text, const 
     }
 
     const bool translatable = options.translatable;
-    const char* prefix = "";
-    const char* quote = "\"";
-    const char* close = "\"";
+    std::string_view prefix;
+    std::string_view quote = "\"";
+    std::string_view close = "\"";
     switch (language) {
     case Language::Cpp:
         quote = translatable ? "_(\"" : "wxT(\"";
