@@ -71,7 +71,7 @@ void CodeStream::WriteSlow(const char* data, size_t size)
     }
 }
 
-void CodeStream::WriteText(const wchar_t* wide, size_t left)
+void CodeStream::EncodeText(const wchar_t* wide, size_t left)
 {
     // Encoded a block at a time straight into the buffer when the line ends
     // need no second look, else through a small piece of its own.
@@ -106,6 +106,35 @@ CodeStream& CodeStream::operator<<(long long value)
 
 CodeStream& CodeStream::operator<<(unsigned long long value)
 {
+    // Straight into the buffer when it has room: numbers are short, and
+    // most lines hold a few. Two digits are taken per division.
+    constexpr size_t kMostDigits = 20;
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819"
+        "2021222324252627282930313233343536373839"
+        "4041424344454647484950515253545556575859"
+        "6061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    if (m_lineEnd == nullptr && kBufferSize - m_used >= kMostDigits) {
+        size_t count = 1;
+        for (unsigned long long limit = 10; count < kMostDigits && value >= limit; limit *= 10)
+            ++count;
+        char* p = m_buffer.get() + m_used + count;
+        while (value >= 100) {
+            const size_t pair = static_cast<size_t>(value % 100) * 2;
+            value /= 100;
+            *--p = kPairs[pair + 1];
+            *--p = kPairs[pair];
+        }
+        if (value >= 10) {
+            *--p = kPairs[value * 2 + 1];
+            *--p = kPairs[value * 2];
+        } else {
+            *--p = static_cast<char>('0' + value);
+        }
+        m_used += count;
+        return *this;
+    }
     char digits[24];
     char* end = digits + sizeof digits;
     char* p = end;
@@ -117,7 +146,7 @@ CodeStream& CodeStream::operator<<(unsigned long long value)
     return *this;
 }
 
-CodeStream& CodeStream::Blanks(int count)
+CodeStream& CodeStream::BlanksSlow(int count)
 {
     static const char kBlanks[] = "                                                                ";
     while (count > 0) {

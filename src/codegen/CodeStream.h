@@ -50,7 +50,25 @@ public:
         WriteText(text.wx_str(), text.length());
         return *this;
     }
-    void WriteText(const wchar_t* text, size_t length);
+    void WriteText(const wchar_t* text, size_t length)
+    {
+        // Characters below U+00A0 are their own bytes: a short text of them
+        // (a name, a label) goes straight into the buffer; any other is
+        // encoded from its start.
+        if (m_lineEnd == nullptr && length <= kBufferSize - m_used) {
+            char* bytes = m_buffer.get() + m_used;
+            size_t i = 0;
+            while (i < length && static_cast<unsigned long>(text[i]) < 0xA0) {
+                bytes[i] = static_cast<char>(text[i]);
+                ++i;
+            }
+            if (i == length) {
+                m_used += length;
+                return;
+            }
+        }
+        EncodeText(text, length);
+    }
     // Decimal digits.
     CodeStream& operator<<(int value) { return *this << static_cast<long long>(value); }
     CodeStream& operator<<(long value) { return *this << static_cast<long long>(value); }
@@ -67,7 +85,15 @@ public:
     CodeStream& operator<<(double) = delete;
 
     // count blanks (none when count is not positive).
-    CodeStream& Blanks(int count);
+    CodeStream& Blanks(int count)
+    {
+        if (count > 0 && m_lineEnd == nullptr && static_cast<size_t>(count) <= kBufferSize - m_used) {
+            std::memset(m_buffer.get() + m_used, ' ', static_cast<size_t>(count));
+            m_used += static_cast<size_t>(count);
+            return *this;
+        }
+        return BlanksSlow(count);
+    }
 
     // Hands the buffered bytes to the sink; false once the sink refused any.
     bool Flush();
@@ -91,6 +117,8 @@ private:
     static constexpr size_t kBufferSize = 64 * 1024;
 
     void WriteSlow(const char* data, size_t size);
+    void EncodeText(const wchar_t* text, size_t length);
+    CodeStream& BlanksSlow(int count);
     void Put(const char* data, size_t size);
 
     ByteSink& m_sink;

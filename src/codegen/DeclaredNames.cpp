@@ -4,23 +4,79 @@
 
 #include <climits>
 
-std::string DeclaredNames::Key(const wxString& name)
+namespace {
+
+// FNV-1a.
+constexpr std::uint64_t kHashStart = 14695981039346656037ULL;
+constexpr std::uint64_t kHashFactor = 1099511628211ULL;
+
+}  // namespace
+
+size_t DeclaredNames::Find(const wxString& name) const
 {
-    std::string key;
-    key.reserve(name.length());
-    for (wxUniChar c : name) {
-        if (!c.IsAscii()) {
+    // Names are nearly always ASCII: their characters are the key's bytes,
+    // copied and hashed (FNV-1a) straight from the string's own buffer.
+    const size_t length = name.length();
+    const wxStringCharType* text = name.wx_str();
+    m_key.resize(length);
+    std::uint64_t hash = kHashStart;
+    for (size_t i = 0; i < length; ++i) {
+        const wxStringCharType c = text[i];
+        if (c < 0 || c >= 0x80) {
             const wxScopedCharBuffer utf8 = name.utf8_str();
-            return std::string(utf8.data(), utf8.length());
+            m_key.assign(utf8.data(), utf8.length());
+            hash = kHashStart;
+            for (char byte : m_key)
+                hash = (hash ^ static_cast<unsigned char>(byte)) * kHashFactor;
+            break;
         }
-        key.push_back(static_cast<char>(c.GetValue()));
+        m_key[i] = static_cast<char>(c);
+        hash = (hash ^ static_cast<unsigned char>(c)) * kHashFactor;
     }
-    return key;
+    m_hash = hash;
+    if (m_slots.empty())
+        return 0;
+    const size_t mask = m_slots.size() - 1;
+    for (m_slot = static_cast<size_t>(hash) & mask;; m_slot = (m_slot + 1) & mask) {
+        const size_t number = m_slots[m_slot];
+        if (number == 0)
+            return 0;
+        const Entry& entry = m_entries[number - 1];
+        if (entry.hash == hash && entry.length == m_key.size() &&
+            m_keys.compare(entry.offset, entry.length, m_key) == 0)
+            return number;
+    }
+}
+
+void DeclaredNames::Add(unsigned char how)
+{
+    if (m_slots.empty()) {
+        m_slots.assign(64, 0);
+        m_slot = static_cast<size_t>(m_hash) & (m_slots.size() - 1);
+    }
+    m_entries.push_back({m_keys.size(), m_key.size(), m_hash, how});
+    m_keys += m_key;
+    m_slots[m_slot] = m_entries.size();
+    // At most half the slots in use keeps the runs of a search short.
+    if (m_entries.size() * 2 > m_slots.size())
+        Grow();
+}
+
+void DeclaredNames::Grow()
+{
+    m_slots.assign(m_slots.size() * 2, 0);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t number = 1; number <= m_entries.size(); ++number) {
+        size_t slot = static_cast<size_t>(m_entries[number - 1].hash) & mask;
+        while (m_slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = number;
+    }
 }
 
 bool DeclaredNames::Contains(const wxString& name) const
 {
-    return m_names.count(Key(name)) > 0;
+    return Find(name) != 0;
 }
 
 bool DeclaredNames::Declare(const wxString& name, int idValue, int* value)
@@ -32,20 +88,13 @@ bool DeclaredNames::Declare(const wxString& name, int idValue, int* value)
 
 bool DeclaredNames::DeclareOwn(const wxString& name, int idValue, int* value)
 {
-    if (name.empty())
+    if (name.empty() || Find(name) != 0)
         return false;
-    const auto [entry, added] = m_names.try_emplace(Key(name), 0);
-    if (!added)
-        return false;
-    if (idValue != -1) {
-        entry->second = kExplicit;
+    if (idValue != -1)
         *value = idValue;
-    } else if (TakeAutomatic(value)) {
-        entry->second = kAutomatic;
-    } else {
-        m_names.erase(entry);
+    else if (!TakeAutomatic(value))
         return false;
-    }
+    Add(idValue != -1 ? kExplicit : kAutomatic);
     ++m_count;
     return true;
 }
@@ -79,11 +128,13 @@ wxString DeclaredNames::OverflowMessage() const
 
 bool DeclaredNames::DeclareAutomatic(const wxString& name, int* value)
 {
-    std::string key = Key(name);
-    const auto known = m_names.find(key);
-    if ((known != m_names.end() && (known->second & kAutomatic)) || !TakeAutomatic(value))
+    const size_t known = Find(name);
+    if ((known != 0 && (m_entries[known - 1].how & kAutomatic)) || !TakeAutomatic(value))
         return false;
-    m_names[std::move(key)] |= kAutomatic;
+    if (known != 0)
+        m_entries[known - 1].how |= kAutomatic;
+    else
+        Add(kAutomatic);
     ++m_count;
     return true;
 }

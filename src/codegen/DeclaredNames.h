@@ -10,8 +10,9 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 class DeclaredNames
 {
@@ -49,14 +50,39 @@ private:
     // How a name was declared: with an explicit value, automatically, or
     // both (a bitmap's own name may be).
     enum : unsigned char { kExplicit = 1, kAutomatic = 2 };
-    // The name as the key of m_names: its UTF-8 bytes, which a short name
-    // holds without a heap block of its own.
-    static std::string Key(const wxString& name);
 
-    std::unordered_map<std::string, unsigned char> m_names;
-    size_t m_count = 0;
+    // A declared name: its key's bytes in m_keys, and how it was declared.
+    struct Entry
+    {
+        size_t offset;
+        size_t length;
+        std::uint64_t hash;
+        unsigned char how;
+    };
+
+    // Sets m_key to the name's key (its UTF-8 bytes) and m_hash to the
+    // key's hash, and returns the number of the key's entry plus one, or 0
+    // when it has none; m_slot is then the slot where the key is or would go.
+    size_t Find(const wxString& name) const;
+    // Adds the key of the last Find, which found none.
+    void Add(unsigned char how);
+    // Twice the slots, every entry in its new place.
+    void Grow();
     // The next automatic value, reached by numbering on from the first.
     bool TakeAutomatic(int* value);
+
+    // One file declares thousands of names: the keys follow each other in
+    // one string, and an open-addressed table of entry numbers (0 for a free
+    // slot, else the number plus one) finds them, so a declaration costs no
+    // heap block of its own.
+    std::string m_keys;
+    std::vector<Entry> m_entries;
+    std::vector<size_t> m_slots;
+    // The last search's key, hash and slot.
+    mutable std::string m_key;
+    mutable std::uint64_t m_hash = 0;
+    mutable size_t m_slot = 0;
+    size_t m_count = 0;
 
     int m_first;
     int m_automaticCount = 0;

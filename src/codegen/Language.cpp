@@ -7,7 +7,7 @@
 
 namespace {
 
-const LanguageTokens kTokens[] = {
+constexpr LanguageTokens kTokens[] = {
     // C++
     {"    ", "item", "->", ";\n", "parent", "{class} *{var} = new {class}( ",
      "wxDefaultPosition", "wxDefaultSize", "wxSize(", ")",
@@ -57,25 +57,24 @@ ClassNames::ClassNames(const char* cpp_, const char* python_, const char* csharp
 {
 }
 
-std::string ClassNames::For(CodeLanguage language) const
+ClassName ClassNames::In(CodeLanguage language) const
 {
     const char* bare = std::strncmp(cpp, "wx", 2) == 0 ? cpp + 2 : cpp;
-    std::string name;
     switch (language) {
-    case CodeLanguage::Cpp:
-        name = cpp;
-        break;
-    case CodeLanguage::Python:
-        name = python ? python : std::string("wx.") + bare;
-        break;
-    case CodeLanguage::CSharp:
-        name = csharp ? csharp : bare;
-        break;
-    case CodeLanguage::Perl:
-        name = perl ? perl : std::string("Wx::") + bare;
-        break;
+    case CodeLanguage::Cpp: return {{}, cpp};
+    case CodeLanguage::Python: return python ? ClassName{{}, python} : ClassName{"wx.", bare};
+    case CodeLanguage::CSharp: return {{}, csharp ? csharp : bare};
+    case CodeLanguage::Perl: return perl ? ClassName{{}, perl} : ClassName{"Wx::", bare};
     }
-    return name;
+    return {{}, cpp};
+}
+
+std::string ClassNames::For(CodeLanguage language) const
+{
+    const ClassName name = In(language);
+    std::string text(name.prefix);
+    text += name.name;
+    return text;
 }
 
 wxString AsciiText(const char* text, size_t length)
@@ -158,7 +157,8 @@ void WriteCodeTemplate(CodeStream& out, const char* text, std::initializer_list<
 
 wxString ItemVariable(CodeLanguage language, int number)
 {
-    wxString text = AsciiText(Tokens(language).variable);
+    const std::string_view variable = Tokens(language).variable;
+    wxString text = AsciiText(variable.data(), variable.size());
     text << NumberText(number);
     return text;
 }
@@ -194,7 +194,7 @@ wxString IdentifierText(CodeLanguage language, const wxString& name, const char*
         return "-1";
     const LanguageTokens& t = Tokens(language);
     if (!name.StartsWith("wx"))
-        return t.customIdPrefix + name;
+        return AsciiText(t.customIdPrefix.data(), t.customIdPrefix.size()) + name;
     if (language == CodeLanguage::CSharp)
         return csharpStock + name;
     return t.stockIdPrefix ? t.stockIdPrefix + name.Mid(2) : name;

@@ -21,28 +21,86 @@ enum class CodeLanguage { Cpp, Python, CSharp, Perl };
 // The number of languages: the token table holds exactly one row each.
 constexpr int kCodeLanguageCount = 4;
 
-// The tokens of one language. Templates take "{name}" fields (see
-// FillCodeTemplate).
+// A template of the token table: "{name}" stands for the field name (lower
+// case letters); any other brace is text. It is split into its runs of text
+// and fields when the program is compiled, so writing one never searches
+// for braces. A null template has no pieces (IsNull).
+class CodeTemplate
+{
+public:
+    // The text before a field and the field's name (empty after the last run).
+    struct Piece
+    {
+        std::string_view text;
+        std::string_view field;
+    };
+
+    constexpr CodeTemplate(const char* form) : m_null(form == nullptr)
+    {
+        if (!form)
+            return;
+        const char* run = form;
+        const char* p = form;
+        while (*p) {
+            if (*p == '{') {
+                const char* close = p + 1;
+                while (*close >= 'a' && *close <= 'z')
+                    ++close;
+                if (*close == '}' && close > p + 1) {
+                    Add(run, p, p + 1, close);
+                    p = close + 1;
+                    run = p;
+                    continue;
+                }
+            }
+            ++p;
+        }
+        if (p > run)
+            Add(run, p, p, p);
+    }
+
+    bool IsNull() const { return m_null; }
+    const Piece* begin() const { return m_pieces; }
+    const Piece* end() const { return m_pieces + m_count; }
+
+private:
+    constexpr void Add(const char* text, const char* textEnd, const char* field, const char* fieldEnd)
+    {
+        // More pieces than room is a compile-time error in the constant table.
+        if (m_count == kMaxPieces)
+            throw "a code template with too many fields";
+        m_pieces[m_count++] = {std::string_view(text, static_cast<size_t>(textEnd - text)),
+                               std::string_view(field, static_cast<size_t>(fieldEnd - field))};
+    }
+
+    static constexpr int kMaxPieces = 8;
+    Piece m_pieces[kMaxPieces] = {};
+    int m_count = 0;
+    bool m_null;
+};
+
+// The tokens of one language. Pieces of text are held with their sizes: they
+// are written for every item, and a token's length is never counted again.
 struct LanguageTokens
 {
-    const char* indent;           // in front of every statement of a function body
-    const char* variable;         // an item's variable, before its number
-    const char* member;           // between a variable and a member
-    const char* statementEnd;
-    const char* parent;           // the parent window argument of a creation line
-    const char* create;           // a creation line up to its arguments: {var}, {class}
-    const char* defaultPosition;
-    const char* defaultSize;
-    const char* sizeOpen;         // a size of two numbers: open, W, ",", H, close
-    const char* sizeClose;
-    const char* idConstant;       // an identifier constant: {name}, {value}
-    const char* stockIdPrefix;    // replaces "wx" of a stock identifier ("wx." in Python); null keeps it
-    const char* toolkitPrefix;    // replaces "wx" of a toolkit constant in expressions
-    const char* customIdPrefix;   // in front of a user's identifier name
-    const char* sizerAfterCreation;  // the line after a sizer's creation
-    const char* sizerVariable;    // a sizer's named variable: {name}, {var}; null: none
-    const char* addSpacer;        // a spacer's add call up to its layout: {width}, {height}
-    const char* orientation;      // in front of VERTICAL and HORIZONTAL
+    std::string_view indent;           // in front of every statement of a function body
+    std::string_view variable;         // an item's variable, before its number
+    std::string_view member;           // between a variable and a member
+    std::string_view statementEnd;
+    std::string_view parent;           // the parent window argument of a creation line
+    CodeTemplate create;               // a creation line up to its arguments: {var}, {class}
+    std::string_view defaultPosition;
+    std::string_view defaultSize;
+    std::string_view sizeOpen;         // a size of two numbers: open, W, ",", H, close
+    std::string_view sizeClose;
+    CodeTemplate idConstant;           // an identifier constant: {name}, {value}
+    const char* stockIdPrefix;         // replaces "wx" of a stock identifier ("wx." in Python); null keeps it
+    std::string_view toolkitPrefix;    // replaces "wx" of a toolkit constant in expressions
+    std::string_view customIdPrefix;   // in front of a user's identifier name
+    std::string_view sizerAfterCreation;  // the line after a sizer's creation
+    CodeTemplate sizerVariable;        // a sizer's named variable: {name}, {var}; null: none
+    CodeTemplate addSpacer;            // a spacer's add call up to its layout: {width}, {height}
+    std::string_view orientation;      // in front of VERTICAL and HORIZONTAL
 };
 
 const LanguageTokens& Tokens(CodeLanguage language);
@@ -66,6 +124,20 @@ struct LanguageTexts
     const char* For(CodeLanguage language) const;
 };
 
+// A class name as one language writes it: the prefix that language puts in
+// front of the toolkit's bare name ("wx.", "Wx::"; none in C++ and C#, and
+// none for a name of its own) and the name.
+struct ClassName
+{
+    std::string_view prefix;
+    std::string_view name;
+};
+
+inline CodeStream& operator<<(CodeStream& out, const ClassName& className)
+{
+    return out << className.prefix << className.name;
+}
+
 // The class a creation line names, per language. By default the others follow
 // from the C++ name: wxButton gives wx.Button, Button and Wx::Button.
 struct ClassNames
@@ -73,7 +145,9 @@ struct ClassNames
     ClassNames(const char* cppName);  // implicit: Create("wxButton")
     ClassNames(const char* cpp, const char* python, const char* csharp, const char* perl);
 
-    // Built from the table's names, without the locale's conversion.
+    // The name in a language, in the table's own bytes.
+    ClassName In(CodeLanguage language) const;
+    // The same as one string.
     std::string For(CodeLanguage language) const;
 
     // Null where the name follows from the C++ one.
@@ -102,6 +176,9 @@ wxString FillCodeTemplate(const char* text, std::initializer_list<CodeField> fie
 // names no field (the brace then stays as it is).
 template <class FieldValue>
 void WriteCodeTemplate(CodeStream& out, const char* text, FieldValue value);
+// The same for a template of the token table.
+template <class FieldValue>
+void WriteCodeTemplate(CodeStream& out, const CodeTemplate& form, FieldValue value);
 // The filled template, written to out.
 void WriteCodeTemplate(CodeStream& out, const char* text, std::initializer_list<CodeField> fields);
 
@@ -158,4 +235,14 @@ void WriteCodeTemplate(CodeStream& out, const char* text, FieldValue value)
         ++p;
     }
     out.Write(run, static_cast<size_t>(p - run));
+}
+
+template <class FieldValue>
+void WriteCodeTemplate(CodeStream& out, const CodeTemplate& form, FieldValue value)
+{
+    for (const CodeTemplate::Piece& piece : form) {
+        out << piece.text;
+        if (!piece.field.empty() && !value(piece.field, out))
+            out << '{' << piece.field << '}';
+    }
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-CreationLine::CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, std::string_view className,
+CreationLine::CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, const ClassName& className,
                            bool withParent)
     : m_ctx(ctx), m_owner(literalOwner)
 {
@@ -27,10 +27,11 @@ CreationLine::CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, i
 
 CodeStream& CreationLine::Next()
 {
-    if (m_more)
+    if (!m_first)
         m_ctx.out << m_more;
+    m_first = false;
     m_more = ", ";
-    m_last = "";
+    m_last = {};
     return m_ctx.out;
 }
 
@@ -44,7 +45,7 @@ CreationLine& CreationLine::Text(const wxString& text)
     return *this;
 }
 
-CreationLine& CreationLine::Arg(const char* code)
+CreationLine& CreationLine::Arg(std::string_view code)
 {
     Next() << code;
     return *this;
@@ -59,8 +60,8 @@ CreationLine& CreationLine::Arg(const wxString& code)
 void CreationLine::End()
 {
     m_ctx.out << m_last << " )" << m_ctx.Tokens().statementEnd;
-    m_more = nullptr;
-    m_last = "";
+    m_first = true;
+    m_last = {};
 }
 
 CodeStream& StartStatement(CodeContext& ctx, int number)
@@ -158,17 +159,17 @@ void XrcObjectWriter::BeginRest(std::initializer_list<XrcAttribute> attributes, 
     m_out << (spaceBeforeClose ? " >\n" : ">\n");
 }
 
-void XrcObjectWriter::Open(const char* tag)
+void XrcObjectWriter::Open(std::string_view tag)
 {
     m_out.Blanks(InnerIndent()) << '<' << tag << '>';
 }
 
-void XrcObjectWriter::Close(const char* tag)
+void XrcObjectWriter::Close(std::string_view tag)
 {
     m_out << "</" << tag << ">\n";
 }
 
-XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
+XrcObjectWriter& XrcObjectWriter::Value(std::string_view tag, const wxString& value)
 {
     Open(tag);
     m_out << value;
@@ -176,7 +177,7 @@ XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const wxString& value)
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const char* value)
+XrcObjectWriter& XrcObjectWriter::Value(std::string_view tag, const char* value)
 {
     Open(tag);
     m_out << value;
@@ -184,7 +185,7 @@ XrcObjectWriter& XrcObjectWriter::Value(const char* tag, const char* value)
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Value(const char* tag, long value)
+XrcObjectWriter& XrcObjectWriter::Value(std::string_view tag, long value)
 {
     Open(tag);
     m_out << value;
@@ -192,7 +193,7 @@ XrcObjectWriter& XrcObjectWriter::Value(const char* tag, long value)
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Text(const char* tag, const wxString& text)
+XrcObjectWriter& XrcObjectWriter::Text(std::string_view tag, const wxString& text)
 {
     Open(tag);
     WriteXrcText(m_out, text);
@@ -200,7 +201,7 @@ XrcObjectWriter& XrcObjectWriter::Text(const char* tag, const wxString& text)
     return *this;
 }
 
-XrcObjectWriter& XrcObjectWriter::Verbatim(const char* tag, const wxString& text)
+XrcObjectWriter& XrcObjectWriter::Verbatim(std::string_view tag, const wxString& text)
 {
     Open(tag);
     WriteXrcEntryText(m_out, text);

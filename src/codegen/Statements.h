@@ -31,12 +31,18 @@ class CreationLine
 public:
     // literalOwner decides whether the literals of Text() are translatable.
     // A window's line starts with its parent; a sizer's has none.
-    CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, std::string_view className,
+    CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, const ClassName& className,
                  bool withParent = true);
+    CreationLine(CodeContext& ctx, const ResourceItem* literalOwner, int number, std::string_view className,
+                 bool withParent = true)
+        : CreationLine(ctx, literalOwner, number, ClassName{{}, className}, withParent)
+    {
+    }
 
     CreationLine& Text(const wxString& text);  // a string literal of the user's text
-    CreationLine& Arg(const char* code);       // code as it is
-    CreationLine& Arg(const std::string& code) { return Arg(code.c_str()); }
+    CreationLine& Arg(std::string_view code);  // code as it is
+    CreationLine& Arg(const char* code) { return Arg(std::string_view(code)); }
+    CreationLine& Arg(const std::string& code) { return Arg(std::string_view(code)); }
     CreationLine& Arg(const wxString& code);
     // Starts the next argument: the caller writes it to the stream.
     CodeStream& Next();
@@ -46,10 +52,11 @@ private:
     CodeContext& m_ctx;
     const ResourceItem* m_owner;
     // What the argument before writes when another follows, and when none
-    // does (a literal over several lines ends its line); null before the
+    // does (a literal over several lines ends its line); nothing before the
     // first argument.
-    const char* m_more = nullptr;
-    const char* m_last = "";
+    bool m_first = true;
+    std::string_view m_more;
+    std::string_view m_last;
 };
 
 // "    item3->" member ";\n" in C++.
@@ -76,7 +83,7 @@ void WriteFlagText(CodeStream& out, const FlagTable& table, int value, CodeLangu
 
 struct XrcAttribute
 {
-    const char* name;
+    std::string_view name;
     const wxString& value;  // escaped for an attribute
     bool always = false;    // written even when empty; else an empty value is left out
 };
@@ -95,13 +102,13 @@ public:
     XrcObjectWriter& Begin(const wxString& xrcClass, std::initializer_list<XrcAttribute> attributes = {},
                            bool spaceBeforeClose = false);
     // "<tag>value</tag>" at the inner indent, value as it is.
-    XrcObjectWriter& Value(const char* tag, const wxString& value);
-    XrcObjectWriter& Value(const char* tag, const char* value);
-    XrcObjectWriter& Value(const char* tag, long value);
+    XrcObjectWriter& Value(std::string_view tag, const wxString& value);
+    XrcObjectWriter& Value(std::string_view tag, const char* value);
+    XrcObjectWriter& Value(std::string_view tag, long value);
     // The user's text, escaped for the loader's text rules.
-    XrcObjectWriter& Text(const char* tag, const wxString& text);
+    XrcObjectWriter& Text(std::string_view tag, const wxString& text);
     // Taken as it stands (a style, a file name): XML escapes only.
-    XrcObjectWriter& Verbatim(const char* tag, const wxString& text);
+    XrcObjectWriter& Verbatim(std::string_view tag, const wxString& text);
     // A line of its own at the inner indent (the caller ends it).
     CodeStream& Line();
     // "</object>".
@@ -115,8 +122,8 @@ private:
     // The start tag after its class.
     void BeginRest(std::initializer_list<XrcAttribute> attributes, bool spaceBeforeClose);
     // "<tag>" at the inner indent, and "</tag>\n".
-    void Open(const char* tag);
-    void Close(const char* tag);
+    void Open(std::string_view tag);
+    void Close(std::string_view tag);
 
     CodeStream& m_out;
     int m_indent;

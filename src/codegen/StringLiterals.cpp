@@ -39,11 +39,14 @@ using Language = CodeLanguage;
 const wxUniChar::value_type kEuro = 0x20AC;
 
 // Where the escaped bytes go: a string or the code stream.
+// PutAscii takes a run of characters below U+0080 that are written as they
+// are: most of a text is such runs, and they go out at once.
 struct StringOut
 {
     std::string& bytes;
     void Put(std::string_view piece) { bytes.append(piece.data(), piece.size()); }
     void Put(char c) { bytes.push_back(c); }
+    void PutAscii(const wchar_t* run, size_t length) { bytes.append(run, run + length); }
 };
 
 struct StreamOut
@@ -51,7 +54,18 @@ struct StreamOut
     CodeStream& out;
     void Put(std::string_view piece) { out.Write(piece.data(), piece.size()); }
     void Put(char c) { out << c; }
+    void PutAscii(const wchar_t* run, size_t length) { out.WriteText(run, length); }
 };
+
+// The end of the run from start on whose characters plain(c) takes.
+template <class Plain>
+size_t RunEnd(const wchar_t* chars, size_t start, size_t length, Plain plain)
+{
+    size_t end = start;
+    while (end < length && plain(static_cast<wxUniChar::value_type>(chars[end])))
+        ++end;
+    return end;
+}
 
 bool IsControl(wxUniChar::value_type c)
 {
@@ -198,9 +212,9 @@ LiteralEnds PutLiteral(Out& out, Language language, const wxString& text, const 
     }
 
     const bool translatable = options.translatable;
-    const char* prefix = "";
-    const char* quote = "\"";
-    const char* close = "\"";
+    std::string_view prefix;
+    std::string_view quote = "\"";
+    std::string_view close = "\"";
     switch (language) {
     case Language::Cpp:
         quote = translatable ? "_(\"" : "wxT(\"";
@@ -232,7 +246,18 @@ LiteralEnds PutLiteral(Out& out, Language language, const wxString& text, const 
         out.Put("\n        ");
     out.Put(prefix);
     out.Put(quote);
+    // The printable ASCII characters that PutEscape leaves as they are.
+    auto plain = [language](wxUniChar::value_type c) {
+        return c >= 0x20 && c < 0x7F && c != '\\' && c != '"' &&
+               !(language == Language::Perl && (c == '$' || c == '@'));
+    };
     for (size_t i = 0; i < length; ++i) {
+        const size_t run = RunEnd(chars, i, length, plain);
+        if (run > i) {
+            out.PutAscii(chars + i, run - i);
+            i = run - 1;
+            continue;
+        }
         const wxUniChar::value_type c = static_cast<wxUniChar::value_type>(chars[i]);
         if (c == '\n')
             out.Put(continuation);
@@ -268,7 +293,28 @@ void PutXrcEscaped(Out& out, const wxString& text, XrcMode mode)
         whiteOnly = chars[i] == ' ' || chars[i] == '\t' || chars[i] == '\n';
     if (whiteOnly)
         out.Put("<![CDATA[");
+    // The printable ASCII characters this mode writes as they are.
+    const bool attribute = mode == XrcMode::Attribute;
+    auto plain = [loader, attribute](wxUniChar::value_type c) {
+        if (c < 0x20 || c >= 0x7F)
+            return false;
+        switch (c) {
+        case '&':
+        case '<':
+        case '>': return false;
+        case '"': return !attribute;
+        case '_':
+        case '\\': return !loader;
+        default: return true;
+        }
+    };
     for (size_t i = 0; i < length; ++i) {
+        const size_t run = RunEnd(chars, i, length, plain);
+        if (run > i) {
+            out.PutAscii(chars + i, run - i);
+            i = run - 1;
+            continue;
+        }
         const wxUniChar::value_type c = static_cast<wxUniChar::value_type>(chars[i]);
         switch (c) {
         case '&': out.Put("&amp;"); continue;

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 
 class CodeStream;
 
@@ -32,8 +33,8 @@ void AppendStringLiteral(std::string& bytes, CodeLanguage language, const wxStri
 // does. A literal over several lines ends its line before the next argument.
 struct LiteralEnds
 {
-    const char* more;
-    const char* last;
+    std::string_view more;
+    std::string_view last;
 };
 // The literal without what follows it, for a writer that learns later
 // whether another argument follows.

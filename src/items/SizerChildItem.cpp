@@ -59,7 +59,10 @@ void SizerChildItem::CollectSizerFlagNames(wxArrayString& names) const
         {SizerShaped, "wxSHAPED"},
         {SizerFixedMinSize, "wxFIXED_MINSIZE"},
     });
-    kNotImported.CollectNames(m_flags, names);
+    kNotImported.VisitSet(m_flags, [&names](const FlagTableEntry& e) {
+        if (names.Index(e.name, true) == wxNOT_FOUND)
+            names.Add(e.name);
+    });
 }
 
 void SizerChildItem::CollectStyleNames(wxArrayString& names)

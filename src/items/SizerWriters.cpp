@@ -13,11 +13,30 @@
 #include "items/WindowItem.h"
 #include "items/WindowWriters.h"
 
+#include <string_view>
+
 namespace {
 
 bool IsNotebook(const ResourceItem* child)
 {
     return child->GetSubKind() == desControl && child->GetControlKind() == desNotebook;
+}
+
+// What a child of a sizer is, read from its stored type: every element's
+// class comes from the same kind row as its type (the factory refuses a
+// record whose type and tag disagree, and each element sets its own type),
+// so the type names the class without a run-time type lookup per child.
+enum class Entry { Other, Spacer, Control, Sizer };
+
+Entry EntryOf(const ResourceItem* child)
+{
+    if (child->GetKind() != desElement)
+        return Entry::Other;
+    if (child->GetSubKind() == desSpace)
+        return Entry::Spacer;
+    if (child->GetSubKind() == desControl)
+        return Entry::Control;
+    return child->IsSizer() ? Entry::Sizer : Entry::Other;
 }
 
 // The names of the flag text, tested in this order. The minimum-size flag
@@ -27,24 +46,24 @@ struct FlagName
 {
     int bits;          // all of these set
     int excludedBy;    // unless a composite name before it was written
-    const char* name;
-    const char* csharpPrefix;
+    std::string_view name;          // as C++ and Perl spell it
+    std::string_view csharpPrefix;
 };
 
-const FlagName kFlagNames[] = {
-    {SizerFixedMinSize, 0, "FIXED_MINSIZE", "Stretch."},
-    {SizerGrow, 0, "GROW", "Stretch."},
-    {SizerAlignRight, 0, "ALIGN_RIGHT", "Alignment."},
-    {SizerAlignBottom, 0, "ALIGN_BOTTOM", "Alignment."},
-    {SizerAlignCenter, 0, "ALIGN_CENTER", "Alignment."},
-    {SizerAlignCenterHorizontal, SizerAlignCenter, "ALIGN_CENTER_HORIZONTAL", "Alignment."},
-    {SizerAlignCenterVertical, SizerAlignCenter, "ALIGN_CENTER_VERTICAL", "Alignment."},
-    {SizerAll, 0, "ALL", "Direction."},
-    {SizerLeft, SizerAll, "LEFT", "Direction."},
-    {SizerRight, SizerAll, "RIGHT", "Direction."},
-    {SizerTop, SizerAll, "TOP", "Direction."},
-    {SizerBottom, SizerAll, "BOTTOM", "Direction."},
-    {SizerShaped, 0, "SHAPED", "Stretch."},
+constexpr FlagName kFlagNames[] = {
+    {SizerFixedMinSize, 0, "wxFIXED_MINSIZE", "Stretch."},
+    {SizerGrow, 0, "wxGROW", "Stretch."},
+    {SizerAlignRight, 0, "wxALIGN_RIGHT", "Alignment."},
+    {SizerAlignBottom, 0, "wxALIGN_BOTTOM", "Alignment."},
+    {SizerAlignCenter, 0, "wxALIGN_CENTER", "Alignment."},
+    {SizerAlignCenterHorizontal, SizerAlignCenter, "wxALIGN_CENTER_HORIZONTAL", "Alignment."},
+    {SizerAlignCenterVertical, SizerAlignCenter, "wxALIGN_CENTER_VERTICAL", "Alignment."},
+    {SizerAll, 0, "wxALL", "Direction."},
+    {SizerLeft, SizerAll, "wxLEFT", "Direction."},
+    {SizerRight, SizerAll, "wxRIGHT", "Direction."},
+    {SizerTop, SizerAll, "wxTOP", "Direction."},
+    {SizerBottom, SizerAll, "wxBOTTOM", "Direction."},
+    {SizerShaped, 0, "wxSHAPED", "Stretch."},
 };
 
 }  // namespace
@@ -61,9 +80,12 @@ wxString SizerItem::SizerFlagsText(int flags, bool csharp, bool python)
             continue;
         if (!text.empty())
             text << wxS('|');
-        if (csharp)
-            text << AsciiText(f.csharpPrefix);
-        text << (python ? wxS("wx.") : wxS("wx")) << AsciiText(f.name);
+        if (python)
+            text << wxS("wx.") << AsciiText(f.name.data() + 2, f.name.size() - 2);
+        else if (csharp)
+            text << AsciiText(f.csharpPrefix.data(), f.csharpPrefix.size()) << AsciiText(f.name.data(), f.name.size());
+        else
+            text << AsciiText(f.name.data(), f.name.size());
     }
     return text.empty() ? wxString(wxS("0")) : text;
 }
@@ -95,9 +117,12 @@ bool SizerItem::WriteSizerFlags(CodeStream& out, int flags, bool csharp, bool py
         if (any)
             out << '|';
         any = true;
-        if (csharp)
-            out << f.csharpPrefix;
-        out << (python ? "wx." : "wx") << f.name;
+        if (python)
+            out << "wx." << f.name.substr(2);
+        else if (csharp)
+            out << f.csharpPrefix << f.name;
+        else
+            out << f.name;
     }
     if (!any)
         out << '0';
@@ -145,10 +170,10 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
     const CodeLanguage language = ctx.language;
     const LanguageTokens& t = ctx.Tokens();
     auto create = [&](const char* cls, const wxString& args) {
-        CreationLine(ctx, this, number, ClassNames(cls).For(language), false).Arg(args).End();
+        CreationLine(ctx, this, number, ClassNames(cls).In(language), false).Arg(args).End();
     };
     auto orientation = [&](bool vertical) {
-        return wxString(t.orientation) + (vertical ? "VERTICAL" : "HORIZONTAL");
+        return AsciiText(t.orientation.data(), t.orientation.size()) + (vertical ? "VERTICAL" : "HORIZONTAL");
     };
     auto boxArgs = [&](CreationLine& line) { line.Next() << t.orientation << (IsVertical() ? "VERTICAL" : "HORIZONTAL"); };
     // The grid form: C++ has a three-value form for fixed columns.
@@ -167,7 +192,7 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
     switch (GetSubKind()) {
     case desVBoxSizer:
     case desHBoxSizer: {
-        CreationLine line(ctx, this, number, ClassNames("wxBoxSizer").For(language), false);
+        CreationLine line(ctx, this, number, ClassNames("wxBoxSizer").In(language), false);
         boxArgs(line);
         line.End();
         break;
@@ -175,7 +200,7 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
     case desVStaticBoxSizer:
     case desHStaticBoxSizer:
         // The box's creation line names its parent itself.
-        CreationLine(ctx, this, box, ClassNames("wxStaticBox").For(language)).Arg("-1").Text(label).End();
+        CreationLine(ctx, this, box, ClassNames("wxStaticBox").In(language)).Arg("-1").Text(label).End();
         if (customFont) {
             const wxString font = FontCall(language, fontSize, fontFamily, fontStyle);
             if (!font.empty())
@@ -213,7 +238,7 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         box = ++ctx.counter;
     WriteCreation(ctx, number, box);
 
-    if (WritesVariable() && t.sizerVariable) {
+    if (WritesVariable() && !t.sizerVariable.IsNull()) {
         WriteCodeTemplate(out, t.sizerVariable, [&](std::string_view field, CodeStream& o) {
             if (field == "name")
                 o << GetVariableName();
@@ -235,10 +260,12 @@ bool SizerItem::WriteCode(CodeContext& ctx)
         out << ", " << element.GetBorder() << " )";
     };
     for (ResourceItem* child : GetChildren()) {
-        auto* element = dynamic_cast<SizerChildItem*>(child);
-        if (!element)
+        const Entry entry = EntryOf(child);
+        if (entry == Entry::Other)
             continue;
-        if (auto* spacer = dynamic_cast<SpacerItem*>(child)) {
+        const auto* element = static_cast<const SizerChildItem*>(child);
+        if (entry == Entry::Spacer) {
+            const auto* spacer = static_cast<const SpacerItem*>(child);
             // Spacers take no number.
             StartStatement(ctx, number);
             WriteCodeTemplate(out, t.addSpacer, [&](std::string_view field, CodeStream& o) {
@@ -255,9 +282,7 @@ bool SizerItem::WriteCode(CodeContext& ctx)
             out << "\n";
             continue;
         }
-        auto* control = dynamic_cast<WindowItem*>(child);
-        if (!control && !dynamic_cast<SizerItem*>(child))
-            continue;
+        const auto* control = entry == Entry::Control ? static_cast<const WindowItem*>(child) : nullptr;
         const int childNumber = ++ctx.counter;
         child->Write(ctx);
         // A control the language has no class for creates no variable; its
@@ -336,10 +361,11 @@ bool SizerItem::WriteXrcObject(CodeContext& ctx)
     }
 
     for (ResourceItem* child : GetChildren()) {
-        auto* element = dynamic_cast<SizerChildItem*>(child);
-        if (!element)
+        const Entry kind = EntryOf(child);
+        if (kind == Entry::Other)
             continue;
-        bool spacer = dynamic_cast<SpacerItem*>(child) != nullptr;
+        const auto* element = static_cast<const SizerChildItem*>(child);
+        const bool spacer = kind == Entry::Spacer;
         XrcObjectWriter entry(ctx.out, xrc.InnerIndent());
         entry.Begin(spacer ? "spacer" : "sizeritem");
         if (element->GetProportion() > 0)

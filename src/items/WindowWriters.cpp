@@ -110,10 +110,12 @@ wxString WindowCode::Literal(const wxString& text, bool separator) const
 WindowCode& WindowCode::Create(const ClassNames& names)
 {
     const WindowSettings& s = m_item.Settings();
-    if (s.customClass && !s.customClassName.empty())
-        m_className = ToLatin9(s.customClassName);
-    else
-        m_className = names.For(Language());
+    if (s.customClass && !s.customClassName.empty()) {
+        m_customClass = ToLatin9(s.customClassName);
+        m_className = {{}, m_customClass};
+    } else {
+        m_className = names.In(Language());
+    }
     m_line.emplace(m_ctx, &m_item, m_number, m_className);
     return *this;
 }
@@ -130,7 +132,7 @@ WindowCode& WindowCode::Text(const wxString& text)
     return *this;
 }
 
-WindowCode& WindowCode::Arg(const char* code)
+WindowCode& WindowCode::Arg(std::string_view code)
 {
     m_line->Arg(code);
     return *this;
@@ -161,7 +163,8 @@ WindowCode& WindowCode::Size()
 
 WindowCode& WindowCode::Style()
 {
-    m_item.WriteStyle(m_line->Next(), Language(), m_className);
+    // Only C# names the class in the style, and it writes no prefix.
+    m_item.WriteStyle(m_line->Next(), Language(), m_className.name);
     return *this;
 }
 
@@ -228,31 +231,31 @@ XrcObject& XrcObject::Common(bool withStyle)
     return *this;
 }
 
-XrcObject& XrcObject::Text(const char* tag, const wxString& text)
+XrcObject& XrcObject::Text(std::string_view tag, const wxString& text)
 {
     m_writer.Text(tag, text);
     return *this;
 }
 
-XrcObject& XrcObject::Verbatim(const char* tag, const wxString& text)
+XrcObject& XrcObject::Verbatim(std::string_view tag, const wxString& text)
 {
     m_writer.Verbatim(tag, text);
     return *this;
 }
 
-XrcObject& XrcObject::Value(const char* tag, const wxString& value)
+XrcObject& XrcObject::Value(std::string_view tag, const wxString& value)
 {
     m_writer.Value(tag, value);
     return *this;
 }
 
-XrcObject& XrcObject::Value(const char* tag, const char* value)
+XrcObject& XrcObject::Value(std::string_view tag, const char* value)
 {
     m_writer.Value(tag, value);
     return *this;
 }
 
-XrcObject& XrcObject::Value(const char* tag, long value)
+XrcObject& XrcObject::Value(std::string_view tag, long value)
 {
     m_writer.Value(tag, value);
     return *this;
@@ -313,10 +316,10 @@ wxString WindowItem::SizeText(CodeLanguage language) const
 {
     const LanguageTokens& t = Tokens(language);
     if (m_defaultWidth && m_defaultHeight)
-        return t.defaultSize;
+        return AsciiText(t.defaultSize.data(), t.defaultSize.size());
     wxSize size = GetPreviewSize();
-    wxString text = AsciiText(t.sizeOpen);
-    text << NumberText(size.x) << wxS(',') << NumberText(size.y) << AsciiText(t.sizeClose);
+    wxString text = AsciiText(t.sizeOpen.data(), t.sizeOpen.size());
+    text << NumberText(size.x) << wxS(',') << NumberText(size.y) << AsciiText(t.sizeClose.data(), t.sizeClose.size());
     return text;
 }
 
@@ -479,7 +482,7 @@ void AddName(wxArrayString& names, const wxString& name)
 
 void WindowItem::CollectStyleNames(wxArrayString& names)
 {
-    m_styleTable->CollectNames(m_style, names);
+    m_styleTable->VisitSet(m_style, [&names](const FlagTableEntry& e) { AddName(names, e.name); });
     // Generated Perl runs under "use strict": every toolkit name it spells
     // bare must be imported, also those of the extra style text and a stock
     // identifier. (Read through the const settings: asking the others would

@@ -26,6 +26,9 @@ class WindowCode
 {
 public:
     WindowCode(const WindowItem& item, CodeContext& ctx, int number);
+    // The class name may point into the object itself.
+    WindowCode(const WindowCode&) = delete;
+    WindowCode& operator=(const WindowCode&) = delete;
 
     CodeLanguage Language() const { return m_ctx.language; }
     const WindowItem& Item() const { return m_item; }
@@ -44,7 +47,8 @@ public:
     WindowCode& Create(const ClassNames& names);
     WindowCode& Id();
     WindowCode& Text(const wxString& text);  // a string literal of the user's text
-    WindowCode& Arg(const char* code);       // code as it is
+    WindowCode& Arg(std::string_view code);  // code as it is
+    WindowCode& Arg(const char* code) { return Arg(std::string_view(code)); }
     WindowCode& Arg(const std::string& code);
     WindowCode& Arg(const wxString& code);
     WindowCode& Position();
@@ -65,7 +69,8 @@ private:
     const WindowItem& m_item;
     CodeContext& m_ctx;
     int m_number;
-    std::string m_className;  // as it is written
+    ::ClassName m_className;  // as it is written: from the table, or m_customClass
+    std::string m_customClass;
     std::optional<CreationLine> m_line;
 };
 
@@ -80,11 +85,11 @@ public:
 
     XrcObject& Size();                                      // at the inner indent
     XrcObject& Common(bool withStyle = true);               // style, tooltip, enabled, hidden, font, colours
-    XrcObject& Text(const char* tag, const wxString& text);      // the user's text, for the loader
-    XrcObject& Verbatim(const char* tag, const wxString& text);  // taken as it stands (a style): XML escapes only
-    XrcObject& Value(const char* tag, const wxString& value);    // as it is
-    XrcObject& Value(const char* tag, const char* value);
-    XrcObject& Value(const char* tag, long value);
+    XrcObject& Text(std::string_view tag, const wxString& text);      // the user's text, for the loader
+    XrcObject& Verbatim(std::string_view tag, const wxString& text);  // taken as it stands (a style): XML escapes only
+    XrcObject& Value(std::string_view tag, const wxString& value);    // as it is
+    XrcObject& Value(std::string_view tag, const char* value);
+    XrcObject& Value(std::string_view tag, long value);
     bool End();
 
     int Indent() const { return m_writer.Indent(); }

@@ -115,6 +115,24 @@ TEST(CodeStream, LongTextCrossesTheBufferWhole)
     EXPECT_EQ(Written(3, [&](CodeStream& out) { out << text; }), crlf);
 }
 
+TEST(CodeStream, SmallPiecesCrossTheBufferWhole)
+{
+    // Numbers, blanks and short texts that go straight into the buffer
+    // while it has room, and on across its end.
+    std::string expected;
+    const std::string written = Written(1, [&](CodeStream& out) {
+        for (int i = 0; i < 30000; ++i) {
+            out << i;
+            out.Blanks(i % 7);
+            out << wxString(i % 2 ? L"name" : L"n\u00e9") << '\n';
+            expected += std::to_string(i) + std::string(static_cast<size_t>(i % 7), ' ') +
+                        (i % 2 ? "name" : "n\xe9") + "\n";
+        }
+    });
+    EXPECT_GT(written.size(), 3u * 65536);
+    EXPECT_EQ(written, expected);
+}
+
 TEST(CodeStream, SinkGetsLargeBlocksAndItsRefusalIsKept)
 {
     const std::string piece(1000, 'y');
