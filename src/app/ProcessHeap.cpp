@@ -17,25 +17,26 @@ constexpr std::size_t kMegabyte = std::size_t(1) << 20;
 
 std::size_t BatchHeapFor(unsigned long long fileBytes)
 {
-    // Room that isn't touched costs only address space; the cap keeps a
-    // damaged size from asking for absurd amounts.
+    // A document takes about twice its file; an output, about as much as
+    // the file, is held in a string that doubles as it grows. Room that
+    // isn't touched costs only address space; the cap keeps a damaged size
+    // from asking for absurd amounts.
     const unsigned long long cap = 1024ull * kMegabyte;
-    const unsigned long long wanted = 3 * fileBytes + 16 * kMegabyte;
+    const unsigned long long wanted = 5 * fileBytes + 16 * kMegabyte;
     return static_cast<std::size_t>(wanted < cap ? wanted : cap);
 }
 
 void ReserveHeap(std::size_t bytes)
 {
 #if defined(__linux__) && defined(__GLIBC__)
-    // The largest block the C library still takes from the heap rather than
-    // from a mapping of its own; larger blocks keep small pages.
+    // A block of this size grows the heap even when it has room left.
     constexpr std::size_t kLargestHeapBlock = 32 * kMegabyte;
     constexpr std::size_t kLargePage = 2 * kMegabyte;
 
-    // Blocks up to the largest size come from the heap, so that buffers
-    // share its large pages, and freed memory isn't handed back in between.
-    if (mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestHeapBlock)) != 1 ||
-        mallopt(M_TRIM_THRESHOLD, static_cast<int>(kLargestHeapBlock * 32)) != 1)
+    // Every block comes from the heap, so that large buffers (a generated
+    // file is held whole before it is written) share its large pages, and
+    // freed memory isn't handed back in between.
+    if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, static_cast<int>(kLargestHeapBlock * 32)) != 1)
         return;
 
     // The heap grows by what a request lacks plus the top pad: one request

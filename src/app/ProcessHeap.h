@@ -13,6 +13,5 @@
 // (another allocator, a sanitizer's, or a system without large pages).
 void ReserveHeap(std::size_t bytes);
 
-// The heap a batch run wants for a resource file of `fileBytes` bytes: a
-// loaded document takes about twice its file, generation a little more.
+// The heap a batch run wants for a resource file of `fileBytes` bytes.
 std::size_t BatchHeapFor(unsigned long long fileBytes);
