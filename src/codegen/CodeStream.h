@@ -106,7 +106,8 @@ public:
     void Write(const char* data, size_t size)
     {
         if (m_lineEnd == nullptr && size <= kBufferSize - m_used) {
-            std::memcpy(m_buffer.get() + m_used, data, size);
+            if (size != 0)  // an empty view may have no bytes behind it at all
+                std::memcpy(m_buffer.get() + m_used, data, size);
             m_used += size;
             return;
         }
