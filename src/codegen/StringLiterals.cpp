@@ -57,14 +57,23 @@ struct StreamOut
     void PutAscii(const wchar_t* run, size_t length) { out.WriteText(run, length); }
 };
 
-// The end of the run from start on whose characters plain(c) takes.
-template <class Plain>
-size_t RunEnd(const wchar_t* chars, size_t start, size_t length, Plain plain)
+// Writes each run of characters that plain(c) takes at once, and hands every
+// other character to other(c).
+template <class Out, class Plain, class Other>
+void PutInRuns(Out& out, const wchar_t* chars, size_t length, Plain plain, Other other)
 {
-    size_t end = start;
-    while (end < length && plain(static_cast<wxUniChar::value_type>(chars[end])))
-        ++end;
-    return end;
+    size_t i = 0;
+    while (i < length) {
+        size_t end = i;
+        while (end < length && plain(static_cast<wxUniChar::value_type>(chars[end])))
+            ++end;
+        if (end > i) {
+            out.PutAscii(chars + i, end - i);
+            i = end;
+        } else {
+            other(static_cast<wxUniChar::value_type>(chars[i++]));
+        }
+    }
 }
 
 bool IsControl(wxUniChar::value_type c)
@@ -251,19 +260,12 @@ LiteralEnds PutLiteral(Out& out, Language language, const wxString& text, const 
         return c >= 0x20 && c < 0x7F && c != '\\' && c != '"' &&
                !(language == Language::Perl && (c == '$' || c == '@'));
     };
-    for (size_t i = 0; i < length; ++i) {
-        const size_t run = RunEnd(chars, i, length, plain);
-        if (run > i) {
-            out.PutAscii(chars + i, run - i);
-            i = run - 1;
-            continue;
-        }
-        const wxUniChar::value_type c = static_cast<wxUniChar::value_type>(chars[i]);
+    PutInRuns(out, chars, length, plain, [&](wxUniChar::value_type c) {
         if (c == '\n')
             out.Put(continuation);
         else if (!PutEscape(out, language, c, translatable))
             PutPlain(out, c);
-    }
+    });
     out.Put(close);
     if (multiLine)
         return {",\n        ", " "};
@@ -308,24 +310,17 @@ void PutXrcEscaped(Out& out, const wxString& text, XrcMode mode)
         default: return true;
         }
     };
-    for (size_t i = 0; i < length; ++i) {
-        const size_t run = RunEnd(chars, i, length, plain);
-        if (run > i) {
-            out.PutAscii(chars + i, run - i);
-            i = run - 1;
-            continue;
-        }
-        const wxUniChar::value_type c = static_cast<wxUniChar::value_type>(chars[i]);
+    PutInRuns(out, chars, length, plain, [&](wxUniChar::value_type c) {
         switch (c) {
-        case '&': out.Put("&amp;"); continue;
-        case '<': out.Put("&lt;"); continue;
-        case '>': out.Put("&gt;"); continue;
-        case '"': out.Put(mode == XrcMode::Attribute ? "&quot;" : "\""); continue;
+        case '&': out.Put("&amp;"); return;
+        case '<': out.Put("&lt;"); return;
+        case '>': out.Put("&gt;"); return;
+        case '"': out.Put(mode == XrcMode::Attribute ? "&quot;" : "\""); return;
         case '\t':
-        case '\n': out.Put(static_cast<char>(c)); continue;
-        case '\r': out.Put(loader ? "\\r" : "&#13;"); continue;
-        case '_': out.Put(loader ? "__" : "_"); continue;
-        case '\\': out.Put(loader ? "\\\\" : "\\"); continue;
+        case '\n': out.Put(static_cast<char>(c)); return;
+        case '\r': out.Put(loader ? "\\r" : "&#13;"); return;
+        case '_': out.Put(loader ? "__" : "_"); return;
+        case '\\': out.Put(loader ? "\\\\" : "\\"); return;
         default: break;
         }
         if (!IsValidCodePoint(c) || c < 0x20)
@@ -334,7 +329,7 @@ void PutXrcEscaped(Out& out, const wxString& text, XrcMode mode)
             PutFormatted(out, "&#x%X;", c);
         else
             PutPlain(out, c);
-    }
+    });
     if (whiteOnly)
         out.Put("]]>");
 }
