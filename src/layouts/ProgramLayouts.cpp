@@ -1,6 +1,8 @@
 #include "layouts/ProgramLayouts.h"
 
+#include "layouts/ProjectDialogLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
+#include "layouts/WizardLayouts.h"
 
 #include <wx/dialog.h>
 
@@ -12,6 +14,8 @@ const std::vector<const LayoutTable*>& ProgramLayoutTables()
         &BitmapChooserDialogTable(), &GridSettingsPageTable(), &ScrollingOptionsPageTable(),
         &CppSourceLocationDialogTable(), &PythonSourceLocationDialogTable(), &PerlSourceLocationDialogTable(),
         &CSharpSourceLocationDialogTable(), &DialogPropertiesDialogTable(),
+        &HandlerDialogTable(), &ClassDialogTable(), &GetterDialogTable(), &MenuHandlerDialogTable(),
+        &NewProjectDialogTable(), &MakefileDialogTable(),
     };
     return tables;
 }

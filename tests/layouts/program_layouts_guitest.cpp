@@ -6,7 +6,9 @@
 #include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
+#include "layouts/ProjectDialogLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
+#include "layouts/WizardLayouts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,12 @@ const LayoutCase kLayouts[] = {
     {PerlSourceLocationDialogTable, PerlSourceLocationDialogFunc},
     {CSharpSourceLocationDialogTable, CSharpSourceLocationDialogFunc},
     {DialogPropertiesDialogTable, DialogPropertiesDialogFunc},
+    {HandlerDialogTable, HandlerDialogFunc},
+    {ClassDialogTable, ClassDialogFunc},
+    {GetterDialogTable, GetterDialogFunc},
+    {MenuHandlerDialogTable, MenuHandlerDialogFunc},
+    {NewProjectDialogTable, NewProjectDialogFunc},
+    {MakefileDialogTable, MakefileDialogFunc},
 };
 
 wxString AsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }
