@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The control event catalogue holds what the toolkit really has: for every
-# row a C++ file declares one handler per entry, taking the entry's event
+# row a C++ class declares one handler per entry, taking the entry's event
 # class, wires it with the entry's macro in an event table and asserts
 # whether the event is a command event; it must compile against the
 # installed wxWidgets with only the toolkit's main header and the row's own.
@@ -22,10 +22,10 @@ if ! g++ -std=c++17 -I"$src/src" -o "$work/event_catalogue_files" "$src/tests/co
 fi
 "$work/event_catalogue_files" "$work/files" || fail "cannot write the catalogue files"
 
-for file in "$work/files"/row*.cpp; do
+for file in "$work/files"/row_*.cpp; do
     # shellcheck disable=SC2086
     if ! g++ -std=c++17 -fsyntax-only $wx_cxxflags "$file" 2>"$file.log"; then
-        fail "$(head -1 "$file" | cut -c4-): the entries do not compile:"
+        fail "$(basename "$file"): the entries do not compile:"
         grep -m 20 "error" "$file.log"
     fi
 done

@@ -1,8 +1,8 @@
 // Writes what check_event_catalogue.sh hands to the real consumers: per row
-// of the control event catalogue, and for the menu events, a C++ file that declares one handler per
-// entry, taking the entry's event class, and wires it with the entry's
-// macro in an event table; and one Python and one Perl script that look
-// every macro up in the toolkit's bindings.
+// of the control event catalogue, and for the menu events, a C++ class that
+// declares one handler per entry, taking the entry's event class, and wires
+// it with the entry's macro in an event table; and one Python and one Perl
+// script that look every macro up in the toolkit's bindings.
 // Usage: event_catalogue_files <directory>
 #include "items/ControlEvents.h"
 
@@ -13,26 +13,22 @@
 
 namespace {
 
-bool WriteCpp(const std::string& path, const ControlEventRow& row)
+// The handlers of one row as a class of their own, wired in its event
+// table, and whether each event is a command event.
+void WriteHandlers(std::ostream& out, const std::string& className, const ControlEventRow& row)
 {
-    std::ofstream out(path);
-    out << "// " << row.controlType << "\n";
-    out << "#include <wx/wx.h>\n";
-    if (row.cppHeader)
-        out << "#include <" << row.cppHeader << ">\n";
-    out << "#include <type_traits>\n\n"
-           "enum { ID_CONTROL = wxID_HIGHEST + 1 };\n\n"
-           "class Handlers : public wxEvtHandler\n{\npublic:\n";
+    out << "// " << row.controlType << "\n"
+        << "class " << className << " : public wxEvtHandler\n{\npublic:\n";
     const auto events = row.Events();
     for (size_t i = 0; i < events.size(); ++i)
         out << "    void On" << i << "( " << events[i]->eventClass << " &event );\n";
     out << "private:\n    DECLARE_EVENT_TABLE()\n};\n\n"
-           "BEGIN_EVENT_TABLE(Handlers, wxEvtHandler)\n";
+        << "BEGIN_EVENT_TABLE(" << className << ", wxEvtHandler)\n";
     for (size_t i = 0; i < events.size(); ++i) {
         out << "    " << events[i]->macro << "( ";
         if (events[i]->takesId)
             out << "ID_CONTROL, ";
-        out << "Handlers::On" << i << " )\n";
+        out << className << "::On" << i << " )\n";
     }
     out << "END_EVENT_TABLE()\n\n";
     // Whether the event reaches the parent's table is whether it is a
@@ -41,10 +37,18 @@ bool WriteCpp(const std::string& path, const ControlEventRow& row)
         out << "static_assert(" << (event->propagates ? "" : "!") << "std::is_base_of<wxCommandEvent, "
             << event->eventClass << ">::value, \"" << event->macro << ": "
             << (event->propagates ? "a command event" : "no command event") << "\");\n";
-    return static_cast<bool>(out);
+    out << "\n";
 }
 
-// Each line: module, macro, whether it takes an identifier.
+void WriteHead(std::ostream& out, const char* header)
+{
+    out << "#include <wx/wx.h>\n";
+    if (header)
+        out << "#include <" << header << ">\n";
+    out << "#include <type_traits>\n\n"
+           "enum { ID_CONTROL = wxID_HIGHEST + 1 };\n\n";
+}
+
 // The catalogue's rows and the menu events.
 std::vector<ControlEventRow> AllRows()
 {
@@ -123,9 +127,23 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     bool ok = true;
+    // The rows the toolkit's main header declares share one file; a row
+    // that needs a header of its own gets a file with only that one more.
+    std::ofstream main(dir + "/row_main.cpp");
+    WriteHead(main, nullptr);
     int number = 0;
-    for (const ControlEventRow& row : AllRows())
-        ok = WriteCpp(dir + "/row" + std::to_string(number++) + ".cpp", row) && ok;
+    for (const ControlEventRow& row : AllRows()) {
+        const std::string className = "Handlers" + std::to_string(number++);
+        if (!row.cppHeader) {
+            WriteHandlers(main, className, row);
+            continue;
+        }
+        std::ofstream own(dir + "/row_" + row.controlType + ".cpp");
+        WriteHead(own, row.cppHeader);
+        WriteHandlers(own, className, row);
+        ok = static_cast<bool>(own) && ok;
+    }
+    ok = static_cast<bool>(main) && ok;
     ok = WritePython(dir + "/events.py") && ok;
     ok = WritePerl(dir + "/events.pl") && ok;
     return ok ? 0 : 1;
