@@ -348,9 +348,13 @@ TEST_F(SourceEditorTest, TypingSelectingCopyingAndPastingWithTheKeyboard)
     sim.Char(WXK_LEFT, wxMOD_CONTROL);
     ASSERT_TRUE(PumpUntil([&] { return editor->GetCaretColumn() == 4; })) << editor->GetCaretColumn();
 
-    // Keys the frames bind are left to them: Ctrl+Y deletes no line here
+    // The control's own editing shortcuts are gone (Ctrl+L would cut the
+    // line, Ctrl+D double it, Ctrl+T swap lines, Ctrl+U lower the case), and
+    // keys the frames bind are left to them: Ctrl+Y deletes no line here
     // and redoes nothing.
-    sim.Char('y', wxMOD_CONTROL);
+    for (int key : {'l', 'd', 't', 'u', 'y'})
+        sim.Char(key, wxMOD_CONTROL);
+    sim.Char('l', wxMOD_CONTROL | wxMOD_SHIFT);
     sim.Text("k");
     ASSERT_TRUE(typed("int kx;\n")) << EditorBytes();
 
@@ -489,4 +493,30 @@ TEST_F(SourceEditorTest, AHundredThousandLinesOpenAndEditQuickly)
         EXPECT_EQ(editor->FindLine("// line 99999", i), 99999);
     EXPECT_LT((ProcessCpuSeconds() - start) / 150, 0.05);
     EXPECT_EQ(EditorBytes(), text);
+}
+
+TEST_F(SourceEditorTest, ChangesTheControlMakesByItselfAreUndoneToo)
+{
+    // A drop or a middle-click paste changes the text inside the control;
+    // such a change is one undo step like a command.
+    editor->NewFile("outside.cpp");
+    editor->InsertLine("int a;", 0);
+    editor->SetCaret(3, 0, false, false);
+    editor->wxStyledTextCtrl::AddText("eger");
+    editor->wxStyledTextCtrl::DeleteRange(0, 1);
+    EXPECT_EQ(EditorBytes(), "nteger a;\n");
+    EXPECT_TRUE(editor->IsModified());
+    PumpEvents();
+    editor->wxStyledTextCtrl::AddText("!");
+    PumpEvents();
+    EXPECT_EQ(EditorBytes(), "nteger! a;\n");
+
+    editor->Undo();
+    EXPECT_EQ(EditorBytes(), "nteger a;\n");
+    editor->Undo();
+    EXPECT_EQ(EditorBytes(), "int a;\n");
+    EXPECT_EQ(editor->GetCaretColumn(), 3) << "where the caret stood before the change";
+    editor->Undo();
+    EXPECT_EQ(EditorBytes(), "");
+    EXPECT_FALSE(editor->CanUndo());
 }
