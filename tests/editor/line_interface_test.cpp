@@ -1,6 +1,7 @@
 // The line interface of the code wizards and the bracket highlight, on a
 // plain buffer.
 #include "editor/SourceEditing.h"
+#include "editor/SourceEditor.h"
 #include "editor/SourceLineInterface.h"
 #include "editor/SourceTextMarks.h"
 
@@ -151,4 +152,14 @@ TEST(BracketMatching, FindsThePartnerWithinSixtyLines)
         EXPECT_EQ(FindMatchingBracket(buffer, end), gap < 60 ? 0 : -1) << gap;
         EXPECT_EQ(FindMatchingBracket(buffer, {0, 0}), gap < 60 ? buffer.Length() - 1 : -1) << gap;
     }
+}
+
+TEST(LineInterface, FoldToUpperChangesOnlyAsciiLetters)
+{
+    wxString text = wxString::FromUTF8("abz_09 \xC3\xA9\xC3\x89 ABZ");
+    SourceEditor::FoldToUpper(text);
+    EXPECT_EQ(text, wxString::FromUTF8("ABZ_09 \xC3\xA9\xC3\x89 ABZ"));
+    wxString empty;
+    SourceEditor::FoldToUpper(empty);
+    EXPECT_TRUE(empty.empty());
 }
