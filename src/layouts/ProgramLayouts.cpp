@@ -1,6 +1,7 @@
 #include "layouts/ProgramLayouts.h"
 
 #include "layouts/SourceDialogLayouts.h"
+#include "layouts/XrcImportLayout.h"
 
 #include <wx/dialog.h>
 
@@ -12,6 +13,7 @@ const std::vector<const LayoutTable*>& ProgramLayoutTables()
         &BitmapChooserDialogTable(), &GridSettingsPageTable(), &ScrollingOptionsPageTable(),
         &CppSourceLocationDialogTable(), &PythonSourceLocationDialogTable(), &PerlSourceLocationDialogTable(),
         &CSharpSourceLocationDialogTable(), &DialogPropertiesDialogTable(),
+        &XrcImportDialogTable(),
     };
     return tables;
 }

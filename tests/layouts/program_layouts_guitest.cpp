@@ -7,6 +7,7 @@
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
+#include "layouts/XrcImportLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ const LayoutCase kLayouts[] = {
     {PerlSourceLocationDialogTable, PerlSourceLocationDialogFunc},
     {CSharpSourceLocationDialogTable, CSharpSourceLocationDialogFunc},
     {DialogPropertiesDialogTable, DialogPropertiesDialogFunc},
+    {XrcImportDialogTable, XrcImportDialogFunc},
 };
 
 wxString AsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }
