@@ -35,6 +35,9 @@ namespace {
 constexpr size_t kMaxWork = 4000000;
 // Notes kept of one conversion; the rest are counted.
 constexpr size_t kMaxNotes = 10000;
+// Characters of values and attributes read in one conversion: what a
+// dialog of the most items holds many times over.
+constexpr size_t kMaxTextRead = 16 * 1024 * 1024;
 
 enum class SizerClass { None, Box, StaticBox, Grid, FlexGrid, GridBag, Wrap, StandardButtons };
 
@@ -103,14 +106,17 @@ void MergeOver(wxXmlNode& dest, const wxXmlNode& with)
         dest.SetContent(with.GetContent());
 }
 
-size_t CountNodes(const wxXmlNode* node)
+// The work of copying a tree: its nodes, and its text by the 64 characters.
+size_t CopyCost(const wxXmlNode* node)
 {
     size_t count = 0;
     std::vector<const wxXmlNode*> todo{node};
     while (!todo.empty()) {
         const wxXmlNode* current = todo.back();
         todo.pop_back();
-        ++count;
+        count += 1 + (current->GetName().length() + current->GetContent().length()) / 64;
+        for (const wxXmlAttribute* a = current->GetAttributes(); a; a = a->GetNext())
+            count += (a->GetName().length() + a->GetValue().length()) / 64;
         for (const wxXmlNode* child = current->GetChildren(); child; child = child->GetNext())
             todo.push_back(child);
     }
@@ -190,6 +196,7 @@ private:
     std::unordered_set<const wxXmlNode*> m_entered;
     std::vector<OwnedTree> m_copies;
     size_t m_work = 0;
+    size_t m_textRead = 0;
     size_t m_items = 0;
     wxString m_refusal;
 
@@ -207,7 +214,7 @@ private:
 bool Converter::Work(size_t amount)
 {
     m_work += amount;
-    if (m_work <= kMaxWork)
+    if (m_work <= kMaxWork && m_textRead <= kMaxTextRead)
         return true;
     return Fail(wxString::Format(_("The object grows through its object references into more than any dialog "
                                    "holds; it was not imported.")));
@@ -225,14 +232,15 @@ Converter::Resolved Converter::Resolve(const wxXmlNode* node, const wxXmlNode* a
         if (!Work(1))
             return Resolved();
         const wxString ref = node->GetAttribute(wxS("ref"));
+        m_textRead += ref.length();
         const wxXmlNode* target = m_doc.FindReferenced(ref);
         if (!target) {
-            Note(about, wxString::Format(_("the reference to \"%s\" names no object; it was left out"), ref));
+            Note(about, wxString::Format(_("the reference to \"%s\" names no object; it was left out"), XrcBrief(ref)));
             return Resolved();
         }
         if (m_entered.count(target) ||
             std::find(resolved.targets.begin(), resolved.targets.end(), target) != resolved.targets.end()) {
-            Note(about, wxString::Format(_("the reference to \"%s\" leads back into itself; it was left out"), ref));
+            Note(about, wxString::Format(_("the reference to \"%s\" leads back into itself; it was left out"), XrcBrief(ref)));
             return Resolved();
         }
         resolved.targets.push_back(target);
@@ -242,7 +250,7 @@ Converter::Resolved Converter::Resolve(const wxXmlNode* node, const wxXmlNode* a
             node = target;
             continue;
         }
-        if (!Work(CountNodes(target) + CountNodes(node)))
+        if (!Work(CopyCost(target) + CopyCost(node)))
             return Resolved();
         OwnedTree copy(new wxXmlNode(*target));
         MergeOver(*copy, *node);
@@ -318,12 +326,12 @@ int Converter::FilteredFlags(SizerItem* parent, int flags, const wxXmlNode* abou
 SizerItem* Converter::MakeSizer(const wxXmlNode* node, SizerClass sizerClass, SizerItem* parent, const Entry& entry,
                                 std::vector<Task>& children, int depth)
 {
-    XrcObjectReader in(node, m_doc.Version(), m_options, m_out.notes);
+    XrcObjectReader in(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
     auto orientation = [&in]() {
         wxString orient = in.Raw("orient", wxS("wxHORIZONTAL"));
         orient.Trim(true).Trim(false);
         if (orient != wxS("wxHORIZONTAL") && orient != wxS("wxVERTICAL"))
-            in.Note(wxString::Format(_("orientation \"%s\" is none; the sizer is horizontal"), orient));
+            in.Note(wxString::Format(_("orientation \"%s\" is none; the sizer is horizontal"), XrcBrief(orient)));
         return orient == wxS("wxVERTICAL");
     };
     int subKind = desHBoxSizer;
@@ -366,7 +374,7 @@ SizerItem* Converter::MakeSizer(const wxXmlNode* node, SizerClass sizerClass, Si
         m_growables.push_back({sizer, in.Raw("growablerows"), in.Raw("growablecols"), node});
     }
     if (!in.Name().empty())
-        in.Note(wxString::Format(_("the sizer's name \"%s\" was left out"), in.Name()));
+        in.Note(wxString::Format(_("the sizer's name \"%s\" was left out"), XrcBrief(in.Name())));
     in.NoteUntaken();
     ReadChildEntries(node, sizerClass, sizer, depth, children);
     return sizer;
@@ -402,7 +410,11 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
             Note(node, _("an entry that holds the sizer itself was left out"));
             continue;
         }
-        XrcObjectReader in(entryNode.node, m_doc.Version(), m_options, m_out.notes);
+        // A sizeritem's object: its first "object", else its first "object_ref".
+        const wxXmlNode* object = FindChildElement(entryNode.node, wxS("object"));
+        if (!object)
+            object = FindChildElement(entryNode.node, wxS("object_ref"));
+        XrcObjectReader in(entryNode.node, m_doc.Version(), m_options, m_out.notes, m_textRead, object);
         const wxString entryClass = in.ClassName();
         const bool button = sizerClass == SizerClass::StandardButtons && entryClass == wxS("button");
         if (entryClass != wxS("sizeritem") && entryClass != wxS("spacer") && !button) {
@@ -429,7 +441,7 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
                 cell.row = row;
                 cell.column = column;
             } else if (!position.empty()) {
-                in.Note(wxString::Format(_("cell \"%s\" is none; the entry follows the others"), position));
+                in.Note(wxString::Format(_("cell \"%s\" is none; the entry follows the others"), XrcBrief(position)));
             }
             if (in.Has("cellspan"))
                 in.Note(_("the cell span was left out: a flex grid sizer has none"));
@@ -444,9 +456,6 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
             task.kind = Task::Spacer;
             task.size = wxSize(size.defaultWidth ? 0 : size.width, size.defaultHeight ? 0 : size.height);
         } else {
-            const wxXmlNode* object = FindChildElement(entryNode.node, "object");
-            if (!object)
-                object = FindChildElement(entryNode.node, "object_ref");
             if (!object) {
                 in.Note(_("an empty sizeritem was left out"));
                 in.NoteUntaken();
@@ -502,23 +511,23 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
 
 bool Converter::MakeControl(const wxXmlNode* node, SizerItem* parent, const Entry& entry)
 {
-    XrcObjectReader in(node, m_doc.Version(), m_options, m_out.notes);
+    XrcObjectReader in(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
     const wxString className = in.ClassName();
     const ItemKindRow* row = ControlKindOfClass(className);
     if (!row) {
         row = &ForeignControlKind();
         if (className != wxS("unknown"))
             in.Note(wxString::Format(_("the designer offers no %s; it became a foreign control"),
-                                     className.empty() ? wxString("object without a class") : className));
+                                     className.empty() ? wxString(_("object without a class")) : XrcBrief(className)));
     }
     const XrcControlKind* kind = FindXrcControlKind(row->controlKind);
     if (!kind)
-        return Fail(wxString::Format(_("The control kind of a %s cannot be imported."), className));
+        return Fail(wxString::Format(_("The control kind of a %s cannot be imported."), XrcBrief(className)));
     wxString idName = in.Name();
     if (!idName.empty() && !IsImportableName(idName)) {
         in.Note(wxString::Format(_("the name \"%s\" is no identifier of every output language; the identifier "
                                    "is numbered automatically"),
-                                 idName));
+                                 XrcBrief(idName)));
         idName.clear();
     }
     const int style = kind->common && row->styles ? in.Style(row->styles()) : 0;
@@ -577,7 +586,7 @@ bool Converter::ConvertObject(const Task& task)
             if (IsObjectNode(child) && IsForThisPlatform(child) && ++objects == 1)
                 inner = child;
         if (inner && IsSizerObject(inner)) {
-            XrcObjectReader panel(node, m_doc.Version(), m_options, m_out.notes);
+            XrcObjectReader panel(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
             panel.Note(_("the panel gave way to the sizer it holds: in the designer a panel holds no controls"));
             if (objects > 1)
                 panel.Note(_("the windows beside its sizer were left out"));
@@ -644,7 +653,7 @@ void Converter::SetGrowables()
                 long value = -1;
                 if (!index.ToLong(&value) || value < 0 || value >= list.slots) {
                     Note(g.node, wxString::Format(_("%s \"%s\" names no row or column of the grid; it was left out"),
-                                                  list.property, part.Strip(wxString::both)));
+                                                  list.property, XrcBrief(part.Strip(wxString::both))));
                     continue;
                 }
                 if (std::find(list.indices.begin(), list.indices.end(), value) != list.indices.end())
@@ -652,7 +661,7 @@ void Converter::SetGrowables()
                 if (!proportion.empty() && proportion != wxS("0") && proportion != wxS("1"))
                     Note(g.node, wxString::Format(_("%s \"%s\": the designer grows every growable row and column "
                                                     "alike"),
-                                                  list.property, part.Strip(wxString::both)));
+                                                  list.property, XrcBrief(part.Strip(wxString::both))));
                 list.indices.push_back(static_cast<int>(value));
             }
         }
@@ -684,11 +693,19 @@ void Converter::Build(const wxXmlNode* top)
     // the new dialog resource starts with the designer's defaults.
     {
         wxString left;
+        size_t named = 0;
+        const size_t kNamed = 8;
+        auto add = [&](const wxString& name) {
+            if (named++ < kNamed)
+                left << (left.empty() ? wxS("") : wxS(", ")) << XrcBrief(name);
+            else if (named == kNamed + 1)
+                left << wxS(", ...");
+        };
         for (const wxXmlNode* child = top->GetChildren(); child; child = child->GetNext())
             if (child->GetType() == wxXML_ELEMENT_NODE && !IsObjectNode(child) && IsForThisPlatform(child))
-                left << (left.empty() ? "" : ", ") << child->GetName();
-        if (top->HasAttribute("subclass"))
-            left << (left.empty() ? "" : ", ") << "subclass";
+                add(child->GetName());
+        if (top->HasAttribute(wxS("subclass")))
+            add(wxS("subclass"));
         if (!left.empty())
             m_out.notes.push_back({where, wxString::Format(_("its own settings were left out (%s): the new dialog "
                                                              "starts with the designer's"),

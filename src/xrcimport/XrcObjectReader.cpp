@@ -172,21 +172,31 @@ const FontFamily kFontFamilies[] = {
 
 }  // namespace
 
+wxString XrcBrief(const wxString& text)
+{
+    const size_t kLongest = 40;
+    if (text.length() <= kLongest)
+        return text;
+    return text.Left(kLongest) + wxS("...");
+}
+
 wxString XrcObjectDescription(const wxXmlNode* object)
 {
-    wxString where = object->GetAttribute(wxS("class"));
+    wxString where = XrcBrief(object->GetAttribute(wxS("class")));
     if (where.empty())
-        where = object->GetName();
+        where = XrcBrief(object->GetName());
     const wxString name = object->GetAttribute(wxS("name"));
     if (!name.empty())
-        where << " \"" << name << "\"";
+        where << wxS(" \"") << XrcBrief(name) << wxS("\"");
     return where;
 }
 
 XrcObjectReader::XrcObjectReader(const wxXmlNode* object, long version, const XrcImportOptions& options,
-                                 std::vector<XrcNote>& notes)
-    : m_object(object), m_version(version), m_options(options), m_notes(notes)
+                                 std::vector<XrcNote>& notes, size_t& textRead, const wxXmlNode* holding)
+    : m_object(object), m_holding(holding), m_version(version), m_options(options), m_notes(notes), m_textRead(textRead)
 {
+    for (const wxXmlAttribute* attribute = object->GetAttributes(); attribute; attribute = attribute->GetNext())
+        m_textRead += attribute->GetValue().length();
     for (const wxXmlNode* child = object->GetChildren(); child; child = child->GetNext())
         if (child->GetType() == wxXML_ELEMENT_NODE && !IsObjectNode(child) && IsForThisPlatform(child))
             m_properties.push_back(child);
@@ -199,7 +209,9 @@ wxString XrcObjectReader::Name() const { return m_object->GetAttribute(wxS("name
 const wxString& XrcObjectReader::Where() const
 {
     if (m_where.empty())
-        m_where = XrcObjectDescription(m_object);
+        m_where = m_holding ? wxString::Format(_("%s of %s"), XrcObjectDescription(m_object),
+                                               XrcObjectDescription(m_holding))
+                            : XrcObjectDescription(m_object);
     return m_where;
 }
 
@@ -214,6 +226,13 @@ const wxXmlNode* XrcObjectReader::Find(const char* property)
             return m_properties[i];
         }
     return nullptr;
+}
+
+wxString XrcObjectReader::ValueOf(const wxXmlNode* element)
+{
+    wxString value = ElementText(element);
+    m_textRead += value.length();
+    return value;
 }
 
 bool XrcObjectReader::Has(const char* property) const
@@ -238,7 +257,7 @@ wxString XrcObjectReader::Text(const char* property, const wxString& def)
     const wxXmlNode* node = Find(property);
     if (!node)
         return def;
-    const wxString text = UnescapeXrcText(ElementText(node), m_version);
+    const wxString text = UnescapeXrcText(ValueOf(node), m_version);
     CheckStorable(text, property);
     return text;
 }
@@ -246,7 +265,7 @@ wxString XrcObjectReader::Text(const char* property, const wxString& def)
 wxString XrcObjectReader::Raw(const char* property, const wxString& def)
 {
     const wxXmlNode* node = Find(property);
-    return node ? ElementText(node) : def;
+    return node ? ValueOf(node) : def;
 }
 
 bool XrcObjectReader::Bool(const char* property, bool def)
@@ -254,7 +273,7 @@ bool XrcObjectReader::Bool(const char* property, bool def)
     const wxXmlNode* node = Find(property);
     if (!node)
         return def;
-    const wxString text = ElementText(node);
+    const wxString text = ValueOf(node);
     return text.empty() ? def : text == wxS("1");
 }
 
@@ -264,19 +283,19 @@ int XrcObjectReader::Number(const char* property, int def, XrcRange range)
     if (!node)
         return def;
     long long value = 0;
-    const wxString text = ElementText(node);
+    const wxString text = ValueOf(node);
     switch (ParseWhole(text, &value)) {
     case Parsed::NotNumber:
-        Note(wxString::Format(_("\"%s\" is no number (\"%s\"); %d was used"), property, text, def));
+        Note(wxString::Format(_("\"%s\" is no number (\"%s\"); %d was used"), property, XrcBrief(text), def));
         return def;
     case Parsed::TooLarge:
-        Note(wxString::Format(_("\"%s\" is out of range (%s); %d was used"), property, text, def));
+        Note(wxString::Format(_("\"%s\" is out of range (%s); %d was used"), property, XrcBrief(text), def));
         return def;
     case Parsed::Ok: break;
     }
     if (value < range.min || value > range.max) {
         const int kept = value < range.min ? range.min : range.max;
-        Note(wxString::Format(_("\"%s\" of %s was brought to %d"), property, text, kept));
+        Note(wxString::Format(_("\"%s\" of %s was brought to %d"), property, XrcBrief(text), kept));
         return kept;
     }
     return static_cast<int>(value);
@@ -287,7 +306,8 @@ int XrcObjectReader::Dimension(const char* property, int def, XrcRange range)
     const wxXmlNode* node = Find(property);
     if (!node)
         return def;
-    wxString text = ElementText(node);
+    const wxString given = ValueOf(node);
+    wxString text = given;
     text.Trim(true).Trim(false);
     const bool dialogUnits = text.EndsWith(wxS("d"));
     if (dialogUnits)
@@ -295,21 +315,21 @@ int XrcObjectReader::Dimension(const char* property, int def, XrcRange range)
     long long value = 0;
     switch (ParseWhole(text, &value)) {
     case Parsed::NotNumber:
-        Note(wxString::Format(_("\"%s\" is no number (\"%s\"); %d was used"), property, ElementText(node), def));
+        Note(wxString::Format(_("\"%s\" is no number (\"%s\"); %d was used"), property, XrcBrief(given), def));
         return def;
     case Parsed::TooLarge:
-        Note(wxString::Format(_("\"%s\" is out of range (%s); %d was used"), property, ElementText(node), def));
+        Note(wxString::Format(_("\"%s\" is out of range (%s); %d was used"), property, XrcBrief(given), def));
         return def;
     case Parsed::Ok: break;
     }
     if (dialogUnits) {
         const long long pixels = DialogToPixels(value, m_options.dialogUnits.x, 4);
-        Note(wxString::Format(_("\"%s\" of %s dialog units became %lld pixels"), property, text, pixels));
+        Note(wxString::Format(_("\"%s\" of %s dialog units became %lld pixels"), property, XrcBrief(text), pixels));
         value = pixels;
     }
     if (value < range.min || value > range.max) {
         const int kept = value < range.min ? range.min : range.max;
-        Note(wxString::Format(_("\"%s\" of %s was brought to %d"), property, ElementText(node), kept));
+        Note(wxString::Format(_("\"%s\" of %s was brought to %d"), property, XrcBrief(given), kept));
         return kept;
     }
     return static_cast<int>(value);
@@ -321,7 +341,7 @@ XrcSize XrcObjectReader::Size(const char* property)
     const wxXmlNode* node = Find(property);
     if (!node)
         return size;
-    const wxString given = ElementText(node);
+    const wxString given = ValueOf(node);
     wxString text = given;
     text.Trim(true).Trim(false);
     if (text.empty())
@@ -334,11 +354,11 @@ XrcSize XrcObjectReader::Size(const char* property)
     const Parsed width = ParseWhole(text.BeforeFirst(','), &sides[0]);
     const Parsed height = ParseWhole(text.AfterLast(','), &sides[1]);
     if (width == Parsed::NotNumber || height == Parsed::NotNumber) {
-        Note(wxString::Format(_("\"%s\" is no size (\"%s\"); the default size was used"), property, given));
+        Note(wxString::Format(_("\"%s\" is no size (\"%s\"); the default size was used"), property, XrcBrief(given)));
         return size;
     }
     if (width == Parsed::TooLarge || height == Parsed::TooLarge) {
-        Note(wxString::Format(_("\"%s\" is out of range (%s); the default size was used"), property, given));
+        Note(wxString::Format(_("\"%s\" is out of range (%s); the default size was used"), property, XrcBrief(given)));
         return size;
     }
     bool changed = false;
@@ -364,9 +384,9 @@ XrcSize XrcObjectReader::Size(const char* property)
     const wxString result = wxString::Format("%d,%d", size.defaultWidth ? -1 : size.width,
                                              size.defaultHeight ? -1 : size.height);
     if (dialogUnits)
-        Note(wxString::Format(_("\"%s\" of %s in dialog units became %s pixels"), property, given, result));
+        Note(wxString::Format(_("\"%s\" of %s in dialog units became %s pixels"), property, XrcBrief(given), result));
     else if (changed)
-        Note(wxString::Format(_("\"%s\" of %s became %s"), property, given, result));
+        Note(wxString::Format(_("\"%s\" of %s became %s"), property, XrcBrief(given), result));
     return size;
 }
 
@@ -379,7 +399,7 @@ wxArrayString XrcObjectReader::Content()
     for (const wxXmlNode* item = content->GetChildren(); item; item = item->GetNext()) {
         if (item->GetType() != wxXML_ELEMENT_NODE || item->GetName() != wxS("item") || !IsForThisPlatform(item))
             continue;
-        const wxString entry = ElementText(item);
+        const wxString entry = ValueOf(item);
         CheckStorable(entry, "content");
         entries.Add(entry);
     }
@@ -392,7 +412,7 @@ int XrcObjectReader::Style(const FlagTable& table)
     if (!node)
         return 0;
     int value = 0;
-    wxStringTokenizer names(ElementText(node), wxS("| \t\r\n"), wxTOKEN_STRTOK);
+    wxStringTokenizer names(ValueOf(node), wxS("| \t\r\n"), wxTOKEN_STRTOK);
     while (names.HasMoreTokens()) {
         wxString name = names.GetNextToken();
         if (name == wxS("0"))
@@ -404,7 +424,7 @@ int XrcObjectReader::Style(const FlagTable& table)
         if (entry && WrittenToXrc(entry->name))
             value |= entry->value;
         else
-            Note(wxString::Format(_("style %s was left out: the designer has no such style for a %s"), name,
+            Note(wxString::Format(_("style %s was left out: the designer has no such style for a %s"), XrcBrief(name),
                                   ClassName()));
     }
     return WrittenStyle(table, value);
@@ -416,7 +436,7 @@ int XrcObjectReader::SizerFlags()
     if (!node)
         return 0;
     int value = 0;
-    wxStringTokenizer names(ElementText(node), wxS("| \t\r\n"), wxTOKEN_STRTOK);
+    wxStringTokenizer names(ValueOf(node), wxS("| \t\r\n"), wxTOKEN_STRTOK);
     while (names.HasMoreTokens()) {
         const wxString name = names.GetNextToken();
         if (name == wxS("0"))
@@ -435,7 +455,7 @@ int XrcObjectReader::SizerFlags()
             }
         }
         if (!known)
-            Note(wxString::Format(_("sizer flag %s was left out: the designer has no such flag"), name));
+            Note(wxString::Format(_("sizer flag %s was left out: the designer has no such flag"), XrcBrief(name)));
     }
     return value;
 }
@@ -453,10 +473,10 @@ void XrcObjectReader::ReadCommon(WindowItem& item)
         const wxXmlNode* node = Find(property);
         if (!node)
             continue;
-        const wxString colour = StockColourOf(ElementText(node));
+        const wxString colour = StockColourOf(ValueOf(node));
         if (colour.empty()) {
             Note(wxString::Format(_("colour %s \"%s\" was left out: the designer offers only the stock colours"),
-                                  property, ElementText(node)));
+                                  property, XrcBrief(ElementText(node))));
             continue;
         }
         WindowSettings& settings = item.Settings();
@@ -478,7 +498,7 @@ void XrcObjectReader::ReadCommon(WindowItem& item)
         } else {
             Note(wxString::Format(_("the class \"%s\" is no identifier of every output language; the toolkit "
                                     "class is used"),
-                                  subclass));
+                                  XrcBrief(subclass)));
         }
     }
 }
@@ -496,7 +516,7 @@ void XrcObjectReader::ReadFont(WindowItem& item, const wxXmlNode* font)
     for (const wxXmlNode* part = font->GetChildren(); part; part = part->GetNext()) {
         if (part->GetType() != wxXML_ELEMENT_NODE || !IsForThisPlatform(part))
             continue;
-        wxString text = ElementText(part);
+        wxString text = ValueOf(part);
         text.Trim(true).Trim(false);
         const wxString name = part->GetName();
         if (name == wxS("size")) {
@@ -505,11 +525,11 @@ void XrcObjectReader::ReadFont(WindowItem& item, const wxXmlNode* font)
                 const double kept = std::min<double>(std::max<double>(std::round(points), kFontSizeRange.min),
                                                      kFontSizeRange.max);
                 if (kept != points)
-                    Note(wxString::Format(_("font size %s became %d"), text, static_cast<int>(kept)));
+                    Note(wxString::Format(_("font size %s became %d"), XrcBrief(text), static_cast<int>(kept)));
                 settings.fontSize = static_cast<int>(kept);
                 sized = true;
             } else {
-                Note(wxString::Format(_("font size \"%s\" is no number"), text));
+                Note(wxString::Format(_("font size \"%s\" is no number"), XrcBrief(text)));
             }
         } else if (name == wxS("weight")) {
             long weight = 0;
@@ -525,9 +545,9 @@ void XrcObjectReader::ReadFont(WindowItem& item, const wxXmlNode* font)
                     known = true;
                 }
             if (!known)
-                Note(wxString::Format(_("font family \"%s\" became the default family"), text));
+                Note(wxString::Format(_("font family \"%s\" became the default family"), XrcBrief(text)));
         } else {
-            Note(wxString::Format(_("font setting \"%s\" was left out"), name));
+            Note(wxString::Format(_("font setting \"%s\" was left out"), XrcBrief(name)));
         }
     }
     if (!sized)
@@ -541,5 +561,5 @@ void XrcObjectReader::NoteUntaken()
 {
     for (size_t i = 0; i < m_properties.size(); ++i)
         if (!m_taken[i])
-            Note(wxString::Format(_("\"%s\" was left out"), m_properties[i]->GetName()));
+            Note(wxString::Format(_("\"%s\" was left out"), XrcBrief(m_properties[i]->GetName())));
 }

@@ -40,8 +40,12 @@ constexpr XrcRange kIntRange{-2147483647 - 1, 2147483647};
 class XrcObjectReader
 {
 public:
+    // textRead counts the characters of every value and attribute read, so
+    // that the caller can stop an object that grows through its references
+    // into more text than any dialog holds.
+    // A sizeritem's notes name the object it holds as well.
     XrcObjectReader(const wxXmlNode* object, long version, const XrcImportOptions& options,
-                    std::vector<XrcNote>& notes);
+                    std::vector<XrcNote>& notes, size_t& textRead, const wxXmlNode* holding = nullptr);
 
     const wxXmlNode* Node() const { return m_object; }
     wxString ClassName() const;
@@ -88,12 +92,16 @@ public:
 
 private:
     const wxXmlNode* Find(const char* property);
+    // The value of a property element, counted.
+    wxString ValueOf(const wxXmlNode* element);
     void ReadFont(WindowItem& item, const wxXmlNode* font);
 
     const wxXmlNode* m_object;
+    const wxXmlNode* m_holding;
     long m_version;
     const XrcImportOptions& m_options;
     std::vector<XrcNote>& m_notes;
+    size_t& m_textRead;
     mutable wxString m_where;  // made when a note needs it
     std::vector<const wxXmlNode*> m_properties;
     std::vector<bool> m_taken;
@@ -101,3 +109,5 @@ private:
 
 // The object by class and name, as notes show it.
 wxString XrcObjectDescription(const wxXmlNode* object);
+// A text from the file as a note shows it: long ones cut short.
+wxString XrcBrief(const wxString& text);

@@ -181,7 +181,10 @@ bool IsForThisPlatform(const wxXmlNode* node)
     wxString platforms;
     if (!node->GetAttribute(wxS("platform"), &platforms))
         return true;
-    wxStringTokenizer tokens(platforms, " |");
+    // "win|mac|unix|os2" is the longest list that means anything.
+    if (platforms.length() > 64)
+        return false;
+    wxStringTokenizer tokens(platforms, wxS(" |"));
     while (tokens.HasMoreTokens())
         if (tokens.GetNextToken() == wxS("unix"))
             return true;
