@@ -137,8 +137,15 @@ TEST(XrcConversion, RefusesWhatCannotBecomeADialogResourceWithAMessage)
         std::string file;
         const char* message;
     };
+    // A long label that every entry of a sizer refers to.
+    std::string longText = "<resource><object class=\"wxPanel\" name=\"p\"><object class=\"wxBoxSizer\">";
+    for (int i = 0; i < 40; ++i)
+        longText += Item("<object_ref ref=\"long\"/>");
+    longText += "</object></object><object class=\"wxButton\" name=\"long\"><label>" + std::string(500000, 'x') +
+                "</label></object></resource>";
     const Case cases[] = {
         {"nothing inside", PanelFile(""), "holds no controls"},
+        {"a long text multiplied by references", longText, "grows through its object references"},
         {"two windows without a sizer", PanelFile(kButton + kButton), "does not use sizers"},
         {"a notebook sizer at the top", PanelFile("<object class=\"wxNotebookSizer\"/><object class=\"wxButton\"/>"),
          "does not use sizers"},
@@ -193,12 +200,18 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
         {"a huge size", PanelFile(Box(Item("<object class=\"wxButton\"><size>99999,99999d</size></object>"))),
          "became 10000,10000"},
         {"an empty name", PanelFile(Box(Item("<object class=\"wxButton\" name=\"\"/>"))), ""},
+        {"a long name", PanelFile(Box(Item("<object class=\"wxButton\" name=\"" + std::string(5000, 'n') +
+                                           "!\"/>"))),
+         "nnn..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         XrcConversion conversion = ConvertFirst(c.file);
         const wxString told = conversion.refusal + NotesText(conversion);
         EXPECT_NE(told.find(c.message), wxString::npos) << told;
+        // Notes show what the file holds cut short.
+        for (const XrcNote& note : conversion.notes)
+            EXPECT_LT(note.where.length() + note.what.length(), 400u) << note.where << ": " << note.what;
     }
 }
 
