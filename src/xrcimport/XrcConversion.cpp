@@ -15,7 +15,6 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
-#include <map>
 #include <unordered_set>
 
 XrcConversion::XrcConversion() = default;

@@ -3,7 +3,9 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 wxString XrcImportSummary(const wxString& functionName, const XrcConversion& conversion, size_t maxLines)
 {
