@@ -7,8 +7,10 @@
 #include "model/ResourceDocument.h"
 #include "propdlg/DialogPropertiesDialog.h"
 #include "views/NodeEditors.h"
+#include "xrcimport/XrcImportDialog.h"
 
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
 
@@ -85,6 +87,17 @@ void MainFrame::OnAddDialog(wxCommandEvent&)
     PushUndo(UndoDialogAdded, dialog, _("Add dialog"));
     ShowNodeEditor();
     SetModified();
+}
+
+void MainFrame::OnImportXml(wxCommandEvent&)
+{
+    wxFileDialog files(this, _("Open XML resource"), wxString(), wxString(), _("XRC resource (*.xrc)|*.xrc;*.xml"),
+                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    files.Centre(wxBOTH);
+    if (files.ShowModal() != wxID_OK)
+        return;
+    RunXrcImport(this, files.GetPath(), *m_document,
+                 [this](SizerItem* root, const wxString& name) { AddImportedDialog(root, name); });
 }
 
 void MainFrame::AddImportedDialog(ResourceItem* root, const wxString& functionName)

@@ -3,6 +3,7 @@
 #include "layouts/ProjectDialogLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "layouts/WizardLayouts.h"
+#include "layouts/XrcImportLayout.h"
 
 #include <wx/dialog.h>
 
@@ -16,6 +17,7 @@ const std::vector<const LayoutTable*>& ProgramLayoutTables()
         &CSharpSourceLocationDialogTable(), &DialogPropertiesDialogTable(),
         &HandlerDialogTable(), &ClassDialogTable(), &GetterDialogTable(), &MenuHandlerDialogTable(),
         &NewProjectDialogTable(), &MakefileDialogTable(),
+        &XrcImportDialogTable(),
     };
     return tables;
 }

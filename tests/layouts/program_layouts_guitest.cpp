@@ -9,6 +9,7 @@
 #include "layouts/ProjectDialogLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "layouts/WizardLayouts.h"
+#include "layouts/XrcImportLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ const LayoutCase kLayouts[] = {
     {MenuHandlerDialogTable, MenuHandlerDialogFunc},
     {NewProjectDialogTable, NewProjectDialogFunc},
     {MakefileDialogTable, MakefileDialogFunc},
+    {XrcImportDialogTable, XrcImportDialogFunc},
 };
 
 wxString AsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }
