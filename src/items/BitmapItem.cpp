@@ -6,6 +6,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/WindowWriters.h"
 #include "model/AtomicFile.h"
+#include "model/CodeNames.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "model/SafePath.h"
@@ -232,9 +233,11 @@ bool BitmapItem::SetImage(const BitmapImage& image)
     return true;
 }
 
-bool BitmapItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+void BitmapItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    return this != except && m_useId && m_idValue != -1 && m_idName == name;
+    if (m_useId)
+        visitor.Name(*this, CodeNameKind::BitmapId, m_idName, m_idValue);
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 wxString BitmapItem::GetListName() const

@@ -49,9 +49,8 @@ public:
     // the identifier constant; Xrc: the PNG file only.
     bool Write(CodeContext& ctx) override;
 
-    // Takes part in the document-wide identifier check like a control: a
-    // name with an explicit value is taken.
-    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
+    // With its identifier in use, reports its name as a constant of its own.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
     // The relative path by which generated code names the exported file
     // ("base_pnx/List_2.png"), and the full path at which it is written.

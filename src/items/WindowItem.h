@@ -134,9 +134,9 @@ public:
     // the names in its extra style text and a toolkit stock identifier.
     void CollectStyleNames(wxArrayString& names) override;
 
-    // A name is taken by a control with an explicit identifier value; one
-    // that only controls with automatic values carry counts as free.
-    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
+    // Reports the identifier name, a custom class in use, the extra style
+    // text and a colour or font family name the writers don't know.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
     // Width and height, each -1 when its default flag is set.
     wxSize GetPreviewSize() const;

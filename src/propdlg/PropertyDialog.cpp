@@ -151,7 +151,7 @@ wxSizer* PropertyDialog::BuildIdBox()
     AddTo(grid, Label(m_normalPage, _("Value:")), 0, labelFlags, 5);
     m_idValueSpin = new ValueSpin(m_normalPage, wxID_ANY, kFieldWidth, wxSP_ARROW_KEYS, -1, 1000000);
     m_idValueSpin->ShowStored(m_item->GetIdValue());
-    if (FindStockIdName(m_item->GetIdName()))
+    if (FindStockIdentifier(m_item->GetIdName()))
         m_idValueSpin->Enable(false);
     AddTo(grid, m_idValueSpin, 0, SizerAlignCenterVertical | SizerAll, 5);
     return box;
@@ -281,12 +281,19 @@ wxString PropertyDialog::GetIdNameText() const
 
 bool PropertyDialog::Validate()
 {
+    // What OK would store: a stock name stands for its own value.
     const wxString name = GetIdNameText();
-    // Any number of controls may carry a stock name.
-    if (FindStockIdName(name))
-        return true;
+    const StockIdentifier* stock = FindStockIdentifier(name);
+    const int value = stock ? stock->value : m_idValueSpin->StoredValue();
     wxWindow* field = m_idNameText ? static_cast<wxWindow*>(m_idNameText) : m_idNameCombo;
-    return CheckIdNameFree(this, field, m_context, m_item, name);
+    if (!AcceptCodeName(this, field, m_context, m_item, CodeNameKind::IdName, name, value))
+        return false;
+    if (m_advancedPage && m_customClassCheck && m_customClassCheck->IsChecked() &&
+        !m_customClassText->GetValue().empty() &&
+        !AcceptCodeName(this, m_customClassText, m_context, m_item, CodeNameKind::ClassName,
+                        m_customClassText->GetValue()))
+        return false;
+    return !m_styleFlagsText || AcceptStyleText(this, m_styleFlagsText, m_styleFlagsText->GetValue());
 }
 
 bool PropertyDialog::TransferDataFromWindow()
@@ -438,7 +445,7 @@ void PropertyDialog::OnIdNameText(wxCommandEvent& event)
     // The constructor's own filling of the field is no edit.
     if (!m_advancedPage)
         return;
-    if (const StockIdName* stock = FindStockIdName(event.GetString())) {
+    if (const StockIdentifier* stock = FindStockIdentifier(event.GetString())) {
         m_idValueSpin->SetValue(stock->value);
         m_idValueSpin->Enable(false);
     } else if (!m_idValueSpin->IsEnabled()) {

@@ -6,9 +6,10 @@
 // (default or explicit width and height); the "Advanced" page holds the
 // common settings (MiscSettingsPageFunc): initial state, tooltip, window
 // name, custom class, colours and font. The base fills every common
-// control from the item while it builds them, refuses an identifier name
-// that another control of the document uses with a fixed value, and
-// writes the common fields back.
+// control from the item while it builds them, refuses an identifier name,
+// custom class or style text that generated code cannot hold (or a name
+// another item of the document holds with another value), and writes the
+// common fields back.
 //
 // A derived dialog, in this order:
 //   1. constructor (parent, item, context): calls the base with its
@@ -73,8 +74,9 @@ public:
     // " (MSW only)" for a style only the Windows port honours.
     static wxString StyleCheckLabel(const char* styleName, bool mswOnly);
 
-    // True when the identifier name may be used; otherwise tells the user
-    // and keeps the dialog open.
+    // True when the identifier name (with the value OK would store), the
+    // custom class in use and the style text may be written; otherwise
+    // tells the user why and keeps the dialog open.
     bool Validate() override;
     // Writes every common field, and the style from the style controls,
     // into the item. Records no undo step.

@@ -4,6 +4,7 @@
 #include "items/ToolBarItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
+#include "model/CodeNames.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/checkbox.h>
@@ -11,16 +12,19 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
-bool AcceptFunctionName(wxDialog* dialog, const EditorContext& context, wxTextCtrl* field,
-                        const wxString& oldName, const wxString& caption)
+bool AcceptFunctionName(wxWindow* dialog, const EditorContext& context, wxTextCtrl* field,
+                        const ResourceItem* resource, const wxString& caption)
 {
     const wxString name = field->GetValue();
-    if (!context.document || context.document->IsFunctionNameFree(name))
+    NameProblem problem;
+    if (context.document)
+        problem = CheckNewName(*context.document, CodeNameKind::FunctionName, name, -1, resource);
+    else
+        problem.message = IdentifierFault(name, CodeNameKind::FunctionName);
+    if (!problem)
         return true;
-    if (name == oldName)
-        return true;
-    wxMessageDialog refusal(dialog, _("Invalid dialog name or name already in use."), caption,
-                            wxOK | wxICON_EXCLAMATION);
+    wxMessageDialog refusal(dialog, _("Invalid dialog name or name already in use.") + "\n\n" + problem.message,
+                            caption, wxOK | wxICON_EXCLAMATION);
     refusal.ShowModal();
     field->SetFocus();
     return false;
@@ -36,7 +40,6 @@ ToolBarDialog::ToolBarDialog(const EditorContext& context, wxWindow* parent, wxW
     ToolBarDialogFunc(this, true, true);
     if (m_toolBar) {
         GetFunctionName()->ChangeValue(m_toolBar->GetFunctionName());
-        m_oldFunctionName = m_toolBar->GetFunctionName();
         GetMargin()->SetValue(m_toolBar->GetMargin());
         GetBitmapWidth()->SetValue(m_toolBar->GetBitmapWidth());
         GetBitmapHeight()->SetValue(m_toolBar->GetBitmapHeight());
@@ -66,7 +69,7 @@ wxSpinCtrl* ToolBarDialog::GetMargin() const
 
 bool ToolBarDialog::Validate()
 {
-    return AcceptFunctionName(this, m_context, GetFunctionName(), m_oldFunctionName, _("wxToolBar dialog"));
+    return AcceptFunctionName(this, m_context, GetFunctionName(), m_toolBar, _("wxToolBar dialog"));
 }
 
 bool ToolBarDialog::TransferDataFromWindow()
@@ -93,7 +96,6 @@ MenuBarDialog::MenuBarDialog(const EditorContext& context, wxWindow* parent, wxW
     if (m_menuBar) {
         GetDockable()->SetValue(m_menuBar->IsDockable());
         GetFunctionName()->ChangeValue(m_menuBar->GetFunctionName());
-        m_oldFunctionName = m_menuBar->GetFunctionName();
     }
     Centre(wxBOTH);
 }
@@ -110,7 +112,7 @@ wxCheckBox* MenuBarDialog::GetDockable() const
 
 bool MenuBarDialog::Validate()
 {
-    return AcceptFunctionName(this, m_context, GetFunctionName(), m_oldFunctionName, _("wxMenuBar dialog"));
+    return AcceptFunctionName(this, m_context, GetFunctionName(), m_menuBar, _("wxMenuBar dialog"));
 }
 
 bool MenuBarDialog::TransferDataFromWindow()

@@ -413,10 +413,13 @@ TEST_F(BitmapExport, ListNamesThatAreNoPlainIdentifiersAreRefused)
     EXPECT_TRUE(above.empty());
 }
 
-TEST_F(BitmapExport, FunctionNamesAreComparedExactly)
+// The list's files are named after it: on a file system that ignores case
+// "mybitmapsfunc" would overwrite them.
+TEST_F(BitmapExport, FunctionNamesAreComparedWhateverTheCase)
 {
     EXPECT_FALSE(doc.IsFunctionNameFree("MyBitmapsFunc"));
-    EXPECT_TRUE(doc.IsFunctionNameFree("mybitmapsfunc"));
+    EXPECT_FALSE(doc.IsFunctionNameFree("mybitmapsfunc"));
+    EXPECT_TRUE(doc.IsFunctionNameFree("MyBitmapsFunc2"));
     EXPECT_FALSE(list->IsFunctionNameFree("MyBitmapsFunc"));
     EXPECT_EQ(doc.bitmapLists->GetChild(0), list);
 }

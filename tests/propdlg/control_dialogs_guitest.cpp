@@ -122,7 +122,7 @@ TEST_F(ControlDialogTest, ATakenNameKeepsTheDialogOpenAndWritesNothing)
         const std::string before = RecordBytes(*item);
         std::unique_ptr<wxDialog> dialog = Open(item);
         TypeIdName(As<PropertyDialog>(*dialog), "ID_TAKEN");
-        ExpectModal(wxID_OK, "ID name already used in this resource.");
+        ExpectModal(wxID_OK, "is already used by the ");
         EXPECT_FALSE(PressOk(*dialog));
         EXPECT_EQ(RecordBytes(*item), before);
         EXPECT_TRUE(undo.empty());
@@ -259,10 +259,10 @@ TEST_F(ControlDialogTest, ValuesAreStoredAsTyped)
         EXPECT_EQ(d.m_labelText->GetValue(), "Text");
         EXPECT_TRUE(d.m_labelText->IsMultiLine());
         Type(d.m_labelText, "First\nsecond \\n");
-        Type(d.m_styleFlagsText, "wxWANTS_CHARS|");
+        Type(d.m_styleFlagsText, "wxWANTS_CHARS |wxCLIP_CHILDREN ");
         EXPECT_TRUE(PressOk(d));
         EXPECT_EQ(item->label, "First\nsecond \\n");
-        EXPECT_EQ(item->Settings().extraStyle, "wxWANTS_CHARS|");
+        EXPECT_EQ(item->Settings().extraStyle, "wxWANTS_CHARS |wxCLIP_CHILDREN ");
         EXPECT_EQ(As<StaticTextPropertyDialog>(*Open(item)).m_labelText->GetValue(), "First\nsecond \\n");
     }
     {

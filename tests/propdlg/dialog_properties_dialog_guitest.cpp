@@ -136,10 +136,12 @@ TEST_F(DialogPropertiesTest, RefusesAnotherResourcesNameInAnyCase)
         const char* name;
         bool accepted;
     };
+    // Names no generated function can have are refused as well.
     const Case cases[] = {
         {"Second", false},        {"SECOND", false},        {"MyMenuBarFunc", false}, {"mytoolbarfunc", false},
         {"MyBitmapsFUNC", false}, {"MyDialogFunc", true},   {"mydialogfunc", true},   {"Free", true},
-        {"", true},               {"with space", true},
+        {"", false},              {"with space", false},    {"1st", false},           {"wxDialogFunc", false},
+        {"def", false},
     };
     auto dialog = Open();
     wxTextCtrl* name = dialog->GetFunctionNameCtrl();
@@ -164,12 +166,32 @@ TEST_F(DialogPropertiesTest, RefusesAnotherResourcesNameInAnyCase)
     EXPECT_EQ(item->GetFunctionName(), "MyDialogFunc");
 }
 
-// A document may already hold two names that differ only in case; each
-// resource keeps its own.
-TEST_F(DialogPropertiesTest, KeepsItsOwnNameBesideOneDifferingInCase)
+// A document may already hold two names that differ only in case, which
+// the writers refuse: the dialog says which resource has the other one,
+// and takes a name that mends it.
+TEST_F(DialogPropertiesTest, AnOldNameDifferingOnlyInCaseIsToldAndMended)
 {
     doc.AddDialog("mydialogfunc", tree);
     auto dialog = Open();
+    ExpectModal(wxID_OK, "already used by dialog \"mydialogfunc\"");
+    EXPECT_FALSE(dialog->Validate());
+    CheckModalExpectations();
+    dialog->GetFunctionNameCtrl()->SetValue("MendedFunc");
+    EXPECT_TRUE(dialog->Validate());
+}
+
+TEST_F(DialogPropertiesTest, ASubclassInUseMustBeAClassName)
+{
+    auto dialog = Open();
+    dialog->GetSubclassNameCtrl()->SetValue("My Panel");
+    // Not in use: not checked.
+    dialog->GetSubclassCheck()->SetValue(false);
+    EXPECT_TRUE(dialog->Validate());
+    dialog->GetSubclassCheck()->SetValue(true);
+    ExpectModal(wxID_OK, "holds a blank");
+    EXPECT_FALSE(dialog->Validate());
+    CheckModalExpectations();
+    dialog->GetSubclassNameCtrl()->SetValue("MyPanel");
     EXPECT_TRUE(dialog->Validate());
 }
 

@@ -112,7 +112,7 @@ TEST_F(PanelDialogTest, ADuplicateNameIsRefused)
     PanelItem* panel = AddPanel(0);
     PanelPropertyDialog dlg(nullptr, panel, context);
     Type(dlg.m_idNameText, "ID_TAKEN");
-    ExpectModal(wxID_OK, "ID name already used in this resource.");
+    ExpectModal(wxID_OK, "is already used by the ");
     EXPECT_FALSE(PressOk(dlg));
     EXPECT_EQ(panel->GetIdName(), "ID_PANEL");
     EXPECT_TRUE(undo.empty());
