@@ -121,7 +121,7 @@ void XrcImportDialog::ShowObject(int index)
     // The object's own name when it can name a dialog; a name of another
     // object must not stay behind.
     const wxString& name = m_objects[index].name;
-    NameField()->ChangeValue(IsImportableName(name) ? name : wxString());
+    NameField()->ChangeValue(IsImportableName(name, CodeNameKind::FunctionName) ? name : wxString());
 }
 
 void XrcImportDialog::OnChoice(wxCommandEvent& event)
@@ -158,12 +158,8 @@ bool XrcImportDialog::ImportChosen()
         return false;
     }
     const wxString name = NameField()->GetValue();
-    if (!IsImportableName(name)) {
-        Message(wxString::Format(_("\"%s\" cannot name the dialog: its function name must be an identifier in every "
-                                   "output language (letters, digits and underscores, not starting with a digit, "
-                                   "no keyword, \"wx\" only for the toolkit's stock names)."),
-                                 name),
-                wxICON_EXCLAMATION);
+    if (const wxString fault = IdentifierFault(name, CodeNameKind::FunctionName); !fault.empty()) {
+        Message(fault, wxICON_EXCLAMATION);
         NameField()->SetFocus();
         return false;
     }

@@ -7,13 +7,15 @@
 // Python, Perl or C#; a name starting with "wx" only when it is one of the
 // toolkit's stock identifiers (the writers spell those as each language
 // does). Everything the import decides about such a name goes through
-// IsImportableName, so that the rule lives in one place.
+// IsImportableName, which asks the program's one identifier rule.
 #pragma once
+
+#include "model/Identifiers.h"
 
 #include <wx/string.h>
 
 // True when name may become an identifier of generated code.
-bool IsImportableName(const wxString& name);
+bool IsImportableName(const wxString& name, CodeNameKind kind = CodeNameKind::IdName);
 
 // The toolkit's value of a stock identifier name the designer gives its
 // value (wxID_OK, wxID_CANCEL, wxID_YES), else -1: every other name is

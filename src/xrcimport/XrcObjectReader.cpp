@@ -492,7 +492,7 @@ void XrcObjectReader::ReadCommon(WindowItem& item)
         ReadFont(item, font);
     wxString subclass;
     if (m_object->GetAttribute(wxS("subclass"), &subclass) && !subclass.empty()) {
-        if (IsImportableName(subclass)) {
+        if (IsImportableName(subclass, CodeNameKind::ClassName)) {
             item.Settings().customClass = true;
             item.Settings().customClassName = subclass;
         } else {

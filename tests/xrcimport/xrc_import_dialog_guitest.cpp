@@ -231,7 +231,7 @@ TEST_F(XrcImportCommandTest, ShowsWhyAnObjectCannotBeImported)
             import->ShowObject(1);
             EXPECT_EQ(import->NameField()->GetValue(), "");
             import->NameField()->SetValue("class");
-            ExpectModal(wxID_OK, "cannot name the dialog");
+            ExpectModal(wxID_OK, "is a keyword");
             EXPECT_FALSE(import->ImportChosen());
             return int(wxID_CANCEL);
         },
