@@ -58,6 +58,7 @@ private:
 
     DialogResourceItem* m_item;
     wxString m_initialFunctionName;
+    int m_initialBaseClassRadio = 0;
     EditorContext m_context;
 
     wxDECLARE_EVENT_TABLE();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "views/EditorContext.h"
+#include "views/SpinValues.h"
 
 #include <wx/dialog.h>
 
@@ -45,6 +46,7 @@ private:
     EditorContext m_context;
     ToolBarResourceItem* m_toolBar;
     wxString m_oldFunctionName;
+    SpinValues m_spinValues;
 };
 
 class MenuBarDialog : public wxDialog
