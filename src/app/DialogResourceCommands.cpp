@@ -8,6 +8,7 @@
 #include "propdlg/DialogPropertiesDialog.h"
 #include "views/NodeEditors.h"
 #include "xrcimport/XrcImportDialog.h"
+#include "views/TestFrames.h"
 
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
@@ -31,11 +32,8 @@ bool MainFrame::RunTestDialog(long style)
 {
     if (!m_editedDialog)
         return false;
-    wxDialog test(this, wxID_ANY, m_editedDialog->GetFunctionName(), wxDefaultPosition, wxDefaultSize, style);
-    // A detached copy: the items keep pointing at the editing preview's
-    // live objects, and no click on the test dialog selects anything.
-    m_editedDialog->CreatePreview(&test, nullptr, false, true);
-    if (test.GetChildren().IsEmpty()) {
+    DialogTestDialog test(m_editedDialog, this, style);
+    if (!test.HasControls()) {
         wxMessageBox(_("Dialog contains no controls."), _("Test dialog"), wxOK | wxICON_EXCLAMATION, this);
         return false;
     }

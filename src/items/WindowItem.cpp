@@ -222,6 +222,20 @@ int WindowItem::LiveId() const
     return wxID_ANY;
 }
 
+int WindowItem::LiveButtonId(bool detached) const
+{
+    static const struct
+    {
+        const char* name;
+        int id;
+    } kStockIds[] = {{"wxID_OK", wxID_OK}, {"wxID_CANCEL", wxID_CANCEL}, {"wxID_YES", wxID_YES}};
+    if (detached)
+        for (const auto& stock : kStockIds)
+            if (m_idName == stock.name)
+                return stock.id;
+    return wxID_ANY;
+}
+
 long WindowItem::LiveStyle() const
 {
     return ToLiveStyle(*m_styleTable, m_style);

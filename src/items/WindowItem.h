@@ -228,6 +228,12 @@ protected:
     // the toolkit accepts (an odd stored value must not trip an assert).
     wxSize LivePreviewSize() const;
     int LiveId() const;
+    // The identifier of a live button. The design preview's buttons carry
+    // none: a stock one would end the dialog they sit in. A detached copy
+    // (the dialog the user tries out) carries the stock identifier its name
+    // gives, so that its OK and Cancel end that dialog as they end the
+    // generated one.
+    int LiveButtonId(bool detached) const;
     // The item's style value as the live toolkit value.
     long LiveStyle() const;
 #endif

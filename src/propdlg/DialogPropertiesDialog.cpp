@@ -32,7 +32,9 @@ DialogPropertiesDialog::DialogPropertiesDialog(wxWindow* parent, wxWindowID id, 
     GetFunctionNameCtrl()->SetValue(item->GetFunctionName());
 
     const wxString& baseClass = item->GetBaseClass();
-    const int selected = baseClass == "wxPanel" ? ID_USE_PANEL : baseClass == "wxDialog" ? ID_USE_DIALOG : ID_USE_FRAME;
+    // The outputs take any other name for a panel.
+    const int selected = baseClass == "wxDialog" ? ID_USE_DIALOG : baseClass == "wxFrame" ? ID_USE_FRAME : ID_USE_PANEL;
+    m_initialBaseClassRadio = selected;
     GetPanelRadio()->SetValue(selected == ID_USE_PANEL);
     GetDialogRadio()->SetValue(selected == ID_USE_DIALOG);
     GetFrameRadio()->SetValue(selected == ID_USE_FRAME);
@@ -128,9 +130,15 @@ bool DialogPropertiesDialog::TransferDataFromWindow()
     const wxString name = GetFunctionNameCtrl()->GetValue();
     const wxString dialogTitle = GetDialogTitleCtrl()->GetValue();
     const wxString frameTitle = GetFrameTitleCtrl()->GetValue();
-    const wxString baseClass = GetPanelRadio()->GetValue()    ? "wxPanel"
-                               : GetDialogRadio()->GetValue() ? "wxDialog"
-                                                              : "wxFrame";
+    const int selected = GetPanelRadio()->GetValue()    ? ID_USE_PANEL
+                         : GetDialogRadio()->GetValue() ? ID_USE_DIALOG
+                                                        : ID_USE_FRAME;
+    // A class left as shown keeps its stored name, even one the buttons
+    // don't spell.
+    const wxString baseClass = selected == m_initialBaseClassRadio ? m_item->GetBaseClass()
+                               : selected == ID_USE_PANEL          ? wxString("wxPanel")
+                               : selected == ID_USE_DIALOG         ? wxString("wxDialog")
+                                                                   : wxString("wxFrame");
     const bool useSubclass = GetSubclassCheck()->GetValue();
     const wxString subclassName = GetSubclassNameCtrl()->GetValue();
 

@@ -53,6 +53,7 @@ private:
     ResourceDocument* Document() const;
 
     DialogResourceItem* m_item;
+    int m_initialBaseClassRadio = 0;
     EditorContext m_context;
 
     wxDECLARE_EVENT_TABLE();

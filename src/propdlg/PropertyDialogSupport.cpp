@@ -62,15 +62,12 @@ ValueSpin::ValueSpin(wxWindow* parent, wxWindowID id, int width, long style, int
 
 void ValueSpin::ShowStored(int value)
 {
-    m_stored = value;
-    SetValue(value);
-    m_shown = GetValue();
+    m_values.Show(this, value);
 }
 
 int ValueSpin::StoredValue() const
 {
-    const int value = GetValue();
-    return value == m_shown ? m_stored : value;
+    return m_values.Stored(this);
 }
 
 void AddTo(wxSizer* sizer, wxWindow* window, int proportion, int modelFlags, int border)

@@ -8,6 +8,7 @@
 #include "items/SizerChildItem.h"
 #include "model/Identifiers.h"
 #include "views/EditorContext.h"
+#include "views/SpinValues.h"
 
 #include <wx/arrstr.h>
 #include <wx/spinctrl.h>
@@ -32,8 +33,9 @@ wxArrayString StockIdNames();
 
 // A spin control that shows an item's number. When the stored number lies
 // outside the control's range the control shows the nearest end; as long as
-// the user leaves the control at what it showed, StoredValue gives back the
-// stored number itself, so that an OK without an edit rewrites nothing.
+// the user leaves the control alone, StoredValue gives back the stored
+// number itself, so that an OK without an edit rewrites nothing (see
+// SpinValues).
 class ValueSpin : public wxSpinCtrl
 {
 public:
@@ -43,13 +45,13 @@ public:
 
     // Shows value (clamped to the range) and remembers it.
     void ShowStored(int value);
-    // The number to store: the remembered one while the control still shows
-    // what ShowStored put there, else what the control holds.
+    // The number to store: the remembered one while the user has not
+    // edited the control and it still shows what ShowStored put there, else
+    // what the control holds.
     int StoredValue() const;
 
 private:
-    int m_stored = 0;
-    int m_shown = 0;
+    SpinValues m_values;
 };
 
 // Adds a window, sizer or spacer to sizer with the model's sizer flags

@@ -364,8 +364,10 @@ bool SizerPropertyDialog::TransferDataFromWindow()
     m_item->SetHasVariable(m_accessCheck->IsChecked());
     m_item->SetVariableName(m_accessText->GetValue());
 
+    // The kind, and with it the name the tree shows, only when the user
+    // chose another.
     const int index = m_kindRadio->GetSelection();
-    if (index >= 0 && index < static_cast<int>(Kinds().size())) {
+    if (index >= 0 && index < static_cast<int>(Kinds().size()) && Kinds()[index].subKind != m_item->GetSubKind()) {
         m_item->SetType(desElement, Kinds()[index].subKind, 0);
         m_item->SetName(Kinds()[index].label);
     }

@@ -40,9 +40,10 @@ ToolBarDialog::ToolBarDialog(const EditorContext& context, wxWindow* parent, wxW
     ToolBarDialogFunc(this, true, true);
     if (m_toolBar) {
         GetFunctionName()->ChangeValue(m_toolBar->GetFunctionName());
-        GetMargin()->SetValue(m_toolBar->GetMargin());
-        GetBitmapWidth()->SetValue(m_toolBar->GetBitmapWidth());
-        GetBitmapHeight()->SetValue(m_toolBar->GetBitmapHeight());
+        // A stored number outside a spin's range stays unless edited.
+        m_spinValues.Show(GetMargin(), m_toolBar->GetMargin());
+        m_spinValues.Show(GetBitmapWidth(), m_toolBar->GetBitmapWidth());
+        m_spinValues.Show(GetBitmapHeight(), m_toolBar->GetBitmapHeight());
     }
     Centre(wxBOTH);
 }
@@ -76,9 +77,9 @@ bool ToolBarDialog::TransferDataFromWindow()
 {
     if (!m_toolBar)
         return true;
-    m_toolBar->SetMargin(GetMargin()->GetValue());
-    m_toolBar->SetBitmapWidth(GetBitmapWidth()->GetValue());
-    m_toolBar->SetBitmapHeight(GetBitmapHeight()->GetValue());
+    m_toolBar->SetMargin(m_spinValues.Stored(GetMargin()));
+    m_toolBar->SetBitmapWidth(m_spinValues.Stored(GetBitmapWidth()));
+    m_toolBar->SetBitmapHeight(m_spinValues.Stored(GetBitmapHeight()));
     m_toolBar->SetFunctionName(GetFunctionName()->GetValue());
     if (m_context.tree)
         m_toolBar->UpdateTreeLabel(m_context.tree);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "views/EditorContext.h"
+#include "views/SpinValues.h"
 
 #include <wx/dialog.h>
 
@@ -46,6 +47,7 @@ public:
 private:
     EditorContext m_context;
     ToolBarResourceItem* m_toolBar;
+    SpinValues m_spinValues;
 };
 
 class MenuBarDialog : public wxDialog

@@ -209,7 +209,8 @@ TEST_F(DialogPropertiesTest, OpensWithTheItemsValuesAndEnabling)
         {"wxPanel", ID_USE_PANEL, false, false, false},
         {"wxDialog", ID_USE_DIALOG, true, false, true},
         {"wxFrame", ID_USE_FRAME, false, true, false},
-        {"wxScrolledWindow", ID_USE_FRAME, false, true, true},
+        // The outputs take any other class for a panel.
+        {"wxScrolledWindow", ID_USE_PANEL, false, false, true},
     };
     item->SetDialogTitle("Dialog title");
     item->SetFrameTitle("Frame title");
@@ -231,11 +232,10 @@ TEST_F(DialogPropertiesTest, OpensWithTheItemsValuesAndEnabling)
         EXPECT_EQ(dialog->GetSubclassCheck()->GetValue(), c.useSubclass);
         EXPECT_EQ(dialog->GetSubclassNameCtrl()->GetValue(), "MyPanel");
         EXPECT_EQ(dialog->GetSubclassNameCtrl()->IsEnabled(), c.useSubclass);
-        // OK without edits stores the radio button's class: any other text
-        // becomes wxFrame.
+        // OK without edits keeps the class as stored.
         EXPECT_TRUE(dialog->Validate());
         EXPECT_TRUE(dialog->TransferDataFromWindow());
-        EXPECT_EQ(item->GetBaseClass(), c.baseClass == wxString("wxScrolledWindow") ? "wxFrame" : c.baseClass);
+        EXPECT_EQ(item->GetBaseClass(), c.baseClass);
         EXPECT_EQ(item->GetDialogTitle(), "Dialog title");
         EXPECT_EQ(item->GetFrameTitle(), "Frame title");
     }

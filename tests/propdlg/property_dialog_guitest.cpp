@@ -28,9 +28,9 @@ public:
         : PropertyDialog(parent, "wxButton dialog", item, context)
     {
         auto* box = new wxStaticBoxSizer(new wxStaticBox(m_normalPage, wxID_ANY, "Button"), wxVERTICAL);
-        m_noBorderCheck = MakeStyleCheck("wxNO_BORDER", true);
+        m_noBorderCheck = m_styles.Check(m_normalPage, "wxNO_BORDER", true);
         box->Add(m_noBorderCheck, 0, wxALL, 5);
-        m_exactFitCheck = MakeStyleCheck("wxBU_EXACTFIT");
+        m_exactFitCheck = m_styles.Check(m_normalPage, "wxBU_EXACTFIT");
         box->Add(m_exactFitCheck, 0, wxALL, 5);
         if (styleFlagsRow)
             AddStyleFlagsRow(box);
@@ -55,10 +55,17 @@ public:
         : PropertyDialog(parent, "wxStaticText dialog", item, context)
     {
         auto* box = new wxBoxSizer(wxVERTICAL);
-        m_leftRadio = MakeStyleRadio("wxALIGN_LEFT", "Left", true);
-        m_centreRadio = MakeStyleRadio("wxALIGN_CENTRE", "Centre", false);
-        m_rightRadio = MakeStyleRadio("wxALIGN_RIGHT", "Right", false);
-        m_noResizeCheck = MakeStyleCheck("wxST_NO_AUTORESIZE");
+        m_leftRadio = m_styles.Radio(m_normalPage, "wxALIGN_LEFT", "Left", true);
+        m_centreRadio = m_styles.Radio(m_normalPage, "wxALIGN_CENTRE", "Centre", false);
+        m_rightRadio = m_styles.Radio(m_normalPage, "wxALIGN_RIGHT", "Right", false);
+        // The dialog's own rule: either centre bit means centred.
+        if (m_styles.Holds("wxALIGN_CENTRE"))
+            m_centreRadio->SetValue(true);
+        else if (m_styles.Holds("wxALIGN_RIGHT"))
+            m_rightRadio->SetValue(true);
+        else
+            m_leftRadio->SetValue(true);
+        m_noResizeCheck = m_styles.Check(m_normalPage, "wxST_NO_AUTORESIZE");
         for (wxWindow* control : {static_cast<wxWindow*>(m_leftRadio), static_cast<wxWindow*>(m_centreRadio),
                                   static_cast<wxWindow*>(m_rightRadio), static_cast<wxWindow*>(m_noResizeCheck)})
             box->Add(control, 0, wxALL, 5);
