@@ -4,6 +4,7 @@
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "project/OutputDialogs.h"
+#include "propdlg/StorableText.h"
 
 #include <wx/checkbox.h>
 #include <wx/config.h>
@@ -84,17 +85,13 @@ static void RunWriteCommand(MainFrame& frame, const WriteCommand& command)
     if (config->Exists(kSavePnxKey))
         config->Read(kSavePnxKey, &saveAsWell);
     dialog->GetSavePnxCheck()->SetValue(saveAsWell);
+    AskBeforeUnstorableText(*dialog);
     if (dialog->ShowModal() != wxID_OK)
         return;
     saveAsWell = dialog->GetSavePnxCheck()->GetValue();
     WriteOutputs(&frame, document, command.outputs);
-    if (saveAsWell) {
-        wxString error;
-        if (document.Save(&error))
-            frame.m_modified = false;
-        else
-            wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, &frame);
-    }
+    if (saveAsWell)
+        frame.SaveDocument();
     config->Write(kSavePnxKey, saveAsWell);
 }
 
