@@ -174,13 +174,14 @@ public:
     // The undo and redo history of the open document. PushUndo records one
     // step before an editing command changes the document (for dialog
     // content the dialog resource, which must stand in the document); it
-    // empties the redo list and ends any merging of layout edits. False,
-    // with nothing recorded, for an unused type or an item outside the
-    // document.
+    // empties the redo list and ends any merging of layout or pane edits.
+    // The step remembers the bitmap lists by object, not only by name.
+    // False, with nothing recorded, for an unused type or an item outside
+    // the document.
     bool PushUndo(int type, ResourceItem* item, const wxString& description);
     // Take back or repeat the newest step; nothing happens for an empty list.
-    // Both end any merging of layout edits, so that the next layout edit is a
-    // step of its own.
+    // Both end any merging of layout and pane edits, so that the next such
+    // edit is a step of its own.
     void Undo();
     void Redo();
     // Forgets both lists; every replacement of the document calls it.

@@ -1,7 +1,8 @@
 // One step of the undo and redo history: how to turn the resource tree back
 // into an earlier state. A step removes an item that was added, re-creates an
 // item that was deleted from a snapshot of its record, or restores the content
-// of a dialog resource or a bitmap from a snapshot taken before the change.
+// of a dialog resource, a bitmap, a menu entry or a tool (or the name of a
+// bitmap list) from a snapshot taken before the change.
 // Every step produces its own inverse, so that undoing a step gives the step
 // that redoes it and redoing gives the step that undoes it again.
 //
