@@ -131,8 +131,10 @@ void MainFrame::OnAddBitmapList(wxCommandEvent&)
     wxString name;
     if (!PromptFunctionName(this, *m_document, kAddListPrompt, "MyBitmapsFunc", &name))
         return;
-    if (!m_document->AddBitmapList(name, m_treeCtrl))
+    BitmapListResourceItem* list = m_document->AddBitmapList(name, m_treeCtrl);
+    if (!list)
         return;
+    PushUndo(UndoBitmapListAdded, list, _("Add bitmap list"));
     ShowNodeEditor();
     SetModified();
 }
@@ -147,8 +149,10 @@ void MainFrame::EditBitmapListResource(BitmapListResourceItem* list)
     if (!list)
         return;
     wxString name;
-    if (!PromptFunctionName(this, *m_document, kRenameListPrompt, list->GetFunctionName(), &name, list))
+    if (!PromptFunctionName(this, *m_document, kRenameListPrompt, list->GetFunctionName(), &name, list) ||
+        name == list->GetFunctionName())
         return;
+    PushUndo(UndoBitmapListName, list, _("Rename bitmap list"));
     list->SetFunctionName(name);
     list->UpdateTreeLabel(m_treeCtrl);
     SetModified();

@@ -6,6 +6,7 @@
 #include "items/SizerItem.h"
 #include "model/ResourceDocument.h"
 #include "propdlg/DialogPropertiesDialog.h"
+#include "propdlg/StorableText.h"
 #include "views/NodeEditors.h"
 #include "xrcimport/XrcImportDialog.h"
 #include "views/TestFrames.h"
@@ -69,6 +70,7 @@ void MainFrame::EditDialogResource(DialogResourceItem* dialog)
         return;
     DialogPropertiesDialog properties(this, wxID_ANY, _("wxDialog dialog"), dialog, wxDefaultPosition,
                                       wxDefaultSize, kResourceDialogStyle, m_editors->GetContext());
+    AskBeforeUnstorableText(properties);
     if (properties.ShowModal() == wxID_OK)
         SetModified();
 }

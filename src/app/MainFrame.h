@@ -30,6 +30,7 @@ class MyDialogScrolledWindow;
 class ResourceDocument;
 class ResourceItem;
 class ToolBarResourceItem;
+struct UnstorableText;
 class wxHtmlHelpController;
 class wxImageList;
 class wxPanel;
@@ -59,6 +60,11 @@ int InitialSashPosition(bool wideScreen);
 
 // The resource tree's image list; it lives as long as the program.
 wxImageList* ResourceTreeImages();
+
+// A path as Save as uses it: ".pnx" added when the name has no extension.
+wxString WithResourceExtension(const wxString& path);
+// What a save tells the user about text the resource file couldn't hold.
+wxString UnstorableTextMessage(const UnstorableText& found);
 
 class MainFrame : public wxFrame
 {
@@ -152,6 +158,14 @@ public:
     // Asks whether to save a modified document; false when the user
     // cancelled or the save failed, so that the caller keeps the document.
     bool QuerySave();
+    // Saves the document, under newPath when given (which then names the
+    // document and the tree's root). On success the modified flag is clear,
+    // the title names the file, and any text the file could not hold is
+    // named to the user; a failure is said and changes nothing.
+    bool SaveDocument(const wxString& newPath = wxString());
+    // Asks for the path of a Save as (with ".pnx" added to a name typed
+    // without an extension); false when the user cancelled.
+    bool AskSavePath(wxString* path);
     // Puts a path first in the stored file history and updates the menu.
     void AddToFileHistory(const wxString& path);
     // Creates or relabels the file-history entries of the File menu.
@@ -160,13 +174,14 @@ public:
     // The undo and redo history of the open document. PushUndo records one
     // step before an editing command changes the document (for dialog
     // content the dialog resource, which must stand in the document); it
-    // empties the redo list and ends any merging of layout edits. False,
-    // with nothing recorded, for an unused type or an item outside the
-    // document.
+    // empties the redo list and ends any merging of layout or pane edits.
+    // The step remembers the bitmap lists by object, not only by name.
+    // False, with nothing recorded, for an unused type or an item outside
+    // the document.
     bool PushUndo(int type, ResourceItem* item, const wxString& description);
     // Take back or repeat the newest step; nothing happens for an empty list.
-    // Both end any merging of layout edits, so that the next layout edit is a
-    // step of its own.
+    // Both end any merging of layout and pane edits, so that the next such
+    // edit is a step of its own.
     void Undo();
     void Redo();
     // Forgets both lists; every replacement of the document calls it.
@@ -178,6 +193,12 @@ public:
     // layout edit was of the same element and nothing was recorded, undone
     // or redone since. False when no element is selected.
     bool BeginLayoutEdit();
+    // Records an edit that an editing pane has stored into item (a menu
+    // entry or a tool): before is the item's record as it was. An edit of
+    // the same field of the same item as the previous pane edit, with
+    // nothing recorded, undone or redone since, belongs to that edit's step.
+    bool RecordPaneEdit(int type, ResourceItem* item, const std::string& before, int field,
+                        const wxString& description);
 
     // ---- Handlers of the event table (MainFrameEvents.cpp) ----------------
 
@@ -417,6 +438,11 @@ public:
     bool m_layoutEditMerge = false;
     // Only ever compared with the selected element, never followed.
     ResourceItem* m_lastLayoutElement = nullptr;
+    // Consecutive pane edits of one field of one item merge the same way;
+    // the item is only compared.
+    bool m_paneEditMerge = false;
+    const ResourceItem* m_lastPaneItem = nullptr;
+    int m_lastPaneField = 0;
     std::unique_ptr<wxHtmlHelpController> m_help;
     // Text files waiting for the source editor, oldest first.
     wxArrayString m_queuedTextFiles;
@@ -477,6 +503,9 @@ private:
     void StepThroughHistory(UndoList& from, UndoList& to);
     // Relabels the Undo and Redo menu items after the newest steps.
     void UpdateUndoLabels();
+    // Appends a valid step to the undo list, binds its snapshot to the
+    // document's bitmap lists, empties the redo list and ends every merge.
+    bool AddStep(std::unique_ptr<UndoAction> step);
     // Drops the current document and shows the given one in the tree.
     void ReplaceDocument(std::unique_ptr<ResourceDocument> document);
 

@@ -67,29 +67,14 @@ bool MainFrame::QuerySave()
             AddToFileHistory(m_document->path);
         return true;
     }
-    wxString error;
-    if (!m_document->unnamed)
-    {
-        if (!m_document->Save(&error))
-        {
-            wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, this);
-            return false;
-        }
-        AddToFileHistory(m_document->path);
-        return true;
-    }
-    wxFileDialog dialog(this, _("Save file"), wxString(), m_document->path, _("Panelsmith resource (*.pnx)|*.pnx"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK)
+    // Saved, the document is named, unmodified and titled as any saved one:
+    // the caller may still keep it (a cancelled Open).
+    wxString path;
+    if (m_document->unnamed && !AskSavePath(&path))
         return false;
-    m_document->path = dialog.GetPath();
-    m_document->unnamed = false;
-    if (!m_document->Save(&error))
-    {
-        wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, this);
+    if (!SaveDocument(path))
         return false;
-    }
+    AddToFileHistory(m_document->path);
     return true;
 }
 

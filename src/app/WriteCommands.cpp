@@ -5,6 +5,7 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "project/OutputDialogs.h"
+#include "propdlg/StorableText.h"
 
 #include <wx/checkbox.h>
 #include <wx/config.h>
@@ -111,17 +112,13 @@ static void RunWriteCommand(MainFrame& frame, const WriteCommand& command)
     if (config->Exists(kSavePnxKey))
         config->Read(kSavePnxKey, &saveAsWell);
     dialog->GetSavePnxCheck()->SetValue(saveAsWell);
+    AskBeforeUnstorableText(*dialog);
     if (dialog->ShowModal() != wxID_OK)
         return;
     saveAsWell = dialog->GetSavePnxCheck()->GetValue();
     WriteOutputs(&frame, frame.GetTreeCtrl(), document, command.outputs);
-    if (saveAsWell) {
-        wxString error;
-        if (document.Save(&error))
-            frame.m_modified = false;
-        else
-            wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, &frame);
-    }
+    if (saveAsWell)
+        frame.SaveDocument();
     config->Write(kSavePnxKey, saveAsWell);
 }
 

@@ -51,17 +51,23 @@ const FunctionForm kForms[] = {
 
 static_assert(std::size(kForms) == kCodeLanguageCount, "one form per language");
 
+uint64_t NextSerial()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 BitmapListResourceItem::BitmapListResourceItem(const wxString& functionName, ResourceItem* parent)
-    : ResourceItem(parent), m_functionName(functionName)
+    : ResourceItem(parent), m_functionName(functionName), m_serial(NextSerial())
 {
     SetType(desBitmapList, 0, 0);
     SetName(functionName);
 }
 
 BitmapListResourceItem::BitmapListResourceItem(RecordReader& in, ResourceItem* parent)
-    : ResourceItem(in, parent)
+    : ResourceItem(in, parent), m_serial(NextSerial())
 {
     in.ReadString(m_functionName);
 }

@@ -5,6 +5,8 @@
 
 #include "model/ResourceItem.h"
 
+#include <cstdint>
+
 class BitmapItem;
 
 class BitmapListResourceItem : public ResourceItem
@@ -30,8 +32,13 @@ public:
     // The bitmap at a position, or null.
     BitmapItem* GetBitmap(int index) const;
 
+    // A number no other list object of the process has: an undo step finds
+    // the list again by it, not by a name that may have changed since.
+    uint64_t GetSerial() const { return m_serial; }
+
 private:
     bool WriteFunction(CodeContext& ctx);
 
     wxString m_functionName;
+    uint64_t m_serial;
 };

@@ -284,10 +284,10 @@ void NodeEditors::StoreEntryPane(ResourceItem* entry)
         return;
     MenuItemPanel* menuPane = GetMenuItemPanel();
     if (MenuEntryItem* shown = menuPane ? menuPane->GetEntry() : nullptr; shown && shown == entry)
-        menuPane->StoreItem(shown);
+        menuPane->StoreEdit(shown, 0, RecordOf(*shown));
     ToolPanel* toolPane = GetToolPanel();
     if (ToolItem* shown = toolPane ? toolPane->GetTool() : nullptr; shown && shown == entry)
-        toolPane->StoreTool(shown);
+        toolPane->StoreEdit(shown, 0, RecordOf(*shown), false);
 }
 
 void NodeEditors::LoadEntryPane(ResourceItem* entry)

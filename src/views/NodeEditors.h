@@ -96,13 +96,15 @@ public:
     // LoadEntryPane shows entry's values (null empties the pane). Nothing
     // happens for the other panes.
     // A pane stores only into the entry it shows, while that entry is still
-    // in the document.
+    // in the document; a store that changes the entry is an undo step.
     void StoreEntryPane(ResourceItem* entry);
     void LoadEntryPane(ResourceItem* entry);
     // What the panes do after a change: the menu item pane stores itself
     // into the selected entry, the tool pane into the selected tool (with
-    // its tree label and image); both mark the document modified. Nothing
-    // happens without the pane, or when the selection is not its entry.
+    // its tree label and image); a store that changed the entry or tool is
+    // an undo step and marks the document modified (the tool pane marks it
+    // in any case). Nothing happens without the pane, or when the selection
+    // is not its entry.
     void StoreSelectedMenuEntry();
     void RefreshSelectedTool();
     // Where the panes start below the right-hand panel's top, under the

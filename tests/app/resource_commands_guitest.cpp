@@ -179,7 +179,7 @@ std::vector<CommandCase> CommandCases()
              EXPECT_EQ(bar->GetFunctionName(), "MyToolBarFunc");
          }},
         {"add bitmap list", root, CmdAddBitmapList, [] { AnswerName("Add bitmap list", "MyBitmapsFunc"); },
-         nullptr,
+         "Add bitmap list",
          [](ResourceDocument& d) {
              auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
              ASSERT_NE(list, nullptr);
@@ -187,7 +187,7 @@ std::vector<CommandCase> CommandCases()
          }},
         {"rename bitmap list",
          [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return d.AddBitmapList("Old", t); },
-         CmdRenameBitmapList, [] { AnswerName("Bitmap list dialog", "New"); }, nullptr,
+         CmdRenameBitmapList, [] { AnswerName("Bitmap list dialog", "New"); }, "Rename bitmap list",
          [](ResourceDocument& d) {
              auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
              EXPECT_EQ(list->GetFunctionName(), "New");
