@@ -4,7 +4,7 @@
 #include "app/MainFrame.h"
 #include "editor/EditorFramePlaceholders.h"
 #include "model/ResourceDocument.h"
-#include "wizards/WizardPlaceholders.h"
+#include "project/AppWizardDialog.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -57,7 +57,8 @@ void MainFrame::OnProjectWizard(wxCommandEvent&)
     SetTitle("Panelsmith");
     AppWizardDialog wizard(this, wxID_ANY, _("Create new application"), m_document.get(), m_treeCtrl);
     if (wizard.ShowModal() == wxID_OK) {
-        m_modified = true;
+        // The saved file holds all the wizard made.
+        m_modified = false;
         m_treeCtrl->SetFocus();
         SetTitle(ResourceTitle(m_document->path));
     }

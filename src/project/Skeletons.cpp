@@ -259,7 +259,8 @@ std::vector<wxString> ExistingSkeletonTargets(const SkeletonOptions& options)
     return existing;
 }
 
-bool CreateSkeletonProject(ResourceDocument& doc, const SkeletonOptions& options, wxString* error)
+bool CreateSkeletonProject(ResourceDocument& doc, const SkeletonOptions& options, wxString* error,
+                           std::vector<ResourceItem*>* addedItems)
 {
     const wxString base = SkeletonBaseName(options);
     const wxString oldPath = doc.path;
@@ -310,8 +311,11 @@ bool CreateSkeletonProject(ResourceDocument& doc, const SkeletonOptions& options
             }
         }
     }
-    if (ok)
+    if (ok) {
+        if (addedItems)
+            *addedItems = added;
         return true;
+    }
     for (ResourceItem* item : added)
         item->GetParent()->DeleteChild(item);
     doc.path = oldPath;

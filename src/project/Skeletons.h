@@ -125,5 +125,7 @@ std::vector<wxString> ExistingSkeletonTargets(const SkeletonOptions& options);
 // passed CheckSkeletonNames. On failure nothing of the document changes
 // (what was added is taken out again, its name and state are restored), and
 // the message names the file that could not be written; files written
-// before it stay.
-bool CreateSkeletonProject(ResourceDocument& doc, const SkeletonOptions& options, wxString* error);
+// before it stay. On success added (when given) holds the items added to
+// the document: the source-file entry, then the resources.
+bool CreateSkeletonProject(ResourceDocument& doc, const SkeletonOptions& options, wxString* error,
+                           std::vector<ResourceItem*>* added = nullptr);
