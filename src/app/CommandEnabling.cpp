@@ -212,7 +212,7 @@ const EnablingRow kRows[] = {
 
 // Commands of subsystems the program does not have yet.
 const int kUnbuilt[] = {
-    CmdProjectWizard, CmdOpenText,     CmdCreateMakefiles,  CmdRefreshEditor,
+    CmdOpenText,     CmdCreateMakefiles,  CmdRefreshEditor,
     CmdEditCppSource, CmdEditPythonSource, CmdEditPerlSource, CmdEditCSharpSource,
 };
 

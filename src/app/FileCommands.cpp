@@ -6,7 +6,7 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "model/UnstorableText.h"
-#include "wizards/WizardPlaceholders.h"
+#include "project/AppWizardDialog.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -135,7 +135,8 @@ void MainFrame::OnProjectWizard(wxCommandEvent&)
     SetTitle("Panelsmith");
     AppWizardDialog wizard(this, wxID_ANY, _("Create new application"), m_document.get(), m_treeCtrl);
     if (wizard.ShowModal() == wxID_OK) {
-        m_modified = true;
+        // The saved file holds all the wizard made.
+        m_modified = false;
         m_treeCtrl->SetFocus();
         SetTitle(ResourceTitle(m_document->path));
     }
