@@ -2,6 +2,8 @@
 // files.
 #include "project/Skeletons.h"
 
+#include "model/Identifiers.h"
+
 #include "codegen/CodeStream.h"
 #include "codegen/FileWriters.h"
 #include "items/MenuBarItem.h"
@@ -21,32 +23,6 @@ const char kSkeletonMenuBarFunction[] = "MyMenuBarFunc";
 const char kSkeletonToolBarFunction[] = "MyToolBarFunc";
 
 namespace {
-
-// Keywords of C++, Python, Perl and C#: none of them can name a class or a
-// module in all four.
-const char* const kKeywords[] = {
-    // C++
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
-    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq", "NULL",
-    // Python
-    "False", "None", "True", "as", "assert", "async", "await", "def", "del", "elif", "except", "finally",
-    "from", "global", "import", "in", "is", "lambda", "nonlocal", "pass", "raise", "with", "yield",
-    // Perl
-    "cmp", "eq", "ge", "gt", "le", "lt", "ne", "last", "my", "next", "our", "package", "redo", "sub", "unless",
-    "until", "foreach", "local", "BEGIN", "END", "CORE", "STDIN", "STDOUT", "STDERR", "ARGV", "print", "qw",
-    "q", "qq", "qr", "qx", "m", "s", "tr", "y",
-    // C#
-    "abstract", "base", "byte", "checked", "decimal", "event", "fixed", "foreach", "implicit", "interface",
-    "internal", "lock", "null", "object", "out", "override", "params", "readonly", "ref", "sbyte", "sealed",
-    "stackalloc", "string", "uint", "ulong", "unchecked", "unsafe", "ushort",
-};
 
 // Names the skeletons and the generated code use themselves: a class of
 // that name would hide or replace them.
@@ -140,13 +116,7 @@ wxString SkeletonPath(const SkeletonOptions& options, const char* extension)
 
 wxString SkeletonIdentifierFault(const wxString& name)
 {
-    if (!IsPlainIdentifier(name))
-        return wxString::Format(_("\"%s\" is no identifier: use letters, digits and \"_\" only, and begin with a "
-                                  "letter or \"_\"."),
-                                name);
-    if (InList(name, kKeywords))
-        return wxString::Format(_("\"%s\" is a keyword of C++, Python, Perl or C#."), name);
-    return wxString();
+    return IdentifierFault(name, CodeNameKind::ClassName);
 }
 
 SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options)
