@@ -7,7 +7,7 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086,SC2046
 if ! g++ -std=c++17 -I"$src/src" -o "$work/new_source_files" "$src/tests/consumers/new_source_files.cpp" \
     "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $(wx-config --libs std,stc,xrc,html,adv,xml) \
     $(pkg-config --libs gtk+-3.0) -lpng; then
