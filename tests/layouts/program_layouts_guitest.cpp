@@ -7,6 +7,7 @@
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
 #include "layouts/ProjectDialogLayouts.h"
+#include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "layouts/WizardLayouts.h"
 #include "support/TestSupport.h"
@@ -61,6 +62,8 @@ const LayoutCase kLayouts[] = {
     {MenuHandlerDialogTable, MenuHandlerDialogFunc},
     {NewProjectDialogTable, NewProjectDialogFunc},
     {MakefileDialogTable, MakefileDialogFunc},
+    {SearchDialogTable, SearchDialogFunc},
+    {ReplaceDialogTable, ReplaceDialogFunc},
 };
 
 wxString AsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }
