@@ -24,9 +24,9 @@ wxBitmap Lettered(const wxString& letters, bool square)
             dc.DrawRectangle(0, 5, 4, 4);
             x = 5;
         }
-        wxFont font(wxFontInfo(letters.length() > 3 ? 5 : 6).Family(wxFONTFAMILY_SWISS));
+        wxFont font(wxFontInfo(letters.length() > 3 ? 6 : 7).Family(wxFONTFAMILY_SWISS).Bold());
         dc.SetFont(font);
-        dc.SetTextForeground(*wxBLUE);
+        dc.SetTextForeground(wxColour(0, 0, 200));
         const wxSize extent = dc.GetTextExtent(letters);
         const int room = kToolWidth - x;
         dc.DrawText(letters, x + std::max(0, (room - extent.x) / 2), (kToolHeight - extent.y) / 2);
