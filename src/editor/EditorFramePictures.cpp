@@ -24,11 +24,16 @@ wxBitmap Lettered(const wxString& letters, bool square)
             dc.DrawRectangle(0, 5, 4, 4);
             x = 5;
         }
-        wxFont font(wxFontInfo(letters.length() > 3 ? 6 : 7).Family(wxFONTFAMILY_SWISS).Bold());
-        dc.SetFont(font);
+        // As large as the room lets the letters be.
+        const int room = kToolWidth - x;
+        int points = 8;
+        wxFont font;
+        do {
+            font = wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold(points > 5));
+            dc.SetFont(font);
+        } while (dc.GetTextExtent(letters).x > room && --points > 4);
         dc.SetTextForeground(wxColour(0, 0, 200));
         const wxSize extent = dc.GetTextExtent(letters);
-        const int room = kToolWidth - x;
         dc.DrawText(letters, x + std::max(0, (room - extent.x) / 2), (kToolHeight - extent.y) / 2);
     }
     bitmap.SetMask(new wxMask(bitmap, *wxWHITE));

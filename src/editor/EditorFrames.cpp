@@ -61,6 +61,8 @@ struct ToolRow
     bool wizard;
 };
 
+// The pane switches come before the code-wizard tools: a frame of the
+// default width shows them without the toolbar's overflow menu.
 const ToolRow kTools[] = {
     {EdSave, ToolImage::Art, wxART_FILE_SAVE, 0, {}, wxTRANSLATE("Save source and header"), ForCppFrame, false},
     {EdSave, ToolImage::Art, wxART_FILE_SAVE, 0, {}, wxTRANSLATE("Save source file"), ForScriptFrame, false},
@@ -78,6 +80,11 @@ const ToolRow kTools[] = {
     {0, {}, {}, 0, {}, nullptr, ForBothFrames, false},
     {EdIndent, ToolImage::Own, {}, 4, {}, wxTRANSLATE("Indent"), ForBothFrames, false},
     {EdUnindent, ToolImage::Own, {}, 3, {}, wxTRANSLATE("Unindent"), ForBothFrames, false},
+    {0, {}, {}, 0, {}, nullptr, ForCppFrame, false},
+    {EdToggleHeader, ToolImage::Picture, {}, 0, EditorPicture::Header, wxTRANSLATE("Show/hide header file"),
+     ForCppFrame, false},
+    {EdToggleSource, ToolImage::Picture, {}, 0, EditorPicture::Source, wxTRANSLATE("Show/hide source file"),
+     ForCppFrame, false},
     {0, {}, {}, 0, {}, nullptr, ForBothFrames, true},
     {EdAddCppClass, ToolImage::Picture, {}, 0, EditorPicture::Class, wxTRANSLATE("Add C++ class"), ForCppFrame, true},
     {EdAddCppHandler, ToolImage::Picture, {}, 0, EditorPicture::Handler, wxTRANSLATE("Add C++ handler"), ForCppFrame,
@@ -94,11 +101,6 @@ const ToolRow kTools[] = {
      ForScriptFrame, true},
     {EdAddScriptGetter, ToolImage::Picture, {}, 0, EditorPicture::Getter, wxTRANSLATE("Add %s getter"),
      ForScriptFrame, true},
-    {0, {}, {}, 0, {}, nullptr, ForCppFrame, false},
-    {EdToggleHeader, ToolImage::Picture, {}, 0, EditorPicture::Header, wxTRANSLATE("Show/hide header file"),
-     ForCppFrame, false},
-    {EdToggleSource, ToolImage::Picture, {}, 0, EditorPicture::Source, wxTRANSLATE("Show/hide source file"),
-     ForCppFrame, false},
 };
 
 const char* LanguageName(int language)
