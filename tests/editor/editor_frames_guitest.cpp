@@ -383,3 +383,68 @@ TEST_F(EditorFramesTest, SearchAndReplaceDialogsOpenWithTheHistories)
         Shot(&replace, "replace-dialog");
     }
 }
+
+TEST(EditorFrameHelp, ContextHelpTriesTheNamesInOrder)
+{
+    struct Case
+    {
+        const char* word;
+        bool script;
+        std::vector<const char*> first;  // the first names tried
+        const char* last;
+    } cases[] = {
+        {"wxConfig", false, {"wxConfigBase", "::wxConfigBase", "wxApp::wxConfigBase"}, "wxDbConnection::wxConfigBase"},
+        {"Config", true, {"wxConfigBase", "::wxConfigBase"}, "wxDbConnection::wxConfigBase"},
+        {"Frame", true, {"wxFrame", "Frame", "::Frame", "wxApp::Frame"}, "wxDbConnection::Frame"},
+        {"wxFrame", true, {"wxFrame", "::wxFrame"}, "wxDbConnection::wxFrame"},
+        {"GetSize", false, {"GetSize", "::GetSize", "wxApp::GetSize", "wxWindow::GetSize"}, "wxDbConnection::GetSize"},
+        {"x", true, {"wxx", "x"}, "wxDbConnection::x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const wxArrayString names = HelpCandidates(c.word, c.script);
+        ASSERT_GE(names.size(), c.first.size());
+        for (size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(names[i], c.first[i]) << i;
+        EXPECT_EQ(names.Last(), c.last);
+    }
+    EXPECT_TRUE(HelpCandidates("", false).empty()) << "no word, no lookup";
+    EXPECT_EQ(HelpCandidates("GetSize", false).size(), 37u);
+}
+
+TEST_F(EditorFramesTest, StatusFieldsFollowTheCaretAndTheHighlightedMenuEntry)
+{
+    const wxString path = dir + "/status.py";
+    ASSERT_TRUE(WriteFileBytes(path, "ab\ncd\n"));
+    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "status", wxPoint(50, 50), wxSize(600, 400),
+                                  wxDEFAULT_FRAME_STYLE, nullptr, 3, true);
+    frame->LoadFile(path);
+    frame->Show();
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    wxStatusBar* status = frame->GetStatusBar();
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(2), "0:1");
+    EXPECT_EQ(status->GetStatusText(0), "");
+    editor->SetCaret(1, 1, false, false);
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(2), "1:2");
+    EXPECT_EQ(status->GetStatusText(3), path);
+
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, EdCopy);
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ(status->GetStatusText(3), "Copy to clipboard");
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(3), "Copy to clipboard") << "stays until the caret moves";
+    editor->SetCaret(0, 1, false, false);
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(3), path);
+
+    editor->SetOvertype(true);
+    editor->TypeChar("z");
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(0), "MOD");
+    EXPECT_EQ(status->GetStatusText(1), "OVR");
+    EXPECT_TRUE(frame->Save());
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(0), "");
+}
