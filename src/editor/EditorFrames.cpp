@@ -196,7 +196,8 @@ void EditorFrame::Build(bool wizardMenu, int language, bool wizardTools)
     const int widths[] = {50, 50, 100, -1};
     SetStatusWidths(4, widths);
     SetStatusText(_("INS"), 1);
-    SetStatusText("0:1", 2);
+    // Not a caret position: the first refresh writes one, and the path.
+    SetStatusText("1,1", 2);
 
     Bind(wxEVT_CLOSE_WINDOW, &EditorFrame::OnClose, this);
     Bind(wxEVT_IDLE, &EditorFrame::OnIdle, this);

@@ -422,8 +422,11 @@ TEST_F(EditorFramesTest, StatusFieldsFollowTheCaretAndTheHighlightedMenuEntry)
     frame->Show();
     SourceEditor* editor = frame->GetView()->GetEditor();
     wxStatusBar* status = frame->GetStatusBar();
+    EXPECT_EQ(status->GetStatusText(1), "INS");
+    EXPECT_EQ(status->GetStatusText(2), "1,1");
     frame->UpdateStatus();
     EXPECT_EQ(status->GetStatusText(2), "0:1");
+    EXPECT_EQ(status->GetStatusText(3), path) << "the first refresh shows the path";
     EXPECT_EQ(status->GetStatusText(0), "");
     editor->SetCaret(1, 1, false, false);
     frame->UpdateStatus();
