@@ -49,7 +49,7 @@ fi
 echo "== Fuzz targets, ${PANELSMITH_FUZZ_SECONDS:-20} s each (build-asan/fuzz-work/)"
 # New inputs go to a work corpus in the build directory; the seed corpus in
 # the tree is only read. A crash leaves its input beside the log.
-for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo; do
+for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo fuzz_xrc_import; do
     out=build-asan/fuzz-work/$target
     mkdir -p "$out/corpus"
     if ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \

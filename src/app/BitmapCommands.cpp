@@ -147,7 +147,7 @@ void MainFrame::EditBitmapListResource(BitmapListResourceItem* list)
     if (!list)
         return;
     wxString name;
-    if (!PromptFunctionName(this, *m_document, kRenameListPrompt, list->GetFunctionName(), &name))
+    if (!PromptFunctionName(this, *m_document, kRenameListPrompt, list->GetFunctionName(), &name, list))
         return;
     list->SetFunctionName(name);
     list->UpdateTreeLabel(m_treeCtrl);

@@ -260,7 +260,10 @@ void MainFrame::OnIdle(wxIdleEvent& event)
             }
             if (!spin->IsEnabled())
                 spin->Enable(true);
-            spin->SetValue(child->GetProportion());
+            // Setting the value replaces the text: never while the user
+            // types into the spin.
+            if (spin->GetValue() != child->GetProportion() && !spin->HasFocus())
+                spin->SetValue(child->GetProportion());
         }
     }
 

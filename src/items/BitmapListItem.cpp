@@ -3,6 +3,7 @@
 #include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "codegen/CodeContext.h"
+#include "model/CodeNames.h"
 #include "model/Record.h"
 
 #include <iterator>
@@ -84,9 +85,10 @@ BitmapItem* BitmapListResourceItem::GetBitmap(int index) const
     return child && child->GetKind() == desBitmap ? static_cast<BitmapItem*>(child) : nullptr;
 }
 
-bool BitmapListResourceItem::IsFunctionNameFree(const wxString& name) const
+void BitmapListResourceItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    return ResourceItem::IsFunctionNameFree(name) && m_functionName != name;
+    visitor.Name(*this, CodeNameKind::FunctionName, m_functionName, -1);
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 bool BitmapListResourceItem::WriteFunction(CodeContext& ctx)

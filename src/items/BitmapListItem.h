@@ -19,7 +19,8 @@ public:
     // identifier constants first); Declarations: the constants and, in the
     // C++ header, the prototype. False when a PNG file could not be written.
     bool Write(CodeContext& ctx) override;
-    bool IsFunctionNameFree(const wxString& name) const override;
+    // Reports the function name, then the bitmaps'.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
     const wxString& GetFunctionName() const { return m_functionName; }
     // Sets the function name and the item name; the caller updates the

@@ -4,6 +4,7 @@
 #include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "layouts/WizardLayouts.h"
+#include "layouts/XrcImportLayout.h"
 
 #include <wx/dialog.h>
 
@@ -17,7 +18,7 @@ const std::vector<const LayoutTable*>& ProgramLayoutTables()
         &CSharpSourceLocationDialogTable(), &DialogPropertiesDialogTable(),
         &HandlerDialogTable(), &ClassDialogTable(), &GetterDialogTable(), &MenuHandlerDialogTable(),
         &NewProjectDialogTable(), &MakefileDialogTable(),
-        &SearchDialogTable(), &ReplaceDialogTable(),
+        &XrcImportDialogTable(), &SearchDialogTable(), &ReplaceDialogTable(),
     };
     return tables;
 }

@@ -1,12 +1,16 @@
 // Writes the seed corpora of the fuzz targets, made with the model's own API:
 // documents (the empty one, the base document of the record and undo
 // targets, and the resource files given), item records of every item of the
-// base document under its own parent, and undo steps about those items.
-// Usage: fuzz_make_seeds CORPUS_DIRECTORY [RESOURCE_FILE...]
+// base document under its own parent, undo steps about those items, and the
+// XRC the program writes of the documents. XRC files given are taken as
+// they are.
+// Usage: fuzz_make_seeds CORPUS_DIRECTORY [RESOURCE_FILE.pnx|FILE.xrc...]
 #include "FuzzSupport.h"
+#include "codegen/FileWriters.h"
 #include "model/ItemFactory.h"
 #include "model/UndoAction.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include <algorithm>
@@ -31,6 +35,13 @@ void WriteDocumentSeeds(const wxString& corpus, const wxString& name, const std:
 {
     for (const char* target : {"fuzz_load", "fuzz_roundtrip", "fuzz_generate"})
         WriteSeed(corpus + "/" + target, name, bytes);
+}
+
+// The document's dialogs as the program writes them into XRC.
+void WriteXrcSeed(const wxString& corpus, const wxString& name, ResourceDocument& doc)
+{
+    WriteSeed(corpus + "/fuzz_xrc_import", wxFileName(name).GetName() + ".xrc",
+              GenerateOutput(doc, OutputKind::Xrc).bytes);
 }
 
 std::string ItemRecord(uint8_t selector, const ResourceItem& item)
@@ -108,7 +119,19 @@ int main(int argc, char** argv)
     std::unique_ptr<ResourceDocument> loaded = fuzz::LoadBaseDocument();
     ResourceDocument& base = *loaded;
     WriteDocumentSeeds(corpus, "base.pnx", base.SaveToBytes());
+    WriteXrcSeed(corpus, "base.pnx", base);
     for (int i = 2; i < argc; ++i) {
+        const wxString path = wxString::FromUTF8(argv[i]);
+        if (path.EndsWith(".xrc")) {
+            wxFFile file(path, "rb");
+            std::string bytes(file.IsOpened() ? static_cast<size_t>(file.Length()) : 0, '\0');
+            if (!file.IsOpened() || (!bytes.empty() && file.Read(&bytes[0], bytes.size()) != bytes.size())) {
+                fprintf(stderr, "cannot read %s\n", argv[i]);
+                return 1;
+            }
+            WriteSeed(corpus + "/fuzz_xrc_import", AsciiName(wxFileName(path).GetFullName()), bytes);
+            continue;
+        }
         wxString error;
         std::unique_ptr<ResourceDocument> doc = ResourceDocument::Load(wxString::FromUTF8(argv[i]), &error);
         if (!doc) {
@@ -117,6 +140,7 @@ int main(int argc, char** argv)
         }
         // Saved again, so every seed has this version's form.
         WriteDocumentSeeds(corpus, AsciiName(wxFileName(doc->path).GetFullName()), doc->SaveToBytes());
+        WriteXrcSeed(corpus, AsciiName(wxFileName(doc->path).GetFullName()), *doc);
     }
 
     const std::vector<ResourceItem*> items = fuzz::ItemsInOrder(base);

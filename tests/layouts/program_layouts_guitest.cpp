@@ -10,6 +10,7 @@
 #include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "layouts/WizardLayouts.h"
+#include "layouts/XrcImportLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ const LayoutCase kLayouts[] = {
     {MenuHandlerDialogTable, MenuHandlerDialogFunc},
     {NewProjectDialogTable, NewProjectDialogFunc},
     {MakefileDialogTable, MakefileDialogFunc},
+    {XrcImportDialogTable, XrcImportDialogFunc},
     {SearchDialogTable, SearchDialogFunc},
     {ReplaceDialogTable, ReplaceDialogFunc},
 };

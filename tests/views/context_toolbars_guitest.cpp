@@ -475,6 +475,47 @@ TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
     EXPECT_EQ(spin->GetValue(), 20);
 }
 
+// The user types a number into the spin: idle time leaves the text alone
+// while the spin has the focus, and Return stores the number. Away from
+// the spin, it follows the selection again.
+TEST_F(ContextToolbarsTest, OptionSpinCanBeTypedInto)
+{
+    ButtonItem* first = AddButton();
+    first->SetProportion(1);
+    ButtonItem* second = AddButton();
+    second->SetProportion(2);
+    Select(first);
+    wxSpinCtrl* spin = frame->m_optionSpin;
+    ASSERT_TRUE(spin->IsEnabled());
+    EXPECT_EQ(spin->GetValue(), 1);
+
+    wxUIActionSimulator sim;
+    // Without a window manager the keys go where the pointer is.
+    sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(6, spin->GetSize().y / 2));
+    PumpEvents(20);
+    spin->SetFocus();
+    spin->SetSelection(-1, -1);
+    PumpEvents(20);
+    sim.Text("10");
+    const auto text = [spin] { return wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(spin->GetHandle()))); };
+    for (int i = 0; i < 100 && text() != "10"; ++i)
+        PumpEvents(10);
+    // Several rounds of idle events while the typed text stands.
+    for (int i = 0; i < 5; ++i)
+        PumpEvents(10);
+    EXPECT_EQ(text(), "10");
+    sim.Char(WXK_RETURN);
+    for (int i = 0; i < 100 && first->GetProportion() != 10; ++i)
+        PumpEvents(10);
+    EXPECT_EQ(first->GetProportion(), 10);
+
+    tree->SetFocus();
+    Select(second);
+    for (int i = 0; i < 100 && spin->GetValue() != 2; ++i)
+        PumpEvents(10);
+    EXPECT_EQ(spin->GetValue(), 2);
+}
+
 // A click on a tool sends its identifier up to the frame, although the
 // toolbars are children of the right-hand panel.
 TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
