@@ -212,8 +212,7 @@ const EnablingRow kRows[] = {
 
 // Commands of subsystems the program does not have yet.
 const int kUnbuilt[] = {
-    CmdOpenText,     CmdCreateMakefiles,  CmdRefreshEditor,
-    CmdEditCppSource, CmdEditPythonSource, CmdEditPerlSource, CmdEditCSharpSource,
+    CmdCreateMakefiles, CmdRefreshEditor,
 };
 
 }  // namespace

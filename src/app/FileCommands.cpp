@@ -2,7 +2,7 @@
 // file-history entries.
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
-#include "editor/EditorFramePlaceholders.h"
+#include "editor/EditorFrames.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "model/UnstorableText.h"

@@ -53,6 +53,10 @@ enum class NodeEditorKind;
 // destruction on.
 extern MainFrame* g_mainFrame;
 
+// The language code of a text file opened on its own, from its extension:
+// 1 C++, 2 Perl, 3 Python, 4 C#, 0 any other.
+int SourceLanguageOfExtension(const wxString& extension);
+
 // Whether the screen counts as wide, and the splitter's first sash
 // position that follows from the screen width.
 bool IsWideScreen(int screenWidth);
@@ -92,9 +96,11 @@ public:
     // read is reported in one message box and the current document stays;
     // returns whether the file was loaded.
     bool LoadResourceFile(const wxString& path);
-    // Opens a text file in the source editor. Until the editor exists the
-    // file waits in m_queuedTextFiles.
+    // Opens a text file on its own in a script editor frame, its language
+    // taken from the file name's extension.
     bool OpenTextFile(const wxString& path);
+    // Gives the editor frames what they use of the main frame.
+    void ConnectEditorFrames();
 
     // Sets the modified flag and rewrites the status text.
     void SetModified();
@@ -444,8 +450,6 @@ public:
     const ResourceItem* m_lastPaneItem = nullptr;
     int m_lastPaneField = 0;
     std::unique_ptr<wxHtmlHelpController> m_help;
-    // Text files waiting for the source editor, oldest first.
-    wxArrayString m_queuedTextFiles;
     bool m_wideScreen = true;
     // Source-file entries waiting for their editor frame: C++, Python, Perl,
     // C#. Only compared with the entries of the open document before use,

@@ -4,6 +4,7 @@
 
 #include "app/CommandIds.h"
 #include "app/StartupSettings.h"
+#include "editor/EditorFrames.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/config.h>
@@ -45,7 +46,12 @@ bool MainFrame::LoadResourceFile(const wxString& path)
 
 bool MainFrame::OpenTextFile(const wxString& path)
 {
-    m_queuedTextFiles.Add(path);
+    ConnectEditorFrames();
+    auto* frame = new ScriptFrame(this, wxID_ANY, wxGetTranslation("Panelsmith editor - ") + path, wxPoint(50, 50),
+                                  wxSize(700, 500), wxDEFAULT_FRAME_STYLE, nullptr,
+                                  SourceLanguageOfExtension(wxFileName(path).GetExt()), false);
+    frame->LoadFile(path);
+    frame->Show();
     return true;
 }
 

@@ -1,12 +1,14 @@
 #include "app/StartupSettings.h"
 
+#include "editor/SourceSearch.h"
+
 #include <wx/config.h>
 #include <wx/display.h>
 
 #include <algorithm>
 
-wxArrayString g_searchHistory;
-wxArrayString g_replaceHistory;
+wxArrayString& g_searchHistory = SharedSearchState().searchHistory;
+wxArrayString& g_replaceHistory = SharedSearchState().replaceHistory;
 
 void ReadHistory(wxConfigBase* config, const wxString& group, wxArrayString* list)
 {

@@ -11,9 +11,9 @@
 class wxConfigBase;
 
 // The texts searched for and the replacements, most recent first, without
-// duplicates; the source editor keeps them during the run.
-extern wxArrayString g_searchHistory;
-extern wxArrayString g_replaceHistory;
+// duplicates: the histories of the source editors' shared search state.
+extern wxArrayString& g_searchHistory;
+extern wxArrayString& g_replaceHistory;
 
 // At most this many entries of each history are stored.
 const int kStoredHistoryEntries = 20;

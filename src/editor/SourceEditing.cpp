@@ -246,6 +246,17 @@ void SourceEditing::InsertLine(std::string_view text, int index)
         Insert(m_buffer.Length(), m_lineEnd + line);
 }
 
+bool SourceEditing::ReplaceRange(long pos, long length, std::string_view text)
+{
+    if (length <= 0 && text.empty())
+        return false;
+    EditStepScope step(m_history, Caret());
+    Delete(pos, length);
+    Insert(pos, text);
+    SetCaret({pos, 0});
+    return true;
+}
+
 void SourceEditing::MoveCaret(TextSpot to, bool extend)
 {
     to = ClampSpot(m_buffer, to);

@@ -62,6 +62,9 @@ public:
     // Inserts one line of text before line index (after the last line when
     // index is the line count; clamped into that range).
     void InsertLine(std::string_view text, int index);
+    // Replaces length bytes at pos by text as one step (search and
+    // replace); the caret ends on pos without a selection.
+    bool ReplaceRange(long pos, long length, std::string_view text);
     bool Undo() { return m_history.Undo(m_buffer); }
 
     // Caret moves.

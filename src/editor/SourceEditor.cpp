@@ -1,7 +1,9 @@
 #include "editor/SourceEditor.h"
 
+#include "editor/SearchDialogs.h"
 #include "editor/SourceColouring.h"
 #include "editor/SourceLineInterface.h"
+#include "editor/SourceSearch.h"
 #include "model/AtomicFile.h"
 
 #include <wx/clipbrd.h>
@@ -744,4 +746,96 @@ void SourceEditor::OnSetFocus(wxFocusEvent& event)
         focused.SetEventObject(this);
         ProcessWindowEvent(focused);
     }
+}
+
+// ---- Search and replace --------------------------------------------------------------
+
+namespace {
+
+std::string SearchUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
+}
+
+}  // namespace
+
+void SourceEditor::FindAndShow(bool backward, const wxString& caption)
+{
+    SearchState& state = SharedSearchState();
+    SearchOptions options = state.Options();
+    options.backward = backward;
+    const TextMatch match = FindNext(*m_buffer, m_buffer->Caret().caret, SearchUtf8(state.searchText), options);
+    if (match.Found()) {
+        const int line = m_buffer->LineOfPosition(match.pos);
+        SetCaret(ColumnOfSpot(*m_buffer, {match.pos, 0}), line, false, true);
+    } else {
+        wxMessageBox(_("No match found."), caption, wxOK | wxICON_INFORMATION, this);
+    }
+    SetFocus();
+}
+
+void SourceEditor::Search()
+{
+    SearchState& state = SharedSearchState();
+    {
+        SearchDialog dialog(this, wxID_ANY, _("Search dialog"), state);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+    }
+    EnterIntoHistory(state.searchHistory, state.searchText);
+    FindAndShow(false, _("Search"));
+}
+
+void SourceEditor::SearchAgain()
+{
+    if (SharedSearchState().searchText.empty())
+        return;
+    FindAndShow(false, _("Search"));
+}
+
+void SourceEditor::SearchBackward()
+{
+    if (SharedSearchState().searchText.empty())
+        return;
+    FindAndShow(true, _("Search"));
+}
+
+void SourceEditor::Replace()
+{
+    SearchState& state = SharedSearchState();
+    {
+        ReplaceDialog dialog(this, wxID_ANY, _("Replace dialog"), state);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+    }
+    EnterIntoHistory(state.searchHistory, state.searchText);
+    EnterIntoHistory(state.replaceHistory, state.replaceText);
+    if (!Editable())
+        return;
+
+    std::function<ReplaceAnswer(const TextMatch&)> confirm;
+    if (state.confirm)
+        confirm = [this](const TextMatch&) {
+            EnsureCaretVisible();
+            // The occurrence asked about is shown before the question.
+            Refresh();
+            Update();
+            wxMessageDialog question(this, _("Replace this occurence?"), _("Replace"),
+                                     wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+            switch (question.ShowModal()) {
+            case wxID_YES: return ReplaceAnswer::Yes;
+            case wxID_NO: return ReplaceAnswer::No;
+            default: return ReplaceAnswer::Cancel;
+            }
+        };
+    const ReplaceOutcome outcome = ReplaceOccurrences(*m_buffer, *m_editing, SearchUtf8(state.searchText),
+                                                      SearchUtf8(state.replaceText), state.Options(), state.replaceAll,
+                                                      confirm);
+    AfterCommand();
+    if (outcome.cancelled)
+        return;
+    if (outcome.found == 0)
+        wxMessageBox(_("No match found."), _("Replace"), wxOK | wxICON_INFORMATION, this);
+    SetFocus();
 }

@@ -123,6 +123,19 @@ public:
     void WordLeft(bool extend);
     void WordRight(bool extend);
 
+    // ---- Search and replace (the search state is the process's one) --------------
+    // Asks for a text and options, then moves the caret onto the next
+    // occurrence after it; "No match found." when there is none.
+    void Search();
+    // The last search again, without a dialog; nothing while no text was
+    // searched for. SearchBackward looks before the caret.
+    void SearchAgain();
+    void SearchBackward();
+    // Asks for a text, a replacement and options, then replaces the next
+    // occurrence or all following ones, asking before each when Confirm
+    // is checked. Each replacement is an undo step.
+    void Replace();
+
     // The bracket shown as matching the caret's, or -1.
     long GetMatchedBracket() const { return m_matchedBracket; }
 
@@ -130,6 +143,9 @@ private:
     class ControlBuffer;
 
     void SetUpAppearance();
+    // Moves the caret onto the next occurrence of the shared search text,
+    // or tells that there is none (caption).
+    void FindAndShow(bool backward, const wxString& caption);
     void SetUpKeys();
     // Puts decoded text into the control without recording it.
     void ReplaceAllText(const std::string& text);

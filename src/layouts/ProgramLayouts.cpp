@@ -1,6 +1,7 @@
 #include "layouts/ProgramLayouts.h"
 
 #include "layouts/ProjectDialogLayouts.h"
+#include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "layouts/WizardLayouts.h"
 #include "layouts/XrcImportLayout.h"
@@ -17,7 +18,7 @@ const std::vector<const LayoutTable*>& ProgramLayoutTables()
         &CSharpSourceLocationDialogTable(), &DialogPropertiesDialogTable(),
         &HandlerDialogTable(), &ClassDialogTable(), &GetterDialogTable(), &MenuHandlerDialogTable(),
         &NewProjectDialogTable(), &MakefileDialogTable(),
-        &XrcImportDialogTable(),
+        &XrcImportDialogTable(), &SearchDialogTable(), &ReplaceDialogTable(),
     };
     return tables;
 }

@@ -16,7 +16,7 @@
 #include "items/SizerItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
-#include "editor/EditorFramePlaceholders.h"
+#include "editor/EditorFrames.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"

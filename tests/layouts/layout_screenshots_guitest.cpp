@@ -6,6 +6,7 @@
 
 #include "layouts/ProgramLayouts.h"
 #include "layouts/ProjectDialogLayouts.h"
+#include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "layouts/WizardLayouts.h"
 #include "support/TestSupport.h"
@@ -62,6 +63,8 @@ const Shown kShown[] = {
     {MenuHandlerDialogTable, MenuHandlerDialogFunc, Host::Dialog, "Add C++ menu handler"},
     {NewProjectDialogTable, NewProjectDialogFunc, Host::Dialog, "New project"},
     {MakefileDialogTable, MakefileDialogFunc, Host::Dialog, "Makefiles"},
+    {SearchDialogTable, SearchDialogFunc, Host::Dialog, "Search dialog"},
+    {ReplaceDialogTable, ReplaceDialogFunc, Host::Dialog, "Replace dialog"},
 };
 
 bool NeedsItsWholeSize(wxWindow* window)

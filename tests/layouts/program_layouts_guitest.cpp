@@ -7,6 +7,7 @@
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
 #include "layouts/ProjectDialogLayouts.h"
+#include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "layouts/WizardLayouts.h"
 #include "layouts/XrcImportLayout.h"
@@ -63,6 +64,8 @@ const LayoutCase kLayouts[] = {
     {NewProjectDialogTable, NewProjectDialogFunc},
     {MakefileDialogTable, MakefileDialogFunc},
     {XrcImportDialogTable, XrcImportDialogFunc},
+    {SearchDialogTable, SearchDialogFunc},
+    {ReplaceDialogTable, ReplaceDialogFunc},
 };
 
 wxString AsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }
