@@ -69,7 +69,7 @@ const NameCase kNameCases[] = {
     {"a digit first", CodeLanguage::CSharp, "1demo", "MyApp", "MyFrame", SkeletonField::ProjectName},
     {"a keyword", CodeLanguage::Python, "class", "MyApp", "MyFrame", SkeletonField::ProjectName},
     {"Python's wx would import itself", CodeLanguage::Python, "wx", "MyApp", "MyFrame", SkeletonField::ProjectName},
-    {"wx is fine in C++", CodeLanguage::Cpp, "wx", "MyApp", "MyFrame", SkeletonField::None},
+    {"wx belongs to the toolkit in every language", CodeLanguage::Cpp, "wx", "MyApp", "MyFrame", SkeletonField::ProjectName},
     {"non-ASCII", CodeLanguage::Cpp, "d\xc3\xa9mo", "MyApp", "MyFrame", SkeletonField::ProjectName},
     {"app class empty", CodeLanguage::Cpp, "demo", "", "MyFrame", SkeletonField::AppClassName},
     {"app class with a blank", CodeLanguage::Cpp, "demo", "My App", "MyFrame", SkeletonField::AppClassName},
