@@ -184,7 +184,7 @@ const Refusal kRefusals[] = {
     {"no name, no directory", "-", "", "MyApp", "Missing project name.", ID_WINDOW_NAME},
     {"no directory", "-", "demo", "MyApp", "Missing project directory.", ID_PROJECT_DIRECTORY},
     {"a path as name", "", "sub/demo", "MyApp", "without a directory", ID_WINDOW_NAME},
-    {"no identifier", "", "my-demo", "MyApp", "no identifier", ID_WINDOW_NAME},
+    {"no identifier", "", "my-demo", "MyApp", "holds \"-\"", ID_WINDOW_NAME},
     {"a class name with a blank", "", "demo", "My App", "application class", ID_PROJECT_APP_CLASS},
 };
 
@@ -204,7 +204,7 @@ TEST_F(AppWizardTest, RefusedInputIsNamedAndTheDialogStaysOpen)
         wizard->GetLanguageButton(CodeLanguage::Python)->SetValue(true);
         wizard->GetAppClassText()->SetValue("MyApp");
         Fill(wizard, dir, "wx");
-        ExpectModal(wxID_OK, "would import itself");
+        ExpectModal(wxID_OK, "belong to the toolkit");
         EXPECT_FALSE(PressOk(wizard));
         return wxID_CANCEL;
     });
