@@ -2,6 +2,7 @@
 
 #include "codegen/Markers.h"
 #include "editor/SourceColouring.h"
+#include "editor/NewSourceFile.h"
 #include "editor/SourceEditor.h"
 #include "model/ResourceDocument.h"
 
@@ -14,8 +15,9 @@ namespace {
 
 constexpr int kSashPosition = 150;
 
-// Loads path into editor, or starts it with lines when no file is there.
-void LoadOrStart(SourceEditor* editor, const wxString& path, const std::vector<wxString>& skeleton,
+// Loads path into editor; a project file that is not there yet starts as
+// the new file holding its skeleton (a script of no project starts empty).
+void LoadOrStart(SourceEditor* editor, const wxString& path, const MarkerFile* file, const SkeletonNames& names,
                  std::vector<wxString>& errors)
 {
     if (path.empty())
@@ -25,15 +27,18 @@ void LoadOrStart(SourceEditor* editor, const wxString& path, const std::vector<w
             errors.push_back(editor->GetLastError());
         return;
     }
-    editor->NewFile(path);
-    int index = 0;
-    // A new text is one empty line: the skeleton goes above it.
-    for (const wxString& line : skeleton)
-        editor->InsertLine(line, index++);
-    if (index > 0) {
-        editor->SetCaret(0, 0, false, false);
-        editor->AdjustScrollbars();
+    if (!file) {
+        editor->NewFile(path);
+        return;
     }
+    const wxString message = StartNewSourceFile(*editor, *file, path, names);
+    if (!message.empty())
+        errors.push_back(message);
+}
+
+wxString DocumentBase(const ResourceDocument* document)
+{
+    return document ? document->GetBaseName() : wxString();
 }
 
 // A remembered caret inside the text: on one of its lines, at most at the
@@ -127,9 +132,11 @@ std::vector<wxString> CppSourceView::LoadFiles(const wxString& sourcePath, const
     m_sourceFileName = sourcePath;
     m_headerFileName = headerPath;
     std::vector<wxString> errors;
-    const wxString generated = m_document ? m_document->GetBaseName() + ".h" : wxString();
-    LoadOrStart(m_headerEditor, headerPath, SourceSkeleton(SourceLanguageCpp, true, generated), errors);
-    LoadOrStart(m_sourceEditor, sourcePath, SourceSkeleton(SourceLanguageCpp, false, generated), errors);
+    const SkeletonNames names{sourcePath, headerPath, DocumentBase(m_document)};
+    const MarkerFile header = MarkerFile::CppHeader;
+    const MarkerFile source = MarkerFile::CppSource;
+    LoadOrStart(m_headerEditor, headerPath, &header, names, errors);
+    LoadOrStart(m_sourceEditor, sourcePath, &source, names, errors);
     return errors;
 }
 
@@ -262,8 +269,15 @@ std::vector<wxString> ScriptSourceView::LoadFile(const wxString& path)
 {
     m_fileName = path;
     std::vector<wxString> errors;
+    MarkerFile file = MarkerFile::Perl;
+    switch (m_language) {
+    case SourceLanguagePerl: file = MarkerFile::Perl; break;
+    case SourceLanguagePython: file = MarkerFile::Python; break;
+    case SourceLanguageCSharp: file = MarkerFile::CSharp; break;
+    default: break;
+    }
     const bool skeleton = m_projectFile && m_language >= SourceLanguagePerl && m_language <= SourceLanguageCSharp;
-    LoadOrStart(m_editor, path, skeleton ? SourceSkeleton(m_language, false, wxString()) : std::vector<wxString>(),
+    LoadOrStart(m_editor, path, skeleton ? &file : nullptr, SkeletonNames{path, wxString(), DocumentBase(m_document)},
                 errors);
     return errors;
 }
@@ -298,29 +312,4 @@ int ScriptSourceView::GetCaretColumn() const
 int ScriptSourceView::GetCaretLine() const
 {
     return m_editor->GetCaretLine();
-}
-
-// ---- Skeletons -------------------------------------------------------------------------
-
-std::vector<wxString> SourceSkeleton(int language, bool cppHeader, const wxString& generatedHeader)
-{
-    switch (language) {
-    case SourceLanguageCpp:
-        if (cppHeader)
-            return {"// Classes of the user interface", "", "#include <wx/wx.h>", "",
-                    MarkerLine(MarkerFile::CppHeader, Marker::ClassDeclarations)};
-        return {"// Classes of the user interface", "", "#include <wx/wx.h>",
-                generatedHeader.empty() ? wxString() : "#include \"" + generatedHeader + "\"", "",
-                MarkerLine(MarkerFile::CppSource, Marker::ClassImplementations)};
-    case SourceLanguagePerl:
-        return {"# Classes of the user interface", "", "use strict;", "use Wx;", "",
-                MarkerLine(MarkerFile::Perl, Marker::Classes), "", "1;"};
-    case SourceLanguagePython:
-        return {"# Classes of the user interface", "", "import wx", "",
-                MarkerLine(MarkerFile::Python, Marker::Classes)};
-    case SourceLanguageCSharp:
-        return {"// Classes of the user interface", "", "using System;", "using wx;", "",
-                MarkerLine(MarkerFile::CSharp, Marker::Classes)};
-    default: return {};
-    }
 }

@@ -136,7 +136,3 @@ private:
     bool m_projectFile;
 };
 
-// The lines a new source file starts with: a comment head and the marker
-// the class wizard adds below. header names the generated header that a C++
-// source includes.
-std::vector<wxString> SourceSkeleton(int language, bool cppHeader, const wxString& generatedHeader);

@@ -9,6 +9,7 @@
 #include "editor/SourceEditor.h"
 #include "editor/SourceSearch.h"
 #include "editor/SourceViews.h"
+#include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,7 @@ protected:
         host.addToFileHistory = [this](const wxString& path) { history.Add(path); };
         dir = TempDir() + "/frames";
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        document.path = dir + "/project.pnx";
     }
     void TearDown() override
     {
@@ -81,7 +83,7 @@ protected:
     SourceFrame* OpenCpp(const wxString& source, const wxString& header, wxRect rect = wxRect(30, 40, 640, 480))
     {
         auto* frame = new SourceFrame(nullptr, wxID_ANY, "Panelsmith C++ editor - " + source, rect.GetPosition(),
-                                      rect.GetSize(), wxDEFAULT_FRAME_STYLE, nullptr);
+                                      rect.GetSize(), wxDEFAULT_FRAME_STYLE, &document);
         frame->LoadFile(source, header);
         frame->Show();
         EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
@@ -141,6 +143,7 @@ protected:
     }
 
     wxString dir;
+    ResourceDocument document;  // project frames take their skeleton names from it
     wxArrayString helpAsked;
     wxString helpEntry = "wxFrame";
     wxArrayString history;
@@ -333,7 +336,7 @@ TEST_F(EditorFramesTest, ProjectScriptFrameShowsItsLanguagesWizardToolsDisabledA
     wxConfigBase::Get()->Write("/LastFiles/project/app.pl/CURSOR_X", 99L);
     wxConfigBase::Get()->Write("/LastFiles/project/app.pl/CURSOR_Y", 99L);
     auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith Perl editor - " + path, wxPoint(50, 50),
-                                  wxSize(600, 440), wxDEFAULT_FRAME_STYLE, nullptr, 2, true);
+                                  wxSize(600, 440), wxDEFAULT_FRAME_STYLE, &document, 2, true);
     frame->LoadFile(path);
     frame->Show();
     ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
