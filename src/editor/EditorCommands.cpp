@@ -33,13 +33,26 @@ bool HasSearchText(const Context&)
     return !SharedSearchState().searchText.empty();
 }
 
-// The code wizards are not there yet: their commands are shown, disabled.
-bool WizardReady(const Context&)
+const std::function<void(Context&)>& Wizard(EditorWizard wizard)
 {
-    return false;
+    return GetEditorFrameHost().wizards[static_cast<size_t>(wizard)];
 }
 
-void NoWizard(Context&) {}
+// A wizard's command works where the program has set the wizard and the
+// frame shows a project file (a file opened on its own has no classes of
+// the document to work on).
+template <EditorWizard wizard>
+bool WizardReady(const Context& c)
+{
+    return Wizard(wizard) && c.frame.OffersWizards();
+}
+
+template <EditorWizard wizard>
+void RunWizard(Context& c)
+{
+    if (WizardReady<wizard>(c))
+        Wizard(wizard)(c);
+}
 
 bool HeaderShown(const Context& c)
 {
@@ -81,26 +94,34 @@ const EditorCommandRow kRows[] = {
     {{EdExit, [](Context& c) { c.frame.Close(false); }, nullptr, nullptr, wxTRANSLATE("E&xit\tCtrl-Q"),
       wxTRANSLATE("Close window")},
      ForBothFrames},
-    {{EdAddCppClass, NoWizard, WizardReady, nullptr, wxTRANSLATE("Add class..."), wxTRANSLATE("Add new class to source")},
+    {{EdAddCppClass, RunWizard<EditorWizard::Class>, WizardReady<EditorWizard::Class>, nullptr,
+      wxTRANSLATE("Add class..."), wxTRANSLATE("Add new class to source")},
      ForCppFrame},
-    {{EdAddCppHandler, NoWizard, WizardReady, nullptr, wxTRANSLATE("Add handler..."),
+    {{EdAddCppHandler, RunWizard<EditorWizard::Handler>, WizardReady<EditorWizard::Handler>, nullptr,
+      wxTRANSLATE("Add handler..."),
       wxTRANSLATE("Add new event handler")},
      ForCppFrame},
-    {{EdAddCppMenuHandler, NoWizard, WizardReady, nullptr, wxTRANSLATE("Add menu handler..."),
+    {{EdAddCppMenuHandler, RunWizard<EditorWizard::MenuHandler>, WizardReady<EditorWizard::MenuHandler>, nullptr,
+      wxTRANSLATE("Add menu handler..."),
       wxTRANSLATE("Add new menu event handler")},
      ForCppFrame},
-    {{EdAddCppGetter, NoWizard, WizardReady, nullptr, wxTRANSLATE("Add getter..."), wxTRANSLATE("Add new getter")},
+    {{EdAddCppGetter, RunWizard<EditorWizard::Getter>, WizardReady<EditorWizard::Getter>, nullptr,
+      wxTRANSLATE("Add getter..."), wxTRANSLATE("Add new getter")},
      ForCppFrame},
-    {{EdAddScriptClass, NoWizard, WizardReady, nullptr, wxTRANSLATE("Add class..."),
+    {{EdAddScriptClass, RunWizard<EditorWizard::Class>, WizardReady<EditorWizard::Class>, nullptr,
+      wxTRANSLATE("Add class..."),
       wxTRANSLATE("Add new class to source")},
      ForScriptFrame},
-    {{EdAddScriptHandler, NoWizard, WizardReady, nullptr, wxTRANSLATE("Add handler..."),
+    {{EdAddScriptHandler, RunWizard<EditorWizard::Handler>, WizardReady<EditorWizard::Handler>, nullptr,
+      wxTRANSLATE("Add handler..."),
       wxTRANSLATE("Add new event handler")},
      ForScriptFrame},
-    {{EdAddScriptMenuHandler, NoWizard, WizardReady, nullptr, wxTRANSLATE("Add menu handler..."),
+    {{EdAddScriptMenuHandler, RunWizard<EditorWizard::MenuHandler>, WizardReady<EditorWizard::MenuHandler>, nullptr,
+      wxTRANSLATE("Add menu handler..."),
       wxTRANSLATE("Add new menu event handler")},
      ForScriptFrame},
-    {{EdAddScriptGetter, NoWizard, WizardReady, nullptr, wxTRANSLATE("Add getter..."), wxTRANSLATE("Add new getter")},
+    {{EdAddScriptGetter, RunWizard<EditorWizard::Getter>, WizardReady<EditorWizard::Getter>, nullptr,
+      wxTRANSLATE("Add getter..."), wxTRANSLATE("Add new getter")},
      ForScriptFrame},
     {{EdToggleHeader, ToggleHeader, HasHeader, HeaderShown, "", wxTRANSLATE("Show/hide header file")}, ForCppFrame},
     {{EdToggleSource, ToggleSource, HasHeader, SourceShown, "", wxTRANSLATE("Show/hide source file")}, ForCppFrame},

@@ -22,9 +22,24 @@ class SourceView;
 // not 0.
 extern int OpenEditorFrameCount;
 
+struct EditorCommandContext;
+
+// The code wizards a frame offers; each runs on the frame's view.
+enum class EditorWizard
+{
+    Class,
+    Handler,
+    MenuHandler,
+    Getter,
+    Count
+};
+
 // What the frames use of the main frame, set by it before it opens one.
 struct EditorFrameHost
 {
+    // The code wizards live above the editor: the program sets each one it
+    // has; a wizard not set leaves its commands disabled.
+    std::function<void(EditorCommandContext&)> wizards[static_cast<size_t>(EditorWizard::Count)];
     // The base name of the main frame's current document.
     std::function<wxString()> documentBaseName;
     // Shows a help page or entry of that name; false when there is none.
@@ -110,6 +125,9 @@ public:
     void DisplayHelp(const wxString& name);
     // The status fields as the idle handler keeps them.
     void UpdateStatus();
+    // Whether the frame's file belongs to the document's project, whose
+    // classes the code wizards work on.
+    virtual bool OffersWizards() const { return true; }
 
 protected:
     EditorFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -165,6 +183,7 @@ public:
     ScriptSourceView* GetView() const { return m_view; }
     int GetLanguage() const { return m_language; }
     bool IsProjectFile() const { return m_projectFile; }
+    bool OffersWizards() const override { return m_projectFile; }
 
 private:
     bool RemembersState() const override { return m_projectFile; }

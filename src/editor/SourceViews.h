@@ -36,6 +36,9 @@ public:
     virtual int GetCaretColumn() const = 0;
     virtual int GetCaretLine() const = 0;
     virtual wxWindow* Window() = 0;
+    // The resource document whose classes the code wizards work on; null
+    // for a file opened on its own.
+    virtual ResourceDocument* GetDocument() const = 0;
 
     // Forwarders to the active editor.
     void Indent();
@@ -78,6 +81,7 @@ public:
     int GetCaretColumn() const override;
     int GetCaretLine() const override;
     wxWindow* Window() override { return this; }
+    ResourceDocument* GetDocument() const override { return m_document; }
 
     void SetHeaderHidden(bool hide);
     void SetSourceHidden(bool hide);
@@ -127,6 +131,7 @@ public:
     int GetCaretColumn() const override;
     int GetCaretLine() const override;
     wxWindow* Window() override { return this; }
+    ResourceDocument* GetDocument() const override { return m_document; }
 
 private:
     wxString m_fileName;
