@@ -3,6 +3,7 @@
 // handler's other small duties.
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "app/StartupSettings.h"
 #include "editor/EditorFramePlaceholders.h"
 #include "items/SizerChildItem.h"
 #include "model/Groups.h"
@@ -88,10 +89,11 @@ wxRect EditorGeometry(const wxString& baseName, const wxString& fileName)
     if (IsBareFileName(baseName) && IsBareFileName(fileName)) {
         wxConfigBase* config = wxConfigBase::Get();
         const wxString prefix = "/LastFiles/" + baseName + "/" + fileName + "/";
-        config->Read(prefix + "X", &x);
-        config->Read(prefix + "Y", &y);
-        config->Read(prefix + "WIDTH", &width);
-        config->Read(prefix + "HEIGHT", &height);
+        const long limit = kStoredCoordinateLimit;
+        x = ReadSettingsNumber(config, prefix + "X", x, -limit, limit);
+        y = ReadSettingsNumber(config, prefix + "Y", y, -limit, limit);
+        width = ReadSettingsNumber(config, prefix + "WIDTH", width, -limit, limit);
+        height = ReadSettingsNumber(config, prefix + "HEIGHT", height, -limit, limit);
     }
     return wxRect(int(x), int(y), int(std::max(width, 200L)), int(std::max(height, 200L)));
 }
