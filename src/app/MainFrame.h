@@ -107,8 +107,9 @@ public:
     // since the rebuild destroys the preview's controls.
     void ShowNodeEditor();
     // Closes the editing panes on the right-hand side and forgets the shown
-    // resource.
-    void CloseNodeEditors();
+    // resource; with keepBitmapEditor the bitmap editor is only unbound
+    // (undo and redo keep the user's tool and colours).
+    void CloseNodeEditors(bool keepBitmapEditor = false);
     // The dispatcher behind the two.
     NodeEditors& GetNodeEditors() const { return *m_editors; }
     // Stores the menu item pane into the selected menu entry, when the pane

@@ -132,10 +132,14 @@ void NodeEditors::DestroyPane(NodeEditorKind kind)
     pane = nullptr;
 }
 
-void NodeEditors::CloseAll()
+void NodeEditors::CloseAll(bool keepBitmapEditor)
 {
-    for (const NodeEditorRow& row : NodeEditorTable())
-        DestroyPane(row.editor);
+    for (const NodeEditorRow& row : NodeEditorTable()) {
+        if (keepBitmapEditor && row.editor == NodeEditorKind::BitmapEditor)
+            ClearBitmapEditor();
+        else
+            DestroyPane(row.editor);
+    }
     m_rightPanel->SetSizer(nullptr, true);
     m_current = NodeEditorKind::None;
 }

@@ -89,8 +89,10 @@ public:
     // Unbinds the bitmap editor's bitmap (and its list), so that nothing
     // reaches them any more; for whatever frees them (delete, cut).
     void ClearBitmapEditor();
-    // Destroys every pane.
-    void CloseAll();
+    // Destroys every pane; with keepBitmapEditor the bitmap editor only
+    // lets go of its bitmap and stays, with its tool, colours and palette,
+    // for the next Show of a bitmap list.
+    void CloseAll(bool keepBitmapEditor = false);
     // The menu entry pane or the tool pane, while one is shown: StoreEntryPane
     // writes its fields into entry (the entry the selection leaves),
     // LoadEntryPane shows entry's values (null empties the pane). Nothing
