@@ -177,6 +177,22 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
     return kind;
 }
 
+void NodeEditors::SetPaneTops(int previewTop, int paneTop)
+{
+    if (previewTop == m_previewTop && paneTop == m_paneTop)
+        return;
+    m_previewTop = previewTop;
+    m_paneTop = paneTop;
+    wxSizer* column = m_previewWindow ? m_rightPanel->GetSizer() : nullptr;
+    if (column && column->GetItemCount() > 0 && column->GetItem(size_t(0))->IsSpacer()) {
+        column->GetItem(size_t(0))->AssignSpacer(wxSize(20, m_previewTop));
+        m_rightPanel->Layout();
+    }
+    for (NodeEditorKind kind : {NodeEditorKind::MenuItemPane, NodeEditorKind::ToolPane, NodeEditorKind::BitmapEditor})
+        if (wxWindow* pane = Pane(kind))
+            pane->Move(0, m_paneTop);
+}
+
 BitmapEditor* NodeEditors::GetBitmapEditor() const
 {
     return dynamic_cast<BitmapEditor*>(m_bitmapEditor.get());

@@ -109,13 +109,9 @@ public:
     void RefreshSelectedTool();
     // Where the panes start below the right-hand panel's top, under the
     // context toolbars: the live preview (the spacer above it) and the
-    // other panes, 40 pixels by default. Takes effect for panes shown from
-    // now on.
-    void SetPaneTops(int previewTop, int paneTop)
-    {
-        m_previewTop = previewTop;
-        m_paneTop = paneTop;
-    }
+    // other panes, 40 pixels by default. The panes shown now move there at
+    // once (the toolbars above them may have wrapped onto more lines).
+    void SetPaneTops(int previewTop, int paneTop);
     int PreviewTop() const { return m_previewTop; }
     int PaneTop() const { return m_paneTop; }
     // The document that replaced the previous one; panes made from now on
