@@ -50,13 +50,10 @@ bool CopyBitmapSelection(BitmapEditor& editor)
 
 bool PasteStandardBitmap(BitmapEditor& editor)
 {
-    wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(wxDataFormat(wxDF_BITMAP)))
+    wxImage image;
+    if (!ReadClipboardImage(&image))
         return false;
-    wxBitmapDataObject data;
-    if (!wxTheClipboard->GetData(data) || !data.GetBitmap().IsOk())
-        return false;
-    editor.PasteImage(data.GetBitmap().ConvertToImage());
+    editor.PasteImage(image);
     return true;
 }
 

@@ -8,6 +8,7 @@
 // reaches the frame only through the tree's PreviewActions.
 #pragma once
 
+#include "app/ContextToolbars.h"
 #include "model/UndoAction.h"
 
 #include <wx/arrstr.h>
@@ -16,11 +17,14 @@
 
 class wxActivateEvent;
 class wxIdleEvent;
+class wxSizeEvent;
 class wxSpinEvent;
+class wxSplitterEvent;
 class wxTreeEvent;
 class wxUpdateUIEvent;
 
 #include <memory>
+#include <vector>
 
 class BitmapListResourceItem;
 class DialogResourceItem;
@@ -61,6 +65,15 @@ int SourceLanguageOfExtension(const wxString& extension);
 // position that follows from the screen width.
 bool IsWideScreen(int screenWidth);
 int InitialSashPosition(bool wideScreen);
+// The narrowest the right-hand panel gets while the tree can give way, and
+// the narrowest the tree gets.
+const int kMinimumRightPaneWidth = 330;
+const int kMinimumTreeWidth = 60;
+// Where the sash goes in a splitter of the given width: where the user
+// wants it, but left of it when the right-hand panel would be narrower than
+// its minimum, never left of the tree's minimum. Growing the window again
+// brings the sash back to where the user wants it.
+int SashPositionFor(int wanted, int splitterWidth, int sashSize);
 
 // The resource tree's image list; it lives as long as the program.
 wxImageList* ResourceTreeImages();
@@ -119,8 +132,9 @@ public:
     // since the rebuild destroys the preview's controls.
     void ShowNodeEditor();
     // Closes the editing panes on the right-hand side and forgets the shown
-    // resource.
-    void CloseNodeEditors();
+    // resource; with keepBitmapEditor the bitmap editor is only unbound
+    // (undo and redo keep the user's tool and colours).
+    void CloseNodeEditors(bool keepBitmapEditor = false);
     // The dispatcher behind the two.
     NodeEditors& GetNodeEditors() const { return *m_editors; }
     // Stores the menu item pane into the selected menu entry, when the pane
@@ -134,6 +148,8 @@ public:
     void ShowToolBarTools();
     void ShowMenuBarTools();
     void ShowBitmapTools();
+    // The dialog rows in their order; rows not made yet have no groups.
+    std::vector<const ContextRow*> DialogToolRows() const;
 
     // Opens what editing node means (a resource's dialog, a source editor,
     // an element's property dialog) and brings the preview up to date
@@ -465,22 +481,28 @@ public:
     bool m_treeMoveInProgress = false;
     // What the clipboard offers, asked without blocking (ClipboardFormats.h).
     std::unique_ptr<ClipboardFormats> m_clipboardFormats;
-    // The context toolbars, children of m_rightPanel; null until first
-    // shown. The dialog rows: size and border, alignment (with the "Option"
-    // spin control), controls, more controls (narrow screens only), sizers.
-    wxToolBar* m_sizeBorderTools = nullptr;
-    wxToolBar* m_alignTools = nullptr;
-    wxToolBar* m_controlTools = nullptr;
-    wxToolBar* m_moreControlTools = nullptr;
-    wxToolBar* m_sizerTools = nullptr;
-    // The single rows of bitmap lists, menubars and toolbars.
-    wxToolBar* m_bitmapTools = nullptr;
-    wxToolBar* m_menuBarTools = nullptr;
-    wxToolBar* m_toolBarTools = nullptr;
+    // The context toolbars, groups of tools on m_rightPanel; empty until
+    // first shown. The dialog rows: size and border, alignment (with the
+    // "Option" spin control as its last group), controls, more controls
+    // (narrow screens only; on wide ones they end the controls row),
+    // sizers.
+    ContextRow m_sizeBorderTools;
+    ContextRow m_alignTools;
+    ContextRow m_controlTools;
+    ContextRow m_moreControlTools;
+    ContextRow m_sizerTools;
+    // The rows of bitmap lists, menubars and toolbars.
+    ContextRow m_bitmapTools;
+    ContextRow m_menuBarTools;
+    ContextRow m_toolBarTools;
     // The proportion of the selected element (identifier 20102, 0 to 20).
     wxSpinCtrl* m_optionSpin = nullptr;
-    // The height of one dialog toolbar row, measured when the rows are made.
+    // The height of one line of dialog tools, measured when they are made.
     int m_dialogToolRowHeight = 28;
+    // Where the user last put the splitter's sash, and whether a drag of
+    // it is under way.
+    int m_wantedSashPosition = 0;
+    bool m_draggingSash = false;
 
 private:
     // The resource node that holds node: the node itself for a resource or
@@ -498,8 +520,14 @@ private:
     // Hides the context toolbars of every kind but kind and shows (making
     // on first use) those of kind.
     void ShowContextTools(NodeEditorKind kind);
-    // Tells the panes where they start below the context toolbars of kind.
+    // Flows the shown context toolbars into the panel's width and tells
+    // the panes where they start below those of kind.
     void PlaceNodeEditors(NodeEditorKind kind);
+    // The panel's width changed: the toolbars flow again, the panes follow.
+    void OnRightPanelSize(wxSizeEvent& event);
+    // The user drags the sash; the window's size changes the splitter.
+    void OnSashMoved(wxSplitterEvent& event);
+    void OnSplitterResize(wxSplitterEvent& event);
 
     void AddHelpBooks();
     // Moves the newest step of from to the other list as its inverse,

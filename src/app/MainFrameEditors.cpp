@@ -134,9 +134,9 @@ void MainFrame::ShowNodeEditor()
     UpdateStatusBar();
 }
 
-void MainFrame::CloseNodeEditors()
+void MainFrame::CloseNodeEditors(bool keepBitmapEditor)
 {
-    m_editors->CloseAll();
+    m_editors->CloseAll(keepBitmapEditor);
     ShowContextTools(NodeEditorKind::None);
     m_previewWindow = nullptr;
     m_previewPanel = nullptr;

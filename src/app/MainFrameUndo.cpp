@@ -98,7 +98,9 @@ void MainFrame::StepThroughHistory(UndoList& from, UndoList& to)
     m_paneEditMerge = false;
     m_lastPaneItem = nullptr;
     // The editing panes show items that the step may delete or re-create.
-    CloseNodeEditors();
+    // The bitmap editor only lets go of its bitmap: the user's tool and
+    // colours are no part of the document and stay as they were.
+    CloseNodeEditors(true);
     m_editedDialog = nullptr;
     m_editedBitmapList = nullptr;
     m_editedMenuBar = nullptr;
@@ -106,8 +108,9 @@ void MainFrame::StepThroughHistory(UndoList& from, UndoList& to)
 
     bool applied = ApplyNewestStep(from, to, *m_document, m_treeCtrl);
     // A pane opened by the selection changes of the step may show items
-    // that the step replaced: the editor of the selection is built afresh.
-    CloseNodeEditors();
+    // that the step replaced: the editor of the selection is built afresh,
+    // or, for a bitmap, bound afresh.
+    CloseNodeEditors(true);
     m_editedNode = ResourceNodeOf(m_treeCtrl->GetSelection());
     ShowNodeEditor();
     UpdateUndoLabels();

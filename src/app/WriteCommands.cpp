@@ -1,6 +1,7 @@
 // The five write commands (C++, Perl, Python, C#, XRC) and the frame's
 // activation.
 #include "app/MainFrame.h"
+#include "app/StartupSettings.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
@@ -108,9 +109,8 @@ static void RunWriteCommand(MainFrame& frame, const WriteCommand& command)
     }
     std::unique_ptr<OutputOptionsDialog> dialog = command.dialog(&frame, wxGetTranslation(command.title), &document);
     wxConfigBase* config = wxConfigBase::Get();
-    bool saveAsWell = false;
-    if (config->Exists(kSavePnxKey))
-        config->Read(kSavePnxKey, &saveAsWell);
+    // Read as a number: the toolkit asserts on a stored flag other than 0 or 1.
+    bool saveAsWell = ReadSettingsNumber(config, kSavePnxKey, 0, 0, 1) != 0;
     dialog->GetSavePnxCheck()->SetValue(saveAsWell);
     AskBeforeUnstorableText(*dialog);
     if (dialog->ShowModal() != wxID_OK)

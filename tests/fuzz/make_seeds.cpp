@@ -1,12 +1,14 @@
 // Writes the seed corpora of the fuzz targets, made with the model's own API:
 // documents (the empty one, the base document of the record and undo
 // targets, and the resource files given), item records of every item of the
-// base document under its own parent, undo steps about those items, and the
-// XRC the program writes of the documents. XRC files given are taken as
-// they are.
+// base document under its own parent, undo steps about those items, the
+// XRC the program writes of the documents, and an image file of every format
+// the image import reads, with the damaged files that brought the import
+// about. XRC files given are taken as they are.
 // Usage: fuzz_make_seeds CORPUS_DIRECTORY [RESOURCE_FILE.pnx|FILE.xrc...]
 #include "FuzzSupport.h"
 #include "codegen/FileWriters.h"
+#include "imageimport/ImageSamples.h"
 #include "model/ItemFactory.h"
 #include "model/UndoAction.h"
 
@@ -103,6 +105,48 @@ std::vector<fuzz::UndoInput> UndoSteps(ResourceItem* item)
     return steps;
 }
 
+void WriteImageSeeds(const wxString& corpus)
+{
+    const wxImage picture = samples::Picture();
+    wxImage withAlpha = picture.Copy();
+    withAlpha.InitAlpha();
+    std::vector<uint8_t> alpha(size_t(picture.GetWidth()) * picture.GetHeight());
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = withAlpha.GetAlpha()[i] = static_cast<unsigned char>(i * 7);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } seeds[] = {
+        {"picture.png", samples::Saved(picture, wxBITMAP_TYPE_PNG)},
+        {"alpha.png", samples::Saved(withAlpha, wxBITMAP_TYPE_PNG)},
+        {"picture.jpg", samples::Saved(picture, wxBITMAP_TYPE_JPEG)},
+        {"picture.bmp", samples::Saved(picture, wxBITMAP_TYPE_BMP)},
+        {"alpha.bmp", samples::Bmp32WithAlpha(picture, alpha)},
+        {"rle8.bmp", samples::BmpRle8(picture)},
+        {"picture.tif", samples::Saved(picture, wxBITMAP_TYPE_TIFF)},
+        {"picture.xpm", samples::Saved(picture, wxBITMAP_TYPE_XPM)},
+        {"hand.xpm", samples::Xpm()},
+        {"picture.pcx", samples::Saved(picture, wxBITMAP_TYPE_PCX)},
+        {"picture.ico", samples::Saved(picture, wxBITMAP_TYPE_ICO)},
+        {"png.ico", samples::IcoWithPng(samples::Saved(withAlpha, wxBITMAP_TYPE_PNG), 13, 7)},
+        {"picture.gif", samples::Gif(picture, false)},
+        {"interlaced.gif", samples::Gif(picture, true, 2)},
+        {"picture.iff", samples::Iff(picture, false)},
+        {"packed.iff", samples::Iff(picture, true)},
+        {"damaged.gif", samples::DamagedGif()},
+        {"damaged.xpm", samples::DamagedXpm()},
+    };
+    for (const auto& seed : seeds) {
+        if (seed.bytes.empty()) {
+            fprintf(stderr, "cannot make %s\n", seed.name);
+            g_ok = false;
+            continue;
+        }
+        WriteSeed(corpus + "/fuzz_image_import", seed.name, seed.bytes);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -142,6 +186,8 @@ int main(int argc, char** argv)
         WriteDocumentSeeds(corpus, AsciiName(wxFileName(doc->path).GetFullName()), doc->SaveToBytes());
         WriteXrcSeed(corpus, AsciiName(wxFileName(doc->path).GetFullName()), *doc);
     }
+
+    WriteImageSeeds(corpus);
 
     const std::vector<ResourceItem*> items = fuzz::ItemsInOrder(base);
     int number = 0;
