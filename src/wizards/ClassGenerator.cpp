@@ -221,6 +221,11 @@ wxString ClassChoicesFault(CodeLanguage language, const ClassChoices& choices)
         if (!functionFault.empty())
             fault = wxString::Format(_("The dialog function \"%s\" cannot be called: %s"), choices.dialogFunction,
                                      functionFault);
+        // The toolkit's text control has no client area: the controls of a
+        // dialog function put into it crash the program.
+        if (fault.empty() && choices.base == ClassBase::TextCtrl)
+            fault = _("A text control cannot hold the controls of a dialog function: choose \"(None)\" as the "
+                      "dialog function, or another base class.");
     }
     return fault;
 }

@@ -125,7 +125,7 @@ TEST(ClassGenerator, OptionsAddAndDropWholeSections)
         {MarkerFile::Perl, Everything(ClassBase::Dialog), 92},
         {MarkerFile::Python, Nothing(ClassBase::Window), 11},
         {MarkerFile::Python, Nothing(ClassBase::Panel), 13},
-        {MarkerFile::Python, Everything(ClassBase::TextCtrl), 61},
+        {MarkerFile::Python, Everything(ClassBase::Frame), 61},
         {MarkerFile::CSharp, Nothing(ClassBase::Panel), 14},
         {MarkerFile::CSharp, Everything(ClassBase::Frame), 86},
         // Header: 19 + default constructor 1 + constructor 4 + destructor 1
@@ -236,6 +236,9 @@ TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
         // The other base's text doesn't count while a listed base is chosen.
         {CodeLanguage::Cpp, "MyDialog", ClassBase::Frame, "not a name", "", false},
         {CodeLanguage::Cpp, "MyDialog", ClassBase::Dialog, "", "Func( 0 ); //", true},
+        // A text control has no room for a dialog's controls.
+        {CodeLanguage::Python, "MyText", ClassBase::TextCtrl, "", "MyDialogFunc", true},
+        {CodeLanguage::Python, "MyText", ClassBase::TextCtrl, "", "", false},
     };
     for (const FaultCase& c : cases) {
         ClassChoices choices;
