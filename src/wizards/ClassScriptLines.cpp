@@ -1,8 +1,9 @@
 // The class of a script file: C#, Perl and Python write the same sections
 // in the same order (head, constructor, dialog function, bindings, methods,
 // handlers); the rows below hold what differs between them as templates.
-// Fields: {class}, {base}, {function}, {fit}, {resclass}, {event},
-// {source} (a button's identifier and a comma, or nothing), {method}.
+// Fields: {class}, {base}, {style}, {function}, {fit}, {resclass},
+// {imports}, {event}, {source} (a button's identifier and a comma, or
+// nothing), {method}, {body}.
 #include "wizards/ClassTables.h"
 
 #include <vector>
@@ -20,8 +21,8 @@ struct ScriptConstructor
 struct ScriptRow
 {
     MarkerFile file;
-    // The head of the class up to the line before the dialog function.
-    // The lines of the constructor (ScriptConstructor) follow the head.
+    // The class's first lines (in Perl up to the constructor's body); the
+    // constructor's head and base call follow.
     std::vector<const char*> head;
     ScriptConstructor constructors[3];      // by ClassParam: None, Title, Value
     ScriptConstructor oneLineConstructor;   // a base without a default style (Python only)
@@ -45,8 +46,6 @@ constexpr const char kDialogFunctionMarker[] = "{dialogmarker}";
 constexpr const char kHandlerDeclarationsMarker[] = "{handlermarker}";
 constexpr const char kMethodsMarker[] = "{methodsmarker}";
 constexpr const char kImplementationsMarker[] = "{implmarker}";
-
-const ScriptRow& RowOf(MarkerFile file);
 
 const ScriptRow kPython = {
     MarkerFile::Python,
@@ -158,7 +157,8 @@ class ScriptClassWriter
 public:
     ScriptClassWriter(MarkerFile file, const ClassChoices& choices)
         : m_file(file), m_row(RowOf(file)), m_c(choices), m_language(LanguageOfMarkerFile(file)),
-          m_base(ClassBaseName(m_language, choices))
+          m_base(ClassBaseName(m_language, choices)),
+          m_imports(file == MarkerFile::Perl ? PerlImports(choices) : wxString())
     {
     }
 
@@ -232,7 +232,7 @@ private:
                                                   {"fit", wxString::FromAscii(m_c.callFit ? m_row.trueText
                                                                                           : m_row.falseText)},
                                                   {"resclass", resclass},
-                                                  {"imports", PerlImports(m_c)},
+                                                  {"imports", m_imports},
                                                   {"method", wxString::FromAscii(method)},
                                                   {"body", wxString::FromAscii(body)}}));
     }
@@ -252,6 +252,7 @@ private:
     const ClassChoices& m_c;
     CodeLanguage m_language;
     wxString m_base;
+    wxString m_imports;
     SourceLines m_lines;
 };
 

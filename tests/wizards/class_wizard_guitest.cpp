@@ -70,6 +70,7 @@ protected:
     void SetUp() override
     {
         wxConfigBase::Get()->DeleteAll();
+        GetEditorFrameHost() = EditorFrameHost();
         EditorFrameHost& host = GetEditorFrameHost();
         host.documentBaseName = [] { return wxString("demo"); };
         host.displayHelp = [](const wxString&) { return false; };
