@@ -1,11 +1,17 @@
 // The class wizard as a user meets it: its defaults and how its boxes
-// react, "Add class" in a C++ frame (refused with an empty name, then a
+// react, the program's C++ frame offering "Add class" with the document's
+// dialog functions, "Add class" in a C++ frame (refused with an empty name, then a
 // class typed and ticked by mouse and keyboard), undone line by line, added
 // again and saved; a script frame without its marker, then with one.
 // Pictures of the wizard go to PANELSMITH_SCREENSHOT_DIR when it is set.
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "app/StartupSettings.h"
 #include "editor/EditorFrames.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
+#include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "wizards/ClassDialog.h"
@@ -20,6 +26,7 @@
 #include <wx/radiobut.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -329,6 +336,61 @@ TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
     expected.base = ClassBase::Panel;
     expected.Set(ClassOverride::Validate);
     EXPECT_EQ(lines.size(), 3 + GenerateClassLines(MarkerFile::Python, expected).size());
+}
+
+TEST(ClassWizardAppTest, ProgramsSourceFrameAddsAClassWithTheDocumentsDialogFunction)
+{
+    wxConfigBase::Get()->DeleteAll();
+    MainFrame* main = CreateMainWindow(WindowGeometry());
+    PumpEvents(20);
+    const wxString dir = TempDir() + "/class-app";
+    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ResourceDocument* doc = main->GetDocument();
+    doc->path = dir + "/shop.pnx";
+    doc->unnamed = false;
+    doc->AddDialog("ShopDialogFunc", main->GetTreeCtrl());
+    ResourceItem* entry = doc->AddCppSource("shop.cpp", "shop.h", main->GetTreeCtrl());
+    main->GetTreeCtrl()->SelectItem(entry->GetTreeItemId());
+    wxCommandEvent edit(wxEVT_MENU, CmdEditCppSource);
+    edit.SetEventObject(main);
+    main->ProcessWindowEvent(edit);
+    SourceFrame* frame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if ((frame = dynamic_cast<SourceFrame*>(window)) != nullptr)
+                return true;
+        return false;
+    }));
+    wxUpdateUIEvent update(EdAddCppClass);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(!update.GetSetEnabled() || update.GetEnabled()) << "the program sets the class wizard";
+
+    ExpectModalCall(
+        [](wxDialog* shown) {
+            auto* dialog = dynamic_cast<ClassDialog*>(shown);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            EXPECT_EQ(dialog->m_dialogFunction->GetString(1), "ShopDialogFunc");
+            dialog->m_className->SetValue("ShopDialog");
+            dialog->m_dialogFunction->SetSelection(1);
+            return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "class wizard");
+    wxCommandEvent add(wxEVT_MENU, EdAddCppClass);
+    add.SetEventObject(frame);
+    frame->ProcessWindowEvent(add);
+    PumpEvents();
+    SourceEditor* source = frame->GetView()->GetSourceEditor();
+    EXPECT_GE(source->FindLine("    // PNX: dialog function ShopDialogFunc for ShopDialog", 0), 0);
+    EXPECT_GE(frame->GetView()->GetHeaderEditor()->FindLine("class ShopDialog: public wxDialog", 0), 0);
+
+    frame->Destroy();
+    PumpEvents();
+    main->m_modified = false;
+    main->Destroy();
+    PumpEvents();
+    wxConfigBase::Get()->DeleteAll();
 }
 
 }  // namespace
