@@ -214,13 +214,22 @@ wxString ClassBaseName(CodeLanguage language, const ClassChoices& choices)
 wxString ClassChoicesFault(CodeLanguage language, const ClassChoices& choices)
 {
     wxString fault = ClassNameFault(language, choices.className);
-    if (fault.empty() && choices.base == ClassBase::Other)
+    if (fault.empty() && choices.base == ClassBase::Other) {
         fault = BaseNameFault(language, choices.otherBase);
+        if (fault.empty() && choices.otherBase == choices.className)
+            fault = wxString::Format(_("The class \"%s\" cannot derive from itself."), choices.className);
+    }
     if (fault.empty() && !choices.dialogFunction.empty()) {
         const wxString functionFault = IdentifierFault(choices.dialogFunction, CodeNameKind::FunctionName);
         if (!functionFault.empty())
             fault = wxString::Format(_("The dialog function \"%s\" cannot be called: %s"), choices.dialogFunction,
                                      functionFault);
+        // In C++ the class's own name hides the function inside the
+        // class; in Python the class replaces the imported function.
+        if (fault.empty() && choices.dialogFunction == choices.className)
+            fault = wxString::Format(_("The class cannot be named \"%s\" like the dialog function it calls: "
+                                       "choose another name."),
+                                     choices.className);
         // The toolkit's text control has no client area: the controls of a
         // dialog function put into it crash the program.
         if (fault.empty() && choices.base == ClassBase::TextCtrl)

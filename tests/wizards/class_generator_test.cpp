@@ -227,6 +227,7 @@ TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
         {CodeLanguage::Cpp, "MyDialog", ClassBase::Other, "wxControl()", "", true},
         {CodeLanguage::Cpp, "MyDialog", ClassBase::Other, "int", "", true},
         {CodeLanguage::Python, "MyDialog", ClassBase::Other, "wx.Frame", "", false},
+        {CodeLanguage::Python, "MyDialog", ClassBase::Other, "MyDialog", "", true},
         {CodeLanguage::Python, "MyDialog", ClassBase::Other, "wx::Frame", "", true},
         {CodeLanguage::Python, "MyDialog", ClassBase::Other, "lambda", "", true},
         {CodeLanguage::Perl, "MyDialog", ClassBase::Other, "Wx::Frame", "", false},
@@ -236,6 +237,7 @@ TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
         // The other base's text doesn't count while a listed base is chosen.
         {CodeLanguage::Cpp, "MyDialog", ClassBase::Frame, "not a name", "", false},
         {CodeLanguage::Cpp, "MyDialog", ClassBase::Dialog, "", "Func( 0 ); //", true},
+        {CodeLanguage::Cpp, "MyDialogFunc", ClassBase::Dialog, "", "MyDialogFunc", true},
         // A text control has no room for a dialog's controls.
         {CodeLanguage::Python, "MyText", ClassBase::TextCtrl, "", "MyDialogFunc", true},
         {CodeLanguage::Python, "MyText", ClassBase::TextCtrl, "", "", false},
