@@ -1,5 +1,7 @@
 #include "model/Identifiers.h"
 
+#include "model/SafePath.h"
+
 #include <wx/arrstr.h>
 #include <wx/defs.h>
 #include <wx/intl.h>
@@ -728,6 +730,14 @@ wxString IdentifierFault(const wxString& name, CodeNameKind kind)
                                 name);
     }
     return PlainIdentifierFault(name);
+}
+
+bool IsKeywordOf(const wxString& word, unsigned languages)
+{
+    static_assert(KeywordOfCpp == kCpp && KeywordOfPython == kPython && KeywordOfPerl == kPerl &&
+                      KeywordOfCSharp == kCSharp,
+                  "the public bits are the table's");
+    return IsPlainIdentifier(word) && (ReservedIn(word) & languages & ~unsigned(kGenerated)) != 0;
 }
 
 wxString StyleTextFault(const wxString& text)

@@ -44,6 +44,19 @@ inline bool IsCodeIdentifier(const wxString& name, CodeNameKind kind)
     return IdentifierFault(name, kind).empty();
 }
 
+// The languages whose keywords IsKeywordOf looks at, as bits.
+enum KeywordLanguage : unsigned
+{
+    KeywordOfCpp = 1,
+    KeywordOfPython = 2,
+    KeywordOfPerl = 4,
+    KeywordOfCSharp = 8,
+};
+// Whether word is a keyword of one of the languages (a bit set of
+// KeywordLanguage). Names that only the generated code uses don't count: a
+// user's code may name a toolkit class such as Panel.
+bool IsKeywordOf(const wxString& word, unsigned languages);
+
 // Why the extra style text cannot be written, or empty when it can: pieces
 // separated by "|", each (blanks around it aside) the toolkit's style
 // constant (wx and capitals, digits, "_") or a user's identifier.

@@ -1,0 +1,296 @@
+#include "wizards/ClassGenerator.h"
+
+#include "model/Identifiers.h"
+#include "model/SafePath.h"
+#include "wizards/ClassTables.h"
+
+#include <wx/intl.h>
+
+#include <iterator>
+
+namespace {
+
+const ClassBaseRow kBases[] = {
+    {ClassBase::Dialog, "wxDialog", ClassParam::Title, "wxDEFAULT_DIALOG_STYLE", "wx.DEFAULT_DIALOG_STYLE"},
+    {ClassBase::Frame, "wxFrame", ClassParam::Title, "wxDEFAULT_FRAME_STYLE", "wx.DEFAULT_FRAME_STYLE"},
+    {ClassBase::Panel, "wxPanel", ClassParam::None, "wxTAB_TRAVERSAL | wxNO_BORDER", "wx.TAB_TRAVERSAL"},
+    {ClassBase::ScrolledWindow, "wxScrolledWindow", ClassParam::None, "wxScrolledWindowStyle", "wx.HSCROLL|wx.VSCROLL"},
+    {ClassBase::Window, "wxWindow", ClassParam::None, "0", nullptr},
+    {ClassBase::TextCtrl, "wxTextCtrl", ClassParam::Value, "0", "0"},
+    {ClassBase::Other, "", ClassParam::None, "0", nullptr},
+};
+
+static_assert(std::size(kBases) == static_cast<size_t>(ClassBase::Other) + 1, "one row per base");
+
+const ClassHandlerRow kBindingOrder[] = {
+    {ClassOverride::OnOk, "OnOk", "EVT_BUTTON", "wxID_OK", "wxCommandEvent", false},
+    {ClassOverride::OnCancel, "OnCancel", "EVT_BUTTON", "wxID_CANCEL", "wxCommandEvent", false},
+    {ClassOverride::OnChar, "OnChar", "EVT_CHAR", nullptr, "wxKeyEvent", false},
+    {ClassOverride::OnMouse, "OnMouse", "EVT_MOUSE_EVENTS", nullptr, "wxMouseEvent", false},
+    {ClassOverride::OnPaint, "OnPaint", "EVT_PAINT", nullptr, "wxPaintEvent", true},
+    {ClassOverride::OnSize, "OnSize", "EVT_SIZE", nullptr, "wxSizeEvent", false},
+    {ClassOverride::OnIdle, "OnIdle", "EVT_IDLE", nullptr, "wxIdleEvent", false},
+    {ClassOverride::OnSetFocus, "OnSetFocus", "EVT_SET_FOCUS", nullptr, "wxFocusEvent", false},
+    {ClassOverride::OnKillFocus, "OnKillFocus", "EVT_KILL_FOCUS", nullptr, "wxFocusEvent", false},
+};
+
+// The bodies: painting first, then the window's own events, the buttons last.
+const ClassHandlerRow kBodyOrder[] = {
+    kBindingOrder[4], kBindingOrder[5], kBindingOrder[6], kBindingOrder[7], kBindingOrder[8],
+    kBindingOrder[2], kBindingOrder[3], kBindingOrder[0], kBindingOrder[1],
+};
+
+const ClassMethodRow kVirtualMethods[] = {
+    {ClassOverride::Validate, "Validate"},
+    {ClassOverride::TransferDataToWindow, "TransferDataToWindow"},
+    {ClassOverride::TransferDataFromWindow, "TransferDataFromWindow"},
+};
+
+static_assert(std::size(kBindingOrder) + std::size(kVirtualMethods) == kClassOverrideCount,
+              "every override is a handler or a virtual method");
+
+const char* LanguageName(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Cpp: return "C++";
+    case CodeLanguage::Python: return "Python";
+    case CodeLanguage::CSharp: return "C#";
+    case CodeLanguage::Perl: return "Perl";
+    }
+    return "";
+}
+
+unsigned KeywordsOf(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Cpp: return KeywordOfCpp;
+    case CodeLanguage::Python: return KeywordOfPython;
+    case CodeLanguage::CSharp: return KeywordOfCSharp;
+    case CodeLanguage::Perl: return KeywordOfPerl;
+    }
+    return 0;
+}
+
+// What joins the parts of a qualified name in the language.
+const char* ScopeSeparator(CodeLanguage language)
+{
+    return language == CodeLanguage::Cpp || language == CodeLanguage::Perl ? "::" : ".";
+}
+
+std::vector<wxString> SplitName(const wxString& name, const wxString& separator)
+{
+    std::vector<wxString> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = name.find(separator, start);
+        if (at == wxString::npos) {
+            parts.push_back(name.substr(start));
+            return parts;
+        }
+        parts.push_back(name.substr(start, at - start));
+        start = at + separator.length();
+    }
+}
+
+// The class name follows the program's one rule for names in generated
+// code; a Perl package may be nested ("My::Dialog"), each part by the rule.
+wxString ClassNameFault(CodeLanguage language, const wxString& name)
+{
+    if (name.empty())
+        return _("Class name missing.");
+    const std::vector<wxString> parts =
+        language == CodeLanguage::Perl ? SplitName(name, "::") : std::vector<wxString>{name};
+    for (const wxString& part : parts) {
+        const wxString fault = IdentifierFault(part, CodeNameKind::ClassName);
+        if (!fault.empty())
+            return wxString::Format(_("The class name \"%s\" cannot be used: %s"), name, fault);
+    }
+    return wxString();
+}
+
+// A typed base is a class of the toolkit or of the user's own: a name of
+// the language, qualified as the language qualifies names (wx.Frame,
+// Wx::Frame, mylib::Base), no part a keyword.
+wxString BaseNameFault(CodeLanguage language, const wxString& name)
+{
+    if (name.empty())
+        return _("The base class is missing: type the name of the class to derive from, or choose one of the "
+                 "listed classes.");
+    for (const wxString& part : SplitName(name, ScopeSeparator(language))) {
+        if (!IsPlainIdentifier(part))
+            return wxString::Format(_("The base class \"%s\" is no class name of %s: it must be names of letters, "
+                                      "digits and \"_\" (not beginning with a digit), joined by \"%s\"."),
+                                    name, LanguageName(language), ScopeSeparator(language));
+        if (IsKeywordOf(part, KeywordsOf(language)))
+            return wxString::Format(_("The base class \"%s\" cannot be used: \"%s\" is a keyword of %s."), name,
+                                    part, LanguageName(language));
+    }
+    return wxString();
+}
+
+// The class markers that tell that a file already holds a class.
+constexpr Marker kClassMarkers[] = {Marker::MethodDeclarations, Marker::MemberVariableDeclarations,
+                                    Marker::HandlerDeclarations, Marker::EventTable,
+                                    Marker::HandlerImplementations, Marker::Methods};
+
+bool HoldsClass(const SourceLines& lines, const wxString& className)
+{
+    for (const Marker marker : kClassMarkers)
+        for (const wxString& name : CollectMarkerNames(lines, marker))
+            if (name == className)
+                return true;
+    for (const DialogFunctionEntry& entry : CollectDialogFunctions(lines))
+        if (entry.className == className)
+            return true;
+    return false;
+}
+
+Marker NewClassMarker(MarkerFile file)
+{
+    switch (file) {
+    case MarkerFile::CppHeader: return Marker::ClassDeclarations;
+    case MarkerFile::CppSource: return Marker::ClassImplementations;
+    default: return Marker::Classes;
+    }
+}
+
+}  // namespace
+
+const ClassBaseRow& BaseRowOf(ClassBase base)
+{
+    return kBases[static_cast<size_t>(base)];
+}
+
+const ClassHandlerRow* HandlerBindingOrder(size_t* count)
+{
+    *count = std::size(kBindingOrder);
+    return kBindingOrder;
+}
+
+const ClassHandlerRow* HandlerBodyOrder(size_t* count)
+{
+    *count = std::size(kBodyOrder);
+    return kBodyOrder;
+}
+
+const ClassMethodRow* VirtualMethods(size_t* count)
+{
+    *count = std::size(kVirtualMethods);
+    return kVirtualMethods;
+}
+
+wxString CppClassRule()
+{
+    return "//" + wxString('-', 76);
+}
+
+bool IsHandlerOverride(ClassOverride override)
+{
+    for (const ClassHandlerRow& row : kBindingOrder)
+        if (row.override == override)
+            return true;
+    return false;
+}
+
+CodeLanguage LanguageOfMarkerFile(MarkerFile file)
+{
+    switch (file) {
+    case MarkerFile::CppHeader:
+    case MarkerFile::CppSource: return CodeLanguage::Cpp;
+    case MarkerFile::CSharp: return CodeLanguage::CSharp;
+    case MarkerFile::Perl: return CodeLanguage::Perl;
+    case MarkerFile::Python: return CodeLanguage::Python;
+    }
+    return CodeLanguage::Cpp;
+}
+
+wxString ClassBaseName(CodeLanguage language, const ClassChoices& choices)
+{
+    if (choices.base == ClassBase::Other)
+        return choices.otherBase;
+    return wxString::FromAscii(ClassNames(BaseRowOf(choices.base).cppName).For(language).c_str());
+}
+
+wxString ClassChoicesFault(CodeLanguage language, const ClassChoices& choices)
+{
+    wxString fault = ClassNameFault(language, choices.className);
+    if (fault.empty() && choices.base == ClassBase::Other) {
+        fault = BaseNameFault(language, choices.otherBase);
+        if (fault.empty() && choices.otherBase == choices.className)
+            fault = wxString::Format(_("The class \"%s\" cannot derive from itself."), choices.className);
+    }
+    if (fault.empty() && !choices.dialogFunction.empty()) {
+        const wxString functionFault = IdentifierFault(choices.dialogFunction, CodeNameKind::FunctionName);
+        if (!functionFault.empty())
+            fault = wxString::Format(_("The dialog function \"%s\" cannot be called: %s"), choices.dialogFunction,
+                                     functionFault);
+        // In C++ the class's own name hides the function inside the
+        // class; in Python the class replaces the imported function.
+        if (fault.empty() && choices.dialogFunction == choices.className)
+            fault = wxString::Format(_("The class cannot be named \"%s\" like the dialog function it calls: "
+                                       "choose another name."),
+                                     choices.className);
+        // The toolkit's text control has no client area: the controls of a
+        // dialog function put into it crash the program.
+        if (fault.empty() && choices.base == ClassBase::TextCtrl)
+            fault = _("A text control cannot hold the controls of a dialog function: choose \"(None)\" as the "
+                      "dialog function, or another base class.");
+    }
+    return fault;
+}
+
+SourceLines GenerateClassLines(MarkerFile file, const ClassChoices& choices)
+{
+    switch (file) {
+    case MarkerFile::CppHeader: return CppClassHeaderLines(choices);
+    case MarkerFile::CppSource: return CppClassSourceLines(choices);
+    default: return ScriptClassLines(file, choices);
+    }
+}
+
+int ClassCaretOffset(MarkerFile file)
+{
+    // C++: below the five-line comment block; scripts: the line after the
+    // empty one that opens the class.
+    return file == MarkerFile::CppHeader || file == MarkerFile::CppSource ? 5 : 1;
+}
+
+wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
+{
+    for (const ClassTarget& target : targets) {
+        const MarkerSearch found =
+            FindMarker(*target.lines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
+        if (!found.Found())
+            return found.message;
+    }
+    return wxString();
+}
+
+ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
+{
+    ClassPlan plan;
+    if (targets.empty())
+        return plan;
+    plan.message = ClassMarkersFault(targets);
+    if (plan.message.empty())
+        plan.message = ClassChoicesFault(LanguageOfMarkerFile(targets.front().file), choices);
+    for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
+        if (HoldsClass(*targets[i].lines, choices.className))
+            plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
+                                              "another name."),
+                                            targets[i].fileName, choices.className);
+    if (!plan.message.empty())
+        return plan;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const ClassTarget& target = targets[i];
+        const MarkerSearch found =
+            FindMarker(*target.lines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
+        ClassInsertion insertion;
+        insertion.target = i;
+        insertion.insertAt = found.place.insertAt;
+        insertion.lines = GenerateClassLines(target.file, choices);
+        insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
+        plan.insertions.push_back(std::move(insertion));
+    }
+    return plan;
+}

@@ -1,0 +1,53 @@
+// What the class adder knows of each base class and each handler, shared
+// by the C++ and the script line writers (the class adder's own files
+// only).
+#pragma once
+
+#include "wizards/ClassGenerator.h"
+
+// The extra constructor parameter a base class takes before the position.
+enum class ClassParam { None, Title, Value };
+
+struct ClassBaseRow
+{
+    ClassBase base;
+    const char* cppName;      // the toolkit's class; the scripts' names follow from it
+    ClassParam param;
+    const char* cppStyle;     // the default style of the C++ constructor
+    const char* pythonStyle;  // the same in Python; null: the one-line constructor head
+};
+
+// The row of a base; Other shares the row of wxWindow but for its name.
+const ClassBaseRow& BaseRowOf(ClassBase base);
+
+// What a handler override binds and writes.
+struct ClassHandlerRow
+{
+    ClassOverride override;
+    const char* method;      // the method's name (the OK box's is OnOk)
+    const char* event;       // the event macro, EVT_...
+    const char* stockId;     // the button the event comes from; null: the window itself
+    const char* cppEvent;    // the C++ handler's event class
+    bool paints;             // the body makes a paint DC instead of skipping the event
+};
+
+// The nine handlers in the order of the bindings (and of the C++
+// declarations and event-table entries).
+const ClassHandlerRow* HandlerBindingOrder(size_t* count);
+// The nine handlers in the order of their bodies.
+const ClassHandlerRow* HandlerBodyOrder(size_t* count);
+
+// The three virtual methods in their order, with their names.
+struct ClassMethodRow
+{
+    ClassOverride override;
+    const char* method;
+};
+const ClassMethodRow* VirtualMethods(size_t* count);
+
+// The comment rule of the C++ class's comment block.
+wxString CppClassRule();
+
+SourceLines CppClassHeaderLines(const ClassChoices& choices);
+SourceLines CppClassSourceLines(const ClassChoices& choices);
+SourceLines ScriptClassLines(MarkerFile file, const ClassChoices& choices);

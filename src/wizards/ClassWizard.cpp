@@ -1,0 +1,125 @@
+#include "wizards/ClassWizard.h"
+
+#include "codegen/FileWriters.h"
+#include "editor/EditorFrames.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
+#include "wizards/ClassDialog.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+// The language of a script frame's file (the frames' language codes).
+bool ScriptFile(int languageCode, MarkerFile* file)
+{
+    switch (languageCode) {
+    case 2: *file = MarkerFile::Perl; return true;
+    case 3: *file = MarkerFile::Python; return true;
+    case 4: *file = MarkerFile::CSharp; return true;
+    default: return false;
+    }
+}
+
+wxString ShownName(const wxString& path, const wxString& fallback)
+{
+    const wxString name = wxFileName(path).GetFullName();
+    return name.empty() ? fallback : name;
+}
+
+// The editors and files the class goes into.
+struct ClassFiles
+{
+    std::vector<SourceEditor*> editors;
+    std::vector<MarkerFile> kinds;
+    std::vector<wxString> names;
+};
+
+bool FindClassFiles(EditorCommandContext& context, ClassFiles* files)
+{
+    if (CppSourceView* cpp = context.cpp) {
+        files->editors = {cpp->GetHeaderEditor(), cpp->GetSourceEditor()};
+        files->kinds = {MarkerFile::CppHeader, MarkerFile::CppSource};
+        files->names = {ShownName(cpp->GetHeaderFileName(), _("header file")),
+                        ShownName(cpp->GetSourceFileName(), _("source file"))};
+        return true;
+    }
+    auto* frame = dynamic_cast<ScriptFrame*>(&context.frame);
+    MarkerFile kind;
+    if (!frame || !ScriptFile(frame->GetLanguage(), &kind))
+        return false;
+    files->editors = {frame->GetView()->GetEditor()};
+    files->kinds = {kind};
+    files->names = {ShownName(frame->GetView()->GetFileName(), _("source file"))};
+    return true;
+}
+
+}  // namespace
+
+SourceLines ClassWizardLines(const SourceEditor& editor)
+{
+    SourceLines lines;
+    const int count = editor.GetLineCount();
+    lines.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        lines.push_back(editor.GetLineText(i));
+    return lines;
+}
+
+void ApplyClassPlan(const ClassPlan& plan, const std::vector<SourceEditor*>& editors)
+{
+    if (!plan.Ok())
+        return;
+    for (const ClassInsertion& insertion : plan.insertions) {
+        SourceEditor* editor = editors[insertion.target];
+        for (size_t i = insertion.lines.size(); i-- > 0;)
+            editor->InsertLine(insertion.lines[i], insertion.insertAt);
+        editor->AdjustScrollbars();
+        editor->Refresh(true);
+        editor->SetCaret(0, insertion.caretLine, false, true);
+    }
+}
+
+void RunClassWizard(EditorCommandContext& context)
+{
+    ClassFiles files;
+    if (!FindClassFiles(context, &files))
+        return;
+    const CodeLanguage language = LanguageOfMarkerFile(files.kinds.front());
+    const wxString caption = ClassDialog::TitleFor(language);
+    wxWindow* parent = context.view.Window();
+
+    std::vector<SourceLines> lines;
+    for (SourceEditor* editor : files.editors)
+        lines.push_back(ClassWizardLines(*editor));
+    std::vector<ClassTarget> targets;
+    for (size_t i = 0; i < lines.size(); ++i)
+        targets.push_back({files.kinds[i], &lines[i], files.names[i]});
+
+    // A file without its new-class marker gets no wizard at all.
+    const wxString markerFault = ClassMarkersFault(targets);
+    if (!markerFault.empty()) {
+        wxMessageDialog box(parent, markerFault, caption, wxOK | wxICON_EXCLAMATION);
+        box.ShowModal();
+        return;
+    }
+
+    wxArrayString functions;
+    wxString resourceClass;
+    if (const ResourceDocument* document = context.view.GetDocument()) {
+        for (const ResourceItem* dialog : document->Dialogs().GetChildren())
+            functions.Add(dialog->GetName());
+        resourceClass = GetCSharpClassName(*document);
+    }
+    ClassDialog dialog(parent, language, functions,
+                       [&targets](const ClassChoices& choices) { return PlanClass(targets, choices).message; });
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    ClassChoices choices = dialog.GetChoices();
+    choices.csharpResourceClass = resourceClass;
+    ApplyClassPlan(PlanClass(targets, choices), files.editors);
+}

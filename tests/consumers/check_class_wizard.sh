@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The class adder's classes as their consumers take them: for every base
+# class, with no option and with all options, with and without a dialog
+# function, a class is put into a new-file skeleton of each language (the
+# way the editor views insert it) next to the document's generated code.
+# C++ is compiled and linked with the generated code and a driver that
+# creates and destroys every class; Python is imported and every class
+# constructed with asserts raised; the Perl file is loaded with do and
+# every class constructed; C# parses with mcs. Nothing may assert, log an
+# error or print a traceback, and the C++ build must be free of warnings.
+# Arguments: the panelsmith binary, the source tree, a work directory.
+set -u
+# shellcheck source=tests/consumers/consumer_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+
+python=/usr/bin/python3
+consumers=$src/tests/consumers
+files=$work/files
+mkdir -p "$files"
+
+# shellcheck disable=SC2086,SC2046
+if ! g++ -std=c++17 -I"$src/src" -o "$work/class_wizard_files" "$consumers/class_wizard_files.cpp" \
+    "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $(wx-config --libs std,stc,xrc,html,adv,xml) \
+    $(pkg-config --libs gtk+-3.0) -lpng; then
+    fail "cannot build the class writer"
+    finish "class wizard"
+fi
+if ! env -u DISPLAY "$work/class_wizard_files" "$files"; then
+    fail "cannot write the classes"
+    finish "class wizard"
+fi
+
+# Every class carries its own markers, each once.
+for file in classes.h classes.cpp classes.py classes.pl classes.cs; do
+    case $file in
+    *.h) markers="method declarations for|member variable declarations for|handler declarations for"; cases=cpp ;;
+    *.cpp) markers="handler implementations for"; cases=cpp ;;
+    *.py) markers="handler declarations for|methods for|handler implementations for"; cases=python ;;
+    *.pl) markers="handler declarations for|methods for|handler implementations for"; cases=perl ;;
+    *.cs) markers="handler declarations for|methods for|handler implementations for"; cases=csharp ;;
+    esac
+    IFS='|' read -r -a list <<<"$markers"
+    for class in $(awk '$2 != "default" { print $1 }' "$files/$cases.cases"); do
+        for marker in "${list[@]}"; do
+            count=$(grep -c -x -E "[ ]*(//|#) PNX: $marker $class" "$files/$file")
+            [ "$count" -eq 1 ] || fail "$file: \"PNX: $marker $class\" stands $count times"
+        done
+    done
+done
+
+# C++: the classes, the generated code and the driver in one g++ run, in
+# the background while the scripts run. The skeleton's "#pragma
+# implementation" stands after its header's "#pragma interface" and draws a
+# warning; the pragmas are old GCC build tuning, switched off here.
+awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/cpp.cases" >"$files/class_cases.inc"
+# shellcheck disable=SC2086
+(cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -DNO_GCC_PRAGMA -I. -o class_wizard_driver classes.cpp demo_pnx.cpp \
+    "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs >"$work/cpp_build.log" 2>&1
+ echo $? >"$work/cpp_build.status") &
+cpp_build=$!
+
+clean_run() {
+    local label=$1 log=$2
+    if grep -q -E 'CRITICAL|assert|Traceback|Error|Warning|Undefined|died' "$log"; then
+        fail "$label: complaints while running:"
+        head -40 "$log"
+    fi
+}
+
+if "$python" -m py_compile "$files/classes.py" 2>"$work/python.log"; then
+    (cd / && on_display "$python" "$consumers/class_wizard_driver.py" "$files/classes.py" "$files/python.cases") \
+        >"$work/python.log" 2>&1 || fail "Python: exit status $?"
+    clean_run Python "$work/python.log"
+    tail -1 "$work/python.log"
+else
+    fail "classes.py does not compile:"
+    head -20 "$work/python.log"
+fi
+
+(cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" classes.pl perl.cases) >"$work/perl.log" 2>&1 ||
+    fail "Perl: exit status $?"
+clean_run Perl "$work/perl.log"
+tail -1 "$work/perl.log"
+
+if mcs --parse "$files/classes.cs" "$files/demo_pnx.cs" >"$work/mcs.log" 2>&1; then
+    echo "C#: parses"
+else
+    fail "classes.cs does not parse:"
+    head -20 "$work/mcs.log"
+fi
+
+wait "$cpp_build"
+if [ "$(cat "$work/cpp_build.status")" != 0 ] || [ -s "$work/cpp_build.log" ]; then
+    fail "the C++ classes do not build cleanly:"
+    head -30 "$work/cpp_build.log"
+else
+    (cd "$files" && on_display ./class_wizard_driver) >"$work/cpp.log" 2>&1 || fail "C++: exit status $?"
+    clean_run C++ "$work/cpp.log"
+    tail -1 "$work/cpp.log"
+fi
+finish "class wizard"

@@ -1,0 +1,174 @@
+// Writes what the class-wizard consumer check hands to the consumers: a
+// document with one dialog resource and its generated code in every
+// language, and in each language a new-file skeleton into which the class
+// adder has put one class per case (every base, no option or all options,
+// with or without the dialog function; a text control refuses one), the way the editor views insert
+// them: below the new-class marker, each new class above the earlier ones.
+// Beside each file a list of its classes, one "NAME KIND" line each, KIND
+// telling the drivers how to construct it: title, value, plain (parent and
+// id), position (parent, id and position) or default (no arguments).
+// Usage: class_wizard_files DIRECTORY
+#include "codegen/FileWriters.h"
+#include "codegen/SourceSkeletons.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/LabelItems.h"
+#include "items/SizerItem.h"
+#include "model/ResourceDocument.h"
+#include "wizards/ClassGenerator.h"
+
+#include <wx/ffile.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct BaseCase
+{
+    ClassBase base;
+    const char* name;
+};
+
+const BaseCase kBases[] = {
+    {ClassBase::Dialog, "Dialog"},         {ClassBase::Frame, "Frame"},   {ClassBase::Panel, "Panel"},
+    {ClassBase::ScrolledWindow, "Scrolled"}, {ClassBase::Window, "Window"}, {ClassBase::TextCtrl, "Text"},
+    {ClassBase::Other, "Other"},
+};
+
+struct LanguageCase
+{
+    CodeLanguage language;
+    const char* name;
+    std::vector<MarkerFile> files;
+    std::vector<const char*> paths;  // per file, below the directory
+    const char* otherBase;
+};
+
+const LanguageCase kLanguages[] = {
+    {CodeLanguage::Cpp, "cpp", {MarkerFile::CppHeader, MarkerFile::CppSource}, {"classes.h", "classes.cpp"},
+     "wxControl"},
+    {CodeLanguage::Python, "python", {MarkerFile::Python}, {"classes.py"}, "wx.Control"},
+    {CodeLanguage::Perl, "perl", {MarkerFile::Perl}, {"classes.pl"}, "Wx::Control"},
+    {CodeLanguage::CSharp, "csharp", {MarkerFile::CSharp}, {"classes.cs"}, "Control"},
+};
+
+// How a class of this base and language is constructed.
+const char* KindOf(CodeLanguage language, ClassBase base, bool constructor)
+{
+    if (!constructor)
+        return "default";
+    switch (base) {
+    case ClassBase::Dialog:
+    case ClassBase::Frame: return "title";
+    case ClassBase::TextCtrl: return "value";
+    case ClassBase::Window:
+    case ClassBase::Other: return language == CodeLanguage::Python ? "position" : "plain";
+    default: return "plain";
+    }
+}
+
+bool WriteLines(const wxString& path, const SourceLines& lines)
+{
+    std::string bytes;
+    for (const wxString& line : lines)
+        bytes += std::string(line.ToAscii()) + "\n";
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Close();
+}
+
+int Fail(const wxString& message)
+{
+    fprintf(stderr, "%s\n", static_cast<const char*>(message.utf8_str()));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return Fail("usage: class_wizard_files DIRECTORY");
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+    const wxString dir = wxString::FromUTF8(argv[1]);
+
+    ResourceDocument doc;
+    doc.path = dir + "/demo.pnx";
+    DialogResourceItem* dialog = doc.AddDialog("MyDialogFunc", nullptr);
+    SizerItem* root = dialog->GetRootSizer();
+    root->InsertChild(new StaticTextItem(NewControlArgs(root, "ID_TEXT").Sizer(0, SizerAll, 5), "Some text"), -1);
+    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_PRESS").Sizer(0, SizerAll, 5), "Press"), -1);
+    for (OutputKind kind : {OutputKind::CppSource, OutputKind::CppHeader, OutputKind::Python, OutputKind::Perl,
+                            OutputKind::CSharp}) {
+        wxString error;
+        if (!WriteGeneratedOutput(GenerateOutput(doc, kind), false, &error))
+            return Fail(error);
+    }
+
+    for (const LanguageCase& language : kLanguages) {
+        SkeletonNames names;
+        names.path = dir + "/" + language.paths.back();
+        names.headerPath = language.files.size() > 1 ? dir + "/" + language.paths.front() : wxString();
+        names.documentBase = "demo";
+        std::vector<SourceLines> texts;
+        std::vector<ClassTarget> targets;
+        texts.reserve(language.files.size());
+        for (size_t i = 0; i < language.files.size(); ++i) {
+            SourceSkeleton skeleton = NewSourceSkeleton(language.files[i], names);
+            if (!skeleton.message.empty())
+                return Fail(skeleton.message);
+            texts.push_back(skeleton.lines);
+        }
+        for (size_t i = 0; i < language.files.size(); ++i)
+            targets.push_back({language.files[i], &texts[i], language.paths[i]});
+
+        wxString cases;
+        for (const BaseCase& base : kBases) {
+            for (bool all : {false, true}) {
+                for (bool function : {false, true}) {
+                    ClassChoices c;
+                    c.className = wxString("Cls") + base.name + (all ? "All" : "Bare") + (function ? "Func" : "");
+                    c.base = base.base;
+                    c.otherBase = language.otherBase;
+                    c.dialogFunction = function ? "MyDialogFunc" : "";
+                    c.callFit = all;
+                    c.csharpResourceClass = GetCSharpClassName(doc);
+                    c.constructor = c.defaultConstructor = c.destructor = c.rttiMacros = c.eventTableMacros = all;
+                    for (size_t i = 0; i < kClassOverrideCount; ++i)
+                        c.overrides[i] = all;
+                    const ClassPlan plan = PlanClass(targets, c);
+                    // A text control has no room for a dialog's controls.
+                    const bool refused = base.base == ClassBase::TextCtrl && function;
+                    if (refused) {
+                        if (plan.Ok())
+                            return Fail(language.name + wxString(": a text control took a dialog function"));
+                        continue;
+                    }
+                    if (!plan.Ok())
+                        return Fail(language.name + wxString(": ") + plan.message);
+                    for (const ClassInsertion& insertion : plan.insertions) {
+                        SourceLines& text = texts[insertion.target];
+                        text.insert(text.begin() + insertion.insertAt, insertion.lines.begin(),
+                                    insertion.lines.end());
+                    }
+                    const bool cpp = language.language == CodeLanguage::Cpp;
+                    cases << c.className << " " << KindOf(language.language, base.base, c.constructor || !cpp)
+                          << "\n";
+                    // A C++ class with both constructors is made both ways.
+                    if (cpp && c.defaultConstructor)
+                        cases << c.className << " default\n";
+                }
+            }
+        }
+        for (size_t i = 0; i < language.files.size(); ++i)
+            if (!WriteLines(dir + "/" + language.paths[i], texts[i]))
+                return Fail(wxString("cannot write ") + language.paths[i]);
+        wxFFile list(dir + "/" + language.name + ".cases", "wb");
+        if (!list.IsOpened() || !list.Write(cases) || !list.Close())
+            return Fail("cannot write the cases");
+    }
+    return 0;
+}

@@ -1,0 +1,350 @@
+// The class adder's lines per language, its refusals, and the plan that
+// puts a class below the new-class marker of each file.
+#include "wizards/ClassGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const wxString kRule = "//" + wxString('-', 76);
+
+// A dialog class filled by FooFunc (fitted) that validates and handles OK.
+ClassChoices FooDialog()
+{
+    ClassChoices c;
+    c.className = "Foo";
+    c.dialogFunction = "FooFunc";
+    c.csharpResourceClass = "DemoPnxClass";
+    c.Set(ClassOverride::Validate);
+    c.Set(ClassOverride::OnOk);
+    return c;
+}
+
+ClassChoices Everything(ClassBase base)
+{
+    ClassChoices c = FooDialog();
+    c.base = base;
+    c.defaultConstructor = c.destructor = c.rttiMacros = true;
+    for (size_t i = 0; i < kClassOverrideCount; ++i)
+        c.overrides[i] = true;
+    return c;
+}
+
+ClassChoices Nothing(ClassBase base)
+{
+    ClassChoices c;
+    c.className = "Foo";
+    c.base = base;
+    c.constructor = c.eventTableMacros = false;
+    return c;
+}
+
+std::string Joined(const SourceLines& lines)
+{
+    std::string text;
+    for (const wxString& line : lines)
+        text += line.ToStdString() + "\n";
+    return text;
+}
+
+struct GoldenCase
+{
+    MarkerFile file;
+    SourceLines expected;
+};
+
+const GoldenCase kGolden[] = {
+    {MarkerFile::CppHeader,
+     {"", kRule, "// Foo", kRule, "", "class Foo: public wxDialog", "{", "public:", "    // constructors and destructors",
+      "    Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "        const wxPoint& pos = wxDefaultPosition,",
+      "        const wxSize& size = wxDefaultSize,", "        long style = wxDEFAULT_DIALOG_STYLE );", "    ",
+      "    // PNX: method declarations for Foo", "    virtual bool Validate();", "    ", "private:",
+      "    // PNX: member variable declarations for Foo", "    ", "private:", "    // PNX: handler declarations for Foo",
+      "    void OnOk( wxCommandEvent &event );", "", "private:", "    DECLARE_EVENT_TABLE()", "};"}},
+    {MarkerFile::CppSource,
+     {"", kRule, "// Foo", kRule, "", "// PNX: event table for Foo", "", "BEGIN_EVENT_TABLE(Foo,wxDialog)",
+      "    EVT_BUTTON( wxID_OK, Foo::OnOk )", "END_EVENT_TABLE()", "",
+      "Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,",
+      "    const wxPoint &position, const wxSize& size, long style ) :",
+      "    wxDialog( parent, id, title, position, size, style )", "{", "    // PNX: dialog function FooFunc for Foo",
+      "    FooFunc( this, TRUE ); ", "}", "", "bool Foo::Validate()", "{", "    return TRUE;", "}", "",
+      "// PNX: handler implementations for Foo", "", "void Foo::OnOk(wxCommandEvent &event)", "{", "    event.Skip();",
+      "}", ""}},
+    {MarkerFile::Python,
+     {"", "class Foo(wx.Dialog):", "    def __init__(self, parent, id, title,",
+      "        pos = wx.DefaultPosition, size = wx.DefaultSize,", "        style = wx.DEFAULT_DIALOG_STYLE ):",
+      "        wx.Dialog.__init__(self, parent, id, title, pos, size, style)", "        ",
+      "        # PNX: dialog function FooFunc for Foo", "        FooFunc( self, True )", "        ",
+      "        # PNX: handler declarations for Foo", "        wx.EVT_BUTTON(self, wx.ID_OK, self.OnOk)", "",
+      "    # PNX: methods for Foo", "", "    def Validate(self):", "        return True", "",
+      "    # PNX: handler implementations for Foo", "", "    def OnOk(self, event):", "        event.Skip(True)", ""}},
+    {MarkerFile::CSharp,
+     {"", "public class Foo: Dialog", "{",
+      "    public Foo(Window parent, int id, string title, Point pos, Size size, uint style)",
+      "        : base( parent, id, title, pos, size, style)", "    {", "        // PNX: dialog function FooFunc for Foo",
+      "        DemoPnxClass.FooFunc( this, true );", "    ", "        // PNX: handler declarations for Foo",
+      "        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));", "    }", "    ", "    // PNX: methods for Foo",
+      "    ", "    public override bool Validate()", "    {", "        return true;", "    }", "    ",
+      "    // PNX: handler implementations for Foo", "", "    public void OnOk(object sender, Event e)", "    {",
+      "        e.Skip();", "    }", "    ", "}"}},
+    {MarkerFile::Perl,
+     {"", "package Foo;", "", "use strict;", "use vars qw(@ISA);", "", "@ISA=qw(Wx::Dialog);", "",
+      "use Wx qw(wxID_OK);", "", "sub new {", "    my( $class ) = shift;",
+      "    my( $this ) = $class->SUPER::new( @_ );", "    ", "    # PNX: dialog function FooFunc for Foo",
+      "    &main::FooFunc( $this, 1 );", "    ", "    # PNX: handler declarations for Foo",
+      "    Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );", "    ", "    $this;", "}", "",
+      "# PNX: methods for Foo", "", "sub Validate {", "    1;", "}", "", "# PNX: handler implementations for Foo", "",
+      "sub OnOk {", "    my( $this, $event ) = @_;", "    $event->Skip(1);", "}", ""}},
+};
+
+TEST(ClassGenerator, WritesEachLanguagesClass)
+{
+    for (const GoldenCase& golden : kGolden) {
+        SCOPED_TRACE(static_cast<int>(golden.file));
+        EXPECT_EQ(Joined(GenerateClassLines(golden.file, FooDialog())), Joined(golden.expected));
+    }
+}
+
+// How many lines each shape of class takes: the sections that come and go
+// with the options, in every language.
+struct CountCase
+{
+    MarkerFile file;
+    ClassChoices choices;
+    size_t lines;
+};
+
+TEST(ClassGenerator, OptionsAddAndDropWholeSections)
+{
+    const CountCase cases[] = {
+        {MarkerFile::CppHeader, Nothing(ClassBase::Dialog), 19},
+        {MarkerFile::CppSource, Nothing(ClassBase::Dialog), 7},
+        {MarkerFile::Perl, Nothing(ClassBase::Dialog), 23},
+        {MarkerFile::Perl, Everything(ClassBase::Dialog), 92},
+        {MarkerFile::Python, Nothing(ClassBase::Window), 11},
+        {MarkerFile::Python, Nothing(ClassBase::Panel), 13},
+        {MarkerFile::Python, Everything(ClassBase::Frame), 61},
+        {MarkerFile::CSharp, Nothing(ClassBase::Panel), 14},
+        {MarkerFile::CSharp, Everything(ClassBase::Frame), 86},
+        // Header: 19 + default constructor 1 + constructor 4 + destructor 1
+        // + 3 methods + 9 handlers + private, DECLARE_CLASS, DECLARE_EVENT_TABLE.
+        {MarkerFile::CppHeader, Everything(ClassBase::Dialog), 19 + 1 + 4 + 1 + 3 + 9 + 3},
+        // Source: 7 + RTTI 2 + table 5 + 9 entries + constructor 8 (with the
+        // dialog function) + 4 + 4 + 3 * 5 + 7 handlers * 5 + 2 focus * 4.
+        {MarkerFile::CppSource, Everything(ClassBase::Dialog), 7 + 2 + 5 + 9 + 8 + 4 + 4 + 15 + 35 + 8},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.file));
+        SCOPED_TRACE(static_cast<int>(c.choices.base));
+        EXPECT_EQ(GenerateClassLines(c.file, c.choices).size(), c.lines);
+    }
+}
+
+TEST(ClassGenerator, BaseDecidesConstructorAndStyle)
+{
+    ClassChoices c = Nothing(ClassBase::TextCtrl);
+    c.constructor = true;
+    c.Set(ClassOverride::OnPaint);
+    const std::string header = Joined(GenerateClassLines(MarkerFile::CppHeader, c));
+    EXPECT_NE(header.find("    Foo( wxWindow *parent, wxWindowID id, const wxString &value = wxEmptyString,\n"),
+              std::string::npos);
+    const std::string source = Joined(GenerateClassLines(MarkerFile::CppSource, c));
+    EXPECT_NE(source.find("    wxTextCtrl( parent, id, value, position, size, style )\n"), std::string::npos);
+    EXPECT_EQ(source.find("PrepareDC"), std::string::npos);
+
+    c.base = ClassBase::ScrolledWindow;
+    EXPECT_NE(Joined(GenerateClassLines(MarkerFile::CppSource, c)).find("    wxPaintDC dc(this);\n    PrepareDC( dc );\n"),
+              std::string::npos);
+    EXPECT_NE(Joined(GenerateClassLines(MarkerFile::CppHeader, c)).find("long style = wxScrolledWindowStyle );"),
+              std::string::npos);
+
+    c.base = ClassBase::Other;
+    c.otherBase = "wx.Frame";
+    const SourceLines python = GenerateClassLines(MarkerFile::Python, c);
+    EXPECT_EQ(python[1], "class Foo(wx.Frame):");
+    EXPECT_EQ(python[2], "    def __init__(self, parent, id, pos, size = wx.DefaultSize, style = 0):");
+    EXPECT_EQ(python[3], "        wx.Frame.__init__(self, parent, id, pos, size, style)");
+    c.otherBase = "Wx::Frame";
+    EXPECT_EQ(GenerateClassLines(MarkerFile::Perl, c)[6], "@ISA=qw(Wx::Frame);");
+}
+
+TEST(ClassGenerator, HandlersBindWhatTheyImplement)
+{
+    // Without the event table a C++ handler is declared and defined but not
+    // bound; unfitted dialog functions pass false in every language.
+    ClassChoices c = Nothing(ClassBase::Dialog);
+    c.constructor = true;
+    c.dialogFunction = "FooFunc";
+    c.callFit = false;
+    c.Set(ClassOverride::OnMouse);
+    c.Set(ClassOverride::OnCancel);
+    const std::string source = Joined(GenerateClassLines(MarkerFile::CppSource, c));
+    EXPECT_EQ(source.find("EVT_"), std::string::npos);
+    EXPECT_NE(source.find("    FooFunc( this, FALSE ); \n"), std::string::npos);
+    EXPECT_NE(source.find("void Foo::OnMouse(wxMouseEvent &event)\n"), std::string::npos);
+
+    const std::string perl = Joined(GenerateClassLines(MarkerFile::Perl, c));
+    EXPECT_NE(perl.find("use Wx qw(wxID_CANCEL);\n"), std::string::npos);
+    EXPECT_NE(perl.find("    &main::FooFunc( $this, 0 );\n"), std::string::npos);
+    EXPECT_NE(perl.find("\\&OnMouse );\n"), std::string::npos);
+    EXPECT_NE(perl.find("sub OnMouse {\n"), std::string::npos);
+    EXPECT_NE(Joined(GenerateClassLines(MarkerFile::Python, c)).find("wx.EVT_BUTTON(self, wx.ID_CANCEL, self.OnCancel)"),
+              std::string::npos);
+    EXPECT_NE(Joined(GenerateClassLines(MarkerFile::Python, c)).find("FooFunc( self, False )"), std::string::npos);
+
+    // A Perl package without buttons imports no stock identifier.
+    EXPECT_EQ(GenerateClassLines(MarkerFile::Perl, Nothing(ClassBase::Dialog))[8], "use Wx;");
+}
+
+struct FaultCase
+{
+    CodeLanguage language;
+    const char* className;
+    ClassBase base;
+    const char* otherBase;
+    const char* dialogFunction;
+    bool refused;
+};
+
+TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
+{
+    const FaultCase cases[] = {
+        {CodeLanguage::Cpp, "MyDialog", ClassBase::Dialog, "", "", false},
+        {CodeLanguage::Cpp, "", ClassBase::Dialog, "", "", true},
+        {CodeLanguage::Cpp, "My Dialog", ClassBase::Dialog, "", "", true},
+        {CodeLanguage::Cpp, "1Dialog", ClassBase::Dialog, "", "", true},
+        {CodeLanguage::Python, "def", ClassBase::Dialog, "", "", true},
+        {CodeLanguage::Perl, "sub", ClassBase::Dialog, "", "", true},
+        {CodeLanguage::CSharp, "wxMine", ClassBase::Dialog, "", "", true},
+        {CodeLanguage::Perl, "My::Dialog", ClassBase::Dialog, "", "", false},
+        {CodeLanguage::Perl, "My::", ClassBase::Dialog, "", "", true},
+        {CodeLanguage::Python, "My::Dialog", ClassBase::Dialog, "", "", true},
+        {CodeLanguage::Cpp, "MyDialog", ClassBase::Other, "", "", true},
+        {CodeLanguage::Cpp, "MyDialog", ClassBase::Other, "wxControl", "", false},
+        {CodeLanguage::Cpp, "MyDialog", ClassBase::Other, "mylib::Base", "", false},
+        {CodeLanguage::Cpp, "MyDialog", ClassBase::Other, "wxControl()", "", true},
+        {CodeLanguage::Cpp, "MyDialog", ClassBase::Other, "int", "", true},
+        {CodeLanguage::Python, "MyDialog", ClassBase::Other, "wx.Frame", "", false},
+        {CodeLanguage::Python, "MyDialog", ClassBase::Other, "MyDialog", "", true},
+        {CodeLanguage::Python, "MyDialog", ClassBase::Other, "wx::Frame", "", true},
+        {CodeLanguage::Python, "MyDialog", ClassBase::Other, "lambda", "", true},
+        {CodeLanguage::Perl, "MyDialog", ClassBase::Other, "Wx::Frame", "", false},
+        {CodeLanguage::Perl, "MyDialog", ClassBase::Other, "Wx::Frame);", "", true},
+        {CodeLanguage::CSharp, "MyDialog", ClassBase::Other, "wx.Frame", "", false},
+        {CodeLanguage::CSharp, "MyDialog", ClassBase::Other, "Frame {", "", true},
+        // The other base's text doesn't count while a listed base is chosen.
+        {CodeLanguage::Cpp, "MyDialog", ClassBase::Frame, "not a name", "", false},
+        {CodeLanguage::Cpp, "MyDialog", ClassBase::Dialog, "", "Func( 0 ); //", true},
+        {CodeLanguage::Cpp, "MyDialogFunc", ClassBase::Dialog, "", "MyDialogFunc", true},
+        // A text control has no room for a dialog's controls.
+        {CodeLanguage::Python, "MyText", ClassBase::TextCtrl, "", "MyDialogFunc", true},
+        {CodeLanguage::Python, "MyText", ClassBase::TextCtrl, "", "", false},
+    };
+    for (const FaultCase& c : cases) {
+        ClassChoices choices;
+        choices.className = c.className;
+        choices.base = c.base;
+        choices.otherBase = c.otherBase;
+        choices.dialogFunction = c.dialogFunction;
+        const wxString fault = ClassChoicesFault(c.language, choices);
+        EXPECT_EQ(!fault.empty(), c.refused) << c.className << " / " << c.otherBase << ": " << fault;
+    }
+}
+
+const SourceLines kHeader = {"#include \"wx/wx.h\"", "", "// PNX: class declarations", "", "#endif"};
+const SourceLines kSource = {"#include \"frame.h\"", "", "// PNX: class implementations", "", ""};
+
+TEST(ClassGenerator, PlansTheClassBelowEachMarker)
+{
+    const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &kHeader, "frame.h"},
+                                              {MarkerFile::CppSource, &kSource, "frame.cpp"}};
+    const ClassPlan plan = PlanClass(targets, FooDialog());
+    ASSERT_TRUE(plan.Ok()) << plan.message;
+    ASSERT_EQ(plan.insertions.size(), 2u);
+    EXPECT_EQ(plan.insertions[0].target, 0u);
+    EXPECT_EQ(plan.insertions[0].insertAt, 3);
+    EXPECT_EQ(plan.insertions[0].caretLine, 8);
+    EXPECT_EQ(plan.insertions[0].lines, GenerateClassLines(MarkerFile::CppHeader, FooDialog()));
+    EXPECT_EQ(plan.insertions[1].insertAt, 3);
+    EXPECT_EQ(plan.insertions[1].lines, GenerateClassLines(MarkerFile::CppSource, FooDialog()));
+}
+
+TEST(ClassGenerator, RefusesAllOrNothing)
+{
+    // A second class of the same name, a missing or doubled marker in
+    // either file, or a bad name: no insertion at all, and a message.
+    SourceLines withFoo = kSource;
+    withFoo.insert(withFoo.begin() + 3, "// PNX: handler implementations for Foo");
+    SourceLines withFooFunction = kSource;
+    withFooFunction.insert(withFooFunction.begin() + 3, "    // PNX: dialog function FooFunc for Foo");
+    const SourceLines noMarker = {"#include \"frame.h\""};
+    SourceLines twice = kHeader;
+    twice.push_back("// PNX: class declarations");
+    const SourceLines fooBar = {"// PNX: class implementations", "// PNX: handler implementations for FooBar", ""};
+
+    struct Case
+    {
+        const char* what;
+        const SourceLines* header;
+        const SourceLines* source;
+        const char* className;
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"class in the source", &kHeader, &withFoo, "Foo", "frame.cpp already holds a class \"Foo\""},
+        {"class named by a dialog function", &kHeader, &withFooFunction, "Foo", "already holds"},
+        {"no source marker", &kHeader, &noMarker, "Foo", "PNX: class implementations"},
+        {"doubled header marker", &twice, &kSource, "Foo", "more than once"},
+        {"bad name", &kHeader, &kSource, "Foo Bar", "Foo Bar"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, c.header, "frame.h"},
+                                                  {MarkerFile::CppSource, c.source, "frame.cpp"}};
+        ClassChoices choices = FooDialog();
+        choices.className = c.className;
+        const ClassPlan plan = PlanClass(targets, choices);
+        EXPECT_TRUE(plan.insertions.empty()) << c.what;
+        EXPECT_TRUE(plan.message.Contains(c.messagePart)) << c.what << ": " << plan.message;
+    }
+    // FooBar's markers don't hold Foo.
+    const std::vector<ClassTarget> script = {{MarkerFile::Python, &fooBar, "tool.py"}};
+    EXPECT_FALSE(PlanClass(script, FooDialog()).Ok());  // a C++ marker is no script marker
+    const SourceLines pythonFooBar = {"# PNX: classes", "    # PNX: methods for FooBar", ""};
+    const ClassPlan plan = PlanClass({{MarkerFile::Python, &pythonFooBar, "tool.py"}}, FooDialog());
+    ASSERT_TRUE(plan.Ok()) << plan.message;
+    EXPECT_EQ(plan.insertions[0].insertAt, 1);
+    EXPECT_EQ(plan.insertions[0].caretLine, 2);
+}
+
+TEST(ClassGenerator, NewClassFindsItsOwnMarkers)
+{
+    // What the other wizards read from a class just added: its name behind
+    // every class marker, and the dialog function that fills it.
+    for (MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python,
+                            MarkerFile::CSharp}) {
+        SCOPED_TRACE(static_cast<int>(file));
+        const SourceLines lines = GenerateClassLines(file, Everything(ClassBase::Dialog));
+        const bool header = file == MarkerFile::CppHeader;
+        const bool cppSource = file == MarkerFile::CppSource;
+        for (Marker marker : {Marker::MethodDeclarations, Marker::HandlerDeclarations, Marker::EventTable,
+                              Marker::HandlerImplementations, Marker::Methods}) {
+            if (MarkerLine(file, marker, "Foo").empty())
+                continue;
+            EXPECT_EQ(CollectMarkerNames(lines, marker), std::vector<wxString>{"Foo"}) << MarkerText(marker);
+            EXPECT_TRUE(FindMarker(lines, file, marker, "Foo", "file").Found()) << MarkerText(marker);
+        }
+        if (!header) {
+            const std::vector<DialogFunctionEntry> entries = CollectDialogFunctions(lines);
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(ClassOfDialogFunction(entries, "FooFunc"), "Foo");
+        }
+        if (cppSource) {
+            EXPECT_TRUE(FindClassMarkers(lines, file, {Marker::EventTable, Marker::HandlerImplementations}, "Foo", "f")
+                            .Found());
+        }
+    }
+}
+
+}  // namespace

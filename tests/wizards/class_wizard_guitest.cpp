@@ -1,0 +1,396 @@
+// The class wizard as a user meets it: its defaults and how its boxes
+// react, the program's C++ frame offering "Add class" with the document's
+// dialog functions, "Add class" in a C++ frame (refused with an empty name, then a
+// class typed and ticked by mouse and keyboard), undone line by line, added
+// again and saved; a script frame without its marker, then with one.
+// Pictures of the wizard go to PANELSMITH_SCREENSHOT_DIR when it is set.
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "app/StartupSettings.h"
+#include "editor/EditorFrames.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+#include "wizards/ClassDialog.h"
+#include "wizards/ClassWizard.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/radiobut.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000)
+{
+    wxStopWatch watch;
+    while (!condition()) {
+        if (watch.Time() > milliseconds)
+            return false;
+        PumpEvents();
+        wxMilliSleep(1);
+    }
+    return true;
+}
+
+void Shot(wxTopLevelWindow* window, const char* name)
+{
+    wxString dir;
+    if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
+        return;
+    PumpEvents(300);
+    wxImage image = GrabScreen(window->GetScreenRect());
+    if (image.IsOk())
+        image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// A click in the middle of the left part of a control, where a check
+// box's or radio button's box and label are.
+void Click(wxWindow* control)
+{
+    wxUIActionSimulator sim;
+    const wxRect rect = control->GetScreenRect();
+    sim.MouseMove(rect.GetPosition() + wxPoint(std::min(10, rect.width / 2), rect.height / 2));
+    PumpEvents();
+    sim.MouseClick();
+    PumpEvents();
+}
+
+SourceLines Lines(const SourceEditor* editor)
+{
+    return ClassWizardLines(*editor);
+}
+
+class ClassWizardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        GetEditorFrameHost() = EditorFrameHost();
+        EditorFrameHost& host = GetEditorFrameHost();
+        host.documentBaseName = [] { return wxString("demo"); };
+        host.displayHelp = [](const wxString&) { return false; };
+        host.addToFileHistory = [](const wxString&) {};
+        host.wizards[static_cast<size_t>(EditorWizard::Class)] = RunClassWizard;
+        dir = TempDir() + "/classes";
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        document.path = dir + "/demo.pnx";
+        document.AddDialog("MyDialogFunc", nullptr);
+        document.AddDialog("OtherFunc", nullptr);
+    }
+    void TearDown() override
+    {
+        DestroyTopLevelWindows();
+        GetEditorFrameHost() = EditorFrameHost();
+        wxConfigBase::Get()->DeleteAll();
+    }
+
+    void Run(wxFrame* frame, int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        PumpEvents();
+    }
+
+    bool Enabled(wxFrame* frame, int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        return !event.GetSetEnabled() || event.GetEnabled();
+    }
+
+    ResourceDocument document;
+    wxString dir;
+};
+
+TEST_F(ClassWizardTest, DialogOpensWithItsDefaultsAndItsBoxesFollowEachOther)
+{
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(0, 0), wxSize(300, 200));
+    owner->Show();
+    wxArrayString functions;
+    functions.Add("MyDialogFunc");
+    functions.Add("OtherFunc");
+    for (CodeLanguage language : {CodeLanguage::Cpp, CodeLanguage::Perl, CodeLanguage::Python, CodeLanguage::CSharp}) {
+        ClassDialog dialog(owner, language, functions);
+        SCOPED_TRACE(dialog.GetTitle().utf8_string());
+        const bool cpp = language == CodeLanguage::Cpp;
+        EXPECT_EQ(dialog.m_constructor->IsEnabled(), cpp);
+        EXPECT_EQ(dialog.m_eventTableMacros->IsEnabled(), cpp);
+        EXPECT_TRUE(dialog.m_constructor->GetValue()) << "a script keeps the checks, greyed";
+        EXPECT_TRUE(dialog.m_eventTableMacros->GetValue());
+        EXPECT_FALSE(dialog.m_otherBaseName->IsEnabled());
+        ASSERT_EQ(dialog.m_dialogFunction->GetCount(), 3u);
+        EXPECT_EQ(dialog.m_dialogFunction->GetString(0), "(None)");
+        EXPECT_EQ(dialog.m_dialogFunction->GetString(2), "OtherFunc");
+        const ClassChoices c = dialog.GetChoices();
+        EXPECT_EQ(c.base, ClassBase::Dialog);
+        EXPECT_TRUE(c.dialogFunction.empty());
+        EXPECT_TRUE(c.callFit);
+        for (size_t i = 0; i < kClassOverrideCount; ++i)
+            EXPECT_FALSE(c.overrides[i]);
+    }
+    EXPECT_EQ(ClassDialog::TitleFor(CodeLanguage::CSharp), "Add C# class");
+
+    ClassDialog dialog(owner, CodeLanguage::Cpp, wxArrayString());
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    // "Other..." enables its field, any other base greys it again and
+    // keeps the text.
+    Click(dialog.m_bases[static_cast<size_t>(ClassBase::Other)]);
+    ASSERT_TRUE(PumpUntil([&] { return dialog.m_otherBaseName->IsEnabled(); }));
+    dialog.m_otherBaseName->SetValue("wxControl");
+    Click(dialog.m_bases[static_cast<size_t>(ClassBase::Frame)]);
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.m_otherBaseName->IsEnabled(); }));
+    EXPECT_EQ(dialog.m_otherBaseName->GetValue(), "wxControl");
+    EXPECT_EQ(dialog.GetChoices().base, ClassBase::Frame);
+
+    // A handler needs the event table; a virtual method doesn't, and
+    // unticking a handler leaves the table.
+    Click(dialog.m_eventTableMacros);
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.m_eventTableMacros->GetValue(); }));
+    wxCheckBox* validate = dialog.m_overrides[static_cast<size_t>(ClassOverride::Validate)];
+    Click(validate);
+    ASSERT_TRUE(PumpUntil([&] { return validate->GetValue(); }));
+    EXPECT_FALSE(dialog.m_eventTableMacros->GetValue());
+    wxCheckBox* mouse = dialog.m_overrides[static_cast<size_t>(ClassOverride::OnMouse)];
+    Click(mouse);
+    ASSERT_TRUE(PumpUntil([&] { return mouse->GetValue(); }));
+    EXPECT_TRUE(dialog.m_eventTableMacros->GetValue());
+    Click(mouse);
+    ASSERT_TRUE(PumpUntil([&] { return !mouse->GetValue(); }));
+    EXPECT_TRUE(dialog.m_eventTableMacros->GetValue());
+}
+
+TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
+{
+    const wxString source = dir + "/frame.cpp", header = dir + "/frame.h";
+    auto* frame = new SourceFrame(nullptr, wxID_ANY, "Panelsmith C++ editor - " + source, wxPoint(20, 20),
+                                  wxSize(760, 600), wxDEFAULT_FRAME_STYLE, &document);
+    frame->LoadFile(source, header);
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    CppSourceView* view = frame->GetView();
+    SourceEditor* headerEditor = view->GetHeaderEditor();
+    SourceEditor* sourceEditor = view->GetSourceEditor();
+    const SourceLines headerBefore = Lines(headerEditor), sourceBefore = Lines(sourceEditor);
+    ASSERT_TRUE(Enabled(frame, EdAddCppClass));
+
+    // The user presses OK with no name (refused, the wizard stays), types
+    // the name, picks the dialog function, ticks OnPaint() and OnOK(), has
+    // a look, and presses OK.
+    bool refusedWhileEmpty = false;
+    ExpectModalCall(
+        [&](wxDialog* shown) {
+            auto* dialog = dynamic_cast<ClassDialog*>(shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            EXPECT_EQ(dialog->GetTitle(), "Add C++ class");
+            dialog->Show();
+            if (!PumpUntil([&] { return dialog->IsShownOnScreen() && dialog->m_className->HasFocus(); }))
+                ADD_FAILURE() << "the wizard did not open with the focus in the name";
+            wxWindow* ok = dialog->FindWindow(wxID_OK);
+            Click(ok);
+            refusedWhileEmpty = PumpUntil([&] { return dialog->IsShown(); }, 500) && dialog->IsShown();
+            wxUIActionSimulator sim;
+            dialog->m_className->SetFocus();
+            PumpEvents();
+            sim.Text("MyDialog");
+            if (!PumpUntil([&] { return dialog->m_className->GetValue() == "MyDialog"; }))
+                ADD_FAILURE() << "typed name: " << dialog->m_className->GetValue();
+            dialog->m_dialogFunction->SetSelection(1);
+            Click(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnPaint)]);
+            Click(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]);
+            PumpUntil([&] { return dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]->GetValue(); });
+            Shot(dialog, "class-wizard-cpp");
+            Click(ok);
+            return PumpUntil([&] { return !dialog->IsShown(); }) ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "class wizard");
+    ExpectModal(wxID_OK, "Class name missing.");
+    Run(frame, EdAddCppClass);
+    EXPECT_TRUE(refusedWhileEmpty);
+
+    ClassChoices expected;
+    expected.className = "MyDialog";
+    expected.dialogFunction = "MyDialogFunc";
+    expected.Set(ClassOverride::OnPaint);
+    expected.Set(ClassOverride::OnOk);
+    const SourceLines headerClass = GenerateClassLines(MarkerFile::CppHeader, expected);
+    const SourceLines sourceClass = GenerateClassLines(MarkerFile::CppSource, expected);
+    const SourceLines headerAfter = Lines(headerEditor), sourceAfter = Lines(sourceEditor);
+    ASSERT_EQ(headerAfter.size(), headerBefore.size() + headerClass.size());
+    ASSERT_EQ(sourceAfter.size(), sourceBefore.size() + sourceClass.size());
+    const int headerMarker = headerEditor->FindLine("PNX: class declarations", 0);
+    const int sourceMarker = sourceEditor->FindLine("PNX: class implementations", 0);
+    EXPECT_EQ(SourceLines(headerAfter.begin() + headerMarker + 1,
+                          headerAfter.begin() + headerMarker + 1 + static_cast<long>(headerClass.size())),
+              headerClass);
+    EXPECT_EQ(SourceLines(sourceAfter.begin() + sourceMarker + 1,
+                          sourceAfter.begin() + sourceMarker + 1 + static_cast<long>(sourceClass.size())),
+              sourceClass);
+    EXPECT_EQ(headerEditor->GetCaretLine(), headerMarker + 6) << "the caret on the class line";
+    EXPECT_EQ(sourceEditor->GetCaretLine(), sourceMarker + 6);
+    Shot(frame, "class-wizard-cpp-frame");
+
+    // Undo takes one line per step, the newest first, until the source is
+    // as it was; then the header the same way.
+    view->SetActiveEditor(sourceEditor);
+    for (size_t step = 1; step <= sourceClass.size(); ++step) {
+        Run(frame, EdUndo);
+        ASSERT_EQ(Lines(sourceEditor).size(), sourceAfter.size() - step) << "undo step " << step;
+    }
+    EXPECT_EQ(Lines(sourceEditor), sourceBefore);
+    view->SetActiveEditor(headerEditor);
+    for (size_t step = 1; step <= headerClass.size(); ++step) {
+        Run(frame, EdUndo);
+        ASSERT_EQ(Lines(headerEditor).size(), headerAfter.size() - step) << "undo step " << step;
+    }
+    EXPECT_EQ(Lines(headerEditor), headerBefore);
+
+    // A class added again is saved into both files.
+    ExpectModalCall(
+        [](wxDialog* shown) {
+            auto* dialog = dynamic_cast<ClassDialog*>(shown);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            dialog->m_className->SetValue("MyDialog");
+            return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "class wizard");
+    Run(frame, EdAddCppClass);
+    ASSERT_TRUE(frame->Save());
+    EXPECT_NE(ReadFileBytes(header).find("class MyDialog: public wxDialog\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(source).find("// PNX: handler implementations for MyDialog\n"), std::string::npos);
+
+    // The same name again: the wizard refuses it and stays open.
+    ExpectModalCall(
+        [](wxDialog* shown) {
+            auto* dialog = dynamic_cast<ClassDialog*>(shown);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            dialog->m_className->SetValue("MyDialog");
+            EXPECT_FALSE(dialog->Validate());
+            return int(wxID_CANCEL);
+        },
+        "class wizard");
+    ExpectModal(wxID_OK, "already holds a class \"MyDialog\"");
+    const size_t savedLines = Lines(headerEditor).size();
+    Run(frame, EdAddCppClass);
+    EXPECT_EQ(Lines(headerEditor).size(), savedLines);
+}
+
+TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
+{
+    const wxString path = dir + "/tool.py";
+    ASSERT_TRUE(WriteFileBytes(path, "import wx\n"));
+    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith Python editor - " + path, wxPoint(40, 40),
+                                  wxSize(600, 440), wxDEFAULT_FRAME_STYLE, &document, 3, true);
+    frame->LoadFile(path);
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    ASSERT_TRUE(Enabled(frame, EdAddScriptClass));
+
+    // No marker: the message, no wizard, nothing changed.
+    ExpectModal(wxID_OK, "Missing text mark \"PNX: classes\" in tool.py.");
+    Run(frame, EdAddScriptClass);
+    EXPECT_EQ(Lines(editor), SourceLines({"import wx", ""}));
+    EXPECT_FALSE(editor->IsModified());
+
+    editor->InsertLine("# PNX: classes", 1);
+    ExpectModalCall(
+        [](wxDialog* shown) {
+            auto* dialog = dynamic_cast<ClassDialog*>(shown);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            EXPECT_EQ(dialog->GetTitle(), "Add Python class");
+            dialog->m_className->SetValue("Tool");
+            dialog->m_bases[static_cast<size_t>(ClassBase::Panel)]->SetValue(true);
+            dialog->m_overrides[static_cast<size_t>(ClassOverride::Validate)]->SetValue(true);
+            dialog->Show();
+            Shot(dialog, "class-wizard-python");
+            return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "class wizard");
+    Run(frame, EdAddScriptClass);
+    const SourceLines lines = Lines(editor);
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "class Tool(wx.Panel):");
+    EXPECT_EQ(editor->GetCaretLine(), 3);
+    ClassChoices expected;
+    expected.className = "Tool";
+    expected.base = ClassBase::Panel;
+    expected.Set(ClassOverride::Validate);
+    EXPECT_EQ(lines.size(), 3 + GenerateClassLines(MarkerFile::Python, expected).size());
+}
+
+TEST(ClassWizardAppTest, ProgramsSourceFrameAddsAClassWithTheDocumentsDialogFunction)
+{
+    wxConfigBase::Get()->DeleteAll();
+    MainFrame* main = CreateMainWindow(WindowGeometry());
+    PumpEvents(20);
+    const wxString dir = TempDir() + "/class-app";
+    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ResourceDocument* doc = main->GetDocument();
+    doc->path = dir + "/shop.pnx";
+    doc->unnamed = false;
+    doc->AddDialog("ShopDialogFunc", main->GetTreeCtrl());
+    ResourceItem* entry = doc->AddCppSource("shop.cpp", "shop.h", main->GetTreeCtrl());
+    main->GetTreeCtrl()->SelectItem(entry->GetTreeItemId());
+    wxCommandEvent edit(wxEVT_MENU, CmdEditCppSource);
+    edit.SetEventObject(main);
+    main->ProcessWindowEvent(edit);
+    SourceFrame* frame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if ((frame = dynamic_cast<SourceFrame*>(window)) != nullptr)
+                return true;
+        return false;
+    }));
+    wxUpdateUIEvent update(EdAddCppClass);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(!update.GetSetEnabled() || update.GetEnabled()) << "the program sets the class wizard";
+
+    ExpectModalCall(
+        [](wxDialog* shown) {
+            auto* dialog = dynamic_cast<ClassDialog*>(shown);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            EXPECT_EQ(dialog->m_dialogFunction->GetString(1), "ShopDialogFunc");
+            dialog->m_className->SetValue("ShopDialog");
+            dialog->m_dialogFunction->SetSelection(1);
+            return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "class wizard");
+    wxCommandEvent add(wxEVT_MENU, EdAddCppClass);
+    add.SetEventObject(frame);
+    frame->ProcessWindowEvent(add);
+    PumpEvents();
+    SourceEditor* source = frame->GetView()->GetSourceEditor();
+    EXPECT_GE(source->FindLine("    // PNX: dialog function ShopDialogFunc for ShopDialog", 0), 0);
+    EXPECT_GE(frame->GetView()->GetHeaderEditor()->FindLine("class ShopDialog: public wxDialog", 0), 0);
+
+    frame->Destroy();
+    PumpEvents();
+    main->m_modified = false;
+    main->Destroy();
+    PumpEvents();
+    wxConfigBase::Get()->DeleteAll();
+}
+
+}  // namespace
