@@ -124,6 +124,19 @@ void WriteConfigScriptMakefile(MakeText& out, const MakefileProject& project, co
     out.End();
     out << "WX = $(WX_CONFIG) --static=$(WX_STATIC)";
     out.End();
+    // Without this, a missing build of the toolkit shows up as a compiler
+    // command that is empty.
+    for (const char* line : {
+             "ifneq ($(MAKECMDGOALS),clean)",
+             "ifeq ($(shell $(WX) --selected-config 2>/dev/null),)",
+             "$(error $(WX_CONFIG) knows no wxWidgets build with --static=$(WX_STATIC): \\",
+             "\tsee \"$(WX_CONFIG) --list\", or try \"make WX_STATIC=yes\" or \"make WX_STATIC=no\")",
+             "endif",
+             "endif",
+         }) {
+        out << line;
+        out.End();
+    }
     out.Blank();
     const wxString flags = Join({GccBuildFlags(options), OneLine(options.*port.compile)});
     Variable(out, "CXX", "$(shell $(WX) --cxx)");

@@ -7,7 +7,8 @@
 # program. The files of the other option sets, GNU, Mac OS X and MinGW,
 # pass "make -n" (with a stub wx-config that shows how it was asked), and
 # their commands carry the flags the options ask for (and the built set's
-# too).
+# too). Where the installed toolkit has no static build, a static choice
+# stops make with the reason.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -79,6 +80,17 @@ else
     for source in demo.cpp demo.h demo_pnx.cpp demo_pnx.h driver.cpp stamp.c demo.pnx makefile.gnu; do
         [ -f "$project/$source" ] || fail "$label: make clean removed $source"
     done
+fi
+
+# A static choice where wx-config knows no static build stops with the
+# reason before anything is compiled.
+if ! wx-config --static=yes --selected-config >/dev/null 2>&1; then
+    static=$(awk '$1 == "debug-static" { print $2 }' "$work/sets.list")
+    if (cd "$project" && make -f "$static") >"$work/static.log" 2>&1 ||
+        ! grep -q "knows no wxWidgets build with --static=yes" "$work/static.log"; then
+        fail "a static choice without a static build does not stop with the reason:"
+        head -10 "$work/static.log"
+    fi
 fi
 
 # Every set, the built one too: make -n with a stub configuration script.
