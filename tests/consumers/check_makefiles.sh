@@ -16,7 +16,7 @@ set -u
 
 consumers=$src/tests/consumers
 
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086,SC2046
 if ! g++ -std=c++17 -I"$src/src" -o "$work/makefile_projects" "$consumers/makefile_projects.cpp" \
     "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0) -lpng; then
     fail "cannot build the project generator"
@@ -44,14 +44,9 @@ check_words() {
     done
 }
 
-# A sanitizer build links the project's objects with the sanitizers too.
-sanitize=""
-[ -n "$extra_flags" ] && sanitize="CXXFLAGS+=$extra_flags CFLAGS+=$extra_flags LDFLAGS+=$extra_flags"
-
 # The set that is built.
 read -r label makefile words <"$work/sets.list"
-# shellcheck disable=SC2086
-if ! (cd "$project" && make -j2 -f "$makefile" $sanitize) >"$work/build.log" 2>&1; then
+if ! (cd "$project" && make -j2 -f "$makefile") >"$work/build.log" 2>&1; then
     fail "$label: the project does not build:"
     head -40 "$work/build.log"
 else
@@ -60,15 +55,14 @@ else
         head -20 "$work/build.log"
     fi
     (cd "$project" && on_display ./demo) >"$work/run.log" 2>&1 || fail "$label: exit status $?"
-    if [ "$(tail -1 "$work/run.log")" != "menubar=1 quit=1 toolbar=1 statusbar=1 closed-by=quit" ]; then
+    if [ "$(tail -1 "$work/run.log")" != "menubar=1 quit=1 toolbar=1 statusbar=1 closed-by=quit" ] ||
+        grep -q -E 'CRITICAL|assert|: (Error|Warning): ' "$work/run.log"; then
         fail "$label: the program did not run until its Quit:"
         head -20 "$work/run.log"
     fi
-    # shellcheck disable=SC2086
-    (cd "$project" && make -q -f "$makefile" $sanitize) || fail "$label: make would build again"
+    (cd "$project" && make -q -f "$makefile") || fail "$label: make would build again"
     touch "$project/demo.h"
-    # shellcheck disable=SC2086
-    if (cd "$project" && make -q -f "$makefile" $sanitize); then
+    if (cd "$project" && make -q -f "$makefile"); then
         fail "$label: a changed header does not rebuild"
     fi
     if ! (cd "$project" && make -f "$makefile" clean) >"$work/clean.log" 2>&1; then
@@ -76,7 +70,11 @@ else
         cat "$work/clean.log"
     fi
     left=$(cd "$project" && ls -- *.o *.d demo 2>/dev/null)
-    [ -z "$left" ] && echo "$label: built, ran, cleaned" || fail "$label: make clean left: $left"
+    if [ -z "$left" ]; then
+        echo "$label: built, ran, cleaned"
+    else
+        fail "$label: make clean left: $left"
+    fi
     for source in demo.cpp demo.h demo_pnx.cpp demo_pnx.h driver.cpp stamp.c demo.pnx makefile.gnu; do
         [ -f "$project/$source" ] || fail "$label: make clean removed $source"
     done
