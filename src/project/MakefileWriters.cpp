@@ -60,9 +60,9 @@ void ObjectList(MakeText& out, const MakefileProject& project)
 {
     out << "OBJECTS = \\";
     out.End();
-    for (size_t i = 0; i < project.sources.size(); ++i) {
-        out << "\t" << MakefileObjectName(project.sources[i]) << ".o";
-        if (i + 1 < project.sources.size())
+    for (size_t i = 0; i < project.objectNames.size(); ++i) {
+        out << "\t" << project.objectNames[i] << ".o";
+        if (i + 1 < project.objectNames.size())
             out << " \\";
         out.End();
     }
@@ -146,7 +146,7 @@ void WriteConfigScriptMakefile(MakeText& out, const MakefileProject& project, co
     Variable(out, "LDFLAGS", port.gnu && options.staticlibstdcxx ? "-static-libstdc++" : "");
     Variable(out, "LIBS", Join({"$(shell $(WX) --libs)", OneLine(options.*port.link)}));
     out.Blank();
-    out << "PROGRAM = " << project.program;
+    out << "PROGRAM = " << project.programName;
     out.End();
     out.Blank();
     ObjectList(out, project);
@@ -236,7 +236,7 @@ void WriteMinGWMakefile(MakeText& out, const MakefileProject& project, const Mak
     out << "WXDIR = $(WXWIN)";
     out.End();
     out.Blank();
-    out << "TARGET = " << project.program;
+    out << "TARGET = " << project.programName;
     out.End();
     out.Blank();
     out << "FINAL=" << (options.debug ? "0" : "1");
@@ -329,8 +329,8 @@ void WriteVisualStudioProject(MakeText& out, const MakefileProject& project, con
     }
     XmlLine(out, 1, "</ItemGroup>");
     XmlLine(out, 1, "<PropertyGroup Label=\"Globals\">");
-    XmlLine(out, 2, "<ProjectName>" + project.program + "</ProjectName>");
-    XmlLine(out, 2, "<RootNamespace>" + project.program + "</RootNamespace>");
+    XmlLine(out, 2, "<ProjectName>" + project.programName + "</ProjectName>");
+    XmlLine(out, 2, "<RootNamespace>" + project.programName + "</RootNamespace>");
     XmlLine(out, 2, "<Keyword>Win32Proj</Keyword>");
     XmlLine(out, 1, "</PropertyGroup>");
     XmlLine(out, 1, "<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.Default.props\" />");

@@ -158,18 +158,17 @@ bool CollectMakefileProject(const ResourceDocument& doc, MakefileProject& projec
         return refuse(_("Resource has no name yet. Please save the resource\nto disk before creating makefiles."));
     project = MakefileProject();
     project.directory = doc.GetDirectory();
-    project.program = doc.GetBaseName();
-    wxString fault = MakefileNameFault(project.program);
+    project.programName = doc.GetBaseName();
+    wxString fault = MakefileNameFault(project.programName);
     if (!fault.empty())
         return refuse(wxString::Format(_("The program name \"%s\" (the resource file's name) cannot be used in a "
                                          "build file: %s"),
-                                       project.program, fault));
+                                       project.programName, fault));
 
-    std::vector<wxString> objects;
     auto add = [&](const wxString& source, const wxString& entry) {
         const wxString object = MakefileObjectName(source);
         for (size_t i = 0; i < project.sources.size(); ++i) {
-            if (objects[i] != object)
+            if (project.objectNames[i] != object)
                 continue;
             if (project.sources[i] == source)
                 return true;  // the same file again: built once
@@ -178,7 +177,7 @@ bool CollectMakefileProject(const ResourceDocument& doc, MakefileProject& projec
                                            entry, object, project.sources[i]));
         }
         project.sources.push_back(source);
-        objects.push_back(object);
+        project.objectNames.push_back(object);
         return true;
     };
     if (doc.cppSources) {

@@ -105,11 +105,13 @@ void StoreMakefileOptions(wxConfigBase& config, const MakefileOptions& options);
 // What the build files are made of.
 struct MakefileProject
 {
-    wxString directory;  // the resource file's directory: the files go there
-    wxString program;    // the resource file's base name
+    wxString directory;    // the resource file's directory: the files go there
+    wxString programName;  // the resource file's base name
     // The source files, bare names with their extensions, each once, in the
     // entries' order; the generated C++ code ("NAME_pnx.cpp") last.
     std::vector<wxString> sources;
+    // The object file of each source, without ".o" (MakefileObjectName).
+    std::vector<wxString> objectNames;
 };
 
 // Why name cannot stand in a build file, or "" when it can: empty, a path,

@@ -105,7 +105,7 @@ TEST_F(MakefileDialogTest, ChosenOptionsAreWrittenBesideTheResourceFileAndComeBa
         EXPECT_TRUE(Find<wxRadioButton>(dialog, ID_MAKE_FINAL)->GetValue());
         EXPECT_TRUE(Find<wxRadioButton>(dialog, ID_MAKE_STATIC)->GetValue());
         EXPECT_EQ(Find<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->GetValue(), 2);
-        EXPECT_EQ(dialog->GetProject().program, "demo");
+        EXPECT_EQ(dialog->GetProject().programName, "demo");
         Find<wxCheckBox>(dialog, ID_EOL_UNIX)->SetValue(true);
         Find<wxCheckBox>(dialog, ID_MAKE_OSX)->SetValue(true);
         Find<wxRadioButton>(dialog, ID_MAKE_DEBUG)->SetValue(true);

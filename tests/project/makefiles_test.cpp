@@ -127,7 +127,7 @@ TEST(MakefileProjects, NamesComeFromTheDocumentAndAreRefusedWithTheEntry)
         EXPECT_EQ(ok, c.refusal == nullptr) << c.what << ": " << error;
         if (ok) {
             EXPECT_EQ(project.directory, dir) << c.what;
-            EXPECT_EQ(project.program, wxFileName(wxString::FromUTF8(c.document)).GetName()) << c.what;
+            EXPECT_EQ(project.programName, wxFileName(wxString::FromUTF8(c.document)).GetName()) << c.what;
             std::vector<wxString> expected(c.sources.begin(), c.sources.end());
             EXPECT_EQ(project.sources, expected) << c.what;
         } else {
@@ -189,13 +189,20 @@ TEST(MakefileOptionsStore, EveryOptionReturnsFromItsKeyAndALevelIsClamped)
 
 // ---- Texts ------------------------------------------------------------------------------
 
-MakefileProject GoldenProject()
+MakefileProject Project(const std::vector<wxString>& sources)
 {
     MakefileProject project;
     project.directory = "/tmp";
-    project.program = "demo";
-    project.sources = {"demo.cpp", "util.c", "demo_pnx.cpp"};
+    project.programName = "demo";
+    project.sources = sources;
+    for (const wxString& source : sources)
+        project.objectNames.push_back(MakefileObjectName(source));
     return project;
+}
+
+MakefileProject GoldenProject()
+{
+    return Project({"demo.cpp", "util.c", "demo_pnx.cpp"});
 }
 
 MakefileOptions GoldenOptions()
@@ -292,8 +299,7 @@ TEST(MakefileStructure, MakeFilesKeepTheirLinesRecipesAndObjectsWhateverTheOptio
         const ToolchainRow& row = FindToolchain(kind);
         for (const OptionSet& set : kOptionSets) {
             for (const std::vector<wxString>& sources : kSourceLists) {
-                MakefileProject project = GoldenProject();
-                project.sources = sources;
+                const MakefileProject project = Project(sources);
                 MakefileOptions options;
                 set.apply(options);
                 const std::string text = MakefileText(row, project, options);
@@ -370,8 +376,7 @@ TEST(MakefileStructure, TheVisualStudioProjectNamesItsConfigurationsAndDefinesTh
     const ToolchainRow& row = FindToolchain(Toolchain::VisualStudio);
     for (const OptionSet& set : kOptionSets) {
         for (const std::vector<wxString>& sources : kSourceLists) {
-            MakefileProject project = GoldenProject();
-            project.sources = sources;
+            const MakefileProject project = Project(sources);
             MakefileOptions options;
             set.apply(options);
             const std::string text = MakefileText(row, project, options);
