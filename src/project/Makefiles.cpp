@@ -187,9 +187,8 @@ bool CollectMakefileProject(const ResourceDocument& doc, MakefileProject& projec
                 continue;
             const wxString& source = entry->GetSourcePath();
             fault = MakefileNameFault(source);
-            if (fault.empty() && !IsMakefileSourceExtension(source.AfterLast('.')))
-                fault = _("a source file must end in .cpp, .cxx, .cc or .c.");
-            if (fault.empty() && source.Find('.') == wxNOT_FOUND)
+            // (A name without a dot is its own AfterLast: "cpp" is no source.)
+            if (fault.empty() && (source.Find('.') == wxNOT_FOUND || !IsMakefileSourceExtension(source.AfterLast('.'))))
                 fault = _("a source file must end in .cpp, .cxx, .cc or .c.");
             if (!fault.empty())
                 return refuse(
@@ -216,12 +215,11 @@ std::string MakefileText(const ToolchainRow& row, const MakefileProject& project
 bool IsOwnMakefile(const wxString& path, const ToolchainRow& row)
 {
     const std::string header = row.header;
+    // What cannot be read (a directory in the file's place) is no file of ours.
+    wxLogNull quiet;
     wxFFile file;
-    {
-        wxLogNull quiet;
-        if (!file.Open(path, "rb"))
-            return false;
-    }
+    if (!file.Open(path, "rb"))
+        return false;
     std::string start(header.size(), '\0');
     const size_t got = file.Read(&start[0], start.size());
     return got == header.size() && start == header;

@@ -106,6 +106,7 @@ const ProjectCase kProjects[] = {
     {"an empty entry", "demo.pnx", {""}, {}, "\"\""},
     {"a header as source", "demo.pnx", {"util.h"}, {}, "\"util.h\""},
     {"no extension", "demo.pnx", {"util"}, {}, "\"util\""},
+    {"an extension alone", "demo.pnx", {"cpp"}, {}, "\"cpp\""},
     {"two files, one object", "demo.pnx", {"util.cpp", "util.c"}, {}, "util.o"},
 };
 
