@@ -212,7 +212,7 @@ const EnablingRow kRows[] = {
 
 // Commands of subsystems the program does not have yet.
 const int kUnbuilt[] = {
-    CmdCreateMakefiles, CmdRefreshEditor,
+    CmdRefreshEditor,
 };
 
 }  // namespace

@@ -56,6 +56,8 @@ const MenuEntry kFileEntries[] = {
     Item(CmdWritePerl, wxTRANSLATE("Write Per&l source..."), wxTRANSLATE("Write Perl source file")),
     Item(CmdWriteCSharp, wxTRANSLATE("Write C&# source..."), wxTRANSLATE("Write C# source file and header")),
     Item(CmdWriteXrc, wxTRANSLATE("Write XML resource..."), wxTRANSLATE("Write XML resource file")),
+    Item(CmdCreateMakefiles, wxTRANSLATE("Write &makefiles..."),
+         wxTRANSLATE("Write makefiles and project files for the C++ sources")),
     Separator(),
     Item(wxID_EXIT, wxTRANSLATE("E&xit\tCtrl-Q"), wxTRANSLATE("Quit this program")),
 };

@@ -1,10 +1,11 @@
-// The five write commands (C++, Perl, Python, C#, XRC) and the frame's
-// activation.
+// The five write commands (C++, Perl, Python, C#, XRC), the makefiles and
+// the frame's activation.
 #include "app/MainFrame.h"
 #include "app/StartupSettings.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "project/MakefileDialog.h"
 #include "project/OutputDialogs.h"
 #include "propdlg/StorableText.h"
 
@@ -145,6 +146,11 @@ void MainFrame::OnWriteCSharp(wxCommandEvent&)
 void MainFrame::OnWriteXrc(wxCommandEvent&)
 {
     RunWriteCommand(*this, kWriteXrc);
+}
+
+void MainFrame::OnCreateMakefiles(wxCommandEvent&)
+{
+    MakefileDialog::Run(this, *m_document);
 }
 
 void MainFrame::OnActivate(wxActivateEvent& event)

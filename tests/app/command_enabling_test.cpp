@@ -92,10 +92,10 @@ const Case kCases[] = {
     {"none", CmdSaveAs, On, Unset},
     {"none", CmdCopy, Unset, Unset},
     {"none", CmdAlignRight, Unset, Unset},
-    // Subsystems the program does not have yet stay disabled; the XML
-    // import needs no selection and is left enabled.
+    // The XML import and the makefiles need no selection and are left
+    // enabled.
     {"none", CmdImportXml, Unset, Unset},
-    {"root", CmdCreateMakefiles, Off, Unset},
+    {"root", CmdCreateMakefiles, Unset, Unset},
     // The root sizer: copy, edit, add; no cut, delete or layout.
     {"root", CmdEditDialog, On, Unset},
     {"root", CmdCopy, On, Unset},

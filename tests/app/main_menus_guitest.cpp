@@ -46,6 +46,7 @@ const ExpectedEntry kExpectedMenus[] = {
     {"&File", 20009, "Write Per&l source...", "Write Perl source file", 'N'},
     {"&File", 20011, "Write C&# source...", "Write C# source file and header", 'N'},
     {"&File", 20010, "Write XML resource...", "Write XML resource file", 'N'},
+    {"&File", 20013, "Write &makefiles...", "Write makefiles and project files for the C++ sources", 'N'},
     {"&File", SEP, "", "", '-'},
     {"&File", wxID_EXIT, "E&xit\tCtrl-Q", "Quit this program", 'N'},
 
