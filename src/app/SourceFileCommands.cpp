@@ -14,6 +14,7 @@
 #include "views/BitmapEditor.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
+#include "wizards/CodeWizardCommands.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
@@ -238,6 +239,9 @@ void MainFrame::ConnectEditorFrames()
     host.documentBaseName = [this]() { return m_document->GetBaseName(); };
     host.displayHelp = [this](const wxString& name) { return m_help && m_help->Display(name); };
     host.addToFileHistory = [this](const wxString& path) { AddToFileHistory(path); };
+    host.wizards[static_cast<size_t>(EditorWizard::Handler)] = RunHandlerWizard;
+    host.wizards[static_cast<size_t>(EditorWizard::MenuHandler)] = RunMenuHandlerWizard;
+    host.wizards[static_cast<size_t>(EditorWizard::Getter)] = RunGetterWizard;
 }
 
 // ---- Idle ------------------------------------------------------------------------------
