@@ -78,7 +78,7 @@ GetterChoices GetterDialog::Choices() const
 void GetterDialog::UpdatePreview()
 {
     if (m_codePreview)
-        m_codePreview->SetLabel(CppGetterHead(Choices()));
+        m_codePreview->SetLabelText(CppGetterHead(Choices()));
 }
 
 bool GetterDialog::Add()

@@ -110,8 +110,8 @@ void HandlerDialog::UpdatePreview()
     HandlerChoices choices = Choices();
     if (choices.method.empty())
         choices.method = "OnUnknown";
-    m_codePreview1->SetLabel(CppEventTableEntry(choices));
-    m_codePreview2->SetLabel(CppHandlerHead(choices) + ";");
+    m_codePreview1->SetLabelText(CppEventTableEntry(choices));
+    m_codePreview2->SetLabelText(CppHandlerHead(choices) + ";");
     // Events that stay in their window reach only a class derived from it.
     const bool ownEvent = choices.event && !choices.event->propagates;
     m_tip->Show(ownEvent);

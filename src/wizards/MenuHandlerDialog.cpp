@@ -129,8 +129,8 @@ void MenuHandlerDialog::UpdatePreview()
     HandlerChoices choices = Choices();
     if (choices.method.empty())
         choices.method = "OnUnknown";
-    m_codePreview1->SetLabel(CppEventTableEntry(choices));
-    m_codePreview2->SetLabel(CppHandlerHead(choices) + ";");
+    m_codePreview1->SetLabelText(CppEventTableEntry(choices));
+    m_codePreview2->SetLabelText(CppHandlerHead(choices) + ";");
 }
 
 bool MenuHandlerDialog::Add()
