@@ -27,12 +27,7 @@ enum class Text
     OtherClassFirst,     // MyDialog2's class stands above MyDialog's
 };
 
-const char* const kMarkerOf[] = {"PNX: handler implementations for MyDialog"};
-
-MarkerFile ScriptFile(CodeLanguage language)
-{
-    return ScriptMarkerFile(language);
-}
+const char kImplementations[] = "PNX: handler implementations for MyDialog";
 
 SourceLines Damaged(SourceLines lines, Text text, bool source)
 {
@@ -49,13 +44,13 @@ SourceLines Damaged(SourceLines lines, Text text, bool source)
             lines.erase(find("END_EVENT_TABLE"));
         break;
     case Text::ImplementationsLast:
-        if (source && find(kMarkerOf[0]) != lines.end())
-            lines.erase(find(kMarkerOf[0]) + 1, lines.end());
+        if (source && find(kImplementations) != lines.end())
+            lines.erase(find(kImplementations) + 1, lines.end());
         break;
     case Text::ImplementationsFirst:
-        if (source && find(kMarkerOf[0]) != lines.end()) {
-            const wxString marker = *find(kMarkerOf[0]);
-            lines.erase(find(kMarkerOf[0]));
+        if (source && find(kImplementations) != lines.end()) {
+            const wxString marker = *find(kImplementations);
+            lines.erase(find(kImplementations));
             lines.insert(lines.begin() + 1, marker);
         }
         break;
@@ -78,7 +73,7 @@ MergeTexts TextsFor(CodeLanguage language, Text text)
     const bool cpp = language == CodeLanguage::Cpp;
     if (text == Text::Skeleton) {
         const SkeletonNames names{cpp ? "/p/app.cpp" : "/p/app.src", cpp ? "/p/app.h" : "", "doc"};
-        texts.source = NewSourceSkeleton(cpp ? MarkerFile::CppSource : ScriptFile(language), names).lines;
+        texts.source = NewSourceSkeleton(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language), names).lines;
         if (cpp)
             texts.header = NewSourceSkeleton(MarkerFile::CppHeader, names).lines;
         return texts;
@@ -92,7 +87,7 @@ MergeTexts TextsFor(CodeLanguage language, Text text)
         }
         return lines;
     };
-    texts.source = Damaged(classes(cpp ? MarkerFile::CppSource : ScriptFile(language)), text, true);
+    texts.source = Damaged(classes(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language)), text, true);
     if (cpp)
         texts.header = Damaged(classes(MarkerFile::CppHeader), text, false);
     return texts;
@@ -208,6 +203,9 @@ const HandlerCase kHandlerCases[] = {
     {"PerlStockIdNeedsNoImport", CodeLanguage::Perl, Text::Class, With(kButton, "wxID_YES", "OnYes"),
      {"S19:     Wx::Event::EVT_BUTTON( $this, Wx::wxID_YES(), \\&OnYes );", "S28: sub OnYes {",
       "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
+    {"PerlRefusesAnEventItsBindingLacks", CodeLanguage::Perl, Text::Class,
+     ControlHandler("wxListCtrl", "EVT_LIST_ITEM_MIDDLE_CLICK", "ID_LIST", "OnMiddle"),
+     {"! The toolkit's binding for Perl has no EVT_LIST_ITEM_MIDDLE_CLICK"}},
     {"PerlSkeleton", CodeLanguage::Perl, Text::Skeleton, kButton, {"! Missing text mark"}},
     {"PerlImplementationsLast", CodeLanguage::Perl, Text::ImplementationsLast, kButton, {"! is the last line"}},
     {"PerlImplementationsFirst", CodeLanguage::Perl, Text::ImplementationsFirst, kButton, {"! another order"}},
