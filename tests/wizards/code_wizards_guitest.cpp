@@ -345,3 +345,60 @@ TEST_F(CodeWizardsTest, LostEventTableEndIsReportedAndNothingChanges)
     EXPECT_FALSE(view->IsModified());
     EXPECT_EQ(Text(view->GetSourceEditor()), sourceText);
 }
+
+// A script frame merges in its own language: the frame's language code,
+// not the wizard's title, chooses it.
+TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
+{
+    const struct
+    {
+        int code;
+        MarkerFile file;
+        const char* name;
+        const char* binding;
+        const char* getter;
+    } cases[] = {
+        {3, MarkerFile::Python, "mydialog.py", "        wx.EVT_BUTTON(self, ID_SEND, self.OnSend)\n",
+         "        return self.FindWindowById( ID_NAME )\n"},
+        {2, MarkerFile::Perl, "mydialog.pl", "    Wx::Event::EVT_BUTTON( $this, $main::ID_SEND, \\&OnSend );\n",
+         "    $_[0]->FindWindow( $main::ID_NAME );\n"},
+        {4, MarkerFile::CSharp, "mydialog.cs", "        EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));\n",
+         "FindWindow( appPnxClass.ID_NAME ); }\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir + "/" + c.name;
+        ASSERT_TRUE(WriteFileBytes(path, FileWithClass(c.file, {path, "", "app"})));
+        auto* frame = new ScriptFrame(nullptr, wxID_ANY, c.name, wxPoint(20, 20), wxSize(600, 500),
+                                      wxDEFAULT_FRAME_STYLE, &document, c.code, true);
+        frame->LoadFile(path);
+        frame->Show();
+        ScriptSourceView* view = frame->GetView();
+        EditorCommandContext context{*view, nullptr, *frame};
+
+        std::unique_ptr<HandlerDialog> handler = OpenHandlerWizard(context);
+        ASSERT_NE(handler, nullptr);
+        handler->SetControlType("wxButton", true);
+        wxDynamicCast(handler->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+        wxDynamicCast(handler->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+        EXPECT_TRUE(handler->Add());
+        EXPECT_NE(Text(view->GetEditor()).find(c.binding), std::string::npos) << Text(view->GetEditor());
+
+        std::unique_ptr<GetterDialog> getter = OpenGetterWizard(context);
+        ASSERT_NE(getter, nullptr);
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_CONTROL_TYPE), wxTextCtrl)->SetValue("wxTextCtrl");
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_NAME");
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetName");
+        EXPECT_TRUE(getter->Add());
+        EXPECT_NE(Text(view->GetEditor()).find(c.getter), std::string::npos) << Text(view->GetEditor());
+        // The same getter twice is refused with a message.
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetName");
+        ExpectModal(wxID_OK, "already has a method GetName");
+        EXPECT_FALSE(getter->Add());
+        getter.reset();
+        handler.reset();
+        frame->GetView()->GetEditor()->DiscardEdits();
+        frame->Destroy();
+        PumpEvents();
+    }
+}
