@@ -61,6 +61,8 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         SharedSearchState() = SearchState();
+        // A main frame of an earlier test may have set the code wizards.
+        GetEditorFrameHost() = EditorFrameHost();
         EditorFrameHost& host = GetEditorFrameHost();
         host.documentBaseName = [] { return wxString("project"); };
         host.displayHelp = [this](const wxString& name) {
