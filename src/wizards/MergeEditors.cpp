@@ -5,6 +5,7 @@
 #include "editor/SourceViews.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 
 SourceLines EditorLines(const SourceEditor& editor)
@@ -76,7 +77,8 @@ MergeTexts MergeTarget::Read() const
     texts.source = EditorLines(*m_cpp->GetSourceEditor());
     texts.header = EditorLines(*m_cpp->GetHeaderEditor());
     texts.sourceName = wxFileName(m_cpp->GetSourceFileName()).GetFullName();
-    texts.headerName = wxFileName(m_cpp->GetHeaderFileName()).GetFullName();
+    // A pair without a header still names it in the messages.
+    texts.headerName = m_cpp->HasHeader() ? wxFileName(m_cpp->GetHeaderFileName()).GetFullName() : _("the header file");
     return texts;
 }
 
