@@ -215,6 +215,10 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             if (!wizard || !ShowWizard(wizard))
                 return int(wxID_CANCEL);
             EXPECT_EQ(wizard->GetTitle(), "Add C++ handler");
+            // A new wizard offers the window events, whose tip is shown.
+            EXPECT_EQ(wxString(wizard->Choices().event ? wizard->Choices().event->macro : ""), "EVT_CHAR");
+            EXPECT_TRUE(wizard->FindWindow(ID_HANDLER_PROPAGATION_TIP)->IsShown());
+            Shot(wizard, "handler-wizard-new");
             wizard->ChooseDialog(1);
             EXPECT_EQ(wizard->Choices().className, "MyDialog") << "the class whose constructor calls the function";
             wxPanel* panel = wizard->GetPreview()->GetPanel();
@@ -228,6 +232,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             const HandlerChoices picked = wizard->Choices();
             EXPECT_EQ(wxString(picked.row ? picked.row->controlType : ""), "wxButton");
             EXPECT_EQ(wxString(picked.event ? picked.event->macro : ""), "EVT_BUTTON");
+            EXPECT_FALSE(wizard->FindWindow(ID_HANDLER_PROPAGATION_TIP)->IsShown());
             wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
             Shot(wizard, "handler-wizard");
             PressAdd(wizard);
