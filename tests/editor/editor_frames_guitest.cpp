@@ -61,7 +61,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         SharedSearchState() = SearchState();
-        // A main frame of an earlier test may have set the code wizards.
+        // A main frame of an earlier test may have set its wizards.
         GetEditorFrameHost() = EditorFrameHost();
         EditorFrameHost& host = GetEditorFrameHost();
         host.documentBaseName = [] { return wxString("project"); };

@@ -1,5 +1,5 @@
 // The class MyDialog as the class wizard lays it down below a file's
-// new-class marker, in each kind of file: base wxDialog, a constructor that
+// new-class marker (the marker line first), in each kind of file: base wxDialog, a constructor that
 // calls the dialog function MyDialogFunc, the event table, and the "OnOK()"
 // handler ticked (so the class already has a handler, OnOk). The merge
 // tests and the handler wizards' consumer check start from it.
@@ -97,7 +97,7 @@ inline SourceLines ClassWizardClass(MarkerFile file, const wxString& className =
             "",
             "@ISA=qw(Wx::Dialog);",
             "",
-            "use Wx qw(wxID_OK wxID_CANCEL);",
+            "use Wx qw(wxID_OK);",
             "",
             "sub new {",
             "    my( $class ) = shift;",
@@ -159,9 +159,9 @@ inline SourceLines ClassWizardClass(MarkerFile file, const wxString& className =
             "    {",
             "        // PNX: dialog function MyDialogFunc for MyDialog",
             "        docPnxClass.MyDialogFunc( this, true );",
-            "        ",
+            "    ",
             "        // PNX: handler declarations for MyDialog",
-            "        EVT_BUTTON(wxID_OK, new EventListener(OnOk));",
+            "        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));",
             "    }",
             "    ",
             "    // PNX: methods for MyDialog",
