@@ -388,6 +388,13 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
         wxDynamicCast(handler->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
         EXPECT_TRUE(handler->Add());
         EXPECT_NE(Text(view->GetEditor()).find(c.binding), std::string::npos) << Text(view->GetEditor());
+        // Each line is an undo step of its own: the binding went in last.
+        const std::string merged = Text(view->GetEditor());
+        view->Undo();
+        EXPECT_EQ(Text(view->GetEditor()).find(c.binding), std::string::npos);
+        EXPECT_EQ(Text(view->GetEditor()).size(), merged.size() - std::string(c.binding).size());
+        ASSERT_TRUE(WriteFileBytes(path, merged));
+        view->GetEditor()->LoadFile(path);
 
         std::unique_ptr<GetterDialog> getter = OpenGetterWizard(context);
         ASSERT_NE(getter, nullptr);
