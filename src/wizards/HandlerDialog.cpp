@@ -65,7 +65,11 @@ void HandlerDialog::SetControlType(const wxString& type, bool select)
             return;
         m_controlTypeChoice->SetSelection(index);
     }
-    m_events = row->Events();
+    // Only the events the language's binding has.
+    m_events.clear();
+    for (const ControlEvent* event : row->Events())
+        if (event->IsIn(m_target.Language()))
+            m_events.push_back(event);
     m_eventTypeChoice->Clear();
     for (const ControlEvent* event : m_events)
         m_eventTypeChoice->Append(event->macro);
