@@ -15,6 +15,7 @@
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
 #include "wizards/ClassWizard.h"
+#include "wizards/CodeWizardCommands.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
@@ -240,6 +241,9 @@ void MainFrame::ConnectEditorFrames()
     host.displayHelp = [this](const wxString& name) { return m_help && m_help->Display(name); };
     host.addToFileHistory = [this](const wxString& path) { AddToFileHistory(path); };
     host.wizards[static_cast<size_t>(EditorWizard::Class)] = RunClassWizard;
+    host.wizards[static_cast<size_t>(EditorWizard::Handler)] = RunHandlerWizard;
+    host.wizards[static_cast<size_t>(EditorWizard::MenuHandler)] = RunMenuHandlerWizard;
+    host.wizards[static_cast<size_t>(EditorWizard::Getter)] = RunGetterWizard;
 }
 
 // ---- Idle ------------------------------------------------------------------------------

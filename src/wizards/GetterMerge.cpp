@@ -1,0 +1,123 @@
+#include "wizards/GetterMerge.h"
+
+#include "codegen/SourceSkeletons.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+// The control's class as the C# binding names it: without "wx".
+wxString CSharpType(const wxString& type)
+{
+    if (type.empty())
+        return "Window";
+    return type.length() > 2 && type.StartsWith("wx") ? type.Mid(2) : type;
+}
+
+wxString Id(const GetterChoices& choices, CodeLanguage language)
+{
+    return UserIdentifier(language, choices.controlId, choices.csharpClass, "Window.");
+}
+
+}  // namespace
+
+wxString CppGetterHead(const GetterChoices& choices)
+{
+    const wxString type = choices.controlType.empty() ? wxString("wxWindow") : choices.controlType;
+    const wxString method = choices.method.empty() ? wxString("GetUnknown") : choices.method;
+    return type + "* " + method + "()";
+}
+
+wxString CppGetterBody(const GetterChoices& choices)
+{
+    const wxString id = choices.controlId.empty() ? wxString("ID_???") : choices.controlId;
+    return " { return (" + choices.controlType + "*) FindWindow( " + id + " ); }";
+}
+
+wxString SuggestedGetterName(const wxString& controlId)
+{
+    const int at = controlId.Find("ID_");
+    if (at == wxNOT_FOUND)
+        return wxString();
+    wxString name = "Get";
+    const wxString rest = controlId.Mid(static_cast<size_t>(at) + 3);
+    bool wordStart = true;
+    for (const wxUniChar c : rest) {
+        if (c == '_') {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart && c >= 'a' && c <= 'z')
+            name << wxUniChar(c.GetValue() - 32);
+        else if (!wordStart && c >= 'A' && c <= 'Z')
+            name << wxUniChar(c.GetValue() + 32);
+        else
+            name << c;
+        wordStart = false;
+    }
+    return name;
+}
+
+wxString GetterChoicesFault(CodeLanguage language, const GetterChoices& choices)
+{
+    if (choices.className.empty())
+        return _("Choose the class the getter goes to.");
+    if (choices.controlType.empty())
+        return _("Control type missing.");
+    // Only C++ and C# name the type in code.
+    if (language == CodeLanguage::Cpp || language == CodeLanguage::CSharp) {
+        const wxString typeFault = SkeletonIdentifierFault(CSharpType(choices.controlType), language);
+        if (!typeFault.empty())
+            return typeFault;
+    }
+    const wxString idFault = IdentifierNameFault(choices.controlId);
+    if (!idFault.empty())
+        return idFault;
+    return MethodNameFault(choices.method);
+}
+
+MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
+{
+    const wxString fault = GetterChoicesFault(texts.language, choices);
+    if (!fault.empty())
+        return MergeResult::Refused(fault);
+    wxString fileName;
+    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName);
+    if (existing >= 0)
+        return MergeResult::Refused(ExistingMethodMessage(choices.className, choices.method, fileName, existing));
+
+    const bool cpp = texts.language == CodeLanguage::Cpp;
+    const MarkerFile file = cpp ? MarkerFile::CppHeader : texts.SourceFile();
+    const MarkerSearches found = FindClassMarkers(cpp ? texts.header : texts.source, file,
+                                                  {cpp ? Marker::MethodDeclarations : Marker::Methods},
+                                                  choices.className, cpp ? texts.headerName : texts.sourceName);
+    if (!found.Found())
+        return MergeResult::Refused(found.message);
+
+    const wxString& method = choices.method;
+    const wxString id = Id(choices, texts.language);
+    MergeBlock block{file, found.places[0].insertAt, {}};
+    int caretRow = 0;
+    switch (texts.language) {
+    case CodeLanguage::Cpp:
+        block.lines = {"    " + CppGetterHead(choices) + " " + CppGetterBody(choices)};
+        break;
+    case CodeLanguage::CSharp: {
+        const wxString type = CSharpType(choices.controlType);
+        block.lines = {"    public " + type + " " + method + "() { return (" + type + ") FindWindow( " + id + " ); }",
+                       "    "};
+        break;
+    }
+    case CodeLanguage::Perl:
+        block.lines = {"sub " + method + " {", "    $_[0]->FindWindow( " + id + " );", "}", ""};
+        caretRow = 1;
+        break;
+    case CodeLanguage::Python:
+        block.lines = {"    def " + method + "(self):", "        return self.FindWindowById( " + id + " )", ""};
+        break;
+    }
+    MergeResult result;
+    result.blocks.push_back(block);
+    result.carets.push_back({file, 0, caretRow, 0});
+    return result;
+}

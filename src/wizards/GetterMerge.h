@@ -1,0 +1,35 @@
+// The getter merge: a method of one of the user's classes that returns one
+// control of its window, looked up by identifier and cast to the control's
+// class. C++: an inline member below the class's method-declarations marker
+// in the header; a script: a method two lines below the class's methods
+// marker. The newest getter stands nearest the marker.
+#pragma once
+
+#include "wizards/WizardMerge.h"
+
+struct GetterChoices
+{
+    wxString className;
+    wxString controlType;  // "wxButton", or the user's own class
+    wxString controlId;
+    wxString method;
+    wxString csharpClass;  // GetCSharpClassName of the document
+};
+
+// The getter's head and body per language, from the fields as they are
+// (the wizard's preview shows the C++ head; empty fields give "wxWindow",
+// "GetUnknown" and "ID_???" there).
+//   "wxButton* GetOk()"
+wxString CppGetterHead(const GetterChoices& choices);
+//   " { return (wxButton*) FindWindow( wxID_OK ); }"
+wxString CppGetterBody(const GetterChoices& choices);
+
+// The method name the wizard suggests for a picked identifier: ID_MY_TEXT
+// gives GetMyText; empty when the identifier holds no "ID_".
+wxString SuggestedGetterName(const wxString& controlId);
+
+// Why the choices cannot make a getter; empty when they can.
+wxString GetterChoicesFault(CodeLanguage language, const GetterChoices& choices);
+
+// The getter merged into the texts, or the refusal.
+MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices);

@@ -1,0 +1,138 @@
+#include "wizards/HandlerDialog.h"
+
+#include "items/DialogResourceItem.h"
+#include "items/WindowItem.h"
+#include "layouts/LayoutIds.h"
+#include "layouts/WizardLayouts.h"
+#include "model/ResourceDocument.h"
+#include "views/DialogPreviewWindow.h"
+#include "wizards/WizardDialogs.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+HandlerDialog::HandlerDialog(wxWindow* parent, const wxString& title, const std::vector<wxString>& classNames,
+                             const std::vector<DialogFunctionEntry>& dialogFunctions, const MergeTarget& target)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_target(target),
+      m_dialogFunctions(dialogFunctions)
+{
+    m_preview = new DialogPreviewWindow(this, ID_DIALOG_PREVIEW);
+    HandlerDialogFunc(this, true, true);
+    CentreOnParent(wxBOTH);
+
+    m_classChoice = FindControl<wxChoice>(this, ID_HANDLER_CLASS);
+    m_controlTypeChoice = FindControl<wxChoice>(this, ID_HANDLER_CONTROL_TYPE);
+    m_controlId = FindControl<wxTextCtrl>(this, ID_HANDLER_CONTROL_ID);
+    m_eventTypeChoice = FindControl<wxChoice>(this, ID_HANDLER_EVENT_TYPE);
+    m_methodName = FindControl<wxTextCtrl>(this, ID_HANDLER_METHOD);
+    m_dialogChoice = FindControl<wxChoice>(this, ID_HANDLER_DIALOG);
+    m_codePreview1 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_1);
+    m_codePreview2 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_2);
+    m_tip = FindWindow(ID_HANDLER_TIP);
+    m_propagationTip = FindWindow(ID_HANDLER_PROPAGATION_TIP);
+
+    FillClassChoice(m_classChoice, classNames);
+    FillDialogChoice(m_dialogChoice, m_target.Document());
+    m_controlTypeChoice->SetSelection(0);
+    SetControlType(m_controlTypeChoice->GetString(0), false);
+
+    m_controlTypeChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { SetControlType(event.GetString(), false); });
+    m_dialogChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseDialog(event.GetSelection()); });
+    for (wxWindow* control : {static_cast<wxWindow*>(m_classChoice), static_cast<wxWindow*>(m_eventTypeChoice)})
+        control->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { UpdatePreview(); });
+    for (wxTextCtrl* field : {m_controlId, m_methodName})
+        field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Add(); }, ID_ADD_HANDLER);
+
+    m_pickMode = std::make_unique<PickModeScope>(ActiveHandlerDialog, this);
+    UpdatePreview();
+}
+
+HandlerDialog::~HandlerDialog() = default;
+
+void HandlerDialog::SetControlType(const wxString& type, bool select)
+{
+    const int index = m_controlTypeChoice->FindString(type, true);
+    const ControlEventRow* row = FindControlEvents(type);
+    if (index == wxNOT_FOUND || !row)
+        return;
+    if (select) {
+        if (m_controlTypeChoice->GetSelection() == index && !m_events.empty())
+            return;
+        m_controlTypeChoice->SetSelection(index);
+    }
+    // Only the events the language's binding has.
+    m_events.clear();
+    for (const ControlEvent* event : row->Events())
+        if (event->IsIn(m_target.Language()))
+            m_events.push_back(event);
+    m_eventTypeChoice->Clear();
+    for (const ControlEvent* event : m_events)
+        m_eventTypeChoice->Append(event->macro);
+    if (!m_events.empty())
+        m_eventTypeChoice->SetSelection(0);
+    UpdatePreview();
+}
+
+void HandlerDialog::OnControlPicked(ResourceItem* item)
+{
+    SetControlType(item->GetName(), true);
+    if (auto* window = dynamic_cast<WindowItem*>(item))
+        m_controlId->SetValue(window->GetIdName());
+}
+
+void HandlerDialog::ChooseDialog(int n)
+{
+    if (m_dialogChoice->GetSelection() != n)
+        m_dialogChoice->SetSelection(n);
+    ShowChosenDialog(m_preview, m_target.Document(), n, m_dialogChoice, m_classChoice, m_dialogFunctions);
+    UpdatePreview();
+}
+
+HandlerChoices HandlerDialog::Choices() const
+{
+    HandlerChoices choices;
+    choices.className = m_classChoice->GetStringSelection();
+    choices.row = FindControlEvents(m_controlTypeChoice->GetStringSelection());
+    const int event = m_eventTypeChoice->GetSelection();
+    if (event >= 0 && static_cast<size_t>(event) < m_events.size())
+        choices.event = m_events[static_cast<size_t>(event)];
+    choices.controlId = m_controlId->GetValue();
+    choices.method = m_methodName->GetValue();
+    choices.csharpClass = m_target.CSharpClass();
+    return choices;
+}
+
+void HandlerDialog::UpdatePreview()
+{
+    if (!m_codePreview2)
+        return;
+    HandlerChoices choices = Choices();
+    if (choices.method.empty())
+        choices.method = "OnUnknown";
+    m_codePreview1->SetLabelText(CppEventTableEntry(choices));
+    m_codePreview2->SetLabelText(CppHandlerHead(choices) + ";");
+    // Events that stay in their window reach only a class derived from it.
+    const bool ownEvent = choices.event && !choices.event->propagates;
+    m_tip->Show(ownEvent);
+    m_propagationTip->Show(ownEvent);
+}
+
+bool HandlerDialog::Add()
+{
+    const HandlerChoices choices = Choices();
+    const wxString fault = HandlerChoicesFault(choices);
+    if (!fault.empty()) {
+        ShowWizardMessage(this, fault, GetTitle());
+        (MethodNameFault(choices.method).empty() ? m_controlId : m_methodName)->SetFocus();
+        return false;
+    }
+    if (!m_target.Apply(MergeHandler(m_target.Read(), choices), this, GetTitle()))
+        return false;
+    m_methodName->Clear();
+    return true;
+}

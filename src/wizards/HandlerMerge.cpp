@@ -1,0 +1,226 @@
+#include "wizards/HandlerMerge.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+bool TakesId(const HandlerChoices& choices)
+{
+    return choices.event && choices.event->takesId;
+}
+
+wxString Macro(const HandlerChoices& choices)
+{
+    return choices.event ? wxString(choices.event->macro) : wxString();
+}
+
+wxString EventClass(const HandlerChoices& choices)
+{
+    return choices.event ? wxString(choices.event->eventClass) : wxString("wxEvent");
+}
+
+wxString Id(const HandlerChoices& choices, CodeLanguage language)
+{
+    return UserIdentifier(language, choices.controlId, choices.csharpClass, choices.csharpStock);
+}
+
+// The method block of a script handler, its indentation of the binding
+// line, and the caret on the block's body line.
+struct ScriptShape
+{
+    const char* bindingIndent;
+    int bodyRow;
+    int bodyColumn;
+};
+
+ScriptShape ShapeOf(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Perl:
+        return {"    ", 2, 4};
+    case CodeLanguage::CSharp:
+        return {"        ", 2, 8};
+    case CodeLanguage::Python:
+    case CodeLanguage::Cpp:
+        break;
+    }
+    return {"        ", 1, 8};
+}
+
+SourceLines MethodBlock(CodeLanguage language, const wxString& method)
+{
+    switch (language) {
+    case CodeLanguage::Perl:
+        return {"sub " + method + " {", "    my( $this, $event ) = @_;", "    ", "}", ""};
+    case CodeLanguage::CSharp:
+        return {"    public void " + method + "(object sender, Event e)", "    {", "        ", "    }", "    "};
+    case CodeLanguage::Python:
+        // A method needs a statement: an empty body does not compile.
+        return {"    def " + method + "(self, event):", "        event.Skip()", ""};
+    case CodeLanguage::Cpp:
+        break;
+    }
+    return {};
+}
+
+wxString Binding(const HandlerChoices& choices, CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Perl:
+        return PerlBinding(choices);
+    case CodeLanguage::CSharp:
+        return CSharpBinding(choices);
+    case CodeLanguage::Python:
+        return PythonBinding(choices);
+    case CodeLanguage::Cpp:
+        break;
+    }
+    return CppEventTableEntry(choices);
+}
+
+const char* LanguageNameOf(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Perl:
+        return "Perl";
+    case CodeLanguage::Python:
+        return "Python";
+    case CodeLanguage::CSharp:
+        return "C#";
+    case CodeLanguage::Cpp:
+        break;
+    }
+    return "C++";
+}
+
+MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
+{
+    const MarkerSearches header = FindClassMarkers(texts.header, MarkerFile::CppHeader, {Marker::HandlerDeclarations},
+                                                   choices.className, texts.headerName);
+    if (!header.Found())
+        return MergeResult::Refused(header.message);
+    const MarkerSearches source =
+        FindClassMarkers(texts.source, MarkerFile::CppSource, {Marker::EventTable, Marker::HandlerImplementations},
+                         choices.className, texts.sourceName);
+    if (!source.Found())
+        return MergeResult::Refused(source.message);
+
+    MergeResult result;
+    result.blocks.push_back({MarkerFile::CppHeader, header.places[0].insertAt, {CppHandlerDeclaration(choices)}});
+    result.blocks.push_back({MarkerFile::CppSource, source.places[0].insertAt, {"    " + CppEventTableEntry(choices)}});
+    result.blocks.push_back(
+        {MarkerFile::CppSource, source.places[1].insertAt, {"", CppHandlerHead(choices), "{", "    ", "}"}});
+    result.carets.push_back({MarkerFile::CppHeader, 0, 0, 0});
+    result.carets.push_back({MarkerFile::CppSource, 2, 3, 4});
+    return result;
+}
+
+MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
+{
+    const MarkerFile file = texts.SourceFile();
+    const MarkerSearches found =
+        FindClassMarkers(texts.source, file, {Marker::HandlerDeclarations, Marker::HandlerImplementations},
+                         choices.className, texts.sourceName);
+    if (!found.Found())
+        return MergeResult::Refused(found.message);
+    const ScriptShape shape = ShapeOf(texts.language);
+    MergeResult result;
+    result.blocks.push_back(
+        {file, found.places[0].insertAt, {shape.bindingIndent + Binding(choices, texts.language)}});
+    result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
+    result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
+    return result;
+}
+
+}  // namespace
+
+HandlerChoices MenuHandlerChoices(const wxString& className, const wxString& menuId, int eventType,
+                                  const wxString& method, const wxString& csharpClass)
+{
+    HandlerChoices choices;
+    choices.className = className;
+    const ControlEventRun events = MenuEvents();
+    if (eventType >= 0 && static_cast<size_t>(eventType) < events.count)
+        choices.event = events.first + eventType;
+    choices.controlId = menuId;
+    choices.method = method;
+    choices.csharpClass = csharpClass;
+    choices.csharpStock = "(int)MenuIDs.";
+    return choices;
+}
+
+wxString CppEventTableEntry(const HandlerChoices& choices)
+{
+    wxString line = Macro(choices) + "( ";
+    if (TakesId(choices))
+        line << Id(choices, CodeLanguage::Cpp) << ", ";
+    line << choices.className << "::" << choices.method << " )";
+    return line;
+}
+
+wxString CppHandlerDeclaration(const HandlerChoices& choices)
+{
+    return "    void " + choices.method + "( " + EventClass(choices) + " &event );";
+}
+
+wxString CppHandlerHead(const HandlerChoices& choices)
+{
+    return "void " + choices.className + "::" + choices.method + "( " + EventClass(choices) + " &event )";
+}
+
+wxString PythonBinding(const HandlerChoices& choices)
+{
+    const char* module = choices.row && choices.row->pythonModule ? choices.row->pythonModule : "wx";
+    wxString line = wxString(module) + "." + Macro(choices) + "(self, ";
+    if (TakesId(choices))
+        line << Id(choices, CodeLanguage::Python) << ", ";
+    line << "self." << choices.method << ")";
+    return line;
+}
+
+wxString PerlBinding(const HandlerChoices& choices)
+{
+    wxString line = "Wx::Event::" + Macro(choices) + "( $this, ";
+    if (TakesId(choices))
+        line << Id(choices, CodeLanguage::Perl) << ", ";
+    line << "\\&" << choices.method << " );";
+    return line;
+}
+
+wxString CSharpBinding(const HandlerChoices& choices)
+{
+    wxString line = Macro(choices) + "(";
+    if (TakesId(choices))
+        line << Id(choices, CodeLanguage::CSharp) << ", ";
+    line << "new EventListener(" << choices.method << "));";
+    return line;
+}
+
+wxString HandlerChoicesFault(const HandlerChoices& choices)
+{
+    if (choices.className.empty())
+        return _("Choose the class the handler goes to.");
+    if (!choices.event)
+        return _("Choose an event type.");
+    const wxString methodFault = MethodNameFault(choices.method);
+    if (!methodFault.empty())
+        return methodFault;
+    if (TakesId(choices))
+        return IdentifierNameFault(choices.controlId);
+    return wxString();
+}
+
+MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
+{
+    const wxString fault = HandlerChoicesFault(choices);
+    if (!fault.empty())
+        return MergeResult::Refused(fault);
+    if (!choices.event->IsIn(texts.language))
+        return MergeResult::Refused(wxString::Format(_("The toolkit's binding for %s has no %s: choose another event."),
+                                                     LanguageNameOf(texts.language), choices.event->macro));
+    wxString fileName;
+    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName);
+    if (existing >= 0)
+        return MergeResult::Refused(ExistingMethodMessage(choices.className, choices.method, fileName, existing));
+    return texts.language == CodeLanguage::Cpp ? MergeCpp(texts, choices) : MergeScript(texts, choices);
+}

@@ -1,0 +1,61 @@
+// The event-handler and menu-handler merges: a handler method for one event
+// of a control or a menu entry, added to one of the user's classes.
+//
+// C++: the declaration goes below the class's handler-declarations marker in
+// the header, the entry into the class's event table directly before its
+// END_EVENT_TABLE line, and an empty body below its handler-implementations
+// marker in the source. A script: the binding goes below the class's
+// handler-declarations marker (in its constructor), the method two lines
+// below its handler-implementations marker. The newest handler stands
+// nearest the marker; event-table entries keep the order they were added in.
+#pragma once
+
+#include "items/ControlEvents.h"
+#include "wizards/WizardMerge.h"
+
+struct HandlerChoices
+{
+    wxString className;
+    // The row of the catalogue the event comes from: its control type, or
+    // null for a menu entry.
+    const ControlEventRow* row = nullptr;
+    const ControlEvent* event = nullptr;
+    wxString controlId;  // not used for an event bound without an identifier
+    wxString method;
+    // The class of the document's generated C# code (GetCSharpClassName).
+    wxString csharpClass;
+    // Where C# finds the toolkit's stock identifiers: controls "Window.",
+    // menu entries "(int)MenuIDs.".
+    const char* csharpStock = "Window.";
+};
+
+// The choices of the menu-handler wizard: eventType indexes MenuEvents().
+HandlerChoices MenuHandlerChoices(const wxString& className, const wxString& menuId, int eventType,
+                                  const wxString& method, const wxString& csharpClass);
+
+// The lines that name the handler, as the merges insert them (without the
+// indentation the merges add where noted). An empty method stays empty: the
+// wizards' previews put "OnUnknown" in first.
+//   "EVT_BUTTON( ID_OK, MyDialog::OnOk )" (the merge indents it by four)
+wxString CppEventTableEntry(const HandlerChoices& choices);
+//   "    void OnOk( wxCommandEvent &event );"
+wxString CppHandlerDeclaration(const HandlerChoices& choices);
+//   "void MyDialog::OnOk( wxCommandEvent &event )"
+wxString CppHandlerHead(const HandlerChoices& choices);
+//   "wx.EVT_BUTTON(self, ID_OK, self.OnOk)"; grid events from wx.grid
+wxString PythonBinding(const HandlerChoices& choices);
+//   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );"
+wxString PerlBinding(const HandlerChoices& choices);
+//   "EVT_BUTTON(docPnxClass.ID_OK, new EventListener(OnOk));"
+wxString CSharpBinding(const HandlerChoices& choices);
+
+// Why the choices cannot make a handler: no class, no event, a method name
+// or (for an event bound with one) identifier that is no identifier of the
+// generated code. Empty when they can.
+wxString HandlerChoicesFault(const HandlerChoices& choices);
+
+// The handler merged into the texts, or the refusal: a fault of the
+// choices, a method of that name already in the class, a marker missing,
+// twice there, on the last line or out of order, an event table without
+// its end.
+MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices);

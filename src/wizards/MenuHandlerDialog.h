@@ -1,0 +1,45 @@
+// The menu-handler wizard: the user chooses the class, the menu entry (its
+// identifier typed, or picked in the tree of one of the document's
+// menubars), the kind of menu event and the method name; two lines preview
+// the C++ code. "  Add handler  " merges the handler into the view's files
+// (wizards/HandlerMerge.h) and the wizard stays open for the next one.
+#pragma once
+
+#include "wizards/HandlerMerge.h"
+#include "wizards/MergeEditors.h"
+
+#include <wx/dialog.h>
+
+class wxChoice;
+class wxStaticText;
+class wxTextCtrl;
+class wxTreeCtrl;
+class wxTreeEvent;
+
+class MenuHandlerDialog : public wxDialog
+{
+public:
+    MenuHandlerDialog(wxWindow* parent, const wxString& title, const std::vector<wxString>& classNames,
+                      const MergeTarget& target);
+
+    // Shows the tree of the n-th menubar of the document.
+    void ChooseMenuBar(int n);
+    HandlerChoices Choices() const;
+    bool Add();
+
+    wxTreeCtrl* GetTree() const { return m_tree; }
+
+private:
+    void OnTreeSelect(wxTreeEvent& event);
+    void UpdatePreview();
+
+    MergeTarget m_target;
+    wxChoice* m_classChoice = nullptr;
+    wxTextCtrl* m_menuId = nullptr;
+    wxChoice* m_eventTypeChoice = nullptr;
+    wxTextCtrl* m_methodName = nullptr;
+    wxChoice* m_menuBarChoice = nullptr;
+    wxTreeCtrl* m_tree = nullptr;
+    wxStaticText* m_codePreview1 = nullptr;
+    wxStaticText* m_codePreview2 = nullptr;
+};

@@ -1,0 +1,116 @@
+#include "wizards/MergeEditors.h"
+
+#include "codegen/FileWriters.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+SourceLines EditorLines(const SourceEditor& editor)
+{
+    SourceLines lines;
+    const int count = editor.GetLineCount();
+    lines.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        lines.push_back(editor.GetLineText(i));
+    return lines;
+}
+
+CodeLanguage ScriptLanguage(int languageCode)
+{
+    switch (languageCode) {
+    case 2:
+        return CodeLanguage::Perl;
+    case 4:
+        return CodeLanguage::CSharp;
+    case 3:
+        return CodeLanguage::Python;
+    }
+    return CodeLanguage::Cpp;
+}
+
+MergeTarget MergeTarget::ForCpp(CppSourceView& view)
+{
+    MergeTarget target;
+    target.m_language = CodeLanguage::Cpp;
+    target.m_cpp = &view;
+    return target;
+}
+
+MergeTarget MergeTarget::ForScript(ScriptSourceView& view, CodeLanguage language)
+{
+    MergeTarget target;
+    target.m_language = language;
+    target.m_script = &view;
+    return target;
+}
+
+ResourceDocument* MergeTarget::Document() const
+{
+    return m_cpp ? m_cpp->GetDocument() : m_script->GetDocument();
+}
+
+wxString MergeTarget::CSharpClass() const
+{
+    const ResourceDocument* doc = Document();
+    return doc ? GetCSharpClassName(*doc) : wxString();
+}
+
+SourceEditor* MergeTarget::EditorOf(MarkerFile file) const
+{
+    if (m_script)
+        return m_script->GetEditor();
+    return file == MarkerFile::CppHeader ? m_cpp->GetHeaderEditor() : m_cpp->GetSourceEditor();
+}
+
+MergeTexts MergeTarget::Read() const
+{
+    MergeTexts texts;
+    texts.language = m_language;
+    if (m_script) {
+        texts.source = EditorLines(*m_script->GetEditor());
+        texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();
+        return texts;
+    }
+    texts.source = EditorLines(*m_cpp->GetSourceEditor());
+    texts.header = EditorLines(*m_cpp->GetHeaderEditor());
+    texts.sourceName = wxFileName(m_cpp->GetSourceFileName()).GetFullName();
+    // A pair without a header still names it in the messages.
+    texts.headerName = m_cpp->HasHeader() ? wxFileName(m_cpp->GetHeaderFileName()).GetFullName() : _("the header file");
+    return texts;
+}
+
+bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const
+{
+    if (!result.Ok()) {
+        ShowWizardMessage(parent, result.message, caption);
+        return false;
+    }
+    const MarkerFile files[] = {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python,
+                                MarkerFile::CSharp};
+    for (MarkerFile file : files) {
+        for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
+            SourceEditor* editor = EditorOf(file);
+            for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
+                editor->InsertLine(*line, block->at);
+        }
+    }
+    for (const MergeCaret& caret : result.carets) {
+        SourceEditor* editor = EditorOf(caret.file);
+        editor->AdjustScrollbars();
+        editor->SetCaret(caret.column, MergedCaretLine(result, caret), false, true);
+        const bool hidden = m_cpp && (caret.file == MarkerFile::CppHeader ? m_cpp->IsHeaderHidden()
+                                                                          : m_cpp->IsSourceHidden());
+        if (!hidden)
+            editor->Refresh();
+    }
+    return true;
+}
+
+void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption)
+{
+    wxMessageDialog box(parent, message, caption, wxOK | wxICON_EXCLAMATION);
+    box.ShowModal();
+}

@@ -1,0 +1,48 @@
+// Where the code wizards' merges go: the editors of the view that opened
+// the wizard. A target reads the files' current text (unsaved edits
+// included) for a merge and applies the merge's result through the
+// editors' line interface: every block from the highest index down, one
+// line at a time, each line one undo step; then it puts the carets where
+// the result says. A refused merge is shown, never applied.
+#pragma once
+
+#include "wizards/WizardMerge.h"
+
+class CppSourceView;
+class ResourceDocument;
+class ScriptSourceView;
+class SourceEditor;
+class wxWindow;
+
+// The editor's lines, without line ends.
+SourceLines EditorLines(const SourceEditor& editor);
+
+// The language of a script frame's language code (2 Perl, 3 Python, 4 C#).
+CodeLanguage ScriptLanguage(int languageCode);
+
+class MergeTarget
+{
+public:
+    static MergeTarget ForCpp(CppSourceView& view);
+    static MergeTarget ForScript(ScriptSourceView& view, CodeLanguage language);
+
+    CodeLanguage Language() const { return m_language; }
+    // The document whose classes the view's files hold.
+    ResourceDocument* Document() const;
+    // The class of the document's generated C# code; empty without one.
+    wxString CSharpClass() const;
+    MergeTexts Read() const;
+    // Shows a refusal (caption: the wizard's title) and returns false, or
+    // applies the result and returns true.
+    bool Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const;
+
+private:
+    SourceEditor* EditorOf(MarkerFile file) const;
+
+    CodeLanguage m_language = CodeLanguage::Cpp;
+    CppSourceView* m_cpp = nullptr;
+    ScriptSourceView* m_script = nullptr;
+};
+
+// The toolkit's modal message box of the wizards: OK and the exclamation icon.
+void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption);

@@ -1,0 +1,39 @@
+#include "wizards/WizardDialogs.h"
+
+#include "items/DialogResourceItem.h"
+#include "model/ResourceDocument.h"
+#include "views/DialogPreviewWindow.h"
+
+#include <wx/choice.h>
+#include <wx/intl.h>
+
+void FillClassChoice(wxChoice* choice, const std::vector<wxString>& classNames)
+{
+    for (const wxString& name : classNames)
+        choice->Append(name);
+    if (!classNames.empty())
+        choice->SetSelection(0);
+}
+
+void FillDialogChoice(wxChoice* choice, const ResourceDocument* document)
+{
+    choice->Append(_("(None)"));
+    if (document)
+        for (size_t i = 0; i < document->Dialogs().GetChildCount(); ++i)
+            choice->Append(static_cast<DialogResourceItem*>(document->Dialogs().GetChild(static_cast<int>(i)))->GetFunctionName());
+    choice->SetSelection(0);
+}
+
+void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* document, int n,
+                      const wxChoice* dialogChoice, wxChoice* classChoice,
+                      const std::vector<DialogFunctionEntry>& dialogFunctions)
+{
+    if (n <= 0 || !document || static_cast<size_t>(n) > document->Dialogs().GetChildCount()) {
+        preview->SetDialog(nullptr);
+        return;
+    }
+    preview->SetDialog(static_cast<DialogResourceItem*>(document->Dialogs().GetChild(n - 1)));
+    const wxString className = ClassOfDialogFunction(dialogFunctions, dialogChoice->GetString(static_cast<unsigned>(n)));
+    if (!className.empty())
+        classChoice->SetStringSelection(className);
+}

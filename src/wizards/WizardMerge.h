@@ -1,0 +1,97 @@
+// What the code wizards' merges share: the texts a merge reads, the result
+// it hands back, and the spelling of identifiers in the user's classes.
+//
+// A merge is a plain function: (the file's lines, the class, the choices)
+// -> the lines to insert, or a refusal with a message. It finds and checks
+// every place it needs before it answers, so a result either goes in whole
+// or not at all; the windows only show the message or apply the blocks
+// (wizards/MergeEditors.h). Indexes in a result count lines of the text as
+// the merge read it, before anything was inserted.
+#pragma once
+
+#include "codegen/Markers.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// The text of the files a merge works on: a C++ class has a header and a
+// source, a script class one file (in source).
+struct MergeTexts
+{
+    CodeLanguage language = CodeLanguage::Cpp;
+    SourceLines source;
+    SourceLines header;
+    // The names the messages give the two files.
+    wxString sourceName;
+    wxString headerName;
+
+    // The script file's kind, or CppSource for C++.
+    MarkerFile SourceFile() const { return ScriptMarkerFile(language); }
+};
+
+// Lines that go in together before the line with index at (at may equal the
+// line count: the end of the file).
+struct MergeBlock
+{
+    MarkerFile file;
+    int at;
+    SourceLines lines;
+};
+
+// Where a file's caret goes after the merge: a column of one line of a block.
+struct MergeCaret
+{
+    MarkerFile file;
+    size_t block;
+    int row;
+    int column;
+};
+
+struct MergeResult
+{
+    // Why nothing goes in; empty when the blocks can be applied.
+    wxString message;
+    std::vector<MergeBlock> blocks;
+    std::vector<MergeCaret> carets;
+
+    bool Ok() const { return message.empty(); }
+    static MergeResult Refused(const wxString& message);
+};
+
+// The lines of one file after applying the result's blocks for that file.
+SourceLines MergedLines(const SourceLines& lines, MarkerFile file, const MergeResult& result);
+// The line a caret stands on once every block of its file is in.
+int MergedCaretLine(const MergeResult& result, const MergeCaret& caret);
+// The blocks of one file in the order they are applied: the highest index
+// first, so that the indexes of the others stay valid (of two blocks at one
+// index the one listed later goes in first and so ends up below).
+std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, MarkerFile file);
+
+// ---- Names in the user's classes --------------------------------------------------
+
+// A control or menu identifier as the user's class of that language names
+// it: a user's name as the generated code defines it (C++ and Python as
+// typed, Perl "$main::NAME", C# "RESCLASS.NAME"); a stock identifier as the
+// language spells it (wx.ID_OK in Python; in Perl a call of the toolkit's
+// constant, which needs no import in the class's package; in C# behind
+// csharpStock).
+wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxString& csharpClass,
+                        const char* csharpStock);
+
+// Why a method name cannot stand in the user's class ("Method name
+// missing." for an empty one); empty when it can.
+wxString MethodNameFault(const wxString& method);
+// Why an identifier cannot be bound ("ID missing." for an empty one).
+wxString IdentifierNameFault(const wxString& id);
+
+// The line of a method of that name in the class, or -1: in C++ the
+// definition CLASS::METHOD( in the source or a declaration METHOD( among the
+// class's lines of the header; in a script a "def", "sub" or C# method head
+// among the class's lines. The class's lines run from its first marker to
+// the first marker of another class. fileName is set to the file it is in.
+int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
+                       wxString* fileName);
+// The message for a method that is there already.
+wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,
+                               int line);

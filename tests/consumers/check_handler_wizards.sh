@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# What the event-handler, menu-handler and getter wizards add is accepted by
+# the real consumers: the class the class wizard lays down, with a handler
+# for every (control kind, event) pair of the event catalogue, every menu
+# event type, stock identifiers and a getter per control kind merged in,
+# compiles and links in C++ (every handler declared, entered in the event
+# table and defined), and runs in Python and Perl, where each bound event is
+# fired once and reaches its handler and each getter finds its control; the
+# C# class parses.
+# Arguments: the panelsmith binary, the source tree, a work directory.
+set -u
+# shellcheck source=tests/consumers/consumer_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+
+# shellcheck disable=SC2086,SC2046
+if ! g++ -std=c++17 -I"$src/src" -I"$src/tests" -o "$work/handler_wizard_files" \
+    "$src/tests/consumers/handler_wizard_files.cpp" "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags \
+    $(wx-config --libs std,stc,xrc,html,adv,xml) $(pkg-config --libs gtk+-3.0) -lpng; then
+    fail "cannot build the merge writer"
+    finish "handler wizards"
+fi
+mkdir -p "$work/cpp" "$work/py" "$work/pl" "$work/cs"
+env -u DISPLAY "$work/handler_wizard_files" "$work" || fail "the merges were refused"
+
+cd "$work/cpp" || exit 1
+if compile_program check mydialog.cpp main.cpp >"$work/cpp.log" 2>&1; then
+    on_display ./check || fail "the C++ class does not run"
+else
+    fail "the merged C++ class does not compile and link:"
+    grep -m 20 -E "error|undefined" "$work/cpp.log"
+fi
+
+cd "$work/py" || exit 1
+on_display /usr/bin/python3 run.py || fail "the merged Python class does not run"
+
+cd "$work/pl" || exit 1
+on_display perl -I. run.pl || fail "the merged Perl class does not run"
+
+cd "$work/cs" || exit 1
+mcs --parse mydialog.cs >"$work/cs.log" 2>&1 || {
+    fail "the merged C# class does not parse:"
+    head -20 "$work/cs.log"
+}
+finish "handler wizards"

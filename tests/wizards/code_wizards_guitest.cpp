@@ -1,0 +1,416 @@
+// The code wizards as a user runs them from a C++ editor frame: a button
+// handler picked by clicking the button in the wizard's live preview, a
+// menu handler picked from the menubar's tree and a getter picked from the
+// preview go into the class the class wizard laid down; the saved source
+// compiles with the document's generated code. The commands refuse a file
+// without classes. Pictures go to PANELSMITH_SCREENSHOT_DIR when it is set.
+#include "codegen/FileWriters.h"
+#include "codegen/SourceSkeletons.h"
+#include "editor/EditorFrames.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
+#include "items/SizerItem.h"
+#include "items/TextCtrlItem.h"
+#include "layouts/LayoutIds.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+#include "views/DialogPreviewWindow.h"
+#include "views/PreviewEventHandler.h"
+#include "wizards/CodeWizardCommands.h"
+#include "wizards/GetterDialog.h"
+#include "wizards/HandlerDialog.h"
+#include "wizards/MenuHandlerDialog.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000)
+{
+    wxStopWatch watch;
+    while (!condition()) {
+        if (watch.Time() > milliseconds)
+            return false;
+        PumpEvents();
+        wxMilliSleep(1);
+    }
+    return true;
+}
+
+void Shot(wxTopLevelWindow* window, const char* name)
+{
+    wxString dir;
+    if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
+        return;
+    PumpEvents(300);
+    wxImage image = GrabScreen(window->GetScreenRect());
+    if (image.IsOk())
+        image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// The live control built for item inside window.
+wxWindow* LiveControlOf(wxWindow* window, const ResourceItem* item)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        PreviewEventHandler* filter = PreviewEventHandler::Find(child);
+        if (filter && filter->GetItem() == item)
+            return child;
+        if (wxWindow* inner = LiveControlOf(child, item))
+            return inner;
+    }
+    return nullptr;
+}
+
+void ClickOn(wxWindow* control)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(control->GetScreenRect().GetPosition() + wxPoint(8, control->GetSize().y / 2));
+    PumpEvents(20);
+    sim.MouseClick();
+}
+
+std::string Joined(const SourceLines& lines)
+{
+    std::string text;
+    for (const wxString& line : lines)
+        text += line.ToStdString() + "\n";
+    return text;
+}
+
+// A new-file skeleton with the class of the class wizard below its marker.
+std::string FileWithClass(MarkerFile file, const SkeletonNames& names)
+{
+    SourceLines lines = NewSourceSkeleton(file, names).lines;
+    const SourceLines cls = fixtures::ClassWizardClass(file);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == cls[0]) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), cls.begin(), cls.end());
+            break;
+        }
+    return Joined(lines);
+}
+
+std::string Text(const SourceEditor* editor)
+{
+    return std::string(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
+}
+
+class CodeWizardsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EditorFrameHost& host = GetEditorFrameHost();
+        host.documentBaseName = [] { return wxString("app"); };
+        host.wizards[static_cast<size_t>(EditorWizard::Handler)] = RunHandlerWizard;
+        host.wizards[static_cast<size_t>(EditorWizard::MenuHandler)] = RunMenuHandlerWizard;
+        host.wizards[static_cast<size_t>(EditorWizard::Getter)] = RunGetterWizard;
+        dir = TempDir() + "/wizards";
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        document.path = dir + "/app.pnx";
+
+        auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+        send = new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send");
+        root->InsertChild(send, -1);
+        name = new TextCtrlItem(NewControlArgs(root, "ID_NAME").Size(160, -1, false, true), "name");
+        root->InsertChild(name, -1);
+        document.AddDialogWithRoot(root, "MyDialogFunc", nullptr);
+
+        MenuBarResourceItem* bar = document.AddMenuBar("MyMenuBarFunc", nullptr, false);
+        auto* file = new MenuEntryItem(bar);
+        file->SetType(desMenuItem, desMenuItemSubMenu, 0);
+        file->SetLabel("&File");
+        file->SetName("&File");
+        file->SetIdName("ID_FILE_MENU");
+        bar->InsertChild(file, -1);
+        auto* open = new MenuEntryItem(file);
+        open->SetType(desMenuItem, desMenuItemNormal, 0);
+        open->SetLabel("&Open");
+        open->SetName("&Open");
+        open->SetIdName("ID_OPEN");
+        file->InsertChild(open, -1);
+    }
+
+    void TearDown() override
+    {
+        DestroyTopLevelWindows();
+        GetEditorFrameHost() = EditorFrameHost();
+    }
+
+    SourceFrame* OpenCpp(const std::string& sourceText, const std::string& headerText)
+    {
+        source = dir + "/mydialog.cpp";
+        header = dir + "/mydialog.h";
+        EXPECT_TRUE(WriteFileBytes(source, sourceText));
+        EXPECT_TRUE(WriteFileBytes(header, headerText));
+        auto* frame = new SourceFrame(nullptr, wxID_ANY, "Panelsmith C++ editor", wxPoint(20, 20), wxSize(700, 600),
+                                      wxDEFAULT_FRAME_STYLE, &document);
+        frame->LoadFile(source, header);
+        frame->Show();
+        EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+        return frame;
+    }
+
+    void Run(wxFrame* frame, int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        PumpEvents();
+    }
+
+    // Shows the wizard the hook took while the test works it.
+    static bool ShowWizard(wxDialog* dialog)
+    {
+        dialog->Show();
+        return PumpUntil([&] { return dialog->IsShownOnScreen(); });
+    }
+
+    static void PressAdd(wxDialog* dialog)
+    {
+        auto* add = wxDynamicCast(dialog->FindWindow(ID_ADD_HANDLER), wxButton);
+        ASSERT_NE(add, nullptr);
+        ClickOn(add);
+    }
+
+    wxString dir;
+    wxString source;
+    wxString header;
+    ResourceDocument document;
+    ButtonItem* send = nullptr;
+    TextCtrlItem* name = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSourceCompiles)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    SourceFrame* frame =
+        OpenCpp(FileWithClass(MarkerFile::CppSource, names), FileWithClass(MarkerFile::CppHeader, names));
+    CppSourceView* view = frame->GetView();
+
+    // The event handler: choose the dialog, click its button in the preview.
+    bool handlerDone = false;
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
+            EXPECT_NE(wizard, nullptr);
+            if (!wizard || !ShowWizard(wizard))
+                return int(wxID_CANCEL);
+            EXPECT_EQ(wizard->GetTitle(), "Add C++ handler");
+            // A new wizard offers the window events, whose tip is shown.
+            EXPECT_EQ(wxString(wizard->Choices().event ? wizard->Choices().event->macro : ""), "EVT_CHAR");
+            EXPECT_TRUE(wizard->FindWindow(ID_HANDLER_PROPAGATION_TIP)->IsShown());
+            Shot(wizard, "handler-wizard-new");
+            wizard->ChooseDialog(1);
+            EXPECT_EQ(wizard->Choices().className, "MyDialog") << "the class whose constructor calls the function";
+            wxPanel* panel = wizard->GetPreview()->GetPanel();
+            EXPECT_TRUE(panel && PumpUntil([&] { return panel->IsShownOnScreen(); }));
+            wxWindow* button = panel ? LiveControlOf(panel, send) : nullptr;
+            EXPECT_NE(button, nullptr);
+            if (!button)
+                return int(wxID_CANCEL);
+            ClickOn(button);
+            EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().controlId == "ID_SEND"; }));
+            const HandlerChoices picked = wizard->Choices();
+            EXPECT_EQ(wxString(picked.row ? picked.row->controlType : ""), "wxButton");
+            EXPECT_EQ(wxString(picked.event ? picked.event->macro : ""), "EVT_BUTTON");
+            EXPECT_FALSE(wizard->FindWindow(ID_HANDLER_PROPAGATION_TIP)->IsShown());
+            wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+            Shot(wizard, "handler-wizard");
+            PressAdd(wizard);
+            handlerDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
+            return int(wxID_CANCEL);
+        },
+        "handler wizard");
+    Run(frame, EdAddCppHandler);
+    ASSERT_TRUE(handlerDone);
+    EXPECT_NE(Text(view->GetHeaderEditor()).find("    void OnSend( wxCommandEvent &event );\n"), std::string::npos);
+    EXPECT_NE(Text(view->GetSourceEditor()).find("    EVT_BUTTON( ID_SEND, MyDialog::OnSend )\nEND_EVENT_TABLE()"),
+              std::string::npos);
+    EXPECT_EQ(view->GetSourceEditor()->GetLineText(view->GetSourceEditor()->GetCaretLine()), "    ");
+
+    // The menu handler: the entry picked in the menubar's tree.
+    bool menuDone = false;
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* wizard = dynamic_cast<MenuHandlerDialog*>(dialog);
+            EXPECT_NE(wizard, nullptr);
+            if (!wizard || !ShowWizard(wizard))
+                return int(wxID_CANCEL);
+            wxTreeCtrl* tree = wizard->GetTree();
+            wxTreeItemIdValue cookie;
+            const wxTreeItemId fileMenu = tree->GetFirstChild(tree->GetRootItem(), cookie);
+            const wxTreeItemId openItem = tree->GetFirstChild(fileMenu, cookie);
+            EXPECT_EQ(tree->GetItemText(openItem), "&Open");
+            tree->Expand(fileMenu);
+            tree->SelectItem(openItem);
+            EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().controlId == "ID_OPEN"; }));
+            wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnOpen");
+            Shot(wizard, "menu-handler-wizard");
+            PressAdd(wizard);
+            menuDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
+            return int(wxID_CANCEL);
+        },
+        "menu-handler wizard");
+    Run(frame, EdAddCppMenuHandler);
+    ASSERT_TRUE(menuDone);
+    EXPECT_NE(Text(view->GetSourceEditor()).find("void MyDialog::OnOpen( wxCommandEvent &event )\n{\n    \n}"),
+              std::string::npos);
+
+    // The getter: the text field picked in the preview names the method.
+    bool getterDone = false;
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* wizard = dynamic_cast<GetterDialog*>(dialog);
+            EXPECT_NE(wizard, nullptr);
+            if (!wizard || !ShowWizard(wizard))
+                return int(wxID_CANCEL);
+            wizard->ChooseDialog(1);
+            wxPanel* panel = wizard->GetPreview()->GetPanel();
+            EXPECT_TRUE(panel && PumpUntil([&] { return panel->IsShownOnScreen(); }));
+            wxWindow* text = panel ? LiveControlOf(panel, name) : nullptr;
+            EXPECT_NE(text, nullptr);
+            if (!text)
+                return int(wxID_CANCEL);
+            ClickOn(text);
+            EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().method == "GetName"; }));
+            EXPECT_EQ(wizard->Choices().controlType, "wxTextCtrl");
+            Shot(wizard, "getter-wizard");
+            PressAdd(wizard);
+            getterDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
+            return int(wxID_CANCEL);
+        },
+        "getter wizard");
+    Run(frame, EdAddCppGetter);
+    ASSERT_TRUE(getterDone);
+    EXPECT_NE(Text(view->GetHeaderEditor())
+                  .find("    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n"),
+              std::string::npos);
+    Shot(frame, "wizards-frame");
+
+    // Every line went in as its own undo step; saving writes both files.
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(ReadFileBytes(source), Text(view->GetSourceEditor()));
+    wxString error;
+    ASSERT_TRUE(WriteCppSource(document, &error)) << error;
+    ASSERT_TRUE(WriteCppHeader(document, &error)) << error;
+    std::string output;
+    const int status = RunCommand("cd " + ShellQuote(dir) +
+                                      " && g++ -std=c++17 -c mydialog.cpp app_pnx.cpp $(wx-config --cxxflags)",
+                                  &output);
+    EXPECT_EQ(status, 0) << output;
+}
+
+TEST_F(CodeWizardsTest, AFileWithoutClassesGetsTheMessageAndNoWizard)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    SourceFrame* frame = OpenCpp(Joined(NewSourceSkeleton(MarkerFile::CppSource, names).lines),
+                                 Joined(NewSourceSkeleton(MarkerFile::CppHeader, names).lines));
+    ExpectModal(wxID_OK, "PNX: handler declarations for");
+    Run(frame, EdAddCppHandler);
+    ExpectModal(wxID_OK, "PNX: method declarations for");
+    Run(frame, EdAddCppGetter);
+    EXPECT_FALSE(frame->GetView()->IsModified());
+}
+
+// A refused merge shows its message and changes neither file; the wizard
+// keeps the method name for another try.
+TEST_F(CodeWizardsTest, LostEventTableEndIsReportedAndNothingChanges)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    std::string sourceText = FileWithClass(MarkerFile::CppSource, names);
+    sourceText.erase(sourceText.find("END_EVENT_TABLE()\n"), 18);
+    SourceFrame* frame = OpenCpp(sourceText, FileWithClass(MarkerFile::CppHeader, names));
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnPaintIt");
+    ExpectModal(wxID_OK, "END_EVENT_TABLE");
+    EXPECT_FALSE(wizard->Add());
+    EXPECT_EQ(wizard->Choices().method, "OnPaintIt");
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(Text(view->GetSourceEditor()), sourceText);
+}
+
+// A script frame merges in its own language: the frame's language code,
+// not the wizard's title, chooses it.
+TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
+{
+    const struct
+    {
+        int code;
+        MarkerFile file;
+        const char* name;
+        const char* binding;
+        const char* getter;
+    } cases[] = {
+        {3, MarkerFile::Python, "mydialog.py", "        wx.EVT_BUTTON(self, ID_SEND, self.OnSend)\n",
+         "        return self.FindWindowById( ID_NAME )\n"},
+        {2, MarkerFile::Perl, "mydialog.pl", "    Wx::Event::EVT_BUTTON( $this, $main::ID_SEND, \\&OnSend );\n",
+         "    $_[0]->FindWindow( $main::ID_NAME );\n"},
+        {4, MarkerFile::CSharp, "mydialog.cs", "        EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));\n",
+         "FindWindow( appPnxClass.ID_NAME ); }\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir + "/" + c.name;
+        ASSERT_TRUE(WriteFileBytes(path, FileWithClass(c.file, {path, "", "app"})));
+        auto* frame = new ScriptFrame(nullptr, wxID_ANY, c.name, wxPoint(20, 20), wxSize(600, 500),
+                                      wxDEFAULT_FRAME_STYLE, &document, c.code, true);
+        frame->LoadFile(path);
+        frame->Show();
+        ScriptSourceView* view = frame->GetView();
+        EditorCommandContext context{*view, nullptr, *frame};
+
+        std::unique_ptr<HandlerDialog> handler = OpenHandlerWizard(context);
+        ASSERT_NE(handler, nullptr);
+        handler->SetControlType("wxButton", true);
+        wxDynamicCast(handler->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+        wxDynamicCast(handler->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+        EXPECT_TRUE(handler->Add());
+        EXPECT_NE(Text(view->GetEditor()).find(c.binding), std::string::npos) << Text(view->GetEditor());
+        // Each line is an undo step of its own: the binding went in last.
+        const std::string merged = Text(view->GetEditor());
+        view->Undo();
+        EXPECT_EQ(Text(view->GetEditor()).find(c.binding), std::string::npos);
+        EXPECT_EQ(Text(view->GetEditor()).size(), merged.size() - std::string(c.binding).size());
+        ASSERT_TRUE(WriteFileBytes(path, merged));
+        view->GetEditor()->LoadFile(path);
+
+        std::unique_ptr<GetterDialog> getter = OpenGetterWizard(context);
+        ASSERT_NE(getter, nullptr);
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_CONTROL_TYPE), wxTextCtrl)->SetValue("wxTextCtrl");
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_NAME");
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetName");
+        EXPECT_TRUE(getter->Add());
+        EXPECT_NE(Text(view->GetEditor()).find(c.getter), std::string::npos) << Text(view->GetEditor());
+        // The same getter twice is refused with a message.
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetName");
+        ExpectModal(wxID_OK, "already has a method GetName");
+        EXPECT_FALSE(getter->Add());
+        getter.reset();
+        handler.reset();
+        frame->GetView()->GetEditor()->DiscardEdits();
+        frame->Destroy();
+        PumpEvents();
+    }
+}

@@ -1,0 +1,453 @@
+// The event-handler, menu-handler and getter merges: per language, a fresh
+// skeleton, the class the class wizard lays down, a class that has the
+// handler already and each damaged-marker case give the expected lines or
+// the message, and a refused merge inserts nothing.
+#include "codegen/SourceSkeletons.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// How the fixture is changed before the merge.
+enum class Text
+{
+    Class,               // the class as the class wizard lays it down
+    Skeleton,            // a fresh new-file skeleton: no class yet
+    LostTableEnd,        // C++: the class's END_EVENT_TABLE line is gone
+    ImplementationsLast, // the implementations marker is the file's last line
+    ImplementationsFirst,// the implementations marker moved above the others
+    DeclarationsTwice,   // the declarations marker copied further down
+    OtherClassFirst,     // MyDialog2's class stands above MyDialog's
+};
+
+const char kImplementations[] = "PNX: handler implementations for MyDialog";
+
+SourceLines Damaged(SourceLines lines, Text text, bool source)
+{
+    auto find = [&](const char* part) {
+        return std::find_if(lines.begin(), lines.end(), [&](const wxString& l) { return l.Contains(part); });
+    };
+    switch (text) {
+    case Text::Class:
+    case Text::Skeleton:
+    case Text::OtherClassFirst:
+        break;
+    case Text::LostTableEnd:
+        if (source)
+            lines.erase(find("END_EVENT_TABLE"));
+        break;
+    case Text::ImplementationsLast:
+        if (source && find(kImplementations) != lines.end())
+            lines.erase(find(kImplementations) + 1, lines.end());
+        break;
+    case Text::ImplementationsFirst:
+        if (source && find(kImplementations) != lines.end()) {
+            const wxString marker = *find(kImplementations);
+            lines.erase(find(kImplementations));
+            lines.insert(lines.begin() + 1, marker);
+        }
+        break;
+    case Text::DeclarationsTwice: {
+        const auto marker = find("PNX: handler declarations for MyDialog");
+        if (marker != lines.end())
+            lines.push_back(*marker);
+        break;
+    }
+    }
+    return lines;
+}
+
+MergeTexts TextsFor(CodeLanguage language, Text text)
+{
+    MergeTexts texts;
+    texts.language = language;
+    texts.sourceName = language == CodeLanguage::Cpp ? "app.cpp" : "app.src";
+    texts.headerName = "app.h";
+    const bool cpp = language == CodeLanguage::Cpp;
+    if (text == Text::Skeleton) {
+        const SkeletonNames names{cpp ? "/p/app.cpp" : "/p/app.src", cpp ? "/p/app.h" : "", "doc"};
+        texts.source = NewSourceSkeleton(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language), names).lines;
+        if (cpp)
+            texts.header = NewSourceSkeleton(MarkerFile::CppHeader, names).lines;
+        return texts;
+    }
+    auto classes = [&](MarkerFile file) {
+        SourceLines lines = fixtures::ClassWizardClass(file);
+        if (text == Text::OtherClassFirst) {
+            // The class wizard puts a newer class above the older ones.
+            SourceLines other = fixtures::ClassWizardClass(file, "MyDialog2");
+            lines.insert(lines.begin() + 1, other.begin() + 1, other.end());
+        }
+        return lines;
+    };
+    texts.source = Damaged(classes(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language)), text, true);
+    if (cpp)
+        texts.header = Damaged(classes(MarkerFile::CppHeader), text, false);
+    return texts;
+}
+
+// The result as lines "S12: text" (file, index before the merge, line),
+// then "caret S25:4 |text|" with the caret's line after the merge; or
+// "! message".
+std::vector<std::string> Describe(const MergeTexts& texts, const MergeResult& result)
+{
+    std::vector<std::string> lines;
+    if (!result.Ok())
+        return {"! " + result.message.ToStdString()};
+    auto tag = [](MarkerFile file) { return std::string(file == MarkerFile::CppHeader ? "H" : "S"); };
+    for (const MergeBlock& block : result.blocks)
+        for (const wxString& line : block.lines)
+            lines.push_back(tag(block.file) + std::to_string(block.at) + ": " + line.ToStdString());
+    for (const MergeCaret& caret : result.carets) {
+        const bool header = caret.file == MarkerFile::CppHeader;
+        const SourceLines merged = MergedLines(header ? texts.header : texts.source, caret.file, result);
+        const int line = MergedCaretLine(result, caret);
+        lines.push_back("caret " + tag(caret.file) + std::to_string(line) + ":" + std::to_string(caret.column) + " |" +
+                        merged.at(static_cast<size_t>(line)).ToStdString() + "|");
+    }
+    return lines;
+}
+
+HandlerChoices ControlHandler(const char* type, const char* macro, const char* id, const char* method)
+{
+    HandlerChoices choices;
+    choices.className = "MyDialog";
+    choices.row = FindControlEvents(type);
+    if (choices.row)
+        for (const ControlEvent* event : choices.row->Events())
+            if (wxString(event->macro) == macro)
+                choices.event = event;
+    choices.controlId = id;
+    choices.method = method;
+    choices.csharpClass = "docPnxClass";
+    return choices;
+}
+
+struct HandlerCase
+{
+    const char* name;
+    CodeLanguage language;
+    Text text;
+    HandlerChoices choices;
+    std::vector<std::string> expected;  // whole lines, or one "! " line that the message must contain
+};
+
+void PrintTo(const HandlerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+void ExpectResult(const HandlerCase& c, const MergeTexts& texts, const MergeResult& result)
+{
+    const std::vector<std::string> got = Describe(texts, result);
+    if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
+        ASSERT_FALSE(result.Ok()) << "merged although it should refuse";
+        EXPECT_NE(got[0].find(c.expected[0].substr(2)), std::string::npos) << got[0];
+        EXPECT_TRUE(result.blocks.empty());
+        return;
+    }
+    EXPECT_EQ(got, c.expected);
+}
+
+const HandlerChoices kButton = ControlHandler("wxButton", "EVT_BUTTON", "ID_BUTTON", "OnButton");
+const HandlerChoices kSize = ControlHandler("(wxWindow)", "EVT_SIZE", "ID_IGNORED", "OnSize");
+const HandlerChoices kGridClick = ControlHandler("wxGrid", "EVT_GRID_CELL_LEFT_CLICK", "", "OnCell");
+
+HandlerChoices With(HandlerChoices choices, const char* id, const char* method)
+{
+    choices.controlId = id;
+    choices.method = method;
+    return choices;
+}
+
+const HandlerCase kHandlerCases[] = {
+    // ---- C++ -------------------------------------------------------------------
+    {"CppClass", CodeLanguage::Cpp, Text::Class, kButton,
+     {"H22:     void OnButton( wxCommandEvent &event );", "S10:     EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )",
+      "S21: ", "S21: void MyDialog::OnButton( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
+      "caret H22:0 |    void OnButton( wxCommandEvent &event );|", "caret S25:4 |    |"}},
+    {"CppWindowEventHasNoId", CodeLanguage::Cpp, Text::Class, kSize,
+     {"H22:     void OnSize( wxSizeEvent &event );", "S10:     EVT_SIZE( MyDialog::OnSize )", "S21: ",
+      "S21: void MyDialog::OnSize( wxSizeEvent &event )", "S21: {", "S21:     ", "S21: }",
+      "caret H22:0 |    void OnSize( wxSizeEvent &event );|", "caret S25:4 |    |"}},
+    {"CppStockIdAsTyped", CodeLanguage::Cpp, Text::Class, With(kButton, "wxID_CANCEL", "OnCancel"),
+     {"H22:     void OnCancel( wxCommandEvent &event );", "S10:     EVT_BUTTON( wxID_CANCEL, MyDialog::OnCancel )",
+      "S21: ", "S21: void MyDialog::OnCancel( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
+      "caret H22:0 |    void OnCancel( wxCommandEvent &event );|", "caret S25:4 |    |"}},
+    {"CppSkeleton", CodeLanguage::Cpp, Text::Skeleton, kButton,
+     {"! Missing text mark \"PNX: handler declarations for MyDialog\" in app.h."}},
+    {"CppLostTableEnd", CodeLanguage::Cpp, Text::LostTableEnd, kButton, {"! \"END_EVENT_TABLE\""}},
+    {"CppImplementationsLast", CodeLanguage::Cpp, Text::ImplementationsLast, kButton, {"! is the last line"}},
+    {"CppImplementationsFirst", CodeLanguage::Cpp, Text::ImplementationsFirst, kButton, {"! another order"}},
+    {"CppDeclarationsTwice", CodeLanguage::Cpp, Text::DeclarationsTwice, kButton, {"! more than once"}},
+    {"CppHandlerExists", CodeLanguage::Cpp, Text::Class, With(kButton, "wxID_OK", "OnOk"),
+     {"! The class MyDialog already has a method OnOk (app.cpp, line 23)"}},
+    {"CppOtherClassFirst", CodeLanguage::Cpp, Text::OtherClassFirst, kButton,
+     {"H48:     void OnButton( wxCommandEvent &event );", "S36:     EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )",
+      "S47: ", "S47: void MyDialog::OnButton( wxCommandEvent &event )", "S47: {", "S47:     ", "S47: }",
+      "caret H48:0 |    void OnButton( wxCommandEvent &event );|", "caret S51:4 |    |"}},
+    // ---- Perl ------------------------------------------------------------------
+    {"PerlClass", CodeLanguage::Perl, Text::Class, kButton,
+     {"S19:     Wx::Event::EVT_BUTTON( $this, $main::ID_BUTTON, \\&OnButton );", "S28: sub OnButton {",
+      "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
+    {"PerlWindowEvent", CodeLanguage::Perl, Text::Class, kSize,
+     {"S19:     Wx::Event::EVT_SIZE( $this, \\&OnSize );", "S28: sub OnSize {", "S28:     my( $this, $event ) = @_;",
+      "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
+    {"PerlStockIdNeedsNoImport", CodeLanguage::Perl, Text::Class, With(kButton, "wxID_YES", "OnYes"),
+     {"S19:     Wx::Event::EVT_BUTTON( $this, Wx::wxID_YES(), \\&OnYes );", "S28: sub OnYes {",
+      "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
+    {"PerlRefusesAnEventItsBindingLacks", CodeLanguage::Perl, Text::Class,
+     ControlHandler("wxListCtrl", "EVT_LIST_ITEM_MIDDLE_CLICK", "ID_LIST", "OnMiddle"),
+     {"! The toolkit's binding for Perl has no EVT_LIST_ITEM_MIDDLE_CLICK"}},
+    {"PerlSkeleton", CodeLanguage::Perl, Text::Skeleton, kButton, {"! Missing text mark"}},
+    {"PerlImplementationsLast", CodeLanguage::Perl, Text::ImplementationsLast, kButton, {"! is the last line"}},
+    {"PerlImplementationsFirst", CodeLanguage::Perl, Text::ImplementationsFirst, kButton, {"! another order"}},
+    {"PerlDeclarationsTwice", CodeLanguage::Perl, Text::DeclarationsTwice, kButton, {"! more than once"}},
+    {"PerlHandlerExists", CodeLanguage::Perl, Text::Class, With(kButton, "wxID_OK", "OnOk"),
+     {"! already has a method OnOk (app.src, line 29)"}},
+    // ---- Python ----------------------------------------------------------------
+    {"PythonClass", CodeLanguage::Python, Text::Class, kButton,
+     {"S12:         wx.EVT_BUTTON(self, ID_BUTTON, self.OnButton)", "S18:     def OnButton(self, event):",
+      "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
+    {"PythonStockId", CodeLanguage::Python, Text::Class, With(kButton, "wxID_CANCEL", "OnCancel"),
+     {"S12:         wx.EVT_BUTTON(self, wx.ID_CANCEL, self.OnCancel)", "S18:     def OnCancel(self, event):",
+      "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
+    {"PythonGridEventFromWxGrid", CodeLanguage::Python, Text::Class, kGridClick,
+     {"S12:         wx.grid.EVT_GRID_CELL_LEFT_CLICK(self, self.OnCell)", "S18:     def OnCell(self, event):",
+      "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
+    {"PythonSkeleton", CodeLanguage::Python, Text::Skeleton, kButton, {"! Missing text mark"}},
+    {"PythonImplementationsLast", CodeLanguage::Python, Text::ImplementationsLast, kButton, {"! is the last line"}},
+    {"PythonImplementationsFirst", CodeLanguage::Python, Text::ImplementationsFirst, kButton, {"! another order"}},
+    {"PythonHandlerExists", CodeLanguage::Python, Text::Class, With(kButton, "wxID_OK", "OnOk"),
+     {"! already has a method OnOk"}},
+    {"PythonOtherClassFirst", CodeLanguage::Python, Text::OtherClassFirst, kButton,
+     {"S32:         wx.EVT_BUTTON(self, ID_BUTTON, self.OnButton)", "S38:     def OnButton(self, event):",
+      "S38:         event.Skip()", "S38: ", "caret S40:8 |        event.Skip()|"}},
+    // ---- C# ------------------------------------------------------------------
+    {"CSharpClass", CodeLanguage::CSharp, Text::Class, kButton,
+     {"S11:         EVT_BUTTON(docPnxClass.ID_BUTTON, new EventListener(OnButton));",
+      "S18:     public void OnButton(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }",
+      "S18:     ", "caret S21:8 |        |"}},
+    {"CSharpStockId", CodeLanguage::CSharp, Text::Class, With(kButton, "wxID_CANCEL", "OnCancel"),
+     {"S11:         EVT_BUTTON(Window.wxID_CANCEL, new EventListener(OnCancel));",
+      "S18:     public void OnCancel(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }",
+      "S18:     ", "caret S21:8 |        |"}},
+    {"CSharpSkeleton", CodeLanguage::CSharp, Text::Skeleton, kButton, {"! Missing text mark"}},
+    {"CSharpImplementationsLast", CodeLanguage::CSharp, Text::ImplementationsLast, kButton, {"! is the last line"}},
+    {"CSharpImplementationsFirst", CodeLanguage::CSharp, Text::ImplementationsFirst, kButton, {"! another order"}},
+    {"CSharpHandlerExists", CodeLanguage::CSharp, Text::Class, With(kButton, "wxID_OK", "OnOk"),
+     {"! already has a method OnOk"}},
+    // ---- Faults of the choices, the same in every language ------------------------
+    {"EmptyIdRefused", CodeLanguage::Cpp, Text::Class, With(kButton, "", "OnButton"), {"! ID missing."}},
+    {"EmptyMethodRefused", CodeLanguage::Perl, Text::Class, With(kButton, "ID_BUTTON", ""),
+     {"! Method name missing."}},
+    {"MethodWithBlanksRefused", CodeLanguage::Python, Text::Class, With(kButton, "ID_BUTTON", "On Button"),
+     {"! On Button"}},
+    {"KeywordMethodRefused", CodeLanguage::CSharp, Text::Class, With(kButton, "ID_BUTTON", "class"), {"! class"}},
+    {"IdWithBlanksRefused", CodeLanguage::Cpp, Text::Class, With(kButton, "ID BUTTON", "OnButton"), {"! ID BUTTON"}},
+    {"UnknownStockIdRefused", CodeLanguage::Perl, Text::Class, With(kButton, "wxID_NOSUCH", "OnButton"),
+     {"! wxID_NOSUCH"}},
+    {"WindowEventIgnoresId", CodeLanguage::Python, Text::Class, With(kSize, "", "OnSize"),
+     {"S12:         wx.EVT_SIZE(self, self.OnSize)", "S18:     def OnSize(self, event):", "S18:         event.Skip()",
+      "S18: ", "caret S20:8 |        event.Skip()|"}},
+};
+
+class HandlerMergeTest : public ::testing::TestWithParam<HandlerCase>
+{
+};
+
+TEST_P(HandlerMergeTest, GivesTheLinesOrTheMessage)
+{
+    const HandlerCase& c = GetParam();
+    const MergeTexts texts = TextsFor(c.language, c.text);
+    ExpectResult(c, texts, MergeHandler(texts, c.choices));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandlerMergeTest, ::testing::ValuesIn(kHandlerCases),
+                         [](const ::testing::TestParamInfo<HandlerCase>& info) { return info.param.name; });
+
+// ---- Menu handlers -----------------------------------------------------------------
+
+HandlerChoices Menu(int type, const char* id, const char* method)
+{
+    return MenuHandlerChoices("MyDialog", id, type, method, "docPnxClass");
+}
+
+const HandlerCase kMenuCases[] = {
+    {"CppMenu", CodeLanguage::Cpp, Text::Class, Menu(0, "ID_OPEN", "OnOpen"),
+     {"H22:     void OnOpen( wxCommandEvent &event );", "S10:     EVT_MENU( ID_OPEN, MyDialog::OnOpen )", "S21: ",
+      "S21: void MyDialog::OnOpen( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
+      "caret H22:0 |    void OnOpen( wxCommandEvent &event );|", "caret S25:4 |    |"}},
+    {"CppHighlight", CodeLanguage::Cpp, Text::Class, Menu(1, "ID_OPEN", "OnOpenHelp"),
+     {"H22:     void OnOpenHelp( wxMenuEvent &event );",
+      "S10:     EVT_MENU_HIGHLIGHT( ID_OPEN, MyDialog::OnOpenHelp )", "S21: ",
+      "S21: void MyDialog::OnOpenHelp( wxMenuEvent &event )", "S21: {", "S21:     ", "S21: }",
+      "caret H22:0 |    void OnOpenHelp( wxMenuEvent &event );|", "caret S25:4 |    |"}},
+    {"CppMenuLostTableEnd", CodeLanguage::Cpp, Text::LostTableEnd, Menu(2, "ID_OPEN", "OnOpenUi"),
+     {"! \"END_EVENT_TABLE\""}},
+    {"PerlMenuBindsThroughWxEvent", CodeLanguage::Perl, Text::Class, Menu(2, "wxID_ABOUT", "OnAboutUi"),
+     {"S19:     Wx::Event::EVT_UPDATE_UI( $this, Wx::wxID_ABOUT(), \\&OnAboutUi );", "S28: sub OnAboutUi {",
+      "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
+    {"PythonMenuStockId", CodeLanguage::Python, Text::Class, Menu(0, "wxID_EXIT", "OnQuit"),
+     {"S12:         wx.EVT_MENU(self, wx.ID_EXIT, self.OnQuit)", "S18:     def OnQuit(self, event):",
+      "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
+    {"CSharpMenuStockId", CodeLanguage::CSharp, Text::Class, Menu(0, "wxID_ABOUT", "OnAbout"),
+     {"S11:         EVT_MENU((int)MenuIDs.wxID_ABOUT, new EventListener(OnAbout));",
+      "S18:     public void OnAbout(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }",
+      "S18:     ", "caret S21:8 |        |"}},
+    {"CSharpMenuId", CodeLanguage::CSharp, Text::Class, Menu(0, "ID_OPEN", "OnOpen"),
+     {"S11:         EVT_MENU(docPnxClass.ID_OPEN, new EventListener(OnOpen));",
+      "S18:     public void OnOpen(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }", "S18:     ",
+      "caret S21:8 |        |"}},
+    {"MenuEmptyIdRefused", CodeLanguage::Python, Text::Class, Menu(0, "", "OnOpen"), {"! ID missing."}},
+    {"MenuHandlerExists", CodeLanguage::Perl, Text::Class, Menu(0, "ID_OPEN", "OnOk"),
+     {"! already has a method OnOk"}},
+    {"MenuSkeleton", CodeLanguage::CSharp, Text::Skeleton, Menu(0, "ID_OPEN", "OnOpen"), {"! Missing text mark"}},
+};
+
+class MenuHandlerMergeTest : public ::testing::TestWithParam<HandlerCase>
+{
+};
+
+TEST_P(MenuHandlerMergeTest, GivesTheLinesOrTheMessage)
+{
+    const HandlerCase& c = GetParam();
+    const MergeTexts texts = TextsFor(c.language, c.text);
+    ExpectResult(c, texts, MergeHandler(texts, c.choices));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuHandlerMergeTest, ::testing::ValuesIn(kMenuCases),
+                         [](const ::testing::TestParamInfo<HandlerCase>& info) { return info.param.name; });
+
+// ---- Getters ------------------------------------------------------------------------
+
+struct GetterCase
+{
+    const char* name;
+    CodeLanguage language;
+    Text text;
+    GetterChoices choices;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const GetterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+GetterChoices Getter(const char* type, const char* id, const char* method)
+{
+    return {"MyDialog", type, id, method, "docPnxClass"};
+}
+
+const GetterCase kGetterCases[] = {
+    {"CppClass", CodeLanguage::Cpp, Text::Class, Getter("wxTextCtrl", "ID_NAME", "GetName"),
+     {"H16:     wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }",
+      "caret H16:0 |    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }|"}},
+    {"CSharpClass", CodeLanguage::CSharp, Text::Class, Getter("wxTextCtrl", "ID_NAME", "GetName"),
+     {"S16:     public TextCtrl GetName() { return (TextCtrl) FindWindow( docPnxClass.ID_NAME ); }", "S16:     ",
+      "caret S16:0 |    public TextCtrl GetName() { return (TextCtrl) FindWindow( docPnxClass.ID_NAME ); }|"}},
+    {"PerlStockId", CodeLanguage::Perl, Text::Class, Getter("wxButton", "wxID_OK", "GetOk"),
+     {"S26: sub GetOk {", "S26:     $_[0]->FindWindow( Wx::wxID_OK() );", "S26: }", "S26: ",
+      "caret S27:0 |    $_[0]->FindWindow( Wx::wxID_OK() );|"}},
+    {"PythonStockId", CodeLanguage::Python, Text::Class, Getter("wxButton", "wxID_OK", "GetOk"),
+     {"S16:     def GetOk(self):", "S16:         return self.FindWindowById( wx.ID_OK )", "S16: ",
+      "caret S16:0 |    def GetOk(self):|"}},
+    {"CppSkeleton", CodeLanguage::Cpp, Text::Skeleton, Getter("wxButton", "ID_B", "GetB"),
+     {"! Missing text mark \"PNX: method declarations for MyDialog\" in app.h."}},
+    {"PythonSkeleton", CodeLanguage::Python, Text::Skeleton, Getter("wxButton", "ID_B", "GetB"),
+     {"! Missing text mark \"PNX: methods for MyDialog\""}},
+    {"GetterExists", CodeLanguage::Python, Text::Class, Getter("wxButton", "ID_B", "OnOk"),
+     {"! already has a method OnOk"}},
+    {"TypeMissing", CodeLanguage::Cpp, Text::Class, Getter("", "ID_B", "GetB"), {"! Control type missing."}},
+    {"TypeNoIdentifier", CodeLanguage::Cpp, Text::Class, Getter("my ctrl", "ID_B", "GetB"), {"! my ctrl"}},
+    {"IdMissing", CodeLanguage::Perl, Text::Class, Getter("wxButton", "", "GetB"), {"! ID missing."}},
+    {"MethodWithBlanks", CodeLanguage::CSharp, Text::Class, Getter("wxButton", "ID_B", "Get B"), {"! Get B"}},
+};
+
+class GetterMergeTest : public ::testing::TestWithParam<GetterCase>
+{
+};
+
+TEST_P(GetterMergeTest, GivesTheLinesOrTheMessage)
+{
+    const GetterCase& c = GetParam();
+    const MergeTexts texts = TextsFor(c.language, c.text);
+    const MergeResult result = MergeGetter(texts, c.choices);
+    const std::vector<std::string> got = Describe(texts, result);
+    if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
+        ASSERT_FALSE(result.Ok());
+        EXPECT_NE(got[0].find(c.expected[0].substr(2)), std::string::npos) << got[0];
+        return;
+    }
+    EXPECT_EQ(got, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GetterMergeTest, ::testing::ValuesIn(kGetterCases),
+                         [](const ::testing::TestParamInfo<GetterCase>& info) { return info.param.name; });
+
+// ---- Applying ---------------------------------------------------------------------
+
+// Two handlers in a row: the newer method stands nearer the marker, the
+// event-table entries keep the order they were added in.
+TEST(HandlerMergeApply, SecondHandlerGoesAboveTheFirstAndItsEntryBelow)
+{
+    MergeTexts texts = TextsFor(CodeLanguage::Cpp, Text::Class);
+    const MergeResult first = MergeHandler(texts, kButton);
+    ASSERT_TRUE(first.Ok());
+    texts.header = MergedLines(texts.header, MarkerFile::CppHeader, first);
+    texts.source = MergedLines(texts.source, MarkerFile::CppSource, first);
+    const MergeResult second = MergeHandler(texts, kSize);
+    ASSERT_TRUE(second.Ok());
+    const SourceLines source = MergedLines(texts.source, MarkerFile::CppSource, second);
+    EXPECT_EQ(source[10], "    EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )");
+    EXPECT_EQ(source[11], "    EVT_SIZE( MyDialog::OnSize )");
+    EXPECT_EQ(source[12], "END_EVENT_TABLE()");
+    EXPECT_EQ(source[24], "void MyDialog::OnSize( wxSizeEvent &event )");
+    EXPECT_EQ(source[29], "void MyDialog::OnButton( wxCommandEvent &event )");
+    const SourceLines header = MergedLines(texts.header, MarkerFile::CppHeader, second);
+    EXPECT_EQ(header[22], "    void OnSize( wxSizeEvent &event );");
+    EXPECT_EQ(header[23], "    void OnButton( wxCommandEvent &event );");
+    // The same method once more is refused.
+    texts.header = header;
+    texts.source = source;
+    EXPECT_FALSE(MergeHandler(texts, kSize).Ok());
+}
+
+TEST(HandlerMergeApply, BlocksGoInFromTheHighestIndex)
+{
+    MergeResult result;
+    result.blocks.push_back({MarkerFile::Python, 1, {"a1", "a2"}});
+    result.blocks.push_back({MarkerFile::Python, 3, {"b"}});
+    result.blocks.push_back({MarkerFile::Python, 3, {"c"}});
+    const auto order = BlocksInApplyOrder(result, MarkerFile::Python);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0], &result.blocks[2]);
+    EXPECT_EQ(order[1], &result.blocks[1]);
+    EXPECT_EQ(order[2], &result.blocks[0]);
+    const SourceLines merged = MergedLines({"0", "1", "2", "3"}, MarkerFile::Python, result);
+    EXPECT_EQ(merged, SourceLines({"0", "a1", "a2", "1", "2", "b", "c", "3"}));
+    EXPECT_EQ(MergedCaretLine(result, {MarkerFile::Python, 2, 0, 0}), 6);
+}
+
+TEST(GetterNames, SuggestedFromTheIdentifier)
+{
+    const struct
+    {
+        const char* id;
+        const char* method;
+    } cases[] = {{"ID_MY_TEXT", "GetMyText"}, {"wxID_OK", "GetOk"},    {"ID_BUTTON_2", "GetButton2"},
+                 {"ID_my_text", "GetMyText"}, {"ID_", "Get"},          {"MY_TEXT", ""},
+                 {"ID__A__B", "GetAB"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedGetterName(c.id), c.method) << c.id;
+}
+
+}  // namespace
