@@ -1,6 +1,7 @@
 // The class adder's lines per language, its refusals, and the plan that
 // puts a class below the new-class marker of each file.
 #include "wizards/ClassGenerator.h"
+#include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -348,3 +349,23 @@ TEST(ClassGenerator, NewClassFindsItsOwnMarkers)
 }
 
 }  // namespace
+
+// The merge tests start from a fixture of the class this generator writes;
+// the two must not drift apart.
+TEST(ClassGeneratorTest, TheMergeTestsFixtureIsTheClassTheGeneratorWrites)
+{
+    ClassChoices choices;
+    choices.className = "MyDialog";
+    choices.dialogFunction = "MyDialogFunc";
+    choices.csharpResourceClass = "docPnxClass";
+    choices.Set(ClassOverride::OnOk);
+    for (MarkerFile file :
+         {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python, MarkerFile::CSharp}) {
+        SourceLines fixture = fixtures::ClassWizardClass(file);
+        fixture.erase(fixture.begin());  // the marker the class goes below
+        const SourceLines generated = GenerateClassLines(file, choices);
+        EXPECT_EQ(std::vector<wxString>(generated.begin(), generated.end()),
+                  std::vector<wxString>(fixture.begin(), fixture.end()))
+            << "file kind " << static_cast<int>(file);
+    }
+}
