@@ -5,6 +5,7 @@
 #include "app/MenuTables.h"
 #include "app/PanelsmithApp.h"
 #include "app/ProgramFiles.h"
+#include "editor/EditorFrames.h"
 #include "layouts/ProgramBitmaps.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
@@ -112,6 +113,9 @@ void MainFrame::OnSplitterResize(wxSplitterEvent& event)
 MainFrame::~MainFrame()
 {
     g_mainFrame = nullptr;
+    // The editor frames' host calls into this frame: no frame opened later
+    // may reach it.
+    GetEditorFrameHost() = EditorFrameHost();
     m_help.reset();
     SetPreviewActions(m_treeCtrl, nullptr);
     // The tree's nodes point into the document: empty the tree first.

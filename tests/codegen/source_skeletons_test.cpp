@@ -29,7 +29,7 @@ const std::string kFrameSource = kSlashes + "\n" +
                                  "\n"
                                  "\n"
                                  "#if defined(__GNUG__) && !defined(NO_GCC_PRAGMA)\n"
-                                 "    #pragma implementation \"frame.cpp\"\n"
+                                 "    #pragma implementation \"frame.h\"\n"
                                  "#endif\n"
                                  "\n"
                                  "// For compilers that support precompilation, includes \"wx/wx.h\".\n"
@@ -56,7 +56,7 @@ const std::string kFrameHeader = kSlashes + "\n" +
                                  "#define __frame_H__\n"
                                  "\n"
                                  "#if defined(__GNUG__) && !defined(NO_GCC_PRAGMA)\n"
-                                 "    #pragma interface \"frame.cpp\"\n"
+                                 "    #pragma interface \"frame.h\"\n"
                                  "#endif\n"
                                  "\n"
                                  "#ifndef WX_PRECOMP\n"
@@ -79,8 +79,14 @@ const std::string kToolPerl = "#!/usr/bin/perl\n" + kHashes + "\n" +
                               "\n"
                               "use Wx;\n"
                               "use strict;\n"
+                              "use Cwd ();\n"
+                              "use File::Basename ();\n"
                               "\n"
-                              "do \"demo_pnx.pl\";\n"
+                              "# The generated code lies beside this file, wherever the program starts.\n"
+                              "my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/demo_pnx.pl\";\n"
+                              "-r $generated or die \"Cannot read $generated: $!\\n\";\n"
+                              "do $generated;\n"
+                              "die \"Cannot load $generated: $@\" if $@;\n"
                               "\n"
                               "# PNX: classes\n"
                               "\n\n";
@@ -132,7 +138,7 @@ TEST(SourceSkeletons, EachKindOfFileHasItsWholeText)
     const WholeCase cases[] = {
         {"C++ source", MarkerFile::CppSource, {"/p/frame.cpp", "/p/frame.h", "demo"}, kFrameSource, 25},
         {"C++ header", MarkerFile::CppHeader, {"/p/frame.cpp", "/p/frame.h", "demo"}, kFrameHeader, 26},
-        {"Perl", MarkerFile::Perl, {"/p/tool.pl", "", "demo"}, kToolPerl, 16},
+        {"Perl", MarkerFile::Perl, {"/p/tool.pl", "", "demo"}, kToolPerl, 22},
         {"Python", MarkerFile::Python, {"/p/tool.py", "", "demo"}, kToolPython, 15},
         {"C#", MarkerFile::CSharp, {"/p/tool.cs", "", "demo"}, kToolCSharp, 14},
         {"C# without a document", MarkerFile::CSharp, {"/p/tool.cs", "", ""}, kToolCSharp, 14},
@@ -161,8 +167,8 @@ TEST(SourceSkeletons, NamesComeFromTheRightFile)
          "// Name:        other.hpp"},
         {"guard from the source", MarkerFile::CppHeader, {"/p/Frame.cxx", "/q/other.hpp", "d"}, 7,
          "#ifndef __Frame_H__"},
-        {"interface pragma names the source", MarkerFile::CppHeader, {"/p/frame.cxx", "/q/other.hpp", "d"}, 11,
-         "    #pragma interface \"frame.cxx\""},
+        {"interface pragma names the header", MarkerFile::CppHeader, {"/p/frame.cxx", "/q/other.hpp", "d"}, 11,
+         "    #pragma interface \"other.hpp\""},
         {"include names the header", MarkerFile::CppSource, {"/p/frame.cxx", "/q/other.hpp", "d"}, 18,
          "#include \"other.hpp\""},
         {"header without extension", MarkerFile::CppSource, {"/p/frame.cxx", "/q/frame", "d"}, 18,
@@ -172,8 +178,8 @@ TEST(SourceSkeletons, NamesComeFromTheRightFile)
          "// Name:        frame.h"},
         {"no extension", MarkerFile::Perl, {"/p/tool", "", "d"}, 2, "# Name:         tool."},
         {"last dot splits", MarkerFile::Python, {"/p.q/a.b.py", "", "d"}, 3, "# Name:         a.b.py"},
-        {"module ends true", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 16, "1;"},
-        {"module ends true, then empty", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 17, ""},
+        {"module ends true", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 22, "1;"},
+        {"module ends true, then empty", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 23, ""},
     };
     for (const Case& c : cases) {
         const SourceSkeleton skeleton = NewSourceSkeleton(c.file, c.names);
@@ -181,9 +187,9 @@ TEST(SourceSkeletons, NamesComeFromTheRightFile)
         EXPECT_EQ(skeleton.lines[c.line], c.text) << c.label;
     }
     // Only a file named exactly ".pm" is a module.
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pm", "", "d"}).lines.size(), 18u);
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.PM", "", "d"}).lines.size(), 16u);
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pl", "", "d"}).lines.size(), 16u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pm", "", "d"}).lines.size(), 24u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.PM", "", "d"}).lines.size(), 22u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pl", "", "d"}).lines.size(), 22u);
 }
 
 TEST(SourceSkeletons, NamesThatWouldBreakTheCodeAreRefused)
@@ -199,7 +205,7 @@ TEST(SourceSkeletons, NamesThatWouldBreakTheCodeAreRefused)
         {"source of such a pair too", MarkerFile::CppSource, {"/p/main frame.cpp", "/p/x.h", "d"}, "main frame"},
         {"guard begins with a digit", MarkerFile::CppHeader, {"/p/1frame.cpp", "/p/1frame.h", "d"}, "1frame"},
         {"quote in an include", MarkerFile::CppSource, {"/p/frame.cpp", "/p/frame.h\"x", "d"}, "frame.h\"x"},
-        {"backslash in a pragma", MarkerFile::CppSource, {"/p/frame.c\\pp", "/p/frame.h", "d"}, "frame.c\\pp"},
+        {"backslash in the source's name", MarkerFile::CppSource, {"/p/frame.c\\pp", "/p/frame.h", "d"}, "frame.c\\pp"},
         {"quote in the document", MarkerFile::CppHeader, {"/p/frame.cpp", "/p/frame.h", "a\"b"}, "a\"b"},
         {"Python module is no identifier", MarkerFile::Python, {"/p/tool.py", "", "my-app"}, "my-app"},
         {"Perl interpolates", MarkerFile::Perl, {"/p/tool.pl", "", "a$b"}, "a$b"},

@@ -49,12 +49,10 @@ for file in classes.h classes.cpp classes.py classes.pl classes.cs; do
 done
 
 # C++: the classes, the generated code and the driver in one g++ run, in
-# the background while the scripts run. The skeleton's "#pragma
-# implementation" stands after its header's "#pragma interface" and draws a
-# warning; the pragmas are old GCC build tuning, switched off here.
+# the background while the scripts run; a warning fails the check.
 awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/cpp.cases" >"$files/class_cases.inc"
 # shellcheck disable=SC2086
-(cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -DNO_GCC_PRAGMA -I. -o class_wizard_driver classes.cpp demo_pnx.cpp \
+(cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -o class_wizard_driver classes.cpp demo_pnx.cpp \
     "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs >"$work/cpp_build.log" 2>&1
  echo $? >"$work/cpp_build.status") &
 cpp_build=$!

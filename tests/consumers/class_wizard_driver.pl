@@ -24,11 +24,7 @@ my $app = DriverApp->new;
 Wx::EnableDefaultAssertHandler();
 Wx::Log::SetActiveTarget( Wx::LogStderr->new );
 
-# The generated code first (the skeleton's own "do" looks for it through
-# @INC, which has no "." since Perl 5.26), then the classes.
-( my $generated = $path ) =~ s{[^/]*$}{demo_pnx.pl};
-do "./$generated";
-die "cannot load $generated: $@" if $@;
+# The classes' file loads the generated code from beside itself.
 die "cannot read $path\n" unless -r $path;
 do "./$path";
 die "cannot load $path: $@" if $@;
