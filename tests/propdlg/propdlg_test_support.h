@@ -14,9 +14,9 @@
 
 #include "items/DialogResourceItem.h"
 #include "items/SizerItem.h"
+#include "model/EditorContext.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
-#include "views/EditorContext.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,12 @@
 #include "items/MenuEntryItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
+#include "model/EditorContext.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
+#include "propdlg/PropertyDialogs.h"
 #include "support/TestSupport.h"
-#include "views/EditorContext.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ protected:
         context.document = doc.get();
         context.tree = tree;
         context.setModified = [this]() { ++modified; };
+        context.hasPropertyDialog = &HasPropertyDialog;
+        context.runPropertyDialog = &RunPropertyDialog;
         context.pushUndo = [this](int, ResourceItem*, const wxString&) {
             ++undoSteps;
             return true;
