@@ -7,12 +7,12 @@
 #include "items/ToolKinds.h"
 #include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
-#include "layouts/ProgramBitmaps.h"
 #include "layouts/ProgramLayouts.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
+#include "pictures/ProgramBitmaps.h"
 #include "views/BitmapChooserDialog.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 

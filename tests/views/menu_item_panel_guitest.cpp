@@ -5,7 +5,7 @@
 #include "pane_test_support.h"
 
 #include "layouts/LayoutIds.h"
-#include "layouts/ProgramBitmaps.h"
+#include "pictures/ProgramBitmaps.h"
 #include "views/MenuItemPanel.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
