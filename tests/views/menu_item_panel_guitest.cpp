@@ -4,6 +4,7 @@
 // the bitmap, and a pane whose entry has gone.
 #include "pane_test_support.h"
 
+#include "items/DocumentBuilding.h"
 #include "layouts/LayoutIds.h"
 #include "pictures/ProgramBitmaps.h"
 #include "views/MenuItemPanel.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         PaneTest::SetUp();
-        menuBar = doc->AddMenuBar("MyMenuBarFunc", tree, false);
+        menuBar = AddMenuBar(*doc, "MyMenuBarFunc", tree, false);
         menu = AddEntry(menuBar, desMenuItemSubMenu, "File");
         pane = new MenuItemPanel(frame, context, wxID_ANY, wxPoint(250, 0));
     }

@@ -6,6 +6,7 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/ToolBarItem.h"
@@ -65,7 +66,7 @@ protected:
     // A bitmap list of the document with count bitmaps of size, shown in the tree.
     BitmapListResourceItem* AddBitmapList(const wxString& name, int count, wxSize size = wxSize(16, 15))
     {
-        BitmapListResourceItem* list = doc->AddBitmapList(name, tree);
+        BitmapListResourceItem* list = ::AddBitmapList(*doc, name, tree);
         for (int i = 0; i < count; ++i) {
             auto* bitmap = new BitmapItem(wxString::Format("%s %d", name, i), list);
             wxImage image(size.x, size.y);
