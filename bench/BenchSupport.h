@@ -5,6 +5,7 @@
 
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/LabelItems.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
@@ -101,7 +102,7 @@ inline std::unique_ptr<ResourceDocument> MakeDialogDocument(int count)
     doc->path = "bench.pnx";
     doc->unnamed = false;
     for (int d = 0; d < count; ++d) {
-        DialogResourceItem* dialog = doc->AddDialog(wxString::Format("BenchDialog%d", d), nullptr);
+        DialogResourceItem* dialog = AddDialog(*doc, wxString::Format("BenchDialog%d", d), nullptr);
         SizerItem* root = dialog->GetRootSizer();
         for (int row = 0; row < 4; ++row)
             AddRow(root, d, row);

@@ -6,6 +6,7 @@
 // Run: build/bench/xrcimport_bench
 #include "BenchSupport.h"
 #include "codegen/FileWriters.h"
+#include "items/DocumentBuilding.h"
 #include "xrcimport/XrcConversion.h"
 #include "xrcimport/XrcSource.h"
 
@@ -20,7 +21,7 @@ std::string DialogXrc(int rows)
     auto doc = std::make_unique<ResourceDocument>();
     doc->path = "bench.pnx";
     doc->unnamed = false;
-    DialogResourceItem* dialog = doc->AddDialog("BenchDialog", nullptr);
+    DialogResourceItem* dialog = AddDialog(*doc, "BenchDialog", nullptr);
     for (int row = 0; row < rows; ++row)
         bench::AddRow(dialog->GetRootSizer(), 0, row);
     return GenerateOutput(*doc, OutputKind::Xrc).bytes;

@@ -3,6 +3,7 @@
 // separators and tools.
 #include "app/FunctionNamePrompt.h"
 #include "app/MainFrame.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
@@ -162,7 +163,7 @@ void MainFrame::OnAddMenuBar(wxCommandEvent&)
     wxString name;
     if (!PromptFunctionName(this, *m_document, kAddMenuBarPrompt, "MyMenuBarFunc", &name))
         return;
-    MenuBarResourceItem* menuBar = m_document->AddMenuBar(name, m_treeCtrl, true);
+    MenuBarResourceItem* menuBar = AddMenuBar(*m_document, name, m_treeCtrl, true);
     if (!menuBar)
         return;
     PushUndo(UndoMenuBarAdded, menuBar, _("Add menubar"));
@@ -175,7 +176,7 @@ void MainFrame::OnAddToolBar(wxCommandEvent&)
     wxString name;
     if (!PromptFunctionName(this, *m_document, kAddToolBarPrompt, "MyToolBarFunc", &name))
         return;
-    ToolBarResourceItem* toolBar = m_document->AddToolBar(name, m_treeCtrl, true);
+    ToolBarResourceItem* toolBar = AddToolBar(*m_document, name, m_treeCtrl, true);
     if (!toolBar)
         return;
     PushUndo(UndoToolBarAdded, toolBar, _("Add toolbar"));

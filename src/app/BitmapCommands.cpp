@@ -9,6 +9,7 @@
 #include "imageimport/ImageImport.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/DocumentBuilding.h"
 #include "model/AtomicFile.h"
 #include "model/ResourceDocument.h"
 #include "views/BitmapEditor.h"
@@ -121,7 +122,7 @@ void MainFrame::OnAddBitmapList(wxCommandEvent&)
     wxString name;
     if (!PromptFunctionName(this, *m_document, kAddListPrompt, "MyBitmapsFunc", &name))
         return;
-    BitmapListResourceItem* list = m_document->AddBitmapList(name, m_treeCtrl);
+    BitmapListResourceItem* list = AddBitmapList(*m_document, name, m_treeCtrl);
     if (!list)
         return;
     PushUndo(UndoBitmapListAdded, list, _("Add bitmap list"));

@@ -13,7 +13,7 @@
 // lines is placed from it.
 #pragma once
 
-#include "layouts/ContextToolPictures.h"
+#include "pictures/ContextToolPictures.h"
 
 #include <wx/defs.h>
 

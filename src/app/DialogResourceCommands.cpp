@@ -3,6 +3,7 @@
 #include "app/FunctionNamePrompt.h"
 #include "app/MainFrame.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/ResourceDocument.h"
 #include "propdlg/DialogPropertiesDialog.h"
@@ -81,7 +82,7 @@ void MainFrame::OnAddDialog(wxCommandEvent&)
     wxString name;
     if (!PromptFunctionName(this, *m_document, kAddDialogPrompt, "MyDialogFunc", &name))
         return;
-    DialogResourceItem* dialog = m_document->AddDialog(name, m_treeCtrl);
+    DialogResourceItem* dialog = AddDialog(*m_document, name, m_treeCtrl);
     if (!dialog)
         return;
     PushUndo(UndoDialogAdded, dialog, _("Add dialog"));
@@ -108,7 +109,7 @@ void MainFrame::AddImportedDialog(ResourceItem* root, const wxString& functionNa
         delete root;
         return;
     }
-    DialogResourceItem* dialog = m_document->AddDialogWithRoot(sizer, functionName, m_treeCtrl);
+    DialogResourceItem* dialog = AddDialogWithRoot(*m_document, sizer, functionName, m_treeCtrl);
     if (!dialog)
         return;
     PushUndo(UndoDialogAdded, dialog, _("Import dialog"));

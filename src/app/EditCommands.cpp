@@ -5,6 +5,7 @@
 #include "app/FunctionNamePrompt.h"
 #include "items/BitmapItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
@@ -112,7 +113,7 @@ bool PasteNewDialog(DesignContext& context, wxWindow* parent)
         root = holder.release();
     }
     root->ResolveReferences(*context.document);
-    DialogResourceItem* dialog = context.document->AddDialogWithRoot(root, name, context.tree);
+    DialogResourceItem* dialog = AddDialogWithRoot(*context.document, root, name, context.tree);
     if (!dialog)
         return false;
     context.pushUndo(UndoDialogAdded, dialog, _("Add dialog"));

@@ -10,6 +10,7 @@
 #include "items/ToolBarItem.h"
 #include "items/WindowItem.h"
 #include "model/ResourceItem.h"
+#include "propdlg/PropertyDialogs.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
 #include "views/PreviewActions.h"
@@ -86,6 +87,8 @@ void MainFrame::CreateNodeEditors()
     };
     // The panes write at once and leave the status text alone.
     context.setModified = [this]() { m_modified = true; };
+    context.hasPropertyDialog = &HasPropertyDialog;
+    context.runPropertyDialog = &RunPropertyDialog;
     m_editors = std::make_unique<NodeEditors>(m_rightPanel, context, m_wideScreen);
     m_previewActions = std::make_unique<FramePreviewActions>(*this);
     SetPreviewActions(m_treeCtrl, m_previewActions.get());

@@ -4,9 +4,9 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIds.h"
+#include "model/EditorContext.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
-#include "views/EditorContext.h"
 
 #include <wx/menu.h>
 

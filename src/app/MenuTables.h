@@ -3,7 +3,7 @@
 // and pass through the translation lookup when the bars are built.
 #pragma once
 
-#include "layouts/ProgramBitmaps.h"
+#include "pictures/ProgramBitmaps.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 // the real thing.
 #pragma once
 
-#include "views/EditorContext.h"
+#include "model/EditorContext.h"
 
 #include <wx/gdicmn.h>
 

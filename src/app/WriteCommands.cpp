@@ -116,6 +116,8 @@ static void RunWriteCommand(MainFrame& frame, const WriteCommand& command)
     AskBeforeUnstorableText(*dialog);
     if (dialog->ShowModal() != wxID_OK)
         return;
+    if (dialog->ChangedDocument())
+        frame.SetModified();
     saveAsWell = dialog->GetSavePnxCheck()->GetValue();
     WriteOutputs(&frame, frame.GetTreeCtrl(), document, command.outputs);
     if (saveAsWell)

@@ -1,10 +1,10 @@
 #include "editor/EditorFrames.h"
 
-#include "editor/EditorFramePictures.h"
 #include "editor/EditorFrameState.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
-#include "layouts/ProgramBitmaps.h"
+#include "pictures/EditorFramePictures.h"
+#include "pictures/ProgramBitmaps.h"
 
 #include <wx/artprov.h>
 #include <wx/config.h>

@@ -4,6 +4,7 @@
 #include "items/BitmapListItem.h"
 #include "codegen/CodeContext.h"
 #include "model/AtomicFile.h"
+#include "model/ResourceDocument.h"
 #include "model/SafePath.h"
 
 #include <wx/filefn.h>
@@ -97,4 +98,11 @@ bool BitmapListsFolderItem::Write(CodeContext& ctx)
     if (!ok)
         ctx.ReportExportError(m_exportError);
     return ok;
+}
+
+BitmapListsFolderItem& BitmapListsOf(const ResourceDocument& doc)
+{
+    // ResourceDocument makes the group through the item kinds' hooks, which
+    // make one of these.
+    return static_cast<BitmapListsFolderItem&>(*doc.bitmapLists);
 }

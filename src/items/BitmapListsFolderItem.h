@@ -10,6 +10,7 @@
 #include "model/Groups.h"
 
 struct CodeOptions;
+class ResourceDocument;
 
 class BitmapListsFolderItem : public FolderItem
 {
@@ -41,3 +42,6 @@ private:
 
     wxString m_exportError;
 };
+
+// The document's "Bitmap lists" group as the items made it.
+BitmapListsFolderItem& BitmapListsOf(const ResourceDocument& doc);

@@ -7,7 +7,7 @@
 #include <wx/intl.h>
 
 #if wxUSE_GUI
-#include "views/ForeignControlPreview.h"
+#include "items/PreviewHooks.h"
 #endif
 
 namespace {
@@ -130,8 +130,7 @@ bool ForeignControlItem::WriteXrcObject(CodeContext& ctx)
 
 wxWindow* ForeignControlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    auto* placeholder = new ForeignControlPreview(parent, LiveId(), wxDefaultPosition, LivePreviewSize(),
-                                                  wxSIMPLE_BORDER);
+    wxWindow* placeholder = NewForeignPlaceholder(parent, LiveId(), LivePreviewSize(), wxSIMPLE_BORDER);
     return FinishPreview(placeholder, tree, attachHandler, detached, false);
 }
 

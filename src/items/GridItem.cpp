@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #if wxUSE_GUI
-#include "views/PreviewEventHandler.h"
+#include "items/PreviewHooks.h"
 
 #include <wx/grid.h>
 #endif
@@ -120,7 +120,7 @@ wxWindow* GridItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attac
     // Clicks land on the window that shows the cells, not on the grid, so
     // that is where the filter goes. The grid keeps the toolkit's colours.
     if (attachHandler)
-        PreviewEventHandler::Attach(grid->GetGridWindow(), this, tree);
+        AttachPreviewHandler(grid->GetGridWindow(), this, tree);
     return FinishPreview(grid, tree, false, detached, false);
 }
 

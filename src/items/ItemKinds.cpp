@@ -4,12 +4,14 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
 #include "items/EntryListItems.h"
 #include "items/ForeignControlItem.h"
 #include "items/GaugeSliderItems.h"
 #include "items/GridItem.h"
+#include "items/ItemReferences.h"
 #include "items/LabelItems.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
@@ -25,8 +27,12 @@
 #include "items/ToolItem.h"
 #include "items/TreeListItems.h"
 #include "model/Groups.h"
+#include "model/Record.h"
+#include "model/ResourceDocument.h"
 
 #include <iterator>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -68,9 +74,41 @@ constexpr ItemKindRow ReadByTheDocument(const char* tag, int kind)
     return {tag, kind, 0, 0, nullptr, nullptr, nullptr, nullptr};
 }
 
+// A kind whose items an undo step reads back into the live object.
+constexpr ItemKindRow Reloaded(ItemKindRow row, ItemReloader reload, ItemReloader reloadProperties = nullptr)
+{
+    row.reload = reload;
+    row.reloadProperties = reloadProperties;
+    return row;
+}
+
+template <class Item>
+bool ReloadItem(ResourceItem* item, RecordReader& in)
+{
+    return static_cast<Item*>(item)->Reload(in);
+}
+
+// A dialog's properties: its layout stays as it is.
+bool ReloadDialogProperties(ResourceItem* item, RecordReader& in)
+{
+    return static_cast<DialogResourceItem*>(item)->ReloadProperties(in);
+}
+
+// A bitmap list's name only: the bitmaps stay the objects that elements,
+// entries and tools show.
+bool ReloadBitmapListName(ResourceItem* item, RecordReader& in)
+{
+    BitmapListResourceItem copy(in, item->GetParent());
+    if (!in.Ok())
+        return false;
+    static_cast<BitmapListResourceItem*>(item)->SetFunctionName(copy.GetFunctionName());
+    return true;
+}
+
 constexpr ItemKindRow kItemKinds[] = {
     ReadByTheDocument("DIALOGS", desDialogs),
-    Kind<DialogResourceItem>("DIALOG", desDialog),
+    Reloaded(Kind<DialogResourceItem>("DIALOG", desDialog), &ReloadItem<DialogResourceItem>,
+             &ReloadDialogProperties),
     Control<ButtonItem>("BUTTON", desButton, "desButton", "wxButton"),
     Control<TextCtrlItem>("TEXTCTRL", desTextCtrl, "desTextCtrl", "wxTextCtrl"),
     Control<StaticTextItem>("STATICTEXT", desStaticText, "desStaticText", "wxStaticText"),
@@ -106,8 +144,8 @@ constexpr ItemKindRow kItemKinds[] = {
     ReadByTheDocument("STRINGLIST", desStringList),
     ReadByTheDocument("STRING", desString),
     ReadByTheDocument("BITMAPLISTS", desBitmapLists),
-    Kind<BitmapListResourceItem>("BITMAPLIST", desBitmapList),
-    Kind<BitmapItem>("BITMAP", desBitmap),
+    Reloaded(Kind<BitmapListResourceItem>("BITMAPLIST", desBitmapList), nullptr, &ReloadBitmapListName),
+    Reloaded(Kind<BitmapItem>("BITMAP", desBitmap), &ReloadItem<BitmapItem>),
     Kind<CppSourcesFolderItem>("CPPFILES", desCppFiles),
     Kind<CppSourceFileItem>("CPPFILE", desCppFile),
     Kind<CSharpSourcesFolderItem>("CSFILES", desCsFiles),
@@ -124,9 +162,59 @@ constexpr ItemKindRow kItemKinds[] = {
     Kind<ToolItem>("TOOLBARITEM", desToolBarItem),
 };
 
+// ---- The document's hooks ---------------------------------------------------------------
+
+FolderItem* NewBitmapLists(RecordReader* in)
+{
+    return in ? new BitmapListsFolderItem(*in, nullptr) : new BitmapListsFolderItem();
+}
+
+template <class Scope>
+struct Holder : ItemScope
+{
+    template <class... Args>
+    explicit Holder(Args&&... args) : scope(std::forward<Args>(args)...)
+    {
+    }
+    Scope scope;
+};
+
+std::unique_ptr<ItemScope> IndexReferences(const ResourceDocument& doc)
+{
+    return std::make_unique<Holder<ReferenceIndex>>(doc);
+}
+
+std::vector<BoundBitmapList> BitmapListNames(const ResourceDocument& doc)
+{
+    std::vector<BoundBitmapList> names;
+    for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
+        auto* list = static_cast<BitmapListResourceItem*>(child);
+        names.push_back({list->GetFunctionName(), list->GetSerial()});
+    }
+    return names;
+}
+
+std::unique_ptr<ItemScope> BindBitmapLists(const ResourceDocument& doc, const std::vector<BoundBitmapList>& lists)
+{
+    BitmapListBinding::Names names;
+    for (const BoundBitmapList& bound : lists)
+        for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
+            auto* list = static_cast<BitmapListResourceItem*>(child);
+            if (list->GetSerial() == bound.serial)
+                names.emplace_back(bound.name, list);
+        }
+    return std::make_unique<Holder<BitmapListBinding>>(doc, std::move(names));
+}
+
 }  // namespace
 
 ItemKindRows RegisteredItemKinds()
 {
     return {std::begin(kItemKinds), std::end(kItemKinds)};
+}
+
+const DocumentItemHooks& DocumentItems()
+{
+    static const DocumentItemHooks hooks = {&NewBitmapLists, &IndexReferences, &BitmapListNames, &BindBitmapLists};
+    return hooks;
 }

@@ -3,8 +3,9 @@
 // Every kind of item is registered by one row in ItemKinds.cpp: its record
 // tag, its three type levels, the stored name of its control kind, the
 // toolkit class it stands for, the creator that reads its record and its
-// style table. The factory, the stored type names, the tests and everything
-// else that has to know the set of kinds read that table.
+// style table (and, for a kind that undo reads back into the live item, its
+// reloaders). The factory, the undo steps, the stored type names, the tests
+// and everything else that has to know the set of kinds read that table.
 //
 // A new control kind therefore takes:
 //   1. its own files in items/ (see ButtonItems.h for the pattern): a class

@@ -9,7 +9,7 @@
 #include "codegen/StringLiterals.h"
 
 #if wxUSE_GUI
-#include "views/NotebookPreview.h"
+#include "items/PreviewHooks.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -230,7 +230,7 @@ wxWindow* NotebookItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
     if (!detached) {
         // The main preview: a placeholder; the pages are previewed as their
         // own dialogs.
-        auto* placeholder = new NotebookPreview(parent, wxID_ANY, wxDefaultPosition, LivePreviewSize(), LiveStyle());
+        wxWindow* placeholder = NewNotebookPlaceholder(parent, LivePreviewSize(), LiveStyle());
         return FinishPreview(placeholder, tree, attachHandler, detached);
     }
     auto* notebook = new wxNotebook(parent, wxID_ANY, wxDefaultPosition, LivePreviewSize(), LiveStyle(),

@@ -3,25 +3,6 @@
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
-const FlagTable& SizerFlagNames()
-{
-    static const FlagTable table({
-        {SizerGrow, "wxGROW"},
-        {SizerAlignRight, "wxALIGN_RIGHT"},
-        {SizerAlignBottom, "wxALIGN_BOTTOM"},
-        {SizerAlignCenterHorizontal, "wxALIGN_CENTER_HORIZONTAL"},
-        {SizerAlignCenterVertical, "wxALIGN_CENTER_VERTICAL"},
-        {SizerLeft, "wxLEFT"},
-        {SizerRight, "wxRIGHT"},
-        {SizerTop, "wxTOP"},
-        {SizerBottom, "wxBOTTOM"},
-        {SizerShaped, "wxSHAPED"},
-        {SizerAdjustMinSize, "wxADJUST_MINSIZE"},
-        {SizerFixedMinSize, "wxFIXED_MINSIZE"},
-    });
-    return table;
-}
-
 SizerChildItem::SizerChildItem(int subKind, ResourceItem* parent, int proportion, int flags, int border)
     : ResourceItem(parent), m_flags(flags), m_proportion(proportion), m_border(border)
 {

@@ -9,8 +9,7 @@
 
 #if wxUSE_GUI
 #include "items/LiveStyle.h"
-#include "views/PreviewEventHandler.h"
-#include "views/PreviewStaticBox.h"
+#include "items/PreviewHooks.h"
 
 #include <wx/font.h>
 #include <wx/sizer.h>
@@ -179,14 +178,13 @@ wxSizer* SizerItem::MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attac
     case desHStaticBoxSizer: {
         if (!parent)  // a static box needs a window; the box sizer lays out the same
             return new LiveSizer<wxBoxSizer>(IsVertical() ? wxVERTICAL : wxHORIZONTAL);
-        auto* staticBox = new PreviewStaticBox(parent, -1, label, wxDefaultPosition, wxDefaultSize, 0,
-                                               wxStaticBoxNameStr);
+        wxStaticBox* staticBox = NewPreviewStaticBox(parent, label);
         if (customFont) {
             if (wxFont* font = LiveFont(fontFamily, fontStyle, fontSize, kMaxLiveFontSize))
                 staticBox->SetFont(*font);
         }
         if (attachHandler)
-            PreviewEventHandler::Attach(staticBox, this, tree);
+            AttachPreviewHandler(staticBox, this, tree);
         *box = staticBox;
         return new LiveSizer<wxStaticBoxSizer>(staticBox, IsVertical() ? wxVERTICAL : wxHORIZONTAL);
     }

@@ -8,7 +8,7 @@
 #include "model/Record.h"
 
 #if wxUSE_GUI
-#include "views/PreviewEventHandler.h"
+#include "items/PreviewHooks.h"
 
 #include <wx/panel.h>
 #include <wx/splitter.h>
@@ -214,8 +214,8 @@ wxWindow* SplitterWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
         // The dialog being edited: two empty panes that select the splitter.
         wxPanel* first = NewPane(splitter);
         wxPanel* second = NewPane(splitter);
-        PreviewEventHandler::Attach(first, this, tree);
-        PreviewEventHandler::Attach(second, this, tree);
+        AttachPreviewHandler(first, this, tree);
+        AttachPreviewHandler(second, this, tree);
         split(first, second);
     } else if (splitMode != 0) {
         // A test dialog: the panes show their dialogs.

@@ -9,7 +9,7 @@
 
 #if wxUSE_GUI
 #include "items/LiveStyle.h"
-#include "views/PreviewEventHandler.h"
+#include "items/PreviewHooks.h"
 
 #include <wx/app.h>
 #include <wx/font.h>
@@ -258,7 +258,7 @@ wxWindow* WindowItem::FinishPreview(wxWindow* control, wxTreeCtrl* tree, bool at
                                     bool applyAttributes)
 {
     if (attachHandler)
-        PreviewEventHandler::Attach(control, this, tree);
+        AttachPreviewHandler(control, this, tree);
     if (applyAttributes)
         ApplyPreviewAttributes(control);
     if (!detached)
@@ -285,7 +285,7 @@ wxWindow* WindowItem::RecreatePreview(wxWindow* parent, wxTreeCtrl* tree)
     control->SetContainingSizer(sizer);
     entry->SetMinSize(control->GetSize());
 
-    if (PreviewEventHandler::IsHandlingEvent(old)) {
+    if (IsPreviewHandlingEvent(old)) {
         // The edit came from an event of the old control itself (a double
         // click that opened the property dialog): it must outlive that event.
         old->Hide();

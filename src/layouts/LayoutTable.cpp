@@ -1,6 +1,6 @@
 #include "layouts/LayoutTable.h"
 
-#include "layouts/ProgramBitmaps.h"
+#include "pictures/ProgramBitmaps.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,7 +1,7 @@
 #include "layouts/OutputDialogLayouts.h"
 
-#include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
+#include "model/SizerFlags.h"
 
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>

@@ -1,9 +1,9 @@
 // The layouts of the editing panes beside the resource tree: the menu item
 // pane of menubars and the tool pane of toolbars. Both place a bitmap
 // preview that the pane creates before it builds the layout.
-#include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
+#include "model/SizerFlags.h"
 
 #include <wx/combobox.h>
 #include <wx/intl.h>

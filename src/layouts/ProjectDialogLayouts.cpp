@@ -1,7 +1,7 @@
 #include "layouts/ProjectDialogLayouts.h"
 
-#include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
+#include "model/SizerFlags.h"
 
 #include <wx/intl.h>
 #include <wx/radiobut.h>

@@ -1,8 +1,8 @@
 // The layouts of property dialog pages: the common settings page of every
 // control, and the grid and scrolling settings.
-#include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
+#include "model/SizerFlags.h"
 
 #include <wx/intl.h>
 #include <wx/spinctrl.h>

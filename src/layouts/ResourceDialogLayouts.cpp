@@ -1,8 +1,8 @@
 // The layouts of the small dialogs: the About box, the menubar and toolbar
 // resource dialogs and the bitmap chooser.
-#include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
+#include "model/SizerFlags.h"
 
 #include <wx/intl.h>
 #include <wx/spinctrl.h>

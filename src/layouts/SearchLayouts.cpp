@@ -1,7 +1,7 @@
 #include "layouts/SearchLayouts.h"
 
-#include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
+#include "model/SizerFlags.h"
 
 #include <wx/combobox.h>
 #include <wx/intl.h>

@@ -1,8 +1,8 @@
 #include "layouts/WizardLayouts.h"
 
 #include "items/ControlEvents.h"
-#include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
+#include "model/SizerFlags.h"
 
 #include <wx/intl.h>
 #include <wx/statline.h>

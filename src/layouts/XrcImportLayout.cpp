@@ -1,7 +1,7 @@
 #include "layouts/XrcImportLayout.h"
 
-#include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
+#include "model/SizerFlags.h"
 
 #include <wx/intl.h>
 #include <wx/statline.h>

@@ -1,6 +1,5 @@
 // The document's operations on its groups as a whole: name and reference
 // checks, adding source-file entries, and filling the resource tree.
-#include "items/BitmapListsFolderItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 

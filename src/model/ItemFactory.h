@@ -5,12 +5,16 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class FlagTable;
+class FolderItem;
 class RecordReader;
 class RecordWriter;
+class ResourceDocument;
 class ResourceItem;
 
 // The tag of an item by its three type levels; empty when none fits.
@@ -34,6 +38,9 @@ bool AcceptsChildTag(int kind, int subKind, int controlKind, std::string_view ta
 
 // Reads an item's record (the tag already taken) under parent.
 using ItemCreator = ResourceItem* (*)(RecordReader& in, ResourceItem* parent);
+// Reads a record into an item that stays the same object; false when the
+// record could not be read.
+using ItemReloader = bool (*)(ResourceItem* item, RecordReader& in);
 
 template <class T>
 ResourceItem* CreateItem(RecordReader& in, ResourceItem* parent)
@@ -55,6 +62,11 @@ struct ItemKindRow
                                        //   none or when the user chooses it
     ItemCreator create;                // null: the document makes these items itself
     const FlagTable& (*styles)();      // the kind's style table; null when it has none
+    // What undoing a content edit does with the live item: reload puts the
+    // whole record back into it (null: an item read from the record
+    // replaces it), reloadProperties only what a properties step changes.
+    ItemReloader reload = nullptr;
+    ItemReloader reloadProperties = nullptr;
 };
 
 // The rows in the order a type is matched to a tag.
@@ -70,3 +82,40 @@ ItemKindRows RegisteredItemKinds();
 // The row of an item's three type levels, or null.
 const ItemKindRow* FindItemKind(int kind, int subKind, int controlKind);
 const ItemKindRow* FindItemKind(const ResourceItem& item);
+
+// ---- What the document and its undo steps leave to the item kinds ---------------
+// Defined with the rows (items/ItemKinds.cpp), so that the model names no kind
+// of item.
+
+// Something the items keep in force while it lives.
+class ItemScope
+{
+public:
+    virtual ~ItemScope() = default;
+};
+
+// A bitmap list as an undo step remembers it: its function name when the
+// snapshot was taken, and the list object by its serial.
+struct BoundBitmapList
+{
+    wxString name;
+    uint64_t serial;
+};
+
+struct DocumentItemHooks
+{
+    // The document's "Bitmap lists" group: empty when in is null, else read
+    // from its record.
+    FolderItem* (*bitmapLists)(RecordReader* in);
+    // While the scope lives, references into doc are resolved through an
+    // index by name instead of a scan per reference; doc's dialogs and
+    // bitmap lists must not change meanwhile.
+    std::unique_ptr<ItemScope> (*indexReferences)(const ResourceDocument& doc);
+    // The bitmap lists of doc as a snapshot taken now names them.
+    std::vector<BoundBitmapList> (*bitmapListNames)(const ResourceDocument& doc);
+    // While the scope lives, a bitmap list that a record names is the list
+    // that had the name when the record was written, if it is still in doc.
+    std::unique_ptr<ItemScope> (*bindBitmapLists)(const ResourceDocument& doc,
+                                                  const std::vector<BoundBitmapList>& lists);
+};
+const DocumentItemHooks& DocumentItems();

@@ -1,10 +1,9 @@
 #include "model/ResourceDocument.h"
 
-#include "items/BitmapListsFolderItem.h"
-#include "items/ItemReferences.h"
 #include "model/AtomicFile.h"
 #include "model/ByteSink.h"
 #include "model/Groups.h"
+#include "model/ItemFactory.h"
 #include "model/Record.h"
 
 #include <wx/filename.h>
@@ -86,6 +85,15 @@ std::unique_ptr<Group> ReadGroup(RecordReader& in, int kind, Args... args)
     return group;
 }
 
+// The same for the bitmap lists group, which the items make.
+std::unique_ptr<FolderItem> ReadBitmapLists(RecordReader& in)
+{
+    std::unique_ptr<FolderItem> group(DocumentItems().bitmapLists(&in));
+    if (in.Ok() && group->GetKind() != desBitmapLists)
+        in.Fail(wxString::Format("group record of kind %d where kind %d belongs", group->GetKind(), desBitmapLists));
+    return group;
+}
+
 }  // namespace
 
 ResourceDocument::ResourceDocument()
@@ -102,7 +110,7 @@ ResourceDocument::~ResourceDocument() = default;
 void ResourceDocument::CreateEmptyGroups()
 {
     dialogs.reset(new DialogFolderItem(this));
-    bitmapLists.reset(new BitmapListsFolderItem());
+    bitmapLists.reset(DocumentItems().bitmapLists(nullptr));
     stringLists.reset(new StringListsFolderItem());
     cppSources.reset(new CppSourcesFolderItem());
     pythonSources.reset(new PythonSourcesFolderItem());
@@ -240,7 +248,7 @@ bool ResourceDocument::ReadBody(RecordReader& in)
         return false;
 
     dialogs = ReadGroup<DialogFolderItem>(in, desDialogs, this);
-    bitmapLists = ReadGroup<BitmapListsFolderItem>(in, desBitmapLists, nullptr);
+    bitmapLists = ReadBitmapLists(in);
     stringLists = ReadGroup<StringListsFolderItem>(in, desStringLists, nullptr);
     if (in.IsLaterThan(1, 0)) {
         cppSources = ReadGroup<CppSourcesFolderItem>(in, desCppFiles, nullptr);
@@ -270,7 +278,7 @@ bool ResourceDocument::ReadBody(RecordReader& in)
 
     {
         // Every reference at once: through an index, so loading stays linear.
-        ReferenceIndex index(*this);
+        const std::unique_ptr<ItemScope> index = DocumentItems().indexReferences(*this);
         dialogs->ResolveReferences(*this);
         bitmapLists->ResolveReferences(*this);
         stringLists->ResolveReferences(*this);
@@ -296,7 +304,7 @@ void ResourceDocument::WriteFile(RecordWriter& out) const
 {
     // Each page and pane checks that its dialog is still in the document:
     // through an index, so saving stays linear.
-    ReferenceIndex index(*this);
+    const std::unique_ptr<ItemScope> index = DocumentItems().indexReferences(*this);
     out.WriteRaw(kMagic, 3);
     out.WriteInt32(versionMajor);
     out.WriteInt32(versionMinor);

@@ -8,12 +8,12 @@
 #include <string>
 
 class BitmapListResourceItem;
-class BitmapListsFolderItem;
 class CppSourceFileItem;
 class CppSourcesFolderItem;
 class CSharpSourceFileItem;
 class CSharpSourcesFolderItem;
 class DialogFolderItem;
+class FolderItem;
 class DialogResourceItem;
 class MenuBarResourceItem;
 class MenuBarsFolderItem;
@@ -90,28 +90,13 @@ public:
     // document and the tree's root label. A failed save keeps the old name.
     bool SaveAs(const wxString& path, wxTreeCtrl* tree, wxString* error = nullptr);
 
-    // Add operations: each appends to its group and shows the item in the tree.
+    // Adds a source-file entry to its group and shows it in the tree.
     CppSourceFileItem* AddCppSource(const wxString& sourcePath, const wxString& headerPath, wxTreeCtrl* tree);
     PythonSourceFileItem* AddPythonSource(const wxString& path, wxTreeCtrl* tree);
     PerlSourceFileItem* AddPerlSource(const wxString& path, wxTreeCtrl* tree);
     CSharpSourceFileItem* AddCSharpSource(const wxString& path, wxTreeCtrl* tree);
-    // A new, empty bitmap list; the Bitmap lists node is expanded and the
-    // new node selected. The caller checks the name.
-    BitmapListResourceItem* AddBitmapList(const wxString& functionName, wxTreeCtrl* tree);
-    // A new, empty menubar or toolbar; with select the group's node is
-    // expanded and the new node selected. The caller checks the name.
-    MenuBarResourceItem* AddMenuBar(const wxString& functionName, wxTreeCtrl* tree, bool select);
-    ToolBarResourceItem* AddToolBar(const wxString& functionName, wxTreeCtrl* tree, bool select);
-
-    // A new dialog with an empty vertical box sizer as root; the Dialogs node
-    // is expanded and the new node selected. The caller checks the name.
-    DialogResourceItem* AddDialog(const wxString& functionName, wxTreeCtrl* tree);
-    // A dialog around a copied element (tag and record): a sizer becomes the
-    // root, a control or spacer is wrapped in a new vertical box. A record
-    // that yields no element creates nothing and gives null.
-    DialogResourceItem* AddDialogFromStream(const wxString& functionName, wxTreeCtrl* tree, RecordReader& in);
-    // A dialog around a given root sizer, which it takes over; null for none.
-    DialogResourceItem* AddDialogWithRoot(SizerItem* root, const wxString& functionName, wxTreeCtrl* tree);
+    // (Dialogs, menubars, toolbars and bitmap lists are added by the items:
+    // items/DocumentBuilding.h.)
 
     // Builds the resource tree: root, then eight group nodes (String lists
     // is never shown). The tree is expected to be empty.
@@ -134,7 +119,8 @@ public:
 
     // The groups, in file order.
     std::unique_ptr<DialogFolderItem> dialogs;
-    std::unique_ptr<BitmapListsFolderItem> bitmapLists;
+    // The items make this group (it exports PNG files).
+    std::unique_ptr<FolderItem> bitmapLists;
     std::unique_ptr<StringListsFolderItem> stringLists;
     std::unique_ptr<CppSourcesFolderItem> cppSources;
     std::unique_ptr<PythonSourcesFolderItem> pythonSources;

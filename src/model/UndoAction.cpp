@@ -1,14 +1,5 @@
 #include "model/UndoAction.h"
 
-#include "items/BitmapItem.h"
-#include "items/BitmapListItem.h"
-#include "items/BitmapListsFolderItem.h"
-#include "items/DialogResourceItem.h"
-#include "items/ItemReferences.h"
-#include "items/MenuBarItem.h"
-#include "items/MenuEntryItem.h"
-#include "items/ToolBarItem.h"
-#include "items/ToolItem.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
@@ -21,32 +12,10 @@ namespace {
 
 enum class Role { Content, Removing, Recreating };
 
-using Reloader = bool (*)(ResourceItem* item, RecordReader& in);
-
-template <class T>
-bool ReloadItem(ResourceItem* item, RecordReader& in)
-{
-    return static_cast<T*>(item)->Reload(in);
-}
-
-bool ReloadDialogProperties(ResourceItem* item, RecordReader& in)
-{
-    return static_cast<DialogResourceItem*>(item)->ReloadProperties(in);
-}
-
-// Only the name: the bitmaps stay the objects that elements, entries and
-// tools show.
-bool ReloadBitmapListName(ResourceItem* item, RecordReader& in)
-{
-    BitmapListResourceItem copy(in, item->GetParent());
-    if (!in.Ok())
-        return false;
-    static_cast<BitmapListResourceItem*>(item)->SetFunctionName(copy.GetFunctionName());
-    return true;
-}
-
 // What each type code does. The item concerned is of kind itemKind and
-// stands under a target of one of the target kinds.
+// stands under a target of one of the target kinds. The item kind's row
+// gives the creator that reads a snapshot and, for content types, how the
+// snapshot goes back into the live item.
 struct UndoTypeInfo
 {
     int type;
@@ -55,56 +24,61 @@ struct UndoTypeInfo
     int itemKind;
     int targetKind;
     int otherTargetKind;  // a second kind the target may have, or 0
-    ItemCreator create;   // the class's stream constructor
-    Reloader reload;      // content types: reads the snapshot into the item
-                          // (null: the item is replaced by the snapshot's)
+    bool properties;      // content types: only the properties (the row's
+                          // reloadProperties), else the whole record (reload)
     bool expandTarget;    // re-creating: the target's node is expanded
     bool selectNew;       // re-creating: the new item's node is selected
 };
 
 const UndoTypeInfo kUndoTypes[] = {
-    {UndoDialogContent, Role::Content, UndoDialogContent, desDialog, desDialogs, 0,
-     &CreateItem<DialogResourceItem>, &ReloadItem<DialogResourceItem>, false, false},
-    {UndoDialogAdded, Role::Removing, UndoDialogDeleted, desDialog, desDialogs, 0,
-     nullptr, nullptr, false, false},
-    {UndoDialogDeleted, Role::Recreating, UndoDialogAdded, desDialog, desDialogs, 0,
-     &CreateItem<DialogResourceItem>, nullptr, false, false},
-    {UndoBitmapContent, Role::Content, UndoBitmapContent, desBitmap, desBitmapList, 0,
-     &CreateItem<BitmapItem>, &ReloadItem<BitmapItem>, false, false},
-    {UndoBitmapAdded, Role::Removing, UndoBitmapDeleted, desBitmap, desBitmapList, 0,
-     nullptr, nullptr, false, false},
-    {UndoBitmapDeleted, Role::Recreating, UndoBitmapAdded, desBitmap, desBitmapList, 0,
-     &CreateItem<BitmapItem>, nullptr, true, true},
-    {UndoBitmapListAdded, Role::Removing, UndoBitmapListDeleted, desBitmapList, desBitmapLists, 0,
-     nullptr, nullptr, false, false},
-    {UndoBitmapListDeleted, Role::Recreating, UndoBitmapListAdded, desBitmapList, desBitmapLists, 0,
-     &CreateItem<BitmapListResourceItem>, nullptr, false, true},
-    {UndoMenuBarAdded, Role::Removing, UndoMenuBarDeleted, desMenuBar, desMenuBars, 0,
-     nullptr, nullptr, false, false},
-    {UndoMenuBarDeleted, Role::Recreating, UndoMenuBarAdded, desMenuBar, desMenuBars, 0,
-     &CreateItem<MenuBarResourceItem>, nullptr, false, false},
+    {UndoDialogContent, Role::Content, UndoDialogContent, desDialog, desDialogs, 0, false, false, false},
+    {UndoDialogAdded, Role::Removing, UndoDialogDeleted, desDialog, desDialogs, 0, false, false, false},
+    {UndoDialogDeleted, Role::Recreating, UndoDialogAdded, desDialog, desDialogs, 0, false, false, false},
+    {UndoBitmapContent, Role::Content, UndoBitmapContent, desBitmap, desBitmapList, 0, false, false, false},
+    {UndoBitmapAdded, Role::Removing, UndoBitmapDeleted, desBitmap, desBitmapList, 0, false, false, false},
+    {UndoBitmapDeleted, Role::Recreating, UndoBitmapAdded, desBitmap, desBitmapList, 0, false, true, true},
+    {UndoBitmapListAdded, Role::Removing, UndoBitmapListDeleted, desBitmapList, desBitmapLists, 0, false, false,
+     false},
+    {UndoBitmapListDeleted, Role::Recreating, UndoBitmapListAdded, desBitmapList, desBitmapLists, 0, false, false,
+     true},
+    {UndoMenuBarAdded, Role::Removing, UndoMenuBarDeleted, desMenuBar, desMenuBars, 0, false, false, false},
+    {UndoMenuBarDeleted, Role::Recreating, UndoMenuBarAdded, desMenuBar, desMenuBars, 0, false, false, false},
     // A menu entry stands in a menubar or, below a menu, in another entry.
-    {UndoMenuEntryAdded, Role::Removing, UndoMenuEntryDeleted, desMenuItem, desMenuBar, desMenuItem,
-     nullptr, nullptr, false, false},
-    {UndoMenuEntryDeleted, Role::Recreating, UndoMenuEntryAdded, desMenuItem, desMenuBar, desMenuItem,
-     &CreateItem<MenuEntryItem>, nullptr, false, false},
-    {UndoToolBarAdded, Role::Removing, UndoToolBarDeleted, desToolBar, desToolBars, 0,
-     nullptr, nullptr, false, false},
-    {UndoToolBarDeleted, Role::Recreating, UndoToolBarAdded, desToolBar, desToolBars, 0,
-     &CreateItem<ToolBarResourceItem>, nullptr, false, false},
-    {UndoToolAdded, Role::Removing, UndoToolDeleted, desToolBarItem, desToolBar, 0,
-     nullptr, nullptr, false, false},
-    {UndoToolDeleted, Role::Recreating, UndoToolAdded, desToolBarItem, desToolBar, 0,
-     &CreateItem<ToolItem>, nullptr, false, false},
-    {UndoDialogProperties, Role::Content, UndoDialogProperties, desDialog, desDialogs, 0,
-     &CreateItem<DialogResourceItem>, &ReloadDialogProperties, false, false},
-    {UndoMenuEntryContent, Role::Content, UndoMenuEntryContent, desMenuItem, desMenuBar, desMenuItem,
-     &CreateItem<MenuEntryItem>, nullptr, false, false},
-    {UndoToolContent, Role::Content, UndoToolContent, desToolBarItem, desToolBar, 0,
-     &CreateItem<ToolItem>, nullptr, false, false},
-    {UndoBitmapListName, Role::Content, UndoBitmapListName, desBitmapList, desBitmapLists, 0,
-     &CreateItem<BitmapListResourceItem>, &ReloadBitmapListName, false, false},
+    {UndoMenuEntryAdded, Role::Removing, UndoMenuEntryDeleted, desMenuItem, desMenuBar, desMenuItem, false, false,
+     false},
+    {UndoMenuEntryDeleted, Role::Recreating, UndoMenuEntryAdded, desMenuItem, desMenuBar, desMenuItem, false, false,
+     false},
+    {UndoToolBarAdded, Role::Removing, UndoToolBarDeleted, desToolBar, desToolBars, 0, false, false, false},
+    {UndoToolBarDeleted, Role::Recreating, UndoToolBarAdded, desToolBar, desToolBars, 0, false, false, false},
+    {UndoToolAdded, Role::Removing, UndoToolDeleted, desToolBarItem, desToolBar, 0, false, false, false},
+    {UndoToolDeleted, Role::Recreating, UndoToolAdded, desToolBarItem, desToolBar, 0, false, false, false},
+    {UndoDialogProperties, Role::Content, UndoDialogProperties, desDialog, desDialogs, 0, true, false, false},
+    {UndoMenuEntryContent, Role::Content, UndoMenuEntryContent, desMenuItem, desMenuBar, desMenuItem, false, false,
+     false},
+    {UndoToolContent, Role::Content, UndoToolContent, desToolBarItem, desToolBar, 0, false, false, false},
+    {UndoBitmapListName, Role::Content, UndoBitmapListName, desBitmapList, desBitmapLists, 0, true, false, false},
 };
+
+// Reads an item of the type's kind from a snapshot, as the kind's row does.
+ResourceItem* CreateFromSnapshot(const UndoTypeInfo& info, RecordReader& in, ResourceItem* parent)
+{
+    const ItemKindRow* row = FindItemKind(info.itemKind, 0, 0);
+    if (!row || !row->create) {
+        in.Fail("an undo step for a kind that no row creates");
+        return nullptr;
+    }
+    return row->create(in, parent);
+}
+
+// How a content step puts its snapshot back into the live item; null: an
+// item read from the snapshot replaces it.
+ItemReloader ReloaderOf(const UndoTypeInfo& info)
+{
+    const ItemKindRow* row = FindItemKind(info.itemKind, 0, 0);
+    if (!row)
+        return nullptr;
+    return info.properties ? row->reloadProperties : row->reload;
+}
 
 const UndoTypeInfo* InfoOf(int type)
 {
@@ -149,8 +123,8 @@ bool IsWholeRecord(const RecordReader& in, const ResourceItem& item, const UndoT
 bool ReadsWhole(const std::string& snapshot, const UndoTypeInfo& info, ResourceItem* parent)
 {
     RecordReader in(snapshot);
-    std::unique_ptr<ResourceItem> copy(info.create(in, parent));
-    return IsWholeRecord(in, *copy, info);
+    std::unique_ptr<ResourceItem> copy(CreateFromSnapshot(info, in, parent));
+    return copy && IsWholeRecord(in, *copy, info);
 }
 
 bool IsGroupKind(int kind)
@@ -229,27 +203,12 @@ void UndoAction::BindBitmapLists(const ResourceDocument& doc)
     m_lists.clear();
     if (m_snapshot.empty())
         return;
-    for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
-        auto* list = static_cast<BitmapListResourceItem*>(child);
-        m_lists.push_back({list->GetFunctionName(), list->GetSerial()});
-    }
-}
-
-UndoAction::ListNames UndoAction::BoundListNames(const ResourceDocument& doc) const
-{
-    ListNames names;
-    for (const BoundList& bound : m_lists)
-        for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
-            auto* list = static_cast<BitmapListResourceItem*>(child);
-            if (list->GetSerial() == bound.serial)
-                names.emplace_back(bound.name, list);
-        }
-    return names;
+    m_lists = DocumentItems().bitmapListNames(doc);
 }
 
 void UndoAction::ResolveFromSnapshot(ResourceDocument& doc, ResourceItem* item) const
 {
-    BitmapListBinding binding(doc, BoundListNames(doc));
+    const std::unique_ptr<ItemScope> binding = DocumentItems().bindBitmapLists(doc, m_lists);
     item->ResolveReferences(doc);
 }
 
@@ -344,7 +303,8 @@ bool UndoAction::ApplyContent(ResourceDocument& doc, ResourceItem* target, wxTre
     // follows; a trial read of the whole snapshot comes first.
     if (!ReadsWhole(m_snapshot, info, target))
         return false;
-    if (!info.reload)
+    const ItemReloader reload = ReloaderOf(info);
+    if (!reload)
         return ApplyReplace(doc, target, item, tree);
     // The nodes below the item show children that the reload deletes: they
     // leave the tree first, with the selection moved onto the item, so that
@@ -358,8 +318,8 @@ bool UndoAction::ApplyContent(ResourceDocument& doc, ResourceItem* target, wxTre
     bool reloaded;
     {
         // A dialog resolves the references of what it read itself.
-        BitmapListBinding binding(doc, BoundListNames(doc));
-        reloaded = info.reload(item, in);
+        const std::unique_ptr<ItemScope> binding = DocumentItems().bindBitmapLists(doc, m_lists);
+        reloaded = reload(item, in);
     }
     if (shown)
         item->RefreshInTree(tree, true);
@@ -371,8 +331,8 @@ bool UndoAction::ApplyReplace(ResourceDocument& doc, ResourceItem* target, Resou
 {
     const UndoTypeInfo& info = *InfoOf(m_type);
     RecordReader in(m_snapshot);
-    std::unique_ptr<ResourceItem> created(info.create(in, target));
-    if (!IsWholeRecord(in, *created, info))
+    std::unique_ptr<ResourceItem> created(CreateFromSnapshot(info, in, target));
+    if (!created || !IsWholeRecord(in, *created, info))
         return false;
     const bool shown = HasNode(tree, target);
     if (!target->DeleteChildFromTree(item, shown ? tree : nullptr))
@@ -402,8 +362,8 @@ bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTr
     if (m_index < 0 || static_cast<size_t>(m_index) > target->GetChildCount())
         return false;
     RecordReader in(m_snapshot);
-    std::unique_ptr<ResourceItem> created(info.create(in, target));
-    if (!IsWholeRecord(in, *created, info))
+    std::unique_ptr<ResourceItem> created(CreateFromSnapshot(info, in, target));
+    if (!created || !IsWholeRecord(in, *created, info))
         return false;
     ResourceItem* item = created.release();
     target->InsertChild(item, m_index);
@@ -413,7 +373,7 @@ bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTr
     // A bitmap or list that comes back is found again by the elements, menu
     // entries and tools that showed it before it was removed.
     if (item->GetKind() == desBitmap || item->GetKind() == desBitmapList) {
-        ReferenceIndex index(doc);
+        const std::unique_ptr<ItemScope> index = DocumentItems().indexReferences(doc);
         doc.dialogs->ResolveReferences(doc);
         doc.toolBars->ResolveReferences(doc);
         doc.menuBars->ResolveReferences(doc);

@@ -13,6 +13,8 @@
 // whose snapshot cannot be read, changes nothing.
 #pragma once
 
+#include "model/ItemFactory.h"
+
 #include <wx/object.h>
 #include <wx/string.h>
 
@@ -22,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-class BitmapListResourceItem;
 class ResourceDocument;
 class ResourceItem;
 class wxTreeCtrl;
@@ -136,15 +137,6 @@ private:
     bool ApplyReplace(ResourceDocument& doc, ResourceItem* target, ResourceItem* item, wxTreeCtrl* tree) const;
     // Resolves the references of an item read from the snapshot.
     void ResolveFromSnapshot(ResourceDocument& doc, ResourceItem* item) const;
-    // The bound lists still in doc, under the names the snapshot knows.
-    using ListNames = std::vector<std::pair<wxString, BitmapListResourceItem*>>;
-    ListNames BoundListNames(const ResourceDocument& doc) const;
-
-    struct BoundList
-    {
-        wxString name;    // its function name when the snapshot was taken
-        uint64_t serial;  // the list object, found again by its serial
-    };
 
     int m_type;
     int m_groupKind = 0;
@@ -152,7 +144,7 @@ private:
     int m_index = -1;
     wxString m_description;
     std::string m_snapshot;
-    std::vector<BoundList> m_lists;
+    std::vector<BoundBitmapList> m_lists;
     bool m_valid = false;
 };
 

@@ -1,6 +1,5 @@
 #include "project/OutputDialogs.h"
 
-#include "app/MainFrame.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/OutputDialogLayouts.h"
 #include "model/ResourceDocument.h"
@@ -132,8 +131,7 @@ bool OutputOptionsDialog::TransferDataFromWindow()
     store(m_document->endOfLineMode, mode);
     if (m_language != Language::Xml)
         store(m_document->firstAutomaticId, GetStartIdSpin()->GetValue());
-    if (changed && g_mainFrame)
-        g_mainFrame->SetModified();
+    m_changedDocument = m_changedDocument || changed;
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     wxRadioButton* GetUnicodeButton() const;
     wxTextCtrl* GetCustomSourceText() const;
     wxCheckBox* GetSavePnxCheck() const;
+    // Whether confirming the dialog changed the document's output settings;
+    // the caller marks the document modified then.
+    bool ChangedDocument() const { return m_changedDocument; }
 
 protected:
     OutputOptionsDialog(Language language, wxWindow* parent, wxWindowID id, const wxString& title,
@@ -49,6 +52,7 @@ private:
 
     Language m_language;
     ResourceDocument* m_document;
+    bool m_changedDocument = false;
 };
 
 #define PANELSMITH_OUTPUT_DIALOG(Class)                                                                   \

@@ -5,7 +5,7 @@
 // opens nothing.
 #pragma once
 
-#include "views/EditorContext.h"
+#include "model/EditorContext.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,6 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
-#include "items/BitmapListsFolderItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/ToolItem.h"
 #include "layouts/LayoutIds.h"
@@ -30,7 +29,7 @@ int BitmapCount(const BitmapListResourceItem* list)
 }  // namespace
 
 BitmapChooserDialog::BitmapChooserDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                         BitmapListsFolderItem* bitmapLists, ToolItem* tool,
+                                         ResourceItem* bitmapLists, ToolItem* tool,
                                          MenuEntryItem* menuItem, const wxPoint& pos, const wxSize& size,
                                          long style)
     : m_bitmapLists(bitmapLists), m_tool(tool), m_menuItem(menuItem)

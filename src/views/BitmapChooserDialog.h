@@ -8,8 +8,8 @@
 
 class BitmapItem;
 class BitmapListResourceItem;
-class BitmapListsFolderItem;
 class MenuEntryItem;
+class ResourceItem;
 class ToolBitmapPreviewCtrl;
 class ToolItem;
 class wxChoice;
@@ -18,7 +18,7 @@ class wxSpinCtrl;
 class BitmapChooserDialog : public wxDialog
 {
 public:
-    BitmapChooserDialog(wxWindow* parent, wxWindowID id, const wxString& title, BitmapListsFolderItem* bitmapLists,
+    BitmapChooserDialog(wxWindow* parent, wxWindowID id, const wxString& title, ResourceItem* bitmapLists,
                         ToolItem* tool, MenuEntryItem* menuItem, const wxPoint& pos = wxDefaultPosition,
                         const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
 
@@ -44,7 +44,7 @@ private:
     BitmapItem* SelectedBitmap() const;
     void SelectList(int entry, int index);
 
-    BitmapListsFolderItem* m_bitmapLists;
+    ResourceItem* m_bitmapLists;
     ToolItem* m_tool;
     MenuEntryItem* m_menuItem;
 

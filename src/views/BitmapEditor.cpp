@@ -18,25 +18,6 @@
 namespace
 {
 
-// The palette; entry 0 stays unset and stands for the transparent colour.
-const unsigned char kPaletteColours[BitmapEditor::kPaletteSize][3] = {
-    {0, 0, 0},        // unset
-    {255, 255, 255},  // white
-    {192, 192, 192},  // light grey
-    {128, 128, 128},  // grey
-    {0, 0, 0},        // black
-    {255, 0, 0},      // red
-    {0, 255, 0},      // green
-    {0, 0, 255},      // blue
-    {0, 255, 255},    // cyan
-    {255, 0, 255},    // magenta
-    {255, 255, 0},    // yellow
-    {165, 42, 42},    // brown
-    {159, 159, 95},   // khaki
-    {204, 50, 50},    // orange
-    {216, 191, 216},  // thistle
-};
-
 const int kSwatchY = 43;
 const int kSwatchSize = 16;
 const int kLeftSwatchX = 5;
@@ -61,8 +42,6 @@ BitmapEditor::BitmapEditor(wxWindow* parent, std::unique_ptr<BitmapEditorContext
     : m_context(std::move(context))
 {
     Create(parent, id, pos, wxSize(1000, 300), style | wxWANTS_CHARS, "panel");
-    for (int i = 1; i < kPaletteSize; ++i)
-        m_palette[i] = wxColour(kPaletteColours[i][0], kPaletteColours[i][1], kPaletteColours[i][2]);
 
     m_standardCursor = *wxSTANDARD_CURSOR;
     m_pencilCursor = wxCursor(wxCURSOR_PENCIL);
@@ -122,8 +101,9 @@ void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
     // The previous image is not touched again: its item may be gone.
     m_ownImage = bitmap ? bitmap->GetImage().Copy() : wxImage();
     m_image = bitmap ? &m_ownImage : nullptr;
+    m_tools.Bind(m_image);
     // Shapes in progress were drawn over the previous pixels.
-    AbandonAction();
+    m_tools.AbandonAction();
     m_updatingControls = true;
     m_bitmapItem = nullptr;
     m_useIdCheck->SetValue(bitmap ? bitmap->GetUseId() : false);
@@ -135,31 +115,21 @@ void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
 
     if (m_image && m_image->IsOk())
         PrepareImage();
-    if (m_hasSelection && m_image && m_image->IsOk())
-        ShowFloatingSelection(m_startX, m_startY);
-    else {
-        m_hasSelection = false;
-        m_showWork = false;
-        UpdateView();
-    }
+    m_tools.ShowBound();
     m_binding = false;
     Refresh();
 }
 
 void BitmapEditor::ClearBitmap()
 {
-    AbandonAction();
+    m_tools.AbandonAction();
     if (m_pickingColour) {
         ReleaseMouseIfHeld();
         EndColourPick();
     }
-    m_startX = m_startY = -1;
+    m_tools.Clear();
     m_image = nullptr;
     m_ownImage = wxImage();
-    m_showWork = false;
-    m_hasSelection = false;
-    m_selectionPasted = false;
-    m_workImage = wxImage();
     // Undo or delete may free the item next: nothing may reach it any more.
     m_bitmapItem = nullptr;
     UpdateIdControls();
@@ -174,14 +144,11 @@ void BitmapEditor::SetImage(const wxImage& image)
     if (!m_image || !image.IsOk())
         return;
     // A shape or rubber band in progress belongs to the old pixels.
-    AbandonAction();
+    m_tools.AbandonAction();
     *m_image = image;
     PrepareImage();
     StoreImage();
-    if (m_hasSelection)
-        ShowFloatingSelection(m_startX, m_startY);
-    else
-        UpdateView();
+    m_tools.ShowReplaced();
     SetModified();
     Refresh();
 }
@@ -271,8 +238,9 @@ void BitmapEditor::OnPaint(wxPaintEvent&)
 
 void BitmapEditor::DrawSwatch(wxDC& dc, int x, int index)
 {
-    if (m_palette[index].IsOk()) {
-        dc.SetBrush(wxBrush(m_palette[index]));
+    const wxColour colour = m_tools.GetPaletteColour(index);
+    if (colour.IsOk()) {
+        dc.SetBrush(wxBrush(colour));
         dc.DrawRectangle(x, kSwatchY, kSwatchSize, kSwatchSize);
         return;
     }
@@ -286,8 +254,8 @@ void BitmapEditor::DrawSwatch(wxDC& dc, int x, int index)
 void BitmapEditor::DrawPalette(wxDC& dc)
 {
     dc.SetPen(*wxBLACK_PEN);
-    DrawSwatch(dc, kLeftSwatchX, m_leftColour);
-    DrawSwatch(dc, kRightSwatchX, m_rightColour);
+    DrawSwatch(dc, kLeftSwatchX, m_tools.GetLeftColourIndex());
+    DrawSwatch(dc, kRightSwatchX, m_tools.GetRightColourIndex());
     for (int i = 0; i < kPaletteSize; ++i)
         DrawSwatch(dc, SwatchPosition(i).x, i);
 }
@@ -301,14 +269,6 @@ void BitmapEditor::RefreshViews()
 {
     const wxSize client = GetClientSize();
     RefreshRect(wxRect(0, kViewsTop, client.x, std::max(0, client.y - kViewsTop)));
-}
-
-const wxImage& BitmapEditor::GetShownImage() const
-{
-    static const wxImage none;
-    if (m_showWork)
-        return m_workImage;
-    return m_image ? *m_image : none;
 }
 
 void BitmapEditor::UpdateView()
@@ -333,7 +293,7 @@ void BitmapEditor::UpdateView()
 void BitmapEditor::UpdateViewRect(int x, int y, int width, int height)
 {
     const wxImage& source = GetShownImage();
-    if (!m_image || !source.IsOk() || !m_zoomBitmap.IsOk() || m_showWork) {
+    if (!m_image || !source.IsOk() || !m_zoomBitmap.IsOk() || m_tools.ShowsWork()) {
         UpdateView();
         SetModified();
         return;
@@ -380,55 +340,32 @@ void BitmapEditor::OnMouse(wxMouseEvent& event)
         return;
 
     const wxPoint point = event.GetPosition();
-    const wxPoint pixel = PixelAt(point);
     const bool inView = InView(point);
+    const int tool = m_tools.GetTool();
     if (m_pickingColour)
         SetPanelCursor(m_crossCursor);
-    else if (inView && m_tool == TOOL_PENCIL)
+    else if (inView && tool == TOOL_PENCIL)
         SetPanelCursor(m_pencilCursor);
-    else if (inView && (m_tool == TOOL_LINE || m_tool == TOOL_RECTANGLE || m_tool == TOOL_PLAIN_RECTANGLE ||
-                        m_tool == TOOL_FILLED_RECTANGLE || (m_tool == TOOL_SELECT && !m_hasSelection)))
+    else if (inView && (tool == TOOL_LINE || tool == TOOL_RECTANGLE || tool == TOOL_PLAIN_RECTANGLE ||
+                        tool == TOOL_FILLED_RECTANGLE || (tool == TOOL_SELECT && !m_tools.HasSelection())))
         SetPanelCursor(m_crossCursor);
     else
         SetPanelCursor(m_standardCursor);
 
     if (HandlePaletteClick(event))
         return;
-    if (event.LeftDClick() && m_hasSelection) {
-        m_draggingSelection = false;
-        ReleaseMouseIfHeld();
-        CommitSelection();
+    BitmapToolMouse mouse;
+    mouse.pixel = PixelAt(point);
+    mouse.inView = inView;
+    mouse.leftDown = event.LeftDown();
+    mouse.rightDown = event.RightDown();
+    mouse.leftUp = event.LeftUp();
+    mouse.leftDClick = event.LeftDClick();
+    mouse.leftHeld = event.LeftIsDown();
+    mouse.rightHeld = event.RightIsDown();
+    mouse.shift = event.ShiftDown();
+    if (!m_tools.Mouse(mouse))
         event.Skip();
-        return;
-    }
-    if (m_draggingSelection) {
-        HandleSelectionDrag(event, pixel);
-        return;
-    }
-    if (event.LeftDown() && m_hasSelection) {
-        HandleSelectionPress(pixel, inView);
-        return;
-    }
-    if (IsDrawingShape()) {
-        HandleShape(event, pixel, inView);
-        return;
-    }
-    if (m_selecting) {
-        HandleRubberBand(event, pixel, inView);
-        return;
-    }
-    if (event.LeftDown() && inView &&
-        (m_tool == TOOL_SELECT || m_tool == TOOL_LINE || m_tool == TOOL_RECTANGLE ||
-         m_tool == TOOL_PLAIN_RECTANGLE || m_tool == TOOL_FILLED_RECTANGLE)) {
-        StartAction(pixel);
-        return;
-    }
-    const bool buttonHeld = event.LeftIsDown() || event.RightIsDown() || event.LeftDown() || event.RightDown();
-    if (m_tool == TOOL_PENCIL && buttonHeld && inView) {
-        HandlePencil(event, pixel);
-        return;
-    }
-    event.Skip();
 }
 
 bool BitmapEditor::HandlePaletteClick(wxMouseEvent& event)
@@ -442,155 +379,13 @@ bool BitmapEditor::HandlePaletteClick(wxMouseEvent& event)
         return false;
     const int index = (point.x - first) / 15;
     if (event.RightDown())
-        m_rightColour = index;
+        m_tools.SetRightColourIndex(index);
     else
-        m_leftColour = index;
+        m_tools.SetLeftColourIndex(index);
     RefreshPalette();
     if (event.LeftDClick())
         ChooseColour();
     return true;
-}
-
-void BitmapEditor::HandleSelectionPress(const wxPoint& pixel, bool inView)
-{
-    if (!inView) {
-        DiscardSelection();
-        SetModified();
-        return;
-    }
-    // The grab area reaches one pixel past the right and bottom edges.
-    if (pixel.x >= m_startX && pixel.x <= m_startX + m_selectionImage.GetWidth() && pixel.y >= m_startY &&
-        pixel.y <= m_startY + m_selectionImage.GetHeight()) {
-        m_draggingSelection = true;
-        m_grabX = pixel.x - m_startX;
-        m_grabY = pixel.y - m_startY;
-        // The selection moves without its dotted frame.
-        m_outlinedSelection = m_selectionImage;
-        CaptureMouseOnce();
-        TakeFocus();
-        return;
-    }
-    CommitSelection();
-}
-
-void BitmapEditor::HandleSelectionDrag(wxMouseEvent& event, const wxPoint& pixel)
-{
-    m_startX = pixel.x - m_grabX;
-    m_startY = pixel.y - m_grabY;
-    m_copyMode = event.ShiftDown() || m_selectionPasted;
-    if (event.LeftUp()) {
-        m_draggingSelection = false;
-        ReleaseMouseIfHeld();
-        BuildSelectionOutline();
-    }
-    ShowFloatingSelection(m_startX, m_startY);
-}
-
-void BitmapEditor::HandleShape(wxMouseEvent& event, const wxPoint& pixel, bool inView)
-{
-    if (event.LeftUp()) {
-        wxString description = m_drawingLine              ? _("Draw line")
-                               : m_drawingRectangle       ? _("Draw rectangle")
-                               : m_drawingPlainRectangle  ? _("Draw plain rectangle")
-                                                          : _("Draw filled rectangle");
-        ReleaseMouseIfHeld();
-        m_drawingLine = m_drawingRectangle = m_drawingPlainRectangle = m_drawingFilledRectangle = false;
-        m_showWork = false;
-        // The bitmap's pixels have not changed since the press: the step
-        // taken now holds what the press saw, and a shape that capture loss
-        // or Escape drops leaves no empty step behind.
-        PushUndo(description);
-        *m_image = m_workImage;
-        m_workImage = wxImage();
-        UpdateMask();
-        StoreImage();
-        UpdateView();
-        SetModified();
-        return;
-    }
-    if (!inView)
-        return;
-    if (m_drawingLine)
-        DrawLinePreview(pixel);
-    else
-        DrawRectanglePreview(pixel);
-}
-
-void BitmapEditor::HandleRubberBand(wxMouseEvent& event, const wxPoint& pixel, bool inView)
-{
-    if (!event.LeftUp()) {
-        if (inView) {
-            m_cornerX = pixel.x;
-            m_cornerY = pixel.y;
-            DrawRubberBand(pixel);
-        }
-        return;
-    }
-    ReleaseMouseIfHeld();
-    m_selecting = false;
-    m_showWork = true;
-    m_hasSelection = true;
-    m_originX = std::min(m_startX, m_cornerX);
-    m_originY = std::min(m_startY, m_cornerY);
-    m_originWidth = std::max(m_startX, m_cornerX) - m_originX + 1;
-    m_originHeight = std::max(m_startY, m_cornerY) - m_originY + 1;
-    m_selectionImage = m_image->GetSubImage(wxRect(m_originX, m_originY, m_originWidth, m_originHeight));
-    // The toolkit keeps the mask colour of a sub-image only when the mask is
-    // on; the selection must carry it either way.
-    m_selectionImage.SetMaskColour(m_image->GetMaskRed(), m_image->GetMaskGreen(), m_image->GetMaskBlue());
-    m_selectionImage.SetMask(m_image->HasMask());
-    // A lifted selection that is committed where it lies writes its own
-    // pixels back, whatever an earlier selection's last drag said.
-    m_copyMode = false;
-    m_selectionPasted = false;
-    BuildSelectionOutline();
-    ShowFloatingSelection(m_originX, m_originY);
-    m_startX = m_originX;
-    m_startY = m_originY;
-}
-
-void BitmapEditor::StartAction(const wxPoint& pixel)
-{
-    m_startX = pixel.x;
-    m_startY = pixel.y;
-    m_showWork = true;
-    switch (m_tool) {
-    case TOOL_SELECT:
-        m_selecting = true;
-        m_cornerX = pixel.x;
-        m_cornerY = pixel.y;
-        DrawRubberBand(pixel);
-        break;
-    case TOOL_LINE:
-        m_drawingLine = true;
-        DrawLinePreview(pixel);
-        break;
-    case TOOL_RECTANGLE:
-        m_drawingRectangle = true;
-        DrawRectanglePreview(pixel);
-        break;
-    case TOOL_PLAIN_RECTANGLE:
-        m_drawingPlainRectangle = true;
-        DrawRectanglePreview(pixel);
-        break;
-    case TOOL_FILLED_RECTANGLE:
-        m_drawingFilledRectangle = true;
-        DrawRectanglePreview(pixel);
-        break;
-    }
-    CaptureMouseOnce();
-    TakeFocus();
-}
-
-void BitmapEditor::HandlePencil(wxMouseEvent& event, const wxPoint& pixel)
-{
-    if (event.LeftDown() || event.RightDown())
-        PushUndo(_("Draw with pencil"));
-    const bool right = event.RightDown() || event.RightIsDown();
-    raster::PutPixel(*m_image, pixel.x, pixel.y, DrawingColour(right ? m_rightColour : m_leftColour));
-    UpdateMask();
-    StoreImage();
-    UpdateViewRect(pixel.x, pixel.y, 1, 1);
 }
 
 void BitmapEditor::OnCaptureLost(wxMouseCaptureLostEvent&)
@@ -599,29 +394,7 @@ void BitmapEditor::OnCaptureLost(wxMouseCaptureLostEvent&)
     m_capturing = false;
     if (m_pickingColour)
         EndColourPick();
-    AbandonAction();
-}
-
-void BitmapEditor::AbandonAction()
-{
-    if (IsDrawingShape() || m_selecting) {
-        m_drawingLine = m_drawingRectangle = m_drawingPlainRectangle = m_drawingFilledRectangle = false;
-        m_selecting = false;
-        m_showWork = m_hasSelection;
-        m_workImage = wxImage();
-        ReleaseMouseIfHeld();
-        if (m_hasSelection && m_image && m_image->IsOk())
-            ShowFloatingSelection(m_startX, m_startY);
-        else
-            UpdateView();
-    }
-    if (m_draggingSelection) {
-        m_draggingSelection = false;
-        ReleaseMouseIfHeld();
-        BuildSelectionOutline();
-        if (m_image && m_image->IsOk())
-            ShowFloatingSelection(m_startX, m_startY);
-    }
+    m_tools.AbandonAction();
 }
 
 // ---- Keyboard ----------------------------------------------------------------------
@@ -634,145 +407,20 @@ void BitmapEditor::OnChar(wxKeyEvent& event)
         EndColourPick();
         return;
     }
-    // Escape also ends whatever holds the mouse.
-    if (key == WXK_ESCAPE && (IsDrawingShape() || m_selecting || m_draggingSelection)) {
-        AbandonAction();
-        return;
-    }
-    if (m_hasSelection && !m_draggingSelection) {
-        if (key == WXK_ESCAPE) {
-            DiscardSelection();
-            return;
-        }
-        if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-            CommitSelection();
-            return;
-        }
-    }
-    event.Skip();
+    if (!m_tools.Key(key))
+        event.Skip();
 }
 
 // ---- Tools and the floating selection ---------------------------------------
 
 void BitmapEditor::SetTool(int tool)
 {
-    if (m_hasSelection && tool != TOOL_SELECT) {
-        AbandonAction();
-        DiscardSelection();
-    }
-    m_tool = tool;
-}
-
-wxColour BitmapEditor::DrawingColour(int index) const
-{
-    if (m_palette[index].IsOk())
-        return m_palette[index];
-    return m_image ? raster::MaskColourOf(*m_image) : wxColour(0, 0, 0);
-}
-
-bool BitmapEditor::IsDrawingShape() const
-{
-    return m_drawingLine || m_drawingRectangle || m_drawingPlainRectangle || m_drawingFilledRectangle;
-}
-
-void BitmapEditor::DrawLinePreview(const wxPoint& pixel)
-{
-    m_workImage = m_image->Copy();
-    raster::DrawLine(m_workImage, wxPoint(m_startX, m_startY), pixel, DrawingColour(m_leftColour));
-    UpdateView();
-    SetModified();
-}
-
-void BitmapEditor::DrawRectanglePreview(const wxPoint& pixel)
-{
-    m_workImage = m_image->Copy();
-    const raster::RectangleMode mode = m_drawingPlainRectangle    ? raster::RectangleMode::Plain
-                                       : m_drawingFilledRectangle ? raster::RectangleMode::Filled
-                                                                  : raster::RectangleMode::Outline;
-    raster::DrawRectangle(m_workImage, wxPoint(m_startX, m_startY), pixel, mode, DrawingColour(m_leftColour),
-                          DrawingColour(m_rightColour));
-    UpdateView();
-    SetModified();
-}
-
-void BitmapEditor::DrawRubberBand(const wxPoint& pixel)
-{
-    m_workImage = m_image->Copy();
-    raster::DrawDottedFrame(m_workImage, m_startX, m_startY, pixel.x, pixel.y);
-    UpdateView();
-    SetModified();
-}
-
-void BitmapEditor::BuildSelectionOutline()
-{
-    m_outlinedSelection = raster::WithDottedFrame(m_selectionImage);
-}
-
-void BitmapEditor::FillSelectionOrigin(wxImage& image) const
-{
-    raster::FillRectangle(image, wxRect(m_originX, m_originY, m_originWidth, m_originHeight),
-                          DrawingColour(m_rightColour));
-}
-
-void BitmapEditor::ShowFloatingSelection(int x, int y)
-{
-    m_workImage = m_image->Copy();
-    if (!m_copyMode)
-        FillSelectionOrigin(m_workImage);
-    m_workImage.Paste(m_outlinedSelection, x, y);
-    UpdateView();
-    SetModified();
-}
-
-void BitmapEditor::CommitSelection()
-{
-    PushUndo(_("Move selection"));
-    if (!m_copyMode)
-        FillSelectionOrigin(*m_image);
-    m_image->Paste(m_selectionImage, m_startX, m_startY);
-    m_hasSelection = false;
-    m_showWork = false;
-    m_selectionPasted = false;
-    m_workImage = wxImage();
-    UpdateMask();
-    StoreImage();
-    UpdateView();
-    SetModified();
-}
-
-void BitmapEditor::DiscardSelection()
-{
-    m_hasSelection = false;
-    m_showWork = false;
-    m_selectionPasted = false;
-    m_workImage = wxImage();
-    UpdateView();
+    m_tools.SetTool(tool);
 }
 
 void BitmapEditor::PasteImage(const wxImage& image)
 {
-    if (!m_image || !m_image->IsOk() || !image.IsOk())
-        return;
-    AbandonAction();
-    m_selectionImage = raster::PrepareForPaste(image, raster::MaskColourOf(*m_image));
-    m_tool = TOOL_SELECT;
-    m_hasSelection = true;
-    m_showWork = true;
-    m_selecting = false;
-    m_draggingSelection = false;
-    m_originX = m_originY = 0;
-    m_originWidth = m_selectionImage.GetWidth();
-    m_originHeight = m_selectionImage.GetHeight();
-    m_startX = m_startY = 0;
-    m_selectionPasted = true;
-    // Nothing was lifted: the pixels under a pasted selection stay as they
-    // are, also when it is committed without being moved.
-    m_copyMode = true;
-    BuildSelectionOutline();
-    ShowFloatingSelection(0, 0);
-    // Return and Escape commit or drop the pasted pixels: the keys must come
-    // here, not to the tree, where Return would open the bitmap's node.
-    TakeFocus();
+    m_tools.Paste(image);
 }
 
 // ---- Colours -----------------------------------------------------------------------
@@ -785,13 +433,13 @@ void BitmapEditor::ChooseColour()
         data.SetCustomColour(i, wxColour(16 * i, 16 * i, 16 * i));
     if (!m_context->AskColour(this, data))
         return;
-    m_palette[m_leftColour] = data.GetColour();
+    m_tools.SetPaletteColour(m_tools.GetLeftColourIndex(), data.GetColour());
     RefreshPalette();
 }
 
 void BitmapEditor::StartColourPick()
 {
-    AbandonAction();
+    m_tools.AbandonAction();
     m_pickingColour = true;
     SetPanelCursor(m_crossCursor);
     CaptureMouseOnce();
@@ -804,7 +452,8 @@ void BitmapEditor::FinishColourPick(wxMouseEvent& event)
     ReleaseMouseIfHeld();
     const wxColour colour = m_context->ScreenColourAt(ClientToScreen(event.GetPosition()));
     EndColourPick();
-    m_palette[event.LeftDown() ? m_leftColour : m_rightColour] = colour;
+    m_tools.SetPaletteColour(event.LeftDown() ? m_tools.GetLeftColourIndex() : m_tools.GetRightColourIndex(),
+                             colour);
     RefreshPalette();
 }
 
@@ -819,14 +468,10 @@ void BitmapEditor::EndColourPick()
 void BitmapEditor::ApplyTransform(int transform)
 {
     const auto kind = static_cast<raster::Transform>(transform);
-    if (m_hasSelection) {
-        if (m_draggingSelection)
-            AbandonAction();
-        m_selectionImage = raster::Transformed(m_selectionImage, kind);
-        BuildSelectionOutline();
-        ShowFloatingSelection(m_startX, m_startY);
-    } else if (m_image && m_image->IsOk()) {
-        AbandonAction();
+    if (m_tools.TransformSelection(kind))
+        return;
+    if (m_image && m_image->IsOk()) {
+        m_tools.AbandonAction();
         SetImage(raster::Transformed(*m_image, kind));
     }
 }

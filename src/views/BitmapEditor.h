@@ -6,10 +6,10 @@
 // the view (the panel's background as mask colour, no alpha channel), and
 // writes it into the item after each change the user makes; binding alone
 // leaves the item as it was. The identifier fields go straight into the
-// item. The pixel work itself lives in
-// BitmapRaster; this panel routes the mouse and the keys to it, keeps the
-// tool state and the floating selection, and draws into backing bitmaps
-// that only the paint handler puts on the screen.
+// item. The tools, their state and the floating selection live in
+// BitmapTools, the pixel work in BitmapRaster; this panel routes the mouse
+// and the keys to the tools, does what they ask of it, and draws into
+// backing bitmaps that only the paint handler puts on the screen.
 //
 // Whoever shows the editor binds a bitmap with SetBitmapItem and unbinds it
 // with ClearBitmap before the item can go away (undo, delete, cut, another
@@ -17,6 +17,7 @@
 #pragma once
 
 #include "views/BitmapEditorContext.h"
+#include "views/BitmapTools.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -32,19 +33,19 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxTextCtrl;
 
-class BitmapEditor : public wxPanel
+class BitmapEditor : public wxPanel, private BitmapToolsHost
 {
 public:
     enum Tool
     {
-        TOOL_PENCIL = 0,
-        TOOL_SELECT = 1,
-        TOOL_LINE = 2,
-        TOOL_RECTANGLE = 3,
-        TOOL_PLAIN_RECTANGLE = 4,  // solid in the left colour
-        TOOL_FILLED_RECTANGLE = 5,  // left-colour border, right-colour inside
+        TOOL_PENCIL = BitmapTools::TOOL_PENCIL,
+        TOOL_SELECT = BitmapTools::TOOL_SELECT,
+        TOOL_LINE = BitmapTools::TOOL_LINE,
+        TOOL_RECTANGLE = BitmapTools::TOOL_RECTANGLE,
+        TOOL_PLAIN_RECTANGLE = BitmapTools::TOOL_PLAIN_RECTANGLE,
+        TOOL_FILLED_RECTANGLE = BitmapTools::TOOL_FILLED_RECTANGLE,
     };
-    static const int kPaletteSize = 15;
+    static const int kPaletteSize = BitmapTools::kPaletteSize;
     // The fixed geometry of the pane, in client pixels.
     static const int kZoom = 6;
     static const int kMaxZoomedSize = 64;
@@ -78,12 +79,12 @@ public:
     // Drawing tools; another tool than TOOL_SELECT drops a floating
     // selection.
     void SetTool(int tool);
-    int GetTool() const { return m_tool; }
+    int GetTool() const { return m_tools.GetTool(); }
     // Floats the image over the top left of the bitmap as the selection
     // and takes the keyboard focus, for Return and Escape.
     void PasteImage(const wxImage& image);
-    bool HasSelection() const { return m_hasSelection; }
-    const wxImage& GetSelectionImage() const { return m_selectionImage; }
+    bool HasSelection() const { return m_tools.HasSelection(); }
+    const wxImage& GetSelectionImage() const { return m_tools.GetSelectionImage(); }
 
     // The colour dialog for the left button's palette entry.
     void ChooseColour();
@@ -104,16 +105,15 @@ public:
     // while nothing is bound.
     wxImage* GetImage() const { return m_image; }
     BitmapItem* GetBitmapItem() const { return m_bitmapItem; }
-    int GetLeftColourIndex() const { return m_leftColour; }
-    int GetRightColourIndex() const { return m_rightColour; }
+    int GetLeftColourIndex() const { return m_tools.GetLeftColourIndex(); }
+    int GetRightColourIndex() const { return m_tools.GetRightColourIndex(); }
     // An invalid colour stands for the transparent entry.
-    wxColour GetPaletteColour(int index) const
-    {
-        return index >= 0 && index < kPaletteSize ? m_palette[index] : wxColour();
-    }
+    wxColour GetPaletteColour(int index) const { return m_tools.GetPaletteColour(index); }
+    // The window-free part: tools, palette and floating selection.
+    const BitmapTools& GetTools() const { return m_tools; }
     // What the views show: the working image while a shape or a floating
     // selection is on view, else the bitmap's image.
-    const wxImage& GetShownImage() const;
+    const wxImage& GetShownImage() const { return m_tools.GetShownImage(); }
     // The display bitmaps of the true-size and the magnified view.
     const wxBitmap& GetViewBitmap() const { return m_viewBitmap; }
     const wxBitmap& GetZoomBitmap() const { return m_zoomBitmap; }
@@ -143,53 +143,30 @@ private:
     void PrepareImage();
     // Writes the editor's image into the bound item, after a change the
     // user made.
-    void StoreImage();
+    void StoreImage() override;
     void DrawPalette(wxDC& dc);
     void DrawSwatch(wxDC& dc, int x, int index);
     void RefreshPalette();
     void UpdateIdControls();
-    void UpdateView();
-    void UpdateViewRect(int x, int y, int width, int height);
+    void UpdateView() override;
+    void UpdateViewRect(int x, int y, int width, int height) override;
     void RefreshViews();
 
     bool HandlePaletteClick(wxMouseEvent& event);
-    void HandleSelectionPress(const wxPoint& pixel, bool inView);
-    void HandleSelectionDrag(wxMouseEvent& event, const wxPoint& pixel);
-    void HandleShape(wxMouseEvent& event, const wxPoint& pixel, bool inView);
-    void HandleRubberBand(wxMouseEvent& event, const wxPoint& pixel, bool inView);
-    void StartAction(const wxPoint& pixel);
-    void HandlePencil(wxMouseEvent& event, const wxPoint& pixel);
     void FinishColourPick(wxMouseEvent& event);
     void EndColourPick();
 
-    // The colour of a palette entry as drawn: the mask colour for the
-    // transparent entry.
-    wxColour DrawingColour(int index) const;
-    bool IsDrawingShape() const;
-    void DrawLinePreview(const wxPoint& pixel);
-    void DrawRectanglePreview(const wxPoint& pixel);
-    void DrawRubberBand(const wxPoint& pixel);
-    void BuildSelectionOutline();
-    void ShowFloatingSelection(int x, int y);
-    void FillSelectionOrigin(wxImage& image) const;
-    void CommitSelection();
-    void DiscardSelection();
     // transform is a raster::Transform value.
     void ApplyTransform(int transform);
-    // Ends a line, rectangle, rubber band or selection drag without its
-    // release (Escape, capture loss, clearing, a new image) and lets the
-    // mouse go: shapes and the rubber band are dropped, a dragged selection
-    // stays where it is.
-    void AbandonAction();
 
     // Gives the panel itself the keyboard focus, not one of its controls:
     // every action that Escape or Return ends starts with it.
-    void TakeFocus();
-    void CaptureMouseOnce();
-    void ReleaseMouseIfHeld();
+    void TakeFocus() override;
+    void CaptureMouseOnce() override;
+    void ReleaseMouseIfHeld() override;
     void SetPanelCursor(const wxCursor& cursor);
-    void PushUndo(const wxString& description);
-    void SetModified();
+    void PushUndo(const wxString& description) override;
+    void SetModified() override;
 
     std::unique_ptr<BitmapEditorContext> m_context;
     wxCheckBox* m_useIdCheck = nullptr;
@@ -201,28 +178,8 @@ private:
     BitmapItem* m_bitmapItem = nullptr;
     wxBitmap m_viewBitmap;
     wxBitmap m_zoomBitmap;
-    int m_tool = TOOL_PENCIL;
-    int m_leftColour = 3;
-    int m_rightColour = 0;
-    wxColour m_palette[kPaletteSize];
-    bool m_showWork = false;
-    wxImage m_workImage;
-    int m_startX = -1, m_startY = -1;
-    int m_cornerX = 0, m_cornerY = 0;
-    int m_grabX = 0, m_grabY = 0;
-    wxImage m_selectionImage;
-    wxImage m_outlinedSelection;
-    bool m_drawingRectangle = false;
-    bool m_drawingFilledRectangle = false;
-    bool m_drawingPlainRectangle = false;
-    bool m_selecting = false;
-    bool m_draggingSelection = false;
-    bool m_hasSelection = false;
+    BitmapTools m_tools{*this};
     bool m_pickingColour = false;
-    bool m_drawingLine = false;
-    int m_originX = 0, m_originY = 0, m_originWidth = 0, m_originHeight = 0;
-    bool m_copyMode = false;
-    bool m_selectionPasted = false;
     bool m_capturing = false;
     wxCursor m_standardCursor;
     wxCursor m_pencilCursor;

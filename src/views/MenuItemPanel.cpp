@@ -4,11 +4,11 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/MenuEntryItem.h"
 #include "layouts/LayoutIds.h"
-#include "layouts/ProgramBitmaps.h"
 #include "layouts/ProgramLayouts.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
+#include "pictures/ProgramBitmaps.h"
 #include "views/BitmapChooserDialog.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 

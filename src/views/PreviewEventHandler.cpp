@@ -1,9 +1,13 @@
 #include "views/PreviewEventHandler.h"
 
+#include "items/PreviewHooks.h"
 #include "items/SizerItem.h"
 #include "model/ResourceItem.h"
 #include "views/DialogPreview.h"
+#include "views/ForeignControlPreview.h"
+#include "views/NotebookPreview.h"
 #include "views/PreviewActions.h"
+#include "views/PreviewStaticBox.h"
 
 #include <wx/listbox.h>
 #include <wx/statbox.h>
@@ -25,6 +29,27 @@ bool TakesFocusUnchanged(wxWindow* control)
 {
     return control->AcceptsFocus() && !dynamic_cast<wxListBox*>(control);
 }
+
+// The items build their previews through these. Installed here, at start-up,
+// because every program that shows previews links this file.
+const bool s_previewHooksInstalled = [] {
+    PreviewHooks hooks;
+    hooks.attach = [](wxWindow* control, ResourceItem* item, wxTreeCtrl* tree) {
+        PreviewEventHandler::Attach(control, item, tree);
+    };
+    hooks.isHandlingEvent = &PreviewEventHandler::IsHandlingEvent;
+    hooks.staticBox = [](wxWindow* parent, const wxString& label) -> wxStaticBox* {
+        return new PreviewStaticBox(parent, -1, label, wxDefaultPosition, wxDefaultSize, 0, wxStaticBoxNameStr);
+    };
+    hooks.notebookPlaceholder = [](wxWindow* parent, const wxSize& size, long style) -> wxWindow* {
+        return new NotebookPreview(parent, wxID_ANY, wxDefaultPosition, size, style);
+    };
+    hooks.foreignPlaceholder = [](wxWindow* parent, wxWindowID id, const wxSize& size, long style) -> wxWindow* {
+        return new ForeignControlPreview(parent, id, wxDefaultPosition, size, style);
+    };
+    SetPreviewHooks(hooks);
+    return true;
+}();
 
 }  // namespace
 

@@ -7,13 +7,12 @@
 #include "items/ToolKinds.h"
 #include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
-#include "layouts/ProgramBitmaps.h"
 #include "layouts/ProgramLayouts.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
-#include "propdlg/PropertyDialogs.h"
+#include "pictures/ProgramBitmaps.h"
 #include "views/BitmapChooserDialog.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
@@ -196,6 +195,11 @@ void ToolPanel::ClearTool()
         ShowNoTool();
 }
 
+bool ToolPanel::HasDialog(const ResourceItem& element) const
+{
+    return m_context.hasPropertyDialog && m_context.runPropertyDialog && m_context.hasPropertyDialog(element);
+}
+
 void ToolPanel::UpdateControls()
 {
     ToolItem* tool = GetTool();
@@ -208,7 +212,7 @@ void ToolPanel::UpdateControls()
     for (const ToolKindControls& row : kKinds)
         if (row.configure)
             FindWindow(row.configure)
-                ->Enable(kind == &row && control && HasPropertyDialog(*control));
+                ->Enable(kind == &row && control && HasDialog(*control));
     for (int id : kPropertyControls)
         FindWindow(id)->Enable(kind && kind->properties);
 }
@@ -270,13 +274,13 @@ void ToolPanel::Configure()
 {
     ToolItem* tool = EditableTool();
     WindowItem* control = tool ? tool->GetEmbeddedControl() : nullptr;
-    if (!control || !HasPropertyDialog(*control))
+    if (!control || !HasDialog(*control))
         return;
     // A confirmed dialog in toolbar mode itself marks the document modified
     // and refreshes the tool's node; the pane's fields are unchanged. The
     // control is part of the tool's record, so the tool's step holds it.
     const std::string before = RecordOf(*tool);
-    if (RunPropertyDialog(this, *control, m_context, true) == wxID_OK && RecordOf(*tool) != before &&
+    if (m_context.runPropertyDialog(this, *control, m_context, true) == wxID_OK && RecordOf(*tool) != before &&
         m_context.recordEdit)
         m_context.recordEdit(UndoToolContent, tool, before, EditorContext::kOwnStep, _("Edit tool"));
 }

@@ -10,7 +10,7 @@
 // document; a pane whose tool has gone shows nothing and stores nothing.
 #pragma once
 
-#include "views/EditorContext.h"
+#include "model/EditorContext.h"
 #include "views/PaneEntry.h"
 
 #include <wx/panel.h>
@@ -18,6 +18,7 @@
 #include <string>
 
 class BitmapItem;
+class ResourceItem;
 class ToolBitmapPreviewCtrl;
 class ToolItem;
 class wxSpinEvent;
@@ -64,6 +65,8 @@ public:
 private:
     // The pane's tool while it is also the tree's selection; else null.
     ToolItem* EditableTool() const;
+    // Whether the context's property dialogs have one for element.
+    bool HasDialog(const ResourceItem& element) const;
     // Empties and disables every control and forgets the tool.
     void ShowNoTool();
     void ShowBitmap(BitmapItem* bitmap);

@@ -4,6 +4,7 @@
 #include "app/AddControlCommands.h"
 #include "app/SizerCommands.h"
 #include "app/design_test_support.h"
+#include "items/DocumentBuilding.h"
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
 #include "model/UndoAction.h"
@@ -221,9 +222,9 @@ TEST_F(DesignFrameTest, SizerCommandsAppendOrWrap)
 // would).
 TEST_F(DesignFrameTest, UpdatingEveryMenuAndToolAssertsNothing)
 {
-    doc->AddMenuBar("Bar", tree, false);
-    doc->AddToolBar("Tools", tree, false);
-    doc->AddBitmapList("Bitmaps", tree);
+    AddMenuBar(*doc, "Bar", tree, false);
+    AddToolBar(*doc, "Tools", tree, false);
+    AddBitmapList(*doc, "Bitmaps", tree);
     doc->AddCSharpSource("a.cs", tree);
     std::vector<wxTreeItemId> nodes;
     std::function<void(const wxTreeItemId&)> collect = [&](const wxTreeItemId& node) {

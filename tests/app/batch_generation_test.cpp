@@ -6,6 +6,7 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
@@ -188,7 +189,7 @@ TEST(BatchGeneration, AFailedBitmapDirectorySaysWhyInEveryOutputKind)
         ResourceDocument doc;
         doc.path = c.setUp(dir);
         doc.unnamed = false;
-        BitmapListResourceItem* list = doc.AddBitmapList("Icons", nullptr);
+        BitmapListResourceItem* list = AddBitmapList(doc, "Icons", nullptr);
         auto* bitmap = new BitmapItem("dot", list);
         bitmap->SetImage(wxImage(1, 1));
         list->InsertChild(bitmap, -1);
@@ -212,7 +213,7 @@ TEST(BatchGeneration, ANameNoOutputCanHoldWritesNothing)
         ResourceDocument doc;
         doc.path = dir + "/doc.pnx";
         doc.unnamed = false;
-        BitmapListResourceItem* list = doc.AddBitmapList("Icons", nullptr);
+        BitmapListResourceItem* list = AddBitmapList(doc, "Icons", nullptr);
         auto* bitmap = new BitmapItem("dot", list);
         bitmap->SetImage(wxImage(1, 1));
         bitmap->SetUseId(true);
@@ -244,7 +245,7 @@ TEST(BatchGeneration, WhatTheOutputsLeaveOutIsAWarning)
         ResourceDocument doc;
         doc.path = dir + "/doc.pnx";
         doc.unnamed = false;
-        SizerItem* root = doc.AddDialog("GrowFunc", nullptr)->GetRootSizer();
+        SizerItem* root = AddDialog(doc, "GrowFunc", nullptr)->GetRootSizer();
         auto* flex = new SizerItem(desFlexGridSizer, root, 0, 0, 0);
         flex->growableColumns = {7};
         root->InsertChild(flex, -1);

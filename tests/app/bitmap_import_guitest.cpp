@@ -10,6 +10,7 @@
 #include "imageimport/ImageSamples.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/DocumentBuilding.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "views/BitmapEditor.h"
@@ -32,7 +33,7 @@ protected:
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
         PumpEvents(50);
-        list = frame->GetDocument()->AddBitmapList("Icons", frame->m_treeCtrl);
+        list = AddBitmapList(*frame->GetDocument(), "Icons", frame->m_treeCtrl);
         auto* bitmap = new BitmapItem("icon", list);
         bitmap->SetImage(samples::Picture());
         list->InsertChildInTree(bitmap, frame->m_treeCtrl, -1, nullptr);

@@ -5,6 +5,7 @@
 // preview's event.
 #include "app/ClipboardFormats.h"
 #include "app/design_test_support.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "model/ItemFactory.h"
@@ -141,7 +142,7 @@ TEST_F(ClipboardTest, BadRecordsPasteNothing)
     records.push_back(good + "x");
     // Records of the wrong kind under the dialog format: a menu entry, and a
     // whole dialog resource.
-    auto* menuBar = doc->AddMenuBar("Bar", tree, false);
+    auto* menuBar = AddMenuBar(*doc, "Bar", tree, false);
     MenuEntryItem entry(menuBar);
     records.push_back(TaggedRecord(entry));
     records.push_back(TaggedRecord(*dialog));

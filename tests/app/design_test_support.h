@@ -8,6 +8,7 @@
 #include "app/PanelsmithApp.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -41,7 +42,7 @@ protected:
         PumpEvents(20);
         doc = frame->GetDocument();
         tree = frame->GetTreeCtrl();
-        dialog = doc->AddDialog("Main", tree);
+        dialog = AddDialog(*doc, "Main", tree);
         root = dialog->GetRootSizer();
         one = AddButton(root, "One");
         two = AddButton(root, "Two");

@@ -10,6 +10,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/SizerItem.h"
@@ -72,7 +73,7 @@ public:
     // toolbar "Tools" (a button).
     void BuildDocument()
     {
-        icons = doc->AddBitmapList("Icons", tree);
+        icons = AddBitmapList(*doc, "Icons", tree);
         for (int i = 0; i < 2; ++i) {
             auto* bitmap = new BitmapItem(wxString::Format("icon%d", i), icons);
             wxImage image(4, 4);
@@ -80,13 +81,13 @@ public:
             bitmap->SetImage(image);
             icons->InsertChildInTree(bitmap, tree, -1, nullptr);
         }
-        main = doc->AddDialog("Main", tree);
+        main = AddDialog(*doc, "Main", tree);
         SizerItem* root = main->GetRootSizer();
         picture = new StaticBitmapItem(NewControlArgs(root, "ID_PICTURE").Sizer(0, SizerAll, 5).Size(16, 16));
         picture->SetBitmap(icons->GetBitmap(1));
         root->InsertChildInTree(picture, tree, -1, nullptr);
 
-        MenuBarResourceItem* bar = doc->AddMenuBar("Menus", tree, false);
+        MenuBarResourceItem* bar = AddMenuBar(*doc, "Menus", tree, false);
         auto* file = new MenuEntryItem(bar);
         file->SetType(desMenuItem, desMenuItemSubMenu, 0);
         file->SetLabel("&File");
@@ -98,7 +99,7 @@ public:
         open->SetIdName("ID_OPEN");
         file->InsertChildInTree(open, tree, -1, nullptr);
 
-        ToolBarResourceItem* tools = doc->AddToolBar("Tools", tree, false);
+        ToolBarResourceItem* tools = AddToolBar(*doc, "Tools", tree, false);
         tool = new ToolItem(tools, desButtonItem, "Button");
         tool->SetLabel("Open");
         tool->SetIdName("ID_TOOL_OPEN");

@@ -8,6 +8,7 @@
 #include "codegen/FileWriters.h"
 #include "editor/EditorFrames.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/ToolBarItem.h"
 #include "layouts/LayoutIds.h"
@@ -68,9 +69,9 @@ protected:
     wxString WriteResourceFile(const wxString& directory, const wxString& name)
     {
         ResourceDocument doc;
-        doc.AddDialog("MyDialogFunc", nullptr);
-        doc.AddMenuBar("MyMenuBarFunc", nullptr, false);
-        doc.AddToolBar("MyToolBarFunc", nullptr, false);
+        AddDialog(doc, "MyDialogFunc", nullptr);
+        AddMenuBar(doc, "MyMenuBarFunc", nullptr, false);
+        AddToolBar(doc, "MyToolBarFunc", nullptr, false);
         doc.path = directory + "/" + name;
         doc.unnamed = false;
         wxString error;

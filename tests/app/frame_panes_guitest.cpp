@@ -7,6 +7,7 @@
 #include "app/PanelsmithApp.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
@@ -69,7 +70,7 @@ protected:
     ToolBarResourceItem* AddToolBar(const wxString& name)
     {
         if (!bitmaps) {
-            bitmaps = doc->AddBitmapList("MyBitmapsFunc", tree);
+            bitmaps = AddBitmapList(*doc, "MyBitmapsFunc", tree);
             for (int i = 0; i < 3; ++i) {
                 auto* bitmap = new BitmapItem(wxString::Format("Bitmap %d", i), bitmaps);
                 wxImage image(16, 15);
@@ -79,7 +80,7 @@ protected:
                 bitmaps->InsertChildInTree(bitmap, tree, -1, nullptr);
             }
         }
-        ToolBarResourceItem* toolBar = doc->AddToolBar(name, tree, false);
+        ToolBarResourceItem* toolBar = ::AddToolBar(*doc, name, tree, false);
         auto add = [&](int subKind) {
             auto* tool = new ToolItem(toolBar, subKind, ToolKindName(subKind));
             toolBar->InsertChildInTree(tool, tree, -1, nullptr);
@@ -111,7 +112,7 @@ protected:
 
     MenuBarResourceItem* AddMenuBar(const wxString& name)
     {
-        MenuBarResourceItem* menuBar = doc->AddMenuBar(name, tree, false);
+        MenuBarResourceItem* menuBar = ::AddMenuBar(*doc, name, tree, false);
         MenuEntryItem* file = AddEntry(menuBar, desMenuItemSubMenu, "&File");
         AddEntry(file, desMenuItemNormal, "&Open")->SetShortcutKey("O");
         AddEntry(file, desMenuItemSeparator, "Menu separator");
@@ -187,7 +188,7 @@ TEST_F(FramePanesTest, SelectingAnEntryShowsItsPaneWithTheEntryLoaded)
 
 TEST_F(FramePanesTest, TheFramesDialogsCheckNamesInItsDocument)
 {
-    doc->AddDialog("MyDialogFunc", tree);
+    AddDialog(*doc, "MyDialogFunc", tree);
     ToolBarResourceItem* toolBar = AddToolBar("MyToolBarFunc");
     MenuBarResourceItem* menuBar = AddMenuBar("MyMenuBarFunc");
     {

@@ -3,6 +3,7 @@
 // edits into one undo step.
 #include "app/LayoutCommands.h"
 #include "app/design_test_support.h"
+#include "items/DocumentBuilding.h"
 #include "items/SpacerItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
@@ -183,7 +184,7 @@ TEST_F(DesignFrameTest, OptionSpinStepsThroughTheStretchFactors)
 
 TEST_F(DesignFrameTest, RefreshingASelectedToolSetsItsLabelAndImage)
 {
-    ToolBarResourceItem* toolBar = doc->AddToolBar("Tools", tree, false);
+    ToolBarResourceItem* toolBar = AddToolBar(*doc, "Tools", tree, false);
     auto* separator = new ToolItem(toolBar, desSpaceItem, "Separator");
     toolBar->InsertChildInTree(separator, tree, -1, nullptr);
     auto* button = new ToolItem(toolBar, desButtonItem, "Tool");

@@ -13,6 +13,7 @@
 #include "app/design_test_support.h"
 #include "app/LayoutCommands.h"
 #include "codegen/FileWriters.h"
+#include "items/DocumentBuilding.h"
 #include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
 #include "project/OutputDialogs.h"
@@ -112,7 +113,7 @@ protected:
 
 TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
 {
-    DialogResourceItem* dialog = doc->AddDialog("Main", tree);
+    DialogResourceItem* dialog = AddDialog(*doc, "Main", tree);
     PumpEvents(100);
     const std::string empty = RecordOf(dialog);
     SizerItem* root = dialog->GetRootSizer();

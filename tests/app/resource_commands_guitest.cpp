@@ -11,6 +11,7 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/SizerItem.h"
@@ -122,7 +123,7 @@ struct CommandCase
 
 MenuBarResourceItem* MenuBarWithMenus(ResourceDocument& doc, wxTreeCtrl* tree, int count)
 {
-    MenuBarResourceItem* bar = doc.AddMenuBar("Bar", tree, false);
+    MenuBarResourceItem* bar = AddMenuBar(doc, "Bar", tree, false);
     for (int i = 0; i < count; ++i) {
         auto* menu = new MenuEntryItem(bar);
         menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
@@ -134,7 +135,7 @@ MenuBarResourceItem* MenuBarWithMenus(ResourceDocument& doc, wxTreeCtrl* tree, i
 
 ToolBarResourceItem* ToolBarWithTool(ResourceDocument& doc, wxTreeCtrl* tree)
 {
-    ToolBarResourceItem* bar = doc.AddToolBar("Tools", tree, false);
+    ToolBarResourceItem* bar = AddToolBar(doc, "Tools", tree, false);
     bar->InsertChildInTree(new ToolItem(bar, desButtonItem, "First"), tree, -1, nullptr);
     return bar;
 }
@@ -186,14 +187,14 @@ std::vector<CommandCase> CommandCases()
              EXPECT_EQ(list->GetFunctionName(), "MyBitmapsFunc");
          }},
         {"rename bitmap list",
-         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return d.AddBitmapList("Old", t); },
+         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return AddBitmapList(d, "Old", t); },
          CmdRenameBitmapList, [] { AnswerName("Bitmap list dialog", "New"); }, "Rename bitmap list",
          [](ResourceDocument& d) {
              auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
              EXPECT_EQ(list->GetFunctionName(), "New");
          }},
         {"add bitmap",
-         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return d.AddBitmapList("Pics", t); },
+         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return AddBitmapList(d, "Pics", t); },
          CmdAddBitmap, nullptr, "Add bitmap",
          [](ResourceDocument& d) {
              auto* bitmap = dynamic_cast<BitmapItem*>(Last(d.BitmapLists().GetChild(0)));
@@ -280,7 +281,7 @@ TEST_F(ResourceCommandsTest, EachCommandChangesTheDocumentAndUndoRedoRestoreTheB
 // with the reason, and the prompt asks again with the refused text.
 TEST_F(ResourceCommandsTest, NamePromptsRefuseWhatTheWritersWouldAndAskAgain)
 {
-    doc->AddDialog("MyDialogFunc", tree);
+    AddDialog(*doc, "MyDialogFunc", tree);
     struct Prompt
     {
         int command;
@@ -336,7 +337,7 @@ TEST_F(ResourceCommandsTest, NamePromptsRefuseWhatTheWritersWouldAndAskAgain)
               5u);
 
     // Renaming a list: its own name is no clash, another resource's is.
-    BitmapListResourceItem* list = doc->AddBitmapList("Pics", tree);
+    BitmapListResourceItem* list = AddBitmapList(*doc, "Pics", tree);
     Select(list);
     frame->m_modified = false;
     AnswerName("Bitmap list dialog", "added0func");
@@ -370,7 +371,7 @@ TEST_F(ResourceCommandsTest, NewMenuItemsGoBeforeOrAfterTheSelectedOne)
 
 TEST_F(ResourceCommandsTest, TestDialogNeedsAChildWindow)
 {
-    DialogResourceItem* dialog = doc->AddDialog("MyDialogFunc", tree);
+    DialogResourceItem* dialog = AddDialog(*doc, "MyDialogFunc", tree);
     Select(dialog);
     ASSERT_EQ(frame->m_editedDialog, dialog);
     ExpectModal(wxID_OK, "Dialog contains no controls.");

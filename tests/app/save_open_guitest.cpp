@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/LabelItems.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
@@ -64,7 +65,7 @@ protected:
     wxString WriteResourceFile(const wxString& name, const wxString& dir = wxString())
     {
         ResourceDocument doc;
-        doc.AddDialog("SavedFunc", nullptr);
+        AddDialog(doc, "SavedFunc", nullptr);
         doc.path = (dir.empty() ? TempDir() : dir) + "/" + name;
         doc.unnamed = false;
         wxString error;
@@ -75,7 +76,7 @@ protected:
     // One step in the history, made through the document the frame shows.
     void RecordStep()
     {
-        DialogResourceItem* dialog = Doc()->AddDialog("EditedFunc", tree);
+        DialogResourceItem* dialog = AddDialog(*Doc(), "EditedFunc", tree);
         ASSERT_TRUE(frame->PushUndo(UndoDialogAdded, dialog, "Add dialog"));
         frame->m_modified = false;
     }
@@ -128,7 +129,7 @@ TEST_F(SaveOpenTest, OpenKeepsTheHistoryUntilAnotherDocumentReplacesIt)
 TEST_F(SaveOpenTest, SavingAtTheSaveQuestionLeavesTheDocumentNamedEvenWhenOpenIsCancelled)
 {
     const wxString path = TempDir() + "/answered.pnx";
-    Doc()->AddDialog("MyDialogFunc", tree);
+    AddDialog(*Doc(), "MyDialogFunc", tree);
     frame->m_modified = true;
     ExpectModal(wxID_YES, "Resource has been modified. Save?");
     ExpectFileDialog(path);
@@ -216,10 +217,10 @@ TEST_F(SaveOpenTest, SaveAsWithoutAnExtensionWritesAFileThatOpenAndTheHistoryTak
 TEST_F(SaveOpenTest, ASaveNamesTheItemsWhoseTextComesBackAsQuestionMarks)
 {
     const wxString path = TempDir() + "/text.pnx";
-    DialogResourceItem* dialog = Doc()->AddDialog("Main", tree);
+    DialogResourceItem* dialog = AddDialog(*Doc(), "Main", tree);
     SizerItem* root = dialog->GetRootSizer();
     root->InsertChild(new StaticTextItem(NewControlArgs(root, "ID_TEXT"), kJapanese), -1);
-    MenuBarResourceItem* bar = Doc()->AddMenuBar("Menus", tree, false);
+    MenuBarResourceItem* bar = AddMenuBar(*Doc(), "Menus", tree, false);
     auto* entry = new MenuEntryItem(bar);
     entry->SetLabel("Save " + kEmDash + " all");
     entry->SetName("Save all");

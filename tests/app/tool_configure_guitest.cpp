@@ -9,6 +9,7 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "items/DocumentBuilding.h"
 #include "items/ToolKinds.h"
 #include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
@@ -79,7 +80,7 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepO
     geometry.height = 900;
     MainFrame* frame = CreateMainWindow(geometry);
     wxTreeCtrl* tree = frame->m_treeCtrl;
-    ToolBarResourceItem* bar = frame->GetDocument()->AddToolBar("MyToolBarFunc", tree, false);
+    ToolBarResourceItem* bar = AddToolBar(*frame->GetDocument(), "MyToolBarFunc", tree, false);
     for (const ToolCase& c : kTools) {
         auto* tool = new ToolItem(bar, c.subKind, ToolKindName(c.subKind));
         bar->InsertChildInTree(tool, tree, -1, nullptr);
@@ -137,7 +138,7 @@ class ToolConfigureCountTest : public PaneTest
 
 TEST_F(ToolConfigureCountTest, EachConfirmedConfigureMarksTheDocumentOnce)
 {
-    ToolBarResourceItem* bar = doc->AddToolBar("MyToolBarFunc", tree, false);
+    ToolBarResourceItem* bar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
     auto* pane = new ToolPanel(frame, context, wxID_ANY, wxPoint(250, 0));
     for (const ToolCase& c : kTools) {
         SCOPED_TRACE(c.title);

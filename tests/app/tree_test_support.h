@@ -16,6 +16,7 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/NotebookItem.h"
@@ -100,7 +101,7 @@ protected:
 
     void BuildDocument()
     {
-        DialogResourceItem* a = doc->AddDialog("DlgA", tree);
+        DialogResourceItem* a = AddDialog(*doc, "DlgA", tree);
         items["DlgA"] = a;
         items["RootA"] = a->GetRootSizer();
         for (const char* name : {"One", "Two", "Three"})
@@ -109,26 +110,26 @@ protected:
         AddButton(inner, "Four");
         Add(inner, new SpacerItem(desSpace, inner, 0, 0, 0), "Gap");
 
-        DialogResourceItem* b = doc->AddDialog("DlgB", tree);
+        DialogResourceItem* b = AddDialog(*doc, "DlgB", tree);
         items["DlgB"] = b;
         items["RootB"] = b->GetRootSizer();
         AddButton(b->GetRootSizer(), "Five");
         Add(b->GetRootSizer(),
             new NotebookItem(NewControlArgs(b->GetRootSizer(), "ID_BOOK").Size(200, 100, false, false)), "Book");
 
-        ResourceItem* menuBar = doc->AddMenuBar("MenuFunc", tree, false);
+        ResourceItem* menuBar = AddMenuBar(*doc, "MenuFunc", tree, false);
         items["MenuFunc"] = menuBar;
         ResourceItem* file = AddMenuEntry(menuBar, "File", true);
         AddMenuEntry(file, "Open", false);
         AddMenuEntry(file, "Save", false);
         AddMenuEntry(AddMenuEntry(menuBar, "Edit", true), "Cut", false);
 
-        ResourceItem* toolBar = doc->AddToolBar("ToolFunc", tree, false);
+        ResourceItem* toolBar = AddToolBar(*doc, "ToolFunc", tree, false);
         items["ToolFunc"] = toolBar;
         Add(toolBar, new ToolItem(toolBar, desButtonItem, "t1"), "t1");
         Add(toolBar, new ToolItem(toolBar, desButtonItem, "t2"), "t2");
 
-        ResourceItem* list = doc->AddBitmapList("BitmapFunc", tree);
+        ResourceItem* list = AddBitmapList(*doc, "BitmapFunc", tree);
         items["BitmapFunc"] = list;
         auto* bitmap = new BitmapItem("b0", list);
         bitmap->SetImage(wxImage(8, 8));

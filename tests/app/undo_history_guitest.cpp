@@ -9,6 +9,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/SizerItem.h"
@@ -74,7 +75,7 @@ protected:
     // A dialog "Main" with the buttons One and Two, shown in the tree.
     DialogResourceItem* AddDialogWithButtons()
     {
-        DialogResourceItem* dialog = doc->AddDialog("Main", tree);
+        DialogResourceItem* dialog = AddDialog(*doc, "Main", tree);
         AddButton(dialog, "One");
         AddButton(dialog, "Two");
         return dialog;
@@ -281,7 +282,7 @@ TEST_F(UndoHistoryTest, TheTreeFollowsEveryUndoAndRedo)
         std::function<ResourceItem*()> redoSelects;
     };
     DialogResourceItem* main = AddDialogWithButtons();
-    BitmapListResourceItem* icons = doc->AddBitmapList("Icons", tree);
+    BitmapListResourceItem* icons = AddBitmapList(*doc, "Icons", tree);
     AddBitmap(icons, "open", 1);
     AddBitmap(icons, "save", 2);
     auto dialogAt = [this](int i) { return static_cast<DialogResourceItem*>(doc->dialogs->GetChild(i)); };
@@ -302,7 +303,7 @@ TEST_F(UndoHistoryTest, TheTreeFollowsEveryUndoAndRedo)
          [&] { return dialogAt(0); }, [&] { return dialogAt(0); }},
         {"Add dialog",
          [&] {
-             DialogResourceItem* added = doc->AddDialog("Second", tree);
+             DialogResourceItem* added = AddDialog(*doc, "Second", tree);
              ASSERT_TRUE(frame->PushUndo(UndoDialogAdded, added, "Add dialog"));
          },
          [&] { return dialogs; }, [&] { return dialogs; }},
@@ -426,7 +427,7 @@ TEST_F(UndoHistoryTest, TheTreeFollowsEveryUndoAndRedo)
 
 TEST_F(UndoHistoryTest, UndoOfADeletedBitmapExpandsItsList)
 {
-    BitmapListResourceItem* icons = doc->AddBitmapList("Icons", tree);
+    BitmapListResourceItem* icons = AddBitmapList(*doc, "Icons", tree);
     AddBitmap(icons, "open", 1);
     AddBitmap(icons, "save", 2);
     ASSERT_TRUE(frame->PushUndo(UndoBitmapDeleted, icons->GetBitmap(1), "Delete bitmap"));
@@ -455,7 +456,7 @@ TEST_F(UndoHistoryTest, UndoOfDialogContentMovesTheSelectionOffRemovedNodes)
 
 TEST_F(UndoHistoryTest, BitmapAddedThenItsListDeletedUndoneTwice)
 {
-    BitmapListResourceItem* icons = doc->AddBitmapList("Icons", tree);
+    BitmapListResourceItem* icons = AddBitmapList(*doc, "Icons", tree);
     AddBitmap(icons, "open", 1);
     const std::string original = doc->SaveToBytes();
     ASSERT_TRUE(frame->PushUndo(UndoBitmapAdded, AddBitmap(icons, "save", 2), "Add bitmap"));

@@ -6,6 +6,7 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/SizerItem.h"
@@ -36,11 +37,11 @@ struct NamesDocument
     {
         doc.path = dir + "/names.pnx";
         doc.unnamed = false;
-        dialog = doc.AddDialog("NamesFunc", nullptr);
+        dialog = AddDialog(doc, "NamesFunc", nullptr);
         root = dialog->GetRootSizer();
         button = AddButton(root, "ID_SOUND_BUTTON", -1);
 
-        menuBar = doc.AddMenuBar("NamesMenuBarFunc", nullptr, false);
+        menuBar = AddMenuBar(doc, "NamesMenuBarFunc", nullptr, false);
         auto* menu = new MenuEntryItem(menuBar);
         menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
         menu->SetLabel("File");
@@ -51,12 +52,12 @@ struct NamesDocument
         menuItem->SetIdName("ID_OPEN");
         menu->InsertChild(menuItem, -1);
 
-        toolBar = doc.AddToolBar("NamesToolBarFunc", nullptr, false);
+        toolBar = AddToolBar(doc, "NamesToolBarFunc", nullptr, false);
         tool = new ToolItem(toolBar, desButtonItem, "Tool");
         tool->SetIdName("ID_TOOL");
         toolBar->InsertChild(tool, -1);
 
-        list = doc.AddBitmapList("NamesBitmapsFunc", nullptr);
+        list = AddBitmapList(doc, "NamesBitmapsFunc", nullptr);
         bitmap = new BitmapItem("b0", list);
         bitmap->SetImage(wxImage(4, 4));
         bitmap->SetUseId(true);
@@ -229,7 +230,7 @@ const FaultCase kFaults[] = {
      [](NamesDocument& d) { return NamesDocument::AddButton(d.root, "", 4242); }, "wxButton",
      "identifier value 4242 has no name"},
     {"function names that differ only in case",
-     [](NamesDocument& d) -> const ResourceItem* { return d.doc.AddDialog("namesfunc", nullptr); },
+     [](NamesDocument& d) -> const ResourceItem* { return AddDialog(d.doc, "namesfunc", nullptr); },
      "function name of dialog \"namesfunc\"", "already used by dialog \"NamesFunc\" as its function name"},
     {"an identifier name that names a function",
      [](NamesDocument& d) -> const ResourceItem* {
@@ -354,7 +355,7 @@ TEST(NameRefusal, ItemsMayShareANameThatStandsForOneValue)
         if (c.second == -2)
             NamesDocument::AddButton(d.root, wxString(c.name).Lower(), 78);
         else
-            NamesDocument::AddButton(d.doc.AddDialog("OtherFunc", nullptr)->GetRootSizer(), c.name, c.second);
+            NamesDocument::AddButton(AddDialog(d.doc, "OtherFunc", nullptr)->GetRootSizer(), c.name, c.second);
         const CodeNameCheck check = CheckCodeNames(d.doc);
         EXPECT_EQ(!check.fault, c.written) << check.fault.message;
         EXPECT_EQ(GenerateOutput(d.doc, OutputKind::CppHeader).problem.empty(), c.written);

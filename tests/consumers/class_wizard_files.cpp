@@ -8,6 +8,7 @@
 // telling the drivers how to construct it: title, value, plain (parent and
 // id), position (parent, id and position) or default (no arguments).
 // Usage: class_wizard_files DIRECTORY
+#include "items/DocumentBuilding.h"
 #include "codegen/FileWriters.h"
 #include "codegen/SourceSkeletons.h"
 #include "items/ButtonItems.h"
@@ -97,7 +98,7 @@ int main(int argc, char** argv)
 
     ResourceDocument doc;
     doc.path = dir + "/demo.pnx";
-    DialogResourceItem* dialog = doc.AddDialog("MyDialogFunc", nullptr);
+    DialogResourceItem* dialog = AddDialog(doc, "MyDialogFunc", nullptr);
     SizerItem* root = dialog->GetRootSizer();
     root->InsertChild(new StaticTextItem(NewControlArgs(root, "ID_TEXT").Sizer(0, SizerAll, 5), "Some text"), -1);
     root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_PRESS").Sizer(0, SizerAll, 5), "Press"), -1);

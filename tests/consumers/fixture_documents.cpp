@@ -8,6 +8,7 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/ForeignControlItem.h"
 #include "items/GaugeSliderItems.h"
@@ -64,7 +65,7 @@ void TranslateEverything(ResourceDocument& doc)
 // A bitmap list of two bitmaps, the second with an identifier constant.
 BitmapListResourceItem* Bitmaps(ResourceDocument& doc, const wxString& function)
 {
-    BitmapListResourceItem* list = doc.AddBitmapList(function, nullptr);
+    BitmapListResourceItem* list = AddBitmapList(doc, function, nullptr);
     for (int i = 0; i < 2; ++i) {
         wxImage image(4 + i, 3);
         image.SetRGB(wxRect(0, 0, 4 + i, 3), 200, static_cast<unsigned char>(40 * i), 10);
@@ -103,7 +104,7 @@ void AddSpacer(ResourceItem* parent, int proportion = 1)
 DialogResourceItem* AddDialog(ResourceDocument& doc, const wxString& function, const wxString& baseClass = "wxPanel",
                               const wxString& title = wxString())
 {
-    DialogResourceItem* dialog = doc.AddDialog(function, nullptr);
+    DialogResourceItem* dialog = AddDialog(doc, function, nullptr);
     dialog->SetBaseClass(baseClass);
     dialog->SetDialogTitle(title);
     dialog->SetFrameTitle(title);
@@ -208,14 +209,14 @@ void AwkwardLabels(ResourceDocument& doc, const wxString& function)
 // A menubar and a toolbar whose texts are awkward, with a bitmap.
 void MenusAndTools(ResourceDocument& doc, const wxString& prefix)
 {
-    BitmapListResourceItem* list = doc.AddBitmapList(prefix + "ToolBitmaps", nullptr);
+    BitmapListResourceItem* list = AddBitmapList(doc, prefix + "ToolBitmaps", nullptr);
     wxImage image(16, 15);
     image.SetRGB(wxRect(0, 0, 16, 15), 30, 120, 200);
     auto* picture = new BitmapItem("tool", list);
     picture->SetImage(image);
     list->InsertChild(picture, -1);
 
-    MenuBarResourceItem* bar = doc.AddMenuBar(prefix + "MenuBarFunc", nullptr, false);
+    MenuBarResourceItem* bar = AddMenuBar(doc, prefix + "MenuBarFunc", nullptr, false);
     auto* menu = new MenuEntryItem(bar);
     menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
     menu->SetLabel(AwkwardLabel());
@@ -229,7 +230,7 @@ void MenusAndTools(ResourceDocument& doc, const wxString& prefix)
     item->SetBitmap(picture);
     menu->InsertChild(item, -1);
 
-    ToolBarResourceItem* tools = doc.AddToolBar(prefix + "ToolBarFunc", nullptr, false);
+    ToolBarResourceItem* tools = AddToolBar(doc, prefix + "ToolBarFunc", nullptr, false);
     auto* tool = new ToolItem(tools, desButtonItem, "tool");
     tool->SetIdName("ID_AWKWARD_TOOL");
     tool->SetShortHelp(AwkwardLabel());
@@ -548,7 +549,7 @@ void EdgeNames(ResourceDocument& doc)
     AddControl<ButtonItem>(grid, "ID_FIXED_TWICE", "Fixed again", 0, 4711);
     AddControl<ButtonItem>(grid, "Type", "Type");
     AddControl<ButtonItem>(AddDialog(doc, "Lambda_")->GetRootSizer(), "Value", "Value");
-    MenuBarResourceItem* bar = doc.AddMenuBar("Match", nullptr, false);
+    MenuBarResourceItem* bar = AddMenuBar(doc, "Match", nullptr, false);
     auto* menu = new MenuEntryItem(bar);
     menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
     menu->SetLabel("File");
@@ -560,7 +561,7 @@ void EdgeNames(ResourceDocument& doc)
         item->SetIdName(name);
         menu->InsertChild(item, -1);
     }
-    ToolBarResourceItem* tools = doc.AddToolBar("Self_tools", nullptr, false);
+    ToolBarResourceItem* tools = AddToolBar(doc, "Self_tools", nullptr, false);
     for (const char* name : {"Open", "wxID_EXIT"}) {
         auto* tool = new ToolItem(tools, desButtonItem, name);
         tool->SetIdName(name);
@@ -668,10 +669,10 @@ const Refused kRefused[] = {
      }},
     {"dialog-empty.pnx", "dialog \"\"", [](ResourceDocument&, ButtonItem& b) { SetFunction(b.GetParent()->GetParent(), ""); }},
     {"dialogs-in-case.pnx", "dialog \"RefusedFunc\"",
-     [](ResourceDocument& doc, ButtonItem&) { doc.AddDialog("refusedfunc", nullptr); }},
+     [](ResourceDocument& doc, ButtonItem&) { AddDialog(doc, "refusedfunc", nullptr); }},
     {"menubar-blanks.pnx", "menubar \"my menu bar\"",
-     [](ResourceDocument& doc, ButtonItem&) { doc.AddMenuBar("my menu bar", nullptr, false); }},
-    {"toolbar-wx.pnx", "toolbar \"wxBar\"", [](ResourceDocument& doc, ButtonItem&) { doc.AddToolBar("wxBar", nullptr, false); }},
+     [](ResourceDocument& doc, ButtonItem&) { AddMenuBar(doc, "my menu bar", nullptr, false); }},
+    {"toolbar-wx.pnx", "toolbar \"wxBar\"", [](ResourceDocument& doc, ButtonItem&) { AddToolBar(doc, "wxBar", nullptr, false); }},
     {"bitmaps-blank.pnx", "bitmap list \"My icons\"",
      [](ResourceDocument& doc, ButtonItem&) { Bitmaps(doc, "My icons"); }},
     {"bitmap-id-stock.pnx", "the bitmap \"bitmap1\"",
@@ -680,7 +681,7 @@ const Refused kRefused[] = {
      }},
     {"menu-item-keyword.pnx", "in menubar \"RefusedMenuBarFunc\"",
      [](ResourceDocument& doc, ButtonItem&) {
-         MenuBarResourceItem* bar = doc.AddMenuBar("RefusedMenuBarFunc", nullptr, false);
+         MenuBarResourceItem* bar = AddMenuBar(doc, "RefusedMenuBarFunc", nullptr, false);
          auto* menu = new MenuEntryItem(bar);
          menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
          menu->SetIdName("def");
@@ -688,7 +689,7 @@ const Refused kRefused[] = {
      }},
     {"tool-keyword.pnx", "in toolbar \"RefusedToolBarFunc\"",
      [](ResourceDocument& doc, ButtonItem&) {
-         ToolBarResourceItem* tools = doc.AddToolBar("RefusedToolBarFunc", nullptr, false);
+         ToolBarResourceItem* tools = AddToolBar(doc, "RefusedToolBarFunc", nullptr, false);
          auto* tool = new ToolItem(tools, desButtonItem, "tool");
          tool->SetIdName("sub");
          tools->InsertChild(tool, -1);

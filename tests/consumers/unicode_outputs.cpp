@@ -7,6 +7,7 @@
 #include "codegen/FileWriters.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/LabelItems.h"
 #include "items/MenuBarItem.h"
@@ -37,7 +38,7 @@ Control* Add(SizerItem* sizer, Control* control)
 void Build(ResourceDocument& doc)
 {
     const wxString text = wxString::FromUTF8(kText);
-    DialogResourceItem* dialog = doc.AddDialog("UnicodeFunc", nullptr);
+    DialogResourceItem* dialog = AddDialog(doc, "UnicodeFunc", nullptr);
     dialog->SetBaseClass("wxDialog");
     dialog->SetDialogTitle(text);
     SizerItem* root = dialog->GetRootSizer();
@@ -54,7 +55,7 @@ void Build(ResourceDocument& doc)
     entries.Add("plain");
     Add(root, new ChoiceItem(args("ID_UNICODE_CHOICE"), entries));
 
-    MenuBarResourceItem* bar = doc.AddMenuBar("UnicodeMenuBarFunc", nullptr, false);
+    MenuBarResourceItem* bar = AddMenuBar(doc, "UnicodeMenuBarFunc", nullptr, false);
     auto* menu = new MenuEntryItem(bar);
     menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
     menu->SetLabel(text);

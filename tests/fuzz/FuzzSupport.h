@@ -9,6 +9,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/LabelItems.h"
 #include "items/MenuBarItem.h"
@@ -80,7 +81,7 @@ Control* AddControl(ResourceItem* parent, const wxString& idName, const wxString
 // read into it.
 inline void BuildBaseDocument(ResourceDocument& doc)
 {
-    BitmapListResourceItem* list = doc.AddBitmapList("Icons", nullptr);
+    BitmapListResourceItem* list = AddBitmapList(doc, "Icons", nullptr);
     BitmapItem* first = nullptr;
     for (int i = 0; i < 2; ++i) {
         auto* bitmap = new BitmapItem(wxString::Format("icon%d", i), list);
@@ -93,10 +94,10 @@ inline void BuildBaseDocument(ResourceDocument& doc)
             first = bitmap;
     }
 
-    DialogResourceItem* page = doc.AddDialog("PageFunc", nullptr);
+    DialogResourceItem* page = AddDialog(doc, "PageFunc", nullptr);
     AddControl<ButtonItem>(page->GetRootSizer(), "ID_PAGE_BUTTON", "On the page");
 
-    DialogResourceItem* main = doc.AddDialog("MainFunc", nullptr);
+    DialogResourceItem* main = AddDialog(doc, "MainFunc", nullptr);
     main->SetBaseClass("wxDialog");
     main->SetDialogTitle("Main");
     SizerItem* root = main->GetRootSizer();
@@ -128,7 +129,7 @@ inline void BuildBaseDocument(ResourceDocument& doc)
     picture->SetBitmap(first);
     root->InsertChild(picture, -1);
 
-    MenuBarResourceItem* bar = doc.AddMenuBar("MenuFunc", nullptr, false);
+    MenuBarResourceItem* bar = AddMenuBar(doc, "MenuFunc", nullptr, false);
     auto* menu = new MenuEntryItem(bar);
     menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
     menu->SetLabel("&File");
@@ -141,7 +142,7 @@ inline void BuildBaseDocument(ResourceDocument& doc)
     entry->SetBitmap(first);
     menu->InsertChild(entry, -1);
 
-    ToolBarResourceItem* tools = doc.AddToolBar("ToolsFunc", nullptr, false);
+    ToolBarResourceItem* tools = AddToolBar(doc, "ToolsFunc", nullptr, false);
     auto* tool = new ToolItem(tools, desButtonItem, "open");
     tool->SetIdName("ID_OPEN_TOOL");
     tool->SetBitmap(first);

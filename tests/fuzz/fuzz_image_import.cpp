@@ -6,6 +6,7 @@
 // prepared for a paste as the editor does.
 #include "FuzzSupport.h"
 #include "imageimport/ImageImport.h"
+#include "items/DocumentBuilding.h"
 #include "views/BitmapRaster.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (long(image.GetWidth()) * image.GetHeight() > 256L * 256L)
         return 0;
     ResourceDocument doc;
-    BitmapListResourceItem* list = doc.AddBitmapList("Icons", nullptr);
+    BitmapListResourceItem* list = AddBitmapList(doc, "Icons", nullptr);
     auto* bitmap = new BitmapItem("Bitmap", list);
     bitmap->SetImage(image);
     list->InsertChild(bitmap, -1);

@@ -2,6 +2,7 @@
 // of a document, or as a new dialog. A record is taken whole or refused, and
 // what is taken leaves a document that saves and loads back.
 #include "FuzzSupport.h"
+#include "items/DocumentBuilding.h"
 #include "model/ItemFactory.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ResourceDocument& doc = *base;
     RecordReader in(data + 1, size - 1);
     if (data[0] == fuzz::kItemAsNewDialog) {
-        if (DialogResourceItem* dialog = doc.AddDialogFromStream("PastedFunc", nullptr, in))
+        if (DialogResourceItem* dialog = AddDialogFromStream(doc, "PastedFunc", nullptr, in))
             dialog->ResolveReferences(doc);
     } else {
         std::vector<ResourceItem*> items = fuzz::ItemsInOrder(doc);

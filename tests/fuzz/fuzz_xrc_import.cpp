@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "codegen/FileWriters.h"
+#include "items/DocumentBuilding.h"
 #include "xrcimport/XrcConversion.h"
 #include "xrcimport/XrcSource.h"
 
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ResourceDocument doc;
         doc.path = "fuzz.pnx";
         doc.unnamed = false;
-        doc.AddDialogWithRoot(conversion.root.release(), "Fuzz", nullptr);
+        AddDialogWithRoot(doc, conversion.root.release(), "Fuzz", nullptr);
         if (doc.RecordDepth() > RecordReader::kMaxDepth)
             Fail("an import deeper than a resource file holds");
         const GeneratedOutput xrc = GenerateOutput(doc, OutputKind::Xrc);

@@ -2,6 +2,7 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "codegen/FileWriters.h"
+#include "items/DocumentBuilding.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -41,7 +42,7 @@ protected:
         dir = TempDir();
         options.directory = dir;
         options.baseName = "demo";
-        list = doc.AddBitmapList("MyBitmapsFunc", nullptr);
+        list = AddBitmapList(doc, "MyBitmapsFunc", nullptr);
         first = AddBitmap(list);
         first->SetUseId(true);
         second = AddBitmap(list);
@@ -93,7 +94,7 @@ const char* const kBlackXpm =
 
 TEST_F(BitmapExport, ListFunctionInEveryLanguage)
 {
-    auto& group = *doc.bitmapLists;
+    auto& group = BitmapListsOf(doc);
     bool ok = false;
     EXPECT_EQ(Write(group, Output::CppSource, &ok),
               wxString("wxBitmap MyBitmapsFunc( size_t index )\n"
@@ -278,7 +279,7 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
 
     bool ok = false;
     Write(*doc.bitmapLists, Output::Xrc, &ok);
-    ASSERT_TRUE(ok) << doc.bitmapLists->GetExportError();
+    ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
@@ -389,7 +390,7 @@ TEST_F(BitmapExport, ImagesComeInAsTheDocumentHoldsThem)
 TEST_F(BitmapExport, PlainFileInPlaceOfTheDirectoryFailsTheWriter)
 {
     ASSERT_TRUE(WriteFileBytes(PngDir(), "not a directory"));
-    auto& group = *doc.bitmapLists;
+    auto& group = BitmapListsOf(doc);
     for (Output output : {Output::Python, Output::CSharp, Output::Perl, Output::Xrc}) {
         bool ok = true;
         EXPECT_EQ(Write(group, output, &ok), "");
@@ -410,7 +411,7 @@ TEST_F(BitmapExport, UnwritablePngFileFailsTheWriter)
     bool ok = true;
     Write(*doc.bitmapLists, Output::Python, &ok);
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(doc.bitmapLists->GetExportError().empty());
+    EXPECT_FALSE(BitmapListsOf(doc).GetExportError().empty());
 }
 
 TEST_F(BitmapExport, ListNamesThatAreNoPlainIdentifiersAreRefused)
@@ -421,7 +422,7 @@ TEST_F(BitmapExport, ListNamesThatAreNoPlainIdentifiersAreRefused)
         bool ok = true;
         EXPECT_EQ(Write(*doc.bitmapLists, Output::Python, &ok), "") << name;
         EXPECT_FALSE(ok) << name;
-        EXPECT_NE(doc.bitmapLists->GetExportError().Find(name), wxNOT_FOUND);
+        EXPECT_NE(BitmapListsOf(doc).GetExportError().Find(name), wxNOT_FOUND);
         // The bitmap refuses on its own as well.
         EXPECT_FALSE(first->WritePngFile(options)) << name;
     }

@@ -2,6 +2,7 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/ResourceDocument.h"
 #include "items/WindowWriters.h"
@@ -257,14 +258,14 @@ TEST(BitmapItem, FixedIdentifierNameIsTakenDocumentWide)
     const Case cases[] = {{true, 5, true}, {true, -1, false}, {false, 5, false}};
     for (const Case& c : cases) {
         ResourceDocument doc;
-        BitmapListResourceItem* list = doc.AddBitmapList("Icons", nullptr);
+        BitmapListResourceItem* list = AddBitmapList(doc, "Icons", nullptr);
         auto* bitmap = new BitmapItem("b", list);
         list->InsertChild(bitmap, -1);
         bitmap->SetUseId(c.useId);
         bitmap->SetIdName("ID_SHARED");
         bitmap->SetIdValue(c.value);
         ButtonItem* button = new ButtonItem(
-            NewControlArgs(doc.AddDialog("Func", nullptr)->GetRootSizer(), "ID_SHARED").Id(6), "OK");
+            NewControlArgs(AddDialog(doc, "Func", nullptr)->GetRootSizer(), "ID_SHARED").Id(6), "OK");
         button->GetParent()->InsertChild(button, -1);
         EXPECT_EQ(doc.IsIdNameUsed("ID_SHARED", button), c.taken) << c.useId << " " << c.value;
         EXPECT_TRUE(doc.IsIdNameUsed("ID_SHARED", bitmap));

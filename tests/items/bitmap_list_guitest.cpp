@@ -4,6 +4,7 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
+#include "items/DocumentBuilding.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "window_test_support.h"
@@ -31,7 +32,7 @@ protected:
         dir = TempDir();
         options.directory = dir;
         options.baseName = "demo";
-        list = doc.AddBitmapList("Icons", nullptr);
+        list = AddBitmapList(doc, "Icons", nullptr);
 
         wxImage few(3, 2, false);
         const unsigned char pixels[] = {10, 20, 30, 255, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 255, 10, 20, 30};
@@ -83,7 +84,7 @@ TEST(BitmapListTree, AddBitmapListShowsAndSelectsTheNewList)
     auto* tree = new wxTreeCtrl(frame, wxID_ANY);
     ResourceDocument doc;
     doc.FillTree(tree);
-    BitmapListResourceItem* list = doc.AddBitmapList("MyBitmapsFunc", tree);
+    BitmapListResourceItem* list = AddBitmapList(doc, "MyBitmapsFunc", tree);
     ASSERT_EQ(doc.bitmapLists->GetChildCount(), 1u);
     EXPECT_EQ(doc.bitmapLists->GetChild(0), list);
     EXPECT_EQ(list->GetFunctionName(), "MyBitmapsFunc");
@@ -105,7 +106,7 @@ TEST_F(BitmapConsumers, GeneratedPythonLoadsTheExportedImages)
     DeclaredNames declared;
     bool ok = false;
     const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePython(out, counter, declared, options); });
-    ASSERT_TRUE(ok) << doc.bitmapLists->GetExportError();
+    ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
     const wxString script = Script("check.py",
                                    "import wx\n"
                                    "app = wx.App(False)\n" +
@@ -133,7 +134,7 @@ TEST_F(BitmapConsumers, GeneratedPerlLoadsTheExportedImages)
     DeclaredNames declared;
     bool ok = false;
     const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePerl(out, counter, declared, options); });
-    ASSERT_TRUE(ok) << doc.bitmapLists->GetExportError();
+    ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
     const wxString script = Script("check.pl",
                                    "use strict;\n"
                                    "use Wx;\n"

@@ -2,6 +2,7 @@
 // kind, written through the whole-file writer and loaded by the toolkit's own
 // XRC loader, and previewed as a whole.
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/GaugeSliderItems.h"
 #include "items/LabelItems.h"
@@ -56,7 +57,7 @@ std::unique_ptr<ResourceDocument> AllControlsDocument(const wxString& path)
     auto doc = std::make_unique<ResourceDocument>();
     doc->path = path;
     doc->unnamed = false;
-    DialogResourceItem* dialog = doc->AddDialog("AllControls", nullptr);
+    DialogResourceItem* dialog = AddDialog(*doc, "AllControls", nullptr);
     SizerItem* root = dialog->GetRootSizer();
 
     Add<StaticTextItem>(root, "ID_LABEL", 0x0200, wxString("Save & <go>"));

@@ -4,6 +4,7 @@
 
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/NotebookItem.h"
 #include "items/SizerItem.h"
 #include "items/SplitterWindowItem.h"
@@ -23,7 +24,7 @@ inline std::unique_ptr<ResourceDocument> Chain(int count, Shown how, bool loop)
     doc->unnamed = false;
     std::vector<DialogResourceItem*> dialogs;
     for (int i = 0; i < count; ++i)
-        dialogs.push_back(doc->AddDialog(wxString::Format("D%d", i), nullptr));
+        dialogs.push_back(AddDialog(*doc, wxString::Format("D%d", i), nullptr));
     for (int i = 0; i < count; ++i) {
         SizerItem* root = dialogs[i]->GetRootSizer();
         root->InsertChild(new ButtonItem(NewControlArgs(root, wxString::Format("ID_B%d", i)), "Button"), -1);

@@ -1,5 +1,6 @@
 // Adding dialog resources to a document shown in a real tree control.
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
 #include "model/Groups.h"
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(DialogOperations, AddDialogMakesAnEmptyVerticalBoxRoot)
 {
-    DialogResourceItem* first = doc.AddDialog("MyDialogFunc", tree);
+    DialogResourceItem* first = AddDialog(doc, "MyDialogFunc", tree);
     ExpectShownAndSelected(first, "MyDialogFunc");
     SizerItem* root = first->GetRootSizer();
     EXPECT_EQ(root->GetSubKind(), desVBoxSizer);
@@ -74,7 +75,7 @@ TEST_F(DialogOperations, AddDialogMakesAnEmptyVerticalBoxRoot)
     EXPECT_FALSE(doc.IsFunctionNameFree("MyDialogFunc"));
     EXPECT_FALSE(doc.IsFunctionNameFree("mydialogfunc"));
 
-    DialogResourceItem* second = doc.AddDialog("Second", tree);
+    DialogResourceItem* second = AddDialog(doc, "Second", tree);
     ExpectShownAndSelected(second, "Second");
     EXPECT_EQ(doc.dialogs->IndexOf(first), 0);
 }
@@ -91,7 +92,7 @@ TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
     {
         const std::string bytes = SavedTagged(sizer);
         RecordReader in(bytes);
-        DialogResourceItem* dialog = doc.AddDialogFromStream("FromSizer", tree, in);
+        DialogResourceItem* dialog = AddDialogFromStream(doc, "FromSizer", tree, in);
         ExpectShownAndSelected(dialog, "FromSizer");
         SizerItem* root = dialog->GetRootSizer();
         EXPECT_EQ(root->GetSubKind(), desHStaticBoxSizer);
@@ -106,7 +107,7 @@ TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
     {
         const std::string bytes = SavedTagged(spacer);
         RecordReader in(bytes);
-        DialogResourceItem* dialog = doc.AddDialogFromStream("FromSpacer", tree, in);
+        DialogResourceItem* dialog = AddDialogFromStream(doc, "FromSpacer", tree, in);
         ExpectShownAndSelected(dialog, "FromSpacer");
         SizerItem* root = dialog->GetRootSizer();
         EXPECT_EQ(root->GetSubKind(), desVBoxSizer);
@@ -125,7 +126,7 @@ TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
 
 TEST_F(DialogOperations, ARecordWithoutAnElementAddsNothing)
 {
-    doc.AddDialog("Existing", tree);
+    AddDialog(doc, "Existing", tree);
     wxTreeItemId selected = tree->GetSelection();
     size_t nodes = tree->GetChildrenCount(dialogsNode, false);
 
@@ -143,7 +144,7 @@ TEST_F(DialogOperations, ARecordWithoutAnElementAddsNothing)
 
     for (const std::string& bytes : {std::string(), unknown.Bytes(), dialogTag.Bytes(), truncated}) {
         RecordReader in(bytes);
-        EXPECT_EQ(doc.AddDialogFromStream("Refused", tree, in), nullptr);
+        EXPECT_EQ(AddDialogFromStream(doc, "Refused", tree, in), nullptr);
         EXPECT_EQ(doc.dialogs->GetChildCount(), 1u);
         EXPECT_EQ(tree->GetChildrenCount(dialogsNode, false), nodes);
         EXPECT_EQ(tree->GetSelection(), selected);
@@ -155,12 +156,12 @@ TEST_F(DialogOperations, AddDialogWithRootTakesTheGivenSizer)
 {
     auto* root = new SizerItem(desFlexGridSizer, nullptr, 0, 0, 0);
     root->InsertChild(new SpacerItem(desSpace, root, 0, 0, 0), -1);
-    DialogResourceItem* dialog = doc.AddDialogWithRoot(root, "Imported", tree);
+    DialogResourceItem* dialog = AddDialogWithRoot(doc, root, "Imported", tree);
     ExpectShownAndSelected(dialog, "Imported");
     EXPECT_EQ(dialog->GetRootSizer(), root);
     EXPECT_EQ(root->GetParent(), dialog);
     EXPECT_EQ(tree->GetChildrenCount(root->GetTreeItemId(), false), 1u);
 
-    EXPECT_EQ(doc.AddDialogWithRoot(nullptr, "Nothing", tree), nullptr);
+    EXPECT_EQ(AddDialogWithRoot(doc, nullptr, "Nothing", tree), nullptr);
     EXPECT_EQ(doc.dialogs->GetChildCount(), 1u);
 }

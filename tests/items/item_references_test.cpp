@@ -4,6 +4,7 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/ItemReferences.h"
 #include "items/NotebookItem.h"
 #include "items/SizerItem.h"
@@ -23,13 +24,13 @@ namespace {
 std::string ManyReferences(int count)
 {
     ResourceDocument doc;
-    DialogResourceItem* main = doc.AddDialog("Main", nullptr);
+    DialogResourceItem* main = AddDialog(doc, "Main", nullptr);
     for (int i = 0; i < count; ++i) {
-        doc.AddDialog(wxString::Format("Dialog%d", i), nullptr);
-        doc.AddBitmapList(wxString::Format("List%d", i), nullptr);
+        AddDialog(doc, wxString::Format("Dialog%d", i), nullptr);
+        AddBitmapList(doc, wxString::Format("List%d", i), nullptr);
     }
-    DialogResourceItem* shownDialog = doc.AddDialog("Shown", nullptr);
-    BitmapListResourceItem* list = doc.AddBitmapList("Shown", nullptr);
+    DialogResourceItem* shownDialog = AddDialog(doc, "Shown", nullptr);
+    BitmapListResourceItem* list = AddBitmapList(doc, "Shown", nullptr);
     auto* bitmap = new BitmapItem("b", list);
     bitmap->SetImage(wxImage(1, 1));
     list->InsertChild(bitmap, -1);

@@ -1,6 +1,7 @@
 // Live menubars of the test frame, the menu-handler wizard's tree, adding a
 // menubar to the document's tree, and generated menubar XRC loaded by the
 // toolkit's own loader.
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "menu_test_support.h"
@@ -230,13 +231,13 @@ TEST_F(LiveMenus, AddMenuBarShowsTheNewNodeUnderTheSecondGroup)
     const wxTreeItemId group = ResourceDocument::GroupNode(tree, 2);
     tree->SelectItem(tree->GetRootItem());
 
-    MenuBarResourceItem* quiet = doc.AddMenuBar("Quiet", tree, false);
+    MenuBarResourceItem* quiet = AddMenuBar(doc, "Quiet", tree, false);
     ASSERT_TRUE(quiet->GetTreeItemId().IsOk());
     EXPECT_EQ(tree->GetItemParent(quiet->GetTreeItemId()), group);
     EXPECT_EQ(tree->GetSelection(), tree->GetRootItem());
     EXPECT_FALSE(tree->IsExpanded(group));
 
-    MenuBarResourceItem* shown = doc.AddMenuBar("MyMenuBarFunc", tree, true);
+    MenuBarResourceItem* shown = AddMenuBar(doc, "MyMenuBarFunc", tree, true);
     EXPECT_EQ(tree->GetItemText(shown->GetTreeItemId()), "MyMenuBarFunc");
     EXPECT_EQ(tree->GetSelection(), shown->GetTreeItemId());
     EXPECT_TRUE(tree->IsExpanded(group));

@@ -2,6 +2,7 @@
 // them is read, references to bitmaps are resolved or dropped, and the items
 // are saved back in the current layout.
 #include "items/BitmapListsFolderItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "menu_test_support.h"
@@ -284,7 +285,7 @@ TEST(MenuRecord, FunctionNamesCompareWhateverTheCase)
 TEST(MenuRecord, ExplicitIdentifierNamesAreTakenAcrossTheDocument)
 {
     ResourceDocument doc;
-    MenuBarResourceItem* bar = doc.AddMenuBar("Bar", nullptr, false);
+    MenuBarResourceItem* bar = AddMenuBar(doc, "Bar", nullptr, false);
     EXPECT_EQ(doc.menuBars->GetChild(0), bar);
     auto* menu = new MenuEntryItem(bar);
     menu->SetType(desMenuItem, desMenuItemSubMenu, 0);

@@ -5,6 +5,7 @@
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/NotebookItem.h"
 #include "items/SizerItem.h"
 #include "items/SplitterWindowItem.h"
@@ -36,7 +37,7 @@ protected:
         doc.path = dir + "/pages.pnx";
         doc.unnamed = false;
 
-        BitmapListResourceItem* icons = doc.AddBitmapList("Icons", nullptr);
+        BitmapListResourceItem* icons = AddBitmapList(doc, "Icons", nullptr);
         for (int i = 0; i < 2; ++i) {
             auto* bitmap = new BitmapItem("icon", icons);
             wxImage image(8 + i, 6);
@@ -45,10 +46,10 @@ protected:
             icons->InsertChild(bitmap, -1);
         }
 
-        DialogResourceItem* main = doc.AddDialog("Main", nullptr);
-        DialogResourceItem* pageA = doc.AddDialog("PageA", nullptr);
-        DialogResourceItem* pageB = doc.AddDialog("PageB", nullptr);
-        DialogResourceItem* loop = doc.AddDialog("Loop", nullptr);
+        DialogResourceItem* main = AddDialog(doc, "Main", nullptr);
+        DialogResourceItem* pageA = AddDialog(doc, "PageA", nullptr);
+        DialogResourceItem* pageB = AddDialog(doc, "PageB", nullptr);
+        DialogResourceItem* loop = AddDialog(doc, "Loop", nullptr);
         AddButton(pageA, "ID_A");
         AddButton(pageB, "ID_B");
 

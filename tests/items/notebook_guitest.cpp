@@ -3,6 +3,7 @@
 // panes that lead back to their own dialog.
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/NotebookItem.h"
 #include "items/SizerItem.h"
 #include "items/SplitterWindowItem.h"
@@ -31,9 +32,9 @@ protected:
     {
         OpenFrame();  // the document fills the tree
 
-        main = doc.AddDialog("Main", nullptr);
-        pageA = doc.AddDialog("PageA", nullptr);
-        pageB = doc.AddDialog("PageB", nullptr);
+        main = AddDialog(doc, "Main", nullptr);
+        pageA = AddDialog(doc, "PageA", nullptr);
+        pageB = AddDialog(doc, "PageB", nullptr);
         AddButton(pageA, "A1");
         AddButton(pageB, "B1");
         AddButton(pageB, "B2");

@@ -1,5 +1,6 @@
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/NotebookItem.h"
 #include "items/SizerItem.h"
 #include "model/Groups.h"
@@ -38,9 +39,9 @@ class NotebookTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        main = doc.AddDialog("Main", nullptr);
-        pageDialog = doc.AddDialog("PageFunc", nullptr);
-        other = doc.AddDialog("Other", nullptr);
+        main = AddDialog(doc, "Main", nullptr);
+        pageDialog = AddDialog(doc, "PageFunc", nullptr);
+        other = AddDialog(doc, "Other", nullptr);
         notebook = AddNotebook(main);
         notebook->pages.push_back(Page("A & B", pageDialog));
         notebook->pages.push_back(Page("Empty", nullptr));
@@ -254,7 +255,7 @@ TEST_F(NotebookTest, ReferencesSurviveRenameSaveAndLoad)
 
 TEST_F(NotebookTest, NamesResolveExactlyToTheFirstDialog)
 {
-    auto* twin = doc.AddDialog("PageFunc", nullptr);  // a second dialog of the same name
+    auto* twin = AddDialog(doc, "PageFunc", nullptr);  // a second dialog of the same name
     NotebookItem loaded(NewControlArgs(nullptr).Sizer(0, 0, 0).Size(10, 10));
     loaded.pages.push_back(NotebookPage("PageFunc", "first"));
     loaded.pages.push_back(NotebookPage("pagefunc", "case"));

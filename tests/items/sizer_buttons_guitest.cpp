@@ -2,6 +2,7 @@
 // new dialog.
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/LiveStyle.h"
 #include "items/SizerItem.h"
 #include "items/SpacerItem.h"
@@ -65,7 +66,7 @@ TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
     // grid (two buttons, spacer), flex grid (radio, button), spacer.
     ResourceDocument doc;
     doc.FillTree(tree);
-    DialogResourceItem* dialog = doc.AddDialog("Mixed", tree);
+    DialogResourceItem* dialog = AddDialog(doc, "Mixed", tree);
     SizerItem* root = dialog->GetRootSizer();
     root->InsertChild(NewButton(root, "First"), -1);
     SizerItem* box = AddSizer(root, desHStaticBoxSizer);
@@ -145,7 +146,7 @@ TEST_F(SizerControls, PastedButtonBecomesTheOnlyChildOfANewVerticalBox)
     button->Save(out);
 
     RecordReader in(out.Bytes());
-    DialogResourceItem* dialog = doc.AddDialogFromStream("Pasted", tree, in);
+    DialogResourceItem* dialog = AddDialogFromStream(doc, "Pasted", tree, in);
     ASSERT_NE(dialog, nullptr);
     SizerItem* root = dialog->GetRootSizer();
     ASSERT_NE(root, nullptr);
@@ -187,7 +188,7 @@ TEST_F(SizerControls, HugeStoredGridCountsAreClampedToTheChildrenInTheLiveCopy)
     doc.FillTree(tree);
     for (const GridCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.subKind << (c.fixedColumns ? " columns " : " rows ") << c.count);
-        DialogResourceItem* dialog = doc.AddDialog("Grid", tree);
+        DialogResourceItem* dialog = AddDialog(doc, "Grid", tree);
         SizerItem* root = dialog->GetRootSizer();
         SizerItem* grid = AddSizer(root, c.subKind);
         grid->fixedColumns = c.fixedColumns;

@@ -1,4 +1,5 @@
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "items/SplitterWindowItem.h"
 #include "model/FlagTable.h"
@@ -29,9 +30,9 @@ class SplitterTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        main = doc.AddDialog("Main", nullptr);
-        left = doc.AddDialog("Left", nullptr);
-        right = doc.AddDialog("Right", nullptr);
+        main = AddDialog(doc, "Main", nullptr);
+        left = AddDialog(doc, "Left", nullptr);
+        right = AddDialog(doc, "Right", nullptr);
         splitter = AddSplitter(main);
     }
 
@@ -209,7 +210,7 @@ TEST_F(SplitterTest, ReferencesSurviveRenameSaveAndLoad)
 
 TEST_F(SplitterTest, UnmatchedAndDuplicateNames)
 {
-    auto* twin = doc.AddDialog("Left", nullptr);
+    auto* twin = AddDialog(doc, "Left", nullptr);
     SplitterWindowItem item(NewControlArgs(nullptr).Sizer(0, 0, 0).Size(10, 10));
     item.panes[0].SetPendingName("Left");
     item.panes[1].SetPendingName("left");

@@ -2,6 +2,7 @@
 // person sees it, and the "No image" stand-in without one.
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/StaticBitmapItems.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -32,7 +33,7 @@ protected:
         panel->SetSizer(sizer);
         frame->Show();
 
-        list = doc.AddBitmapList("Icons", nullptr);
+        list = AddBitmapList(doc, "Icons", nullptr);
         red = new BitmapItem("red", list);
         wxImage image(32, 24, false);
         for (int y = 0; y < 24; ++y)

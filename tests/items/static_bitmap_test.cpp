@@ -2,6 +2,7 @@
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "items/StaticBitmapItems.h"
 #include "model/Groups.h"
@@ -40,13 +41,13 @@ protected:
     void SetUp() override
     {
         options.baseName = "demo";
-        icons = doc.AddBitmapList("Icons", nullptr);
+        icons = AddBitmapList(doc, "Icons", nullptr);
         for (int i = 0; i < 4; ++i)
             icons->InsertChild(new BitmapItem(wxString::Format("b%d", i), icons), -1);
-        twin = doc.AddBitmapList("Icons", nullptr);
+        twin = AddBitmapList(doc, "Icons", nullptr);
         for (int i = 0; i < 6; ++i)
             twin->InsertChild(new BitmapItem("t", twin), -1);
-        dialog = doc.AddDialog("Main", nullptr);
+        dialog = AddDialog(doc, "Main", nullptr);
         SizerItem* root = dialog->GetRootSizer();
         staticBitmap = new StaticBitmapItem(NewControlArgs(root, "ID_STATICBITMAP"));
         root->InsertChild(staticBitmap, -1);

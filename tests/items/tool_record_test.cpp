@@ -3,6 +3,7 @@
 // control its kind names.
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
+#include "items/DocumentBuilding.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "menu_test_support.h"
@@ -156,7 +157,7 @@ TEST(ToolRecord, AReferenceThatFindsNoBitmapIsDroppedOnSave)
 TEST(ToolRecord, NewToolsAndToolbarsRoundTrip)
 {
     ResourceDocument doc;
-    ToolBarResourceItem* bar = doc.AddToolBar("MyToolBarFunc", nullptr, false);
+    ToolBarResourceItem* bar = AddToolBar(doc, "MyToolBarFunc", nullptr, false);
     EXPECT_EQ(doc.toolBars->GetChild(0), bar);
     EXPECT_EQ(bar->GetName(), "MyToolBarFunc");
     EXPECT_EQ(bar->GetBitmapWidth(), 16);
@@ -190,7 +191,7 @@ TEST(ToolRecord, NewToolsAndToolbarsRoundTrip)
 TEST(ToolRecord, ExplicitIdentifierNamesAreTakenAcrossTheDocument)
 {
     ResourceDocument doc;
-    ToolBarResourceItem* bar = doc.AddToolBar("Bar", nullptr, false);
+    ToolBarResourceItem* bar = AddToolBar(doc, "Bar", nullptr, false);
     auto* tool = new ToolItem(bar, desButtonItem, "Button");
     bar->InsertChild(tool, -1);
     EXPECT_FALSE(doc.IsIdNameUsed("ID_TOOL", nullptr));

@@ -1,5 +1,6 @@
 // Live toolbars of the test frame, adding a toolbar to the document's tree,
 // and generated toolbar XRC loaded by the toolkit's own loader.
+#include "items/DocumentBuilding.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "menu_test_support.h"
@@ -137,13 +138,13 @@ TEST_F(LiveToolBars, AddToolBarShowsTheNewNodeUnderTheThirdGroup)
     const wxTreeItemId group = ResourceDocument::GroupNode(tree, 3);
     tree->SelectItem(tree->GetRootItem());
 
-    ToolBarResourceItem* quiet = doc.AddToolBar("Quiet", tree, false);
+    ToolBarResourceItem* quiet = AddToolBar(doc, "Quiet", tree, false);
     ASSERT_TRUE(quiet->GetTreeItemId().IsOk());
     EXPECT_EQ(tree->GetItemParent(quiet->GetTreeItemId()), group);
     EXPECT_EQ(tree->GetSelection(), tree->GetRootItem());
     EXPECT_FALSE(tree->IsExpanded(group));
 
-    ToolBarResourceItem* shown = doc.AddToolBar("MyToolBarFunc", tree, true);
+    ToolBarResourceItem* shown = AddToolBar(doc, "MyToolBarFunc", tree, true);
     EXPECT_EQ(tree->GetItemText(shown->GetTreeItemId()), "MyToolBarFunc");
     EXPECT_EQ(tree->GetSelection(), shown->GetTreeItemId());
     EXPECT_TRUE(tree->IsExpanded(group));

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "layouts/LayoutTable.h"
-#include "layouts/ProgramBitmaps.h"
+#include "pictures/ProgramBitmaps.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

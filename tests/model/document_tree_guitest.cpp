@@ -1,4 +1,5 @@
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
@@ -94,7 +95,7 @@ TEST_F(DocumentTree, InsertedChildTakesTheSamePlaceInDocumentAndTree)
 {
     ResourceDocument doc;
     doc.FillTree(tree);
-    SizerItem* root = doc.AddDialog("Dialog", tree)->GetRootSizer();
+    SizerItem* root = AddDialog(doc, "Dialog", tree)->GetRootSizer();
     ASSERT_TRUE(root->GetTreeItemId().IsOk());
     // -1 and the child count append; an index that names no child (past the
     // end, or negative) puts the child first in both.

@@ -8,6 +8,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/ForeignControlItem.h"
 #include "items/GaugeSliderItems.h"
@@ -92,7 +93,7 @@ SizerItem* AddSizer(ResourceItem* parent, int kind, int flags = SizerGrow | Size
 // A panel with every sizer kind, buttons, radio buttons and a spacer.
 void AddSizerDialog(ResourceDocument& doc)
 {
-    SizerItem* root = doc.AddDialog("ExampleSizersFunc", nullptr)->GetRootSizer();
+    SizerItem* root = AddDialog(doc, "ExampleSizersFunc", nullptr)->GetRootSizer();
     SizerItem* choice = AddSizer(root, desVStaticBoxSizer);
     choice->label = "Colour";
     auto* red = Add<RadioButtonItem>(choice, "ID_RED", SizerAll, 0, -1, -1, wxString("&Red"));
@@ -122,7 +123,7 @@ void AddSizerDialog(ResourceDocument& doc)
 // A dialog with the window-like controls.
 void AddWindowsDialog(ResourceDocument& doc)
 {
-    DialogResourceItem* dialog = doc.AddDialog("ExampleWindowsFunc", nullptr);
+    DialogResourceItem* dialog = AddDialog(doc, "ExampleWindowsFunc", nullptr);
     dialog->SetBaseClass("wxDialog");
     dialog->SetDialogTitle("Windows of the example");
     SizerItem* root = dialog->GetRootSizer();
@@ -148,7 +149,7 @@ wxArrayString Entries(std::initializer_list<const char*> texts)
 // A panel with the simple controls, each with a setting of its own.
 void AddControlsDialog(ResourceDocument& doc, BitmapItem* picture)
 {
-    SizerItem* root = doc.AddDialog("ExampleControlsFunc", nullptr)->GetRootSizer();
+    SizerItem* root = AddDialog(doc, "ExampleControlsFunc", nullptr)->GetRootSizer();
     SizerItem* top = AddSizer(root, desFlexGridSizer);
     top->columns = 2;
     top->growableColumns = {1};
@@ -187,12 +188,12 @@ void AddControlsDialog(ResourceDocument& doc, BitmapItem* picture)
 // of their own.
 void AddBooksDialog(ResourceDocument& doc)
 {
-    DialogResourceItem* first = doc.AddDialog("ExamplePageOneFunc", nullptr);
+    DialogResourceItem* first = AddDialog(doc, "ExamplePageOneFunc", nullptr);
     Add<StaticTextItem>(first->GetRootSizer(), "ID_PAGE_TEXT", SizerAll, 0, -1, -1, wxString("First page"));
-    DialogResourceItem* second = doc.AddDialog("ExamplePageTwoFunc", nullptr);
+    DialogResourceItem* second = AddDialog(doc, "ExamplePageTwoFunc", nullptr);
     Add<CheckBoxItem>(second->GetRootSizer(), "ID_PAGE_CHECK", SizerAll, 0, -1, -1, wxString("Second page"), false);
 
-    SizerItem* root = doc.AddDialog("ExampleBooksFunc", nullptr)->GetRootSizer();
+    SizerItem* root = AddDialog(doc, "ExampleBooksFunc", nullptr)->GetRootSizer();
     auto* notebook = Add<NotebookItem>(root, "ID_NOTEBOOK", SizerGrow | SizerAll, 1, 200, 160);
     // The notebook's own window settings.
     WindowSettings& look = notebook->Settings();
@@ -219,7 +220,7 @@ void AddBooksDialog(ResourceDocument& doc)
 // style text and the sizer flags no other dialog uses.
 void AddCustomDialog(ResourceDocument& doc, BitmapItem* picture)
 {
-    DialogResourceItem* dialog = doc.AddDialog("ExampleCustomFunc", nullptr);
+    DialogResourceItem* dialog = AddDialog(doc, "ExampleCustomFunc", nullptr);
     dialog->SetBaseClass("wxDialog");
     dialog->SetDialogTitle("Custom classes of the example");
     SizerItem* root = dialog->GetRootSizer();
@@ -256,7 +257,7 @@ MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label
 // radio items, a separator, a shortcut and a bitmap.
 void AddMenuBar(ResourceDocument& doc, BitmapItem* picture)
 {
-    MenuBarResourceItem* bar = doc.AddMenuBar("ExampleMenuBarFunc", nullptr, false);
+    MenuBarResourceItem* bar = AddMenuBar(doc, "ExampleMenuBarFunc", nullptr, false);
     MenuEntryItem* file = AddEntry(bar, desMenuItemSubMenu, "&File", "ID_FILE_MENU");
     MenuEntryItem* open = AddEntry(file, desMenuItemNormal, "&Open", "ID_OPEN");
     open->SetHelpText("Opens a file");
@@ -276,7 +277,7 @@ void AddMenuBar(ResourceDocument& doc, BitmapItem* picture)
 // A toolbar with buttons, a separator and an embedded text control.
 void AddToolBar(ResourceDocument& doc, BitmapItem* picture)
 {
-    ToolBarResourceItem* bar = doc.AddToolBar("ExampleToolBarFunc", nullptr, false);
+    ToolBarResourceItem* bar = AddToolBar(doc, "ExampleToolBarFunc", nullptr, false);
     auto* open = new ToolItem(bar, desButtonItem, "Open");
     open->SetIdName("ID_OPEN");
     open->SetShortHelp("Open");
@@ -297,7 +298,7 @@ void AddToolBar(ResourceDocument& doc, BitmapItem* picture)
 // A frame with the user's own control, which its templates create.
 void AddForeignFrame(ResourceDocument& doc)
 {
-    DialogResourceItem* dialog = doc.AddDialog("ExampleFrameFunc", nullptr);
+    DialogResourceItem* dialog = AddDialog(doc, "ExampleFrameFunc", nullptr);
     dialog->SetBaseClass("wxFrame");
     dialog->SetFrameTitle("Frame of the example");
     auto* foreign = Add<ForeignControlItem>(dialog->GetRootSizer(), "ID_FOREIGN", SizerGrow | SizerAll, 1, 100, 50);
@@ -341,7 +342,7 @@ std::unique_ptr<ResourceDocument> BuildExampleDocument()
     doc->AddPerlSource("demo.pl", nullptr);
     doc->AddCSharpSource("demo.cs", nullptr);
 
-    BitmapListResourceItem* bitmaps = doc->AddBitmapList("ExampleBitmapsFunc", nullptr);
+    BitmapListResourceItem* bitmaps = AddBitmapList(*doc, "ExampleBitmapsFunc", nullptr);
     BitmapItem* frame = AddBitmap(bitmaps, "frame", FewColours());
     BitmapItem* gradient = AddBitmap(bitmaps, "gradient", ManyColours());
     gradient->SetUseId(true);

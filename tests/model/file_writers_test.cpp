@@ -3,6 +3,7 @@
 // writes.
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "codegen/FileWriters.h"
 
@@ -410,7 +411,7 @@ TEST(FileWriters, FramesWithOneDialogForEveryLineEndAndTranslation)
             SCOPED_TRACE(testing::Message() << OutputExtension(c.kind) << " translatable " << c.translatable
                                             << " eol mode " << lineEnd.first);
             auto doc = NamedDocument("/projects/demo.pnx");
-            doc->AddDialog("MyDialogFunc", nullptr);
+            AddDialog(*doc, "MyDialogFunc", nullptr);
             SetAllTranslatable(*doc, c.translatable);
             doc->endOfLineMode = lineEnd.first;
             EXPECT_EQ(GenerateOutput(*doc, c.kind).bytes, WithLineEnds(WithDialog(c.kind, c.expected), lineEnd.second));
@@ -517,7 +518,7 @@ TEST(FileWriters, EachOutputTakesOnlyItsOwnOptions)
     doc->perlTranslatable = true;
     doc->csTranslatable = false;
     doc->firstAutomaticId = 12000;
-    DialogResourceItem* dialog = doc->AddDialog("Dlg", nullptr);
+    DialogResourceItem* dialog = AddDialog(*doc, "Dlg", nullptr);
     dialog->GetRootSizer()->InsertChild(
         new ButtonItem(NewControlArgs(dialog->GetRootSizer(), "ID_GO"), "Button"), -1);
 
@@ -548,7 +549,7 @@ TEST(FileWriters, CSharpHoldsEveryCharacterBeyondAsciiAsAnEscape)
         auto doc = NamedDocument("/p/text.pnx");
         doc->csTranslatable = translatable;
         const wxString text = wxString::FromUTF8("Caf\xc3\xa9 \xc3\xbc \xe2\x82\xac \xe6\x97\xa5\xe6\x9c\xac");
-        DialogResourceItem* dialog = doc->AddDialog("Dlg", nullptr);
+        DialogResourceItem* dialog = AddDialog(*doc, "Dlg", nullptr);
         dialog->SetDialogTitle(text);
         dialog->GetRootSizer()->InsertChild(new ButtonItem(NewControlArgs(dialog->GetRootSizer(), "ID_GO"), text),
                                             -1);
@@ -582,7 +583,7 @@ TEST(FileWriters, AutomaticIdentifiersThatWouldPassTheIntRangeStopTheFile)
     for (const Case& c : cases) {
         auto doc = NamedDocument("/p/d.pnx");
         doc->firstAutomaticId = c.first;
-        SizerItem* root = doc->AddDialog("Dlg", nullptr)->GetRootSizer();
+        SizerItem* root = AddDialog(*doc, "Dlg", nullptr)->GetRootSizer();
         for (const char* name : {"ID_A", "ID_B", "ID_C"})
             root->InsertChild(new ButtonItem(NewControlArgs(root, name), "Button"), -1);
         for (OutputKind kind : {OutputKind::CppHeader, OutputKind::Python, OutputKind::Perl, OutputKind::CSharp}) {
@@ -731,7 +732,7 @@ TEST(FileWriters, BitmapsThatCannotBeExportedMakeTheWriteFail)
 {
     wxString dir = TempDir();
     auto doc = NamedDocument(dir + "/demo.pnx");
-    BitmapListResourceItem* list = doc->AddBitmapList("Pictures", nullptr);
+    BitmapListResourceItem* list = AddBitmapList(*doc, "Pictures", nullptr);
     auto* bitmap = new BitmapItem("one", list);
     bitmap->SetImage(wxImage(2, 2));
     list->InsertChild(bitmap, -1);

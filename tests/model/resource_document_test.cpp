@@ -2,6 +2,7 @@
 
 #include "items/BitmapListsFolderItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
@@ -343,7 +344,7 @@ TEST(ResourceFile, SaveRefusesANestingThatLoadWouldRefuse)
         SCOPED_TRACE(depth);
         ResourceDocument doc;
         doc.path = TempDir() + "/deep.pnx";
-        DialogResourceItem* dialog = doc.AddDialog("Deep", nullptr);
+        DialogResourceItem* dialog = AddDialog(doc, "Deep", nullptr);
         ResourceItem* inner = dialog->GetRootSizer();
         for (int level = 3; level < depth; ++level) {
             auto* nested = new SizerItem(desVBoxSizer, inner, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/NotebookItem.h"
@@ -96,7 +97,7 @@ ToolItem* AddTool(ToolBarResourceItem* toolBar, int subKind, const wxString& nam
 std::unique_ptr<ResourceDocument> MakeDocument()
 {
     auto doc = std::make_unique<ResourceDocument>();
-    DialogResourceItem* first = doc->AddDialog("First", nullptr);
+    DialogResourceItem* first = AddDialog(*doc, "First", nullptr);
     SizerItem* root = first->GetRootSizer();
     root->InsertChild(NewButton(root, "OK"), -1);
     root->InsertChild(NewButton(root, "Cancel"), -1);
@@ -105,14 +106,14 @@ std::unique_ptr<ResourceDocument> MakeDocument()
     root->InsertChild(nested, -1);
     nested->InsertChild(NewButton(nested, "Help"), -1);
 
-    BitmapListResourceItem* icons = doc->AddBitmapList("Icons", nullptr);
+    BitmapListResourceItem* icons = AddBitmapList(*doc, "Icons", nullptr);
     AddBitmap(icons, "blank", 6);
     AddBitmap(icons, "open", 1);
     BitmapItem* save = AddBitmap(icons, "save", 2);
     AddBitmap(icons, "close", 3);
-    AddBitmap(doc->AddBitmapList("Extra", nullptr), "logo", 4);
+    AddBitmap(AddBitmapList(*doc, "Extra", nullptr), "logo", 4);
 
-    DialogResourceItem* pages = doc->AddDialog("Pages", nullptr);
+    DialogResourceItem* pages = AddDialog(*doc, "Pages", nullptr);
     SizerItem* pagesRoot = pages->GetRootSizer();
     auto* notebook = new NotebookItem(NewControlArgs(pagesRoot, "ID_NOTEBOOK").Sizer(0, SizerAll, 5).Size(200, 160));
     NotebookPage page("First page", first);
@@ -123,7 +124,7 @@ std::unique_ptr<ResourceDocument> MakeDocument()
     picture->SetBitmap(save);
     pagesRoot->InsertChild(picture, -1);
 
-    doc->AddDialog("Last", nullptr);
+    AddDialog(*doc, "Last", nullptr);
 
     auto* menuBar = new MenuBarResourceItem("MainMenu", doc->menuBars.get());
     doc->menuBars->InsertChild(menuBar, -1);
@@ -180,7 +181,7 @@ const UndoCase kCases[] = {
          return nullptr;
      }},
     {"DialogAdded", UndoDialogAdded, &NoItem,
-     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* { return doc.AddDialog("Added", nullptr); }},
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* { return AddDialog(doc, "Added", nullptr); }},
     {"DialogDeleted", UndoDialogDeleted, [](ResourceDocument& doc) -> ResourceItem* { return Dialog(doc, 0); },
      [](ResourceDocument& doc, ResourceItem* dialog) -> ResourceItem* {
          doc.dialogs->DeleteChild(dialog);
@@ -202,7 +203,7 @@ const UndoCase kCases[] = {
      }},
     {"BitmapListAdded", UndoBitmapListAdded, &NoItem,
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
-         BitmapListResourceItem* list = doc.AddBitmapList("Fresh", nullptr);
+         BitmapListResourceItem* list = AddBitmapList(doc, "Fresh", nullptr);
          AddBitmap(list, "dot", 5);
          return list;
      }},

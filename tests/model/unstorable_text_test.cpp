@@ -2,6 +2,7 @@
 // items a save names to the user, and which characters.
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/LabelItems.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
@@ -37,7 +38,7 @@ struct Fixture
 
     Fixture()
     {
-        SizerItem* root = doc->AddDialog("Main", nullptr)->GetRootSizer();
+        SizerItem* root = AddDialog(*doc, "Main", nullptr)->GetRootSizer();
         box = new SizerItem(desVStaticBoxSizer, root, 0, SizerGrow, 5);
         box->label = kLatin9;
         root->InsertChild(box, -1);
@@ -45,11 +46,11 @@ struct Fixture
         box->InsertChild(text, -1);
         button = new ButtonItem(NewControlArgs(box, "ID_BUTTON"), "OK");
         box->InsertChild(button, -1);
-        MenuBarResourceItem* bar = doc->AddMenuBar("Menus", nullptr, false);
+        MenuBarResourceItem* bar = AddMenuBar(*doc, "Menus", nullptr, false);
         entry = new MenuEntryItem(bar);
         entry->SetLabel(kLatin9);
         bar->InsertChild(entry, -1);
-        ToolBarResourceItem* tools = doc->AddToolBar("Tools", nullptr, false);
+        ToolBarResourceItem* tools = AddToolBar(*doc, "Tools", nullptr, false);
         tool = new ToolItem(tools, desButtonItem, "Button");
         tools->InsertChild(tool, -1);
     }

@@ -5,6 +5,7 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/StaticBitmapItems.h"
 #include "model/UndoAction.h"
 #include "propdlg/BitmapPropertyDialog.h"
@@ -30,7 +31,7 @@ protected:
     // A list of count bitmaps; bitmap i is a 4 x 4 square of grey i * 10.
     BitmapListResourceItem* AddList(const wxString& name, int count)
     {
-        BitmapListResourceItem* list = doc->AddBitmapList(name, nullptr);
+        BitmapListResourceItem* list = AddBitmapList(*doc, name, nullptr);
         for (int i = 0; i < count; ++i) {
             auto* bitmap = new BitmapItem(wxString::Format("b%d", i), list);
             const auto grey = static_cast<unsigned char>(i * 10);
@@ -201,7 +202,7 @@ TEST_F(BitmapDialogTest, CancelKeepsTheReference)
 // to 64 x 64; the rest stays background.
 TEST_F(BitmapDialogTest, ThePreviewShowsTheTopLeftCorner)
 {
-    BitmapListResourceItem* list = doc->AddBitmapList("Pictures", nullptr);
+    BitmapListResourceItem* list = AddBitmapList(*doc, "Pictures", nullptr);
     const struct
     {
         int size;

@@ -5,6 +5,7 @@
 #include "control_dialog_support.h"
 
 #include "codegen/FileWriters.h"
+#include "items/DocumentBuilding.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "model/UndoAction.h"
@@ -429,7 +430,7 @@ TEST_F(ControlDialogTest, AConfirmedToolbarDialogMarksTheDocumentAndRefreshesThe
     auto* tree = new wxTreeCtrl(frame, wxID_ANY);
     context.tree = tree;
     const wxTreeItemId top = tree->AddRoot("doc");
-    ToolBarResourceItem* bar = doc->AddToolBar("MyToolBarFunc", nullptr, false);
+    ToolBarResourceItem* bar = AddToolBar(*doc, "MyToolBarFunc", nullptr, false);
     const struct
     {
         int subKind;

@@ -4,6 +4,7 @@
 // one step of the undo history.
 #include "items/BitmapListItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/SizerItem.h"
 #include "items/ToolBarItem.h"
@@ -67,11 +68,11 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "tree", wxPoint(10, 10), wxSize(400, 400));
         tree = new wxTreeCtrl(frame, wxID_ANY);
         doc.FillTree(tree);
-        item = doc.AddDialog("MyDialogFunc", tree);
-        doc.AddDialog("Second", tree);
-        doc.AddMenuBar("MyMenuBarFunc", tree, false);
-        doc.AddToolBar("MyToolBarFunc", tree, false);
-        doc.AddBitmapList("MyBitmapsFunc", tree);
+        item = AddDialog(doc, "MyDialogFunc", tree);
+        AddDialog(doc, "Second", tree);
+        AddMenuBar(doc, "MyMenuBarFunc", tree, false);
+        AddToolBar(doc, "MyToolBarFunc", tree, false);
+        AddBitmapList(doc, "MyBitmapsFunc", tree);
         context.document = &doc;
         context.tree = tree;
         context.pushUndo = [this](int type, ResourceItem* target, const wxString& description) {
@@ -171,7 +172,7 @@ TEST_F(DialogPropertiesTest, RefusesAnotherResourcesNameInAnyCase)
 // and takes a name that mends it.
 TEST_F(DialogPropertiesTest, AnOldNameDifferingOnlyInCaseIsToldAndMended)
 {
-    doc.AddDialog("mydialogfunc", tree);
+    AddDialog(doc, "mydialogfunc", tree);
     auto dialog = Open();
     ExpectModal(wxID_OK, "already used by dialog \"mydialogfunc\"");
     EXPECT_FALSE(dialog->Validate());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "control_dialog_support.h"
+#include "items/DocumentBuilding.h"
 
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -42,7 +43,7 @@ protected:
     // Adds the dialog resource holding root and shows its preview.
     DialogResourceItem* ShowRoot()
     {
-        DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "EditFunc", tree);
+        DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "EditFunc", tree);
         tree->SelectItem(dialog->GetTreeItemId());
         PumpEvents(50);
         return dialog;

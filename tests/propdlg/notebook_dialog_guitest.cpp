@@ -4,6 +4,7 @@
 // the "Custom source" dialog of one page.
 #include "propdlg_test_support.h"
 
+#include "items/DocumentBuilding.h"
 #include "items/NotebookItem.h"
 #include "model/UndoAction.h"
 #include "propdlg/NotebookPageInfo.h"
@@ -88,8 +89,8 @@ protected:
     // Three pages on the dialogs One, Two and none, each with codes of its own.
     void AddPages()
     {
-        one = doc->AddDialog("OneFunc", nullptr);
-        two = doc->AddDialog("TwoFunc", nullptr);
+        one = AddDialog(*doc, "OneFunc", nullptr);
+        two = AddDialog(*doc, "TwoFunc", nullptr);
         const struct
         {
             const char* title;
@@ -181,7 +182,7 @@ TEST_F(NotebookDialogTest, NewWithoutAnyOtherDialogShowsTheMessage)
 
 TEST_F(NotebookDialogTest, NewAddsAPageWithoutDialogAndDefaultCodes)
 {
-    DialogResourceItem* other = doc->AddDialog("OtherFunc", nullptr);
+    DialogResourceItem* other = AddDialog(*doc, "OtherFunc", nullptr);
     NotebookPropertyDialog dlg(nullptr, notebook, context);
     Press(dlg.m_normalPage, kNew);
     ASSERT_EQ(dlg.m_pageList->GetCount(), 1u);

@@ -10,6 +10,7 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/ForeignControlItem.h"
 #include "items/GaugeSliderItems.h"
@@ -98,7 +99,7 @@ protected:
 
     BitmapListResourceItem* AddBitmaps(const wxString& name, int count)
     {
-        BitmapListResourceItem* list = doc->AddBitmapList(name, nullptr);
+        BitmapListResourceItem* list = AddBitmapList(*doc, name, nullptr);
         for (int i = 0; i < count; ++i) {
             auto* bitmap = new BitmapItem("bitmap", list);
             bitmap->SetImage(wxImage(2, 2, true));
@@ -189,12 +190,12 @@ TEST_F(OkWithoutChangesTest, EveryPropertyDialogKeepsTheDocumentByteForByte)
                          auto* splitter = Add(new SplitterWindowItem(NewControlArgs(root, "ID_SPLITTER")));
                          splitter->splitMode = 3;
                          splitter->minimumPaneSize = 5000;
-                         splitter->panes[0].Set(doc->AddDialog("PaneFunc", nullptr));
+                         splitter->panes[0].Set(AddDialog(*doc, "PaneFunc", nullptr));
                          return splitter;
                      }});
     cases.push_back({"notebook with an empty first title", [this] {
                          auto* notebook = Add(new NotebookItem(NewControlArgs(root, "ID_NOTEBOOK").Style(0x20)));
-                         DialogResourceItem* page = doc->AddDialog("PageFunc", nullptr);
+                         DialogResourceItem* page = AddDialog(*doc, "PageFunc", nullptr);
                          notebook->pages.push_back(NotebookPage("", page));
                          notebook->pages.push_back(NotebookPage("", nullptr));
                          notebook->pages.back().SetDefaultTemplates();
@@ -239,15 +240,15 @@ TEST_F(OkWithoutChangesTest, EveryPropertyDialogKeepsTheDocumentByteForByte)
                          dialog->SetFrameTitle("Frame title");
                          return dialog;
                      }});
-    cases.push_back({"new toolbar", [this] { return doc->AddToolBar("MyToolBarFunc", nullptr, false); }});
+    cases.push_back({"new toolbar", [this] { return AddToolBar(*doc, "MyToolBarFunc", nullptr, false); }});
     cases.push_back({"toolbar out of range", [this] {
-                         ToolBarResourceItem* toolBar = doc->AddToolBar("MyToolBarFunc", nullptr, false);
+                         ToolBarResourceItem* toolBar = AddToolBar(*doc, "MyToolBarFunc", nullptr, false);
                          toolBar->SetMargin(20);
                          toolBar->SetBitmapWidth(100);
                          toolBar->SetBitmapHeight(1);
                          return toolBar;
                      }});
-    cases.push_back({"new menubar", [this] { return doc->AddMenuBar("MyMenuBarFunc", nullptr, false); }});
+    cases.push_back({"new menubar", [this] { return AddMenuBar(*doc, "MyMenuBarFunc", nullptr, false); }});
 
     std::set<std::pair<int, int>> covered;
     for (const Case& c : cases) {
@@ -342,7 +343,7 @@ TEST_F(OkWithoutChangesTest, TypingTheShownEndOfAClampedNumberTakesIt)
          [&] { return sizer->columns; }},
         {"toolbar margin",
          [&] {
-             toolBar = doc->AddToolBar("MyToolBarFunc", nullptr, false);
+             toolBar = AddToolBar(*doc, "MyToolBarFunc", nullptr, false);
              toolBar->SetMargin(20);
              auto* d = new ToolBarDialog(context, nullptr, wxID_ANY, "wxToolBar dialog", toolBar);
              return std::pair<wxDialog*, wxSpinCtrl*>(d, d->GetMargin());

@@ -13,10 +13,11 @@
 #pragma once
 
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
+#include "model/EditorContext.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
-#include "views/EditorContext.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
     {
         undo.clear();
         doc = std::make_unique<ResourceDocument>();
-        dialog = doc->AddDialog("MyDialogFunc", nullptr);
+        dialog = AddDialog(*doc, "MyDialogFunc", nullptr);
         root = dialog->GetRootSizer();
         context.document = doc.get();
         context.pushUndo = [this](int type, ResourceItem* item, const wxString& description) {
@@ -75,7 +76,7 @@ protected:
     }
 
     // A second dialog resource of the same document.
-    SizerItem* AddOtherDialog() { return doc->AddDialog("OtherDialogFunc", nullptr)->GetRootSizer(); }
+    SizerItem* AddOtherDialog() { return AddDialog(*doc, "OtherDialogFunc", nullptr)->GetRootSizer(); }
 
     std::unique_ptr<ResourceDocument> doc;
     DialogResourceItem* dialog = nullptr;

@@ -3,6 +3,7 @@
 // dialog can be reached through pages and panes, however long the chain.
 #include "propdlg_test_support.h"
 
+#include "items/DocumentBuilding.h"
 #include "items/NotebookItem.h"
 #include "items/SplitterWindowItem.h"
 #include "model/UndoAction.h"
@@ -46,7 +47,7 @@ protected:
         return Add(new SplitterWindowItem(NewControlArgs(sizer ? sizer : root, "ID_SPLITTER").Style(style)),
                    sizer);
     }
-    DialogResourceItem* AddDialog(const wxString& name) { return doc->AddDialog(name, nullptr); }
+    DialogResourceItem* AddDialog(const wxString& name) { return ::AddDialog(*doc, name, nullptr); }
 };
 
 TEST_F(SplitterDialogTest, TheOnlyDialogOffersNoPane)

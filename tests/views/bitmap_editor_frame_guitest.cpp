@@ -9,6 +9,7 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
+#include "items/DocumentBuilding.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -43,7 +44,7 @@ protected:
         frame = CreateMainWindow(WindowGeometry());
         PumpEvents(50);
         tree = frame->GetTreeCtrl();
-        list = frame->GetDocument()->AddBitmapList("Icons", tree);
+        list = AddBitmapList(*frame->GetDocument(), "Icons", tree);
         // The second bitmap has pixels of the panel background, which the
         // editor's view must move off the mask colour.
         wxImage second = Filled(16, 15, *wxWHITE);

@@ -12,13 +12,14 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/SizerItem.h"
 #include "items/ToolBarItem.h"
-#include "layouts/ContextToolPictures.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "pictures/ContextToolPictures.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
@@ -234,10 +235,10 @@ protected:
             frame->m_wideScreen = false;
         tree = frame->m_treeCtrl;
         ResourceDocument* doc = frame->GetDocument();
-        dialog = doc->AddDialog("DialogFunc", tree);
-        menuBar = doc->AddMenuBar("MenuFunc", tree, false);
-        toolBar = doc->AddToolBar("ToolFunc", tree, false);
-        bitmaps = doc->AddBitmapList("BitmapFunc", tree);
+        dialog = AddDialog(*doc, "DialogFunc", tree);
+        menuBar = AddMenuBar(*doc, "MenuFunc", tree, false);
+        toolBar = AddToolBar(*doc, "ToolFunc", tree, false);
+        bitmaps = AddBitmapList(*doc, "BitmapFunc", tree);
         PumpEvents(30);
     }
     void TearDown() override
@@ -764,11 +765,11 @@ TEST_F(ContextToolbarsTest, Screenshots)
     ResourceDocument* doc = frame->GetDocument();
     ASSERT_FALSE(doc->dialogs->GetChildren().empty());
     if (doc->toolBars->GetChildren().empty())
-        doc->AddToolBar("ToolFunc", tree, false);
+        AddToolBar(*doc, "ToolFunc", tree, false);
     if (doc->menuBars->GetChildren().empty())
-        doc->AddMenuBar("MenuFunc", tree, false);
+        AddMenuBar(*doc, "MenuFunc", tree, false);
     if (doc->bitmapLists->GetChildren().empty())
-        doc->AddBitmapList("BitmapFunc", tree);
+        AddBitmapList(*doc, "BitmapFunc", tree);
     const std::vector<ResourceItem*> shown = {doc->dialogs->GetChildren().front(), doc->toolBars->GetChildren().front(),
                                               doc->menuBars->GetChildren().front(),
                                               doc->bitmapLists->GetChildren().front()};

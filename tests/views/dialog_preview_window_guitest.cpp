@@ -3,6 +3,7 @@
 // its controls fill the wizard's fields through pick mode.
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/LabelItems.h"
 #include "items/SizerItem.h"
@@ -130,12 +131,12 @@ protected:
         colours.Add("green");
         choice = AddControl(root, new ChoiceItem(NewControlArgs(root, "ID_COLOUR").Size(120, -1, false, true), colours));
         check = AddControl(root, new CheckBoxItem(NewControlArgs(root, "ID_AGREE").Size(-1, -1, true, true), "Agree", false));
-        form = doc.AddDialogWithRoot(root, "FormFunc", nullptr);
+        form = AddDialogWithRoot(doc, root, "FormFunc", nullptr);
 
         // A dialog larger than the preview window.
         auto* bigRoot = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
         bigButton = AddControl(bigRoot, new ButtonItem(NewControlArgs(bigRoot, "ID_BIG").Size(500, 400), "Big"));
-        big = doc.AddDialogWithRoot(bigRoot, "BigFunc", nullptr);
+        big = AddDialogWithRoot(doc, bigRoot, "BigFunc", nullptr);
 
         wizard = new PickingWizard(doc);
         wizard->Show();

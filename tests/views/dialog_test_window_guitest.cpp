@@ -7,6 +7,7 @@
 #include "app/PanelsmithApp.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/LabelItems.h"
 #include "items/SizerItem.h"
 #include "model/ResourceDocument.h"
@@ -80,7 +81,7 @@ protected:
     void SetUp() override
     {
         doc = std::make_unique<ResourceDocument>();
-        resource = doc->AddDialog("MyDialogFunc", nullptr);
+        resource = AddDialog(*doc, "MyDialogFunc", nullptr);
         root = resource->GetRootSizer();
         Add(new StaticTextItem(NewControlArgs(root, "ID_TEXT"), "Try me"));
     }
@@ -185,7 +186,7 @@ protected:
 TEST_F(TestDialogCommandTest, BothCommandsShowTheSelectedDialogAsItsCodeWould)
 {
     wxTreeCtrl* tree = frame->GetTreeCtrl();
-    DialogResourceItem* resource = frame->GetDocument()->AddDialog("MyDialogFunc", tree);
+    DialogResourceItem* resource = AddDialog(*frame->GetDocument(), "MyDialogFunc", tree);
     resource->SetDialogTitle("Choose");
     SizerItem* root = resource->GetRootSizer();
     root->InsertChildInTree(new ButtonItem(NewControlArgs(root, "wxID_CANCEL").Id(wxID_CANCEL), "Cancel"), tree,

@@ -4,8 +4,9 @@
 // the bitmap, and a pane whose entry has gone.
 #include "pane_test_support.h"
 
+#include "items/DocumentBuilding.h"
 #include "layouts/LayoutIds.h"
-#include "layouts/ProgramBitmaps.h"
+#include "pictures/ProgramBitmaps.h"
 #include "views/MenuItemPanel.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         PaneTest::SetUp();
-        menuBar = doc->AddMenuBar("MyMenuBarFunc", tree, false);
+        menuBar = AddMenuBar(*doc, "MyMenuBarFunc", tree, false);
         menu = AddEntry(menuBar, desMenuItemSubMenu, "File");
         pane = new MenuItemPanel(frame, context, wxID_ANY, wxPoint(250, 0));
     }

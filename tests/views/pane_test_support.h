@@ -6,15 +6,17 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
+#include "model/EditorContext.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
+#include "propdlg/PropertyDialogs.h"
 #include "support/TestSupport.h"
-#include "views/EditorContext.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,8 @@ protected:
         context.document = doc.get();
         context.tree = tree;
         context.setModified = [this]() { ++modified; };
+        context.hasPropertyDialog = &HasPropertyDialog;
+        context.runPropertyDialog = &RunPropertyDialog;
         context.pushUndo = [this](int, ResourceItem*, const wxString&) {
             ++undoSteps;
             return true;
@@ -62,7 +66,7 @@ protected:
     // A bitmap list of the document with count bitmaps of size, shown in the tree.
     BitmapListResourceItem* AddBitmapList(const wxString& name, int count, wxSize size = wxSize(16, 15))
     {
-        BitmapListResourceItem* list = doc->AddBitmapList(name, tree);
+        BitmapListResourceItem* list = ::AddBitmapList(*doc, name, tree);
         for (int i = 0; i < count; ++i) {
             auto* bitmap = new BitmapItem(wxString::Format("%s %d", name, i), list);
             wxImage image(size.x, size.y);

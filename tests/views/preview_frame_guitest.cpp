@@ -6,6 +6,7 @@
 #include "app/PanelsmithApp.h"
 #include "items/BitmapListItem.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/ToolBarItem.h"
 #include "model/Groups.h"
@@ -278,7 +279,7 @@ struct ClickDialog
         spacer->SetSize(40, 40);
         row->InsertChild(spacer, -1);
         wide = AddButton(root, "ID_WIDE", 400, 30);
-        dialog = frame->GetDocument()->AddDialogWithRoot(root, name, frame->m_treeCtrl);
+        dialog = AddDialogWithRoot(*frame->GetDocument(), root, name, frame->m_treeCtrl);
     }
     DialogResourceItem* dialog;
     SizerItem* root;
@@ -369,9 +370,9 @@ TEST_F(PreviewFrameTest, EachResourceKindShowsItsPaneAndRemovesTheOthers)
 {
     ClickDialog d(frame);
     ResourceDocument* doc = frame->GetDocument();
-    ResourceItem* menuBar = doc->AddMenuBar("MenuFunc", tree, false);
-    ResourceItem* toolBar = doc->AddToolBar("ToolFunc", tree, false);
-    ResourceItem* bitmaps = doc->AddBitmapList("BitmapFunc", tree);
+    ResourceItem* menuBar = AddMenuBar(*doc, "MenuFunc", tree, false);
+    ResourceItem* toolBar = AddToolBar(*doc, "ToolFunc", tree, false);
+    ResourceItem* bitmaps = AddBitmapList(*doc, "BitmapFunc", tree);
     NodeEditors& editors = frame->GetNodeEditors();
 
     struct Step
@@ -432,7 +433,7 @@ TEST_F(PreviewFrameTest, TwentyDeletesAndDoubleClicksInARowLeaveNoDanglingFilter
     std::vector<ButtonItem*> buttons;
     for (int i = 0; i < 42; ++i)
         buttons.push_back(AddButton(root, wxString::Format("ID_B%d", i), 60, 14));
-    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "ManyFunc", tree);
+    DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "ManyFunc", tree);
     Select(dialog);
 
     RecordingActions actions(tree);
@@ -502,7 +503,7 @@ TEST_F(PreviewFrameTest, DeleteKeyReachesTheSelectionOfAControlWithoutFocus)
     entries.Add("one");
     auto* list = new ListBoxItem(NewControlArgs(root, "ID_LIST").Size(120, 60, false, false), entries);
     root->InsertChild(list, -1);
-    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "NoFocusFunc", tree);
+    DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "NoFocusFunc", tree);
     Select(dialog);
 
     RecordingActions actions(tree);
@@ -574,7 +575,7 @@ TEST_F(PreviewFrameTest, StaticBoxFrameAndInsideSelectItsSizerOrWhatIsThere)
     spacer->SetSize(20, 80);
     box->InsertChild(spacer, -1);
     AddButton(root, "ID_BELOW", 300, 30);
-    DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "BoxFunc", tree);
+    DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "BoxFunc", tree);
     Select(dialog);
     MyDialogPanel* panel = frame->m_previewPanel;
     wxStaticBox* staticBox = box->GetPreviewStaticBox();

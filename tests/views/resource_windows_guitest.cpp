@@ -3,6 +3,7 @@
 // test frames.
 #include "pane_test_support.h"
 
+#include "items/DocumentBuilding.h"
 #include "layouts/LayoutIds.h"
 #include "views/BitmapChooserDialog.h"
 #include "views/ResourceDialogs.h"
@@ -80,7 +81,7 @@ TEST_F(ResourceWindowsTest, TheChooserOffersOnlyListsWithBitmaps)
     AddBitmapList("EmptyFunc", 0);
     BitmapListResourceItem* first = AddBitmapList("FirstFunc", 3, wxSize(16, 16));
     BitmapListResourceItem* second = AddBitmapList("MyBitmapsFunc", 4, wxSize(20, 10));
-    ToolBarResourceItem* toolBar = doc->AddToolBar("MyToolBarFunc", tree, false);
+    ToolBarResourceItem* toolBar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
     ToolItem* tool = AddTool(toolBar, desButtonItem, "Button");
 
     {
@@ -122,7 +123,7 @@ TEST_F(ResourceWindowsTest, TheChooserKeepsTheIndexInsideTheList)
 {
     BitmapListResourceItem* list = AddBitmapList("MyBitmapsFunc", 3, wxSize(16, 16));
     list->GetBitmap(2)->SetImage(wxImage(8, 8));
-    MenuBarResourceItem* menuBar = doc->AddMenuBar("MyMenuBarFunc", tree, false);
+    MenuBarResourceItem* menuBar = AddMenuBar(*doc, "MyMenuBarFunc", tree, false);
     MenuEntryItem* entry = AddEntry(menuBar, desMenuItemNormal, "Menu item");
     BitmapChooserDialog chooser(frame, wxID_ANY, "Choose bitmap", doc->bitmapLists.get(), nullptr, entry);
     wxSpinCtrl* spin = chooser.GetIndexSpin();
@@ -152,7 +153,7 @@ TEST_F(ResourceWindowsTest, TheChooserKeepsTheIndexInsideTheList)
 TEST_F(ResourceWindowsTest, WithoutBitmapsTheChooserOnlyCancels)
 {
     AddBitmapList("EmptyFunc", 0);
-    ToolBarResourceItem* toolBar = doc->AddToolBar("MyToolBarFunc", tree, false);
+    ToolBarResourceItem* toolBar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
     ToolItem* tool = AddTool(toolBar, desButtonItem, "Button");
     BitmapChooserDialog chooser(frame, wxID_ANY, "Choose bitmap", doc->bitmapLists.get(), tool, nullptr);
     EXPECT_EQ(chooser.GetListChoice()->GetCount(), 0u);
@@ -165,9 +166,9 @@ TEST_F(ResourceWindowsTest, WithoutBitmapsTheChooserOnlyCancels)
 
 TEST_F(ResourceWindowsTest, TheToolBarDialogRefusesAnotherResourcesFunctionName)
 {
-    doc->AddDialog("MyDialogFunc", tree);
-    doc->AddMenuBar("MyMenuBarFunc", tree, false);
-    ToolBarResourceItem* toolBar = doc->AddToolBar("MyToolBarFunc", tree, false);
+    AddDialog(*doc, "MyDialogFunc", tree);
+    AddMenuBar(*doc, "MyMenuBarFunc", tree, false);
+    ToolBarResourceItem* toolBar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
     toolBar->SetMargin(3);
     struct Case
     {
@@ -196,7 +197,7 @@ TEST_F(ResourceWindowsTest, TheToolBarDialogRefusesAnotherResourcesFunctionName)
 
 TEST_F(ResourceWindowsTest, TheToolBarDialogWritesItsFieldsAndRelabelsTheNode)
 {
-    ToolBarResourceItem* toolBar = doc->AddToolBar("MyToolBarFunc", tree, false);
+    ToolBarResourceItem* toolBar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
     ToolBarDialog dialog(context, frame, wxID_ANY, "wxToolBar dialog", toolBar);
     dialog.GetMargin()->SetValue(7);
     dialog.GetBitmapWidth()->SetValue(24);
@@ -216,8 +217,8 @@ TEST_F(ResourceWindowsTest, TheToolBarDialogWritesItsFieldsAndRelabelsTheNode)
 
 TEST_F(ResourceWindowsTest, TheMenuBarDialogRefusesAnotherResourcesFunctionNameAndWritesItsFields)
 {
-    doc->AddDialog("MyDialogFunc", tree);
-    MenuBarResourceItem* menuBar = doc->AddMenuBar("MyMenuBarFunc", tree, false);
+    AddDialog(*doc, "MyDialogFunc", tree);
+    MenuBarResourceItem* menuBar = AddMenuBar(*doc, "MyMenuBarFunc", tree, false);
     struct Case
     {
         const char* name;
@@ -248,7 +249,7 @@ TEST_F(ResourceWindowsTest, TheMenuBarDialogRefusesAnotherResourcesFunctionNameA
 
 TEST_F(ResourceWindowsTest, TheToolBarTestFrameNumbersItsToolsAndItsExitClosesOnlyItself)
 {
-    ToolBarResourceItem* toolBar = doc->AddToolBar("MyToolBarFunc", tree, false);
+    ToolBarResourceItem* toolBar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
     AddTool(toolBar, desButtonItem, "Button");
     AddTool(toolBar, desSpaceItem, "Spacer");
     AddTool(toolBar, desToggleButtonItem, "ToggleButton");
@@ -282,7 +283,7 @@ TEST_F(ResourceWindowsTest, TheToolBarTestFrameNumbersItsToolsAndItsExitClosesOn
 
 TEST_F(ResourceWindowsTest, TheMenuBarTestFrameShowsTheWholeMenuBar)
 {
-    MenuBarResourceItem* menuBar = doc->AddMenuBar("MyMenuBarFunc", tree, false);
+    MenuBarResourceItem* menuBar = AddMenuBar(*doc, "MyMenuBarFunc", tree, false);
     MenuEntryItem* file = AddEntry(menuBar, desMenuItemSubMenu, "File");
     file->SetLabel("&File");
     MenuEntryItem* quit = AddEntry(file, desMenuItemNormal, "Quit");

@@ -5,14 +5,15 @@
 // gone.
 #include "pane_test_support.h"
 
+#include "items/DocumentBuilding.h"
 #include "items/EntryListItems.h"
 #include "items/ItemKinds.h"
 #include "items/SpinItems.h"
 #include "items/TextCtrlItem.h"
 #include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
-#include "layouts/ProgramBitmaps.h"
 #include "model/FlagTable.h"
+#include "pictures/ProgramBitmaps.h"
 #include "propdlg/PropertyDialogs.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 #include "views/ToolPanel.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         PaneTest::SetUp();
-        toolBar = doc->AddToolBar("MyToolBarFunc", tree, false);
+        toolBar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
         pane = new ToolPanel(frame, context, wxID_ANY, wxPoint(250, 0));
     }
 

@@ -4,6 +4,7 @@
 // class typed and ticked by mouse and keyboard), undone line by line, added
 // again and saved; a script frame without its marker, then with one.
 // Pictures of the wizard go to PANELSMITH_SCREENSHOT_DIR when it is set.
+#include "items/DocumentBuilding.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
@@ -86,8 +87,8 @@ protected:
         dir = TempDir() + "/classes";
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         document.path = dir + "/demo.pnx";
-        document.AddDialog("MyDialogFunc", nullptr);
-        document.AddDialog("OtherFunc", nullptr);
+        AddDialog(document, "MyDialogFunc", nullptr);
+        AddDialog(document, "OtherFunc", nullptr);
     }
     void TearDown() override
     {
@@ -348,7 +349,7 @@ TEST(ClassWizardAppTest, ProgramsSourceFrameAddsAClassWithTheDocumentsDialogFunc
     ResourceDocument* doc = main->GetDocument();
     doc->path = dir + "/shop.pnx";
     doc->unnamed = false;
-    doc->AddDialog("ShopDialogFunc", main->GetTreeCtrl());
+    AddDialog(*doc, "ShopDialogFunc", main->GetTreeCtrl());
     ResourceItem* entry = doc->AddCppSource("shop.cpp", "shop.h", main->GetTreeCtrl());
     main->GetTreeCtrl()->SelectItem(entry->GetTreeItemId());
     wxCommandEvent edit(wxEVT_MENU, CmdEditCppSource);

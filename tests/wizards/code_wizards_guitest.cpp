@@ -4,6 +4,7 @@
 // preview go into the class the class wizard laid down; the saved source
 // compiles with the document's generated code. The commands refuse a file
 // without classes. Pictures go to PANELSMITH_SCREENSHOT_DIR when it is set.
+#include "items/DocumentBuilding.h"
 #include "codegen/FileWriters.h"
 #include "codegen/SourceSkeletons.h"
 #include "editor/EditorFrames.h"
@@ -130,9 +131,9 @@ protected:
         root->InsertChild(send, -1);
         name = new TextCtrlItem(NewControlArgs(root, "ID_NAME").Size(160, -1, false, true), "name");
         root->InsertChild(name, -1);
-        document.AddDialogWithRoot(root, "MyDialogFunc", nullptr);
+        AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
 
-        MenuBarResourceItem* bar = document.AddMenuBar("MyMenuBarFunc", nullptr, false);
+        MenuBarResourceItem* bar = AddMenuBar(document, "MyMenuBarFunc", nullptr, false);
         auto* file = new MenuEntryItem(bar);
         file->SetType(desMenuItem, desMenuItemSubMenu, 0);
         file->SetLabel("&File");

@@ -7,6 +7,7 @@
 #include "codegen/FileWriters.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/DocumentBuilding.h"
 #include "items/LabelItems.h"
 #include "items/StaticBitmapItems.h"
 #include "model/Groups.h"
@@ -86,7 +87,7 @@ TEST(XrcRoundTrip, SampleDialogsLoadWithTheToolkitAndImportAgainTheSame)
             ResourceDocument doc;
             doc.path = dir + "/" + name + ".pnx";
             doc.unnamed = false;
-            doc.AddDialogWithRoot(first.root.release(), name, nullptr);
+            AddDialogWithRoot(doc, first.root.release(), name, nullptr);
             wxString error;
             std::unique_ptr<ResourceDocument> loaded = ResourceDocument::LoadFromBytes(doc.SaveToBytes(), doc.path,
                                                                                       &error);

@@ -1,5 +1,5 @@
 // The program's own pictures: sizes, transparency and that each exists.
-#include "layouts/ProgramBitmaps.h"
+#include "pictures/ProgramBitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "layouts/ContextToolPictures.h"
+#include "pictures/ContextToolPictures.h"
 
-#include "layouts/ProgramBitmaps.h"
 #include "model/ItemTypes.h"
+#include "pictures/ProgramBitmaps.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "editor/EditorFramePictures.h"
+#include "pictures/EditorFramePictures.h"
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>

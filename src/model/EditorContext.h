@@ -1,6 +1,6 @@
 // What the editing panes and the property dialogs work with, instead of
 // the main frame: the document, the tree with its selection, the undo
-// history and the modified flag.
+// history, the modified flag and the property dialogs.
 #pragma once
 
 #include <wx/string.h>
@@ -11,6 +11,7 @@
 class ResourceDocument;
 class ResourceItem;
 class wxTreeCtrl;
+class wxWindow;
 
 struct EditorContext
 {
@@ -28,5 +29,12 @@ struct EditorContext
     static constexpr int kOwnStep = -1;
     // Sets the document's modified flag (the panes write at once).
     std::function<void()> setModified;
+    // The property dialogs, for a pane that opens one (the tool pane, for a
+    // toolbar's control): whether an element has a dialog, and running it
+    // over parent with this context (inToolbar: the element is a toolbar's
+    // control). Either empty: no element has a dialog.
+    std::function<bool(const ResourceItem& element)> hasPropertyDialog;
+    std::function<int(wxWindow* parent, ResourceItem& element, const EditorContext& context, bool inToolbar)>
+        runPropertyDialog;
 };
 

@@ -1,4 +1,4 @@
-#include "layouts/ProgramBitmaps.h"
+#include "pictures/ProgramBitmaps.h"
 
 #include <wx/brush.h>
 #include <wx/font.h>

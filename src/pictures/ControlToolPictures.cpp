@@ -1,5 +1,5 @@
 // The add-control pictures of the dialog context toolbars.
-#include "layouts/ContextToolPictures.h"
+#include "pictures/ContextToolPictures.h"
 
 namespace
 {

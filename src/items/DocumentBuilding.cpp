@@ -1,0 +1,93 @@
+#include "items/DocumentBuilding.h"
+
+#if wxUSE_GUI
+
+#include "items/BitmapListItem.h"
+#include "items/DialogResourceItem.h"
+#include "items/MenuBarItem.h"
+#include "items/SizerItem.h"
+#include "items/ToolBarItem.h"
+#include "model/Groups.h"
+#include "model/ItemFactory.h"
+#include "model/Record.h"
+#include "model/ResourceDocument.h"
+
+#include <memory>
+
+namespace {
+
+// The group nodes' positions below the tree's root.
+const int kDialogsNode = 1;
+const int kMenuBarsNode = 2;
+const int kToolBarsNode = 3;
+const int kBitmapListsNode = 4;
+
+}  // namespace
+
+DialogResourceItem* AddDialog(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree)
+{
+    auto* dialog = new DialogResourceItem(functionName, doc.dialogs.get());
+    dialog->SetRootSizer(new SizerItem(desVBoxSizer, dialog, 0, SizerAll, 5), true);
+    doc.ShowNewItem(doc.dialogs.get(), dialog, tree, kDialogsNode, true);
+    return dialog;
+}
+
+DialogResourceItem* AddDialogFromStream(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree,
+                                        RecordReader& in)
+{
+    // A control or spacer becomes the only child of a new vertical box; the
+    // element is read under that box, which accepts every element tag.
+    auto wrapper = std::make_unique<SizerItem>(desVBoxSizer, nullptr, 0, SizerDefaultFlags, 5);
+    std::unique_ptr<ResourceItem> element(CreateItemFromStream(wrapper.get(), in));
+    if (!element || !in.Ok())
+        return nullptr;  // nothing usable: no dialog without a root sizer
+
+    auto* dialog = new DialogResourceItem(functionName, doc.dialogs.get());
+    SizerItem* root;
+    if (auto* sizer = dynamic_cast<SizerItem*>(element.get())) {
+        element.release();
+        root = sizer;
+    } else {
+        wrapper->InsertChild(element.release(), -1);
+        root = wrapper.release();
+    }
+    root->SetParent(dialog);
+    dialog->SetRootSizer(root, true);
+    doc.ShowNewItem(doc.dialogs.get(), dialog, tree, kDialogsNode, true);
+    return dialog;
+}
+
+DialogResourceItem* AddDialogWithRoot(ResourceDocument& doc, SizerItem* root, const wxString& functionName,
+                                      wxTreeCtrl* tree)
+{
+    if (!root)
+        return nullptr;
+    auto* dialog = new DialogResourceItem(functionName, doc.dialogs.get());
+    dialog->SetRootSizer(root, true);
+    root->SetParent(dialog);
+    doc.ShowNewItem(doc.dialogs.get(), dialog, tree, kDialogsNode, true);
+    return dialog;
+}
+
+MenuBarResourceItem* AddMenuBar(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree, bool select)
+{
+    auto* menuBar = new MenuBarResourceItem(functionName, doc.menuBars.get());
+    doc.ShowNewItem(doc.menuBars.get(), menuBar, tree, kMenuBarsNode, select);
+    return menuBar;
+}
+
+ToolBarResourceItem* AddToolBar(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree, bool select)
+{
+    auto* toolBar = new ToolBarResourceItem(functionName, doc.toolBars.get());
+    doc.ShowNewItem(doc.toolBars.get(), toolBar, tree, kToolBarsNode, select);
+    return toolBar;
+}
+
+BitmapListResourceItem* AddBitmapList(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree)
+{
+    auto* list = new BitmapListResourceItem(functionName, doc.bitmapLists.get());
+    doc.ShowNewItem(doc.bitmapLists.get(), list, tree, kBitmapListsNode, true);
+    return list;
+}
+
+#endif  // wxUSE_GUI
