@@ -48,11 +48,6 @@ ToolBarResourceItem* EditedToolBar()
 
 }  // namespace
 
-void MainFrame::StoreMenuItemPane()
-{
-    m_editors->StoreSelectedMenuEntry();
-}
-
 ToolBarDialog::ToolBarDialog(wxWindow* parent, wxWindowID id, const wxString& title, ToolBarResourceItem* toolBar,
                              const wxPoint& pos, const wxSize& size, long style)
     : ToolBarDialog(FrameContext(), parent, id, title, toolBar, pos, size, style)

@@ -19,6 +19,7 @@
 #include "propdlg/LabelPropertyDialogs.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
+#include "support/FrameFixture.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -34,19 +35,16 @@
 namespace
 {
 
-class NewUserSession : public ::testing::Test
+class NewUserSession : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
         pointer = wxGetMousePosition();
-        frame = CreateMainWindow(WindowGeometry());
+        FrameFixture::SetUp();
         frame->SetSize(40, 40, 1100, 800);
         frame->Raise();
         PumpEvents(200);
-        doc = frame->GetDocument();
-        tree = frame->GetTreeCtrl();
     }
     void TearDown() override
     {
@@ -55,11 +53,7 @@ protected:
         // lives: the simulator needs a window.)
         wxUIActionSimulator().MouseMove(pointer);
         PumpEvents(20);
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
+        FrameFixture::TearDown();
     }
 
     void ClickAt(const wxPoint& screen)
@@ -102,9 +96,6 @@ protected:
     }
     DialogResourceItem* Dialog() const { return static_cast<DialogResourceItem*>(doc->Dialogs().GetChild(0)); }
 
-    MainFrame* frame = nullptr;
-    ResourceDocument* doc = nullptr;
-    wxTreeCtrl* tree = nullptr;
     wxPoint pointer;
 };
 
@@ -332,7 +323,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
     const wxString path = dir + "/session.pnx";
     ExpectFileDialog(path);
     Run(CmdSave);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     EXPECT_EQ(ReadFileBytes(path), built);
     ExpectModalCall(
         [](wxDialog* dialog) {
@@ -346,7 +337,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
         },
         "Write C++ source");
     Run(CmdWriteCpp);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     ClickNode(Dialog()->GetRootSizer()->GetChild(0));
     PumpEvents(300);
     wxImage shot = GrabScreen(frame->GetScreenRect());

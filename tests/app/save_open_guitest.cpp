@@ -14,6 +14,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,35 +30,20 @@ namespace {
 const wxString kJapanese = wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac");
 const wxString kEmDash = wxString::FromUTF8("\xe2\x80\x94");
 
-class SaveOpenTest : public ::testing::Test
+class SaveOpenTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-        tree = frame->GetTreeCtrl();
+        FrameFixture::SetUp();
     }
     void TearDown() override
     {
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
+        FrameFixture::TearDown();
         wxConfigBase::Get()->DeleteAll();
     }
 
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
 
-    ResourceDocument* Doc() const { return frame->GetDocument(); }
     wxString RootLabel() const { return tree->GetItemText(tree->GetRootItem()); }
 
     // A saved resource file with one dialog, in dir (a fresh one when empty).
@@ -77,11 +63,9 @@ protected:
     {
         DialogResourceItem* dialog = Doc()->AddDialog("EditedFunc", tree);
         ASSERT_TRUE(frame->PushUndo(UndoDialogAdded, dialog, "Add dialog"));
-        frame->m_modified = false;
+        frame->ClearModified();
     }
 
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
 };
 
 }  // namespace
@@ -120,7 +104,7 @@ TEST_F(SaveOpenTest, OpenKeepsTheHistoryUntilAnotherDocumentReplacesIt)
             // The kept step still takes back what it recorded.
             frame->Undo();
             EXPECT_EQ(Doc()->dialogs->GetChildCount(), 0u);
-            frame->m_modified = false;
+            frame->ClearModified();
         }
     }
 }
@@ -129,7 +113,7 @@ TEST_F(SaveOpenTest, SavingAtTheSaveQuestionLeavesTheDocumentNamedEvenWhenOpenIs
 {
     const wxString path = TempDir() + "/answered.pnx";
     Doc()->AddDialog("MyDialogFunc", tree);
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectModal(wxID_YES, "Resource has been modified. Save?");
     ExpectFileDialog(path);
     ExpectFileDialog(path, wxID_CANCEL);
@@ -139,23 +123,23 @@ TEST_F(SaveOpenTest, SavingAtTheSaveQuestionLeavesTheDocumentNamedEvenWhenOpenIs
     EXPECT_EQ(Doc()->path, path);
     EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + path);
     EXPECT_EQ(RootLabel(), "answered.pnx");
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     // A named document: Yes saves and clears the flag just the same.
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectModal(wxID_YES, "Resource has been modified. Save?");
     ExpectFileDialog(path, wxID_CANCEL);
     Run(CmdOpen);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     // Cancelling the name keeps everything as it was.
     Run(CmdNewProject);
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectModal(wxID_YES, "Resource has been modified. Save?");
     ExpectFileDialog(TempDir() + "/never.pnx", wxID_CANCEL);
     Run(CmdOpen);
     EXPECT_TRUE(Doc()->unnamed);
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
     EXPECT_EQ(frame->GetTitle(), "Panelsmith");
 }
 
@@ -237,7 +221,7 @@ TEST_F(SaveOpenTest, ASaveNamesTheItemsWhoseTextComesBackAsQuestionMarks)
     Run(CmdSave);
     // Saved all the same, with "?" in place of each character.
     EXPECT_TRUE(wxFileName::FileExists(path));
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     std::unique_ptr<ResourceDocument> back = ResourceDocument::Load(path, nullptr);
     ASSERT_TRUE(back);
     EXPECT_NE(ReadFileBytes(path).find("Save ? all"), std::string::npos);
@@ -248,7 +232,7 @@ TEST_F(SaveOpenTest, ASaveNamesTheItemsWhoseTextComesBackAsQuestionMarks)
     // Text the file holds saves without a word.
     static_cast<StaticTextItem*>(root->GetChild(0))->label = "plain";
     entry->SetLabel("Save all");
-    frame->m_modified = true;
+    Context().design.setModified();
     Run(CmdSave);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 }
