@@ -26,11 +26,13 @@ public:
     void TearDown() override { CloseFrame(); }
 
     // A frame of the given size; the fixture's document and tree follow it.
-    void OpenFrame(const WindowGeometry& geometry)
+    // Without settle the test goes on before the frame's first events ran.
+    void OpenFrame(const WindowGeometry& geometry, bool settle = true)
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(geometry);
-        PumpEvents(20);
+        if (settle)
+            PumpEvents(20);
         doc = frame->GetDocument();
         tree = frame->GetTreeCtrl();
     }

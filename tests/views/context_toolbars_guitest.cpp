@@ -19,6 +19,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
@@ -219,32 +220,23 @@ int XpmColours(const char* const* xpm, wxSize* size)
     return colours;
 }
 
-class ContextToolbarsTest : public ::testing::Test
+class ContextToolbarsTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
         WindowGeometry geometry;
         geometry.width = 1200;
         geometry.height = 900;
-        frame = CreateMainWindow(geometry);
+        OpenFrame(geometry, false);
         // A frame that believes its screen is 800 pixels wide.
         if (narrow)
             frame->m_wideScreen = false;
-        tree = frame->m_treeCtrl;
-        ResourceDocument* doc = frame->GetDocument();
         dialog = doc->AddDialog("DialogFunc", tree);
         menuBar = doc->AddMenuBar("MenuFunc", tree, false);
         toolBar = doc->AddToolBar("ToolFunc", tree, false);
         bitmaps = doc->AddBitmapList("BitmapFunc", tree);
         PumpEvents(30);
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
     }
 
     void Select(ResourceItem* item)
@@ -304,8 +296,6 @@ protected:
     }
 
     bool narrow = false;
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
     ResourceItem* dialog = nullptr;
     ResourceItem* menuBar = nullptr;
     ResourceItem* toolBar = nullptr;
