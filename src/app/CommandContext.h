@@ -24,13 +24,12 @@ class NodeEditors;
 class ToolBarResourceItem;
 class wxFrame;
 class wxHtmlHelpController;
+struct CommandContext;
 
 // What only the main frame can do for a command: replace, load and save the
 // document, open the resource editors and the editor frames, take back or
 // repeat a step. The frame is the one implementation; tests reach it
 // through the same interface.
-struct CommandContext;
-
 class CommandHost
 {
 public:

@@ -7,7 +7,6 @@
 #include "items/SpacerItem.h"
 #include "model/ResourceItem.h"
 
-
 namespace
 {
 

@@ -219,52 +219,22 @@ public:
     // (DesignCommands.h).
     DesignContext MakeDesignContext();
 
-    // The resource tree (identifier 5000); every node but the root carries
-    // a ResourceTreeData.
-    wxTreeCtrl* m_treeCtrl = nullptr;
+    // The windows and panes of the frame, which tests look at.
     wxSplitterWindow* m_splitter = nullptr;
     // The node of the resource whose editing pane is shown.
     wxTreeItemId m_editedNode;
-    std::unique_ptr<ResourceDocument> m_document;
-    DialogResourceItem* m_editedDialog = nullptr;
-    BitmapListResourceItem* m_editedBitmapList = nullptr;
     MenuBarResourceItem* m_editedMenuBar = nullptr;
     ToolBarResourceItem* m_editedToolBar = nullptr;
     MyDialogPanel* m_previewPanel = nullptr;
     MyDialogScrolledWindow* m_previewWindow = nullptr;
     // Parent of every editing pane and context toolbar.
     wxPanel* m_rightPanel = nullptr;
-    // New controls go before (true) or after the selected one.
-    bool m_insertBefore = false;
-    // New sizers are appended to the selected sizer (true) or become the
-    // parent of the selected item.
-    bool m_appendSizers = true;
-    bool m_modified = false;
-    // The history, oldest step first; the lists own their steps.
-    UndoList m_undoList;
-    UndoList m_redoList;
-    // Consecutive layout edits of one element merge into one undo step.
-    bool m_layoutEditMerge = false;
-    // Only ever compared with the selected element, never followed.
-    ResourceItem* m_lastLayoutElement = nullptr;
-    // Consecutive pane edits of one field of one item merge the same way;
-    // the item is only compared.
-    bool m_paneEditMerge = false;
-    const ResourceItem* m_lastPaneItem = nullptr;
-    int m_lastPaneField = 0;
-    std::unique_ptr<wxHtmlHelpController> m_help;
     bool m_wideScreen = true;
-    // Source-file entries waiting for their editor frame: C++, Python, Perl,
-    // C#. Only compared with the entries of the open document before use,
-    // so an entry deleted or replaced meanwhile is simply not opened.
-    ResourceItem* m_queuedSources[4] = {nullptr, nullptr, nullptr, nullptr};
     // The node of the last allowed tree drag; cleared when the tree deletes
     // it.
     wxTreeItemId m_dragNode;
     // Set while a dropped dialog element is put back into the tree.
     bool m_treeMoveInProgress = false;
-    // What the clipboard offers, asked without blocking (ClipboardFormats.h).
-    std::unique_ptr<ClipboardFormats> m_clipboardFormats;
     // The context toolbars, groups of tools on m_rightPanel; empty until
     // first shown. The dialog rows: size and border, alignment (with the
     // "Option" spin control as its last group), controls, more controls
@@ -322,6 +292,41 @@ private:
 
     std::unique_ptr<NodeEditors> m_editors;
     std::unique_ptr<PreviewActions> m_previewActions;
+
+    // What the commands work on; they reach it through MakeCommandContext.
+    //
+    // The resource tree (identifier 5000); every node but the root carries
+    // a ResourceTreeData.
+    wxTreeCtrl* m_treeCtrl = nullptr;
+    std::unique_ptr<ResourceDocument> m_document;
+    DialogResourceItem* m_editedDialog = nullptr;
+    BitmapListResourceItem* m_editedBitmapList = nullptr;
+    // New controls go before (true) or after the selected one.
+    bool m_insertBefore = false;
+    // New sizers are appended to the selected sizer (true) or become the
+    // parent of the selected item.
+    bool m_appendSizers = true;
+    bool m_modified = false;
+    // The history, oldest step first; the lists own their steps.
+    UndoList m_undoList;
+    UndoList m_redoList;
+    // Consecutive layout edits of one element merge into one undo step.
+    bool m_layoutEditMerge = false;
+    // Only ever compared with the selected element, never followed.
+    ResourceItem* m_lastLayoutElement = nullptr;
+    // Consecutive pane edits of one field of one item merge the same way;
+    // the item is only compared.
+    bool m_paneEditMerge = false;
+    const ResourceItem* m_lastPaneItem = nullptr;
+    int m_lastPaneField = 0;
+    std::unique_ptr<wxHtmlHelpController> m_help;
+    // Source-file entries waiting for their editor frame: C++, Python, Perl,
+    // C#. Only compared with the entries of the open document before use,
+    // so an entry deleted or replaced meanwhile is simply not opened.
+    ResourceItem* m_queuedSources[4] = {nullptr, nullptr, nullptr, nullptr};
+    // What the clipboard offers, asked without blocking (ClipboardFormats.h).
+    std::unique_ptr<ClipboardFormats> m_clipboardFormats;
+
     bool m_showEditorPending = false;
 
     // Hides the context toolbars of every kind but kind and shows (making

@@ -34,16 +34,16 @@ Item* StillInGroup(Item* resource, const ResourceItem* group)
 
 MenuBarResourceItem* EditedMenuBar()
 {
-    if (!g_mainFrame || !g_mainFrame->m_document)
+    if (!g_mainFrame || !g_mainFrame->GetDocument())
         return nullptr;
-    return StillInGroup(g_mainFrame->m_editedMenuBar, g_mainFrame->m_document->menuBars.get());
+    return StillInGroup(g_mainFrame->m_editedMenuBar, g_mainFrame->GetDocument()->menuBars.get());
 }
 
 ToolBarResourceItem* EditedToolBar()
 {
-    if (!g_mainFrame || !g_mainFrame->m_document)
+    if (!g_mainFrame || !g_mainFrame->GetDocument())
         return nullptr;
-    return StillInGroup(g_mainFrame->m_editedToolBar, g_mainFrame->m_document->toolBars.get());
+    return StillInGroup(g_mainFrame->m_editedToolBar, g_mainFrame->GetDocument()->toolBars.get());
 }
 
 }  // namespace
