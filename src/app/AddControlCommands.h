@@ -1,6 +1,12 @@
 // The commands that add a control or a spacer to the dialog shown in the
-// live preview: one row per command with everything that tells them apart.
+// live preview: one row per command with everything that tells them apart,
+// the new element's defaults and what the user sees of the command (its
+// menu item and its context tool). The Element menu and the dialog tools
+// read their items from these rows; the kind itself (record tag, class,
+// style table) is the item kind's registration row (items/ItemKinds.cpp).
 #pragma once
+
+#include "pictures/ContextToolPictures.h"
 
 #include <cstddef>
 
@@ -11,6 +17,8 @@ class ResourceItem;
 struct AddControlRow
 {
     int id;                 // the command identifier
+    int subKind;            // the registered kind of the new element
+    int controlKind;        //   (desControl and a control kind, or desSpace)
     const char* idName;     // the new control's identifier name; null for the spacer
     int style;              // the model's style value
     int width;
@@ -20,6 +28,12 @@ struct AddControlRow
     const char* undoText;   // untranslated undo description
     // Builds the element with its kind's own defaults (label, entries).
     ResourceItem* (*create)(const NewControlArgs& args);
+    // The menu item's label and help, and the context tool's picture and
+    // tooltip; untranslated.
+    const char* menuLabel;
+    const char* menuHelp;
+    ContextPicture picture;
+    const char* toolTip;
 };
 
 struct AddControlTable

@@ -90,15 +90,6 @@ void ClipboardFormats::Invalidate()
     m_known = false;
 }
 
-void ClipboardFormats::SetOnly(ClipFormat format)
-{
-    for (bool& offer : m_offers)
-        offer = false;
-    m_offers[static_cast<int>(format)] = true;
-    m_known = true;
-    m_askedAt = wxGetLocalTimeMillis();
-}
-
 void ClipboardFormats::Ask()
 {
     m_askedAt = wxGetLocalTimeMillis();

@@ -49,8 +49,6 @@ public:
     bool Offers(ClipFormat format);
     // Forgets the answer; the next question starts a refresh.
     void Invalidate();
-    // The program itself just put only this format on the clipboard.
-    void SetOnly(ClipFormat format);
 
 private:
     void Ask();

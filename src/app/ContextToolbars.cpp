@@ -1,11 +1,13 @@
 #include "app/ContextToolbars.h"
 
+#include "app/AddControlCommands.h"
 #include "app/CommandIds.h"
 
 #include <wx/intl.h>
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <vector>
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -24,6 +26,25 @@ constexpr ContextTool Tool(int id, P picture, const char* help)
 constexpr ContextTool Check(int id, P picture, const char* help)
 {
     return {id, wxITEM_CHECK, picture, help};
+}
+
+// The tool of an add command: its picture and tooltip are the command's row's
+// (AddControlCommands.h), filled in when the table is first asked for.
+constexpr ContextTool Added(int id)
+{
+    return {id, wxITEM_NORMAL, P::Spacer, nullptr};
+}
+
+std::vector<ContextTool> WithAddTools(const ContextTool* tools, size_t count)
+{
+    std::vector<ContextTool> filled(tools, tools + count);
+    for (ContextTool& tool : filled)
+        if (!tool.help)
+            if (const AddControlRow* row = FindAddControl(tool.id)) {
+                tool.picture = row->picture;
+                tool.help = row->toolTip;
+            }
+    return filled;
 }
 
 constexpr ContextTool Separator()
@@ -77,46 +98,44 @@ const ContextTool kControlTools[] = {
     Check(CmdInsertAfter, P::InsertAfter, wxTRANSLATE("Insert new control after selection")),
     Check(CmdInsertBefore, P::InsertBefore, wxTRANSLATE("Insert new control before selection")),
     Separator(),
-    Tool(CmdAddButton, P::AddButton, wxTRANSLATE("Add button")),
-    Tool(CmdAddCheckBox, P::AddCheckBox, wxTRANSLATE("Add checkbox")),
-    Tool(CmdAddRadioButton, P::AddRadioButton, wxTRANSLATE("Add radio button")),
-    Tool(CmdAddRadioBox, P::AddRadioBox, wxTRANSLATE("Add radiobox")),
+    Added(CmdAddButton),
+    Added(CmdAddCheckBox),
+    Added(CmdAddRadioButton),
+    Added(CmdAddRadioBox),
     Separator(),
-    Tool(CmdAddListBox, P::AddListBox, wxTRANSLATE("Add listbox")),
-    Tool(CmdAddComboBox, P::AddComboBox, wxTRANSLATE("Add combobox")),
-    Tool(CmdAddChoice, P::AddChoice, wxTRANSLATE("Add choice")),
+    Added(CmdAddListBox),
+    Added(CmdAddComboBox),
+    Added(CmdAddChoice),
     Separator(),
-    Tool(CmdAddSlider, P::AddSlider, wxTRANSLATE("Add slider")),
-    Tool(CmdAddGauge, P::AddGauge, wxTRANSLATE("Add gauge")),
+    Added(CmdAddSlider),
+    Added(CmdAddGauge),
     Separator(),
-    Tool(CmdAddTextCtrl, P::AddTextCtrl, wxTRANSLATE("Add single-line text control")),
-    Tool(CmdAddMultiLineTextCtrl, P::AddMultiLineTextCtrl, wxTRANSLATE("Add multi-line text control")),
+    Added(CmdAddTextCtrl),
+    Added(CmdAddMultiLineTextCtrl),
     Separator(),
-    Tool(CmdAddStaticText, P::AddStaticText, wxTRANSLATE("Add static text")),
-    Tool(CmdAddHorizontalStaticLine, P::AddHorizontalStaticLine, wxTRANSLATE("Add static line (horiz.)")),
-    Tool(CmdAddVerticalStaticLine, P::AddVerticalStaticLine, wxTRANSLATE("Add static line (vert.)")),
+    Added(CmdAddStaticText),
+    Added(CmdAddHorizontalStaticLine),
+    Added(CmdAddVerticalStaticLine),
     Separator(),
-    Tool(CmdAddSpinCtrl, P::AddSpinCtrl, wxTRANSLATE("Add spin control")),
-    Tool(CmdAddSpinButton, P::AddSpinButton, wxTRANSLATE("Add spin button")),
+    Added(CmdAddSpinCtrl),
+    Added(CmdAddSpinButton),
 };
-PANELSMITH_TOOLS(kControl);
 
 const ContextTool kMoreControlTools[] = {
-    Tool(CmdAddListCtrl, P::AddListCtrl, wxTRANSLATE("Add list control")),
-    Tool(CmdAddTreeCtrl, P::AddTreeCtrl, wxTRANSLATE("Add tree control")),
-    Tool(CmdAddGrid, P::AddGrid, wxTRANSLATE("Add grid control")),
-    Tool(CmdAddSplitterWindow, P::AddSplitterWindow, wxTRANSLATE("Add splitter window")),
+    Added(CmdAddListCtrl),
+    Added(CmdAddTreeCtrl),
+    Added(CmdAddGrid),
+    Added(CmdAddSplitterWindow),
     Separator(),
-    Tool(CmdAddPanel, P::AddPanel, wxTRANSLATE("Add panel")),
-    Tool(CmdAddScrolledWindow, P::AddScrolledWindow, wxTRANSLATE("Add scrolled window")),
+    Added(CmdAddPanel),
+    Added(CmdAddScrolledWindow),
     Separator(),
-    Tool(CmdAddSpacer, P::Spacer, wxTRANSLATE("Add empty space")),
-    Tool(CmdAddForeignControl, P::AddForeignControl, wxTRANSLATE("Add foreign control")),
+    Added(CmdAddSpacer),
+    Added(CmdAddForeignControl),
     Separator(),
-    Tool(CmdAddStaticBitmap, P::AddStaticBitmap, wxTRANSLATE("Add static bitmap")),
-    Tool(CmdAddBitmapButton, P::AddBitmapButton, wxTRANSLATE("Add bitmap button")),
+    Added(CmdAddStaticBitmap),
+    Added(CmdAddBitmapButton),
 };
-PANELSMITH_TOOLS(kMoreControl);
 
 const ContextTool kSizerTools[] = {
     Check(CmdAppendSizers, P::AppendSizers, wxTRANSLATE("Append new sizer to current sizer")),
@@ -129,9 +148,8 @@ const ContextTool kSizerTools[] = {
     Tool(CmdAddGridSizer, P::AddGridSizer, wxTRANSLATE("Add gridsizer")),
     Tool(CmdAddFlexGridSizer, P::AddFlexGridSizer, wxTRANSLATE("Add flexgridsizer")),
     Separator(),
-    Tool(CmdAddNotebook, P::AddNotebook, wxTRANSLATE("Add notebook sizer")),
+    Added(CmdAddNotebook),
 };
-PANELSMITH_TOOLS(kSizer);
 
 // The insert-mode tools carry the same identifiers on every row that has
 // them; only the help names what is inserted.
@@ -237,9 +255,24 @@ void MakeCompact(wxToolBar*)
 
 const ContextToolTable& SizeBorderToolTable() { return kSizeBorder; }
 const ContextToolTable& AlignToolTable() { return kAlign; }
-const ContextToolTable& ControlToolTable() { return kControl; }
-const ContextToolTable& MoreControlToolTable() { return kMoreControl; }
-const ContextToolTable& SizerToolTable() { return kSizer; }
+const ContextToolTable& ControlToolTable()
+{
+    static const std::vector<ContextTool> tools = WithAddTools(kControlTools, WXSIZEOF(kControlTools));
+    static const ContextToolTable table = {tools.data(), tools.size()};
+    return table;
+}
+const ContextToolTable& MoreControlToolTable()
+{
+    static const std::vector<ContextTool> tools = WithAddTools(kMoreControlTools, WXSIZEOF(kMoreControlTools));
+    static const ContextToolTable table = {tools.data(), tools.size()};
+    return table;
+}
+const ContextToolTable& SizerToolTable()
+{
+    static const std::vector<ContextTool> tools = WithAddTools(kSizerTools, WXSIZEOF(kSizerTools));
+    static const ContextToolTable table = {tools.data(), tools.size()};
+    return table;
+}
 const ContextToolTable& ToolBarToolTable() { return kToolBar; }
 const ContextToolTable& MenuBarToolTable() { return kMenuBar; }
 const ContextToolTable& BitmapToolTable() { return kBitmap; }

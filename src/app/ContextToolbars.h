@@ -2,8 +2,9 @@
 // frame: one table per toolbar, read by one loop, and the recipe that builds
 // a toolbar from its table. A tool only sends a menu command with its
 // identifier; the command travels up from the right-hand panel to the main
-// frame, whose event table and update-UI handler treat it like the same
-// command from the menubar.
+// frame, whose command rows treat it like the same command from the menubar
+// (CommandContext.h). The add commands' tools take their picture and
+// tooltip from the add commands' rows (AddControlCommands.h).
 //
 // Rows are stacked from the panel's top; a row wider than the panel wraps
 // between its groups of tools, so that every tool stays in reach however

@@ -10,10 +10,10 @@
 enum class EditOpener
 {
     Nothing,             // group folders, menu entries, tools, bitmaps
-    DialogResource,      // MainFrame::EditDialogResource
-    BitmapListResource,  // MainFrame::EditBitmapListResource
-    MenuBarResource,     // MainFrame::EditMenuBarResource
-    ToolBarResource,     // MainFrame::EditToolBarResource
+    DialogResource,      // EditDialogResource (CommandContext.h)
+    BitmapListResource,  // EditBitmapListResource
+    MenuBarResource,     // EditMenuBarResource
+    ToolBarResource,     // EditToolBarResource
     CppSource,           // the source editor, queued for the next idle time
     CSharpSource,
     PythonSource,

@@ -1,29 +1,19 @@
-// The File menu: new, wizard, open, save, save as, open text, exit and the
-// file-history entries.
-#include "app/CommandIds.h"
+// What the frame does for the File menu's commands: save the document
+// (under a new name), and refuse to replace it while editor frames hold it.
 #include "app/MainFrame.h"
 #include "editor/EditorFrames.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "model/UnstorableText.h"
-#include "project/AppWizardDialog.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
-
-wxString MainFrame::s_textDirectory;
 
 namespace {
 
 const char* const kResourceFilter = wxTRANSLATE("Panelsmith resource (*.pnx)|*.pnx");
-
-wxString ResourceTitle(const wxString& path)
-{
-    return "Panelsmith - " + path;
-}
 
 // The characters, each shown once, as a list.
 wxString CharacterList(const wxString& characters)
@@ -73,7 +63,7 @@ bool MainFrame::SaveDocument(const wxString& newPath)
         return false;
     }
     m_modified = false;
-    SetTitle(ResourceTitle(m_document->path));
+    ShowDocumentTitle(m_document->path);
     // The file is written all the same; the user learns which text came
     // out as "?" while it still shows as typed.
     if (m_document->HadReplacements()) {
@@ -112,11 +102,8 @@ bool MainFrame::RefuseWhileEditorsOpen()
     return true;
 }
 
-void MainFrame::OnNewProject(wxCommandEvent&)
+void MainFrame::StartNewDocument()
 {
-    // Editor frames hold the document: it cannot go while they are open.
-    if (RefuseWhileEditorsOpen() || !QuerySave())
-        return;
     ReplaceDocument(std::make_unique<ResourceDocument>());
     m_editedNode = m_treeCtrl->GetRootItem();
     m_modified = false;
@@ -124,101 +111,7 @@ void MainFrame::OnNewProject(wxCommandEvent&)
     SetTitle("Panelsmith");
 }
 
-void MainFrame::OnProjectWizard(wxCommandEvent&)
+void MainFrame::ShowDocumentTitle(const wxString& path)
 {
-    if (RefuseWhileEditorsOpen() || !QuerySave())
-        return;
-    ReplaceDocument(std::make_unique<ResourceDocument>());
-    m_editedNode = m_treeCtrl->GetRootItem();
-    m_modified = false;
-    m_layoutEditMerge = false;
-    SetTitle("Panelsmith");
-    AppWizardDialog wizard(this, wxID_ANY, _("Create new application"), m_document.get(), m_treeCtrl);
-    if (wizard.ShowModal() == wxID_OK) {
-        // The saved file holds all the wizard made.
-        m_modified = false;
-        m_treeCtrl->SetFocus();
-        SetTitle(ResourceTitle(m_document->path));
-    }
-}
-
-void MainFrame::OnOpen(wxCommandEvent&)
-{
-    // The history belongs to the document until another one replaces it: a
-    // cancelled dialog or a file that can't be read leaves both.
-    if (RefuseWhileEditorsOpen() || !QuerySave())
-        return;
-    wxFileDialog dialog(this, _("Open file"), wxString(), wxString(), wxGetTranslation(kResourceFilter),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    // A file that cannot be read leaves the document, its name and the
-    // title as they were.
-    if (!LoadResourceFile(dialog.GetPath()))
-        return;
-    SetTitle(ResourceTitle(dialog.GetPath()));
-    m_treeCtrl->SetFocus();
-}
-
-void MainFrame::OnSave(wxCommandEvent& event)
-{
-    if (m_document->unnamed) {
-        OnSaveAs(event);
-        return;
-    }
-    SaveDocument();
-}
-
-void MainFrame::OnSaveAs(wxCommandEvent&)
-{
-    wxString path;
-    if (AskSavePath(&path))
-        SaveDocument(path);
-}
-
-void MainFrame::OnOpenText(wxCommandEvent&)
-{
-    wxFileDialog dialog(this, _("Open text file"), s_textDirectory, wxString(),
-                        _("All files (*.*)|*.*|C++ source (*.cpp)|*.cpp|C++ header (*.h)|*.h|C# source (*.cs)|*.cs|"
-                          "Python source (*.py)|*.py|Perl source (*.pl)|*.pl|Perl module (*.pm)|*.pm"),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    wxFileName chosen(dialog.GetPath());
-    OpenTextFile(chosen.GetFullPath());
-    s_textDirectory = chosen.GetPath(wxPATH_GET_VOLUME);
-}
-
-void MainFrame::OnExit(wxCommandEvent&)
-{
-    Close(true);
-}
-
-void MainFrame::OnFileHistory(wxCommandEvent& event)
-{
-    wxMenuBar* menuBar = GetMenuBar();
-    wxMenuItem* item = menuBar && menuBar->GetMenuCount() > 0 ? menuBar->GetMenu(0)->FindItem(event.GetId())
-                                                                : nullptr;
-    if (!item)
-        return;
-    // The label is "n) " and the path, with ampersands doubled for the menu.
-    wxString path = item->GetItemLabel().Mid(3);
-    path.Replace("&&", "&");
-    path = wxFileName(path).GetFullPath();
-    if (!wxFileName::FileExists(path)) {
-        wxMessageBox(_("File doesn't exist."), "Panelsmith", wxOK | wxICON_INFORMATION, this);
-        return;
-    }
-    if (wxFileName(path).GetExt().Lower() != "pnx") {
-        OpenTextFile(path);
-        return;
-    }
-    if (RefuseWhileEditorsOpen() || !QuerySave())
-        return;
-    if (!LoadResourceFile(path))
-        return;
-    SetTitle(ResourceTitle(path));
-    m_treeCtrl->SetFocus();
+    SetTitle("Panelsmith - " + path);
 }

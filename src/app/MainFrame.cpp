@@ -56,6 +56,8 @@ wxImageList* ResourceTreeImages()
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "MyFrame")
 {
+    // Bound before any window exists, as an event table would be.
+    BindEvents();
     SetIcon(ProgramIcon());
 
     m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);

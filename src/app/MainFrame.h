@@ -2,12 +2,14 @@
 // right-hand panel in a vertical splitter, a status bar, the help
 // controller and the open document.
 //
-// Its members are read and written directly by the frame's handlers and,
-// through g_mainFrame, by dialogs and editors. The editing panes on the
-// right get a small context instead (NodeEditors), and the live preview
+// The frame is the router of its commands: they are rows of the menus'
+// tables (CommandContext.h), bound in one loop, and each gets a small
+// context that the frame builds (MakeCommandContext). The editing panes on
+// the right get a context of their own (NodeEditors), and the live preview
 // reaches the frame only through the tree's PreviewActions.
 #pragma once
 
+#include "app/CommandContext.h"
 #include "app/ContextToolbars.h"
 #include "model/UndoAction.h"
 
@@ -15,42 +17,36 @@
 #include <wx/frame.h>
 #include <wx/treebase.h>
 
-class wxActivateEvent;
-class wxIdleEvent;
-class wxSizeEvent;
-class wxSpinEvent;
-class wxSplitterEvent;
-class wxTreeEvent;
-class wxUpdateUIEvent;
-
 #include <memory>
 #include <vector>
 
 class BitmapListResourceItem;
+class ClipboardFormats;
+class MainFrame;
 class DialogResourceItem;
 class MenuBarResourceItem;
 class MyDialogPanel;
 class MyDialogScrolledWindow;
+class NodeEditors;
+class PreviewActions;
 class ResourceDocument;
 class ResourceItem;
 class ToolBarResourceItem;
 struct UnstorableText;
+class wxActivateEvent;
 class wxHtmlHelpController;
+class wxIdleEvent;
 class wxImageList;
 class wxPanel;
-class wxSplitterWindow;
+class wxSizeEvent;
 class wxSpinCtrl;
+class wxSpinEvent;
+class wxSplitterEvent;
+class wxSplitterWindow;
 class wxToolBar;
 class wxTreeCtrl;
-class wxActivateEvent;
-class wxCommandEvent;
-class wxIdleEvent;
-
-class MainFrame;
-class ClipboardFormats;
-class NodeEditors;
-struct DesignContext;
-class PreviewActions;
+class wxTreeEvent;
+class wxUpdateUIEvent;
 enum class NodeEditorKind;
 
 // The one main frame; null before it exists and from the start of its
@@ -83,16 +79,11 @@ wxString WithResourceExtension(const wxString& path);
 // What a save tells the user about text the resource file couldn't hold.
 wxString UnstorableTextMessage(const UnstorableText& found);
 
-class MainFrame : public wxFrame
+class MainFrame : public wxFrame, public CommandHost
 {
 public:
     MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size);
     ~MainFrame() override;
-
-    // Freezing the main frame never suspends its redrawing; the undo and
-    // redo operations call these around their work.
-    void Freeze() {}
-    void Thaw() {}
 
     // Selection queries: the dialog element behind the tree's selection, or
     // the item of any kind; null when nothing is selected or the node has
@@ -108,10 +99,10 @@ public:
     // Replaces the document with the one in the file. A file that cannot be
     // read is reported in one message box and the current document stays;
     // returns whether the file was loaded.
-    bool LoadResourceFile(const wxString& path);
+    bool LoadResourceFile(const wxString& path) override;
     // Opens a text file on its own in a script editor frame, its language
     // taken from the file name's extension.
-    bool OpenTextFile(const wxString& path);
+    bool OpenTextFile(const wxString& path) override;
     // Gives the editor frames what they use of the main frame.
     void ConnectEditorFrames();
 
@@ -121,10 +112,6 @@ public:
     void UpdateStatusBar();
     // Shows the selected element and its sizer in the preview.
     void UpdateSelectionMarker();
-    // Commits the tool pane into the selected tool and brings the tool's
-    // tree label and image up to date; sets the modified flag without
-    // rewriting the status text. Nothing unless a tool is selected.
-    void RefreshSelectedTreeItem();
     // Makes the right-hand side show the editor of m_editedNode (the live
     // preview of a dialog, the pane of a menubar, toolbar or bitmap list)
     // and marks the selection in it. Asked for while a preview control is
@@ -136,10 +123,7 @@ public:
     // (undo and redo keep the user's tool and colours).
     void CloseNodeEditors(bool keepBitmapEditor = false);
     // The dispatcher behind the two.
-    NodeEditors& GetNodeEditors() const { return *m_editors; }
-    // Stores the menu item pane into the selected menu entry, when the pane
-    // shows that entry, and sets the modified flag (not the status text).
-    void StoreMenuItemPane();
+    NodeEditors& GetNodeEditors() const override { return *m_editors; }
 
     // The context toolbars above the panes. Each builder creates its
     // toolbars on first use and afterwards only shows them; the frame hides
@@ -154,7 +138,7 @@ public:
     // Opens what editing node means (a resource's dialog, a source editor,
     // an element's property dialog) and brings the preview up to date
     // after a confirmed property dialog. Nothing for the root.
-    void EditNode(const wxTreeItemId& node);
+    void EditNode(const wxTreeItemId& node) override;
     // Opens node's popup menu at the mouse position over window (the main
     // frame when null) and returns when it closed. Nothing for a node
     // without a menu.
@@ -168,26 +152,17 @@ public:
     void LoadMenuItemPane();
     void LoadToolPane();
 
-    // The editors of resources and source files, opened by EditNode.
-    void EditDialogResource(DialogResourceItem* dialog);
-    void EditBitmapListResource(BitmapListResourceItem* list);
-    void EditMenuBarResource(MenuBarResourceItem* menuBar);
-    void EditToolBarResource(ToolBarResourceItem* toolBar);
-    void QueueCppSourceEditor(const wxTreeItemId& node);
-    void QueueCSharpSourceEditor(const wxTreeItemId& node);
-    void QueuePythonSourceEditor(const wxTreeItemId& node);
-    void QueuePerlSourceEditor(const wxTreeItemId& node);
     // Asks whether to save a modified document; false when the user
     // cancelled or the save failed, so that the caller keeps the document.
-    bool QuerySave();
+    bool QuerySave() override;
     // Saves the document, under newPath when given (which then names the
     // document and the tree's root). On success the modified flag is clear,
     // the title names the file, and any text the file could not hold is
     // named to the user; a failure is said and changes nothing.
-    bool SaveDocument(const wxString& newPath = wxString());
+    bool SaveDocument(const wxString& newPath) override;
     // Asks for the path of a Save as (with ".pnx" added to a name typed
     // without an extension); false when the user cancelled.
-    bool AskSavePath(wxString* path);
+    bool AskSavePath(wxString* path) override;
     // Puts a path first in the stored file history and updates the menu.
     void AddToFileHistory(const wxString& path);
     // Creates or relabels the file-history entries of the File menu.
@@ -204,8 +179,8 @@ public:
     // Take back or repeat the newest step; nothing happens for an empty list.
     // Both end any merging of layout and pane edits, so that the next such
     // edit is a step of its own.
-    void Undo();
-    void Redo();
+    void Undo() override;
+    void Redo() override;
     // Forgets both lists; every replacement of the document calls it.
     void ClearUndoHistory();
     bool CanUndo() const { return !m_undoList.empty(); }
@@ -222,265 +197,44 @@ public:
     bool RecordPaneEdit(int type, ResourceItem* item, const std::string& before, int field,
                         const wxString& description);
 
-    // ---- Handlers of the event table (MainFrameEvents.cpp) ----------------
+    // ---- What the commands ask of the frame (CommandHost) ------------------
 
-    // Frame and window events.
-    void OnIdle(wxIdleEvent& event);
-    // Enables and checks every command from the selection (CommandEnabling.cpp).
-    void OnUpdateUI(wxUpdateUIEvent& event);
-    void OnCloseWindow(wxCloseEvent& event);
-    void OnActivate(wxActivateEvent& event);
-
-    // The resource tree.
-    void OnTreeBeginDrag(wxTreeEvent& event);
-    void OnTreeEndDrag(wxTreeEvent& event);
-    void OnTreeSelChanging(wxTreeEvent& event);
-    // A new tree selection: shows the editor of the resource that holds it
-    // when that resource changed, then marks the selection.
-    void OnTreeSelChanged(wxTreeEvent& event);
-    void OnTreeItemActivated(wxTreeEvent& event);
-    void OnTreeItemExpanded(wxTreeEvent& event);
-    void OnTreeItemCollapsed(wxTreeEvent& event);
-    void OnTreeRightClick(wxTreeEvent& event);
-    void OnTreeItemMenu(wxTreeEvent& event);
-
-    // File, history, output and project commands.
-    void OnExit(wxCommandEvent& event);
-    void OnNewProject(wxCommandEvent& event);
-    void OnProjectWizard(wxCommandEvent& event);
-    void OnOpen(wxCommandEvent& event);
-    void OnOpenText(wxCommandEvent& event);
-    void OnSave(wxCommandEvent& event);
-    void OnSaveAs(wxCommandEvent& event);
-    void OnWriteCpp(wxCommandEvent& event);
-    void OnWritePython(wxCommandEvent& event);
-    void OnWritePerl(wxCommandEvent& event);
-    void OnWriteXrc(wxCommandEvent& event);
-    void OnWriteCSharp(wxCommandEvent& event);
-    void OnCreateMakefiles(wxCommandEvent& event);
-    void OnFileHistory(wxCommandEvent& event);
-    void OnRefreshEditor(wxCommandEvent& event);
-    // True, with a message, while editor frames that hold the document are
-    // open: the document can then be neither closed nor replaced.
-    bool RefuseWhileEditorsOpen();
-
-    // Source-file entries.
-    void OnAddCppSource(wxCommandEvent& event);
-    void OnAddPythonSource(wxCommandEvent& event);
-    void OnAddPerlSource(wxCommandEvent& event);
-    void OnAddCSharpSource(wxCommandEvent& event);
-    void OnEditCppSource(wxCommandEvent& event);
-    void OnEditPythonSource(wxCommandEvent& event);
-    void OnEditPerlSource(wxCommandEvent& event);
-    void OnEditCSharpSource(wxCommandEvent& event);
-
-    // Dialog resources.
-    void OnAddDialog(wxCommandEvent& event);
-    void OnEditDialog(wxCommandEvent& event);
-    void OnTestDialog(wxCommandEvent& event);
-    void OnTestResizableDialog(wxCommandEvent& event);
-    void OnTestDialogTwin(wxCommandEvent& event);
-    void OnTestResizableDialogTwin(wxCommandEvent& event);
-    void OnImportXml(wxCommandEvent& event);
-    // Takes over root (a sizer with its subtree) as the root of a new dialog.
-    void AddImportedDialog(ResourceItem* root, const wxString& functionName);
-    // Runs a test dialog of the shown dialog resource with the given style;
-    // false when it has no child window (after saying so).
-    bool RunTestDialog(long style);
-
-    // Menubars and toolbars.
-    void OnAddMenuBar(wxCommandEvent& event);
-    void OnEditMenuBar(wxCommandEvent& event);
-    void OnAddSubMenu(wxCommandEvent& event);
-    void OnAddMenuItem(wxCommandEvent& event);
-    void OnAddMenuSeparator(wxCommandEvent& event);
-    void OnTestMenuBar(wxCommandEvent& event);
-    void OnAddToolBar(wxCommandEvent& event);
-    void OnEditToolBar(wxCommandEvent& event);
-    void OnTestToolBar(wxCommandEvent& event);
-    void OnAddToolSpacer(wxCommandEvent& event);
-    void OnAddToolButton(wxCommandEvent& event);
-    void OnAddToolToggleButton(wxCommandEvent& event);
-    void OnAddToolChoice(wxCommandEvent& event);
-    void OnAddToolComboBox(wxCommandEvent& event);
-    void OnAddToolSpinCtrl(wxCommandEvent& event);
-    void OnAddToolTextCtrl(wxCommandEvent& event);
-
-    // Bitmap lists, bitmaps and the bitmap editor's tools.
-    void OnAddBitmapList(wxCommandEvent& event);
-    void OnRenameBitmapList(wxCommandEvent& event);
-    void OnAddBitmap(wxCommandEvent& event);
-    void OnAddBitmapFromFile(wxCommandEvent& event);
-    void OnAddBitmapFromClipboard(wxCommandEvent& event);
-    void OnSaveBitmap(wxCommandEvent& event);
-    void OnReplaceBitmap(wxCommandEvent& event);
-    void OnResizeBitmap(wxCommandEvent& event);
-    void OnMirrorHorizontally(wxCommandEvent& event);
-    void OnMirrorVertically(wxCommandEvent& event);
-    void OnRotateClockwise(wxCommandEvent& event);
-    void OnRotateCounterClockwise(wxCommandEvent& event);
-    void OnToolPencil(wxCommandEvent& event);
-    void OnToolLine(wxCommandEvent& event);
-    void OnToolRectangle(wxCommandEvent& event);
-    void OnToolFilledRectangle(wxCommandEvent& event);
-    void OnToolPlainRectangle(wxCommandEvent& event);
-    void OnToolSelectArea(wxCommandEvent& event);
-    void OnPickColour(wxCommandEvent& event);
-    void OnChooseColour(wxCommandEvent& event);
-
-    // Edit commands (EditCommands.cpp). DeleteSelection(event) is the
-    // Delete command; DeleteSelection() above is what the preview calls.
-    void OnUndo(wxCommandEvent& event);
-    void OnRedo(wxCommandEvent& event);
-    void OnCopy(wxCommandEvent& event);
-    void OnCut(wxCommandEvent& event);
-    void OnPaste(wxCommandEvent& event);
-    void DeleteSelection(wxCommandEvent& event);
-
-    // Layout of the selected element in its sizer (LayoutCommands.cpp).
-    void OnBorderNone(wxCommandEvent& event);
-    void OnBorderAll(wxCommandEvent& event);
-    void OnBorderLeft(wxCommandEvent& event);
-    void OnBorderRight(wxCommandEvent& event);
-    void OnBorderTop(wxCommandEvent& event);
-    void OnBorderBottom(wxCommandEvent& event);
-    void OnShrinkBorder(wxCommandEvent& event);
-    void OnGrowBorder(wxCommandEvent& event);
-    void OnGrowHorizontally(wxCommandEvent& event);
-    void OnGrowVertically(wxCommandEvent& event);
-    void OnShrinkHorizontally(wxCommandEvent& event);
-    void OnShrinkVertically(wxCommandEvent& event);
-    void OnAlignRight(wxCommandEvent& event);
-    void OnAlignLeft(wxCommandEvent& event);
-    void OnAlignTop(wxCommandEvent& event);
-    void OnAlignBottom(wxCommandEvent& event);
-    void OnCentreVertically(wxCommandEvent& event);
-    void OnCentreHorizontally(wxCommandEvent& event);
-    void OnExpandVertically(wxCommandEvent& event);
-    void OnExpandHorizontally(wxCommandEvent& event);
-    void OnProportional(wxCommandEvent& event);
-    void OnAdjustMinSize(wxCommandEvent& event);
-    void OnFixedMinSize(wxCommandEvent& event);
-    void OnStretchFactor(wxCommandEvent& event);
-    void OnOptionSpin(wxSpinEvent& event);
-
-    // Adding controls and sizers (AddControlCommands.cpp, SizerCommands.cpp).
-    void OnInsertBefore(wxCommandEvent& event);
-    void OnInsertAfter(wxCommandEvent& event);
-    void OnAddButton(wxCommandEvent& event);
-    void OnAddCheckBox(wxCommandEvent& event);
-    void OnAddStaticText(wxCommandEvent& event);
-    void OnAddHorizontalStaticLine(wxCommandEvent& event);
-    void OnAddVerticalStaticLine(wxCommandEvent& event);
-    void OnAddTextCtrl(wxCommandEvent& event);
-    void OnAddMultiLineTextCtrl(wxCommandEvent& event);
-    void OnAddRadioBox(wxCommandEvent& event);
-    void OnAddRadioButton(wxCommandEvent& event);
-    void OnAddListBox(wxCommandEvent& event);
-    void OnAddComboBox(wxCommandEvent& event);
-    void OnAddChoice(wxCommandEvent& event);
-    void OnAddGauge(wxCommandEvent& event);
-    void OnAddSlider(wxCommandEvent& event);
-    void OnAddSpinButton(wxCommandEvent& event);
-    void OnAddSpinCtrl(wxCommandEvent& event);
-    void OnAddSpacer(wxCommandEvent& event);
-    void OnAddForeignControl(wxCommandEvent& event);
-    void OnAddStaticBitmap(wxCommandEvent& event);
-    void OnAddBitmapButton(wxCommandEvent& event);
-    void OnAddListCtrl(wxCommandEvent& event);
-    void OnAddTreeCtrl(wxCommandEvent& event);
-    void OnAddSplitterWindow(wxCommandEvent& event);
-    void OnAddGrid(wxCommandEvent& event);
-    void OnAddPanel(wxCommandEvent& event);
-    void OnAddScrolledWindow(wxCommandEvent& event);
-    void OnAddNotebook(wxCommandEvent& event);
-    void OnAppendSizers(wxCommandEvent& event);
-    void OnInsertSizers(wxCommandEvent& event);
-    void OnAddSizer(wxCommandEvent& event);
-    // Opens the property dialog of the selected element ("Edit control...",
-    // "Edit sizer...").
-    void OnEditElement(wxCommandEvent& event);
-
-    // Help and About.
-    void OnAbout(wxCommandEvent& event);
-    void OnHelp(wxCommandEvent& event);
-    void OnHelpAboutWxWidgets(wxCommandEvent& event);
-    void OnHelpAboutPanelsmith(wxCommandEvent& event);
-    void OnHelpSizerOverview(wxCommandEvent& event);
-    void OnHelpRadOverview(wxCommandEvent& event);
-    void OnHelpPanelsmithOverview(wxCommandEvent& event);
-    void OnHelpTutorial(wxCommandEvent& event);
-    void OnHelpReference(wxCommandEvent& event);
-    void OnHelpWxReference(wxCommandEvent& event);
-    void OnHelpClassesByCategory(wxCommandEvent& event);
-    void OnHelpClassReference(wxCommandEvent& event);
-
-    // Identifiers that no menu or tool carries; their entries do nothing.
-    void OnEmptyCommand20052(wxCommandEvent& event);
-    void OnEmptyCommand20053(wxCommandEvent& event);
-    void OnEmptyCommand20054(wxCommandEvent& event);
-    void OnEmptyCommand20057(wxCommandEvent& event);
-    void OnEmptyCommand20064(wxCommandEvent& event);
-    void OnEmptyCommand20065(wxCommandEvent& event);
-    void OnEmptyCommand20076(wxCommandEvent& event);
-    void OnEmptyCommand20089(wxCommandEvent& event);
-    void OnEmptyCommand20148(wxCommandEvent& event);
+    CommandContext MakeCommandContext() override;
+    wxFrame* Window() override { return this; }
+    void StartNewDocument() override;
+    void ShowDocumentTitle(const wxString& path) override;
+    bool IsModified() const override { return m_modified; }
+    void ClearModified() override { m_modified = false; }
+    const UndoList& UndoSteps() const override { return m_undoList; }
+    const UndoList& RedoSteps() const override { return m_redoList; }
+    void SetInsertBefore(bool before) override { m_insertBefore = before; }
+    void SetAppendSizers(bool append) override { m_appendSizers = append; }
+    void QueueSourceEditor(int kind, const wxTreeItemId& node) override;
+    BitmapEditor* ShownBitmapEditor() const override;
+    void ClipboardChanged() override;
+    wxHtmlHelpController& Help() override { return *m_help; }
+    bool RefuseWhileEditorsOpen() override;
 
     // The narrow view of the frame that the editing commands work on
     // (DesignCommands.h).
     DesignContext MakeDesignContext();
-    // Forgets the edited and dragged nodes when the tree deletes them.
-    void OnTreeDeleteItem(wxTreeEvent& event);
 
-    // The resource tree (identifier 5000); every node but the root carries
-    // a ResourceTreeData.
-    wxTreeCtrl* m_treeCtrl = nullptr;
+    // The windows and panes of the frame, which tests look at.
     wxSplitterWindow* m_splitter = nullptr;
     // The node of the resource whose editing pane is shown.
     wxTreeItemId m_editedNode;
-    std::unique_ptr<ResourceDocument> m_document;
-    DialogResourceItem* m_editedDialog = nullptr;
-    BitmapListResourceItem* m_editedBitmapList = nullptr;
     MenuBarResourceItem* m_editedMenuBar = nullptr;
     ToolBarResourceItem* m_editedToolBar = nullptr;
     MyDialogPanel* m_previewPanel = nullptr;
     MyDialogScrolledWindow* m_previewWindow = nullptr;
     // Parent of every editing pane and context toolbar.
     wxPanel* m_rightPanel = nullptr;
-    // New controls go before (true) or after the selected one.
-    bool m_insertBefore = false;
-    // New sizers are appended to the selected sizer (true) or become the
-    // parent of the selected item.
-    bool m_appendSizers = true;
-    bool m_modified = false;
-    // The history, oldest step first; the lists own their steps.
-    UndoList m_undoList;
-    UndoList m_redoList;
-    // Consecutive layout edits of one element merge into one undo step.
-    bool m_layoutEditMerge = false;
-    // Only ever compared with the selected element, never followed.
-    ResourceItem* m_lastLayoutElement = nullptr;
-    // Consecutive pane edits of one field of one item merge the same way;
-    // the item is only compared.
-    bool m_paneEditMerge = false;
-    const ResourceItem* m_lastPaneItem = nullptr;
-    int m_lastPaneField = 0;
-    std::unique_ptr<wxHtmlHelpController> m_help;
     bool m_wideScreen = true;
-    // Source-file entries waiting for their editor frame: C++, Python, Perl,
-    // C#. Only compared with the entries of the open document before use,
-    // so an entry deleted or replaced meanwhile is simply not opened.
-    ResourceItem* m_queuedSources[4] = {nullptr, nullptr, nullptr, nullptr};
-    // Directories the file dialogs start in, for this run.
-    static wxString s_textDirectory;
-    static wxString s_imageDirectory;
     // The node of the last allowed tree drag; cleared when the tree deletes
     // it.
     wxTreeItemId m_dragNode;
     // Set while a dropped dialog element is put back into the tree.
     bool m_treeMoveInProgress = false;
-    // What the clipboard offers, asked without blocking (ClipboardFormats.h).
-    std::unique_ptr<ClipboardFormats> m_clipboardFormats;
     // The context toolbars, groups of tools on m_rightPanel; empty until
     // first shown. The dialog rows: size and border, alignment (with the
     // "Option" spin control as its last group), controls, more controls
@@ -505,6 +259,29 @@ public:
     bool m_draggingSash = false;
 
 private:
+    // Window, tree and update-UI events, bound in the constructor
+    // (MainFrameEvents.cpp).
+    void BindEvents();
+    void OnIdle(wxIdleEvent& event);
+    // Enables and checks every command by the rules of its row.
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnOptionSpin(wxSpinEvent& event);
+    void OnTreeBeginDrag(wxTreeEvent& event);
+    void OnTreeEndDrag(wxTreeEvent& event);
+    void OnTreeSelChanging(wxTreeEvent& event);
+    // A new tree selection: shows the editor of the resource that holds it
+    // when that resource changed, then marks the selection.
+    void OnTreeSelChanged(wxTreeEvent& event);
+    void OnTreeItemActivated(wxTreeEvent& event);
+    void OnTreeItemExpanded(wxTreeEvent& event);
+    void OnTreeItemCollapsed(wxTreeEvent& event);
+    void OnTreeRightClick(wxTreeEvent& event);
+    void OnTreeItemMenu(wxTreeEvent& event);
+    // Forgets the edited and dragged nodes when the tree deletes them.
+    void OnTreeDeleteItem(wxTreeEvent& event);
+
     // The resource node that holds node: the node itself for a resource or
     // a group, the dialog, menubar, toolbar or bitmap list of an element,
     // entry or bitmap; the root stays the root.
@@ -515,6 +292,41 @@ private:
 
     std::unique_ptr<NodeEditors> m_editors;
     std::unique_ptr<PreviewActions> m_previewActions;
+
+    // What the commands work on; they reach it through MakeCommandContext.
+    //
+    // The resource tree (identifier 5000); every node but the root carries
+    // a ResourceTreeData.
+    wxTreeCtrl* m_treeCtrl = nullptr;
+    std::unique_ptr<ResourceDocument> m_document;
+    DialogResourceItem* m_editedDialog = nullptr;
+    BitmapListResourceItem* m_editedBitmapList = nullptr;
+    // New controls go before (true) or after the selected one.
+    bool m_insertBefore = false;
+    // New sizers are appended to the selected sizer (true) or become the
+    // parent of the selected item.
+    bool m_appendSizers = true;
+    bool m_modified = false;
+    // The history, oldest step first; the lists own their steps.
+    UndoList m_undoList;
+    UndoList m_redoList;
+    // Consecutive layout edits of one element merge into one undo step.
+    bool m_layoutEditMerge = false;
+    // Only ever compared with the selected element, never followed.
+    ResourceItem* m_lastLayoutElement = nullptr;
+    // Consecutive pane edits of one field of one item merge the same way;
+    // the item is only compared.
+    bool m_paneEditMerge = false;
+    const ResourceItem* m_lastPaneItem = nullptr;
+    int m_lastPaneField = 0;
+    std::unique_ptr<wxHtmlHelpController> m_help;
+    // Source-file entries waiting for their editor frame: C++, Python, Perl,
+    // C#. Only compared with the entries of the open document before use,
+    // so an entry deleted or replaced meanwhile is simply not opened.
+    ResourceItem* m_queuedSources[4] = {nullptr, nullptr, nullptr, nullptr};
+    // What the clipboard offers, asked without blocking (ClipboardFormats.h).
+    std::unique_ptr<ClipboardFormats> m_clipboardFormats;
+
     bool m_showEditorPending = false;
 
     // Hides the context toolbars of every kind but kind and shows (making
@@ -540,6 +352,4 @@ private:
     bool AddStep(std::unique_ptr<UndoAction> step);
     // Drops the current document and shows the given one in the tree.
     void ReplaceDocument(std::unique_ptr<ResourceDocument> document);
-
-    wxDECLARE_EVENT_TABLE();
 };

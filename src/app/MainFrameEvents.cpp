@@ -1,231 +1,45 @@
-// The main frame's static event table: every command, tree notification,
-// window notification and update-UI request of the frame, one entry per
-// identifier. The shared handlers (stretch factors, sizers, file history,
-// element editing) read the event's identifier.
+// The main frame's window, tree and update-UI events, and its commands: the
+// rows of the menus' tables, bound in one loop, each run with a context the
+// frame builds.
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "app/MenuTables.h"
 
 #include <wx/spinctrl.h>
 #include <wx/treectrl.h>
 
-wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
-    EVT_IDLE(MainFrame::OnIdle)
-    EVT_UPDATE_UI(wxID_ANY, MainFrame::OnUpdateUI)
-    EVT_SPINCTRL(CmdOptionSpin, MainFrame::OnOptionSpin)
-    EVT_TREE_BEGIN_DRAG(kResourceTreeId, MainFrame::OnTreeBeginDrag)
-    EVT_TREE_END_DRAG(kResourceTreeId, MainFrame::OnTreeEndDrag)
-    EVT_TREE_SEL_CHANGED(kResourceTreeId, MainFrame::OnTreeSelChanged)
-    EVT_TREE_SEL_CHANGING(kResourceTreeId, MainFrame::OnTreeSelChanging)
-    EVT_TREE_ITEM_ACTIVATED(kResourceTreeId, MainFrame::OnTreeItemActivated)
-    EVT_TREE_ITEM_EXPANDED(kResourceTreeId, MainFrame::OnTreeItemExpanded)
-    EVT_TREE_ITEM_COLLAPSED(kResourceTreeId, MainFrame::OnTreeItemCollapsed)
-    EVT_TREE_ITEM_RIGHT_CLICK(kResourceTreeId, MainFrame::OnTreeRightClick)
-    EVT_TREE_ITEM_MENU(kResourceTreeId, MainFrame::OnTreeItemMenu)
-    EVT_CLOSE(MainFrame::OnCloseWindow)
-    EVT_ACTIVATE(MainFrame::OnActivate)
-    EVT_MENU(wxID_EXIT, MainFrame::OnExit)
-    EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
-    EVT_MENU(CmdNewProject, MainFrame::OnNewProject)
-    EVT_MENU(CmdProjectWizard, MainFrame::OnProjectWizard)
-    EVT_MENU(CmdOpen, MainFrame::OnOpen)
-    EVT_MENU(CmdOpenText, MainFrame::OnOpenText)
-    EVT_MENU(CmdSave, MainFrame::OnSave)
-    EVT_MENU(CmdSaveAs, MainFrame::OnSaveAs)
-    EVT_MENU(CmdWriteCpp, MainFrame::OnWriteCpp)
-    EVT_MENU(CmdWritePython, MainFrame::OnWritePython)
-    EVT_MENU(CmdWritePerl, MainFrame::OnWritePerl)
-    EVT_MENU(CmdWriteXrc, MainFrame::OnWriteXrc)
-    EVT_MENU(CmdCreateMakefiles, MainFrame::OnCreateMakefiles)
-    EVT_MENU(CmdWriteCSharp, MainFrame::OnWriteCSharp)
-    EVT_MENU(CmdAddCppSource, MainFrame::OnAddCppSource)
-    EVT_MENU(CmdAddPythonSource, MainFrame::OnAddPythonSource)
-    EVT_MENU(CmdAddPerlSource, MainFrame::OnAddPerlSource)
-    EVT_MENU(CmdEditCppSource, MainFrame::OnEditCppSource)
-    EVT_MENU(CmdEditPythonSource, MainFrame::OnEditPythonSource)
-    EVT_MENU(CmdEditPerlSource, MainFrame::OnEditPerlSource)
-    EVT_MENU(CmdEmpty20052, MainFrame::OnEmptyCommand20052)
-    EVT_MENU(CmdEmpty20053, MainFrame::OnEmptyCommand20053)
-    EVT_MENU(CmdEmpty20054, MainFrame::OnEmptyCommand20054)
-    EVT_MENU(CmdAddCSharpSource, MainFrame::OnAddCSharpSource)
-    EVT_MENU(CmdEditCSharpSource, MainFrame::OnEditCSharpSource)
-    EVT_MENU(CmdEmpty20057, MainFrame::OnEmptyCommand20057)
-    EVT_MENU(CmdAddDialog, MainFrame::OnAddDialog)
-    EVT_MENU(CmdEditDialog, MainFrame::OnEditDialog)
-    EVT_MENU(CmdTestDialog, MainFrame::OnTestDialog)
-    EVT_MENU(CmdTestResizableDialog, MainFrame::OnTestResizableDialog)
-    EVT_MENU(CmdTestDialogTwin, MainFrame::OnTestDialogTwin)
-    EVT_MENU(CmdTestResizableDialogTwin, MainFrame::OnTestResizableDialogTwin)
-    EVT_MENU(CmdImportXml, MainFrame::OnImportXml)
-    EVT_MENU(CmdAddMenuBar, MainFrame::OnAddMenuBar)
-    EVT_MENU(CmdEditMenuBar, MainFrame::OnEditMenuBar)
-    EVT_MENU(CmdAddSubMenu, MainFrame::OnAddSubMenu)
-    EVT_MENU(CmdAddMenuItem, MainFrame::OnAddMenuItem)
-    EVT_MENU(CmdAddMenuSeparator, MainFrame::OnAddMenuSeparator)
-    EVT_MENU(CmdTestMenuBar, MainFrame::OnTestMenuBar)
-    EVT_MENU(CmdAddToolBar, MainFrame::OnAddToolBar)
-    EVT_MENU(CmdEditToolBar, MainFrame::OnEditToolBar)
-    EVT_MENU(CmdTestToolBar, MainFrame::OnTestToolBar)
-    EVT_MENU(CmdAddToolSpacer, MainFrame::OnAddToolSpacer)
-    EVT_MENU(CmdAddToolButton, MainFrame::OnAddToolButton)
-    EVT_MENU(CmdAddToolToggleButton, MainFrame::OnAddToolToggleButton)
-    EVT_MENU(CmdAddToolChoice, MainFrame::OnAddToolChoice)
-    EVT_MENU(CmdAddToolComboBox, MainFrame::OnAddToolComboBox)
-    EVT_MENU(CmdAddToolSpinCtrl, MainFrame::OnAddToolSpinCtrl)
-    EVT_MENU(CmdAddToolTextCtrl, MainFrame::OnAddToolTextCtrl)
-    EVT_MENU(CmdRefreshEditor, MainFrame::OnRefreshEditor)
-    EVT_MENU(CmdAddBitmapList, MainFrame::OnAddBitmapList)
-    EVT_MENU(CmdRenameBitmapList, MainFrame::OnRenameBitmapList)
-    EVT_MENU(CmdUndo, MainFrame::OnUndo)
-    EVT_MENU(CmdRedo, MainFrame::OnRedo)
-    EVT_MENU(CmdCopy, MainFrame::OnCopy)
-    EVT_MENU(CmdCut, MainFrame::OnCut)
-    EVT_MENU(CmdPaste, MainFrame::OnPaste)
-    EVT_MENU(CmdDelete, MainFrame::DeleteSelection)
-    EVT_MENU(CmdEmpty20064, MainFrame::OnEmptyCommand20064)
-    EVT_MENU(CmdEmpty20065, MainFrame::OnEmptyCommand20065)
-    EVT_MENU(CmdAddBitmap, MainFrame::OnAddBitmap)
-    EVT_MENU(CmdAddBitmapFromFile, MainFrame::OnAddBitmapFromFile)
-    EVT_MENU(CmdAddBitmapFromClipboard, MainFrame::OnAddBitmapFromClipboard)
-    EVT_MENU(CmdSaveBitmap, MainFrame::OnSaveBitmap)
-    EVT_MENU(CmdMirrorHorizontally, MainFrame::OnMirrorHorizontally)
-    EVT_MENU(CmdMirrorVertically, MainFrame::OnMirrorVertically)
-    EVT_MENU(CmdRotateClockwise, MainFrame::OnRotateClockwise)
-    EVT_MENU(CmdRotateCounterClockwise, MainFrame::OnRotateCounterClockwise)
-    EVT_MENU(CmdToolPencil, MainFrame::OnToolPencil)
-    EVT_MENU(CmdToolLine, MainFrame::OnToolLine)
-    EVT_MENU(CmdToolRectangle, MainFrame::OnToolRectangle)
-    EVT_MENU(CmdToolFilledRectangle, MainFrame::OnToolFilledRectangle)
-    EVT_MENU(CmdToolPlainRectangle, MainFrame::OnToolPlainRectangle)
-    EVT_MENU(CmdToolSelectArea, MainFrame::OnToolSelectArea)
-    EVT_MENU(CmdPickColour, MainFrame::OnPickColour)
-    EVT_MENU(CmdChooseColour, MainFrame::OnChooseColour)
-    EVT_MENU(CmdResizeBitmap, MainFrame::OnResizeBitmap)
-    EVT_MENU(CmdReplaceBitmap, MainFrame::OnReplaceBitmap)
-    EVT_MENU(CmdEmpty20148, MainFrame::OnEmptyCommand20148)
-    EVT_MENU(CmdBorderNone, MainFrame::OnBorderNone)
-    EVT_MENU(CmdBorderAll, MainFrame::OnBorderAll)
-    EVT_MENU(CmdBorderLeft, MainFrame::OnBorderLeft)
-    EVT_MENU(CmdBorderRight, MainFrame::OnBorderRight)
-    EVT_MENU(CmdBorderTop, MainFrame::OnBorderTop)
-    EVT_MENU(CmdBorderBottom, MainFrame::OnBorderBottom)
-    EVT_MENU(CmdShrinkBorder, MainFrame::OnShrinkBorder)
-    EVT_MENU(CmdGrowBorder, MainFrame::OnGrowBorder)
-    EVT_MENU(CmdEmpty20076, MainFrame::OnEmptyCommand20076)
-    EVT_MENU(CmdGrowVertically, MainFrame::OnGrowVertically)
-    EVT_MENU(CmdGrowHorizontally, MainFrame::OnGrowHorizontally)
-    EVT_MENU(CmdShrinkVertically, MainFrame::OnShrinkVertically)
-    EVT_MENU(CmdShrinkHorizontally, MainFrame::OnShrinkHorizontally)
-    EVT_MENU(CmdAlignRight, MainFrame::OnAlignRight)
-    EVT_MENU(CmdAlignLeft, MainFrame::OnAlignLeft)
-    EVT_MENU(CmdAlignTop, MainFrame::OnAlignTop)
-    EVT_MENU(CmdAlignBottom, MainFrame::OnAlignBottom)
-    EVT_MENU(CmdCentreVertically, MainFrame::OnCentreVertically)
-    EVT_MENU(CmdCentreHorizontally, MainFrame::OnCentreHorizontally)
-    EVT_MENU(CmdExpandVertically, MainFrame::OnExpandVertically)
-    EVT_MENU(CmdExpandHorizontally, MainFrame::OnExpandHorizontally)
-    EVT_MENU(CmdEmpty20089, MainFrame::OnEmptyCommand20089)
-    EVT_MENU(CmdProportional, MainFrame::OnProportional)
-    EVT_MENU(CmdAdjustMinSize, MainFrame::OnAdjustMinSize)
-    EVT_MENU(CmdFixedMinSize, MainFrame::OnFixedMinSize)
-    EVT_MENU(CmdStretchFixed, MainFrame::OnStretchFactor)
-    EVT_MENU(CmdStretch1, MainFrame::OnStretchFactor)
-    EVT_MENU(CmdStretch2, MainFrame::OnStretchFactor)
-    EVT_MENU(CmdStretch3, MainFrame::OnStretchFactor)
-    EVT_MENU(CmdStretch5, MainFrame::OnStretchFactor)
-    EVT_MENU(CmdStretch10, MainFrame::OnStretchFactor)
-    EVT_MENU(CmdStretch15, MainFrame::OnStretchFactor)
-    EVT_MENU(CmdStretch20, MainFrame::OnStretchFactor)
-    EVT_MENU(CmdInsertBefore, MainFrame::OnInsertBefore)
-    EVT_MENU(CmdInsertAfter, MainFrame::OnInsertAfter)
-    EVT_MENU(CmdAddButton, MainFrame::OnAddButton)
-    EVT_MENU(CmdAddCheckBox, MainFrame::OnAddCheckBox)
-    EVT_MENU(CmdAddStaticText, MainFrame::OnAddStaticText)
-    EVT_MENU(CmdAddVerticalStaticLine, MainFrame::OnAddVerticalStaticLine)
-    EVT_MENU(CmdAddHorizontalStaticLine, MainFrame::OnAddHorizontalStaticLine)
-    EVT_MENU(CmdAddTextCtrl, MainFrame::OnAddTextCtrl)
-    EVT_MENU(CmdAddMultiLineTextCtrl, MainFrame::OnAddMultiLineTextCtrl)
-    EVT_MENU(CmdAddRadioBox, MainFrame::OnAddRadioBox)
-    EVT_MENU(CmdAddRadioButton, MainFrame::OnAddRadioButton)
-    EVT_MENU(CmdAddSlider, MainFrame::OnAddSlider)
-    EVT_MENU(CmdAddGauge, MainFrame::OnAddGauge)
-    EVT_MENU(CmdAddSpinButton, MainFrame::OnAddSpinButton)
-    EVT_MENU(CmdAddSpinCtrl, MainFrame::OnAddSpinCtrl)
-    EVT_MENU(CmdAddComboBox, MainFrame::OnAddComboBox)
-    EVT_MENU(CmdAddChoice, MainFrame::OnAddChoice)
-    EVT_MENU(CmdAddListBox, MainFrame::OnAddListBox)
-    EVT_MENU(CmdAddStaticBitmap, MainFrame::OnAddStaticBitmap)
-    EVT_MENU(CmdAddBitmapButton, MainFrame::OnAddBitmapButton)
-    EVT_MENU(CmdAddListCtrl, MainFrame::OnAddListCtrl)
-    EVT_MENU(CmdAddTreeCtrl, MainFrame::OnAddTreeCtrl)
-    EVT_MENU(CmdAddSplitterWindow, MainFrame::OnAddSplitterWindow)
-    EVT_MENU(CmdAddGrid, MainFrame::OnAddGrid)
-    EVT_MENU(CmdAddScrolledWindow, MainFrame::OnAddScrolledWindow)
-    EVT_MENU(CmdAddPanel, MainFrame::OnAddPanel)
-    EVT_MENU(CmdAddSpacer, MainFrame::OnAddSpacer)
-    EVT_MENU(CmdAddForeignControl, MainFrame::OnAddForeignControl)
-    EVT_MENU(CmdEditControl, MainFrame::OnEditElement)
-    EVT_MENU(CmdEditSizer, MainFrame::OnEditElement)
-    EVT_MENU(CmdAppendSizers, MainFrame::OnAppendSizers)
-    EVT_MENU(CmdInsertSizers, MainFrame::OnInsertSizers)
-    EVT_MENU(CmdAddVBoxSizer, MainFrame::OnAddSizer)
-    EVT_MENU(CmdAddHBoxSizer, MainFrame::OnAddSizer)
-    EVT_MENU(CmdAddVStaticBoxSizer, MainFrame::OnAddSizer)
-    EVT_MENU(CmdAddHStaticBoxSizer, MainFrame::OnAddSizer)
-    EVT_MENU(CmdAddGridSizer, MainFrame::OnAddSizer)
-    EVT_MENU(CmdAddFlexGridSizer, MainFrame::OnAddSizer)
-    EVT_MENU(CmdAddNotebook, MainFrame::OnAddNotebook)
-    EVT_MENU(CmdHelp, MainFrame::OnHelp)
-    EVT_MENU(CmdHelpAboutWxWidgets, MainFrame::OnHelpAboutWxWidgets)
-    EVT_MENU(CmdHelpAboutPanelsmith, MainFrame::OnHelpAboutPanelsmith)
-    EVT_MENU(CmdHelpSizerOverview, MainFrame::OnHelpSizerOverview)
-    EVT_MENU(CmdHelpRadOverview, MainFrame::OnHelpRadOverview)
-    EVT_MENU(CmdHelpPanelsmithOverview, MainFrame::OnHelpPanelsmithOverview)
-    EVT_MENU(CmdHelpTutorial, MainFrame::OnHelpTutorial)
-    EVT_MENU(CmdHelpReference, MainFrame::OnHelpReference)
-    EVT_MENU(CmdHelpWxReference, MainFrame::OnHelpWxReference)
-    EVT_MENU(CmdHelpClassesByCategory, MainFrame::OnHelpClassesByCategory)
-    EVT_MENU(CmdHelpClassReference, MainFrame::OnHelpClassReference)
-    EVT_MENU(CmdFileHistory1, MainFrame::OnFileHistory)
-    EVT_MENU(CmdFileHistory2, MainFrame::OnFileHistory)
-    EVT_MENU(CmdFileHistory3, MainFrame::OnFileHistory)
-    EVT_MENU(CmdFileHistory4, MainFrame::OnFileHistory)
-    EVT_MENU(CmdFileHistory5, MainFrame::OnFileHistory)
-wxEND_EVENT_TABLE()
-
-// Identifiers that no menu item or tool carries keep their entries; they do
-// nothing.
-void MainFrame::OnEmptyCommand20052(wxCommandEvent&)
+void MainFrame::BindEvents()
 {
+    Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateUI, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnCloseWindow, this);
+    Bind(wxEVT_ACTIVATE, &MainFrame::OnActivate, this);
+    Bind(wxEVT_SPINCTRL, &MainFrame::OnOptionSpin, this, CmdOptionSpin);
+
+    const struct
+    {
+        wxEventType type;
+        void (MainFrame::*handler)(wxTreeEvent&);
+    } treeEvents[] = {
+        {wxEVT_TREE_BEGIN_DRAG, &MainFrame::OnTreeBeginDrag},
+        {wxEVT_TREE_END_DRAG, &MainFrame::OnTreeEndDrag},
+        {wxEVT_TREE_SEL_CHANGED, &MainFrame::OnTreeSelChanged},
+        {wxEVT_TREE_SEL_CHANGING, &MainFrame::OnTreeSelChanging},
+        {wxEVT_TREE_ITEM_ACTIVATED, &MainFrame::OnTreeItemActivated},
+        {wxEVT_TREE_ITEM_EXPANDED, &MainFrame::OnTreeItemExpanded},
+        {wxEVT_TREE_ITEM_COLLAPSED, &MainFrame::OnTreeItemCollapsed},
+        {wxEVT_TREE_ITEM_RIGHT_CLICK, &MainFrame::OnTreeRightClick},
+        {wxEVT_TREE_ITEM_MENU, &MainFrame::OnTreeItemMenu},
+    };
+    for (const auto& tree : treeEvents)
+        Bind(wxEventTypeTag<wxTreeEvent>(tree.type), tree.handler, this, kResourceTreeId);
+
+    BindMainCommands(*this, [this]() { return MakeCommandContext(); });
 }
 
-void MainFrame::OnEmptyCommand20053(wxCommandEvent&)
+void MainFrame::OnActivate(wxActivateEvent& event)
 {
-}
-
-void MainFrame::OnEmptyCommand20054(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnEmptyCommand20057(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnEmptyCommand20064(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnEmptyCommand20065(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnEmptyCommand20148(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnEmptyCommand20076(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnEmptyCommand20089(wxCommandEvent&)
-{
+    // Not passed on: the frame would give the focus back to its last child.
+    if (event.GetActive() && m_treeCtrl)
+        m_treeCtrl->SetFocus();
 }

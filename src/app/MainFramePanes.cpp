@@ -34,24 +34,19 @@ Item* StillInGroup(Item* resource, const ResourceItem* group)
 
 MenuBarResourceItem* EditedMenuBar()
 {
-    if (!g_mainFrame || !g_mainFrame->m_document)
+    if (!g_mainFrame || !g_mainFrame->GetDocument())
         return nullptr;
-    return StillInGroup(g_mainFrame->m_editedMenuBar, g_mainFrame->m_document->menuBars.get());
+    return StillInGroup(g_mainFrame->m_editedMenuBar, g_mainFrame->GetDocument()->menuBars.get());
 }
 
 ToolBarResourceItem* EditedToolBar()
 {
-    if (!g_mainFrame || !g_mainFrame->m_document)
+    if (!g_mainFrame || !g_mainFrame->GetDocument())
         return nullptr;
-    return StillInGroup(g_mainFrame->m_editedToolBar, g_mainFrame->m_document->toolBars.get());
+    return StillInGroup(g_mainFrame->m_editedToolBar, g_mainFrame->GetDocument()->toolBars.get());
 }
 
 }  // namespace
-
-void MainFrame::StoreMenuItemPane()
-{
-    m_editors->StoreSelectedMenuEntry();
-}
 
 ToolBarDialog::ToolBarDialog(wxWindow* parent, wxWindowID id, const wxString& title, ToolBarResourceItem* toolBar,
                              const wxPoint& pos, const wxSize& size, long style)

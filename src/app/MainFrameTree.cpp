@@ -281,15 +281,18 @@ void MainFrame::EditNode(const wxTreeItemId& node)
     const EditRule& rule = FindEditRule(item->GetKind(), item->GetSubKind(), item->GetControlKind());
 
     int result = wxID_NONE;
+    CommandContext context = MakeCommandContext();
     switch (rule.opens) {
-    case EditOpener::DialogResource: EditDialogResource(dynamic_cast<DialogResourceItem*>(item)); break;
-    case EditOpener::BitmapListResource: EditBitmapListResource(dynamic_cast<BitmapListResourceItem*>(item)); break;
-    case EditOpener::MenuBarResource: EditMenuBarResource(dynamic_cast<MenuBarResourceItem*>(item)); break;
-    case EditOpener::ToolBarResource: EditToolBarResource(dynamic_cast<ToolBarResourceItem*>(item)); break;
-    case EditOpener::CppSource: QueueCppSourceEditor(node); break;
-    case EditOpener::CSharpSource: QueueCSharpSourceEditor(node); break;
-    case EditOpener::PythonSource: QueuePythonSourceEditor(node); break;
-    case EditOpener::PerlSource: QueuePerlSourceEditor(node); break;
+    case EditOpener::DialogResource: EditDialogResource(context, dynamic_cast<DialogResourceItem*>(item)); break;
+    case EditOpener::BitmapListResource:
+        EditBitmapListResource(context, dynamic_cast<BitmapListResourceItem*>(item));
+        break;
+    case EditOpener::MenuBarResource: EditMenuBarResource(context, dynamic_cast<MenuBarResourceItem*>(item)); break;
+    case EditOpener::ToolBarResource: EditToolBarResource(context, dynamic_cast<ToolBarResourceItem*>(item)); break;
+    case EditOpener::CppSource: QueueSourceEditor(desCppFile, node); break;
+    case EditOpener::CSharpSource: QueueSourceEditor(desCsFile, node); break;
+    case EditOpener::PythonSource: QueueSourceEditor(desPythonFile, node); break;
+    case EditOpener::PerlSource: QueueSourceEditor(desPerlFile, node); break;
     case EditOpener::PropertyDialog: result = RunElementPropertyDialog(this, *item, m_editors->GetContext()); break;
     case EditOpener::Nothing: break;
     }

@@ -4,9 +4,10 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIds.h"
-#include "model/EditorContext.h"
+#include "items/DialogResourceItem.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "model/EditorContext.h"
 
 #include <wx/menu.h>
 
@@ -31,15 +32,6 @@ void SetMenuLabel(wxMenuBar* menuBar, int id, const wxString& label)
         wxString accelerator = item->GetItemLabel().AfterFirst('\t');
         item->SetItemLabel(accelerator.empty() ? label : label + "\t" + accelerator);
     }
-}
-
-// The dialog resource that holds an element, or null.
-ResourceItem* DialogOfElement(ResourceItem* element)
-{
-    for (ResourceItem* item = element; item; item = item->GetParent())
-        if (item->GetKind() == desDialog)
-            return item;
-    return nullptr;
 }
 
 }  // namespace
@@ -90,7 +82,6 @@ void MainFrame::StepThroughHistory(UndoList& from, UndoList& to)
 {
     if (from.empty())
         return;
-    Freeze();
     // A later layout edit must be a step of its own: merged into the step
     // just taken back or repeated, it would be lost from the history.
     m_layoutEditMerge = false;
@@ -116,7 +107,6 @@ void MainFrame::StepThroughHistory(UndoList& from, UndoList& to)
     UpdateUndoLabels();
     if (applied)
         SetModified();
-    Thaw();
 }
 
 void MainFrame::ClearUndoHistory()

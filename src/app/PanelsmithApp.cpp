@@ -1,7 +1,7 @@
 #include "app/PanelsmithApp.h"
 
 #include "app/CommandLine.h"
-#include "app/Language.h"
+#include "app/InterfaceLanguage.h"
 #include "app/MainFrame.h"
 #include "app/ProgramFiles.h"
 

@@ -1,6 +1,5 @@
-// The user's source files as entries of the document: adding them, opening
-// them in an editor frame (deferred to the next idle event), and the idle
-// handler's other small duties.
+// The user's source-file entries opened in an editor frame (deferred to the
+// next idle event), and the idle handler's other small duties.
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/StartupSettings.h"
@@ -9,8 +8,6 @@
 #include "items/SizerChildItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
-#include "model/SafePath.h"
-#include "propdlg/SourceLocationDialogs.h"
 #include "views/BitmapEditor.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
@@ -48,23 +45,6 @@ const SourceLanguage kSourceLanguages[] = {
     {SlotPython, desPythonFile, wxTRANSLATE("Panelsmith Python editor - "), false, 3},
 };
 
-const char* const kUnnamedNotice =
-    wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before adding source files.");
-
-// True when the bare names the user gave can become entries; otherwise says
-// why (a name with a directory part, "..", or an absolute path would let the
-// document point outside the project directory).
-bool AcceptSourceNames(wxWindow* parent, std::initializer_list<wxString> names)
-{
-    for (const wxString& name : names)
-        if (!IsBareFileName(name)) {
-            wxMessageBox(wxString::Format(_("\"%s\" is not a plain file name in the resource file's directory."), name),
-                         "Panelsmith", wxOK | wxICON_EXCLAMATION, parent);
-            return false;
-        }
-    return true;
-}
-
 // Whether the entry is still one of the document's source-file entries.
 bool IsEntryOf(const ResourceDocument& document, const ResourceItem* entry)
 {
@@ -96,126 +76,16 @@ wxRect EditorGeometry(const wxString& baseName, const wxString& fileName)
 
 }  // namespace
 
-// ---- Adding entries ------------------------------------------------------------------
-
-void MainFrame::OnAddCppSource(wxCommandEvent&)
-{
-    if (m_document->unnamed) {
-        wxMessageBox(wxGetTranslation(kUnnamedNotice), "Panelsmith", wxOK | wxICON_EXCLAMATION, this);
-        return;
-    }
-    CppSourceLocationDialog dialog(this, wxID_ANY, _("Add C++ source"), m_document.get());
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString source = dialog.GetSourceName(), header = dialog.GetHeaderName();
-    // A C++ entry may do without a header.
-    if (!AcceptSourceNames(this, {source}) || (!header.empty() && !AcceptSourceNames(this, {header})))
-        return;
-    m_document->AddCppSource(source, header, m_treeCtrl);
-    SetModified();
-}
-
-namespace {
-
-template <class Dialog, class Add>
-void AddOneFileSource(MainFrame& frame, const wxString& title, Add add)
-{
-    if (frame.m_document->unnamed) {
-        wxMessageBox(wxGetTranslation(kUnnamedNotice), "Panelsmith", wxOK | wxICON_EXCLAMATION, &frame);
-        return;
-    }
-    Dialog dialog(&frame, wxID_ANY, title, frame.m_document.get());
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString name = dialog.GetFileName();
-    if (!AcceptSourceNames(&frame, {name}))
-        return;
-    add(name);
-    frame.SetModified();
-}
-
-}  // namespace
-
-void MainFrame::OnAddPythonSource(wxCommandEvent&)
-{
-    AddOneFileSource<PythonSourceLocationDialog>(*this, _("Add Python source"), [this](const wxString& name) {
-        m_document->AddPythonSource(name, m_treeCtrl);
-    });
-}
-
-void MainFrame::OnAddPerlSource(wxCommandEvent&)
-{
-    AddOneFileSource<PerlSourceLocationDialog>(*this, _("Add Perl source"), [this](const wxString& name) {
-        m_document->AddPerlSource(name, m_treeCtrl);
-    });
-}
-
-void MainFrame::OnAddCSharpSource(wxCommandEvent&)
-{
-    AddOneFileSource<CSharpSourceLocationDialog>(*this, _("Add C# source"), [this](const wxString& name) {
-        m_document->AddCSharpSource(name, m_treeCtrl);
-    });
-}
-
 // ---- Opening entries -----------------------------------------------------------------
 
-namespace {
-
-void QueueEntry(MainFrame& frame, const wxTreeItemId& node, SourceSlot slot)
+void MainFrame::QueueSourceEditor(int kind, const wxTreeItemId& node)
 {
-    if (!node.IsOk())
+    ResourceItem* entry = node.IsOk() ? ItemOfNode(m_treeCtrl, node) : nullptr;
+    if (!entry)
         return;
-    if (ResourceItem* entry = ItemOfNode(frame.m_treeCtrl, node))
-        frame.m_queuedSources[slot] = entry;
-}
-
-void QueueSelected(MainFrame& frame, int kind, SourceSlot slot)
-{
-    ResourceItem* item = frame.GetSelectedNode();
-    if (item && item->GetKind() == kind)
-        QueueEntry(frame, frame.m_treeCtrl->GetSelection(), slot);
-}
-
-}  // namespace
-
-void MainFrame::QueueCppSourceEditor(const wxTreeItemId& node)
-{
-    QueueEntry(*this, node, SlotCpp);
-}
-
-void MainFrame::QueuePythonSourceEditor(const wxTreeItemId& node)
-{
-    QueueEntry(*this, node, SlotPython);
-}
-
-void MainFrame::QueuePerlSourceEditor(const wxTreeItemId& node)
-{
-    QueueEntry(*this, node, SlotPerl);
-}
-
-void MainFrame::QueueCSharpSourceEditor(const wxTreeItemId& node)
-{
-    QueueEntry(*this, node, SlotCSharp);
-}
-
-void MainFrame::OnEditCppSource(wxCommandEvent&)
-{
-    QueueSelected(*this, desCppFile, SlotCpp);
-}
-
-void MainFrame::OnEditPythonSource(wxCommandEvent&)
-{
-    QueueSelected(*this, desPythonFile, SlotPython);
-}
-
-void MainFrame::OnEditPerlSource(wxCommandEvent&)
-{
-    QueueSelected(*this, desPerlFile, SlotPerl);
-}
-
-void MainFrame::OnEditCSharpSource(wxCommandEvent&)
-{
-    QueueSelected(*this, desCsFile, SlotCSharp);
+    for (const SourceLanguage& language : kSourceLanguages)
+        if (language.kind == kind)
+            m_queuedSources[language.slot] = entry;
 }
 
 // ---- Editor frames ---------------------------------------------------------------------

@@ -1,16 +1,17 @@
-// The five write commands (C++, Perl, Python, C#, XRC), the makefiles and
-// the frame's activation.
-#include "app/MainFrame.h"
+// The five write commands of the File menu (C++, Perl, Python, C#, XRC).
+#include "app/CommandContext.h"
+#include "app/CommandIds.h"
+#include "app/WriteCommands.h"
 #include "app/StartupSettings.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
-#include "project/MakefileDialog.h"
 #include "project/OutputDialogs.h"
 #include "propdlg/StorableText.h"
 
 #include <wx/checkbox.h>
 #include <wx/config.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
 
@@ -23,6 +24,7 @@ const char* const kSavePnxKey = "/misc/SavePnxAsWell";
 
 struct WriteCommand
 {
+    int id;
     const char* unnamedNotice;
     const char* title;
     std::unique_ptr<OutputOptionsDialog> (*dialog)(wxWindow* parent, const wxString& title, ResourceDocument* doc);
@@ -36,18 +38,23 @@ std::unique_ptr<OutputOptionsDialog> Make(wxWindow* parent, const wxString& titl
 }
 
 const WriteCommand kWriteCpp = {
+    CmdWriteCpp,
     wxTRANSLATE("Resource has no name yet. Please save resource\nto file before creating C++ output."),
     wxTRANSLATE("Write C++ source"), Make<CppOutputDialog>, {OutputKind::CppSource, OutputKind::CppHeader}};
 const WriteCommand kWritePerl = {
+    CmdWritePerl,
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating Perl output."),
     wxTRANSLATE("Write Perl source"), Make<PerlOutputDialog>, {OutputKind::Perl}};
 const WriteCommand kWritePython = {
+    CmdWritePython,
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating Python output."),
     wxTRANSLATE("Write Python source"), Make<PythonOutputDialog>, {OutputKind::Python}};
 const WriteCommand kWriteCSharp = {
+    CmdWriteCSharp,
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating C# output."),
     wxTRANSLATE("Write C# source"), Make<CSharpOutputDialog>, {OutputKind::CSharp}};
 const WriteCommand kWriteXrc = {
+    CmdWriteXrc,
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating XML output."),
     wxTRANSLATE("Write XML"), Make<XmlOutputDialog>, {OutputKind::Xrc}};
 
@@ -101,14 +108,21 @@ void WriteOutputs(wxWindow* parent, wxTreeCtrl* tree, ResourceDocument& document
 
 }  // namespace
 
-static void RunWriteCommand(MainFrame& frame, const WriteCommand& command)
+void RunWriteCommand(CommandContext& c, int id)
 {
-    ResourceDocument& document = *frame.m_document;
+    const WriteCommand* command = nullptr;
+    for (const WriteCommand* candidate : {&kWriteCpp, &kWritePerl, &kWritePython, &kWriteCSharp, &kWriteXrc})
+        if (candidate->id == id)
+            command = candidate;
+    if (!command)
+        return;
+    ResourceDocument& document = c.Document();
+    wxWindow* parent = c.Window();
     if (document.unnamed) {
-        wxMessageBox(wxGetTranslation(command.unnamedNotice), "Panelsmith", wxOK | wxICON_EXCLAMATION, &frame);
+        wxMessageBox(wxGetTranslation(command->unnamedNotice), "Panelsmith", wxOK | wxICON_EXCLAMATION, parent);
         return;
     }
-    std::unique_ptr<OutputOptionsDialog> dialog = command.dialog(&frame, wxGetTranslation(command.title), &document);
+    std::unique_ptr<OutputOptionsDialog> dialog = command->dialog(parent, wxGetTranslation(command->title), &document);
     wxConfigBase* config = wxConfigBase::Get();
     // Read as a number: the toolkit asserts on a stored flag other than 0 or 1.
     bool saveAsWell = ReadSettingsNumber(config, kSavePnxKey, 0, 0, 1) != 0;
@@ -117,47 +131,10 @@ static void RunWriteCommand(MainFrame& frame, const WriteCommand& command)
     if (dialog->ShowModal() != wxID_OK)
         return;
     if (dialog->ChangedDocument())
-        frame.SetModified();
+        c.design.setModified();
     saveAsWell = dialog->GetSavePnxCheck()->GetValue();
-    WriteOutputs(&frame, frame.GetTreeCtrl(), document, command.outputs);
+    WriteOutputs(parent, c.Tree(), document, command->outputs);
     if (saveAsWell)
-        frame.SaveDocument();
+        c.frame->SaveDocument(wxString());
     config->Write(kSavePnxKey, saveAsWell);
-}
-
-void MainFrame::OnWriteCpp(wxCommandEvent&)
-{
-    RunWriteCommand(*this, kWriteCpp);
-}
-
-void MainFrame::OnWritePerl(wxCommandEvent&)
-{
-    RunWriteCommand(*this, kWritePerl);
-}
-
-void MainFrame::OnWritePython(wxCommandEvent&)
-{
-    RunWriteCommand(*this, kWritePython);
-}
-
-void MainFrame::OnWriteCSharp(wxCommandEvent&)
-{
-    RunWriteCommand(*this, kWriteCSharp);
-}
-
-void MainFrame::OnWriteXrc(wxCommandEvent&)
-{
-    RunWriteCommand(*this, kWriteXrc);
-}
-
-void MainFrame::OnCreateMakefiles(wxCommandEvent&)
-{
-    MakefileDialog::Run(this, *m_document);
-}
-
-void MainFrame::OnActivate(wxActivateEvent& event)
-{
-    // Not passed on: the frame would give the focus back to its last child.
-    if (event.GetActive() && m_treeCtrl)
-        m_treeCtrl->SetFocus();
 }

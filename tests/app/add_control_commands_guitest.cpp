@@ -97,7 +97,7 @@ TEST_F(DesignFrameTest, EveryAddCommandBuildsItsElementBeforeAndAfterTheSelectio
     for (const AddCase& c : kAddCases) {
         SCOPED_TRACE(c.undo);
         // Insert after with the root sizer selected: the sizer's last child.
-        frame->m_insertBefore = false;
+        frame->SetInsertBefore(false);
         Select(root);
         Run(c.id);
         ASSERT_EQ(root->GetChildCount(), 3u);

@@ -8,10 +8,11 @@
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "imageimport/ImageSamples.h"
+#include "items/DocumentBuilding.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
-#include "items/DocumentBuilding.h"
 #include "model/ResourceDocument.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/BitmapEditor.h"
 #include "views/NodeEditors.h"
@@ -25,30 +26,23 @@
 namespace
 {
 
-class BitmapImportTest : public ::testing::Test
+class BitmapImportTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(50);
-        list = AddBitmapList(*frame->GetDocument(), "Icons", frame->m_treeCtrl);
+        FrameFixture::SetUp();
+        PumpEvents(30);
+        list = AddBitmapList(*doc, "Icons", tree);
         auto* bitmap = new BitmapItem("icon", list);
         bitmap->SetImage(samples::Picture());
-        list->InsertChildInTree(bitmap, frame->m_treeCtrl, -1, nullptr);
-        frame->m_modified = false;
-    }
-    void TearDown() override
-    {
-        frame->m_modified = false;
-        frame->Destroy();
-        PumpEvents();
+        list->InsertChildInTree(bitmap, tree, -1, nullptr);
+        frame->ClearModified();
     }
 
     void Select(ResourceItem* item)
     {
-        frame->m_treeCtrl->SelectItem(item->GetTreeItemId());
+        tree->SelectItem(item->GetTreeItemId());
         PumpEvents(30);
     }
     void Run(int id)
@@ -73,7 +67,6 @@ protected:
         ASSERT_TRUE(wxTheClipboard->SetData(data));
     }
 
-    MainFrame* frame = nullptr;
     BitmapListResourceItem* list = nullptr;
 };
 
@@ -100,8 +93,8 @@ TEST_F(BitmapImportTest, DamagedFilesSaySoAndChangeNothing)
             CheckModalExpectations();
             EXPECT_EQ(list->GetChildCount(), 1u);
             EXPECT_EQ(frame->GetDocument()->SaveToBytes(), before);
-            EXPECT_TRUE(frame->m_undoList.empty());
-            EXPECT_FALSE(frame->m_modified);
+            EXPECT_TRUE(UndoSteps().empty());
+            EXPECT_FALSE(Modified());
         }
     }
 }
@@ -125,8 +118,8 @@ TEST_F(BitmapImportTest, GoodFilesArriveWholeThroughAddAndReplace)
     const wxImage& replaced = list->GetBitmap(0)->GetImage();
     ASSERT_EQ(replaced.GetSize(), picture.GetSize());
     EXPECT_EQ(memcmp(replaced.GetData(), picture.GetData(), 13 * 7 * 3), 0);
-    ASSERT_EQ(frame->m_undoList.size(), 2u);
-    EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Replace bitmap");
+    ASSERT_EQ(UndoSteps().size(), 2u);
+    EXPECT_EQ(UndoSteps().back()->GetDescription(), "Replace bitmap");
 }
 
 // The clipboard's bitmap is bytes from another program: damaged, it adds
@@ -146,7 +139,7 @@ TEST_F(BitmapImportTest, ClipboardBytesAreDecodedLikeFiles)
         Run(CmdPaste);
         EXPECT_FALSE(editor->HasSelection());
     }
-    EXPECT_TRUE(frame->m_undoList.empty());
+    EXPECT_TRUE(UndoSteps().empty());
 
     PutOnClipboard(samples::Saved(samples::Picture(), wxBITMAP_TYPE_PNG));
     Select(list);

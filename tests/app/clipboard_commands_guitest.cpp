@@ -65,7 +65,7 @@ protected:
     SizerItem* AddRow()
     {
         auto* row = new SizerItem(desHBoxSizer, root, 1, SizerAll | SizerGrow, 3);
-        root->InsertChildInTree(row, tree, -1, frame->m_previewPanel);
+        root->InsertChildInTree(row, tree, -1, PreviewPanel());
         AddButton(row, "Three");
         AddButton(row, "Four");
         frame->ShowNodeEditor();

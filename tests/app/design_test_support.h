@@ -6,13 +6,14 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "items/DocumentBuilding.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
-#include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,30 +33,20 @@ inline std::string RecordOf(const ResourceItem* item)
     return out.Bytes();
 }
 
-class DesignFrameTest : public ::testing::Test
+class DesignFrameTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-        doc = frame->GetDocument();
-        tree = frame->GetTreeCtrl();
+        FrameFixture::SetUp();
         dialog = AddDialog(*doc, "Main", tree);
         root = dialog->GetRootSizer();
         one = AddButton(root, "One");
         two = AddButton(root, "Two");
         Select(root);
         PumpEvents();
-        ASSERT_TRUE(frame->m_previewPanel);
-        ASSERT_EQ(frame->m_editedDialog, dialog);
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
+        ASSERT_TRUE(PreviewPanel());
+        ASSERT_EQ(EditedDialog(), dialog);
     }
 
     ButtonItem* AddButton(ResourceItem* sizer, const wxString& label)
@@ -98,9 +89,6 @@ protected:
         return static_cast<DialogResourceItem*>(doc->Dialogs().GetChild(0));
     }
 
-    MainFrame* frame = nullptr;
-    ResourceDocument* doc = nullptr;
-    wxTreeCtrl* tree = nullptr;
     DialogResourceItem* dialog = nullptr;
     SizerItem* root = nullptr;
     ButtonItem* one = nullptr;

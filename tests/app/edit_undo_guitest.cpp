@@ -21,6 +21,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/MenuItemPanel.h"
 #include "views/NodeEditors.h"
@@ -44,28 +45,13 @@
 namespace {
 
 // The members are the table's to reach.
-class EditUndoTest : public ::testing::Test
+class EditUndoTest : public FrameFixture
 {
 public:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        WindowGeometry geometry;
-        geometry.width = 1100;
-        geometry.height = 760;
-        frame = CreateMainWindow(geometry);
-        PumpEvents(20);
-        doc = frame->GetDocument();
-        tree = frame->GetTreeCtrl();
+        OpenFrame(LargeGeometry());
         BuildDocument();
-    }
-    void TearDown() override
-    {
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
     }
 
     // The dialog "Main" with a static bitmap that shows Icons[1]; the list
@@ -106,13 +92,6 @@ public:
         tools->InsertChildInTree(tool, tree, -1, nullptr);
     }
 
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
 
     void Select(ResourceItem* item)
     {
@@ -135,9 +114,6 @@ public:
     MenuItemPanel* MenuPane() const { return frame->GetNodeEditors().GetMenuItemPanel(); }
     ToolPanel* ToolPane() const { return frame->GetNodeEditors().GetToolPanel(); }
 
-    MainFrame* frame = nullptr;
-    ResourceDocument* doc = nullptr;
-    wxTreeCtrl* tree = nullptr;
     BitmapListResourceItem* icons = nullptr;
     DialogResourceItem* main = nullptr;
     StaticBitmapItem* picture = nullptr;
@@ -258,7 +234,7 @@ TEST_F(EditUndoTest, EachRenameAndPaneEditIsOneStepThatUndoTakesBack)
     for (const EditCase& c : EditCases()) {
         SCOPED_TRACE(c.name);
         // A fresh document for each case.
-        frame->m_modified = false;
+        frame->ClearModified();
         Run(CmdNewProject);
         doc = frame->GetDocument();
         BuildDocument();
@@ -270,24 +246,24 @@ TEST_F(EditUndoTest, EachRenameAndPaneEditIsOneStepThatUndoTakesBack)
             tree->SelectItem(tree->GetRootItem());
         PumpEvents(20);
         const std::string before = doc->SaveToBytes();
-        frame->m_modified = false;
+        frame->ClearModified();
 
         ASSERT_NO_FATAL_FAILURE(c.edit(*this));
         PumpEvents(20);
         const std::string after = doc->SaveToBytes();
         EXPECT_NE(after, before);
-        EXPECT_TRUE(frame->m_modified);
+        EXPECT_TRUE(Modified());
         EXPECT_EQ(UndoLabel(), wxString("Undo: ") + c.undoText);
-        if (frame->m_undoList.size() != 2u) {
-            ADD_FAILURE() << "the edit recorded " << frame->m_undoList.size() - 1 << " steps";
+        if (UndoSteps().size() != 2u) {
+            ADD_FAILURE() << "the edit recorded " << UndoSteps().size() - 1 << " steps";
             continue;
         }
 
         frame->Undo();
         PumpEvents(20);
         EXPECT_TRUE(doc->SaveToBytes() == before) << "Undo took back more or less than the edit";
-        ASSERT_EQ(frame->m_undoList.size(), 1u);
-        EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Add wxButton");
+        ASSERT_EQ(UndoSteps().size(), 1u);
+        EXPECT_EQ(UndoSteps().back()->GetDescription(), "Add wxButton");
         frame->Redo();
         PumpEvents(20);
         EXPECT_TRUE(doc->SaveToBytes() == after);
@@ -311,12 +287,12 @@ TEST_F(EditUndoTest, EditsOfOtherFieldsOrAfterAnUndoAreStepsOfTheirOwn)
     frame->ClearUndoHistory();
     Type(MenuPane(), ID_ITEM_LABEL, "&Op");
     Type(MenuPane(), ID_ITEM_LABEL, "&Open it");
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_EQ(UndoSteps().size(), 1u);
     Type(MenuPane(), ID_ITEM_HELP, "Help");
-    EXPECT_EQ(frame->m_undoList.size(), 2u);
+    EXPECT_EQ(UndoSteps().size(), 2u);
     // Back to the label: a new step, since another field came between.
     Type(MenuPane(), ID_ITEM_LABEL, "&Open");
-    EXPECT_EQ(frame->m_undoList.size(), 3u);
+    EXPECT_EQ(UndoSteps().size(), 3u);
     frame->Undo();
     PumpEvents(20);
     auto* entry = static_cast<MenuEntryItem*>(doc->menuBars->GetChild(0)->GetChild(0)->GetChild(0));
@@ -329,7 +305,7 @@ TEST_F(EditUndoTest, EditsOfOtherFieldsOrAfterAnUndoAreStepsOfTheirOwn)
     EXPECT_EQ(MenuPane()->GetEntry(), entry);
     EXPECT_EQ(static_cast<wxTextCtrl*>(MenuPane()->FindWindow(ID_ITEM_LABEL))->GetValue(), "&Open it");
     Type(MenuPane(), ID_ITEM_LABEL, "&Open again");
-    EXPECT_EQ(frame->m_undoList.size(), 3u);
+    EXPECT_EQ(UndoSteps().size(), 3u);
     EXPECT_FALSE(frame->CanRedo());
 
     // Loading an entry into the pane, or leaving it unchanged, records nothing.
@@ -361,7 +337,7 @@ TEST_F(EditUndoTest, ARenamedListAndAListThatTookItsNameComeBackApart)
         bitmap->SetImage(wxImage(2, 2));
         taken->InsertChildInTree(bitmap, tree, -1, nullptr);
     }
-    ASSERT_EQ(frame->m_undoList.size(), 3u);
+    ASSERT_EQ(UndoSteps().size(), 3u);
 
     frame->Undo();  // the added list
     frame->Undo();  // the rename

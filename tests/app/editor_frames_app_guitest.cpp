@@ -11,6 +11,7 @@
 #include "editor/SourceViews.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,12 @@
 
 namespace {
 
-class EditorFramesAppTest : public ::testing::Test
+class EditorFramesAppTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        FrameFixture::SetUp();
         dir = TempDir() + "/editor-app";
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     }
@@ -38,11 +37,7 @@ protected:
             if (dynamic_cast<EditorFrame*>(window))
                 window->Destroy();
         PumpEvents();
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
+        FrameFixture::TearDown();
         wxConfigBase::Get()->DeleteAll();
     }
 
@@ -63,7 +58,6 @@ protected:
         return nullptr;
     }
 
-    MainFrame* frame = nullptr;
     wxString dir;
 };
 

@@ -14,6 +14,7 @@
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "project/OutputDialogs.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,32 +39,19 @@ namespace {
 const char* const kHistoryKeys[] = {"/FileHistory/First", "/FileHistory/Second", "/FileHistory/Third",
                                     "/FileHistory/Fourth", "/FileHistory/Fifth"};
 
-class FileCommandsTest : public ::testing::Test
+class FileCommandsTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        FrameFixture::SetUp();
     }
     void TearDown() override
     {
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
+        FrameFixture::TearDown();
         wxConfigBase::Get()->DeleteAll();
     }
 
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
 
     // A resource file with one dialog, one menubar and one toolbar.
     wxString WriteResourceFile(const wxString& directory, const wxString& name)
@@ -89,7 +77,6 @@ protected:
         return values;
     }
 
-    MainFrame* frame = nullptr;
 };
 
 }  // namespace
@@ -162,7 +149,7 @@ TEST_F(FileCommandsTest, OpenAndHistoryLoadTheFileAndNameTheTitle)
     Run(CmdOpen);
     EXPECT_EQ(frame->GetDocument()->path, first);
     EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + first);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     // Leaving a named document enters it into the history.
     ExpectFileDialog(second);
@@ -207,9 +194,9 @@ TEST_F(FileCommandsTest, DamagedFileKeepsDocumentTitleAndBytes)
     EXPECT_EQ(frame->GetDocument(), loaded);
     EXPECT_EQ(frame->GetDocument()->path, good);
     EXPECT_EQ(frame->GetTitle(), title);
-    frame->m_modified = true;
+    Context().design.setModified();
     Run(CmdSave);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     EXPECT_EQ(ReadFileBytes(damaged), damagedBytes);
     EXPECT_EQ(ReadFileBytes(good), bytes);
 }
@@ -217,10 +204,10 @@ TEST_F(FileCommandsTest, DamagedFileKeepsDocumentTitleAndBytes)
 TEST_F(FileCommandsTest, SaveOfAnUnnamedDocumentAsksForANameAndSetsTheTitle)
 {
     const wxString path = TempDir() + "/named.pnx";
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectFileDialog(path);
     Run(CmdSave);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     EXPECT_EQ(frame->GetDocument()->path, path);
     EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + path);
     EXPECT_TRUE(wxFileName::FileExists(path));
@@ -279,7 +266,7 @@ TEST_F(FileCommandsTest, WriteCommandsStoreOptionsAndWriteWhatBatchGenerationWri
         Run(CmdNewProject);
         ExpectFileDialog(path);
         Run(CmdOpen);
-        ASSERT_FALSE(frame->m_modified);
+        ASSERT_FALSE(Modified());
         wxConfigBase::Get()->DeleteEntry("/misc/SavePnxAsWell");
 
         // The dialog: Unix line ends (and a start value where there is one),
@@ -305,7 +292,7 @@ TEST_F(FileCommandsTest, WriteCommandsStoreOptionsAndWriteWhatBatchGenerationWri
         EXPECT_EQ(doc.endOfLineMode, 1) << c.title;
         EXPECT_EQ(doc.firstAutomaticId, c.id == CmdWriteXrc ? 10000 : 12000) << c.title;
         // Saved as well: the options are in the file and the flag is clear.
-        EXPECT_FALSE(frame->m_modified) << c.title;
+        EXPECT_FALSE(Modified()) << c.title;
         EXPECT_EQ(ReadFileBytes(path), doc.SaveToBytes()) << c.title;
         bool saveAsWell = false;
         EXPECT_TRUE(wxConfigBase::Get()->Read("/misc/SavePnxAsWell", &saveAsWell) && saveAsWell) << c.title;
@@ -342,7 +329,7 @@ TEST_F(FileCommandsTest, WriteCommandOptionsChangeOnlyWhenConfirmed)
     EXPECT_TRUE(checkStartedSet);
     EXPECT_FALSE(wxFileName::FileExists(OutputPath(*frame->GetDocument(), OutputKind::Python)));
     EXPECT_EQ(frame->GetDocument()->pythonCustomSource, "");
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     // OK without a change and without saving: nothing marked modified.
     ExpectModalCall(
@@ -353,7 +340,7 @@ TEST_F(FileCommandsTest, WriteCommandOptionsChangeOnlyWhenConfirmed)
         },
         "Write Python source");
     Run(CmdWritePython);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     EXPECT_TRUE(wxFileName::FileExists(OutputPath(*frame->GetDocument(), OutputKind::Python)));
 
     // A changed option without saving marks the document modified.
@@ -366,7 +353,7 @@ TEST_F(FileCommandsTest, WriteCommandOptionsChangeOnlyWhenConfirmed)
         },
         "Write Python source");
     Run(CmdWritePython);
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
     EXPECT_TRUE(frame->GetDocument()->pythonUnicode);
     EXPECT_EQ(frame->GetDocument()->pythonCustomSource, "import os");
 }
@@ -413,8 +400,8 @@ TEST_F(FileCommandsTest, HelpBookHoldsEverySectionTheHelpMenuNames)
 
 TEST_F(FileCommandsTest, F1OpensTheHelpViewerOnTheProgramsBook)
 {
-    if (frame->m_help->GetHelpData()->GetBookRecArray().IsEmpty())
-        frame->m_help->AddBook(wxFileName(SourceDir() + "/helpfiles/help.hhp"), false);
+    if (frame->Help().GetHelpData()->GetBookRecArray().IsEmpty())
+        frame->Help().AddBook(wxFileName(SourceDir() + "/helpfiles/help.hhp"), false);
     wxMenuItem* item = frame->GetMenuBar()->FindItem(CmdHelp);
     ASSERT_NE(item, nullptr);
     std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
@@ -423,7 +410,7 @@ TEST_F(FileCommandsTest, F1OpensTheHelpViewerOnTheProgramsBook)
 
     Run(CmdHelp);
     PumpEvents(50);
-    wxHtmlHelpFrame* viewer = frame->m_help->GetFrame();
+    wxHtmlHelpFrame* viewer = frame->Help().GetFrame();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->IsShown());
     viewer->Close(true);

@@ -18,6 +18,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/BitmapChooserDialog.h"
 #include "views/MenuItemPanel.h"
@@ -38,25 +39,12 @@
 
 namespace {
 
-class FramePanesTest : public ::testing::Test
+class FramePanesTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        WindowGeometry geometry;
-        geometry.width = 1100;
-        geometry.height = 760;
-        frame = CreateMainWindow(geometry);
-        tree = frame->m_treeCtrl;
-        doc = frame->GetDocument();
-        PumpEvents(20);
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
+        OpenFrame(LargeGeometry());
     }
 
     void Select(ResourceItem* item)
@@ -138,9 +126,6 @@ protected:
         EXPECT_TRUE(shot.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG));
     }
 
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
-    ResourceDocument* doc = nullptr;
     BitmapListResourceItem* bitmaps = nullptr;
 };
 
@@ -156,7 +141,7 @@ TEST_F(FramePanesTest, SelectingAnEntryShowsItsPaneWithTheEntryLoaded)
     EXPECT_EQ(toolPane->GetTool(), open);
     EXPECT_EQ(toolPane->GetPosition(), wxPoint(0, 40));
     EXPECT_EQ(static_cast<wxTextCtrl*>(toolPane->FindWindow(ID_TEXT))->GetValue(), "Open");
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     Shoot("tool_pane");
 
     MenuBarResourceItem* menuBar = AddMenuBar("MyMenuBarFunc");
@@ -167,15 +152,15 @@ TEST_F(FramePanesTest, SelectingAnEntryShowsItsPaneWithTheEntryLoaded)
     ASSERT_NE(menuPane, nullptr);
     EXPECT_EQ(menuPane->GetEntry(), quit);
     EXPECT_EQ(static_cast<wxTextCtrl*>(menuPane->FindWindow(ID_ITEM_LABEL))->GetValue(), "&Quit");
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     Shoot("menu_item_pane");
 
-    // The frame's store writes the pane into the selected entry and marks
+    // The panes' store writes the pane into the selected entry and marks
     // the document modified without touching the status text.
     static_cast<wxTextCtrl*>(menuPane->FindWindow(ID_ITEM_HELP))->ChangeValue("Leaves");
-    frame->StoreMenuItemPane();
+    frame->GetNodeEditors().StoreSelectedMenuEntry();
     EXPECT_EQ(quit->GetHelpText(), "Leaves");
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
 
     // The tree's seam stores only into the entry the pane shows.
     static_cast<wxTextCtrl*>(menuPane->FindWindow(ID_ITEM_HELP))->ChangeValue("Exits");
@@ -291,7 +276,7 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
 
     frame->Undo();  // deletes the tool the pane shows
     PumpEvents(20);
-    frame->m_modified = false;
+    frame->ClearModified();
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->GetTool(), nullptr);
@@ -299,7 +284,7 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     static_cast<wxTextCtrl*>(pane->FindWindow(ID_TEXT))->SetValue("typed after undo");
     frame->GetNodeEditors().RefreshSelectedTool();
     EXPECT_EQ(doc->SaveToBytes(), before);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     frame->Redo();  // brings the tool back as a new object
     PumpEvents(20);

@@ -3,7 +3,6 @@
 // edits into one undo step.
 #include "app/LayoutCommands.h"
 #include "app/design_test_support.h"
-#include "items/DocumentBuilding.h"
 #include "items/SpacerItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
@@ -97,7 +96,7 @@ TEST_F(DesignFrameTest, SizeAndBorderEditsOfOneElementMerge)
     // Three grows: one step, and one undo restores the first border.
     for (int i = 0; i < 3; ++i)
         Run(CmdGrowBorder);
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_EQ(UndoSteps().size(), 1u);
     EXPECT_EQ(one->GetBorder(), 20);
     frame->Undo();
     Refetch();
@@ -112,7 +111,7 @@ TEST_F(DesignFrameTest, SizeAndBorderEditsOfOneElementMerge)
     Select(one);
     ASSERT_TRUE(frame->CanRedo());
     Run(CmdGrowBorder);
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_EQ(UndoSteps().size(), 1u);
     EXPECT_FALSE(frame->CanRedo());
 
     // Grow, align, grow: three steps.
@@ -120,7 +119,7 @@ TEST_F(DesignFrameTest, SizeAndBorderEditsOfOneElementMerge)
     Run(CmdGrowBorder);
     Run(CmdAlignRight);
     Run(CmdGrowBorder);
-    EXPECT_EQ(frame->m_undoList.size(), 3u);
+    EXPECT_EQ(UndoSteps().size(), 3u);
 
     // Grow on A, on B, on A again: three steps.
     frame->ClearUndoHistory();
@@ -130,7 +129,7 @@ TEST_F(DesignFrameTest, SizeAndBorderEditsOfOneElementMerge)
     Run(CmdGrowBorder);
     Select(one);
     Run(CmdGrowBorder);
-    EXPECT_EQ(frame->m_undoList.size(), 3u);
+    EXPECT_EQ(UndoSteps().size(), 3u);
 }
 
 TEST_F(DesignFrameTest, SizeCommandsGrowAndShrinkControlsAndSpacers)
@@ -182,32 +181,6 @@ TEST_F(DesignFrameTest, OptionSpinStepsThroughTheStretchFactors)
     }
 }
 
-TEST_F(DesignFrameTest, RefreshingASelectedToolSetsItsLabelAndImage)
-{
-    ToolBarResourceItem* toolBar = AddToolBar(*doc, "Tools", tree, false);
-    auto* separator = new ToolItem(toolBar, desSpaceItem, "Separator");
-    toolBar->InsertChildInTree(separator, tree, -1, nullptr);
-    auto* button = new ToolItem(toolBar, desButtonItem, "Tool");
-    toolBar->InsertChildInTree(button, tree, -1, nullptr);
-    frame->m_modified = false;
-    const wxString status = frame->GetStatusBar()->GetStatusText(0);
-    for (ToolItem* tool : {separator, button}) {
-        Select(tool);
-        PumpEvents();
-        tree->SetItemImage(tool->GetTreeItemId(), 0);
-        tool->SetName(tool->GetName() + "!");
-        frame->RefreshSelectedTreeItem();
-        EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), tool->GetName());
-        EXPECT_EQ(tree->GetItemImage(tool->GetTreeItemId()), tool == separator ? 5 : 2);
-    }
-    EXPECT_TRUE(frame->m_modified);
-    // A node of another kind is left alone.
-    Select(root);
-    tree->SetItemText(root->GetTreeItemId(), "x");
-    frame->RefreshSelectedTreeItem();
-    EXPECT_EQ(tree->GetItemText(root->GetTreeItemId()), "x");
-}
-
 TEST_F(DesignFrameTest, MarkerOfTheRootSizerIsGrownByItsBorderOnlyAsAParent)
 {
     root->SetFlags(SizerLeft | SizerTop);
@@ -215,9 +188,9 @@ TEST_F(DesignFrameTest, MarkerOfTheRootSizerIsGrownByItsBorderOnlyAsAParent)
     Select(root);
     PumpEvents();
     const wxRect own(root->GetPreview()->GetPosition(), root->GetPreview()->GetSize());
-    EXPECT_EQ(frame->m_previewPanel->GetSelectionRect(), own);
-    EXPECT_EQ(frame->m_previewPanel->GetSizerRect().width, -1);
+    EXPECT_EQ(PreviewPanel()->GetSelectionRect(), own);
+    EXPECT_EQ(PreviewPanel()->GetSizerRect().width, -1);
     Select(one);
     PumpEvents();
-    EXPECT_EQ(frame->m_previewPanel->GetSizerRect(), wxRect(own.x - 7, own.y - 7, own.width + 7, own.height + 7));
+    EXPECT_EQ(PreviewPanel()->GetSizerRect(), wxRect(own.x - 7, own.y - 7, own.width + 7, own.height + 7));
 }

@@ -9,6 +9,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
 
@@ -41,20 +42,12 @@ wxArrayString ChildLabels(wxTreeCtrl* tree, const wxTreeItemId& node)
     return labels;
 }
 
-class MainFrameTest : public ::testing::Test
+class MainFrameTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
+        FrameFixture::SetUp();
     }
 
     // Writes a resource file with one C++ source entry and returns its path.
@@ -77,7 +70,6 @@ protected:
         EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "unnamed.pnx");
     }
 
-    MainFrame* frame = nullptr;
 };
 
 }  // namespace
@@ -118,9 +110,9 @@ TEST_F(MainFrameTest, ShowsTheEmptyDocumentAfterStartUp)
     for (size_t i = 0; i < groups.size(); ++i)
         EXPECT_EQ(groups[i], kGroupLabels[i]);
 
-    EXPECT_FALSE(frame->m_modified);
-    EXPECT_FALSE(frame->m_insertBefore);
-    EXPECT_TRUE(frame->m_appendSizers);
+    EXPECT_FALSE(Modified());
+    EXPECT_FALSE(Context().design.insertBefore);
+    EXPECT_TRUE(Context().design.appendSizers);
     EXPECT_FALSE(frame->m_editedNode.IsOk());
     EXPECT_EQ(frame->GetSelectedNode(), nullptr);
     EXPECT_EQ(frame->GetSelectedElement(), nullptr);
@@ -153,7 +145,7 @@ TEST_F(MainFrameTest, ClosingWritesTheGeometryAndClearsThePointer)
 
 TEST_F(MainFrameTest, SaveQuestionCancelledKeepsTheFrame)
 {
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectModal(wxCANCEL, "Resource has been modified. Save?");
     EXPECT_FALSE(frame->Close());
     PumpEvents();
@@ -208,7 +200,7 @@ TEST_F(MainFrameTest, StartupFileOfEachKind)
     wxTreeCtrl* tree = frame->GetTreeCtrl();
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Sample.PNX");
     EXPECT_EQ(frame->GetTitle(), "Panelsmith");
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     // Any other file opens in a script editor frame of its own; the
     // document stays.
@@ -241,13 +233,13 @@ TEST_F(MainFrameTest, DamagedResourceFileIsReportedOnceAndNotAdopted)
     WriteFileBytes(good, bytes);
     OpenStartupFile(frame, good);
     ASSERT_EQ(frame->GetDocument()->path, good);
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectModal(wxOK);
     EXPECT_FALSE(frame->LoadResourceFile(damaged));
     EXPECT_EQ(frame->GetDocument()->path, good);
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
     EXPECT_EQ(frame->GetTreeCtrl()->GetItemText(frame->GetTreeCtrl()->GetRootItem()), "kept.pnx");
-    frame->m_modified = false;
+    frame->ClearModified();
 }
 
 TEST_F(MainFrameTest, SelectionQueriesTellElementsFromOtherNodes)
@@ -284,7 +276,7 @@ TEST_F(MainFrameTest, PreviewRelayoutSizesTheScrolledArea)
 {
     // Without a preview nothing happens, not even the modified flag.
     frame->UpdatePreviewLayout();
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     frame->m_previewWindow = new MyDialogScrolledWindow(frame->m_rightPanel, wxID_ANY, wxPoint(20, 130),
                                                         wxSize(300, 200), wxHSCROLL | wxVSCROLL);
@@ -304,19 +296,11 @@ TEST_F(MainFrameTest, PreviewRelayoutSizesTheScrolledArea)
     frame->m_previewWindow->GetScrollPixelsPerUnit(&xUnit, &yUnit);
     EXPECT_EQ(xUnit, 10);
     EXPECT_EQ(yUnit, 10);
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
     // With the root selected there is no element to mark.
     EXPECT_LE(frame->m_previewPanel->GetSelectionRect().width, 0);
 
     frame->CloseNodeEditors();
     EXPECT_EQ(frame->m_previewPanel, nullptr);
-    frame->m_modified = false;
-}
-
-TEST_F(MainFrameTest, FreezingTheFrameHasNoEffect)
-{
-    frame->Freeze();
-    EXPECT_FALSE(frame->IsFrozen());
-    frame->Thaw();
-    EXPECT_FALSE(frame->IsFrozen());
+    frame->ClearModified();
 }

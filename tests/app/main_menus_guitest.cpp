@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -234,21 +235,13 @@ void Walk(const wxMenu* menu, const wxString& path, std::vector<FoundEntry>* fou
 }
 
 // A main frame for one test, without stored file history.
-class MainMenus : public ::testing::Test
+class MainMenus : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        FrameFixture::SetUp();
     }
-    void TearDown() override
-    {
-        frame->Destroy();
-        PumpEvents();
-    }
-    MainFrame* frame = nullptr;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "propdlg/LabelPropertyDialogs.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
+#include "support/FrameFixture.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -35,19 +36,16 @@
 namespace
 {
 
-class NewUserSession : public ::testing::Test
+class NewUserSession : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
         pointer = wxGetMousePosition();
-        frame = CreateMainWindow(WindowGeometry());
+        FrameFixture::SetUp();
         frame->SetSize(40, 40, 1100, 800);
         frame->Raise();
         PumpEvents(200);
-        doc = frame->GetDocument();
-        tree = frame->GetTreeCtrl();
     }
     void TearDown() override
     {
@@ -56,11 +54,7 @@ protected:
         // lives: the simulator needs a window.)
         wxUIActionSimulator().MouseMove(pointer);
         PumpEvents(20);
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
+        FrameFixture::TearDown();
     }
 
     void ClickAt(const wxPoint& screen)
@@ -103,9 +97,6 @@ protected:
     }
     DialogResourceItem* Dialog() const { return static_cast<DialogResourceItem*>(doc->Dialogs().GetChild(0)); }
 
-    MainFrame* frame = nullptr;
-    ResourceDocument* doc = nullptr;
-    wxTreeCtrl* tree = nullptr;
     wxPoint pointer;
 };
 
@@ -333,7 +324,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
     const wxString path = dir + "/session.pnx";
     ExpectFileDialog(path);
     Run(CmdSave);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     EXPECT_EQ(ReadFileBytes(path), built);
     ExpectModalCall(
         [](wxDialog* dialog) {
@@ -347,7 +338,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
         },
         "Write C++ source");
     Run(CmdWriteCpp);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     ClickNode(Dialog()->GetRootSizer()->GetChild(0));
     PumpEvents(300);
     wxImage shot = GrabScreen(frame->GetScreenRect());

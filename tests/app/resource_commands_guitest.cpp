@@ -20,6 +20,7 @@
 #include "editor/EditorFrames.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,33 +36,14 @@
 
 namespace {
 
-class ResourceCommandsTest : public ::testing::Test
+class ResourceCommandsTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-        doc = frame->GetDocument();
-        tree = frame->GetTreeCtrl();
-    }
-    void TearDown() override
-    {
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
+        FrameFixture::SetUp();
     }
 
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
 
     void Select(ResourceItem* item)
     {
@@ -71,9 +53,6 @@ protected:
 
     wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'); }
 
-    MainFrame* frame = nullptr;
-    ResourceDocument* doc = nullptr;
-    wxTreeCtrl* tree = nullptr;
 };
 
 // Answers the next function-name prompt with text.
@@ -248,21 +227,21 @@ TEST_F(ResourceCommandsTest, EachCommandChangesTheDocumentAndUndoRedoRestoreTheB
 {
     for (const CommandCase& c : CommandCases()) {
         SCOPED_TRACE(c.name);
-        frame->m_modified = false;
+        frame->ClearModified();
         Run(CmdNewProject);
         doc = frame->GetDocument();
         ResourceItem* selected = c.setup(*doc, tree);
         if (selected)
             Select(selected);
         frame->ClearUndoHistory();
-        frame->m_modified = false;
+        frame->ClearModified();
         const std::string before = doc->SaveToBytes();
         if (c.answers)
             c.answers();
         Run(c.id);
         const std::string after = doc->SaveToBytes();
         EXPECT_NE(after, before);
-        EXPECT_TRUE(frame->m_modified);
+        EXPECT_TRUE(Modified());
         c.check(*doc);
         if (!c.undoText) {
             EXPECT_EQ(UndoLabel(), "Undo: None");
@@ -339,7 +318,7 @@ TEST_F(ResourceCommandsTest, NamePromptsRefuseWhatTheWritersWouldAndAskAgain)
     // Renaming a list: its own name is no clash, another resource's is.
     BitmapListResourceItem* list = AddBitmapList(*doc, "Pics", tree);
     Select(list);
-    frame->m_modified = false;
+    frame->ClearModified();
     AnswerName("Bitmap list dialog", "added0func");
     ExpectRefusal("Invalid bitmap list name or name already in use.", "already used by dialog \"Added0Func\"");
     AnswerName("Bitmap list dialog", "Pics");
@@ -358,11 +337,11 @@ TEST_F(ResourceCommandsTest, NewMenuItemsGoBeforeOrAfterTheSelectedOne)
     }
     ResourceItem* second = menu->GetChild(1);
     Select(second);
-    frame->m_insertBefore = true;
+    frame->SetInsertBefore(true);
     Run(CmdAddMenuItem);
     EXPECT_EQ(menu->IndexOf(second), 2);
     EXPECT_EQ(dynamic_cast<MenuEntryItem*>(menu->GetChild(1))->GetLabel(), "Menu item");
-    frame->m_insertBefore = false;
+    frame->SetInsertBefore(false);
     Run(CmdAddMenuSeparator);
     EXPECT_EQ(menu->GetChild(3)->GetSubKind(), desMenuItemSeparator);
     // The selection stays where it was.
@@ -373,7 +352,7 @@ TEST_F(ResourceCommandsTest, TestDialogNeedsAChildWindow)
 {
     DialogResourceItem* dialog = AddDialog(*doc, "MyDialogFunc", tree);
     Select(dialog);
-    ASSERT_EQ(frame->m_editedDialog, dialog);
+    ASSERT_EQ(EditedDialog(), dialog);
     ExpectModal(wxID_OK, "Dialog contains no controls.");
     Run(CmdTestDialog);
 

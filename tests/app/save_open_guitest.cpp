@@ -6,8 +6,8 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
-#include "items/DialogResourceItem.h"
 #include "items/DocumentBuilding.h"
+#include "items/DialogResourceItem.h"
 #include "items/LabelItems.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
@@ -15,6 +15,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/UndoAction.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,35 +31,20 @@ namespace {
 const wxString kJapanese = wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac");
 const wxString kEmDash = wxString::FromUTF8("\xe2\x80\x94");
 
-class SaveOpenTest : public ::testing::Test
+class SaveOpenTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-        tree = frame->GetTreeCtrl();
+        FrameFixture::SetUp();
     }
     void TearDown() override
     {
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
+        FrameFixture::TearDown();
         wxConfigBase::Get()->DeleteAll();
     }
 
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
 
-    ResourceDocument* Doc() const { return frame->GetDocument(); }
     wxString RootLabel() const { return tree->GetItemText(tree->GetRootItem()); }
 
     // A saved resource file with one dialog, in dir (a fresh one when empty).
@@ -78,11 +64,9 @@ protected:
     {
         DialogResourceItem* dialog = AddDialog(*Doc(), "EditedFunc", tree);
         ASSERT_TRUE(frame->PushUndo(UndoDialogAdded, dialog, "Add dialog"));
-        frame->m_modified = false;
+        frame->ClearModified();
     }
 
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
 };
 
 }  // namespace
@@ -121,7 +105,7 @@ TEST_F(SaveOpenTest, OpenKeepsTheHistoryUntilAnotherDocumentReplacesIt)
             // The kept step still takes back what it recorded.
             frame->Undo();
             EXPECT_EQ(Doc()->dialogs->GetChildCount(), 0u);
-            frame->m_modified = false;
+            frame->ClearModified();
         }
     }
 }
@@ -130,7 +114,7 @@ TEST_F(SaveOpenTest, SavingAtTheSaveQuestionLeavesTheDocumentNamedEvenWhenOpenIs
 {
     const wxString path = TempDir() + "/answered.pnx";
     AddDialog(*Doc(), "MyDialogFunc", tree);
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectModal(wxID_YES, "Resource has been modified. Save?");
     ExpectFileDialog(path);
     ExpectFileDialog(path, wxID_CANCEL);
@@ -140,23 +124,23 @@ TEST_F(SaveOpenTest, SavingAtTheSaveQuestionLeavesTheDocumentNamedEvenWhenOpenIs
     EXPECT_EQ(Doc()->path, path);
     EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + path);
     EXPECT_EQ(RootLabel(), "answered.pnx");
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     // A named document: Yes saves and clears the flag just the same.
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectModal(wxID_YES, "Resource has been modified. Save?");
     ExpectFileDialog(path, wxID_CANCEL);
     Run(CmdOpen);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 
     // Cancelling the name keeps everything as it was.
     Run(CmdNewProject);
-    frame->m_modified = true;
+    Context().design.setModified();
     ExpectModal(wxID_YES, "Resource has been modified. Save?");
     ExpectFileDialog(TempDir() + "/never.pnx", wxID_CANCEL);
     Run(CmdOpen);
     EXPECT_TRUE(Doc()->unnamed);
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
     EXPECT_EQ(frame->GetTitle(), "Panelsmith");
 }
 
@@ -238,7 +222,7 @@ TEST_F(SaveOpenTest, ASaveNamesTheItemsWhoseTextComesBackAsQuestionMarks)
     Run(CmdSave);
     // Saved all the same, with "?" in place of each character.
     EXPECT_TRUE(wxFileName::FileExists(path));
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     std::unique_ptr<ResourceDocument> back = ResourceDocument::Load(path, nullptr);
     ASSERT_TRUE(back);
     EXPECT_NE(ReadFileBytes(path).find("Save ? all"), std::string::npos);
@@ -249,7 +233,7 @@ TEST_F(SaveOpenTest, ASaveNamesTheItemsWhoseTextComesBackAsQuestionMarks)
     // Text the file holds saves without a word.
     static_cast<StaticTextItem*>(root->GetChild(0))->label = "plain";
     entry->SetLabel("Save all");
-    frame->m_modified = true;
+    Context().design.setModified();
     Run(CmdSave);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 }

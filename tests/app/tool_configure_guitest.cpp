@@ -79,7 +79,7 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepO
     geometry.width = 1200;
     geometry.height = 900;
     MainFrame* frame = CreateMainWindow(geometry);
-    wxTreeCtrl* tree = frame->m_treeCtrl;
+    wxTreeCtrl* tree = frame->GetTreeCtrl();
     ToolBarResourceItem* bar = AddToolBar(*frame->GetDocument(), "MyToolBarFunc", tree, false);
     for (const ToolCase& c : kTools) {
         auto* tool = new ToolItem(bar, c.subKind, ToolKindName(c.subKind));
@@ -100,19 +100,19 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepO
         ASSERT_NE(control, nullptr);
         const wxString oldName = control->GetIdName();
         tree->SetItemText(tool->GetTreeItemId(), "stale");
-        frame->m_modified = false;
+        frame->ClearModified();
 
         AnswerWithName(kTools[i].title, "ID_TOOL_EDITED", false);
         Press(pane, kTools[i].configure);
         EXPECT_EQ(control->GetIdName(), oldName);
-        EXPECT_FALSE(frame->m_modified);
+        EXPECT_FALSE(frame->IsModified());
         EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), "stale");
 
         AnswerWithName(kTools[i].title, wxString::Format("ID_TOOL_EDITED%zu", i), true);
         Press(pane, kTools[i].configure);
         EXPECT_EQ(control->GetIdName(), wxString::Format("ID_TOOL_EDITED%zu", i));
         EXPECT_EQ(tool->GetEmbeddedControl(), control);
-        EXPECT_TRUE(frame->m_modified);
+        EXPECT_TRUE(frame->IsModified());
         EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), tool->GetName());
         // A confirmed dialog is one step of the tool: Undo puts the tool
         // back whole, its control with it.

@@ -101,7 +101,7 @@ protected:
     std::vector<wxString> UndoLabels()
     {
         std::vector<wxString> labels;
-        for (const auto& step : frame->m_undoList)
+        for (const auto& step : UndoSteps())
             labels.push_back(step->GetDescription());
         return labels;
     }
@@ -131,7 +131,7 @@ ResourceItem* FindByName(ResourceItem* item, const wxString& name)
 TEST_P(TreeDragTest, DropsAsTheTableSays)
 {
     const DropCase& c = GetParam();
-    frame->m_insertBefore = c.insertBefore;
+    frame->SetInsertBefore(c.insertBefore);
     Select("One");
     const std::string before = doc->SaveToBytes();
     const std::string record = ItemTransferRecord(*Item(c.dragged));
@@ -151,11 +151,11 @@ TEST_P(TreeDragTest, DropsAsTheTableSays)
         EXPECT_EQ(tree->GetSelection(), Node(c.dragged));
         EXPECT_EQ(doc->SaveToBytes(), before);
         EXPECT_TRUE(UndoLabels().empty());
-        EXPECT_FALSE(frame->m_modified);
+        EXPECT_FALSE(Modified());
         return;
     }
 
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
     EXPECT_FALSE(frame->m_treeMoveInProgress);
     const bool menu = c.menuBar != nullptr;
     const std::vector<wxString> labels =
@@ -207,7 +207,7 @@ TEST_F(TreeDragEdgeTest, UndoingAMoveBetweenDialogsRestoresOneDialogAtATime)
     EndDrag("Five");
     ASSERT_EQ(ContentB(), "wxBoxSizer V[Five Two Book]");
     // The preview shows the dialog the item went to.
-    EXPECT_EQ(frame->m_editedDialog, Item("DlgB"));
+    EXPECT_EQ(EditedDialog(), Item("DlgB"));
 
     frame->Undo();
     EXPECT_EQ(ContentB(), StartB);

@@ -106,7 +106,7 @@ TEST_F(TreeEventsTest, SelectionSequenceShowsTheEditorOfEachResource)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.select);
-        ResourceItem* shownBefore = frame->m_editedDialog;
+        ResourceItem* shownBefore = EditedDialog();
         wxWeakRef<wxWindow> firstBefore = Live("One");
         wxWeakRef<wxWindow> fiveBefore = Live("Five");
         probe.clear();
@@ -115,12 +115,12 @@ TEST_F(TreeEventsTest, SelectionSequenceShowsTheEditorOfEachResource)
         EXPECT_EQ(frame->GetNodeEditors().Current(), step.editor);
         EXPECT_EQ(NameOf(frame->m_editedNode), step.editedNode);
         if (step.previewRebuilt != Any) {
-            ASSERT_NE(frame->m_editedDialog, nullptr);
-            const bool isA = frame->m_editedDialog == Item("DlgA");
+            ASSERT_NE(EditedDialog(), nullptr);
+            const bool isA = EditedDialog() == Item("DlgA");
             wxWindow* before = isA ? firstBefore.get() : fiveBefore.get();
             wxWindow* now = Live(isA ? "One" : "Five");
             EXPECT_NE(now, nullptr);
-            EXPECT_EQ(before != now || shownBefore != frame->m_editedDialog, step.previewRebuilt == Yes);
+            EXPECT_EQ(before != now || shownBefore != EditedDialog(), step.previewRebuilt == Yes);
         }
         EXPECT_EQ(PaneShown(frame, NodeEditorKind::MenuItemPane), step.menuPaneShown);
         EXPECT_EQ(PaneShown(frame, NodeEditorKind::ToolPane), step.toolPaneShown);
@@ -131,14 +131,14 @@ TEST_F(TreeEventsTest, SelectionSequenceShowsTheEditorOfEachResource)
 TEST_F(TreeEventsTest, TheMarkerFollowsElementsAndStaysOnTheDialogsOwnNode)
 {
     Select("One");
-    const wxRect onOne = frame->m_previewPanel->GetSelectionRect();
+    const wxRect onOne = PreviewPanel()->GetSelectionRect();
     EXPECT_GT(onOne.width, 0);
     Select("Two");
-    const wxRect onTwo = frame->m_previewPanel->GetSelectionRect();
+    const wxRect onTwo = PreviewPanel()->GetSelectionRect();
     EXPECT_GT(onTwo.width, 0);
     EXPECT_NE(onTwo, onOne);
     Select("DlgA");
-    EXPECT_EQ(frame->m_previewPanel->GetSelectionRect(), onTwo);
+    EXPECT_EQ(PreviewPanel()->GetSelectionRect(), onTwo);
 }
 
 TEST_F(TreeEventsTest, ExpandingAndCollapsingIsRememberedForElementsOnly)
@@ -162,7 +162,7 @@ TEST_F(TreeEventsTest, ExpandingAndCollapsingIsRememberedForElementsOnly)
     tree->Collapse(Node("Dialogs"));
     EXPECT_EQ(dialog->IsExpanded(), dialogFlag);
     EXPECT_EQ(doc->dialogs->IsExpanded(), folderFlag);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 }
 
 TEST_F(TreeEventsTest, ALeftNodeThatIsGoneStoresNothing)
@@ -205,7 +205,7 @@ TEST_F(TreeEventsTest, ADeletedShownDialogIsNeverTakenForTheShownOne)
     PumpEvents(20);
     Select("Five");
     EXPECT_EQ(NameOf(frame->m_editedNode), "DlgB");
-    EXPECT_EQ(frame->m_editedDialog, Item("DlgB"));
+    EXPECT_EQ(EditedDialog(), Item("DlgB"));
 }
 
 namespace {
@@ -308,7 +308,7 @@ TEST_F(TreePopupTest, ARightClickSelectsTheNodeAndShowsItsMenuOnce)
     menus.clear();
     RightClick("Five");
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(frame->m_editedDialog, Item("DlgB"));
+    EXPECT_EQ(EditedDialog(), Item("DlgB"));
     // The already selected node opens its menu at once.
     menus.clear();
     RightClick("Five");
@@ -410,7 +410,7 @@ TEST_F(TreeEventsTest, EditingANodeOpensItsEditorAndFollowsUp)
         const wxString name = Item(c.node) ? Item(c.node)->GetName() : wxString();
         wxWeakRef<wxWindow> own = Live(c.node);
         wxWeakRef<wxWindow> two = Live("Two");
-        frame->m_modified = false;
+        frame->ClearModified();
         if (c.resourceDialog)
             ExpectModal(wxID_CANCEL, c.resourceDialog);
 
@@ -430,7 +430,7 @@ TEST_F(TreeEventsTest, EditingANodeOpensItsEditorAndFollowsUp)
         if (!inB) {
             EXPECT_EQ(Live("Two") != two.get(), c.previewRebuilt);
         }
-        EXPECT_EQ(frame->m_modified, c.modified);
+        EXPECT_EQ(Modified(), c.modified);
         if (std::string(c.node) == "Inner") {  // a confirmed sizer shows its new label
             EXPECT_EQ(tree->GetItemText(Node("Inner")), Item("Inner")->GetName());
         }

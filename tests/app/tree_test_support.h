@@ -27,6 +27,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,32 +43,27 @@
 
 namespace tree_test {
 
-class TreeFrameTest : public ::testing::Test
+class TreeFrameTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
         pointer = wxGetMousePosition();
-        WindowGeometry geometry;
-        geometry.width = 1100;
+        WindowGeometry geometry = LargeGeometry();
         geometry.height = 900;
-        frame = CreateMainWindow(geometry);
-        PumpEvents(30);
-        doc = frame->GetDocument();
-        tree = frame->GetTreeCtrl();
+        OpenFrame(geometry);
+        PumpEvents(10);
         BuildDocument();
         // Every node visible, so that clicks can reach it.
         tree->ExpandAll();
         tree->SelectItem(tree->GetRootItem());
         frame->ClearUndoHistory();
-        frame->m_modified = false;
+        frame->ClearModified();
         PumpEvents(30);
     }
     void TearDown() override
     {
-        if (frame)
-            frame->Destroy();
+        CloseFrame();
         // The pointer goes back where it was: later tests expect the
         // keyboard focus where they put it, not under a left-over pointer.
         wxUIActionSimulator().MouseMove(wxPoint(640, 512));
@@ -170,9 +166,6 @@ protected:
         return item ? item->GetName().ToStdString() : "root";
     }
 
-    MainFrame* frame = nullptr;
-    ResourceDocument* doc = nullptr;
-    wxTreeCtrl* tree = nullptr;
     wxPoint pointer;
     // Named items as built; a move re-creates an item, so look moved items
     // up again through the tree.

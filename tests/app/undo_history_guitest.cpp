@@ -19,6 +19,7 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "model/UndoAction.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,22 +44,12 @@ wxImage Pixels(int seed)
     return image;
 }
 
-class UndoHistoryTest : public ::testing::Test
+class UndoHistoryTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-        doc = frame->GetDocument();
-        tree = frame->GetTreeCtrl();
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
+        FrameFixture::SetUp();
     }
 
     // The label without its accelerator.
@@ -106,9 +97,6 @@ protected:
 
     ResourceItem* Selected() const { return ItemOfNode(tree, tree->GetSelection()); }
 
-    MainFrame* frame = nullptr;
-    ResourceDocument* doc = nullptr;
-    wxTreeCtrl* tree = nullptr;
 };
 
 // Every node below node shows the item's child at the same position, under
@@ -147,7 +135,7 @@ TEST_F(UndoHistoryTest, LabelsFollowTheNewestSteps)
     ASSERT_TRUE(frame->PushUndo(UndoDialogContent, dialog, "Add wxButton"));
     AddButton(dialog, "Three");
     const std::string withThree = doc->SaveToBytes();
-    frame->m_modified = false;
+    frame->ClearModified();
     ExpectLabels("Undo: Add wxButton", "Redo: None");
     // The relabelled item keeps its key.
     EXPECT_EQ(frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel(), "Undo: Add wxButton\tCtrl-U");
@@ -155,7 +143,7 @@ TEST_F(UndoHistoryTest, LabelsFollowTheNewestSteps)
     frame->Undo();
     EXPECT_EQ(doc->SaveToBytes(), withTwo);
     ExpectLabels("Undo: None", "Redo: Add wxButton");
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
 
     frame->Redo();
     EXPECT_EQ(doc->SaveToBytes(), withThree);
@@ -202,22 +190,22 @@ TEST_F(UndoHistoryTest, LayoutEditsOfOneElementMerge)
     Select(one);
     EXPECT_TRUE(frame->BeginLayoutEdit());
     EXPECT_TRUE(frame->BeginLayoutEdit());
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
-    EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Edit control layout");
-    EXPECT_EQ(frame->m_undoList.back()->GetType(), UndoDialogContent);
+    EXPECT_EQ(UndoSteps().size(), 1u);
+    EXPECT_EQ(UndoSteps().back()->GetDescription(), "Edit control layout");
+    EXPECT_EQ(UndoSteps().back()->GetType(), UndoDialogContent);
 
     // Another element starts a step of its own; so does any other step.
     Select(two);
     EXPECT_TRUE(frame->BeginLayoutEdit());
-    EXPECT_EQ(frame->m_undoList.size(), 2u);
+    EXPECT_EQ(UndoSteps().size(), 2u);
     ASSERT_TRUE(frame->PushUndo(UndoDialogContent, dialog, "Align"));
     EXPECT_TRUE(frame->BeginLayoutEdit());
-    EXPECT_EQ(frame->m_undoList.size(), 4u);
+    EXPECT_EQ(UndoSteps().size(), 4u);
 
     // Nothing to edit without a selected element.
     Select(dialog);
     EXPECT_FALSE(frame->BeginLayoutEdit());
-    EXPECT_EQ(frame->m_undoList.size(), 4u);
+    EXPECT_EQ(UndoSteps().size(), 4u);
 }
 
 TEST_F(UndoHistoryTest, UndoAndRedoEndTheMergeOfLayoutEdits)
@@ -235,7 +223,7 @@ TEST_F(UndoHistoryTest, UndoAndRedoEndTheMergeOfLayoutEdits)
     // would throw it away.
     Select(dialog->GetRootSizer()->GetChild(0));
     ASSERT_TRUE(frame->BeginLayoutEdit());
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_EQ(UndoSteps().size(), 1u);
     EXPECT_FALSE(frame->CanRedo());
     static_cast<SizerChildItem*>(dialog->GetRootSizer()->GetChild(0))->SetBorder(12);
     const std::string secondEdit = doc->SaveToBytes();
@@ -247,7 +235,7 @@ TEST_F(UndoHistoryTest, UndoAndRedoEndTheMergeOfLayoutEdits)
     // After a redo too.
     Select(dialog->GetRootSizer()->GetChild(0));
     ASSERT_TRUE(frame->BeginLayoutEdit());
-    EXPECT_EQ(frame->m_undoList.size(), 2u);
+    EXPECT_EQ(UndoSteps().size(), 2u);
 }
 
 TEST_F(UndoHistoryTest, ReplacingTheDocumentClearsTheHistory)
@@ -264,8 +252,8 @@ TEST_F(UndoHistoryTest, ReplacingTheDocumentClearsTheHistory)
     ASSERT_TRUE(other.Save(&error)) << error;
     ASSERT_TRUE(frame->LoadResourceFile(other.path));
     ExpectLabels("Undo: None", "Redo: None");
-    EXPECT_TRUE(frame->m_undoList.empty());
-    EXPECT_TRUE(frame->m_redoList.empty());
+    EXPECT_TRUE(UndoSteps().empty());
+    EXPECT_TRUE(RedoSteps().empty());
 }
 
 // Each step of a session, then the whole session taken back and repeated:

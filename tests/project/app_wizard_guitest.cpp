@@ -8,6 +8,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "project/AppWizardDialog.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,22 +28,12 @@
 
 namespace {
 
-class AppWizardTest : public ::testing::Test
+class AppWizardTest : public FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-    }
     void TearDown() override
     {
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
+        FrameFixture::TearDown();
         wxConfigBase::Get()->DeleteAll();
     }
 
@@ -63,7 +54,6 @@ protected:
         PumpEvents();
     }
 
-    MainFrame* frame = nullptr;
 };
 
 void Fill(AppWizardDialog* wizard, const wxString& directory, const wxString& name)
@@ -104,7 +94,7 @@ TEST_F(AppWizardTest, OpensWithTheDefaultsAndCreatesARunnableProject)
     EXPECT_EQ(doc->path, dir + "/demo.pnx");
     EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + dir + "/demo.pnx");
     // Everything the wizard made is in the saved file.
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
     wxTreeCtrl* tree = frame->GetTreeCtrl();
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "demo.pnx");
     const wxTreeItemId selected = tree->GetSelection();
@@ -165,7 +155,7 @@ TEST_F(AppWizardTest, CancelWritesNothingAndKeepsAnEmptyUnnamedDocument)
     wxString any;
     EXPECT_FALSE(listing.GetFirst(&any));
     EXPECT_TRUE(frame->GetDocument()->unnamed);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 }
 
 // A refusal: what the user typed, the message it gives and the field that

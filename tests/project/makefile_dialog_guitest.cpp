@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->m_modified = false;
+            frame->ClearModified();
             frame->Destroy();
         }
         PumpEvents();

@@ -40,7 +40,7 @@ protected:
     {
         wxSizer* live = static_cast<SizerItem*>(element->GetParent())->GetPreview();
         wxRect rect = live->GetItem(element->GetParent()->IndexOf(element))->GetRect();
-        rect.SetPosition(frame->m_previewPanel->ClientToScreen(rect.GetPosition()));
+        rect.SetPosition(PreviewPanel()->ClientToScreen(rect.GetPosition()));
         return rect;
     }
 
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(EditInPreviewTest, DoubleClickingASizerSpacerAndForeignControlEditsThem)
 {
-    ASSERT_NE(frame->m_previewPanel, nullptr);
+    ASSERT_NE(PreviewPanel(), nullptr);
     ASSERT_NE(box->GetPreviewStaticBox(), nullptr);
 
     // The sizer: its live sizer and the whole preview are rebuilt, the tree
@@ -81,7 +81,7 @@ TEST_F(EditInPreviewTest, DoubleClickingASizerSpacerAndForeignControlEditsThem)
     ASSERT_NE(liveBox, nullptr);
     EXPECT_EQ(liveBox->GetOrientation(), wxHORIZONTAL);
     EXPECT_EQ(UndoLabel(), "Undo: Edit sizer");
-    EXPECT_TRUE(frame->m_modified);
+    EXPECT_TRUE(Modified());
 
     // The spacer: on its empty space; its live entry takes the new size.
     Answer<SpacerPropertyDialog>("Spacer dialog", [](SpacerPropertyDialog& d) { SetSpin(d.m_widthSpin, 120); }, true);

@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "support/FrameFixture.h"
 
 #include <wx/config.h>
 #include <wx/menu.h>
@@ -20,25 +21,18 @@
 
 namespace propdlg {
 
-class FrameEditTest : public ::testing::Test
+class FrameEditTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
         WindowGeometry geometry;
         geometry.width = 1200;
         geometry.height = 900;
-        frame = CreateMainWindow(geometry);
-        tree = frame->m_treeCtrl;
+        OpenFrame(geometry, false);
         root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
     }
 
-    void TearDown() override
-    {
-        frame->Destroy();
-        PumpEvents();
-    }
 
     // Adds the dialog resource holding root and shows its preview.
     DialogResourceItem* ShowRoot()
@@ -97,8 +91,6 @@ protected:
     wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'); }
     wxString TreeLabel(ResourceItem* item) const { return tree->GetItemText(item->GetTreeItemId()); }
 
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
     SizerItem* root = nullptr;
     int opened = 0;
 };

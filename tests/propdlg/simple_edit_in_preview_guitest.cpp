@@ -62,6 +62,6 @@ TEST_F(SimpleEditInPreviewTest, DoubleClickingEachSimpleControlEditsIt)
         EXPECT_EQ(item->GetPreview()->GetSize().x, 130);
         EXPECT_EQ(TreeLabel(item), label);
         EXPECT_EQ(UndoLabel(), wxString("Undo: ") + kinds[i].undo);
-        EXPECT_TRUE(frame->m_modified);
+        EXPECT_TRUE(Modified());
     }
 }

@@ -112,7 +112,7 @@ TEST_F(WindowEditInPreviewTest, DoubleClickingEachWindowControlEditsIt)
         }
         EXPECT_EQ(TreeLabel(item), label);
         EXPECT_EQ(UndoLabel(), wxString("Undo: ") + cases[i].undo);
-        EXPECT_TRUE(frame->m_modified);
+        EXPECT_TRUE(Modified());
     }
 }
 

@@ -6,12 +6,13 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "items/DocumentBuilding.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
-#include "items/DocumentBuilding.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/BitmapEditor.h"
 #include "views/BitmapRaster.h"
@@ -35,16 +36,14 @@ using namespace editortest;
 
 // The editor in the main frame, shown by the pane dispatcher for the
 // tree's selection.
-class BitmapEditorInFrame : public ::testing::Test
+class BitmapEditorInFrame : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(50);
-        tree = frame->GetTreeCtrl();
-        list = AddBitmapList(*frame->GetDocument(), "Icons", tree);
+        FrameFixture::SetUp();
+        PumpEvents(30);
+        list = AddBitmapList(*doc, "Icons", tree);
         // The second bitmap has pixels of the panel background, which the
         // editor's view must move off the mask colour.
         wxImage second = Filled(16, 15, *wxWHITE);
@@ -56,13 +55,7 @@ protected:
         }
         // The selection starts outside the list.
         Select(frame->GetDocument()->dialogs.get());
-        frame->m_modified = false;
-    }
-    void TearDown() override
-    {
-        frame->m_modified = false;
-        frame->Destroy();
-        PumpEvents();
+        frame->ClearModified();
     }
 
     void Select(ResourceItem* item)
@@ -72,8 +65,6 @@ protected:
     }
     BitmapEditor* Editor() const { return frame->GetNodeEditors().GetBitmapEditor(); }
 
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
     BitmapListResourceItem* list = nullptr;
 };
 
@@ -100,28 +91,28 @@ TEST_F(BitmapEditorInFrame, SelectingBitmapsBindsThemWithoutChangingTheDocument)
     const wxColour background = Editor()->GetBackgroundColour();
     EXPECT_NE(PixelOf(*Editor()->GetImage(), 3, 3), background);
     EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 3, 3), background);
-    EXPECT_FALSE(frame->m_modified);
-    EXPECT_TRUE(frame->m_undoList.empty());
+    EXPECT_FALSE(Modified());
+    EXPECT_TRUE(UndoSteps().empty());
     EXPECT_EQ(frame->GetDocument()->SaveToBytes(), saved);
 
     // The first edit writes the editor's image, the moved pixel with it.
     Mouse(Editor()).ToPixel(0, 0).Down().Up();
     EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 0, 0), kGrey);
     EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 3, 3), PixelOf(*Editor()->GetImage(), 3, 3));
-    EXPECT_TRUE(frame->m_modified);
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_TRUE(Modified());
+    EXPECT_EQ(UndoSteps().size(), 1u);
 
     // A lifted selection stays behind with its bitmap: the next bitmap
     // shows without it, and showing it still changes nothing.
     Editor()->SetTool(BitmapEditor::TOOL_SELECT);
     Mouse(Editor()).ToPixel(1, 1).Down().ToPixel(2, 2).ToPixel(4, 4).Up();
     ASSERT_TRUE(Editor()->HasSelection());
-    frame->m_modified = false;
+    frame->ClearModified();
     const std::string edited = frame->GetDocument()->SaveToBytes();
     Select(list->GetBitmap(0));
     EXPECT_FALSE(Editor()->HasSelection());
-    EXPECT_FALSE(frame->m_modified);
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(UndoSteps().size(), 1u);
     EXPECT_EQ(frame->GetDocument()->SaveToBytes(), edited);
     EXPECT_TRUE(HoldsNoCapture(Editor()));
 
@@ -144,9 +135,9 @@ TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
     Editor()->SetTool(BitmapEditor::TOOL_LINE);
     Mouse(Editor()).ToPixel(0, 0).Down().ToPixel(3, 1).ToPixel(5, 2).Up();
 
-    ASSERT_EQ(frame->m_undoList.size(), 1u);
-    EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Draw line");
-    EXPECT_TRUE(frame->m_modified);
+    ASSERT_EQ(UndoSteps().size(), 1u);
+    EXPECT_EQ(UndoSteps().back()->GetDescription(), "Draw line");
+    EXPECT_TRUE(Modified());
     for (const wxPoint& p : raster::LinePoints(wxPoint(0, 0), wxPoint(5, 2)))
         EXPECT_EQ(PixelOf(bitmap->GetImage(), p.x, p.y), kGrey) << p.x << ", " << p.y;
     EXPECT_EQ(PixelOf(bitmap->GetImage(), 1, 1), *wxWHITE);
@@ -154,7 +145,7 @@ TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
 
     // Undo re-creates the bitmap from its step; the editor shows the new one.
     frame->Undo();
-    EXPECT_TRUE(frame->m_undoList.empty());
+    EXPECT_TRUE(UndoSteps().empty());
     list = static_cast<BitmapListResourceItem*>(frame->GetDocument()->bitmapLists->GetChild(0));
     bitmap = list->GetBitmap(0);
     const wxImage& after = bitmap->GetImage();
@@ -187,7 +178,7 @@ TEST_F(BitmapEditorInFrame, DeletingTheShownBitmapUnbindsIt)
     EXPECT_FALSE(Editor()->GetUseIdCheck()->IsEnabled());
     EXPECT_FALSE(Editor()->GetIdNameText()->IsEnabled());
     EXPECT_TRUE(HoldsNoCapture(Editor()));
-    EXPECT_TRUE(frame->m_undoList.empty());
+    EXPECT_TRUE(UndoSteps().empty());
 }
 
 namespace
@@ -230,7 +221,7 @@ TEST_F(BitmapEditorInFrame, UndoAndRedoKeepTheToolAndTheColours)
     ASSERT_EQ(editor->GetPaletteColour(5), mixed);
     editor->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
     mouse.ToPixel(2, 2).Down().ToPixel(4, 4).ToPixel(6, 6).Up();
-    ASSERT_EQ(frame->m_undoList.size(), 1u);
+    ASSERT_EQ(UndoSteps().size(), 1u);
     EXPECT_EQ(PixelOf(list->GetBitmap(0)->GetImage(), 2, 2), mixed);
 
     for (bool undo : {true, false}) {
@@ -297,18 +288,18 @@ TEST_F(BitmapEditorInFrame, EscapeAndReturnReachTheEditorAfterACommandFromTheTre
         }
         tree->SetFocus();
         PumpEvents(30);
-        frame->m_modified = false;
-        const size_t steps = frame->m_undoList.size();
+        frame->ClearModified();
+        const size_t steps = UndoSteps().size();
         SendCommand(frame, CmdPaste);
         ASSERT_TRUE(editor->HasSelection());
         EXPECT_EQ(wxWindow::FindFocus(), editor);
         press(key);
         EXPECT_FALSE(editor->HasSelection());
         EXPECT_EQ(PixelOf(list->GetBitmap(0)->GetImage(), 1, 1), *wxRED);
-        EXPECT_EQ(frame->m_undoList.size(), steps + (key == WXK_RETURN ? 1 : 0));
+        EXPECT_EQ(UndoSteps().size(), steps + (key == WXK_RETURN ? 1 : 0));
         if (key == WXK_RETURN) {
-            EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Move selection");
-            EXPECT_TRUE(frame->m_modified);
+            EXPECT_EQ(UndoSteps().back()->GetDescription(), "Move selection");
+            EXPECT_TRUE(Modified());
         }
     }
 }

@@ -8,18 +8,19 @@
 #include "app/ContextToolbars.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "items/DocumentBuilding.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
-#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/SizerItem.h"
 #include "items/ToolBarItem.h"
+#include "pictures/ContextToolPictures.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
-#include "pictures/ContextToolPictures.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
@@ -220,32 +221,23 @@ int XpmColours(const char* const* xpm, wxSize* size)
     return colours;
 }
 
-class ContextToolbarsTest : public ::testing::Test
+class ContextToolbarsTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
         WindowGeometry geometry;
         geometry.width = 1200;
         geometry.height = 900;
-        frame = CreateMainWindow(geometry);
+        OpenFrame(geometry, false);
         // A frame that believes its screen is 800 pixels wide.
         if (narrow)
             frame->m_wideScreen = false;
-        tree = frame->m_treeCtrl;
-        ResourceDocument* doc = frame->GetDocument();
         dialog = AddDialog(*doc, "DialogFunc", tree);
         menuBar = AddMenuBar(*doc, "MenuFunc", tree, false);
         toolBar = AddToolBar(*doc, "ToolFunc", tree, false);
         bitmaps = AddBitmapList(*doc, "BitmapFunc", tree);
         PumpEvents(30);
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
     }
 
     void Select(ResourceItem* item)
@@ -305,8 +297,6 @@ protected:
     }
 
     bool narrow = false;
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
     ResourceItem* dialog = nullptr;
     ResourceItem* menuBar = nullptr;
     ResourceItem* toolBar = nullptr;

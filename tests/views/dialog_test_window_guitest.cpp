@@ -11,6 +11,7 @@
 #include "items/LabelItems.h"
 #include "items/SizerItem.h"
 #include "model/ResourceDocument.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/TestFrames.h"
 
@@ -158,29 +159,16 @@ TEST_F(DialogTestWindowTest, ThePreviewsButtonsCarryNoStockIdentifier)
 
 // F3 and F4 show the selected dialog that way; a dialog without controls
 // is refused with a message.
-class TestDialogCommandTest : public ::testing::Test
+class TestDialogCommandTest : public FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
-    }
+    // Sends the command without letting its queued events run.
     void Run(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
     }
-
-    MainFrame* frame = nullptr;
 };
 
 TEST_F(TestDialogCommandTest, BothCommandsShowTheSelectedDialogAsItsCodeWould)

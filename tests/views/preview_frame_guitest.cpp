@@ -4,9 +4,9 @@
 // clicks that rebuild the preview from inside a control's own event.
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
+#include "items/DocumentBuilding.h"
 #include "items/BitmapListItem.h"
 #include "items/DialogResourceItem.h"
-#include "items/DocumentBuilding.h"
 #include "items/MenuBarItem.h"
 #include "items/ToolBarItem.h"
 #include "model/Groups.h"
@@ -22,6 +22,7 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "model/UndoAction.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
 #include "views/NodeEditors.h"
@@ -110,24 +111,20 @@ void CollectLiveControls(ResourceItem* item, std::vector<WindowItem*>& out)
         CollectLiveControls(child, out);
 }
 
-class PreviewFrameTest : public ::testing::Test
+class PreviewFrameTest : public FrameFixture
 {
 protected:
     void SetUp() override
     {
-        wxConfigBase::Get()->DeleteAll();
         WindowGeometry geometry;
         geometry.width = 1200;
         geometry.height = 980;
-        frame = CreateMainWindow(geometry);
-        tree = frame->m_treeCtrl;
-        PumpEvents(50);
+        OpenFrame(geometry);
+        PumpEvents(30);
     }
     void TearDown() override
     {
-        if (frame)
-            frame->Destroy();
-        PumpEvents();
+        CloseFrame();
         EXPECT_EQ(PreviewEventHandler::LiveCount(), 0);
     }
 
@@ -143,7 +140,7 @@ protected:
     void ScrollIntoView(const wxRect& rect)
     {
         MyDialogScrolledWindow* window = frame->m_previewWindow;
-        MyDialogPanel* panel = frame->m_previewPanel;
+        MyDialogPanel* panel = PreviewPanel();
         wxRect onWindow(window->ScreenToClient(panel->ClientToScreen(rect.GetPosition())), rect.GetSize());
         if (wxRect(window->GetClientSize()).Contains(onWindow))
             return;
@@ -170,8 +167,6 @@ protected:
 
     ResourceItem* SelectedItem() { return ItemOfNode(tree, tree->GetSelection()); }
 
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
 };
 
 // Points inside a control to click: its centre, and for a radio box also
@@ -199,7 +194,7 @@ TEST_F(PreviewFrameTest, ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothin
     for (ResourceItem* dialog : frame->GetDocument()->dialogs->GetChildren()) {
         SCOPED_TRACE(dialog->GetName());
         Select(dialog);
-        ASSERT_NE(frame->m_previewPanel, nullptr);
+        ASSERT_NE(PreviewPanel(), nullptr);
         std::vector<WindowItem*> controls;
         CollectLiveControls(dialog, controls);
         for (WindowItem* item : controls) {
@@ -217,8 +212,8 @@ TEST_F(PreviewFrameTest, ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothin
                 ClickAt(ScreenPointOf(live, point));
                 EXPECT_EQ(SelectedItem(), item) << point.x << "," << point.y;
                 EXPECT_EQ(ControlState(live), before);
-                EXPECT_EQ(frame->m_previewPanel->GetSelectionRect(), OuterRect(*entry));
-                EXPECT_EQ(frame->m_previewPanel->GetMarkedSizer(), live->GetContainingSizer());
+                EXPECT_EQ(PreviewPanel()->GetSelectionRect(), OuterRect(*entry));
+                EXPECT_EQ(PreviewPanel()->GetMarkedSizer(), live->GetContainingSizer());
             }
             kindsClicked.insert(item->GetControlKind());
         }
@@ -279,7 +274,7 @@ struct ClickDialog
         spacer->SetSize(40, 40);
         row->InsertChild(spacer, -1);
         wide = AddButton(root, "ID_WIDE", 400, 30);
-        dialog = AddDialogWithRoot(*frame->GetDocument(), root, name, frame->m_treeCtrl);
+        dialog = AddDialogWithRoot(*frame->GetDocument(), root, name, frame->GetTreeCtrl());
     }
     DialogResourceItem* dialog;
     SizerItem* root;
@@ -295,7 +290,7 @@ TEST_F(PreviewFrameTest, ClicksOnEmptySizerSpaceAndSpacersSelectTheInnermostOne)
 {
     ClickDialog d(frame);
     Select(d.dialog);
-    MyDialogPanel* panel = frame->m_previewPanel;
+    MyDialogPanel* panel = PreviewPanel();
     ASSERT_NE(panel, nullptr);
     wxRect rowRect = OuterRect(*d.root->GetPreview()->GetItem(size_t(0)));
     wxRect buttonRect = OuterRect(*d.row->GetPreview()->GetItem(size_t(0)));
@@ -346,7 +341,7 @@ TEST_F(PreviewFrameTest, SecondDialogReusesTheWindowsScrolledToTheOrigin)
     ClickDialog second(frame, "SecondFunc");
     Select(big.dialog);
     MyDialogScrolledWindow* window = frame->m_previewWindow;
-    MyDialogPanel* panel = frame->m_previewPanel;
+    MyDialogPanel* panel = PreviewPanel();
     ASSERT_NE(window, nullptr);
     window->Scroll(5, 7);
     PumpEvents(20);
@@ -355,7 +350,7 @@ TEST_F(PreviewFrameTest, SecondDialogReusesTheWindowsScrolledToTheOrigin)
 
     Select(second.dialog);
     EXPECT_EQ(frame->m_previewWindow, window);
-    EXPECT_EQ(frame->m_previewPanel, panel);
+    EXPECT_EQ(PreviewPanel(), panel);
     EXPECT_EQ(window->GetViewStart(), wxPoint(0, 0));
     EXPECT_FALSE(oldControl);
     // The virtual size is never below the client size.
@@ -363,7 +358,7 @@ TEST_F(PreviewFrameTest, SecondDialogReusesTheWindowsScrolledToTheOrigin)
     const wxSize client = window->GetClientSize();
     EXPECT_EQ(window->GetVirtualSize(), wxSize(std::max(wanted.x, client.x), std::max(wanted.y, client.y)));
     EXPECT_EQ(second.button->GetPreview()->GetParent(), panel);
-    EXPECT_EQ(frame->m_editedDialog, second.dialog);
+    EXPECT_EQ(EditedDialog(), second.dialog);
 }
 
 TEST_F(PreviewFrameTest, EachResourceKindShowsItsPaneAndRemovesTheOthers)
@@ -418,7 +413,7 @@ TEST_F(PreviewFrameTest, EachResourceKindShowsItsPaneAndRemovesTheOthers)
             EXPECT_NE(frame->m_rightPanel->GetSizer(), nullptr);
         } else {
             EXPECT_FALSE(liveControl);  // the dialog's live controls went with the preview
-            EXPECT_EQ(frame->m_previewPanel, nullptr);
+            EXPECT_EQ(PreviewPanel(), nullptr);
             EXPECT_EQ(frame->m_rightPanel->GetSizer(), nullptr);
         }
     }
@@ -534,7 +529,7 @@ TEST_F(PreviewFrameTest, ScreenshotShowsTheSelectionAndItsSizer)
 {
     ClickDialog d(frame);
     Select(d.dialog);
-    MyDialogPanel* panel = frame->m_previewPanel;
+    MyDialogPanel* panel = PreviewPanel();
     ClickAt(d.button->GetPreview()->GetScreenRect().GetPosition() + wxPoint(10, 10));
     ASSERT_EQ(SelectedItem(), d.button);
     PumpEvents(200);
@@ -577,7 +572,7 @@ TEST_F(PreviewFrameTest, StaticBoxFrameAndInsideSelectItsSizerOrWhatIsThere)
     AddButton(root, "ID_BELOW", 300, 30);
     DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "BoxFunc", tree);
     Select(dialog);
-    MyDialogPanel* panel = frame->m_previewPanel;
+    MyDialogPanel* panel = PreviewPanel();
     wxStaticBox* staticBox = box->GetPreviewStaticBox();
     ASSERT_NE(staticBox, nullptr);
     const wxRect boxRect = staticBox->GetRect();
@@ -654,13 +649,13 @@ TEST_F(PreviewFrameTest, UndoShowsTheSelectionsDialogAgain)
     frame->Undo();
     PumpEvents(20);
     // The step re-created the dialog's items; the preview shows the new ones.
-    ASSERT_NE(frame->m_previewPanel, nullptr);
+    ASSERT_NE(PreviewPanel(), nullptr);
     ResourceItem* dialog = ItemOfNode(tree, frame->m_editedNode);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(frame->m_editedDialog, dialog);
+    EXPECT_EQ(EditedDialog(), dialog);
     std::vector<WindowItem*> controls;
     CollectLiveControls(dialog, controls);
     EXPECT_EQ(controls.size(), 2u);
     for (WindowItem* control : controls)
-        EXPECT_EQ(control->GetPreview()->GetParent(), frame->m_previewPanel);
+        EXPECT_EQ(control->GetPreview()->GetParent(), PreviewPanel());
 }

@@ -388,7 +388,7 @@ TEST(ClassWizardAppTest, ProgramsSourceFrameAddsAClassWithTheDocumentsDialogFunc
 
     frame->Destroy();
     PumpEvents();
-    main->m_modified = false;
+    main->ClearModified();
     main->Destroy();
     PumpEvents();
     wxConfigBase::Get()->DeleteAll();

@@ -9,6 +9,7 @@
 #include "items/SizerItem.h"
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
+#include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "xrcimport/XrcImportDialog.h"
 
@@ -27,23 +28,9 @@
 
 namespace {
 
-class XrcImportCommandTest : public ::testing::Test
+class XrcImportCommandTest : public FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
-    }
-    void TearDown() override
-    {
-        if (frame) {
-            frame->m_modified = false;
-            frame->Destroy();
-        }
-        PumpEvents();
-    }
 
     void Run(int id)
     {
@@ -84,7 +71,6 @@ protected:
 
     size_t DialogCount() const { return frame->GetDocument()->Dialogs().GetChildCount(); }
 
-    MainFrame* frame = nullptr;
 };
 
 }  // namespace
@@ -161,8 +147,8 @@ TEST_F(XrcImportCommandTest, ImportsThroughTheDialogAsAUserWould)
     EXPECT_EQ(added->GetFunctionName(), "RefDialog");
     ASSERT_TRUE(added->GetRootSizer());
     EXPECT_GT(added->GetRootSizer()->GetChildCount(), 0u);
-    EXPECT_TRUE(frame->m_modified);
-    EXPECT_EQ(frame->m_editedDialog, added);
+    EXPECT_TRUE(Modified());
+    EXPECT_EQ(EditedDialog(), added);
     Screenshot(frame, "-imported.png");
 
     // One undo step takes it away again.
@@ -195,7 +181,7 @@ TEST_F(XrcImportCommandTest, RefusesFilesItCannotReadWithoutOpeningTheDialog)
     // Cancelled in the file dialog: nothing more happens.
     ExpectFileDialog(Sample("basicdlg.xrc"), wxID_CANCEL);
     Run(CmdImportXml);
-    EXPECT_FALSE(frame->m_modified);
+    EXPECT_FALSE(Modified());
 }
 
 TEST_F(XrcImportCommandTest, ShowsWhyAnObjectCannotBeImported)

@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "app/InterfaceLanguage.h"
 
 #include <wx/language.h>
 

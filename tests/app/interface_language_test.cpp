@@ -1,6 +1,6 @@
 // The interface language: LANG names, the choice against the system
 // language, and the translation codes.
-#include "app/Language.h"
+#include "app/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
 

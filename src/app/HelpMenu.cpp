@@ -1,10 +1,11 @@
 // The Help menu: the About box and the sections of the help books.
+#include "app/CommandContext.h"
 #include "app/CommandIds.h"
-#include "app/MainFrame.h"
 #include "app/ToolkitReference.h"
 #include "layouts/ProgramLayouts.h"
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
@@ -66,70 +67,62 @@ bool EnsureReference(wxWindow* parent, wxHtmlHelpController& help)
     return true;
 }
 
-void ShowSection(MainFrame& frame, int id)
+void ShowSection(CommandContext& c, int id)
 {
     for (const HelpSection& section : kHelpSections)
         if (section.id == id) {
-            if (section.reference && !EnsureReference(&frame, *frame.m_help))
+            if (section.reference && !EnsureReference(c.Window(), c.frame->Help()))
                 return;
-            frame.m_help->Display(section.translated ? wxGetTranslation(section.name) : wxString(section.name));
+            c.frame->Help().Display(section.translated ? wxGetTranslation(section.name) : wxString(section.name));
             return;
         }
 }
 
+template <int id>
+void Show(CommandContext& c)
+{
+    ShowSection(c, id);
+}
+
+const MainCommandRow kRows[] = {
+    {{wxID_ABOUT, [](CommandContext& c) { ShowAboutBox(c.Window()); }, nullptr, nullptr, wxTRANSLATE("&About..."),
+      wxTRANSLATE("Show about dialog")}},
+    {{CmdHelp, Show<CmdHelp>, nullptr, nullptr, wxTRANSLATE("Panelsmith &help\tF1"), ""}},
+    {{CmdHelpAboutPanelsmith, Show<CmdHelpAboutPanelsmith>, nullptr, nullptr, wxTRANSLATE("About Panelsmith"), ""}},
+    {{CmdHelpAboutWxWidgets, Show<CmdHelpAboutWxWidgets>, nullptr, nullptr, wxTRANSLATE("About wxWidgets"), ""}},
+    {{CmdHelpSizerOverview, Show<CmdHelpSizerOverview>, nullptr, nullptr, wxTRANSLATE("wxSizer overview"), ""}},
+    {{CmdHelpPanelsmithOverview, Show<CmdHelpPanelsmithOverview>, nullptr, nullptr,
+      wxTRANSLATE("Panelsmith overview"), ""}},
+    {{CmdHelpRadOverview, Show<CmdHelpRadOverview>, nullptr, nullptr, wxTRANSLATE("RAD overview"), ""}},
+    {{CmdHelpTutorial, Show<CmdHelpTutorial>, nullptr, nullptr, wxTRANSLATE("Panelsmith tutorial"), ""}},
+    {{CmdHelpWxReference, Show<CmdHelpWxReference>, nullptr, nullptr, wxTRANSLATE("wxWindows reference"), ""}},
+    {{CmdHelpClassesByCategory, Show<CmdHelpClassesByCategory>, nullptr, nullptr,
+      wxTRANSLATE("Classes by category"), ""}},
+    {{CmdHelpClassReference, Show<CmdHelpClassReference>, nullptr, nullptr,
+      wxTRANSLATE("Alphabetical class reference"), ""}},
+};
+
+const MenuLayoutEntry kEntries[] = {
+    {wxID_ABOUT, nullptr},
+    {0, nullptr},
+    {CmdHelp, nullptr},
+    {CmdHelpAboutPanelsmith, nullptr},
+    {CmdHelpAboutWxWidgets, nullptr},
+    {CmdHelpSizerOverview, nullptr},
+    {CmdHelpPanelsmithOverview, nullptr},
+    {CmdHelpRadOverview, nullptr},
+    {CmdHelpTutorial, nullptr},
+    {0, nullptr},
+    {CmdHelpWxReference, nullptr},
+    {CmdHelpClassesByCategory, nullptr},
+    {CmdHelpClassReference, nullptr},
+};
+const MenuLayout kLayout = {wxTRANSLATE("&Help"), kEntries, WXSIZEOF(kEntries), true};
+
 }  // namespace
 
-void MainFrame::OnAbout(wxCommandEvent&)
+const MainMenu& HelpMenu()
 {
-    ShowAboutBox(this);
-}
-
-void MainFrame::OnHelp(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelp);
-}
-
-void MainFrame::OnHelpAboutPanelsmith(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpAboutPanelsmith);
-}
-
-void MainFrame::OnHelpAboutWxWidgets(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpAboutWxWidgets);
-}
-
-void MainFrame::OnHelpSizerOverview(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpSizerOverview);
-}
-
-void MainFrame::OnHelpPanelsmithOverview(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpPanelsmithOverview);
-}
-
-void MainFrame::OnHelpRadOverview(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpRadOverview);
-}
-
-void MainFrame::OnHelpTutorial(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpTutorial);
-}
-
-void MainFrame::OnHelpWxReference(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpWxReference);
-}
-
-void MainFrame::OnHelpClassesByCategory(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpClassesByCategory);
-}
-
-void MainFrame::OnHelpClassReference(wxCommandEvent&)
-{
-    ShowSection(*this, CmdHelpClassReference);
+    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    return menu;
 }

@@ -1,0 +1,293 @@
+// The File menu: new project and the project wizard, open, save, save as,
+// open text, the source-file entries, the write commands, exit, and the
+// file-history entries the frame appends; with the popup commands that open
+// a source-file entry in its editor.
+#include "app/CommandContext.h"
+#include "app/CommandIds.h"
+#include "app/WriteCommands.h"
+#include "model/ResourceItem.h"
+#include "model/ResourceDocument.h"
+#include "model/SafePath.h"
+#include "project/AppWizardDialog.h"
+#include "project/MakefileDialog.h"
+#include "propdlg/SourceLocationDialogs.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/treectrl.h>
+
+namespace {
+
+using Context = CommandContext;
+
+const char* const kResourceFilter = wxTRANSLATE("Panelsmith resource (*.pnx)|*.pnx");
+
+// The directory the open-text dialog starts in, for this run.
+wxString s_textDirectory;
+
+// ---- The document ------------------------------------------------------------------
+
+void NewProject(Context& c)
+{
+    // Editor frames hold the document: it cannot go while they are open.
+    if (c.frame->RefuseWhileEditorsOpen() || !c.frame->QuerySave())
+        return;
+    c.frame->StartNewDocument();
+}
+
+void ProjectWizard(Context& c)
+{
+    if (c.frame->RefuseWhileEditorsOpen() || !c.frame->QuerySave())
+        return;
+    c.frame->StartNewDocument();
+    // The context's document went with the old one.
+    CommandContext fresh = c.frame->MakeCommandContext();
+    AppWizardDialog wizard(fresh.Window(), wxID_ANY, _("Create new application"), &fresh.Document(), fresh.Tree());
+    if (wizard.ShowModal() == wxID_OK) {
+        // The saved file holds all the wizard made.
+        fresh.frame->ClearModified();
+        fresh.Tree()->SetFocus();
+        fresh.frame->ShowDocumentTitle(fresh.Document().path);
+    }
+}
+
+// Loads path in place of the document and names it in the title.
+void OpenResource(Context& c, const wxString& path)
+{
+    // A file that cannot be read leaves the document, its name and the
+    // title as they were.
+    if (!c.frame->LoadResourceFile(path))
+        return;
+    c.frame->ShowDocumentTitle(path);
+    c.Tree()->SetFocus();
+}
+
+void Open(Context& c)
+{
+    // The history belongs to the document until another one replaces it: a
+    // cancelled dialog or a file that can't be read leaves both.
+    if (c.frame->RefuseWhileEditorsOpen() || !c.frame->QuerySave())
+        return;
+    wxFileDialog dialog(c.Window(), _("Open file"), wxString(), wxString(), wxGetTranslation(kResourceFilter),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    dialog.Centre(wxBOTH);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    OpenResource(c, dialog.GetPath());
+}
+
+void SaveAs(Context& c)
+{
+    wxString path;
+    if (c.frame->AskSavePath(&path))
+        c.frame->SaveDocument(path);
+}
+
+void Save(Context& c)
+{
+    if (c.Document().unnamed)
+        SaveAs(c);
+    else
+        c.frame->SaveDocument(wxString());
+}
+
+void OpenText(Context& c)
+{
+    wxFileDialog dialog(c.Window(), _("Open text file"), s_textDirectory, wxString(),
+                        _("All files (*.*)|*.*|C++ source (*.cpp)|*.cpp|C++ header (*.h)|*.h|C# source (*.cs)|*.cs|"
+                          "Python source (*.py)|*.py|Perl source (*.pl)|*.pl|Perl module (*.pm)|*.pm"),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    dialog.Centre(wxBOTH);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxFileName chosen(dialog.GetPath());
+    c.frame->OpenTextFile(chosen.GetFullPath());
+    s_textDirectory = chosen.GetPath(wxPATH_GET_VOLUME);
+}
+
+// The n-th entry of the file history: a resource file replaces the
+// document, any other file opens as text.
+template <int id>
+void FileHistory(Context& c)
+{
+    wxMenuBar* menuBar = c.Window()->GetMenuBar();
+    wxMenuItem* item = menuBar && menuBar->GetMenuCount() > 0 ? menuBar->GetMenu(0)->FindItem(id) : nullptr;
+    if (!item)
+        return;
+    // The label is "n) " and the path, with ampersands doubled for the menu.
+    wxString path = item->GetItemLabel().Mid(3);
+    path.Replace("&&", "&");
+    path = wxFileName(path).GetFullPath();
+    if (!wxFileName::FileExists(path)) {
+        wxMessageBox(_("File doesn't exist."), "Panelsmith", wxOK | wxICON_INFORMATION, c.Window());
+        return;
+    }
+    if (wxFileName(path).GetExt().Lower() != "pnx") {
+        c.frame->OpenTextFile(path);
+        return;
+    }
+    if (c.frame->RefuseWhileEditorsOpen() || !c.frame->QuerySave())
+        return;
+    OpenResource(c, path);
+}
+
+// ---- Source-file entries -----------------------------------------------------------
+
+const char* const kUnnamedNotice =
+    wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before adding source files.");
+
+// True when the bare names the user gave can become entries; otherwise says
+// why (a name with a directory part, "..", or an absolute path would let the
+// document point outside the project directory).
+bool AcceptSourceNames(wxWindow* parent, std::initializer_list<wxString> names)
+{
+    for (const wxString& name : names)
+        if (!IsBareFileName(name)) {
+            wxMessageBox(wxString::Format(_("\"%s\" is not a plain file name in the resource file's directory."), name),
+                         "Panelsmith", wxOK | wxICON_EXCLAMATION, parent);
+            return false;
+        }
+    return true;
+}
+
+// Sources can only be found next to a resource file that has a name.
+bool RefuseUnnamed(const Context& c)
+{
+    if (!c.Document().unnamed)
+        return false;
+    wxMessageBox(wxGetTranslation(kUnnamedNotice), "Panelsmith", wxOK | wxICON_EXCLAMATION, c.Window());
+    return true;
+}
+
+void AddCppSource(Context& c)
+{
+    if (RefuseUnnamed(c))
+        return;
+    CppSourceLocationDialog dialog(c.Window(), wxID_ANY, _("Add C++ source"), &c.Document());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString source = dialog.GetSourceName(), header = dialog.GetHeaderName();
+    // A C++ entry may do without a header.
+    if (!AcceptSourceNames(c.Window(), {source}) || (!header.empty() && !AcceptSourceNames(c.Window(), {header})))
+        return;
+    c.Document().AddCppSource(source, header, c.Tree());
+    c.design.setModified();
+}
+
+template <class Dialog, class Add>
+void AddOneFileSource(Context& c, const char* title, Add add)
+{
+    if (RefuseUnnamed(c))
+        return;
+    Dialog dialog(c.Window(), wxID_ANY, wxGetTranslation(title), &c.Document());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString name = dialog.GetFileName();
+    if (!AcceptSourceNames(c.Window(), {name}))
+        return;
+    add(c.Document(), name, c.Tree());
+    c.design.setModified();
+}
+
+// The selected entry, when it is of kind, opens in its editor frame.
+template <int kind>
+void EditSource(Context& c)
+{
+    ResourceItem* item = c.SelectedNode();
+    if (item && item->GetKind() == kind)
+        c.frame->QueueSourceEditor(kind, c.Tree()->GetSelection());
+}
+
+template <int id>
+void Write(Context& c)
+{
+    RunWriteCommand(c, id);
+}
+
+const MainCommandRow kRows[] = {
+    {{CmdNewProject, NewProject, nullptr, nullptr, wxTRANSLATE("&New project..."), wxTRANSLATE("Create new project")}},
+    {{CmdProjectWizard, ProjectWizard, nullptr, nullptr, wxTRANSLATE("Project &wizard..."),
+      wxTRANSLATE("Create new project with wizard")}},
+    {{CmdOpen, Open, nullptr, nullptr, wxTRANSLATE("&Open...\tCtrl-O"), wxTRANSLATE("Open existing project")}},
+    {{CmdSave, Save, AlwaysEnabled, nullptr, wxTRANSLATE("Save\tCtrl-S"), wxTRANSLATE("Save current project")},
+     false},
+    {{CmdSaveAs, SaveAs, AlwaysEnabled, nullptr, wxTRANSLATE("Save &as..."),
+      wxTRANSLATE("Save current project under a new name")},
+     false},
+    {{CmdOpenText, OpenText, nullptr, nullptr, wxTRANSLATE("Open &text...\tF5"), wxTRANSLATE("Open text in editor")}},
+    {{CmdAddCppSource, AddCppSource, nullptr, nullptr, wxTRANSLATE("Add C++ source..."),
+      wxTRANSLATE("Add existing or new C++ source file to the project")}},
+    {{CmdAddPythonSource,
+      [](Context& c) {
+          AddOneFileSource<PythonSourceLocationDialog>(
+              c, wxTRANSLATE("Add Python source"),
+              [](ResourceDocument& d, const wxString& name, wxTreeCtrl* tree) { d.AddPythonSource(name, tree); });
+      },
+      nullptr, nullptr, wxTRANSLATE("Add Python source..."),
+      wxTRANSLATE("Add existing or new Python source file to the project")}},
+    {{CmdAddPerlSource,
+      [](Context& c) {
+          AddOneFileSource<PerlSourceLocationDialog>(
+              c, wxTRANSLATE("Add Perl source"),
+              [](ResourceDocument& d, const wxString& name, wxTreeCtrl* tree) { d.AddPerlSource(name, tree); });
+      },
+      nullptr, nullptr, wxTRANSLATE("Add Perl source..."),
+      wxTRANSLATE("Add existing or new Perl source file to the project")}},
+    {{CmdAddCSharpSource,
+      [](Context& c) {
+          AddOneFileSource<CSharpSourceLocationDialog>(
+              c, wxTRANSLATE("Add C# source"),
+              [](ResourceDocument& d, const wxString& name, wxTreeCtrl* tree) { d.AddCSharpSource(name, tree); });
+      },
+      nullptr, nullptr, wxTRANSLATE("Add C# source..."),
+      wxTRANSLATE("Add existing or new C# source file to the project")}},
+    {{CmdWriteCpp, Write<CmdWriteCpp>, nullptr, nullptr, wxTRANSLATE("Write &C++ source..."),
+      wxTRANSLATE("Write C++ source file and header")}},
+    {{CmdWritePython, Write<CmdWritePython>, nullptr, nullptr, wxTRANSLATE("Write &Python source..."),
+      wxTRANSLATE("Write Python source file")}},
+    {{CmdWritePerl, Write<CmdWritePerl>, nullptr, nullptr, wxTRANSLATE("Write Per&l source..."),
+      wxTRANSLATE("Write Perl source file")}},
+    {{CmdWriteCSharp, Write<CmdWriteCSharp>, nullptr, nullptr, wxTRANSLATE("Write C&# source..."),
+      wxTRANSLATE("Write C# source file and header")}},
+    {{CmdWriteXrc, Write<CmdWriteXrc>, nullptr, nullptr, wxTRANSLATE("Write XML resource..."),
+      wxTRANSLATE("Write XML resource file")}},
+    {{CmdCreateMakefiles, [](Context& c) { MakefileDialog::Run(c.Window(), c.Document()); }, nullptr, nullptr,
+      wxTRANSLATE("Write &makefiles..."), wxTRANSLATE("Write makefiles and project files for the C++ sources")}},
+    {{wxID_EXIT, [](Context& c) { c.Window()->Close(true); }, nullptr, nullptr, wxTRANSLATE("E&xit\tCtrl-Q"),
+      wxTRANSLATE("Quit this program")}},
+    // The history entries; the frame appends them with their paths.
+    {{CmdFileHistory1, FileHistory<CmdFileHistory1>, nullptr, nullptr, "", ""}},
+    {{CmdFileHistory2, FileHistory<CmdFileHistory2>, nullptr, nullptr, "", ""}},
+    {{CmdFileHistory3, FileHistory<CmdFileHistory3>, nullptr, nullptr, "", ""}},
+    {{CmdFileHistory4, FileHistory<CmdFileHistory4>, nullptr, nullptr, "", ""}},
+    {{CmdFileHistory5, FileHistory<CmdFileHistory5>, nullptr, nullptr, "", ""}},
+    // The popup entries of source-file nodes.
+    {{CmdEditCppSource, EditSource<desCppFile>, nullptr, nullptr, "", ""}},
+    {{CmdEditPythonSource, EditSource<desPythonFile>, nullptr, nullptr, "", ""}},
+    {{CmdEditPerlSource, EditSource<desPerlFile>, nullptr, nullptr, "", ""}},
+    {{CmdEditCSharpSource, EditSource<desCsFile>, nullptr, nullptr, "", ""}},
+    // Commands whose subsystems come later: disabled, and bound to nothing.
+    {{CmdRefreshEditor, nullptr, NeverEnabled, nullptr, "", ""}, false},
+};
+
+const MenuLayoutEntry kEntries[] = {
+    {CmdNewProject, nullptr},      {CmdProjectWizard, nullptr},   {CmdOpen, nullptr},
+    {CmdSave, nullptr},            {CmdSaveAs, nullptr},          {0, nullptr},
+    {CmdOpenText, nullptr},        {0, nullptr},                  {CmdAddCppSource, nullptr},
+    {CmdAddPythonSource, nullptr}, {CmdAddPerlSource, nullptr},   {CmdAddCSharpSource, nullptr},
+    {0, nullptr},                  {CmdWriteCpp, nullptr},        {CmdWritePython, nullptr},
+    {CmdWritePerl, nullptr},       {CmdWriteCSharp, nullptr},     {CmdWriteXrc, nullptr},
+    {CmdCreateMakefiles, nullptr}, {0, nullptr},                  {wxID_EXIT, nullptr},
+};
+const MenuLayout kLayout = {wxTRANSLATE("&File"), kEntries, WXSIZEOF(kEntries), false};
+
+}  // namespace
+
+const MainMenu& FileMenu()
+{
+    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    return menu;
+}
