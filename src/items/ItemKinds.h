@@ -18,7 +18,11 @@
 //        Control<ButtonItem>("BUTTON", desButton, "desButton", "wxButton"),
 //      which gives the record tag, the control kind, its stored name and
 //      the toolkit class; the creator and the style table come from the
-//      class.
+//      class;
+//   4. its add command: an id in app/CommandIds.h, one row in
+//      app/AddControlCommands.cpp (defaults, undo text, menu label and
+//      help, tool picture and tooltip), and the id's place in the Controls
+//      menu's layout and in a row of the dialog tools.
 // tests/items/item_kinds_test.cpp then checks the row against what the
 // factory builds from the example document, which holds every kind: add one
 // item of the new kind in tests/model/example_document_test.cpp and
