@@ -38,7 +38,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        WaitForDrawn(frame);
         doc = frame->GetDocument();
         tree = frame->GetTreeCtrl();
         dialog = doc->AddDialog("Main", tree);

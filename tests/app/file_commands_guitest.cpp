@@ -44,7 +44,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        WaitForDrawn(frame);
     }
     void TearDown() override
     {
@@ -421,7 +421,7 @@ TEST_F(FileCommandsTest, F1OpensTheHelpViewerOnTheProgramsBook)
     EXPECT_EQ(accel->GetKeyCode(), WXK_F1);
 
     Run(CmdHelp);
-    PumpEvents(50);
+    PumpEvents();
     wxHtmlHelpFrame* viewer = frame->m_help->GetFrame();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->IsShown());

@@ -49,7 +49,7 @@ protected:
         frame = CreateMainWindow(geometry);
         tree = frame->m_treeCtrl;
         doc = frame->GetDocument();
-        PumpEvents(20);
+        WaitForDrawn(frame);
     }
     void TearDown() override
     {
@@ -61,7 +61,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(item->GetTreeItemId());
-        PumpEvents(20);
+        PumpEvents();
     }
 
     // A toolbar with a bitmap button, a separator, a toggle button and a
@@ -132,7 +132,7 @@ protected:
             return;
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
-        PumpEvents(300);
+        WaitForDrawn(window ? window : frame);
         wxImage shot = GrabScreen(window ? window->GetScreenRect() : frame->GetScreenRect());
         EXPECT_TRUE(shot.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG));
     }
@@ -250,7 +250,7 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     // Both resources go while their test frames are open.
     doc->toolBars->DeleteChildFromTree(toolBar, tree);
     doc->menuBars->DeleteChildFromTree(menuBar, tree);
-    PumpEvents(50);
+    PumpEvents();
     ASSERT_TRUE(toolTest);
     ASSERT_TRUE(menuTest);
     EXPECT_EQ(toolTest->GetToolBar()->GetToolsCount(), 4u);
@@ -267,14 +267,14 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     // Exit of a test frame closes that frame only.
     wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
     toolTest->GetEventHandler()->ProcessEvent(exit);
-    PumpEvents(50);
+    PumpEvents();
     EXPECT_FALSE(toolTest);
     EXPECT_TRUE(menuTest);
     EXPECT_TRUE(frame->IsShown());
     again->Destroy();
     menuAgain->Destroy();
     menuTest->Destroy();
-    PumpEvents(20);
+    PumpEvents();
 }
 
 TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
@@ -289,7 +289,7 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     ASSERT_EQ(pane->GetTool(), added);
 
     frame->Undo();  // deletes the tool the pane shows
-    PumpEvents(20);
+    PumpEvents();
     frame->m_modified = false;
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
@@ -301,7 +301,7 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     EXPECT_FALSE(frame->m_modified);
 
     frame->Redo();  // brings the tool back as a new object
-    PumpEvents(20);
+    PumpEvents();
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
     ToolItem* shown = pane->GetTool();

@@ -240,7 +240,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        WaitForDrawn(frame);
     }
     void TearDown() override
     {

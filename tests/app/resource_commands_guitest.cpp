@@ -40,7 +40,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        WaitForDrawn(frame);
         doc = frame->GetDocument();
         tree = frame->GetTreeCtrl();
     }
@@ -370,26 +370,26 @@ TEST_F(ResourceCommandsTest, SourceEntriesOpenOnceAndOnlyInsideTheProjectDirecto
     Select(outside);
     ExpectModal(wxID_OK, "outside.py");
     Run(CmdEditPythonSource);
-    PumpEvents(20);
+    PumpEvents();
     EXPECT_EQ(openEditors(), 0);
 
     // The entry remembers its frame while the frame lives: a second command
     // raises it, and after it closed a new one opens.
     Select(inside);
     Run(CmdEditPythonSource);
-    PumpEvents(20);
+    PumpEvents();
     ASSERT_EQ(openEditors(), 1);
     auto* entry = dynamic_cast<SourceFileItem*>(inside);
     wxWindow* first = entry->GetEditorFrame();
     ASSERT_NE(first, nullptr);
     Run(CmdEditPythonSource);
-    PumpEvents(20);
+    PumpEvents();
     EXPECT_EQ(openEditors(), 1);
     first->Destroy();
-    PumpEvents(20);
+    PumpEvents();
     EXPECT_EQ(entry->GetEditorFrame(), nullptr);
     Run(CmdEditPythonSource);
-    PumpEvents(20);
+    PumpEvents();
     EXPECT_EQ(openEditors(), 1);
     EXPECT_NE(entry->GetEditorFrame(), nullptr);
     entry->GetEditorFrame()->Destroy();
@@ -399,7 +399,7 @@ TEST_F(ResourceCommandsTest, SourceEntriesOpenOnceAndOnlyInsideTheProjectDirecto
     auto* cpp = dynamic_cast<SourceFileItem*>(doc->AddCppSource("app.cpp", "", tree));
     Select(cpp);
     Run(CmdEditCppSource);
-    PumpEvents(20);
+    PumpEvents();
     ASSERT_NE(cpp->GetEditorFrame(), nullptr);
     EXPECT_NE(dynamic_cast<SourceFrame*>(cpp->GetEditorFrame()), nullptr);
     cpp->GetEditorFrame()->Destroy();

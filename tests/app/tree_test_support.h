@@ -52,7 +52,7 @@ protected:
         geometry.width = 1100;
         geometry.height = 900;
         frame = CreateMainWindow(geometry);
-        PumpEvents(30);
+        WaitForDrawn(frame);
         doc = frame->GetDocument();
         tree = frame->GetTreeCtrl();
         BuildDocument();
@@ -61,7 +61,7 @@ protected:
         tree->SelectItem(tree->GetRootItem());
         frame->ClearUndoHistory();
         frame->m_modified = false;
-        PumpEvents(30);
+        PumpEvents();
     }
     void TearDown() override
     {
@@ -158,7 +158,7 @@ protected:
     void Select(const std::string& name)
     {
         tree->SelectItem(Node(name));
-        PumpEvents(10);
+        PumpEvents();
     }
     // The name of the item a node shows, "root" for the root, "" for none.
     std::string NameOf(const wxTreeItemId& node)

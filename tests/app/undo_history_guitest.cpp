@@ -49,7 +49,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        WaitForDrawn(frame);
         doc = frame->GetDocument();
         tree = frame->GetTreeCtrl();
     }

@@ -44,7 +44,7 @@ protected:
     {
         DialogResourceItem* dialog = frame->GetDocument()->AddDialogWithRoot(root, "EditFunc", tree);
         tree->SelectItem(dialog->GetTreeItemId());
-        PumpEvents(50);
+        WaitForDrawn(frame);
         return dialog;
     }
 
@@ -55,11 +55,11 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
-        PumpEvents(20);
+        WaitForPointer(screen);
         sim.MouseDblClick();
-        PumpEvents(100);
+        WaitForInputHandled();
         sim.MouseMove(screen + wxPoint(300, 300));
-        PumpEvents(300);
+        WaitForPointer(screen + wxPoint(300, 300));
     }
 
     // Double clicks window at the fraction across of its width, halfway

@@ -23,7 +23,7 @@ TEST(Harness, FrameWithButtonIsShownAndDestroyed)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Harness frame", wxPoint(20, 20), wxSize(300, 200));
     auto* button = new wxButton(frame, wxID_OK, "Press");
     frame->Show();
-    PumpEvents(50);
+    WaitForDrawn(frame);
     EXPECT_TRUE(button->IsShown());
     EXPECT_GT(button->GetSize().GetWidth(), 0);
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
@@ -148,7 +148,7 @@ TEST(Harness, ScreenshotShowsTheWindow)
     panel->SetBackgroundColour(*wxRED);
     frame->Show();
     frame->Raise();
-    PumpEvents(300);
+    WaitForDrawn(frame);
 
     wxRect area(panel->GetScreenPosition(), panel->GetSize());
     wxImage shot = GrabScreen(area);

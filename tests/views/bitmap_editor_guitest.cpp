@@ -21,7 +21,6 @@
 #include <wx/config.h>
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -87,25 +86,11 @@ wxColour PixelOf(const wxImage& image, int x, int y)
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
-// Simulated input, each step given time to arrive: a step that the window
-// will see waits (a while at most) until its mouse event came, since under
-// load the X server's events can take longer than a fixed pause.
+// Simulated input, each step handled by the program before the next.
 class Mouse
 {
 public:
-    explicit Mouse(wxWindow* window) : m_window(window)
-    {
-        for (const auto& type : Counted())
-            m_window->Bind(type, &Mouse::Count, this);
-    }
-    ~Mouse()
-    {
-        if (m_window)
-            for (const auto& type : Counted())
-                m_window->Unbind(type, &Mouse::Count, this);
-    }
-    Mouse(const Mouse&) = delete;
-    Mouse& operator=(const Mouse&) = delete;
+    explicit Mouse(wxWindow* window) : m_window(window) {}
 
     // The centre of an image pixel's block in the magnified view.
     Mouse& ToPixel(int x, int y)
@@ -118,36 +103,26 @@ public:
     }
     Mouse& ToScreen(const wxPoint& screen)
     {
-        // A move to where the pointer already is sends nothing.
-        const bool moves = screen != wxGetMousePosition();
-        const int seen = m_seen;
         m_sim.MouseMove(screen);
-        return Settle(moves ? seen : -1);
+        WaitForPointer(screen);
+        return *this;
     }
-    // Presses that follow each other quickly at one place would make a
-    // double click; only DoubleClick wants one.
+    // Only DoubleClick makes a double click.
     Mouse& Down(int button = wxMOUSE_BTN_LEFT)
     {
-        const long wait = kDoubleClickTime - m_sincePress.Time();
-        if (wait > 0)
-            PumpEvents(static_cast<int>(wait));
-        const int seen = m_seen;
+        SinglePresses single;
         m_sim.MouseDown(button);
-        m_sincePress.Start();
-        return Settle(seen);
+        return Settle();
     }
     Mouse& Up(int button = wxMOUSE_BTN_LEFT)
     {
-        const int seen = m_seen;
         m_sim.MouseUp(button);
-        return Settle(seen);
+        return Settle();
     }
     Mouse& DoubleClick()
     {
-        const int seen = m_seen;
         m_sim.MouseDblClick();
-        m_sincePress.Start();
-        return Settle(seen);
+        return Settle();
     }
     Mouse& Shift(bool down)
     {
@@ -155,40 +130,18 @@ public:
             m_sim.KeyDown(WXK_SHIFT);
         else
             m_sim.KeyUp(WXK_SHIFT);
-        return Settle(-1);
+        return Settle();
     }
 
 private:
-    static const std::vector<wxEventTypeTag<wxMouseEvent>>& Counted()
+    Mouse& Settle()
     {
-        static const std::vector<wxEventTypeTag<wxMouseEvent>> types = {
-            wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP};
-        return types;
-    }
-
-    void Count(wxMouseEvent& event)
-    {
-        ++m_seen;
-        event.Skip();
-    }
-    // Waits until the window saw an event after seen (not when seen is
-    // -1, or when the event goes elsewhere: then half a second at most).
-    Mouse& Settle(int seen)
-    {
-        PumpEvents(30);
-        wxStopWatch waited;
-        while (seen >= 0 && m_window && m_seen == seen && waited.Time() < 500)
-            PumpEvents(10);
+        WaitForInputHandled();
         return *this;
     }
 
-    // Longer than the toolkit's double-click time.
-    static const long kDoubleClickTime = 600;
-
     wxUIActionSimulator m_sim;
     wxWeakRef<wxWindow> m_window;
-    wxStopWatch m_sincePress;
-    int m_seen = 0;
 };
 
 // The key reaches the editor as the focused window would pass it on.
@@ -219,9 +172,9 @@ protected:
         bitmap = std::make_unique<BitmapItem>("icon", nullptr);
         bitmap->SetImage(Filled(16, 15, *wxWHITE));
         frame->Show();
-        PumpEvents(100);
+        WaitForDrawn(frame);
         editor->SetBitmapItem(bitmap.get());
-        PumpEvents(30);
+        WaitForDrawn(frame);
         mouse = std::make_unique<Mouse>(editor);
         mask = raster::MaskColourOf(*editor->GetImage());
     }
@@ -357,7 +310,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(50);
+        WaitForDrawn(frame);
         tree = frame->GetTreeCtrl();
         list = frame->GetDocument()->AddBitmapList("Icons", tree);
         // The second bitmap has pixels of the panel background, which the
@@ -383,7 +336,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(item->GetTreeItemId());
-        PumpEvents(30);
+        PumpEvents();
     }
     BitmapEditor* Editor() const { return frame->GetNodeEditors().GetBitmapEditor(); }
 
@@ -453,7 +406,7 @@ TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
     Select(bitmap);
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     const wxImage before = bitmap->GetImage().Copy();
 
     Editor()->SetTool(BitmapEditor::TOOL_LINE);
@@ -487,14 +440,14 @@ TEST_F(BitmapEditorInFrame, DeletingTheShownBitmapUnbindsIt)
     Select(list->GetBitmap(0));
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     Editor()->SetTool(BitmapEditor::TOOL_LINE);
     Mouse mouse(Editor());
     mouse.ToPixel(1, 1).Down().ToPixel(4, 4);
     ASSERT_TRUE(Editor()->HasCapture());
 
     list->DeleteChildFromTree(list->GetBitmap(0), tree);
-    PumpEvents(30);
+    PumpEvents();
     mouse.Up();
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Editor()->GetBitmapItem(), nullptr);
@@ -518,14 +471,14 @@ TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
     Select(list->GetBitmap(0));
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     Mouse mouse(Editor());
     Editor()->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
     mouse.ToPixel(2, 6).Down().ToPixel(7, 11).Up();
     Editor()->SetTool(BitmapEditor::TOOL_SELECT);
     mouse.ToPixel(9, 7).Down().ToPixel(13, 11).Up();
     mouse.ToPixel(9, 7).Down().ToPixel(10, 8).Up();
-    PumpEvents(300);
+    WaitForDrawn(frame);
 
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
@@ -657,7 +610,7 @@ TEST_F(BitmapEditorTest, ColourPickReadsTheScreen)
     auto* panel = new wxPanel(red);
     panel->SetBackgroundColour(*wxRED);
     red->Show();
-    PumpEvents(200);
+    WaitForDrawn(red);
     const wxPoint centre = panel->GetScreenRect().GetPosition() + wxPoint(60, 60);
 
     editor->StartColourPick();
@@ -802,7 +755,7 @@ TEST_F(BitmapEditorTest, ScreenshotWhileEditing)
     editor->SetTool(BitmapEditor::TOOL_SELECT);
     Drag(wxPoint(9, 7), wxPoint(13, 11));
     mouse->ToPixel(9, 7).Down().ToPixel(10, 8).Up();
-    PumpEvents(300);
+    WaitForDrawn(editor);
 
     wxImage shot = GrabScreen(editor->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());

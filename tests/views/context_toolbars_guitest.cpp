@@ -220,7 +220,7 @@ protected:
         menuBar = doc->AddMenuBar("MenuFunc", tree, false);
         toolBar = doc->AddToolBar("ToolFunc", tree, false);
         bitmaps = doc->AddBitmapList("BitmapFunc", tree);
-        PumpEvents(30);
+        WaitForDrawn(frame);
     }
     void TearDown() override
     {
@@ -232,7 +232,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(item ? item->GetTreeItemId() : tree->GetRootItem());
-        PumpEvents(20);
+        WaitForDrawn(frame);
     }
 
     // A button in the dialog's root sizer.
@@ -466,11 +466,12 @@ TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
     spin->SetFocus();
     wxUIActionSimulator sim;
     // Without a window manager the keys go where the pointer is.
-    sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(4, 4));
-    PumpEvents(20);
+    const wxPoint inSpin = spin->GetScreenRect().GetPosition() + wxPoint(4, 4);
+    sim.MouseMove(inSpin);
+    WaitForPointer(inSpin);
     for (int i = 0; i < 3; ++i) {
         sim.Char(WXK_UP);
-        PumpEvents(10);
+        WaitForInputHandled();
     }
     EXPECT_EQ(spin->GetValue(), 20);
 }
@@ -515,23 +516,30 @@ TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
         ASSERT_NE(centre, wxDefaultPosition);
         received.clear();
         sim.MouseMove(centre);
-        PumpEvents(20);
-        sim.MouseClick();
-        PumpEvents(60);
+        WaitForPointer(centre);
+        {
+            SinglePresses single;
+            sim.MouseClick();
+            WaitForInputHandled();
+        }
         EXPECT_EQ(received, std::vector<int>{click.id});
     }
 
     // The spin control's arrows send its own event.
     Select(AddButton());
     wxSpinCtrl* spin = frame->m_optionSpin;
-    PumpEvents(20);
+    WaitForDrawn(frame);
     spin->SetValue(0);
     received.clear();
     const wxRect rect = spin->GetScreenRect();
-    sim.MouseMove(wxPoint(rect.GetRight() - 8, rect.y + rect.height / 2));
-    PumpEvents(20);
-    sim.MouseClick();
-    PumpEvents(60);
+    const wxPoint arrows(rect.GetRight() - 8, rect.y + rect.height / 2);
+    sim.MouseMove(arrows);
+    WaitForPointer(arrows);
+    {
+        SinglePresses single;
+        sim.MouseClick();
+        WaitForInputHandled();
+    }
     EXPECT_EQ(received, std::vector<int>{-1});
 }
 
@@ -555,7 +563,7 @@ TEST_F(ContextToolbarsTest, Screenshots)
                                               doc->bitmapLists->GetChildren().front()};
     for (ResourceItem* item : shown) {
         Select(item);
-        PumpEvents(150);
+        WaitForDrawn(frame);
         wxImage shot = GrabScreen(frame->m_rightPanel->GetScreenRect());
         ASSERT_TRUE(shot.IsOk());
         if (!dir.empty())
