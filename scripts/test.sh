@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything into build/ and runs all tests under a virtual X server,
-# then builds the unit tests and the fuzz targets with clang, AddressSanitizer
-# and UBSan into build-asan/, runs the unit tests and runs each fuzz target
-# briefly from its seed corpus. Exits non-zero when any step fails.
+# Builds everything into build/ and runs all tests side by side, each window
+# test program and consumer check on a virtual X server of its own; then
+# builds the code that reads outside input, its unit tests and the fuzz
+# targets with clang, AddressSanitizer and UBSan into build-asan/, runs those
+# unit tests and runs each fuzz target briefly from its seed corpus. Exits
+# non-zero when any step fails.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,11 +25,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build -j"$jobs"
 
 echo "== Tests (build/)"
-# -noreset: Xvfb otherwise resets whenever its last client leaves, and a
-# program that connects during the reset fails to open the display.
-(cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure) || status=1
+# The entries that need a display start their own (tests/CMakeLists.txt).
+(cd build && ctest -j"$jobs" --output-on-failure) || status=1
 
-echo "== Unit tests with AddressSanitizer and UBSan (build-asan/, clang)"
+echo "== Unit tests of the input-reading code with AddressSanitizer and UBSan (build-asan/, clang)"
 # The sanitizer build is clang's, so that the fuzz targets share it; a
 # build-asan/ configured with another compiler is started afresh.
 if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
@@ -35,11 +36,11 @@ if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*c
 fi
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null
-cmake --build build-asan --target unit_tests fuzz_targets -j"$jobs"
+cmake --build build-asan --target input_tests fuzz_targets -j"$jobs"
 if ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
    PANELSMITH_TEST_SOURCE="$root" \
-   build-asan/tests/unit_tests --gtest_brief=1; then
+   build-asan/tests/input_tests --gtest_brief=1; then
     echo "ASan/UBSan unit tests passed"
 else
     echo "ASan/UBSan unit tests FAILED"

@@ -6,8 +6,9 @@
 // - From no file to checked outputs: add a dialog and build it, edit a
 //   control in its property dialog, test the dialog, add a menubar with two
 //   menus and a toolbar with three tools, save, write C++, close, reopen
-//   from the history, write XRC; the outputs equal batch generation and
-//   pass their real consumers (a C++ compiler and the XRC loader).
+//   from the history, write XRC; the outputs equal batch generation and the
+//   XRC loader takes the resource. (The consumer checks compile the C++ of
+//   a document of the same content, the group "session".)
 // The screenshots go to PANELSMITH_SCREENSHOT (and its "-outputs" sibling)
 // when that is set.
 #include "app/design_test_support.h"
@@ -44,7 +45,7 @@ protected:
         frame = CreateMainWindow(WindowGeometry());
         frame->SetSize(40, 40, 1100, 800);
         frame->Raise();
-        PumpEvents(200);
+        WaitForDrawn(frame);
         doc = frame->GetDocument();
         tree = frame->GetTreeCtrl();
     }
@@ -54,7 +55,7 @@ protected:
         // pointer: later tests find it where it was. (Moved while the frame
         // lives: the simulator needs a window.)
         wxUIActionSimulator().MouseMove(pointer);
-        PumpEvents(20);
+        WaitForPointer(pointer);
         if (frame) {
             frame->m_modified = false;
             frame->Destroy();
@@ -66,17 +67,20 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
-        PumpEvents(30);
-        sim.MouseClick();
-        PumpEvents(100);
+        WaitForPointer(screen);
+        {
+            SinglePresses single;
+            sim.MouseClick();
+            WaitForInputHandled();
+        }
         sim.MouseMove(screen + wxPoint(300, 300));
-        PumpEvents(20);
+        WaitForPointer(screen + wxPoint(300, 300));
     }
     void ClickNode(ResourceItem* item)
     {
         wxRect rect;
         tree->EnsureVisible(item->GetTreeItemId());
-        PumpEvents(50);
+        WaitForDrawn(frame);
         ASSERT_TRUE(tree->GetBoundingRect(item->GetTreeItemId(), rect, true));
         ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
         ASSERT_EQ(ItemOfNode(tree, tree->GetSelection()), item);
@@ -85,6 +89,7 @@ protected:
     {
         wxWindow* live = static_cast<WindowItem*>(item)->GetPreview();
         ASSERT_TRUE(live);
+        WaitForDrawn(frame);
         ClickAt(live->GetScreenRect().GetPosition() + wxPoint(4, 4));
         ASSERT_EQ(ItemOfNode(tree, tree->GetSelection()), item);
     }
@@ -92,13 +97,13 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.Char(keycode, modifiers);
-        PumpEvents(100);
+        WaitForInputHandled();
     }
     void Run(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
-        PumpEvents(30);
+        PumpEvents();
     }
     DialogResourceItem* Dialog() const { return static_cast<DialogResourceItem*>(doc->Dialogs().GetChild(0)); }
 
@@ -113,7 +118,7 @@ protected:
 TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
 {
     DialogResourceItem* dialog = doc->AddDialog("Main", tree);
-    PumpEvents(100);
+    PumpEvents();
     const std::string empty = RecordOf(dialog);
     SizerItem* root = dialog->GetRootSizer();
 
@@ -151,7 +156,7 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
     // The check box: clicked in the preview, deleted with the Delete key.
     ClickControl(root->GetChild(2));
     Key(WXK_DELETE);
-    PumpEvents(100);
+    PumpEvents();
     ASSERT_EQ(Dialog()->GetRootSizer()->GetChildCount(), 3u);
     const std::string built = RecordOf(Dialog());
 
@@ -170,7 +175,7 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
 
     // Show the finished dialog with its root sizer selected.
     ClickNode(Dialog()->GetRootSizer()->GetChild(0));
-    PumpEvents(300);
+    WaitForDrawn(frame);
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
     if (const char* path = std::getenv("PANELSMITH_SCREENSHOT"))
@@ -179,26 +184,12 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
 
 namespace {
 
-// Builds and runs the consumers' own drivers on the written files in dir:
-// the C++ driver calls every function of the generated code on real
-// windows, the XRC loader builds every object of the resource; either fails
-// on any wx assert or logged error.
-void ExpectConsumersAccept(const wxString& dir, const wxString& base)
+// The toolkit's XRC loader (built for the consumer checks) builds every
+// object of the written resource, and fails on any wx assert or logged error.
+void ExpectXrcLoaderAccepts(const wxString& dir, const wxString& base)
 {
-    const wxString consumers = SourceDir() + "/tests/consumers";
-    WriteFileBytes(dir + "/driver_headers.inc", "#include \"" + std::string(base.utf8_str()) + "_pnx.h\"\n");
-    WriteFileBytes(dir + "/driver_calls.inc", "DIALOG(MyDialogFunc)\nMENUBAR(MyMenuBarFunc)\nTOOLBAR(MyToolBarFunc)\n");
-    const wxString wx = " $(wx-config --cxxflags) $(wx-config --libs std,xrc)";
     std::string output;
-    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && g++ -std=c++17 -o driver -I. " +
-                             ShellQuote(consumers + "/cpp_driver.cpp") + " " + ShellQuote(base + "_pnx.cpp") + wx +
-                             " && ./driver",
-                         &output),
-              0)
-        << output;
-    output.clear();
-    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && g++ -std=c++17 -o xrc_loader " +
-                             ShellQuote(consumers + "/xrc_loader.cpp") + wx + " && ./xrc_loader " +
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && " + ShellQuote(PANELSMITH_CONSUMER_TOOLS "/xrc_loader") + " " +
                              ShellQuote(base + "_pnx.xrc"),
                          &output),
               0)
@@ -251,12 +242,14 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
         "Edit button");
     {
         wxUIActionSimulator sim;
-        sim.MouseMove(button->GetPreview()->GetScreenRect().GetPosition() + wxPoint(6, 6));
-        PumpEvents(30);
+        WaitForDrawn(frame);
+        const wxPoint at = button->GetPreview()->GetScreenRect().GetPosition() + wxPoint(6, 6);
+        sim.MouseMove(at);
+        WaitForPointer(at);
         sim.MouseDblClick();
-        PumpEvents(200);
+        WaitForInputHandled();
         sim.MouseMove(wxPoint(1200, 1000));
-        PumpEvents(20);
+        WaitForPointer(wxPoint(1200, 1000));
     }
     button = static_cast<WindowItem*>(row->GetChild(0));
     EXPECT_NE(RecordOf(button).find("Go ahead"), std::string::npos);
@@ -348,7 +341,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
     Run(CmdWriteCpp);
     EXPECT_FALSE(frame->m_modified);
     ClickNode(Dialog()->GetRootSizer()->GetChild(0));
-    PumpEvents(300);
+    WaitForDrawn(frame);
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
     if (const char* screenshot = std::getenv("PANELSMITH_SCREENSHOT"))
@@ -372,5 +365,5 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
         GeneratedOutput expected = GenerateOutput(*batch, kind);
         EXPECT_EQ(ReadFileBytes(expected.path), expected.bytes) << OutputExtension(kind);
     }
-    ExpectConsumersAccept(dir, "session");
+    ExpectXrcLoaderAccepts(dir, "session");
 }

@@ -33,6 +33,10 @@ while read -r group; do
     cat "$group/driver_headers.inc" "$group/driver_headers.inc" >"$group/driver_headers2.inc"
     mv "$group/driver_headers2.inc" "$group/driver_headers.inc"
     cp "$src/tests/consumers/cpp_driver.cpp" "$group/"
+    # A group's own checks (cpp_checks/GROUP.inc) go into its driver.
+    if [ -f "$src/tests/consumers/cpp_checks/$name.inc" ]; then
+        cp "$src/tests/consumers/cpp_checks/$name.inc" "$group/driver_checks.inc"
+    fi
     if ! (cd "$group" && compile_program driver cpp_driver.cpp "${sources[@]}" -I. 2>"$work/$name.compile"); then
         fail "$name: the generated code does not compile:"
         head -40 "$work/$name.compile"
