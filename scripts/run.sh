@@ -9,7 +9,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/common.sh
 . "$root/scripts/common.sh"
 
-panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-dev pkg-config
+panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-dev libjpeg-dev libgif-dev libtiff-dev \
+    pkg-config
 
 {
     cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

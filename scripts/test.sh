@@ -12,8 +12,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/common.sh"
 cd "$root"
 
-panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-dev pkg-config xvfb xauth fonts-dejavu-core \
-    libgtest-dev libbenchmark-dev imagemagick python3-wxgtk4.0 libwx-perl \
+panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-dev libjpeg-dev libgif-dev libtiff-dev \
+    pkg-config xvfb xauth fonts-dejavu-core \
+    libgtest-dev libbenchmark-dev imagemagick python3-wxgtk4.0 libwx-perl mono-mcs \
     clang libclang-rt-14-dev llvm
 
 jobs=$(nproc)
@@ -50,7 +51,7 @@ fi
 echo "== Fuzz targets, ${PANELSMITH_FUZZ_SECONDS:-20} s each (build-asan/fuzz-work/)"
 # New inputs go to a work corpus in the build directory; the seed corpus in
 # the tree is only read. A crash leaves its input beside the log.
-for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo; do
+for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo fuzz_xrc_import fuzz_image_import; do
     out=build-asan/fuzz-work/$target
     mkdir -p "$out/corpus"
     if ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \

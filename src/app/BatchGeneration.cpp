@@ -112,6 +112,10 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
 
     for (OutputKind kind : chosen->kinds) {
         GeneratedOutput output = GenerateOutput(*doc, kind);
+        // The outputs of one switch leave out the same things: said once.
+        if (kind == chosen->kinds.front())
+            for (const wxString& leftOut : output.leftOut)
+                messages->Add(OneLine(wxString::Format(_("Warning: %s"), leftOut)));
         if (output.replacedCharacters)
             messages->Add(OneLine(wxString::Format(
                 _("Warning: \"%s\" holds characters that ISO-8859-15 cannot, written as \"?\"."), output.path)));

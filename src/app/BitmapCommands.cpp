@@ -2,9 +2,11 @@
 // (empty, from a file, from the clipboard), save, replace, resize, mirror
 // and rotate a bitmap, and choose the bitmap editor's tool and colour.
 #include "app/BitmapResize.h"
+#include "app/ClipboardFormats.h"
 #include "app/CommandIds.h"
 #include "app/FunctionNamePrompt.h"
 #include "app/MainFrame.h"
+#include "imageimport/ImageImport.h"
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "model/AtomicFile.h"
@@ -58,7 +60,7 @@ BitmapEditor* BitmapEditorOf(const NodeEditors& editors)
 }
 
 // The open-image dialog of Replace and Add from file: false when cancelled
-// or when the file holds no image the toolkit can read.
+// or, after saying why, when the file holds no image Panelsmith can read.
 bool AskForImage(wxWindow* parent, wxString& directory, wxImage* image)
 {
     wxFileDialog dialog(parent, _("Open image file"), directory, wxString(), wxGetTranslation(kImageFilter),
@@ -68,24 +70,12 @@ bool AskForImage(wxWindow* parent, wxString& directory, wxImage* image)
     if (dialog.ShowModal() != wxID_OK)
         return false;
     directory = wxFileName(dialog.GetPath()).GetPath(wxPATH_GET_VOLUME);
-    wxImage loaded;
-    if (!loaded.LoadFile(dialog.GetPath(), wxBITMAP_TYPE_ANY) || !loaded.IsOk())
+    wxString error;
+    if (!ReadImageFile(dialog.GetPath(), image, &error)) {
+        wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, parent);
         return false;
-    *image = loaded;
+    }
     return true;
-}
-
-// The clipboard's bitmap as an image; false when it offers none.
-bool ClipboardImage(wxImage* image)
-{
-    wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(wxDF_BITMAP))
-        return false;
-    wxBitmapDataObject data;
-    if (!wxTheClipboard->GetData(data) || !data.GetBitmap().IsOk())
-        return false;
-    *image = data.GetBitmap().ConvertToImage();
-    return image->IsOk();
 }
 
 }  // namespace
@@ -131,8 +121,10 @@ void MainFrame::OnAddBitmapList(wxCommandEvent&)
     wxString name;
     if (!PromptFunctionName(this, *m_document, kAddListPrompt, "MyBitmapsFunc", &name))
         return;
-    if (!m_document->AddBitmapList(name, m_treeCtrl))
+    BitmapListResourceItem* list = m_document->AddBitmapList(name, m_treeCtrl);
+    if (!list)
         return;
+    PushUndo(UndoBitmapListAdded, list, _("Add bitmap list"));
     ShowNodeEditor();
     SetModified();
 }
@@ -147,8 +139,10 @@ void MainFrame::EditBitmapListResource(BitmapListResourceItem* list)
     if (!list)
         return;
     wxString name;
-    if (!PromptFunctionName(this, *m_document, kRenameListPrompt, list->GetFunctionName(), &name))
+    if (!PromptFunctionName(this, *m_document, kRenameListPrompt, list->GetFunctionName(), &name, list) ||
+        name == list->GetFunctionName())
         return;
+    PushUndo(UndoBitmapListName, list, _("Rename bitmap list"));
     list->SetFunctionName(name);
     list->UpdateTreeLabel(m_treeCtrl);
     SetModified();
@@ -198,7 +192,7 @@ void MainFrame::OnAddBitmapFromClipboard(wxCommandEvent&)
     if (!SelectedIsBitmapList(*this))
         return;
     wxImage image;
-    if (ClipboardImage(&image))
+    if (ReadClipboardImage(&image))
         AddBitmapToSelectedList(*this, image);
 }
 

@@ -1,5 +1,6 @@
 #include "app/ClipboardFormats.h"
 
+#include "imageimport/ImageImport.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
 #include "model/ResourceItem.h"
@@ -52,6 +53,15 @@ bool ReadClipboardBytes(ClipFormat format, std::string& bytes)
         return false;
     bytes.assign(static_cast<const char*>(data.GetData()), data.GetSize());
     return true;
+}
+
+bool ReadClipboardImage(wxImage* image)
+{
+    // The clipboard carries the image as a PNG file (GTK offers another
+    // program's bitmap in that form); its bytes come from outside.
+    std::string bytes;
+    wxString error;
+    return ReadClipboardBytes(ClipFormat::StandardBitmap, bytes) && DecodeImportedImage(bytes, image, &error);
 }
 
 ClipboardFormats::ClipboardFormats(wxWindow* window) : m_window(window)

@@ -8,6 +8,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/event.h>
+#include <wx/image.h>
 
 #include <string>
 
@@ -32,6 +33,10 @@ bool WriteItemToClipboard(const ResourceItem& item, ClipFormat format);
 // The bytes the clipboard holds under format; false when it offers none or
 // they cannot be fetched.
 bool ReadClipboardBytes(ClipFormat format, std::string& bytes);
+// The system bitmap on the clipboard, decoded as an image from outside
+// (never by the toolkit's own handlers); false when there is none or its
+// bytes are no image.
+bool ReadClipboardImage(wxImage* image);
 
 class ClipboardFormats : public wxEvtHandler
 {

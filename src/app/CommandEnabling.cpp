@@ -212,8 +212,7 @@ const EnablingRow kRows[] = {
 
 // Commands of subsystems the program does not have yet.
 const int kUnbuilt[] = {
-    CmdProjectWizard, CmdOpenText,     CmdCreateMakefiles,  CmdImportXml,       CmdRefreshEditor,
-    CmdEditCppSource, CmdEditPythonSource, CmdEditPerlSource, CmdEditCSharpSource,
+    CmdCreateMakefiles, CmdRefreshEditor,
 };
 
 }  // namespace

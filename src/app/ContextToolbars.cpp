@@ -219,8 +219,13 @@ void MakeCompact(wxToolBar* toolBar)
     }
     GtkWidget* handle = toolBar->GetHandle();
     GtkWidget* bar = GTK_IS_TOOLBAR(handle) ? handle : gtk_bin_get_child(GTK_BIN(handle));
-    if (bar)
+    if (bar && GTK_IS_TOOLBAR(bar)) {
         gtk_widget_set_name(bar, kContextToolBarName);
+        // A group is always shown whole: the lines wrap instead. With the
+        // arrow, GTK would fold tools into a menu and ask for less width
+        // than the tools need.
+        gtk_toolbar_set_show_arrow(GTK_TOOLBAR(bar), FALSE);
+    }
 }
 #else
 void MakeCompact(wxToolBar*)
@@ -241,8 +246,7 @@ const ContextToolTable& BitmapToolTable() { return kBitmap; }
 
 wxToolBar* CreateContextToolBar(wxWindow* parent, int y, bool keepDefaultBitmapSize)
 {
-    auto* toolBar = new wxToolBar(parent, wxID_ANY, wxPoint(0, y), wxSize(kContextRowWidth, kContextRowHeight),
-                                  wxTB_NODIVIDER);
+    auto* toolBar = new wxToolBar(parent, wxID_ANY, wxPoint(0, y), wxSize(-1, kContextRowHeight), wxTB_NODIVIDER);
     MakeCompact(toolBar);
     toolBar->SetMargins(2, 2);
     if (!keepDefaultBitmapSize)
@@ -251,9 +255,10 @@ wxToolBar* CreateContextToolBar(wxWindow* parent, int y, bool keepDefaultBitmapS
     return toolBar;
 }
 
-void AddContextTools(wxToolBar* toolBar, const ContextToolTable& table)
+void AddContextTools(wxToolBar* toolBar, const ContextToolTable& table, size_t first, size_t count)
 {
-    for (size_t i = 0; i < table.count; ++i) {
+    const size_t end = count > table.count - std::min(first, table.count) ? table.count : first + count;
+    for (size_t i = first; i < end; ++i) {
         const ContextTool& tool = table.tools[i];
         if (tool.id == wxID_SEPARATOR)
             toolBar->AddSeparator();
@@ -269,9 +274,81 @@ int RealizeContextToolBar(wxToolBar* toolBar)
     return std::max(kContextRowHeight, toolBar->GetBestSize().y);
 }
 
-void PlaceContextToolBar(wxToolBar* toolBar, int y, int height)
+std::vector<ToolGroup> ToolGroupsOf(const ContextToolTable& table)
 {
-    toolBar->SetSize(0, y, kContextRowWidth, height);
+    std::vector<ToolGroup> groups;
+    size_t first = 0;
+    for (size_t i = 0; i <= table.count; ++i) {
+        if (i < table.count && table.tools[i].id != wxID_SEPARATOR)
+            continue;
+        if (i > first)
+            groups.push_back({first, i - first});
+        first = i + 1;
+    }
+    return groups;
+}
+
+void ContextRow::Show(bool show) const
+{
+    for (wxToolBar* group : groups)
+        group->Show(show);
+}
+
+bool ContextRow::IsShown() const
+{
+    return !groups.empty() && groups.front()->IsShown();
+}
+
+wxToolBar* ContextRow::FindTool(int id) const
+{
+    for (wxToolBar* group : groups)
+        if (group->FindById(id))
+            return group;
+    return nullptr;
+}
+
+void MakeContextRow(ContextRow& row, wxWindow* parent, const ContextToolTable& table, bool keepDefaultBitmapSize)
+{
+    for (const ToolGroup& group : ToolGroupsOf(table)) {
+        wxToolBar* toolBar = CreateContextToolBar(parent, 0, keepDefaultBitmapSize);
+        AddContextTools(toolBar, table, group.first, group.count);
+        row.lineHeight = std::max(row.lineHeight, RealizeContextToolBar(toolBar));
+        row.groups.push_back(toolBar);
+    }
+}
+
+std::vector<FlowPlace> FlowGroups(const std::vector<int>& widths, const std::vector<bool>& lineBreaks, int width)
+{
+    std::vector<FlowPlace> places;
+    int line = 0, x = 0;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const bool breaks = i < lineBreaks.size() && lineBreaks[i];
+        if (x > 0 && (breaks || x + widths[i] > width)) {
+            ++line;
+            x = 0;
+        }
+        places.push_back({line, x});
+        x += widths[i];
+    }
+    return places;
+}
+
+int FlowContextRows(const std::vector<const ContextRow*>& rows, int width, int lineHeight)
+{
+    std::vector<wxToolBar*> groups;
+    std::vector<int> widths;
+    std::vector<bool> breaks;
+    for (const ContextRow* row : rows) {
+        for (size_t i = 0; row && i < row->groups.size(); ++i) {
+            groups.push_back(row->groups[i]);
+            widths.push_back(row->groups[i]->GetBestSize().x);
+            breaks.push_back(i == 0);
+        }
+    }
+    const std::vector<FlowPlace> places = FlowGroups(widths, breaks, width);
+    for (size_t i = 0; i < groups.size(); ++i)
+        groups[i]->SetSize(places[i].x, places[i].line * lineHeight, widths[i], lineHeight);
+    return places.empty() ? 0 : places.back().line + 1;
 }
 
 int DialogToolRowCount(bool wideScreen)
@@ -279,12 +356,12 @@ int DialogToolRowCount(bool wideScreen)
     return wideScreen ? 4 : 5;
 }
 
-int DialogPreviewTop(bool wideScreen, int rowHeight)
+int DialogPreviewTop(bool wideScreen, int rowHeight, int lines)
 {
-    return DialogToolRowCount(wideScreen) * rowHeight + (wideScreen ? kWidePreviewGap : kNarrowPreviewGap);
+    return lines * rowHeight + (wideScreen ? kWidePreviewGap : kNarrowPreviewGap);
 }
 
-int EntryPaneTop(int rowHeight)
+int EntryPaneTop(int rowHeight, int lines)
 {
-    return rowHeight + kEntryPaneGap;
+    return lines * rowHeight + kEntryPaneGap;
 }

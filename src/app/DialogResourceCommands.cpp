@@ -6,9 +6,13 @@
 #include "items/SizerItem.h"
 #include "model/ResourceDocument.h"
 #include "propdlg/DialogPropertiesDialog.h"
+#include "propdlg/StorableText.h"
 #include "views/NodeEditors.h"
+#include "xrcimport/XrcImportDialog.h"
+#include "views/TestFrames.h"
 
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
 
@@ -29,11 +33,8 @@ bool MainFrame::RunTestDialog(long style)
 {
     if (!m_editedDialog)
         return false;
-    wxDialog test(this, wxID_ANY, m_editedDialog->GetFunctionName(), wxDefaultPosition, wxDefaultSize, style);
-    // A detached copy: the items keep pointing at the editing preview's
-    // live objects, and no click on the test dialog selects anything.
-    m_editedDialog->CreatePreview(&test, nullptr, false, true);
-    if (test.GetChildren().IsEmpty()) {
+    DialogTestDialog test(m_editedDialog, this, style);
+    if (!test.HasControls()) {
         wxMessageBox(_("Dialog contains no controls."), _("Test dialog"), wxOK | wxICON_EXCLAMATION, this);
         return false;
     }
@@ -69,6 +70,7 @@ void MainFrame::EditDialogResource(DialogResourceItem* dialog)
         return;
     DialogPropertiesDialog properties(this, wxID_ANY, _("wxDialog dialog"), dialog, wxDefaultPosition,
                                       wxDefaultSize, kResourceDialogStyle, m_editors->GetContext());
+    AskBeforeUnstorableText(properties);
     if (properties.ShowModal() == wxID_OK)
         SetModified();
 }
@@ -85,6 +87,17 @@ void MainFrame::OnAddDialog(wxCommandEvent&)
     PushUndo(UndoDialogAdded, dialog, _("Add dialog"));
     ShowNodeEditor();
     SetModified();
+}
+
+void MainFrame::OnImportXml(wxCommandEvent&)
+{
+    wxFileDialog files(this, _("Open XML resource"), wxString(), wxString(), _("XRC resource (*.xrc)|*.xrc;*.xml"),
+                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    files.Centre(wxBOTH);
+    if (files.ShowModal() != wxID_OK)
+        return;
+    RunXrcImport(this, files.GetPath(), *m_document,
+                 [this](SizerItem* root, const wxString& name) { AddImportedDialog(root, name); });
 }
 
 void MainFrame::AddImportedDialog(ResourceItem* root, const wxString& functionName)

@@ -2,6 +2,7 @@
 
 #include "app/ClipboardFormats.h"
 #include "app/DesignCommands.h"
+#include "app/FunctionNamePrompt.h"
 #include "items/BitmapItem.h"
 #include "items/DialogResourceItem.h"
 #include "items/SizerItem.h"
@@ -14,7 +15,6 @@
 #include <wx/clipbrd.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
-#include <wx/textdlg.h>
 #include <wx/treectrl.h>
 
 namespace
@@ -50,13 +50,10 @@ bool CopyBitmapSelection(BitmapEditor& editor)
 
 bool PasteStandardBitmap(BitmapEditor& editor)
 {
-    wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(wxDataFormat(wxDF_BITMAP)))
+    wxImage image;
+    if (!ReadClipboardImage(&image))
         return false;
-    wxBitmapDataObject data;
-    if (!wxTheClipboard->GetData(data) || !data.GetBitmap().IsOk())
-        return false;
-    editor.PasteImage(data.GetBitmap().ConvertToImage());
+    editor.PasteImage(image);
     return true;
 }
 
@@ -77,21 +74,19 @@ bool PasteEntry(DesignContext& context, ClipFormat format, int kind, const Inser
     return true;
 }
 
+const FunctionNamePromptTexts kPastedDialogPrompt = {
+    wxTRANSLATE("Add dialog"),
+    wxTRANSLATE("Name of the new dialog function:"),
+    wxTRANSLATE("Invalid dialog name or name already in use."),
+};
+
 // A function name no resource of the document bears, or "" when cancelled.
 wxString AskDialogName(const DesignContext& context, wxWindow* parent)
 {
-    wxString name = "NewDialogFunc";
-    for (;;) {
-        wxTextEntryDialog prompt(parent, _("Name of the new dialog function:"), _("Add dialog"), name,
-                                 wxOK | wxCANCEL | wxCENTRE);
-        if (prompt.ShowModal() != wxID_OK)
-            return wxString();
-        name = prompt.GetValue();
-        if (context.document->IsFunctionNameFree(name) && !name.empty())
-            return name;
-        wxMessageBox(_("Invalid dialog name or name already in use."), _("Add dialog"), wxOK | wxICON_EXCLAMATION,
-                     parent);
-    }
+    wxString name;
+    if (!PromptFunctionName(parent, *context.document, kPastedDialogPrompt, "NewDialogFunc", &name))
+        return wxString();
+    return name;
 }
 
 // A new dialog around the element on the clipboard; a control or spacer

@@ -2,9 +2,11 @@
 // file-history entries.
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
-#include "editor/EditorFramePlaceholders.h"
+#include "editor/EditorFrames.h"
 #include "model/ResourceDocument.h"
-#include "wizards/WizardPlaceholders.h"
+#include "model/ResourceItem.h"
+#include "model/UnstorableText.h"
+#include "project/AppWizardDialog.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -23,7 +25,83 @@ wxString ResourceTitle(const wxString& path)
     return "Panelsmith - " + path;
 }
 
+// The characters, each shown once, as a list.
+wxString CharacterList(const wxString& characters)
+{
+    wxString list;
+    for (wxString::const_iterator it = characters.begin(); it != characters.end(); ++it) {
+        if (!list.empty())
+            list += "  ";
+        list += *it;
+    }
+    return list;
+}
+
 }  // namespace
+
+wxString WithResourceExtension(const wxString& path)
+{
+    wxFileName name(path);
+    if (!name.GetExt().empty())
+        return path;
+    // "name." has an empty extension too: it gets the letters only.
+    return path.EndsWith(".") ? path + "pnx" : path + ".pnx";
+}
+
+wxString UnstorableTextMessage(const UnstorableText& found)
+{
+    const size_t kShown = 10;
+    wxString places;
+    for (size_t i = 0; i < found.items.size() && i < kShown; ++i)
+        places += "\n    " + ItemPathText(*found.items[i]);
+    if (found.items.size() > kShown)
+        places += "\n    " + wxString::Format(_("and %zu more"), found.items.size() - kShown);
+    if (found.outputOptions)
+        places += "\n    " + wxString(_("the custom code of the output options"));
+    return wxString::Format(_("The resource file can't store these characters, so they were saved as \"?\":\n\n"
+                              "    %s\n\nThey are in:%s\n\nThey show as typed only until the file is "
+                              "opened again."),
+                            CharacterList(found.characters), places);
+}
+
+bool MainFrame::SaveDocument(const wxString& newPath)
+{
+    wxString error;
+    const bool saved = newPath.empty() ? m_document->Save(&error) : m_document->SaveAs(newPath, m_treeCtrl, &error);
+    if (!saved) {
+        wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    m_modified = false;
+    SetTitle(ResourceTitle(m_document->path));
+    // The file is written all the same; the user learns which text came
+    // out as "?" while it still shows as typed.
+    if (m_document->HadReplacements()) {
+        const UnstorableText found = FindUnstorableText(*m_document);
+        if (!found.empty())
+            wxMessageBox(UnstorableTextMessage(found), "Panelsmith", wxOK | wxICON_EXCLAMATION, this);
+    }
+    return true;
+}
+
+bool MainFrame::AskSavePath(wxString* path)
+{
+    wxFileDialog dialog(this, _("Save file"), wxString(), wxFileName(m_document->path).GetFullName(),
+                        wxGetTranslation(kResourceFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    dialog.Centre(wxBOTH);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    // Open lists only ".pnx" files, and the history opens anything else as
+    // text: a name typed without an extension gets it.
+    const wxString chosen = WithResourceExtension(dialog.GetPath());
+    // The dialog asked about the name as typed, not about this one.
+    if (chosen != dialog.GetPath() && wxFileName::Exists(chosen) &&
+        wxMessageBox(wxString::Format(_("%s already exists.\nDo you want to replace it?"), chosen), "Panelsmith",
+                     wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, this) != wxYES)
+        return false;
+    *path = chosen;
+    return true;
+}
 
 bool MainFrame::RefuseWhileEditorsOpen()
 {
@@ -57,7 +135,8 @@ void MainFrame::OnProjectWizard(wxCommandEvent&)
     SetTitle("Panelsmith");
     AppWizardDialog wizard(this, wxID_ANY, _("Create new application"), m_document.get(), m_treeCtrl);
     if (wizard.ShowModal() == wxID_OK) {
-        m_modified = true;
+        // The saved file holds all the wizard made.
+        m_modified = false;
         m_treeCtrl->SetFocus();
         SetTitle(ResourceTitle(m_document->path));
     }
@@ -65,9 +144,10 @@ void MainFrame::OnProjectWizard(wxCommandEvent&)
 
 void MainFrame::OnOpen(wxCommandEvent&)
 {
+    // The history belongs to the document until another one replaces it: a
+    // cancelled dialog or a file that can't be read leaves both.
     if (RefuseWhileEditorsOpen() || !QuerySave())
         return;
-    ClearUndoHistory();
     wxFileDialog dialog(this, _("Open file"), wxString(), wxString(), wxGetTranslation(kResourceFilter),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.Centre(wxBOTH);
@@ -87,27 +167,14 @@ void MainFrame::OnSave(wxCommandEvent& event)
         OnSaveAs(event);
         return;
     }
-    wxString error;
-    if (m_document->Save(&error))
-        m_modified = false;
-    else
-        wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, this);
+    SaveDocument();
 }
 
 void MainFrame::OnSaveAs(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Save file"), wxString(), wxFileName(m_document->path).GetFullName(),
-                        wxGetTranslation(kResourceFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    wxString error;
-    if (!m_document->SaveAs(dialog.GetPath(), m_treeCtrl, &error)) {
-        wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, this);
-        return;
-    }
-    m_modified = false;
-    SetTitle(ResourceTitle(dialog.GetPath()));
+    wxString path;
+    if (AskSavePath(&path))
+        SaveDocument(path);
 }
 
 void MainFrame::OnOpenText(wxCommandEvent&)

@@ -1,5 +1,6 @@
 #include "app/FunctionNamePrompt.h"
 
+#include "model/CodeNames.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/intl.h>
@@ -7,7 +8,7 @@
 #include <wx/textdlg.h>
 
 bool PromptFunctionName(wxWindow* parent, const ResourceDocument& document, const FunctionNamePromptTexts& texts,
-                        const wxString& initial, wxString* name)
+                        const wxString& initial, wxString* name, const ResourceItem* renamed)
 {
     wxString proposed = initial;
     for (;;) {
@@ -16,12 +17,13 @@ bool PromptFunctionName(wxWindow* parent, const ResourceDocument& document, cons
         if (entry.ShowModal() != wxID_OK)
             return false;
         proposed = entry.GetValue();
-        if (document.IsFunctionNameFree(proposed)) {
+        const NameProblem problem = CheckNewName(document, CodeNameKind::FunctionName, proposed, -1, renamed);
+        if (!problem) {
             *name = proposed;
             return true;
         }
-        wxMessageDialog refusal(parent, wxGetTranslation(texts.rejection), wxGetTranslation(texts.caption),
-                                wxOK | wxICON_EXCLAMATION);
+        wxMessageDialog refusal(parent, wxGetTranslation(texts.rejection) + "\n\n" + problem.message,
+                                wxGetTranslation(texts.caption), wxOK | wxICON_EXCLAMATION);
         refusal.ShowModal();
     }
 }

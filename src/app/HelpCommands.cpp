@@ -4,11 +4,11 @@
 #include "app/ToolkitReference.h"
 #include "layouts/ProgramLayouts.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/stdpaths.h>
 
 namespace {
 
@@ -47,8 +47,15 @@ bool EnsureReference(wxWindow* parent, wxHtmlHelpController& help)
         return false;
     }
     wxString error;
-    const wxString bookDirectory =
-        wxFileName(wxStandardPaths::Get().GetUserLocalDataDir(), "wxDocs").GetFullPath();
+    // Generated files go to the cache directory; the settings file's path
+    // must stay free for the settings.
+    const wxString bookDirectory = UserReferenceBookDirectory(wxTheApp ? wxTheApp->GetAppName() : "Panelsmith");
+    if (bookDirectory.empty()) {
+        wxMessageBox(_("The wxWidgets reference needs a cache directory apart from the settings file "
+                       "(see XDG_CACHE_HOME)."),
+                     "Panelsmith", wxOK | wxICON_ERROR, parent);
+        return false;
+    }
     const wxString book = WriteReferenceBook(kDebianReferenceDirectory, bookDirectory, &error);
     wxLogNull quiet;
     if (book.empty() || !help.AddBook(wxFileName(book), false)) {

@@ -21,6 +21,8 @@
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
+
 MainFrame* g_mainFrame = nullptr;
 
 bool IsWideScreen(int screenWidth)
@@ -31,6 +33,12 @@ bool IsWideScreen(int screenWidth)
 int InitialSashPosition(bool wideScreen)
 {
     return wideScreen ? 260 : 180;
+}
+
+int SashPositionFor(int wanted, int splitterWidth, int sashSize)
+{
+    const int roomForTree = splitterWidth - sashSize - kMinimumRightPaneWidth;
+    return std::max(kMinimumTreeWidth, std::min(wanted, roomForTree));
 }
 
 wxImageList* ResourceTreeImages()
@@ -67,13 +75,38 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     m_treeCtrl->SetImageList(ResourceTreeImages());
     m_rightPanel = new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
     m_splitter->SetMinimumPaneSize(30);
-    m_splitter->SplitVertically(m_treeCtrl, m_rightPanel, InitialSashPosition(m_wideScreen));
+    m_wantedSashPosition = InitialSashPosition(m_wideScreen);
+    m_splitter->SplitVertically(m_treeCtrl, m_rightPanel, m_wantedSashPosition);
+    m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, &MainFrame::OnSashMoved, this);
+    m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &MainFrame::OnSashMoved, this);
+    m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_RESIZE, &MainFrame::OnSplitterResize, this);
+    m_rightPanel->Bind(wxEVT_SIZE, &MainFrame::OnRightPanelSize, this);
 
     m_document = std::make_unique<ResourceDocument>();
     CreateNodeEditors();
     m_document->FillTree(m_treeCtrl);
     m_modified = false;
     m_treeCtrl->SelectItem(m_treeCtrl->GetRootItem());
+}
+
+void MainFrame::OnSashMoved(wxSplitterEvent& event)
+{
+    event.Skip();
+    // Only a drag sends "changing" before "changed"; the splitter also says
+    // "changed" after each resize, which is no wish of the user's.
+    if (event.GetEventType() == wxEVT_SPLITTER_SASH_POS_CHANGING) {
+        m_draggingSash = true;
+    } else if (m_draggingSash) {
+        m_draggingSash = false;
+        m_wantedSashPosition = event.GetSashPosition();
+    }
+}
+
+void MainFrame::OnSplitterResize(wxSplitterEvent& event)
+{
+    // Left alone, the splitter only ever moves the sash left as the window
+    // shrinks, and the tree stays narrow when it grows again.
+    event.SetSashPosition(SashPositionFor(m_wantedSashPosition, event.GetNewSize(), m_splitter->GetSashSize()));
 }
 
 MainFrame::~MainFrame()

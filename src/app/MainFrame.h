@@ -8,6 +8,7 @@
 // reaches the frame only through the tree's PreviewActions.
 #pragma once
 
+#include "app/ContextToolbars.h"
 #include "model/UndoAction.h"
 
 #include <wx/arrstr.h>
@@ -16,11 +17,14 @@
 
 class wxActivateEvent;
 class wxIdleEvent;
+class wxSizeEvent;
 class wxSpinEvent;
+class wxSplitterEvent;
 class wxTreeEvent;
 class wxUpdateUIEvent;
 
 #include <memory>
+#include <vector>
 
 class BitmapListResourceItem;
 class DialogResourceItem;
@@ -30,6 +34,7 @@ class MyDialogScrolledWindow;
 class ResourceDocument;
 class ResourceItem;
 class ToolBarResourceItem;
+struct UnstorableText;
 class wxHtmlHelpController;
 class wxImageList;
 class wxPanel;
@@ -52,13 +57,31 @@ enum class NodeEditorKind;
 // destruction on.
 extern MainFrame* g_mainFrame;
 
+// The language code of a text file opened on its own, from its extension:
+// 1 C++, 2 Perl, 3 Python, 4 C#, 0 any other.
+int SourceLanguageOfExtension(const wxString& extension);
+
 // Whether the screen counts as wide, and the splitter's first sash
 // position that follows from the screen width.
 bool IsWideScreen(int screenWidth);
 int InitialSashPosition(bool wideScreen);
+// The narrowest the right-hand panel gets while the tree can give way, and
+// the narrowest the tree gets.
+const int kMinimumRightPaneWidth = 330;
+const int kMinimumTreeWidth = 60;
+// Where the sash goes in a splitter of the given width: where the user
+// wants it, but left of it when the right-hand panel would be narrower than
+// its minimum, never left of the tree's minimum. Growing the window again
+// brings the sash back to where the user wants it.
+int SashPositionFor(int wanted, int splitterWidth, int sashSize);
 
 // The resource tree's image list; it lives as long as the program.
 wxImageList* ResourceTreeImages();
+
+// A path as Save as uses it: ".pnx" added when the name has no extension.
+wxString WithResourceExtension(const wxString& path);
+// What a save tells the user about text the resource file couldn't hold.
+wxString UnstorableTextMessage(const UnstorableText& found);
 
 class MainFrame : public wxFrame
 {
@@ -86,9 +109,11 @@ public:
     // read is reported in one message box and the current document stays;
     // returns whether the file was loaded.
     bool LoadResourceFile(const wxString& path);
-    // Opens a text file in the source editor. Until the editor exists the
-    // file waits in m_queuedTextFiles.
+    // Opens a text file on its own in a script editor frame, its language
+    // taken from the file name's extension.
     bool OpenTextFile(const wxString& path);
+    // Gives the editor frames what they use of the main frame.
+    void ConnectEditorFrames();
 
     // Sets the modified flag and rewrites the status text.
     void SetModified();
@@ -107,8 +132,9 @@ public:
     // since the rebuild destroys the preview's controls.
     void ShowNodeEditor();
     // Closes the editing panes on the right-hand side and forgets the shown
-    // resource.
-    void CloseNodeEditors();
+    // resource; with keepBitmapEditor the bitmap editor is only unbound
+    // (undo and redo keep the user's tool and colours).
+    void CloseNodeEditors(bool keepBitmapEditor = false);
     // The dispatcher behind the two.
     NodeEditors& GetNodeEditors() const { return *m_editors; }
     // Stores the menu item pane into the selected menu entry, when the pane
@@ -122,6 +148,8 @@ public:
     void ShowToolBarTools();
     void ShowMenuBarTools();
     void ShowBitmapTools();
+    // The dialog rows in their order; rows not made yet have no groups.
+    std::vector<const ContextRow*> DialogToolRows() const;
 
     // Opens what editing node means (a resource's dialog, a source editor,
     // an element's property dialog) and brings the preview up to date
@@ -152,6 +180,14 @@ public:
     // Asks whether to save a modified document; false when the user
     // cancelled or the save failed, so that the caller keeps the document.
     bool QuerySave();
+    // Saves the document, under newPath when given (which then names the
+    // document and the tree's root). On success the modified flag is clear,
+    // the title names the file, and any text the file could not hold is
+    // named to the user; a failure is said and changes nothing.
+    bool SaveDocument(const wxString& newPath = wxString());
+    // Asks for the path of a Save as (with ".pnx" added to a name typed
+    // without an extension); false when the user cancelled.
+    bool AskSavePath(wxString* path);
     // Puts a path first in the stored file history and updates the menu.
     void AddToFileHistory(const wxString& path);
     // Creates or relabels the file-history entries of the File menu.
@@ -160,13 +196,14 @@ public:
     // The undo and redo history of the open document. PushUndo records one
     // step before an editing command changes the document (for dialog
     // content the dialog resource, which must stand in the document); it
-    // empties the redo list and ends any merging of layout edits. False,
-    // with nothing recorded, for an unused type or an item outside the
-    // document.
+    // empties the redo list and ends any merging of layout or pane edits.
+    // The step remembers the bitmap lists by object, not only by name.
+    // False, with nothing recorded, for an unused type or an item outside
+    // the document.
     bool PushUndo(int type, ResourceItem* item, const wxString& description);
     // Take back or repeat the newest step; nothing happens for an empty list.
-    // Both end any merging of layout edits, so that the next layout edit is a
-    // step of its own.
+    // Both end any merging of layout and pane edits, so that the next such
+    // edit is a step of its own.
     void Undo();
     void Redo();
     // Forgets both lists; every replacement of the document calls it.
@@ -178,6 +215,12 @@ public:
     // layout edit was of the same element and nothing was recorded, undone
     // or redone since. False when no element is selected.
     bool BeginLayoutEdit();
+    // Records an edit that an editing pane has stored into item (a menu
+    // entry or a tool): before is the item's record as it was. An edit of
+    // the same field of the same item as the previous pane edit, with
+    // nothing recorded, undone or redone since, belongs to that edit's step.
+    bool RecordPaneEdit(int type, ResourceItem* item, const std::string& before, int field,
+                        const wxString& description);
 
     // ---- Handlers of the event table (MainFrameEvents.cpp) ----------------
 
@@ -417,9 +460,12 @@ public:
     bool m_layoutEditMerge = false;
     // Only ever compared with the selected element, never followed.
     ResourceItem* m_lastLayoutElement = nullptr;
+    // Consecutive pane edits of one field of one item merge the same way;
+    // the item is only compared.
+    bool m_paneEditMerge = false;
+    const ResourceItem* m_lastPaneItem = nullptr;
+    int m_lastPaneField = 0;
     std::unique_ptr<wxHtmlHelpController> m_help;
-    // Text files waiting for the source editor, oldest first.
-    wxArrayString m_queuedTextFiles;
     bool m_wideScreen = true;
     // Source-file entries waiting for their editor frame: C++, Python, Perl,
     // C#. Only compared with the entries of the open document before use,
@@ -435,22 +481,28 @@ public:
     bool m_treeMoveInProgress = false;
     // What the clipboard offers, asked without blocking (ClipboardFormats.h).
     std::unique_ptr<ClipboardFormats> m_clipboardFormats;
-    // The context toolbars, children of m_rightPanel; null until first
-    // shown. The dialog rows: size and border, alignment (with the "Option"
-    // spin control), controls, more controls (narrow screens only), sizers.
-    wxToolBar* m_sizeBorderTools = nullptr;
-    wxToolBar* m_alignTools = nullptr;
-    wxToolBar* m_controlTools = nullptr;
-    wxToolBar* m_moreControlTools = nullptr;
-    wxToolBar* m_sizerTools = nullptr;
-    // The single rows of bitmap lists, menubars and toolbars.
-    wxToolBar* m_bitmapTools = nullptr;
-    wxToolBar* m_menuBarTools = nullptr;
-    wxToolBar* m_toolBarTools = nullptr;
+    // The context toolbars, groups of tools on m_rightPanel; empty until
+    // first shown. The dialog rows: size and border, alignment (with the
+    // "Option" spin control as its last group), controls, more controls
+    // (narrow screens only; on wide ones they end the controls row),
+    // sizers.
+    ContextRow m_sizeBorderTools;
+    ContextRow m_alignTools;
+    ContextRow m_controlTools;
+    ContextRow m_moreControlTools;
+    ContextRow m_sizerTools;
+    // The rows of bitmap lists, menubars and toolbars.
+    ContextRow m_bitmapTools;
+    ContextRow m_menuBarTools;
+    ContextRow m_toolBarTools;
     // The proportion of the selected element (identifier 20102, 0 to 20).
     wxSpinCtrl* m_optionSpin = nullptr;
-    // The height of one dialog toolbar row, measured when the rows are made.
+    // The height of one line of dialog tools, measured when they are made.
     int m_dialogToolRowHeight = 28;
+    // Where the user last put the splitter's sash, and whether a drag of
+    // it is under way.
+    int m_wantedSashPosition = 0;
+    bool m_draggingSash = false;
 
 private:
     // The resource node that holds node: the node itself for a resource or
@@ -468,8 +520,14 @@ private:
     // Hides the context toolbars of every kind but kind and shows (making
     // on first use) those of kind.
     void ShowContextTools(NodeEditorKind kind);
-    // Tells the panes where they start below the context toolbars of kind.
+    // Flows the shown context toolbars into the panel's width and tells
+    // the panes where they start below those of kind.
     void PlaceNodeEditors(NodeEditorKind kind);
+    // The panel's width changed: the toolbars flow again, the panes follow.
+    void OnRightPanelSize(wxSizeEvent& event);
+    // The user drags the sash; the window's size changes the splitter.
+    void OnSashMoved(wxSplitterEvent& event);
+    void OnSplitterResize(wxSplitterEvent& event);
 
     void AddHelpBooks();
     // Moves the newest step of from to the other list as its inverse,
@@ -477,6 +535,9 @@ private:
     void StepThroughHistory(UndoList& from, UndoList& to);
     // Relabels the Undo and Redo menu items after the newest steps.
     void UpdateUndoLabels();
+    // Appends a valid step to the undo list, binds its snapshot to the
+    // document's bitmap lists, empties the redo list and ends every merge.
+    bool AddStep(std::unique_ptr<UndoAction> step);
     // Drops the current document and shows the given one in the tree.
     void ReplaceDocument(std::unique_ptr<ResourceDocument> document);
 

@@ -80,6 +80,10 @@ void MainFrame::CreateNodeEditors()
     context.pushUndo = [this](int type, ResourceItem* item, const wxString& description) {
         return PushUndo(type, item, description);
     };
+    context.recordEdit = [this](int type, ResourceItem* item, const std::string& before, int field,
+                                const wxString& description) {
+        return RecordPaneEdit(type, item, before, field, description);
+    };
     // The panes write at once and leave the status text alone.
     context.setModified = [this]() { m_modified = true; };
     m_editors = std::make_unique<NodeEditors>(m_rightPanel, context, m_wideScreen);
@@ -130,9 +134,9 @@ void MainFrame::ShowNodeEditor()
     UpdateStatusBar();
 }
 
-void MainFrame::CloseNodeEditors()
+void MainFrame::CloseNodeEditors(bool keepBitmapEditor)
 {
-    m_editors->CloseAll();
+    m_editors->CloseAll(keepBitmapEditor);
     ShowContextTools(NodeEditorKind::None);
     m_previewWindow = nullptr;
     m_previewPanel = nullptr;

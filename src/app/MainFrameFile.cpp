@@ -4,6 +4,7 @@
 
 #include "app/CommandIds.h"
 #include "app/StartupSettings.h"
+#include "editor/EditorFrames.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/config.h>
@@ -45,7 +46,12 @@ bool MainFrame::LoadResourceFile(const wxString& path)
 
 bool MainFrame::OpenTextFile(const wxString& path)
 {
-    m_queuedTextFiles.Add(path);
+    ConnectEditorFrames();
+    auto* frame = new ScriptFrame(this, wxID_ANY, wxGetTranslation("Panelsmith editor - ") + path, wxPoint(50, 50),
+                                  wxSize(700, 500), wxDEFAULT_FRAME_STYLE, nullptr,
+                                  SourceLanguageOfExtension(wxFileName(path).GetExt()), false);
+    frame->LoadFile(path);
+    frame->Show();
     return true;
 }
 
@@ -67,29 +73,14 @@ bool MainFrame::QuerySave()
             AddToFileHistory(m_document->path);
         return true;
     }
-    wxString error;
-    if (!m_document->unnamed)
-    {
-        if (!m_document->Save(&error))
-        {
-            wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, this);
-            return false;
-        }
-        AddToFileHistory(m_document->path);
-        return true;
-    }
-    wxFileDialog dialog(this, _("Save file"), wxString(), m_document->path, _("Panelsmith resource (*.pnx)|*.pnx"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK)
+    // Saved, the document is named, unmodified and titled as any saved one:
+    // the caller may still keep it (a cancelled Open).
+    wxString path;
+    if (m_document->unnamed && !AskSavePath(&path))
         return false;
-    m_document->path = dialog.GetPath();
-    m_document->unnamed = false;
-    if (!m_document->Save(&error))
-    {
-        wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, this);
+    if (!SaveDocument(path))
         return false;
-    }
+    AddToFileHistory(m_document->path);
     return true;
 }
 

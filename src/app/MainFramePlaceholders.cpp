@@ -1,14 +1,10 @@
 // Handlers of the main frame whose commands come with later work (makefiles,
-// XML import, the source editor's refresh) or that no menu, popup or tool
+// the source editor's refresh) or that no menu, popup or tool
 // sends (the twin test commands, the old reference entry); they do nothing,
 // and the later ones are disabled by the command enabling.
 #include "app/MainFrame.h"
 
 void MainFrame::OnCreateMakefiles(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnImportXml(wxCommandEvent&)
 {
 }
 

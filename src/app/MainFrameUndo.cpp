@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "views/EditorContext.h"
 
 #include <wx/menu.h>
 
@@ -45,13 +46,33 @@ ResourceItem* DialogOfElement(ResourceItem* element)
 
 bool MainFrame::PushUndo(int type, ResourceItem* item, const wxString& description)
 {
-    auto step = std::make_unique<UndoAction>(type, item, description);
+    return AddStep(std::make_unique<UndoAction>(type, item, description));
+}
+
+bool MainFrame::AddStep(std::unique_ptr<UndoAction> step)
+{
     if (!step->IsValid())
         return false;
+    step->BindBitmapLists(*m_document);
     m_undoList.push_back(std::move(step));
     m_layoutEditMerge = false;
+    m_paneEditMerge = false;
     m_redoList.clear();
     UpdateUndoLabels();
+    return true;
+}
+
+bool MainFrame::RecordPaneEdit(int type, ResourceItem* item, const std::string& before, int field,
+                               const wxString& description)
+{
+    if (m_paneEditMerge && field != EditorContext::kOwnStep && item == m_lastPaneItem && field == m_lastPaneField)
+        return true;
+    if (!AddStep(std::make_unique<UndoAction>(type, item, description, before)))
+        return false;
+    // Set only now: recording the step clears it.
+    m_paneEditMerge = true;
+    m_lastPaneItem = item;
+    m_lastPaneField = field;
     return true;
 }
 
@@ -74,8 +95,12 @@ void MainFrame::StepThroughHistory(UndoList& from, UndoList& to)
     // just taken back or repeated, it would be lost from the history.
     m_layoutEditMerge = false;
     m_lastLayoutElement = nullptr;
+    m_paneEditMerge = false;
+    m_lastPaneItem = nullptr;
     // The editing panes show items that the step may delete or re-create.
-    CloseNodeEditors();
+    // The bitmap editor only lets go of its bitmap: the user's tool and
+    // colours are no part of the document and stay as they were.
+    CloseNodeEditors(true);
     m_editedDialog = nullptr;
     m_editedBitmapList = nullptr;
     m_editedMenuBar = nullptr;
@@ -83,8 +108,9 @@ void MainFrame::StepThroughHistory(UndoList& from, UndoList& to)
 
     bool applied = ApplyNewestStep(from, to, *m_document, m_treeCtrl);
     // A pane opened by the selection changes of the step may show items
-    // that the step replaced: the editor of the selection is built afresh.
-    CloseNodeEditors();
+    // that the step replaced: the editor of the selection is built afresh,
+    // or, for a bitmap, bound afresh.
+    CloseNodeEditors(true);
     m_editedNode = ResourceNodeOf(m_treeCtrl->GetSelection());
     ShowNodeEditor();
     UpdateUndoLabels();
@@ -99,6 +125,8 @@ void MainFrame::ClearUndoHistory()
     m_redoList.clear();
     m_layoutEditMerge = false;
     m_lastLayoutElement = nullptr;
+    m_paneEditMerge = false;
+    m_lastPaneItem = nullptr;
     UpdateUndoLabels();
 }
 

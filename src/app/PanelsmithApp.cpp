@@ -6,9 +6,11 @@
 #include "app/ProgramFiles.h"
 
 #include <wx/config.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/xrc/xmlres.h>
 
 App* GetPanelsmithApp()
@@ -104,11 +106,19 @@ bool App::OnInit()
         return true;
     }
 
+    // The settings are opened here rather than on first use, so that a
+    // damaged file is set aside before anything reads it.
+    wxString settingsWarning;
+    wxConfigBase::Set(OpenSettingsFile(wxFileConfig::GetLocalFileName(GetAppName()), &settingsWarning).release());
     wxConfigBase* config = wxConfigBase::Get();
     SetUpLanguage();
     ReadSearchHistories(config);
     MainFrame* frame = CreateMainWindow(ReadStartupGeometry(config));
     SetTopWindow(frame);
+    if (!settingsWarning.empty())
+        frame->CallAfter([frame, settingsWarning]() {
+            wxMessageBox(settingsWarning, "Panelsmith", wxOK | wxICON_WARNING, frame);
+        });
 
     OpenStartupFile(frame, StartupFileArgument(argv.GetArguments()));
     return true;

@@ -3,7 +3,9 @@
 // handler's other small duties.
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
-#include "editor/EditorFramePlaceholders.h"
+#include "app/StartupSettings.h"
+#include "editor/EditorFrameState.h"
+#include "editor/EditorFrames.h"
 #include "items/SizerChildItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
@@ -15,6 +17,8 @@
 
 #include <wx/app.h>
 #include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/treectrl.h>
@@ -80,20 +84,12 @@ bool IsTopLevelWindow(const wxWindow* window)
     return false;
 }
 
-// The remembered geometry of an entry's editor frame: "/LastFiles/" + base
-// name + "/" + file name + "/"; defaults when the names cannot be keys.
+// The remembered geometry of an entry's editor frame, kept on the screens
+// attached now; defaults when the names cannot be keys.
 wxRect EditorGeometry(const wxString& baseName, const wxString& fileName)
 {
-    long x = 20, y = 20, width = 600, height = 440;
-    if (IsBareFileName(baseName) && IsBareFileName(fileName)) {
-        wxConfigBase* config = wxConfigBase::Get();
-        const wxString prefix = "/LastFiles/" + baseName + "/" + fileName + "/";
-        config->Read(prefix + "X", &x);
-        config->Read(prefix + "Y", &y);
-        config->Read(prefix + "WIDTH", &width);
-        config->Read(prefix + "HEIGHT", &height);
-    }
-    return wxRect(int(x), int(y), int(std::max(width, 200L)), int(std::max(height, 200L)));
+    const wxRect rect = ReadRememberedFrame(*wxConfigBase::Get(), baseName, wxFileName(fileName).GetFullName()).rect;
+    return ClampToDisplays(rect, CurrentDisplayAreas());
 }
 
 }  // namespace
@@ -220,6 +216,30 @@ void MainFrame::OnEditCSharpSource(wxCommandEvent&)
     QueueSelected(*this, desCsFile, SlotCSharp);
 }
 
+// ---- Editor frames ---------------------------------------------------------------------
+
+int SourceLanguageOfExtension(const wxString& extension)
+{
+    // Compared as written: "CPP" is no C++ extension.
+    if (extension == "cpp" || extension == "cxx" || extension == "h" || extension == "c")
+        return 1;
+    if (extension == "cs")
+        return 4;
+    if (extension == "py")
+        return 3;
+    if (extension == "pm" || extension == "pl")
+        return 2;
+    return 0;
+}
+
+void MainFrame::ConnectEditorFrames()
+{
+    EditorFrameHost& host = GetEditorFrameHost();
+    host.documentBaseName = [this]() { return m_document->GetBaseName(); };
+    host.displayHelp = [this](const wxString& name) { return m_help && m_help->Display(name); };
+    host.addToFileHistory = [this](const wxString& path) { AddToFileHistory(path); };
+}
+
 // ---- Idle ------------------------------------------------------------------------------
 
 void MainFrame::OnIdle(wxIdleEvent& event)
@@ -240,7 +260,10 @@ void MainFrame::OnIdle(wxIdleEvent& event)
             }
             if (!spin->IsEnabled())
                 spin->Enable(true);
-            spin->SetValue(child->GetProportion());
+            // Setting the value replaces the text: never while the user
+            // types into the spin.
+            if (spin->GetValue() != child->GetProportion() && !spin->HasFocus())
+                spin->SetValue(child->GetProportion());
         }
     }
 
@@ -267,6 +290,7 @@ void MainFrame::OnIdle(wxIdleEvent& event)
             wxMessageBox(error, "Panelsmith", wxOK | wxICON_EXCLAMATION, this);
             continue;
         }
+        ConnectEditorFrames();
         const wxString title = wxGetTranslation(language.titlePrefix) + path;
         const wxRect geometry = EditorGeometry(m_document->GetBaseName(), entry->GetPath());
         wxFrame* frame = nullptr;

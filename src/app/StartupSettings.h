@@ -6,14 +6,16 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <vector>
 
 class wxConfigBase;
+class wxFileConfig;
 
 // The texts searched for and the replacements, most recent first, without
-// duplicates; the source editor keeps them during the run.
-extern wxArrayString g_searchHistory;
-extern wxArrayString g_replaceHistory;
+// duplicates: the histories of the source editors' shared search state.
+extern wxArrayString& g_searchHistory;
+extern wxArrayString& g_replaceHistory;
 
 // At most this many entries of each history are stored.
 const int kStoredHistoryEntries = 20;
@@ -23,6 +25,25 @@ const int kStoredHistoryEntries = 20;
 void ReadHistory(wxConfigBase* config, const wxString& group, wxArrayString* list);
 // Writes the first kStoredHistoryEntries entries as "<group>/item%d".
 void WriteHistory(wxConfigBase* config, const wxString& group, const wxArrayString& list);
+
+// Opens the settings file at path. A directory at the path that holds only
+// the toolkit reference's book, as earlier versions wrote it there, is
+// removed first. A file the toolkit's reader would
+// complain about (a line without "=", an empty key, an unclosed group) is
+// set aside as path + ".damaged", and the settings start from their
+// defaults, with one warning in *warning; a sound or missing file gives no
+// warning. When the damaged file cannot be moved, the settings are not
+// written back at all, so that the file is not made worse.
+std::unique_ptr<wxFileConfig> OpenSettingsFile(const wxString& path, wxString* warning);
+// Whether the toolkit's reader takes the text without a complaint.
+bool IsSoundSettingsText(const wxString& text);
+
+// A number from the settings, within [minimum, maximum]; fallback when the
+// key is missing or holds no number. Every number the program reads from
+// its settings comes through here: the file may hold anything.
+long ReadSettingsNumber(wxConfigBase* config, const wxString& key, long fallback, long minimum, long maximum);
+// The range of the window positions and sizes stored in the settings.
+const long kStoredCoordinateLimit = 100000;
 
 struct WindowGeometry
 {

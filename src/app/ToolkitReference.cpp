@@ -2,8 +2,11 @@
 
 #include "model/AtomicFile.h"
 
+#include <wx/dir.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/stdpaths.h>
 
 const char* const kDebianReferenceDirectory = "/usr/share/doc/wx3.2-doc/html";
 
@@ -63,4 +66,71 @@ wxString WriteReferenceBook(const wxString& htmlDirectory, const wxString& bookD
         !WriteFileSafely(book, project.ToStdString(wxConvUTF8), error))
         return wxString();
     return book;
+}
+
+namespace {
+
+// The path with "." and ".." resolved and no trailing separator.
+wxString Normalized(const wxString& path)
+{
+    wxFileName name = wxFileName::DirName(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    wxString text = name.GetFullPath();
+    while (text.size() > 1 && wxFileName::IsPathSeparator(text.Last()))
+        text.RemoveLast();
+    return text;
+}
+
+// Whether inner is outer or lies below it.
+bool IsWithin(const wxString& inner, const wxString& outer)
+{
+    return inner == outer || inner.StartsWith(outer + wxFILE_SEP_PATH);
+}
+
+const char* const kBookFiles[] = {"wxdoc.hhp", "wxdoc.hhc"};
+
+}  // namespace
+
+wxString ReferenceBookDirectory(const wxString& cacheDirectory, const wxString& settingsFile)
+{
+    if (cacheDirectory.empty())
+        return wxString();
+    const wxString book = Normalized(cacheDirectory + wxFILE_SEP_PATH + "panelsmith" + wxFILE_SEP_PATH + "wxDocs");
+    const wxString settings = Normalized(settingsFile);
+    const wxString settingsHome = Normalized(wxFileName(settings).GetPath());
+    if (IsWithin(book, settings) || book == settingsHome)
+        return wxString();
+    return book;
+}
+
+wxString UserReferenceBookDirectory(const wxString& appName)
+{
+    return ReferenceBookDirectory(wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Cache),
+                                  wxFileConfig::GetLocalFileName(appName));
+}
+
+bool RemoveBookAtSettingsPath(const wxString& settingsFile)
+{
+    if (!wxFileName::DirExists(settingsFile))
+        return true;
+    const wxString docs = wxFileName(settingsFile, "wxDocs").GetFullPath();
+    // Only the two files of the book, in wxDocs, and nothing else.
+    wxArrayString found;
+    wxDir::GetAllFiles(settingsFile, &found, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (const wxString& file : found) {
+        bool ours = false;
+        for (const char* name : kBookFiles)
+            ours = ours || file == wxFileName(docs, name).GetFullPath();
+        if (!ours)
+            return false;
+    }
+    wxDir top(settingsFile);
+    wxString entry;
+    for (bool more = top.GetFirst(&entry, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = top.GetNext(&entry))
+        if (entry != "wxDocs")
+            return false;
+    for (const wxString& file : found)
+        wxRemoveFile(file);
+    return (!wxFileName::DirExists(docs) || wxFileName::Rmdir(docs)) && wxFileName::Rmdir(settingsFile);
 }

@@ -1,9 +1,12 @@
 // The five write commands (C++, Perl, Python, C#, XRC) and the frame's
 // activation.
 #include "app/MainFrame.h"
+#include "app/StartupSettings.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
 #include "project/OutputDialogs.h"
+#include "propdlg/StorableText.h"
 
 #include <wx/checkbox.h>
 #include <wx/config.h>
@@ -47,9 +50,23 @@ const WriteCommand kWriteXrc = {
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating XML output."),
     wxTRANSLATE("Write XML"), Make<XmlOutputDialog>, {OutputKind::Xrc}};
 
+// The node of the main tree that shows an item: menu entries and tools are
+// shown by their menubar or toolbar.
+wxTreeItemId NodeShowing(const ResourceItem* item)
+{
+    const ResourceItem* shown = item;
+    for (const ResourceItem* at = item; at; at = at->GetParent())
+        if (at->GetKind() == desMenuItem || at->GetKind() == desToolBarItem)
+            shown = at->GetParent();
+    return shown ? shown->GetTreeItemId() : wxTreeItemId();
+}
+
 // Generates and writes the outputs; a failure is said and leaves the old
 // file whole (the writers replace a file only when all of it was written).
-void WriteOutputs(wxWindow* parent, ResourceDocument& document, const std::vector<OutputKind>& kinds)
+// An item whose names cannot be written stops every output: that is said
+// once, and the tree shows the item, whose dialog can mend it.
+void WriteOutputs(wxWindow* parent, wxTreeCtrl* tree, ResourceDocument& document,
+                  const std::vector<OutputKind>& kinds)
 {
     std::vector<GeneratedOutput> outputs;
     bool replaced = false;
@@ -57,9 +74,21 @@ void WriteOutputs(wxWindow* parent, ResourceDocument& document, const std::vecto
         outputs.push_back(GenerateOutput(document, kind));
         replaced = replaced || outputs.back().replacedCharacters;
     }
+    if (!outputs.empty() && outputs.front().problemItem) {
+        const wxTreeItemId node = NodeShowing(outputs.front().problemItem);
+        if (tree && node.IsOk()) {
+            tree->EnsureVisible(node);
+            tree->SelectItem(node);
+        }
+        wxMessageBox(outputs.front().problem, "Panelsmith", wxOK | wxICON_ERROR, parent);
+        return;
+    }
     if (replaced)
         wxMessageBox(_("Some characters cannot be written in ISO-8859-15; they are written as \"?\"."),
                      "Panelsmith", wxOK | wxICON_EXCLAMATION, parent);
+    // Every output of a document leaves out the same things.
+    if (!outputs.empty() && !outputs.front().leftOut.empty())
+        wxMessageBox(wxJoin(outputs.front().leftOut, '\n', '\0'), "Panelsmith", wxOK | wxICON_EXCLAMATION, parent);
     for (size_t i = 0; i < outputs.size(); ++i) {
         wxString error;
         // An unchanged header keeps its time, so the user's build does not
@@ -80,21 +109,16 @@ static void RunWriteCommand(MainFrame& frame, const WriteCommand& command)
     }
     std::unique_ptr<OutputOptionsDialog> dialog = command.dialog(&frame, wxGetTranslation(command.title), &document);
     wxConfigBase* config = wxConfigBase::Get();
-    bool saveAsWell = false;
-    if (config->Exists(kSavePnxKey))
-        config->Read(kSavePnxKey, &saveAsWell);
+    // Read as a number: the toolkit asserts on a stored flag other than 0 or 1.
+    bool saveAsWell = ReadSettingsNumber(config, kSavePnxKey, 0, 0, 1) != 0;
     dialog->GetSavePnxCheck()->SetValue(saveAsWell);
+    AskBeforeUnstorableText(*dialog);
     if (dialog->ShowModal() != wxID_OK)
         return;
     saveAsWell = dialog->GetSavePnxCheck()->GetValue();
-    WriteOutputs(&frame, document, command.outputs);
-    if (saveAsWell) {
-        wxString error;
-        if (document.Save(&error))
-            frame.m_modified = false;
-        else
-            wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, &frame);
-    }
+    WriteOutputs(&frame, frame.GetTreeCtrl(), document, command.outputs);
+    if (saveAsWell)
+        frame.SaveDocument();
     config->Write(kSavePnxKey, saveAsWell);
 }
 

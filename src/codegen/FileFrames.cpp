@@ -8,6 +8,7 @@
 
 #include "model/AtomicFile.h"
 #include "model/ByteSink.h"
+#include "model/CodeNames.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 
@@ -136,6 +137,16 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
 {
     GeneratedOutput result;
     result.path = OutputPath(doc, kind);
+    // Names reach the text as code: one that is no identifier in every
+    // language, or two items that claim one name, would make a program that
+    // does not compile, or one that does what the file's author put there.
+    CodeNameCheck names = CheckCodeNames(doc);
+    if (names.fault) {
+        result.problem = names.fault.message;
+        result.problemItem = names.fault.item;
+        return result;
+    }
+    result.leftOut = names.leftOut;
     const CodeOptions options = OptionsFor(doc, kind);
     StringSink sink;
     {

@@ -9,11 +9,13 @@
 // false and sets the message; the caller decides how to show it.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <string>
 
 class ResourceDocument;
+class ResourceItem;
 
 enum class OutputKind
 {
@@ -35,8 +37,14 @@ struct GeneratedOutput
     // export for Python, Perl, C# and XRC could not all be written (the
     // text is complete without them, but the output is not), or the text
     // cannot be right (automatic identifiers past the int range).
-    // Such an output is never written.
+    // Such an output is never written. An item whose names cannot be
+    // written (model/CodeNames.h) is such a problem too: no text is made
+    // then, and problemItem is the item.
     wxString problem;
+    const ResourceItem* problemItem = nullptr;
+    // What the text leaves out that the document holds, one message each
+    // (a growable row outside its grid); the output is written all the same.
+    wxArrayString leftOut;
 };
 
 // "cpp", "h", "py", "pl", "cs" or "xrc".
@@ -47,6 +55,8 @@ wxString OutputPath(const ResourceDocument& doc, OutputKind kind);
 // Returns the whole text of the file, written with the options the kind
 // takes from the document. Writes no file but the PNG files that bitmap
 // lists export beside the resource file (not for C++, which embeds them).
+// A document holding a name that cannot be written gives no text, only the
+// problem.
 GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind);
 // Writes a generated file safely. With onlyWhenChanged an existing file that
 // already holds exactly these bytes is left alone (contents and time). An

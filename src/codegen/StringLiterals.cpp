@@ -13,9 +13,9 @@
 //   carriage return                \r          \r          \r          \r          \r
 //   other control < 0x20, 0x7F     \ooo        \ooo        \xXX        \x{XX}      \uXXXX
 //   control 0x80-0x9F              \ooo        \uXXXX      \xXX        \x{XX}      \uXXXX
-//   euro sign                      macro       \u20AC      as is       \x{20AC}    as is
-//   U+0152..U+0178 of ISO-8859-15  \uXXXX      \uXXXX      as is       \x{XXX}     as is
-//   0xA0-0xFF in ISO-8859-15       \uXXXX      \uXXXX      as is       as is       as is
+//   euro sign                      macro       \u20AC      as is       \x{20AC}    \u20AC
+//   U+0152..U+0178 of ISO-8859-15  \uXXXX      \uXXXX      as is       \x{XXX}     \uXXXX
+//   0xA0-0xFF in ISO-8859-15       \uXXXX      \uXXXX      as is       as is       \uXXXX
 //   not in ISO-8859-15             \uXXXX      \uXXXX      \uXXXX      \x{X..}     \uXXXX
 //   (beyond U+FFFF: \UXXXXXXXX)
 //   "$" and "@"                    as is       as is       as is       \$ \@       as is
@@ -25,7 +25,9 @@
 // never joins them. C++ escapes every character from 0xA0 up because the
 // generated file is ISO-8859-15 while g++ reads sources as UTF-8; a
 // translatable C++ literal is a narrow UTF-8 string, where a raw byte
-// 0x80-0x9F would not be valid UTF-8, hence \u there. Characters the
+// 0x80-0x9F would not be valid UTF-8, hence \u there. The C# compiler
+// reads sources as UTF-8 too, so C# escapes every character beyond ASCII
+// the same way (a raw ISO-8859-15 byte would arrive as U+FFFD). Characters the
 // generated file cannot hold are escaped too, so no text is lost. Perl
 // reads a source without an encoding pragma as ISO-8859-1, where the euro
 // sign's byte is the currency sign, so Perl escapes every character beyond
@@ -158,6 +160,10 @@ bool PutEscape(Out& out, Language language, wxUniChar::value_type c, bool transl
         case Language::Perl: PutFormatted(out, "\\x{%02X}", c); return true;
         case Language::CSharp: PutUniversalName(out, c); return true;
         }
+    }
+    if (language == Language::CSharp) {
+        PutUniversalName(out, c);
+        return true;
     }
     if (language == Language::Cpp) {
         if (c == kEuro && !translatable) {

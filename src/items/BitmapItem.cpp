@@ -6,6 +6,7 @@
 #include "items/BitmapListsFolderItem.h"
 #include "items/WindowWriters.h"
 #include "model/AtomicFile.h"
+#include "model/CodeNames.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "model/SafePath.h"
@@ -232,9 +233,11 @@ bool BitmapItem::SetImage(const BitmapImage& image)
     return true;
 }
 
-bool BitmapItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+void BitmapItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    return this != except && m_useId && m_idValue != -1 && m_idName == name;
+    if (m_useId)
+        visitor.Name(*this, CodeNameKind::BitmapId, m_idName, m_idValue);
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 wxString BitmapItem::GetListName() const
@@ -317,6 +320,7 @@ bool BitmapItem::Write(CodeContext& ctx)
     // A file name is never translated, and the document's name may hold
     // any character a literal must escape.
     const wxString path = StringLiteral(ctx.language, GetPngPath(ctx.options), LiteralOptions(), false);
+    // The scripts join it to their own directory (ScriptPreamble).
     switch (ctx.language) {
     case CodeLanguage::Cpp:
         if (!m_image.IsOk())
@@ -327,21 +331,53 @@ bool BitmapItem::Write(CodeContext& ctx)
             WriteCppRaw(out);
         return true;
     case CodeLanguage::Python:
-        out << "        return wx.Image( " << path << ", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
+        out << "        return wx.Image( _pnx_path.join( _pnx_directory, " << path
+            << " ), wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n";
         break;
     case CodeLanguage::CSharp:
         out << "        {\n"
-            << "             wx.Image image = new wx.Image( " << path << " );\n"
+            << "             wx.Image image = new wx.Image( PnxFile( " << path << " ) );\n"
             << "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
             << "             return bitmap;\n"
             << "        }\n";
         break;
     case CodeLanguage::Perl:
-        out << "        my( $bitmap ) = Wx::Bitmap->new( " << path << ", wxBITMAP_TYPE_PNG );\n"
+        out << "        my( $bitmap ) = Wx::Bitmap->new( File::Spec->catfile( $pnx_directory, " << path
+            << " ), wxBITMAP_TYPE_PNG );\n"
             << "        return $bitmap;\n";
         break;
     }
     return WritePngFile(ctx.options);
+}
+
+const char* BitmapItem::ScriptPreamble(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Cpp:
+        break;
+    case CodeLanguage::Python:
+        // Taken when the module is imported, before the program may change
+        // its directory; the names stay clear of the module's own.
+        return "import os.path as _pnx_path\n"
+               "_pnx_directory = _pnx_path.dirname( _pnx_path.abspath( __file__ ) )\n"
+               "\n";
+    case CodeLanguage::CSharp:
+        // The compiler fills in the path of the calling file: this one.
+        return "    \n"
+               "    private static string PnxFile( string name,\n"
+               "        [System.Runtime.CompilerServices.CallerFilePath] string source = \"\" )\n"
+               "    {\n"
+               "        return System.IO.Path.Combine( System.IO.Path.GetDirectoryName( source ), name );\n"
+               "    }\n";
+    case CodeLanguage::Perl:
+        // Taken when the file is loaded, before the program may change its
+        // directory.
+        return "use File::Basename ();\n"
+               "use File::Spec ();\n"
+               "my $pnx_directory = File::Basename::dirname( File::Spec->rel2abs( __FILE__ ) );\n"
+               "\n";
+    }
+    return "";
 }
 
 void BitmapItem::WriteCppRaw(CodeStream& out) const

@@ -19,7 +19,7 @@
 #include <vector>
 
 class CodeStream;
-
+enum class CodeLanguage;
 struct CodeOptions;
 
 // The pixels: the toolkit's image in the window program, where the editor
@@ -48,10 +48,14 @@ public:
     // the others load the exported PNG file, written here); Declarations:
     // the identifier constant; Xrc: the PNG file only.
     bool Write(CodeContext& ctx) override;
+    // What a script writes once before the bitmap functions that load PNG
+    // files: the generated file's own directory, which their paths are
+    // joined to, so that the program finds the files wherever it is
+    // started. Empty for C++, which embeds the images.
+    static const char* ScriptPreamble(CodeLanguage language);
 
-    // Takes part in the document-wide identifier check like a control: a
-    // name with an explicit value is taken.
-    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
+    // With its identifier in use, reports its name as a constant of its own.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
     // The relative path by which generated code names the exported file
     // ("base_pnx/List_2.png"), and the full path at which it is written.

@@ -3,6 +3,7 @@
 #include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "codegen/CodeContext.h"
+#include "model/CodeNames.h"
 #include "model/Record.h"
 
 #include <iterator>
@@ -50,17 +51,23 @@ const FunctionForm kForms[] = {
 
 static_assert(std::size(kForms) == kCodeLanguageCount, "one form per language");
 
+uint64_t NextSerial()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 BitmapListResourceItem::BitmapListResourceItem(const wxString& functionName, ResourceItem* parent)
-    : ResourceItem(parent), m_functionName(functionName)
+    : ResourceItem(parent), m_functionName(functionName), m_serial(NextSerial())
 {
     SetType(desBitmapList, 0, 0);
     SetName(functionName);
 }
 
 BitmapListResourceItem::BitmapListResourceItem(RecordReader& in, ResourceItem* parent)
-    : ResourceItem(in, parent)
+    : ResourceItem(in, parent), m_serial(NextSerial())
 {
     in.ReadString(m_functionName);
 }
@@ -84,9 +91,10 @@ BitmapItem* BitmapListResourceItem::GetBitmap(int index) const
     return child && child->GetKind() == desBitmap ? static_cast<BitmapItem*>(child) : nullptr;
 }
 
-bool BitmapListResourceItem::IsFunctionNameFree(const wxString& name) const
+void BitmapListResourceItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    return ResourceItem::IsFunctionNameFree(name) && m_functionName != name;
+    visitor.Name(*this, CodeNameKind::FunctionName, m_functionName, -1);
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 bool BitmapListResourceItem::WriteFunction(CodeContext& ctx)

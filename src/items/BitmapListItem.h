@@ -5,6 +5,8 @@
 
 #include "model/ResourceItem.h"
 
+#include <cstdint>
+
 class BitmapItem;
 
 class BitmapListResourceItem : public ResourceItem
@@ -19,7 +21,8 @@ public:
     // identifier constants first); Declarations: the constants and, in the
     // C++ header, the prototype. False when a PNG file could not be written.
     bool Write(CodeContext& ctx) override;
-    bool IsFunctionNameFree(const wxString& name) const override;
+    // Reports the function name, then the bitmaps'.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
     const wxString& GetFunctionName() const { return m_functionName; }
     // Sets the function name and the item name; the caller updates the
@@ -29,8 +32,13 @@ public:
     // The bitmap at a position, or null.
     BitmapItem* GetBitmap(int index) const;
 
+    // A number no other list object of the process has: an undo step finds
+    // the list again by it, not by a name that may have changed since.
+    uint64_t GetSerial() const { return m_serial; }
+
 private:
     bool WriteFunction(CodeContext& ctx);
 
     wxString m_functionName;
+    uint64_t m_serial;
 };

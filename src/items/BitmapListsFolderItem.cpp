@@ -1,5 +1,6 @@
 #include "items/BitmapListsFolderItem.h"
 
+#include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "codegen/CodeContext.h"
 #include "model/AtomicFile.h"
@@ -69,6 +70,14 @@ bool BitmapListsFolderItem::PreparePngDirectory(const CodeOptions& options, wxSt
     return true;
 }
 
+bool BitmapListsFolderItem::HoldsBitmaps() const
+{
+    for (const ResourceItem* list : GetChildren())
+        if (!list->GetChildren().empty())
+            return true;
+    return false;
+}
+
 bool BitmapListsFolderItem::Write(CodeContext& ctx)
 {
     // C++ embeds the images.
@@ -79,6 +88,8 @@ bool BitmapListsFolderItem::Write(CodeContext& ctx)
     if (GetChildren().empty())
         return true;
     bool ok = PreparePngDirectory(ctx.options, &m_exportError);
+    if (ok && ctx.Is(CodePart::Code) && HoldsBitmaps())
+        ctx.out << BitmapItem::ScriptPreamble(ctx.language);
     if (ok && !FolderItem::Write(ctx)) {
         m_exportError = wxString::Format(_("Could not write the bitmap files in \"%s\"."), PngDirectory(ctx.options));
         ok = false;

@@ -2,8 +2,9 @@
 //
 // C++ embeds the images, so the C++ writers are the base's. The Python, C#,
 // Perl and XRC writers first make the directory of the PNG exports
-// ("base_pnx" beside the resource file), then let every list write its
-// function and every bitmap its PNG file.
+// ("base_pnx" beside the resource file); the scripts then find their own
+// directory, and every list writes its function and every bitmap its PNG
+// file.
 #pragma once
 
 #include "model/Groups.h"
@@ -35,6 +36,8 @@ public:
     const wxString& GetExportError() const { return m_exportError; }
 
 private:
+    // Whether any list holds a bitmap, whose function loads a file.
+    bool HoldsBitmaps() const;
 
     wxString m_exportError;
 };

@@ -115,10 +115,8 @@ bool RadioButtonItem::WriteXrcObject(CodeContext& ctx)
 
 wxWindow* ButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    // A preview button never carries the item's identifier: a stock one
-    // such as wxID_OK would close the dialog it sits in.
-    auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
-                                wxDefaultValidator, wxButtonNameStr);
+    auto* button = new wxButton(parent, LiveButtonId(detached), label, wxDefaultPosition, LivePreviewSize(),
+                                LiveStyle(), wxDefaultValidator, wxButtonNameStr);
     if (isDefault)
         button->SetDefault();
     return FinishPreview(button, tree, attachHandler, detached);

@@ -3,6 +3,7 @@
 #include "codegen/CodeStream.h"
 #include "items/SizerItem.h"
 #include "codegen/Statements.h"
+#include "model/CodeNames.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
@@ -133,9 +134,13 @@ void DialogResourceItem::SetName(const wxString& name)
     ResourceItem::SetName(name);
 }
 
-bool DialogResourceItem::IsFunctionNameFree(const wxString& name) const
+void DialogResourceItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    return ResourceItem::IsFunctionNameFree(name) && m_functionName != name;
+    visitor.Name(*this, CodeNameKind::FunctionName, m_functionName, -1);
+    // The XRC loader creates the subclass by its name.
+    if (m_useSubclass && !m_subclassName.empty())
+        visitor.Name(*this, CodeNameKind::ClassName, m_subclassName, -1);
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 // ---- Generated code -------------------------------------------------------------------

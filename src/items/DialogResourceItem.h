@@ -39,8 +39,8 @@ public:
     // sizer is always item0); Declarations: its prototype in the C++ header
     // and the identifier constants; Xrc: a top-level object of the base class.
     bool Write(CodeContext& ctx) override;
-    // False when a child or this dialog uses the name (case-sensitive).
-    bool IsFunctionNameFree(const wxString& name) const override;
+    // Reports the function name and a subclass in use, then the elements'.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
     // Stores the root sizer; with insertAsChild it is also appended to the
     // child list (the tree control is not touched).

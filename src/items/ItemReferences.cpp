@@ -58,9 +58,13 @@ DialogResourceItem* FindDialog(const ResourceDocument& doc, const wxString& func
 
 namespace {
 
-// The first bitmap list of the document with exactly this function name.
+// The first bitmap list of the document with exactly this function name;
+// a binding in force decides first.
 BitmapListResourceItem* FindBitmapList(const ResourceDocument& doc, const wxString& functionName)
 {
+    BitmapListResourceItem* bound = nullptr;
+    if (BitmapListBinding::Find(doc, functionName, &bound))
+        return bound;
     if (ReferenceIndex* index = ReferenceIndex::Of(doc))
         return index->FindBitmapList(functionName);
     for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
@@ -78,7 +82,40 @@ ReferenceIndex*& InnermostIndex()
     return innermost;
 }
 
+BitmapListBinding*& InnermostBinding()
+{
+    static BitmapListBinding* innermost = nullptr;
+    return innermost;
+}
+
 }  // namespace
+
+// ---- Bitmap list bindings -------------------------------------------------------------
+
+BitmapListBinding::BitmapListBinding(const ResourceDocument& doc, Names names)
+    : m_doc(doc), m_names(std::move(names)), m_outer(InnermostBinding())
+{
+    InnermostBinding() = this;
+}
+
+BitmapListBinding::~BitmapListBinding()
+{
+    InnermostBinding() = m_outer;
+}
+
+bool BitmapListBinding::Find(const ResourceDocument& doc, const wxString& name, BitmapListResourceItem** list)
+{
+    for (BitmapListBinding* binding = InnermostBinding(); binding; binding = binding->m_outer) {
+        if (&binding->m_doc != &doc)
+            continue;
+        for (const auto& entry : binding->m_names)
+            if (entry.first == name) {
+                *list = entry.second;
+                return true;
+            }
+    }
+    return false;
+}
 
 // ---- Reference index -----------------------------------------------------------------
 

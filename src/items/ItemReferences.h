@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class BitmapItem;
@@ -70,6 +71,29 @@ private:
     std::unordered_map<wxString, DialogResourceItem*, wxStringHash, wxStringEqual> m_dialogs;
     std::unordered_map<wxString, BitmapListResourceItem*, wxStringHash, wxStringEqual> m_lists;
     std::unordered_set<const ResourceItem*> m_dialogObjects;
+};
+
+// While one lives, a bitmap list that a record names is looked up among the
+// lists it binds before any other: the record of an undo step was written
+// when the lists may have had other names, and each name must find the list
+// it meant then, not a list that has taken the name since.
+class BitmapListBinding
+{
+public:
+    // The name each list had when the record was written.
+    using Names = std::vector<std::pair<wxString, BitmapListResourceItem*>>;
+    BitmapListBinding(const ResourceDocument& doc, Names names);
+    ~BitmapListBinding();
+    BitmapListBinding(const BitmapListBinding&) = delete;
+    BitmapListBinding& operator=(const BitmapListBinding&) = delete;
+
+    // True, with the list, when a binding for doc holds the name.
+    static bool Find(const ResourceDocument& doc, const wxString& name, BitmapListResourceItem** list);
+
+private:
+    const ResourceDocument& m_doc;
+    Names m_names;
+    BitmapListBinding* m_outer;
 };
 
 // A reference to a dialog resource, kept by its function name in records.

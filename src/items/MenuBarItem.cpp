@@ -1,6 +1,7 @@
 #include "items/MenuBarItem.h"
 
 #include "items/MenuEntryItem.h"
+#include "model/CodeNames.h"
 #include "model/Record.h"
 
 #if wxUSE_GUI
@@ -66,11 +67,10 @@ std::vector<MenuEntryItem*> MenuBarResourceItem::GetMenus() const
     return menus;
 }
 
-bool MenuBarResourceItem::IsFunctionNameFree(const wxString& name) const
+void MenuBarResourceItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    if (!ResourceItem::IsFunctionNameFree(name))
-        return false;
-    return m_functionName != name;
+    visitor.Name(*this, CodeNameKind::FunctionName, m_functionName, -1);
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 #if wxUSE_GUI

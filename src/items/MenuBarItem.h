@@ -26,7 +26,8 @@ public:
     // Declarations: the entries' identifier constants and, in the C++
     // header, the prototype; Xrc: the menubar object with its menus.
     bool Write(CodeContext& ctx) override;
-    bool IsFunctionNameFree(const wxString& name) const override;
+    // Reports the function name, then the entries'.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
 #if wxUSE_GUI
     // A new live menubar for the test frame, which the caller owns. The live

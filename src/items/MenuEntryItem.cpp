@@ -1,6 +1,7 @@
 #include "items/MenuEntryItem.h"
 
 #include "items/BitmapItem.h"
+#include "model/CodeNames.h"
 #include "model/Record.h"
 
 #include <wx/intl.h>
@@ -136,11 +137,10 @@ void MenuEntryItem::AppendAccelerator(wxString& text) const
 
 // ---- Checks ----------------------------------------------------------------------------------
 
-bool MenuEntryItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+void MenuEntryItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    if (this != except && m_idValue != -1 && m_idName == name)
-        return true;
-    return ResourceItem::IsIdNameUsed(name, except);
+    visitor.Name(*this, CodeNameKind::IdName, m_idName, m_idValue);
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 bool MenuEntryItem::IsBitmapUnreferenced(const ResourceItem* bitmap) const

@@ -46,8 +46,8 @@ public:
     // Stock identifiers the generated Perl spells bare, here and below.
     void CollectStyleNames(wxArrayString& names) override;
 
-    // A name with an explicit value is taken, as a control's is.
-    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
+    // Reports the identifier name, then the entries inside.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
     bool IsBitmapUnreferenced(const ResourceItem* bitmap) const override;
 
     // The code of a menu's block; the context's counter gives the menu its

@@ -80,6 +80,26 @@ public:
     // header and source; Xrc: the sizer object (SizerWriters.cpp).
     bool Write(CodeContext& ctx) override;
 
+    // Reports the variable name when one is written, a font family the
+    // writers don't know, and the growable rows and columns they leave out.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
+
+    // ---- Growable rows and columns of a flex grid
+
+    // The entries the sizer's code and XRC add: controls, spacers, sizers.
+    int EntryCount() const;
+    // How many columns (or rows) a grid of these settings and entries has
+    // as the toolkit counts them: the fixed count as stored, the other one
+    // from the entries.
+    static int GridExtent(bool fixedColumns, int columns, int rows, int entries, bool ofRows);
+    // Why a list of growable indices cannot be given to a grid of extent
+    // columns (or rows): the first index outside it, or given twice, is
+    // named; empty when every index fits. The toolkit asserts on both.
+    static wxString GrowableFault(const std::vector<int>& indices, int extent, bool ofRows);
+    // The growable columns (or rows) the writers write: those inside the
+    // grid, each once.
+    std::vector<int> WrittenGrowables(bool ofRows) const;
+
 #if wxUSE_GUI
     // Inserts into the item tree and the tree control, then puts the child's
     // live counterpart at its own position in the live sizer. Without a live

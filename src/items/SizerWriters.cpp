@@ -12,7 +12,11 @@
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
 #include "items/WindowWriters.h"
+#include "model/CodeNames.h"
 
+#include <wx/intl.h>
+
+#include <set>
 #include <string_view>
 
 namespace {
@@ -213,11 +217,11 @@ void SizerItem::WriteCreation(CodeContext& ctx, int number, int box) const
         break;
     case desFlexGridSizer:
         create("wxFlexGridSizer", gridArgs());
-        for (int index : growableColumns) {
+        for (int index : WrittenGrowables(false)) {
             StartStatement(ctx, number) << "AddGrowableCol( " << index << " )";
             EndStatement(ctx);
         }
-        for (int index : growableRows) {
+        for (int index : WrittenGrowables(true)) {
             StartStatement(ctx, number) << "AddGrowableRow( " << index << " )";
             EndStatement(ctx);
         }
@@ -305,6 +309,92 @@ bool SizerItem::WriteCode(CodeContext& ctx)
     return true;
 }
 
+// ---- Names and growables ----------------------------------------------------------------
+
+int SizerItem::EntryCount() const
+{
+    int entries = 0;
+    for (const ResourceItem* child : GetChildren())
+        if (EntryOf(child) != Entry::Other)
+            ++entries;
+    return entries;
+}
+
+int SizerItem::GridExtent(bool fixedColumns, int columns, int rows, int entries, bool ofRows)
+{
+    const int fixed = fixedColumns ? columns : rows;
+    if (fixedColumns != ofRows)
+        return std::max(fixed, 0);
+    // The toolkit fills the fixed direction first.
+    return fixed > 0 ? (entries + fixed - 1) / fixed : 0;
+}
+
+wxString SizerItem::GrowableFault(const std::vector<int>& indices, int extent, bool ofRows)
+{
+    std::set<int> seen;
+    for (int index : indices) {
+        if (index < 0 || index >= extent) {
+            if (extent <= 0)
+                return ofRows ? wxString::Format(_("The growable row %d lies outside the grid, which has no rows."),
+                                                 index)
+                              : wxString::Format(_("The growable column %d lies outside the grid, which has no "
+                                                   "columns."),
+                                                 index);
+            if (ofRows)
+                return wxString::Format(wxPLURAL("The growable row %d lies outside the grid, which has %d row "
+                                                 "(0 to %d).",
+                                                 "The growable row %d lies outside the grid, which has %d rows "
+                                                 "(0 to %d).",
+                                                 extent),
+                                        index, extent, extent - 1);
+            return wxString::Format(wxPLURAL("The growable column %d lies outside the grid, which has %d column "
+                                             "(0 to %d).",
+                                             "The growable column %d lies outside the grid, which has %d columns "
+                                             "(0 to %d).",
+                                             extent),
+                                    index, extent, extent - 1);
+        }
+        if (!seen.insert(index).second)
+            return ofRows ? wxString::Format(_("The growable row %d is given twice."), index)
+                          : wxString::Format(_("The growable column %d is given twice."), index);
+    }
+    return wxString();
+}
+
+std::vector<int> SizerItem::WrittenGrowables(bool ofRows) const
+{
+    const std::vector<int>& stored = ofRows ? growableRows : growableColumns;
+    if (GetSubKind() != desFlexGridSizer || stored.empty())
+        return {};
+    const int extent = GridExtent(fixedColumns, columns, rows, EntryCount(), ofRows);
+    std::vector<int> written;
+    std::set<int> seen;
+    for (int index : stored)
+        if (index >= 0 && index < extent && seen.insert(index).second)
+            written.push_back(index);
+    return written;
+}
+
+void SizerItem::VisitCodeNames(CodeNameVisitor& visitor) const
+{
+    if (WritesVariable())
+        visitor.Name(*this, CodeNameKind::VariableName, GetVariableName(), -1);
+    if (IsStaticBoxKind() && customFont && !IsKnownFontFamily(fontFamily))
+        visitor.UnknownToolkitName(*this, _("font family"), fontFamily);
+    if (GetSubKind() == desFlexGridSizer) {
+        const int entries = EntryCount();
+        for (bool ofRows : {false, true}) {
+            const std::vector<int>& stored = ofRows ? growableRows : growableColumns;
+            const wxString fault =
+                GrowableFault(stored, GridExtent(fixedColumns, columns, rows, entries, ofRows), ofRows);
+            if (!fault.empty())
+                visitor.LeftOut(*this, wxString::Format(_("In %s: %s It is left out of the generated code."),
+                                                        DescribeItem(*this), fault));
+        }
+    }
+    ResourceItem::VisitCodeNames(visitor);
+}
+
 bool SizerItem::Write(CodeContext& ctx)
 {
     switch (ctx.part) {
@@ -350,10 +440,12 @@ bool SizerItem::WriteXrcObject(CodeContext& ctx)
     if (GetSubKind() == desGridSizer || GetSubKind() == desFlexGridSizer) {
         xrc.Value("cols", fixedColumns ? columns : 0).Value("rows", fixedColumns ? 0 : rows);
         xrc.Value("vgap", vgap).Value("hgap", hgap);
-        if (!growableColumns.empty())
-            xrc.Value("growablecols", indexList(growableColumns));
-        if (!growableRows.empty())
-            xrc.Value("growablerows", indexList(growableRows));
+        const std::vector<int> columnsWritten = WrittenGrowables(false);
+        const std::vector<int> rowsWritten = WrittenGrowables(true);
+        if (!columnsWritten.empty())
+            xrc.Value("growablecols", indexList(columnsWritten));
+        if (!rowsWritten.empty())
+            xrc.Value("growablerows", indexList(rowsWritten));
     } else {
         xrc.Value("orient", IsVertical() ? "wxVERTICAL" : "wxHORIZONTAL");
         if (IsStaticBoxKind())

@@ -178,12 +178,13 @@ wxWindow* StaticBitmapItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bo
 wxWindow* BitmapButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     wxWindow* control;
+    const int id = LiveButtonId(detached);
     if (BitmapItem* bitmap = GetBitmap())
-        control = new wxBitmapButton(parent, wxID_ANY, wxBitmap(bitmap->GetImage()), wxDefaultPosition,
-                                     LivePreviewSize(), wxBU_AUTODRAW, wxDefaultValidator, wxButtonNameStr);
+        control = new wxBitmapButton(parent, id, wxBitmap(bitmap->GetImage()), wxDefaultPosition, LivePreviewSize(),
+                                     wxBU_AUTODRAW, wxDefaultValidator, wxButtonNameStr);
     else
-        control = new wxButton(parent, wxID_ANY, "No image", wxDefaultPosition, LivePreviewSize(), 0,
-                               wxDefaultValidator, wxButtonNameStr);
+        control = new wxButton(parent, id, "No image", wxDefaultPosition, LivePreviewSize(), 0, wxDefaultValidator,
+                               wxButtonNameStr);
     return FinishPreview(control, tree, attachHandler, detached);
 }
 

@@ -5,6 +5,7 @@
 #include "codegen/Statements.h"
 #include "items/ToolItem.h"
 #include "items/WindowItem.h"
+#include "model/CodeNames.h"
 #include "model/Record.h"
 
 
@@ -159,11 +160,10 @@ std::vector<ToolItem*> ToolBarResourceItem::GetTools() const
     return tools;
 }
 
-bool ToolBarResourceItem::IsFunctionNameFree(const wxString& name) const
+void ToolBarResourceItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    if (!ResourceItem::IsFunctionNameFree(name))
-        return false;
-    return m_functionName != name;
+    visitor.Name(*this, CodeNameKind::FunctionName, m_functionName, -1);
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 // ---- Code ----------------------------------------------------------------------------------

@@ -26,7 +26,8 @@ public:
     // numbered items); Declarations: the tools' identifier constants and, in
     // the C++ header, the prototype; Xrc: the toolbar object.
     bool Write(CodeContext& ctx) override;
-    bool IsFunctionNameFree(const wxString& name) const override;
+    // Reports the function name, then the tools'.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
 #if wxUSE_GUI
     // Fills a live toolbar for the test frame: the tools take the

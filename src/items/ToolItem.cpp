@@ -1,5 +1,6 @@
 #include "items/ToolItem.h"
 #include "codegen/CodeStream.h"
+#include "model/CodeNames.h"
 #include "model/SafePath.h"
 
 #include "items/BitmapItem.h"
@@ -216,13 +217,17 @@ void ToolItem::CollectStyleNames(wxArrayString& names)
         names.Add(m_idName);
 }
 
-bool ToolItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+void ToolItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    if (this == except)
-        return false;
-    if (WindowItem* control = GetEmbeddedControl())
-        return control->IsIdNameUsed(name, except);
-    return IsButton() && m_idValue != -1 && m_idName == name;
+    // The names the identifier constants are written for.
+    if (IsSeparator())
+        return;
+    if (IsControlKind()) {
+        if (WindowItem* control = GetEmbeddedControl())
+            control->VisitCodeNames(visitor);
+        return;
+    }
+    visitor.Name(*this, CodeNameKind::IdName, m_idName, m_idValue);
 }
 
 bool ToolItem::IsBitmapUnreferenced(const ResourceItem* bitmap) const

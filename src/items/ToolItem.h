@@ -47,8 +47,9 @@ public:
     // Perl spells bare.
     void CollectStyleNames(wxArrayString& names) override;
 
-    // A button's name with an explicit value is taken, as a control's is.
-    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
+    // A tool reports its identifier name, a control tool its control's
+    // names; a separator has none.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
     bool IsBitmapUnreferenced(const ResourceItem* bitmap) const override;
 
     // The identifier constant in one language (nothing for a separator; the

@@ -1,8 +1,11 @@
 #include "items/WindowItem.h"
 
+#include "model/CodeNames.h"
 #include "model/FlagTable.h"
 #include "model/Latin9.h"
 #include "model/Record.h"
+
+#include <wx/intl.h>
 
 #if wxUSE_GUI
 #include "items/LiveStyle.h"
@@ -145,11 +148,26 @@ bool WindowItem::Save(RecordWriter& out) const
     return true;
 }
 
-bool WindowItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
+void WindowItem::VisitCodeNames(CodeNameVisitor& visitor) const
 {
-    if (GetSubKind() == desControl && this != except)
-        return m_idValue != -1 && m_idName == name;
-    return ResourceItem::IsIdNameUsed(name, except);
+    if (GetSubKind() == desControl) {
+        visitor.Name(*this, CodeNameKind::IdName, m_idName, m_idValue);
+        const WindowSettings& s = Settings();
+        if (s.customClass && !s.customClassName.empty())
+            visitor.Name(*this, CodeNameKind::ClassName, s.customClassName, -1);
+        if (!s.extraStyle.empty())
+            visitor.StyleText(*this, s.extraStyle);
+        // The writers spell these names as code; the dialogs offer only
+        // those they know.
+        unsigned char rgb[3];
+        if (s.foregroundSet && !StockColourRgb(s.foreground, rgb))
+            visitor.UnknownToolkitName(*this, _("foreground colour"), s.foreground);
+        if (s.backgroundSet && !StockColourRgb(s.background, rgb))
+            visitor.UnknownToolkitName(*this, _("background colour"), s.background);
+        if (s.customFont && !IsKnownFontFamily(s.fontFamily))
+            visitor.UnknownToolkitName(*this, _("font family"), s.fontFamily);
+    }
+    ResourceItem::VisitCodeNames(visitor);
 }
 
 wxSize WindowItem::GetPreviewSize() const
@@ -201,6 +219,20 @@ int WindowItem::LiveId() const
     // The toolkit accepts only its own range of window identifiers.
     if (m_idValue >= 0 && m_idValue < 32767)
         return m_idValue;
+    return wxID_ANY;
+}
+
+int WindowItem::LiveButtonId(bool detached) const
+{
+    static const struct
+    {
+        const char* name;
+        int id;
+    } kStockIds[] = {{"wxID_OK", wxID_OK}, {"wxID_CANCEL", wxID_CANCEL}, {"wxID_YES", wxID_YES}};
+    if (detached)
+        for (const auto& stock : kStockIds)
+            if (m_idName == stock.name)
+                return stock.id;
     return wxID_ANY;
 }
 

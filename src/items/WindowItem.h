@@ -134,9 +134,9 @@ public:
     // the names in its extra style text and a toolkit stock identifier.
     void CollectStyleNames(wxArrayString& names) override;
 
-    // A name is taken by a control with an explicit identifier value; one
-    // that only controls with automatic values carry counts as free.
-    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const override;
+    // Reports the identifier name, a custom class in use, the extra style
+    // text and a colour or font family name the writers don't know.
+    void VisitCodeNames(CodeNameVisitor& visitor) const override;
 
     // Width and height, each -1 when its default flag is set.
     wxSize GetPreviewSize() const;
@@ -228,6 +228,12 @@ protected:
     // the toolkit accepts (an odd stored value must not trip an assert).
     wxSize LivePreviewSize() const;
     int LiveId() const;
+    // The identifier of a live button. The design preview's buttons carry
+    // none: a stock one would end the dialog they sit in. A detached copy
+    // (the dialog the user tries out) carries the stock identifier its name
+    // gives, so that its OK and Cancel end that dialog as they end the
+    // generated one.
+    int LiveButtonId(bool detached) const;
     // The item's style value as the live toolkit value.
     long LiveStyle() const;
 #endif

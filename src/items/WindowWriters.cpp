@@ -76,6 +76,14 @@ wxString XrcStyleNames(const wxString& style)
     return kept;
 }
 
+bool IsKnownFontFamily(const wxString& name)
+{
+    for (const XrcFamily& family : kXrcFamilies)
+        if (name == family.name)
+            return true;
+    return name == "wxDEFAULT" || name == "wxDECORATIVE";
+}
+
 bool StockColourRgb(const wxString& name, unsigned char rgb[3])
 {
     for (const StockColour& c : kStockColours) {

@@ -113,3 +113,7 @@ wxString XrcStyleNames(const wxString& style);
 // The stock colour of a name the Advanced page offers (wxBLACK, wxRED, wxWHITE,
 // wxBLUE, wxGREEN, wxCYAN, wxLIGHT_GREY, matched exactly); false for any other.
 bool StockColourRgb(const wxString& name, unsigned char rgb[3]);
+
+// Whether a font family name is one the writers can spell as code: wxROMAN,
+// wxMODERN, wxSWISS, wxSCRIPT, wxDECORATIVE or wxDEFAULT.
+bool IsKnownFontFamily(const wxString& name);

@@ -85,7 +85,7 @@ enum LayoutId : int
     // Output options dialogs.
     ID_EOL_NATIVE,
     ID_EOL_DOS,
-    ID_EOL_UNIX,
+    ID_EOL_UNIX,  // makefile dialog: "GNU makefile (Linux/Unix)"
     ID_EOL_MAC,
     ID_FIRST_AUTO_ID,
     ID_STRINGS_PLAIN,
@@ -111,7 +111,7 @@ enum LayoutId : int
     ID_NO_TRANSLATE,
     ID_HIDDEN,
     ID_TOOLTIP,
-    ID_WINDOW_NAME,
+    ID_WINDOW_NAME,  // new-project dialog: the project's name
     ID_CUSTOM_CLASS,
     ID_CUSTOM_CLASS_NAME,
     ID_FOREGROUND,
@@ -229,5 +229,30 @@ enum LayoutId : int
     ID_TOOLBAR_BITMAP_HEIGHT,
     ID_WARN_DUPLICATE_IDS,
 
+    // Makefile dialog; its first platform is ID_EOL_UNIX.
+    ID_MAKE_VC_DSP,
+    ID_MAKE_BORLAND,
+    ID_MAKE_MINGW,
+    ID_MAKE_OSX,
+    ID_MAKE_FINAL,
+    ID_MAKE_DEBUG,
+    ID_MAKE_STATIC,
+    ID_MAKE_SHARED,
+    ID_MAKE_DEBUG_INFO,
+    ID_MAKE_OPTIMISE,
+    ID_MAKE_MSW_COMPILE,
+    ID_MAKE_MSW_PATH,
+    ID_MAKE_GTK_COMPILE,
+    ID_MAKE_MAC_COMPILE,
+    ID_MAKE_MSW_LINK,
+    ID_MAKE_GTK_LINK,
+    ID_MAKE_STATIC_LIBSTDCXX,
+    ID_MAKE_MAC_LINK,
+    ID_MAKE_APP_BUNDLE,
+
     // Later layouts append their names here.
 };
+
+// The code wizards' live dialog preview, which the wizard creates before
+// its layout places it; outside the numbering above.
+constexpr int ID_DIALOG_PREVIEW = 6001;

@@ -15,6 +15,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -73,6 +74,8 @@ wxWindow* CreateControl(wxWindow* parent, const LayoutRow& row)
         const wxBitmap bitmap = OwnBitmapsFunc(static_cast<size_t>(row.text.bitmap));
         return new wxStaticBitmap(parent, row.id, bitmap, wxDefaultPosition, size, row.style);
     }
+    case LayoutClass::TreeCtrl:
+        return new wxTreeCtrl(parent, row.id, wxDefaultPosition, size, row.style);
     default:
         return nullptr;
     }

@@ -39,6 +39,7 @@ enum class LayoutClass
     SpinCtrl,
     StaticLine,
     StaticBitmap,  // shows one of the program's own bitmaps
+    TreeCtrl,
 };
 
 struct LayoutObject

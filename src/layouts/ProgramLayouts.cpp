@@ -1,6 +1,10 @@
 #include "layouts/ProgramLayouts.h"
 
+#include "layouts/ProjectDialogLayouts.h"
+#include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
+#include "layouts/WizardLayouts.h"
+#include "layouts/XrcImportLayout.h"
 
 #include <wx/dialog.h>
 
@@ -12,6 +16,9 @@ const std::vector<const LayoutTable*>& ProgramLayoutTables()
         &BitmapChooserDialogTable(), &GridSettingsPageTable(), &ScrollingOptionsPageTable(),
         &CppSourceLocationDialogTable(), &PythonSourceLocationDialogTable(), &PerlSourceLocationDialogTable(),
         &CSharpSourceLocationDialogTable(), &DialogPropertiesDialogTable(),
+        &HandlerDialogTable(), &ClassDialogTable(), &GetterDialogTable(), &MenuHandlerDialogTable(),
+        &NewProjectDialogTable(), &MakefileDialogTable(),
+        &XrcImportDialogTable(), &SearchDialogTable(), &ReplaceDialogTable(),
     };
     return tables;
 }

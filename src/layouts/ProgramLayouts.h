@@ -59,7 +59,8 @@ const LayoutTable& BitmapChooserDialogTable();
 const LayoutTable& GridSettingsPageTable();
 const LayoutTable& ScrollingOptionsPageTable();
 
-// Every table above, for the checks that walk them all.
+// Every table above, and those of the source-location, dialog-properties,
+// wizard and project dialogs, for the checks that walk them all.
 const std::vector<const LayoutTable*>& ProgramLayoutTables();
 
 // The About box's text: the program and version, then the rights holder.

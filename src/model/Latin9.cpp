@@ -119,6 +119,22 @@ bool IsLatin9(const wxString& text)
     return true;
 }
 
+wxString Latin9Unstorable(const wxString& text)
+{
+    wxString found;
+    CollectLatin9Unstorable(text, found);
+    return found;
+}
+
+void CollectLatin9Unstorable(const wxString& text, wxString& found)
+{
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const wxUniChar c = *it;
+        if (EncodeChar(static_cast<wchar_t>(c.GetValue())) < 0 && found.find(c) == wxString::npos)
+            found += c;
+    }
+}
+
 size_t Latin9Conv::ToWChar(wchar_t* dst, size_t dstLen, const char* src, size_t srcLen) const
 {
     if (srcLen == wxNO_LEN)

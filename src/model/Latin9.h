@@ -22,6 +22,12 @@ inline wxString FromLatin9(const std::string& bytes) { return FromLatin9(bytes.d
 
 // True when every character of the text can be stored in ISO-8859-15.
 bool IsLatin9(const wxString& text);
+// The characters of text that ISO-8859-15 can't hold, each once, in the
+// order they first appear; empty when the text can be stored as it is.
+wxString Latin9Unstorable(const wxString& text);
+// Adds the characters of text that ISO-8859-15 can't hold to found, each
+// character once.
+void CollectLatin9Unstorable(const wxString& text, wxString& found);
 
 // The converter given to text streams (generated sources, the source editor).
 // It counts the characters it had to replace, so that a caller can warn once.

@@ -57,8 +57,13 @@ void RecordWriter::WriteString(const wxString& text)
     // One character is one byte: the length is known before encoding.
     const size_t length = text.length();
     WriteUInt32(static_cast<uint32_t>(length));
-    EncodeLatin9(Room(length), text.wx_str(), length, &m_replaced);
+    bool replaced = false;
+    EncodeLatin9(Room(length), text.wx_str(), length, &replaced);
     m_used += length;
+    if (replaced) {
+        ++m_replacedStrings;
+        CollectLatin9Unstorable(text, m_unstorable);
+    }
 }
 
 void RecordWriter::WriteNarrow(std::string_view bytes)

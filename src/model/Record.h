@@ -65,7 +65,11 @@ public:
     const std::string& Bytes() const;
     std::string TakeBytes();
     // True when some character could not be stored and was written as "?".
-    bool HadReplacements() const { return m_replaced; }
+    bool HadReplacements() const { return m_replacedStrings > 0; }
+    // How many strings had such characters, and which characters they were
+    // (each once, in the order met).
+    size_t ReplacedStrings() const { return m_replacedStrings; }
+    const wxString& UnstorableCharacters() const { return m_unstorable; }
 
     // Hands what is buffered to the sink; false when the sink refused any
     // bytes since the writer was made.
@@ -86,7 +90,8 @@ private:
     size_t m_used = 0;
     ByteSink* m_sink = nullptr;
     bool m_sinkFailed = false;
-    bool m_replaced = false;
+    size_t m_replacedStrings = 0;
+    wxString m_unstorable;
 };
 
 class RecordReader

@@ -384,11 +384,20 @@ ResourceItem& ResourceDocument::BitmapLists() const { return *bitmapLists; }
 
 bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxString* error)
 {
+    const wxString oldPath = path;
+    const bool wasUnnamed = unnamed;
     path = newPath;
     unnamed = false;
-    if (tree && tree->GetRootItem().IsOk())
-        tree->SetItemText(tree->GetRootItem(), wxFileName(newPath).GetFullName());
-    return Save(error);
+    if (Save(error)) {
+        if (tree && tree->GetRootItem().IsOk())
+            tree->SetItemText(tree->GetRootItem(), wxFileName(newPath).GetFullName());
+        return true;
+    }
+    // A file that was not written does not name the document: a later Save
+    // would go there.
+    path = oldPath;
+    unnamed = wasUnnamed;
+    return false;
 }
 
 #endif  // wxUSE_GUI

@@ -86,7 +86,8 @@ public:
 #if wxUSE_GUI
     // ---- The resource tree (window program only)
 
-    // Sets the path (and the tree's root label) first, then saves.
+    // Saves under newPath; once the file is written, the path names the
+    // document and the tree's root label. A failed save keeps the old name.
     bool SaveAs(const wxString& path, wxTreeCtrl* tree, wxString* error = nullptr);
 
     // Add operations: each appends to its group and shows the item in the tree.

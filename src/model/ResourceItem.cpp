@@ -1,5 +1,6 @@
 #include "model/ResourceItem.h"
 
+#include "model/CodeNames.h"
 #include "model/FlagTable.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
@@ -129,7 +130,6 @@ bool ResourceItem::IsDialogUnreferenced(const ResourceItem* dialog) const
 {
     PASS_TO_CHILDREN(IsDialogUnreferenced(dialog));
 }
-bool ResourceItem::IsFunctionNameFree(const wxString& name) const { PASS_TO_CHILDREN(IsFunctionNameFree(name)); }
 
 #undef PASS_TO_CHILDREN
 
@@ -139,13 +139,54 @@ void ResourceItem::CollectStyleNames(wxArrayString& names)
         child->CollectStyleNames(names);
 }
 
+void ResourceItem::VisitCodeNames(CodeNameVisitor& visitor) const
+{
+    for (const ResourceItem* child : m_children)
+        child->VisitCodeNames(visitor);
+}
+
+namespace {
+
+// Answers the two name questions from the names the items report.
+class NameQuestion : public CodeNameVisitor
+{
+public:
+    NameQuestion(CodeNameKind kind, const wxString& name, const ResourceItem* except)
+        : m_kind(kind), m_name(name), m_except(except)
+    {
+    }
+
+    void Name(const ResourceItem& item, CodeNameKind kind, const wxString& name, int value) override
+    {
+        if (found || &item == m_except)
+            return;
+        if (m_kind == CodeNameKind::FunctionName)
+            found = kind == CodeNameKind::FunctionName && SameFunctionName(name, m_name);
+        else
+            found = (kind == CodeNameKind::IdName || kind == CodeNameKind::BitmapId) && value != -1 && name == m_name;
+    }
+    bool found = false;
+
+private:
+    CodeNameKind m_kind;
+    const wxString& m_name;
+    const ResourceItem* m_except;
+};
+
+}  // namespace
+
 bool ResourceItem::IsIdNameUsed(const wxString& name, const ResourceItem* except) const
 {
-    // Controls override this and answer from their own identifier.
-    for (const ResourceItem* child : m_children)
-        if (child->IsIdNameUsed(name, except))
-            return true;
-    return false;
+    NameQuestion question(CodeNameKind::IdName, name, except);
+    VisitCodeNames(question);
+    return question.found;
+}
+
+bool ResourceItem::IsFunctionNameFree(const wxString& name) const
+{
+    NameQuestion question(CodeNameKind::FunctionName, name, nullptr);
+    VisitCodeNames(question);
+    return !question.found;
 }
 
 void ResourceItem::InsertChild(ResourceItem* child, int index)

@@ -21,6 +21,7 @@
 #include <vector>
 
 class CodeContext;
+class CodeNameVisitor;
 class DeclaredNames;
 class RecordReader;
 class RecordWriter;
@@ -69,11 +70,18 @@ public:
     bool WritePerlIds(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
     bool WriteXrc(wxTextOutputStream& out, int indent, const Options& options = Options());
 
-    // Document-wide checks.
-    virtual bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const;
+    // Reports every name this item and the items below it give generated
+    // code (model/CodeNames.h), in document order. The base reports the
+    // children's; an item with names of its own reports them first.
+    virtual void VisitCodeNames(CodeNameVisitor& visitor) const;
+
+    // Document-wide checks. An identifier name is used when an item other
+    // than except holds it with a fixed value; a function name is free when
+    // no resource here bears it, whatever the case of its letters.
+    bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const;
     virtual bool IsBitmapUnreferenced(const ResourceItem* bitmap) const;
     virtual bool IsDialogUnreferenced(const ResourceItem* dialog) const;
-    virtual bool IsFunctionNameFree(const wxString& name) const;
+    bool IsFunctionNameFree(const wxString& name) const;
 
     virtual void InsertChild(ResourceItem* child, int index);
 

@@ -34,6 +34,17 @@ bool ReloadDialogProperties(ResourceItem* item, RecordReader& in)
     return static_cast<DialogResourceItem*>(item)->ReloadProperties(in);
 }
 
+// Only the name: the bitmaps stay the objects that elements, entries and
+// tools show.
+bool ReloadBitmapListName(ResourceItem* item, RecordReader& in)
+{
+    BitmapListResourceItem copy(in, item->GetParent());
+    if (!in.Ok())
+        return false;
+    static_cast<BitmapListResourceItem*>(item)->SetFunctionName(copy.GetFunctionName());
+    return true;
+}
+
 // What each type code does. The item concerned is of kind itemKind and
 // stands under a target of one of the target kinds.
 struct UndoTypeInfo
@@ -46,6 +57,7 @@ struct UndoTypeInfo
     int otherTargetKind;  // a second kind the target may have, or 0
     ItemCreator create;   // the class's stream constructor
     Reloader reload;      // content types: reads the snapshot into the item
+                          // (null: the item is replaced by the snapshot's)
     bool expandTarget;    // re-creating: the target's node is expanded
     bool selectNew;       // re-creating: the new item's node is selected
 };
@@ -86,6 +98,12 @@ const UndoTypeInfo kUndoTypes[] = {
      &CreateItem<ToolItem>, nullptr, false, false},
     {UndoDialogProperties, Role::Content, UndoDialogProperties, desDialog, desDialogs, 0,
      &CreateItem<DialogResourceItem>, &ReloadDialogProperties, false, false},
+    {UndoMenuEntryContent, Role::Content, UndoMenuEntryContent, desMenuItem, desMenuBar, desMenuItem,
+     &CreateItem<MenuEntryItem>, nullptr, false, false},
+    {UndoToolContent, Role::Content, UndoToolContent, desToolBarItem, desToolBar, 0,
+     &CreateItem<ToolItem>, nullptr, false, false},
+    {UndoBitmapListName, Role::Content, UndoBitmapListName, desBitmapList, desBitmapLists, 0,
+     &CreateItem<BitmapListResourceItem>, &ReloadBitmapListName, false, false},
 };
 
 const UndoTypeInfo* InfoOf(int type)
@@ -192,7 +210,48 @@ UndoAction::UndoAction(int type, int groupKind, const std::vector<int>& targetPa
     m_valid = info && IsGroupKind(groupKind) && (info->role == Role::Removing) == snapshot.empty();
 }
 
+UndoAction::UndoAction(int type, ResourceItem* item, const wxString& description, std::string before)
+    : UndoAction(type, item, description)
+{
+    if (!m_valid)
+        return;
+    // Only content steps put back a record over an item still in place.
+    const UndoTypeInfo* info = InfoOf(type);
+    m_valid = info->role == Role::Content && !before.empty();
+    m_snapshot = std::move(before);
+    m_snapshot.shrink_to_fit();
+}
+
 UndoAction::~UndoAction() = default;
+
+void UndoAction::BindBitmapLists(const ResourceDocument& doc)
+{
+    m_lists.clear();
+    if (m_snapshot.empty())
+        return;
+    for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
+        auto* list = static_cast<BitmapListResourceItem*>(child);
+        m_lists.push_back({list->GetFunctionName(), list->GetSerial()});
+    }
+}
+
+UndoAction::ListNames UndoAction::BoundListNames(const ResourceDocument& doc) const
+{
+    ListNames names;
+    for (const BoundList& bound : m_lists)
+        for (ResourceItem* child : doc.bitmapLists->GetChildren()) {
+            auto* list = static_cast<BitmapListResourceItem*>(child);
+            if (list->GetSerial() == bound.serial)
+                names.emplace_back(bound.name, list);
+        }
+    return names;
+}
+
+void UndoAction::ResolveFromSnapshot(ResourceDocument& doc, ResourceItem* item) const
+{
+    BitmapListBinding binding(doc, BoundListNames(doc));
+    item->ResolveReferences(doc);
+}
 
 bool UndoAction::IsUsedType(int type)
 {
@@ -254,6 +313,7 @@ std::unique_ptr<UndoAction> UndoAction::CreateInverse(ResourceDocument& doc) con
     }
     if (!inverse->IsValid())
         return nullptr;
+    inverse->BindBitmapLists(doc);
     return inverse;
 }
 
@@ -274,7 +334,7 @@ bool UndoAction::Apply(ResourceDocument& doc, wxTreeCtrl* tree) const
     return false;
 }
 
-bool UndoAction::ApplyContent(ResourceDocument&, ResourceItem* target, wxTreeCtrl* tree) const
+bool UndoAction::ApplyContent(ResourceDocument& doc, ResourceItem* target, wxTreeCtrl* tree) const
 {
     const UndoTypeInfo& info = *InfoOf(m_type);
     ResourceItem* item = target->GetChild(m_index);
@@ -284,6 +344,8 @@ bool UndoAction::ApplyContent(ResourceDocument&, ResourceItem* target, wxTreeCtr
     // follows; a trial read of the whole snapshot comes first.
     if (!ReadsWhole(m_snapshot, info, target))
         return false;
+    if (!info.reload)
+        return ApplyReplace(doc, target, item, tree);
     // The nodes below the item show children that the reload deletes: they
     // leave the tree first, with the selection moved onto the item, so that
     // no node ever shows a deleted item.
@@ -293,10 +355,36 @@ bool UndoAction::ApplyContent(ResourceDocument&, ResourceItem* target, wxTreeCtr
         tree->DeleteChildren(item->GetTreeItemId());
     }
     RecordReader in(m_snapshot);
-    bool reloaded = info.reload(item, in);
+    bool reloaded;
+    {
+        // A dialog resolves the references of what it read itself.
+        BitmapListBinding binding(doc, BoundListNames(doc));
+        reloaded = info.reload(item, in);
+    }
     if (shown)
         item->RefreshInTree(tree, true);
     return reloaded;
+}
+
+bool UndoAction::ApplyReplace(ResourceDocument& doc, ResourceItem* target, ResourceItem* item,
+                              wxTreeCtrl* tree) const
+{
+    const UndoTypeInfo& info = *InfoOf(m_type);
+    RecordReader in(m_snapshot);
+    std::unique_ptr<ResourceItem> created(info.create(in, target));
+    if (!IsWholeRecord(in, *created, info))
+        return false;
+    const bool shown = HasNode(tree, target);
+    if (!target->DeleteChildFromTree(item, shown ? tree : nullptr))
+        return false;
+    ResourceItem* replacement = created.release();
+    target->InsertChild(replacement, m_index);
+    ResolveFromSnapshot(doc, replacement);
+    if (shown) {
+        replacement->AddToTree(tree, target->GetTreeItemId(), m_index);
+        tree->SelectItem(replacement->GetTreeItemId());
+    }
+    return true;
 }
 
 bool UndoAction::ApplyRemove(ResourceItem* target, wxTreeCtrl* tree) const
@@ -321,7 +409,7 @@ bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTr
     target->InsertChild(item, m_index);
     // The record holds references by name (pages, panes, bitmaps); without
     // this they would be dropped on the next save.
-    item->ResolveReferences(doc);
+    ResolveFromSnapshot(doc, item);
     // A bitmap or list that comes back is found again by the elements, menu
     // entries and tools that showed it before it was removed.
     if (item->GetKind() == desBitmap || item->GetKind() == desBitmapList) {

@@ -1,7 +1,8 @@
 // One step of the undo and redo history: how to turn the resource tree back
 // into an earlier state. A step removes an item that was added, re-creates an
 // item that was deleted from a snapshot of its record, or restores the content
-// of a dialog resource or a bitmap from a snapshot taken before the change.
+// of a dialog resource, a bitmap, a menu entry or a tool (or the name of a
+// bitmap list) from a snapshot taken before the change.
 // Every step produces its own inverse, so that undoing a step gives the step
 // that redoes it and redoing gives the step that undoes it again.
 //
@@ -15,10 +16,13 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+class BitmapListResourceItem;
 class ResourceDocument;
 class ResourceItem;
 class wxTreeCtrl;
@@ -47,6 +51,12 @@ enum UndoType
     // The properties of a dialog resource (function name, base class,
     // titles, subclass); its layout stays as it is.
     UndoDialogProperties = 26,
+    // The fields of a menu entry or a tool, as the editing panes store
+    // them: the item is put back whole from its record.
+    UndoMenuEntryContent = 27,
+    UndoToolContent = 28,
+    // The function name of a bitmap list; its bitmaps stay as they are.
+    UndoBitmapListName = 29,
 };
 
 class UndoAction : public wxObject
@@ -62,6 +72,10 @@ public:
     // A step with its place and snapshot given as values.
     UndoAction(int type, int groupKind, const std::vector<int>& targetPath, int index,
                const wxString& description, const std::string& snapshot);
+    // A content step recorded after the change: before is the item's
+    // record as it was (an editing pane compares the records around a
+    // store and records only a change).
+    UndoAction(int type, ResourceItem* item, const wxString& description, std::string before);
     ~UndoAction() override;
 
     UndoAction(const UndoAction&) = delete;
@@ -79,6 +93,14 @@ public:
     const std::vector<int>& GetTargetPath() const { return m_targetPath; }
     const std::string& GetSnapshot() const { return m_snapshot; }
     size_t GetSnapshotSize() const { return m_snapshot.size(); }
+
+    // Remembers which bitmap list had which function name when the
+    // snapshot was taken. Records name lists, so a list renamed since would
+    // be missed, or another list that took the name found instead: bound
+    // this way, the snapshot finds the list it meant, whatever its name is
+    // now. A list that has gone is found by name.
+    void BindBitmapLists(const ResourceDocument& doc);
+    size_t GetBoundListCount() const { return m_lists.size(); }
 
     // The step that takes this one back, made while the document is still
     // in the state this step is about to change. Null when the item it has
@@ -109,6 +131,20 @@ private:
     bool ApplyContent(ResourceDocument& doc, ResourceItem* target, wxTreeCtrl* tree) const;
     bool ApplyRemove(ResourceItem* target, wxTreeCtrl* tree) const;
     bool ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTreeCtrl* tree) const;
+    // Content without a reload of its own: the item is replaced by one read
+    // from the snapshot.
+    bool ApplyReplace(ResourceDocument& doc, ResourceItem* target, ResourceItem* item, wxTreeCtrl* tree) const;
+    // Resolves the references of an item read from the snapshot.
+    void ResolveFromSnapshot(ResourceDocument& doc, ResourceItem* item) const;
+    // The bound lists still in doc, under the names the snapshot knows.
+    using ListNames = std::vector<std::pair<wxString, BitmapListResourceItem*>>;
+    ListNames BoundListNames(const ResourceDocument& doc) const;
+
+    struct BoundList
+    {
+        wxString name;    // its function name when the snapshot was taken
+        uint64_t serial;  // the list object, found again by its serial
+    };
 
     int m_type;
     int m_groupKind = 0;
@@ -116,6 +152,7 @@ private:
     int m_index = -1;
     wxString m_description;
     std::string m_snapshot;
+    std::vector<BoundList> m_lists;
     bool m_valid = false;
 };
 

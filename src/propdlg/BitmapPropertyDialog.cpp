@@ -103,16 +103,15 @@ BitmapPropertyDialog::BitmapPropertyDialog(wxWindow* parent, const wxString& tit
     for (unsigned i = 0; list && i < m_listChoice->GetCount(); ++i)
         if (m_listChoice->GetClientData(i) == list)
             entry = static_cast<int>(i);
+    // Without a bitmap of one of the lists nothing is chosen, so that an
+    // OK without a choice leaves the control as it is.
     if (entry != wxNOT_FOUND) {
         m_listChoice->SetSelection(entry);
         SetIndexRange(list);
         m_indexSpin->SetValue(bitmap->GetIndex());
-    } else if (m_listChoice->GetCount() > 0) {
-        m_listChoice->SetSelection(0);
-        SetIndexRange(ChosenList());
-        m_indexSpin->SetValue(0);
     } else {
-        m_listChoice->Enable(false);
+        m_listChoice->SetSelection(wxNOT_FOUND);
+        m_listChoice->Enable(m_listChoice->GetCount() > 0);
         m_indexSpin->Enable(false);
     }
     RefreshPreview();
@@ -158,10 +157,11 @@ void BitmapPropertyDialog::RefreshPreview()
 
 void BitmapPropertyDialog::OnListChoice(wxCommandEvent&)
 {
-    if (m_listChoice->GetCount() == 0)
+    if (m_listChoice->GetSelection() == wxNOT_FOUND)
         return;
     SetIndexRange(ChosenList());
     m_indexSpin->SetValue(0);
+    m_indexSpin->Enable(true);
     RefreshPreview();
 }
 
@@ -174,9 +174,10 @@ bool BitmapPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit window bitmap"));
     PropertyDialog::TransferDataFromWindow();
-    if (m_listChoice->GetCount() == 0)
-        return true;
+    // No list chosen: the reference stays as it is.
     ResourceItem* list = ChosenList();
+    if (!list)
+        return true;
     BitmapItem* bitmap = nullptr;
     const int count = BitmapCount(list);
     if (count > 0)

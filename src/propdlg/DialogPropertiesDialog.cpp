@@ -1,54 +1,19 @@
 #include "propdlg/DialogPropertiesDialog.h"
 
-#include "items/BitmapListItem.h"
 #include "items/DialogResourceItem.h"
-#include "items/MenuBarItem.h"
-#include "items/ToolBarItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/SourceDialogLayouts.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "model/Identifiers.h"
 #include "model/UndoAction.h"
+#include "views/ResourceDialogs.h"
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
-
-namespace
-{
-
-// The function name of a resource that has one, or null.
-const wxString* FunctionNameOf(const ResourceItem* resource)
-{
-    if (auto* dialog = dynamic_cast<const DialogResourceItem*>(resource))
-        return &dialog->GetFunctionName();
-    if (auto* list = dynamic_cast<const BitmapListResourceItem*>(resource))
-        return &list->GetFunctionName();
-    if (auto* menuBar = dynamic_cast<const MenuBarResourceItem*>(resource))
-        return &menuBar->GetFunctionName();
-    if (auto* toolBar = dynamic_cast<const ToolBarResourceItem*>(resource))
-        return &toolBar->GetFunctionName();
-    return nullptr;
-}
-
-}  // namespace
-
-bool IsFunctionNameTakenByOther(const ResourceDocument& document, const wxString& name, const ResourceItem* except)
-{
-    for (const ResourceItem* group :
-         {&document.BitmapLists(), &document.Dialogs(), &document.ToolBars(), &document.MenuBars()})
-        for (const ResourceItem* resource : group->GetChildren())
-        {
-            if (resource == except)
-                continue;
-            const wxString* taken = FunctionNameOf(resource);
-            if (taken && taken->CmpNoCase(name) == 0)
-                return true;
-        }
-    return false;
-}
 
 wxBEGIN_EVENT_TABLE(DialogPropertiesDialog, wxDialog)
     EVT_RADIOBUTTON(wxID_ANY, DialogPropertiesDialog::OnBaseClassRadio)
@@ -65,10 +30,11 @@ DialogPropertiesDialog::DialogPropertiesDialog(wxWindow* parent, wxWindowID id, 
     GetDialogTitleCtrl()->SetValue(item->GetDialogTitle());
     GetFrameTitleCtrl()->SetValue(item->GetFrameTitle());
     GetFunctionNameCtrl()->SetValue(item->GetFunctionName());
-    m_initialFunctionName = item->GetFunctionName();
 
     const wxString& baseClass = item->GetBaseClass();
-    const int selected = baseClass == "wxPanel" ? ID_USE_PANEL : baseClass == "wxDialog" ? ID_USE_DIALOG : ID_USE_FRAME;
+    // The outputs take any other name for a panel.
+    const int selected = baseClass == "wxDialog" ? ID_USE_DIALOG : baseClass == "wxFrame" ? ID_USE_FRAME : ID_USE_PANEL;
+    m_initialBaseClassRadio = selected;
     GetPanelRadio()->SetValue(selected == ID_USE_PANEL);
     GetDialogRadio()->SetValue(selected == ID_USE_DIALOG);
     GetFrameRadio()->SetValue(selected == ID_USE_FRAME);
@@ -141,18 +107,21 @@ ResourceDocument* DialogPropertiesDialog::Document() const
 
 bool DialogPropertiesDialog::Validate()
 {
-    const wxString name = GetFunctionNameCtrl()->GetValue();
-    // The resource keeps its own name, even where an older document has it
-    // twice in different cases.
-    if (name == m_initialFunctionName)
+    EditorContext context = m_context;
+    context.document = Document();
+    if (!AcceptFunctionName(this, context, GetFunctionNameCtrl(), m_item, _("wxDialog dialog")))
+        return false;
+    // The XRC loader makes the subclass by its name.
+    const wxString subclass = GetSubclassNameCtrl()->GetValue();
+    if (!GetSubclassCheck()->GetValue() || subclass.empty())
         return true;
-    const ResourceDocument* document = Document();
-    if (!document || !IsFunctionNameTakenByOther(*document, name, m_item))
+    const wxString fault = IdentifierFault(subclass, CodeNameKind::ClassName);
+    if (fault.empty())
         return true;
-    wxMessageDialog box(this, _("Invalid dialog name or name already in use."), _("wxDialog dialog"),
+    wxMessageDialog box(this, _("Invalid subclass name.") + "\n\n" + fault, _("wxDialog dialog"),
                         wxOK | wxICON_EXCLAMATION);
     box.ShowModal();
-    GetFunctionNameCtrl()->SetFocus();
+    GetSubclassNameCtrl()->SetFocus();
     return false;
 }
 
@@ -161,9 +130,15 @@ bool DialogPropertiesDialog::TransferDataFromWindow()
     const wxString name = GetFunctionNameCtrl()->GetValue();
     const wxString dialogTitle = GetDialogTitleCtrl()->GetValue();
     const wxString frameTitle = GetFrameTitleCtrl()->GetValue();
-    const wxString baseClass = GetPanelRadio()->GetValue()    ? "wxPanel"
-                               : GetDialogRadio()->GetValue() ? "wxDialog"
-                                                              : "wxFrame";
+    const int selected = GetPanelRadio()->GetValue()    ? ID_USE_PANEL
+                         : GetDialogRadio()->GetValue() ? ID_USE_DIALOG
+                                                        : ID_USE_FRAME;
+    // A class left as shown keeps its stored name, even one the buttons
+    // don't spell.
+    const wxString baseClass = selected == m_initialBaseClassRadio ? m_item->GetBaseClass()
+                               : selected == ID_USE_PANEL          ? wxString("wxPanel")
+                               : selected == ID_USE_DIALOG         ? wxString("wxDialog")
+                                                                   : wxString("wxFrame");
     const bool useSubclass = GetSubclassCheck()->GetValue();
     const wxString subclassName = GetSubclassNameCtrl()->GetValue();
 

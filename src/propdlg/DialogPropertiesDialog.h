@@ -16,11 +16,6 @@ class wxCheckBox;
 class wxRadioButton;
 class wxTextCtrl;
 
-// Whether a resource other than except (a dialog, bitmap list, menubar or
-// toolbar) has this function name, whatever the case of its letters:
-// generated names and the files made from them must not differ only in case.
-bool IsFunctionNameTakenByOther(const ResourceDocument& document, const wxString& name, const ResourceItem* except);
-
 class DialogPropertiesDialog : public wxDialog
 {
 public:
@@ -31,8 +26,9 @@ public:
                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                            long style = wxDEFAULT_DIALOG_STYLE, const EditorContext& context = EditorContext());
 
-    // Refuses (with a message) a function name that another resource bears;
-    // the resource's name as it was on opening is always accepted.
+    // Refuses (with a message) a function name that generated code cannot
+    // hold or that another resource bears whatever the case of its letters
+    // (AcceptFunctionName), and a subclass in use that is no class name.
     bool Validate() override;
     // Records the undo step when anything changed, then writes every field
     // into the item as typed, disabled fields included, and relabels the
@@ -57,7 +53,7 @@ private:
     ResourceDocument* Document() const;
 
     DialogResourceItem* m_item;
-    wxString m_initialFunctionName;
+    int m_initialBaseClassRadio = 0;
     EditorContext m_context;
 
     wxDECLARE_EVENT_TABLE();

@@ -132,8 +132,7 @@ void EntriesPropertyDialog::MoveSelected(int step)
 RadioBoxPropertyDialog::RadioBoxPropertyDialog(wxWindow* parent, RadioBoxItem* item, wxArrayString* entries,
                                                const EditorContext& context)
     : EntriesPropertyDialog(parent, _("wxRadioBox dialog"), item, entries, context),
-      m_radioBoxItem(item),
-      m_styles(*item)
+      m_radioBoxItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     m_labelText = new wxTextCtrl(m_normalPage, wxID_ANY, wxEmptyString);
@@ -166,7 +165,6 @@ bool RadioBoxPropertyDialog::TransferDataFromWindow()
     EntriesPropertyDialog::TransferDataFromWindow();
     m_radioBoxItem->majorDimension = m_majorDimensionSpin->StoredValue();
     m_radioBoxItem->label = m_labelText->GetValue();
-    m_radioBoxItem->SetStyle(m_styles.Value());
     return true;
 }
 
@@ -175,8 +173,7 @@ bool RadioBoxPropertyDialog::TransferDataFromWindow()
 ListBoxPropertyDialog::ListBoxPropertyDialog(wxWindow* parent, ListBoxItem* item, wxArrayString* entries,
                                              const EditorContext& context)
     : EntriesPropertyDialog(parent, _("wxListBox dialog"), item, entries, context),
-      m_listBoxItem(item),
-      m_styles(*item)
+      m_listBoxItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     m_singleSelRadio = m_styles.Radio(m_normalPage, "wxLB_SINGLE", true);
@@ -212,7 +209,6 @@ bool ListBoxPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit listbox"));
     EntriesPropertyDialog::TransferDataFromWindow();
-    m_listBoxItem->SetStyle(m_styles.Value());
     return true;
 }
 
@@ -230,7 +226,6 @@ bool ChoicePropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit choice"));
     EntriesPropertyDialog::TransferDataFromWindow();
-    m_choiceItem->SetStyle(0);
     return true;
 }
 
@@ -239,8 +234,7 @@ bool ChoicePropertyDialog::TransferDataFromWindow()
 ComboBoxPropertyDialog::ComboBoxPropertyDialog(wxWindow* parent, ComboBoxItem* item, wxArrayString* entries,
                                                const EditorContext& context)
     : EntriesPropertyDialog(parent, _("wxComboBox dialog"), item, entries, context),
-      m_comboBoxItem(item),
-      m_styles(*item)
+      m_comboBoxItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     m_simpleRadio = m_styles.Radio(m_normalPage, "wxCB_SIMPLE", PropertyDialog::StyleCheckLabel("wxCB_SIMPLE", true),
@@ -264,6 +258,5 @@ bool ComboBoxPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit combobox"));
     EntriesPropertyDialog::TransferDataFromWindow();
-    m_comboBoxItem->SetStyle(m_styles.Value());
     return true;
 }

@@ -74,9 +74,6 @@ public:
     wxRadioButton* m_specifyColsRadio = nullptr;
     wxRadioButton* m_specifyRowsRadio = nullptr;
     ValueSpin* m_majorDimensionSpin = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 class ListBoxPropertyDialog : public EntriesPropertyDialog
@@ -85,7 +82,7 @@ public:
     ListBoxPropertyDialog(wxWindow* parent, ListBoxItem* item, wxArrayString* entries, const EditorContext& context);
 
     // "Edit listbox"; entries and the style: one selection mode and the
-    // four switches (wxLB_OWNERDRAW has no control and is cleared).
+    // four switches (wxLB_OWNERDRAW has no control and is kept).
     bool TransferDataFromWindow() override;
 
     ListBoxItem* m_listBoxItem;
@@ -96,9 +93,6 @@ public:
     wxCheckBox* m_alwaysSbCheck = nullptr;
     wxCheckBox* m_neededSbCheck = nullptr;
     wxCheckBox* m_hScrollCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 class ChoicePropertyDialog : public EntriesPropertyDialog
@@ -106,7 +100,8 @@ class ChoicePropertyDialog : public EntriesPropertyDialog
 public:
     ChoicePropertyDialog(wxWindow* parent, ChoiceItem* item, wxArrayString* entries, const EditorContext& context);
 
-    // "Edit choice" (none in toolbar mode); entries and the style 0.
+    // "Edit choice" (none in toolbar mode); the entries. The style has no
+    // control and is kept.
     bool TransferDataFromWindow() override;
 
     ChoiceItem* m_choiceItem;
@@ -127,9 +122,6 @@ public:
     wxRadioButton* m_dropDownRadio = nullptr;
     wxCheckBox* m_sortCheck = nullptr;
     wxCheckBox* m_readOnlyCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 // Builds an entries dialog for an element of class Item over the item's own

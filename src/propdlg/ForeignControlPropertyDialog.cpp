@@ -109,7 +109,10 @@ ForeignControlPropertyDialog::ForeignControlPropertyDialog(wxWindow* parent, For
 
 bool ForeignControlPropertyDialog::Validate()
 {
-    return CheckIdNameFree(this, m_idNameText, m_context, m_item, m_idNameText->GetValue());
+    const wxString name = m_idNameText->GetValue();
+    const StockIdentifier* stock = FindStockIdentifier(name);
+    return AcceptCodeName(this, m_idNameText, m_context, m_item, CodeNameKind::IdName, name,
+                          stock ? stock->value : m_idValueSpin->StoredValue());
 }
 
 bool ForeignControlPropertyDialog::TransferDataFromWindow()

@@ -37,13 +37,14 @@ GridPropertyDialog::GridPropertyDialog(wxWindow* parent, GridItem* item, const E
     m_editableCheck = Find<wxCheckBox>(m_normalPage, ID_GRID_EDITABLE);
     m_selectionModeChoice = Find<wxChoice>(m_normalPage, ID_GRID_SELECTION_MODE);
     m_initGridCheck->SetValue(item->initialise);
-    m_spins.Show(m_rowsSpin, item->rows);
-    m_spins.Show(m_colsSpin, item->columns);
+    m_spinValues.Show(m_rowsSpin, item->rows);
+    m_spinValues.Show(m_colsSpin, item->columns);
     m_editableCheck->SetValue(item->editable);
     // A mode the list lacks counts as cells, as everywhere else.
     const int mode = item->selectionMode;
     m_selectionModeChoice->SetSelection(
         mode >= 0 && mode < static_cast<int>(m_selectionModeChoice->GetCount()) ? mode : GridItem::SelectCells);
+    m_shownSelectionMode = m_selectionModeChoice->GetSelection();
 }
 
 bool GridPropertyDialog::TransferDataFromWindow()
@@ -53,10 +54,11 @@ bool GridPropertyDialog::TransferDataFromWindow()
     GridItem& item = *m_gridItem;
     item.initialise = m_initGridCheck->IsChecked();
     item.editable = m_editableCheck->IsChecked();
+    // A mode the list lacks stays as stored until the user picks one.
     const int mode = m_selectionModeChoice->GetSelection();
-    if (mode != wxNOT_FOUND)
+    if (mode != wxNOT_FOUND && mode != m_shownSelectionMode)
         item.selectionMode = mode;
-    item.rows = m_spins.Stored(m_rowsSpin);
-    item.columns = m_spins.Stored(m_colsSpin);
+    item.rows = m_spinValues.Stored(m_rowsSpin);
+    item.columns = m_spinValues.Stored(m_colsSpin);
     return true;
 }

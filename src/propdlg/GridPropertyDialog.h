@@ -23,5 +23,5 @@ public:
     wxChoice* m_selectionModeChoice = nullptr;
 
 private:
-    SpinValues m_spins;
+    int m_shownSelectionMode = wxNOT_FOUND;
 };

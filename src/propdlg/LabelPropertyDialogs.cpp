@@ -27,8 +27,7 @@ wxTextCtrl* LineField(wxWindow* page, const wxString& text)
 StaticTextPropertyDialog::StaticTextPropertyDialog(wxWindow* parent, StaticTextItem* item,
                                                    const EditorContext& context)
     : PropertyDialog(parent, _("wxStaticText dialog"), item, context),
-      m_staticTextItem(item),
-      m_styles(*item)
+      m_staticTextItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     // Several lines without wrapping: a label's line breaks are its own.
@@ -61,7 +60,6 @@ bool StaticTextPropertyDialog::TransferDataFromWindow()
     RecordUndo(_("Edit static text"));
     PropertyDialog::TransferDataFromWindow();
     m_staticTextItem->label = m_labelText->GetValue();
-    m_staticTextItem->SetStyle(m_styles.Value());
     return true;
 }
 
@@ -69,8 +67,7 @@ bool StaticTextPropertyDialog::TransferDataFromWindow()
 
 ButtonPropertyDialog::ButtonPropertyDialog(wxWindow* parent, ButtonItem* item, const EditorContext& context)
     : PropertyDialog(parent, _("wxButton dialog"), item, context),
-      m_buttonItem(item),
-      m_styles(*item)
+      m_buttonItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     // Several lines that wrap.
@@ -95,7 +92,6 @@ bool ButtonPropertyDialog::TransferDataFromWindow()
     PropertyDialog::TransferDataFromWindow();
     m_buttonItem->isDefault = m_defaultCheck->IsChecked();
     m_buttonItem->label = m_labelText->GetValue();
-    m_buttonItem->SetStyle(m_styles.Value());
     return true;
 }
 
@@ -120,7 +116,6 @@ bool CheckBoxPropertyDialog::TransferDataFromWindow()
     PropertyDialog::TransferDataFromWindow();
     m_checkBoxItem->checked = m_initialCheck->IsChecked();
     m_checkBoxItem->label = m_labelText->GetValue();
-    m_checkBoxItem->SetStyle(0);
     return true;
 }
 
@@ -129,8 +124,7 @@ bool CheckBoxPropertyDialog::TransferDataFromWindow()
 RadioButtonPropertyDialog::RadioButtonPropertyDialog(wxWindow* parent, RadioButtonItem* item,
                                                      const EditorContext& context)
     : PropertyDialog(parent, _("wxRadioButton dialog"), item, context),
-      m_radioButtonItem(item),
-      m_styles(*item)
+      m_radioButtonItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     m_labelText = LineField(m_normalPage, item->label);
@@ -149,6 +143,5 @@ bool RadioButtonPropertyDialog::TransferDataFromWindow()
     PropertyDialog::TransferDataFromWindow();
     m_radioButtonItem->value = m_initialCheck->IsChecked() ? 1 : 0;
     m_radioButtonItem->label = m_labelText->GetValue();
-    m_radioButtonItem->SetStyle(m_styles.Value());
     return true;
 }

@@ -1,8 +1,8 @@
 // The property dialogs of the controls that carry a label: static text,
 // button, check box and radio button. Each puts a "Settings" box with the
 // label field and its own switches at the top of the "Normal" page and, on
-// OK, records its undo step, lets the base write the common fields and then
-// writes its own, the style rebuilt from its controls alone.
+// OK, records its undo step, lets the base write the common fields and the
+// style bits of the switches the user changed, then writes its own.
 #pragma once
 
 #include "propdlg/ControlDialogSupport.h"
@@ -28,9 +28,6 @@ public:
     wxRadioButton* m_alignLeftRadio = nullptr;
     wxRadioButton* m_alignCentreRadio = nullptr;
     wxRadioButton* m_alignRightRadio = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 class ButtonPropertyDialog : public PropertyDialog
@@ -38,17 +35,14 @@ class ButtonPropertyDialog : public PropertyDialog
 public:
     ButtonPropertyDialog(wxWindow* parent, ButtonItem* item, const EditorContext& context);
 
-    // "Edit button"; the default flag, the label and the style, which holds
-    // wxNO_BORDER or nothing (wxBU_EXACTFIT has no control and is cleared).
+    // "Edit button"; the default flag, the label and the style's
+    // wxNO_BORDER (wxBU_EXACTFIT has no control and is kept).
     bool TransferDataFromWindow() override;
 
     ButtonItem* m_buttonItem;
     wxTextCtrl* m_labelText = nullptr;
     wxCheckBox* m_defaultCheck = nullptr;
     wxCheckBox* m_noBorderCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 class CheckBoxPropertyDialog : public PropertyDialog
@@ -56,7 +50,8 @@ class CheckBoxPropertyDialog : public PropertyDialog
 public:
     CheckBoxPropertyDialog(wxWindow* parent, CheckBoxItem* item, const EditorContext& context);
 
-    // "Edit checkbox"; the initial state, the label, and the style 0.
+    // "Edit checkbox"; the initial state and the label. The style has no
+    // control and is kept.
     bool TransferDataFromWindow() override;
 
     CheckBoxItem* m_checkBoxItem;
@@ -70,14 +65,11 @@ public:
     RadioButtonPropertyDialog(wxWindow* parent, RadioButtonItem* item, const EditorContext& context);
 
     // "Edit radio button"; the initial state (1 or 0), the label, and the
-    // style wxRB_GROUP or 0.
+    // style's wxRB_GROUP.
     bool TransferDataFromWindow() override;
 
     RadioButtonItem* m_radioButtonItem;
     wxTextCtrl* m_labelText = nullptr;
     wxCheckBox* m_groupCheck = nullptr;
     wxCheckBox* m_initialCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };

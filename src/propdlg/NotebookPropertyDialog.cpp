@@ -55,19 +55,18 @@ NotebookPropertyDialog::NotebookPropertyDialog(wxWindow* parent, NotebookItem* i
     for (const char* name : {"wxNB_TOP", "wxNB_LEFT", "wxNB_RIGHT", "wxNB_BOTTOM"})
         m_sideChoice->Append(StyleCheckLabel(name, false));
     SetFieldWidth(m_sideChoice, 210);
-    const int left = StyleNameBits(*item, "wxNB_LEFT");
-    const int right = StyleNameBits(*item, "wxNB_RIGHT");
-    const int bottom = StyleNameBits(*item, "wxNB_BOTTOM");
+    const int left = m_styles.Bits("wxNB_LEFT");
+    const int right = m_styles.Bits("wxNB_RIGHT");
+    const int bottom = m_styles.Bits("wxNB_BOTTOM");
     m_sideChoice->SetSelection((style & right) ? 2 : (style & left) ? 1 : (style & bottom) ? 3 : 0);
     settings->Add(m_sideChoice, 0, wxTOP | wxBOTTOM | wxLEFT, 3);
-    m_styleBits.AddChoice(m_sideChoice, {0, left, right, bottom});
+    m_styles.AddChoice(m_sideChoice, {0, left, right, bottom});
 
-    const int fixedWidth = StyleNameBits(*item, "wxNB_FIXEDWIDTH");
+    const int fixedWidth = m_styles.Bits("wxNB_FIXEDWIDTH");
     m_fixedWidthCheck = new wxCheckBox(m_normalPage, wxID_ANY, StyleCheckLabel("wxNB_FIXEDWIDTH", true));
     m_fixedWidthCheck->SetValue((style & fixedWidth) != 0);
     settings->Add(m_fixedWidthCheck, 0, wxALL, 3);
-    m_styleBits.AddCheck(m_fixedWidthCheck, fixedWidth);
-    m_styleBits.Remember();
+    m_styles.AddCheck(m_fixedWidthCheck, fixedWidth);
 
     auto* pagesBox = new wxStaticBoxSizer(new wxStaticBox(m_normalPage, wxID_ANY, _("Pages")), wxVERTICAL);
     m_pageSizer->Insert(1, pagesBox, 0, wxEXPAND | wxALL, 5);
@@ -146,9 +145,9 @@ void NotebookPropertyDialog::ShowSelectedPage()
     NotebookPageInfo* page = SelectedPage();
     if (!page)
         return;
-    // Shown through the text event like typing: an empty title is stored
-    // as "Page" at once.
-    m_titleText->SetValue(page->m_title);
+    // Showing a page is no edit: an empty title stays empty until the
+    // user types into the field.
+    m_titleText->ChangeValue(page->m_title);
     const int entry = DialogChoiceEntry(m_dialogChoice, page->m_dialog);
     if (entry != wxNOT_FOUND)
         m_dialogChoice->SetSelection(entry);
@@ -248,7 +247,6 @@ bool NotebookPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit notebook"));
     PropertyDialog::TransferDataFromWindow();
-    m_item->SetStyle(m_styleBits.Apply(m_item->GetStyle()));
 
     std::vector<NotebookPage> pages;
     for (unsigned entry = 0; entry < m_pageList->GetCount(); ++entry) {

@@ -50,7 +50,5 @@ private:
     // Shows the selected page's title and dialog in the fields.
     void ShowSelectedPage();
 
-    StyleBits m_styleBits;
-
     wxDECLARE_EVENT_TABLE();
 };

@@ -50,15 +50,15 @@ wxSizer* PanelStylePropertyDialog::BuildSettingsBox()
         {m_clipChildrenCheck, "wxCLIP_CHILDREN"},
     };
     for (const Flag& flag : flags) {
-        const int bits = StyleNameBits(*m_item, flag.name);
+        const int bits = m_styles.Bits(flag.name);
         flag.check = new wxCheckBox(m_normalPage, wxID_ANY, StyleCheckLabel(flag.name, true));
         flag.check->SetValue((style & bits) != 0);
         box->Add(flag.check, 0, 0, 0);
-        m_styleBits.AddCheck(flag.check, bits);
+        m_styles.AddCheck(flag.check, bits);
     }
 
-    const int raised = StyleNameBits(*m_item, "wxRAISED_BORDER");
-    const int sunken = StyleNameBits(*m_item, "wxSUNKEN_BORDER");
+    const int raised = m_styles.Bits("wxRAISED_BORDER");
+    const int sunken = m_styles.Bits("wxSUNKEN_BORDER");
     m_borderChoice = new wxChoice(m_normalPage, wxID_ANY);
     for (const char* name : {"wxNO_BORDER", "wxRAISED_BORDER", "wxSUNKEN_BORDER"})
         m_borderChoice->Append(StyleCheckLabel(name, false));
@@ -66,14 +66,8 @@ wxSizer* PanelStylePropertyDialog::BuildSettingsBox()
     // Both border bits: the sunken one wins.
     m_borderChoice->SetSelection((style & sunken) ? 2 : (style & raised) ? 1 : 0);
     box->Add(m_borderChoice, 0, 0, 0);
-    m_styleBits.AddChoice(m_borderChoice, {0, raised, sunken});
-    m_styleBits.Remember();
+    m_styles.AddChoice(m_borderChoice, {0, raised, sunken});
     return box;
-}
-
-void PanelStylePropertyDialog::WriteStyle()
-{
-    m_item->SetStyle(m_styleBits.Apply(m_item->GetStyle()));
 }
 
 // ---- Panel ----------------------------------------------------------------------------
@@ -90,7 +84,6 @@ bool PanelPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit panel"));
     PropertyDialog::TransferDataFromWindow();
-    WriteStyle();
     return true;
 }
 
@@ -114,27 +107,26 @@ ScrolledWindowPropertyDialog::ScrolledWindowPropertyDialog(wxWindow* parent, Scr
     m_positionXSpin = Find<wxSpinCtrl>(m_normalPage, ID_SCROLL_POSITION_X);
     m_positionYSpin = Find<wxSpinCtrl>(m_normalPage, ID_SCROLL_POSITION_Y);
     m_setScrollbarsCheck->SetValue(item->setScrollbars);
-    m_spins.Show(m_pixelsPerUnitXSpin, item->pixelsPerUnitX);
-    m_spins.Show(m_pixelsPerUnitYSpin, item->pixelsPerUnitY);
-    m_spins.Show(m_unitsXSpin, item->unitsX);
-    m_spins.Show(m_unitsYSpin, item->unitsY);
-    m_spins.Show(m_positionXSpin, item->positionX);
-    m_spins.Show(m_positionYSpin, item->positionY);
+    m_spinValues.Show(m_pixelsPerUnitXSpin, item->pixelsPerUnitX);
+    m_spinValues.Show(m_pixelsPerUnitYSpin, item->pixelsPerUnitY);
+    m_spinValues.Show(m_unitsXSpin, item->unitsX);
+    m_spinValues.Show(m_unitsYSpin, item->unitsY);
+    m_spinValues.Show(m_positionXSpin, item->positionX);
+    m_spinValues.Show(m_positionYSpin, item->positionY);
 }
 
 bool ScrolledWindowPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit scrolled window"));
     PropertyDialog::TransferDataFromWindow();
-    WriteStyle();
     ScrolledWindowItem& item = *m_scrolledWindowItem;
     item.setScrollbars = m_setScrollbarsCheck->IsChecked();
     // The spins are written whether or not the set-up is called.
-    item.pixelsPerUnitX = m_spins.Stored(m_pixelsPerUnitXSpin);
-    item.pixelsPerUnitY = m_spins.Stored(m_pixelsPerUnitYSpin);
-    item.unitsX = m_spins.Stored(m_unitsXSpin);
-    item.unitsY = m_spins.Stored(m_unitsYSpin);
-    item.positionX = m_spins.Stored(m_positionXSpin);
-    item.positionY = m_spins.Stored(m_positionYSpin);
+    item.pixelsPerUnitX = m_spinValues.Stored(m_pixelsPerUnitXSpin);
+    item.pixelsPerUnitY = m_spinValues.Stored(m_pixelsPerUnitYSpin);
+    item.unitsX = m_spinValues.Stored(m_unitsXSpin);
+    item.unitsY = m_spinValues.Stored(m_unitsYSpin);
+    item.positionX = m_spinValues.Stored(m_positionXSpin);
+    item.positionY = m_spinValues.Stored(m_positionYSpin);
     return true;
 }

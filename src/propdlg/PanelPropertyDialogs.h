@@ -27,10 +27,6 @@ protected:
 
     // Builds the box at the top of the "Normal" page and returns its sizer.
     wxSizer* BuildSettingsBox();
-    // Writes the style from the box into the item.
-    void WriteStyle();
-
-    StyleBits m_styleBits;
 };
 
 class PanelPropertyDialog : public PanelStylePropertyDialog
@@ -58,7 +54,4 @@ public:
     wxSpinCtrl* m_unitsYSpin = nullptr;
     wxSpinCtrl* m_positionXSpin = nullptr;
     wxSpinCtrl* m_positionYSpin = nullptr;
-
-private:
-    SpinValues m_spins;
 };

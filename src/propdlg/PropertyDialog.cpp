@@ -4,7 +4,6 @@
 #include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
-#include "model/FlagTable.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -12,13 +11,11 @@
 #include <wx/intl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <bitset>
 
 namespace
 {
@@ -103,6 +100,7 @@ PropertyDialog::PropertyDialog(wxWindow* parent, const wxString& title, WindowIt
                                const EditorContext& context)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_item(item),
+      m_styles(*item),
       m_context(context)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -151,7 +149,7 @@ wxSizer* PropertyDialog::BuildIdBox()
     AddTo(grid, Label(m_normalPage, _("Value:")), 0, labelFlags, 5);
     m_idValueSpin = new ValueSpin(m_normalPage, wxID_ANY, kFieldWidth, wxSP_ARROW_KEYS, -1, 1000000);
     m_idValueSpin->ShowStored(m_item->GetIdValue());
-    if (FindStockIdName(m_item->GetIdName()))
+    if (FindStockIdentifier(m_item->GetIdName()))
         m_idValueSpin->Enable(false);
     AddTo(grid, m_idValueSpin, 0, SizerAlignCenterVertical | SizerAll, 5);
     return box;
@@ -221,7 +219,7 @@ void PropertyDialog::AddPages()
     MiscSettingsPageFunc(m_advancedPage, false, true);
     FillAdvancedPage();
     m_notebook->AddPage(m_advancedPage, _("Advanced"), false);
-    SelectStyleRadios();
+    m_styles.Remember();
 
     SetAutoLayout(true);
     GetSizer()->Fit(this);
@@ -268,8 +266,8 @@ void PropertyDialog::FillAdvancedPage()
     FillColour(m_foregroundChoice, settings.foregroundSet, settings.foreground);
     FillColour(m_backgroundChoice, settings.backgroundSet, settings.background);
     m_customFontCheck->SetValue(settings.customFont);
-    m_fontSizeSpin->SetValue(settings.fontSize);
-    m_fontSizeShown = m_fontSizeSpin->GetValue();
+    // The layout's range is narrower than an item may hold.
+    m_spinValues.Show(m_fontSizeSpin, settings.fontSize);
     m_fontStyleChoice->SetStringSelection(settings.fontStyle);
     m_fontFamilyChoice->SetStringSelection(settings.fontFamily);
 }
@@ -281,12 +279,19 @@ wxString PropertyDialog::GetIdNameText() const
 
 bool PropertyDialog::Validate()
 {
+    // What OK would store: a stock name stands for its own value.
     const wxString name = GetIdNameText();
-    // Any number of controls may carry a stock name.
-    if (FindStockIdName(name))
-        return true;
+    const StockIdentifier* stock = FindStockIdentifier(name);
+    const int value = stock ? stock->value : m_idValueSpin->StoredValue();
     wxWindow* field = m_idNameText ? static_cast<wxWindow*>(m_idNameText) : m_idNameCombo;
-    return CheckIdNameFree(this, field, m_context, m_item, name);
+    if (!AcceptCodeName(this, field, m_context, m_item, CodeNameKind::IdName, name, value))
+        return false;
+    if (m_advancedPage && m_customClassCheck && m_customClassCheck->IsChecked() &&
+        !m_customClassText->GetValue().empty() &&
+        !AcceptCodeName(this, m_customClassText, m_context, m_item, CodeNameKind::ClassName,
+                        m_customClassText->GetValue()))
+        return false;
+    return !m_styleFlagsText || AcceptStyleText(this, m_styleFlagsText, m_styleFlagsText->GetValue());
 }
 
 bool PropertyDialog::TransferDataFromWindow()
@@ -305,9 +310,7 @@ bool PropertyDialog::TransferDataFromWindow()
         settings.customClass = m_customClassCheck->IsChecked();
         settings.customClassName = m_customClassText->GetValue();
         settings.customFont = m_customFontCheck->IsChecked();
-        const int fontSize = m_fontSizeSpin->GetValue();
-        if (fontSize != m_fontSizeShown)
-            settings.fontSize = fontSize;
+        settings.fontSize = m_spinValues.Stored(m_fontSizeSpin);
         ReadName(m_fontStyleChoice, settings.fontStyle);
         ReadName(m_fontFamilyChoice, settings.fontFamily);
         settings.tooltip = m_tooltipText->GetValue();
@@ -320,8 +323,7 @@ bool PropertyDialog::TransferDataFromWindow()
         if (settings != m_item->Settings())
             m_item->Settings() = settings;
     }
-    if (!m_styleControls.empty())
-        m_item->SetStyle(StyleFromControls());
+    m_item->SetStyle(m_styles.Apply(m_item->GetStyle()));
     return true;
 }
 
@@ -329,96 +331,6 @@ void PropertyDialog::RecordUndo(const wxString& description)
 {
     if (!m_inToolBar)
         RecordPropertyUndo(m_context, m_item, description);
-}
-
-// ---- Style controls -----------------------------------------------------------
-
-int PropertyDialog::StyleValue(const char* styleName) const
-{
-    const FlagTableEntry* entry = m_item->GetStyleTable().FindByName(styleName);
-    wxCHECK_MSG(entry, 0, wxString::Format("%s is not in the style table of %s", styleName, m_item->GetName()));
-    return entry->value;
-}
-
-wxCheckBox* PropertyDialog::MakeStyleCheck(const char* styleName, bool mswOnly, wxWindow* parent,
-                                           const char* uncheckedName)
-{
-    const int value = StyleValue(styleName);
-    auto* check = new wxCheckBox(parent ? parent : m_normalPage, wxID_ANY, StyleCheckLabel(styleName, mswOnly));
-    check->SetValue(value != 0 && (m_item->GetStyle() & value) == value);
-    m_styleControls.push_back(
-        {check, value, uncheckedName ? StyleValue(uncheckedName) : 0, false, check->IsChecked()});
-    return check;
-}
-
-wxRadioButton* PropertyDialog::MakeStyleRadio(const char* styleName, const wxString& label, bool startsGroup,
-                                              wxWindow* parent)
-{
-    auto* radio = new wxRadioButton(parent ? parent : m_normalPage, wxID_ANY, label, wxDefaultPosition,
-                                    wxDefaultSize, startsGroup ? wxRB_GROUP : 0);
-    m_styleControls.push_back({radio, StyleValue(styleName), 0, startsGroup, false});
-    return radio;
-}
-
-void PropertyDialog::SelectStyleRadios()
-{
-    const int style = m_item->GetStyle();
-    size_t start = 0;
-    while (start < m_styleControls.size()) {
-        if (!wxDynamicCast(m_styleControls[start].control, wxRadioButton)) {
-            ++start;
-            continue;
-        }
-        // One set: from a button that starts a group to the next one or to
-        // a control that is no radio button.
-        size_t end = start + 1;
-        while (end < m_styleControls.size() && !m_styleControls[end].startsGroup &&
-               wxDynamicCast(m_styleControls[end].control, wxRadioButton))
-            ++end;
-        // The button whose bits the style holds (the one with most bits
-        // when several match), else one that stands for 0, else the first.
-        size_t chosen = start;
-        int chosenBits = -1;
-        for (size_t i = start; i < end; ++i) {
-            const int value = m_styleControls[i].value;
-            int bits = -1;
-            if (value != 0 && (style & value) == value)
-                bits = static_cast<int>(std::bitset<32>(static_cast<unsigned>(value)).count());
-            else if (value == 0)
-                bits = 0;
-            if (bits > chosenBits) {
-                chosenBits = bits;
-                chosen = i;
-            }
-        }
-        for (size_t i = start; i < end; ++i) {
-            auto* radio = static_cast<wxRadioButton*>(m_styleControls[i].control);
-            radio->SetValue(i == chosen);
-            m_styleControls[i].initial = i == chosen;
-        }
-        start = end;
-    }
-}
-
-int PropertyDialog::StyleFromControls() const
-{
-    int mask = 0;
-    int chosen = 0;
-    bool changed = false;
-    for (const StyleControl& c : m_styleControls) {
-        mask |= c.value | c.uncheckedValue;
-        bool on;
-        if (auto* check = wxDynamicCast(c.control, wxCheckBox))
-            on = check->IsChecked();
-        else
-            on = static_cast<wxRadioButton*>(c.control)->GetValue();
-        changed = changed || on != c.initial;
-        chosen |= on ? c.value : c.uncheckedValue;
-    }
-    // Controls left as they were filled change nothing.
-    if (!changed)
-        return m_item->GetStyle();
-    return (m_item->GetStyle() & ~mask) | chosen;
 }
 
 // ---- Events ---------------------------------------------------------------------
@@ -438,7 +350,7 @@ void PropertyDialog::OnIdNameText(wxCommandEvent& event)
     // The constructor's own filling of the field is no edit.
     if (!m_advancedPage)
         return;
-    if (const StockIdName* stock = FindStockIdName(event.GetString())) {
+    if (const StockIdentifier* stock = FindStockIdentifier(event.GetString())) {
         m_idValueSpin->SetValue(stock->value);
         m_idValueSpin->Enable(false);
     } else if (!m_idValueSpin->IsEnabled()) {

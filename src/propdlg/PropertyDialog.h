@@ -6,9 +6,10 @@
 // (default or explicit width and height); the "Advanced" page holds the
 // common settings (MiscSettingsPageFunc): initial state, tooltip, window
 // name, custom class, colours and font. The base fills every common
-// control from the item while it builds them, refuses an identifier name
-// that another control of the document uses with a fixed value, and
-// writes the common fields back.
+// control from the item while it builds them, refuses an identifier name,
+// custom class or style text that generated code cannot hold (or a name
+// another item of the document holds with another value), and writes the
+// common fields back.
 //
 // A derived dialog, in this order:
 //   1. constructor (parent, item, context): calls the base with its
@@ -17,9 +18,11 @@
 //      sizer it inserts at position 0 of m_pageSizer (proportion 0,
 //      SizerGrow | SizerAll, border 5; see AddTo in PropertyDialogSupport.h);
 //      its own control ids start at 5010;
-//   3. creates its style controls with MakeStyleCheck / MakeStyleRadio,
-//      which take the names from the item's style table and read the
-//      item's style; the base writes the style back from them;
+//   3. creates its style controls through m_styles (StyleControls), which
+//      takes the names from the item's style table and reads the item's
+//      style, and selects the radio button of each set by its own rule;
+//      AddPages takes what they show, and the base writes the style back
+//      from them;
 //   4. calls AddStyleFlagsRow(sizer) when it offers the extra style text;
 //   5. calls AddPages() last;
 //   6. overrides TransferDataFromWindow: RecordUndo(_("Edit button")), then
@@ -29,11 +32,10 @@
 #pragma once
 
 #include "propdlg/PropertyDialogSupport.h"
+#include "propdlg/WindowDialogSupport.h"
 #include "views/EditorContext.h"
 
 #include <wx/dialog.h>
-
-#include <vector>
 
 class WindowItem;
 class wxBoxSizer;
@@ -73,11 +75,13 @@ public:
     // " (MSW only)" for a style only the Windows port honours.
     static wxString StyleCheckLabel(const char* styleName, bool mswOnly);
 
-    // True when the identifier name may be used; otherwise tells the user
-    // and keeps the dialog open.
+    // True when the identifier name (with the value OK would store), the
+    // custom class in use and the style text may be written; otherwise
+    // tells the user why and keeps the dialog open.
     bool Validate() override;
     // Writes every common field, and the style from the style controls,
-    // into the item. Records no undo step.
+    // into the item; what the user left alone stays as stored. Records no
+    // undo step.
     bool TransferDataFromWindow() override;
 
     // The identifier name as typed (text field or combo box).
@@ -118,44 +122,21 @@ protected:
     // centres the dialog. Derived constructors call it last.
     void AddPages();
 
-    // A check box for one name of the item's style table, labelled with
-    // StyleCheckLabel, on parent (the "Normal" page when null), ticked when
-    // the item's style has every bit of the name. On OK the bits are set
-    // when it is ticked; with uncheckedName, the bits of that name are set
-    // when it is not (a border box that chooses between two styles).
-    wxCheckBox* MakeStyleCheck(const char* styleName, bool mswOnly = false, wxWindow* parent = nullptr,
-                               const char* uncheckedName = nullptr);
-    // A radio button with its own label for one name of the style table.
-    // startsGroup begins a set of exclusive styles; AddPages selects the
-    // button of each set that matches the item's style (a button whose
-    // name is 0 when none has its bits set, else the first).
-    wxRadioButton* MakeStyleRadio(const char* styleName, const wxString& label, bool startsGroup,
-                                  wxWindow* parent = nullptr);
-    // The style the style controls stand for. Bits of the item's style that
-    // no control stands for are kept.
-    int StyleFromControls() const;
-
     // Records the dialog's undo step before the write-back, unless the
     // dialog edits a control in a toolbar.
     void RecordUndo(const wxString& description);
 
     const EditorContext& Context() const { return m_context; }
 
-private:
-    struct StyleControl
-    {
-        wxWindow* control;  // wxCheckBox or wxRadioButton
-        int value;          // the bits of its name
-        int uncheckedValue; // check boxes: the bits set when unticked
-        bool startsGroup;   // radio buttons
-        bool initial;       // ticked or selected when the dialog opened
-    };
+    // The style controls; AddPages takes what they show.
+    StyleControls m_styles;
+    // Spin controls whose numbers may lie outside what they can show.
+    SpinValues m_spinValues;
 
+private:
     wxSizer* BuildIdBox();
     wxSizer* BuildDimensionBox();
     void FillAdvancedPage();
-    void SelectStyleRadios();
-    int StyleValue(const char* styleName) const;
 
     void OnDefaultWidth(wxCommandEvent& event);
     void OnDefaultHeight(wxCommandEvent& event);
@@ -165,10 +146,6 @@ private:
     void OnCustomClassText(wxCommandEvent& event);
 
     EditorContext m_context;
-    std::vector<StyleControl> m_styleControls;
-    // The font size spin of the layout has a narrower range than an item
-    // may hold: the stored size is kept while the spin shows its clamp.
-    int m_fontSizeShown = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,7 @@
 #include "propdlg/PropertyDialogSupport.h"
 
 #include "items/LiveStyle.h"
+#include "model/CodeNames.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "model/UndoAction.h"
@@ -15,11 +16,7 @@
 namespace
 {
 
-const StockIdName kStockIdNames[] = {
-    {"wxID_OK", wxID_OK},
-    {"wxID_CANCEL", wxID_CANCEL},
-    {"wxID_YES", wxID_YES},
-};
+const char* const kOfferedStockIdNames[] = {"wxID_OK", "wxID_CANCEL", "wxID_YES"};
 
 ResourceItem* DialogResourceOf(ResourceItem* element)
 {
@@ -48,19 +45,11 @@ bool RecordPropertyUndo(const EditorContext& context, ResourceItem* element, con
     return context.pushUndo(UndoDialogContent, dialog, description);
 }
 
-const StockIdName* FindStockIdName(const wxString& name)
-{
-    for (const StockIdName& stock : kStockIdNames)
-        if (name == stock.name)
-            return &stock;
-    return nullptr;
-}
-
 wxArrayString StockIdNames()
 {
     wxArrayString names;
-    for (const StockIdName& stock : kStockIdNames)
-        names.Add(stock.name);
+    for (const char* name : kOfferedStockIdNames)
+        names.Add(name);
     return names;
 }
 
@@ -73,15 +62,12 @@ ValueSpin::ValueSpin(wxWindow* parent, wxWindowID id, int width, long style, int
 
 void ValueSpin::ShowStored(int value)
 {
-    m_stored = value;
-    SetValue(value);
-    m_shown = GetValue();
+    m_values.Show(this, value);
 }
 
 int ValueSpin::StoredValue() const
 {
-    const int value = GetValue();
-    return value == m_shown ? m_stored : value;
+    return m_values.Stored(this);
 }
 
 void AddTo(wxSizer* sizer, wxWindow* window, int proportion, int modelFlags, int border)
@@ -104,16 +90,24 @@ void SetFieldWidth(wxWindow* field, int width)
     field->SetInitialSize(wxSize(std::max(width, field->GetBestSize().x), -1));
 }
 
-bool CheckIdNameFree(wxWindow* dialog, wxWindow* nameField, const EditorContext& context,
-                     const ResourceItem* item, const wxString& name)
+bool RefuseEntry(wxWindow* dialog, wxWindow* field, const wxString& message)
 {
-    const bool taken = context.document ? context.document->IsIdNameUsed(name, item)
-                                        : item->GetRoot()->IsIdNameUsed(name, item);
-    if (!taken)
-        return true;
-    wxMessageBox(_("ID name already used in this resource."), _("Panelsmith message"), wxOK | wxICON_EXCLAMATION,
-                 dialog);
-    if (nameField)
-        nameField->SetFocus();
+    wxMessageBox(message, _("Panelsmith message"), wxOK | wxICON_EXCLAMATION, dialog);
+    if (field)
+        field->SetFocus();
     return false;
+}
+
+bool AcceptCodeName(wxWindow* dialog, wxWindow* field, const EditorContext& context, const ResourceItem* item,
+                    CodeNameKind kind, const wxString& name, int value)
+{
+    const NameProblem problem = context.document ? CheckNewName(*context.document, kind, name, value, item)
+                                                 : CheckNewName(*item->GetRoot(), kind, name, value, item);
+    return !problem || RefuseEntry(dialog, field, problem.message);
+}
+
+bool AcceptStyleText(wxWindow* dialog, wxWindow* field, const wxString& text)
+{
+    const wxString fault = text.empty() ? wxString() : StyleTextFault(text);
+    return fault.empty() || RefuseEntry(dialog, field, fault);
 }

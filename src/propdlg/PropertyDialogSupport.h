@@ -6,7 +6,9 @@
 #pragma once
 
 #include "items/SizerChildItem.h"
+#include "model/Identifiers.h"
 #include "views/EditorContext.h"
+#include "views/SpinValues.h"
 
 #include <wx/arrstr.h>
 #include <wx/spinctrl.h>
@@ -23,22 +25,17 @@ class wxWindow;
 // nothing. False when nothing was recorded.
 bool RecordPropertyUndo(const EditorContext& context, ResourceItem* element, const wxString& description);
 
-// The toolkit's stock identifier names a control may carry, with the
-// values the name stands for: such a name gives its value and may be used
-// by any number of controls. Matched with their exact case only.
-struct StockIdName
-{
-    const char* name;
-    int value;
-};
-const StockIdName* FindStockIdName(const wxString& name);
-// The names offered in the identifier name list of buttons.
+// The stock identifier names offered in the identifier name list of
+// buttons. Any stock identifier of the toolkit (FindStockIdentifier in
+// model/Identifiers.h) gives its value and may be used by any number of
+// controls.
 wxArrayString StockIdNames();
 
 // A spin control that shows an item's number. When the stored number lies
 // outside the control's range the control shows the nearest end; as long as
-// the user leaves the control at what it showed, StoredValue gives back the
-// stored number itself, so that an OK without an edit rewrites nothing.
+// the user leaves the control alone, StoredValue gives back the stored
+// number itself, so that an OK without an edit rewrites nothing (see
+// SpinValues).
 class ValueSpin : public wxSpinCtrl
 {
 public:
@@ -48,13 +45,13 @@ public:
 
     // Shows value (clamped to the range) and remembers it.
     void ShowStored(int value);
-    // The number to store: the remembered one while the control still shows
-    // what ShowStored put there, else what the control holds.
+    // The number to store: the remembered one while the user has not
+    // edited the control and it still shows what ShowStored put there, else
+    // what the control holds.
     int StoredValue() const;
 
 private:
-    int m_stored = 0;
-    int m_shown = 0;
+    SpinValues m_values;
 };
 
 // Adds a window, sizer or spacer to sizer with the model's sizer flags
@@ -69,11 +66,17 @@ void AddSpacerTo(wxSizer* sizer, int width, int height);
 // best width when that is larger.
 void SetFieldWidth(wxWindow* field, int width);
 
-// The identifier name check every property dialog makes on OK: a name is
-// taken when another control anywhere in the document (in context's
-// document; without one, below item's topmost ancestor) has an explicit
-// identifier value and exactly this name. A taken name is refused with the
-// message box "ID name already used in this resource." over dialog, then
-// nameField gets the focus. True when the name is free.
-bool CheckIdNameFree(wxWindow* dialog, wxWindow* nameField, const EditorContext& context,
-                     const ResourceItem* item, const wxString& name);
+// The check every property dialog makes on OK for a name that reaches
+// generated code, meant for item as a name of this kind (with value, for an
+// identifier name): the rule of model/Identifiers.h, then every other item
+// of context's document (without one, below item's topmost ancestor) it
+// would clash with (model/CodeNames.h). A refused name is said in a message
+// box over dialog that tells why, and where the name is used already; field
+// then gets the focus. True when the name is accepted.
+bool AcceptCodeName(wxWindow* dialog, wxWindow* field, const EditorContext& context, const ResourceItem* item,
+                    CodeNameKind kind, const wxString& name, int value = -1);
+// The same for the extra style text of a control.
+bool AcceptStyleText(wxWindow* dialog, wxWindow* field, const wxString& text);
+// Says a refused entry in a message box over dialog and puts the focus into
+// field; always false.
+bool RefuseEntry(wxWindow* dialog, wxWindow* field, const wxString& message);

@@ -25,6 +25,7 @@
 #include "propdlg/RangePropertyDialogs.h"
 #include "propdlg/SizerPropertyDialog.h"
 #include "propdlg/SpacerPropertyDialog.h"
+#include "propdlg/StorableText.h"
 #include "propdlg/TextCtrlPropertyDialog.h"
 #include "propdlg/WindowPropertyDialogs.h"
 
@@ -120,6 +121,8 @@ std::unique_ptr<wxDialog> CreatePropertyDialog(wxWindow* parent, ResourceItem& e
     if (!row)
         return nullptr;
     std::unique_ptr<wxDialog> dialog = row->create(parent, element, context);
+    if (dialog)
+        AskBeforeUnstorableText(*dialog);
     if (dialog && inToolbar)
         if (auto* property = dynamic_cast<PropertyDialog*>(dialog.get()))
             property->SetToolBarMode();

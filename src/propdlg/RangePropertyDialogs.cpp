@@ -51,8 +51,7 @@ RangeSpins AddRangeRows(wxSizer* box, wxWindow* page, int min, int max, int valu
 
 GaugePropertyDialog::GaugePropertyDialog(wxWindow* parent, GaugeItem* item, const EditorContext& context)
     : PropertyDialog(parent, _("wxGauge dialog"), item, context),
-      m_gaugeItem(item),
-      m_styles(*item)
+      m_gaugeItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     wxSizer* grid = AddNumberGrid(box);
@@ -78,7 +77,6 @@ bool GaugePropertyDialog::TransferDataFromWindow()
     PropertyDialog::TransferDataFromWindow();
     m_gaugeItem->range = m_rangeSpin->StoredValue();
     m_gaugeItem->value = m_valueSpin->StoredValue();
-    m_gaugeItem->SetStyle(m_styles.Value());
     return true;
 }
 
@@ -86,8 +84,7 @@ bool GaugePropertyDialog::TransferDataFromWindow()
 
 SliderPropertyDialog::SliderPropertyDialog(wxWindow* parent, SliderItem* item, const EditorContext& context)
     : PropertyDialog(parent, _("wxSlider dialog"), item, context),
-      m_sliderItem(item),
-      m_styles(*item)
+      m_sliderItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     m_horizontalRadio = m_styles.Radio(m_normalPage, "wxSL_HORIZONTAL", true);
@@ -118,7 +115,6 @@ bool SliderPropertyDialog::TransferDataFromWindow()
     m_sliderItem->min = m_minSpin->StoredValue();
     m_sliderItem->max = m_maxSpin->StoredValue();
     m_sliderItem->value = m_valueSpin->StoredValue();
-    m_sliderItem->SetStyle(m_styles.Value());
     return true;
 }
 
@@ -127,8 +123,7 @@ bool SliderPropertyDialog::TransferDataFromWindow()
 StaticLinePropertyDialog::StaticLinePropertyDialog(wxWindow* parent, StaticLineItem* item,
                                                    const EditorContext& context)
     : PropertyDialog(parent, _("wxStaticLine dialog"), item, context),
-      m_staticLineItem(item),
-      m_styles(*item)
+      m_staticLineItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     m_horizontalRadio = m_styles.Radio(m_normalPage, "wxLI_HORIZONTAL", true);
@@ -143,7 +138,6 @@ bool StaticLinePropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit staticline"));
     PropertyDialog::TransferDataFromWindow();
-    m_staticLineItem->SetStyle(m_styles.Value());
     return true;
 }
 
@@ -151,8 +145,7 @@ bool StaticLinePropertyDialog::TransferDataFromWindow()
 
 SpinCtrlPropertyDialog::SpinCtrlPropertyDialog(wxWindow* parent, SpinCtrlItem* item, const EditorContext& context)
     : PropertyDialog(parent, _("wxSpinCtrl dialog"), item, context),
-      m_spinCtrlItem(item),
-      m_styles(*item)
+      m_spinCtrlItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     const RangeSpins spins =
@@ -175,7 +168,6 @@ bool SpinCtrlPropertyDialog::TransferDataFromWindow()
     m_spinCtrlItem->value = m_valueSpin->StoredValue();
     m_spinCtrlItem->min = m_minSpin->StoredValue();
     m_spinCtrlItem->max = m_maxSpin->StoredValue();
-    m_spinCtrlItem->SetStyle(m_styles.Value());
     return true;
 }
 
@@ -184,8 +176,7 @@ bool SpinCtrlPropertyDialog::TransferDataFromWindow()
 SpinButtonPropertyDialog::SpinButtonPropertyDialog(wxWindow* parent, SpinButtonItem* item,
                                                    const EditorContext& context)
     : PropertyDialog(parent, _("wxSpinButton dialog"), item, context),
-      m_spinButtonItem(item),
-      m_styles(*item)
+      m_spinButtonItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     const RangeSpins spins =
@@ -206,6 +197,5 @@ bool SpinButtonPropertyDialog::TransferDataFromWindow()
     m_spinButtonItem->value = m_valueSpin->StoredValue();
     m_spinButtonItem->min = m_minSpin->StoredValue();
     m_spinButtonItem->max = m_maxSpin->StoredValue();
-    m_spinButtonItem->SetStyle(m_styles.Value());
     return true;
 }

@@ -2,7 +2,7 @@
 // gauge, slider, static line, spin control and spin button. Each puts a
 // "Settings" box at the top of the "Normal" page; its numbers are stored as
 // the spin controls report them, never checked against each other, and the
-// style is rebuilt on OK from the dialog's controls alone.
+// style's bits change on OK only where the user changed a control.
 #pragma once
 
 #include "propdlg/ControlDialogSupport.h"
@@ -29,9 +29,6 @@ public:
     wxCheckBox* m_smoothCheck = nullptr;
     wxCheckBox* m_progressBarCheck = nullptr;
     wxCheckBox* m_verticalCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 class SliderPropertyDialog : public PropertyDialog
@@ -51,9 +48,6 @@ public:
     ValueSpin* m_valueSpin = nullptr;
     wxCheckBox* m_autoTicksCheck = nullptr;
     wxCheckBox* m_labelsCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 class StaticLinePropertyDialog : public PropertyDialog
@@ -67,9 +61,6 @@ public:
     StaticLineItem* m_staticLineItem;
     wxRadioButton* m_verticalRadio = nullptr;
     wxRadioButton* m_horizontalRadio = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 class SpinCtrlPropertyDialog : public PropertyDialog
@@ -87,9 +78,6 @@ public:
     ValueSpin* m_maxSpin = nullptr;
     wxCheckBox* m_wrapCheck = nullptr;
     wxCheckBox* m_arrowKeysCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };
 
 class SpinButtonPropertyDialog : public PropertyDialog
@@ -97,8 +85,8 @@ class SpinButtonPropertyDialog : public PropertyDialog
 public:
     SpinButtonPropertyDialog(wxWindow* parent, SpinButtonItem* item, const EditorContext& context);
 
-    // "Edit spin button"; value, min, max, and the style: wrap or nothing
-    // (arrow keys and orientation have no control and are cleared).
+    // "Edit spin button"; value, min, max, and the style's wrap flag
+    // (arrow keys and orientation have no control and are kept).
     bool TransferDataFromWindow() override;
 
     SpinButtonItem* m_spinButtonItem;
@@ -106,7 +94,4 @@ public:
     ValueSpin* m_minSpin = nullptr;
     ValueSpin* m_maxSpin = nullptr;
     wxCheckBox* m_wrapCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };

@@ -324,6 +324,39 @@ void SizerPropertyDialog::MakeRoomForPage()
     Layout();
 }
 
+bool SizerPropertyDialog::Validate()
+{
+    const wxString variable = m_accessText->GetValue();
+    if (m_accessCheck->IsChecked() && !variable.empty() &&
+        !AcceptCodeName(this, m_accessText, m_context, m_item, CodeNameKind::VariableName, variable))
+        return false;
+    const int index = m_kindRadio->GetSelection();
+    if (index < 0 || index >= static_cast<int>(Kinds().size()) || Kinds()[index].subKind != desFlexGridSizer ||
+        !m_growableColumnsText)
+        return true;
+    // The grid as OK would store it. What the document holds and the user
+    // left alone is kept (the writers leave out what does not fit, and say
+    // so); what the user typed, or a grid the user changed, must fit.
+    const bool fixedColumns = m_fixedColumnsRadio->GetValue();
+    const int columns = m_columnsSpin->StoredValue();
+    const int rows = m_rowsSpin->StoredValue();
+    const int entries = m_item->EntryCount();
+    const bool gridChanged = m_item->GetSubKind() != desFlexGridSizer || fixedColumns != m_item->fixedColumns ||
+                             columns != m_item->columns || rows != m_item->rows;
+    for (bool ofRows : {false, true}) {
+        wxTextCtrl* text = ofRows ? m_growableRowsText : m_growableColumnsText;
+        std::vector<int> indices = ofRows ? m_item->growableRows : m_item->growableColumns;
+        if (!gridChanged && text->GetValue() == FormatIndexList(indices))
+            continue;
+        ReadIndexList(text, indices);
+        const wxString fault = SizerItem::GrowableFault(
+            indices, SizerItem::GridExtent(fixedColumns, columns, rows, entries, ofRows), ofRows);
+        if (!fault.empty())
+            return RefuseEntry(this, text, fault);
+    }
+    return true;
+}
+
 bool SizerPropertyDialog::TransferDataFromWindow()
 {
     RecordPropertyUndo(m_context, m_item, _("Edit sizer"));
@@ -331,8 +364,10 @@ bool SizerPropertyDialog::TransferDataFromWindow()
     m_item->SetHasVariable(m_accessCheck->IsChecked());
     m_item->SetVariableName(m_accessText->GetValue());
 
+    // The kind, and with it the name the tree shows, only when the user
+    // chose another.
     const int index = m_kindRadio->GetSelection();
-    if (index >= 0 && index < static_cast<int>(Kinds().size())) {
+    if (index >= 0 && index < static_cast<int>(Kinds().size()) && Kinds()[index].subKind != m_item->GetSubKind()) {
         m_item->SetType(desElement, Kinds()[index].subKind, 0);
         m_item->SetName(Kinds()[index].label);
     }

@@ -56,14 +56,19 @@ public:
 
     // Growable rows or columns as typed: the pieces between commas that are
     // decimal numbers (blanks around them allowed), in the order typed,
-    // duplicates included; other pieces are dropped. Whether an index lies
-    // inside the grid is left to the live preview.
+    // duplicates included; other pieces are dropped. Validate refuses an
+    // index outside the grid or given twice.
     static std::vector<int> ParseIndexList(const wxString& text);
     // The indices joined by "," without blanks.
     static wxString FormatIndexList(const std::vector<int>& indices);
 
     // Takes down the page shown and builds the page of kind index (0-5).
     void BuildSettingsPage(int index);
+    // Refuses, with a message, an access variable name generated code
+    // cannot hold or another item uses, and a flex grid's growable row or
+    // column outside the grid the settings give (or given twice) when the
+    // user typed the list or changed the grid.
+    bool Validate() override;
     // Records "Edit sizer", then writes the kind, the access variable and
     // the values of every page built during the dialog.
     bool TransferDataFromWindow() override;

@@ -51,10 +51,10 @@ SplitterWindowPropertyDialog::SplitterWindowPropertyDialog(wxWindow* parent, Spl
         settings->Add(flag.check, 0, 0, 0);
         if (!flag.name)
             continue;
-        const int bits = StyleNameBits(*item, flag.name);
+        const int bits = m_styles.Bits(flag.name);
         // wxSP_3D is two bits: either of them (wxSP_BORDER alone) ticks it.
         flag.check->SetValue((style & bits) != 0);
-        m_styleBits.AddCheck(flag.check, bits, flag.offBits);
+        m_styles.AddCheck(flag.check, bits, flag.offBits);
     }
 
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
@@ -62,7 +62,7 @@ SplitterWindowPropertyDialog::SplitterWindowPropertyDialog(wxWindow* parent, Spl
     sizeRow->Add(new wxStaticText(m_normalPage, wxID_ANY, _("Minimal pane size: ")), 0, wxALIGN_CENTER_VERTICAL, 0);
     m_minPaneSizeSpin = new wxSpinCtrl(m_normalPage, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(100, -1),
                                        wxSP_ARROW_KEYS, 0, 1000, 0);
-    m_spins.Show(m_minPaneSizeSpin, item->minimumPaneSize);
+    m_spinValues.Show(m_minPaneSizeSpin, item->minimumPaneSize);
     SetFieldWidth(m_minPaneSizeSpin, 100);
     sizeRow->Add(m_minPaneSizeSpin, 0, wxALIGN_CENTER_VERTICAL, 0);
 
@@ -81,6 +81,7 @@ SplitterWindowPropertyDialog::SplitterWindowPropertyDialog(wxWindow* parent, Spl
         m_splitVerticalRadio->SetValue(true);
     else
         m_noSplitRadio->SetValue(true);
+    m_shownSplitRadio = SelectedSplitRadio();
 
     auto* pages = new wxFlexGridSizer(2, 0, 0);
     split->Add(pages, 0, wxALL, 0);
@@ -103,10 +104,17 @@ SplitterWindowPropertyDialog::SplitterWindowPropertyDialog(wxWindow* parent, Spl
         m_initialPaneEntries[pane] = choice->GetSelection();
     }
     m_pageSizer->Insert(1, split, 0, wxEXPAND | wxALL, 5);
-    m_styleBits.Remember();
 
     AddStyleFlagsRow(settings);
     AddPages();
+}
+
+wxRadioButton* SplitterWindowPropertyDialog::SelectedSplitRadio() const
+{
+    for (wxRadioButton* radio : {m_noSplitRadio, m_splitHorizontalRadio, m_splitVerticalRadio})
+        if (radio->GetValue())
+            return radio;
+    return m_noSplitRadio;
 }
 
 bool SplitterWindowPropertyDialog::TransferDataFromWindow()
@@ -114,14 +122,12 @@ bool SplitterWindowPropertyDialog::TransferDataFromWindow()
     RecordUndo(_("Edit splitter window"));
     PropertyDialog::TransferDataFromWindow();
     SplitterWindowItem& item = *m_splitterWindowItem;
-    item.SetStyle(m_styleBits.Apply(item.GetStyle()));
-    item.minimumPaneSize = m_spins.Stored(m_minPaneSizeSpin);
-    if (m_noSplitRadio->GetValue())
-        item.splitMode = 0;
-    else if (m_splitHorizontalRadio->GetValue())
-        item.splitMode = 1;
-    else if (m_splitVerticalRadio->GetValue())
-        item.splitMode = 2;
+    item.minimumPaneSize = m_spinValues.Stored(m_minPaneSizeSpin);
+    // A mode the buttons don't stand for stays as stored until the user
+    // picks one.
+    wxRadioButton* chosen = SelectedSplitRadio();
+    if (chosen != m_shownSplitRadio)
+        item.splitMode = chosen == m_splitHorizontalRadio ? 1 : chosen == m_splitVerticalRadio ? 2 : 0;
     // A pane whose choice was left alone keeps its reference as it is (one
     // whose dialog is not offered, since it would lead back here, shows no
     // selection).

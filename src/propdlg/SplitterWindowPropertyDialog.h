@@ -32,7 +32,8 @@ public:
     wxRadioButton* m_splitHorizontalRadio = nullptr;
 
 private:
-    StyleBits m_styleBits;
-    SpinValues m_spins;
+    wxRadioButton* SelectedSplitRadio() const;
+
     int m_initialPaneEntries[2] = {wxNOT_FOUND, wxNOT_FOUND};
+    wxRadioButton* m_shownSplitRadio = nullptr;
 };

@@ -10,8 +10,7 @@
 
 TextCtrlPropertyDialog::TextCtrlPropertyDialog(wxWindow* parent, TextCtrlItem* item, const EditorContext& context)
     : PropertyDialog(parent, _("wxTextCtrl dialog"), item, context),
-      m_textCtrlItem(item),
-      m_styles(*item)
+      m_textCtrlItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
     m_valueText = new wxTextCtrl(m_normalPage, wxID_ANY, wxEmptyString);
@@ -22,6 +21,7 @@ TextCtrlPropertyDialog::TextCtrlPropertyDialog(wxWindow* parent, TextCtrlItem* i
     // for no name.
     m_singleLineRadio = new wxRadioButton(m_normalPage, wxID_ANY, _("Single-line control"), wxDefaultPosition,
                                           wxDefaultSize, wxRB_GROUP);
+    m_styles.AddRadio(m_singleLineRadio, 0);
     m_multiLineRadio = m_styles.Radio(m_normalPage, "wxTE_MULTILINE", _("Multi-line control"), false);
     m_passwordRadio = m_styles.Radio(m_normalPage, "wxTE_PASSWORD", _("Password control"), false);
     m_richEditRadio = m_styles.Radio(m_normalPage, "wxTE_RICH", _("Richedit control (Win32 only)"), false);
@@ -60,6 +60,5 @@ bool TextCtrlPropertyDialog::TransferDataFromWindow()
     RecordUndo(_("Edit text control"));
     PropertyDialog::TransferDataFromWindow();
     m_textCtrlItem->value = m_valueText->GetValue();
-    m_textCtrlItem->SetStyle(m_styles.Value());
     return true;
 }

@@ -27,7 +27,4 @@ public:
     wxCheckBox* m_processEnterCheck = nullptr;
     wxCheckBox* m_vScrollCheck = nullptr;
     wxCheckBox* m_hScrollCheck = nullptr;
-
-private:
-    StyleControlSet m_styles;
 };

@@ -15,13 +15,9 @@ namespace
 
 // The border box of both dialogs: ticked for wxSUNKEN_BORDER, and
 // wxNO_BORDER written when unticked.
-wxCheckBox* BorderCheck(wxWindow* page, const WindowItem& item, StyleBits& bits)
+wxCheckBox* BorderCheck(wxWindow* page, StyleControls& styles)
 {
-    const int sunken = StyleNameBits(item, "wxSUNKEN_BORDER");
-    auto* check = new wxCheckBox(page, wxID_ANY, PropertyDialog::StyleCheckLabel("wxSUNKEN_BORDER", false));
-    check->SetValue((item.GetStyle() & sunken) != 0);
-    bits.AddCheck(check, sunken, StyleNameBits(item, "wxNO_BORDER"));
-    return check;
+    return styles.Check(page, "wxSUNKEN_BORDER", false, "wxNO_BORDER");
 }
 
 // One check box a named style, ticked from the item's style, then the
@@ -32,19 +28,15 @@ struct StyleFlag
     const char* name;
 };
 
-wxCheckBox* AddStyleChecks(wxWindow* page, const WindowItem& item, std::initializer_list<StyleFlag> flags,
-                           StyleBits& bits, wxSizer* box)
+wxCheckBox* AddStyleChecks(wxWindow* page, std::initializer_list<StyleFlag> flags, StyleControls& styles,
+                           wxSizer* box)
 {
     for (const StyleFlag& flag : flags) {
-        const int flagBits = StyleNameBits(item, flag.name);
-        flag.check = new wxCheckBox(page, wxID_ANY, PropertyDialog::StyleCheckLabel(flag.name, false));
-        flag.check->SetValue((item.GetStyle() & flagBits) != 0);
-        bits.AddCheck(flag.check, flagBits);
+        flag.check = styles.Check(page, flag.name);
         box->Add(flag.check, 0, 0, 0);
     }
-    wxCheckBox* border = BorderCheck(page, item, bits);
+    wxCheckBox* border = BorderCheck(page, styles);
     box->Add(border, 0, 0, 0);
-    bits.Remember();
     return border;
 }
 
@@ -59,8 +51,8 @@ TreeCtrlPropertyDialog::TreeCtrlPropertyDialog(wxWindow* parent, TreeCtrlItem* i
     m_pageSizer->Insert(0, box, 0, wxEXPAND | wxALL, 5);
     const int style = item->GetStyle();
 
-    const int multiple = StyleNameBits(*item, "wxTR_MULTIPLE");
-    const int extended = StyleNameBits(*item, "wxTR_EXTENDED");
+    const int multiple = m_styles.Bits("wxTR_MULTIPLE");
+    const int extended = m_styles.Bits("wxTR_EXTENDED");
     m_singleSelRadio = new wxRadioButton(m_normalPage, wxID_ANY, _("Single selection mode"), wxDefaultPosition,
                                          wxDefaultSize, wxRB_GROUP);
     m_multipleSelRadio = new wxRadioButton(m_normalPage, wxID_ANY, _("Multiple selection mode"));
@@ -72,18 +64,18 @@ TreeCtrlPropertyDialog::TreeCtrlPropertyDialog(wxWindow* parent, TreeCtrlItem* i
         m_multipleSelRadio->SetValue(true);
     else
         m_singleSelRadio->SetValue(true);
-    m_styleBits.AddRadio(m_singleSelRadio, StyleNameBits(*item, "wxTR_SINGLE"));
-    m_styleBits.AddRadio(m_multipleSelRadio, multiple);
-    m_styleBits.AddRadio(m_extendedSelRadio, extended);
+    m_styles.AddRadio(m_singleSelRadio, m_styles.Bits("wxTR_SINGLE"));
+    m_styles.AddRadio(m_multipleSelRadio, multiple);
+    m_styles.AddRadio(m_extendedSelRadio, extended);
     for (wxRadioButton* radio : {m_singleSelRadio, m_multipleSelRadio, m_extendedSelRadio})
         box->Add(radio, 0, 0, 0);
 
-    m_sunkenBorderCheck = AddStyleChecks(m_normalPage, *item,
+    m_sunkenBorderCheck = AddStyleChecks(m_normalPage,
                                          {{m_editLabelsCheck, "wxTR_EDIT_LABELS"},
                                           {m_hasButtonsCheck, "wxTR_HAS_BUTTONS"},
                                           {m_linesAtRootCheck, "wxTR_LINES_AT_ROOT"},
                                           {m_variableRowHeightCheck, "wxTR_HAS_VARIABLE_ROW_HEIGHT"}},
-                                         m_styleBits, box);
+                                         m_styles, box);
 
     AddStyleFlagsRow(box);
     AddPages();
@@ -93,7 +85,6 @@ bool TreeCtrlPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit tree control"));
     PropertyDialog::TransferDataFromWindow();
-    m_item->SetStyle(m_styleBits.Apply(m_item->GetStyle()));
     return true;
 }
 
@@ -120,25 +111,25 @@ ListCtrlPropertyDialog::ListCtrlPropertyDialog(wxWindow* parent, ListCtrlItem* i
     };
     wxRadioButton* shown = nullptr;
     for (const Mode& mode : modes) {
-        const int bits = StyleNameBits(*item, mode.name);
+        const int bits = m_styles.Bits(mode.name);
         mode.radio = new wxRadioButton(m_normalPage, wxID_ANY, mode.label, wxDefaultPosition, wxDefaultSize,
                                        &mode == modes ? wxRB_GROUP : 0);
         // Several mode bits: the last of them in this order is shown.
         if (style & bits)
             shown = mode.radio;
-        m_styleBits.AddRadio(mode.radio, bits);
+        m_styles.AddRadio(mode.radio, bits);
         box->Add(mode.radio, 0, 0, 0);
     }
     // A group always shows one button selected: without a mode bit that is
     // the first, and an OK that changes nothing still stores no mode.
     (shown ? shown : m_listModeRadio)->SetValue(true);
 
-    m_sunkenBorderCheck = AddStyleChecks(m_normalPage, *item,
+    m_sunkenBorderCheck = AddStyleChecks(m_normalPage,
                                          {{m_editLabelsCheck, "wxLC_EDIT_LABELS"},
                                           {m_virtualCheck, "wxLC_VIRTUAL"},
                                           {m_noHeaderCheck, "wxLC_NO_HEADER"},
                                           {m_singleSelCheck, "wxLC_SINGLE_SEL"}},
-                                         m_styleBits, box);
+                                         m_styles, box);
 
     AddStyleFlagsRow(box);
     AddPages();
@@ -148,6 +139,5 @@ bool ListCtrlPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit list control"));
     PropertyDialog::TransferDataFromWindow();
-    m_item->SetStyle(m_styleBits.Apply(m_item->GetStyle()));
     return true;
 }

@@ -26,9 +26,6 @@ public:
     wxCheckBox* m_linesAtRootCheck = nullptr;
     wxCheckBox* m_variableRowHeightCheck = nullptr;
     wxCheckBox* m_sunkenBorderCheck = nullptr;
-
-private:
-    StyleBits m_styleBits;
 };
 
 class ListCtrlPropertyDialog : public PropertyDialog
@@ -48,7 +45,4 @@ public:
     wxCheckBox* m_singleSelCheck = nullptr;
     wxCheckBox* m_sunkenBorderCheck = nullptr;
     wxCheckBox* m_virtualCheck = nullptr;
-
-private:
-    StyleBits m_styleBits;
 };

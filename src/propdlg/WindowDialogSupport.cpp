@@ -6,34 +6,74 @@
 #include "model/FlagTable.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "propdlg/PropertyDialog.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/radiobut.h>
-#include <wx/spinctrl.h>
 
 #include <unordered_map>
 #include <unordered_set>
 
 // ---- Style controls -------------------------------------------------------------
 
-void StyleBits::AddCheck(wxCheckBox* check, int onBits, int offBits)
+int StyleControls::Bits(const char* styleName) const
+{
+    const FlagTableEntry* entry = m_item.GetStyleTable().FindByName(styleName);
+    wxCHECK_MSG(entry, 0, wxString::Format("%s is not in the style table of %s", styleName, m_item.GetName()));
+    return entry->value;
+}
+
+bool StyleControls::Holds(const char* styleName) const
+{
+    return (m_item.GetStyle() & Bits(styleName)) != 0;
+}
+
+wxCheckBox* StyleControls::Check(wxWindow* parent, const char* styleName, bool mswOnly, const char* offName)
+{
+    return Check(parent, styleName, PropertyDialog::StyleCheckLabel(styleName, mswOnly), offName);
+}
+
+wxCheckBox* StyleControls::Check(wxWindow* parent, const char* styleName, const wxString& label,
+                                 const char* offName)
+{
+    auto* check = new wxCheckBox(parent, wxID_ANY, label);
+    check->SetValue(Holds(styleName));
+    AddCheck(check, Bits(styleName), offName ? Bits(offName) : 0);
+    return check;
+}
+
+wxRadioButton* StyleControls::Radio(wxWindow* parent, const char* styleName, const wxString& label,
+                                    bool startsGroup)
+{
+    auto* radio =
+        new wxRadioButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, startsGroup ? wxRB_GROUP : 0);
+    AddRadio(radio, Bits(styleName));
+    return radio;
+}
+
+wxRadioButton* StyleControls::Radio(wxWindow* parent, const char* styleName, bool startsGroup)
+{
+    return Radio(parent, styleName, PropertyDialog::StyleCheckLabel(styleName, false), startsGroup);
+}
+
+void StyleControls::AddCheck(wxCheckBox* check, int onBits, int offBits)
 {
     m_controls.push_back({check, {offBits, onBits}});
 }
 
-void StyleBits::AddChoice(wxChoice* choice, std::vector<int> entryBits)
+void StyleControls::AddChoice(wxChoice* choice, std::vector<int> entryBits)
 {
     m_controls.push_back({choice, std::move(entryBits)});
 }
 
-void StyleBits::AddRadio(wxRadioButton* radio, int bits)
+void StyleControls::AddRadio(wxRadioButton* radio, int bits)
 {
     m_controls.push_back({radio, {0, bits}});
 }
 
-int StyleBits::State(const Control& control)
+int StyleControls::State(const Control& control)
 {
     if (auto* check = wxDynamicCast(control.window, wxCheckBox))
         return check->IsChecked() ? 1 : 0;
@@ -42,49 +82,52 @@ int StyleBits::State(const Control& control)
     return static_cast<wxRadioButton*>(control.window)->GetValue() ? 1 : 0;
 }
 
-void StyleBits::Remember()
+void StyleControls::Remember()
 {
     for (Control& control : m_controls)
         control.initial = State(control);
 }
 
-int StyleBits::Apply(int style) const
+int StyleControls::Apply(int style) const
 {
-    int mask = 0;
-    int chosen = 0;
-    bool changed = false;
-    for (const Control& control : m_controls) {
-        for (int bits : control.bits)
-            mask |= bits;
-        const int state = State(control);
-        changed = changed || state != control.initial;
-        if (state >= 0 && state < static_cast<int>(control.bits.size()))
-            chosen |= control.bits[state];
+    // Units that change together: a check box, a choice, or a set of radio
+    // buttons (a run of them, split where one starts a new group), whose
+    // bits are all rewritten when its selection moves, so that only the
+    // chosen button's bits remain. Where a unit left alone shares bits with
+    // a changed one, its state still counts.
+    int changedMask = 0;
+    int changedOn = 0;
+    int keptOn = 0;
+    size_t unit = 0;
+    while (unit < m_controls.size()) {
+        size_t end = unit + 1;
+        if (wxDynamicCast(m_controls[unit].window, wxRadioButton))
+            while (end < m_controls.size() && wxDynamicCast(m_controls[end].window, wxRadioButton) &&
+                   !m_controls[end].window->HasFlag(wxRB_GROUP))
+                ++end;
+        bool changed = false;
+        int mask = 0;
+        int on = 0;
+        for (size_t i = unit; i < end; ++i) {
+            const Control& control = m_controls[i];
+            const int state = State(control);
+            changed = changed || state != control.initial;
+            for (int bits : control.bits)
+                mask |= bits;
+            if (state >= 0 && state < static_cast<int>(control.bits.size()))
+                on |= control.bits[state];
+        }
+        if (changed) {
+            changedMask |= mask;
+            changedOn |= on;
+        } else {
+            keptOn |= on;
+        }
+        unit = end;
     }
-    if (!changed)
+    if (changedMask == 0)
         return style;
-    return (style & ~mask) | chosen;
-}
-
-void SpinValues::Show(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(value);
-    m_shown.push_back({spin, value, spin->GetValue()});
-}
-
-int SpinValues::Stored(const wxSpinCtrl* spin) const
-{
-    for (const Shown& shown : m_shown)
-        if (shown.spin == spin && spin->GetValue() == shown.shown)
-            return shown.stored;
-    return spin->GetValue();
-}
-
-int StyleNameBits(const WindowItem& item, const char* styleName)
-{
-    const FlagTableEntry* entry = item.GetStyleTable().FindByName(styleName);
-    wxCHECK_MSG(entry, 0, wxString::Format("%s is not in the style table of %s", styleName, item.GetName()));
-    return entry->value;
+    return (style & ~changedMask) | changedOn | (keptOn & changedMask);
 }
 
 // ---- Dialogs a page or pane may show ----------------------------------------------

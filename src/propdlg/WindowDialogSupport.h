@@ -1,8 +1,6 @@
-// What the dialogs of the window-like controls share: the style controls
-// that stand for bits of the item's style (check boxes, choices, radio
-// buttons, each with its own rule of which bits it reads and writes), spin
-// controls that keep numbers they cannot show, the dialog resources a
-// notebook page or splitter pane may show, and the choice that offers them.
+// What the property dialogs of controls share: the style controls that
+// stand for bits of the item's style, the dialog resources a notebook page
+// or splitter pane may show, and the choice that offers them.
 #pragma once
 
 #include <wx/string.h>
@@ -16,25 +14,53 @@ class WindowItem;
 class wxCheckBox;
 class wxChoice;
 class wxRadioButton;
-class wxSpinCtrl;
 class wxWindow;
 
-// The style controls of one dialog. Each control stands for some bits of
-// the style; on OK the bits of every control are cleared and those of the
-// chosen states set, while bits no control stands for are kept. A dialog
-// whose style controls are all as they were filled stores the style
-// unchanged, so that an OK without an edit rewrites nothing.
-class StyleBits
+// The style controls of one property dialog: check boxes, choices and
+// radio buttons, each standing for some bits of the item's style. A dialog
+// picks which radio button of a set opens selected by its own rule, then
+// Remember takes what every control shows. On OK only what the user changed
+// rewrites its bits (cleared, then those of the new state set): a check
+// box, a choice, or a set of radio buttons as a whole. Bits no control
+// stands for, and those of controls left alone, stay as stored, so an OK
+// without an edit stores the style unchanged. The radio buttons of a set
+// are added one after the other; a button with wxRB_GROUP starts a new set.
+class StyleControls
 {
 public:
-    // A check box: onBits when ticked, offBits when not.
+    explicit StyleControls(const WindowItem& item) : m_item(item) {}
+
+    // The bits of a name of the item's style table (0, with a failed check,
+    // for a name the table lacks).
+    int Bits(const char* styleName) const;
+    // Whether the item's style holds any bit of the name (a name of value 0
+    // is never held).
+    bool Holds(const char* styleName) const;
+
+    // A check box labelled "Set <name> style" (with " (MSW only)"), ticked
+    // when the item's style holds the name. With offName, the bits of that
+    // name stand for the unticked box (a border box that chooses between
+    // two styles).
+    wxCheckBox* Check(wxWindow* parent, const char* styleName, bool mswOnly = false,
+                      const char* offName = nullptr);
+    // The same with a label of its own.
+    wxCheckBox* Check(wxWindow* parent, const char* styleName, const wxString& label,
+                      const char* offName = nullptr);
+    // A radio button for a name; startsGroup begins a set of exclusive
+    // styles.
+    wxRadioButton* Radio(wxWindow* parent, const char* styleName, const wxString& label, bool startsGroup);
+    // The same labelled "Set <name> style".
+    wxRadioButton* Radio(wxWindow* parent, const char* styleName, bool startsGroup);
+
+    // Controls made elsewhere. A check box: onBits when ticked, offBits
+    // when not.
     void AddCheck(wxCheckBox* check, int onBits, int offBits = 0);
     // A choice: the bits of the selected entry (no selection: none).
     void AddChoice(wxChoice* choice, std::vector<int> entryBits);
     // A radio button: bits when it is selected.
     void AddRadio(wxRadioButton* radio, int bits);
 
-    // Remembers what the controls show once they are filled.
+    // Takes what the controls show once the dialog has filled them.
     void Remember();
     // The style to store, given the item's style.
     int Apply(int style) const;
@@ -48,32 +74,9 @@ private:
     };
     static int State(const Control& control);
 
+    const WindowItem& m_item;
     std::vector<Control> m_controls;
 };
-
-// Spin controls of a generated layout that show an item's numbers: a
-// number outside a control's range is shown clamped, and given back as it
-// was stored as long as the user leaves the control at what it showed.
-class SpinValues
-{
-public:
-    void Show(wxSpinCtrl* spin, int value);
-    // The number to store for spin.
-    int Stored(const wxSpinCtrl* spin) const;
-
-private:
-    struct Shown
-    {
-        const wxSpinCtrl* spin;
-        int stored;
-        int shown;
-    };
-    std::vector<Shown> m_shown;
-};
-
-// The bits of a name of item's style table (0, with a failed check, for a
-// name the table lacks).
-int StyleNameBits(const WindowItem& item, const char* styleName);
 
 // The dialog resources that a notebook page or a splitter pane of element
 // may show, in document order: every dialog resource of doc except the one

@@ -94,6 +94,10 @@ BitmapEditor::BitmapEditor(wxWindow* parent, std::unique_ptr<BitmapEditorContext
 
     UpdateIdControls();
     m_updatingControls = false;
+    // Bound after the panel's own handler, so run before it: the panel
+    // would pass the focus TakeFocus gives it on to the identifier row, and
+    // the keys that end an action (Escape, Return) would go there instead.
+    Bind(wxEVT_SET_FOCUS, [](wxFocusEvent&) {});
 }
 
 BitmapEditor::~BitmapEditor()
@@ -106,6 +110,11 @@ BitmapEditor::~BitmapEditor()
 
 void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
 {
+    // Another bitmap starts with a clean editor: a floating selection lifted
+    // from the previous one, committed here, would cut a hole of the right
+    // colour into this one and paste pixels that are not its own.
+    if (bitmap != m_bitmapItem)
+        ClearBitmap();
     // Binding only shows the bitmap: the editor works on a copy that gets
     // the panel's mask colour, and the item sees its pixels again only when
     // the user changes them.
@@ -458,7 +467,7 @@ void BitmapEditor::HandleSelectionPress(const wxPoint& pixel, bool inView)
         // The selection moves without its dotted frame.
         m_outlinedSelection = m_selectionImage;
         CaptureMouseOnce();
-        SetFocusIgnoringChildren();
+        TakeFocus();
         return;
     }
     CommitSelection();
@@ -570,7 +579,7 @@ void BitmapEditor::StartAction(const wxPoint& pixel)
         break;
     }
     CaptureMouseOnce();
-    SetFocusIgnoringChildren();
+    TakeFocus();
 }
 
 void BitmapEditor::HandlePencil(wxMouseEvent& event, const wxPoint& pixel)
@@ -761,6 +770,9 @@ void BitmapEditor::PasteImage(const wxImage& image)
     m_copyMode = true;
     BuildSelectionOutline();
     ShowFloatingSelection(0, 0);
+    // Return and Escape commit or drop the pasted pixels: the keys must come
+    // here, not to the tree, where Return would open the bitmap's node.
+    TakeFocus();
 }
 
 // ---- Colours -----------------------------------------------------------------------
@@ -783,6 +795,8 @@ void BitmapEditor::StartColourPick()
     m_pickingColour = true;
     SetPanelCursor(m_crossCursor);
     CaptureMouseOnce();
+    // Escape must reach the editor, not the tree the command came from.
+    TakeFocus();
 }
 
 void BitmapEditor::FinishColourPick(wxMouseEvent& event)
@@ -851,6 +865,14 @@ void BitmapEditor::ReleaseMouseIfHeld()
     if (HasCapture())
         ReleaseMouse();
     m_capturing = false;
+}
+
+void BitmapEditor::TakeFocus()
+{
+    // The identifier row makes the panel pass its focus on to a child:
+    // while an action goes on, the panel itself takes it.
+    SetCanFocus(true);
+    SetFocusIgnoringChildren();
 }
 
 void BitmapEditor::SetPanelCursor(const wxCursor& cursor)

@@ -60,8 +60,10 @@ public:
 
     // Shows the bitmap's image and its identifier fields; null shows none.
     // The editor's copy of the image gets the panel's background as its mask
-    // colour; the item is not written. Neither the tool, the floating
-    // selection nor the palette changes.
+    // colour; the item is not written. Binding another bitmap than the bound
+    // one clears the editor first (ClearBitmap: a floating selection is
+    // dropped); binding the bound one again keeps its floating selection.
+    // The tool and the palette never change.
     void SetBitmapItem(BitmapItem* bitmap);
     // Forgets the bound bitmap: ends whatever the mouse was doing (releasing
     // a capture), drops a floating selection, unbinds the item and disables
@@ -77,7 +79,8 @@ public:
     // selection.
     void SetTool(int tool);
     int GetTool() const { return m_tool; }
-    // Floats the image over the top left of the bitmap as the selection.
+    // Floats the image over the top left of the bitmap as the selection
+    // and takes the keyboard focus, for Return and Escape.
     void PasteImage(const wxImage& image);
     bool HasSelection() const { return m_hasSelection; }
     const wxImage& GetSelectionImage() const { return m_selectionImage; }
@@ -85,7 +88,8 @@ public:
     // The colour dialog for the left button's palette entry.
     void ChooseColour();
     // Takes the colour of the next left or right click anywhere on the
-    // screen into that button's palette entry; Escape ends it.
+    // screen into that button's palette entry; Escape ends it. Takes the
+    // keyboard focus, as every action of the editor does.
     void StartColourPick();
     bool IsPickingColour() const { return m_pickingColour; }
 
@@ -178,6 +182,9 @@ private:
     // stays where it is.
     void AbandonAction();
 
+    // Gives the panel itself the keyboard focus, not one of its controls:
+    // every action that Escape or Return ends starts with it.
+    void TakeFocus();
     void CaptureMouseOnce();
     void ReleaseMouseIfHeld();
     void SetPanelCursor(const wxCursor& cursor);

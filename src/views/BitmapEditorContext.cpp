@@ -9,6 +9,10 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 
+#ifdef __WXGTK__
+#include <gdk/gdk.h>
+#endif
+
 bool BitmapEditorContext::AskColour(wxWindow* parent, wxColourData& data)
 {
     wxColourDialog dialog(parent, &data);
@@ -20,6 +24,17 @@ bool BitmapEditorContext::AskColour(wxWindow* parent, wxColourData& data)
 
 wxColour BitmapEditorContext::ScreenColourAt(const wxPoint& point)
 {
+#ifdef __WXGTK__
+    // Straight from the X server: a blit from the toolkit's screen context
+    // goes through a cached surface of the root window that can stop
+    // showing the windows on it.
+    if (GdkPixbuf* pixel = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), point.x, point.y, 1, 1)) {
+        const guchar* p = gdk_pixbuf_get_pixels(pixel);
+        const wxColour colour(p[0], p[1], p[2]);
+        g_object_unref(pixel);
+        return colour;
+    }
+#endif
     wxBitmap pixel(1, 1);
     {
         wxScreenDC screen;

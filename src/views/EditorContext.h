@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 
 class ResourceDocument;
 class ResourceItem;
@@ -18,6 +19,13 @@ struct EditorContext
     // Records an undo step before a change (type, item, description); false
     // when nothing was recorded.
     std::function<bool(int, ResourceItem*, const wxString&)> pushUndo;
+    // Records a stored edit after the change (type, item, the item's record
+    // before it, the field edited, description). Repeated edits of one field
+    // of one item, with nothing recorded, undone or redone in between, are
+    // one step; a field of kOwnStep never merges (a choice confirmed in a
+    // dialog). False when nothing was recorded.
+    std::function<bool(int, ResourceItem*, const std::string&, int, const wxString&)> recordEdit;
+    static constexpr int kOwnStep = -1;
     // Sets the document's modified flag (the panes write at once).
     std::function<void()> setModified;
 };

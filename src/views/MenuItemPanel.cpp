@@ -8,6 +8,7 @@
 #include "layouts/ProgramLayouts.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "model/UndoAction.h"
 #include "views/BitmapChooserDialog.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
@@ -249,20 +250,29 @@ void MenuItemPanel::ClearItem()
         ShowNoEntry();
 }
 
-void MenuItemPanel::StoreSelectedEntry()
+void MenuItemPanel::StoreSelectedEntry(int field)
 {
-    MenuEntryItem* entry = EditableEntry();
+    if (MenuEntryItem* entry = EditableEntry())
+        StoreEdit(entry, field, RecordOf(*entry));
+}
+
+void MenuItemPanel::StoreEdit(MenuEntryItem* entry, int field, const std::string& before)
+{
     if (!entry)
         return;
     StoreItem(entry);
+    if (RecordOf(*entry) == before)
+        return;
+    if (m_context.recordEdit)
+        m_context.recordEdit(UndoMenuEntryContent, entry, before, field, _("Edit menu item"));
     if (m_context.setModified)
         m_context.setModified();
 }
 
-void MenuItemPanel::StoreUnlessLoading()
+void MenuItemPanel::StoreUnlessLoading(int field)
 {
     if (!m_loading)
-        StoreSelectedEntry();
+        StoreSelectedEntry(field);
 }
 
 void MenuItemPanel::OnTypeRadio(wxCommandEvent&)
@@ -270,7 +280,8 @@ void MenuItemPanel::OnTypeRadio(wxCommandEvent&)
     if (m_loading || !EditableEntry())
         return;
     UpdateControls();
-    StoreSelectedEntry();
+    // The radios are one field.
+    StoreSelectedEntry(ID_ITEM_NORMAL);
 }
 
 void MenuItemPanel::OnLabelText(wxCommandEvent& event)
@@ -278,12 +289,13 @@ void MenuItemPanel::OnLabelText(wxCommandEvent& event)
     MenuEntryItem* entry = m_loading ? nullptr : EditableEntry();
     if (!entry)
         return;
+    const std::string before = RecordOf(*entry);
     if (const EntryType* type = TypeOf(entry->GetSubKind())) {
         const wxString text = event.GetString();
         entry->SetName(type->fixedName || text.empty() ? wxGetTranslation(type->defaultName) : text);
     }
     entry->UpdateTreeLabel(m_context.tree);
-    StoreSelectedEntry();
+    StoreEdit(entry, ID_ITEM_LABEL, before);
 }
 
 void MenuItemPanel::OnIdNameText(wxCommandEvent& event)
@@ -303,17 +315,17 @@ void MenuItemPanel::OnIdNameText(wxCommandEvent& event)
     }
     if (!stock && !value->IsEnabled())
         value->Enable();
-    StoreSelectedEntry();
+    StoreSelectedEntry(ID_ITEM_ID_NAME);
 }
 
-void MenuItemPanel::OnIdValueSpin(wxSpinEvent&)
+void MenuItemPanel::OnIdValueSpin(wxSpinEvent& event)
 {
-    StoreUnlessLoading();
+    StoreUnlessLoading(event.GetId());
 }
 
-void MenuItemPanel::OnFieldChanged(wxCommandEvent&)
+void MenuItemPanel::OnFieldChanged(wxCommandEvent& event)
 {
-    StoreUnlessLoading();
+    StoreUnlessLoading(event.GetId());
 }
 
 void MenuItemPanel::OnChooseBitmap(wxCommandEvent&)
@@ -321,16 +333,18 @@ void MenuItemPanel::OnChooseBitmap(wxCommandEvent&)
     MenuEntryItem* entry = EditableEntry();
     if (!entry || !m_context.document)
         return;
+    // The chooser sets the entry's bitmap itself.
+    const std::string before = RecordOf(*entry);
     BitmapChooserDialog chooser(this, wxID_ANY, "Choose bitmap", m_context.document->bitmapLists.get(), nullptr,
                                 entry);
     if (chooser.ShowModal() != wxID_OK)
         return;
     static_cast<wxCheckBox*>(FindWindow(ID_ITEM_USE_BITMAP))->SetValue(entry->GetBitmap() != nullptr);
     ShowBitmap(entry->GetBitmap());
-    StoreSelectedEntry();
+    StoreEdit(entry, EditorContext::kOwnStep, before);
 }
 
-void MenuItemPanel::OnUseBitmap(wxCommandEvent&)
+void MenuItemPanel::OnUseBitmap(wxCommandEvent& event)
 {
-    StoreUnlessLoading();
+    StoreUnlessLoading(event.GetId());
 }

@@ -2,7 +2,8 @@
 // label, bitmap, shortcut, help text and flags.
 //
 // There is no OK button: each change is stored into the selected entry at
-// once, without an undo step, and marks the document modified. The pane acts
+// once and marks the document modified. A store that changed the entry is an
+// undo step; further edits of the same field join that step. The pane acts
 // only on the entry it shows, while that entry is selected and still in the
 // document; a pane whose entry has gone shows nothing and stores nothing.
 #pragma once
@@ -11,6 +12,8 @@
 #include "views/PaneEntry.h"
 
 #include <wx/panel.h>
+
+#include <string>
 
 class BitmapItem;
 class MenuEntryItem;
@@ -38,8 +41,12 @@ public:
     void ClearItem();
 
     // Stores the pane into the selected entry, when that is the pane's
-    // entry, and marks the document modified.
-    void StoreSelectedEntry();
+    // entry; a change is recorded as an edit of field (a control's
+    // identifier, 0 for none in particular) and marks the document modified.
+    void StoreSelectedEntry(int field = 0);
+    // The same for entry, the pane's own, whose record was before before
+    // the edit began.
+    void StoreEdit(MenuEntryItem* entry, int field, const std::string& before);
 
     // The entry last loaded, while it is still in the document; else null.
     MenuEntryItem* GetEntry() const;
@@ -55,7 +62,7 @@ private:
     void ShowNoEntry();
     void ShowBitmap(BitmapItem* bitmap);
     // Stores unless the pane is being filled.
-    void StoreUnlessLoading();
+    void StoreUnlessLoading(int field);
 
     void OnTypeRadio(wxCommandEvent& event);
     void OnLabelText(wxCommandEvent& event);

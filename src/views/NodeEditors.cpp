@@ -132,10 +132,14 @@ void NodeEditors::DestroyPane(NodeEditorKind kind)
     pane = nullptr;
 }
 
-void NodeEditors::CloseAll()
+void NodeEditors::CloseAll(bool keepBitmapEditor)
 {
-    for (const NodeEditorRow& row : NodeEditorTable())
-        DestroyPane(row.editor);
+    for (const NodeEditorRow& row : NodeEditorTable()) {
+        if (keepBitmapEditor && row.editor == NodeEditorKind::BitmapEditor)
+            ClearBitmapEditor();
+        else
+            DestroyPane(row.editor);
+    }
     m_rightPanel->SetSizer(nullptr, true);
     m_current = NodeEditorKind::None;
 }
@@ -171,6 +175,22 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
         BindBitmap(item, m_context.tree ? m_context.tree->GetSelection() : wxTreeItemId());
     ShowSelectedEntry();
     return kind;
+}
+
+void NodeEditors::SetPaneTops(int previewTop, int paneTop)
+{
+    if (previewTop == m_previewTop && paneTop == m_paneTop)
+        return;
+    m_previewTop = previewTop;
+    m_paneTop = paneTop;
+    wxSizer* column = m_previewWindow ? m_rightPanel->GetSizer() : nullptr;
+    if (column && column->GetItemCount() > 0 && column->GetItem(size_t(0))->IsSpacer()) {
+        column->GetItem(size_t(0))->AssignSpacer(wxSize(20, m_previewTop));
+        m_rightPanel->Layout();
+    }
+    for (NodeEditorKind kind : {NodeEditorKind::MenuItemPane, NodeEditorKind::ToolPane, NodeEditorKind::BitmapEditor})
+        if (wxWindow* pane = Pane(kind))
+            pane->Move(0, m_paneTop);
 }
 
 BitmapEditor* NodeEditors::GetBitmapEditor() const
@@ -284,10 +304,10 @@ void NodeEditors::StoreEntryPane(ResourceItem* entry)
         return;
     MenuItemPanel* menuPane = GetMenuItemPanel();
     if (MenuEntryItem* shown = menuPane ? menuPane->GetEntry() : nullptr; shown && shown == entry)
-        menuPane->StoreItem(shown);
+        menuPane->StoreEdit(shown, 0, RecordOf(*shown));
     ToolPanel* toolPane = GetToolPanel();
     if (ToolItem* shown = toolPane ? toolPane->GetTool() : nullptr; shown && shown == entry)
-        toolPane->StoreTool(shown);
+        toolPane->StoreEdit(shown, 0, RecordOf(*shown), false);
 }
 
 void NodeEditors::LoadEntryPane(ResourceItem* entry)

@@ -89,31 +89,31 @@ public:
     // Unbinds the bitmap editor's bitmap (and its list), so that nothing
     // reaches them any more; for whatever frees them (delete, cut).
     void ClearBitmapEditor();
-    // Destroys every pane.
-    void CloseAll();
+    // Destroys every pane; with keepBitmapEditor the bitmap editor only
+    // lets go of its bitmap and stays, with its tool, colours and palette,
+    // for the next Show of a bitmap list.
+    void CloseAll(bool keepBitmapEditor = false);
     // The menu entry pane or the tool pane, while one is shown: StoreEntryPane
     // writes its fields into entry (the entry the selection leaves),
     // LoadEntryPane shows entry's values (null empties the pane). Nothing
     // happens for the other panes.
     // A pane stores only into the entry it shows, while that entry is still
-    // in the document.
+    // in the document; a store that changes the entry is an undo step.
     void StoreEntryPane(ResourceItem* entry);
     void LoadEntryPane(ResourceItem* entry);
     // What the panes do after a change: the menu item pane stores itself
     // into the selected entry, the tool pane into the selected tool (with
-    // its tree label and image); both mark the document modified. Nothing
-    // happens without the pane, or when the selection is not its entry.
+    // its tree label and image); a store that changed the entry or tool is
+    // an undo step and marks the document modified (the tool pane marks it
+    // in any case). Nothing happens without the pane, or when the selection
+    // is not its entry.
     void StoreSelectedMenuEntry();
     void RefreshSelectedTool();
     // Where the panes start below the right-hand panel's top, under the
     // context toolbars: the live preview (the spacer above it) and the
-    // other panes, 40 pixels by default. Takes effect for panes shown from
-    // now on.
-    void SetPaneTops(int previewTop, int paneTop)
-    {
-        m_previewTop = previewTop;
-        m_paneTop = paneTop;
-    }
+    // other panes, 40 pixels by default. The panes shown now move there at
+    // once (the toolbars above them may have wrapped onto more lines).
+    void SetPaneTops(int previewTop, int paneTop);
     int PreviewTop() const { return m_previewTop; }
     int PaneTop() const { return m_paneTop; }
     // The document that replaced the previous one; panes made from now on

@@ -1,5 +1,6 @@
 #include "views/PaneEntry.h"
 
+#include "model/Record.h"
 #include "model/ResourceItem.h"
 
 namespace {
@@ -13,6 +14,13 @@ bool HoldsDescendant(const ResourceItem& item, const ResourceItem* wanted)
 }
 
 }  // namespace
+
+std::string RecordOf(const ResourceItem& item)
+{
+    RecordWriter out;
+    item.Save(out);
+    return out.TakeBytes();
+}
 
 void PaneEntry::Set(ResourceItem* item)
 {

@@ -8,7 +8,13 @@
 
 #include <wx/treebase.h>
 
+#include <string>
+
 class ResourceItem;
+
+// The item's record: a pane compares it before and after a store, and
+// records an undo step only for a change.
+std::string RecordOf(const ResourceItem& item);
 
 class PaneEntry
 {

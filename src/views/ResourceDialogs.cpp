@@ -4,6 +4,7 @@
 #include "items/ToolBarItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
+#include "model/CodeNames.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/checkbox.h>
@@ -11,16 +12,19 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
-bool AcceptFunctionName(wxDialog* dialog, const EditorContext& context, wxTextCtrl* field,
-                        const wxString& oldName, const wxString& caption)
+bool AcceptFunctionName(wxWindow* dialog, const EditorContext& context, wxTextCtrl* field,
+                        const ResourceItem* resource, const wxString& caption)
 {
     const wxString name = field->GetValue();
-    if (!context.document || context.document->IsFunctionNameFree(name))
+    NameProblem problem;
+    if (context.document)
+        problem = CheckNewName(*context.document, CodeNameKind::FunctionName, name, -1, resource);
+    else
+        problem.message = IdentifierFault(name, CodeNameKind::FunctionName);
+    if (!problem)
         return true;
-    if (name == oldName)
-        return true;
-    wxMessageDialog refusal(dialog, _("Invalid dialog name or name already in use."), caption,
-                            wxOK | wxICON_EXCLAMATION);
+    wxMessageDialog refusal(dialog, _("Invalid dialog name or name already in use.") + "\n\n" + problem.message,
+                            caption, wxOK | wxICON_EXCLAMATION);
     refusal.ShowModal();
     field->SetFocus();
     return false;
@@ -36,10 +40,10 @@ ToolBarDialog::ToolBarDialog(const EditorContext& context, wxWindow* parent, wxW
     ToolBarDialogFunc(this, true, true);
     if (m_toolBar) {
         GetFunctionName()->ChangeValue(m_toolBar->GetFunctionName());
-        m_oldFunctionName = m_toolBar->GetFunctionName();
-        GetMargin()->SetValue(m_toolBar->GetMargin());
-        GetBitmapWidth()->SetValue(m_toolBar->GetBitmapWidth());
-        GetBitmapHeight()->SetValue(m_toolBar->GetBitmapHeight());
+        // A stored number outside a spin's range stays unless edited.
+        m_spinValues.Show(GetMargin(), m_toolBar->GetMargin());
+        m_spinValues.Show(GetBitmapWidth(), m_toolBar->GetBitmapWidth());
+        m_spinValues.Show(GetBitmapHeight(), m_toolBar->GetBitmapHeight());
     }
     Centre(wxBOTH);
 }
@@ -66,16 +70,16 @@ wxSpinCtrl* ToolBarDialog::GetMargin() const
 
 bool ToolBarDialog::Validate()
 {
-    return AcceptFunctionName(this, m_context, GetFunctionName(), m_oldFunctionName, _("wxToolBar dialog"));
+    return AcceptFunctionName(this, m_context, GetFunctionName(), m_toolBar, _("wxToolBar dialog"));
 }
 
 bool ToolBarDialog::TransferDataFromWindow()
 {
     if (!m_toolBar)
         return true;
-    m_toolBar->SetMargin(GetMargin()->GetValue());
-    m_toolBar->SetBitmapWidth(GetBitmapWidth()->GetValue());
-    m_toolBar->SetBitmapHeight(GetBitmapHeight()->GetValue());
+    m_toolBar->SetMargin(m_spinValues.Stored(GetMargin()));
+    m_toolBar->SetBitmapWidth(m_spinValues.Stored(GetBitmapWidth()));
+    m_toolBar->SetBitmapHeight(m_spinValues.Stored(GetBitmapHeight()));
     m_toolBar->SetFunctionName(GetFunctionName()->GetValue());
     if (m_context.tree)
         m_toolBar->UpdateTreeLabel(m_context.tree);
@@ -93,7 +97,6 @@ MenuBarDialog::MenuBarDialog(const EditorContext& context, wxWindow* parent, wxW
     if (m_menuBar) {
         GetDockable()->SetValue(m_menuBar->IsDockable());
         GetFunctionName()->ChangeValue(m_menuBar->GetFunctionName());
-        m_oldFunctionName = m_menuBar->GetFunctionName();
     }
     Centre(wxBOTH);
 }
@@ -110,7 +113,7 @@ wxCheckBox* MenuBarDialog::GetDockable() const
 
 bool MenuBarDialog::Validate()
 {
-    return AcceptFunctionName(this, m_context, GetFunctionName(), m_oldFunctionName, _("wxMenuBar dialog"));
+    return AcceptFunctionName(this, m_context, GetFunctionName(), m_menuBar, _("wxMenuBar dialog"));
 }
 
 bool MenuBarDialog::TransferDataFromWindow()

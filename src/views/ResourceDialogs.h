@@ -2,10 +2,11 @@
 // the function the generated code gives the resource (also its tree label),
 // the menubar's dockable style, the toolbar's margin and tool bitmap size.
 //
-// A function name that another resource already uses is refused; keeping
-// the resource's own name is allowed. OK writes the fields and relabels
-// the resource's tree node; neither dialog records an undo step or sets the
-// modified flag (their callers do that on wxID_OK).
+// A function name that cannot name a function in generated code, or that
+// another resource already uses (whatever the case of its letters), is
+// refused with a message that says why or where. OK writes the fields and
+// relabels the resource's tree node; neither dialog records an undo step or
+// sets the modified flag (their callers do that on wxID_OK).
 //
 // Each dialog has two constructors: one with the main frame's arguments,
 // which takes the open document and the tree from the main frame (defined
@@ -13,10 +14,12 @@
 #pragma once
 
 #include "views/EditorContext.h"
+#include "views/SpinValues.h"
 
 #include <wx/dialog.h>
 
 class MenuBarResourceItem;
+class ResourceItem;
 class ToolBarResourceItem;
 class wxCheckBox;
 class wxSpinCtrl;
@@ -44,7 +47,7 @@ public:
 private:
     EditorContext m_context;
     ToolBarResourceItem* m_toolBar;
-    wxString m_oldFunctionName;
+    SpinValues m_spinValues;
 };
 
 class MenuBarDialog : public wxDialog
@@ -66,12 +69,13 @@ public:
 private:
     EditorContext m_context;
     MenuBarResourceItem* m_menuBar;
-    wxString m_oldFunctionName;
 };
 
-// Whether a resource whose function name was oldName may take name: when
-// no resource of the document uses it, or when it is the resource's own
-// name. Otherwise shows "Invalid dialog name or name already in use." in a
-// box captioned caption over dialog, gives the focus to field and refuses.
-bool AcceptFunctionName(wxDialog* dialog, const EditorContext& context, wxTextCtrl* field,
-                        const wxString& oldName, const wxString& caption);
+// Whether resource (a dialog, menubar, toolbar or bitmap list; null for one
+// not made yet) may take the function name typed into field: a name
+// generated code can hold (model/Identifiers.h) that no other resource of
+// context's document bears, whatever the case of its letters. Otherwise a
+// box captioned caption over dialog says why, or which resource has the
+// name, field gets the focus, and the name is refused.
+bool AcceptFunctionName(wxWindow* dialog, const EditorContext& context, wxTextCtrl* field,
+                        const ResourceItem* resource, const wxString& caption);

@@ -1,5 +1,6 @@
 #include "views/TestFrames.h"
 
+#include "items/DialogResourceItem.h"
 #include "items/MenuBarItem.h"
 #include "items/ToolBarItem.h"
 
@@ -72,4 +73,37 @@ void ToolBarTestFrame::OnCloseWindow(wxCloseEvent&)
 void ToolBarTestFrame::OnQuit(wxCommandEvent&)
 {
     Close(true);
+}
+
+// ---- DialogTestDialog ----------------------------------------------------------
+
+wxBEGIN_EVENT_TABLE(DialogTestDialog, wxDialog)
+    EVT_CHAR_HOOK(DialogTestDialog::OnCharHook)
+wxEND_EVENT_TABLE()
+
+DialogTestDialog::DialogTestDialog(DialogResourceItem* dialog, wxWindow* parent, long style)
+    : wxDialog(parent, wxID_ANY,
+               dialog->GetDialogTitle().empty() ? dialog->GetFunctionName() : dialog->GetDialogTitle(),
+               wxDefaultPosition, wxDefaultSize, style)
+{
+    // A detached copy: the items keep pointing at the editing preview's
+    // live objects, no click on it selects anything, and its buttons carry
+    // their stock identifiers.
+    dialog->CreatePreview(this, nullptr, false, true);
+}
+
+bool DialogTestDialog::HasControls() const
+{
+    return !GetChildren().IsEmpty();
+}
+
+void DialogTestDialog::OnCharHook(wxKeyEvent& event)
+{
+    // The toolkit turns Escape into a click on Cancel (or OK) only when the
+    // dialog has such a button; this one ends without one too.
+    if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) {
+        Close();
+        return;
+    }
+    event.Skip();
 }

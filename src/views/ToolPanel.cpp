@@ -12,6 +12,7 @@
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
+#include "model/UndoAction.h"
 #include "propdlg/PropertyDialogs.h"
 #include "views/BitmapChooserDialog.h"
 #include "views/ToolBitmapPreviewCtrl.h"
@@ -87,13 +88,6 @@ const ToolKindControls* KindRow(int subKind)
         if (row.subKind == subKind)
             return &row;
     return nullptr;
-}
-
-std::string RecordOf(const ToolItem& tool)
-{
-    RecordWriter out;
-    tool.Save(out);
-    return out.TakeBytes();
 }
 
 }  // namespace
@@ -232,16 +226,23 @@ void ToolPanel::RemoveEmbeddedControl()
     }
 }
 
-void ToolPanel::RefreshSelectedTool(bool changed)
+void ToolPanel::RefreshSelectedTool(bool changed, int field)
 {
-    ToolItem* tool = EditableTool();
+    if (ToolItem* tool = EditableTool())
+        StoreEdit(tool, field, RecordOf(*tool), changed);
+}
+
+void ToolPanel::StoreEdit(ToolItem* tool, int field, const std::string& before, bool changed)
+{
     if (!tool)
         return;
-    const std::string before = changed ? std::string() : RecordOf(*tool);
     StoreTool(tool);
     tool->SetTreeImages(ToolItem::TreeImageOf(tool->GetSubKind()), -1);
     tool->UpdateTreeLabel(m_context.tree);
-    if ((changed || RecordOf(*tool) != before) && m_context.setModified)
+    const bool stored = RecordOf(*tool) != before;
+    if (stored && m_context.recordEdit)
+        m_context.recordEdit(UndoToolContent, tool, before, field, _("Edit tool"));
+    if ((changed || stored) && m_context.setModified)
         m_context.setModified();
 }
 
@@ -250,6 +251,7 @@ void ToolPanel::SetKind(int subKind)
     ToolItem* tool = m_loading ? nullptr : EditableTool();
     if (!tool)
         return;
+    const std::string before = RecordOf(*tool);
     if (subKind == desButtonItem || subKind == desToggleButtonItem) {
         // A button keeps its bitmap, and with it whatever else it holds.
         if (!tool->GetBitmap())
@@ -259,7 +261,8 @@ void ToolPanel::SetKind(int subKind)
         tool->SetControl(NewToolControl(tool, subKind));
     }
     tool->SetName(ToolKindName(subKind));
-    RefreshSelectedTool(true);
+    // The kind radios are one field.
+    StoreEdit(tool, ID_TOOL_SPACER, before, true);
     UpdateControls();
 }
 
@@ -270,14 +273,18 @@ void ToolPanel::Configure()
     if (!control || !HasPropertyDialog(*control))
         return;
     // A confirmed dialog in toolbar mode itself marks the document modified
-    // and refreshes the tool's node; the pane's fields are unchanged.
-    RunPropertyDialog(this, *control, m_context, true);
+    // and refreshes the tool's node; the pane's fields are unchanged. The
+    // control is part of the tool's record, so the tool's step holds it.
+    const std::string before = RecordOf(*tool);
+    if (RunPropertyDialog(this, *control, m_context, true) == wxID_OK && RecordOf(*tool) != before &&
+        m_context.recordEdit)
+        m_context.recordEdit(UndoToolContent, tool, before, EditorContext::kOwnStep, _("Edit tool"));
 }
 
-void ToolPanel::OnFieldChanged()
+void ToolPanel::OnFieldChanged(int field)
 {
     if (!m_loading)
-        RefreshSelectedTool(false);
+        RefreshSelectedTool(false, field);
 }
 
 void ToolPanel::OnSetFocus(wxFocusEvent& event)
@@ -297,12 +304,14 @@ void ToolPanel::OnChooseBitmap(wxCommandEvent&)
     ToolItem* tool = EditableTool();
     if (!tool || !m_context.document)
         return;
+    // The chooser sets the tool's bitmap itself.
+    const std::string before = RecordOf(*tool);
     BitmapChooserDialog chooser(this, wxID_ANY, "Choose bitmap", m_context.document->bitmapLists.get(), tool,
                                 nullptr);
     if (chooser.ShowModal() != wxID_OK)
         return;
     ShowBitmap(tool->GetBitmap());
-    RefreshSelectedTool(true);
+    StoreEdit(tool, EditorContext::kOwnStep, before, true);
 }
 
 void ToolPanel::OnConfigureChoice(wxCommandEvent&) { Configure(); }
@@ -318,11 +327,11 @@ void ToolPanel::OnComboBox(wxCommandEvent&) { SetKind(desComboBoxItem); }
 void ToolPanel::OnTextCtrl(wxCommandEvent&) { SetKind(desTextCtrlItem); }
 void ToolPanel::OnSpinCtrl(wxCommandEvent&) { SetKind(desSpinCtrlItem); }
 
-void ToolPanel::OnLabelText(wxCommandEvent&) { OnFieldChanged(); }
-void ToolPanel::OnIdName(wxCommandEvent&) { OnFieldChanged(); }
-void ToolPanel::OnIdValue(wxSpinEvent&) { OnFieldChanged(); }
-void ToolPanel::OnHelpText(wxCommandEvent&) { OnFieldChanged(); }
-void ToolPanel::OnTooltipText(wxCommandEvent&) { OnFieldChanged(); }
-void ToolPanel::OnDisableCheck(wxCommandEvent&) { OnFieldChanged(); }
-void ToolPanel::OnNoTranslateCheck(wxCommandEvent&) { OnFieldChanged(); }
-void ToolPanel::OnToggleCheck(wxCommandEvent&) { OnFieldChanged(); }
+void ToolPanel::OnLabelText(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
+void ToolPanel::OnIdName(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
+void ToolPanel::OnIdValue(wxSpinEvent& event) { OnFieldChanged(event.GetId()); }
+void ToolPanel::OnHelpText(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
+void ToolPanel::OnTooltipText(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
+void ToolPanel::OnDisableCheck(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
+void ToolPanel::OnNoTranslateCheck(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
+void ToolPanel::OnToggleCheck(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }

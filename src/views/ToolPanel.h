@@ -2,9 +2,10 @@
 // button's bitmap and toggled state, the embedded control's property
 // dialog, and a button's identifier, texts and flags.
 //
-// Every change is written into the tool at once, with no undo step: the
-// pane stores itself into the selected tool, brings the tool's tree label
-// and image up to date and marks the document modified. The pane acts only
+// Every change is written into the tool at once: the pane stores itself
+// into the selected tool, brings the tool's tree label and image up to date
+// and marks the document modified. A store that changed the tool is an undo
+// step; further edits of the same field join that step. The pane acts only
 // on the tool it shows, while that tool is selected and still in the
 // document; a pane whose tool has gone shows nothing and stores nothing.
 #pragma once
@@ -13,6 +14,8 @@
 #include "views/PaneEntry.h"
 
 #include <wx/panel.h>
+
+#include <string>
 
 class BitmapItem;
 class ToolBitmapPreviewCtrl;
@@ -42,8 +45,13 @@ public:
 
     // Stores the pane into the selected tool, when that is the pane's tool,
     // and shows its name and image in the tree. Marks the document modified
-    // when changed is set or the store changed the tool.
-    void RefreshSelectedTool(bool changed);
+    // when changed is set or the store changed the tool; a change is
+    // recorded as an edit of field (a control's identifier, 0 for none in
+    // particular).
+    void RefreshSelectedTool(bool changed, int field = 0);
+    // The same for tool, the pane's own, whose record was before before the
+    // edit began.
+    void StoreEdit(ToolItem* tool, int field, const std::string& before, bool changed);
 
     // The tool last loaded, while it is still in the document; else null.
     ToolItem* GetTool() const;
@@ -85,7 +93,7 @@ private:
     void OnToggleCheck(wxCommandEvent& event);
     void OnTooltipText(wxCommandEvent& event);
     // The text, combo and spin fields: store unless loading.
-    void OnFieldChanged();
+    void OnFieldChanged(int field);
 
     EditorContext m_context;
     bool m_loading = true;

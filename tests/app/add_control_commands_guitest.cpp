@@ -251,5 +251,5 @@ TEST_F(DesignFrameTest, UpdatingEveryMenuAndToolAssertsNothing)
     EXPECT_TRUE(menuBar->IsEnabled(CmdAddButton));
     EXPECT_FALSE(menuBar->IsEnabled(CmdCut));
     EXPECT_TRUE(menuBar->IsChecked(CmdInsertAfter));
-    EXPECT_FALSE(menuBar->IsEnabled(CmdImportXml));
+    EXPECT_TRUE(menuBar->IsEnabled(CmdImportXml));
 }

@@ -5,6 +5,8 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
 #include "codegen/FileWriters.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -198,4 +200,65 @@ TEST(BatchGeneration, AFailedBitmapDirectorySaysWhyInEveryOutputKind)
         }
         chmod((dir + "/doc_pnx").fn_str(), 0755);
     }
+}
+
+// A document that holds a name no output can carry (a crafted file puts
+// code there) stops the run for every switch: a non-zero status, one line
+// that names the item, and no file written, bitmaps included.
+TEST(BatchGeneration, ANameNoOutputCanHoldWritesNothing)
+{
+    const wxString dir = TempDir();
+    {
+        ResourceDocument doc;
+        doc.path = dir + "/doc.pnx";
+        doc.unnamed = false;
+        BitmapListResourceItem* list = doc.AddBitmapList("Icons", nullptr);
+        auto* bitmap = new BitmapItem("dot", list);
+        bitmap->SetImage(wxImage(1, 1));
+        bitmap->SetUseId(true);
+        bitmap->SetIdName("ID_DOT\"); system(\"touch hacked");
+        list->InsertChild(bitmap, -1);
+        wxString error;
+        ASSERT_TRUE(doc.Save(&error)) << error;
+    }
+    for (bool CommandLineOptions::*output :
+         {&CommandLineOptions::cpp, &CommandLineOptions::xml, &CommandLineOptions::python, &CommandLineOptions::perl}) {
+        CommandLineOptions options;
+        options.inputFile = dir + "/doc.pnx";
+        options.*output = true;
+        wxArrayString messages;
+        EXPECT_EQ(RunBatchGeneration(options, &messages), kBatchFailed);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].Contains("the bitmap \"dot\" in bitmap list \"Icons\"")) << messages[0];
+        wxArrayString files = FilesBeside(options.inputFile);
+        EXPECT_EQ(std::vector<wxString>(files.begin(), files.end()), std::vector<wxString>({"doc.pnx"}));
+        EXPECT_FALSE(wxDirExists(dir + "/doc_pnx"));
+    }
+}
+
+// What the outputs leave out is said as a warning; the run succeeds.
+TEST(BatchGeneration, WhatTheOutputsLeaveOutIsAWarning)
+{
+    const wxString dir = TempDir();
+    {
+        ResourceDocument doc;
+        doc.path = dir + "/doc.pnx";
+        doc.unnamed = false;
+        SizerItem* root = doc.AddDialog("GrowFunc", nullptr)->GetRootSizer();
+        auto* flex = new SizerItem(desFlexGridSizer, root, 0, 0, 0);
+        flex->growableColumns = {7};
+        root->InsertChild(flex, -1);
+        wxString error;
+        ASSERT_TRUE(doc.Save(&error)) << error;
+    }
+    CommandLineOptions options;
+    options.inputFile = dir + "/doc.pnx";
+    options.cpp = true;
+    wxArrayString messages;
+    EXPECT_EQ(RunBatchGeneration(options, &messages), kBatchOk);
+    // Once for the source and the header together.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].StartsWith("Warning: ")) << messages[0];
+    EXPECT_TRUE(messages[0].Contains("growable column 7")) << messages[0];
+    EXPECT_FALSE(messages[0].Contains("\n"));
 }

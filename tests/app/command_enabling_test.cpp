@@ -92,8 +92,9 @@ const Case kCases[] = {
     {"none", CmdSaveAs, On, Unset},
     {"none", CmdCopy, Unset, Unset},
     {"none", CmdAlignRight, Unset, Unset},
-    // Subsystems the program does not have yet stay disabled.
-    {"none", CmdImportXml, Off, Unset},
+    // Subsystems the program does not have yet stay disabled; the XML
+    // import needs no selection and is left enabled.
+    {"none", CmdImportXml, Unset, Unset},
     {"root", CmdCreateMakefiles, Off, Unset},
     // The root sizer: copy, edit, add; no cut, delete or layout.
     {"root", CmdEditDialog, On, Unset},

@@ -6,7 +6,7 @@
 #include "app/StartupSettings.h"
 #include "app/ToolkitReference.h"
 #include "codegen/FileWriters.h"
-#include "editor/EditorFramePlaceholders.h"
+#include "editor/EditorFrames.h"
 #include "items/DialogResourceItem.h"
 #include "items/MenuBarItem.h"
 #include "items/ToolBarItem.h"

@@ -2,6 +2,8 @@
 // named on the command line, the selection queries and the preview relayout.
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "editor/EditorFrames.h"
+#include "editor/SourceViews.h"
 #include "app/PanelsmithApp.h"
 #include "items/ItemKinds.h"
 #include "model/Groups.h"
@@ -208,13 +210,20 @@ TEST_F(MainFrameTest, StartupFileOfEachKind)
     EXPECT_EQ(frame->GetTitle(), "Panelsmith");
     EXPECT_FALSE(frame->m_modified);
 
-    // Any other file waits for the source editor; the document stays.
+    // Any other file opens in a script editor frame of its own; the
+    // document stays.
     wxString notes = TempDir() + "/notes.txt";
     WriteFileBytes(notes, "some notes\n");
+    const int before = OpenEditorFrameCount;
     OpenStartupFile(frame, notes);
-    ASSERT_EQ(frame->m_queuedTextFiles.size(), 1u);
-    EXPECT_EQ(frame->m_queuedTextFiles[0], notes);
+    EXPECT_EQ(OpenEditorFrameCount, before + 1);
+    auto* script = dynamic_cast<ScriptFrame*>(wxWindow::FindWindowByName("ScriptFrame"));
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->GetView()->GetFileName(), notes);
+    EXPECT_FALSE(script->IsProjectFile());
     EXPECT_EQ(frame->GetDocument()->path, resource);
+    script->Destroy();
+    PumpEvents();
 }
 
 TEST_F(MainFrameTest, DamagedResourceFileIsReportedOnceAndNotAdopted)

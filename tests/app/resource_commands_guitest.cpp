@@ -16,7 +16,7 @@
 #include "items/SizerItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
-#include "editor/EditorFramePlaceholders.h"
+#include "editor/EditorFrames.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
@@ -25,6 +25,7 @@
 
 #include <wx/config.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textdlg.h>
 #include <wx/treectrl.h>
@@ -88,6 +89,23 @@ void AnswerName(const wxString& caption, const wxString& text, wxString* shown =
             return int(wxID_OK);
         },
         caption);
+}
+
+// Answers the refusal of a prompt: one box, its first line the prompt's
+// own, then the reason.
+void ExpectRefusal(const wxString& rejection, const wxString& reason)
+{
+    ExpectModalCall(
+        [rejection, reason](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+            EXPECT_NE(box, nullptr);
+            if (box) {
+                EXPECT_TRUE(box->GetMessage().StartsWith(rejection + "\n\n")) << box->GetMessage();
+                EXPECT_TRUE(box->GetMessage().Contains(reason)) << box->GetMessage();
+            }
+            return int(wxID_OK);
+        },
+        "refusal: " + reason);
 }
 
 struct CommandCase
@@ -161,7 +179,7 @@ std::vector<CommandCase> CommandCases()
              EXPECT_EQ(bar->GetFunctionName(), "MyToolBarFunc");
          }},
         {"add bitmap list", root, CmdAddBitmapList, [] { AnswerName("Add bitmap list", "MyBitmapsFunc"); },
-         nullptr,
+         "Add bitmap list",
          [](ResourceDocument& d) {
              auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
              ASSERT_NE(list, nullptr);
@@ -169,7 +187,7 @@ std::vector<CommandCase> CommandCases()
          }},
         {"rename bitmap list",
          [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return d.AddBitmapList("Old", t); },
-         CmdRenameBitmapList, [] { AnswerName("Bitmap list dialog", "New"); }, nullptr,
+         CmdRenameBitmapList, [] { AnswerName("Bitmap list dialog", "New"); }, "Rename bitmap list",
          [](ResourceDocument& d) {
              auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
              EXPECT_EQ(list->GetFunctionName(), "New");
@@ -257,28 +275,75 @@ TEST_F(ResourceCommandsTest, EachCommandChangesTheDocumentAndUndoRedoRestoreTheB
     }
 }
 
-TEST_F(ResourceCommandsTest, NamePromptRefusesANameInUseAndAsksAgainWithIt)
+// Every function-name prompt applies the rule the writers apply: a name in
+// use, whatever its case, or one no generated function can have is refused
+// with the reason, and the prompt asks again with the refused text.
+TEST_F(ResourceCommandsTest, NamePromptsRefuseWhatTheWritersWouldAndAskAgain)
 {
     doc->AddDialog("MyDialogFunc", tree);
-    wxString shownAgain;
-    AnswerName("Add menubar", "MyDialogFunc");
-    ExpectModal(wxID_OK, "Invalid name or name already in use.");
-    AnswerName("Add menubar", "mydialogfunc", &shownAgain);
-    Run(CmdAddMenuBar);
-    EXPECT_EQ(shownAgain, "MyDialogFunc");
-    ASSERT_EQ(doc->MenuBars().GetChildCount(), 1u);
-    EXPECT_EQ(dynamic_cast<MenuBarResourceItem*>(doc->MenuBars().GetChild(0))->GetFunctionName(), "mydialogfunc");
+    struct Prompt
+    {
+        int command;
+        const char* caption;
+        const char* rejection;
+    };
+    const Prompt prompts[] = {
+        {CmdAddDialog, "Add dialog", "Invalid dialog name or name already in use."},
+        {CmdAddMenuBar, "Add menubar", "Invalid name or name already in use."},
+        {CmdAddToolBar, "Add toolbar", "Invalid name or name already in use."},
+        {CmdAddBitmapList, "Add bitmap list", "Invalid bitmap list name or name already in use."},
+    };
+    struct Refused
+    {
+        const char* typed;
+        const char* reason;
+    };
+    const Refused refused[] = {
+        {"MyDialogFunc", "already used by dialog \"MyDialogFunc\""},
+        {"mydialogfunc", "already used by dialog \"MyDialogFunc\""},
+        {"", "empty"},
+        {"my menu bar", "holds a blank"},
+        {"My icons", "holds a blank"},
+        {"class", "keyword"},
+        {"wxMyFunc", "begins with \"wx\""},
+    };
+    int added = 0;
+    for (const Prompt& prompt : prompts) {
+        for (const Refused& r : refused) {
+            SCOPED_TRACE(wxString(prompt.caption) + ": " + r.typed);
+            const std::string before = doc->SaveToBytes();
+            wxString shownAgain;
+            AnswerName(prompt.caption, wxString::FromUTF8(r.typed));
+            ExpectRefusal(prompt.rejection, r.reason);
+            // Asked again with the refused text; cancelled.
+            ExpectModalCall(
+                [&shownAgain](wxDialog* dialog) {
+                    if (auto* entry = dynamic_cast<wxTextEntryDialog*>(dialog))
+                        shownAgain = entry->GetValue();
+                    return int(wxID_CANCEL);
+                },
+                "the prompt again");
+            Run(prompt.command);
+            CheckModalExpectations();
+            EXPECT_EQ(shownAgain, wxString::FromUTF8(r.typed));
+            EXPECT_TRUE(doc->SaveToBytes() == before);
+        }
+        AnswerName(prompt.caption, wxString::Format("Added%dFunc", added++));
+        Run(prompt.command);
+    }
+    EXPECT_EQ(doc->Dialogs().GetChildCount() + doc->MenuBars().GetChildCount() + doc->ToolBars().GetChildCount() +
+                  doc->BitmapLists().GetChildCount(),
+              5u);
 
-    // A list's own name is in use too; Cancel then changes nothing.
+    // Renaming a list: its own name is no clash, another resource's is.
     BitmapListResourceItem* list = doc->AddBitmapList("Pics", tree);
     Select(list);
     frame->m_modified = false;
+    AnswerName("Bitmap list dialog", "added0func");
+    ExpectRefusal("Invalid bitmap list name or name already in use.", "already used by dialog \"Added0Func\"");
     AnswerName("Bitmap list dialog", "Pics");
-    ExpectModal(wxID_OK, "Invalid bitmap list name or name already in use.");
-    ExpectModal(wxID_CANCEL, "Bitmap list dialog");
     Run(CmdRenameBitmapList);
     EXPECT_EQ(list->GetFunctionName(), "Pics");
-    EXPECT_FALSE(frame->m_modified);
 }
 
 TEST_F(ResourceCommandsTest, NewMenuItemsGoBeforeOrAfterTheSelectedOne)

@@ -1,17 +1,21 @@
 // What start-up reads from the configuration and the exit routine writes:
 // the corrected window geometry, keeping it on a display, the histories,
-// and the sash position that follows from the screen width.
+// and the sash position that follows from the screen width; a damaged
+// settings file, numbers out of every range, and the reference book kept
+// apart from the settings file.
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "app/ProgramFiles.h"
 #include "app/StartupSettings.h"
+#include "app/ToolkitReference.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <memory>
 
@@ -200,5 +204,195 @@ TEST(StartupFile, CommandLineNamesTheFileForTheWindow)
         const std::vector<wxString> texts = ArgumentTexts(int(c.args.size()), argv.data());
         const wxString file = StartupFileArgument(wxArrayString(texts.size(), texts.data()));
         EXPECT_EQ(std::string(file.mb_str(FileSystemNames())), c.file) << c.args.back();
+    }
+}
+
+// ---- The settings file ------------------------------------------------------------
+
+namespace
+{
+
+// Counts the log messages of warning level or worse while it lives; the
+// test program fails a test on any wx assert by itself.
+class LogCounter : public wxLog
+{
+public:
+    LogCounter() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LogCounter() override { wxLog::SetActiveTarget(m_previous); }
+    int count = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            ++count;
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+}  // namespace
+
+// What trying the program found: an empty key ("=oops") made the toolkit
+// assert on every start, and other damage logs an error each time. Such a
+// file gives the defaults and one warning, once: it is set aside and the
+// next settings are written afresh.
+TEST(SettingsFile, ADamagedFileGivesTheDefaultsAndOneWarning)
+{
+    const struct
+    {
+        const char* text;
+        bool damaged;
+    } cases[] = {
+        {"=oops\n[StartUp]\nWidth=700\n", true},
+        {"[StartUp]\n = \nWidth=700\n", true},
+        {"[StartUp\nWidth=700\n", true},
+        {"[StartUp]\nWidth 700\n", true},
+        {"[StartUp]]x\nWidth=700\n", true},
+        {"# a comment\n\n[StartUp]\nWidth=700\n; another\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const wxString path = TempDir() + "/.Panelsmith";
+        ASSERT_TRUE(WriteFileBytes(path, c.text));
+        EXPECT_EQ(IsSoundSettingsText(c.text), !c.damaged);
+        LogCounter logs;
+        wxString warning;
+        std::unique_ptr<wxFileConfig> config = OpenSettingsFile(path, &warning);
+        ASSERT_NE(config, nullptr);
+        const WindowGeometry geometry = ReadStartupGeometry(config.get());
+        EXPECT_EQ(logs.count, 0);
+        EXPECT_EQ(warning.empty(), !c.damaged);
+        if (!c.damaged) {
+            EXPECT_EQ(geometry.width, *c.text ? 700 : 610);
+            continue;
+        }
+        EXPECT_EQ(geometry.Rect(), WindowGeometry().Rect());
+        // The damaged file is kept aside, named in the warning.
+        EXPECT_EQ(ReadFileBytes(path + ".damaged"), c.text);
+        EXPECT_TRUE(warning.Contains(path + ".damaged")) << warning;
+        // The next settings are written and read back without a word.
+        WriteStartupGeometry(config.get(), wxRect(30, 40, 650, 450));
+        ASSERT_TRUE(config->Flush());
+        config.reset();
+        config = OpenSettingsFile(path, &warning);
+        EXPECT_TRUE(warning.empty()) << warning;
+        EXPECT_EQ(ReadStartupGeometry(config.get()).Rect(), wxRect(30, 40, 650, 450));
+        EXPECT_EQ(logs.count, 0);
+    }
+}
+
+// Every number read from the settings is clamped into its range before the
+// program computes with it; text that is no number gives the fallback.
+TEST(SettingsFile, EveryNumberReadIsClamped)
+{
+    auto config = FreshConfig();
+    const struct
+    {
+        const char* stored;
+        long expected;
+    } cases[] = {
+        {"42", 42},     {" -7 ", -7},    {"-9223372036854775808", -100}, {"9223372036854775807", 100},
+        {"99999999999999999999999", 100}, {"1e300", 100}, {"-1e300", -100}, {"nan", 5},
+        {"abc", 5},     {"", 5},         {"700", 100},
+    };
+    for (const auto& c : cases) {
+        config->Write("/Numbers/value", wxString(c.stored));
+        EXPECT_EQ(ReadSettingsNumber(config.get(), "/Numbers/value", 5, -100, 100), c.expected) << c.stored;
+    }
+    EXPECT_EQ(ReadSettingsNumber(config.get(), "/Numbers/missing", 5, -100, 100), 5);
+
+    // The window geometry: a width of -2^63 with a negative position used
+    // to overflow while it was corrected.
+    const struct
+    {
+        const char* key;
+        const char* stored;
+        wxRect expected;
+    } geometry[] = {
+        {"/StartUp/Width", "-9223372036854775808", wxRect(0, 20, 400, 430)},
+        {"/StartUp/Height", "-9223372036854775808", wxRect(0, 20, 604, 250)},
+        {"/StartUp/Width", "9223372036854775807", wxRect(0, 20, 400, 430)},
+        {"/StartUp/Y", "-9223372036854775808", wxRect(0, 0, 604, 424)},
+    };
+    for (const auto& g : geometry) {
+        auto stored = FreshConfig();
+        stored->Write("/StartUp/X", -1L);
+        stored->Write(g.key, wxString(g.stored));
+        EXPECT_EQ(ReadStartupGeometry(stored.get()).Rect(), g.expected) << g.key << "=" << g.stored;
+    }
+}
+
+// The reference book is generated into the cache directory, never at, in
+// or beside the settings file, whose path must stay a writable file.
+TEST(ToolkitReferenceBook, GoesToTheCacheApartFromTheSettings)
+{
+    const struct
+    {
+        const char* cache;
+        const char* settings;
+        const char* book;
+    } cases[] = {
+        {"/home/u/.cache", "/home/u/.Panelsmith", "/home/u/.cache/panelsmith/wxDocs"},
+        {"/home/u/.cache/", "/home/u/.Panelsmith", "/home/u/.cache/panelsmith/wxDocs"},
+        {"/home/u/.Panelsmith", "/home/u/.Panelsmith", ""},
+        {"/home/u/.Panelsmith/cache", "/home/u/.Panelsmith", ""},
+        {"/home/u/x/../.Panelsmith", "/home/u/.Panelsmith", ""},
+        {"/a", "/a/panelsmith/wxDocs/.Panelsmith", ""},
+        {"", "/home/u/.Panelsmith", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReferenceBookDirectory(c.cache, c.settings), c.book) << c.cache << " " << c.settings;
+
+    // The book the help command writes, then the settings written at exit.
+    const wxString html = TempDir();
+    for (const ReferenceSection& section : kReferenceSections)
+        WriteFileBytes(html + "/" + section.page, "<html></html>");
+    const wxString directory = UserReferenceBookDirectory("Panelsmith");
+    ASSERT_FALSE(directory.empty());
+    wxString error;
+    ASSERT_FALSE(WriteReferenceBook(html, directory, &error).empty()) << error;
+    const wxString settings = wxFileConfig::GetLocalFileName("Panelsmith");
+    wxString warning;
+    std::unique_ptr<wxFileConfig> config = OpenSettingsFile(settings, &warning);
+    config->Write("/FileHistory/First", "/tmp/a.pnx");
+    EXPECT_TRUE(config->Flush());
+    EXPECT_TRUE(wxFileName::FileExists(settings));
+    EXPECT_FALSE(wxFileName::DirExists(settings));
+    // The home directory is shared by all tests.
+    config.reset();
+    wxRemoveFile(settings);
+    wxFileName::Rmdir(wxFileName(directory).GetPath(), wxPATH_RMDIR_RECURSIVE);
+}
+
+// Earlier versions left the book in a directory at the settings file's
+// path: opening the settings removes such a directory when it holds the
+// book alone, and leaves any other directory there.
+TEST(ToolkitReferenceBook, AnOldBookAtTheSettingsPathGoesAway)
+{
+    for (bool somethingElse : {false, true}) {
+        SCOPED_TRACE(somethingElse ? "with another file" : "the book alone");
+        const wxString path = TempDir() + "/.Panelsmith";
+        ASSERT_TRUE(wxFileName::Mkdir(path + "/wxDocs", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        WriteFileBytes(path + "/wxDocs/wxdoc.hhp", "book");
+        WriteFileBytes(path + "/wxDocs/wxdoc.hhc", "contents");
+        if (somethingElse)
+            WriteFileBytes(path + "/notes.txt", "mine");
+        wxString warning;
+        LogCounter logs;
+        std::unique_ptr<wxFileConfig> config = OpenSettingsFile(path, &warning);
+        config->Write("/misc/value", 1L);
+        const bool flushed = config->Flush();
+        config.reset();
+        if (somethingElse) {
+            EXPECT_EQ(ReadFileBytes(path + "/notes.txt"), "mine");
+            EXPECT_TRUE(wxFileName::DirExists(path));
+            continue;
+        }
+        EXPECT_TRUE(flushed);
+        EXPECT_TRUE(wxFileName::FileExists(path));
+        EXPECT_EQ(logs.count, 0);
     }
 }

@@ -1,7 +1,8 @@
 // "Configure..." in the tool pane opens the property dialog of the control
 // a text-control, choice, combo-box or spin-control tool holds, in toolbar
 // mode: OK writes the control, marks the document modified once and
-// refreshes the tool's node, with no undo step; Cancel changes nothing.
+// refreshes the tool's node, as one undo step of the tool; Cancel changes
+// nothing.
 #include "../propdlg/propdlg_test_support.h"
 #include "../views/pane_test_support.h"
 
@@ -11,6 +12,7 @@
 #include "items/ToolKinds.h"
 #include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
+#include "model/UndoAction.h"
 #include "propdlg/PropertyDialog.h"
 #include "views/NodeEditors.h"
 #include "views/ToolPanel.h"
@@ -69,7 +71,7 @@ void AnswerWithName(const wxString& title, const wxString& idName, bool ok)
 }  // namespace
 
 // In the main frame: the pane the frame shows for a selected tool.
-TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlWithoutAnUndoStep)
+TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepOfTheTool)
 {
     wxConfigBase::Get()->DeleteAll();
     WindowGeometry geometry;
@@ -111,17 +113,24 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlWithoutAnUndo
         EXPECT_EQ(tool->GetEmbeddedControl(), control);
         EXPECT_TRUE(frame->m_modified);
         EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), tool->GetName());
-        EXPECT_FALSE(frame->CanUndo());
+        // A confirmed dialog is one step of the tool: Undo puts the tool
+        // back whole, its control with it.
         EXPECT_EQ(frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'),
-                  wxString("U&ndo"));
+                  wxString("Undo: Edit tool"));
+        frame->Undo();
+        PumpEvents(20);
+        auto* restored = static_cast<ToolItem*>(bar->GetChild(i));
+        ASSERT_NE(restored->GetEmbeddedControl(), nullptr);
+        EXPECT_EQ(restored->GetEmbeddedControl()->GetIdName(), oldName);
+        EXPECT_FALSE(frame->CanUndo());
     }
     CheckModalExpectations();
     frame->Destroy();
     PumpEvents();
 }
 
-// With a context that counts: one modified mark per OK, none per Cancel,
-// never an undo step.
+// With a context that counts: one modified mark and one step of the tool
+// per OK, nothing per Cancel, never a step of a dialog's content.
 class ToolConfigureCountTest : public PaneTest
 {
 };
@@ -140,16 +149,19 @@ TEST_F(ToolConfigureCountTest, EachConfirmedConfigureMarksTheDocumentOnce)
         pane->LoadTool(tool);
         pane->SetLoading(false);
         modified = 0;
+        editSteps.clear();
 
         AnswerWithName(c.title, "ID_TOOL_EDITED", false);
         Press(pane, c.configure);
         EXPECT_EQ(modified, 0);
+        EXPECT_TRUE(editSteps.empty());
 
         const wxString name = wxString::Format("ID_TOOL_EDITED%d", c.subKind);
         AnswerWithName(c.title, name, true);
         Press(pane, c.configure);
         EXPECT_EQ(tool->GetEmbeddedControl()->GetIdName(), name);
         EXPECT_EQ(modified, 1);
+        EXPECT_EQ(editSteps, std::vector<int>{UndoToolContent});
     }
     EXPECT_EQ(undoSteps, 0);
 }

@@ -38,6 +38,19 @@ while read -r group; do
             continue
         fi
         echo "$label: $(tail -1 "$work/run.log")"
+        # Started from another directory, with the file named by a relative
+        # path: its bitmap files are found beside it all the same.
+        if printf '%s\n' "${functions[@]}" | grep -q '^bitmaps:'; then
+            mkdir -p "$work/elsewhere"
+            relative=$(realpath --relative-to="$work/elsewhere" "${base}_pnx.pl")
+            if ! (cd "$work/elsewhere" && on_display perl "$src/tests/consumers/perl_driver.pl" "$relative" \
+                "${functions[@]}" >"$work/run.log" 2>&1); then
+                fail "$label, started from another directory:"
+                head -40 "$work/run.log"
+                continue
+            fi
+            echo "$label from another directory: $(tail -1 "$work/run.log")"
+        fi
     done
 done < <(document_groups)
 finish "Perl"

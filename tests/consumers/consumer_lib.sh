@@ -85,6 +85,9 @@ prepare_documents() {
         fail "$tools/fixture_documents is not built"
         return 1
     fi
+    # Checks that run it again (for more documents) find it in the work
+    # directory too.
+    ln -sf "$tools/fixture_documents" "$work/fixture_documents"
     if ! env -u DISPLAY "$tools/fixture_documents" "$work/docs"; then
         fail "cannot write the fixture documents"
         return 1

@@ -2,6 +2,8 @@
 // built through the model's API: one directory per group of documents whose
 // code is checked together (a C++ group is compiled into one program).
 // Usage: fixture_documents DIRECTORY
+//        fixture_documents --refused DIRECTORY (documents no output may be
+//        written from)
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
@@ -40,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -569,6 +572,44 @@ void Session(ResourceDocument& doc)
                                        .Size(100, 20, false, true), wxArrayString()));
 }
 
+// Names at the edge of the rule for names in generated code, which every
+// output must take: keywords in another case, words only some languages
+// keep, underscores, stock identifiers shared, one fixed value shared.
+void EdgeNames(ResourceDocument& doc)
+{
+    SizerItem* root = AddDialog(doc, "Print", "wxDialog", "Edge")->GetRootSizer();
+    for (const char* name : {"Class", "self", "Self", "NONE", "New", "Sub", "item", "items2", "item_3", "_private",
+                             "match", "case_", "ID_class", "x1", "wxID_OK", "wxID_CANCEL"})
+        AddControl<ButtonItem>(root, name, name);
+    AddControl<ButtonItem>(root, "wxID_OK", "Shared stock");
+    AddControl<ButtonItem>(root, "ID_FIXED_TWICE", "Fixed", 0, 4711);
+    SizerItem* grid = AddSizer(root, desFlexGridSizer);
+    grid->SetHasVariable(true);
+    grid->SetVariableName("m_edge_grid");
+    grid->growableColumns = {1};
+    AddControl<ButtonItem>(grid, "ID_FIXED_TWICE", "Fixed again", 0, 4711);
+    AddControl<ButtonItem>(grid, "Type", "Type");
+    AddControl<ButtonItem>(AddDialog(doc, "Lambda_")->GetRootSizer(), "Value", "Value");
+    MenuBarResourceItem* bar = doc.AddMenuBar("Match", nullptr, false);
+    auto* menu = new MenuEntryItem(bar);
+    menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
+    menu->SetLabel("File");
+    menu->SetIdName("File");
+    bar->InsertChild(menu, -1);
+    for (const char* name : {"wxID_EXIT", "wxID_ABOUT", "Open", "Item"}) {
+        auto* item = new MenuEntryItem(menu);
+        item->SetLabel(name);
+        item->SetIdName(name);
+        menu->InsertChild(item, -1);
+    }
+    ToolBarResourceItem* tools = doc.AddToolBar("Self_tools", nullptr, false);
+    for (const char* name : {"Open", "wxID_EXIT"}) {
+        auto* tool = new ToolItem(tools, desButtonItem, name);
+        tool->SetIdName(name);
+        tools->InsertChild(tool, -1);
+    }
+}
+
 const Fixture kFixtures[] = {
     {"translated", "translated.pnx",
      [](ResourceDocument& doc) {
@@ -617,6 +658,7 @@ const Fixture kFixtures[] = {
     // "--" may not stand in an XML comment, where the XRC file names it.
     {"names", "two--dashes.pnx", [](ResourceDocument& doc) { AddDialog(doc, "TwoDashesFunc"); }},
     {"styles", "styles.pnx", [](ResourceDocument& doc) { EveryStyleName(doc); }},
+    {"edge-names", "edge.pnx", [](ResourceDocument& doc) { EdgeNames(doc); }},
     {"names", "d\xc3\xa9mo.pnx",
      [](ResourceDocument& doc) {
          Bitmaps(doc, "DemoBitmaps");
@@ -629,17 +671,132 @@ const Fixture kFixtures[] = {
     {"session", "session.pnx", [](ResourceDocument& doc) { Session(doc); }},
 };
 
+// ---- Documents no output may be written from ------------------------------------
+// Each holds one awkward name in an otherwise sound document; the batch
+// program must refuse it for every output, naming the item.
+
+struct Refused
+{
+    const char* fileName;
+    const char* named;  // what the refusal says about the item
+    std::function<void(ResourceDocument&, ButtonItem&)> plant;
+};
+
+void SetFunction(ResourceItem* resource, const wxString& name)
+{
+    if (auto* dialog = dynamic_cast<DialogResourceItem*>(resource))
+        dialog->SetName(name);
+    else if (auto* bar = dynamic_cast<MenuBarResourceItem*>(resource))
+        bar->SetFunctionName(name);
+    else if (auto* tools = dynamic_cast<ToolBarResourceItem*>(resource))
+        tools->SetFunctionName(name);
+    else if (auto* list = dynamic_cast<BitmapListResourceItem*>(resource))
+        list->SetFunctionName(name);
+}
+
+const Refused kRefused[] = {
+    {"id-space.pnx", "the wxButton in dialog \"RefusedFunc\"", [](ResourceDocument&, ButtonItem& b) { b.SetIdName("ID SPACE"); }},
+    {"id-digit.pnx", "wxButton", [](ResourceDocument&, ButtonItem& b) { b.SetIdName("1ID"); }},
+    {"id-dash.pnx", "wxButton", [](ResourceDocument&, ButtonItem& b) { b.SetIdName("ID-X"); }},
+    {"id-quote.pnx", "wxButton", [](ResourceDocument&, ButtonItem& b) { b.SetIdName("ID\"Q"); }},
+    {"id-umlaut.pnx", "wxButton", [](ResourceDocument&, ButtonItem& b) { b.SetIdName(wxString::FromUTF8("\xc3\x84ID")); }},
+    {"id-keyword.pnx", "wxButton", [](ResourceDocument&, ButtonItem& b) { b.SetIdName("class"); }},
+    {"id-code.pnx", "wxButton",
+     [](ResourceDocument&, ButtonItem& b) { b.SetIdName("wxID_ANY + system(\"touch hacked\")"); }},
+    {"id-fixed-and-automatic.pnx", "with an automatic value",
+     [](ResourceDocument&, ButtonItem& b) {
+         ResourceItem* root = b.GetParent();
+         root->InsertChild(new ButtonItem(NewControlArgs(root, b.GetIdName()).Id(4711), "Fixed"), -1);
+     }},
+    {"id-empty-with-value.pnx", "has no name",
+     [](ResourceDocument&, ButtonItem& b) {
+         b.SetIdName("");
+         b.SetIdValue(4711);
+     }},
+    {"dialog-empty.pnx", "dialog \"\"", [](ResourceDocument&, ButtonItem& b) { SetFunction(b.GetParent()->GetParent(), ""); }},
+    {"dialogs-in-case.pnx", "dialog \"RefusedFunc\"",
+     [](ResourceDocument& doc, ButtonItem&) { doc.AddDialog("refusedfunc", nullptr); }},
+    {"menubar-blanks.pnx", "menubar \"my menu bar\"",
+     [](ResourceDocument& doc, ButtonItem&) { doc.AddMenuBar("my menu bar", nullptr, false); }},
+    {"toolbar-wx.pnx", "toolbar \"wxBar\"", [](ResourceDocument& doc, ButtonItem&) { doc.AddToolBar("wxBar", nullptr, false); }},
+    {"bitmaps-blank.pnx", "bitmap list \"My icons\"",
+     [](ResourceDocument& doc, ButtonItem&) { Bitmaps(doc, "My icons"); }},
+    {"bitmap-id-stock.pnx", "the bitmap \"bitmap1\"",
+     [](ResourceDocument& doc, ButtonItem&) {
+         static_cast<BitmapItem*>(Bitmaps(doc, "RefusedBitmaps")->GetChild(1))->SetIdName("wxID_OK");
+     }},
+    {"menu-item-keyword.pnx", "in menubar \"RefusedMenuBarFunc\"",
+     [](ResourceDocument& doc, ButtonItem&) {
+         MenuBarResourceItem* bar = doc.AddMenuBar("RefusedMenuBarFunc", nullptr, false);
+         auto* menu = new MenuEntryItem(bar);
+         menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
+         menu->SetIdName("def");
+         bar->InsertChild(menu, -1);
+     }},
+    {"tool-keyword.pnx", "in toolbar \"RefusedToolBarFunc\"",
+     [](ResourceDocument& doc, ButtonItem&) {
+         ToolBarResourceItem* tools = doc.AddToolBar("RefusedToolBarFunc", nullptr, false);
+         auto* tool = new ToolItem(tools, desButtonItem, "tool");
+         tool->SetIdName("sub");
+         tools->InsertChild(tool, -1);
+     }},
+    {"variable-keyword.pnx", "variable name of the wxBoxSizer",
+     [](ResourceDocument&, ButtonItem& b) {
+         auto* sizer = static_cast<SizerItem*>(b.GetParent());
+         sizer->SetHasVariable(true);
+         sizer->SetVariableName("while");
+     }},
+    {"class-blank.pnx", "class name of the wxButton", [](ResourceDocument&, ButtonItem& b) { Custom(&b, "My Button"); }},
+    {"style-empty-piece.pnx", "style flags of the wxButton",
+     [](ResourceDocument&, ButtonItem& b) { b.Settings().extraStyle = "wxNO_BORDER||wxWANTS_CHARS"; }},
+    {"style-code.pnx", "style flags of the wxButton",
+     [](ResourceDocument&, ButtonItem& b) { b.Settings().extraStyle = "0); system(\"touch hacked\""; }},
+    {"colour-code.pnx", "foreground colour",
+     [](ResourceDocument&, ButtonItem& b) {
+         b.Settings().foregroundSet = true;
+         b.Settings().foreground = "wxRED); system(\"touch hacked\"); (wxRED";
+     }},
+};
+
+// Writes each refused document, and beside it NAME.expected: what the
+// refusal must name.
+int WriteRefused(const wxString& dir)
+{
+    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    int status = 0;
+    for (const Refused& refused : kRefused) {
+        ResourceDocument doc;
+        doc.path = dir + "/" + wxString::FromUTF8(refused.fileName);
+        doc.unnamed = false;
+        SizerItem* root = AddDialog(doc, "RefusedFunc")->GetRootSizer();
+        ButtonItem* button = AddControl<ButtonItem>(root, "ID_REFUSED", "Refused");
+        refused.plant(doc, *button);
+        wxString error;
+        if (!doc.Save(&error)) {
+            fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
+            status = 1;
+        }
+        FILE* expected = fopen((doc.path.BeforeLast('.') + ".expected").fn_str(), "w");
+        if (!expected || fputs(refused.named, expected) < 0 || fclose(expected) != 0)
+            status = 1;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: fixture_documents DIRECTORY\n");
+    const bool refused = argc == 3 && std::string(argv[1]) == "--refused";
+    if (argc != 2 && !refused) {
+        fprintf(stderr, "usage: fixture_documents DIRECTORY\n       fixture_documents --refused DIRECTORY\n");
         return 2;
     }
     wxInitializer initializer;
     if (!initializer.IsOk())
         return 1;
+    if (refused)
+        return WriteRefused(wxString::FromUTF8(argv[2]));
     const wxString root = wxString::FromUTF8(argv[1]);
     int status = 0;
     std::vector<Fixture> fixtures(std::begin(kFixtures), std::end(kFixtures));

@@ -1,12 +1,18 @@
 // Writes the seed corpora of the fuzz targets, made with the model's own API:
 // documents (the empty one, the base document of the record and undo
 // targets, and the resource files given), item records of every item of the
-// base document under its own parent, and undo steps about those items.
-// Usage: fuzz_make_seeds CORPUS_DIRECTORY [RESOURCE_FILE...]
+// base document under its own parent, undo steps about those items, the
+// XRC the program writes of the documents, and an image file of every format
+// the image import reads, with the damaged files that brought the import
+// about. XRC files given are taken as they are.
+// Usage: fuzz_make_seeds CORPUS_DIRECTORY [RESOURCE_FILE.pnx|FILE.xrc...]
 #include "FuzzSupport.h"
+#include "codegen/FileWriters.h"
+#include "imageimport/ImageSamples.h"
 #include "model/ItemFactory.h"
 #include "model/UndoAction.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include <algorithm>
@@ -31,6 +37,13 @@ void WriteDocumentSeeds(const wxString& corpus, const wxString& name, const std:
 {
     for (const char* target : {"fuzz_load", "fuzz_roundtrip", "fuzz_generate"})
         WriteSeed(corpus + "/" + target, name, bytes);
+}
+
+// The document's dialogs as the program writes them into XRC.
+void WriteXrcSeed(const wxString& corpus, const wxString& name, ResourceDocument& doc)
+{
+    WriteSeed(corpus + "/fuzz_xrc_import", wxFileName(name).GetName() + ".xrc",
+              GenerateOutput(doc, OutputKind::Xrc).bytes);
 }
 
 std::string ItemRecord(uint8_t selector, const ResourceItem& item)
@@ -92,6 +105,48 @@ std::vector<fuzz::UndoInput> UndoSteps(ResourceItem* item)
     return steps;
 }
 
+void WriteImageSeeds(const wxString& corpus)
+{
+    const wxImage picture = samples::Picture();
+    wxImage withAlpha = picture.Copy();
+    withAlpha.InitAlpha();
+    std::vector<uint8_t> alpha(size_t(picture.GetWidth()) * picture.GetHeight());
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = withAlpha.GetAlpha()[i] = static_cast<unsigned char>(i * 7);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } seeds[] = {
+        {"picture.png", samples::Saved(picture, wxBITMAP_TYPE_PNG)},
+        {"alpha.png", samples::Saved(withAlpha, wxBITMAP_TYPE_PNG)},
+        {"picture.jpg", samples::Saved(picture, wxBITMAP_TYPE_JPEG)},
+        {"picture.bmp", samples::Saved(picture, wxBITMAP_TYPE_BMP)},
+        {"alpha.bmp", samples::Bmp32WithAlpha(picture, alpha)},
+        {"rle8.bmp", samples::BmpRle8(picture)},
+        {"picture.tif", samples::Saved(picture, wxBITMAP_TYPE_TIFF)},
+        {"picture.xpm", samples::Saved(picture, wxBITMAP_TYPE_XPM)},
+        {"hand.xpm", samples::Xpm()},
+        {"picture.pcx", samples::Saved(picture, wxBITMAP_TYPE_PCX)},
+        {"picture.ico", samples::Saved(picture, wxBITMAP_TYPE_ICO)},
+        {"png.ico", samples::IcoWithPng(samples::Saved(withAlpha, wxBITMAP_TYPE_PNG), 13, 7)},
+        {"picture.gif", samples::Gif(picture, false)},
+        {"interlaced.gif", samples::Gif(picture, true, 2)},
+        {"picture.iff", samples::Iff(picture, false)},
+        {"packed.iff", samples::Iff(picture, true)},
+        {"damaged.gif", samples::DamagedGif()},
+        {"damaged.xpm", samples::DamagedXpm()},
+    };
+    for (const auto& seed : seeds) {
+        if (seed.bytes.empty()) {
+            fprintf(stderr, "cannot make %s\n", seed.name);
+            g_ok = false;
+            continue;
+        }
+        WriteSeed(corpus + "/fuzz_image_import", seed.name, seed.bytes);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -108,7 +163,19 @@ int main(int argc, char** argv)
     std::unique_ptr<ResourceDocument> loaded = fuzz::LoadBaseDocument();
     ResourceDocument& base = *loaded;
     WriteDocumentSeeds(corpus, "base.pnx", base.SaveToBytes());
+    WriteXrcSeed(corpus, "base.pnx", base);
     for (int i = 2; i < argc; ++i) {
+        const wxString path = wxString::FromUTF8(argv[i]);
+        if (path.EndsWith(".xrc")) {
+            wxFFile file(path, "rb");
+            std::string bytes(file.IsOpened() ? static_cast<size_t>(file.Length()) : 0, '\0');
+            if (!file.IsOpened() || (!bytes.empty() && file.Read(&bytes[0], bytes.size()) != bytes.size())) {
+                fprintf(stderr, "cannot read %s\n", argv[i]);
+                return 1;
+            }
+            WriteSeed(corpus + "/fuzz_xrc_import", AsciiName(wxFileName(path).GetFullName()), bytes);
+            continue;
+        }
         wxString error;
         std::unique_ptr<ResourceDocument> doc = ResourceDocument::Load(wxString::FromUTF8(argv[i]), &error);
         if (!doc) {
@@ -117,7 +184,10 @@ int main(int argc, char** argv)
         }
         // Saved again, so every seed has this version's form.
         WriteDocumentSeeds(corpus, AsciiName(wxFileName(doc->path).GetFullName()), doc->SaveToBytes());
+        WriteXrcSeed(corpus, AsciiName(wxFileName(doc->path).GetFullName()), *doc);
     }
+
+    WriteImageSeeds(corpus);
 
     const std::vector<ResourceItem*> items = fuzz::ItemsInOrder(base);
     int number = 0;

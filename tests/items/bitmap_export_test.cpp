@@ -119,16 +119,27 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
     EXPECT_FALSE(wxFileName::Exists(PngDir())) << "C++ embeds the images";
 
     EXPECT_EQ(Write(group, Output::Python, &ok),
+              "import os.path as _pnx_path\n"
+              "_pnx_directory = _pnx_path.dirname( _pnx_path.abspath( __file__ ) )\n"
+              "\n"
               "ID_BITMAP = 10000\n"
               "\n"
               "def MyBitmapsFunc( index ):\n"
               "    if (index == 0) or (index == ID_BITMAP):\n"
-              "        return wx.Image( \"demo_pnx/MyBitmapsFunc_0.png\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
+              "        return wx.Image( _pnx_path.join( _pnx_directory, \"demo_pnx/MyBitmapsFunc_0.png\" ), "
+              "wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
               "    if index == 1:\n"
-              "        return wx.Image( \"demo_pnx/MyBitmapsFunc_1.png\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
+              "        return wx.Image( _pnx_path.join( _pnx_directory, \"demo_pnx/MyBitmapsFunc_1.png\" ), "
+              "wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
               "    return wx.NullBitmap\n");
     EXPECT_TRUE(ok);
     EXPECT_EQ(Write(group, Output::CSharp),
+              "    \n"
+              "    private static string PnxFile( string name,\n"
+              "        [System.Runtime.CompilerServices.CallerFilePath] string source = \"\" )\n"
+              "    {\n"
+              "        return System.IO.Path.Combine( System.IO.Path.GetDirectoryName( source ), name );\n"
+              "    }\n"
               "    public const int ID_BITMAP = 10000;\n"
               "    \n"
               "    public static wx.Bitmap MyBitmapsFunc( int index )\n"
@@ -136,29 +147,35 @@ TEST_F(BitmapExport, ListFunctionInEveryLanguage)
               "        if ((index == 0) ||\n"
               "            (index == ID_BITMAP))\n"
               "        {\n"
-              "             wx.Image image = new wx.Image( \"demo_pnx/MyBitmapsFunc_0.png\" );\n"
+              "             wx.Image image = new wx.Image( PnxFile( \"demo_pnx/MyBitmapsFunc_0.png\" ) );\n"
               "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
               "             return bitmap;\n"
               "        }\n"
               "        if (index == 1)\n"
               "        {\n"
-              "             wx.Image image = new wx.Image( \"demo_pnx/MyBitmapsFunc_1.png\" );\n"
+              "             wx.Image image = new wx.Image( PnxFile( \"demo_pnx/MyBitmapsFunc_1.png\" ) );\n"
               "             wx.Bitmap bitmap = new wx.Bitmap( image );\n"
               "             return bitmap;\n"
               "        }\n"
               "        return new wx.Bitmap();\n"
               "    }\n");
     EXPECT_EQ(Write(group, Output::Perl),
+              "use File::Basename ();\n"
+              "use File::Spec ();\n"
+              "my $pnx_directory = File::Basename::dirname( File::Spec->rel2abs( __FILE__ ) );\n"
+              "\n"
               "use vars qw($ID_BITMAP); $ID_BITMAP = 10000;\n"
               "\n"
               "sub MyBitmapsFunc {\n"
               "    if (($_[0] == 0) ||\n"
               "        ($_[0] == $ID_BITMAP)) {\n"
-              "        my( $bitmap ) = Wx::Bitmap->new( \"demo_pnx/MyBitmapsFunc_0.png\", wxBITMAP_TYPE_PNG );\n"
+              "        my( $bitmap ) = Wx::Bitmap->new( File::Spec->catfile( $pnx_directory, "
+              "\"demo_pnx/MyBitmapsFunc_0.png\" ), wxBITMAP_TYPE_PNG );\n"
               "        return $bitmap;\n"
               "    }\n"
               "    if ($_[0] == 1) {\n"
-              "        my( $bitmap ) = Wx::Bitmap->new( \"demo_pnx/MyBitmapsFunc_1.png\", wxBITMAP_TYPE_PNG );\n"
+              "        my( $bitmap ) = Wx::Bitmap->new( File::Spec->catfile( $pnx_directory, "
+              "\"demo_pnx/MyBitmapsFunc_1.png\" ), wxBITMAP_TYPE_PNG );\n"
               "        return $bitmap;\n"
               "    }\n"
               "    wxNullBitmap;\n"
@@ -179,10 +196,14 @@ TEST_F(BitmapExport, BranchIndexAndFileNameFollowPositionAndListName)
     const wxString text =
         Write(*doc.bitmapLists, Output::Python);
     EXPECT_EQ(text,
+              "import os.path as _pnx_path\n"
+              "_pnx_directory = _pnx_path.dirname( _pnx_path.abspath( __file__ ) )\n"
+              "\n"
               "\n"
               "def Icons( index ):\n"
               "    if index == 0:\n"
-              "        return wx.Image( \"demo_pnx/Icons_0.png\", wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
+              "        return wx.Image( _pnx_path.join( _pnx_directory, \"demo_pnx/Icons_0.png\" ), "
+              "wx.BITMAP_TYPE_PNG ).ConvertToBitmap()\n"
               "    return wx.NullBitmap\n");
     EXPECT_TRUE(wxFileExists(PngDir() + "/Icons_0.png"));
 }
@@ -208,11 +229,11 @@ TEST_F(BitmapExport, PathOfAnAwkwardDocumentNamePassesTheLiteralWriters)
     for (const Case& c : cases) {
         options.baseName = c.base;
         const wxString python = Write(*doc.bitmapLists, Output::Python);
-        EXPECT_TRUE(python.Contains(wxString("wx.Image( ") + c.python + ", wx.BITMAP_TYPE_PNG )")) << python;
+        EXPECT_TRUE(python.Contains(wxString("_pnx_path.join( _pnx_directory, ") + c.python + " )")) << python;
         const wxString csharp = Write(*doc.bitmapLists, Output::CSharp);
-        EXPECT_TRUE(csharp.Contains(wxString("new wx.Image( ") + c.python + " );")) << csharp;
+        EXPECT_TRUE(csharp.Contains(wxString("new wx.Image( PnxFile( ") + c.python + " ) );")) << csharp;
         const wxString perl = Write(*doc.bitmapLists, Output::Perl);
-        EXPECT_TRUE(perl.Contains(wxString("Wx::Bitmap->new( ") + c.perl + ", wxBITMAP_TYPE_PNG )")) << perl;
+        EXPECT_TRUE(perl.Contains(wxString("File::Spec->catfile( $pnx_directory, ") + c.perl + " )")) << perl;
         EXPECT_EQ(first->GetXrcPngPath(options), c.xrc);
     }
 }
@@ -413,10 +434,13 @@ TEST_F(BitmapExport, ListNamesThatAreNoPlainIdentifiersAreRefused)
     EXPECT_TRUE(above.empty());
 }
 
-TEST_F(BitmapExport, FunctionNamesAreComparedExactly)
+// The list's files are named after it: on a file system that ignores case
+// "mybitmapsfunc" would overwrite them.
+TEST_F(BitmapExport, FunctionNamesAreComparedWhateverTheCase)
 {
     EXPECT_FALSE(doc.IsFunctionNameFree("MyBitmapsFunc"));
-    EXPECT_TRUE(doc.IsFunctionNameFree("mybitmapsfunc"));
+    EXPECT_FALSE(doc.IsFunctionNameFree("mybitmapsfunc"));
+    EXPECT_TRUE(doc.IsFunctionNameFree("MyBitmapsFunc2"));
     EXPECT_FALSE(list->IsFunctionNameFree("MyBitmapsFunc"));
     EXPECT_EQ(doc.bitmapLists->GetChild(0), list);
 }
@@ -437,4 +461,50 @@ TEST_F(BitmapExport, WholeFileWritersExportOnlyForScriptsAndXrc)
     EXPECT_TRUE(wxFileExists(pngDir + "/MyBitmapsFunc_1.png"));
     EXPECT_NE(wxString::FromUTF8(ReadFileBytes(dir + "/NAME_pnx.py")).Find("\"NAME_pnx/MyBitmapsFunc_1.png\""),
               wxNOT_FOUND);
+}
+
+// A generated C# program finds its bitmap files beside the generated file,
+// wherever it is started: compiled with stand-ins for the wx classes (no
+// binding exists here) and run from another directory.
+TEST_F(BitmapExport, CSharpFindsItsBitmapsFromAnyDirectory)
+{
+    std::string found;
+    if (RunCommand("command -v mcs && command -v mono", &found) != 0)
+        GTEST_SKIP() << "needs the Mono compiler and runtime";
+    doc.path = dir + "/demo.pnx";
+    wxString error;
+    ASSERT_TRUE(WriteCSharpSource(doc, &error)) << error;
+    ASSERT_TRUE(WriteFileBytes(dir + "/standins.cs",
+                               "namespace System.Drawing {}\n"
+                               "namespace wx {\n"
+                               "    public class Image {\n"
+                               "        public bool found;\n"
+                               "        public Image(string path) { found = System.IO.File.Exists(path); }\n"
+                               "    }\n"
+                               "    public class Bitmap {\n"
+                               "        public bool found;\n"
+                               "        public Bitmap() {}\n"
+                               "        public Bitmap(Image image) { found = image.found; }\n"
+                               "    }\n"
+                               "}\n"
+                               "public class Program {\n"
+                               "    public static int Main() {\n"
+                               "        int count = 0;\n"
+                               "        for (int i = 0; i < 3; ++i)\n"
+                               "            if (demoPnxClass.MyBitmapsFunc(i).found) ++count;\n"
+                               "        System.Console.WriteLine(count);\n"
+                               "        return count == 2 ? 0 : 1;\n"
+                               "    }\n"
+                               "}\n"));
+    std::string output;
+    ASSERT_EQ(RunCommand("mcs -out:" + ShellQuote(dir + "/program.exe") + " " + ShellQuote(dir + "/demo_pnx.cs") +
+                             " " + ShellQuote(dir + "/standins.cs"),
+                         &output),
+              0)
+        << output;
+    const wxString elsewhere = TempDir();
+    output.clear();
+    EXPECT_EQ(RunCommand("cd " + ShellQuote(elsewhere) + " && mono " + ShellQuote(dir + "/program.exe"), &output), 0)
+        << output;
+    EXPECT_EQ(output, "2\n");
 }

@@ -72,7 +72,7 @@ TEST_F(DialogOperations, AddDialogMakesAnEmptyVerticalBoxRoot)
     EXPECT_EQ(root->GetBorder(), 5);
     EXPECT_EQ(root->GetChildCount(), 0u);
     EXPECT_FALSE(doc.IsFunctionNameFree("MyDialogFunc"));
-    EXPECT_TRUE(doc.IsFunctionNameFree("mydialogfunc"));
+    EXPECT_FALSE(doc.IsFunctionNameFree("mydialogfunc"));
 
     DialogResourceItem* second = doc.AddDialog("Second", tree);
     ExpectShownAndSelected(second, "Second");

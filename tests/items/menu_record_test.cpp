@@ -268,12 +268,13 @@ TEST(MenuRecord, RecordsOfTheWrongKindOrCutShortAreRejected)
     }
 }
 
-TEST(MenuRecord, FunctionNamesCompareExactly)
+TEST(MenuRecord, FunctionNamesCompareWhateverTheCase)
 {
     MenuBarResourceItem bar("MyMenuBarFunc", nullptr);
     bar.InsertChild(new MenuEntryItem(&bar), -1);
     EXPECT_FALSE(bar.IsFunctionNameFree("MyMenuBarFunc"));
-    EXPECT_TRUE(bar.IsFunctionNameFree("MYMENUBARFUNC"));
+    EXPECT_FALSE(bar.IsFunctionNameFree("MYMENUBARFUNC"));
+    EXPECT_TRUE(bar.IsFunctionNameFree("MyMenuBarFunc2"));
     bar.SetFunctionName("Renamed");
     EXPECT_EQ(bar.GetName(), "Renamed");
     EXPECT_FALSE(bar.IsFunctionNameFree("Renamed"));

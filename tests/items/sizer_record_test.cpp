@@ -488,12 +488,12 @@ TEST(DialogResource, ReloadRestoresLayoutAndNameButKeepsTheXrcSettings)
     ExpectDialog(dialog, expected);
 }
 
-TEST(DialogResource, FunctionNameIsComparedExactly)
+TEST(DialogResource, FunctionNameIsComparedWhateverTheCase)
 {
     DialogResourceItem dialog("Dlg", nullptr);
     dialog.SetRootSizer(new SizerItem(desVBoxSizer, &dialog, 0, SizerAll, 5), true);
     EXPECT_FALSE(dialog.IsFunctionNameFree("Dlg"));
-    EXPECT_TRUE(dialog.IsFunctionNameFree("dlg"));
+    EXPECT_FALSE(dialog.IsFunctionNameFree("dlg"));
     dialog.SetName("Other");
     EXPECT_EQ(dialog.GetName(), "Other");
     EXPECT_TRUE(dialog.IsFunctionNameFree("Dlg"));

@@ -71,13 +71,16 @@ std::unique_ptr<ResourceItem> NumberedSizer()
     return root;
 }
 
-// A flex grid of 3 columns with growable columns 0 and 2 and row 1.
+// A flex grid of 3 columns and two rows (four spacers) with growable
+// columns 0 and 2 and row 1.
 std::unique_ptr<ResourceItem> FlexSizer()
 {
     auto root = std::make_unique<SizerItem>(desFlexGridSizer, nullptr, 0, 0, 0);
     root->columns = 3;
     root->growableColumns = {0, 2};
     root->growableRows = {1};
+    for (int i = 0; i < 4; ++i)
+        AddSpacer(root.get(), 1, 1, 0, 0, 0);
     return root;
 }
 
@@ -362,28 +365,44 @@ const OutputCase kGoldenCases[] = {
      "    item0->AddGrowableCol( 0 );\n"
      "    item0->AddGrowableCol( 2 );\n"
      "    item0->AddGrowableRow( 1 );\n"
-     "\n",
+     "\n"
+     "    item0->Add( 1, 1, 0, 0, 0 );\n\n"
+     "    item0->Add( 1, 1, 0, 0, 0 );\n\n"
+     "    item0->Add( 1, 1, 0, 0, 0 );\n\n"
+     "    item0->Add( 1, 1, 0, 0, 0 );\n\n",
      0},
     {"FlexSizer", FlexSizer, Output::Python,
      "    item0 = wx.FlexGridSizer( 0, 3, 0, 0 )\n"
      "    item0.AddGrowableCol( 0 )\n"
      "    item0.AddGrowableCol( 2 )\n"
      "    item0.AddGrowableRow( 1 )\n"
-     "    \n",
+     "    \n"
+     "    item0.Add( [ 1, 1 ] , 0, 0, 0 )\n\n"
+     "    item0.Add( [ 1, 1 ] , 0, 0, 0 )\n\n"
+     "    item0.Add( [ 1, 1 ] , 0, 0, 0 )\n\n"
+     "    item0.Add( [ 1, 1 ] , 0, 0, 0 )\n\n",
      0},
     {"FlexSizer", FlexSizer, Output::CSharp,
      "        FlexGridSizer item0 = new FlexGridSizer( 0, 3, 0, 0 );\n"
      "        item0.AddGrowableCol( 0 );\n"
      "        item0.AddGrowableCol( 2 );\n"
      "        item0.AddGrowableRow( 1 );\n"
-     "    \n",
+     "    \n"
+     "        item0.Add( 1, 1, 0, 0, 0 );\n\n"
+     "        item0.Add( 1, 1, 0, 0, 0 );\n\n"
+     "        item0.Add( 1, 1, 0, 0, 0 );\n\n"
+     "        item0.Add( 1, 1, 0, 0, 0 );\n\n",
      0},
     {"FlexSizer", FlexSizer, Output::Perl,
      "    my( $item0 ) = Wx::FlexGridSizer->new( 0, 3, 0, 0 );\n"
      "    $item0->AddGrowableCol( 0 );\n"
      "    $item0->AddGrowableCol( 2 );\n"
      "    $item0->AddGrowableRow( 1 );\n"
-     "    \n",
+     "    \n"
+     "    $item0->AddSpace( 1, 1, 0, 0, 0 );\n\n"
+     "    $item0->AddSpace( 1, 1, 0, 0, 0 );\n\n"
+     "    $item0->AddSpace( 1, 1, 0, 0, 0 );\n\n"
+     "    $item0->AddSpace( 1, 1, 0, 0, 0 );\n\n",
      0},
     {"FlexSizer", FlexSizer, Output::Xrc,
      "<object class=\"wxFlexGridSizer\">\n"
@@ -393,6 +412,10 @@ const OutputCase kGoldenCases[] = {
      "    <hgap>0</hgap>\n"
      "    <growablecols>0,2</growablecols>\n"
      "    <growablerows>1</growablerows>\n"
+     "    <object class=\"spacer\">\n            <size>1,1</size>\n    </object>\n"
+     "    <object class=\"spacer\">\n            <size>1,1</size>\n    </object>\n"
+     "    <object class=\"spacer\">\n            <size>1,1</size>\n    </object>\n"
+     "    <object class=\"spacer\">\n            <size>1,1</size>\n    </object>\n"
      "</object>\n",
      -1},
 

@@ -262,11 +262,11 @@ TEST(ToolBarWriters, TheToolsTranslateByTheirOwnFlag)
     EXPECT_TRUE(code.Contains("AddTool( ID_B, wxT(\"B\"), ")) << code;
 }
 
-TEST(ToolBarResource, FunctionNamesCompareExactly)
+TEST(ToolBarResource, FunctionNamesCompareWhateverTheCase)
 {
     ToolBarResourceItem bar("MyToolBarFunc", nullptr);
     EXPECT_FALSE(bar.IsFunctionNameFree("MyToolBarFunc"));
-    EXPECT_TRUE(bar.IsFunctionNameFree("mytoolbarfunc"));
+    EXPECT_FALSE(bar.IsFunctionNameFree("mytoolbarfunc"));
     bar.SetFunctionName("Other");
     EXPECT_EQ(bar.GetName(), "Other");
     EXPECT_TRUE(bar.IsFunctionNameFree("MyToolBarFunc"));

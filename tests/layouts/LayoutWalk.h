@@ -23,6 +23,7 @@
 #include <wx/string.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/treectrl.h>
 
 #include <algorithm>
 #include <functional>
@@ -63,6 +64,7 @@ inline const char* ClassName(LayoutClass kind)
     case LayoutClass::SpinCtrl: return "wxSpinCtrl";
     case LayoutClass::StaticLine: return "wxStaticLine";
     case LayoutClass::StaticBitmap: return "wxStaticBitmap";
+    case LayoutClass::TreeCtrl: return "wxTreeCtrl";
     default: return "";
     }
 }
@@ -165,7 +167,7 @@ inline void ExpectControl(const LayoutRow& row, wxWindow* window, wxWindow* pare
     }
     else if (auto* line = wxDynamicCast(window, wxStaticLine))
     {
-        EXPECT_FALSE(line->IsVertical());
+        EXPECT_EQ(line->IsVertical(), (row.style & wxLI_VERTICAL) != 0);
     }
     else
     {
@@ -194,10 +196,12 @@ inline void ExpectControl(const LayoutRow& row, wxWindow* window, wxWindow* pare
     }
 
     // Bits the toolkit adds of its own: a check box without a state style
-    // becomes two-state.
+    // becomes two-state; a tree scrolls and takes every key.
     long added = wxTAB_TRAVERSAL;
     if (wxDynamicCast(window, wxCheckBox))
         added |= wxCHK_2STATE;
+    if (wxDynamicCast(window, wxTreeCtrl))
+        added |= wxHSCROLL | wxVSCROLL | wxWANTS_CHARS;
     EXPECT_EQ(window->GetWindowStyleFlag() & ~added, row.style);
     EXPECT_EQ(window->GetMinSize(), expectedMin);
 }

@@ -55,6 +55,11 @@ TEST(LayoutIds, NamesHaveTheirFixedNumbers)
         {ID_TOOLBAR_BITMAP_WIDTH, 10167},
         {ID_TOOLBAR_BITMAP_HEIGHT, 10168},
         {ID_WARN_DUPLICATE_IDS, 10169},
+        {ID_MAKE_VC_DSP, 10170},
+        {ID_MAKE_SHARED, 10177},
+        {ID_MAKE_OPTIMISE, 10179},
+        {ID_MAKE_STATIC_LIBSTDCXX, 10186},
+        {ID_MAKE_APP_BUNDLE, 10188},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.id, c.number);

@@ -5,7 +5,10 @@
 #include "LayoutWalk.h"
 
 #include "layouts/ProgramLayouts.h"
+#include "layouts/ProjectDialogLayouts.h"
+#include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
+#include "layouts/WizardLayouts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,14 @@ const Shown kShown[] = {
     {PerlSourceLocationDialogTable, PerlSourceLocationDialogFunc, Host::Dialog, "Add Perl source"},
     {CSharpSourceLocationDialogTable, CSharpSourceLocationDialogFunc, Host::Dialog, "Add C# source"},
     {DialogPropertiesDialogTable, DialogPropertiesDialogFunc, Host::Dialog, "wxDialog dialog"},
+    {HandlerDialogTable, HandlerDialogFunc, Host::Dialog, "Add C++ handler"},
+    {ClassDialogTable, ClassDialogFunc, Host::Dialog, "Add C++ class"},
+    {GetterDialogTable, GetterDialogFunc, Host::Dialog, "Add C++ getter"},
+    {MenuHandlerDialogTable, MenuHandlerDialogFunc, Host::Dialog, "Add C++ menu handler"},
+    {NewProjectDialogTable, NewProjectDialogFunc, Host::Dialog, "New project"},
+    {MakefileDialogTable, MakefileDialogFunc, Host::Dialog, "Makefiles"},
+    {SearchDialogTable, SearchDialogFunc, Host::Dialog, "Search dialog"},
+    {ReplaceDialogTable, ReplaceDialogFunc, Host::Dialog, "Replace dialog"},
 };
 
 bool NeedsItsWholeSize(wxWindow* window)

@@ -6,7 +6,11 @@
 #include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
 #include "layouts/ProgramLayouts.h"
+#include "layouts/ProjectDialogLayouts.h"
+#include "layouts/SearchLayouts.h"
 #include "layouts/SourceDialogLayouts.h"
+#include "layouts/WizardLayouts.h"
+#include "layouts/XrcImportLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +57,15 @@ const LayoutCase kLayouts[] = {
     {PerlSourceLocationDialogTable, PerlSourceLocationDialogFunc},
     {CSharpSourceLocationDialogTable, CSharpSourceLocationDialogFunc},
     {DialogPropertiesDialogTable, DialogPropertiesDialogFunc},
+    {HandlerDialogTable, HandlerDialogFunc},
+    {ClassDialogTable, ClassDialogFunc},
+    {GetterDialogTable, GetterDialogFunc},
+    {MenuHandlerDialogTable, MenuHandlerDialogFunc},
+    {NewProjectDialogTable, NewProjectDialogFunc},
+    {MakefileDialogTable, MakefileDialogFunc},
+    {XrcImportDialogTable, XrcImportDialogFunc},
+    {SearchDialogTable, SearchDialogFunc},
+    {ReplaceDialogTable, ReplaceDialogFunc},
 };
 
 wxString AsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }

@@ -538,6 +538,37 @@ TEST(FileWriters, EachOutputTakesOnlyItsOwnOptions)
     EXPECT_NE(first[OutputKind::CSharp].find("ID_GO = 12000;"), std::string::npos);
 }
 
+TEST(FileWriters, CSharpHoldsEveryCharacterBeyondAsciiAsAnEscape)
+{
+    // The C# compiler reads a source as UTF-8: a raw ISO-8859-15 byte would
+    // arrive as U+FFFD. Every label, title and menu text is escaped, plain
+    // and translatable alike, so the file is ASCII throughout.
+    for (bool translatable : {false, true}) {
+        SCOPED_TRACE(translatable);
+        auto doc = NamedDocument("/p/text.pnx");
+        doc->csTranslatable = translatable;
+        const wxString text = wxString::FromUTF8("Caf\xc3\xa9 \xc3\xbc \xe2\x82\xac \xe6\x97\xa5\xe6\x9c\xac");
+        DialogResourceItem* dialog = doc->AddDialog("Dlg", nullptr);
+        dialog->SetDialogTitle(text);
+        dialog->GetRootSizer()->InsertChild(new ButtonItem(NewControlArgs(dialog->GetRootSizer(), "ID_GO"), text),
+                                            -1);
+        auto* bar = new MenuBarResourceItem("Menus", doc->menuBars.get());
+        doc->menuBars->InsertChild(bar, -1);
+        auto* menu = new MenuEntryItem(bar);
+        menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
+        menu->SetLabel(text);
+        bar->InsertChild(menu, -1);
+
+        const GeneratedOutput output = GenerateOutput(*doc, OutputKind::CSharp);
+        EXPECT_FALSE(output.replacedCharacters);
+        for (size_t i = 0; i < output.bytes.size(); ++i)
+            ASSERT_LT(static_cast<unsigned char>(output.bytes[i]), 0x80u)
+                << "at " << i << ": " << output.bytes.substr(i > 40 ? i - 40 : 0, 80);
+        EXPECT_NE(output.bytes.find("Caf\\u00E9 \\u00FC \\u20AC \\u65E5\\u672C"), std::string::npos)
+            << output.bytes;
+    }
+}
+
 TEST(FileWriters, AutomaticIdentifiersThatWouldPassTheIntRangeStopTheFile)
 {
     // Three automatic names: from INT_MAX - 2 they just fit, from INT_MAX - 1

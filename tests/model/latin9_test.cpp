@@ -68,3 +68,37 @@ TEST(Latin9, TextStreamsConvertThroughTheSameCodec)
     EXPECT_EQ(bytes, "\xa4?\n");
     EXPECT_EQ(ResourceFileConv().ReplacedCount(), 1u);
 }
+
+TEST(Latin9, UnstorableCharactersAreNamedOnceInTheOrderMet)
+{
+    struct Case
+    {
+        const char* text;      // UTF-8
+        const char* expected;  // UTF-8
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"OK", ""},
+        // Latin-9 holds these: accented letters, the euro sign, Š and Œ.
+        {"Caf\xc3\xa9 \xc3\xbc \xe2\x82\xac \xc5\xa0 \xc5\x92", ""},
+        // Japanese, a Polish l, an em dash; each named once.
+        {"\xe6\x97\xa5\xe6\x9c\xac \xc5\x82 \xe2\x80\x94 \xe6\x97\xa5\xc5\x82", "\xe6\x97\xa5\xe6\x9c\xac\xc5\x82\xe2\x80\x94"},
+        // The Latin-1 currency sign that the euro displaced, and a character
+        // beyond the basic plane.
+        {"\xc2\xa4 \xf0\x9f\x98\x80", "\xc2\xa4\xf0\x9f\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        const wxString text = wxString::FromUTF8(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Latin9Unstorable(text), wxString::FromUTF8(c.expected));
+        EXPECT_EQ(IsLatin9(text), *c.expected == '\0');
+    }
+
+    // A record names what its strings lost, and counts the strings.
+    RecordWriter out;
+    out.WriteString(wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac"));
+    out.WriteString("plain");
+    out.WriteString(wxString::FromUTF8("\xe2\x80\x94\xe6\x97\xa5"));
+    EXPECT_EQ(out.ReplacedStrings(), 2u);
+    EXPECT_EQ(out.UnstorableCharacters(), wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac\xe2\x80\x94"));
+}

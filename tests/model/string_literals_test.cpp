@@ -114,7 +114,7 @@ const LiteralCase kLiteralCases[] = {
     {Cs, None, L"\x01\x1B\x7F\x85", L"\"\\u0001\\u001B\\u007F\\u0085\""},
 
     // C++ escapes everything from 0xA0 up (the file is ISO-8859-15, g++
-    // reads UTF-8); the other languages only what the file cannot hold.
+    // reads UTF-8); Python and Perl only what the file cannot hold.
     {Cpp, None, L"Caf\u00E9 \u00A0\u0160", L"wxT(\"Caf\\u00E9 \\u00A0\\u0160\")"},
     {Cpp, Tr, L"Caf\u00E9", L"_(\"Caf\\u00E9\")"},
     {Cpp, None, L"\u0142\U0001F600", L"wxT(\"\\u0142\\U0001F600\")"},
@@ -125,7 +125,11 @@ const LiteralCase kLiteralCases[] = {
     // characters ISO-8859-15 adds are escaped.
     {Pl, None, L"10 \u20AC \u0160\u0178\u00FF", L"\"10 \\x{20AC} \\x{160}\\x{178}\u00FF\""},
     {Pl, Tr, L"\u20AC", L"gettext(\"\\x{20AC}\")"},
-    {Cs, None, L"\u00E9\u0142", L"\"\u00E9\\u0142\""},
+    // The C# compiler reads UTF-8: every character beyond ASCII is escaped,
+    // those the file could hold as a byte as well.
+    {Cs, None, L"\u00E9\u0142", L"\"\\u00E9\\u0142\""},
+    {Cs, None, L"\u00FC 10 \u20AC \u0160 \u00A0", L"\"\\u00FC 10 \\u20AC \\u0160 \\u00A0\""},
+    {Cs, Tr, L"\u65E5\u672C\U0001F600", L"_(\"\\u65E5\\u672C\\U0001F600\")"},
 };
 
 }  // namespace

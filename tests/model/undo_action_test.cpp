@@ -254,6 +254,41 @@ const UndoCase kCases[] = {
          ToolBar(doc, 0)->DeleteChild(tool);
          return nullptr;
      }},
+    // What the menu item pane stores: label, help, keys, bitmap.
+    {"MenuEntryContent", UndoMenuEntryContent,
+     [](ResourceDocument& doc) -> ResourceItem* { return MenuBar(doc, 0)->GetChild(0)->GetChild(0); },
+     [](ResourceDocument& doc, ResourceItem* item) -> ResourceItem* {
+         auto* entry = static_cast<MenuEntryItem*>(item);
+         entry->SetLabel("&Open...");
+         entry->SetName("&Open...");
+         entry->SetHelpText("Opens a file");
+         entry->SetCtrl(true);
+         entry->SetBitmap(List(doc, 1)->GetBitmap(0));
+         return nullptr;
+     }},
+    // A submenu's entries come back with it.
+    {"SubMenuContent", UndoMenuEntryContent,
+     [](ResourceDocument& doc) -> ResourceItem* { return MenuBar(doc, 0)->GetChild(1); },
+     [](ResourceDocument&, ResourceItem* item) -> ResourceItem* {
+         static_cast<MenuEntryItem*>(item)->SetLabel("&Info");
+         item->SetName("&Info");
+         return nullptr;
+     }},
+    // What the tool pane stores, the kind and bitmap included.
+    {"ToolContent", UndoToolContent, [](ResourceDocument& doc) -> ResourceItem* { return ToolBar(doc, 0)->GetChild(0); },
+     [](ResourceDocument& doc, ResourceItem* item) -> ResourceItem* {
+         auto* tool = static_cast<ToolItem*>(item);
+         tool->SetType(desToolBarItem, desToggleButtonItem, 0);
+         tool->SetShortHelp("Closes");
+         tool->SetLabel("Close all");
+         tool->SetBitmap(List(doc, 0)->GetBitmap(0));
+         return nullptr;
+     }},
+    {"BitmapListName", UndoBitmapListName, [](ResourceDocument& doc) -> ResourceItem* { return List(doc, 0); },
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
+         List(doc, 0)->SetFunctionName("Pictures");
+         return nullptr;
+     }},
 };
 
 class UndoTypeTest : public ::testing::TestWithParam<UndoCase>
@@ -311,7 +346,7 @@ TEST(UndoTypes, TypeTableMatchesTheCodes)
     const Row rows[] = {{0, 0, 'c'},   {1, 2, 'a'},   {2, 1, 'r'},   {3, 3, 'c'},   {4, 5, 'a'},
                         {5, 4, 'r'},   {6, 7, 'a'},   {7, 6, 'r'},   {16, 17, 'a'}, {17, 16, 'r'},
                         {18, 20, 'a'}, {20, 18, 'r'}, {21, 22, 'a'}, {22, 21, 'r'}, {23, 24, 'a'},
-                        {24, 23, 'r'}, {26, 26, 'c'}};
+                        {24, 23, 'r'}, {26, 26, 'c'},  {27, 27, 'c'},  {28, 28, 'c'},  {29, 29, 'c'}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
         EXPECT_TRUE(UndoAction::IsUsedType(row.type));
@@ -320,7 +355,7 @@ TEST(UndoTypes, TypeTableMatchesTheCodes)
         EXPECT_EQ(UndoAction::IsRemovingType(row.type), row.role == 'a');
         EXPECT_EQ(UndoAction::IsRecreatingType(row.type), row.role == 'r');
     }
-    for (int unused : {-1, 8, 9, 12, 15, 19, 25, 100}) {
+    for (int unused : {-1, 8, 9, 12, 15, 19, 25, 30, 100}) {
         SCOPED_TRACE(unused);
         EXPECT_FALSE(UndoAction::IsUsedType(unused));
         EXPECT_EQ(UndoAction::InverseType(unused), -1);
@@ -512,6 +547,83 @@ TEST(UndoSequences, RecreatedDialogResolvesItsReferences)
     auto* picture = static_cast<StaticBitmapItem*>(root->GetChild(1));
     EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), Dialog(*doc, 0));
     EXPECT_EQ(picture->GetBitmap(), List(*doc, 0)->GetBitmap(2));
+}
+
+// ---- Snapshots find the bitmap list they meant ------------------------------------
+
+// A dialog step recorded while the static bitmap of "Pages" shows Icons[2];
+// then the lists are renamed, by steps of their own or not. Undoing the
+// dialog step must show the same bitmap object, whatever name its list has
+// now and whichever list has taken the old name.
+TEST(UndoBitmapBinding, DialogSnapshotsFindTheirListAfterRenames)
+{
+    struct Case
+    {
+        const char* name;
+        void (*rename)(ResourceDocument& doc, UndoList& undo);
+        int undoSteps;  // how many steps to take back, the dialog's last
+    };
+    const Case cases[] = {
+        {"renamed without a step",
+         [](ResourceDocument& doc, UndoList&) { List(doc, 0)->SetFunctionName("Pictures"); }, 1},
+        {"another list took the old name",
+         [](ResourceDocument& doc, UndoList&) {
+             List(doc, 0)->SetFunctionName("Pictures");
+             List(doc, 1)->SetFunctionName("Icons");
+             AddBitmap(List(doc, 1), "a", 1);
+             AddBitmap(List(doc, 1), "b", 2);
+         },
+         1},
+        {"renames recorded as steps",
+         [](ResourceDocument& doc, UndoList& undo) {
+             undo.push_back(std::make_unique<UndoAction>(UndoBitmapListName, List(doc, 0), "Rename"));
+             undo.back()->BindBitmapLists(doc);
+             List(doc, 0)->SetFunctionName("Pictures");
+             undo.push_back(std::make_unique<UndoAction>(UndoBitmapListName, List(doc, 1), "Rename"));
+             undo.back()->BindBitmapLists(doc);
+             List(doc, 1)->SetFunctionName("Icons");
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ResourceDocument> doc = MakeDocument();
+        BitmapItem* shown = List(*doc, 0)->GetBitmap(2);
+        UndoList undo, redo;
+        undo.push_back(std::make_unique<UndoAction>(UndoDialogContent, Dialog(*doc, 1), "Add wxButton"));
+        undo.back()->BindBitmapLists(*doc);
+        EXPECT_EQ(undo.back()->GetBoundListCount(), 2u);
+        SizerItem* root = Dialog(*doc, 1)->GetRootSizer();
+        root->InsertChild(NewButton(root, "More"), -1);
+        c.rename(*doc, undo);
+
+        for (int i = 0; i < c.undoSteps; ++i)
+            ASSERT_TRUE(ApplyNewestStep(undo, redo, *doc, nullptr));
+        auto* picture = static_cast<StaticBitmapItem*>(Dialog(*doc, 1)->GetRootSizer()->GetChild(1));
+        EXPECT_EQ(picture->GetBitmap(), shown);
+        // Redo: the inverse was bound when it was made.
+        ASSERT_TRUE(ApplyNewestStep(redo, undo, *doc, nullptr));
+        picture = static_cast<StaticBitmapItem*>(Dialog(*doc, 1)->GetRootSizer()->GetChild(1));
+        EXPECT_EQ(picture->GetBitmap(), shown);
+    }
+}
+
+TEST(UndoBitmapBinding, AMenuEntryStepFindsItsListAfterARename)
+{
+    std::unique_ptr<ResourceDocument> doc = MakeDocument();
+    auto* open = static_cast<MenuEntryItem*>(MenuBar(*doc, 0)->GetChild(0)->GetChild(0));
+    BitmapItem* shown = open->GetBitmap();
+    ASSERT_NE(shown, nullptr);
+    UndoList undo, redo;
+    undo.push_back(std::make_unique<UndoAction>(UndoMenuEntryContent, open, "Edit menu item"));
+    undo.back()->BindBitmapLists(*doc);
+    open->SetLabel("Changed");
+    List(*doc, 0)->SetFunctionName("Pictures");
+    List(*doc, 1)->SetFunctionName("Icons");
+    ASSERT_TRUE(ApplyNewestStep(undo, redo, *doc, nullptr));
+    open = static_cast<MenuEntryItem*>(MenuBar(*doc, 0)->GetChild(0)->GetChild(0));
+    EXPECT_EQ(open->GetLabel(), "&Open");
+    EXPECT_EQ(open->GetBitmap(), shown);
 }
 
 // ---- Steps that cannot be applied change nothing -------------------------------

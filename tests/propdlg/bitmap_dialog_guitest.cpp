@@ -58,27 +58,42 @@ protected:
     }
 };
 
-TEST_F(BitmapDialogTest, WithoutABitmapTheFirstListsFirstBitmapIsOffered)
+// Without a bitmap nothing is chosen, so an OK leaves the control without
+// one; choosing a list offers its first bitmap.
+TEST_F(BitmapDialogTest, WithoutABitmapNothingIsChosenUntilTheUserPicksAList)
 {
     BitmapListResourceItem* icons = AddList("Icons", 3);
     AddList("More", 5);
     StaticBitmapItem* item = AddStaticBitmap();
+    {
+        auto opened = Open(item);
+        BitmapPropertyDialog& dlg = Of(opened);
+        EXPECT_EQ(dlg.GetTitle(), "wxStaticBitmap dialog");
+        EXPECT_EQ(dlg.m_staticBitmapItem, item);
+        EXPECT_EQ(dlg.m_bitmapButtonItem, nullptr);
+        EXPECT_EQ(dlg.m_listChoice->GetStrings(),
+                  (wxArrayString{2, std::array<wxString, 2>{"Icons", "More"}.data()}));
+        EXPECT_EQ(dlg.m_listChoice->GetSelection(), wxNOT_FOUND);
+        EXPECT_TRUE(dlg.m_listChoice->IsEnabled());
+        EXPECT_FALSE(dlg.m_indexSpin->IsEnabled());
+        EXPECT_EQ(PreviewGrey(dlg), -1);
+        ShowAndCheck(dlg, "BitmapPropertyDialogNothingChosen");
+        EXPECT_TRUE(PressOk(dlg));
+        EXPECT_EQ(item->GetBitmap(), nullptr);
+    }
     auto opened = Open(item);
     BitmapPropertyDialog& dlg = Of(opened);
-    EXPECT_EQ(dlg.GetTitle(), "wxStaticBitmap dialog");
-    EXPECT_EQ(dlg.m_staticBitmapItem, item);
-    EXPECT_EQ(dlg.m_bitmapButtonItem, nullptr);
-    EXPECT_EQ(dlg.m_listChoice->GetStrings(), (wxArrayString{2, std::array<wxString, 2>{"Icons", "More"}.data()}));
-    EXPECT_EQ(dlg.m_listChoice->GetSelection(), 0);
+    Choose(dlg.m_listChoice, "Icons");
+    EXPECT_TRUE(dlg.m_indexSpin->IsEnabled());
     EXPECT_EQ(dlg.m_indexSpin->GetValue(), 0);
     EXPECT_EQ(dlg.m_indexSpin->GetMin(), 0);
     EXPECT_EQ(dlg.m_indexSpin->GetMax(), 2);
     EXPECT_EQ(PreviewGrey(dlg), 0);
     EXPECT_TRUE(PressOk(dlg));
     EXPECT_EQ(item->GetBitmap(), icons->GetBitmap(0));
-    ASSERT_EQ(undo.size(), 1u);
-    EXPECT_EQ(undo[0].description, "Edit window bitmap");
-    EXPECT_EQ(undo[0].item, dialog);
+    ASSERT_EQ(undo.size(), 2u);
+    EXPECT_EQ(undo[1].description, "Edit window bitmap");
+    EXPECT_EQ(undo[1].item, dialog);
 }
 
 TEST_F(BitmapDialogTest, ABitmapOpensAtItsOwnListEvenWhenNamesRepeat)
@@ -109,6 +124,7 @@ TEST_F(BitmapDialogTest, PickingListsAndPositions)
     StaticBitmapItem* item = AddStaticBitmap();
     auto opened = Open(item);
     BitmapPropertyDialog& dlg = Of(opened);
+    Choose(dlg.m_listChoice, "Icons");
     SetSpin(dlg.m_indexSpin, 2);
     EXPECT_EQ(PreviewGrey(dlg), 20);
     // Another list starts at its first bitmap.
@@ -154,6 +170,7 @@ TEST_F(BitmapDialogTest, ABitmapButtonIsEditedThroughItsOwnMember)
     EXPECT_EQ(dlg.m_staticBitmapItem, nullptr);
     // Buttons choose their identifier name among the stock names.
     EXPECT_NE(dlg.m_idNameCombo, nullptr);
+    Choose(dlg.m_listChoice, "Icons");
     SetSpin(dlg.m_indexSpin, 1);
     EXPECT_TRUE(PressOk(dlg));
     EXPECT_EQ(button->GetBitmap(), icons->GetBitmap(1));

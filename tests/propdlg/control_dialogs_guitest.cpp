@@ -1,6 +1,6 @@
 // The property dialogs of the simple controls, through the kind -> dialog
 // table: one undo step on OK (none in toolbar mode, none on Cancel), the
-// style rebuilt from the dialog's controls alone, the values stored as
+// style changed only where the user changed a control, the values stored as
 // typed, and the live control rebuilt from the item afterwards.
 #include "control_dialog_support.h"
 
@@ -122,14 +122,14 @@ TEST_F(ControlDialogTest, ATakenNameKeepsTheDialogOpenAndWritesNothing)
         const std::string before = RecordBytes(*item);
         std::unique_ptr<wxDialog> dialog = Open(item);
         TypeIdName(As<PropertyDialog>(*dialog), "ID_TAKEN");
-        ExpectModal(wxID_OK, "ID name already used in this resource.");
+        ExpectModal(wxID_OK, "is already used by the ");
         EXPECT_FALSE(PressOk(*dialog));
         EXPECT_EQ(RecordBytes(*item), before);
         EXPECT_TRUE(undo.empty());
     }
 }
 
-// ---- The style: rebuilt from the dialog's controls alone ------------------------------
+// ---- The style: the bits of the controls the user changed ------------------------------
 
 struct StyleCase
 {
@@ -140,7 +140,10 @@ struct StyleCase
     int after;
 };
 
-TEST_F(ControlDialogTest, TheStyleIsRebuiltFromTheControls)
+// Each dialog opens its radio buttons by its own rule; an OK rewrites only
+// the bits of the controls the user changed, so bits no control stands for
+// and combinations the controls can't show stay as stored.
+TEST_F(ControlDialogTest, TheStyleChangesOnlyWhereTheUserChangedAControl)
 {
     using ST = StaticTextPropertyDialog;
     using TC = TextCtrlPropertyDialog;
@@ -149,8 +152,10 @@ TEST_F(ControlDialogTest, TheStyleIsRebuiltFromTheControls)
     const auto none = [](wxDialog&) {};
     const StyleCase cases[] = {
         {"static text right and no-autoresize", desStaticText, 0x201, none, 0x201},
-        {"static text centre wins over right", desStaticText, 0x900 | 0x200, none, 0x900},
-        {"static text one centre bit is centred", desStaticText, 0x100 | 0x1, none, 0x901},
+        {"static text centre wins over right", desStaticText, 0x900 | 0x200, none, 0x900 | 0x200},
+        {"static text one centre bit kept", desStaticText, 0x100 | 0x1, none, 0x101},
+        {"static text one centre bit to right", desStaticText, 0x100 | 0x1,
+         [](wxDialog& d) { Select(As<ST>(d).m_alignRightRadio); }, 0x201},
         {"static text left to right", desStaticText, 0,
          [](wxDialog& d) { Select(As<ST>(d).m_alignRightRadio); }, 0x200},
         {"static text centre to left, autoresize off", desStaticText, 0x901,
@@ -159,19 +164,22 @@ TEST_F(ControlDialogTest, TheStyleIsRebuiltFromTheControls)
              Tick(As<ST>(d).m_noAutoResizeCheck, false);
          },
          0},
-        {"button exact fit cleared", desButton, 0x1, none, 0},
-        {"button exact fit cleared, border kept", desButton, 0x200001, none, 0x200000},
+        {"button exact fit kept", desButton, 0x1, none, 0x1},
+        {"button exact fit kept, border cleared", desButton, 0x200001,
+         [](wxDialog& d) { Tick(As<ButtonPropertyDialog>(d).m_noBorderCheck, false); }, 0x1},
         {"button border ticked", desButton, 0,
          [](wxDialog& d) { Tick(As<ButtonPropertyDialog>(d).m_noBorderCheck, true); }, 0x200000},
-        {"check box style always 0", desCheckBox, 0x123, none, 0},
-        {"radio button group kept, other bits go", desRadioButton, 0x4 | 0x10, none, 0x4},
+        {"check box style kept", desCheckBox, 0x123, none, 0x123},
+        {"radio button group and other bits kept", desRadioButton, 0x4 | 0x10, none, 0x4 | 0x10},
         {"radio button group cleared", desRadioButton, 0x4,
          [](wxDialog& d) { Tick(As<RadioButtonPropertyDialog>(d).m_groupCheck, false); }, 0},
         {"text single line", desTextCtrl, 0, none, 0},
         {"text multi-line with vscroll", desTextCtrl, static_cast<int>(0x80000020u), none,
          static_cast<int>(0x80000020u)},
-        {"text password wins over multi-line", desTextCtrl, 0x820, none, 0x800},
-        {"text rich wins over multi-line", desTextCtrl, 0xA0, none, 0x80},
+        {"text password and multi-line kept", desTextCtrl, 0x820, none, 0x820},
+        {"text rich and multi-line kept", desTextCtrl, 0xA0, none, 0xA0},
+        {"text password shown, multi-line chosen", desTextCtrl, 0x820,
+         [](wxDialog& d) { Select(As<TC>(d).m_multiLineRadio); }, 0x20},
         {"text back to single line keeps the boxes", desTextCtrl, 0x20 | 0x10 | 0x400,
          [](wxDialog& d) { Select(As<TC>(d).m_singleLineRadio); }, 0x10 | 0x400},
         {"text multi-line with all five boxes", desTextCtrl, 0,
@@ -186,33 +194,37 @@ TEST_F(ControlDialogTest, TheStyleIsRebuiltFromTheControls)
         {"gauge smooth kept", desGauge, 0x20, none, 0x20},
         {"gauge progress bar stores nothing", desGauge, 0,
          [](wxDialog& d) { Tick(As<GaugePropertyDialog>(d).m_progressBarCheck, true); }, 0},
-        {"gauge foreign bits go", desGauge, 0x20 | 0x8 | 0x4, none, 0x28},
-        {"slider without orientation becomes horizontal", desSlider, 0, none, 4},
-        {"slider both orientations open vertical", desSlider, 4 | 8 | 32, none, 8 | 32},
+        {"gauge foreign bits kept", desGauge, 0x20 | 0x8 | 0x4, none, 0x2C},
+        {"gauge foreign bits kept while smooth is cleared", desGauge, 0x20 | 0x8 | 0x4,
+         [](wxDialog& d) { Tick(As<GaugePropertyDialog>(d).m_smoothCheck, false); }, 0xC},
+        {"slider without orientation kept", desSlider, 0, none, 0},
+        {"slider both orientations kept", desSlider, 4 | 8 | 32, none, 4 | 8 | 32},
+        {"slider without orientation to vertical", desSlider, 0,
+         [](wxDialog& d) { Select(As<SliderPropertyDialog>(d).m_verticalRadio); }, 8},
         {"slider ticks cleared", desSlider, 4 | 32 | 16,
          [](wxDialog& d) { Tick(As<SliderPropertyDialog>(d).m_autoTicksCheck, false); }, 36},
-        {"slider foreign bit goes", desSlider, 4 | 0x40, none, 4},
+        {"slider foreign bit kept", desSlider, 4 | 0x40, none, 4 | 0x40},
         {"static line vertical to horizontal", desStaticLine, 8,
          [](wxDialog& d) { Select(As<StaticLinePropertyDialog>(d).m_horizontalRadio); }, 4},
-        {"static line without orientation", desStaticLine, 0, none, 4},
+        {"static line without orientation", desStaticLine, 0, none, 0},
         {"spin control arrow keys ticked", desSpinCtrl, 0,
          [](wxDialog& d) { Tick(As<SpinCtrlPropertyDialog>(d).m_arrowKeysCheck, true); }, 4096},
         {"spin control wrap and arrows kept", desSpinCtrl, 8192 | 4096, none, 8192 | 4096},
-        {"spin button orientation and arrows go", desSpinButton, 8 | 4096, none, 0},
+        {"spin button orientation and arrows kept", desSpinButton, 8 | 4096, none, 8 | 4096},
         {"spin button wrap ticked", desSpinButton, 8 | 4096,
-         [](wxDialog& d) { Tick(As<SpinButtonPropertyDialog>(d).m_wrapCheck, true); }, 8192},
+         [](wxDialog& d) { Tick(As<SpinButtonPropertyDialog>(d).m_wrapCheck, true); }, 8 | 4096 | 8192},
         {"radio box columns", desRadioBox, 0x4, none, 0x4},
-        {"radio box neither opens as columns", desRadioBox, 0, none, 0x4},
-        {"radio box both open as rows", desRadioBox, 0xC, none, 0x8},
+        {"radio box neither kept", desRadioBox, 0, none, 0},
+        {"radio box both kept", desRadioBox, 0xC, none, 0xC},
         {"radio box rows without border", desRadioBox, 0x4,
          [](wxDialog& d) {
              Select(As<RadioBoxPropertyDialog>(d).m_specifyRowsRadio);
              Tick(As<RadioBoxPropertyDialog>(d).m_noBorderCheck, true);
          },
          0x200008},
-        {"list box multiple wins over extended", desListBox, 0x40 | 0x80, none, 0x40},
-        {"list box without a mode becomes single", desListBox, 0, none, 0x20},
-        {"list box owner draw goes", desListBox, 0x20 | 0x100, none, 0x20},
+        {"list box multiple and extended kept", desListBox, 0x40 | 0x80, none, 0x40 | 0x80},
+        {"list box without a mode kept", desListBox, 0, none, 0},
+        {"list box owner draw kept", desListBox, 0x20 | 0x100, none, 0x20 | 0x100},
         {"list box extended, sort, hscroll", desListBox, 0x20,
          [](wxDialog& d) {
              Select(As<LB>(d).m_extendedSelRadio);
@@ -220,9 +232,9 @@ TEST_F(ControlDialogTest, TheStyleIsRebuiltFromTheControls)
              Tick(As<LB>(d).m_hScrollCheck, true);
          },
          0x80 | 0x10 | 0x40000000},
-        {"choice style always 0", desChoice, 0x123, none, 0},
-        {"combo drop-down wins over simple", desComboBox, 0x4 | 0x20, none, 0x20},
-        {"combo without a kind becomes simple", desComboBox, 0, none, 0x4},
+        {"choice style kept", desChoice, 0x123, none, 0x123},
+        {"combo drop-down and simple kept", desComboBox, 0x4 | 0x20, none, 0x4 | 0x20},
+        {"combo without a kind kept", desComboBox, 0, none, 0},
         {"combo simple and read-only", desComboBox, 0x20 | 0x8,
          [](wxDialog& d) {
              Select(As<CB>(d).m_simpleRadio);
@@ -259,10 +271,10 @@ TEST_F(ControlDialogTest, ValuesAreStoredAsTyped)
         EXPECT_EQ(d.m_labelText->GetValue(), "Text");
         EXPECT_TRUE(d.m_labelText->IsMultiLine());
         Type(d.m_labelText, "First\nsecond \\n");
-        Type(d.m_styleFlagsText, "wxWANTS_CHARS|");
+        Type(d.m_styleFlagsText, "wxWANTS_CHARS |wxCLIP_CHILDREN ");
         EXPECT_TRUE(PressOk(d));
         EXPECT_EQ(item->label, "First\nsecond \\n");
-        EXPECT_EQ(item->Settings().extraStyle, "wxWANTS_CHARS|");
+        EXPECT_EQ(item->Settings().extraStyle, "wxWANTS_CHARS |wxCLIP_CHILDREN ");
         EXPECT_EQ(As<StaticTextPropertyDialog>(*Open(item)).m_labelText->GetValue(), "First\nsecond \\n");
     }
     {

@@ -136,10 +136,12 @@ TEST_F(DialogPropertiesTest, RefusesAnotherResourcesNameInAnyCase)
         const char* name;
         bool accepted;
     };
+    // Names no generated function can have are refused as well.
     const Case cases[] = {
         {"Second", false},        {"SECOND", false},        {"MyMenuBarFunc", false}, {"mytoolbarfunc", false},
         {"MyBitmapsFUNC", false}, {"MyDialogFunc", true},   {"mydialogfunc", true},   {"Free", true},
-        {"", true},               {"with space", true},
+        {"", false},              {"with space", false},    {"1st", false},           {"wxDialogFunc", false},
+        {"def", false},
     };
     auto dialog = Open();
     wxTextCtrl* name = dialog->GetFunctionNameCtrl();
@@ -164,12 +166,32 @@ TEST_F(DialogPropertiesTest, RefusesAnotherResourcesNameInAnyCase)
     EXPECT_EQ(item->GetFunctionName(), "MyDialogFunc");
 }
 
-// A document may already hold two names that differ only in case; each
-// resource keeps its own.
-TEST_F(DialogPropertiesTest, KeepsItsOwnNameBesideOneDifferingInCase)
+// A document may already hold two names that differ only in case, which
+// the writers refuse: the dialog says which resource has the other one,
+// and takes a name that mends it.
+TEST_F(DialogPropertiesTest, AnOldNameDifferingOnlyInCaseIsToldAndMended)
 {
     doc.AddDialog("mydialogfunc", tree);
     auto dialog = Open();
+    ExpectModal(wxID_OK, "already used by dialog \"mydialogfunc\"");
+    EXPECT_FALSE(dialog->Validate());
+    CheckModalExpectations();
+    dialog->GetFunctionNameCtrl()->SetValue("MendedFunc");
+    EXPECT_TRUE(dialog->Validate());
+}
+
+TEST_F(DialogPropertiesTest, ASubclassInUseMustBeAClassName)
+{
+    auto dialog = Open();
+    dialog->GetSubclassNameCtrl()->SetValue("My Panel");
+    // Not in use: not checked.
+    dialog->GetSubclassCheck()->SetValue(false);
+    EXPECT_TRUE(dialog->Validate());
+    dialog->GetSubclassCheck()->SetValue(true);
+    ExpectModal(wxID_OK, "holds a blank");
+    EXPECT_FALSE(dialog->Validate());
+    CheckModalExpectations();
+    dialog->GetSubclassNameCtrl()->SetValue("MyPanel");
     EXPECT_TRUE(dialog->Validate());
 }
 
@@ -187,7 +209,8 @@ TEST_F(DialogPropertiesTest, OpensWithTheItemsValuesAndEnabling)
         {"wxPanel", ID_USE_PANEL, false, false, false},
         {"wxDialog", ID_USE_DIALOG, true, false, true},
         {"wxFrame", ID_USE_FRAME, false, true, false},
-        {"wxScrolledWindow", ID_USE_FRAME, false, true, true},
+        // The outputs take any other class for a panel.
+        {"wxScrolledWindow", ID_USE_PANEL, false, false, true},
     };
     item->SetDialogTitle("Dialog title");
     item->SetFrameTitle("Frame title");
@@ -209,11 +232,10 @@ TEST_F(DialogPropertiesTest, OpensWithTheItemsValuesAndEnabling)
         EXPECT_EQ(dialog->GetSubclassCheck()->GetValue(), c.useSubclass);
         EXPECT_EQ(dialog->GetSubclassNameCtrl()->GetValue(), "MyPanel");
         EXPECT_EQ(dialog->GetSubclassNameCtrl()->IsEnabled(), c.useSubclass);
-        // OK without edits stores the radio button's class: any other text
-        // becomes wxFrame.
+        // OK without edits keeps the class as stored.
         EXPECT_TRUE(dialog->Validate());
         EXPECT_TRUE(dialog->TransferDataFromWindow());
-        EXPECT_EQ(item->GetBaseClass(), c.baseClass == wxString("wxScrolledWindow") ? "wxFrame" : c.baseClass);
+        EXPECT_EQ(item->GetBaseClass(), c.baseClass);
         EXPECT_EQ(item->GetDialogTitle(), "Dialog title");
         EXPECT_EQ(item->GetFrameTitle(), "Frame title");
     }

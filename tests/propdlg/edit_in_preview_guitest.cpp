@@ -146,24 +146,42 @@ TEST_F(EditInPreviewTest, CancelInEachDialogRecordsNothing)
     EXPECT_FALSE(frame->CanUndo());
 }
 
-// Growable rows and columns outside the grid are stored as typed; only the
-// live copy leaves them out, so the rebuilt preview trips no check.
-TEST_F(EditInPreviewTest, GrowablesOutsideTheGridAreKeptAndTheRebuiltPreviewStaysQuiet)
+// Growable rows and columns outside the grid are refused where they are
+// typed. A document that holds them already keeps them through an edit of
+// something else; only the live copy leaves them out, so the rebuilt
+// preview trips no check.
+TEST_F(EditInPreviewTest, GrowablesOutsideTheGridAreRefusedOrKeptAndThePreviewStaysQuiet)
 {
+    // One entry in two columns: one row.
     Answer<SizerPropertyDialog>(
         "wxSizer dialog",
         [](SizerPropertyDialog& d) {
             Select(d.m_kindRadio, 5);
             Type(d.m_growableColumnsText, "0,7,7");
-            Type(d.m_growableRowsText, "3,0,0");
+            Type(d.m_growableRowsText, "0");
+            ExpectModal(wxID_OK, "growable column 7 lies outside the grid, which has 2 columns");
+            EXPECT_FALSE(PressOk(d));
+            Type(d.m_growableColumnsText, "0,1");
         },
         true);
     DoubleClickBox();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(box->GetSubKind(), desFlexGridSizer);
-    EXPECT_EQ(box->growableColumns, (std::vector<int>{0, 7, 7}));
-    EXPECT_EQ(box->growableRows, (std::vector<int>{3, 0, 0}));
+    EXPECT_EQ(box->growableColumns, (std::vector<int>{0, 1}));
+    EXPECT_EQ(box->growableRows, (std::vector<int>{0}));
     EXPECT_EQ(TreeLabel(box), "wxFlexGridSizer");
     ASSERT_NE(wxDynamicCast(box->GetPreview(), wxFlexGridSizer), nullptr);
     EXPECT_EQ(UndoLabel(), "Undo: Edit sizer");
+
+    box->growableColumns = {0, 7, 7};
+    box->growableRows = {3, 0, 0};
+    Answer<SizerPropertyDialog>("wxSizer dialog", [](SizerPropertyDialog& d) { SetSpin(d.m_vgapSpin, 4); }, true);
+    // A flex grid has no box to click: opened from its tree node.
+    frame->EditNode(box->GetTreeItemId());
+    PumpEvents();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(box->vgap, 4);
+    EXPECT_EQ(box->growableColumns, (std::vector<int>{0, 7, 7}));
+    EXPECT_EQ(box->growableRows, (std::vector<int>{3, 0, 0}));
+    ASSERT_NE(wxDynamicCast(box->GetPreview(), wxFlexGridSizer), nullptr);
 }

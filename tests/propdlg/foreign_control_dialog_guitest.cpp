@@ -28,7 +28,8 @@ protected:
     ForeignControlItem* AddForeign(const wxString& idName = "ID_FOREIGN", int idValue = -1,
                                    SizerItem* sizer = nullptr)
     {
-        return Add(new ForeignControlItem(NewControlArgs(root, idName).Id(idValue).Size(100, 100, false, false)),
+        ResourceItem* parent = sizer ? sizer : root;
+        return Add(new ForeignControlItem(NewControlArgs(parent, idName).Id(idValue).Size(100, 100, false, false)),
                    sizer);
     }
 };
@@ -83,12 +84,16 @@ TEST_F(ForeignControlDialogTest, TheIdNameIsCheckedAcrossTheDocument)
         int otherValue;
         bool otherDialog;
         const char* typed;
-        bool accepted;
+        const char* refusal;  // null: accepted
     };
+    // The edited control keeps its fixed value 1000.
     const Case cases[] = {
-        {"own name", 1000, false, "ID_FOREIGN", true},
-        {"fixed in another dialog", 1000, true, "ID_OTHER", false},
-        {"automatic in another dialog", -1, true, "ID_OTHER", true},
+        {"own name", 2000, false, "ID_FOREIGN", nullptr},
+        {"another value in another dialog", 2000, true, "ID_OTHER",
+         "already used by the Foreign Control in dialog \"OtherDialogFunc\" with the value 2000"},
+        {"the same value in another dialog", 1000, true, "ID_OTHER", nullptr},
+        {"automatic in another dialog", -1, true, "ID_OTHER", "with an automatic value"},
+        {"a name with a blank", -1, true, "ID OTHER", "holds a blank"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,12 +103,12 @@ TEST_F(ForeignControlDialogTest, TheIdNameIsCheckedAcrossTheDocument)
         const std::string before = RecordOf(*edited);
         ForeignControlPropertyDialog dialog(nullptr, edited, context);
         Type(dialog.m_idNameText, c.typed);
-        if (!c.accepted)
-            ExpectModal(wxID_OK, "ID name already used in this resource.");
-        EXPECT_EQ(PressOk(dialog), c.accepted);
+        if (c.refusal)
+            ExpectModal(wxID_OK, c.refusal);
+        EXPECT_EQ(PressOk(dialog), !c.refusal);
         CheckModalExpectations();
-        EXPECT_EQ(undo.size(), c.accepted ? 1u : 0u);
-        if (!c.accepted) {
+        EXPECT_EQ(undo.size(), c.refusal ? 0u : 1u);
+        if (c.refusal) {
             EXPECT_EQ(RecordOf(*edited), before);
             EXPECT_EQ(dialog.m_idNameText->GetValue(), c.typed);
         }

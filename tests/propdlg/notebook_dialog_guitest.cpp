@@ -148,21 +148,26 @@ TEST_F(NotebookDialogTest, TheFirstPageIsSelectedSoEditsAreKept)
     EXPECT_EQ(notebook->pages[0].cppTemplate, "cpp First");
 }
 
-TEST_F(NotebookDialogTest, AnEmptyTitleIsStoredAsPage)
+// A title the user empties is stored as "Page"; a page merely shown keeps
+// the empty title it has.
+TEST_F(NotebookDialogTest, AnEmptiedTitleIsStoredAsPage)
 {
     AddPages();
     notebook->pages[1].title = "";
+    notebook->pages[2].title = "";
     NotebookPropertyDialog dlg(nullptr, notebook, context);
     Type(dlg.m_titleText, "");
     EXPECT_EQ(dlg.m_titleText->GetValue(), "");
-    // Selecting a page without a title stores "Page" too.
     SelectEntry(dlg.m_pageList, 1);
     EXPECT_EQ(dlg.m_titleText->GetValue(), "");
     EXPECT_EQ(dlg.m_dialogChoice->GetStringSelection(), "TwoFunc");
+    SelectEntry(dlg.m_pageList, 2);
+    Type(dlg.m_titleText, "x");
+    Type(dlg.m_titleText, "");
     EXPECT_TRUE(PressOk(dlg));
     EXPECT_EQ(notebook->pages[0].title, "Page");
-    EXPECT_EQ(notebook->pages[1].title, "Page");
-    EXPECT_EQ(notebook->pages[2].title, "Third");
+    EXPECT_EQ(notebook->pages[1].title, "");
+    EXPECT_EQ(notebook->pages[2].title, "Page");
 }
 
 TEST_F(NotebookDialogTest, NewWithoutAnyOtherDialogShowsTheMessage)

@@ -32,10 +32,9 @@ protected:
     }
 };
 
-// What the box shows for a style, and what OK stores once a control has
-// changed (the style is then rebuilt from the controls; here wxWANTS_CHARS
-// is flipped).
-TEST_F(PanelDialogTest, SettingsBoxShowsTheStyleAndOkRebuildsIt)
+// What the box shows for a style, and what OK stores once one control has
+// changed (here wxWANTS_CHARS is flipped): its bit, the rest as stored.
+TEST_F(PanelDialogTest, SettingsBoxShowsTheStyleAndOkStoresTheChangedBit)
 {
     struct Case
     {
@@ -48,8 +47,8 @@ TEST_F(PanelDialogTest, SettingsBoxShowsTheStyleAndOkRebuildsIt)
         {0, false, false, false, false, 0, 0},
         {kVScroll | kHScroll, true, true, false, false, 0, kVScroll | kHScroll},
         {kWantsChars | kClipChildren | kRaised, false, false, true, true, 1, kWantsChars | kClipChildren | kRaised},
-        // Both border bits: the sunken entry, and only its bit is stored.
-        {kRaised | kSunken, false, false, false, false, 2, kSunken},
+        // Both border bits: the sunken entry; left alone, both bits stay.
+        {kRaised | kSunken, false, false, false, false, 2, kRaised | kSunken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.style);
@@ -112,7 +111,7 @@ TEST_F(PanelDialogTest, ADuplicateNameIsRefused)
     PanelItem* panel = AddPanel(0);
     PanelPropertyDialog dlg(nullptr, panel, context);
     Type(dlg.m_idNameText, "ID_TAKEN");
-    ExpectModal(wxID_OK, "ID name already used in this resource.");
+    ExpectModal(wxID_OK, "is already used by the ");
     EXPECT_FALSE(PressOk(dlg));
     EXPECT_EQ(panel->GetIdName(), "ID_PANEL");
     EXPECT_TRUE(undo.empty());

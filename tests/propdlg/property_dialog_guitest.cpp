@@ -28,9 +28,9 @@ public:
         : PropertyDialog(parent, "wxButton dialog", item, context)
     {
         auto* box = new wxStaticBoxSizer(new wxStaticBox(m_normalPage, wxID_ANY, "Button"), wxVERTICAL);
-        m_noBorderCheck = MakeStyleCheck("wxNO_BORDER", true);
+        m_noBorderCheck = m_styles.Check(m_normalPage, "wxNO_BORDER", true);
         box->Add(m_noBorderCheck, 0, wxALL, 5);
-        m_exactFitCheck = MakeStyleCheck("wxBU_EXACTFIT");
+        m_exactFitCheck = m_styles.Check(m_normalPage, "wxBU_EXACTFIT");
         box->Add(m_exactFitCheck, 0, wxALL, 5);
         if (styleFlagsRow)
             AddStyleFlagsRow(box);
@@ -55,10 +55,17 @@ public:
         : PropertyDialog(parent, "wxStaticText dialog", item, context)
     {
         auto* box = new wxBoxSizer(wxVERTICAL);
-        m_leftRadio = MakeStyleRadio("wxALIGN_LEFT", "Left", true);
-        m_centreRadio = MakeStyleRadio("wxALIGN_CENTRE", "Centre", false);
-        m_rightRadio = MakeStyleRadio("wxALIGN_RIGHT", "Right", false);
-        m_noResizeCheck = MakeStyleCheck("wxST_NO_AUTORESIZE");
+        m_leftRadio = m_styles.Radio(m_normalPage, "wxALIGN_LEFT", "Left", true);
+        m_centreRadio = m_styles.Radio(m_normalPage, "wxALIGN_CENTRE", "Centre", false);
+        m_rightRadio = m_styles.Radio(m_normalPage, "wxALIGN_RIGHT", "Right", false);
+        // The dialog's own rule: either centre bit means centred.
+        if (m_styles.Holds("wxALIGN_CENTRE"))
+            m_centreRadio->SetValue(true);
+        else if (m_styles.Holds("wxALIGN_RIGHT"))
+            m_rightRadio->SetValue(true);
+        else
+            m_leftRadio->SetValue(true);
+        m_noResizeCheck = m_styles.Check(m_normalPage, "wxST_NO_AUTORESIZE");
         for (wxWindow* control : {static_cast<wxWindow*>(m_leftRadio), static_cast<wxWindow*>(m_centreRadio),
                                   static_cast<wxWindow*>(m_rightRadio), static_cast<wxWindow*>(m_noResizeCheck)})
             box->Add(control, 0, wxALL, 5);
@@ -92,7 +99,7 @@ class PropertyDialogBaseTest : public PropertyDialogTest
 protected:
     ButtonItem* AddButton(const wxString& idName, int idValue = -1, SizerItem* sizer = nullptr)
     {
-        return Add(new ButtonItem(NewControlArgs(root, idName).Id(idValue), "OK"), sizer);
+        return Add(new ButtonItem(NewControlArgs(sizer ? sizer : root, idName).Id(idValue), "OK"), sizer);
     }
 };
 
@@ -196,8 +203,9 @@ TEST_F(PropertyDialogBaseTest, DefaultSizeBoxesDisableTheirSpinAndKeepItsValue)
     EXPECT_EQ(button->GetHeight(), 30);
 }
 
-// The identifier name check covers every dialog of the document; only
-// names of controls with a fixed value count, stock names never.
+// The identifier name check covers every dialog of the document: a name
+// stands for one value (several automatic ones, or one fixed value), stock
+// names may be shared, and the refusal says where the name is used.
 TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
 {
     struct Case
@@ -207,16 +215,24 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
         int otherValue;
         bool otherDialog;  // the other control stands in another dialog resource
         const char* typed;
-        bool accepted;
+        int typedValue;
+        const char* refusal;  // null: accepted
     };
     const Case cases[] = {
-        {"fixed in the same dialog", "ID_BUTTON", 1000, false, "ID_BUTTON", false},
-        {"fixed in another dialog", "ID_BUTTON", 1000, true, "ID_BUTTON", false},
-        {"automatic value only", "ID_BUTTON", -1, false, "ID_BUTTON", true},
-        {"another case", "ID_BUTTON", 1000, false, "id_button", true},
-        {"stock name twice", "wxID_OK", wxID_OK, true, "wxID_OK", true},
-        {"stock name in another case", "wxid_ok", 1000, false, "wxid_ok", false},
-        {"empty name twice", "", 1000, false, "", false},
+        {"fixed in the same dialog", "ID_BUTTON", 1000, false, "ID_BUTTON", 42,
+         "already used by the wxButton in dialog \"MyDialogFunc\" with the value 1000"},
+        {"fixed in another dialog", "ID_BUTTON", 1000, true, "ID_BUTTON", 42,
+         "already used by the wxButton in dialog \"OtherDialogFunc\""},
+        {"the same fixed value", "ID_BUTTON", 42, true, "ID_BUTTON", 42, nullptr},
+        {"automatic values only", "ID_BUTTON", -1, false, "ID_BUTTON", -1, nullptr},
+        {"a fixed value for an automatic name", "ID_BUTTON", -1, true, "ID_BUTTON", 42,
+         "with an automatic value: one name stands for one value, and the value 42 would be lost"},
+        {"an automatic value for a fixed name", "ID_BUTTON", 1000, false, "ID_BUTTON", -1, "the value 1000"},
+        {"another case", "ID_BUTTON", 1000, false, "id_button", 42, nullptr},
+        {"stock name twice", "wxID_OK", wxID_OK, true, "wxID_OK", 42, nullptr},
+        {"stock name in another case", "wxid_ok", 1000, false, "wxid_ok", 42, "begins with \"wx\""},
+        {"empty name with a value", "", 1000, false, "", 42, "has no name"},
+        {"empty name without", "", -1, false, "", -1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,12 +242,13 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
         const std::string before = RecordOf(*edited);
         ButtonTestDialog dialog(nullptr, edited, context);
         Type(dialog.m_idNameCombo, c.typed);
-        SetSpin(dialog.m_idValueSpin, 42);
-        if (!c.accepted)
-            ExpectModal(wxID_OK, "ID name already used in this resource.");
-        EXPECT_EQ(PressOk(dialog), c.accepted);
+        if (!FindStockIdentifier(c.typed))
+            SetSpin(dialog.m_idValueSpin, c.typedValue);
+        if (c.refusal)
+            ExpectModal(wxID_OK, c.refusal);
+        EXPECT_EQ(PressOk(dialog), !c.refusal);
         CheckModalExpectations();
-        if (c.accepted) {
+        if (!c.refusal) {
             EXPECT_EQ(edited->GetIdName(), c.typed);
             EXPECT_EQ(undo.size(), 1u);
         } else {
@@ -239,6 +256,65 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
             EXPECT_EQ(RecordOf(*edited), before);
             EXPECT_TRUE(undo.empty());
             EXPECT_EQ(dialog.m_idNameCombo->GetValue(), c.typed);
+        }
+    }
+}
+
+// Names generated code cannot hold are refused where they are typed, with
+// the reason: the identifier name, the custom class in use and the style
+// text. Nothing is written then.
+TEST_F(PropertyDialogBaseTest, NamesNoOutputCanHoldAreRefusedWhereTyped)
+{
+    enum Field { IdName, CustomClass, StyleText };
+    struct Case
+    {
+        Field field;
+        const char* typed;  // UTF-8
+        const char* refusal;  // null: accepted
+    };
+    const Case cases[] = {
+        {IdName, "ID SPACE", "holds a blank"},
+        {IdName, "1ID", "begins with a digit"},
+        {IdName, "ID-X", "holds \"-\""},
+        {IdName, "ID\"Q", "holds \"\"\""},
+        {IdName, "\xc3\x84ID", "holds \"\xc3\x84\""},
+        {IdName, "class", "keyword of C++, Python and C#"},
+        {IdName, "wxID_NOPE", "no stock identifier"},
+        {IdName, "ID_FINE", nullptr},
+        {IdName, "wxID_CANCEL", nullptr},
+        {CustomClass, "My Button", "holds a blank"},
+        {CustomClass, "new", "keyword"},
+        {CustomClass, "MyButton", nullptr},
+        {StyleText, "wxNO_BORDER||wxHSCROLL", "empty piece"},
+        {StyleText, "wxNO_BORDER|", "empty piece"},
+        {StyleText, "wxNO_BORDER); exit(1", "no style name"},
+        {StyleText, "wxNO_BORDER | wxHSCROLL", nullptr},
+    };
+    for (const Case& c : cases) {
+        const wxString typed = wxString::FromUTF8(c.typed);
+        SCOPED_TRACE(typed);
+        SetUp();
+        ButtonItem* edited = AddButton("ID_EDITED", -1);
+        const std::string before = RecordOf(*edited);
+        ButtonTestDialog dialog(nullptr, edited, context);
+        wxTextCtrl* field = nullptr;
+        switch (c.field) {
+        case IdName: Type(dialog.m_idNameCombo, typed); break;
+        case CustomClass:
+            dialog.m_customClassCheck->SetValue(true);
+            field = dialog.m_customClassText;
+            break;
+        case StyleText: field = dialog.m_styleFlagsText; break;
+        }
+        if (field)
+            Type(field, typed);
+        if (c.refusal)
+            ExpectModal(wxID_OK, wxString::FromUTF8(c.refusal));
+        EXPECT_EQ(PressOk(dialog), !c.refusal);
+        CheckModalExpectations();
+        if (c.refusal) {
+            EXPECT_EQ(RecordOf(*edited), before);
+            EXPECT_TRUE(undo.empty());
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "propdlg_test_support.h"
 
 #include "items/SizerItem.h"
+#include "items/SpacerItem.h"
 #include "model/Record.h"
 #include "model/UndoAction.h"
 #include "propdlg/PropertyDialogs.h"
@@ -164,10 +165,13 @@ TEST_F(SizerDialogTest, ABoxSizerTurnedIntoAGridTakesTheGridsValues)
     sizer->columns = 4;
     sizer->fixedColumns = false;
     sizer->rows = 3;
+    // Three rows of three columns.
+    for (int i = 0; i < 9; ++i)
+        Add(new SpacerItem(desSpace, sizer, 0, 0, 0), sizer);
     SizerPropertyDialog dialog(nullptr, sizer, context);
     Select(dialog.m_kindRadio, 5);
     EXPECT_TRUE(dialog.m_fixedRowsRadio->GetValue());
-    Type(dialog.m_growableColumnsText, "2,0,,x,2");
+    Type(dialog.m_growableColumnsText, "2,0,,x");
     Type(dialog.m_growableRowsText, " 1");
     EXPECT_TRUE(PressOk(dialog));
     EXPECT_EQ(sizer->GetSubKind(), desFlexGridSizer);
@@ -175,7 +179,7 @@ TEST_F(SizerDialogTest, ABoxSizerTurnedIntoAGridTakesTheGridsValues)
     EXPECT_FALSE(sizer->fixedColumns);
     EXPECT_EQ(sizer->columns, 4);
     EXPECT_EQ(sizer->rows, 3);
-    EXPECT_EQ(sizer->growableColumns, (std::vector<int>{2, 0, 2}));
+    EXPECT_EQ(sizer->growableColumns, (std::vector<int>{2, 0}));
     EXPECT_EQ(sizer->growableRows, (std::vector<int>{1}));
 }
 
@@ -203,6 +207,64 @@ TEST_F(SizerDialogTest, AnUnchangedOkRewritesOnlyTheSameValues)
         EXPECT_EQ(RecordOf(*sizer), before);
         ASSERT_EQ(undo.size(), 1u);
         EXPECT_EQ(undo[0].description, "Edit sizer");
+    }
+}
+
+// A growable row or column outside the grid (or given twice) makes the
+// toolkit assert in every output: refused where it is typed, and when the
+// grid is changed under it; an access variable only as generated code can
+// hold it.
+TEST_F(SizerDialogTest, GrowablesOutsideTheGridAndBadVariablesAreRefused)
+{
+    struct Case
+    {
+        const char* what;
+        const char* columns;  // typed growable columns; null: left alone
+        const char* rows;
+        int columnCount;      // 0: left alone (2)
+        const char* variable;  // null: no access variable
+        const char* refusal;   // null: accepted
+    };
+    // Two fixed columns and five entries: three rows.
+    const Case cases[] = {
+        {"inside", "0,1", "0,2", 0, nullptr, nullptr},
+        {"a column outside", "0,5", nullptr, 0, nullptr, "growable column 5 lies outside the grid, which has 2 columns"},
+        {"a row outside", nullptr, "3", 0, nullptr, "growable row 3 lies outside the grid, which has 3 rows"},
+        {"a column twice", "1,1", nullptr, 0, nullptr, "growable column 1 is given twice"},
+        {"fewer columns under a growable", "1", nullptr, 1, nullptr, "growable column 1"},
+        {"more rows after fewer columns", nullptr, "4", 1, nullptr, nullptr},
+        {"a variable with a blank", nullptr, nullptr, 0, "m sizer", "holds a blank"},
+        {"a variable that is a keyword", nullptr, nullptr, 0, "for", "keyword"},
+        {"a variable used by a function", nullptr, nullptr, 0, "MyDialogFunc",
+         "already used by dialog \"MyDialogFunc\""},
+        {"a good variable", nullptr, nullptr, 0, "m_grid", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        SizerItem* flex = AddSizer(desFlexGridSizer);
+        for (int i = 0; i < 5; ++i)
+            Add(new SpacerItem(desSpace, flex, 0, 0, 0), flex);
+        const std::string before = RecordOf(*flex);
+        SizerPropertyDialog dialog(nullptr, flex, context);
+        if (c.columns)
+            Type(dialog.m_growableColumnsText, c.columns);
+        if (c.rows)
+            Type(dialog.m_growableRowsText, c.rows);
+        if (c.columnCount)
+            SetSpin(dialog.m_columnsSpin, c.columnCount);
+        if (c.variable) {
+            Tick(dialog.m_accessCheck, true);
+            Type(dialog.m_accessText, c.variable);
+        }
+        if (c.refusal)
+            ExpectModal(wxID_OK, c.refusal);
+        EXPECT_EQ(PressOk(dialog), !c.refusal);
+        CheckModalExpectations();
+        if (c.refusal) {
+            EXPECT_EQ(RecordOf(*flex), before);
+            EXPECT_TRUE(undo.empty());
+        }
     }
 }
 

@@ -103,7 +103,9 @@ TEST_F(SplitterDialogTest, SplitModes)
         int chosen;  // the radio selected before OK
         int written;
     };
-    const Case cases[] = {{0, 0, 1, 1}, {1, 1, 2, 2}, {2, 2, 0, 0}, {7, 0, 0, 0}};
+    // A mode the buttons don't stand for shows "Don't split" and stays as
+    // stored until another button is chosen.
+    const Case cases[] = {{0, 0, 1, 1}, {1, 1, 2, 2}, {2, 2, 0, 0}, {7, 0, 0, 7}, {7, 0, 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         SplitterWindowItem* splitter = AddSplitter(0);
@@ -128,10 +130,12 @@ TEST_F(SplitterDialogTest, StyleBoxes)
         int stored;
     };
     const Case cases[] = {
-        // wxSP_BORDER alone ticks the 3D box, which then writes both bits;
-        // wxSP_NOSASH has no box and is kept.
+        // wxSP_BORDER alone ticks the 3D box, which left alone keeps it as
+        // it is; wxSP_NOSASH has no box and is kept, and the border box
+        // left alone writes no border bit.
         {kBorder | kNoSash, true, false, false, false, false, &SplitterWindowPropertyDialog::m_liveUpdateCheck,
-         k3d | kLiveUpdate | kNoSash | kNoBorder},
+         kBorder | kLiveUpdate | kNoSash},
+        {kBorder, true, false, false, false, false, &SplitterWindowPropertyDialog::m_3dCheck, 0},
         {k3d | kSunken, true, false, false, false, true, &SplitterWindowPropertyDialog::m_sunkenBorderCheck,
          k3d | kNoBorder},
         {kPermitUnsplit | kClipChildren, false, false, true, true, false,

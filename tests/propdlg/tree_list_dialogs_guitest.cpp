@@ -72,7 +72,7 @@ TEST_F(TreeListDialogTest, TreeShowsItsSelectionModeAndFlags)
     }
 }
 
-TEST_F(TreeListDialogTest, TreeOkStoresTheControlsWithOneBorderBit)
+TEST_F(TreeListDialogTest, TreeOkStoresOnlyWhatWasChanged)
 {
     struct Case
     {
@@ -82,10 +82,14 @@ TEST_F(TreeListDialogTest, TreeOkStoresTheControlsWithOneBorderBit)
         int stored;
     };
     const int kForeign = 0x4000;  // no control stands for it: kept
+    // Only what the user changed is written: a flag box, the border box (one
+    // border bit), the selection mode (one mode bit).
     const Case cases[] = {
-        {0, 0, kHasButtons, kHasButtons | kNoBorder},
-        {kMultiple | kExtended | kSunken, 2, kEditLabels, kExtended | kEditLabels | kSunken},
-        {kSunken | kNoBorder | kForeign, 1, kLinesAtRoot, kMultiple | kLinesAtRoot | kSunken | kForeign},
+        {0, 0, kHasButtons, kHasButtons},
+        {kMultiple | kExtended | kSunken, 2, kEditLabels, kMultiple | kExtended | kEditLabels | kSunken},
+        {kMultiple | kExtended | kSunken, 1, kEditLabels, kMultiple | kEditLabels | kSunken},
+        {kSunken | kNoBorder | kForeign, 1, kLinesAtRoot,
+         kMultiple | kLinesAtRoot | kSunken | kNoBorder | kForeign},
         {kNoBorder | kVariableRows, 0, kSunken, kVariableRows | kSunken},
         {kSunken, 0, kSunken, kNoBorder},
     };
@@ -157,10 +161,12 @@ TEST_F(TreeListDialogTest, ListOkStoresOneModeAndOneBorderBit)
     const Case cases[] = {
         {kReport | kSunken, 0, true, kList | kSunken},
         {kReport | kSunken, 3, false, kReport | kNoBorder},
-        {kList | kReport | kVirtual, 1, false, kIcon | kVirtual | kNoBorder},
+        // Another mode leaves only its bit; the border box ticked and back
+        // is left alone.
+        {kList | kReport | kVirtual, 1, false, kIcon | kVirtual},
         // Shown flags keep their bits; sorting has no control and is kept.
         {kSmallIcon | kNoHeader | kSortAscending | kSunken | kNoBorder, 2, true,
-         kSmallIcon | kNoHeader | kSortAscending | kSunken},
+         kSmallIcon | kNoHeader | kSortAscending | kSunken | kNoBorder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.style);

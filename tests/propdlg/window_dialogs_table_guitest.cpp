@@ -102,7 +102,7 @@ TEST_F(WindowDialogTableTest, EachKindRefusesATakenName)
             Type(dlg->m_idNameCombo, "ID_TAKEN");
         else
             Type(dlg->m_idNameText, "ID_TAKEN");
-        ExpectModal(wxID_OK, "ID name already used in this resource.");
+        ExpectModal(wxID_OK, "is already used by the ");
         EXPECT_FALSE(PressOk(*dlg));
         EXPECT_EQ(item->GetIdName(), name);
     }

@@ -1,47 +1,31 @@
 // The bitmap editor under a real X server, driven by simulated mouse input:
-// drawing records its undo steps, the floating selection moves and commits,
-// the colour pick reads the screen, and no way out of an action leaves the
-// mouse captured.
-#include "app/MainFrame.h"
-#include "app/PanelsmithApp.h"
+// drawing records its undo steps, the floating selection moves and commits
+// and stays with its bitmap, the colour pick reads the screen, and no way
+// out of an action leaves the mouse captured.
 #include "items/BitmapItem.h"
-#include "items/BitmapListItem.h"
-#include "items/BitmapListsFolderItem.h"
-#include "model/Groups.h"
-#include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "views/BitmapEditor.h"
 #include "views/BitmapRaster.h"
-#include "views/NodeEditors.h"
+#include "views/bitmap_editor_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
 #include <wx/colordlg.h>
-#include <wx/config.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
-#include <wx/treectrl.h>
-#include <wx/uiaction.h>
-#include <wx/weakref.h>
 
 #include <cstring>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
-// Colours show as their components in failure messages.
-static void PrintTo(const wxColour& colour, std::ostream* out)
-{
-    *out << "(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue()) << ")";
-}
+using namespace editortest;
 
 namespace
 {
-
-const wxColour kGrey(128, 128, 128);
 
 // What the editor asked of the program, and the colour dialog's answer.
 struct ContextLog
@@ -74,91 +58,6 @@ private:
     ContextLog& m_log;
 };
 
-wxImage Filled(int width, int height, const wxColour& colour)
-{
-    wxImage image(width, height, false);
-    raster::FillRectangle(image, wxRect(0, 0, width, height), colour);
-    return image;
-}
-
-wxColour PixelOf(const wxImage& image, int x, int y)
-{
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
-// Simulated input, each step handled by the program before the next.
-class Mouse
-{
-public:
-    explicit Mouse(wxWindow* window) : m_window(window) {}
-
-    // The centre of an image pixel's block in the magnified view.
-    Mouse& ToPixel(int x, int y)
-    {
-        return To(BitmapEditor::ZoomOrigin() + wxPoint(x * BitmapEditor::kZoom + 3, y * BitmapEditor::kZoom + 3));
-    }
-    Mouse& To(const wxPoint& client)
-    {
-        return ToScreen(m_window->ClientToScreen(client));
-    }
-    Mouse& ToScreen(const wxPoint& screen)
-    {
-        m_sim.MouseMove(screen);
-        WaitForPointer(screen);
-        return *this;
-    }
-    // Only DoubleClick makes a double click.
-    Mouse& Down(int button = wxMOUSE_BTN_LEFT)
-    {
-        SinglePresses single;
-        m_sim.MouseDown(button);
-        return Settle();
-    }
-    Mouse& Up(int button = wxMOUSE_BTN_LEFT)
-    {
-        m_sim.MouseUp(button);
-        return Settle();
-    }
-    Mouse& DoubleClick()
-    {
-        m_sim.MouseDblClick();
-        return Settle();
-    }
-    Mouse& Shift(bool down)
-    {
-        if (down)
-            m_sim.KeyDown(WXK_SHIFT);
-        else
-            m_sim.KeyUp(WXK_SHIFT);
-        return Settle();
-    }
-
-private:
-    Mouse& Settle()
-    {
-        WaitForInputHandled();
-        return *this;
-    }
-
-    wxUIActionSimulator m_sim;
-    wxWeakRef<wxWindow> m_window;
-};
-
-// The key reaches the editor as the focused window would pass it on.
-void Key(BitmapEditor* editor, int key)
-{
-    wxKeyEvent event(wxEVT_CHAR);
-    event.m_keyCode = key;
-    event.SetEventObject(editor);
-    editor->GetEventHandler()->ProcessEvent(event);
-    PumpEvents();
-}
-
-bool HoldsNoCapture(BitmapEditor* editor)
-{
-    return !editor->HasCapture() && !editor->IsCapturing() && wxWindow::GetCapture() == nullptr;
-}
-
 // A frame with a panel standing in for the main frame's right-hand panel
 // and the editor on it at (0, 40), editing a 16 x 15 bitmap.
 class BitmapEditorTest : public ::testing::Test
@@ -172,9 +71,9 @@ protected:
         bitmap = std::make_unique<BitmapItem>("icon", nullptr);
         bitmap->SetImage(Filled(16, 15, *wxWHITE));
         frame->Show();
-        WaitForDrawn(frame);
+        PumpEvents(100);
         editor->SetBitmapItem(bitmap.get());
-        WaitForDrawn(frame);
+        PumpEvents(30);
         mouse = std::make_unique<Mouse>(editor);
         mask = raster::MaskColourOf(*editor->GetImage());
     }
@@ -301,200 +200,6 @@ TEST_F(BitmapEditorTest, RectangleToolsDrawTheirModes)
     }
 }
 
-// The editor in the main frame, shown by the pane dispatcher for the
-// tree's selection.
-class BitmapEditorInFrame : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        wxConfigBase::Get()->DeleteAll();
-        frame = CreateMainWindow(WindowGeometry());
-        WaitForDrawn(frame);
-        tree = frame->GetTreeCtrl();
-        list = frame->GetDocument()->AddBitmapList("Icons", tree);
-        // The second bitmap has pixels of the panel background, which the
-        // editor's view must move off the mask colour.
-        wxImage second = Filled(16, 15, *wxWHITE);
-        raster::PutPixel(second, 3, 3, frame->m_rightPanel->GetBackgroundColour());
-        for (const wxImage& image : {Filled(16, 15, *wxWHITE), second}) {
-            auto* bitmap = new BitmapItem("icon", list);
-            bitmap->SetImage(image);
-            list->InsertChildInTree(bitmap, tree, -1, nullptr);
-        }
-        // The selection starts outside the list.
-        Select(frame->GetDocument()->dialogs.get());
-        frame->m_modified = false;
-    }
-    void TearDown() override
-    {
-        frame->m_modified = false;
-        frame->Destroy();
-        PumpEvents();
-    }
-
-    void Select(ResourceItem* item)
-    {
-        tree->SelectItem(item->GetTreeItemId());
-        PumpEvents();
-    }
-    BitmapEditor* Editor() const { return frame->GetNodeEditors().GetBitmapEditor(); }
-
-    MainFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
-    BitmapListResourceItem* list = nullptr;
-};
-
-TEST_F(BitmapEditorInFrame, SelectingBitmapsBindsThemWithoutChangingTheDocument)
-{
-    const std::string saved = frame->GetDocument()->SaveToBytes();
-    const struct
-    {
-        ResourceItem* selected;
-        BitmapItem* bound;
-    } steps[] = {{list, nullptr},
-                 {list->GetBitmap(1), list->GetBitmap(1)},
-                 {list->GetBitmap(0), list->GetBitmap(0)},
-                 {list, nullptr},
-                 {list->GetBitmap(1), list->GetBitmap(1)}};
-    for (const auto& step : steps) {
-        Select(step.selected);
-        ASSERT_NE(Editor(), nullptr);
-        EXPECT_EQ(Editor()->GetBitmapItem(), step.bound);
-        EXPECT_EQ(Editor()->GetUseIdCheck()->IsEnabled(), step.bound != nullptr);
-    }
-    // The view moves the background-coloured pixel off the mask colour;
-    // the item keeps it.
-    const wxColour background = Editor()->GetBackgroundColour();
-    EXPECT_NE(PixelOf(*Editor()->GetImage(), 3, 3), background);
-    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 3, 3), background);
-    EXPECT_FALSE(frame->m_modified);
-    EXPECT_TRUE(frame->m_undoList.empty());
-    EXPECT_EQ(frame->GetDocument()->SaveToBytes(), saved);
-
-    // The first edit writes the editor's image, the moved pixel with it.
-    Mouse(Editor()).ToPixel(0, 0).Down().Up();
-    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 0, 0), kGrey);
-    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 3, 3), PixelOf(*Editor()->GetImage(), 3, 3));
-    EXPECT_TRUE(frame->m_modified);
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
-
-    // A lifted selection floats on over the next bitmap shown; showing it
-    // still changes nothing.
-    Editor()->SetTool(BitmapEditor::TOOL_SELECT);
-    Mouse(Editor()).ToPixel(1, 1).Down().ToPixel(2, 2).ToPixel(4, 4).Up();
-    ASSERT_TRUE(Editor()->HasSelection());
-    frame->m_modified = false;
-    const std::string edited = frame->GetDocument()->SaveToBytes();
-    Select(list->GetBitmap(0));
-    EXPECT_TRUE(Editor()->HasSelection());
-    EXPECT_FALSE(frame->m_modified);
-    EXPECT_EQ(frame->m_undoList.size(), 1u);
-    EXPECT_EQ(frame->GetDocument()->SaveToBytes(), edited);
-    EXPECT_TRUE(HoldsNoCapture(Editor()));
-
-    // Another document: the editor lets go of the bitmap.
-    BitmapEditor* editor = Editor();
-    frame->GetNodeEditors().SetDocument(frame->GetDocument());
-    EXPECT_EQ(editor->GetBitmapItem(), nullptr);
-    EXPECT_FALSE(editor->GetUseIdCheck()->IsEnabled());
-}
-
-TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
-{
-    BitmapItem* bitmap = list->GetBitmap(0);
-    Select(bitmap);
-    ASSERT_NE(Editor(), nullptr);
-    Editor()->Raise();
-    WaitForDrawn(Editor());
-    const wxImage before = bitmap->GetImage().Copy();
-
-    Editor()->SetTool(BitmapEditor::TOOL_LINE);
-    Mouse(Editor()).ToPixel(0, 0).Down().ToPixel(3, 1).ToPixel(5, 2).Up();
-
-    ASSERT_EQ(frame->m_undoList.size(), 1u);
-    EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Draw line");
-    EXPECT_TRUE(frame->m_modified);
-    for (const wxPoint& p : raster::LinePoints(wxPoint(0, 0), wxPoint(5, 2)))
-        EXPECT_EQ(PixelOf(bitmap->GetImage(), p.x, p.y), kGrey) << p.x << ", " << p.y;
-    EXPECT_EQ(PixelOf(bitmap->GetImage(), 1, 1), *wxWHITE);
-    EXPECT_TRUE(HoldsNoCapture(Editor()));
-
-    // Undo re-creates the bitmap from its step; the editor shows the new one.
-    frame->Undo();
-    EXPECT_TRUE(frame->m_undoList.empty());
-    list = static_cast<BitmapListResourceItem*>(frame->GetDocument()->bitmapLists->GetChild(0));
-    bitmap = list->GetBitmap(0);
-    const wxImage& after = bitmap->GetImage();
-    ASSERT_EQ(after.GetSize(), before.GetSize());
-    EXPECT_EQ(0, memcmp(after.GetData(), before.GetData(), 16 * 15 * 3));
-    ASSERT_NE(Editor(), nullptr);
-    EXPECT_EQ(PixelOf(Editor()->GetShownImage(), 0, 0), *wxWHITE);
-    EXPECT_TRUE(HoldsNoCapture(Editor()));
-}
-
-// Deleting the shown bitmap selects its list first: the editor lets go of
-// the bitmap before it is freed, in the middle of a drag too.
-TEST_F(BitmapEditorInFrame, DeletingTheShownBitmapUnbindsIt)
-{
-    Select(list->GetBitmap(0));
-    ASSERT_NE(Editor(), nullptr);
-    Editor()->Raise();
-    WaitForDrawn(Editor());
-    Editor()->SetTool(BitmapEditor::TOOL_LINE);
-    Mouse mouse(Editor());
-    mouse.ToPixel(1, 1).Down().ToPixel(4, 4);
-    ASSERT_TRUE(Editor()->HasCapture());
-
-    list->DeleteChildFromTree(list->GetBitmap(0), tree);
-    PumpEvents();
-    mouse.Up();
-    ASSERT_NE(Editor(), nullptr);
-    EXPECT_EQ(Editor()->GetBitmapItem(), nullptr);
-    EXPECT_EQ(Editor()->GetImage(), nullptr);
-    EXPECT_FALSE(Editor()->GetUseIdCheck()->IsEnabled());
-    EXPECT_FALSE(Editor()->GetIdNameText()->IsEnabled());
-    EXPECT_TRUE(HoldsNoCapture(Editor()));
-    EXPECT_TRUE(frame->m_undoList.empty());
-}
-
-// The main frame with a 16 x 15 bitmap in the middle of an edit, kept as a
-// PNG when PANELSMITH_SCREENSHOT_DIR is set.
-TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
-{
-    wxImage image = Filled(16, 15, *wxWHITE);
-    raster::FillRectangle(image, wxRect(0, 0, 16, 4), wxColour(0, 0, 255));
-    raster::DrawLine(image, wxPoint(0, 14), wxPoint(15, 4), *wxRED);
-    list->GetBitmap(0)->SetImage(image);
-    // Wide enough for the whole identifier row.
-    frame->SetSize(wxSize(1000, 520));
-    Select(list->GetBitmap(0));
-    ASSERT_NE(Editor(), nullptr);
-    Editor()->Raise();
-    WaitForDrawn(Editor());
-    Mouse mouse(Editor());
-    Editor()->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
-    mouse.ToPixel(2, 6).Down().ToPixel(7, 11).Up();
-    Editor()->SetTool(BitmapEditor::TOOL_SELECT);
-    mouse.ToPixel(9, 7).Down().ToPixel(13, 11).Up();
-    mouse.ToPixel(9, 7).Down().ToPixel(10, 8).Up();
-    WaitForDrawn(frame);
-
-    wxImage shot = GrabScreen(frame->GetScreenRect());
-    ASSERT_TRUE(shot.IsOk());
-    const wxPoint origin = Editor()->GetScreenPosition() - frame->GetScreenPosition();
-    for (const wxPoint& p : {wxPoint(0, 0), wxPoint(2, 6), wxPoint(10, 8), wxPoint(15, 14)}) {
-        const wxPoint at = origin + BitmapEditor::ZoomOrigin() + wxPoint(p.x * 6 + 3, p.y * 6 + 3);
-        EXPECT_EQ(PixelOf(shot, at.x, at.y), PixelOf(Editor()->GetShownImage(), p.x, p.y)) << p.x << ", " << p.y;
-    }
-    wxString dir;
-    if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty()) {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        EXPECT_TRUE(shot.SaveFile(dir + "/bitmap_editor_in_frame.png", wxBITMAP_TYPE_PNG));
-    }
-}
-
 TEST_F(BitmapEditorTest, LiftMoveAndCommitWithAndWithoutShift)
 {
     for (bool shift : {false, true}) {
@@ -533,6 +238,59 @@ TEST_F(BitmapEditorTest, LiftMoveAndCommitWithAndWithoutShift)
         EXPECT_EQ(At(2, 2), shift ? *wxRED : mask);
         EXPECT_EQ(At(3, 3), shift ? *wxRED : mask);
         EXPECT_EQ(At(4, 4), *wxWHITE);
+    }
+}
+
+// A selection lifted from one bitmap is dropped when another is bound: no
+// way of committing it afterwards cuts its hole into the other bitmap or
+// pastes the first one's pixels there. Binding the same bitmap again
+// keeps it floating.
+TEST_F(BitmapEditorTest, ALiftedSelectionDoesNotFollowToAnotherBitmap)
+{
+    enum class Commit { Return, DoubleClick };
+    const char* names[] = {"Return", "double click"};
+    for (Commit commit : {Commit::Return, Commit::DoubleClick}) {
+        SCOPED_TRACE(names[int(commit)]);
+        editor->ClearBitmap();
+        wxImage image = Filled(16, 15, *wxWHITE);
+        raster::FillRectangle(image, wxRect(2, 2, 3, 3), *wxRED);
+        bitmap->SetImage(image);
+        BitmapItem other("other", nullptr);
+        other.SetImage(Filled(16, 15, *wxBLUE));
+        const wxImage otherBefore = other.GetImage().Copy();
+        editor->SetBitmapItem(bitmap.get());
+        log.undoSteps.clear();
+        editor->SetTool(BitmapEditor::TOOL_SELECT);
+        Drag(wxPoint(2, 2), wxPoint(4, 4));
+        ASSERT_TRUE(editor->HasSelection());
+        mouse->ToPixel(3, 3).Down().ToPixel(6, 6).ToPixel(9, 9).Up();
+        ASSERT_TRUE(editor->HasSelection());
+
+        // The same bitmap again (as after Replace) keeps the selection.
+        editor->SetBitmapItem(bitmap.get());
+        EXPECT_TRUE(editor->HasSelection());
+
+        editor->SetBitmapItem(&other);
+        EXPECT_FALSE(editor->HasSelection());
+        EXPECT_EQ(PixelOf(editor->GetShownImage(), 8, 8), *wxBLUE);
+        switch (commit) {
+        case Commit::Return: Key(editor, WXK_RETURN); break;
+        // Lifts and commits a pixel of the other bitmap in its place.
+        case Commit::DoubleClick: mouse->ToPixel(9, 9).DoubleClick(); break;
+        }
+        const wxImage& after = other.GetImage();
+        ASSERT_EQ(after.GetSize(), otherBefore.GetSize());
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(PixelOf(after, x, y), *wxBLUE) << x << ", " << y;
+        if (commit == Commit::Return) {
+            EXPECT_TRUE(log.undoSteps.empty());
+        }
+        // The first bitmap lost nothing either: the lift was never committed.
+        EXPECT_EQ(At(2, 2), *wxRED);
+        EXPECT_EQ(At(9, 9), *wxWHITE);
+        EXPECT_TRUE(HoldsNoCapture(editor));
+        editor->ClearBitmap();
     }
 }
 
@@ -606,12 +364,8 @@ TEST_F(BitmapEditorTest, PaletteClicksAndTheColourDialog)
 
 TEST_F(BitmapEditorTest, ColourPickReadsTheScreen)
 {
-    auto* red = new wxFrame(nullptr, wxID_ANY, "Red", wxPoint(700, 600), wxSize(120, 120));
-    auto* panel = new wxPanel(red);
-    panel->SetBackgroundColour(*wxRED);
-    red->Show();
-    WaitForDrawn(red);
-    const wxPoint centre = panel->GetScreenRect().GetPosition() + wxPoint(60, 60);
+    ColourWindow red(*wxRED, wxPoint(700, 600));
+    const wxPoint centre = red.Centre();
 
     editor->StartColourPick();
     EXPECT_TRUE(editor->IsPickingColour());
@@ -628,9 +382,6 @@ TEST_F(BitmapEditorTest, ColourPickReadsTheScreen)
     mouse->ToScreen(centre).Down(wxMOUSE_BTN_RIGHT).Up(wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(editor->GetPaletteColour(0), *wxRED);
     EXPECT_TRUE(HoldsNoCapture(editor));
-
-    red->Destroy();
-    PumpEvents();
 }
 
 // Every way out of an action that holds the mouse releases it.
@@ -755,7 +506,7 @@ TEST_F(BitmapEditorTest, ScreenshotWhileEditing)
     editor->SetTool(BitmapEditor::TOOL_SELECT);
     Drag(wxPoint(9, 7), wxPoint(13, 11));
     mouse->ToPixel(9, 7).Down().ToPixel(10, 8).Up();
-    WaitForDrawn(editor);
+    PumpEvents(300);
 
     wxImage shot = GrabScreen(editor->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());

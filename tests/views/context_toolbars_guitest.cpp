@@ -1,8 +1,9 @@
 // The context toolbars above the editing panes: every row's tools against
 // the list the user sees, their pictures, made once and only shown and
 // hidden afterwards, rows stacked without overlap above the panes on wide
-// and narrow screens, clicks that reach the main frame, and the "Option"
-// spin control's range.
+// and narrow screens and wrapped between their groups in a narrow window,
+// the splitter giving the panel back its room, clicks that reach the main
+// frame, and the "Option" spin control's range.
 #include "app/CommandIds.h"
 #include "app/ContextToolbars.h"
 #include "app/MainFrame.h"
@@ -28,6 +29,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
+#include <wx/splitter.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -133,38 +135,54 @@ std::vector<Expected> Concat(std::vector<Expected> a, const std::vector<Expected
     return a;
 }
 
-// The tools of a toolbar in the form of Expected (colours left 0).
-std::vector<Expected> Listed(wxToolBar* toolBar, std::vector<std::string>& helps)
+// The tools of a row, group after group, in the form of Expected (colours
+// left 0); every group begins with its separator.
+std::vector<Expected> Listed(const ContextRow& row, std::vector<std::string>& helps)
 {
     std::vector<Expected> tools;
     helps.clear();
-    for (size_t i = 0; i < toolBar->GetToolsCount(); ++i) {
-        const wxToolBarToolBase* tool = toolBar->GetToolByPos(static_cast<int>(i));
-        if (tool->IsSeparator()) {
-            tools.push_back(kSep);
-            helps.push_back("");
-            continue;
+    for (wxToolBar* toolBar : row.groups) {
+        for (size_t i = 0; i < toolBar->GetToolsCount(); ++i) {
+            const wxToolBarToolBase* tool = toolBar->GetToolByPos(static_cast<int>(i));
+            if (tool->IsSeparator()) {
+                tools.push_back(kSep);
+                helps.push_back("");
+                continue;
+            }
+            char kind = tool->IsControl() ? 'x' : tool->GetKind() == wxITEM_CHECK ? 'c' : 'n';
+            tools.push_back({tool->GetId(), kind, 0, ""});
+            helps.push_back(tool->IsControl() ? tool->GetControl()->GetToolTipText().ToStdString()
+                                              : tool->GetShortHelp().ToStdString());
         }
-        char kind = tool->IsControl() ? 'x' : tool->GetKind() == wxITEM_CHECK ? 'c' : 'n';
-        tools.push_back({tool->GetId(), kind, 0, ""});
-        helps.push_back(tool->IsControl() ? tool->GetControl()->GetToolTipText().ToStdString()
-                                          : tool->GetShortHelp().ToStdString());
     }
     return tools;
 }
 
-void ExpectTools(wxToolBar* toolBar, const std::vector<Expected>& expected, const wxSize& bitmapSize)
+void ExpectTools(const ContextRow& row, const std::vector<Expected>& expected, const wxSize& bitmapSize)
 {
-    ASSERT_NE(toolBar, nullptr);
+    ASSERT_TRUE(row.IsMade());
     std::vector<std::string> helps;
-    const std::vector<Expected> tools = Listed(toolBar, helps);
+    const std::vector<Expected> tools = Listed(row, helps);
     ASSERT_EQ(tools.size(), expected.size());
+    std::vector<const wxToolBarToolBase*> all;
+    for (wxToolBar* toolBar : row.groups) {
+        // Each group is one piece between separators: a separator first,
+        // none after it.
+        ASSERT_GE(toolBar->GetToolsCount(), 2u);
+        EXPECT_TRUE(toolBar->GetToolByPos(0)->IsSeparator());
+        for (size_t i = 0; i < toolBar->GetToolsCount(); ++i) {
+            all.push_back(toolBar->GetToolByPos(static_cast<int>(i)));
+            if (i > 0) {
+                EXPECT_FALSE(all.back()->IsSeparator());
+            }
+        }
+    }
     for (size_t i = 0; i < tools.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(tools[i].id == wxID_SEPARATOR ? 0 : tools[i].id, expected[i].id);
         EXPECT_EQ(tools[i].kind, expected[i].kind);
         EXPECT_EQ(helps[i], expected[i].help);
-        const wxToolBarToolBase* tool = toolBar->GetToolByPos(static_cast<int>(i));
+        const wxToolBarToolBase* tool = all[i];
         if (tool->IsButton()) {
             EXPECT_TRUE(tool->GetLabel().empty());
             EXPECT_TRUE(tool->GetLongHelp().empty());
@@ -244,27 +262,45 @@ protected:
         return button;
     }
 
-    std::vector<wxToolBar*> DialogRows() const
+    std::vector<const ContextRow*> DialogRows() const
     {
-        std::vector<wxToolBar*> rows = {frame->m_sizeBorderTools, frame->m_alignTools, frame->m_controlTools};
-        if (frame->m_moreControlTools)
-            rows.push_back(frame->m_moreControlTools);
-        rows.push_back(frame->m_sizerTools);
+        std::vector<const ContextRow*> rows = {&frame->m_sizeBorderTools, &frame->m_alignTools,
+                                               &frame->m_controlTools};
+        if (frame->m_moreControlTools.IsMade())
+            rows.push_back(&frame->m_moreControlTools);
+        rows.push_back(&frame->m_sizerTools);
         return rows;
     }
-    std::vector<wxToolBar*> AllToolBars() const
+    std::vector<const ContextRow*> AllRows() const
     {
-        return {frame->m_sizeBorderTools, frame->m_alignTools, frame->m_controlTools, frame->m_moreControlTools,
-                frame->m_sizerTools,      frame->m_bitmapTools, frame->m_menuBarTools, frame->m_toolBarTools};
+        return {&frame->m_sizeBorderTools, &frame->m_alignTools,  &frame->m_controlTools,
+                &frame->m_moreControlTools, &frame->m_sizerTools, &frame->m_bitmapTools,
+                &frame->m_menuBarTools,     &frame->m_toolBarTools};
     }
-    // The toolbars that are shown, and the children of the right-hand panel.
+    static std::set<wxToolBar*> GroupsOf(const std::vector<const ContextRow*>& rows)
+    {
+        std::set<wxToolBar*> groups;
+        for (const ContextRow* row : rows)
+            groups.insert(row->groups.begin(), row->groups.end());
+        return groups;
+    }
+    // The toolbars that are shown.
     std::set<wxToolBar*> Shown() const
     {
         std::set<wxToolBar*> shown;
-        for (wxToolBar* t : AllToolBars())
-            if (t && t->IsShown())
+        for (wxToolBar* t : GroupsOf(AllRows()))
+            if (t->IsShown())
                 shown.insert(t);
         return shown;
+    }
+    // The shown rows of the shown kind.
+    std::vector<const ContextRow*> ShownRows() const
+    {
+        std::vector<const ContextRow*> rows;
+        for (const ContextRow* row : AllRows())
+            if (row->IsShown())
+                rows.push_back(row);
+        return rows;
     }
 
     bool narrow = false;
@@ -336,16 +372,16 @@ TEST_F(ContextToolbarsTest, EachRowHoldsItsToolsAndIsMadeOnce)
     ASSERT_TRUE(frame->m_wideScreen);
     for (ResourceItem* item : {dialog, menuBar, toolBar, bitmaps})
         Select(item);
-    const std::vector<wxToolBar*> first = AllToolBars();
+    const std::set<wxToolBar*> first = GroupsOf(AllRows());
     const int children = static_cast<int>(frame->m_rightPanel->GetChildren().size());
     wxSpinCtrl* spin = frame->m_optionSpin;
 
     // Round again, twice through each kind: nothing new is made.
     for (ResourceItem* item : {dialog, dialog, toolBar, menuBar, toolBar, bitmaps, bitmaps, dialog})
         Select(item);
-    EXPECT_EQ(AllToolBars(), first);
+    EXPECT_EQ(GroupsOf(AllRows()), first);
     EXPECT_EQ(frame->m_optionSpin, spin);
-    EXPECT_EQ(frame->m_moreControlTools, nullptr);
+    EXPECT_FALSE(frame->m_moreControlTools.IsMade());
 
     ExpectTools(frame->m_sizeBorderTools, kSizeBorder, wxSize(16, 16));
     ExpectTools(frame->m_alignTools, kAlign, wxSize(16, 16));
@@ -354,54 +390,92 @@ TEST_F(ContextToolbarsTest, EachRowHoldsItsToolsAndIsMadeOnce)
     ExpectTools(frame->m_toolBarTools, kToolBarRow, wxSize(16, 16));
     ExpectTools(frame->m_menuBarTools, kMenuBarRow, wxSize(16, 16));
     ExpectTools(frame->m_bitmapTools, kBitmapRow, wxSize(16, 15));
-    EXPECT_EQ(frame->m_bitmapTools->GetToolBitmapSize(), wxSize(16, 15));
+    for (wxToolBar* t : frame->m_bitmapTools.groups)
+        EXPECT_EQ(t->GetToolBitmapSize(), wxSize(16, 15));
     for (wxToolBar* t : first) {
-        if (!t)
-            continue;
         EXPECT_EQ(t->GetParent(), frame->m_rightPanel);
         EXPECT_EQ(t->GetWindowStyleFlag() & (wxTB_NODIVIDER | wxTB_FLAT | wxTB_VERTICAL), long(wxTB_NODIVIDER));
         EXPECT_EQ(t->GetMargins(), wxSize(2, 2));
     }
     // The same windows in the panel, the panes' aside.
-    int toolBars = 0;
+    size_t toolBars = 0;
     for (wxWindow* child : frame->m_rightPanel->GetChildren())
         toolBars += dynamic_cast<wxToolBar*>(child) != nullptr;
-    EXPECT_EQ(toolBars, 7);
+    EXPECT_EQ(toolBars, first.size());
     EXPECT_LE(static_cast<int>(frame->m_rightPanel->GetChildren().size()), children);
 }
 
 TEST_F(ContextToolbarsTest, OnlyTheShownKindsToolbarsAreVisible)
 {
     Select(dialog);
-    const std::vector<wxToolBar*> rows = DialogRows();
-    EXPECT_EQ(Shown(), std::set<wxToolBar*>(rows.begin(), rows.end()));
+    const std::set<wxToolBar*> rows = GroupsOf(DialogRows());
+    EXPECT_EQ(Shown(), rows);
     EXPECT_TRUE(frame->m_optionSpin->IsShownOnScreen());
     Select(menuBar);
-    EXPECT_EQ(Shown(), std::set<wxToolBar*>{frame->m_menuBarTools});
+    EXPECT_EQ(Shown(), GroupsOf({&frame->m_menuBarTools}));
     EXPECT_FALSE(frame->m_optionSpin->IsShownOnScreen());
     Select(toolBar);
-    EXPECT_EQ(Shown(), std::set<wxToolBar*>{frame->m_toolBarTools});
+    EXPECT_EQ(Shown(), GroupsOf({&frame->m_toolBarTools}));
     Select(bitmaps);
-    EXPECT_EQ(Shown(), std::set<wxToolBar*>{frame->m_bitmapTools});
+    EXPECT_EQ(Shown(), GroupsOf({&frame->m_bitmapTools}));
     // A folder, or no document shown at all: no toolbar. The root leaves
     // the shown editor, and so its toolbars, as they are.
     Select(frame->GetDocument()->dialogs.get());
     EXPECT_TRUE(Shown().empty());
     Select(dialog);
+    std::vector<wxRect> places;
+    for (wxToolBar* t : frame->m_sizeBorderTools.groups)
+        places.push_back(t->GetRect());
     Select(nullptr);
-    EXPECT_EQ(Shown(), std::set<wxToolBar*>(rows.begin(), rows.end()));
+    EXPECT_EQ(Shown(), rows);
     Select(toolBar);
     frame->CloseNodeEditors();
     EXPECT_TRUE(Shown().empty());
     // Shown again in the same places.
     Select(dialog);
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i]->GetPosition(), wxPoint(0, static_cast<int>(i) * frame->m_dialogToolRowHeight));
+    for (size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(frame->m_sizeBorderTools.groups[i]->GetRect(), places[i]);
 }
 
-// The rows lie one under the other, each as tall as its tools need, and
-// the panes start below them; on a narrow screen the more-controls row is
-// a row of its own.
+namespace
+{
+
+// The lines a flow of rows gave: the groups' rectangles, checked to lie
+// side by side in lines of one height from the panel's top, each row
+// starting a line, none overlapping another or reaching past width.
+// Returns the number of lines.
+int CheckFlow(const std::vector<const ContextRow*>& rows, int width, int height)
+{
+    int lines = 0;
+    int lastLine = -1, lastRight = 0;
+    for (const ContextRow* row : rows) {
+        for (size_t i = 0; i < row->groups.size(); ++i) {
+            const wxRect rect = row->groups[i]->GetRect();
+            SCOPED_TRACE(testing::Message() << "group " << i << " at " << rect.x << "," << rect.y);
+            EXPECT_EQ(rect.height, height);
+            EXPECT_EQ(rect.y % height, 0);
+            const int line = rect.y / height;
+            EXPECT_LE(row->groups[i]->GetBestSize().x, rect.width);
+            EXPECT_LE(rect.GetRight(), width - 1);
+            if (i == 0 || line != lastLine) {
+                EXPECT_EQ(line, lastLine + 1);
+                EXPECT_EQ(rect.x, 0);
+            } else {
+                EXPECT_EQ(rect.x, lastRight);
+            }
+            lastLine = line;
+            lastRight = rect.GetRight() + 1;
+            lines = line + 1;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The rows lie one under the other, each line as tall as its tools need,
+// and the panes start below them; on a narrow screen the more-controls row
+// is a row of its own. The frame is wide enough for every row on one line.
 TEST_F(ContextToolbarsTest, RowsStackWithoutOverlapOnWideAndNarrowScreens)
 {
     for (bool wide : {true, false}) {
@@ -412,14 +486,10 @@ TEST_F(ContextToolbarsTest, RowsStackWithoutOverlapOnWideAndNarrowScreens)
             SetUp();
         }
         Select(dialog);
-        const std::vector<wxToolBar*> rows = DialogRows();
+        const std::vector<const ContextRow*> rows = DialogRows();
         ASSERT_EQ(rows.size(), wide ? 4u : 5u);
         const int height = frame->m_dialogToolRowHeight;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(rows[i]->GetRect(), wxRect(0, static_cast<int>(i) * height, 1000, height));
-            EXPECT_LE(rows[i]->GetBestSize().y, height);
-        }
+        EXPECT_EQ(CheckFlow(rows, frame->m_rightPanel->GetClientSize().x, height), static_cast<int>(rows.size()));
         EXPECT_GE(height, 28);
         EXPECT_LE(frame->m_optionSpin->GetRect().GetBottom(), height);
         const int stack = static_cast<int>(rows.size()) * height;
@@ -433,12 +503,120 @@ TEST_F(ContextToolbarsTest, RowsStackWithoutOverlapOnWideAndNarrowScreens)
             Select(item);
             wxWindow* pane = frame->GetNodeEditors().Pane(frame->GetNodeEditors().Current());
             ASSERT_NE(pane, nullptr);
-            wxToolBar* row = *Shown().begin();
-            EXPECT_EQ(row->GetPosition(), wxPoint(0, 0));
-            EXPECT_LE(row->GetBestSize().y, row->GetSize().y);
-            EXPECT_EQ(pane->GetPosition().y, row->GetSize().y + 12);
+            const std::vector<const ContextRow*> shown = ShownRows();
+            ASSERT_EQ(shown.size(), 1u);
+            const ContextRow& row = *shown.front();
+            EXPECT_EQ(CheckFlow(shown, frame->m_rightPanel->GetClientSize().x, row.lineHeight), 1);
+            EXPECT_EQ(pane->GetPosition().y, row.lineHeight + 12);
         }
     }
+}
+
+// At the window's first size (610 x 430) and narrower, rows too wide for
+// the right-hand panel wrap between their groups: every tool lies inside
+// the panel, above the pane, and the pane moves down with the lines. When
+// the window grows again, the lines and the tree's width come back.
+TEST_F(ContextToolbarsTest, EveryToolStaysInReachAtTheFirstSizeAndNarrowed)
+{
+    const wxString dir = wxGetenv("PANELSMITH_SHOT") ? wxString(wxGetenv("PANELSMITH_SHOT")) : wxString();
+    const WindowGeometry first;
+    ASSERT_EQ(first.Rect().GetSize(), wxSize(610, 430));
+    const int sash = frame->m_splitter->GetSashPosition();
+    const int wideLines = [&] {
+        Select(dialog);
+        return CheckFlow(DialogRows(), frame->m_rightPanel->GetClientSize().x, frame->m_dialogToolRowHeight);
+    }();
+    for (const wxSize& size : {first.Rect().GetSize(), wxSize(480, 430), wxSize(420, 430)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        frame->SetSize(size);
+        PumpEvents(100);
+        const wxSize panel = frame->m_rightPanel->GetClientSize();
+        for (ResourceItem* item : {dialog, menuBar, toolBar, bitmaps}) {
+            SCOPED_TRACE(item->GetName().ToStdString());
+            Select(item);
+            const std::vector<const ContextRow*> shown = ShownRows();
+            ASSERT_FALSE(shown.empty());
+            const int height = item == dialog ? frame->m_dialogToolRowHeight : shown.front()->lineHeight;
+            const int lines = CheckFlow(shown, panel.x, height);
+            const NodeEditors& editors = frame->GetNodeEditors();
+            const int top = item == dialog ? editors.PreviewTop() : editors.PaneTop();
+            EXPECT_GE(top, lines * height);
+            EXPECT_LT(top, panel.y);
+            wxWindow* pane = editors.Pane(editors.Current());
+            ASSERT_NE(pane, nullptr);
+            EXPECT_GE(pane->GetPosition().y, lines * height);
+            for (wxToolBar* group : GroupsOf(shown))
+                EXPECT_TRUE(wxRect(wxPoint(0, 0), panel).Contains(group->GetRect()));
+            if (!dir.empty())
+                GrabScreen(frame->GetScreenRect())
+                    .SaveFile(wxString::Format("%s/%dx%d-%s.png", dir, size.x, size.y, item->GetName()),
+                              wxBITMAP_TYPE_PNG);
+        }
+        if (size.x < first.Rect().width) {
+            Select(dialog);
+            EXPECT_GT(CheckFlow(DialogRows(), panel.x, frame->m_dialogToolRowHeight), 4);
+            // The tree gave way to keep the panel wide enough.
+            EXPECT_LE(frame->m_splitter->GetSashPosition(), sash);
+            EXPECT_GE(panel.x, kMinimumRightPaneWidth - 4);
+        }
+    }
+    frame->SetSize(wxSize(1200, 900));
+    PumpEvents(100);
+    Select(dialog);
+    EXPECT_EQ(frame->m_splitter->GetSashPosition(), sash);
+    EXPECT_EQ(CheckFlow(DialogRows(), frame->m_rightPanel->GetClientSize().x, frame->m_dialogToolRowHeight),
+              wideLines);
+    EXPECT_EQ(frame->GetNodeEditors().PreviewTop(), wideLines * frame->m_dialogToolRowHeight + 23);
+}
+
+TEST(ContextToolFlow, GroupsWrapBetweenThemselvesAndAtRowStarts)
+{
+    const struct
+    {
+        std::vector<int> widths;
+        std::vector<bool> breaks;
+        int width;
+        std::vector<std::pair<int, int>> places;  // line, x
+    } cases[] = {
+        {{100, 100, 100}, {true, false, false}, 300, {{0, 0}, {0, 100}, {0, 200}}},
+        {{100, 100, 100}, {true, false, false}, 299, {{0, 0}, {0, 100}, {1, 0}}},
+        {{100, 100, 100}, {true, false, true}, 1000, {{0, 0}, {0, 100}, {1, 0}}},
+        // Too wide for any line: alone on its own.
+        {{50, 400, 50}, {true, false, false}, 300, {{0, 0}, {1, 0}, {2, 0}}},
+        {{400}, {true}, 300, {{0, 0}}},
+        {{}, {}, 300, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<FlowPlace> places = FlowGroups(c.widths, c.breaks, c.width);
+        ASSERT_EQ(places.size(), c.places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].line, c.places[i].first) << i;
+            EXPECT_EQ(places[i].x, c.places[i].second) << i;
+        }
+    }
+    // The groups of a table are the pieces between its separators.
+    const std::vector<ToolGroup> align = ToolGroupsOf(AlignToolTable());
+    ASSERT_EQ(align.size(), 4u);
+    EXPECT_EQ(align.front().first, 0u);
+    EXPECT_EQ(align.front().count, 4u);
+    EXPECT_EQ(align.back().count, 2u);
+}
+
+TEST(SplitterSash, TheTreeGivesWayAndComesBack)
+{
+    const int sash = 5;
+    const struct
+    {
+        int wanted, width, expected;
+    } cases[] = {
+        {180, 610, 180},
+        {180, 480, 480 - sash - kMinimumRightPaneWidth},
+        {180, 300, kMinimumTreeWidth},
+        {260, 1200, 260},
+        {20, 1200, kMinimumTreeWidth},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SashPositionFor(c.wanted, c.width, sash), c.expected) << c.wanted << " in " << c.width;
 }
 
 TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
@@ -447,7 +625,7 @@ TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
     wxSpinCtrl* spin = frame->m_optionSpin;
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->GetId(), CmdOptionSpin);
-    EXPECT_EQ(spin->GetParent(), frame->m_alignTools);
+    EXPECT_EQ(spin->GetParent(), frame->m_alignTools.groups.back());
     EXPECT_EQ(spin->GetValue(), 0);
     EXPECT_EQ(spin->GetMin(), 0);
     EXPECT_EQ(spin->GetMax(), 20);
@@ -476,6 +654,47 @@ TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
     EXPECT_EQ(spin->GetValue(), 20);
 }
 
+// The user types a number into the spin: idle time leaves the text alone
+// while the spin has the focus, and Return stores the number. Away from
+// the spin, it follows the selection again.
+TEST_F(ContextToolbarsTest, OptionSpinCanBeTypedInto)
+{
+    ButtonItem* first = AddButton();
+    first->SetProportion(1);
+    ButtonItem* second = AddButton();
+    second->SetProportion(2);
+    Select(first);
+    wxSpinCtrl* spin = frame->m_optionSpin;
+    ASSERT_TRUE(spin->IsEnabled());
+    EXPECT_EQ(spin->GetValue(), 1);
+
+    wxUIActionSimulator sim;
+    // Without a window manager the keys go where the pointer is.
+    sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(6, spin->GetSize().y / 2));
+    PumpEvents(20);
+    spin->SetFocus();
+    spin->SetSelection(-1, -1);
+    PumpEvents(20);
+    sim.Text("10");
+    const auto text = [spin] { return wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(spin->GetHandle()))); };
+    for (int i = 0; i < 100 && text() != "10"; ++i)
+        PumpEvents(10);
+    // Several rounds of idle events while the typed text stands.
+    for (int i = 0; i < 5; ++i)
+        PumpEvents(10);
+    EXPECT_EQ(text(), "10");
+    sim.Char(WXK_RETURN);
+    for (int i = 0; i < 100 && first->GetProportion() != 10; ++i)
+        PumpEvents(10);
+    EXPECT_EQ(first->GetProportion(), 10);
+
+    tree->SetFocus();
+    Select(second);
+    for (int i = 0; i < 100 && spin->GetValue() != 2; ++i)
+        PumpEvents(10);
+    EXPECT_EQ(spin->GetValue(), 2);
+}
+
 // A click on a tool sends its identifier up to the frame, although the
 // toolbars are children of the right-hand panel.
 TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
@@ -494,7 +713,7 @@ TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
     struct Click
     {
         ResourceItem* shown;
-        wxToolBar* MainFrame::*row;
+        ContextRow MainFrame::*row;
         int id;
     };
     const Click clicks[] = {
@@ -507,7 +726,7 @@ TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
     for (const Click& click : clicks) {
         SCOPED_TRACE(click.id);
         Select(click.shown);
-        wxToolBar* row = frame->*click.row;
+        wxToolBar* row = (frame->*click.row).FindTool(click.id);
         ASSERT_NE(row, nullptr);
         const wxToolBarToolBase* tool = row->FindById(click.id);
         ASSERT_NE(tool, nullptr);

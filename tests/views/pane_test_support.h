@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class PaneTest : public ::testing::Test
 {
@@ -43,6 +44,10 @@ protected:
         context.setModified = [this]() { ++modified; };
         context.pushUndo = [this](int, ResourceItem*, const wxString&) {
             ++undoSteps;
+            return true;
+        };
+        context.recordEdit = [this](int type, ResourceItem*, const std::string&, int, const wxString&) {
+            editSteps.push_back(type);
             return true;
         };
         frame->Show();
@@ -167,4 +172,6 @@ protected:
     EditorContext context;
     int modified = 0;
     int undoSteps = 0;
+    // The types of the stored edits the panes recorded.
+    std::vector<int> editSteps;
 };

@@ -31,7 +31,8 @@ void ExpectRefusal(const wxString& caption)
             auto* box = dynamic_cast<wxMessageDialog*>(dialog);
             EXPECT_NE(box, nullptr);
             if (box) {
-                EXPECT_EQ(box->GetMessage(), "Invalid dialog name or name already in use.");
+                EXPECT_TRUE(box->GetMessage().StartsWith("Invalid dialog name or name already in use.\n\n"))
+                    << box->GetMessage();
                 EXPECT_EQ(box->GetTitle(), caption);
             }
             return wxID_OK;
@@ -173,8 +174,11 @@ TEST_F(ResourceWindowsTest, TheToolBarDialogRefusesAnotherResourcesFunctionName)
         const char* name;
         bool accepted;
     };
-    const Case cases[] = {{"MyDialogFunc", false}, {"MyMenuBarFunc", false}, {"MyToolBarFunc", true},
-                          {"OtherFunc", true},     {"", true}};
+    // Its own name stays free; another resource's, in any case, and names
+    // no generated function can have are refused.
+    const Case cases[] = {{"MyDialogFunc", false}, {"MyMenuBarFunc", false}, {"mytoolbarfunc", true},
+                          {"MyToolBarFunc", true}, {"OtherFunc", true},     {"", false},
+                          {"mydialogfunc", false}, {"my tool bar", false},  {"wxToolBar", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ToolBarDialog dialog(context, frame, wxID_ANY, "wxToolBar dialog", toolBar);
@@ -219,7 +223,8 @@ TEST_F(ResourceWindowsTest, TheMenuBarDialogRefusesAnotherResourcesFunctionNameA
         const char* name;
         bool accepted;
     };
-    const Case cases[] = {{"MyDialogFunc", false}, {"MyMenuBarFunc", true}, {"", true}};
+    const Case cases[] = {{"MyDialogFunc", false}, {"MyMenuBarFunc", true}, {"", false},
+                          {"MYDIALOGFUNC", false}, {"my menu bar", false}, {"class", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MenuBarDialog dialog(context, frame, wxID_ANY, "wxMenuBar dialog", menuBar);

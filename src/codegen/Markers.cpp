@@ -1,0 +1,302 @@
+#include "codegen/Markers.h"
+
+#include <wx/intl.h>
+
+#include <iterator>
+
+namespace {
+
+constexpr int kFileCount = 5;
+constexpr int kAbsent = -1;
+
+// One row per marker: its text, whether a class name follows it, and the
+// indentation of its line in each kind of file (kAbsent: no such line
+// there), in the order of MarkerFile. The indentation is the depth of the
+// code around the marker: constructor statements, class members, file level.
+struct MarkerRow
+{
+    Marker marker;
+    const char* text;
+    bool perClass;
+    int indent[kFileCount];  // CppHeader, CppSource, CSharp, Perl, Python
+};
+
+constexpr MarkerRow kMarkers[] = {
+    {Marker::ClassDeclarations, "PNX: class declarations", false, {0, kAbsent, kAbsent, kAbsent, kAbsent}},
+    {Marker::ClassImplementations, "PNX: class implementations", false, {kAbsent, 0, kAbsent, kAbsent, kAbsent}},
+    {Marker::Classes, "PNX: classes", false, {kAbsent, kAbsent, 0, 0, 0}},
+    {Marker::MethodDeclarations, "PNX: method declarations for", true, {4, kAbsent, kAbsent, kAbsent, kAbsent}},
+    {Marker::MemberVariableDeclarations, "PNX: member variable declarations for", true,
+     {4, kAbsent, kAbsent, kAbsent, kAbsent}},
+    {Marker::HandlerDeclarations, "PNX: handler declarations for", true, {4, kAbsent, 8, 4, 8}},
+    {Marker::EventTable, "PNX: event table for", true, {kAbsent, 0, kAbsent, kAbsent, kAbsent}},
+    {Marker::HandlerImplementations, "PNX: handler implementations for", true, {kAbsent, 0, 4, 0, 4}},
+    {Marker::Methods, "PNX: methods for", true, {kAbsent, kAbsent, 4, 0, 4}},
+    {Marker::DialogFunction, "PNX: dialog function", true, {kAbsent, 4, 8, 4, 8}},
+};
+
+static_assert(std::size(kMarkers) == static_cast<size_t>(Marker::DialogFunction) + 1, "one row per marker");
+
+const MarkerRow& RowOf(Marker marker)
+{
+    return kMarkers[static_cast<size_t>(marker)];
+}
+
+const char* CommentLeader(MarkerFile file)
+{
+    return file == MarkerFile::Perl || file == MarkerFile::Python ? "#" : "//";
+}
+
+bool IsScript(MarkerFile file)
+{
+    return file == MarkerFile::CSharp || file == MarkerFile::Perl || file == MarkerFile::Python;
+}
+
+// The end of a C++ event table and what begins another one.
+const char kEventTableEnd[] = "END_EVENT_TABLE";
+const char kEventTableBegin[] = "BEGIN_EVENT_TABLE";
+
+// The name a marker line gives: the class name, for a dialog-function
+// marker the class after " for ".
+bool NameOnLine(const wxString& line, Marker marker, wxString* name)
+{
+    wxString rest;
+    if (!MarkerRest(line, marker, &rest))
+        return false;
+    if (marker != Marker::DialogFunction) {
+        *name = rest;
+        return true;
+    }
+    const int split = rest.Find(" for ");
+    if (split == wxNOT_FOUND)
+        return false;
+    *name = rest.Mid(static_cast<size_t>(split) + 5);
+    return true;
+}
+
+bool MatchesMarker(const wxString& line, Marker marker, const wxString& className)
+{
+    wxString name;
+    return NameOnLine(line, marker, &name) && name == className;
+}
+
+wxString Quoted(const wxString& text)
+{
+    return "\"" + text + "\"";
+}
+
+// Where the new lines of a found marker go, or the message why they can't.
+MarkerSearch PlaceBelow(const SourceLines& lines, MarkerFile file, Marker marker, int line, const wxString& search,
+                        const wxString& fileName)
+{
+    MarkerSearch result;
+    result.place.line = line;
+    const int count = static_cast<int>(lines.size());
+    if (IsClassMarker(marker) && line == count - 1) {
+        result.message = wxString::Format(_("The text mark %s is the last line of %s: the lines of its class that "
+                                            "should follow it are missing."),
+                                          Quoted(search), fileName);
+        return result;
+    }
+    if (marker == Marker::EventTable) {
+        // The table's entries go above its end; the end must come before
+        // another table begins, or a lost end would send the entry into the
+        // table of the next class.
+        bool begun = false;
+        for (int i = line + 1; i < count; ++i) {
+            const wxString& text = lines[static_cast<size_t>(i)];
+            if (text.Contains(kEventTableEnd)) {
+                result.place.insertAt = i;
+                return result;
+            }
+            wxString rest;
+            const bool otherMarker = MarkerRest(text, Marker::EventTable, &rest);
+            const bool otherBegin = text.Contains(kEventTableBegin) && begun;
+            if (otherMarker || otherBegin)
+                break;
+            begun = begun || text.Contains(kEventTableBegin);
+        }
+        result.message = wxString::Format(_("Missing text mark %s below %s in %s."), Quoted(kEventTableEnd),
+                                          Quoted(search), fileName);
+        return result;
+    }
+    const bool keepsSeparator = IsScript(file) && (marker == Marker::Methods || marker == Marker::HandlerImplementations);
+    result.place.insertAt = line + (keepsSeparator ? 2 : 1);
+    return result;
+}
+
+}  // namespace
+
+MarkerFile ScriptMarkerFile(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Python:
+        return MarkerFile::Python;
+    case CodeLanguage::Perl:
+        return MarkerFile::Perl;
+    case CodeLanguage::CSharp:
+        return MarkerFile::CSharp;
+    case CodeLanguage::Cpp:
+        break;
+    }
+    return MarkerFile::CppSource;
+}
+
+const char* MarkerText(Marker marker)
+{
+    return RowOf(marker).text;
+}
+
+bool IsClassMarker(Marker marker)
+{
+    return RowOf(marker).perClass;
+}
+
+wxString MarkerLine(MarkerFile file, Marker marker, const wxString& argument)
+{
+    const MarkerRow& row = RowOf(marker);
+    const int indent = row.indent[static_cast<int>(file)];
+    if (indent == kAbsent)
+        return wxString();
+    wxString line(' ', static_cast<size_t>(indent));
+    line << CommentLeader(file) << ' ' << row.text;
+    if (row.perClass)
+        line << ' ' << argument;
+    return line;
+}
+
+wxString DialogFunctionArgument(const wxString& function, const wxString& className)
+{
+    return function + " for " + className;
+}
+
+wxString MarkerSearchText(Marker marker, const wxString& className)
+{
+    wxString text(MarkerText(marker));
+    if (IsClassMarker(marker))
+        text << ' ' << className;
+    return text;
+}
+
+bool MarkerRest(const wxString& line, Marker marker, wxString* rest)
+{
+    const wxString text(MarkerText(marker));
+    const int at = line.Find(text);
+    if (at == wxNOT_FOUND)
+        return false;
+    const size_t after = static_cast<size_t>(at) + text.length();
+    if (after < line.length() && line[after] != ' ' && line[after] != '\t')
+        return false;
+    *rest = line.Mid(after);
+    rest->Trim(true).Trim(false);
+    return true;
+}
+
+std::vector<wxString> CollectMarkerNames(const SourceLines& lines, Marker marker)
+{
+    std::vector<wxString> names;
+    for (const wxString& line : lines) {
+        wxString rest;
+        if (!MarkerRest(line, marker, &rest) || rest.empty())
+            continue;
+        bool known = false;
+        for (const wxString& name : names)
+            known = known || name == rest;
+        if (!known)
+            names.push_back(rest);
+    }
+    return names;
+}
+
+std::vector<DialogFunctionEntry> CollectDialogFunctions(const SourceLines& lines)
+{
+    std::vector<DialogFunctionEntry> entries;
+    for (const wxString& line : lines) {
+        wxString rest;
+        if (!MarkerRest(line, Marker::DialogFunction, &rest))
+            continue;
+        const int split = rest.Find(" for ");
+        if (split == wxNOT_FOUND)
+            continue;
+        DialogFunctionEntry entry{rest.Left(static_cast<size_t>(split)), rest.Mid(static_cast<size_t>(split) + 5)};
+        const bool oneWordEach = !entry.function.empty() && !entry.className.empty() &&
+                                 entry.function.find_first_of(" \t") == wxString::npos &&
+                                 entry.className.find_first_of(" \t") == wxString::npos;
+        if (oneWordEach)
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+wxString ClassOfDialogFunction(const std::vector<DialogFunctionEntry>& entries, const wxString& function)
+{
+    wxString found;
+    for (const DialogFunctionEntry& entry : entries)
+        if (entry.function == function)
+            found = entry.className;
+    return found;
+}
+
+wxString MissingMarkerMessage(Marker marker, const wxString& fileName)
+{
+    return wxString::Format(_("Missing text mark %s in %s."), Quoted(MarkerText(marker)), fileName);
+}
+
+MarkerSearch FindMarker(const SourceLines& lines, MarkerFile file, Marker marker, const wxString& className,
+                        const wxString& fileName)
+{
+    const wxString search = MarkerSearchText(marker, className);
+    int first = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool matches = IsClassMarker(marker) ? !className.empty() && MatchesMarker(lines[i], marker, className)
+                                                   : MatchesMarker(lines[i], marker, wxString());
+        if (!matches)
+            continue;
+        if (first >= 0) {
+            MarkerSearch twice;
+            twice.message = wxString::Format(_("The text mark %s appears more than once in %s (lines %d and %d). "
+                                               "Keep one of them and try again."),
+                                             Quoted(search), fileName, first + 1, static_cast<int>(i) + 1);
+            return twice;
+        }
+        first = static_cast<int>(i);
+    }
+    if (first < 0) {
+        MarkerSearch missing;
+        missing.message = wxString::Format(_("Missing text mark %s in %s."), Quoted(search), fileName);
+        return missing;
+    }
+    return PlaceBelow(lines, file, marker, first, search, fileName);
+}
+
+MarkerSearches FindClassMarkers(const SourceLines& lines, MarkerFile file, std::initializer_list<Marker> markers,
+                                const wxString& className, const wxString& fileName)
+{
+    MarkerSearches result;
+    // The last line of the previous marker's part (its line, or the end of
+    // its event table) and the text that stands there.
+    int previousEnd = -1;
+    wxString previousText;
+    for (const Marker& marker : markers) {
+        const MarkerSearch found = FindMarker(lines, file, marker, className, fileName);
+        if (!found.Found()) {
+            result.places.clear();
+            result.message = found.message;
+            return result;
+        }
+        if (!previousText.empty() && found.place.line <= previousEnd) {
+            result.places.clear();
+            result.message = wxString::Format(
+                _("The text marks of %s stand in another order than expected in %s: %s (line %d) must come "
+                  "after %s (line %d)."),
+                className, fileName, Quoted(MarkerSearchText(marker, className)), found.place.line + 1,
+                Quoted(previousText), previousEnd + 1);
+            return result;
+        }
+        result.places.push_back(found.place);
+        const bool table = marker == Marker::EventTable;
+        previousEnd = table ? found.place.insertAt : found.place.line;
+        previousText = table ? wxString(kEventTableEnd) : MarkerSearchText(marker, className);
+    }
+    return result;
+}

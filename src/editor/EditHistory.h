@@ -1,0 +1,75 @@
+// The undo list of a source editor: one step per command, each step the
+// byte-level insertions and deletions it made and the caret before it.
+// There is no redo: a step that was taken back is gone.
+#pragma once
+
+#include "editor/SourceBuffer.h"
+
+#include <string>
+#include <vector>
+
+struct TextChange
+{
+    bool insertion = true;
+    long pos = 0;
+    std::string text;
+};
+
+struct EditStep
+{
+    CaretState caretBefore;
+    std::vector<TextChange> changes;
+};
+
+class EditHistory
+{
+public:
+    // A command's step: every change recorded until EndStep belongs to it.
+    // Opening one ends a step that outside changes began.
+    void BeginStep(const CaretState& caretBefore);
+    void EndStep();
+    bool InStep() const { return m_open && !m_outside; }
+
+    void Record(TextChange change);
+    // A change the editor made by itself (a drop, a middle-click paste): it
+    // starts a step of its own unless one is open, which lasts until
+    // EndOutsideStep or the next command.
+    void RecordOutside(TextChange change, const CaretState& caretBefore);
+    void EndOutsideStep();
+
+    // While undo applies a step its own changes must not be recorded.
+    bool IsReplaying() const { return m_replaying; }
+    // True when a change that the recorder did not make itself is to be
+    // recorded as an outside change.
+    bool TakesOutsideChanges() const { return !m_replaying && !InStep(); }
+
+    bool CanUndo() const;
+    size_t StepCount() const;
+    // Takes the newest step off the list and applies its reverse to buffer,
+    // then puts the caret where it stood before the step. False when there
+    // was nothing to undo.
+    bool Undo(SourceBuffer& buffer);
+    void Clear();
+
+private:
+    std::vector<EditStep> m_steps;
+    bool m_open = false;
+    bool m_outside = false;
+    bool m_replaying = false;
+};
+
+// Opens a step for the life of the scope.
+class EditStepScope
+{
+public:
+    EditStepScope(EditHistory& history, const CaretState& caretBefore) : m_history(history)
+    {
+        m_history.BeginStep(caretBefore);
+    }
+    ~EditStepScope() { m_history.EndStep(); }
+    EditStepScope(const EditStepScope&) = delete;
+    EditStepScope& operator=(const EditStepScope&) = delete;
+
+private:
+    EditHistory& m_history;
+};

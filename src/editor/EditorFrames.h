@@ -1,0 +1,195 @@
+// The editor frames: top-level windows beside the main frame, a SourceFrame
+// for a C++ source and its header, a ScriptFrame for a Perl, Python or C#
+// file of the document or any text file opened on its own. Each has File,
+// Edit and Help menus, a toolbar and a status bar that follows the caret;
+// its commands are the rows of one table (EditorCommandRows). A frame asks
+// before it closes with unsaved changes and remembers its position, size,
+// caret and header setting for the file (EditorFrameState).
+#pragma once
+
+#include "views/CommandRows.h"
+
+#include <wx/frame.h>
+
+#include <functional>
+
+class CppSourceView;
+class ResourceDocument;
+class ScriptSourceView;
+class SourceView;
+
+// The editor frames in existence; the main frame stays open while it is
+// not 0.
+extern int OpenEditorFrameCount;
+
+struct EditorCommandContext;
+
+// The code wizards a frame offers; each runs on the frame's view.
+enum class EditorWizard
+{
+    Class,
+    Handler,
+    MenuHandler,
+    Getter,
+    Count
+};
+
+// What the frames use of the main frame, set by it before it opens one.
+struct EditorFrameHost
+{
+    // The code wizards live above the editor: the program sets each one it
+    // has; a wizard not set leaves its commands disabled.
+    std::function<void(EditorCommandContext&)> wizards[static_cast<size_t>(EditorWizard::Count)];
+    // The base name of the main frame's current document.
+    std::function<wxString()> documentBaseName;
+    // Shows a help page or entry of that name; false when there is none.
+    std::function<bool(const wxString&)> displayHelp;
+    // Puts a file opened on its own at the head of the file history.
+    std::function<void(const wxString&)> addToFileHistory;
+};
+EditorFrameHost& GetEditorFrameHost();
+
+// The frames' command ids, a numbering of their own.
+enum EditorCommandId
+{
+    EdSave = 10000,
+    EdExit,
+    EdAddCppClass,
+    EdAddCppHandler,
+    EdAddCppMenuHandler,
+    EdAddCppGetter,
+    EdAddScriptClass,
+    EdAddScriptHandler,
+    EdAddScriptMenuHandler,
+    EdAddScriptGetter,
+    EdToggleHeader,
+    EdToggleSource,
+    EdUndo,
+    EdIndent,
+    EdUnindent,
+    EdCut,
+    EdCopy,
+    EdPaste,
+    EdDelete,
+    EdDeleteLine,
+    EdSearch,
+    EdSearchAgain,
+    EdReplace,
+    EdContextHelp,
+    EdSearchBackward,
+    EdHelpContents,
+    EdHelpCategories,
+    EdHelpAlphabetical,
+};
+
+class EditorFrame;
+
+// What a frame command works on.
+struct EditorCommandContext
+{
+    SourceView& view;
+    CppSourceView* cpp;  // the C++ frame's view; null in a script frame
+    EditorFrame& frame;
+};
+
+enum EditorFrameKind : unsigned
+{
+    ForCppFrame = 1,
+    ForScriptFrame = 2,
+    ForBothFrames = 3,
+};
+
+struct EditorCommandRow
+{
+    CommandRow<EditorCommandContext> command;
+    unsigned frames;  // EditorFrameKind bits
+};
+
+// Every command of both frames, one row each (Save twice: its help text
+// names what each frame saves).
+const EditorCommandRow* EditorCommandRows(size_t* count);
+
+// The names context help tries for the word at the caret, in order.
+wxArrayString HelpCandidates(const wxString& word, bool scriptFrame);
+
+class EditorFrame : public wxFrame
+{
+public:
+    ~EditorFrame() override;
+
+    SourceView& View() const { return *m_sourceView; }
+    // Writes every modified file; false (after one message naming every
+    // failure) when something was not written.
+    bool Save();
+    void ContextHelp();
+    void DisplayHelp(const wxString& name);
+    // The status fields as the idle handler keeps them.
+    void UpdateStatus();
+    // Whether the frame's file belongs to the document's project, whose
+    // classes the code wizards work on.
+    virtual bool OffersWizards() const { return true; }
+
+protected:
+    EditorFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                long style, const wxString& name, unsigned kind);
+    // Icon, menus, toolbar and status bar (before the view), then the view.
+    void Build(bool wizardMenu, int language, bool wizardTools);
+    void SetView(SourceView* view, CppSourceView* cpp);
+    // The remembered caret of the file.
+    void RestoreCaret(const wxString& path, bool header);
+    // The state that closing remembers; false when nothing is to be kept.
+    virtual bool RemembersState() const { return true; }
+    virtual wxString RememberedFileName() const = 0;
+    void ReportLoadErrors(const std::vector<wxString>& errors);
+
+    unsigned m_kind;
+    CppSourceView* m_cppView = nullptr;
+    wxString m_saveCaption;
+    wxString m_closeCaption;
+    wxString m_closeQuestion;
+
+private:
+    void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnMenuHighlight(wxMenuEvent& event);
+
+    SourceView* m_sourceView = nullptr;
+};
+
+class SourceFrame : public EditorFrame
+{
+public:
+    SourceFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                long style, ResourceDocument* document);
+
+    void LoadFile(const wxString& sourcePath, const wxString& headerPath);
+    CppSourceView* GetView() const { return m_view; }
+
+private:
+    wxString RememberedFileName() const override;
+
+    CppSourceView* m_view;
+};
+
+class ScriptFrame : public EditorFrame
+{
+public:
+    ScriptFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                long style, ResourceDocument* document, int language, bool projectFile);
+    ~ScriptFrame() override;
+
+    void LoadFile(const wxString& path);
+    ScriptSourceView* GetView() const { return m_view; }
+    int GetLanguage() const { return m_language; }
+    bool IsProjectFile() const { return m_projectFile; }
+    bool OffersWizards() const override { return m_projectFile; }
+
+private:
+    bool RemembersState() const override { return m_projectFile; }
+    wxString RememberedFileName() const override;
+
+    int m_language;
+    bool m_projectFile;
+    ScriptSourceView* m_view;
+};

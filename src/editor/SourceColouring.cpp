@@ -1,0 +1,173 @@
+#include "editor/SourceColouring.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <unordered_map>
+
+const SourceStyleColour SourceStyleColours[SourceStyleCount] = {
+    {SourceStylePlain, 0, 0, 0},
+    {SourceStyleKeyword, 10, 140, 10},
+    {SourceStyleDirective, 255, 0, 0},
+    {SourceStyleType, 50, 120, 150},
+    {SourceStyleComment, 130, 130, 130},
+    {SourceStyleString, 10, 140, 10},
+};
+
+namespace {
+
+// The three word lists of a language: statement keywords; preprocessor,
+// module and namespace words; type names and constants.
+struct LanguageWords
+{
+    int language;
+    std::initializer_list<std::string_view> keywords;
+    std::initializer_list<std::string_view> directives;
+    std::initializer_list<std::string_view> types;
+};
+
+const LanguageWords kLanguageWords[] = {
+    {SourceLanguageCpp,
+     {"class", "return", "if", "then", "else", "struct", "enum", "while", "do", "for", "continue", "break", "switch",
+      "case", "goto", "label", "inline", "operator", "virtual", "private", "public", "protected", "friend",
+      "exception", "throw", "catch", "delete", "new", "default", "overload", "using", "template", "try", "typedef",
+      "union", "volatile", "asm", "static"},
+     {"#define", "#if", "#ifndef", "#ifdef", "#else", "#elif", "#endif", "#pragma", "#include"},
+     {"string", "int", "bool", "void", "long", "short", "const", "signed", "unsigned", "char", "size_t", "wchar_t",
+      "NULL", "this", "TRUE", "FALSE", "true", "false", "float", "double", "register", "extern", "sizeof"}},
+    {SourceLanguagePerl,
+     {"main", "sub", "shift", "push", "split", "join", "chop", "grep", "open", "print", "sprint", "printf", "sprintf",
+      "my", "local", "exit", "die", "return", "for", "foreach", "while", "unless", "if", "next", "last", "else",
+      "elsif", "ne", "qe"},
+     {"use", "do", "package", "defined"},
+     {"undef", "class", "this", "IN", "OUT", "STDIN", "STDOUT", "STDERR"}},
+    {SourceLanguagePython,
+     {"class", "__init__", "return", "def", "try", "except", "if", "else", "finally", "for", "elif", "in", "and",
+      "del", "is", "raise", "assert", "lambda", "break", "global", "not", "or", "while", "continue", "exec", "pass",
+      "print"},
+     {"from", "import"},
+     {"nil", "None", "self", "false", "true", "False", "True"}},
+    {SourceLanguageCSharp,
+     {"class", "base", "abstract", "return", "if", "then", "else", "struct", "enum", "while", "do", "for",
+      "continue", "break", "switch", "case", "goto", "label", "inline", "operator", "virtual", "private", "public",
+      "protected", "delegates", "friend", "exception", "throw", "catch", "delete", "new", "default", "override",
+      "template", "try", "typedef", "union", "readonly", "get", "set", "static"},
+     {"using", "namespace"},
+     {"string", "object", "Point", "Size", "Event", "int", "uint", "bool", "void", "const", "char", "null", "this",
+      "true", "false", "float", "double", "ref"}},
+};
+
+using WordStyles = std::unordered_map<std::string_view, SourceStyle>;
+
+// The words of a language with their class; a word in two lists takes the
+// first list's class.
+const WordStyles& WordsOf(int language)
+{
+    static const std::unordered_map<int, WordStyles> byLanguage = [] {
+        std::unordered_map<int, WordStyles> all;
+        for (const LanguageWords& row : kLanguageWords) {
+            WordStyles& words = all[row.language];
+            for (std::string_view word : row.keywords)
+                words.emplace(word, SourceStyleKeyword);
+            for (std::string_view word : row.directives)
+                words.emplace(word, SourceStyleDirective);
+            for (std::string_view word : row.types)
+                words.emplace(word, SourceStyleType);
+        }
+        return all;
+    }();
+    static const WordStyles none;
+    const auto it = byLanguage.find(language);
+    return it == byLanguage.end() ? none : it->second;
+}
+
+bool HashComments(int language)
+{
+    return language == SourceLanguagePerl || language == SourceLanguagePython;
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsWordPart(char c)
+{
+    return IsLetter(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+size_t NextSourceToken(std::string_view line, size_t& pos, int language)
+{
+    const size_t n = line.size();
+    for (size_t i = pos; i < n; ++i) {
+        const char c = line[i];
+        // A comment runs to the line's end. A hash sign opens one only at the
+        // line's start or after a blank (a tab is a blank like a space).
+        const bool comment = HashComments(language)
+                                 ? c == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')
+                                 : c == '/' && i + 1 < n && line[i + 1] == '/';
+        if (comment) {
+            pos = i;
+            return n - i;
+        }
+        if (c == '"' || c == '\'') {
+            size_t end = i + 1;
+            for (; end < n; ++end) {
+                if (line[end] != c)
+                    continue;
+                const bool escaped = line[end - 1] == '\\' && !(end >= 2 && line[end - 2] == '\\');
+                if (!escaped)
+                    break;
+            }
+            pos = i;
+            return end < n ? end + 1 - i : n - i;
+        }
+        if (IsLetter(c) || c == '_' || c == '#') {
+            size_t end = i + 1;
+            while (end < n) {
+                if (IsWordPart(line[end])) {
+                    ++end;
+                } else if (language == SourceLanguagePython && line[end] == '.' && end - i >= 2 &&
+                           line[end - 2] == 'w' && line[end - 1] == 'x') {
+                    // wx.Frame is one name of the toolkit.
+                    ++end;
+                } else {
+                    break;
+                }
+            }
+            pos = i;
+            return end - i;
+        }
+    }
+    return 0;
+}
+
+SourceStyle StyleOfToken(std::string_view token, int language)
+{
+    const WordStyles& words = WordsOf(language);
+    const auto it = words.find(token);
+    if (it != words.end())
+        return it->second;
+    if (token.size() > 2 && token.substr(0, 2) == "wx")
+        return SourceStyleType;
+    if ((language == SourceLanguageCpp || language == SourceLanguageCSharp) && token.substr(0, 2) == "//")
+        return SourceStyleComment;
+    if (HashComments(language) && token[0] == '#')
+        return SourceStyleComment;
+    if (token[0] == '"' || token[0] == '\'')
+        return SourceStyleString;
+    return SourceStylePlain;
+}
+
+void ColourSourceLine(std::string_view line, int language, char* styles)
+{
+    std::fill(styles, styles + line.size(), SourceStylePlain);
+    size_t pos = 0;
+    while (size_t length = NextSourceToken(line, pos, language)) {
+        const SourceStyle style = StyleOfToken(line.substr(pos, length), language);
+        if (style != SourceStylePlain)
+            std::fill(styles + pos, styles + pos + length, style);
+        pos += length;
+    }
+}

@@ -1,0 +1,333 @@
+#include "editor/SourceEditing.h"
+
+#include "editor/SourceColouring.h"
+
+#include <algorithm>
+
+std::string WithLineEnds(std::string_view text, std::string_view lineEnd)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out += lineEnd;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool IsSourceWordChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+void SourceEditing::Insert(long pos, std::string_view text)
+{
+    if (text.empty())
+        return;
+    m_history.Record({true, pos, std::string(text)});
+    m_buffer.Insert(pos, text);
+}
+
+void SourceEditing::Delete(long pos, long length)
+{
+    if (length <= 0)
+        return;
+    m_history.Record({false, pos, std::string(m_buffer.Text(pos, length))});
+    m_buffer.Delete(pos, length);
+}
+
+bool SourceEditing::TypeChar(std::string_view text, bool overwrite)
+{
+    if (text.empty())
+        return false;
+    const TextSpot caret = Caret().caret;
+    const int line = m_buffer.LineOfPosition(caret.pos);
+    EditStepScope step(m_history, Caret());
+    long pos = caret.pos;
+    if (caret.virtualSpace > 0) {
+        std::string padded(static_cast<size_t>(caret.virtualSpace), ' ');
+        padded += text;
+        Insert(pos, padded);
+        pos += static_cast<long>(padded.size());
+    } else {
+        if (overwrite && pos < m_buffer.LineEnd(line)) {
+            const std::string_view rest = m_buffer.Text(pos, m_buffer.LineEnd(line) - pos);
+            Delete(pos, CharLengthAt(rest, 0));
+        }
+        Insert(pos, text);
+        pos += static_cast<long>(text.size());
+    }
+    SetCaret({pos, 0});
+    return true;
+}
+
+bool SourceEditing::Tab()
+{
+    const int column = ColumnOfSpot(m_buffer, Caret().caret);
+    const int spaces = SourceTabWidth - column % SourceTabWidth;
+    return TypeChar(std::string(static_cast<size_t>(spaces), ' '), false);
+}
+
+bool SourceEditing::Backspace()
+{
+    const TextSpot caret = Caret().caret;
+    if (caret.virtualSpace > 0) {
+        SetCaret({caret.pos, caret.virtualSpace - 1});
+        return false;
+    }
+    const int line = m_buffer.LineOfPosition(caret.pos);
+    const long start = m_buffer.LineStart(line);
+    EditStepScope step(m_history, Caret());
+    if (caret.pos == start) {
+        if (line == 0)
+            return false;
+        const long joint = m_buffer.LineEnd(line - 1);
+        Delete(joint, start - joint);
+        SetCaret({joint, 0});
+        return true;
+    }
+    const std::string_view before = m_buffer.Text(start, caret.pos - start);
+    const long from = start + CharStartBefore(before, static_cast<long>(before.size()));
+    Delete(from, caret.pos - from);
+    SetCaret({from, 0});
+    return true;
+}
+
+bool SourceEditing::DeleteChar()
+{
+    const TextSpot caret = Caret().caret;
+    const int line = m_buffer.LineOfPosition(caret.pos);
+    const long end = m_buffer.LineEnd(line);
+    EditStepScope step(m_history, Caret());
+    if (caret.pos < end) {
+        Delete(caret.pos, CharLengthAt(m_buffer.Text(caret.pos, end - caret.pos), 0));
+        SetCaret(caret);
+        return true;
+    }
+    if (line + 1 >= m_buffer.LineCount())
+        return false;
+    const long pad = caret.virtualSpace;
+    Insert(end, std::string(static_cast<size_t>(pad), ' '));
+    const long joint = end + pad;
+    Delete(joint, m_buffer.LineStart(line + 1) - joint);
+    SetCaret({joint, 0});
+    return true;
+}
+
+bool SourceEditing::NewLine()
+{
+    const TextSpot caret = Caret().caret;
+    const int line = m_buffer.LineOfPosition(caret.pos);
+    const std::string_view text = LineText(m_buffer, line);
+    size_t indent = 0;
+    while (indent < text.size() && (text[indent] == ' ' || text[indent] == '\t'))
+        ++indent;
+    if (indent == text.size())
+        indent = 0;  // a blank line passes no indentation on
+    std::string inserted = m_lineEnd + std::string(text.substr(0, indent));
+
+    EditStepScope step(m_history, Caret());
+    // Past the line's end the line is not padded: the break goes at its end.
+    const long at = caret.virtualSpace > 0 ? m_buffer.LineEnd(line) : caret.pos;
+    Insert(at, inserted);
+    SetCaret({at + static_cast<long>(inserted.size()), 0});
+    return true;
+}
+
+void SourceEditing::SelectedLines(int& first, int& last) const
+{
+    const CaretState state = Caret();
+    first = m_buffer.LineOfPosition(state.First().pos);
+    last = m_buffer.LineOfPosition(state.Last().pos);
+}
+
+bool SourceEditing::Indent()
+{
+    int first = 0, last = 0;
+    SelectedLines(first, last);
+    EditStepScope step(m_history, Caret());
+    for (int line = first; line <= last; ++line)
+        Insert(m_buffer.LineStart(line), "    ");
+    return true;
+}
+
+bool SourceEditing::Unindent()
+{
+    int first = 0, last = 0;
+    SelectedLines(first, last);
+    EditStepScope step(m_history, Caret());
+    bool changed = false;
+    for (int line = first; line <= last; ++line) {
+        const std::string_view text = LineText(m_buffer, line);
+        // Up to one indentation level of blanks: spaces count one column, a
+        // tab reaches its stop.
+        int column = 0;
+        long count = 0;
+        while (count < static_cast<long>(text.size()) && column < SourceTabWidth &&
+               (text[count] == ' ' || text[count] == '\t')) {
+            column = text[count] == '\t' ? (column / SourceTabWidth + 1) * SourceTabWidth : column + 1;
+            ++count;
+        }
+        if (count > 0) {
+            Delete(m_buffer.LineStart(line), count);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool SourceEditing::DeleteSelection()
+{
+    const CaretState state = Caret();
+    if (!state.HasSelection())
+        return false;
+    const TextSpot first = state.First();
+    const TextSpot last = state.Last();
+    const int line = m_buffer.LineOfPosition(first.pos);
+    const int column = ColumnOfSpot(m_buffer, first);
+    EditStepScope step(m_history, state);
+    Delete(first.pos, last.pos - first.pos);
+    SetCaret(SpotAtColumn(m_buffer, line, column));
+    return true;
+}
+
+bool SourceEditing::Paste(std::string_view text)
+{
+    const bool deleted = DeleteSelection();
+    if (text.empty())
+        return deleted;
+    const TextSpot caret = Caret().caret;
+    EditStepScope step(m_history, Caret());
+    std::string inserted(static_cast<size_t>(caret.virtualSpace), ' ');
+    const long at = caret.pos + caret.virtualSpace;
+    inserted += WithLineEnds(text, m_lineEnd);
+    Insert(caret.pos, inserted);
+    SetCaret({at, 0});
+    return true;
+}
+
+std::string SourceEditing::SelectedText() const
+{
+    const CaretState state = Caret();
+    if (!state.HasSelection())
+        return std::string();
+    return std::string(m_buffer.Text(state.First().pos, state.Last().pos - state.First().pos));
+}
+
+bool SourceEditing::DeleteLine()
+{
+    if (Caret().HasSelection())
+        return false;
+    const int line = CaretLine();
+    if (line + 1 >= m_buffer.LineCount())
+        return false;
+    EditStepScope step(m_history, Caret());
+    const long start = m_buffer.LineStart(line);
+    Delete(start, m_buffer.LineStart(line + 1) - start);
+    SetCaret({start, 0});
+    return true;
+}
+
+void SourceEditing::InsertLine(std::string_view text, int index)
+{
+    const int count = m_buffer.LineCount();
+    index = std::clamp(index, 0, count);
+    const std::string line = WithLineEnds(text, m_lineEnd);
+    EditStepScope step(m_history, Caret());
+    if (index < count)
+        Insert(m_buffer.LineStart(index), line + m_lineEnd);
+    else
+        Insert(m_buffer.Length(), m_lineEnd + line);
+}
+
+bool SourceEditing::ReplaceRange(long pos, long length, std::string_view text)
+{
+    if (length <= 0 && text.empty())
+        return false;
+    EditStepScope step(m_history, Caret());
+    Delete(pos, length);
+    Insert(pos, text);
+    SetCaret({pos, 0});
+    return true;
+}
+
+void SourceEditing::MoveCaret(TextSpot to, bool extend)
+{
+    to = ClampSpot(m_buffer, to);
+    CaretState state = Caret();
+    state.caret = to;
+    if (!extend)
+        state.anchor = to;
+    m_buffer.SetCaret(state);
+}
+
+TextSpot SourceEditing::WordLeftSpot() const
+{
+    const TextSpot caret = Caret().caret;
+    const int line = m_buffer.LineOfPosition(caret.pos);
+    const long start = m_buffer.LineStart(line);
+    const std::string_view text = LineText(m_buffer, line);
+    long i = std::min<long>(caret.pos - start, static_cast<long>(text.size()));
+    if (i == 0 && caret.virtualSpace == 0) {
+        // At a line's start the move goes to the end of the line before.
+        return line > 0 ? TextSpot{m_buffer.LineEnd(line - 1), 0} : caret;
+    }
+    while (i > 0 && !IsSourceWordChar(text[i - 1]))
+        --i;
+    while (i > 0 && IsSourceWordChar(text[i - 1]))
+        --i;
+    return {start + i, 0};
+}
+
+TextSpot SourceEditing::WordRightSpot() const
+{
+    const TextSpot caret = Caret().caret;
+    const int line = m_buffer.LineOfPosition(caret.pos);
+    const long start = m_buffer.LineStart(line);
+    const std::string_view text = LineText(m_buffer, line);
+    const long length = static_cast<long>(text.size());
+    const long offset = caret.pos - start;
+    if (caret.virtualSpace > 0 || offset >= length) {
+        if (line + 1 < m_buffer.LineCount())
+            return {m_buffer.LineStart(line + 1), 0};
+        return caret;
+    }
+    long j = offset + 1;
+    while (j < length && !IsSourceWordChar(text[j]))
+        ++j;
+    while (j < length && IsSourceWordChar(text[j]))
+        ++j;
+    return {start + j, 0};
+}
+
+std::string SourceEditing::WordAtCaret(int language) const
+{
+    const TextSpot caret = Caret().caret;
+    if (caret.virtualSpace > 0)
+        return std::string();
+    const int line = m_buffer.LineOfPosition(caret.pos);
+    const std::string_view text = LineText(m_buffer, line);
+    const long offset = caret.pos - m_buffer.LineStart(line);
+    if (offset >= static_cast<long>(text.size()) || !IsSourceWordChar(text[offset]))
+        return std::string();
+    long begin = offset;
+    while (begin > 0 && IsSourceWordChar(text[begin - 1]))
+        --begin;
+    long end = offset;
+    while (end < static_cast<long>(text.size()) && IsSourceWordChar(text[end]))
+        ++end;
+    const std::string word(text.substr(begin, end - begin));
+    const std::string_view before = text.substr(0, begin);
+    const auto endsWith = [&](std::string_view tail) {
+        return before.size() >= tail.size() && before.substr(before.size() - tail.size()) == tail;
+    };
+    if ((language == SourceLanguagePerl && endsWith("Wx::")) || (language == SourceLanguageCSharp && endsWith("Wx.")))
+        return "wx" + word;
+    return word;
+}

@@ -1,0 +1,93 @@
+// The editing commands of the source editor, decided on a SourceBuffer and
+// recorded in an EditHistory: every command that changes the text is one
+// undo step (one typed character, one Enter, one pasted text, one line that
+// a code wizard inserts), and none merges with the next. The editor window
+// only maps keys and menus onto them; the tests run them on a plain buffer.
+#pragma once
+
+#include "editor/EditHistory.h"
+#include "editor/SourceBuffer.h"
+
+#include <string>
+#include <string_view>
+
+// Text with every line end (CR LF, LF or a lone CR) replaced by lineEnd.
+std::string WithLineEnds(std::string_view text, std::string_view lineEnd);
+
+// Word characters of the caret commands and the help lookup: ASCII letters,
+// digits and the underscore.
+bool IsSourceWordChar(char c);
+
+class SourceEditing
+{
+public:
+    SourceEditing(SourceBuffer& buffer, EditHistory& history) : m_buffer(buffer), m_history(history) {}
+
+    // The line end that Enter, Paste and InsertLine write.
+    void SetLineEnd(std::string_view lineEnd) { m_lineEnd = lineEnd; }
+    const std::string& LineEnd() const { return m_lineEnd; }
+
+    // Each returns true when it changed the text.
+
+    // Types text (one character, or what an input method composed) at the
+    // caret: past the line's end the gap is filled with spaces first; in
+    // overwrite mode it replaces the character under the caret.
+    bool TypeChar(std::string_view text, bool overwrite);
+    // Spaces up to the next tab stop, in insert mode whatever the mode.
+    bool Tab();
+    // Deletes the character before the caret; at a line's start joins the
+    // line to the one before. In the empty space past a line's end it only
+    // moves the caret one column left.
+    bool Backspace();
+    // Deletes the character at the caret; at or past the line's end pads the
+    // line to the caret with spaces and joins the next line to it.
+    bool DeleteChar();
+    // Splits the line at the caret; the new line starts with the leading
+    // blanks of the old one (none when the old line is blank).
+    bool NewLine();
+    // Four spaces more, or up to four columns of leading blanks less, on the
+    // caret line or every line of the selection (one step for all).
+    bool Indent();
+    bool Unindent();
+    bool DeleteSelection();
+    // Inserts text at the caret after deleting the selection (two steps);
+    // its line ends become the file's. The caret stays at the start of the
+    // inserted text.
+    bool Paste(std::string_view text);
+    // The selected bytes, with the file's own line ends.
+    std::string SelectedText() const;
+    // Removes the caret line; never the last line, never while a selection
+    // exists.
+    bool DeleteLine();
+    // Inserts one line of text before line index (after the last line when
+    // index is the line count; clamped into that range).
+    void InsertLine(std::string_view text, int index);
+    // Replaces length bytes at pos by text as one step (search and
+    // replace); the caret ends on pos without a selection.
+    bool ReplaceRange(long pos, long length, std::string_view text);
+    bool Undo() { return m_history.Undo(m_buffer); }
+
+    // Caret moves.
+    void MoveCaret(TextSpot to, bool extend);
+    // Start of the word before the caret, within the caret line.
+    TextSpot WordLeftSpot() const;
+    // End of the next word, or the start of the next line at a line's end.
+    TextSpot WordRightSpot() const;
+    // The word under the caret for the help lookup, "" when there is none.
+    // In Perl a word after "Wx::" and in C# one after "Wx." names the
+    // toolkit's class "wx" + word.
+    std::string WordAtCaret(int language) const;
+
+private:
+    CaretState Caret() const { return m_buffer.Caret(); }
+    int CaretLine() const { return m_buffer.LineOfPosition(Caret().caret.pos); }
+    void SetCaret(TextSpot spot) { m_buffer.SetCaret({spot, spot}); }
+    void Insert(long pos, std::string_view text);
+    void Delete(long pos, long length);
+    // The lines that Indent and Unindent act on.
+    void SelectedLines(int& first, int& last) const;
+
+    SourceBuffer& m_buffer;
+    EditHistory& m_history;
+    std::string m_lineEnd = "\n";
+};

@@ -1,0 +1,183 @@
+// The program's source editor: one file of C++, Perl, Python, C# or plain
+// text in a styled text control, with keyword colouring, bracket matching,
+// an undo list without redo, the system clipboard, and loading and saving
+// that keep the file's shape and notice changes made on disk.
+//
+// Views, frames and code wizards change the text only through the
+// operations declared here; every change is one undo step and marks the
+// text modified. Columns are display columns (tabs reach the next stop of
+// four), lines and columns count from 0, and a column may lie past the end
+// of its line.
+#pragma once
+
+#include "editor/EditHistory.h"
+#include "editor/SourceBuffer.h"
+#include "editor/SourceEditing.h"
+#include "editor/SourceFile.h"
+
+#include <wx/arrstr.h>
+#include <wx/stc/stc.h>
+
+#include <memory>
+
+class SourceEditor;
+
+// Sent (propagating to the parents) when an editor whose notify flag is set
+// gains the keyboard focus; the event object is the editor. A view with two
+// editors makes the sender its active editor.
+wxDECLARE_EVENT(EVT_SOURCE_EDITOR_FOCUSED, wxCommandEvent);
+
+class SourceEditor : public wxStyledTextCtrl
+{
+public:
+    // language: 1 C++, 2 Perl, 3 Python, 4 C#; any other value colours no
+    // keywords. The editor starts as an empty new file without a name.
+    SourceEditor(wxWindow* parent, wxWindowID id, long style, int language);
+    ~SourceEditor() override;
+
+    // ---- Files --------------------------------------------------------------
+    // Starts an empty text for path; the file is created by the first save
+    // after an edit. Clears the undo list.
+    void NewFile(const wxString& path);
+    // Replaces the text by the file's. A missing file gives an empty new
+    // file. A file that cannot be read is refused: false, the reason in
+    // GetLastError, and the editor holds no text and refuses to save or
+    // edit, so the file is never overwritten. Clears the undo list and the
+    // selection; the caret goes to the start.
+    bool LoadFile(const wxString& path);
+    // Reads the file again, keeping the caret (clamped) and the view.
+    bool ReloadFile();
+    // Writes the text when it was modified (otherwise does nothing and
+    // returns true). Asks first when the file changed on disk since it was
+    // loaded or saved. False when nothing was written: GetLastError tells
+    // why, and is empty when the user chose not to overwrite.
+    bool SaveFile();
+    // When the file on disk differs from the version loaded or saved (its
+    // modification time to the nanosecond, size or inode), asks whether to
+    // reload it; a declined version is not asked about again.
+    void CheckFileOnDisk();
+    // Empties the text and the undo list; the modified flag stays.
+    void ClearText();
+    // a to z become A to Z; every other character stays.
+    static void FoldToUpper(wxString& text);
+
+    const wxString& GetLastError() const { return m_lastError; }
+    wxString GetFileName() const { return m_fileName; }
+    const SourceFileShape& GetFileShape() const { return m_shape; }
+    int GetLanguage() const { return m_language; }
+
+    // ---- Line interface of the code wizards --------------------------------
+    // The first line from start on that contains text, or -1.
+    int FindLine(const wxString& text, int start) const;
+    // What follows marker on every line that holds it, trimmed.
+    int CollectMarkerNames(const wxString& marker, wxArrayString& names) const;
+    // One line before line index (after the last line when index equals
+    // the line count; clamped into 0 .. line count). One undo step.
+    void InsertLine(const wxString& text, int index);
+
+    // ---- Caret and selection -------------------------------------------------
+    // Moves the caret (clamped into the text; columns past a line's end are
+    // allowed); extend keeps the selection's anchor, centre puts the caret
+    // line in the middle of the window.
+    void SetCaret(int column, int line, bool extend, bool centre);
+    bool HasSelection() const;
+    void ClearSelection();
+    int GetCaretColumn() const;
+    int GetCaretLine() const;
+    // The control repaints and sizes its scrollbars itself; these are kept
+    // for callers that change many lines and then ask for a repaint.
+    void RefreshLine(int line);
+    void RefreshFromLine(int line);
+    void AdjustScrollbars();
+    // The word under the caret for the help index ("" when none).
+    wxString GetWordAtCaret() const;
+    void SetNotifyParentOnFocus(bool notify) { m_notifyParentOnFocus = notify; }
+
+    // ---- State ----------------------------------------------------------------
+    bool IsModified() const override { return m_modified; }
+    void MarkDirty() override { m_modified = true; }
+    void DiscardEdits() override { m_modified = false; }
+    bool IsOverwrite() const { return GetOvertype(); }
+    bool CanUndo() const override;
+    // There is no redo.
+    bool CanRedo() const override { return false; }
+    void Redo() override {}
+
+    // ---- Editing commands -------------------------------------------------------
+    void Undo() override;
+    void Indent();
+    void Unindent();
+    void Cut() override;
+    void Copy() override;
+    void Paste() override;
+    void DeleteLine();
+    void DeleteSelection();
+    // What the keys do. TypeChar types text (a character, or what an input
+    // method composed); it, Tab and NewLine replace the selection.
+    // Backspace and DeleteChar delete the selection when there is one.
+    void TypeChar(const wxString& text);
+    void Backspace();
+    void DeleteChar();
+    void NewLine();
+    void Tab();
+    void WordLeft(bool extend);
+    void WordRight(bool extend);
+
+    // ---- Search and replace (the search state is the process's one) --------------
+    // Asks for a text and options, then moves the caret onto the next
+    // occurrence after it; "No match found." when there is none.
+    void Search();
+    // The last search again, without a dialog; nothing while no text was
+    // searched for. SearchBackward looks before the caret.
+    void SearchAgain();
+    void SearchBackward();
+    // Asks for a text, a replacement and options, then replaces the next
+    // occurrence or all following ones, asking before each when Confirm
+    // is checked. Each replacement is an undo step.
+    void Replace();
+
+    // The bracket shown as matching the caret's, or -1.
+    long GetMatchedBracket() const { return m_matchedBracket; }
+
+private:
+    class ControlBuffer;
+
+    void SetUpAppearance();
+    // Moves the caret onto the next occurrence of the shared search text,
+    // or tells that there is none (caption).
+    void FindAndShow(bool backward, const wxString& caption);
+    void SetUpKeys();
+    // Puts decoded text into the control without recording it.
+    void ReplaceAllText(const std::string& text);
+    bool Editable();
+    void AfterCommand();
+
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnStyleNeeded(wxStyledTextEvent& event);
+    void OnModified(wxStyledTextEvent& event);
+    void OnUpdateUi(wxStyledTextEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+
+    std::unique_ptr<ControlBuffer> m_buffer;
+    EditHistory m_history;
+    std::unique_ptr<SourceEditing> m_editing;
+
+    int m_language;
+    wxString m_fileName;
+    SourceFileShape m_shape;
+    wxString m_lastError;
+    bool m_modified = false;
+    // The text could not be read: nothing is edited or saved.
+    bool m_refused = false;
+    bool m_notifyParentOnFocus = false;
+    // Set while the control is filled from a file.
+    bool m_loading = false;
+    bool m_checkingDisk = false;
+    bool m_outsideStepPending = false;
+    CaretState m_caretBeforeOutside;
+    FileStamp m_stamp;
+    FileStamp m_declinedStamp;
+    bool m_reloadDeclined = false;
+    long m_matchedBracket = -1;
+};

@@ -1,0 +1,129 @@
+#include "editor/SourceLineInterface.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// The partner of a bracket, or 0.
+char PartnerOf(char c)
+{
+    switch (c) {
+    case '(': return ')';
+    case ')': return '(';
+    case '[': return ']';
+    case ']': return '[';
+    case '{': return '}';
+    case '}': return '{';
+    default: return 0;
+    }
+}
+
+bool IsClosing(char c)
+{
+    return c == ')' || c == ']' || c == '}';
+}
+
+bool IsOpening(char c)
+{
+    return c == '(' || c == '[' || c == '{';
+}
+
+long SearchBackwards(const SourceBuffer& buffer, int caretLine, long before, char closing)
+{
+    const char opening = PartnerOf(closing);
+    int depth = 1;
+    const int lowest = std::max(0, caretLine - BracketSearchLines);
+    for (int line = caretLine; line >= lowest; --line) {
+        const std::string_view text = LineText(buffer, line);
+        long i = line == caretLine ? before : static_cast<long>(text.size());
+        while (i-- > 0) {
+            if (text[i] == opening && --depth == 0)
+                return buffer.LineStart(line) + i;
+            if (text[i] == closing)
+                ++depth;
+        }
+    }
+    return -1;
+}
+
+long SearchForwards(const SourceBuffer& buffer, int caretLine, long after, char opening)
+{
+    const char closing = PartnerOf(opening);
+    int depth = 1;
+    const int highest = std::min(buffer.LineCount() - 1, caretLine + BracketSearchLines);
+    for (int line = caretLine; line <= highest; ++line) {
+        const std::string_view text = LineText(buffer, line);
+        for (long i = line == caretLine ? after : 0; i < static_cast<long>(text.size()); ++i) {
+            if (text[i] == closing && --depth == 0)
+                return buffer.LineStart(line) + i;
+            if (text[i] == opening)
+                ++depth;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int FindLine(const SourceBuffer& buffer, std::string_view text, int start)
+{
+    if (text.empty() || start < 0 || start >= buffer.LineCount() ||
+        text.find_first_of("\r\n") != std::string_view::npos)
+        return -1;
+    const long from = buffer.LineStart(start);
+    const std::string_view rest = buffer.Text(from, buffer.Length() - from);
+    const size_t hit = rest.find(text);
+    return hit == std::string_view::npos ? -1 : buffer.LineOfPosition(from + static_cast<long>(hit));
+}
+
+int CollectMarkerNames(const SourceBuffer& buffer, std::string_view marker, std::vector<std::string>& names)
+{
+    names.clear();
+    if (marker.empty() || marker.find_first_of("\r\n") != std::string_view::npos)
+        return 0;
+    const std::string_view all = buffer.Text(0, buffer.Length());
+    size_t from = 0;
+    while (true) {
+        const size_t hit = all.find(marker, from);
+        if (hit == std::string_view::npos)
+            break;
+        const int line = buffer.LineOfPosition(static_cast<long>(hit));
+        size_t begin = hit + marker.size();
+        size_t end = static_cast<size_t>(buffer.LineEnd(line));
+        while (begin < end && IsBlank(all[begin]))
+            ++begin;
+        while (end > begin && IsBlank(all[end - 1]))
+            --end;
+        names.emplace_back(all.substr(begin, end - begin));
+        if (line + 1 >= buffer.LineCount())
+            break;
+        from = static_cast<size_t>(buffer.LineStart(line + 1));
+    }
+    return static_cast<int>(names.size());
+}
+
+long FindMatchingBracket(const SourceBuffer& buffer, TextSpot caret)
+{
+    if (caret.virtualSpace > 0)
+        return -1;
+    const int line = buffer.LineOfPosition(caret.pos);
+    const std::string_view text = LineText(buffer, line);
+    const long offset = caret.pos - buffer.LineStart(line);
+    const long n = static_cast<long>(text.size());
+
+    const char before = offset >= 1 && offset <= n ? text[offset - 1] : ' ';
+    if (IsClosing(before)) {
+        const long match = SearchBackwards(buffer, line, offset - 1, before);
+        if (match >= 0)
+            return match;
+    }
+    const char at = offset < n ? text[offset] : ' ';
+    if (IsOpening(at))
+        return SearchForwards(buffer, line, offset + 1, at);
+    return -1;
+}

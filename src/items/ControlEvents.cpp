@@ -1,0 +1,265 @@
+#include "items/ControlEvents.h"
+
+#include <iterator>
+
+namespace {
+
+// An event bound with the control's identifier, whose event travels to the
+// parent windows (every command event).
+constexpr ControlEvent Command(const char* macro, const char* eventClass = "wxCommandEvent", unsigned missingIn = 0)
+{
+    return {macro, eventClass, true, true, missingIn};
+}
+
+// An event of the window itself, bound without an identifier; it stays in
+// the window where it happens.
+constexpr ControlEvent Own(const char* macro, const char* eventClass)
+{
+    return {macro, eventClass, false, false};
+}
+
+// The window events every window has. The erase event is a run of its own:
+// a scrolled window does not offer it.
+const ControlEvent kKeyAndPaintEvents[] = {
+    Own("EVT_CHAR", "wxKeyEvent"),
+    Own("EVT_KEY_UP", "wxKeyEvent"),
+    Own("EVT_KEY_DOWN", "wxKeyEvent"),
+    Own("EVT_PAINT", "wxPaintEvent"),
+};
+
+const ControlEvent kEraseEvent[] = {
+    Own("EVT_ERASE_BACKGROUND", "wxEraseEvent"),
+};
+
+const ControlEvent kSizeFocusAndMouseEvents[] = {
+    Own("EVT_SIZE", "wxSizeEvent"),
+    Own("EVT_SET_FOCUS", "wxFocusEvent"),
+    Own("EVT_KILL_FOCUS", "wxFocusEvent"),
+    Own("EVT_MOUSE_EVENTS", "wxMouseEvent"),
+    Own("EVT_ENTER_WINDOW", "wxMouseEvent"),
+    Own("EVT_LEAVE_WINDOW", "wxMouseEvent"),
+    Own("EVT_MOTION", "wxMouseEvent"),
+    Own("EVT_LEFT_DOWN", "wxMouseEvent"),
+    Own("EVT_LEFT_UP", "wxMouseEvent"),
+    Own("EVT_RIGHT_DOWN", "wxMouseEvent"),
+    Own("EVT_RIGHT_UP", "wxMouseEvent"),
+    Own("EVT_MIDDLE_DOWN", "wxMouseEvent"),
+    Own("EVT_MIDDLE_UP", "wxMouseEvent"),
+    Own("EVT_LEFT_DCLICK", "wxMouseEvent"),
+    Own("EVT_RIGHT_DCLICK", "wxMouseEvent"),
+    Own("EVT_MIDDLE_DCLICK", "wxMouseEvent"),
+};
+
+// The scroll bars of a scrolled window itself.
+const ControlEvent kScrollWindowEvents[] = {
+    Own("EVT_SCROLLWIN", "wxScrollWinEvent"),
+    Own("EVT_SCROLLWIN_TOP", "wxScrollWinEvent"),
+    Own("EVT_SCROLLWIN_BOTTOM", "wxScrollWinEvent"),
+    Own("EVT_SCROLLWIN_LINEUP", "wxScrollWinEvent"),
+    Own("EVT_SCROLLWIN_LINEDOWN", "wxScrollWinEvent"),
+    Own("EVT_SCROLLWIN_PAGEUP", "wxScrollWinEvent"),
+    Own("EVT_SCROLLWIN_PAGEDOWN", "wxScrollWinEvent"),
+    Own("EVT_SCROLLWIN_THUMBTRACK", "wxScrollWinEvent"),
+    Own("EVT_SCROLLWIN_THUMBRELEASE", "wxScrollWinEvent"),
+};
+
+// A scroll bar or slider control: command scroll events, by identifier.
+const ControlEvent kCommandScrollEvents[] = {
+    Command("EVT_COMMAND_SCROLL", "wxScrollEvent"),
+    Command("EVT_COMMAND_SCROLL_TOP", "wxScrollEvent"),
+    Command("EVT_COMMAND_SCROLL_BOTTOM", "wxScrollEvent"),
+    Command("EVT_COMMAND_SCROLL_LINEUP", "wxScrollEvent"),
+    Command("EVT_COMMAND_SCROLL_LINEDOWN", "wxScrollEvent"),
+    Command("EVT_COMMAND_SCROLL_PAGEUP", "wxScrollEvent"),
+    Command("EVT_COMMAND_SCROLL_PAGEDOWN", "wxScrollEvent"),
+    Command("EVT_COMMAND_SCROLL_THUMBTRACK", "wxScrollEvent"),
+    Command("EVT_COMMAND_SCROLL_THUMBRELEASE", "wxScrollEvent"),
+};
+
+const ControlEvent kButtonEvents[] = {Command("EVT_BUTTON")};
+const ControlEvent kCheckBoxEvents[] = {Command("EVT_CHECKBOX")};
+const ControlEvent kRadioButtonEvents[] = {Command("EVT_RADIOBUTTON")};
+const ControlEvent kChoiceEvents[] = {Command("EVT_CHOICE")};
+const ControlEvent kComboBoxEvents[] = {Command("EVT_COMBOBOX"), Command("EVT_TEXT")};
+const ControlEvent kListBoxEvents[] = {Command("EVT_LISTBOX"), Command("EVT_LISTBOX_DCLICK")};
+const ControlEvent kCheckListBoxEvents[] = {Command("EVT_CHECKLISTBOX")};
+const ControlEvent kRadioBoxEvents[] = {Command("EVT_RADIOBOX")};
+// A URL event carries the URL's range and the mouse event in its own class.
+const ControlEvent kTextCtrlEvents[] = {
+    Command("EVT_TEXT"),
+    Command("EVT_TEXT_ENTER"),
+    Command("EVT_TEXT_MAXLEN"),
+    Command("EVT_TEXT_URL", "wxTextUrlEvent"),
+};
+const ControlEvent kSpinCtrlEvents[] = {Command("EVT_SPINCTRL", "wxSpinEvent")};
+const ControlEvent kSpinButtonEvents[] = {
+    Command("EVT_SPIN", "wxSpinEvent"),
+    Command("EVT_SPIN_UP", "wxSpinEvent"),
+    Command("EVT_SPIN_DOWN", "wxSpinEvent"),
+};
+const ControlEvent kSliderEvents[] = {Command("EVT_SLIDER")};
+
+// The grid binds its events without an identifier, but they are command
+// events and reach the parent's handlers too. EVT_GRID_CELL_CHANGED is the
+// toolkit's name of the cell change event since 2.9.
+const ControlEvent kGridEvents[] = {
+    {"EVT_GRID_CELL_LEFT_CLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_CELL_RIGHT_CLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_CELL_LEFT_DCLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_CELL_RIGHT_DCLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_LABEL_LEFT_CLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_LABEL_RIGHT_CLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_LABEL_LEFT_DCLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_LABEL_RIGHT_DCLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_ROW_SIZE", "wxGridSizeEvent", false, true},
+    {"EVT_GRID_COL_SIZE", "wxGridSizeEvent", false, true},
+    {"EVT_GRID_CELL_CHANGED", "wxGridEvent", false, true},
+    {"EVT_GRID_SELECT_CELL", "wxGridEvent", false, true},
+    {"EVT_GRID_EDITOR_SHOWN", "wxGridEvent", false, true},
+    {"EVT_GRID_EDITOR_HIDDEN", "wxGridEvent", false, true},
+};
+
+const ControlEvent kTreeCtrlEvents[] = {
+    Command("EVT_TREE_SEL_CHANGED", "wxTreeEvent"),
+    Command("EVT_TREE_SEL_CHANGING", "wxTreeEvent"),
+    Command("EVT_TREE_ITEM_ACTIVATED", "wxTreeEvent"),
+    Command("EVT_TREE_ITEM_EXPANDED", "wxTreeEvent"),
+    Command("EVT_TREE_ITEM_EXPANDING", "wxTreeEvent"),
+    Command("EVT_TREE_ITEM_COLLAPSED", "wxTreeEvent"),
+    Command("EVT_TREE_ITEM_COLLAPSING", "wxTreeEvent"),
+    Command("EVT_TREE_DELETE_ITEM", "wxTreeEvent"),
+    Command("EVT_TREE_ITEM_RIGHT_CLICK", "wxTreeEvent"),
+    Command("EVT_TREE_ITEM_MIDDLE_CLICK", "wxTreeEvent"),
+    Command("EVT_TREE_KEY_DOWN", "wxTreeEvent"),
+    Command("EVT_TREE_BEGIN_DRAG", "wxTreeEvent"),
+    Command("EVT_TREE_BEGIN_RDRAG", "wxTreeEvent"),
+    Command("EVT_TREE_BEGIN_LABEL_EDIT", "wxTreeEvent"),
+    Command("EVT_TREE_END_LABEL_EDIT", "wxTreeEvent"),
+};
+
+const ControlEvent kListCtrlEvents[] = {
+    Command("EVT_LIST_ITEM_SELECTED", "wxListEvent"),
+    Command("EVT_LIST_ITEM_DESELECTED", "wxListEvent"),
+    Command("EVT_LIST_ITEM_ACTIVATED", "wxListEvent"),
+    Command("EVT_LIST_DELETE_ITEM", "wxListEvent"),
+    Command("EVT_LIST_DELETE_ALL_ITEMS", "wxListEvent"),
+    Command("EVT_LIST_ITEM_RIGHT_CLICK", "wxListEvent"),
+    // wxPerl does not export this one.
+    Command("EVT_LIST_ITEM_MIDDLE_CLICK", "wxListEvent", kMissingInPerl),
+    Command("EVT_LIST_COL_CLICK", "wxListEvent"),
+    Command("EVT_LIST_KEY_DOWN", "wxListEvent"),
+    Command("EVT_LIST_BEGIN_DRAG", "wxListEvent"),
+    Command("EVT_LIST_BEGIN_RDRAG", "wxListEvent"),
+    Command("EVT_LIST_BEGIN_LABEL_EDIT", "wxListEvent"),
+    Command("EVT_LIST_END_LABEL_EDIT", "wxListEvent"),
+    Command("EVT_LIST_INSERT_ITEM", "wxListEvent"),
+};
+
+const ControlEvent kToolBarEvents[] = {
+    Command("EVT_TOOL"),
+    Command("EVT_TOOL_RCLICKED"),
+    Command("EVT_TOOL_ENTER"),
+};
+
+// wxNotebookEvent is only another name of the book controls' event class.
+const ControlEvent kNotebookEvents[] = {
+    Command("EVT_NOTEBOOK_PAGE_CHANGED", "wxBookCtrlEvent"),
+    Command("EVT_NOTEBOOK_PAGE_CHANGING", "wxBookCtrlEvent"),
+};
+
+const ControlEvent kSplitterEvents[] = {
+    Command("EVT_SPLITTER_SASH_POS_CHANGED", "wxSplitterEvent"),
+    Command("EVT_SPLITTER_SASH_POS_CHANGING", "wxSplitterEvent"),
+    Command("EVT_SPLITTER_UNSPLIT", "wxSplitterEvent"),
+    Command("EVT_SPLITTER_DCLICK", "wxSplitterEvent"),
+};
+
+// A menu's highlight event goes to the frame that holds the menubar; it is
+// no command event. An update-UI event is one.
+const ControlEvent kMenuEvents[] = {
+    Command("EVT_MENU"),
+    {"EVT_MENU_HIGHLIGHT", "wxMenuEvent", true, false},
+    Command("EVT_UPDATE_UI", "wxUpdateUIEvent"),
+};
+
+template <size_t N>
+constexpr ControlEventRun Run(const ControlEvent (&events)[N])
+{
+    return {events, N};
+}
+
+constexpr ControlEventRun kWindowEvents[3] = {Run(kKeyAndPaintEvents), Run(kEraseEvent),
+                                              Run(kSizeFocusAndMouseEvents)};
+
+constexpr ControlEventRow Row(const char* controlType, ControlEventRun first, ControlEventRun second = {},
+                              ControlEventRun third = {}, const char* cppHeader = nullptr)
+{
+    return {controlType, {first, second, third}, cppHeader, nullptr, nullptr};
+}
+
+const ControlEventRow kRows[] = {
+    Row("(wxWindow)", kWindowEvents[0], kWindowEvents[1], kWindowEvents[2]),
+    Row("wxButton", Run(kButtonEvents)),
+    Row("wxBitmapButton", Run(kButtonEvents)),
+    Row("wxRadioButton", Run(kRadioButtonEvents)),
+    Row("wxCheckBox", Run(kCheckBoxEvents)),
+    Row("wxListBox", Run(kListBoxEvents)),
+    Row("wxCheckListBox", Run(kListBoxEvents), Run(kCheckListBoxEvents)),
+    Row("wxRadioBox", Run(kRadioBoxEvents)),
+    Row("wxChoice", Run(kChoiceEvents)),
+    Row("wxComboBox", Run(kComboBoxEvents)),
+    Row("wxTextCtrl", Run(kTextCtrlEvents)),
+    Row("wxScrollBar", Run(kCommandScrollEvents)),
+    Row("wxSlider", Run(kSliderEvents), Run(kCommandScrollEvents)),
+    Row("wxSpinCtrl", Run(kSpinCtrlEvents), {}, {}, "wx/spinctrl.h"),
+    Row("wxSpinButton", Run(kSpinButtonEvents), {}, {}, "wx/spinbutt.h"),
+    Row("wxPanel", kWindowEvents[0], kWindowEvents[1], kWindowEvents[2]),
+    Row("wxScrolledWindow", kWindowEvents[0], kWindowEvents[2], Run(kScrollWindowEvents)),
+    Row("wxTreeCtrl", Run(kTreeCtrlEvents), {}, {}, "wx/treectrl.h"),
+    Row("wxListCtrl", Run(kListCtrlEvents), {}, {}, "wx/listctrl.h"),
+    Row("wxToolBar", Run(kToolBarEvents)),
+    Row("wxNotebook", Run(kNotebookEvents), {}, {}, "wx/notebook.h"),
+    Row("wxSplitterWindow", Run(kSplitterEvents), {}, {}, "wx/splitter.h"),
+    {"wxGrid", {Run(kGridEvents), {}, {}}, "wx/grid.h", "wx.grid", "Wx::Grid"},
+};
+
+}  // namespace
+
+const char* const kControlTypeNames[] = {
+    "(wxWindow)", "wxButton",    "wxBitmapButton", "wxRadioButton",    "wxCheckBox", "wxListBox",
+    "wxCheckListBox", "wxRadioBox", "wxChoice",    "wxComboBox",       "wxTextCtrl", "wxScrollBar",
+    "wxSlider",   "wxSpinCtrl",  "wxSpinButton",   "wxPanel",          "wxScrolledWindow", "wxTreeCtrl",
+    "wxListCtrl", "wxToolBar",   "wxNotebook",     "wxSplitterWindow", "wxGrid",     nullptr,
+};
+
+const char* const kMenuEventNames[] = {"EVT_MENU", "EVT_MENU_HIGHLIGHT", "EVT_UPDATE_UI", nullptr};
+
+static_assert(std::size(kMenuEventNames) == std::size(kMenuEvents) + 1, "one name per menu event");
+static_assert(std::size(kControlTypeNames) == std::size(kRows) + 1, "one control type per row");
+
+std::vector<const ControlEvent*> ControlEventRow::Events() const
+{
+    std::vector<const ControlEvent*> events;
+    for (const ControlEventRun& run : runs)
+        for (size_t i = 0; i < run.count; ++i)
+            events.push_back(run.first + i);
+    return events;
+}
+
+ControlEventRows ControlEventCatalogue()
+{
+    return {std::begin(kRows), std::end(kRows)};
+}
+
+const ControlEventRow* FindControlEvents(const wxString& controlType)
+{
+    for (const ControlEventRow& row : kRows)
+        if (controlType == row.controlType)
+            return &row;
+    return nullptr;
+}
+
+ControlEventRun MenuEvents()
+{
+    return Run(kMenuEvents);
+}

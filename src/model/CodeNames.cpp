@@ -1,0 +1,285 @@
+#include "model/CodeNames.h"
+
+#include "model/ResourceDocument.h"
+#include "model/ResourceItem.h"
+
+#include <wx/intl.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+// The kinds that share the one name space of a generated file.
+bool IsGlobal(CodeNameKind kind)
+{
+    return kind == CodeNameKind::IdName || kind == CodeNameKind::BitmapId || kind == CodeNameKind::FunctionName ||
+           kind == CodeNameKind::VariableName;
+}
+
+bool IsIdentifierKind(CodeNameKind kind)
+{
+    return kind == CodeNameKind::IdName || kind == CodeNameKind::BitmapId;
+}
+
+// The word for a name of this kind in messages.
+wxString KindWord(CodeNameKind kind)
+{
+    switch (kind) {
+    case CodeNameKind::IdName:
+    case CodeNameKind::BitmapId: return _("identifier name");
+    case CodeNameKind::FunctionName: return _("function name");
+    case CodeNameKind::VariableName: return _("variable name");
+    case CodeNameKind::ClassName: return _("class name");
+    }
+    return _("name");
+}
+
+wxString ValueWord(int value)
+{
+    return value == -1 ? _("an automatic value") : wxString::Format(_("the value %d"), value);
+}
+
+// A name already seen, with what it stands for.
+struct Holder
+{
+    const ResourceItem* item;
+    CodeNameKind kind;
+    int value;
+};
+
+// Why a name of kind and value clashes with a name held before, or empty.
+// Both names are equal as function names at least (see Clashes).
+wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const Holder& held)
+{
+    if (IsIdentifierKind(kind) && IsIdentifierKind(held.kind)) {
+        if (held.value == value || FindStockIdentifier(name))
+            return wxString();
+        return wxString::Format(_("The identifier name \"%s\" is already used by %s with %s: one name stands for "
+                                  "one value, and %s would be lost."),
+                                name, DescribeItem(*held.item), ValueWord(held.value), ValueWord(value));
+    }
+    return wxString::Format(_("The name \"%s\" is already used by %s as its %s."), name, DescribeItem(*held.item),
+                            KindWord(held.kind));
+}
+
+// Whether two names of these kinds are the same name in generated code.
+bool SameName(CodeNameKind kind, const wxString& name, CodeNameKind otherKind, const wxString& other)
+{
+    if (!IsGlobal(kind) || !IsGlobal(otherKind) || name.empty())
+        return false;
+    if (kind == CodeNameKind::FunctionName && otherKind == CodeNameKind::FunctionName)
+        return SameFunctionName(name, other);
+    return name == other;
+}
+
+// The fault of a name by itself, without the other items.
+wxString OwnFault(CodeNameKind kind, const wxString& name, int value)
+{
+    if (IsIdentifierKind(kind) && name.empty() && value != -1)
+        return wxString::Format(_("The identifier value %d has no name: without a name no constant can carry "
+                                  "it. Give it a name or make the value automatic (-1)."),
+                                value);
+    return IdentifierFault(name, kind);
+}
+
+// Finds the first item a proposed name clashes with.
+class ClashFinder : public CodeNameVisitor
+{
+public:
+    ClashFinder(CodeNameKind kind, const wxString& name, int value, const ResourceItem* except)
+        : m_kind(kind), m_name(name), m_value(value), m_except(except)
+    {
+    }
+
+    void Name(const ResourceItem& item, CodeNameKind kind, const wxString& name, int value) override
+    {
+        if (problem || &item == m_except || !SameName(m_kind, m_name, kind, name))
+            return;
+        problem.message = ClashMessage(m_kind, m_name, m_value, {&item, kind, value});
+        if (problem)
+            problem.item = &item;
+    }
+    NameProblem problem;
+
+private:
+    CodeNameKind m_kind;
+    const wxString& m_name;
+    int m_value;
+    const ResourceItem* m_except;
+};
+
+// Walks the groups of a document that generated code is written from.
+void VisitDocument(const ResourceDocument& document, CodeNameVisitor& visitor)
+{
+    for (const ResourceItem* group :
+         {&document.Dialogs(), &document.MenuBars(), &document.ToolBars(), &document.BitmapLists()})
+        group->VisitCodeNames(visitor);
+}
+
+template <class Walk>
+NameProblem CheckNewNameIn(Walk walk, CodeNameKind kind, const wxString& name, int value,
+                           const ResourceItem* except)
+{
+    NameProblem own;
+    own.message = OwnFault(kind, name, value);
+    if (own)
+        return own;
+    ClashFinder finder(kind, name, value, except);
+    walk(finder);
+    return finder.problem;
+}
+
+// The key of a name in the maps: the names that get there are ASCII.
+std::string Key(const wxString& name, bool ignoreCase)
+{
+    std::string key(name.length(), '\0');
+    size_t i = 0;
+    for (wxUniChar c : name) {
+        char byte = static_cast<char>(c.GetValue());
+        if (ignoreCase && byte >= 'A' && byte <= 'Z')
+            byte = static_cast<char>(byte - 'A' + 'a');
+        key[i++] = byte;
+    }
+    return key;
+}
+
+// Goes through every name of a document once, remembering the first holder
+// of each, and stops at the first fault.
+class FaultFinder : public CodeNameVisitor
+{
+public:
+    void Name(const ResourceItem& item, CodeNameKind kind, const wxString& name, int value) override
+    {
+        if (problem)
+            return;
+        const wxString own = OwnFault(kind, name, value);
+        if (!own.empty()) {
+            Report(item, wxString::Format(_("The %s of %s cannot be written. %s"), KindWord(kind),
+                                          DescribeItem(item), own));
+            return;
+        }
+        if (!IsGlobal(kind) || name.empty())
+            return;
+        const Holder holder{&item, kind, value};
+        if (kind == CodeNameKind::FunctionName) {
+            auto inserted = m_functions.emplace(Key(name, true), holder);
+            if (!inserted.second) {
+                Clash(item, kind, name, value, inserted.first->second);
+                return;
+            }
+        }
+        auto inserted = m_globals.emplace(Key(name, false), holder);
+        if (!inserted.second)
+            Clash(item, kind, name, value, inserted.first->second);
+    }
+
+    void StyleText(const ResourceItem& item, const wxString& text) override
+    {
+        if (problem)
+            return;
+        const wxString fault = StyleTextFault(text);
+        if (!fault.empty())
+            Report(item, wxString::Format(_("The style flags of %s cannot be written. %s"), DescribeItem(item), fault));
+    }
+
+    void UnknownToolkitName(const ResourceItem& item, const wxString& what, const wxString& name) override
+    {
+        if (!problem)
+            Report(item, wxString::Format(_("The %s \"%s\" of %s is none the program knows and cannot be "
+                                            "written."),
+                                          what, name, DescribeItem(item)));
+    }
+
+    void LeftOut(const ResourceItem&, const wxString& message) override { leftOut.Add(message); }
+
+    NameProblem problem;
+    wxArrayString leftOut;
+
+private:
+    void Report(const ResourceItem& item, const wxString& message)
+    {
+        problem.item = &item;
+        problem.message = message;
+    }
+
+    void Clash(const ResourceItem& item, CodeNameKind kind, const wxString& name, int value, const Holder& held)
+    {
+        if (held.item == &item)
+            return;
+        const wxString message = ClashMessage(kind, name, value, held);
+        if (!message.empty())
+            Report(item, wxString::Format(_("The %s of %s cannot be written. %s"), KindWord(kind),
+                                          DescribeItem(item), message));
+    }
+
+    std::unordered_map<std::string, Holder> m_functions;
+    std::unordered_map<std::string, Holder> m_globals;
+};
+
+// The resource an item lies in (itself for a resource), or null.
+const ResourceItem* ResourceOf(const ResourceItem& item)
+{
+    for (const ResourceItem* at = &item; at; at = at->GetParent())
+        switch (at->GetKind()) {
+        case desDialog:
+        case desMenuBar:
+        case desToolBar:
+        case desBitmapList:
+            return at;
+        default:
+            break;
+        }
+    return nullptr;
+}
+
+wxString DescribeResource(const ResourceItem& resource)
+{
+    switch (resource.GetKind()) {
+    case desDialog: return wxString::Format(_("dialog \"%s\""), resource.GetName());
+    case desMenuBar: return wxString::Format(_("menubar \"%s\""), resource.GetName());
+    case desToolBar: return wxString::Format(_("toolbar \"%s\""), resource.GetName());
+    case desBitmapList: return wxString::Format(_("bitmap list \"%s\""), resource.GetName());
+    default: return wxString::Format("\"%s\"", resource.GetName());
+    }
+}
+
+}  // namespace
+
+wxString DescribeItem(const ResourceItem& item)
+{
+    const ResourceItem* resource = ResourceOf(item);
+    if (resource == &item)
+        return DescribeResource(item);
+    wxString own;
+    switch (item.GetKind()) {
+    case desMenuItem: own = wxString::Format(_("the menu item \"%s\""), item.GetName()); break;
+    case desToolBarItem: own = wxString::Format(_("the tool \"%s\""), item.GetName()); break;
+    case desBitmap: own = wxString::Format(_("the bitmap \"%s\""), item.GetName()); break;
+    default: own = wxString::Format(_("the %s"), item.GetName()); break;
+    }
+    if (!resource)
+        return own;
+    return wxString::Format(_("%s in %s"), own, DescribeResource(*resource));
+}
+
+NameProblem CheckNewName(const ResourceDocument& document, CodeNameKind kind, const wxString& name, int value,
+                         const ResourceItem* except)
+{
+    return CheckNewNameIn([&](CodeNameVisitor& visitor) { VisitDocument(document, visitor); }, kind, name, value,
+                          except);
+}
+
+NameProblem CheckNewName(const ResourceItem& root, CodeNameKind kind, const wxString& name, int value,
+                         const ResourceItem* except)
+{
+    return CheckNewNameIn([&](CodeNameVisitor& visitor) { root.VisitCodeNames(visitor); }, kind, name, value,
+                          except);
+}
+
+CodeNameCheck CheckCodeNames(const ResourceDocument& document)
+{
+    FaultFinder finder;
+    VisitDocument(document, finder);
+    return {finder.problem, finder.leftOut};
+}

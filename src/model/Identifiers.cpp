@@ -1,0 +1,772 @@
+#include "model/Identifiers.h"
+
+#include <wx/arrstr.h>
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The languages a reserved word belongs to, as bits.
+enum : unsigned
+{
+    kCpp = 1,
+    kPython = 2,
+    kPerl = 4,
+    kCSharp = 8,
+    // A name the generated code itself uses (parameters, modules, the
+    // classes C# names without a prefix), one the C library defines as a
+    // macro or object that every generated C++ file sees, or one the C++
+    // compiler defines as a macro ("linux", "unix").
+    kGenerated = 16,
+};
+
+struct ReservedWord
+{
+    const char* word;
+    unsigned languages;
+};
+
+// The keywords of the four languages and the names generated code uses,
+// sorted by byte value for a binary search. Perl's list is its whole
+// keyword table: its builtin functions are keywords too (a generated "sub
+// time" would never be called), and most of them are C library functions
+// that a global C++ name of the same spelling would clash with.
+const ReservedWord kReservedWords[] = {
+    {"AUTOLOAD", kPerl},
+    {"Alignment", kGenerated},
+    {"BEGIN", kPerl},
+    {"BUFSIZ", kGenerated},
+    {"Bitmap", kGenerated},
+    {"BitmapButton", kGenerated},
+    {"BoxSizer", kGenerated},
+    {"Button", kGenerated},
+    {"CHECK", kPerl},
+    {"CORE", kPerl},
+    {"CheckBox", kGenerated},
+    {"Choice", kGenerated},
+    {"Colour", kGenerated},
+    {"ComboBox", kGenerated},
+    {"DESTROY", kPerl},
+    {"Direction", kGenerated},
+    {"Drawing", kGenerated},
+    {"END", kPerl},
+    {"EOF", kGenerated},
+    {"EXIT_FAILURE", kGenerated},
+    {"EXIT_SUCCESS", kGenerated},
+    {"FALSE", kGenerated},
+    {"False", kPython},
+    {"FlexGridSizer", kGenerated},
+    {"Font", kGenerated},
+    {"FontFamily", kGenerated},
+    {"FontStyle", kGenerated},
+    {"FontWeight", kGenerated},
+    {"Gauge", kGenerated},
+    {"Grid", kGenerated},
+    {"GridSizer", kGenerated},
+    {"INIT", kPerl},
+    {"Image", kGenerated},
+    {"ItemKind", kGenerated},
+    {"ListBox", kGenerated},
+    {"ListCtrl", kGenerated},
+    {"Menu", kGenerated},
+    {"MenuBar", kGenerated},
+    {"MenuIDs", kGenerated},
+    {"MenuItem", kGenerated},
+    {"NULL", kGenerated},
+    {"None", kPython},
+    {"Notebook", kGenerated},
+    {"Orientation", kGenerated},
+    {"Panel", kGenerated},
+    {"Point", kGenerated},
+    {"RAND_MAX", kGenerated},
+    {"RadioBox", kGenerated},
+    {"RadioButton", kGenerated},
+    {"ScrolledWindow", kGenerated},
+    {"Size", kGenerated},
+    {"Sizer", kGenerated},
+    {"Slider", kGenerated},
+    {"SpinButton", kGenerated},
+    {"SpinCtrl", kGenerated},
+    {"SplitterWindow", kGenerated},
+    {"StaticBitmap", kGenerated},
+    {"StaticBox", kGenerated},
+    {"StaticBoxSizer", kGenerated},
+    {"StaticLine", kGenerated},
+    {"StaticText", kGenerated},
+    {"Stretch", kGenerated},
+    {"System", kGenerated},
+    {"TRUE", kGenerated},
+    {"TextCtrl", kGenerated},
+    {"ToggleButton", kGenerated},
+    {"ToolBar", kGenerated},
+    {"TreeCtrl", kGenerated},
+    {"True", kPython},
+    {"UNITCHECK", kPerl},
+    {"Window", kGenerated},
+    {"abs", kPerl},
+    {"abstract", kCSharp},
+    {"accept", kPerl},
+    {"alarm", kPerl},
+    {"alignas", kCpp},
+    {"alignof", kCpp},
+    {"and", kCpp | kPython | kPerl},
+    {"and_eq", kCpp},
+    {"as", kPython | kCSharp},
+    {"asm", kCpp},
+    {"assert", kPython},
+    {"async", kPython},
+    {"atan2", kPerl},
+    {"auto", kCpp},
+    {"await", kPython},
+    {"base", kCSharp},
+    {"bind", kPerl},
+    {"binmode", kPerl},
+    {"bitand", kCpp},
+    {"bitor", kCpp},
+    {"bless", kPerl},
+    {"bool", kCpp | kCSharp},
+    {"break", kCpp | kPython | kPerl | kCSharp},
+    {"byte", kCSharp},
+    {"call_fit", kGenerated},
+    {"caller", kPerl},
+    {"case", kCpp | kCSharp},
+    {"catch", kCpp | kCSharp},
+    {"char", kCpp | kCSharp},
+    {"char16_t", kCpp},
+    {"char32_t", kCpp},
+    {"char8_t", kCpp},
+    {"chdir", kPerl},
+    {"checked", kCSharp},
+    {"chmod", kPerl},
+    {"chomp", kPerl},
+    {"chop", kPerl},
+    {"chown", kPerl},
+    {"chr", kPerl},
+    {"chroot", kPerl},
+    {"class", kCpp | kPython | kCSharp},
+    {"close", kPerl},
+    {"closedir", kPerl},
+    {"cmp", kPerl},
+    {"co_await", kCpp},
+    {"co_return", kCpp},
+    {"co_yield", kCpp},
+    {"compl", kCpp},
+    {"concept", kCpp},
+    {"connect", kPerl},
+    {"const", kCpp | kCSharp},
+    {"const_cast", kCpp},
+    {"consteval", kCpp},
+    {"constexpr", kCpp},
+    {"constinit", kCpp},
+    {"continue", kCpp | kPython | kPerl | kCSharp},
+    {"cos", kPerl},
+    {"crypt", kPerl},
+    {"dbmclose", kPerl},
+    {"dbmopen", kPerl},
+    {"decimal", kCSharp},
+    {"decltype", kCpp},
+    {"def", kPython},
+    {"default", kCpp | kPerl | kCSharp},
+    {"defined", kPerl},
+    {"del", kPython},
+    {"delegate", kCSharp},
+    {"delete", kCpp | kPerl},
+    {"die", kPerl},
+    {"do", kCpp | kPerl | kCSharp},
+    {"double", kCpp | kCSharp},
+    {"dump", kPerl},
+    {"dynamic_cast", kCpp},
+    {"each", kPerl},
+    {"elif", kPython},
+    {"else", kCpp | kPython | kPerl | kCSharp},
+    {"elsif", kPerl},
+    {"endgrent", kPerl},
+    {"endhostent", kPerl},
+    {"endnetent", kPerl},
+    {"endprotoent", kPerl},
+    {"endpwent", kPerl},
+    {"endservent", kPerl},
+    {"enum", kCpp | kCSharp},
+    {"eof", kPerl},
+    {"eq", kPerl},
+    {"errno", kGenerated},
+    {"eval", kPerl},
+    {"evalbytes", kPerl},
+    {"event", kCSharp},
+    {"except", kPython},
+    {"exec", kPerl},
+    {"exists", kPerl},
+    {"exit", kPerl},
+    {"exp", kPerl},
+    {"explicit", kCpp | kCSharp},
+    {"export", kCpp},
+    {"extern", kCpp | kCSharp},
+    {"false", kCpp | kCSharp},
+    {"fc", kPerl},
+    {"fcntl", kPerl},
+    {"fileno", kPerl},
+    {"finally", kPython | kCSharp},
+    {"fixed", kCSharp},
+    {"float", kCpp | kCSharp},
+    {"flock", kPerl},
+    {"for", kCpp | kPython | kPerl | kCSharp},
+    {"foreach", kPerl | kCSharp},
+    {"fork", kPerl},
+    {"format", kPerl},
+    {"formline", kPerl},
+    {"friend", kCpp},
+    {"from", kPython},
+    {"ge", kPerl},
+    {"getc", kPerl},
+    {"getgrent", kPerl},
+    {"getgrgid", kPerl},
+    {"getgrnam", kPerl},
+    {"gethostbyaddr", kPerl},
+    {"gethostbyname", kPerl},
+    {"gethostent", kPerl},
+    {"getlogin", kPerl},
+    {"getnetbyaddr", kPerl},
+    {"getnetbyname", kPerl},
+    {"getnetent", kPerl},
+    {"getpeername", kPerl},
+    {"getpgrp", kPerl},
+    {"getppid", kPerl},
+    {"getpriority", kPerl},
+    {"getprotobyname", kPerl},
+    {"getprotobynumber", kPerl},
+    {"getprotoent", kPerl},
+    {"getpwent", kPerl},
+    {"getpwnam", kPerl},
+    {"getpwuid", kPerl},
+    {"getservbyname", kPerl},
+    {"getservbyport", kPerl},
+    {"getservent", kPerl},
+    {"getsockname", kPerl},
+    {"getsockopt", kPerl},
+    {"gettext", kGenerated},
+    {"given", kPerl},
+    {"glob", kPerl},
+    {"global", kPython},
+    {"gmtime", kPerl},
+    {"goto", kCpp | kPerl | kCSharp},
+    {"grep", kPerl},
+    {"gt", kPerl},
+    {"hex", kPerl},
+    {"if", kCpp | kPython | kPerl | kCSharp},
+    {"implicit", kCSharp},
+    {"import", kPython},
+    {"in", kPython | kCSharp},
+    {"index", kPerl | kGenerated},
+    {"inline", kCpp},
+    {"int", kCpp | kPerl | kCSharp},
+    {"interface", kCSharp},
+    {"internal", kCSharp},
+    {"ioctl", kPerl},
+    {"is", kPython | kCSharp},
+    {"join", kPerl},
+    {"keys", kPerl},
+    {"kill", kPerl},
+    {"lambda", kPython},
+    {"last", kPerl},
+    {"lc", kPerl},
+    {"lcfirst", kPerl},
+    {"le", kPerl},
+    {"length", kPerl},
+    {"link", kPerl},
+    {"linux", kGenerated},
+    {"listen", kPerl},
+    {"local", kPerl},
+    {"localtime", kPerl},
+    {"lock", kPerl | kCSharp},
+    {"log", kPerl},
+    {"long", kCpp | kCSharp},
+    {"lstat", kPerl},
+    {"lt", kPerl},
+    {"m", kPerl},
+    {"main", kGenerated},
+    {"map", kPerl},
+    {"mkdir", kPerl},
+    {"msgctl", kPerl},
+    {"msgget", kPerl},
+    {"msgrcv", kPerl},
+    {"msgsnd", kPerl},
+    {"mutable", kCpp},
+    {"my", kPerl},
+    {"namespace", kCpp | kCSharp},
+    {"ne", kPerl},
+    {"new", kCpp | kCSharp},
+    {"next", kPerl},
+    {"no", kPerl},
+    {"noexcept", kCpp},
+    {"nonlocal", kPython},
+    {"not", kCpp | kPython | kPerl},
+    {"not_eq", kCpp},
+    {"null", kCSharp},
+    {"nullptr", kCpp},
+    {"object", kCSharp},
+    {"oct", kPerl},
+    {"open", kPerl},
+    {"opendir", kPerl},
+    {"operator", kCpp | kCSharp},
+    {"or", kCpp | kPython | kPerl},
+    {"or_eq", kCpp},
+    {"ord", kPerl},
+    {"our", kPerl},
+    {"out", kCSharp},
+    {"override", kCSharp},
+    {"pack", kPerl},
+    {"package", kPerl},
+    {"params", kCSharp},
+    {"parent", kGenerated},
+    {"pass", kPython},
+    {"pipe", kPerl},
+    {"pop", kPerl},
+    {"pos", kPerl},
+    {"print", kPerl},
+    {"printf", kPerl},
+    {"private", kCpp | kCSharp},
+    {"protected", kCpp | kCSharp},
+    {"prototype", kPerl},
+    {"public", kCpp | kCSharp},
+    {"push", kPerl},
+    {"q", kPerl},
+    {"qq", kPerl},
+    {"qr", kPerl},
+    {"quotemeta", kPerl},
+    {"qw", kPerl},
+    {"qx", kPerl},
+    {"raise", kPython},
+    {"rand", kPerl},
+    {"read", kPerl},
+    {"readdir", kPerl},
+    {"readline", kPerl},
+    {"readlink", kPerl},
+    {"readonly", kCSharp},
+    {"readpipe", kPerl},
+    {"recv", kPerl},
+    {"redo", kPerl},
+    {"ref", kPerl | kCSharp},
+    {"register", kCpp},
+    {"reinterpret_cast", kCpp},
+    {"rename", kPerl},
+    {"require", kPerl},
+    {"requires", kCpp},
+    {"reset", kPerl},
+    {"return", kCpp | kPython | kPerl | kCSharp},
+    {"reverse", kPerl},
+    {"rewinddir", kPerl},
+    {"rindex", kPerl},
+    {"rmdir", kPerl},
+    {"s", kPerl},
+    {"say", kPerl},
+    {"sbyte", kCSharp},
+    {"scalar", kPerl},
+    {"sealed", kCSharp},
+    {"seek", kPerl},
+    {"seekdir", kPerl},
+    {"select", kPerl},
+    {"semctl", kPerl},
+    {"semget", kPerl},
+    {"semop", kPerl},
+    {"send", kPerl},
+    {"set_sizer", kGenerated},
+    {"setgrent", kPerl},
+    {"sethostent", kPerl},
+    {"setnetent", kPerl},
+    {"setpgrp", kPerl},
+    {"setpriority", kPerl},
+    {"setprotoent", kPerl},
+    {"setpwent", kPerl},
+    {"setservent", kPerl},
+    {"setsockopt", kPerl},
+    {"shift", kPerl},
+    {"shmctl", kPerl},
+    {"shmget", kPerl},
+    {"shmread", kPerl},
+    {"shmwrite", kPerl},
+    {"short", kCpp | kCSharp},
+    {"shutdown", kPerl},
+    {"signed", kCpp},
+    {"sin", kPerl},
+    {"sizeof", kCpp | kCSharp},
+    {"sleep", kPerl},
+    {"socket", kPerl},
+    {"socketpair", kPerl},
+    {"sort", kPerl},
+    {"splice", kPerl},
+    {"split", kPerl},
+    {"sprintf", kPerl},
+    {"sqrt", kPerl},
+    {"srand", kPerl},
+    {"stackalloc", kCSharp},
+    {"stat", kPerl},
+    {"state", kPerl},
+    {"static", kCpp | kCSharp},
+    {"static_assert", kCpp},
+    {"static_cast", kCpp},
+    {"stderr", kGenerated},
+    {"stdin", kGenerated},
+    {"stdout", kGenerated},
+    {"string", kCSharp},
+    {"struct", kCpp | kCSharp},
+    {"study", kPerl},
+    {"sub", kPerl},
+    {"substr", kPerl},
+    {"switch", kCpp | kCSharp},
+    {"symlink", kPerl},
+    {"syscall", kPerl},
+    {"sysopen", kPerl},
+    {"sysread", kPerl},
+    {"sysseek", kPerl},
+    {"system", kPerl},
+    {"syswrite", kPerl},
+    {"tell", kPerl},
+    {"telldir", kPerl},
+    {"template", kCpp},
+    {"this", kCpp | kCSharp},
+    {"thread_local", kCpp},
+    {"throw", kCpp | kCSharp},
+    {"tie", kPerl},
+    {"tied", kPerl},
+    {"time", kPerl},
+    {"times", kPerl},
+    {"tr", kPerl},
+    {"true", kCpp | kCSharp},
+    {"truncate", kPerl},
+    {"try", kCpp | kPython | kCSharp},
+    {"typedef", kCpp},
+    {"typeid", kCpp},
+    {"typename", kCpp},
+    {"typeof", kCSharp},
+    {"uc", kPerl},
+    {"ucfirst", kPerl},
+    {"uint", kCSharp},
+    {"ulong", kCSharp},
+    {"umask", kPerl},
+    {"unchecked", kCSharp},
+    {"undef", kPerl},
+    {"union", kCpp},
+    {"unix", kGenerated},
+    {"unless", kPerl},
+    {"unlink", kPerl},
+    {"unpack", kPerl},
+    {"unsafe", kCSharp},
+    {"unshift", kPerl},
+    {"unsigned", kCpp},
+    {"untie", kPerl},
+    {"until", kPerl},
+    {"use", kPerl},
+    {"ushort", kCSharp},
+    {"using", kCpp | kCSharp},
+    {"utime", kPerl},
+    {"values", kPerl},
+    {"vec", kPerl},
+    {"virtual", kCpp | kCSharp},
+    {"void", kCpp | kCSharp},
+    {"volatile", kCpp | kCSharp},
+    {"wait", kPerl},
+    {"waitpid", kPerl},
+    {"wantarray", kPerl},
+    {"warn", kPerl},
+    {"wchar_t", kCpp},
+    {"when", kPerl},
+    {"while", kCpp | kPython | kPerl | kCSharp},
+    {"with", kPython},
+    {"write", kPerl},
+    {"x", kPerl},
+    {"xor", kCpp | kPerl},
+    {"xor_eq", kCpp},
+    {"y", kPerl},
+    {"yield", kPython},
+};
+
+bool WordBefore(const ReservedWord& a, const ReservedWord& b)
+{
+    return std::strcmp(a.word, b.word) < 0;
+}
+
+// The languages that reserve name, or 0. Only plain ASCII names get here.
+unsigned ReservedIn(const wxString& name)
+{
+    // The name is ASCII here: its characters are its bytes.
+    std::string bytes(name.length(), '\0');
+    size_t at = 0;
+    for (wxUniChar c : name)
+        bytes[at++] = static_cast<char>(c.GetValue());
+    const ReservedWord key{bytes.c_str(), 0};
+    const ReservedWord* end = std::end(kReservedWords);
+    const ReservedWord* found = std::lower_bound(std::begin(kReservedWords), end, key, WordBefore);
+    if (found != end && bytes == found->word)
+        return found->languages;
+    // The variables of the generated functions: item0, item1 ... and the
+    // entry arrays strs0, strs1 ...
+    for (const char* stem : {"item", "strs"}) {
+        const size_t n = std::strlen(stem);
+        if (bytes.size() > n && bytes.compare(0, n, stem) == 0 &&
+            bytes.find_first_not_of("0123456789", n) == std::string::npos)
+            return kGenerated;
+    }
+    return 0;
+}
+
+// "C++", "C++ and Python", "C++, Python and C#".
+wxString LanguageList(unsigned languages)
+{
+    static const struct
+    {
+        unsigned bit;
+        const char* name;
+    } kNames[] = {{kCpp, "C++"}, {kPython, "Python"}, {kPerl, "Perl"}, {kCSharp, "C#"}};
+    wxArrayString names;
+    for (const auto& language : kNames)
+        if (languages & language.bit)
+            names.Add(language.name);
+    wxString text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text << (i + 1 == names.size() ? _(" and ") : wxString(", "));
+        text << names[i];
+    }
+    return text;
+}
+
+// The toolkit's stock identifiers that the C++ toolkit, wxPython and wxPerl
+// all define (the range markers and the platform-only ones left out).
+const StockIdentifier kStockIdentifiers[] = {
+    {"wxID_ABORT", wxID_ABORT},
+    {"wxID_ABOUT", wxID_ABOUT},
+    {"wxID_ADD", wxID_ADD},
+    {"wxID_ANY", wxID_ANY},
+    {"wxID_APPLY", wxID_APPLY},
+    {"wxID_BACKWARD", wxID_BACKWARD},
+    {"wxID_BOLD", wxID_BOLD},
+    {"wxID_CANCEL", wxID_CANCEL},
+    {"wxID_CLEAR", wxID_CLEAR},
+    {"wxID_CLOSE", wxID_CLOSE},
+    {"wxID_CLOSE_ALL", wxID_CLOSE_ALL},
+    {"wxID_CLOSE_FRAME", wxID_CLOSE_FRAME},
+    {"wxID_CONTEXT_HELP", wxID_CONTEXT_HELP},
+    {"wxID_COPY", wxID_COPY},
+    {"wxID_CUT", wxID_CUT},
+    {"wxID_DEFAULT", wxID_DEFAULT},
+    {"wxID_DELETE", wxID_DELETE},
+    {"wxID_DOWN", wxID_DOWN},
+    {"wxID_DUPLICATE", wxID_DUPLICATE},
+    {"wxID_EDIT", wxID_EDIT},
+    {"wxID_EXIT", wxID_EXIT},
+    {"wxID_FILE", wxID_FILE},
+    {"wxID_FILE1", wxID_FILE1},
+    {"wxID_FILE2", wxID_FILE2},
+    {"wxID_FILE3", wxID_FILE3},
+    {"wxID_FILE4", wxID_FILE4},
+    {"wxID_FILE5", wxID_FILE5},
+    {"wxID_FILE6", wxID_FILE6},
+    {"wxID_FILE7", wxID_FILE7},
+    {"wxID_FILE8", wxID_FILE8},
+    {"wxID_FILE9", wxID_FILE9},
+    {"wxID_FIND", wxID_FIND},
+    {"wxID_FORWARD", wxID_FORWARD},
+    {"wxID_HELP", wxID_HELP},
+    {"wxID_HELP_COMMANDS", wxID_HELP_COMMANDS},
+    {"wxID_HELP_CONTENTS", wxID_HELP_CONTENTS},
+    {"wxID_HELP_CONTEXT", wxID_HELP_CONTEXT},
+    {"wxID_HELP_INDEX", wxID_HELP_INDEX},
+    {"wxID_HELP_PROCEDURES", wxID_HELP_PROCEDURES},
+    {"wxID_HELP_SEARCH", wxID_HELP_SEARCH},
+    {"wxID_HOME", wxID_HOME},
+    {"wxID_ICONIZE_FRAME", wxID_ICONIZE_FRAME},
+    {"wxID_IGNORE", wxID_IGNORE},
+    {"wxID_INDENT", wxID_INDENT},
+    {"wxID_INDEX", wxID_INDEX},
+    {"wxID_ITALIC", wxID_ITALIC},
+    {"wxID_JUSTIFY_CENTER", wxID_JUSTIFY_CENTER},
+    {"wxID_JUSTIFY_FILL", wxID_JUSTIFY_FILL},
+    {"wxID_JUSTIFY_LEFT", wxID_JUSTIFY_LEFT},
+    {"wxID_JUSTIFY_RIGHT", wxID_JUSTIFY_RIGHT},
+    {"wxID_MAXIMIZE_FRAME", wxID_MAXIMIZE_FRAME},
+    {"wxID_MORE", wxID_MORE},
+    {"wxID_MOVE_FRAME", wxID_MOVE_FRAME},
+    {"wxID_NEW", wxID_NEW},
+    {"wxID_NO", wxID_NO},
+    {"wxID_NOTOALL", wxID_NOTOALL},
+    {"wxID_OK", wxID_OK},
+    {"wxID_OPEN", wxID_OPEN},
+    {"wxID_PAGE_SETUP", wxID_PAGE_SETUP},
+    {"wxID_PASTE", wxID_PASTE},
+    {"wxID_PREFERENCES", wxID_PREFERENCES},
+    {"wxID_PREVIEW", wxID_PREVIEW},
+    {"wxID_PRINT", wxID_PRINT},
+    {"wxID_PRINT_SETUP", wxID_PRINT_SETUP},
+    {"wxID_PROPERTIES", wxID_PROPERTIES},
+    {"wxID_REDO", wxID_REDO},
+    {"wxID_REFRESH", wxID_REFRESH},
+    {"wxID_REMOVE", wxID_REMOVE},
+    {"wxID_REPLACE", wxID_REPLACE},
+    {"wxID_REPLACE_ALL", wxID_REPLACE_ALL},
+    {"wxID_RESET", wxID_RESET},
+    {"wxID_RESIZE_FRAME", wxID_RESIZE_FRAME},
+    {"wxID_RESTORE_FRAME", wxID_RESTORE_FRAME},
+    {"wxID_RETRY", wxID_RETRY},
+    {"wxID_REVERT", wxID_REVERT},
+    {"wxID_REVERT_TO_SAVED", wxID_REVERT_TO_SAVED},
+    {"wxID_SAVE", wxID_SAVE},
+    {"wxID_SAVEAS", wxID_SAVEAS},
+    {"wxID_SELECTALL", wxID_SELECTALL},
+    {"wxID_SEPARATOR", wxID_SEPARATOR},
+    {"wxID_SETUP", wxID_SETUP},
+    {"wxID_STATIC", wxID_STATIC},
+    {"wxID_STOP", wxID_STOP},
+    {"wxID_SYSTEM_MENU", wxID_SYSTEM_MENU},
+    {"wxID_UNDELETE", wxID_UNDELETE},
+    {"wxID_UNDERLINE", wxID_UNDERLINE},
+    {"wxID_UNDO", wxID_UNDO},
+    {"wxID_UNINDENT", wxID_UNINDENT},
+    {"wxID_UP", wxID_UP},
+    {"wxID_VIEW_DETAILS", wxID_VIEW_DETAILS},
+    {"wxID_VIEW_LARGEICONS", wxID_VIEW_LARGEICONS},
+    {"wxID_VIEW_LIST", wxID_VIEW_LIST},
+    {"wxID_VIEW_SMALLICONS", wxID_VIEW_SMALLICONS},
+    {"wxID_VIEW_SORTDATE", wxID_VIEW_SORTDATE},
+    {"wxID_VIEW_SORTNAME", wxID_VIEW_SORTNAME},
+    {"wxID_VIEW_SORTSIZE", wxID_VIEW_SORTSIZE},
+    {"wxID_VIEW_SORTTYPE", wxID_VIEW_SORTTYPE},
+    {"wxID_YES", wxID_YES},
+    {"wxID_YESTOALL", wxID_YESTOALL},
+    {"wxID_ZOOM_100", wxID_ZOOM_100},
+    {"wxID_ZOOM_FIT", wxID_ZOOM_FIT},
+    {"wxID_ZOOM_IN", wxID_ZOOM_IN},
+    {"wxID_ZOOM_OUT", wxID_ZOOM_OUT},
+};
+
+bool IsAsciiLetter(wxUniChar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiDigit(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// How a character the rule refuses is shown in a message.
+wxString ShownCharacter(wxUniChar c)
+{
+    if (c == ' ')
+        return _("a blank");
+    if (c == '\t')
+        return _("a tab");
+    if (c < 0x20 || c == 0x7f)
+        return wxString::Format(_("the control character %u"), unsigned(c.GetValue()));
+    return wxString::Format("\"%s\"", wxString(c));
+}
+
+const char* const kMadeOf =
+    wxTRANSLATE("A name in generated code is made of the letters a-z and A-Z, digits and \"_\", and does not "
+                "begin with a digit.");
+
+// The fault of a name that is not empty, without the kind's own rules.
+wxString PlainIdentifierFault(const wxString& name)
+{
+    for (wxUniChar c : name)
+        if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'))
+            return wxString::Format(_("The name \"%s\" holds %s. %s"), name, ShownCharacter(c),
+                                    wxGetTranslation(kMadeOf));
+    if (IsAsciiDigit(name[0]))
+        return wxString::Format(_("The name \"%s\" begins with a digit. %s"), name, wxGetTranslation(kMadeOf));
+    if (const unsigned languages = ReservedIn(name)) {
+        if (languages & ~unsigned(kGenerated))
+            return wxString::Format(_("The name \"%s\" is a keyword of %s and cannot name anything in "
+                                      "generated code."),
+                                    name, LanguageList(languages));
+        return wxString::Format(_("The name \"%s\" is used by the generated code itself (or by the C library "
+                                  "it includes) and cannot name anything else."),
+                                name);
+    }
+    // C++ keeps these for the compiler and its library; "_" alone is the
+    // translation macro of generated C++ and Python.
+    if (name == "_" || name.Contains("__") || (name[0] == '_' && name.length() > 1 && name[1] >= 'A' && name[1] <= 'Z'))
+        return wxString::Format(_("The name \"%s\" is kept for the C++ compiler: a name may not contain two "
+                                  "underscores in a row, begin with an underscore and a capital letter, or be "
+                                  "\"_\" alone."),
+                                name);
+    return wxString();
+}
+
+}  // namespace
+
+const StockIdentifier* FindStockIdentifier(const wxString& name)
+{
+    if (!name.StartsWith("wxID_"))
+        return nullptr;
+    for (const StockIdentifier& stock : kStockIdentifiers)
+        if (name == stock.name)
+            return &stock;
+    return nullptr;
+}
+
+wxString IdentifierFault(const wxString& name, CodeNameKind kind)
+{
+    if (name.empty()) {
+        if (kind == CodeNameKind::IdName || kind == CodeNameKind::BitmapId)
+            return wxString();
+        return _("The name is empty: generated code needs a name here.");
+    }
+    if (name.StartsWith("wx")) {
+        if (kind == CodeNameKind::IdName && FindStockIdentifier(name))
+            return wxString();
+        if (kind == CodeNameKind::IdName && name.StartsWith("wxID_") && PlainIdentifierFault(name).empty())
+            return wxString::Format(_("The name \"%s\" is no stock identifier of the toolkit. Names that begin "
+                                      "with \"wx\" belong to the toolkit."),
+                                    name);
+        return wxString::Format(_("The name \"%s\" begins with \"wx\": such names belong to the toolkit. Choose a "
+                                  "name of your own."),
+                                name);
+    }
+    return PlainIdentifierFault(name);
+}
+
+wxString StyleTextFault(const wxString& text)
+{
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('|', start);
+        const bool last = end == wxString::npos;
+        if (last)
+            end = text.length();
+        wxString piece = text.substr(start, end - start);
+        piece.Trim(true).Trim(false);
+        if (piece.empty())
+            return wxString::Format(_("The style text \"%s\" has an empty piece: every name between the "
+                                      "\"|\" signs must be there."),
+                                    text);
+        if (piece.StartsWith("wx")) {
+            // A toolkit constant: wx and capitals, digits and "_".
+            bool constant = piece.length() > 2 && piece[2] >= 'A' && piece[2] <= 'Z';
+            for (size_t i = 2; constant && i < piece.length(); ++i) {
+                const wxUniChar c = piece[i];
+                constant = (c >= 'A' && c <= 'Z') || IsAsciiDigit(c) || c == '_';
+            }
+            if (!constant)
+                return wxString::Format(_("The style text \"%s\" holds \"%s\", which is no style name of the "
+                                          "toolkit (wx followed by capitals, digits and \"_\")."),
+                                        text, piece);
+        } else {
+            const wxString fault = PlainIdentifierFault(piece);
+            if (!fault.empty())
+                return wxString::Format(_("The style text \"%s\" cannot be written: %s"), text, fault);
+        }
+        if (last)
+            return wxString();
+        start = end + 1;
+    }
+}
+
+bool SameFunctionName(const wxString& a, const wxString& b)
+{
+    return a.length() == b.length() && a.CmpNoCase(b) == 0;
+}

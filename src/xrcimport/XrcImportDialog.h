@@ -1,0 +1,79 @@
+// The XRC import dialog: lists the dialogs and panels of one XRC file,
+// previews the chosen one as it will be imported and hands its items, under
+// the name the user chose, to the command that adds the dialog resource.
+// The decisions are the conversion's (XrcConversion.h); the dialog only shows
+// and applies them. It stays open after an import, so that several objects
+// of one file can be imported in turn; "Leave" closes it.
+#pragma once
+
+#include "xrcimport/XrcConversion.h"
+#include "xrcimport/XrcSource.h"
+
+#include <wx/dialog.h>
+#include <wx/scrolwin.h>
+
+#include <functional>
+#include <vector>
+
+class ResourceDocument;
+class wxChoice;
+class wxPanel;
+class wxTextCtrl;
+
+// Adds the dialog resource around root (which it takes) under the name and
+// records its undo step.
+using XrcImportApply = std::function<void(SizerItem* root, const wxString& functionName)>;
+
+// The preview area: a scrolled window the converted object is shown in.
+class XrcPreviewWindow : public wxScrolledWindow
+{
+public:
+    XrcPreviewWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+};
+
+class XrcImportDialog : public wxDialog
+{
+public:
+    // document must be Ok() and hold importable objects; target is the open
+    // document, asked whether a name is free.
+    XrcImportDialog(wxWindow* parent, XrcDocument document, const ResourceDocument& target, XrcImportApply apply);
+    ~XrcImportDialog() override;
+
+    // Shows the object of the choice's entry (as a selection does).
+    void ShowObject(int index);
+    // What "Import panel" does: converts the chosen object afresh, checks
+    // the name and hands the items over, then tells what came over. False
+    // with a message when nothing was imported.
+    bool ImportChosen();
+    // What "Preview..." does: shows the chosen object in a test dialog.
+    void ShowTestDialog();
+
+    wxChoice* ObjectChoice() const;
+    wxTextCtrl* NameField() const;
+    XrcPreviewWindow* PreviewWindow() const { return m_previewWindow; }
+    // The panel the preview shows, or null.
+    wxPanel* PreviewPanel() const { return m_previewPanel; }
+    // The conversion the preview shows.
+    const XrcConversion& Shown() const { return m_shown; }
+
+private:
+    void OnChoice(wxCommandEvent& event);
+    void OnPreview(wxCommandEvent& event);
+    void OnImport(wxCommandEvent& event);
+    XrcConversion ConvertChosen() const;
+    void Message(const wxString& text, long icon);
+
+    XrcDocument m_document;
+    std::vector<XrcTopObject> m_objects;
+    const ResourceDocument& m_target;
+    XrcImportApply m_apply;
+    XrcImportOptions m_options;
+    XrcPreviewWindow* m_previewWindow = nullptr;
+    wxPanel* m_previewPanel = nullptr;
+    XrcConversion m_shown;
+};
+
+// The import command after its file dialog: reads the file and runs the
+// import dialog over parent. A file that cannot be read, or that holds no
+// dialog or panel, is refused with a message and no dialog.
+void RunXrcImport(wxWindow* parent, const wxString& path, const ResourceDocument& target, XrcImportApply apply);

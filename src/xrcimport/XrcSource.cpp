@@ -1,0 +1,375 @@
+#include "xrcimport/XrcSource.h"
+
+#include "model/Record.h"
+#include "xrcimport/XrcText.h"
+
+#include <wx/ffile.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+int XrcLimits::MaxNesting()
+{
+    return 2 * RecordReader::kMaxDepth + 8;
+}
+
+namespace {
+
+// ---- The check before parsing ------------------------------------------------------------
+
+bool StartsWith(std::string_view text, size_t at, std::string_view prefix)
+{
+    return text.size() - at >= prefix.size() && text.compare(at, prefix.size(), prefix) == 0;
+}
+
+// Encodings in which every byte of XML markup is its ASCII self, so that the
+// check below sees what the parser will see. (The parser refuses encodings
+// that move the markup characters; UTF-16 and UTF-32 hold zero bytes.)
+bool IsReadableEncoding(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (name == "UTF-8" || name == "UTF8" || name == "US-ASCII" || name == "ASCII" || name == "LATIN1" ||
+        name == "LATIN-1")
+        return true;
+    for (const char* family : {"ISO-8859-", "ISO8859-", "ISO_8859-", "WINDOWS-125", "CP125"}) {
+        const size_t length = std::strlen(family);
+        if (name.size() > length && name.compare(0, length, family) == 0 &&
+            std::all_of(name.begin() + length, name.end(), [](unsigned char c) { return std::isdigit(c); }))
+            return true;
+    }
+    return false;
+}
+
+// The encoding the XML declaration names; empty when there is none.
+std::string DeclaredEncoding(std::string_view bytes, size_t start)
+{
+    if (!StartsWith(bytes, start, "<?xml"))
+        return std::string();
+    const size_t end = bytes.find("?>", start);
+    const std::string_view declaration = bytes.substr(start, end == std::string_view::npos ? bytes.size() : end - start);
+    size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos)
+        return std::string();
+    at += 8;
+    while (at < declaration.size() && (declaration[at] == ' ' || declaration[at] == '=' || declaration[at] == '\t' ||
+                                       declaration[at] == '\r' || declaration[at] == '\n'))
+        ++at;
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\''))
+        return "?";
+    const char quote = declaration[at];
+    const size_t close = declaration.find(quote, at + 1);
+    if (close == std::string_view::npos)
+        return "?";
+    return std::string(declaration.substr(at + 1, close - at - 1));
+}
+
+// Counts nodes and the deepest element nesting the parser could build from
+// the bytes. It reads the markup as XML does (comments, CDATA sections and
+// instructions end at their first closing mark; quoted attribute values may
+// hold ">") and never counts less than the parser will build; on a file the
+// parser rejects it may count more, which only refuses sooner.
+wxString CheckMarkup(std::string_view bytes)
+{
+    if (bytes.size() > XrcLimits::kMaxFileBytes)
+        return wxString::Format(_("The file is larger than %d MB, far more than an XRC file needs; it was not read."),
+                                static_cast<int>(XrcLimits::kMaxFileBytes / (1024 * 1024)));
+    if (std::memchr(bytes.data(), 0, bytes.size()))
+        return _("The file holds zero bytes: it is no XML text in an encoding the import reads "
+                 "(UTF-8, ASCII, ISO-8859 or a Windows code page).");
+    size_t at = StartsWith(bytes, 0, "\xEF\xBB\xBF") ? 3 : 0;
+    const std::string encoding = DeclaredEncoding(bytes, at);
+    if (!encoding.empty() && !IsReadableEncoding(encoding))
+        return wxString::Format(_("The file is written in the character encoding \"%s\", which the import does not "
+                                  "read (it reads UTF-8, ASCII, ISO-8859 and the Windows code pages)."),
+                                wxString::FromUTF8(encoding.c_str()));
+
+    const int maxNesting = XrcLimits::MaxNesting();
+    const wxString tooDeep = wxString::Format(
+        _("The file nests its elements more than %d levels deep, deeper than a resource file can hold; "
+          "it was not read."),
+        maxNesting);
+    const wxString tooMany = wxString::Format(
+        _("The file holds more than %d elements and attributes, far more than an XRC file needs; it was not read."),
+        static_cast<int>(XrcLimits::kMaxNodes));
+    size_t nodes = 0;
+    int depth = 0;
+    const char* data = bytes.data();
+    const size_t size = bytes.size();
+    auto skipPast = [&](size_t from, std::string_view mark) {
+        const size_t found = bytes.find(mark, from);
+        return found == std::string_view::npos ? size : found + mark.size();
+    };
+    while (at < size) {
+        const void* open = std::memchr(data + at, '<', size - at);
+        if (!open)
+            break;
+        at = static_cast<const char*>(open) - data;
+        if (++nodes > XrcLimits::kMaxNodes)
+            return tooMany;
+        if (StartsWith(bytes, at, "<!--")) {
+            at = skipPast(at + 4, "-->");
+        } else if (StartsWith(bytes, at, "<![CDATA[")) {
+            at = skipPast(at + 9, "]]>");
+        } else if (StartsWith(bytes, at, "<!")) {
+            return _("The file declares a document type, which XRC files never do; it was not read.");
+        } else if (StartsWith(bytes, at, "<?")) {
+            at = skipPast(at + 2, "?>");
+        } else if (StartsWith(bytes, at, "</")) {
+            depth = std::max(0, depth - 1);
+            at = skipPast(at + 2, ">");
+        } else {
+            size_t end = at + 1;
+            char quote = 0;
+            for (; end < size; ++end) {
+                const char c = data[end];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    if (++nodes > XrcLimits::kMaxNodes)
+                        return tooMany;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            const bool empty = end < size && data[end - 1] == '/';
+            if (!empty && ++depth > maxNesting)
+                return tooDeep;
+            at = end + 1;
+        }
+    }
+    return wxString();
+}
+
+// Collects what the toolkit logs while it lives, instead of showing it.
+class CapturedLog : public wxLog
+{
+public:
+    CapturedLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~CapturedLog() override { wxLog::SetActiveTarget(m_previous); }
+
+    wxString text;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& message) override
+    {
+        if (level <= wxLOG_Warning) {
+            if (!text.empty())
+                text << "\n";
+            text << message;
+        }
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+}  // namespace
+
+// ---- Reading nodes -------------------------------------------------------------------------
+
+bool IsForThisPlatform(const wxXmlNode* node)
+{
+    wxString platforms;
+    if (!node->GetAttribute(wxS("platform"), &platforms))
+        return true;
+    // "win|mac|unix|os2" is the longest list that means anything.
+    if (platforms.length() > 64)
+        return false;
+    wxStringTokenizer tokens(platforms, wxS(" |"));
+    while (tokens.HasMoreTokens())
+        if (tokens.GetNextToken() == wxS("unix"))
+            return true;
+    return false;
+}
+
+bool IsObjectNode(const wxXmlNode* node)
+{
+    return node->GetType() == wxXML_ELEMENT_NODE && (node->GetName() == wxS("object") || node->GetName() == wxS("object_ref"));
+}
+
+const wxXmlNode* FindChildElement(const wxXmlNode* node, const wxString& name)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name && IsForThisPlatform(child))
+            return child;
+    return nullptr;
+}
+
+wxString ElementText(const wxXmlNode* element)
+{
+    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
+        if ((child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE) &&
+            IsForThisPlatform(child))
+            return child->GetContent();
+    return wxString();
+}
+
+bool SameAscii(const wxString& text, const char* ascii)
+{
+    const wchar_t* chars = text.wx_str();
+    const size_t length = text.length();
+    for (size_t i = 0; i < length; ++i)
+        if (ascii[i] == '\0' || chars[i] != static_cast<unsigned char>(ascii[i]))
+            return false;
+    return ascii[length] == '\0';
+}
+
+void FreeXmlTree(wxXmlNode* node)
+{
+    std::vector<wxXmlNode*> todo;
+    if (node)
+        todo.push_back(node);
+    while (!todo.empty()) {
+        wxXmlNode* current = todo.back();
+        todo.pop_back();
+        while (wxXmlNode* child = current->GetChildren()) {
+            current->RemoveChild(child);
+            todo.push_back(child);
+        }
+        delete current;
+    }
+}
+
+// ---- The document --------------------------------------------------------------------------
+
+XrcDocument::XrcDocument() = default;
+XrcDocument::XrcDocument(XrcDocument&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+XrcDocument& XrcDocument::operator=(XrcDocument&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    if (m_document)
+        FreeXmlTree(m_document->DetachDocumentNode());
+    m_document = std::move(other.m_document);
+    m_root = other.m_root;
+    m_version = other.m_version;
+    m_error = std::move(other.m_error);
+    m_named = std::move(other.m_named);
+    other.m_root = nullptr;
+    return *this;
+}
+
+XrcDocument::~XrcDocument()
+{
+    if (m_document)
+        FreeXmlTree(m_document->DetachDocumentNode());
+}
+
+void XrcDocument::Fail(const wxString& message)
+{
+    m_error = message;
+    m_root = nullptr;
+}
+
+XrcDocument XrcDocument::FromBytes(const std::string& bytes)
+{
+    XrcDocument result;
+    const wxString problem = CheckMarkup(bytes);
+    if (!problem.empty()) {
+        result.Fail(problem);
+        return result;
+    }
+    result.m_document = std::make_unique<wxXmlDocument>();
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    bool loaded;
+    wxString logged;
+    {
+        CapturedLog log;
+        loaded = result.m_document->Load(stream);
+        logged = log.text;
+    }
+    if (!loaded) {
+        result.Fail(logged.empty() ? wxString(_("The file is no well-formed XML; it was not read."))
+                                   : wxString::Format(_("The file is no well-formed XML: %s"), logged));
+        return result;
+    }
+    const wxXmlNode* root = result.m_document->GetRoot();
+    if (!root || root->GetName() != wxS("resource")) {
+        result.Fail(wxString::Format(_("The file is no XRC resource: its top element is <%s>, not <resource>."),
+                                     root ? root->GetName() : wxString()));
+        return result;
+    }
+    result.m_root = root;
+    result.m_version = XrcResourceVersion(root);
+    return result;
+}
+
+XrcDocument XrcDocument::FromFile(const wxString& path)
+{
+    XrcDocument result;
+    wxLogNull quiet;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened()) {
+        result.Fail(wxString::Format(_("The file \"%s\" cannot be opened."), path));
+        return result;
+    }
+    const wxFileOffset length = file.Length();
+    if (length < 0) {
+        result.Fail(wxString::Format(_("The file \"%s\" cannot be read."), path));
+        return result;
+    }
+    // One byte more than allowed is enough to refuse the file.
+    const size_t wanted = std::min<wxFileOffset>(length, XrcLimits::kMaxFileBytes + 1);
+    std::string bytes(wanted, '\0');
+    if (wanted > 0 && file.Read(&bytes[0], wanted) != wanted) {
+        result.Fail(wxString::Format(_("The file \"%s\" cannot be read."), path));
+        return result;
+    }
+    return FromBytes(bytes);
+}
+
+std::vector<XrcTopObject> XrcDocument::ImportableObjects() const
+{
+    std::vector<XrcTopObject> objects;
+    if (!m_root)
+        return objects;
+    for (const wxXmlNode* child = m_root->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != wxS("object") || !IsForThisPlatform(child))
+            continue;
+        const wxString className = child->GetAttribute(wxS("class"));
+        if (className == wxS("wxDialog") || className == wxS("wxPanel"))
+            objects.push_back({child, child->GetAttribute(wxS("name")), className});
+    }
+    return objects;
+}
+
+const wxXmlNode* XrcDocument::FindReferenced(const wxString& name) const
+{
+    if (!m_root)
+        return nullptr;
+    if (!m_named) {
+        // Every name's first node in the loader's search order: a parent's
+        // own children before anything below them, parents depth first.
+        m_named = std::make_unique<std::unordered_map<std::wstring, const wxXmlNode*>>();
+        std::vector<const wxXmlNode*> parents{m_root};
+        while (!parents.empty()) {
+            const wxXmlNode* parent = parents.back();
+            parents.pop_back();
+            std::vector<const wxXmlNode*> objects;
+            for (const wxXmlNode* child = parent->GetChildren(); child; child = child->GetNext()) {
+                if (!IsObjectNode(child) || !IsForThisPlatform(child))
+                    continue;
+                objects.push_back(child);
+                wxString childName;
+                if (child->GetAttribute(wxS("name"), &childName))
+                    m_named->emplace(childName.ToStdWstring(), child);
+            }
+            parents.insert(parents.end(), objects.rbegin(), objects.rend());
+        }
+    }
+    const auto found = m_named->find(name.ToStdWstring());
+    return found == m_named->end() ? nullptr : found->second;
+}

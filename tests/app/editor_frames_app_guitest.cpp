@@ -1,0 +1,160 @@
+// The main frame's side of the editor frames: a source entry opens where its
+// frame was left, File › Open text opens a script frame in the language of
+// the extension, and while an editor frame is open the main frame neither
+// closes nor replaces its document.
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "app/StartupSettings.h"
+#include "editor/EditorFrames.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/treectrl.h>
+
+namespace {
+
+class EditorFramesAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        frame = CreateMainWindow(WindowGeometry());
+        PumpEvents(20);
+        dir = TempDir() + "/editor-app";
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    void TearDown() override
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (dynamic_cast<EditorFrame*>(window))
+                window->Destroy();
+        PumpEvents();
+        if (frame) {
+            frame->m_modified = false;
+            frame->Destroy();
+        }
+        PumpEvents();
+        wxConfigBase::Get()->DeleteAll();
+    }
+
+    void Run(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        PumpEvents(20);
+    }
+
+    template <class Frame>
+    Frame* OpenFrame()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<Frame*>(window))
+                return found;
+        return nullptr;
+    }
+
+    MainFrame* frame = nullptr;
+    wxString dir;
+};
+
+}  // namespace
+
+TEST_F(EditorFramesAppTest, OpenTextTakesTheLanguageFromTheExtension)
+{
+    struct Case
+    {
+        const char* file;
+        int language;
+    } cases[] = {{"a.cpp", 1}, {"b.h", 1}, {"c.pm", 2}, {"d.pl", 2}, {"e.py", 3}, {"f.cs", 4},
+                 {"g.CPP", 0}, {"h.txt", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const wxString path = dir + "/" + c.file;
+        ASSERT_TRUE(WriteFileBytes(path, "text\n"));
+        ExpectFileDialog(path);
+        Run(CmdOpenText);
+        auto* script = OpenFrame<ScriptFrame>();
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(script->GetLanguage(), c.language);
+        EXPECT_EQ(script->GetView()->GetFileName(), path);
+        EXPECT_EQ(script->GetTitle(), "Panelsmith editor - " + path);
+        EXPECT_EQ(script->GetParent(), frame);
+        script->Close();
+        PumpEvents();
+        EXPECT_EQ(OpenFrame<ScriptFrame>(), nullptr);
+        EXPECT_EQ(wxConfigBase::Get()->Read("/FileHistory/First", ""), path) << "closed, it joins the history";
+    }
+}
+
+TEST_F(EditorFramesAppTest, TheMainFrameStaysWhileAnEditorFrameIsOpen)
+{
+    const wxString path = dir + "/notes.txt";
+    ASSERT_TRUE(WriteFileBytes(path, "notes\n"));
+    ASSERT_TRUE(frame->OpenTextFile(path));
+    auto* script = OpenFrame<ScriptFrame>();
+    ASSERT_NE(script, nullptr);
+
+    ExpectModal(wxOK, "There are still other windows open, close them first.");
+    EXPECT_FALSE(frame->Close(false));
+    ExpectModal(wxOK, "There are still other windows open, close them first.");
+    Run(CmdNewProject);
+    ExpectModal(wxOK, "There are still other windows open, close them first.");
+    Run(CmdOpen);
+    PumpEvents();
+    EXPECT_TRUE(frame->IsShown());
+
+    // The editor's own question comes first; once it is closed the main
+    // frame goes.
+    script->GetView()->GetEditor()->TypeChar("x");
+    ExpectModal(wxNO, "Source file changed. Save?");
+    script->Close();
+    PumpEvents();
+    EXPECT_EQ(OpenEditorFrameCount, 0);
+    EXPECT_EQ(ReadFileBytes(path), "notes\n");
+    frame->Close(false);
+    PumpEvents();
+    frame = nullptr;
+}
+
+TEST_F(EditorFramesAppTest, ASourceEntryOpensWhereItsFrameWasLeft)
+{
+    ResourceDocument* doc = frame->GetDocument();
+    doc->path = dir + "/shop.pnx";
+    doc->unnamed = false;
+    ASSERT_TRUE(WriteFileBytes(dir + "/shop.cpp", "int a;\nint b;\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/shop.h", "// shop\n"));
+    ResourceItem* entry = doc->AddCppSource("shop.cpp", "shop.h", frame->GetTreeCtrl());
+    wxConfigBase* config = wxConfigBase::Get();
+    config->Write("/LastFiles/shop/shop.cpp/X", 110L);
+    config->Write("/LastFiles/shop/shop.cpp/Y", 120L);
+    config->Write("/LastFiles/shop/shop.cpp/WIDTH", 500L);
+    config->Write("/LastFiles/shop/shop.cpp/HEIGHT", 100L);
+    config->Write("/LastFiles/shop/shop.cpp/CURSOR_X", 3L);
+    config->Write("/LastFiles/shop/shop.cpp/CURSOR_Y", 1L);
+    config->Write("/LastFiles/shop/shop.cpp/HEADER_HIDDEN", true);
+
+    frame->GetTreeCtrl()->SelectItem(entry->GetTreeItemId());
+    Run(CmdEditCppSource);
+    auto* source = OpenFrame<SourceFrame>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetTitle(), "Panelsmith C++ editor - " + dir + "/shop.cpp");
+    EXPECT_EQ(source->GetSize(), wxSize(500, 200)) << "a height below 200 is raised";
+    EXPECT_TRUE(source->GetView()->IsHeaderHidden());
+    EXPECT_EQ(source->GetView()->GetSourceEditor()->GetCaretLine(), 1);
+    EXPECT_EQ(source->GetView()->GetSourceEditor()->GetCaretColumn(), 3);
+
+    // A second command raises the open frame.
+    const int open = OpenEditorFrameCount;
+    Run(CmdEditCppSource);
+    EXPECT_EQ(OpenEditorFrameCount, open);
+}

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# New projects, created the way the new-project dialog creates them, for a
+# table of option sets in every language, run as they stand: the C++
+# skeleton builds with g++ against the installed wxWidgets, the Python one
+# runs under Debian's wxPython, the Perl one under wxPerl, each until the
+# Quit command posted to its frame (or, without a Quit handler, its close
+# box) ends it with exit status 0, without an assert or a logged error; the
+# C# skeleton and its generated class parse with mcs. Every marker comment
+# of a skeleton stands in it exactly once.
+# Arguments: the panelsmith binary, the source tree, a work directory.
+set -u
+# shellcheck source=tests/consumers/consumer_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+
+python=/usr/bin/python3
+consumers=$src/tests/consumers
+
+# shellcheck disable=SC2086
+if ! g++ -std=c++17 -I"$src/src" -o "$work/skeleton_projects" "$consumers/skeleton_projects.cpp" \
+    "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0) -lpng; then
+    fail "cannot build the project generator"
+    finish "Skeletons"
+fi
+if ! env -u DISPLAY "$work/skeleton_projects" "$work/projects" >"$work/projects.list"; then
+    fail "cannot create the projects"
+fi
+
+# The markers of each kind of file; each must stand exactly once.
+markers_of() {
+    case $1 in
+    *.h) echo "PNX: class declarations|PNX: method declarations for DemoFrame|PNX: member variable declarations for DemoFrame|PNX: handler declarations for DemoFrame" ;;
+    *.cpp) echo "PNX: class implementations|PNX: event table for DemoFrame|PNX: handler implementations for DemoFrame" ;;
+    *) echo "PNX: classes|PNX: handler declarations for DemoFrame|PNX: methods for DemoFrame|PNX: handler implementations for DemoFrame" ;;
+    esac
+}
+
+check_markers() {
+    local file=$1 marker count
+    IFS='|' read -r -a list <<<"$(markers_of "$file")"
+    for marker in "${list[@]}"; do
+        count=$(grep -c -F -- "$marker" "$file")
+        [ "$count" -eq 1 ] || fail "$file: \"$marker\" stands $count times"
+    done
+    if [ "$(grep -c 'PNX:' "$file")" -ne "${#list[@]}" ]; then
+        fail "$file: other markers than expected"
+    fi
+    if grep -q $'\r' "$file"; then
+        fail "$file: CR line ends"
+    fi
+}
+
+# Compares what a run printed with what the options ask for.
+check_run() {
+    local label=$1 expected=$2 log=$3
+    if [ "$(tail -1 "$log")" != "$expected" ]; then
+        fail "$label: expected \"$expected\", got:"
+        head -40 "$log"
+        return 1
+    fi
+    if grep -q -E 'CRITICAL|assert|Traceback|: (Error|Warning): ' "$log"; then
+        fail "$label: complaints while running:"
+        head -40 "$log"
+        return 1
+    fi
+    echo "$label: $expected"
+}
+
+# The C++ driver is compiled once; the projects build in parallel.
+if ! g++ -std=c++17 -c -o "$work/skeleton_driver.o" "$consumers/skeleton_driver.cpp" $wx_cxxflags $extra_flags; then
+    fail "cannot build the C++ driver"
+fi
+build_cpp() {
+    local dir=$1
+    # shellcheck disable=SC2086
+    (cd "$dir" && g++ -std=c++17 -Wall -Wno-unused-parameter -o program demo.cpp demo_pnx.cpp \
+        "$work/skeleton_driver.o" $wx_cxxflags $extra_flags $wx_libs >build.log 2>&1
+     echo $? >build.status)
+}
+jobs_running=0
+while read -r language dir _ _; do
+    [ "$language" = cpp ] || continue
+    build_cpp "$dir" &
+    jobs_running=$((jobs_running + 1))
+    if [ "$jobs_running" -ge 4 ]; then
+        wait -n
+        jobs_running=$((jobs_running - 1))
+    fi
+done <"$work/projects.list"
+wait
+
+while read -r language dir skeleton expected; do
+    label="$(basename "$dir")"
+    for file in "$dir"/demo.*; do
+        case $file in *.h | *.cpp | *.py | *.pl | *.cs) check_markers "$file" ;; esac
+    done
+    case $language in
+    cpp)
+        if [ "$(cat "$dir/build.status")" != 0 ] || [ -s "$dir/build.log" ]; then
+            fail "$label does not build cleanly:"
+            head -30 "$dir/build.log"
+            continue
+        fi
+        (cd "$dir" && on_display ./program) >"$work/run.log" 2>&1 || fail "$label: exit status $?"
+        ;;
+    python)
+        if ! "$python" -m py_compile "$skeleton" 2>"$work/run.log"; then
+            fail "$label does not compile:"
+            head -20 "$work/run.log"
+            continue
+        fi
+        (cd / && on_display "$python" "$consumers/skeleton_driver.py" "$skeleton") >"$work/run.log" 2>&1 ||
+            fail "$label: exit status $?"
+        ;;
+    perl)
+        if ! (cd / && on_display perl -c "$skeleton") >"$work/run.log" 2>&1; then
+            fail "$label does not compile:"
+            head -20 "$work/run.log"
+            continue
+        fi
+        (cd / && on_display perl "$consumers/skeleton_driver.pl" "$skeleton") >"$work/run.log" 2>&1 ||
+            fail "$label: exit status $?"
+        ;;
+    csharp)
+        if mcs --parse "$skeleton" "$dir/demo_pnx.cs" >"$work/run.log" 2>&1; then
+            echo "$label: parses"
+        else
+            fail "$label does not parse:"
+            head -20 "$work/run.log"
+        fi
+        continue
+        ;;
+    esac
+    check_run "$label" "$expected" "$work/run.log"
+done <"$work/projects.list"
+
+# A Perl program whose generated file is missing says so and stops.
+perl_dir=$(awk '$1 == "perl" { print $2; exit }' "$work/projects.list")
+if [ -n "$perl_dir" ]; then
+    mv "$perl_dir/demo_pnx.pl" "$perl_dir/demo_pnx.pl.away"
+    if (cd / && on_display perl "$perl_dir/demo.pl") >"$work/run.log" 2>&1 || ! grep -q "Cannot read $perl_dir/demo_pnx.pl" "$work/run.log"; then
+        fail "a Perl skeleton without its generated file does not stop with the reason:"
+        head -10 "$work/run.log"
+    fi
+    mv "$perl_dir/demo_pnx.pl.away" "$perl_dir/demo_pnx.pl"
+fi
+finish "Skeletons"

@@ -1,0 +1,75 @@
+// Opens source editors on project files that do not exist yet, lets each
+// start as its skeleton, and saves it: the files the consumers then judge
+// are what a user's first save writes.
+// Usage: new_source_files DIRECTORY DOCUMENT-BASE
+#include "editor/NewSourceFile.h"
+#include "editor/SourceEditor.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <cstdio>
+
+namespace {
+
+struct NewFile
+{
+    MarkerFile file;
+    int language;
+    const char* name;
+    const char* header;  // the pair's header, for C++
+};
+
+// The files a project names, each opened on its own.
+const NewFile kFiles[] = {
+    {MarkerFile::CppSource, 1, "frame.cpp", "frame.h"},
+    {MarkerFile::CppHeader, 1, "frame.cpp", "frame.h"},
+    // A header named apart from its source.
+    {MarkerFile::CppSource, 1, "Panel.cxx", "panel_decl.hpp"},
+    {MarkerFile::CppHeader, 1, "Panel.cxx", "panel_decl.hpp"},
+    {MarkerFile::Perl, 2, "tool.pl", nullptr},
+    {MarkerFile::Perl, 2, "Util.pm", nullptr},
+    {MarkerFile::Python, 3, "tool.py", nullptr},
+    {MarkerFile::CSharp, 4, "tool.cs", nullptr},
+};
+
+class App : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+    int OnRun() override
+    {
+        const wxString dir = argv[1];
+        const wxString doc = argv[2];
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "new sources");
+        int status = 0;
+        for (const NewFile& f : kFiles) {
+            const wxString source = dir + "/" + f.name;
+            const wxString header = f.header ? dir + "/" + f.header : wxString();
+            const wxString path = f.file == MarkerFile::CppHeader ? header : source;
+            auto* editor = new SourceEditor(frame, wxID_ANY, 0, f.language);
+            const wxString message = StartNewSourceFile(*editor, f.file, path, {source, header, doc});
+            if (!message.empty() || !editor->IsModified() || !editor->SaveFile()) {
+                std::fprintf(stderr, "%s: %s%s\n", static_cast<const char*>(path.utf8_str()),
+                             static_cast<const char*>(message.utf8_str()),
+                             static_cast<const char*>(editor->GetLastError().utf8_str()));
+                status = 1;
+            }
+            editor->Destroy();
+        }
+        frame->Destroy();
+        return status;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: new_source_files DIRECTORY DOCUMENT-BASE\n");
+        return 2;
+    }
+    wxApp::SetInstance(new App);
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,456 @@
+// The editor frames as a user works them: type, search, replace all with a
+// confirmation per occurrence, undo, save, close with the save question
+// (Cancel, No, Yes), open again and find the frame, the caret and the
+// header as they were left; the toolbar, menus and status bar the frames
+// are built with. Pictures of both frames and both dialogs go to
+// PANELSMITH_SCREENSHOT_DIR when it is set.
+#include "editor/EditorFrames.h"
+#include "editor/SearchDialogs.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceSearch.h"
+#include "editor/SourceViews.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/stopwatch.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000)
+{
+    wxStopWatch watch;
+    while (!condition()) {
+        if (watch.Time() > milliseconds)
+            return false;
+        PumpEvents();
+        wxMilliSleep(1);
+    }
+    return true;
+}
+
+std::string Bytes(const SourceEditor* editor)
+{
+    return std::string(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
+}
+
+void Shot(wxTopLevelWindow* window, const char* name)
+{
+    wxString dir;
+    if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
+        return;
+    PumpEvents(300);
+    wxImage image = GrabScreen(window->GetScreenRect());
+    if (image.IsOk())
+        image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+class EditorFramesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        SharedSearchState() = SearchState();
+        EditorFrameHost& host = GetEditorFrameHost();
+        host.documentBaseName = [] { return wxString("project"); };
+        host.displayHelp = [this](const wxString& name) {
+            helpAsked.Add(name);
+            return name == helpEntry;
+        };
+        host.addToFileHistory = [this](const wxString& path) { history.Add(path); };
+        dir = TempDir() + "/frames";
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        document.path = dir + "/project.pnx";
+    }
+    void TearDown() override
+    {
+        DestroyTopLevelWindows();
+        GetEditorFrameHost() = EditorFrameHost();
+        wxConfigBase::Get()->DeleteAll();
+        SharedSearchState() = SearchState();
+    }
+
+    SourceFrame* OpenCpp(const wxString& source, const wxString& header, wxRect rect = wxRect(30, 40, 640, 480))
+    {
+        auto* frame = new SourceFrame(nullptr, wxID_ANY, "Panelsmith C++ editor - " + source, rect.GetPosition(),
+                                      rect.GetSize(), wxDEFAULT_FRAME_STYLE, &document);
+        frame->LoadFile(source, header);
+        frame->Show();
+        EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+        return frame;
+    }
+
+    void Run(wxFrame* frame, int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        PumpEvents();
+    }
+
+    // The state update-UI gives a command.
+    bool Enabled(wxFrame* frame, int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        return !event.GetSetEnabled() || event.GetEnabled();
+    }
+
+    // Answers the next search or replace dialog with OK and these fields.
+    void AnswerReplace(const wxString& search, const wxString& replacement, bool all, bool confirm)
+    {
+        ExpectModalCall(
+            [=](wxDialog* dialog) {
+                auto* replace = dynamic_cast<ReplaceDialog*>(dialog);
+                EXPECT_NE(replace, nullptr);
+                if (!replace)
+                    return int(wxID_CANCEL);
+                replace->GetSearchText()->SetValue(search);
+                replace->GetReplaceText()->SetValue(replacement);
+                replace->GetReplaceAll()->SetValue(all);
+                replace->GetConfirm()->SetValue(confirm);
+                replace->TransferDataFromWindow();
+                return int(wxID_OK);
+            },
+            "replace dialog");
+    }
+
+    void AnswerSearch(const wxString& text, bool wholeWords)
+    {
+        ExpectModalCall(
+            [=](wxDialog* dialog) {
+                auto* search = dynamic_cast<SearchDialog*>(dialog);
+                EXPECT_NE(search, nullptr);
+                if (!search)
+                    return int(wxID_CANCEL);
+                search->GetSearchText()->SetValue(text);
+                search->GetWholeWords()->SetValue(wholeWords);
+                search->TransferDataFromWindow();
+                return int(wxID_OK);
+            },
+            "search dialog");
+    }
+
+    wxString dir;
+    ResourceDocument document;  // project frames take their skeleton names from it
+    wxArrayString helpAsked;
+    wxString helpEntry = "wxFrame";
+    wxArrayString history;
+};
+
+}  // namespace
+
+TEST_F(EditorFramesTest, CppFrameIsEditedSearchedReplacedSavedClosedAndReopenedAsLeft)
+{
+    const wxString source = dir + "/app.cpp", header = dir + "/app.h";
+    ASSERT_TRUE(WriteFileBytes(source, "int foobar = 1;\nint foo = 2;\nfoo(foo);\n"));
+    ASSERT_TRUE(WriteFileBytes(header, "// header\n"));
+    const int before = OpenEditorFrameCount;
+    SourceFrame* frame = OpenCpp(source, header);
+    EXPECT_EQ(OpenEditorFrameCount, before + 1);
+    CppSourceView* view = frame->GetView();
+    SourceEditor* editor = view->GetSourceEditor();
+    EXPECT_FALSE(view->IsHeaderHidden()) << "nothing remembered: the header shows too";
+    EXPECT_EQ(view->GetSashPosition(), 150);
+    EXPECT_EQ(view->GetWindow1(), view->GetHeaderEditor());
+    EXPECT_FALSE(Enabled(frame, EdUndo));
+    EXPECT_FALSE(Enabled(frame, EdSearchAgain));
+    for (int wizard : {EdAddCppClass, EdAddCppHandler, EdAddCppMenuHandler, EdAddCppGetter})
+        EXPECT_FALSE(Enabled(frame, wizard)) << wizard;
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "INS");
+
+    // Typing at the start of the source.
+    editor->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return view->ActiveEditor() == editor; }));
+    wxUIActionSimulator sim;
+    sim.MouseMove(editor->GetScreenRect().GetPosition() + wxPoint(200, 100));
+    PumpEvents();
+    editor->SetCaret(0, 0, false, false);
+    sim.Text("// ");
+    ASSERT_TRUE(PumpUntil([&] { return Bytes(editor).rfind("// int foobar", 0) == 0; })) << Bytes(editor);
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetStatusBar()->GetStatusText(0) == "MOD"; }));
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), "3:1");
+    EXPECT_TRUE(Enabled(frame, EdUndo));
+
+    // Search for the whole word foo: the one inside foobar is passed over.
+    AnswerSearch("foo", true);
+    Run(frame, EdSearch);
+    EXPECT_EQ(editor->GetCaretLine(), 1);
+    EXPECT_EQ(editor->GetCaretColumn(), 4);
+    EXPECT_TRUE(Enabled(frame, EdSearchAgain));
+    Run(frame, EdSearchAgain);
+    EXPECT_EQ(editor->GetCaretLine(), 2);
+    EXPECT_EQ(editor->GetCaretColumn(), 0);
+    Shot(frame, "cpp-frame");
+
+    // Replace all from the start with confirmation (whole words are still
+    // on): No, then Yes for the rest.
+    editor->SetCaret(0, 0, false, false);
+    AnswerReplace("foo", "bar", true, true);
+    ExpectModal(wxNO, "Replace this occurence?");
+    ExpectModal(wxYES, "Replace this occurence?");
+    ExpectModal(wxYES, "Replace this occurence?");
+    Run(frame, EdReplace);
+    EXPECT_EQ(Bytes(editor), "// int foobar = 1;\nint foo = 2;\nbar(bar);\n");
+    ASSERT_EQ(SharedSearchState().replaceHistory.size(), 1u);
+    EXPECT_EQ(SharedSearchState().searchHistory[0], "foo");
+
+    // Each replacement is one undo step.
+    Run(frame, EdUndo);
+    EXPECT_EQ(Bytes(editor), "// int foobar = 1;\nint foo = 2;\nbar(foo);\n");
+    Run(frame, EdUndo);
+    EXPECT_EQ(Bytes(editor), "// int foobar = 1;\nint foo = 2;\nfoo(foo);\n");
+
+    // Close: Cancel keeps the frame and writes nothing.
+    editor->SetCaret(5, 1, false, false);
+    ExpectModal(wxCANCEL, "Source or header file changed. Save?");
+    frame->Close();
+    PumpEvents();
+    EXPECT_EQ(OpenEditorFrameCount, before + 1);
+    EXPECT_FALSE(wxConfigBase::Get()->HasEntry("/LastFiles/project/app.cpp/X"));
+
+    // Hide the header, then close with Yes: the file is written and the
+    // state remembered.
+    Run(frame, EdToggleHeader);
+    EXPECT_TRUE(view->IsHeaderHidden());
+    EXPECT_FALSE(view->IsSplit());
+    frame->SetSize(wxRect(60, 70, 700, 500));
+    PumpEvents();
+    const wxRect left = frame->GetRect();
+    ExpectModal(wxYES, "Source or header file changed. Save?");
+    frame->Close();
+    ASSERT_TRUE(PumpUntil([&] { return OpenEditorFrameCount == before; }));
+    EXPECT_EQ(ReadFileBytes(source), "// int foobar = 1;\nint foo = 2;\nfoo(foo);\n");
+    EXPECT_EQ(ReadFileBytes(header), "// header\n") << "an unmodified header is not rewritten";
+
+    // Opened again where it was left.
+    const wxRect remembered(wxConfigBase::Get()->ReadLong("/LastFiles/project/app.cpp/X", -1),
+                            wxConfigBase::Get()->ReadLong("/LastFiles/project/app.cpp/Y", -1),
+                            wxConfigBase::Get()->ReadLong("/LastFiles/project/app.cpp/WIDTH", -1),
+                            wxConfigBase::Get()->ReadLong("/LastFiles/project/app.cpp/HEIGHT", -1));
+    EXPECT_EQ(remembered, left);
+    frame = OpenCpp(source, header, remembered);
+    view = frame->GetView();
+    EXPECT_TRUE(view->IsHeaderHidden());
+    EXPECT_EQ(view->GetSourceEditor()->GetCaretLine(), 1);
+    EXPECT_EQ(view->GetSourceEditor()->GetCaretColumn(), 5);
+
+    // Modified again, then closed with No: nothing is written.
+    view->GetSourceEditor()->TypeChar("x");
+    ExpectModal(wxNO, "Source or header file changed. Save?");
+    frame->Close();
+    ASSERT_TRUE(PumpUntil([&] { return OpenEditorFrameCount == before; }));
+    EXPECT_EQ(ReadFileBytes(source), "// int foobar = 1;\nint foo = 2;\nfoo(foo);\n");
+}
+
+TEST_F(EditorFramesTest, SavingWritesEachModifiedEditorAndReportsEachFailure)
+{
+    const wxString source = dir + "/save.cpp";
+    const wxString header = dir + "/missing-dir/save.h";
+    ASSERT_TRUE(WriteFileBytes(source, "int a;\n"));
+    SourceFrame* frame = OpenCpp(source, header);
+    CppSourceView* view = frame->GetView();
+    EXPECT_TRUE(view->GetHeaderEditor()->IsModified()) << "a missing header starts with a skeleton";
+    view->GetSourceEditor()->TypeChar("x");
+    ExpectModal(wxOK, "Error writing file. File not saved.");
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(ReadFileBytes(source), "xint a;\n") << "the source is written although the header failed";
+    EXPECT_FALSE(view->GetSourceEditor()->IsModified());
+
+    // A failed save while closing keeps the frame open.
+    ExpectModal(wxYES, "Source or header file changed. Save?");
+    ExpectModal(wxOK, "Error writing file. File not saved.");
+    const int open = OpenEditorFrameCount;
+    frame->Close();
+    PumpEvents();
+    EXPECT_EQ(OpenEditorFrameCount, open);
+}
+
+TEST_F(EditorFramesTest, AnEntryWithoutHeaderLeavesTheHeaderPaneUnused)
+{
+    const wxString source = dir + "/alone.cpp";
+    ASSERT_TRUE(WriteFileBytes(source, "int a;\n"));
+    SourceFrame* frame = OpenCpp(source, wxString());
+    CppSourceView* view = frame->GetView();
+    EXPECT_TRUE(view->IsHeaderHidden());
+    EXPECT_FALSE(Enabled(frame, EdToggleHeader));
+    view->SetSourceHidden(true);
+    EXPECT_FALSE(view->IsSourceHidden()) << "the source cannot give way to a header that is not there";
+    view->GetSourceEditor()->TypeChar("x");
+    EXPECT_TRUE(frame->Save());
+    EXPECT_EQ(ReadFileBytes(source), "xint a;\n");
+}
+
+TEST_F(EditorFramesTest, ScriptFrameOpenedOnItsOwnHasNoWizardsAndGoesIntoTheHistory)
+{
+    const wxString path = dir + "/notes.py";
+    ASSERT_TRUE(WriteFileBytes(path, "import wx\nframe = wx.Frame(None)\n"));
+    const int before = OpenEditorFrameCount;
+    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith editor - " + path, wxPoint(50, 50),
+                                  wxSize(700, 500), wxDEFAULT_FRAME_STYLE, nullptr, 3, false);
+    frame->LoadFile(path);
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+    ASSERT_EQ(file->GetMenuItemCount(), 3u) << "Save, a separator and Exit";
+    EXPECT_EQ(file->FindItemByPosition(0)->GetItemLabel(), "Save\tCtrl-S");
+    EXPECT_EQ(frame->GetToolBar()->FindById(EdAddScriptClass), nullptr);
+
+    // Context help: Frame is tried as wxFrame first.
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    editor->SetCaret(14, 1, false, false);
+    Run(frame, EdContextHelp);
+    ASSERT_FALSE(helpAsked.empty());
+    EXPECT_EQ(helpAsked[0], "wxFrame");
+    EXPECT_EQ(helpAsked.size(), 1u);
+
+    // Replace without confirmation, then save and close without a question.
+    AnswerReplace("Frame", "Dialog", false, false);
+    editor->SetCaret(8, 1, false, false);
+    Run(frame, EdReplace);
+    EXPECT_EQ(Bytes(editor), "import wx\nframe = wx.Dialog(None)\n");
+    Shot(frame, "script-frame");
+    Run(frame, EdSave);
+    EXPECT_EQ(ReadFileBytes(path), "import wx\nframe = wx.Dialog(None)\n");
+    Run(frame, EdExit);
+    ASSERT_TRUE(PumpUntil([&] { return OpenEditorFrameCount == before; }));
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0], path);
+    EXPECT_FALSE(wxConfigBase::Get()->HasEntry("/LastFiles/project/notes.py/X")) << "a file on its own leaves no state";
+}
+
+TEST_F(EditorFramesTest, ProjectScriptFrameShowsItsLanguagesWizardToolsDisabledAndRemembersItsCaret)
+{
+    const wxString path = dir + "/app.pl";
+    wxConfigBase::Get()->Write("/LastFiles/project/app.pl/CURSOR_X", 99L);
+    wxConfigBase::Get()->Write("/LastFiles/project/app.pl/CURSOR_Y", 99L);
+    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith Perl editor - " + path, wxPoint(50, 50),
+                                  wxSize(600, 440), wxDEFAULT_FRAME_STYLE, &document, 2, true);
+    frame->LoadFile(path);
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    EXPECT_NE(Bytes(editor).find("PNX: classes"), std::string::npos) << "a missing project file gets its skeleton";
+    // The remembered caret lies past the end of the shorter text: clamped.
+    EXPECT_EQ(editor->GetCaretLine(), editor->GetLineCount() - 1);
+    EXPECT_EQ(editor->GetCaretColumn(), 0);
+    wxToolBarToolBase* tool = frame->GetToolBar()->FindById(EdAddScriptClass);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetShortHelp(), "Add Perl class");
+    EXPECT_EQ(frame->GetToolBar()->FindById(EdAddScriptMenuHandler)->GetShortHelp(), "Add menu handler");
+    EXPECT_FALSE(Enabled(frame, EdAddScriptMenuHandler));
+    ExpectModal(wxNO, "Source file changed. Save?");
+    const int open = OpenEditorFrameCount;
+    frame->Close();
+    ASSERT_TRUE(PumpUntil([&] { return OpenEditorFrameCount == open - 1; }));
+    EXPECT_TRUE(wxConfigBase::Get()->HasEntry("/LastFiles/project/app.pl/CURSOR_Y"));
+    EXPECT_EQ(wxConfigBase::Get()->Read("/LastFilesOrder/item0", ""), "project");
+}
+
+TEST_F(EditorFramesTest, SearchAndReplaceDialogsOpenWithTheHistories)
+{
+    SearchState& state = SharedSearchState();
+    state.searchHistory.Add("recent");
+    state.searchHistory.Add("older");
+    state.replaceHistory.Add("replacement");
+    state.wholeWords = true;
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(0, 0), wxSize(400, 300));
+    owner->Show();
+    {
+        SearchDialog search(owner, wxID_ANY, "Search dialog", state);
+        EXPECT_EQ(search.GetSearchText()->GetValue(), "recent");
+        EXPECT_EQ(search.GetSearchText()->GetCount(), 2u);
+        EXPECT_TRUE(search.GetWholeWords()->GetValue());
+        EXPECT_FALSE(search.GetCaseSensitive()->GetValue());
+        search.Show();
+        Shot(&search, "search-dialog");
+    }
+    {
+        ReplaceDialog replace(owner, wxID_ANY, "Replace dialog", state);
+        EXPECT_EQ(replace.GetReplaceText()->GetValue(), "") << "the last replacement is not preset";
+        EXPECT_EQ(replace.GetReplaceText()->GetCount(), 1u);
+        EXPECT_TRUE(replace.GetConfirm()->GetValue());
+        EXPECT_FALSE(replace.GetReplaceAll()->GetValue());
+        replace.Show();
+        Shot(&replace, "replace-dialog");
+    }
+}
+
+TEST(EditorFrameHelp, ContextHelpTriesTheNamesInOrder)
+{
+    struct Case
+    {
+        const char* word;
+        bool script;
+        std::vector<const char*> first;  // the first names tried
+        const char* last;
+    } cases[] = {
+        {"wxConfig", false, {"wxConfigBase", "::wxConfigBase", "wxApp::wxConfigBase"}, "wxDbConnection::wxConfigBase"},
+        {"Config", true, {"wxConfigBase", "::wxConfigBase"}, "wxDbConnection::wxConfigBase"},
+        {"Frame", true, {"wxFrame", "Frame", "::Frame", "wxApp::Frame"}, "wxDbConnection::Frame"},
+        {"wxFrame", true, {"wxFrame", "::wxFrame"}, "wxDbConnection::wxFrame"},
+        {"GetSize", false, {"GetSize", "::GetSize", "wxApp::GetSize", "wxWindow::GetSize"}, "wxDbConnection::GetSize"},
+        {"x", true, {"wxx", "x"}, "wxDbConnection::x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const wxArrayString names = HelpCandidates(c.word, c.script);
+        ASSERT_GE(names.size(), c.first.size());
+        for (size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(names[i], c.first[i]) << i;
+        EXPECT_EQ(names.Last(), c.last);
+    }
+    EXPECT_TRUE(HelpCandidates("", false).empty()) << "no word, no lookup";
+    EXPECT_EQ(HelpCandidates("GetSize", false).size(), 37u);
+}
+
+TEST_F(EditorFramesTest, StatusFieldsFollowTheCaretAndTheHighlightedMenuEntry)
+{
+    const wxString path = dir + "/status.py";
+    ASSERT_TRUE(WriteFileBytes(path, "ab\ncd\n"));
+    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "status", wxPoint(50, 50), wxSize(600, 400),
+                                  wxDEFAULT_FRAME_STYLE, nullptr, 3, true);
+    frame->LoadFile(path);
+    frame->Show();
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    wxStatusBar* status = frame->GetStatusBar();
+    EXPECT_EQ(status->GetStatusText(1), "INS");
+    EXPECT_EQ(status->GetStatusText(2), "1,1");
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(2), "0:1");
+    EXPECT_EQ(status->GetStatusText(3), path) << "the first refresh shows the path";
+    EXPECT_EQ(status->GetStatusText(0), "");
+    editor->SetCaret(1, 1, false, false);
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(2), "1:2");
+    EXPECT_EQ(status->GetStatusText(3), path);
+
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, EdCopy);
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ(status->GetStatusText(3), "Copy to clipboard");
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(3), "Copy to clipboard") << "stays until the caret moves";
+    editor->SetCaret(0, 1, false, false);
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(3), path);
+
+    editor->SetOvertype(true);
+    editor->TypeChar("z");
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(0), "MOD");
+    EXPECT_EQ(status->GetStatusText(1), "OVR");
+    EXPECT_TRUE(frame->Save());
+    frame->UpdateStatus();
+    EXPECT_EQ(status->GetStatusText(0), "");
+}

@@ -1,0 +1,165 @@
+// The line interface of the code wizards and the bracket highlight, on a
+// plain buffer.
+#include "editor/SourceEditing.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceLineInterface.h"
+#include "editor/SourceTextMarks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lines "line 0" ... with the marker on lines 3 and 9.
+PlainSourceBuffer NumberedLines(const char* lineEnd = "\n")
+{
+    std::string text;
+    for (int i = 0; i < 12; ++i) {
+        text += i == 3 || i == 9 ? "// PNX: handler declarations for Frame" + std::to_string(i) : "line " + std::to_string(i);
+        text += lineEnd;
+    }
+    return PlainSourceBuffer(text);
+}
+
+}  // namespace
+
+TEST(LineInterface, FindLineLooksFromTheStartLineOn)
+{
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        const PlainSourceBuffer buffer = NumberedLines(lineEnd);
+        struct Case
+        {
+            const char* text;
+            int start;
+            int line;
+        } cases[] = {
+            {"PNX: handler", 0, 3},   {"PNX: handler", 3, 3},  {"PNX: handler", 4, 9},
+            {"PNX: handler", 10, -1}, {"pnx: handler", 0, -1}, {"PNX: handler", -1, -1},
+            {"line 11", 0, 11},       {"line 1", 2, 10},       {"line 0", 12, -1},
+            {"", 0, -1},              {"line 0\nline 1", 0, -1}, {"Frame3\n", 0, -1},
+            {"0\nline", 0, -1},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(FindLine(buffer, c.text, c.start), c.line) << c.text << " from " << c.start;
+    }
+}
+
+TEST(LineInterface, CollectMarkerNamesTakesWhatFollowsTheMarker)
+{
+    const PlainSourceBuffer buffer(
+        "// PNX: handler declarations for MyFrame\n"
+        "x\n"
+        "\t// PNX: handler declarations for   Other \t\n"
+        "// PNX: handler declarations for\n"
+        "// PNX: handler declarations for MyFrame // PNX: handler declarations for B\n"
+        "// PNX: handler declarations for Last");
+    std::vector<std::string> names = {"stale"};
+    EXPECT_EQ(CollectMarkerNames(buffer, "PNX: handler declarations for", names), 5);
+    const std::vector<std::string> expected = {"MyFrame", "Other", "",
+                                               "MyFrame // PNX: handler declarations for B", "Last"};
+    EXPECT_EQ(names, expected);
+
+    EXPECT_EQ(CollectMarkerNames(buffer, "PNX: classes", names), 0);
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(CollectMarkerNames(buffer, "", names), 0);
+}
+
+TEST(LineInterface, InsertedLinesAreOneUndoStepEach)
+{
+    PlainSourceBuffer buffer("a\nb\n");
+    EditHistory history;
+    SourceEditing editing(buffer, history);
+    buffer.SetCaret({{1, 0}, {1, 0}});
+
+    editing.InsertLine("first", 0);
+    editing.InsertLine("before b", 2);
+    editing.InsertLine("at the end", buffer.LineCount());
+    EXPECT_EQ(buffer.String(), "first\na\nbefore b\nb\n\nat the end");
+    EXPECT_EQ(history.StepCount(), 3u);
+
+    // Past the end and below 0 are clamped.
+    editing.InsertLine("far", 99);
+    editing.InsertLine("negative", -5);
+    EXPECT_EQ(buffer.String(), "negative\nfirst\na\nbefore b\nb\n\nat the end\nfar");
+
+    // A line with line breaks gets the file's line ends.
+    editing.SetLineEnd("\r\n");
+    editing.InsertLine("x\ny", 1);
+    EXPECT_EQ(buffer.String(), "negative\nx\r\ny\r\nfirst\na\nbefore b\nb\n\nat the end\nfar");
+
+    const char* back[] = {"negative\nfirst\na\nbefore b\nb\n\nat the end\nfar",
+                          "first\na\nbefore b\nb\n\nat the end\nfar", "first\na\nbefore b\nb\n\nat the end",
+                          "first\na\nbefore b\nb\n", "first\na\nb\n", "a\nb\n"};
+    for (const char* expected : back) {
+        EXPECT_TRUE(editing.Undo());
+        EXPECT_EQ(buffer.String(), expected);
+    }
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(Marked(buffer), "a|\nb\n") << "the caret is back where it stood";
+}
+
+TEST(LineInterface, ASkeletonGoesIntoANewFileLineByLine)
+{
+    PlainSourceBuffer buffer;
+    EditHistory history;
+    SourceEditing editing(buffer, history);
+    const char* skeleton[] = {"// Skeleton", "#include \"unnamed.h\"", "", "// PNX: classes"};
+    int index = 0;
+    for (const char* line : skeleton)
+        editing.InsertLine(line, index++);
+    EXPECT_EQ(buffer.String(), "// Skeleton\n#include \"unnamed.h\"\n\n// PNX: classes\n");
+    EXPECT_EQ(FindLine(buffer, "PNX: classes", 0), 3);
+    for (int i = 0; i < 4; ++i)
+        editing.Undo();
+    EXPECT_EQ(buffer.String(), "");
+}
+
+TEST(BracketMatching, FindsThePartnerWithinSixtyLines)
+{
+    struct Case
+    {
+        const char* name;
+        const char* marked;
+        long match;  // byte position, -1 for none
+    } cases[] = {
+        {"closing before the caret", "f(a, b)|", 1},
+        {"opening at the caret", "|(a[)]", 3},
+        {"other kinds are ignored", "|([)]", 2},
+        {"nested", "{ { } }|", 0},
+        {"the bracket before the caret wins", "(a)|(b)", 0},
+        {"an unmatched closing falls back to the opening", "a)|(b)", 4},
+        {"unbalanced", "|(()", -1},
+        {"caret in column 0 looks only at the caret", "(\n|)", -1},
+        {"past the line's end", "(a)~~|", -1},
+        {"at the line's end", "(a)|", 0},
+        {"brackets in strings count", "s = \"(\";)|", 5},
+        {"brackets in strings count backwards", "\"(\" x)|", 1},
+        {"across lines", "{\n  int a;\n}|", 0},
+        {"forwards across lines", "|{\n  int a;\n}", 11},
+    };
+    for (const Case& c : cases) {
+        const PlainSourceBuffer buffer = MarkedBuffer(c.marked);
+        EXPECT_EQ(FindMatchingBracket(buffer, buffer.Caret().caret), c.match) << c.name;
+    }
+
+    // Sixty lines up is within reach, sixty-one is not.
+    for (int gap : {59, 60}) {
+        std::string text = "(\n";
+        for (int i = 0; i < gap; ++i)
+            text += "x\n";
+        text += ")";
+        PlainSourceBuffer buffer(text);
+        const TextSpot end{buffer.Length(), 0};
+        EXPECT_EQ(FindMatchingBracket(buffer, end), gap < 60 ? 0 : -1) << gap;
+        EXPECT_EQ(FindMatchingBracket(buffer, {0, 0}), gap < 60 ? buffer.Length() - 1 : -1) << gap;
+    }
+}
+
+TEST(LineInterface, FoldToUpperChangesOnlyAsciiLetters)
+{
+    wxString text = wxString::FromUTF8("abz_09 \xC3\xA9\xC3\x89 ABZ");
+    SourceEditor::FoldToUpper(text);
+    EXPECT_EQ(text, wxString::FromUTF8("ABZ_09 \xC3\xA9\xC3\x89 ABZ"));
+    wxString empty;
+    SourceEditor::FoldToUpper(empty);
+    EXPECT_TRUE(empty.empty());
+}

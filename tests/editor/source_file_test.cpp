@@ -1,0 +1,175 @@
+// Source files keep their shape: decoding and encoding give the same bytes
+// back, and an edit changes only the edited line.
+#include "editor/SourceEditing.h"
+#include "editor/SourceFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct RoundTrip
+{
+    const char* name;
+    std::string bytes;
+    SourceEncoding encoding;
+    const char* lineEnd;  // what new lines get
+    bool finalLineEnd;
+    // The file after typing "X" at the start of its second line (the first
+    // when there is only one).
+    std::string edited;
+};
+
+const RoundTrip kRoundTrips[] = {
+    {"LF", "one\ntwo\nthree\n", SourceEncoding::Utf8, "\n", true, "one\nXtwo\nthree\n"},
+    {"CR LF", "one\r\ntwo\r\n", SourceEncoding::Utf8, "\r\n", true, "one\r\nXtwo\r\n"},
+    {"mixed", "a\nb\r\nc\rd\r\ne", SourceEncoding::Utf8, "\r\n", false, "a\nXb\r\nc\rd\r\ne"},
+    {"CR", "one\rtwo\r", SourceEncoding::Utf8, "\r", true, "one\rXtwo\r"},
+    {"tabs", "\tint a;\n\t\tb\tc;\n", SourceEncoding::Utf8, "\n", true, "\tint a;\nX\t\tb\tc;\n"},
+    {"no final line end", "one\ntwo", SourceEncoding::Utf8, "\n", false, "one\nXtwo"},
+    {"UTF-8", "// it\xE2\x80\x99s 5 \xE2\x82\xAC\nx\n", SourceEncoding::Utf8, "\n", true,
+     "// it\xE2\x80\x99s 5 \xE2\x82\xAC\nXx\n"},
+    {"Latin-9", "// caf\xE9 \xA4 \xBC\n\xE9t\xE9\n", SourceEncoding::Latin9, "\n", true,
+     "// caf\xE9 \xA4 \xBC\nX\xE9t\xE9\n"},
+    {"BOM", "\xEF\xBB\xBFone\ntwo\n", SourceEncoding::Utf8, "\n", true, "\xEF\xBB\xBFone\nXtwo\n"},
+    {"empty", "", SourceEncoding::Utf8, "\n", false, "X"},
+    {"control bytes", std::string("a\0b\x01\n\x85\n", 7), SourceEncoding::Latin9, "\n", true,
+     std::string("a\0b\x01\nX\x85\n", 8)},
+};
+
+std::string Encoded(const std::string& text, const SourceFileShape& shape)
+{
+    std::string bytes;
+    wxString error;
+    EXPECT_TRUE(EncodeSourceText(text, shape, bytes, &error)) << error;
+    return bytes;
+}
+
+}  // namespace
+
+TEST(SourceFile, RoundTripsKeepEveryByteAndEditsTouchOneLine)
+{
+    for (const RoundTrip& c : kRoundTrips) {
+        SCOPED_TRACE(c.name);
+        const DecodedSource decoded = DecodeSourceBytes(c.bytes);
+        EXPECT_EQ(decoded.shape.encoding, c.encoding);
+        EXPECT_EQ(decoded.shape.lineEnd, c.lineEnd);
+        EXPECT_EQ(decoded.shape.finalLineEnd, c.finalLineEnd);
+        EXPECT_EQ(Encoded(decoded.text, decoded.shape), c.bytes);
+
+        PlainSourceBuffer buffer(decoded.text);
+        EditHistory history;
+        SourceEditing editing(buffer, history);
+        const long start = buffer.LineStart(std::min(1, buffer.LineCount() - 1));
+        buffer.SetCaret({{start, 0}, {start, 0}});
+        editing.TypeChar("X", false);
+        EXPECT_EQ(Encoded(buffer.String(), decoded.shape), c.edited);
+    }
+}
+
+TEST(SourceFile, ShapeDecidesTheFinalLineEndAndNewLines)
+{
+    // A file that ended with a line end gets one back when the text lost
+    // it; one without gets none added. New lines take the most frequent end.
+    SourceFileShape shape = DecodeSourceBytes("a\r\nb\nc\r\n").shape;
+    EXPECT_EQ(shape.lineEnd, "\r\n");
+    EXPECT_EQ(Encoded("a\r\nb", shape), "a\r\nb\r\n");
+    shape = DecodeSourceBytes("a\nb").shape;
+    EXPECT_EQ(Encoded("a\nb\nc", shape), "a\nb\nc");
+    EXPECT_EQ(DecodeSourceBytes("a\rb\nc\r").shape.lineEnd, "\r") << "a tie goes to the end that comes first";
+    EXPECT_EQ(DecodeSourceBytes("no line end").shape.lineEnd, "\n");
+    EXPECT_EQ(Encoded("", DecodeSourceBytes("x\n").shape), "") << "an emptied file stays empty";
+}
+
+TEST(SourceFile, OnlyValidUtf8IsReadAsUtf8)
+{
+    struct Case
+    {
+        const char* bytes;
+        bool valid;
+    } cases[] = {
+        {"plain ASCII", true},
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true},
+        {"\xC0\xAF", false},           // overlong
+        {"\xE0\x80\xAF", false},       // overlong
+        {"\xED\xA0\x80", false},       // surrogate
+        {"\xF4\x90\x80\x80", false},   // above U+10FFFF
+        {"caf\xE9", false},            // Latin-9 byte
+        {"\xE2\x82", false},           // cut short
+        {"\x80", false},               // lone continuation byte
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+        EXPECT_EQ(DecodeSourceBytes(c.bytes).shape.encoding, c.valid ? SourceEncoding::Utf8 : SourceEncoding::Latin9);
+    }
+    // A Latin-9 file decodes byte for byte: the euro sign is its own byte.
+    EXPECT_EQ(DecodeSourceBytes("\xA4\xE9").text, "\xE2\x82\xAC\xC3\xA9");
+}
+
+TEST(SourceFile, ACharacterTheEncodingCannotHoldRefusesTheSave)
+{
+    const SourceFileShape latin9 = DecodeSourceBytes("caf\xE9\n").shape;
+    std::string bytes = "old";
+    wxString error;
+    EXPECT_FALSE(EncodeSourceText("caf\xC3\xA9\n\xE5\xAD\x97\n", latin9, bytes, &error));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(error.Contains(wxString::FromUTF8("\xE5\xAD\x97"))) << error;
+    EXPECT_TRUE(error.Contains("U+5B57")) << error;
+    EXPECT_TRUE(error.Contains("line 2")) << error;
+    // The Latin-1 currency sign is not in Latin-9 either (the euro took its place).
+    EXPECT_FALSE(EncodeSourceText("\xC2\xA4", latin9, bytes, &error));
+    EXPECT_TRUE(error.Contains("U+00A4")) << error;
+    // The same text in a UTF-8 file is fine.
+    EXPECT_TRUE(EncodeSourceText("\xE5\xAD\x97", SourceFileShape(), bytes, &error));
+}
+
+TEST(SourceFile, ReadingTellsMissingFromUnreadable)
+{
+    const wxString dir = TempDir();
+    std::string bytes;
+    FileStamp stamp;
+    wxString error;
+    EXPECT_EQ(ReadSourceFile(dir + "/missing.cpp", bytes, stamp, &error), SourceReadResult::Missing);
+    EXPECT_FALSE(stamp.exists);
+
+    EXPECT_EQ(ReadSourceFile(dir, bytes, stamp, &error), SourceReadResult::Failed) << "a folder";
+    EXPECT_FALSE(error.empty());
+    ASSERT_EQ(mkfifo((dir + "/pipe").fn_str(), 0600), 0);
+    EXPECT_EQ(ReadSourceFile(dir + "/pipe", bytes, stamp, &error), SourceReadResult::Failed) << "never blocks";
+
+    WriteFileBytes(dir + "/a.cpp", "int a;\n");
+    EXPECT_EQ(ReadSourceFile(dir + "/a.cpp", bytes, stamp, &error), SourceReadResult::Read);
+    EXPECT_EQ(bytes, "int a;\n");
+    EXPECT_TRUE(stamp.exists);
+    EXPECT_EQ(stamp, ReadFileStamp(dir + "/a.cpp"));
+}
+
+TEST(SourceFile, StampsSeeEveryKindOfChange)
+{
+    const wxString dir = TempDir();
+    const wxString path = dir + "/a.cpp";
+    WriteFileBytes(path, "int a;\n");
+    const FileStamp loaded = ReadFileStamp(path);
+
+    // The same size, a different nanosecond.
+    struct timespec times[2] = {{0, UTIME_OMIT}, {loaded.modifiedSeconds, loaded.modifiedNanoseconds + 1}};
+    if (times[1].tv_nsec >= 1000000000)
+        times[1] = {loaded.modifiedSeconds + 1, 0};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.fn_str(), times, 0), 0);
+    EXPECT_NE(ReadFileStamp(path), loaded);
+
+    // Replaced by another file with the same size and time.
+    const FileStamp touched = ReadFileStamp(path);
+    WriteFileBytes(dir + "/b.cpp", "int b;\n");
+    struct timespec same[2] = {{0, UTIME_OMIT}, {touched.modifiedSeconds, touched.modifiedNanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir + "/b.cpp").fn_str(), same, 0), 0);
+    ASSERT_EQ(rename((dir + "/b.cpp").fn_str(), path.fn_str()), 0);
+    EXPECT_NE(ReadFileStamp(path), touched) << "another inode";
+
+    EXPECT_EQ(ReadFileStamp(path), ReadFileStamp(path));
+    EXPECT_NE(ReadFileStamp(dir + "/gone.cpp"), touched);
+}

@@ -1,0 +1,279 @@
+// The new-project dialog as a user meets it: File > Project wizard, the
+// fields filled in, OK pressed, messages answered and OK pressed again.
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "app/StartupSettings.h"
+#include "layouts/LayoutIds.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "project/AppWizardDialog.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace {
+
+class AppWizardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        frame = CreateMainWindow(WindowGeometry());
+        PumpEvents(20);
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            frame->m_modified = false;
+            frame->Destroy();
+        }
+        PumpEvents();
+        wxConfigBase::Get()->DeleteAll();
+    }
+
+    // Opens the wizard from the File menu; user plays the user's part and
+    // returns how the dialog ended.
+    void RunWizard(std::function<int(AppWizardDialog*)> user)
+    {
+        ExpectModalCall(
+            [user](wxDialog* dialog) {
+                auto* wizard = dynamic_cast<AppWizardDialog*>(dialog);
+                EXPECT_NE(wizard, nullptr);
+                return wizard ? user(wizard) : wxID_CANCEL;
+            },
+            "the new-project dialog");
+        wxCommandEvent event(wxEVT_MENU, CmdProjectWizard);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        PumpEvents();
+    }
+
+    MainFrame* frame = nullptr;
+};
+
+void Fill(AppWizardDialog* wizard, const wxString& directory, const wxString& name)
+{
+    wizard->GetDirectoryText()->SetValue(directory);
+    wizard->GetProjectNameText()->SetValue(name);
+}
+
+// Pressing OK: the dialog checks, then creates; it closes only when both
+// agree, and otherwise stays open for another try.
+bool PressOk(AppWizardDialog* wizard)
+{
+    return wizard->Validate() && wizard->TransferDataFromWindow();
+}
+
+TEST_F(AppWizardTest, OpensWithTheDefaultsAndCreatesARunnableProject)
+{
+    const wxString dir = TempDir();
+    RunWizard([&](AppWizardDialog* wizard) {
+        EXPECT_EQ(wizard->GetTitle(), "Create new application");
+        EXPECT_EQ(wizard->GetDirectoryText()->GetValue(), wxGetCwd());
+        EXPECT_TRUE(wizard->GetProjectNameText()->GetValue().empty());
+        EXPECT_TRUE(wizard->GetLanguageButton(CodeLanguage::Cpp)->GetValue());
+        EXPECT_EQ(wizard->GetAppClassText()->GetValue(), "MyApp");
+        EXPECT_EQ(wizard->GetFrameClassText()->GetValue(), "MyFrame");
+        for (int id = ID_PROJECT_MENUBAR; id <= ID_PROJECT_ON_ABOUT; ++id)
+            EXPECT_EQ(wizard->GetOptionCheck(id)->GetValue(), id != ID_PROJECT_ON_SIZE && id != ID_PROJECT_ON_UPDATE_UI)
+                << id;
+
+        Fill(wizard, dir, "demo");
+        wizard->GetLanguageButton(CodeLanguage::Python)->SetValue(true);
+        wizard->GetOptionCheck(ID_PROJECT_ON_ABOUT)->SetValue(false);
+        return PressOk(wizard) ? wxID_OK : wxID_CANCEL;
+    });
+    for (const char* name : {"demo.pnx", "demo.py", "demo_pnx.py"})
+        EXPECT_TRUE(wxFileName::FileExists(dir + "/" + name)) << name;
+    ResourceDocument* doc = frame->GetDocument();
+    EXPECT_EQ(doc->path, dir + "/demo.pnx");
+    EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + dir + "/demo.pnx");
+    // Everything the wizard made is in the saved file.
+    EXPECT_FALSE(frame->m_modified);
+    wxTreeCtrl* tree = frame->GetTreeCtrl();
+    EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "demo.pnx");
+    const wxTreeItemId selected = tree->GetSelection();
+    ASSERT_TRUE(selected.IsOk());
+    EXPECT_EQ(tree->GetItemText(selected), "demo.py");
+    const wxTreeItemId menuBars = ResourceDocument::GroupNode(tree, 2);
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId menuBar = tree->GetFirstChild(menuBars, cookie);
+    ASSERT_TRUE(menuBar.IsOk());
+    EXPECT_EQ(tree->GetItemText(menuBar), "MyMenuBarFunc");
+    EXPECT_EQ(tree->GetItemText(tree->GetFirstChild(ResourceDocument::GroupNode(tree, 3), cookie)), "MyToolBarFunc");
+}
+
+TEST_F(AppWizardTest, ExistingFilesAreReplacedOnlyAfterYes)
+{
+    const wxString dir = TempDir();
+    ASSERT_TRUE(WriteFileBytes(dir + "/demo.cpp", "// my own work\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/demo_pnx.h", "// older\n"));
+    RunWizard([&](AppWizardDialog* wizard) {
+        Fill(wizard, dir, "demo");
+        // The question lists the files and answers No unless told otherwise.
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                auto* question = dynamic_cast<wxMessageDialog*>(dialog);
+                EXPECT_NE(question, nullptr);
+                if (question) {
+                    EXPECT_TRUE(question->GetMessage().Contains(dir + "/demo.cpp"));
+                    EXPECT_TRUE(question->GetMessage().Contains(dir + "/demo_pnx.h"));
+                    EXPECT_FALSE(question->GetMessage().Contains("demo.h\n")) << "only what exists";
+                    EXPECT_TRUE(question->GetMessageDialogStyle() & wxNO_DEFAULT);
+                }
+                return wxID_NO;
+            },
+            "the question about existing files");
+        EXPECT_FALSE(PressOk(wizard));
+        EXPECT_EQ(ReadFileBytes(dir + "/demo.cpp"), "// my own work\n");
+        EXPECT_FALSE(wxFileName::FileExists(dir + "/demo.pnx"));
+        // Closing the question is no Yes either.
+        ExpectModal(wxID_CANCEL, "exist already");
+        EXPECT_FALSE(PressOk(wizard));
+        EXPECT_EQ(ReadFileBytes(dir + "/demo_pnx.h"), "// older\n");
+        ExpectModal(wxID_YES, "exist already");
+        return PressOk(wizard) ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_NE(ReadFileBytes(dir + "/demo.cpp"), "// my own work\n");
+    EXPECT_NE(ReadFileBytes(dir + "/demo_pnx.h"), "// older\n");
+    EXPECT_EQ(frame->GetDocument()->path, dir + "/demo.pnx");
+}
+
+TEST_F(AppWizardTest, CancelWritesNothingAndKeepsAnEmptyUnnamedDocument)
+{
+    const wxString dir = TempDir();
+    RunWizard([&](AppWizardDialog* wizard) {
+        Fill(wizard, dir, "demo");
+        return wxID_CANCEL;
+    });
+    wxDir listing(dir);
+    wxString any;
+    EXPECT_FALSE(listing.GetFirst(&any));
+    EXPECT_TRUE(frame->GetDocument()->unnamed);
+    EXPECT_FALSE(frame->m_modified);
+}
+
+// A refusal: what the user typed, the message it gives and the field that
+// gets the focus.
+struct Refusal
+{
+    const char* what;
+    const char* directory;  // below the test's directory; "-" for none at all
+    const char* name;
+    const char* appClass;
+    const char* message;
+    int focus;
+};
+
+const Refusal kRefusals[] = {
+    {"no name, no directory", "-", "", "MyApp", "Missing project name.", ID_WINDOW_NAME},
+    {"no directory", "-", "demo", "MyApp", "Missing project directory.", ID_PROJECT_DIRECTORY},
+    {"a path as name", "", "sub/demo", "MyApp", "without a directory", ID_WINDOW_NAME},
+    {"no identifier", "", "my-demo", "MyApp", "holds \"-\"", ID_WINDOW_NAME},
+    {"a class name with a blank", "", "demo", "My App", "application class", ID_PROJECT_APP_CLASS},
+};
+
+TEST_F(AppWizardTest, RefusedInputIsNamedAndTheDialogStaysOpen)
+{
+    const wxString dir = TempDir();
+    RunWizard([&](AppWizardDialog* wizard) {
+        for (const Refusal& r : kRefusals) {
+            Fill(wizard, r.directory[0] == '-' ? wxString() : dir + r.directory, r.name);
+            wizard->GetAppClassText()->SetValue(r.appClass);
+            ExpectModal(wxID_OK, r.message);
+            EXPECT_FALSE(PressOk(wizard)) << r.what;
+            PumpEvents();
+            wxWindow* focus = wxWindow::FindFocus();
+            EXPECT_TRUE(focus && focus->GetId() == r.focus) << r.what;
+        }
+        wizard->GetLanguageButton(CodeLanguage::Python)->SetValue(true);
+        wizard->GetAppClassText()->SetValue("MyApp");
+        Fill(wizard, dir, "wx");
+        ExpectModal(wxID_OK, "belong to the toolkit");
+        EXPECT_FALSE(PressOk(wizard));
+        return wxID_CANCEL;
+    });
+    wxDir listing(dir);
+    wxString any;
+    EXPECT_FALSE(listing.GetFirst(&any)) << "nothing written";
+}
+
+TEST_F(AppWizardTest, AMissingDirectoryIsMadeOnYesAndAReadOnlyOneIsRefused)
+{
+    const wxString dir = TempDir();
+    RunWizard([&](AppWizardDialog* wizard) {
+        // A parent that does not exist: the directory cannot be made.
+        Fill(wizard, dir + "/missing/project", "demo");
+        ExpectModal(wxID_YES, "does not exist. Create now?");
+        ExpectModal(wxID_OK, "Could not create project directory!");
+        EXPECT_FALSE(PressOk(wizard));
+        EXPECT_FALSE(wxDirExists(dir + "/missing"));
+        // No: nothing is made.
+        Fill(wizard, dir + "/project", "demo");
+        ExpectModal(wxID_NO, "does not exist. Create now?");
+        EXPECT_FALSE(PressOk(wizard));
+        EXPECT_FALSE(wxDirExists(dir + "/project"));
+        // A directory without write permission.
+        EXPECT_TRUE(wxMkdir(dir + "/locked", 0555));
+        Fill(wizard, dir + "/locked", "demo");
+        ExpectModal(wxID_OK, "No files can be created in the project directory");
+        EXPECT_FALSE(PressOk(wizard));
+        chmod((dir + "/locked").fn_str(), 0755);
+        EXPECT_FALSE(wxFileName::FileExists(dir + "/locked/demo.pnx"));
+        // Yes makes it, and the project goes in.
+        Fill(wizard, dir + "/project", "demo");
+        ExpectModal(wxID_YES, "does not exist. Create now?");
+        return PressOk(wizard) ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_TRUE(wxFileName::FileExists(dir + "/project/demo.h"));
+}
+
+TEST_F(AppWizardTest, AFileThatCannotBeWrittenIsShownAndNothingIsTaken)
+{
+    // The header's name is taken by a directory.
+    const wxString dir = TempDir();
+    ASSERT_TRUE(wxMkdir(dir + "/demo.h"));
+    RunWizard([&](AppWizardDialog* wizard) {
+        Fill(wizard, dir, "demo");
+        ExpectModal(wxID_YES, "exist already");
+        ExpectModal(wxID_OK, dir + "/demo.h");
+        EXPECT_FALSE(PressOk(wizard));
+        return wxID_CANCEL;
+    });
+    EXPECT_TRUE(frame->GetDocument()->unnamed);
+    EXPECT_EQ(frame->GetDocument()->cppSources->GetChildCount(), 0u);
+    EXPECT_EQ(frame->GetTreeCtrl()->GetChildrenCount(ResourceDocument::GroupNode(frame->GetTreeCtrl(), 5)), 0u);
+}
+
+TEST(AppWizardLook, Screenshot)
+{
+    ResourceDocument doc;
+    auto* wizard = new AppWizardDialog(nullptr, wxID_ANY, "Create new application", &doc, nullptr);
+    wizard->Move(20, 20);
+    wizard->Show();
+    PumpEvents(400);
+    wxImage shot = GrabScreen(wizard->GetScreenRect());
+    EXPECT_TRUE(shot.IsOk());
+    if (const char* dir = getenv("PANELSMITH_SCREENSHOTS")) {
+        EXPECT_TRUE(shot.SaveFile(wxString(dir) + "/app_wizard.png", wxBITMAP_TYPE_PNG));
+    }
+    wizard->Destroy();
+    PumpEvents();
+}
+
+}  // namespace

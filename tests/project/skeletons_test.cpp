@@ -1,0 +1,376 @@
+// Application skeletons: the names a new project accepts, where the code
+// wizards find their places in every skeleton, the starter resources and
+// the creation of the files (never over an existing one unasked, never a
+// half-made project after a failure).
+#include "codegen/Markers.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
+#include "items/ToolBarItem.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "project/Skeletons.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+SkeletonOptions Options(CodeLanguage language, const wxString& directory = "/tmp/project")
+{
+    SkeletonOptions options;
+    options.language = language;
+    options.directory = directory;
+    options.projectName = "demo";
+    return options;
+}
+
+SourceLines Lines(const std::string& bytes)
+{
+    SourceLines lines;
+    wxStringTokenizer split(wxString::FromUTF8(bytes.c_str()), "\n", wxTOKEN_RET_EMPTY_ALL);
+    while (split.HasMoreTokens())
+        lines.push_back(split.GetNextToken());
+    return lines;
+}
+
+void SetAll(SkeletonOptions& o, bool on)
+{
+    o.menuBarSkeleton = o.useMenuBarResource = o.toolBarSkeleton = o.useToolBarResource = on;
+    o.statusBarSkeleton = o.onSizeHandler = o.onCloseWindowHandler = o.onQuitHandler = on;
+    o.onUpdateUIHandler = o.onAboutHandler = on;
+}
+
+// ---- Names ------------------------------------------------------------------
+
+struct NameCase
+{
+    const char* what;
+    CodeLanguage language;
+    const char* project;
+    const char* app;
+    const char* frame;
+    SkeletonField field;  // None: accepted
+};
+
+const NameCase kNameCases[] = {
+    {"defaults", CodeLanguage::Cpp, "demo", "MyApp", "MyFrame", SkeletonField::None},
+    {"an extension is dropped", CodeLanguage::Cpp, "demo.app", "MyApp", "MyFrame", SkeletonField::None},
+    {"empty project", CodeLanguage::Cpp, "", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"a directory in the name", CodeLanguage::Cpp, "sub/demo", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"dot dot", CodeLanguage::Cpp, "..", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"a blank in the name", CodeLanguage::Perl, "my demo", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"a quote cannot be included", CodeLanguage::Cpp, "de\"mo", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"a digit first", CodeLanguage::CSharp, "1demo", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"a keyword", CodeLanguage::Python, "class", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python's wx would import itself", CodeLanguage::Python, "wx", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"wx belongs to the toolkit in every language", CodeLanguage::Cpp, "wx", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"non-ASCII", CodeLanguage::Cpp, "d\xc3\xa9mo", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"app class empty", CodeLanguage::Cpp, "demo", "", "MyFrame", SkeletonField::AppClassName},
+    {"app class with a blank", CodeLanguage::Cpp, "demo", "My App", "MyFrame", SkeletonField::AppClassName},
+    {"app class a keyword", CodeLanguage::Cpp, "demo", "sub", "MyFrame", SkeletonField::AppClassName},
+    {"frame class of the toolkit", CodeLanguage::Cpp, "demo", "MyApp", "wxFrame", SkeletonField::FrameClassName},
+    {"frame class C# inherits from", CodeLanguage::CSharp, "demo", "MyApp", "Frame",
+     SkeletonField::FrameClassName},
+    {"Perl's main package", CodeLanguage::Perl, "demo", "main", "MyFrame", SkeletonField::AppClassName},
+    {"the generated C# class", CodeLanguage::CSharp, "demo", "MyApp", "demoPnxClass",
+     SkeletonField::FrameClassName},
+    {"both classes alike", CodeLanguage::Cpp, "demo", "Same", "Same", SkeletonField::FrameClassName},
+};
+
+TEST(SkeletonNames, AcceptsIdentifiersAndRefusesTheRestAtTheirField)
+{
+    for (const NameCase& c : kNameCases) {
+        SkeletonOptions options = Options(c.language);
+        options.projectName = wxString::FromUTF8(c.project);
+        options.appClassName = c.app;
+        options.frameClassName = c.frame;
+        const SkeletonProblem problem = CheckSkeletonNames(options);
+        EXPECT_EQ(static_cast<int>(problem.field), static_cast<int>(c.field)) << c.what << ": " << problem.message;
+        EXPECT_EQ(problem.Ok(), c.field == SkeletonField::None) << c.what;
+    }
+}
+
+TEST(SkeletonNames, FilesTakeTheBaseNameInTheDirectoryWithOrWithoutSeparator)
+{
+    SkeletonOptions options = Options(CodeLanguage::Cpp, "/tmp/project/");
+    options.projectName = "my.app";
+    EXPECT_EQ(SkeletonBaseName(options), "my");
+    EXPECT_EQ(SkeletonPath(options, "pnx"), "/tmp/project/my.pnx");
+    options.directory = "/tmp/project";
+    EXPECT_EQ(SkeletonPath(options, "h"), "/tmp/project/my.h");
+    EXPECT_EQ(SkeletonTargets(options),
+              (std::vector<wxString>{"/tmp/project/my.pnx", "/tmp/project/my.cpp", "/tmp/project/my.h",
+                                     "/tmp/project/my_pnx.cpp", "/tmp/project/my_pnx.h"}));
+    options.language = CodeLanguage::Python;
+    EXPECT_EQ(SkeletonTargets(options),
+              (std::vector<wxString>{"/tmp/project/my.pnx", "/tmp/project/my.py", "/tmp/project/my_pnx.py"}));
+}
+
+// ---- Skeleton texts ------------------------------------------------------------
+
+// Where the code wizards add to a class, per file, in the order the
+// skeleton lays the markers down.
+struct MarkerExpectation
+{
+    MarkerFile file;
+    const char* extension;
+    std::vector<Marker> classMarkers;
+    Marker fileMarker;
+};
+
+const MarkerExpectation kFiles[] = {
+    {MarkerFile::CppHeader, "h",
+     {Marker::MethodDeclarations, Marker::MemberVariableDeclarations, Marker::HandlerDeclarations},
+     Marker::ClassDeclarations},
+    {MarkerFile::CppSource, "cpp", {Marker::EventTable, Marker::HandlerImplementations},
+     Marker::ClassImplementations},
+    {MarkerFile::Python, "py", {Marker::HandlerDeclarations, Marker::Methods, Marker::HandlerImplementations},
+     Marker::Classes},
+    {MarkerFile::Perl, "pl", {Marker::HandlerDeclarations, Marker::Methods, Marker::HandlerImplementations},
+     Marker::Classes},
+    {MarkerFile::CSharp, "cs", {Marker::HandlerDeclarations, Marker::Methods, Marker::HandlerImplementations},
+     Marker::Classes},
+};
+
+const CodeLanguage kLanguages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl,
+                                   CodeLanguage::CSharp};
+
+TEST(SkeletonTexts, TheCodeWizardsFindEveryMarkerOnceInEveryOptionSet)
+{
+    for (bool on : {false, true}) {
+        for (CodeLanguage language : kLanguages) {
+            SkeletonOptions options = Options(language);
+            SetAll(options, on);
+            for (const SkeletonFile& file : SkeletonFiles(options)) {
+                const MarkerExpectation* expected = nullptr;
+                for (const MarkerExpectation& e : kFiles)
+                    if (file.path.EndsWith(wxString(".") + e.extension))
+                        expected = &e;
+                ASSERT_NE(expected, nullptr) << file.path;
+                const SourceLines lines = Lines(file.bytes);
+                EXPECT_TRUE(FindMarker(lines, expected->file, expected->fileMarker, "", "f").Found()) << file.path;
+                const MarkerSearches found = [&] {
+                    switch (expected->classMarkers.size()) {
+                    case 2:
+                        return FindClassMarkers(lines, expected->file,
+                                                {expected->classMarkers[0], expected->classMarkers[1]}, "MyFrame",
+                                                "f");
+                    default:
+                        return FindClassMarkers(lines, expected->file,
+                                                {expected->classMarkers[0], expected->classMarkers[1],
+                                                 expected->classMarkers[2]},
+                                                "MyFrame", "f");
+                    }
+                }();
+                EXPECT_TRUE(found.Found()) << file.path << " all " << on << ": " << found.message;
+                EXPECT_EQ(CollectMarkerNames(lines, expected->classMarkers.back()),
+                          std::vector<wxString>{"MyFrame"});
+                // Plain ASCII with LF line ends, ending in a line end.
+                EXPECT_EQ(file.bytes.find('\r'), std::string::npos) << file.path;
+                for (unsigned char c : file.bytes)
+                    ASSERT_LT(c, 0x80) << file.path;
+                EXPECT_EQ(file.bytes.back(), '\n');
+            }
+        }
+    }
+}
+
+bool Holds(const std::string& bytes, const char* text)
+{
+    return bytes.find(text) != std::string::npos;
+}
+
+// What the options change in the text, by language.
+struct TextCase
+{
+    const char* what;
+    CodeLanguage language;
+    void (*apply)(SkeletonOptions&);
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+};
+
+const TextCase kTextCases[] = {
+    {"Python starts as today's systems expect and binds with Bind", CodeLanguage::Python,
+     [](SkeletonOptions&) {},
+     {"#!/usr/bin/env python3\n# -*- coding: utf-8 -*-\n", "from demo_pnx import *\n",
+      "self.Bind(wx.EVT_MENU, self.OnAbout, id=wx.ID_ABOUT)", "self.Bind(wx.EVT_CLOSE, self.OnCloseWindow)",
+      "self.SetMenuBar( MyMenuBarFunc() )", "        MyToolBarFunc( tb )\n", "app = MyApp(False)\napp.MainLoop()\n\n"},
+     {"wx.EVT_MENU(self", "(True)\napp", "InitAllImageHandlers", "tb.Realize()"}},
+    {"Perl loads its generated file beside itself or dies", CodeLanguage::Perl, [](SkeletonOptions&) {},
+     {"use FindBin;\n", "my $generated = \"$FindBin::RealBin/demo_pnx.pl\";\n",
+      "-r $generated or die", "die \"Cannot load $generated: $@\" if $@;", "&main::MyMenuBarFunc()",
+      "EVT_MENU( $this, wxID_EXIT, \\&OnQuit );"},
+     {"do 'demo_pnx.pl'"}},
+    {"C# calls the generated class", CodeLanguage::CSharp, [](SkeletonOptions&) {},
+     {"MenuBar = demoPnxClass.MyMenuBarFunc();", "demoPnxClass.MyToolBarFunc( tb );"},
+     {"Realize"}},
+    {"C++ menus by hand with both entries", CodeLanguage::Cpp,
+     [](SkeletonOptions& o) { o.useMenuBarResource = o.useToolBarResource = false; },
+     {"file_menu->Append( wxID_ABOUT", "file_menu->Append( wxID_EXIT", "    tb->Realize();\n"},
+     {"MyMenuBarFunc", "MyToolBarFunc"}},
+    {"C++ hand-built File menu without About and Quit", CodeLanguage::Cpp,
+     [](SkeletonOptions& o) {
+         o.useMenuBarResource = o.onAboutHandler = o.onQuitHandler = false;
+     },
+     {"wxMenu *file_menu = new wxMenu;\n    \n    wxMenuBar *menu_bar"},
+     {"wxID_ABOUT", "wxID_EXIT", "OnQuit"}},
+    {"a resource asked for without its bar changes nothing", CodeLanguage::Python,
+     [](SkeletonOptions& o) { o.menuBarSkeleton = o.toolBarSkeleton = false; },
+     {"self.Bind(wx.EVT_MENU, self.OnQuit, id=wx.ID_EXIT)"},
+     {"MyMenuBarFunc", "MyToolBarFunc", "CreateMyMenuBar", "CreateMyToolBar"}},
+};
+
+TEST(SkeletonTexts, OptionsDecideTheLines)
+{
+    for (const TextCase& c : kTextCases) {
+        SkeletonOptions options = Options(c.language);
+        c.apply(options);
+        std::string all;
+        for (const SkeletonFile& file : SkeletonFiles(options))
+            all += file.bytes;
+        for (const char* text : c.present)
+            EXPECT_TRUE(Holds(all, text)) << c.what << ": missing " << text;
+        for (const char* text : c.absent)
+            EXPECT_FALSE(Holds(all, text)) << c.what << ": holds " << text;
+    }
+}
+
+TEST(SkeletonTexts, CppHeaderWithEveryOptionOffHoldsTheFrameAndAppClassesOnly)
+{
+    SkeletonOptions options = Options(CodeLanguage::Cpp);
+    SetAll(options, false);
+    const std::string header = SkeletonFiles(options)[1].bytes;
+    EXPECT_TRUE(Holds(header, "    // PNX: method declarations for MyFrame\n    \nprivate:\n"
+                              "    // PNX: member variable declarations for MyFrame\n    \nprivate:\n"
+                              "    // PNX: handler declarations for MyFrame\n    \nprivate:\n"
+                              "    DECLARE_EVENT_TABLE()\n};\n"))
+        << header;
+    EXPECT_TRUE(Holds(header, "#ifndef __demo_H__\n#define __demo_H__\n"));
+    EXPECT_TRUE(Holds(header, "#include \"demo_pnx.h\"\n\n// PNX: class declarations\n\n"));
+    EXPECT_EQ(header.substr(header.size() - 8), "\n#endif\n");
+}
+
+// ---- Resources ----------------------------------------------------------------
+
+TEST(SkeletonResources, MenuOfTheChosenHandlersAndAnEmptyToolBar)
+{
+    struct Case
+    {
+        bool about, quit, menuBar, toolBar;
+        std::vector<wxString> entries;
+    };
+    const Case cases[] = {
+        {true, true, true, true, {"About", "Quit"}},
+        {false, true, true, false, {"Quit"}},
+        {true, false, false, true, {}},
+        {false, false, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        ResourceDocument doc;
+        SkeletonOptions options = Options(CodeLanguage::Cpp);
+        options.onAboutHandler = c.about;
+        options.onQuitHandler = c.quit;
+        options.useMenuBarResource = c.menuBar;
+        options.useToolBarResource = c.toolBar;
+        // Whether the skeleton builds the bars does not matter here.
+        options.menuBarSkeleton = options.toolBarSkeleton = false;
+        const std::vector<ResourceItem*> added = AddSkeletonResources(doc, options);
+        ASSERT_EQ(added.size(), static_cast<size_t>(c.menuBar + c.toolBar));
+        ASSERT_EQ(doc.menuBars->GetChildCount(), static_cast<size_t>(c.menuBar));
+        ASSERT_EQ(doc.toolBars->GetChildCount(), static_cast<size_t>(c.toolBar));
+        if (c.toolBar) {
+            auto* toolBar = static_cast<ToolBarResourceItem*>(doc.toolBars->GetChild(0));
+            EXPECT_EQ(toolBar->GetFunctionName(), "MyToolBarFunc");
+            EXPECT_EQ(toolBar->GetChildCount(), 0u);
+        }
+        if (!c.menuBar)
+            continue;
+        auto* menuBar = static_cast<MenuBarResourceItem*>(doc.menuBars->GetChild(0));
+        EXPECT_EQ(menuBar->GetFunctionName(), "MyMenuBarFunc");
+        ASSERT_EQ(menuBar->GetChildCount(), 1u);
+        auto* file = static_cast<MenuEntryItem*>(menuBar->GetChild(0));
+        EXPECT_TRUE(file->IsMenu());
+        EXPECT_EQ(file->GetLabel(), "File");
+        EXPECT_EQ(file->GetName(), "File");
+        std::vector<wxString> entries;
+        for (MenuEntryItem* entry : file->GetEntries()) {
+            entries.push_back(entry->GetLabel());
+            EXPECT_TRUE(entry->IsItem());
+            EXPECT_EQ(entry->GetIdName(), entry->GetLabel() == "About" ? "wxID_ABOUT" : "wxID_EXIT");
+        }
+        EXPECT_EQ(entries, c.entries);
+    }
+}
+
+// ---- Creating a project -------------------------------------------------------------
+
+TEST(SkeletonProject, WritesTheDocumentWithItsResourcesAndTheGeneratedCode)
+{
+    for (CodeLanguage language : kLanguages) {
+        const wxString dir = TempDir();
+        SkeletonOptions options = Options(language, dir);
+        EXPECT_TRUE(ExistingSkeletonTargets(options).empty());
+        ResourceDocument doc;
+        wxString error;
+        ASSERT_TRUE(CreateSkeletonProject(doc, options, &error)) << error;
+        EXPECT_EQ(doc.path, dir + "/demo.pnx");
+        EXPECT_FALSE(doc.unnamed);
+        // Every target exists now, and the saved file holds the resources.
+        EXPECT_EQ(ExistingSkeletonTargets(options), SkeletonTargets(options));
+        std::unique_ptr<ResourceDocument> saved = ResourceDocument::Load(doc.path, &error);
+        ASSERT_TRUE(saved) << error;
+        EXPECT_EQ(saved->menuBars->GetChildCount(), 1u);
+        EXPECT_EQ(saved->toolBars->GetChildCount(), 1u);
+        const size_t entries = saved->cppSources->GetChildCount() + saved->pythonSources->GetChildCount() +
+                               saved->perlSources->GetChildCount() + saved->csSources->GetChildCount();
+        EXPECT_EQ(entries, 1u);
+        for (const SkeletonFile& file : SkeletonFiles(options))
+            EXPECT_EQ(ReadFileBytes(file.path), file.bytes);
+    }
+    const wxString dir = TempDir();
+    ResourceDocument doc;
+    ASSERT_TRUE(CreateSkeletonProject(doc, Options(CodeLanguage::Cpp, dir), nullptr));
+    auto* entry = static_cast<CppSourceFileItem*>(doc.cppSources->GetChild(0));
+    EXPECT_EQ(entry->GetSourcePath(), "demo.cpp");
+    EXPECT_EQ(entry->GetHeaderPath(), "demo.h");
+    EXPECT_TRUE(Holds(ReadFileBytes(dir + "/demo_pnx.h"), "MyMenuBarFunc"));
+}
+
+TEST(SkeletonProject, AFailedWriteLeavesTheDocumentAsItWasAndSaysWhich)
+{
+    const wxString dir = TempDir();
+    ASSERT_EQ(chmod(dir.fn_str(), 0555), 0);
+    ResourceDocument doc;
+    wxString error;
+    EXPECT_FALSE(CreateSkeletonProject(doc, Options(CodeLanguage::Python, dir), &error));
+    chmod(dir.fn_str(), 0755);
+    EXPECT_TRUE(error.Contains("demo.pnx")) << error;
+    EXPECT_EQ(doc.path, "unnamed.pnx");
+    EXPECT_TRUE(doc.unnamed);
+    EXPECT_EQ(doc.pythonSources->GetChildCount(), 0u);
+    EXPECT_EQ(doc.menuBars->GetChildCount(), 0u);
+    EXPECT_EQ(doc.toolBars->GetChildCount(), 0u);
+}
+
+TEST(SkeletonProject, AFailedSkeletonWriteIsReportedWithItsFile)
+{
+    // The skeleton's name is taken by a directory: the resource file is
+    // written, the skeleton cannot be.
+    const wxString dir = TempDir();
+    ASSERT_TRUE(wxFileName::Mkdir(dir + "/demo.pl"));
+    ResourceDocument doc;
+    wxString error;
+    EXPECT_FALSE(CreateSkeletonProject(doc, Options(CodeLanguage::Perl, dir), &error));
+    EXPECT_TRUE(error.Contains(dir + "/demo.pl")) << error;
+    EXPECT_EQ(doc.perlSources->GetChildCount(), 0u);
+    EXPECT_TRUE(doc.unnamed);
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+// The bitmap editor in the main frame, shown by the pane dispatcher for the
+// tree's selection: selecting bitmaps binds them without changing the
+// document, undo and redo restore the pixels and keep the editor with its
+// tool and colours, deleting the shown bitmap unbinds it, and the keys that
+// end an action started from the tree reach the editor.
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "items/BitmapItem.h"
+#include "items/BitmapListItem.h"
+#include "items/BitmapListsFolderItem.h"
+#include "model/Groups.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+#include "views/BitmapEditor.h"
+#include "views/BitmapRaster.h"
+#include "views/NodeEditors.h"
+#include "views/bitmap_editor_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/config.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include <cstring>
+#include <string>
+
+using namespace editortest;
+
+// The editor in the main frame, shown by the pane dispatcher for the
+// tree's selection.
+class BitmapEditorInFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        frame = CreateMainWindow(WindowGeometry());
+        PumpEvents(50);
+        tree = frame->GetTreeCtrl();
+        list = frame->GetDocument()->AddBitmapList("Icons", tree);
+        // The second bitmap has pixels of the panel background, which the
+        // editor's view must move off the mask colour.
+        wxImage second = Filled(16, 15, *wxWHITE);
+        raster::PutPixel(second, 3, 3, frame->m_rightPanel->GetBackgroundColour());
+        for (const wxImage& image : {Filled(16, 15, *wxWHITE), second}) {
+            auto* bitmap = new BitmapItem("icon", list);
+            bitmap->SetImage(image);
+            list->InsertChildInTree(bitmap, tree, -1, nullptr);
+        }
+        // The selection starts outside the list.
+        Select(frame->GetDocument()->dialogs.get());
+        frame->m_modified = false;
+    }
+    void TearDown() override
+    {
+        frame->m_modified = false;
+        frame->Destroy();
+        PumpEvents();
+    }
+
+    void Select(ResourceItem* item)
+    {
+        tree->SelectItem(item->GetTreeItemId());
+        PumpEvents(30);
+    }
+    BitmapEditor* Editor() const { return frame->GetNodeEditors().GetBitmapEditor(); }
+
+    MainFrame* frame = nullptr;
+    wxTreeCtrl* tree = nullptr;
+    BitmapListResourceItem* list = nullptr;
+};
+
+TEST_F(BitmapEditorInFrame, SelectingBitmapsBindsThemWithoutChangingTheDocument)
+{
+    const std::string saved = frame->GetDocument()->SaveToBytes();
+    const struct
+    {
+        ResourceItem* selected;
+        BitmapItem* bound;
+    } steps[] = {{list, nullptr},
+                 {list->GetBitmap(1), list->GetBitmap(1)},
+                 {list->GetBitmap(0), list->GetBitmap(0)},
+                 {list, nullptr},
+                 {list->GetBitmap(1), list->GetBitmap(1)}};
+    for (const auto& step : steps) {
+        Select(step.selected);
+        ASSERT_NE(Editor(), nullptr);
+        EXPECT_EQ(Editor()->GetBitmapItem(), step.bound);
+        EXPECT_EQ(Editor()->GetUseIdCheck()->IsEnabled(), step.bound != nullptr);
+    }
+    // The view moves the background-coloured pixel off the mask colour;
+    // the item keeps it.
+    const wxColour background = Editor()->GetBackgroundColour();
+    EXPECT_NE(PixelOf(*Editor()->GetImage(), 3, 3), background);
+    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 3, 3), background);
+    EXPECT_FALSE(frame->m_modified);
+    EXPECT_TRUE(frame->m_undoList.empty());
+    EXPECT_EQ(frame->GetDocument()->SaveToBytes(), saved);
+
+    // The first edit writes the editor's image, the moved pixel with it.
+    Mouse(Editor()).ToPixel(0, 0).Down().Up();
+    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 0, 0), kGrey);
+    EXPECT_EQ(PixelOf(list->GetBitmap(1)->GetImage(), 3, 3), PixelOf(*Editor()->GetImage(), 3, 3));
+    EXPECT_TRUE(frame->m_modified);
+    EXPECT_EQ(frame->m_undoList.size(), 1u);
+
+    // A lifted selection stays behind with its bitmap: the next bitmap
+    // shows without it, and showing it still changes nothing.
+    Editor()->SetTool(BitmapEditor::TOOL_SELECT);
+    Mouse(Editor()).ToPixel(1, 1).Down().ToPixel(2, 2).ToPixel(4, 4).Up();
+    ASSERT_TRUE(Editor()->HasSelection());
+    frame->m_modified = false;
+    const std::string edited = frame->GetDocument()->SaveToBytes();
+    Select(list->GetBitmap(0));
+    EXPECT_FALSE(Editor()->HasSelection());
+    EXPECT_FALSE(frame->m_modified);
+    EXPECT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_EQ(frame->GetDocument()->SaveToBytes(), edited);
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
+
+    // Another document: the editor lets go of the bitmap.
+    BitmapEditor* editor = Editor();
+    frame->GetNodeEditors().SetDocument(frame->GetDocument());
+    EXPECT_EQ(editor->GetBitmapItem(), nullptr);
+    EXPECT_FALSE(editor->GetUseIdCheck()->IsEnabled());
+}
+
+TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
+{
+    BitmapItem* bitmap = list->GetBitmap(0);
+    Select(bitmap);
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->Raise();
+    PumpEvents(50);
+    const wxImage before = bitmap->GetImage().Copy();
+
+    Editor()->SetTool(BitmapEditor::TOOL_LINE);
+    Mouse(Editor()).ToPixel(0, 0).Down().ToPixel(3, 1).ToPixel(5, 2).Up();
+
+    ASSERT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Draw line");
+    EXPECT_TRUE(frame->m_modified);
+    for (const wxPoint& p : raster::LinePoints(wxPoint(0, 0), wxPoint(5, 2)))
+        EXPECT_EQ(PixelOf(bitmap->GetImage(), p.x, p.y), kGrey) << p.x << ", " << p.y;
+    EXPECT_EQ(PixelOf(bitmap->GetImage(), 1, 1), *wxWHITE);
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
+
+    // Undo re-creates the bitmap from its step; the editor shows the new one.
+    frame->Undo();
+    EXPECT_TRUE(frame->m_undoList.empty());
+    list = static_cast<BitmapListResourceItem*>(frame->GetDocument()->bitmapLists->GetChild(0));
+    bitmap = list->GetBitmap(0);
+    const wxImage& after = bitmap->GetImage();
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_EQ(0, memcmp(after.GetData(), before.GetData(), 16 * 15 * 3));
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(PixelOf(Editor()->GetShownImage(), 0, 0), *wxWHITE);
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
+}
+
+// Deleting the shown bitmap selects its list first: the editor lets go of
+// the bitmap before it is freed, in the middle of a drag too.
+TEST_F(BitmapEditorInFrame, DeletingTheShownBitmapUnbindsIt)
+{
+    Select(list->GetBitmap(0));
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->Raise();
+    PumpEvents(50);
+    Editor()->SetTool(BitmapEditor::TOOL_LINE);
+    Mouse mouse(Editor());
+    mouse.ToPixel(1, 1).Down().ToPixel(4, 4);
+    ASSERT_TRUE(Editor()->HasCapture());
+
+    list->DeleteChildFromTree(list->GetBitmap(0), tree);
+    PumpEvents(30);
+    mouse.Up();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetBitmapItem(), nullptr);
+    EXPECT_EQ(Editor()->GetImage(), nullptr);
+    EXPECT_FALSE(Editor()->GetUseIdCheck()->IsEnabled());
+    EXPECT_FALSE(Editor()->GetIdNameText()->IsEnabled());
+    EXPECT_TRUE(HoldsNoCapture(Editor()));
+    EXPECT_TRUE(frame->m_undoList.empty());
+}
+
+namespace
+{
+
+void SendCommand(wxFrame* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    PumpEvents(30);
+}
+
+}  // namespace
+
+// Undo and redo re-create the bitmap; the editor stays the same window and
+// keeps the tool, both colour choices and the palette's mixed colours,
+// which are the user's, not the document's.
+TEST_F(BitmapEditorInFrame, UndoAndRedoKeepTheToolAndTheColours)
+{
+    Select(list->GetBitmap(0));
+    BitmapEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->Raise();
+    PumpEvents(50);
+    Mouse mouse(editor);
+    // Entry 5 for the left button, entry 7 for the right one, and entry 5
+    // mixed in the colour dialog.
+    mouse.To(BitmapEditor::SwatchPosition(5) + wxPoint(7, 7)).Down().Up();
+    mouse.To(BitmapEditor::SwatchPosition(7) + wxPoint(7, 7)).Down(wxMOUSE_BTN_RIGHT).Up(wxMOUSE_BTN_RIGHT);
+    const wxColour mixed(30, 140, 90);
+    {
+        // Away from where other tests show their colours: the screen keeps a
+        // closed window's pixels until something else is drawn there.
+        ColourWindow window(mixed, wxPoint(1000, 820));
+        SendCommand(frame, CmdPickColour);
+        Mouse(editor).ToScreen(window.Centre()).Down().Up();
+    }
+    ASSERT_EQ(editor->GetLeftColourIndex(), 5);
+    ASSERT_EQ(editor->GetPaletteColour(5), mixed);
+    editor->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
+    mouse.ToPixel(2, 2).Down().ToPixel(4, 4).ToPixel(6, 6).Up();
+    ASSERT_EQ(frame->m_undoList.size(), 1u);
+    EXPECT_EQ(PixelOf(list->GetBitmap(0)->GetImage(), 2, 2), mixed);
+
+    for (bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        if (undo)
+            frame->Undo();
+        else
+            frame->Redo();
+        PumpEvents(30);
+        list = static_cast<BitmapListResourceItem*>(frame->GetDocument()->bitmapLists->GetChild(0));
+        ASSERT_EQ(Editor(), editor);
+        EXPECT_EQ(editor->GetBitmapItem(), list->GetBitmap(0));
+        EXPECT_EQ(PixelOf(editor->GetShownImage(), 2, 2), undo ? *wxWHITE : mixed);
+        EXPECT_EQ(editor->GetTool(), BitmapEditor::TOOL_FILLED_RECTANGLE);
+        EXPECT_EQ(editor->GetLeftColourIndex(), 5);
+        EXPECT_EQ(editor->GetRightColourIndex(), 7);
+        EXPECT_EQ(editor->GetPaletteColour(5), mixed);
+        EXPECT_TRUE(HoldsNoCapture(editor));
+    }
+}
+
+// The commands that start an editor action come from the menu or the
+// toolbar while the tree has the focus; the keys that end the action must
+// reach the editor, not the tree, where Return would open the bitmap's
+// node.
+TEST_F(BitmapEditorInFrame, EscapeAndReturnReachTheEditorAfterACommandFromTheTree)
+{
+    BitmapItem* bitmap = list->GetBitmap(0);
+    Select(bitmap);
+    BitmapEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->Raise();
+    wxUIActionSimulator keys;
+    // Without a window manager the keys go to the window under the pointer.
+    auto press = [&](int key) {
+        keys.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(frame->GetSize().x / 2, 10));
+        PumpEvents(20);
+        keys.Char(key);
+        PumpEvents(60);
+    };
+
+    // Escape ends a colour pick.
+    tree->SetFocus();
+    PumpEvents(30);
+    SendCommand(frame, CmdPickColour);
+    ASSERT_TRUE(editor->IsPickingColour());
+    EXPECT_EQ(wxWindow::FindFocus(), editor);
+    press(WXK_ESCAPE);
+    EXPECT_FALSE(editor->IsPickingColour());
+    EXPECT_TRUE(HoldsNoCapture(editor));
+
+    // Return commits a pasted selection, Escape drops another: one undo
+    // step, and the document is not touched otherwise.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);  // the clipboard's bitmaps travel as PNG
+    for (int key : {WXK_RETURN, WXK_ESCAPE}) {
+        SCOPED_TRACE(key == WXK_RETURN ? "Return" : "Escape");
+        // Red is committed, blue dropped.
+        const wxImage pasted = Filled(3, 3, key == WXK_RETURN ? *wxRED : *wxBLUE);
+        {
+            wxClipboardLocker locker;
+            ASSERT_FALSE(!locker);
+            ASSERT_TRUE(wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(pasted))));
+        }
+        tree->SetFocus();
+        PumpEvents(30);
+        frame->m_modified = false;
+        const size_t steps = frame->m_undoList.size();
+        SendCommand(frame, CmdPaste);
+        ASSERT_TRUE(editor->HasSelection());
+        EXPECT_EQ(wxWindow::FindFocus(), editor);
+        press(key);
+        EXPECT_FALSE(editor->HasSelection());
+        EXPECT_EQ(PixelOf(list->GetBitmap(0)->GetImage(), 1, 1), *wxRED);
+        EXPECT_EQ(frame->m_undoList.size(), steps + (key == WXK_RETURN ? 1 : 0));
+        if (key == WXK_RETURN) {
+            EXPECT_EQ(frame->m_undoList.back()->GetDescription(), "Move selection");
+            EXPECT_TRUE(frame->m_modified);
+        }
+    }
+}
+
+// The main frame with a 16 x 15 bitmap in the middle of an edit, kept as a
+// PNG when PANELSMITH_SCREENSHOT_DIR is set.
+TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
+{
+    wxImage image = Filled(16, 15, *wxWHITE);
+    raster::FillRectangle(image, wxRect(0, 0, 16, 4), wxColour(0, 0, 255));
+    raster::DrawLine(image, wxPoint(0, 14), wxPoint(15, 4), *wxRED);
+    list->GetBitmap(0)->SetImage(image);
+    // Wide enough for the whole identifier row.
+    frame->SetSize(wxSize(1000, 520));
+    Select(list->GetBitmap(0));
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->Raise();
+    PumpEvents(50);
+    Mouse mouse(Editor());
+    Editor()->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
+    mouse.ToPixel(2, 6).Down().ToPixel(7, 11).Up();
+    Editor()->SetTool(BitmapEditor::TOOL_SELECT);
+    mouse.ToPixel(9, 7).Down().ToPixel(13, 11).Up();
+    mouse.ToPixel(9, 7).Down().ToPixel(10, 8).Up();
+    PumpEvents(300);
+
+    wxImage shot = GrabScreen(frame->GetScreenRect());
+    ASSERT_TRUE(shot.IsOk());
+    const wxPoint origin = Editor()->GetScreenPosition() - frame->GetScreenPosition();
+    for (const wxPoint& p : {wxPoint(0, 0), wxPoint(2, 6), wxPoint(10, 8), wxPoint(15, 14)}) {
+        const wxPoint at = origin + BitmapEditor::ZoomOrigin() + wxPoint(p.x * 6 + 3, p.y * 6 + 3);
+        EXPECT_EQ(PixelOf(shot, at.x, at.y), PixelOf(Editor()->GetShownImage(), p.x, p.y)) << p.x << ", " << p.y;
+    }
+    wxString dir;
+    if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty()) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        EXPECT_TRUE(shot.SaveFile(dir + "/bitmap_editor_in_frame.png", wxBITMAP_TYPE_PNG));
+    }
+}

@@ -1,0 +1,208 @@
+// The window that tries a dialog resource out (Test dialog, F3 and F4): a
+// real modal dialog titled as the resource, which its stock OK and Cancel
+// buttons and Escape end as they end the dialog the generated code builds;
+// the design preview's buttons end nothing.
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/LabelItems.h"
+#include "items/SizerItem.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+#include "views/TestFrames.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/config.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+
+namespace {
+
+// What ShowModal gives back when nothing ended the dialog in time.
+const int kNotEnded = -77;
+
+// Runs dialog modally for real (the test program's modal hook would only
+// answer it) and does action once the modal loop runs. A dialog that
+// action does not end is ended after a while with kNotEnded.
+int RunModally(wxDialog& dialog, const std::function<void(wxDialog&)>& action)
+{
+    UninstallModalHook();
+    wxTimer giveUp;
+    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(kNotEnded);
+    });
+    giveUp.StartOnce(10000);
+    dialog.CallAfter([&] {
+        // Drawn and mapped first, so that keys and clicks reach it.
+        for (int i = 0; i < 20 && !dialog.IsShownOnScreen(); ++i)
+            PumpEvents(10);
+        action(dialog);
+    });
+    const int result = dialog.ShowModal();
+    giveUp.Stop();
+    InstallModalHook();
+    return result;
+}
+
+void Click(wxDialog& dialog, int id)
+{
+    auto* button = wxDynamicCast(dialog.FindWindow(id), wxButton);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void PressEscape(wxDialog& dialog)
+{
+    wxUIActionSimulator sim;
+    // Without a window manager the keys go where the pointer is.
+    sim.MouseMove(dialog.GetScreenRect().GetPosition() + wxPoint(5, 5));
+    PumpEvents(20);
+    dialog.SetFocus();
+    sim.Char(WXK_ESCAPE);
+}
+
+}  // namespace
+
+class DialogTestWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc = std::make_unique<ResourceDocument>();
+        resource = doc->AddDialog("MyDialogFunc", nullptr);
+        root = resource->GetRootSizer();
+        Add(new StaticTextItem(NewControlArgs(root, "ID_TEXT"), "Try me"));
+    }
+    void TearDown() override { PumpEvents(); }
+
+    template <class Item>
+    Item* Add(Item* item)
+    {
+        root->InsertChild(item, -1);
+        return item;
+    }
+    ButtonItem* AddButton(const wxString& idName, int idValue, const wxString& label)
+    {
+        return Add(new ButtonItem(NewControlArgs(root, idName).Id(idValue), label));
+    }
+
+    std::unique_ptr<ResourceDocument> doc;
+    DialogResourceItem* resource = nullptr;
+    SizerItem* root = nullptr;
+};
+
+TEST_F(DialogTestWindowTest, StockButtonsAndEscapeEndIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool okButton;
+        bool cancelButton;
+        std::function<void(wxDialog&)> action;
+        int result;
+    };
+    const Case cases[] = {
+        {"OK button", true, true, [](wxDialog& d) { Click(d, wxID_OK); }, wxID_OK},
+        {"Cancel button", true, true, [](wxDialog& d) { Click(d, wxID_CANCEL); }, wxID_CANCEL},
+        {"Escape with a Cancel button", true, true, PressEscape, wxID_CANCEL},
+        {"Escape without any button", false, false, PressEscape, wxID_CANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // The stored values may be anything: the names make the buttons.
+        if (c.okButton)
+            AddButton("wxID_OK", -1, "OK");
+        if (c.cancelButton)
+            AddButton("wxID_CANCEL", 3000, "Cancel");
+        DialogTestDialog test(resource, nullptr, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+        ASSERT_TRUE(test.HasControls());
+        EXPECT_EQ(RunModally(test, c.action), c.result);
+    }
+}
+
+TEST_F(DialogTestWindowTest, TitledWithTheDialogsTitle)
+{
+    resource->SetDialogTitle("Settings");
+    DialogTestDialog titled(resource, nullptr, wxCAPTION);
+    EXPECT_EQ(titled.GetTitle(), "Settings");
+    // Without a title of its own the function name tells which it is.
+    resource->SetDialogTitle("");
+    DialogTestDialog untitled(resource, nullptr, wxCAPTION);
+    EXPECT_EQ(untitled.GetTitle(), "MyDialogFunc");
+}
+
+// The design preview never carries the identifiers: a click on its OK
+// button selects the button and ends nothing.
+TEST_F(DialogTestWindowTest, ThePreviewsButtonsCarryNoStockIdentifier)
+{
+    AddButton("wxID_OK", wxID_OK, "OK");
+    wxDialog host(nullptr, wxID_ANY, "host");
+    resource->CreatePreview(&host, nullptr, false, false);
+    EXPECT_EQ(host.FindWindow(wxID_OK), nullptr);
+    DialogTestDialog test(resource, nullptr, wxCAPTION);
+    EXPECT_NE(wxDynamicCast(test.FindWindow(wxID_OK), wxButton), nullptr);
+}
+
+// F3 and F4 show the selected dialog that way; a dialog without controls
+// is refused with a message.
+class TestDialogCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        frame = CreateMainWindow(WindowGeometry());
+        PumpEvents(20);
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        PumpEvents();
+    }
+    void Run(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+
+    MainFrame* frame = nullptr;
+};
+
+TEST_F(TestDialogCommandTest, BothCommandsShowTheSelectedDialogAsItsCodeWould)
+{
+    wxTreeCtrl* tree = frame->GetTreeCtrl();
+    DialogResourceItem* resource = frame->GetDocument()->AddDialog("MyDialogFunc", tree);
+    resource->SetDialogTitle("Choose");
+    SizerItem* root = resource->GetRootSizer();
+    root->InsertChildInTree(new ButtonItem(NewControlArgs(root, "wxID_CANCEL").Id(wxID_CANCEL), "Cancel"), tree,
+                            -1, nullptr);
+    tree->SelectItem(resource->GetTreeItemId());
+    PumpEvents();
+    for (int command : {CmdTestDialog, CmdTestResizableDialog}) {
+        SCOPED_TRACE(command);
+        ExpectModalCall(
+            [&](wxDialog* shown) {
+                EXPECT_EQ(shown->GetTitle(), "Choose");
+                EXPECT_NE(wxDynamicCast(shown->FindWindow(wxID_CANCEL), wxButton), nullptr);
+                EXPECT_EQ(shown->HasFlag(wxRESIZE_BORDER), command == CmdTestResizableDialog);
+                return wxID_CANCEL;
+            },
+            "the test dialog");
+        Run(command);
+        CheckModalExpectations();
+    }
+}

@@ -1,0 +1,241 @@
+// File > Import XML as a user meets it: the file dialog, the import dialog
+// with its list, live preview and name field, the import with its undo step
+// and summary, the test dialog, and the files and objects it refuses.
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "items/ButtonItems.h"
+#include "items/DialogResourceItem.h"
+#include "items/SizerItem.h"
+#include "layouts/LayoutIds.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+#include "xrcimport/XrcImportDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/config.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <cstdlib>
+
+namespace {
+
+class XrcImportCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteAll();
+        frame = CreateMainWindow(WindowGeometry());
+        PumpEvents(20);
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            frame->m_modified = false;
+            frame->Destroy();
+        }
+        PumpEvents();
+    }
+
+    void Run(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        PumpEvents();
+    }
+
+    static wxString Sample(const char* name) { return SourceDir() + "/tests/xrcimport/samples/" + name; }
+
+    // Waits until the condition holds, pumping events; false after a while.
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 200 && !condition(); ++i)
+            PumpEvents(10);
+        return condition();
+    }
+
+    static void Click(wxWindow* window)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+        PumpEvents(30);
+        sim.MouseClick();
+        PumpEvents(30);
+    }
+
+    static void Screenshot(wxWindow* window, const char* suffix)
+    {
+        PumpEvents(300);
+        if (const char* screenshot = std::getenv("PANELSMITH_SCREENSHOT")) {
+            wxImage shot = GrabScreen(window->GetScreenRect());
+            ASSERT_TRUE(shot.IsOk());
+            shot.SaveFile(wxString(screenshot) + suffix, wxBITMAP_TYPE_PNG);
+        }
+    }
+
+    size_t DialogCount() const { return frame->GetDocument()->Dialogs().GetChildCount(); }
+
+    MainFrame* frame = nullptr;
+};
+
+}  // namespace
+
+TEST_F(XrcImportCommandTest, ImportsThroughTheDialogAsAUserWould)
+{
+    const size_t before = DialogCount();
+    bool shown = false;
+    ExpectFileDialog(Sample("objref.xrc"));
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* import = dynamic_cast<XrcImportDialog*>(dialog);
+            if (!import) {
+                ADD_FAILURE() << "not the import dialog";
+                return int(wxID_CANCEL);
+            }
+            shown = true;
+            dialog->Show();
+            PumpEvents(100);
+            wxChoice* choice = import->ObjectChoice();
+            EXPECT_EQ(choice->GetCount(), 3u);
+            EXPECT_EQ(choice->GetString(0), "objref_dialog");
+            Screenshot(dialog, "-import-empty.png");
+
+            // The arrow key on the list picks the first object: it is shown
+            // and its name proposed.
+            choice->SetFocus();
+            PumpEvents(50);
+            wxUIActionSimulator sim;
+            sim.Char(WXK_DOWN);
+            EXPECT_TRUE(WaitFor([&] { return import->PreviewPanel() != nullptr; }));
+            EXPECT_EQ(choice->GetSelection(), 0);
+            EXPECT_EQ(import->NameField()->GetValue(), "objref_dialog");
+            EXPECT_TRUE(import->Shown().root);
+            if (import->PreviewPanel()) {
+                EXPECT_FALSE(import->PreviewPanel()->GetChildren().empty());
+            }
+            Screenshot(dialog, "-import-preview.png");
+
+            // A name of one's own, typed.
+            wxTextCtrl* name = import->NameField();
+            Click(name);
+            name->SelectAll();
+            sim.Text("RefDialog");
+            EXPECT_TRUE(WaitFor([&] { return name->GetValue() == "RefDialog"; })) << name->GetValue();
+
+            // "Preview..." shows the items in a test dialog.
+            ExpectModalCall(
+                [](wxDialog* test) {
+                    EXPECT_EQ(test->GetTitle(), "Test dialog");
+                    EXPECT_FALSE(test->GetChildren().empty());
+                    return int(wxID_CANCEL);
+                },
+                "Test dialog");
+            Click(import->FindWindow(ID_IMPORT_SHOW));
+
+            // "Import panel" adds the dialog and says what came over.
+            ExpectModal(wxID_OK, "\"RefDialog\" was imported with");
+            Click(import->FindWindow(ID_IMPORT_PANEL));
+            EXPECT_EQ(DialogCount(), before + 1);
+
+            // The same name again is refused; the dialog stays open.
+            ExpectModal(wxID_OK, "Dialog name already in use");
+            Click(import->FindWindow(ID_IMPORT_PANEL));
+            EXPECT_EQ(DialogCount(), before + 1);
+            EXPECT_TRUE(dialog->IsShown());
+            return int(wxID_CANCEL);
+        },
+        "Import XML");
+    Run(CmdImportXml);
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(DialogCount(), before + 1);
+    auto* added = static_cast<DialogResourceItem*>(frame->GetDocument()->Dialogs().GetChild(static_cast<int>(before)));
+    EXPECT_EQ(added->GetFunctionName(), "RefDialog");
+    ASSERT_TRUE(added->GetRootSizer());
+    EXPECT_GT(added->GetRootSizer()->GetChildCount(), 0u);
+    EXPECT_TRUE(frame->m_modified);
+    EXPECT_EQ(frame->m_editedDialog, added);
+    Screenshot(frame, "-imported.png");
+
+    // One undo step takes it away again.
+    Run(CmdUndo);
+    EXPECT_EQ(DialogCount(), before);
+}
+
+TEST_F(XrcImportCommandTest, RefusesFilesItCannotReadWithoutOpeningTheDialog)
+{
+    const wxString dir = TempDir();
+    struct Case
+    {
+        const char* file;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"entities.xrc", "<!DOCTYPE r [<!ENTITY a \"b\">]><resource>&a;</resource>", "document type"},
+        {"junk.xrc", "\x01\x02<<>>&&\xff\xfe", "well-formed"},
+        {"menus.xrc", "<resource><object class=\"wxMenuBar\" name=\"m\"/></resource>", "no dialog or panel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(WriteFileBytes(dir + "/" + c.file, c.bytes));
+        ExpectFileDialog(dir + "/" + c.file);
+        ExpectModal(wxID_OK, c.message);
+        Run(CmdImportXml);
+        CheckModalExpectations();
+    }
+    // Cancelled in the file dialog: nothing more happens.
+    ExpectFileDialog(Sample("basicdlg.xrc"), wxID_CANCEL);
+    Run(CmdImportXml);
+    EXPECT_FALSE(frame->m_modified);
+}
+
+TEST_F(XrcImportCommandTest, ShowsWhyAnObjectCannotBeImported)
+{
+    const wxString path = TempDir() + "/refused.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxDialog\" name=\"loose\">"
+                                     "<object class=\"wxButton\"/><object class=\"wxButton\"/></object>"
+                                     "<object class=\"wxPanel\" name=\"class\"><object class=\"wxBoxSizer\"/>"
+                                     "</object></resource>"));
+    const size_t before = DialogCount();
+    ExpectFileDialog(path);
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* import = dynamic_cast<XrcImportDialog*>(dialog);
+            if (!import)
+                return int(wxID_CANCEL);
+            dialog->Show();
+            // Nothing chosen yet.
+            ExpectModal(wxID_OK, "No dialog selected");
+            EXPECT_FALSE(import->ImportChosen());
+
+            import->ShowObject(0);
+            wxString shownText;
+            for (wxWindow* child : import->PreviewPanel()->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(child))
+                    shownText += text->GetLabel();
+            EXPECT_TRUE(shownText.Contains("does not use sizers")) << shownText;
+            Screenshot(dialog, "-import-refused.png");
+            ExpectModal(wxID_OK, "does not use sizers");
+            EXPECT_FALSE(import->ImportChosen());
+
+            // A keyword is no name for a dialog function.
+            import->ShowObject(1);
+            EXPECT_EQ(import->NameField()->GetValue(), "");
+            import->NameField()->SetValue("class");
+            ExpectModal(wxID_OK, "is a keyword");
+            EXPECT_FALSE(import->ImportChosen());
+            return int(wxID_CANCEL);
+        },
+        "Import XML");
+    Run(CmdImportXml);
+    EXPECT_EQ(DialogCount(), before);
+}

@@ -1,0 +1,186 @@
+// The check and parse of an XRC file: what no XRC file needs is refused with
+// a message before the parser builds anything, whatever the bytes.
+#include "xrcimport/XrcSource.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/xml/xml.h>
+
+#include <functional>
+
+namespace {
+
+std::string Nested(const char* open, const char* close, int levels)
+{
+    std::string text = "<resource>";
+    for (int i = 0; i < levels; ++i)
+        text += open;
+    for (int i = 0; i < levels; ++i)
+        text += close;
+    return text + "</resource>";
+}
+
+std::string Repeated(const std::string& piece, size_t times)
+{
+    std::string text = "<resource>";
+    text.reserve(text.size() + piece.size() * times + 16);
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text + "</resource>";
+}
+
+}  // namespace
+
+TEST(XrcSource, RefusesWhatNoXrcFileNeedsWithAMessage)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<std::string()> bytes;
+        const char* message;  // a part of the message
+    };
+    const std::string junk = [] {
+        std::string bytes;
+        unsigned state = 12345;
+        for (int i = 0; i < 5000; ++i) {
+            state = state * 1103515245 + 12345;
+            bytes += static_cast<char>(state >> 16);
+        }
+        return bytes;
+    }();
+    const Case cases[] = {
+        {"empty", [] { return std::string(); }, "well-formed"},
+        {"binary junk", [&] { return junk; }, ""},
+        {"zero bytes", [] { return std::string("<resource>\0</resource>", 22); }, "zero bytes"},
+        {"UTF-16", [] { return std::string("\xFF\xFE<\0r\0/\0>\0", 10); }, "zero bytes"},
+        {"too large", [] { return Repeated("<!-- pad -->", XrcLimits::kMaxFileBytes / 12 + 2); }, "larger than"},
+        {"20,000 levels", [] { return Nested("<object class=\"wxPanel\">", "</object>", 20000); }, "levels deep"},
+        {"20,000 open levels", [] { return std::string("<resource>") + Repeated("<a>", 20000); }, "levels deep"},
+        {"levels in quotes counted right",
+         [] { return Nested("<a b='/>'>", "</a>", XrcLimits::MaxNesting() + 1); }, "levels deep"},
+        {"too many elements", [] { return Repeated("<a/>", XrcLimits::kMaxNodes + 1); }, "more than"},
+        {"too many attributes", [] { return Repeated("<a b='' c='' d='' e=''/>", XrcLimits::kMaxNodes / 4); },
+         "more than"},
+        {"entity expansion",
+         [] {
+             return std::string("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
+                                "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;\">]>"
+                                "<resource>&c;</resource>");
+         },
+         "document type"},
+        {"external entity",
+         [] {
+             return std::string("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><resource>&x;</resource>");
+         },
+         "document type"},
+        {"undeclared entity", [] { return std::string("<resource>&x;</resource>"); }, "well-formed"},
+        {"EBCDIC", [] { return std::string("<?xml version=\"1.0\" encoding=\"IBM037\"?><resource/>"); }, "IBM037"},
+        {"UTF-7", [] { return std::string("<?xml version=\"1.0\" encoding=\"UTF-7\"?><resource/>"); }, "UTF-7"},
+        {"unclosed", [] { return std::string("<resource><object>"); }, "well-formed"},
+        {"other root", [] { return std::string("<html/>"); }, "<html>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoggedErrors log;
+        XrcDocument doc = XrcDocument::FromBytes(c.bytes());
+        EXPECT_FALSE(doc.Ok());
+        EXPECT_FALSE(doc.Error().empty());
+        EXPECT_NE(doc.Error().find(c.message), wxString::npos) << doc.Error();
+        // The parser's own complaint travels in the message, not the log.
+        EXPECT_TRUE(log.messages.empty()) << log.Text();
+    }
+}
+
+TEST(XrcSource, ReadsWhatAResourceFileCanHold)
+{
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a BOM and Latin-9", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><resource/>"},
+        {"UTF-8", "<?xml version='1.0' encoding='utf-8'?><resource><t>\xc3\xa9</t></resource>"},
+        {"Windows code page", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><resource/>"},
+        {"a comment, CDATA and an instruction with markup inside",
+         "<resource><!-- <a><a> --><![CDATA[<b><b>]]><?pi <c> ?></resource>"},
+        {"as deep as allowed", Nested("<a>", "</a>", XrcLimits::MaxNesting() - 1)},
+    };
+    for (const Case& c : cases) {
+        XrcDocument doc = XrcDocument::FromBytes(c.bytes);
+        EXPECT_TRUE(doc.Ok()) << c.what << ": " << doc.Error();
+    }
+}
+
+TEST(XrcSource, ReadsFilesAndRefusesOnesTooLargeWithoutReadingThemWhole)
+{
+    const wxString dir = TempDir();
+    ASSERT_TRUE(WriteFileBytes(dir + "/small.xrc", "<resource><object class=\"wxPanel\" name=\"p\"/></resource>"));
+    XrcDocument small = XrcDocument::FromFile(dir + "/small.xrc");
+    ASSERT_TRUE(small.Ok()) << small.Error();
+    ASSERT_EQ(small.ImportableObjects().size(), 1u);
+
+    ASSERT_TRUE(WriteFileBytes(dir + "/large.xrc", std::string(XrcLimits::kMaxFileBytes + 10, ' ')));
+    EXPECT_NE(XrcDocument::FromFile(dir + "/large.xrc").Error().find("larger than"), wxString::npos);
+    EXPECT_NE(XrcDocument::FromFile(dir + "/missing.xrc").Error().find("cannot be opened"), wxString::npos);
+}
+
+TEST(XrcSource, ListsTheDialogsAndPanelsOfThisPlatform)
+{
+    XrcDocument doc = XrcDocument::FromBytes(
+        "<resource>"
+        "<object class=\"wxPanel\" name=\"panel\"/>"
+        "<object class=\"wxFrame\" name=\"frame\"/>"
+        "<object class=\"wxDialog\" name=\"dialog\"/>"
+        "<object class=\"wxDialog\" name=\"windows\" platform=\"win|mac\"/>"
+        "<object class=\"wxDialog\" name=\"here\" platform=\"mac | unix\"/>"
+        "<object class=\"wxDialog\"/>"
+        "<object class=\"wxMenuBar\" name=\"menu\"/>"
+        "</resource>");
+    ASSERT_TRUE(doc.Ok());
+    std::vector<wxString> names;
+    for (const XrcTopObject& object : doc.ImportableObjects())
+        names.push_back(object.className + ":" + object.name);
+    EXPECT_EQ(names, (std::vector<wxString>{"wxPanel:panel", "wxDialog:dialog", "wxDialog:here", "wxDialog:"}));
+}
+
+TEST(XrcSource, FindsReferencedObjectsInTheLoadersOrder)
+{
+    // Top-level objects first; then, below each object in turn, its own
+    // children before anything deeper.
+    XrcDocument doc = XrcDocument::FromBytes(
+        "<resource>"
+        "<object class=\"wxPanel\" name=\"a\">"
+        "  <object class=\"x\"><object class=\"deep\" name=\"n\"/></object>"
+        "  <object class=\"shallow\" name=\"n\"/>"
+        "  <object class=\"sub\" name=\"top\"/>"
+        "  <object class=\"gone\" name=\"m\" platform=\"win\"/>"
+        "</object>"
+        "<object class=\"wxPanel\" name=\"top\"/>"
+        "<object_ref ref=\"a\" name=\"r\"/>"
+        "</resource>");
+    ASSERT_TRUE(doc.Ok());
+    auto classOf = [&](const char* name) {
+        const wxXmlNode* node = doc.FindReferenced(name);
+        return node ? node->GetAttribute("class", node->GetName()) : wxString("-");
+    };
+    EXPECT_EQ(classOf("n"), "shallow");
+    EXPECT_EQ(classOf("top"), "wxPanel");
+    EXPECT_EQ(classOf("r"), "object_ref");
+    EXPECT_EQ(classOf("m"), "-");
+    EXPECT_EQ(classOf("none"), "-");
+}
+
+TEST(XrcSource, FreesTreesOfAnyDepthWithoutRecursion)
+{
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "a");
+    wxXmlNode* last = root;
+    for (int i = 0; i < 200000; ++i) {
+        auto* child = new wxXmlNode(wxXML_ELEMENT_NODE, "a");
+        last->AddChild(child);
+        last = child;
+    }
+    FreeXmlTree(root);
+}
