@@ -34,7 +34,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        WaitForDrawn(frame);
     }
     void TearDown() override
     {
@@ -266,7 +266,7 @@ TEST(AppWizardLook, Screenshot)
     auto* wizard = new AppWizardDialog(nullptr, wxID_ANY, "Create new application", &doc, nullptr);
     wizard->Move(20, 20);
     wizard->Show();
-    PumpEvents(400);
+    WaitForDrawn(wizard);
     wxImage shot = GrabScreen(wizard->GetScreenRect());
     EXPECT_TRUE(shot.IsOk());
     if (const char* dir = getenv("PANELSMITH_SCREENSHOTS")) {

@@ -41,7 +41,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(50);
+        WaitForDrawn(frame);
         tree = frame->GetTreeCtrl();
         list = frame->GetDocument()->AddBitmapList("Icons", tree);
         // The second bitmap has pixels of the panel background, which the
@@ -67,7 +67,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(item->GetTreeItemId());
-        PumpEvents(30);
+        PumpEvents();
     }
     BitmapEditor* Editor() const { return frame->GetNodeEditors().GetBitmapEditor(); }
 
@@ -137,7 +137,7 @@ TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
     Select(bitmap);
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     const wxImage before = bitmap->GetImage().Copy();
 
     Editor()->SetTool(BitmapEditor::TOOL_LINE);
@@ -171,14 +171,14 @@ TEST_F(BitmapEditorInFrame, DeletingTheShownBitmapUnbindsIt)
     Select(list->GetBitmap(0));
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     Editor()->SetTool(BitmapEditor::TOOL_LINE);
     Mouse mouse(Editor());
     mouse.ToPixel(1, 1).Down().ToPixel(4, 4);
     ASSERT_TRUE(Editor()->HasCapture());
 
     list->DeleteChildFromTree(list->GetBitmap(0), tree);
-    PumpEvents(30);
+    PumpEvents();
     mouse.Up();
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Editor()->GetBitmapItem(), nullptr);
@@ -197,7 +197,7 @@ void SendCommand(wxFrame* frame, int id)
     wxCommandEvent event(wxEVT_MENU, id);
     event.SetEventObject(frame);
     frame->ProcessWindowEvent(event);
-    PumpEvents(30);
+    PumpEvents();
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ TEST_F(BitmapEditorInFrame, UndoAndRedoKeepTheToolAndTheColours)
     BitmapEditor* editor = Editor();
     ASSERT_NE(editor, nullptr);
     editor->Raise();
-    PumpEvents(50);
+    WaitForDrawn(editor);
     Mouse mouse(editor);
     // Entry 5 for the left button, entry 7 for the right one, and entry 5
     // mixed in the colour dialog.
@@ -238,7 +238,7 @@ TEST_F(BitmapEditorInFrame, UndoAndRedoKeepTheToolAndTheColours)
             frame->Undo();
         else
             frame->Redo();
-        PumpEvents(30);
+        PumpEvents();
         list = static_cast<BitmapListResourceItem*>(frame->GetDocument()->bitmapLists->GetChild(0));
         ASSERT_EQ(Editor(), editor);
         EXPECT_EQ(editor->GetBitmapItem(), list->GetBitmap(0));
@@ -265,15 +265,16 @@ TEST_F(BitmapEditorInFrame, EscapeAndReturnReachTheEditorAfterACommandFromTheTre
     wxUIActionSimulator keys;
     // Without a window manager the keys go to the window under the pointer.
     auto press = [&](int key) {
-        keys.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(frame->GetSize().x / 2, 10));
-        PumpEvents(20);
+        const wxPoint over = frame->GetScreenRect().GetPosition() + wxPoint(frame->GetSize().x / 2, 10);
+        keys.MouseMove(over);
+        WaitForPointer(over);
         keys.Char(key);
-        PumpEvents(60);
+        WaitForInputHandled();
     };
 
     // Escape ends a colour pick.
     tree->SetFocus();
-    PumpEvents(30);
+    WaitForInputHandled();
     SendCommand(frame, CmdPickColour);
     ASSERT_TRUE(editor->IsPickingColour());
     EXPECT_EQ(wxWindow::FindFocus(), editor);
@@ -295,7 +296,7 @@ TEST_F(BitmapEditorInFrame, EscapeAndReturnReachTheEditorAfterACommandFromTheTre
             ASSERT_TRUE(wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(pasted))));
         }
         tree->SetFocus();
-        PumpEvents(30);
+        WaitForInputHandled();
         frame->m_modified = false;
         const size_t steps = frame->m_undoList.size();
         SendCommand(frame, CmdPaste);
@@ -325,14 +326,14 @@ TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
     Select(list->GetBitmap(0));
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     Mouse mouse(Editor());
     Editor()->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
     mouse.ToPixel(2, 6).Down().ToPixel(7, 11).Up();
     Editor()->SetTool(BitmapEditor::TOOL_SELECT);
     mouse.ToPixel(9, 7).Down().ToPixel(13, 11).Up();
     mouse.ToPixel(9, 7).Down().ToPixel(10, 8).Up();
-    PumpEvents(300);
+    WaitForDrawn(frame);
 
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
