@@ -20,16 +20,32 @@ panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-de
 jobs=$(nproc)
 status=0
 
-echo "== Build (build/)"
+# Each phase's time is printed when it ends and again at the end.
+phase_name=""
+phase_start=$SECONDS
+test_start=$SECONDS
+phase_times=()
+phase() {
+    if [ -n "$phase_name" ]; then
+        phase_times+=("$(printf '%4d s  %s' $((SECONDS - phase_start)) "$phase_name")")
+        echo "   (${phase_name}: $((SECONDS - phase_start)) s)"
+    fi
+    phase_name=$1
+    phase_start=$SECONDS
+    [ -n "$phase_name" ] && echo "== $phase_name"
+    return 0
+}
+
+phase "Build (build/)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF >/dev/null
 cmake --build build -j"$jobs"
 
-echo "== Tests (build/)"
+phase "Tests (build/)"
 # The entries that need a display start their own (tests/CMakeLists.txt).
 (cd build && ctest -j"$jobs" --output-on-failure) || status=1
 
-echo "== Unit tests of the input-reading code with AddressSanitizer and UBSan (build-asan/, clang)"
+phase "Build of the input-reading code with AddressSanitizer and UBSan (build-asan/, clang)"
 # The sanitizer build is clang's, so that the fuzz targets share it; a
 # build-asan/ configured with another compiler is started afresh.
 if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
@@ -38,6 +54,8 @@ fi
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null
 cmake --build build-asan --target input_tests fuzz_targets -j"$jobs"
+
+phase "Unit tests of the input-reading code with AddressSanitizer and UBSan (build-asan/)"
 if ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
    PANELSMITH_TEST_SOURCE="$root" \
@@ -48,16 +66,33 @@ else
     status=1
 fi
 
-echo "== Fuzz targets, ${PANELSMITH_FUZZ_SECONDS:-20} s each (build-asan/fuzz-work/)"
+phase "Fuzz targets, ${PANELSMITH_FUZZ_SECONDS:-20} s each, $jobs at a time (build-asan/fuzz-work/)"
 # New inputs go to a work corpus in the build directory; the seed corpus in
 # the tree is only read. A crash leaves its input beside the log.
-for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo fuzz_xrc_import fuzz_image_import; do
-    out=build-asan/fuzz-work/$target
+fuzz() {
+    local target=$1 out=build-asan/fuzz-work/$1 rc=0
     mkdir -p "$out/corpus"
-    if ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-       "build-asan/tests/fuzz/$target" -max_total_time="${PANELSMITH_FUZZ_SECONDS:-20}" -timeout=25 \
-       -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
-       >"$out/log" 2>&1; then
+    ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+        "build-asan/tests/fuzz/$target" -max_total_time="${PANELSMITH_FUZZ_SECONDS:-20}" -timeout=25 \
+        -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
+        >"$out/log" 2>&1 || rc=$?
+    echo "$rc" >"$out/status"
+}
+# Every fuzz_*.cpp of tests/fuzz is a target (tests/fuzz/CMakeLists.txt).
+targets=()
+for source in tests/fuzz/fuzz_*.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+done
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n
+    done
+    fuzz "$target" &
+done
+wait
+for target in "${targets[@]}"; do
+    out=build-asan/fuzz-work/$target
+    if [ "$(cat "$out/status" 2>/dev/null)" = 0 ]; then
         echo "$target: $(grep -o 'Done [0-9]* runs' "$out/log" | tail -1)"
     else
         echo "$target FAILED (input and log in $out/):"
@@ -65,5 +100,10 @@ for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo 
         status=1
     fi
 done
+
+phase ""
+echo "== Times (${jobs} processors, load average $(cut -d' ' -f1-3 /proc/loadavg))"
+printf '%s\n' "${phase_times[@]}"
+printf '%4d s  all\n' $((SECONDS - test_start))
 
 exit "$status"
