@@ -35,25 +35,46 @@ phase() {
     [ -n "$phase_name" ] && echo "== $phase_name"
     return 0
 }
+# Ends the last phase, prints the times and exits with the status.
+finish() {
+    phase ""
+    echo "== Times (${jobs} processors, load average $(cut -d' ' -f1-3 /proc/loadavg))"
+    printf '%s\n' "${phase_times[@]}"
+    printf '%4d s  all\n' $((SECONDS - test_start))
+    exit "$status"
+}
 
 phase "Build (build/)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF >/dev/null
 cmake --build build -j"$jobs"
 
-phase "Tests (build/)"
-# The entries that need a display start their own (tests/CMakeLists.txt).
-(cd build && ctest -j"$jobs" --output-on-failure) || status=1
-
-phase "Build of the input-reading code with AddressSanitizer and UBSan (build-asan/, clang)"
 # The sanitizer build is clang's, so that the fuzz targets share it; a
 # build-asan/ configured with another compiler is started afresh.
 if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
     rm -rf build-asan
 fi
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-      -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null
-cmake --build build-asan --target input_tests fuzz_targets -j"$jobs"
+mkdir -p build-asan
+# It needs nothing of build/, so it runs beside the tests, at a lower
+# priority: it takes the processor time they leave while they wait for the
+# X server and for the programs they start. Its output follows the tests'.
+(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null &&
+ nice -n 10 cmake --build build-asan --target input_tests fuzz_targets -j"$jobs") >build-asan/build.log 2>&1 &
+asan_build=$!
+
+phase "Tests (build/), beside the build of the input-reading code with AddressSanitizer and UBSan (build-asan/, clang)"
+# The entries that need a display start their own (tests/CMakeLists.txt).
+(cd build && ctest -j"$jobs" --output-on-failure) || status=1
+
+phase "Rest of the build with AddressSanitizer and UBSan (build-asan/)"
+if ! wait "$asan_build"; then
+    cat build-asan/build.log
+    echo "The sanitizer build FAILED"
+    status=1
+    finish
+fi
+grep -v '^\[ *[0-9]*%\]' build-asan/build.log || true
 
 phase "Unit tests of the input-reading code with AddressSanitizer and UBSan (build-asan/)"
 if ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
@@ -101,9 +122,4 @@ for target in "${targets[@]}"; do
     fi
 done
 
-phase ""
-echo "== Times (${jobs} processors, load average $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%s\n' "${phase_times[@]}"
-printf '%4d s  all\n' $((SECONDS - test_start))
-
-exit "$status"
+finish
