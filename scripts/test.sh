@@ -44,8 +44,19 @@ finish() {
     exit "$status"
 }
 
+# With a compiler cache (ccache) on the path, both builds go through it:
+# sources it has compiled before, in this tree or in another clone of it,
+# cost nothing the next time. PANELSMITH_CCACHE=0 builds without it.
+launcher=()
+if [ "${PANELSMITH_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+else
+    launcher=(-UCMAKE_CXX_COMPILER_LAUNCHER)
+fi
+
 phase "Build (build/)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF >/dev/null
 cmake --build build -j"$jobs"
 
@@ -58,7 +69,7 @@ mkdir -p build-asan
 # It needs nothing of build/, so it runs beside the tests, at a lower
 # priority: it takes the processor time they leave while they wait for the
 # X server and for the programs they start. Its output follows the tests'.
-(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
        -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null &&
  nice -n 10 cmake --build build-asan --target input_tests fuzz_targets -j"$jobs") >build-asan/build.log 2>&1 &
 asan_build=$!
