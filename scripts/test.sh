@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything into build/ and runs all tests under a virtual X server,
-# then builds the unit tests and the fuzz targets with clang, AddressSanitizer
-# and UBSan into build-asan/, runs the unit tests and runs each fuzz target
-# briefly from its seed corpus. Exits non-zero when any step fails.
+# Builds everything into build/ and runs all tests side by side, each window
+# test program and consumer check on a virtual X server of its own; then
+# builds the code that reads outside input, its unit tests and the fuzz
+# targets with clang, AddressSanitizer and UBSan into build-asan/, runs those
+# unit tests and runs each fuzz target briefly from its seed corpus. Exits
+# non-zero when any step fails.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,45 +20,111 @@ panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-de
 jobs=$(nproc)
 status=0
 
-echo "== Build (build/)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Each phase's time is printed when it ends and again at the end.
+phase_name=""
+phase_start=$SECONDS
+test_start=$SECONDS
+phase_times=()
+phase() {
+    if [ -n "$phase_name" ]; then
+        phase_times+=("$(printf '%4d s  %s' $((SECONDS - phase_start)) "$phase_name")")
+        echo "   (${phase_name}: $((SECONDS - phase_start)) s)"
+    fi
+    phase_name=$1
+    phase_start=$SECONDS
+    [ -n "$phase_name" ] && echo "== $phase_name"
+    return 0
+}
+# Ends the last phase, prints the times and exits with the status.
+finish() {
+    phase ""
+    echo "== Times (${jobs} processors, load average $(cut -d' ' -f1-3 /proc/loadavg))"
+    printf '%s\n' "${phase_times[@]}"
+    printf '%4d s  all\n' $((SECONDS - test_start))
+    exit "$status"
+}
+
+# With a compiler cache (ccache) on the path, both builds go through it:
+# sources it has compiled before, in this tree or in another clone of it,
+# cost nothing the next time. PANELSMITH_CCACHE=0 builds without it.
+launcher=()
+if [ "${PANELSMITH_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+else
+    launcher=(-UCMAKE_CXX_COMPILER_LAUNCHER)
+fi
+
+phase "Build (build/)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF >/dev/null
 cmake --build build -j"$jobs"
 
-echo "== Tests (build/)"
-# -noreset: Xvfb otherwise resets whenever its last client leaves, and a
-# program that connects during the reset fails to open the display.
-(cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure) || status=1
-
-echo "== Unit tests with AddressSanitizer and UBSan (build-asan/, clang)"
 # The sanitizer build is clang's, so that the fuzz targets share it; a
 # build-asan/ configured with another compiler is started afresh.
 if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
     rm -rf build-asan
 fi
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-      -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null
-cmake --build build-asan --target unit_tests fuzz_targets -j"$jobs"
+mkdir -p build-asan
+# It needs nothing of build/, so it runs beside the tests, at a lower
+# priority: it takes the processor time they leave while they wait for the
+# X server and for the programs they start. Its output follows the tests'.
+(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
+       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null &&
+ nice -n 10 cmake --build build-asan --target input_tests fuzz_targets -j"$jobs") >build-asan/build.log 2>&1 &
+asan_build=$!
+
+phase "Tests (build/), beside the build of the input-reading code with AddressSanitizer and UBSan (build-asan/, clang)"
+# The entries that need a display start their own (tests/CMakeLists.txt).
+(cd build && ctest -j"$jobs" --output-on-failure) || status=1
+
+phase "Rest of the build with AddressSanitizer and UBSan (build-asan/)"
+if ! wait "$asan_build"; then
+    cat build-asan/build.log
+    echo "The sanitizer build FAILED"
+    status=1
+    finish
+fi
+grep -v '^\[ *[0-9]*%\]' build-asan/build.log || true
+
+phase "Unit tests of the input-reading code with AddressSanitizer and UBSan (build-asan/)"
 if ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
    PANELSMITH_TEST_SOURCE="$root" \
-   build-asan/tests/unit_tests --gtest_brief=1; then
+   build-asan/tests/input_tests --gtest_brief=1; then
     echo "ASan/UBSan unit tests passed"
 else
     echo "ASan/UBSan unit tests FAILED"
     status=1
 fi
 
-echo "== Fuzz targets, ${PANELSMITH_FUZZ_SECONDS:-20} s each (build-asan/fuzz-work/)"
+phase "Fuzz targets, ${PANELSMITH_FUZZ_SECONDS:-20} s each, $jobs at a time (build-asan/fuzz-work/)"
 # New inputs go to a work corpus in the build directory; the seed corpus in
 # the tree is only read. A crash leaves its input beside the log.
-for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo fuzz_xrc_import fuzz_image_import; do
-    out=build-asan/fuzz-work/$target
+fuzz() {
+    local target=$1 out=build-asan/fuzz-work/$1 rc=0
     mkdir -p "$out/corpus"
-    if ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-       "build-asan/tests/fuzz/$target" -max_total_time="${PANELSMITH_FUZZ_SECONDS:-20}" -timeout=25 \
-       -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
-       >"$out/log" 2>&1; then
+    ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+        "build-asan/tests/fuzz/$target" -max_total_time="${PANELSMITH_FUZZ_SECONDS:-20}" -timeout=25 \
+        -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
+        >"$out/log" 2>&1 || rc=$?
+    echo "$rc" >"$out/status"
+}
+# Every fuzz_*.cpp of tests/fuzz is a target (tests/fuzz/CMakeLists.txt).
+targets=()
+for source in tests/fuzz/fuzz_*.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+done
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n
+    done
+    fuzz "$target" &
+done
+wait
+for target in "${targets[@]}"; do
+    out=build-asan/fuzz-work/$target
+    if [ "$(cat "$out/status" 2>/dev/null)" = 0 ]; then
         echo "$target: $(grep -o 'Done [0-9]* runs' "$out/log" | tail -1)"
     else
         echo "$target FAILED (input and log in $out/):"
@@ -65,4 +133,4 @@ for target in fuzz_load fuzz_roundtrip fuzz_generate fuzz_item_record fuzz_undo 
     fi
 done
 
-exit "$status"
+finish

@@ -196,8 +196,7 @@ TEST_F(ClipboardTest, PasteInASecondProcess)
     wxUnsetEnv(kPeerOutput);
     ASSERT_GT(pid, 0);
     // This process serves the clipboard while the other one asks for it.
-    for (int i = 0; i < 600 && !process->finished; ++i)
-        PumpEvents(50);
+    WaitFor([&] { return process->finished; }, "the second process to paste", 30000);
     ASSERT_TRUE(process->finished);
     EXPECT_EQ(process->exitCode, 0);
     delete process;

@@ -86,13 +86,13 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepO
         bar->InsertChildInTree(tool, tree, -1, nullptr);
         tool->SetControl(NewToolControl(tool, c.subKind));
     }
-    PumpEvents(50);
+    WaitForDrawn(frame);
 
     for (size_t i = 0; i < std::size(kTools); ++i) {
         SCOPED_TRACE(kTools[i].title);
         auto* tool = static_cast<ToolItem*>(bar->GetChild(i));
         tree->SelectItem(tool->GetTreeItemId());
-        PumpEvents(50);
+        PumpEvents();
         ToolPanel* pane = frame->GetNodeEditors().GetToolPanel();
         ASSERT_NE(pane, nullptr);
         ASSERT_EQ(pane->GetTool(), tool);
@@ -145,7 +145,7 @@ TEST_F(ToolConfigureCountTest, EachConfirmedConfigureMarksTheDocumentOnce)
         ToolItem* tool = AddTool(bar, c.subKind, ToolKindName(c.subKind));
         tool->SetControl(NewToolControl(tool, c.subKind));
         tree->SelectItem(tool->GetTreeItemId());
-        PumpEvents(20);
+        PumpEvents();
         pane->SetLoading(true);
         pane->LoadTool(tool);
         pane->SetLoading(false);

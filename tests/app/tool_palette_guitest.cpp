@@ -50,7 +50,7 @@ protected:
         palette->AddTool(102, Square(*wxGREEN), wxNullBitmap, true, nullptr, "second");
         palette->LayoutTools();
         frame->Show();
-        PumpEvents(30);
+        WaitForDrawn(frame);
     }
     void TearDown() override
     {

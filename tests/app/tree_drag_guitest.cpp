@@ -92,7 +92,7 @@ protected:
     {
         wxTreeEvent event(wxEVT_TREE_END_DRAG, tree, Node(name));
         tree->HandleWindowEvent(event);
-        PumpEvents(10);
+        PumpEvents();
     }
 
     std::string ContentA() { return Content(Item("DlgA")); }
@@ -269,7 +269,7 @@ TEST_F(TreeDragEdgeTest, AMouseDragInTheTreeMovesTheButton)
         event.m_leftDown = down;
         event.SetEventObject(tree);
         tree->GetEventHandler()->ProcessEvent(event);
-        PumpEvents(5);
+        PumpEvents();
     };
     const wxPoint from = centre("One");
     const wxPoint to = centre("Three");
@@ -277,7 +277,7 @@ TEST_F(TreeDragEdgeTest, AMouseDragInTheTreeMovesTheButton)
     for (int step = 1; step <= 8; ++step)
         send(wxEVT_MOTION, from + (to - from) * step / 8, true);
     send(wxEVT_LEFT_UP, to, false);
-    PumpEvents(50);
+    PumpEvents();
     EXPECT_EQ(ContentA(), "wxBoxSizer V[Two Three One Inner[Four Gap]]");
     EXPECT_EQ(UndoLabels(), (std::vector<wxString>{"Remove element (DnD)", "Add element (DnD)"}));
     EXPECT_FALSE(tree->HasCapture());

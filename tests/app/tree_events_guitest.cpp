@@ -185,7 +185,7 @@ TEST_F(TreeEventsTest, ALeftNodeThatIsGoneStoresNothing)
     file->DeleteChild(open);
     probe.clear();
     probedItems.clear();
-    PumpEvents(50);
+    PumpEvents();
     Select("Save");
     for (ResourceItem* item : probedItems)
         EXPECT_NE(item, open);
@@ -202,7 +202,7 @@ TEST_F(TreeEventsTest, ADeletedShownDialogIsNeverTakenForTheShownOne)
     EXPECT_FALSE(frame->m_editedNode.IsOk());
     doc->dialogs->DeleteChild(dialog);
     items.erase("DlgA");
-    PumpEvents(20);
+    PumpEvents();
     Select("Five");
     EXPECT_EQ(NameOf(frame->m_editedNode), "DlgB");
     EXPECT_EQ(EditedDialog(), Item("DlgB"));
@@ -256,7 +256,7 @@ protected:
             event.m_rightDown = type == wxEVT_RIGHT_DOWN;
             event.SetEventObject(tree);
             tree->GetEventHandler()->ProcessEvent(event);
-            PumpEvents(10);
+            PumpEvents();
         }
     }
 
@@ -266,10 +266,12 @@ protected:
         wxRect rect;
         ASSERT_TRUE(tree->GetBoundingRect(Node(name), rect, true));
         wxUIActionSimulator sim;
-        sim.MouseMove(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
-        PumpEvents(20);
+        const wxPoint at = tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        sim.MouseMove(at);
+        WaitForPointer(at);
+        SinglePresses single;
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
-        PumpEvents(80);
+        WaitForInputHandled();
     }
 
     std::vector<wxString> ExpectedLabels(const std::string& name)
@@ -339,7 +341,7 @@ TEST_F(TreePopupTest, ScreenshotOfARealPopupMenu)
     SetPopupMenuShower(nullptr);
     frame->Raise();
     Select("Inner");
-    PumpEvents(100);
+    WaitForDrawn(frame);
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         GrabScreen(frame->GetScreenRect()).SaveFile(dir + "/tree_popup.png", wxBITMAP_TYPE_PNG);
@@ -347,7 +349,7 @@ TEST_F(TreePopupTest, ScreenshotOfARealPopupMenu)
     });
     timer.StartOnce(700);
     RealRightClick("Inner");
-    PumpEvents(100);
+    PumpEvents();
 }
 
 TEST_F(TreePopupTest, TheMenuKeyOpensTheMenuOfTheSelection)
@@ -416,7 +418,7 @@ TEST_F(TreeEventsTest, EditingANodeOpensItsEditorAndFollowsUp)
 
         wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, Node(c.node));
         tree->HandleWindowEvent(activated);
-        PumpEvents(20);
+        PumpEvents();
         CheckModalExpectations();
         // A queued source editor opened its frame at idle time.
         for (wxWindow* window : wxTopLevelWindows)
@@ -460,7 +462,7 @@ TEST_F(TreeEventsTest, ScreenshotOfTheTreeAndAPane)
 {
     frame->Raise();
     Select("Save");
-    PumpEvents(200);
+    WaitForDrawn(frame);
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
     shot.SaveFile(TempDir() + "/tree_menu_pane.png", wxBITMAP_TYPE_PNG);
@@ -469,7 +471,7 @@ TEST_F(TreeEventsTest, ScreenshotOfTheTreeAndAPane)
         wxGetEnv("PANELSMITH_SHOT_DIR", &dir);
         shot.SaveFile(dir + "/tree_menu_pane.png", wxBITMAP_TYPE_PNG);
         Select("One");
-        PumpEvents(200);
+        WaitForDrawn(frame);
         GrabScreen(frame->GetScreenRect()).SaveFile(dir + "/tree_dialog.png", wxBITMAP_TYPE_PNG);
     }
 }

@@ -40,16 +40,12 @@ if [ -x /usr/bin/time ]; then
 fi
 
 # ---- Outputs equal to the window build's --------------------------------------
-# generate_all writes every output kind; built once against each library,
-# and the program itself writes what its switches ask for.
-# shellcheck disable=SC2086
-g++ -std=c++17 -I"$src/src" -o "$work/generate_window" "$src/tests/consumers/generate_all.cpp" \
-    "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0) -lpng ||
-    fail "cannot build the output writer against the window build"
-# shellcheck disable=SC2086
-g++ -std=c++17 -I"$src/src" -o "$work/generate_base" "$src/tests/consumers/generate_all.cpp" \
-    "$builddir/libpanelsmith_base.a" $(wx-config --cxxflags base) $extra_flags $(wx-config --libs base) -lpng ||
-    fail "cannot build the output writer against the base build"
+# generate_all writes every output kind; built against each library
+# (generate_window, generate_base), and the program itself writes what its
+# switches ask for.
+for build in window base; do
+    [ -x "$tools/generate_$build" ] || fail "$tools/generate_$build is not built"
+done
 prepare_documents || finish "base program"
 
 for build in window base batch; do
@@ -59,7 +55,7 @@ while IFS= read -r original; do
     rel=${original#"$work/docs/"}
     for build in window base; do
         mkdir -p "$work/out-$build/$(dirname "$rel")"
-        env -u DISPLAY "$work/generate_$build" "$work/out-$build/$(dirname "$rel")" "$work/docs-$build/$rel" ||
+        env -u DISPLAY "$tools/generate_$build" "$work/out-$build/$(dirname "$rel")" "$work/docs-$build/$rel" ||
             fail "$build build: cannot generate $rel"
     done
     doc=$work/docs-batch/$rel

@@ -7,17 +7,21 @@ set -u
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
 prepare_documents || finish "C++"
-while read -r group; do
+
+# Generates a group's code and writes its driver's inputs, and the list of
+# its generated sources into sources.list.
+prepare_group() {
+    local group=$1 name doc base
     name=$(basename "$group")
     : >"$group/driver_headers.inc"
     : >"$group/driver_calls.inc"
-    sources=()
+    : >"$group/sources.list"
     for doc in "$group"/*.pnx; do
         generate "$doc" -c || continue
         generate "$doc" -x || continue
         base=${doc%.pnx}
         echo "#include \"$(basename "$base")_pnx.h\"" >>"$group/driver_headers.inc"
-        sources+=("${base}_pnx.cpp")
+        echo "${base}_pnx.cpp" >>"$group/sources.list"
         while read -r class function; do
             case $class in
             wxPanel) echo "PANEL($function)" ;;
@@ -33,7 +37,39 @@ while read -r group; do
     cat "$group/driver_headers.inc" "$group/driver_headers.inc" >"$group/driver_headers2.inc"
     mv "$group/driver_headers2.inc" "$group/driver_headers.inc"
     cp "$src/tests/consumers/cpp_driver.cpp" "$group/"
-    if ! (cd "$group" && compile_program driver cpp_driver.cpp "${sources[@]}" -I. 2>"$work/$name.compile"); then
+    # A group's own checks (cpp_checks/GROUP.inc) go into its driver.
+    if [ -f "$src/tests/consumers/cpp_checks/$name.inc" ]; then
+        cp "$src/tests/consumers/cpp_checks/$name.inc" "$group/driver_checks.inc"
+    fi
+}
+
+# Builds a group's driver; the compiler's status goes to NAME.status.
+compile_group() {
+    local group=$1 name sources
+    name=$(basename "$group")
+    mapfile -t sources <"$group/sources.list"
+    (cd "$group" && compile_program driver cpp_driver.cpp "${sources[@]}" -I.) >"$work/$name.compile" 2>&1
+    echo $? >"$work/$name.status"
+}
+
+groups=()
+while read -r group; do
+    prepare_group "$group"
+    groups+=("$group")
+done < <(document_groups)
+
+# The groups compile side by side, as many at once as there are processors.
+for group in "${groups[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+        wait -n
+    done
+    compile_group "$group" &
+done
+wait
+
+for group in "${groups[@]}"; do
+    name=$(basename "$group")
+    if [ "$(cat "$work/$name.status")" != 0 ]; then
         fail "$name: the generated code does not compile:"
         head -40 "$work/$name.compile"
         continue
@@ -44,5 +80,5 @@ while read -r group; do
         continue
     fi
     echo "$name: $(cat "$work/$name.run")"
-done < <(document_groups)
+done
 finish "C++"

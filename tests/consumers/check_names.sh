@@ -12,7 +12,7 @@ set -u
 
 prepare_documents || finish "Names"
 refused=$work/refused
-if ! env -u DISPLAY "$work/fixture_documents" --refused "$refused"; then
+if ! env -u DISPLAY "$tools/fixture_documents" --refused "$refused"; then
     fail "cannot write the refused documents"
     finish "Names"
 fi

@@ -7,8 +7,8 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-compile_program "$work/xrc_loader" "$src/tests/consumers/xrc_loader.cpp" || {
-    fail "cannot build the XRC loader"
+[ -x "$tools/xrc_loader" ] || {
+    fail "$tools/xrc_loader is not built"
     finish "XRC"
 }
 # The loader itself: a style name the 3.2 loader doesn't know makes it log
@@ -28,7 +28,7 @@ cat >"$work/logs_error.xrc" <<'XRC'
   </object>
 </resource>
 XRC
-if (cd "$work" && on_display "$work/xrc_loader" "$work/logs_error.xrc" >"$work/run.log" 2>&1); then
+if (cd "$work" && on_display "$tools/xrc_loader" "$work/logs_error.xrc" >"$work/run.log" 2>&1); then
     fail "the loader passes a file that logs an error: $(cat "$work/run.log")"
 fi
 grep -q 'logged error: .*wxLB_OWNERDRAW' "$work/run.log" ||
@@ -40,7 +40,7 @@ while read -r group; do
         generate "$doc" -x || continue
         xrc=${doc%.pnx}_pnx.xrc
         label="$(basename "$group")/$(basename "$xrc")"
-        if ! (cd "$group" && on_display "$work/xrc_loader" "$xrc" >"$work/run.log" 2>&1); then
+        if ! (cd "$group" && on_display "$tools/xrc_loader" "$xrc" >"$work/run.log" 2>&1); then
             fail "$label:"
             head -40 "$work/run.log"
             continue

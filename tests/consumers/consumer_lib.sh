@@ -3,12 +3,15 @@
 # panelsmith binary, the source tree and a work directory; it generates code
 # from the example documents and from small documents that
 # fixture_documents.cpp builds through the model's API, and hands the code
-# to the real consumer.
+# to the real consumer. The programs the checks share (fixture_documents,
+# generate_window, generate_base, xrc_loader) are built with the tests, into
+# tests/consumers/ of the build directory.
 
 bin=$(realpath "$1")
 src=$(realpath "$2")
 work=$3
 builddir=$(dirname "$bin")
+tools=$builddir/tests/consumers
 rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
@@ -78,14 +81,14 @@ prepare_documents() {
         mkdir -p "$work/docs/example-$name"
         cp "$example" "$work/docs/example-$name/"
     done
-    # The core library's preview calls GTK itself; bitmaps are written through libpng.
-    # shellcheck disable=SC2086
-    if ! g++ -std=c++17 -I"$src/src" -o "$work/fixture_documents" "$src/tests/consumers/fixture_documents.cpp" \
-        "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0) -lpng; then
-        fail "cannot build the fixture documents"
+    if [ ! -x "$tools/fixture_documents" ]; then
+        fail "$tools/fixture_documents is not built"
         return 1
     fi
-    if ! env -u DISPLAY "$work/fixture_documents" "$work/docs"; then
+    # Checks that run it again (for more documents) find it in the work
+    # directory too.
+    ln -sf "$tools/fixture_documents" "$work/fixture_documents"
+    if ! env -u DISPLAY "$tools/fixture_documents" "$work/docs"; then
         fail "cannot write the fixture documents"
         return 1
     fi

@@ -2,13 +2,18 @@
 // The check writes driver_headers.inc (the generated headers) and
 // driver_calls.inc (one PANEL, DIALOG or FRAME line per dialog resource,
 // MENUBAR and TOOLBAR lines for menubars and toolbars, one BITMAPS line per
-// bitmap list).
+// bitmap list). A group may bring checks of its own in driver_checks.inc
+// (statements calling Expect), run after the calls.
 // Any wx assert fails the run.
 #include <wx/wx.h>
 
 #include <cstdio>
 
 #include "driver_headers.inc"
+
+#if __has_include("driver_checks.inc")
+#define DRIVER_CHECKS 1
+#endif
 
 namespace {
 
@@ -136,6 +141,9 @@ public:
 #define MENUBAR(F) (MenuBar(&F, #F), ++calls);
 #define TOOLBAR(F) (ToolBar(&F, #F), ++calls);
 #include "driver_calls.inc"
+#ifdef DRIVER_CHECKS
+#include "driver_checks.inc"
+#endif
         printf("called %d function(s)\n", calls);
         return true;
     }

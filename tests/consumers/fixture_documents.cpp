@@ -30,6 +30,7 @@
 #include "items/SpacerItem.h"
 #include "model/FlagTable.h"
 #include "model/ResourceDocument.h"
+#include "consumer_documents.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -531,6 +532,47 @@ void EveryStyleName(ResourceDocument& doc)
     }
 }
 
+// What a new user's first session builds before writing C++ with
+// translated strings (the window test NewUserSession): a dialog with a row of
+// a button, a check box with a wider border aligned to the bottom, a radio
+// button and a text control, and a copy of the check box below the row; a
+// menubar of two menus with an item each; a toolbar of a button, a toggle
+// button and a combo box.
+void Session(ResourceDocument& doc)
+{
+    doc.cppTranslatable = true;
+    SizerItem* root = AddDialog(doc, "MyDialogFunc", "wxDialog", "MyDialogFunc")->GetRootSizer();
+    SizerItem* row = AddSizer(root, desHBoxSizer);
+    AddControl<ButtonItem>(row, "ID_BUTTON", "Go ahead");
+    for (SizerItem* sizer : {row, root}) {
+        auto* check = new CheckBoxItem(NewControlArgs(sizer, "ID_CHECKBOX").Sizer(0, SizerAlignBottom | SizerAll, 15)
+                                       .Size(-1, -1, true, true), "CheckBox", false);
+        sizer->InsertChild(check, -1);
+    }
+    AddControl<RadioButtonItem>(row, "ID_RADIOBUTTON", "RadioButton");
+    row->InsertChild(new TextCtrlItem(NewControlArgs(row, "ID_TEXTCTRL").Sizer(0, SizerAll, 5)
+                                      .Size(-1, -1, true, true), wxString()), -1);
+
+    MenuBarResourceItem* bar = AddMenuBar(doc, "MyMenuBarFunc", nullptr, false);
+    for (const char* label : {"File", "Edit"}) {
+        auto* menu = new MenuEntryItem(bar);
+        menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
+        menu->SetLabel(label);
+        bar->InsertChild(menu, -1);
+        auto* item = new MenuEntryItem(menu);
+        item->SetLabel("Item");
+        menu->InsertChild(item, -1);
+    }
+
+    ToolBarResourceItem* tools = AddToolBar(doc, "MyToolBarFunc", nullptr, false);
+    tools->InsertChild(new ToolItem(tools, desButtonItem, "Button"), -1);
+    tools->InsertChild(new ToolItem(tools, desToggleButtonItem, "ToggleButton"), -1);
+    auto* combo = new ToolItem(tools, desComboBoxItem, "wxComboBox");
+    tools->InsertChild(combo, -1);
+    combo->SetControl(new ComboBoxItem(NewControlArgs(combo, "ID_COMBO").Sizer(0, 0, 0).Style(0x20)
+                                       .Size(100, 20, false, true), wxArrayString()));
+}
+
 // Names at the edge of the rule for names in generated code, which every
 // output must take: keywords in another case, words only some languages
 // keep, underscores, stock identifiers shared, one fixed value shared.
@@ -623,6 +665,11 @@ const Fixture kFixtures[] = {
          Bitmaps(doc, "DemoBitmaps");
          AwkwardLabels(doc, "DemoLabelsFunc");
      }},
+    // Documents of window tests (consumer_documents.h); cpp_checks/ holds
+    // what their groups' C++ drivers check beyond the calls.
+    {"pages", "pages.pnx", [](ResourceDocument& doc) { consumer_documents::Pages(doc); }},
+    {"bitmaps", "icons.pnx", [](ResourceDocument& doc) { consumer_documents::Icons(doc); }},
+    {"session", "session.pnx", [](ResourceDocument& doc) { Session(doc); }},
 };
 
 // ---- Documents no output may be written from ------------------------------------

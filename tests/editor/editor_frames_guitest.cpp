@@ -48,7 +48,7 @@ void Shot(wxTopLevelWindow* window, const char* name)
     wxString dir;
     if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
         return;
-    PumpEvents(300);
+    WaitForDrawn(window);
     wxImage image = GrabScreen(window->GetScreenRect());
     if (image.IsOk())
         image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);

@@ -430,7 +430,7 @@ TEST_F(SourceEditorTest, EachLanguageIsColouredOnScreen)
         editor->SetCaret(0, 0, false, false);
         editor->Refresh();
         editor->Update();
-        PumpEvents(100);
+        WaitForDrawn(editor);
         wxImage shot = GrabScreen(editor->GetScreenRect());
         ASSERT_TRUE(shot.IsOk());
         if (!shotDir.empty())
@@ -440,7 +440,7 @@ TEST_F(SourceEditorTest, EachLanguageIsColouredOnScreen)
             editor->SetCaret(4, 6, false, false);
             editor->SetCaret(48, 5, true, false);
             ASSERT_TRUE(PumpUntil([&] { return editor->GetMatchedBracket() == editor->FindColumn(5, 23); }));
-            PumpEvents(100);
+            WaitForDrawn(editor);
             const wxImage selected = GrabScreen(editor->GetScreenRect());
             if (!shotDir.empty())
                 selected.SaveFile(shotDir + "/source-editor-cpp-selection.png", wxBITMAP_TYPE_PNG);

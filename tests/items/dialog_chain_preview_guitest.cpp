@@ -38,6 +38,6 @@ TEST(DialogChainPreview, DialogsShownAlongManyPathsAreBuiltABoundedNumberOfTimes
         EXPECT_LE(windows, 10 * DialogNesting::kMaxEnteredPerBuild) << static_cast<int>(how);
         EXPECT_GT(windows, 20u) << static_cast<int>(how);
         frame->Destroy();
-        PumpEvents(5);
+        PumpEvents();
     }
 }

@@ -53,7 +53,7 @@ protected:
         wxWindow* control = item.CreatePreview(panel, nullptr, attachHandler, detached);
         sizer->Add(control, 0, wxALL, 10);
         panel->Layout();
-        PumpEvents(200);
+        WaitForDrawn(panel);
         return control;
     }
 

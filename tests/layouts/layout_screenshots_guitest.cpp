@@ -137,7 +137,7 @@ TEST(LayoutScreenshots, EveryDialogAndPageShowsItsControlsWhole)
         }
         window->Move(20, 20);
         window->Show();
-        PumpEvents(400);
+        WaitForDrawn(window);
 
         ExpectNothingClipped(parent);
         if (keep)

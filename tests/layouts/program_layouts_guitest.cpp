@@ -234,7 +234,7 @@ TEST_F(ProgramLayouts, SharedIdsStayWithinTheirOwnWindow)
 TEST_F(ProgramLayouts, AboutBoxIsFittedAndCentredOnItsParent)
 {
     frame->SetSize(100, 80, 900, 700);
-    PumpEvents(100);
+    WaitForDrawn(frame);
     bool seen = false;
     ExpectModalCall(
         [&](wxDialog* dialog) {
@@ -275,7 +275,7 @@ TEST_F(ProgramLayouts, WrappingSpinControlsWrapUnderTheArrowKeys)
     auto* dialog = new wxDialog(frame, wxID_ANY, "Toolbar");
     ToolBarDialogFunc(dialog, true, true);
     dialog->Show();
-    PumpEvents(200);
+    WaitForDrawn(dialog);
     struct Case
     {
         int id;
@@ -297,11 +297,12 @@ TEST_F(ProgramLayouts, WrappingSpinControlsWrapUnderTheArrowKeys)
         spin->SetValue(c.from);
         // Without a window manager the keyboard goes to the window under the
         // pointer once an earlier test has taken the focus and given it back.
-        sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(4, 4));
+        const wxPoint at = spin->GetScreenRect().GetPosition() + wxPoint(4, 4);
+        sim.MouseMove(at);
         spin->SetFocus();
-        PumpEvents(100);
+        WaitForPointer(at);
         sim.Char(c.key);
-        PumpEvents(200);
+        WaitForInputHandled();
         EXPECT_EQ(spin->GetValue(), c.to) << c.id << " from " << c.from;
     }
     dialog->Destroy();

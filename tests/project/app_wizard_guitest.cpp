@@ -256,7 +256,7 @@ TEST(AppWizardLook, Screenshot)
     auto* wizard = new AppWizardDialog(nullptr, wxID_ANY, "Create new application", &doc, nullptr);
     wizard->Move(20, 20);
     wizard->Show();
-    PumpEvents(400);
+    WaitForDrawn(wizard);
     wxImage shot = GrabScreen(wizard->GetScreenRect());
     EXPECT_TRUE(shot.IsOk());
     if (const char* dir = getenv("PANELSMITH_SCREENSHOTS")) {

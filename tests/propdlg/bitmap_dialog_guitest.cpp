@@ -223,7 +223,7 @@ TEST_F(BitmapDialogTest, ThePreviewShowsTheTopLeftCorner)
         ShowAndCheck(dlg, index == 0 ? "BitmapPropertyDialog" : "BitmapPropertyDialogSmall");
         dlg.m_notebook->SetSelection(0);
         dlg.Show();
-        PumpEvents(300);
+        WaitForDrawn(&dlg);
         const wxImage shot = GrabScreen(dlg.m_preview->GetScreenRect());
         dlg.Hide();
         ASSERT_TRUE(shot.IsOk());

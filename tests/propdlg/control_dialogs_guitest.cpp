@@ -551,7 +551,7 @@ TEST_F(ControlDialogTest, RebuildingEachLiveControlAfterOkRaisesNoAssertOrCritic
             ASSERT_NE(live, nullptr);
             sizer->Add(live, 0, wxALL, 5);
             panel->Layout();
-            PumpEvents(50);
+            WaitForDrawn(panel);
             sizer->Detach(live);
             live->Destroy();
             PumpEvents();

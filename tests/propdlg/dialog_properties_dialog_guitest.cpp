@@ -97,7 +97,7 @@ protected:
                                                                wxDefaultPosition, wxDefaultSize,
                                                                wxDEFAULT_DIALOG_STYLE, context);
         dialog->Show();
-        PumpEvents(30);
+        WaitForDrawn(dialog.get());
         return dialog;
     }
     // A click on a radio button or the check box, as the toolkit reports it.
@@ -151,7 +151,7 @@ TEST_F(DialogPropertiesTest, RefusesAnotherResourcesNameInAnyCase)
         SCOPED_TRACE(c.name);
         name->SetValue(c.name);
         dialog->FindWindow(wxID_OK)->SetFocus();
-        PumpEvents(20);
+        WaitForInputHandled();
         if (!c.accepted)
             ExpectModal(wxID_OK, kInUse);
         EXPECT_EQ(dialog->Validate(), c.accepted);
@@ -159,7 +159,7 @@ TEST_F(DialogPropertiesTest, RefusesAnotherResourcesNameInAnyCase)
         EXPECT_EQ(name->GetValue(), c.name);
         if (!c.accepted)
         {
-            PumpEvents(20);
+            WaitForInputHandled();
             EXPECT_EQ(wxWindow::FindFocus(), name);
         }
     }
@@ -352,7 +352,7 @@ TEST_F(DialogPropertiesTest, ShownFittedAndCentredOnItsParent)
     item->SetUseSubclass(true);
     item->SetSubclassName("MyDerivedDialog");
     auto dialog = Open();
-    PumpEvents(300);
+    WaitForDrawn(dialog.get());
     EXPECT_EQ(dialog->GetClientSize(), dialog->GetSizer()->GetMinSize());
     const wxPoint centre = dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2;
     const wxPoint parentCentre = frame->GetScreenRect().GetPosition() + frame->GetSize() / 2;

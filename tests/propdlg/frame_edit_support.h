@@ -39,7 +39,7 @@ protected:
     {
         DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "EditFunc", tree);
         tree->SelectItem(dialog->GetTreeItemId());
-        PumpEvents(50);
+        WaitForDrawn(frame);
         return dialog;
     }
 
@@ -50,11 +50,11 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
-        PumpEvents(20);
+        WaitForPointer(screen);
         sim.MouseDblClick();
-        PumpEvents(100);
+        WaitForInputHandled();
         sim.MouseMove(screen + wxPoint(300, 300));
-        PumpEvents(300);
+        WaitForPointer(screen + wxPoint(300, 300));
     }
 
     // Double clicks window at the fraction across of its width, halfway

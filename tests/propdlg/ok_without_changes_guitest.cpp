@@ -372,7 +372,7 @@ TEST_F(OkWithoutChangesTest, TypedOnTheKeyboardTheShownEndIsTaken)
     GaugePropertyDialog dlg(nullptr, gauge, context);
     dlg.Move(20, 20);
     dlg.Show();
-    PumpEvents(100);
+    WaitForDrawn(&dlg);
     wxSpinCtrl* spin = dlg.m_rangeSpin;
     ASSERT_EQ(spin->GetValue(), 1000000);
     bool typed = false;
@@ -382,14 +382,14 @@ TEST_F(OkWithoutChangesTest, TypedOnTheKeyboardTheShownEndIsTaken)
     });
     wxUIActionSimulator sim;
     // Without a window manager the keys go where the pointer is.
-    sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(8, spin->GetSize().y / 2));
-    PumpEvents(20);
+    const wxPoint over = spin->GetScreenRect().GetPosition() + wxPoint(8, spin->GetSize().y / 2);
+    sim.MouseMove(over);
+    WaitForPointer(over);
     spin->SetFocus();
     spin->SetSelection(-1, -1);
-    PumpEvents(20);
+    WaitForInputHandled();
     sim.Text("1000000");
-    for (int i = 0; i < 100 && !typed; ++i)
-        PumpEvents(10);
+    WaitFor([&] { return typed; }, "the typed range");
     ASSERT_TRUE(typed);
     EXPECT_TRUE(PressOk(dlg));
     EXPECT_EQ(gauge->range, 1000000);

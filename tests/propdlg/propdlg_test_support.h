@@ -201,7 +201,7 @@ inline void ShowAndCheck(wxDialog& dialog, const wxString& name)
         wxImage::AddHandler(new wxPNGHandler);
     dialog.Move(20, 20);
     dialog.Show();
-    PumpEvents(300);
+    WaitForDrawn(&dialog);
     wxNotebook* notebook = nullptr;
     for (wxWindow* child : dialog.GetChildren())
         if ((notebook = wxDynamicCast(child, wxNotebook)))
@@ -210,7 +210,7 @@ inline void ShowAndCheck(wxDialog& dialog, const wxString& name)
     for (size_t page = 0; page < pages; ++page) {
         if (notebook) {
             notebook->SetSelection(page);
-            PumpEvents(300);
+            WaitForDrawn(&dialog);
         }
         SCOPED_TRACE(testing::Message() << name << " page " << page);
         ExpectNothingClipped(&dialog);

@@ -83,7 +83,7 @@ protected:
     {
         std::unique_ptr<SourceLocationDialog> dialog(member.create(frame, &doc));
         dialog->Show();
-        PumpEvents(50);
+        WaitForDrawn(dialog.get());
         return dialog;
     }
     static wxTextCtrl* Field(wxDialog& dialog, int id) { return wxDynamicCast(dialog.FindWindow(id), wxTextCtrl); }
@@ -150,7 +150,7 @@ TEST_F(SourceLocationDialogs, ValidateTakesOnlyABareName)
             SCOPED_TRACE(testing::Message() << member.title << " \"" << c.name << "\"");
             field->SetValue(c.name);
             dialog->FindWindow(wxID_OK)->SetFocus();
-            PumpEvents(20);
+            WaitForInputHandled();
             if (c.message)
                 ExpectModal(wxID_OK, c.message);
             EXPECT_EQ(dialog->Validate(), c.message == nullptr);
@@ -160,7 +160,7 @@ TEST_F(SourceLocationDialogs, ValidateTakesOnlyABareName)
             EXPECT_EQ(dialog->GetFileName(), c.name);
             if (c.message == kMissing)
             {
-                PumpEvents(20);
+                WaitForInputHandled();
                 EXPECT_EQ(wxWindow::FindFocus(), field);
             }
         }
@@ -299,7 +299,7 @@ TEST_F(SourceLocationDialogs, ShownCentredWithTheHeaderFollowing)
     frame->SetSize(100, 100, 800, 600);
     auto dialog = OpenCpp();
     Field(*dialog, ID_SOURCE_FILE_NAME)->SetValue("mainframe.cpp");
-    PumpEvents(300);
+    WaitForDrawn(dialog.get());
     EXPECT_EQ(dialog->GetClientSize(), dialog->GetSizer()->GetMinSize());
     EXPECT_EQ(dialog->GetHeaderName(), "mainframe.h");
     wxString dir;

@@ -28,7 +28,7 @@ TEST(SpinPreviewWidthTest, ANarrowSpinControlIsShownWideEnoughWithoutComplaint)
             live = item.CreatePreview(panel, nullptr, false, true);
             sizer->Add(live, 0, wxALL, 5);
             panel->Layout();
-            PumpEvents(50);
+            WaitForDrawn(panel);
         });
         EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
         ASSERT_NE(live, nullptr);

@@ -136,7 +136,7 @@ TEST_F(WindowEditInPreviewTest, AStyleEditReachesTheLiveControlAndUndoes)
     EXPECT_EQ(UndoLabel(), "Undo: Edit tree control");
 
     frame->Undo();
-    PumpEvents(50);
+    PumpEvents();
     auto* restored = dynamic_cast<TreeCtrlItem*>(frame->GetDocument()->Dialogs().GetChild(0)->GetChild(0)->GetChild(0));
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->GetStyle(), 0x8000000);

@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
@@ -13,6 +14,9 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -212,11 +216,10 @@ int AssertsOutsideTests()
 
 // ---- Events ------------------------------------------------------------------
 
-void PumpEvents(int milliseconds)
+void PumpEvents()
 {
     if (!wxTheApp)
         return;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (int round = 0;; ++round) {
         // Yield dispatches what the toolkit has queued and the pending wx
         // events (also when called from inside another yield, e.g. from a
@@ -228,13 +231,177 @@ void PumpEvents(int milliseconds)
             wxTheApp->Yield(true);
         wxTheApp->ProcessPendingEvents();
         bool moreIdle = wxTheApp->ProcessIdle();
-        if (round >= 3 && !moreIdle && std::chrono::steady_clock::now() >= end)
+        if (round >= 3 && !moreIdle)
             break;
         if (round > 10000)
             break;  // an idle handler that always asks for more
         if (round >= 3)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+void PumpEvents(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+namespace {
+
+// A round trip to the X server: when it returns, the server has handled
+// every request sent before, and the events it sent back are queued here.
+void SyncDisplay()
+{
+    if (GdkDisplay* display = gdk_display_get_default())
+        gdk_display_sync(display);
+}
+
+// Counts the events the program handles while it lives; idle and update-UI
+// events don't count, as they never stop coming.
+class EventCounter : public wxEventFilter
+{
+public:
+    EventCounter() { wxEvtHandler::AddFilter(this); }
+    ~EventCounter() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_IDLE && type != wxEVT_UPDATE_UI)
+            ++count;
+        return Event_Skip;
+    }
+
+    int count = 0;
+};
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        PumpEvents();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= end) {
+            ADD_FAILURE() << "waited " << timeoutMs << " ms in vain for " << what;
+            return false;
+        }
+        // What is awaited comes from the X server, a timer or another process.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+namespace {
+
+// The top-level windows on the screen, each with the clock that drives
+// its frames: the toolkit hands on events, lays out and paints in a frame.
+std::vector<GdkFrameClock*> ShownFrameClocks()
+{
+    std::vector<GdkFrameClock*> clocks;
+    for (wxWindow* top : wxTopLevelWindows) {
+        if (!top->IsShown() || top->IsBeingDeleted())
+            continue;
+        GdkWindow* gdkWindow = gtk_widget_get_window(static_cast<GtkWidget*>(top->GetHandle()));
+        if (gdkWindow && gdk_window_is_viewable(gdkWindow))
+            clocks.push_back(gdk_window_get_frame_clock(gdkWindow));
+    }
+    return clocks;
+}
+
+// Asks each clock for a frame and waits until each has finished one.
+bool WaitForFrames(const std::vector<GdkFrameClock*>& clocks)
+{
+    std::vector<char> drawn(clocks.size(), 0);  // not resized: handlers point into it
+    auto onDrawn = +[](GdkFrameClock*, gpointer flag) { *static_cast<char*>(flag) = 1; };
+    std::vector<gulong> handlers;
+    for (size_t i = 0; i < clocks.size(); ++i) {
+        g_object_ref(clocks[i]);  // in case its window goes meanwhile
+        handlers.push_back(g_signal_connect(clocks[i], "after-paint", G_CALLBACK(onDrawn), &drawn[i]));
+        gdk_frame_clock_request_phase(clocks[i], GDK_FRAME_CLOCK_PHASE_PAINT);
+    }
+    const bool ok = WaitFor([&] { return std::count(drawn.begin(), drawn.end(), 0) == 0; }, "a frame to be drawn");
+    for (size_t i = 0; i < clocks.size(); ++i) {
+        g_signal_handler_disconnect(clocks[i], handlers[i]);
+        g_object_unref(clocks[i]);
+    }
+    return ok;
+}
+
+}  // namespace
+
+void WaitForInputHandled()
+{
+    // The pointer's last motion is handed on with the next frame of its
+    // window; handling events may send requests whose answers are events
+    // again (a click that moves the focus or maps a window): round trips
+    // until one brings nothing new.
+    EventCounter counter;
+    for (int round = 0; round < 20; ++round) {
+        const int before = counter.count;
+        SyncDisplay();
+        PumpEvents();
+        if (round == 0)
+            WaitForFrames(ShownFrameClocks());
+        else if (counter.count == before)
+            return;
+    }
+}
+
+void WaitForPointer(const wxPoint& screen)
+{
+    const wxSize size = wxGetDisplaySize();
+    const wxPoint expected(std::clamp(screen.x, 0, size.x - 1), std::clamp(screen.y, 0, size.y - 1));
+    WaitFor([&] { return wxGetMousePosition() == expected; }, "the pointer to arrive");
+    WaitForInputHandled();
+}
+
+SinglePresses::SinglePresses()
+{
+    // Presses count as one click only within the double-click time.
+    if (GdkDisplay* display = gdk_display_get_default())
+        gdk_display_set_double_click_time(display, 0);
+}
+
+SinglePresses::~SinglePresses()
+{
+    gint time = 400;
+    if (GtkSettings* settings = gtk_settings_get_default())
+        g_object_get(settings, "gtk-double-click-time", &time, nullptr);
+    if (GdkDisplay* display = gdk_display_get_default())
+        gdk_display_set_double_click_time(display, static_cast<guint>(time));
+}
+
+void WaitForDrawn(wxWindow* window)
+{
+    wxWindow* top = wxGetTopLevelParent(window);
+    if (!top) {
+        ADD_FAILURE() << "WaitForDrawn: the window has no top-level parent";
+        return;
+    }
+    auto* widget = static_cast<GtkWidget*>(top->GetHandle());
+    const bool shown = WaitFor(
+        [&] {
+            SyncDisplay();
+            GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+            return window->IsShownOnScreen() && gdkWindow && gdk_window_is_viewable(gdkWindow);
+        },
+        "the window to be shown");
+    if (!shown)
+        return;
+    // Two frames: painting the first can ask for more (a size that changed,
+    // a control laid out on idle).
+    GdkFrameClock* clock = gdk_window_get_frame_clock(gtk_widget_get_window(widget));
+    for (int frame = 0; frame < 2; ++frame)
+        if (!WaitForFrames({clock}))
+            return;
+    // The server has put the frame's pixels on the screen.
+    SyncDisplay();
+    PumpEvents();
 }
 
 // ---- Modal dialogs -----------------------------------------------------------
@@ -426,6 +593,8 @@ wxImage GrabScreen(const wxRect& rect)
         ADD_FAILURE() << "GrabScreen needs a display";
         return wxImage();
     }
+    // Whatever was drawn has reached the server before it is read back.
+    SyncDisplay();
     // Run without a shell: nothing of the path is interpreted.
     std::vector<std::string> args = {"import", "-silent", "-window", "root", target};
     std::vector<char*> argv;

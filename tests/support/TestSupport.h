@@ -21,6 +21,7 @@
 
 class wxDialog;
 class wxImage;
+class wxWindow;
 
 // gtest shows wxString values as text in failure messages.
 void PrintTo(const wxString& text, std::ostream* out);
@@ -84,9 +85,42 @@ int AssertsOutsideTests();
 // ---- Window tests only -------------------------------------------------------
 
 // Processes pending toolkit and wx events, idle handlers and deferred
-// deletions. With a duration, keeps doing so for at least that long (useful
-// before a screenshot, so the X server has drawn everything).
-void PumpEvents(int milliseconds = 0);
+// deletions, until nothing is left of them.
+void PumpEvents();
+// Pumps events for ms milliseconds: a fixed wait, kept only for the tests
+// of tests/app/ that still use it until they move to the waits below. Other
+// tests wait for the event they need.
+void PumpEvents(int ms);
+
+// Window tests wait for the event they need, never for a fixed time:
+
+// Pumps events until condition() holds and returns true. When it still
+// doesn't after timeoutMs, the running test fails, naming what it waited
+// for, and false is returned.
+bool WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs = 10000);
+// Waits until the X server has handled every request sent so far (simulated
+// clicks and keys among them) and the program has handled everything the
+// server sent back, with the events, idle work and deletions that caused.
+void WaitForInputHandled();
+// After a simulated pointer move to screen: waits until the server has the
+// pointer there (at the screen's edge for a point beyond it) and the program
+// has handled the motion.
+void WaitForPointer(const wxPoint& screen);
+// While it lives, the toolkit takes no press for the second of a double
+// click (or the third of a triple click), however soon it follows another
+// at the same place: for simulated single clicks that follow each other.
+class SinglePresses
+{
+public:
+    SinglePresses();
+    ~SinglePresses();
+    SinglePresses(const SinglePresses&) = delete;
+    SinglePresses& operator=(const SinglePresses&) = delete;
+};
+// Waits until window is shown on the screen and its top-level window has
+// drawn everything asked of it so far: sizes, layout and paint. Use before
+// a screenshot or a check of what the toolkit laid out.
+void WaitForDrawn(wxWindow* window);
 
 // Queues the answer to the next modal dialog: ShowModal returns returnCode
 // (wxYES, wxNO, wxOK, wxCANCEL are taken as their wxID_ forms). When

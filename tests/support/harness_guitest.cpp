@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -14,6 +15,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <chrono>
@@ -23,7 +25,7 @@ TEST(Harness, FrameWithButtonIsShownAndDestroyed)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Harness frame", wxPoint(20, 20), wxSize(300, 200));
     auto* button = new wxButton(frame, wxID_OK, "Press");
     frame->Show();
-    PumpEvents(50);
+    WaitForDrawn(frame);
     EXPECT_TRUE(button->IsShown());
     EXPECT_GT(button->GetSize().GetWidth(), 0);
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
@@ -141,6 +143,59 @@ TEST(Harness, AssertFailsTheRunningTest)
     EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("deliberate failure"), "deliberate failure");
 }
 
+TEST(Harness, WaitForSeesWhatEventsBringAndNamesWhatNeverCame)
+{
+    bool done = false;
+    wxTheApp->CallAfter([&done] { done = true; });
+    EXPECT_TRUE(WaitFor([&done] { return done; }, "the queued call"));
+
+    bool returned = true;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NONFATAL_FAILURE(returned = WaitFor([] { return false; }, "a call nobody queued", 100),
+                            "a call nobody queued");
+    EXPECT_FALSE(returned);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// Clicks through the X server reach the window before the wait ends; two
+// quick clicks at one place make a double click unless SinglePresses holds.
+TEST(Harness, SimulatedClicksAreHandledWhenTheWaitEnds)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clicks", wxPoint(40, 40), wxSize(300, 200));
+    auto* panel = new wxPanel(frame);
+    int downs = 0, doubles = 0;
+    panel->Bind(wxEVT_LEFT_DOWN, [&downs](wxMouseEvent&) { ++downs; });
+    panel->Bind(wxEVT_LEFT_DCLICK, [&doubles](wxMouseEvent&) { ++doubles; });
+    frame->Show();
+    WaitForDrawn(frame);
+
+    wxUIActionSimulator sim;
+    const wxPoint centre = panel->GetScreenRect().GetPosition() + panel->GetSize() / 2;
+    sim.MouseMove(centre);
+    WaitForPointer(centre);
+    EXPECT_EQ(wxGetMousePosition(), centre);
+    {
+        SinglePresses single;
+        for (int i = 0; i < 2; ++i) {
+            sim.MouseClick();
+            WaitForInputHandled();
+        }
+    }
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(doubles, 0);
+    sim.MouseDblClick();
+    WaitForInputHandled();
+    EXPECT_EQ(doubles, 1);
+
+    // A point beyond the screen leaves the pointer at its edge.
+    const wxSize screen = wxGetDisplaySize();
+    sim.MouseMove(wxPoint(screen.x + 50, 10));
+    WaitForPointer(wxPoint(screen.x + 50, 10));
+    EXPECT_EQ(wxGetMousePosition(), wxPoint(screen.x - 1, 10));
+    frame->Destroy();
+    PumpEvents();
+}
+
 TEST(Harness, ScreenshotShowsTheWindow)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Red", wxPoint(100, 100), wxSize(200, 150));
@@ -148,7 +203,7 @@ TEST(Harness, ScreenshotShowsTheWindow)
     panel->SetBackgroundColour(*wxRED);
     frame->Show();
     frame->Raise();
-    PumpEvents(300);
+    WaitForDrawn(frame);
 
     wxRect area(panel->GetScreenPosition(), panel->GetSize());
     wxImage shot = GrabScreen(area);

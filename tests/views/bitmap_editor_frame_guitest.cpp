@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         FrameFixture::SetUp();
-        PumpEvents(30);
+        WaitForDrawn(frame);
         list = AddBitmapList(*doc, "Icons", tree);
         // The second bitmap has pixels of the panel background, which the
         // editor's view must move off the mask colour.
@@ -61,7 +61,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(item->GetTreeItemId());
-        PumpEvents(30);
+        PumpEvents();
     }
     BitmapEditor* Editor() const { return frame->GetNodeEditors().GetBitmapEditor(); }
 
@@ -129,7 +129,7 @@ TEST_F(BitmapEditorInFrame, LineDragCommitsOneUndoStepAndUndoRestoresThePixels)
     Select(bitmap);
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     const wxImage before = bitmap->GetImage().Copy();
 
     Editor()->SetTool(BitmapEditor::TOOL_LINE);
@@ -163,14 +163,14 @@ TEST_F(BitmapEditorInFrame, DeletingTheShownBitmapUnbindsIt)
     Select(list->GetBitmap(0));
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     Editor()->SetTool(BitmapEditor::TOOL_LINE);
     Mouse mouse(Editor());
     mouse.ToPixel(1, 1).Down().ToPixel(4, 4);
     ASSERT_TRUE(Editor()->HasCapture());
 
     list->DeleteChildFromTree(list->GetBitmap(0), tree);
-    PumpEvents(30);
+    PumpEvents();
     mouse.Up();
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Editor()->GetBitmapItem(), nullptr);
@@ -189,7 +189,7 @@ void SendCommand(wxFrame* frame, int id)
     wxCommandEvent event(wxEVT_MENU, id);
     event.SetEventObject(frame);
     frame->ProcessWindowEvent(event);
-    PumpEvents(30);
+    PumpEvents();
 }
 
 }  // namespace
@@ -203,7 +203,7 @@ TEST_F(BitmapEditorInFrame, UndoAndRedoKeepTheToolAndTheColours)
     BitmapEditor* editor = Editor();
     ASSERT_NE(editor, nullptr);
     editor->Raise();
-    PumpEvents(50);
+    WaitForDrawn(editor);
     Mouse mouse(editor);
     // Entry 5 for the left button, entry 7 for the right one, and entry 5
     // mixed in the colour dialog.
@@ -230,7 +230,7 @@ TEST_F(BitmapEditorInFrame, UndoAndRedoKeepTheToolAndTheColours)
             frame->Undo();
         else
             frame->Redo();
-        PumpEvents(30);
+        PumpEvents();
         list = static_cast<BitmapListResourceItem*>(frame->GetDocument()->bitmapLists->GetChild(0));
         ASSERT_EQ(Editor(), editor);
         EXPECT_EQ(editor->GetBitmapItem(), list->GetBitmap(0));
@@ -257,15 +257,16 @@ TEST_F(BitmapEditorInFrame, EscapeAndReturnReachTheEditorAfterACommandFromTheTre
     wxUIActionSimulator keys;
     // Without a window manager the keys go to the window under the pointer.
     auto press = [&](int key) {
-        keys.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(frame->GetSize().x / 2, 10));
-        PumpEvents(20);
+        const wxPoint over = frame->GetScreenRect().GetPosition() + wxPoint(frame->GetSize().x / 2, 10);
+        keys.MouseMove(over);
+        WaitForPointer(over);
         keys.Char(key);
-        PumpEvents(60);
+        WaitForInputHandled();
     };
 
     // Escape ends a colour pick.
     tree->SetFocus();
-    PumpEvents(30);
+    WaitForInputHandled();
     SendCommand(frame, CmdPickColour);
     ASSERT_TRUE(editor->IsPickingColour());
     EXPECT_EQ(wxWindow::FindFocus(), editor);
@@ -287,7 +288,7 @@ TEST_F(BitmapEditorInFrame, EscapeAndReturnReachTheEditorAfterACommandFromTheTre
             ASSERT_TRUE(wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(pasted))));
         }
         tree->SetFocus();
-        PumpEvents(30);
+        WaitForInputHandled();
         frame->ClearModified();
         const size_t steps = UndoSteps().size();
         SendCommand(frame, CmdPaste);
@@ -317,14 +318,14 @@ TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
     Select(list->GetBitmap(0));
     ASSERT_NE(Editor(), nullptr);
     Editor()->Raise();
-    PumpEvents(50);
+    WaitForDrawn(Editor());
     Mouse mouse(Editor());
     Editor()->SetTool(BitmapEditor::TOOL_FILLED_RECTANGLE);
     mouse.ToPixel(2, 6).Down().ToPixel(7, 11).Up();
     Editor()->SetTool(BitmapEditor::TOOL_SELECT);
     mouse.ToPixel(9, 7).Down().ToPixel(13, 11).Up();
     mouse.ToPixel(9, 7).Down().ToPixel(10, 8).Up();
-    PumpEvents(300);
+    WaitForDrawn(frame);
 
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());

@@ -71,9 +71,9 @@ protected:
         bitmap = std::make_unique<BitmapItem>("icon", nullptr);
         bitmap->SetImage(Filled(16, 15, *wxWHITE));
         frame->Show();
-        PumpEvents(100);
+        WaitForDrawn(frame);
         editor->SetBitmapItem(bitmap.get());
-        PumpEvents(30);
+        WaitForDrawn(frame);
         mouse = std::make_unique<Mouse>(editor);
         mask = raster::MaskColourOf(*editor->GetImage());
     }
@@ -506,7 +506,7 @@ TEST_F(BitmapEditorTest, ScreenshotWhileEditing)
     editor->SetTool(BitmapEditor::TOOL_SELECT);
     Drag(wxPoint(9, 7), wxPoint(13, 11));
     mouse->ToPixel(9, 7).Down().ToPixel(10, 8).Up();
-    PumpEvents(300);
+    WaitForDrawn(editor);
 
     wxImage shot = GrabScreen(editor->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());

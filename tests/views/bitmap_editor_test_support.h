@@ -10,14 +10,12 @@
 
 #include <wx/frame.h>
 #include <wx/panel.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <gdk/gdk.h>
 
 #include <ostream>
-#include <vector>
 
 // Colours show as their components in failure messages.
 inline void PrintTo(const wxColour& colour, std::ostream* out)
@@ -43,25 +41,11 @@ inline wxColour PixelOf(const wxImage& image, int x, int y)
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
-// Simulated input, each step given time to arrive: a step that the window
-// will see waits (a while at most) until its mouse event came, since under
-// load the X server's events can take longer than a fixed pause.
+// Simulated input, each step handled by the program before the next.
 class Mouse
 {
 public:
-    explicit Mouse(wxWindow* window) : m_window(window)
-    {
-        for (const auto& type : Counted())
-            m_window->Bind(type, &Mouse::Count, this);
-    }
-    ~Mouse()
-    {
-        if (m_window)
-            for (const auto& type : Counted())
-                m_window->Unbind(type, &Mouse::Count, this);
-    }
-    Mouse(const Mouse&) = delete;
-    Mouse& operator=(const Mouse&) = delete;
+    explicit Mouse(wxWindow* window) : m_window(window) {}
 
     // The centre of an image pixel's block in the magnified view.
     Mouse& ToPixel(int x, int y)
@@ -74,36 +58,26 @@ public:
     }
     Mouse& ToScreen(const wxPoint& screen)
     {
-        // A move to where the pointer already is sends nothing.
-        const bool moves = screen != wxGetMousePosition();
-        const int seen = m_seen;
         m_sim.MouseMove(screen);
-        return Settle(moves ? seen : -1);
+        WaitForPointer(screen);
+        return *this;
     }
-    // Presses that follow each other quickly at one place would make a
-    // double click; only DoubleClick wants one.
+    // Only DoubleClick makes a double click.
     Mouse& Down(int button = wxMOUSE_BTN_LEFT)
     {
-        const long wait = kDoubleClickTime - m_sincePress.Time();
-        if (wait > 0)
-            PumpEvents(static_cast<int>(wait));
-        const int seen = m_seen;
+        SinglePresses single;
         m_sim.MouseDown(button);
-        m_sincePress.Start();
-        return Settle(seen);
+        return Settle();
     }
     Mouse& Up(int button = wxMOUSE_BTN_LEFT)
     {
-        const int seen = m_seen;
         m_sim.MouseUp(button);
-        return Settle(seen);
+        return Settle();
     }
     Mouse& DoubleClick()
     {
-        const int seen = m_seen;
         m_sim.MouseDblClick();
-        m_sincePress.Start();
-        return Settle(seen);
+        return Settle();
     }
     Mouse& Shift(bool down)
     {
@@ -111,40 +85,18 @@ public:
             m_sim.KeyDown(WXK_SHIFT);
         else
             m_sim.KeyUp(WXK_SHIFT);
-        return Settle(-1);
+        return Settle();
     }
 
 private:
-    static const std::vector<wxEventTypeTag<wxMouseEvent>>& Counted()
+    Mouse& Settle()
     {
-        static const std::vector<wxEventTypeTag<wxMouseEvent>> types = {
-            wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP};
-        return types;
-    }
-
-    void Count(wxMouseEvent& event)
-    {
-        ++m_seen;
-        event.Skip();
-    }
-    // Waits until the window saw an event after seen (not when seen is
-    // -1, or when the event goes elsewhere: then half a second at most).
-    Mouse& Settle(int seen)
-    {
-        PumpEvents(30);
-        wxStopWatch waited;
-        while (seen >= 0 && m_window && m_seen == seen && waited.Time() < 500)
-            PumpEvents(10);
+        WaitForInputHandled();
         return *this;
     }
 
-    // Longer than the toolkit's double-click time.
-    static const long kDoubleClickTime = 600;
-
     wxUIActionSimulator m_sim;
     wxWeakRef<wxWindow> m_window;
-    wxStopWatch m_sincePress;
-    int m_seen = 0;
 };
 
 // The key reaches the editor as the focused window would pass it on.
@@ -174,10 +126,8 @@ public:
         panel->SetBackgroundColour(colour);
         m_frame->Show();
         m_centre = panel->GetScreenRect().GetPosition() + wxPoint(60, 60);
-        wxStopWatch waited;
-        do
-            PumpEvents(20);
-        while (ScreenColour(m_centre) != colour && waited.Time() < 3000);
+        WaitForDrawn(m_frame);
+        WaitFor([&] { return ScreenColour(m_centre) == colour; }, "the colour window on the screen");
     }
     ~ColourWindow()
     {

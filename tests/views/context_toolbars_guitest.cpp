@@ -237,13 +237,13 @@ protected:
         menuBar = AddMenuBar(*doc, "MenuFunc", tree, false);
         toolBar = AddToolBar(*doc, "ToolFunc", tree, false);
         bitmaps = AddBitmapList(*doc, "BitmapFunc", tree);
-        PumpEvents(30);
+        WaitForDrawn(frame);
     }
 
     void Select(ResourceItem* item)
     {
         tree->SelectItem(item ? item->GetTreeItemId() : tree->GetRootItem());
-        PumpEvents(20);
+        WaitForDrawn(frame);
     }
 
     // A button in the dialog's root sizer.
@@ -520,7 +520,7 @@ TEST_F(ContextToolbarsTest, EveryToolStaysInReachAtTheFirstSizeAndNarrowed)
     for (const wxSize& size : {first.Rect().GetSize(), wxSize(480, 430), wxSize(420, 430)}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         frame->SetSize(size);
-        PumpEvents(100);
+        WaitForDrawn(frame);
         const wxSize panel = frame->m_rightPanel->GetClientSize();
         for (ResourceItem* item : {dialog, menuBar, toolBar, bitmaps}) {
             SCOPED_TRACE(item->GetName().ToStdString());
@@ -552,7 +552,7 @@ TEST_F(ContextToolbarsTest, EveryToolStaysInReachAtTheFirstSizeAndNarrowed)
         }
     }
     frame->SetSize(wxSize(1200, 900));
-    PumpEvents(100);
+    WaitForDrawn(frame);
     Select(dialog);
     EXPECT_EQ(frame->m_splitter->GetSashPosition(), sash);
     EXPECT_EQ(CheckFlow(DialogRows(), frame->m_rightPanel->GetClientSize().x, frame->m_dialogToolRowHeight),
@@ -635,11 +635,12 @@ TEST_F(ContextToolbarsTest, OptionSpinTakesZeroToTwentyOnly)
     spin->SetFocus();
     wxUIActionSimulator sim;
     // Without a window manager the keys go where the pointer is.
-    sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(4, 4));
-    PumpEvents(20);
+    const wxPoint inSpin = spin->GetScreenRect().GetPosition() + wxPoint(4, 4);
+    sim.MouseMove(inSpin);
+    WaitForPointer(inSpin);
     for (int i = 0; i < 3; ++i) {
         sim.Char(WXK_UP);
-        PumpEvents(10);
+        WaitForInputHandled();
     }
     EXPECT_EQ(spin->GetValue(), 20);
 }
@@ -660,28 +661,28 @@ TEST_F(ContextToolbarsTest, OptionSpinCanBeTypedInto)
 
     wxUIActionSimulator sim;
     // Without a window manager the keys go where the pointer is.
-    sim.MouseMove(spin->GetScreenRect().GetPosition() + wxPoint(6, spin->GetSize().y / 2));
-    PumpEvents(20);
+    const wxPoint over = spin->GetScreenRect().GetPosition() + wxPoint(6, spin->GetSize().y / 2);
+    sim.MouseMove(over);
+    WaitForPointer(over);
     spin->SetFocus();
     spin->SetSelection(-1, -1);
-    PumpEvents(20);
+    WaitForInputHandled();
     sim.Text("10");
     const auto text = [spin] { return wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(spin->GetHandle()))); };
-    for (int i = 0; i < 100 && text() != "10"; ++i)
-        PumpEvents(10);
+    WaitFor([&] { return text() == "10"; }, "the typed text in the spin control");
     // Several rounds of idle events while the typed text stands.
-    for (int i = 0; i < 5; ++i)
-        PumpEvents(10);
+    for (int i = 0; i < 5; ++i) {
+        WaitForInputHandled();
+        PumpEvents();
+    }
     EXPECT_EQ(text(), "10");
     sim.Char(WXK_RETURN);
-    for (int i = 0; i < 100 && first->GetProportion() != 10; ++i)
-        PumpEvents(10);
+    WaitFor([&] { return first->GetProportion() == 10; }, "the typed proportion to be applied");
     EXPECT_EQ(first->GetProportion(), 10);
 
     tree->SetFocus();
     Select(second);
-    for (int i = 0; i < 100 && spin->GetValue() != 2; ++i)
-        PumpEvents(10);
+    WaitFor([&] { return spin->GetValue() == 2; }, "the second item's proportion in the spin control");
     EXPECT_EQ(spin->GetValue(), 2);
 }
 
@@ -725,23 +726,30 @@ TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
         ASSERT_NE(centre, wxDefaultPosition);
         received.clear();
         sim.MouseMove(centre);
-        PumpEvents(20);
-        sim.MouseClick();
-        PumpEvents(60);
+        WaitForPointer(centre);
+        {
+            SinglePresses single;
+            sim.MouseClick();
+            WaitForInputHandled();
+        }
         EXPECT_EQ(received, std::vector<int>{click.id});
     }
 
     // The spin control's arrows send its own event.
     Select(AddButton());
     wxSpinCtrl* spin = frame->m_optionSpin;
-    PumpEvents(20);
+    WaitForDrawn(frame);
     spin->SetValue(0);
     received.clear();
     const wxRect rect = spin->GetScreenRect();
-    sim.MouseMove(wxPoint(rect.GetRight() - 8, rect.y + rect.height / 2));
-    PumpEvents(20);
-    sim.MouseClick();
-    PumpEvents(60);
+    const wxPoint arrows(rect.GetRight() - 8, rect.y + rect.height / 2);
+    sim.MouseMove(arrows);
+    WaitForPointer(arrows);
+    {
+        SinglePresses single;
+        sim.MouseClick();
+        WaitForInputHandled();
+    }
     EXPECT_EQ(received, std::vector<int>{-1});
 }
 
@@ -765,7 +773,7 @@ TEST_F(ContextToolbarsTest, Screenshots)
                                               doc->bitmapLists->GetChildren().front()};
     for (ResourceItem* item : shown) {
         Select(item);
-        PumpEvents(150);
+        WaitForDrawn(frame);
         wxImage shot = GrabScreen(frame->m_rightPanel->GetScreenRect());
         ASSERT_TRUE(shot.IsOk());
         if (!dir.empty())

@@ -37,9 +37,7 @@ namespace {
 
 bool PumpUntil(const std::function<bool()>& condition)
 {
-    for (int i = 0; i < 300 && !condition(); ++i)
-        PumpEvents(10);
-    return condition();
+    return WaitFor(condition, "the wizard's preview to answer");
 }
 
 // The part of the event-handler wizard that picking needs: its layout, its
@@ -147,20 +145,21 @@ protected:
     {
         if (wizard)
             wizard->Destroy();
-        PumpEvents(20);
+        PumpEvents();
     }
 
     static void ClickOn(wxWindow* control, bool right = false)
     {
         wxUIActionSimulator sim;
-        sim.MouseMove(control->GetScreenRect().GetPosition() + wxPoint(8, control->GetSize().y / 2));
-        PumpEvents(20);
+        const wxPoint over = control->GetScreenRect().GetPosition() + wxPoint(8, control->GetSize().y / 2);
+        sim.MouseMove(over);
+        WaitForPointer(over);
         sim.MouseClick(right ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
     }
 
     void Screenshot(const char* suffix)
     {
-        PumpEvents(200);
+        WaitForDrawn(wizard);
         if (const char* path = std::getenv("PANELSMITH_SCREENSHOT")) {
             const wxImage shot = GrabScreen(wizard->GetScreenRect());
             ASSERT_TRUE(shot.IsOk());
@@ -232,7 +231,7 @@ TEST_F(DialogPreviewWindowTest, ClicksOnControlsFillTheWizardsFields)
     ClickOn(LiveControlOf(panel, text));
     ASSERT_TRUE(PumpUntil([&] { return wizard->picks.size() == count + 1; }));
     EXPECT_EQ(wizard->picks.back(), text);
-    PumpEvents(50);
+    WaitForInputHandled();
     EXPECT_EQ(wizard->picks.size(), count + 1);
 }
 

@@ -45,8 +45,7 @@ int RunModally(wxDialog& dialog, const std::function<void(wxDialog&)>& action)
     giveUp.StartOnce(10000);
     dialog.CallAfter([&] {
         // Drawn and mapped first, so that keys and clicks reach it.
-        for (int i = 0; i < 20 && !dialog.IsShownOnScreen(); ++i)
-            PumpEvents(10);
+        WaitForDrawn(&dialog);
         action(dialog);
     });
     const int result = dialog.ShowModal();
@@ -68,8 +67,9 @@ void PressEscape(wxDialog& dialog)
 {
     wxUIActionSimulator sim;
     // Without a window manager the keys go where the pointer is.
-    sim.MouseMove(dialog.GetScreenRect().GetPosition() + wxPoint(5, 5));
-    PumpEvents(20);
+    const wxPoint over = dialog.GetScreenRect().GetPosition() + wxPoint(5, 5);
+    sim.MouseMove(over);
+    WaitForPointer(over);
     dialog.SetFocus();
     sim.Char(WXK_ESCAPE);
 }

@@ -83,7 +83,7 @@ TEST_F(MenuItemPanelTest, EachEntryTypeEnablesItsControls)
         EXPECT_EQ(IsEnabled(pane, ID_ITEM_SHORTCUT_CAPTION), IsEnabled(pane, ID_ITEM_SHORTCUT));
         EXPECT_TRUE(IsEnabled(pane, ID_ITEM_BITMAP_PREVIEW));
         // Loading stores nothing and marks nothing.
-        PumpEvents(10);
+        PumpEvents();
         EXPECT_EQ(RecordOf(*entry), before);
         EXPECT_EQ(modified, 0);
     }
@@ -159,10 +159,10 @@ TEST_F(MenuItemPanelTest, AKeystrokeInTheLabelStoresAndRenamesTheNode)
     Load(entry);
     auto* label = static_cast<wxTextCtrl*>(pane->FindWindow(ID_ITEM_LABEL));
     label->SetFocus();
-    PumpEvents(50);
+    WaitForInputHandled();
     wxUIActionSimulator sim;
     sim.Text("ab");
-    PumpEvents(100);
+    WaitForInputHandled();
     EXPECT_EQ(entry->GetLabel(), "ab");
     EXPECT_EQ(tree->GetItemText(entry->GetTreeItemId()), "ab");
     EXPECT_GE(modified, 1);

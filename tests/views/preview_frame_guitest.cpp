@@ -120,7 +120,7 @@ protected:
         geometry.width = 1200;
         geometry.height = 980;
         OpenFrame(geometry);
-        PumpEvents(30);
+        WaitForDrawn(frame);
     }
     void TearDown() override
     {
@@ -131,7 +131,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(item->GetTreeItemId());
-        PumpEvents(20);
+        WaitForDrawn(frame);
     }
 
     wxPoint ScreenPointOf(wxWindow* window, const wxPoint& at) { return window->ClientToScreen(at); }
@@ -147,22 +147,25 @@ protected:
         int x = 0, y = 0;
         window->CalcUnscrolledPosition(onWindow.x, onWindow.y, &x, &y);
         window->Scroll(std::max(0, x - 20) / 10, std::max(0, y - 20) / 10);
-        PumpEvents(30);
+        WaitForDrawn(frame);
     }
 
     void ClickAt(const wxPoint& screen, bool twice = false)
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
-        PumpEvents(20);
-        if (twice)
+        WaitForPointer(screen);
+        if (twice) {
             sim.MouseDblClick();
-        else
+            WaitForInputHandled();
+        } else {
+            SinglePresses single;
             sim.MouseClick();
-        PumpEvents(60);
+            WaitForInputHandled();
+        }
         // Away from the point, so that the next click is no double click.
         sim.MouseMove(screen + wxPoint(40, 40));
-        PumpEvents(10);
+        WaitForPointer(screen + wxPoint(40, 40));
     }
 
     ResourceItem* SelectedItem() { return ItemOfNode(tree, tree->GetSelection()); }
@@ -187,7 +190,7 @@ std::vector<wxPoint> ClickPoints(wxWindow* live)
 TEST_F(PreviewFrameTest, ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothing)
 {
     ASSERT_TRUE(frame->LoadResourceFile(SourceDir() + "/examples/demo.pnx"));
-    PumpEvents(20);
+    PumpEvents();
     // The panes' context follows the document that replaced the first.
     EXPECT_EQ(frame->GetNodeEditors().GetContext().document, frame->GetDocument());
     std::set<int> kindsClicked;
@@ -325,9 +328,12 @@ TEST_F(PreviewFrameTest, ClicksOnEmptySizerSpaceAndSpacersSelectTheInnermostOne)
     EXPECT_EQ(actions.edited.back(), d.row);
     wxUIActionSimulator sim;
     sim.MouseMove(empty);
-    PumpEvents(20);
-    sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    PumpEvents(50);
+    WaitForPointer(empty);
+    {
+        SinglePresses single;
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        WaitForInputHandled();
+    }
     ASSERT_EQ(actions.popups.size(), 1u);
     EXPECT_EQ(actions.popups[0], d.row);
     EXPECT_EQ(SelectedItem(), d.row);
@@ -344,7 +350,7 @@ TEST_F(PreviewFrameTest, SecondDialogReusesTheWindowsScrolledToTheOrigin)
     MyDialogPanel* panel = PreviewPanel();
     ASSERT_NE(window, nullptr);
     window->Scroll(5, 7);
-    PumpEvents(20);
+    WaitForDrawn(frame);
     ASSERT_EQ(window->GetViewStart(), wxPoint(5, 7));
     wxWeakRef<wxWindow> oldControl = big.button->GetPreview();
 
@@ -453,7 +459,7 @@ TEST_F(PreviewFrameTest, TwentyDeletesAndDoubleClicksInARowLeaveNoDanglingFilter
         ClickAt(victim->GetPreview()->GetScreenRect().GetPosition() + wxPoint(10, 5));
         ASSERT_EQ(SelectedItem(), victim);
         sim.Char(WXK_DELETE);
-        PumpEvents(60);
+        WaitForInputHandled();
         EXPECT_EQ(actions.deletes, round + 1);
         EXPECT_EQ(root->IndexOf(victim), -1);
         EXPECT_FALSE(victimLive);
@@ -477,8 +483,6 @@ TEST_F(PreviewFrameTest, TwentyDeletesAndDoubleClicksInARowLeaveNoDanglingFilter
             EXPECT_EQ(filter->GetControl(), live);
             EXPECT_EQ(filter->GetItem(), child);
         }
-        // Clear of the double-click time before the next round's click.
-        PumpEvents(300);
     }
     EXPECT_EQ(root->GetChildCount(), 22u);
     SetPreviewActions(tree, nullptr);
@@ -511,13 +515,13 @@ TEST_F(PreviewFrameTest, DeleteKeyReachesTheSelectionOfAControlWithoutFocus)
         SCOPED_TRACE(item->GetName());
         // The focus starts in the tree, as after picking the dialog there.
         tree->SetFocus();
-        PumpEvents(20);
+        WaitForInputHandled();
         wxWindow* live = item->GetPreview();
         ASSERT_NE(live, nullptr);
         ClickAt(live->GetScreenRect().GetPosition() + wxPoint(10, 5));
         ASSERT_EQ(SelectedItem(), item);
         sim.Char(WXK_DELETE);
-        PumpEvents(60);
+        WaitForInputHandled();
         ASSERT_FALSE(deleted.empty());
         EXPECT_EQ(deleted.back(), item);
     }
@@ -532,7 +536,7 @@ TEST_F(PreviewFrameTest, ScreenshotShowsTheSelectionAndItsSizer)
     MyDialogPanel* panel = PreviewPanel();
     ClickAt(d.button->GetPreview()->GetScreenRect().GetPosition() + wxPoint(10, 10));
     ASSERT_EQ(SelectedItem(), d.button);
-    PumpEvents(200);
+    WaitForDrawn(frame);
     const wxRect selection = panel->GetSelectionRect();
     const wxRect sizer = panel->GetSizerRect();
     ASSERT_GT(selection.width, 0);
@@ -601,7 +605,7 @@ TEST_F(PreviewFrameTest, StaticBoxFrameAndInsideSelectItsSizerOrWhatIsThere)
     // The marker of the selected button and its box shows through the box
     // (its outer pixel: the box's own frame line may cover the inner one).
     Select(button);
-    PumpEvents(200);
+    WaitForDrawn(frame);
     wxWindow* window = frame->m_previewWindow;
     wxImage shot = GrabScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
     ASSERT_TRUE(shot.IsOk());
@@ -647,7 +651,7 @@ TEST_F(PreviewFrameTest, UndoShowsTheSelectionsDialogAgain)
     d.root->DeleteChildFromTree(d.wide, tree);
     frame->ShowNodeEditor();
     frame->Undo();
-    PumpEvents(20);
+    PumpEvents();
     // The step re-created the dialog's items; the preview shows the new ones.
     ASSERT_NE(PreviewPanel(), nullptr);
     ResourceItem* dialog = ItemOfNode(tree, frame->m_editedNode);

@@ -63,7 +63,7 @@ TEST_F(ResourceWindowsTest, ThePreviewCentresItsBitmap)
     red.SetRGB(wxRect(0, 0, 16, 15), 255, 0, 0);
     preview->m_bitmap = wxBitmap(red);
     preview->Refresh(true);
-    PumpEvents(200);
+    WaitForDrawn(preview);
     const wxImage shot = GrabScreen(wxRect(preview->GetScreenPosition(), wxSize(64, 64)));
     ASSERT_TRUE(shot.IsOk());
     auto isRed = [&](int x, int y) {
@@ -258,7 +258,7 @@ TEST_F(ResourceWindowsTest, TheToolBarTestFrameNumbersItsToolsAndItsExitClosesOn
     wxWeakRef<wxFrame> test = new ToolBarTestFrame(toolBar, frame, wxID_ANY, "Toolbar test", wxPoint(30, 30),
                                                    wxSize(400, 300));
     test->Show();
-    PumpEvents(50);
+    WaitForDrawn(test.get());
     wxToolBar* live = test->GetToolBar();
     ASSERT_NE(live, nullptr);
     ASSERT_EQ(live->GetToolsCount(), 4u);
@@ -276,7 +276,7 @@ TEST_F(ResourceWindowsTest, TheToolBarTestFrameNumbersItsToolsAndItsExitClosesOn
 
     wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
     test->GetEventHandler()->ProcessEvent(exit);
-    PumpEvents(50);
+    PumpEvents();
     EXPECT_FALSE(test);
     EXPECT_TRUE(frame->IsShown());
 }
@@ -296,7 +296,7 @@ TEST_F(ResourceWindowsTest, TheMenuBarTestFrameShowsTheWholeMenuBar)
     wxWeakRef<wxFrame> test = new MenuBarTestFrame(menuBar, frame, wxID_ANY, "Test menubar", wxPoint(20, 20),
                                                    wxSize(300, 200));
     test->Show();
-    PumpEvents(50);
+    WaitForDrawn(test.get());
     wxMenuBar* live = test->GetMenuBar();
     ASSERT_NE(live, nullptr);
     ASSERT_EQ(live->GetMenuCount(), 2u);
@@ -306,7 +306,7 @@ TEST_F(ResourceWindowsTest, TheMenuBarTestFrameShowsTheWholeMenuBar)
     EXPECT_EQ(live->FindItem(wxID_EXIT), nullptr);
     EXPECT_NE(test->GetStatusBar(), nullptr);
     test->Close(true);
-    PumpEvents(50);
+    PumpEvents();
     EXPECT_FALSE(test);
 
     // Without a menubar: "&File" with "E&xit", which closes the frame.
@@ -317,6 +317,6 @@ TEST_F(ResourceWindowsTest, TheMenuBarTestFrameShowsTheWholeMenuBar)
     ASSERT_NE(live->FindItem(wxID_EXIT), nullptr);
     wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
     test->GetEventHandler()->ProcessEvent(exit);
-    PumpEvents(50);
+    PumpEvents();
     EXPECT_FALSE(test);
 }

@@ -235,7 +235,7 @@ TEST_F(ToolPanelTest, LoadingShowsTheToolAndStoresNothing)
     EXPECT_TRUE(static_cast<wxRadioButton*>(pane->FindWindow(ID_TOOL_TOGGLE))->GetValue());
     EXPECT_EQ(pane->GetPreview()->m_bitmap.GetSize(), wxSize(16, 15));
     EXPECT_EQ(EnabledKindControls(), With(kButtonControls, ID_TOOL_TOGGLED));
-    PumpEvents(20);
+    PumpEvents();
     EXPECT_EQ(modified, 0);
     EXPECT_EQ(RecordOf(*button), before);
 }

@@ -36,7 +36,7 @@ TEST(XrcHostilePreview, ExtremeValuesMakeAPreviewWithoutAssert)
     const std::string stderrText = CaptureStderr([&] {
         dialog.Show();
         dialog.ShowObject(0);
-        PumpEvents(100);
+        WaitForDrawn(&dialog);
     });
     ASSERT_TRUE(dialog.Shown().root) << dialog.Shown().refusal;
     EXPECT_TRUE(dialog.PreviewPanel() && !dialog.PreviewPanel()->GetChildren().empty());

@@ -42,26 +42,26 @@ protected:
 
     static wxString Sample(const char* name) { return SourceDir() + "/tests/xrcimport/samples/" + name; }
 
-    // Waits until the condition holds, pumping events; false after a while.
+    // Waits until the condition holds; false (and a failure) after a while.
     static bool WaitFor(const std::function<bool()>& condition)
     {
-        for (int i = 0; i < 200 && !condition(); ++i)
-            PumpEvents(10);
-        return condition();
+        return ::WaitFor(condition, "the import dialog to answer");
     }
 
     static void Click(wxWindow* window)
     {
         wxUIActionSimulator sim;
-        sim.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
-        PumpEvents(30);
+        const wxPoint centre = window->GetScreenRect().GetPosition() + window->GetSize() / 2;
+        sim.MouseMove(centre);
+        WaitForPointer(centre);
+        SinglePresses single;
         sim.MouseClick();
-        PumpEvents(30);
+        WaitForInputHandled();
     }
 
     static void Screenshot(wxWindow* window, const char* suffix)
     {
-        PumpEvents(300);
+        WaitForDrawn(window);
         if (const char* screenshot = std::getenv("PANELSMITH_SCREENSHOT")) {
             wxImage shot = GrabScreen(window->GetScreenRect());
             ASSERT_TRUE(shot.IsOk());
@@ -89,7 +89,7 @@ TEST_F(XrcImportCommandTest, ImportsThroughTheDialogAsAUserWould)
             }
             shown = true;
             dialog->Show();
-            PumpEvents(100);
+            WaitForDrawn(dialog);
             wxChoice* choice = import->ObjectChoice();
             EXPECT_EQ(choice->GetCount(), 3u);
             EXPECT_EQ(choice->GetString(0), "objref_dialog");
@@ -98,7 +98,7 @@ TEST_F(XrcImportCommandTest, ImportsThroughTheDialogAsAUserWould)
             // The arrow key on the list picks the first object: it is shown
             // and its name proposed.
             choice->SetFocus();
-            PumpEvents(50);
+            WaitForInputHandled();
             wxUIActionSimulator sim;
             sim.Char(WXK_DOWN);
             EXPECT_TRUE(WaitFor([&] { return import->PreviewPanel() != nullptr; }));
