@@ -160,6 +160,10 @@ void BitmapTools::HandleSelectionDrag(const BitmapToolMouse& mouse)
 void BitmapTools::HandleShape(const BitmapToolMouse& mouse)
 {
     if (mouse.leftUp) {
+        // The shape ends where the button comes up, whatever motions the
+        // toolkit folded together before the release.
+        if (mouse.inView)
+            DrawShape(mouse.pixel);
         wxString description = m_drawingLine              ? _("Draw line")
                                : m_drawingRectangle       ? _("Draw rectangle")
                                : m_drawingPlainRectangle  ? _("Draw plain rectangle")
@@ -189,14 +193,16 @@ void BitmapTools::HandleShape(const BitmapToolMouse& mouse)
 
 void BitmapTools::HandleRubberBand(const BitmapToolMouse& mouse)
 {
-    if (!mouse.leftUp) {
-        if (mouse.inView) {
-            m_cornerX = mouse.pixel.x;
-            m_cornerY = mouse.pixel.y;
+    // The release point counts as the last motion: the toolkit may fold
+    // the motions before it into one it has not handed on yet.
+    if (mouse.inView) {
+        m_cornerX = mouse.pixel.x;
+        m_cornerY = mouse.pixel.y;
+        if (!mouse.leftUp)
             DrawRubberBand(mouse.pixel);
-        }
-        return;
     }
+    if (!mouse.leftUp)
+        return;
     m_host.ReleaseMouseIfHeld();
     m_selecting = false;
     m_showWork = true;
@@ -337,22 +343,30 @@ bool BitmapTools::IsDrawingShape() const
     return m_drawingLine || m_drawingRectangle || m_drawingPlainRectangle || m_drawingFilledRectangle;
 }
 
-void BitmapTools::DrawLinePreview(const wxPoint& pixel)
+void BitmapTools::DrawShape(const wxPoint& pixel)
 {
     m_workImage = m_image->Copy();
-    raster::DrawLine(m_workImage, wxPoint(m_startX, m_startY), pixel, DrawingColour(m_leftColour));
+    if (m_drawingLine) {
+        raster::DrawLine(m_workImage, wxPoint(m_startX, m_startY), pixel, DrawingColour(m_leftColour));
+        return;
+    }
+    const raster::RectangleMode mode = m_drawingPlainRectangle    ? raster::RectangleMode::Plain
+                                       : m_drawingFilledRectangle ? raster::RectangleMode::Filled
+                                                                  : raster::RectangleMode::Outline;
+    raster::DrawRectangle(m_workImage, wxPoint(m_startX, m_startY), pixel, mode, DrawingColour(m_leftColour),
+                          DrawingColour(m_rightColour));
+}
+
+void BitmapTools::DrawLinePreview(const wxPoint& pixel)
+{
+    DrawShape(pixel);
     m_host.UpdateView();
     m_host.SetModified();
 }
 
 void BitmapTools::DrawRectanglePreview(const wxPoint& pixel)
 {
-    m_workImage = m_image->Copy();
-    const raster::RectangleMode mode = m_drawingPlainRectangle    ? raster::RectangleMode::Plain
-                                       : m_drawingFilledRectangle ? raster::RectangleMode::Filled
-                                                                  : raster::RectangleMode::Outline;
-    raster::DrawRectangle(m_workImage, wxPoint(m_startX, m_startY), pixel, mode, DrawingColour(m_leftColour),
-                          DrawingColour(m_rightColour));
+    DrawShape(pixel);
     m_host.UpdateView();
     m_host.SetModified();
 }

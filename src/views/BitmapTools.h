@@ -138,6 +138,8 @@ private:
     void HandlePencil(const BitmapToolMouse& mouse);
 
     bool IsDrawingShape() const;
+    // The shape being drawn, from the press to pixel, on the working image.
+    void DrawShape(const wxPoint& pixel);
     void DrawLinePreview(const wxPoint& pixel);
     void DrawRectanglePreview(const wxPoint& pixel);
     void DrawRubberBand(const wxPoint& pixel);

@@ -192,6 +192,28 @@ TEST_P(BitmapShapeTest, DragDrawsTheShapeOnReleaseAsOneStep)
     EXPECT_FALSE(tools.IsActing());
 }
 
+// The toolkit may fold the last motions of a drag into one it hands on
+// only after the release: the release point ends the shape and the
+// selection all the same.
+TEST_P(BitmapShapeTest, TheReleasePointEndsTheShape)
+{
+    const ShapeCase& c = GetParam();
+    tools.SetTool(c.tool);
+    Press(1, 0);
+    Move(5, 3);
+    Release(4, 3);
+    EXPECT_EQ(Render(image), c.expected);
+}
+
+TEST_F(BitmapToolsTest, TheReleasePointEndsTheRubberBand)
+{
+    tools.SetTool(BitmapTools::TOOL_SELECT);
+    Press(1, 1);
+    Release(2, 2);
+    ASSERT_TRUE(tools.HasSelection());
+    EXPECT_EQ(tools.GetSelectionImage().GetSize(), wxSize(2, 2));
+}
+
 // Escape and a lost capture (AbandonAction) drop a shape in progress: no
 // pixel, no step, the mouse let go.
 TEST_F(BitmapToolsTest, EscapeDropsAShapeWithoutAStep)
