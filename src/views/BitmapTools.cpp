@@ -115,10 +115,13 @@ bool BitmapTools::Mouse(const BitmapToolMouse& mouse)
         return true;
     }
     const bool buttonHeld = mouse.leftHeld || mouse.rightHeld || mouse.leftDown || mouse.rightDown;
-    if (m_tool == TOOL_PENCIL && buttonHeld && mouse.inView) {
+    if (m_tool == TOOL_PENCIL && (buttonHeld || (mouse.leftUp && m_pencilStroke && mouse.pixel != m_pencilLast)) &&
+        mouse.inView) {
         HandlePencil(mouse);
         return true;
     }
+    if (mouse.leftUp)
+        m_pencilStroke = false;
     return false;
 }
 
@@ -261,13 +264,30 @@ void BitmapTools::StartAction(const wxPoint& pixel)
 
 void BitmapTools::HandlePencil(const BitmapToolMouse& mouse)
 {
-    if (mouse.leftDown || mouse.rightDown)
+    const bool press = mouse.leftDown || mouse.rightDown;
+    if (press)
         m_host.PushUndo(_("Draw with pencil"));
+    // A stroke has no gaps: the toolkit may fold several motions into one,
+    // and the release point belongs to the stroke too.
+    const wxPoint from = press || !m_pencilStroke ? mouse.pixel : m_pencilLast;
     const bool right = mouse.rightDown || mouse.rightHeld;
-    raster::PutPixel(*m_image, mouse.pixel.x, mouse.pixel.y, DrawingColour(right ? m_rightColour : m_leftColour));
+    const wxColour colour = DrawingColour(right ? m_rightColour : m_leftColour);
+    if (from == mouse.pixel) {
+        raster::PutPixel(*m_image, from.x, from.y, colour);
+    } else {
+        // The stroke's last pixel is drawn already, perhaps in a colour
+        // chosen before this motion.
+        const wxColour kept(m_image->GetRed(from.x, from.y), m_image->GetGreen(from.x, from.y),
+                            m_image->GetBlue(from.x, from.y));
+        raster::DrawLine(*m_image, from, mouse.pixel, colour);
+        raster::PutPixel(*m_image, from.x, from.y, kept);
+    }
+    m_pencilStroke = !mouse.leftUp;
+    m_pencilLast = mouse.pixel;
     UpdateMask();
     m_host.StoreImage();
-    m_host.UpdateViewRect(mouse.pixel.x, mouse.pixel.y, 1, 1);
+    const int left = std::min(from.x, mouse.pixel.x), top = std::min(from.y, mouse.pixel.y);
+    m_host.UpdateViewRect(left, top, std::abs(from.x - mouse.pixel.x) + 1, std::abs(from.y - mouse.pixel.y) + 1);
 }
 
 void BitmapTools::AbandonAction()

@@ -170,6 +170,9 @@ private:
     bool m_selecting = false;
     bool m_draggingSelection = false;
     bool m_hasSelection = false;
+    // The pencil's last pixel in the stroke being drawn.
+    bool m_pencilStroke = false;
+    wxPoint m_pencilLast;
     int m_originX = 0, m_originY = 0, m_originWidth = 0, m_originHeight = 0;
     bool m_copyMode = false;
     bool m_selectionPasted = false;

@@ -270,6 +270,17 @@ TEST_F(BitmapToolsTest, PencilDrawsEachPixelAndStepsPerPress)
     EXPECT_FALSE(host.held) << "the pencil never holds the mouse";
 }
 
+// Motions the toolkit folds into one leave no gap in a stroke, and the
+// release point belongs to it.
+TEST_F(BitmapToolsTest, PencilStrokeHasNoGapsAndEndsAtTheRelease)
+{
+    Press(0, 3);
+    Move(3, 3);
+    Release(5, 3);
+    EXPECT_EQ(Render(image), (Grid{"......", ".GB...", "......", "RRRRRR"}));
+    EXPECT_EQ(host.Count("undo:Draw with pencil"), 1);
+}
+
 // ---- The floating selection ------------------------------------------------------------
 
 struct SelectionCase
