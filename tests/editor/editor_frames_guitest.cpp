@@ -20,23 +20,10 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/stopwatch.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 namespace {
-
-bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    wxStopWatch watch;
-    while (!condition()) {
-        if (watch.Time() > milliseconds)
-            return false;
-        PumpEvents();
-        wxMilliSleep(1);
-    }
-    return true;
-}
 
 std::string Bytes(const SourceEditor* editor)
 {

@@ -9,7 +9,6 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 #include <csignal>
@@ -20,18 +19,6 @@
 namespace {
 
 // Pumps events until condition holds (true) or a few seconds passed (false).
-bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    wxStopWatch watch;
-    while (!condition()) {
-        if (watch.Time() > milliseconds)
-            return false;
-        PumpEvents();
-        wxMilliSleep(1);
-    }
-    return true;
-}
-
 double ProcessCpuSeconds()
 {
     timespec now{};

@@ -296,6 +296,18 @@ bool WaitFor(const std::function<bool()>& condition, const std::string& what, in
     }
 }
 
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 namespace {
 
 // The top-level windows on the screen, each with the clock that drives

@@ -98,6 +98,9 @@ void PumpEvents(int ms);
 // doesn't after timeoutMs, the running test fails, naming what it waited
 // for, and false is returned.
 bool WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs = 10000);
+// Pumps events until condition() holds, for at most milliseconds; whether
+// it came to hold. A probe: unlike WaitFor it fails no test by itself.
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000);
 // Waits until the X server has handled every request sent so far (simulated
 // clicks and keys among them) and the program has handled everything the
 // server sent back, with the events, idle work and deletions that caused.

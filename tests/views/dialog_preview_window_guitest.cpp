@@ -35,7 +35,7 @@
 
 namespace {
 
-bool PumpUntil(const std::function<bool()>& condition)
+bool AwaitPreview(const std::function<bool()>& condition)
 {
     return WaitFor(condition, "the wizard's preview to answer");
 }
@@ -138,7 +138,7 @@ protected:
 
         wizard = new PickingWizard(doc);
         wizard->Show();
-        ASSERT_TRUE(PumpUntil([&] { return wizard->IsShownOnScreen() && wizard->preview->GetClientSize().x > 100; }));
+        ASSERT_TRUE(AwaitPreview([&] { return wizard->IsShownOnScreen() && wizard->preview->GetClientSize().x > 100; }));
     }
 
     void TearDown() override
@@ -191,7 +191,7 @@ TEST_F(DialogPreviewWindowTest, ClicksOnControlsFillTheWizardsFields)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetPosition(), wxPoint(15, 15));
     EXPECT_EQ(button->GetPreview(), nullptr) << "the wizard's copy is not linked to the items";
-    ASSERT_TRUE(PumpUntil([&] { return panel->IsShownOnScreen(); }));
+    ASSERT_TRUE(AwaitPreview([&] { return panel->IsShownOnScreen(); }));
     Screenshot("-form.png");
 
     const struct
@@ -214,7 +214,7 @@ TEST_F(DialogPreviewWindowTest, ClicksOnControlsFillTheWizardsFields)
         wxWindow* live = LiveControlOf(panel, pick.item);
         ASSERT_NE(live, nullptr);
         ClickOn(live);
-        ASSERT_TRUE(PumpUntil([&] { return wizard->picks.size() == count + 1; }));
+        ASSERT_TRUE(AwaitPreview([&] { return wizard->picks.size() == count + 1; }));
         ++count;
         EXPECT_EQ(wizard->picks.back(), pick.item);
         EXPECT_EQ(wizard->controlType->GetStringSelection(), pick.type);
@@ -229,7 +229,7 @@ TEST_F(DialogPreviewWindowTest, ClicksOnControlsFillTheWizardsFields)
     // A right click picks nothing: the next pick is the only one counted.
     ClickOn(LiveControlOf(panel, button), true);
     ClickOn(LiveControlOf(panel, text));
-    ASSERT_TRUE(PumpUntil([&] { return wizard->picks.size() == count + 1; }));
+    ASSERT_TRUE(AwaitPreview([&] { return wizard->picks.size() == count + 1; }));
     EXPECT_EQ(wizard->picks.back(), text);
     WaitForInputHandled();
     EXPECT_EQ(wizard->picks.size(), count + 1);
@@ -266,7 +266,7 @@ TEST_F(DialogPreviewWindowTest, AnotherDialogReplacesTheFirstAndNoneEmptiesTheWi
     wxWindow* live = LiveControlOf(panel, bigButton);
     ASSERT_NE(live, nullptr);
     ClickOn(live);
-    ASSERT_TRUE(PumpUntil([&] { return wizard->picks.size() == 1; }));
+    ASSERT_TRUE(AwaitPreview([&] { return wizard->picks.size() == 1; }));
     EXPECT_EQ(wizard->controlId->GetValue(), "ID_BIG");
 
     wizard->ChooseDialog(0);
@@ -281,7 +281,7 @@ TEST_F(DialogPreviewWindowTest, ClosingTheWizardEndsPickMode)
     wizard->ChooseDialog(1);
     wizard->Destroy();
     wizard = nullptr;
-    ASSERT_TRUE(PumpUntil([] { return !PreviewPickMode; }));
+    ASSERT_TRUE(AwaitPreview([] { return !PreviewPickMode; }));
     EXPECT_EQ(ActiveHandlerDialog, nullptr);
     EXPECT_EQ(PreviewEventHandler::LiveCount(), 0);
 }

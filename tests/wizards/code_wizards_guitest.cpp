@@ -34,24 +34,11 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/panel.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 namespace {
-
-bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    wxStopWatch watch;
-    while (!condition()) {
-        if (watch.Time() > milliseconds)
-            return false;
-        PumpEvents();
-        wxMilliSleep(1);
-    }
-    return true;
-}
 
 void Shot(wxTopLevelWindow* window, const char* name)
 {
