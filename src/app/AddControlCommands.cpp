@@ -22,7 +22,9 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace
 {
@@ -79,88 +81,124 @@ const bool D = true;   // the side is left to the toolkit
 const bool F = false;  // the side has the given size
 
 using P = ContextPicture;
+using T = AddTools;
 
+// In the order of the dialog tools; the last column orders the menu items.
 const AddControlRow kRows[] = {
     {CmdAddButton, desControl, desButton, "ID_BUTTON", 0, 20, 20, D, D, wxTRANSLATE("Add wxButton"), &Button,
-     wxTRANSLATE("Add wxButton"), wxTRANSLATE("Add button"), P::AddButton, wxTRANSLATE("Add button")},
+     wxTRANSLATE("Add wxButton"), wxTRANSLATE("Add button"), P::AddButton, wxTRANSLATE("Add button"), T::Buttons, 30},
     {CmdAddCheckBox, desControl, desCheckBox, "ID_CHECKBOX", 0, 20, 20, D, D, wxTRANSLATE("Add wxCheckBox"), &CheckBox,
-     wxTRANSLATE("Add wxCheckBox"), wxTRANSLATE("Add checkbox"), P::AddCheckBox, wxTRANSLATE("Add checkbox")},
-    {CmdAddStaticText, desControl, desStaticText, "ID_TEXT", 0, 20, 20, D, D, wxTRANSLATE("Add wxStaticText"),
-     &StaticText, wxTRANSLATE("Add wxStaticText"), wxTRANSLATE("Add static text"), P::AddStaticText,
-     wxTRANSLATE("Add static text")},
-    {CmdAddHorizontalStaticLine, desControl, desStaticLine, "ID_LINE", kLineHorizontal, 20, 20, F, D,
-     wxTRANSLATE("Add wxStaticLine (horiz.)"), &Plain<StaticLineItem>, wxTRANSLATE("Add wxStaticLine (horiz.)"),
-     wxTRANSLATE("Add horizontal static line"), P::AddHorizontalStaticLine, wxTRANSLATE("Add static line (horiz.)")},
-    {CmdAddVerticalStaticLine, desControl, desStaticLine, "ID_LINE", kLineVertical, 20, 20, D, F,
-     wxTRANSLATE("Add wxStaticLine (vert.)"), &Plain<StaticLineItem>, wxTRANSLATE("Add wxStaticLine (vert.)"),
-     wxTRANSLATE("Add vertical static line"), P::AddVerticalStaticLine, wxTRANSLATE("Add static line (vert.)")},
-    {CmdAddTextCtrl, desControl, desTextCtrl, "ID_TEXTCTRL", 0, 80, 20, F, D, wxTRANSLATE("Add single-line wxTextCtrl"),
-     &TextCtrl, wxTRANSLATE("Add wxTextCtrl (single-line)"), wxTRANSLATE("Add single-line text control"),
-     P::AddTextCtrl, wxTRANSLATE("Add single-line text control")},
-    {CmdAddMultiLineTextCtrl, desControl, desTextCtrl, "ID_TEXTCTRL", kTextMultiline, 80, 40, F, F,
-     wxTRANSLATE("Add multi-line wxTextCtrl"), &TextCtrl, wxTRANSLATE("Add wxTextCtrl (multi-line)"),
-     wxTRANSLATE("Add multi-line text control"), P::AddMultiLineTextCtrl, wxTRANSLATE("Add multi-line text control")},
-    {CmdAddRadioBox, desControl, desRadioBox, "ID_RADIOBOX", 0, 20, 20, D, D, wxTRANSLATE("Add wxRadioBox"), &RadioBox,
-     wxTRANSLATE("Add wxRadioBox"), wxTRANSLATE("Add radiobox"), P::AddRadioBox, wxTRANSLATE("Add radiobox")},
+     wxTRANSLATE("Add wxCheckBox"), wxTRANSLATE("Add checkbox"), P::AddCheckBox, wxTRANSLATE("Add checkbox"),
+     T::Buttons, 40},
     {CmdAddRadioButton, desControl, desRadioButton, "ID_RADIOBUTTON", 0, 20, 20, D, D, wxTRANSLATE("Add wxRadioButton"),
      &RadioButton, wxTRANSLATE("Add wxRadioButton"), wxTRANSLATE("Add radio button"), P::AddRadioButton,
-     wxTRANSLATE("Add radio button")},
+     wxTRANSLATE("Add radio button"), T::Buttons, 60},
+    {CmdAddRadioBox, desControl, desRadioBox, "ID_RADIOBOX", 0, 20, 20, D, D, wxTRANSLATE("Add wxRadioBox"), &RadioBox,
+     wxTRANSLATE("Add wxRadioBox"), wxTRANSLATE("Add radiobox"), P::AddRadioBox, wxTRANSLATE("Add radiobox"),
+     T::Buttons, 50},
+
     {CmdAddListBox, desControl, desListBox, "ID_LISTBOX", 0, 80, 100, F, F, wxTRANSLATE("Add wxListBox"), &ListBox,
-     wxTRANSLATE("Add wxListBox"), wxTRANSLATE("Add listbox"), P::AddListBox, wxTRANSLATE("Add listbox")},
+     wxTRANSLATE("Add wxListBox"), wxTRANSLATE("Add listbox"), P::AddListBox, wxTRANSLATE("Add listbox"), T::Lists, 70},
     {CmdAddComboBox, desControl, desComboBox, "ID_COMBO", kComboDropDown, 100, 20, F, D, wxTRANSLATE("Add wxComboBox"),
      &ComboBox, wxTRANSLATE("Add wxComboBox"), wxTRANSLATE("Add combobox"), P::AddComboBox,
-     wxTRANSLATE("Add combobox")},
+     wxTRANSLATE("Add combobox"), T::Lists, 90},
     {CmdAddChoice, desControl, desChoice, "ID_CHOICE", 0, 100, 20, F, D, wxTRANSLATE("Add wxChoice"), &Choice,
-     wxTRANSLATE("Add wxChoice"), wxTRANSLATE("Add choice"), P::AddChoice, wxTRANSLATE("Add choice")},
-    {CmdAddGauge, desControl, desGauge, "ID_GAUGE", 0, 100, 20, F, D, wxTRANSLATE("Add wxGauge"), &Plain<GaugeItem>,
-     wxTRANSLATE("Add wxGauge"), wxTRANSLATE("Add gauge"), P::AddGauge, wxTRANSLATE("Add gauge")},
+     wxTRANSLATE("Add wxChoice"), wxTRANSLATE("Add choice"), P::AddChoice, wxTRANSLATE("Add choice"), T::Lists, 80},
+
     {CmdAddSlider, desControl, desSlider, "ID_SLIDER", 0, 100, 20, F, D, wxTRANSLATE("Add wxSlider"), &Plain<SliderItem>,
-     wxTRANSLATE("Add wxSlider"), wxTRANSLATE("Add slider"), P::AddSlider, wxTRANSLATE("Add slider")},
-    {CmdAddSpinButton, desControl, desSpinButton, "ID_SPINBUTTON", kSpinVertical, 20, 20, D, D,
-     wxTRANSLATE("Add wxSpinButton"), &Plain<SpinButtonItem>, wxTRANSLATE("Add wxSpinButton"),
-     wxTRANSLATE("Add spin button"), P::AddSpinButton, wxTRANSLATE("Add spin button")},
+     wxTRANSLATE("Add wxSlider"), wxTRANSLATE("Add slider"), P::AddSlider, wxTRANSLATE("Add slider"), T::Ranges, 140},
+    {CmdAddGauge, desControl, desGauge, "ID_GAUGE", 0, 100, 20, F, D, wxTRANSLATE("Add wxGauge"), &Plain<GaugeItem>,
+     wxTRANSLATE("Add wxGauge"), wxTRANSLATE("Add gauge"), P::AddGauge, wxTRANSLATE("Add gauge"), T::Ranges, 130},
+
+    {CmdAddTextCtrl, desControl, desTextCtrl, "ID_TEXTCTRL", 0, 80, 20, F, D, wxTRANSLATE("Add single-line wxTextCtrl"),
+     &TextCtrl, wxTRANSLATE("Add wxTextCtrl (single-line)"), wxTRANSLATE("Add single-line text control"),
+     P::AddTextCtrl, wxTRANSLATE("Add single-line text control"), T::Texts, 10},
+    {CmdAddMultiLineTextCtrl, desControl, desTextCtrl, "ID_TEXTCTRL", kTextMultiline, 80, 40, F, F,
+     wxTRANSLATE("Add multi-line wxTextCtrl"), &TextCtrl, wxTRANSLATE("Add wxTextCtrl (multi-line)"),
+     wxTRANSLATE("Add multi-line text control"), P::AddMultiLineTextCtrl, wxTRANSLATE("Add multi-line text control"),
+     T::Texts, 20},
+
+    {CmdAddStaticText, desControl, desStaticText, "ID_TEXT", 0, 20, 20, D, D, wxTRANSLATE("Add wxStaticText"),
+     &StaticText, wxTRANSLATE("Add wxStaticText"), wxTRANSLATE("Add static text"), P::AddStaticText,
+     wxTRANSLATE("Add static text"), T::Labels, 100},
+    {CmdAddHorizontalStaticLine, desControl, desStaticLine, "ID_LINE", kLineHorizontal, 20, 20, F, D,
+     wxTRANSLATE("Add wxStaticLine (horiz.)"), &Plain<StaticLineItem>, wxTRANSLATE("Add wxStaticLine (horiz.)"),
+     wxTRANSLATE("Add horizontal static line"), P::AddHorizontalStaticLine, wxTRANSLATE("Add static line (horiz.)"),
+     T::Labels, 110},
+    {CmdAddVerticalStaticLine, desControl, desStaticLine, "ID_LINE", kLineVertical, 20, 20, D, F,
+     wxTRANSLATE("Add wxStaticLine (vert.)"), &Plain<StaticLineItem>, wxTRANSLATE("Add wxStaticLine (vert.)"),
+     wxTRANSLATE("Add vertical static line"), P::AddVerticalStaticLine, wxTRANSLATE("Add static line (vert.)"),
+     T::Labels, 120},
+
     {CmdAddSpinCtrl, desControl, desSpinCtrl, "ID_SPINCTRL", 0, 100, 20, F, D, wxTRANSLATE("Add wxSpinCtrl"),
      &Plain<SpinCtrlItem>, wxTRANSLATE("Add wxSpinCtrl"), wxTRANSLATE("Add spin control"), P::AddSpinCtrl,
-     wxTRANSLATE("Add spin control")},
-    {CmdAddSpacer, desSpace, 0, nullptr, 0, 20, 20, F, F, wxTRANSLATE("Add spacer"), &Spacer, wxTRANSLATE("Add Spacer"),
-     wxTRANSLATE("Add empty space"), P::Spacer, wxTRANSLATE("Add empty space")},
-    {CmdAddForeignControl, desControl, desForeign, "ID_FOREIGN", 0, 100, 100, F, F, wxTRANSLATE("Add Foreign Control"),
-     &Plain<ForeignControlItem>, wxTRANSLATE("Add foreign control"),
-     wxTRANSLATE("Incorporate a foreign control in dialog"), P::AddForeignControl, wxTRANSLATE("Add foreign control")},
-    {CmdAddStaticBitmap, desControl, desStaticBitmap, "ID_STATICBITMAP", 0, 20, 20, D, D,
-     wxTRANSLATE("Add wxStaticBitmap"), &Plain<StaticBitmapItem>, wxTRANSLATE("Add wxStaticBitmap"),
-     wxTRANSLATE("Add static bitmap"), P::AddStaticBitmap, wxTRANSLATE("Add static bitmap")},
-    {CmdAddBitmapButton, desControl, desBitmapButton, "ID_BITMAPBUTTON", 0, 20, 20, D, D,
-     wxTRANSLATE("Add wxBitmapButton"), &Plain<BitmapButtonItem>, wxTRANSLATE("Add wxBitmapButton"),
-     wxTRANSLATE("Add bitmap button"), P::AddBitmapButton, wxTRANSLATE("Add bitmap button")},
+     wxTRANSLATE("Add spin control"), T::Spins, 160},
+    {CmdAddSpinButton, desControl, desSpinButton, "ID_SPINBUTTON", kSpinVertical, 20, 20, D, D,
+     wxTRANSLATE("Add wxSpinButton"), &Plain<SpinButtonItem>, wxTRANSLATE("Add wxSpinButton"),
+     wxTRANSLATE("Add spin button"), P::AddSpinButton, wxTRANSLATE("Add spin button"), T::Spins, 150},
+
     {CmdAddListCtrl, desControl, desListCtrl, "ID_LISTCTRL", kListReport | kSunkenBorder, 160, 120, F, F,
      wxTRANSLATE("Add wxListCtrl"), &Plain<ListCtrlItem>, wxTRANSLATE("Add wxListCtrl"),
-     wxTRANSLATE("Add list control"), P::AddListCtrl, wxTRANSLATE("Add list control")},
+     wxTRANSLATE("Add list control"), P::AddListCtrl, wxTRANSLATE("Add list control"), T::Views, 200},
     {CmdAddTreeCtrl, desControl, desTreeCtrl, "ID_TREECTRL", kTreeHasButtons | kTreeLinesAtRoot | kSunkenBorder, 120,
      160, F, F, wxTRANSLATE("Add wxTreeCtrl"), &Plain<TreeCtrlItem>, wxTRANSLATE("Add wxTreeCtrl"),
-     wxTRANSLATE("Add tree control"), P::AddTreeCtrl, wxTRANSLATE("Add tree control")},
-    {CmdAddSplitterWindow, desControl, desSplitterWindow, "ID_SPLITTER", kSplitter3D | kClipChildren, 200, 160, F, F,
-     wxTRANSLATE("Add wxSplitterWindow"), &Plain<SplitterWindowItem>, wxTRANSLATE("Add wxSplitterWindow"),
-     wxTRANSLATE("Add splitter window"), P::AddSplitterWindow, wxTRANSLATE("Add splitter window")},
+     wxTRANSLATE("Add tree control"), P::AddTreeCtrl, wxTRANSLATE("Add tree control"), T::Views, 190},
     {CmdAddGrid, desControl, desGrid, "ID_GRID", kWantsChars, 200, 160, F, F, wxTRANSLATE("Add wxGrid"),
      &Plain<GridItem>, wxTRANSLATE("Add wxGrid"), wxTRANSLATE("Add grid control"), P::AddGrid,
-     wxTRANSLATE("Add grid control")},
+     wxTRANSLATE("Add grid control"), T::Views, 220},
+    {CmdAddSplitterWindow, desControl, desSplitterWindow, "ID_SPLITTER", kSplitter3D | kClipChildren, 200, 160, F, F,
+     wxTRANSLATE("Add wxSplitterWindow"), &Plain<SplitterWindowItem>, wxTRANSLATE("Add wxSplitterWindow"),
+     wxTRANSLATE("Add splitter window"), P::AddSplitterWindow, wxTRANSLATE("Add splitter window"), T::Views, 210},
+
     {CmdAddPanel, desControl, desPanel, "ID_PANEL", 0, 200, 160, F, F, wxTRANSLATE("Add wxPanel"), &Plain<PanelItem>,
-     wxTRANSLATE("Add wxPanel"), wxTRANSLATE("Add panel"), P::AddPanel, wxTRANSLATE("Add panel")},
+     wxTRANSLATE("Add wxPanel"), wxTRANSLATE("Add panel"), P::AddPanel, wxTRANSLATE("Add panel"), T::Windows, 230},
     {CmdAddScrolledWindow, desControl, desScrolledWindow, "ID_SCROLLED", kHScroll | kVScroll, 200, 160, F, F,
      wxTRANSLATE("Add wxScrolledWindow"), &Plain<ScrolledWindowItem>, wxTRANSLATE("Add wxScrolledWindow"),
-     wxTRANSLATE("Add scrolled window"), P::AddScrolledWindow, wxTRANSLATE("Add scrolled window")},
-    // The notebook stands in the Sizers menu, as the old notebook sizer did.
+     wxTRANSLATE("Add scrolled window"), P::AddScrolledWindow, wxTRANSLATE("Add scrolled window"), T::Windows, 240},
+
+    {CmdAddSpacer, desSpace, 0, nullptr, 0, 20, 20, F, F, wxTRANSLATE("Add spacer"), &Spacer, wxTRANSLATE("Add Spacer"),
+     wxTRANSLATE("Add empty space"), P::Spacer, wxTRANSLATE("Add empty space"), T::StandIns, 250},
+    {CmdAddForeignControl, desControl, desForeign, "ID_FOREIGN", 0, 100, 100, F, F, wxTRANSLATE("Add Foreign Control"),
+     &Plain<ForeignControlItem>, wxTRANSLATE("Add foreign control"),
+     wxTRANSLATE("Incorporate a foreign control in dialog"), P::AddForeignControl, wxTRANSLATE("Add foreign control"),
+     T::StandIns, 260},
+
+    {CmdAddStaticBitmap, desControl, desStaticBitmap, "ID_STATICBITMAP", 0, 20, 20, D, D,
+     wxTRANSLATE("Add wxStaticBitmap"), &Plain<StaticBitmapItem>, wxTRANSLATE("Add wxStaticBitmap"),
+     wxTRANSLATE("Add static bitmap"), P::AddStaticBitmap, wxTRANSLATE("Add static bitmap"), T::Pictures, 170},
+    {CmdAddBitmapButton, desControl, desBitmapButton, "ID_BITMAPBUTTON", 0, 20, 20, D, D,
+     wxTRANSLATE("Add wxBitmapButton"), &Plain<BitmapButtonItem>, wxTRANSLATE("Add wxBitmapButton"),
+     wxTRANSLATE("Add bitmap button"), P::AddBitmapButton, wxTRANSLATE("Add bitmap button"), T::Pictures, 180},
+
+    // The notebook stands in the Sizers menu and among the sizer tools, as
+    // the old notebook sizer did.
     {CmdAddNotebook, desControl, desNotebook, "ID_NOTEBOOK", 0, 200, 160, F, F, wxTRANSLATE("Add wxNotebook"),
      &Plain<NotebookItem>, wxTRANSLATE("wxNotebookSizer"), wxTRANSLATE("Add notebook with sizer"), P::AddNotebook,
-     wxTRANSLATE("Add notebook sizer")},
+     wxTRANSLATE("Add notebook sizer"), T::Books, 10},
 };
+
+// The rows with their identifiers: those without one are handed theirs.
+std::vector<AddControlRow> WithIds()
+{
+    std::vector<AddControlRow> rows(std::begin(kRows), std::end(kRows));
+    int next = CmdAddControlPool;
+    for (AddControlRow& row : rows)
+        if (row.id == 0)
+            row.id = next++;
+    return rows;
+}
+
+AddMenu MenuOf(const AddControlRow& row)
+{
+    return row.tools >= AddTools::Books ? AddMenu::Sizers : AddMenu::Controls;
+}
 
 }  // namespace
 
 const AddControlTable& AddControlCommands()
 {
-    static const AddControlTable table{kRows, std::size(kRows)};
+    static const std::vector<AddControlRow> rows = WithIds();
+    static const AddControlTable table{rows.data(), rows.size()};
     return table;
 }
 
@@ -170,6 +208,29 @@ const AddControlRow* FindAddControl(int id)
         if (row.id == id)
             return &row;
     return nullptr;
+}
+
+std::vector<int> AddCommandsOfMenu(AddMenu menu)
+{
+    std::vector<const AddControlRow*> rows;
+    for (const AddControlRow& row : AddControlCommands())
+        if (MenuOf(row) == menu)
+            rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const AddControlRow* a, const AddControlRow* b) { return a->menuOrder < b->menuOrder; });
+    std::vector<int> ids;
+    for (const AddControlRow* row : rows)
+        ids.push_back(row->id);
+    return ids;
+}
+
+std::vector<const AddControlRow*> AddToolsOf(AddTools group)
+{
+    std::vector<const AddControlRow*> rows;
+    for (const AddControlRow& row : AddControlCommands())
+        if (row.tools == group)
+            rows.push_back(&row);
+    return rows;
 }
 
 bool AddControl(DesignContext& context, int id)

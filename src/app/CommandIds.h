@@ -164,4 +164,9 @@ enum CommandId : int
     CmdHelpWxReference = 20169,
     CmdHelpClassesByCategory = 20170,
     CmdHelpClassReference = 20171,
+    // The add commands of control kinds added later take their identifiers
+    // from here on, one per row, in the order of the add commands' rows
+    // (AddControlCommands.cpp). Nothing stores a command identifier, so a
+    // new row may move them.
+    CmdAddControlPool = 20200,
 };

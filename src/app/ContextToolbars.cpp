@@ -28,28 +28,28 @@ constexpr ContextTool Check(int id, P picture, const char* help)
     return {id, wxITEM_CHECK, picture, help};
 }
 
-// The tool of an add command: its picture and tooltip are the command's row's
-// (AddControlCommands.h), filled in when the table is first asked for.
-constexpr ContextTool Added(int id)
-{
-    return {id, wxITEM_NORMAL, P::Spacer, nullptr};
-}
-
-std::vector<ContextTool> WithAddTools(const ContextTool* tools, size_t count)
-{
-    std::vector<ContextTool> filled(tools, tools + count);
-    for (ContextTool& tool : filled)
-        if (!tool.help)
-            if (const AddControlRow* row = FindAddControl(tool.id)) {
-                tool.picture = row->picture;
-                tool.help = row->toolTip;
-            }
-    return filled;
-}
-
 constexpr ContextTool Separator()
 {
     return {wxID_SEPARATOR, wxITEM_SEPARATOR, P::Spacer, ""};
+}
+
+// The fixed tools followed by the add commands' tools of the groups first
+// to last (AddControlCommands.h), a separator between two groups.
+std::vector<ContextTool> WithAddTools(const ContextTool* fixed, size_t count, AddTools first, AddTools last)
+{
+    std::vector<ContextTool> tools(fixed, fixed + count);
+    bool grouped = false;
+    for (int group = int(first); group <= int(last); ++group) {
+        const std::vector<const AddControlRow*> rows = AddToolsOf(AddTools(group));
+        if (rows.empty())
+            continue;
+        if (grouped)
+            tools.push_back(Separator());
+        grouped = true;
+        for (const AddControlRow* row : rows)
+            tools.push_back({row->id, wxITEM_NORMAL, row->picture, row->toolTip});
+    }
+    return tools;
 }
 
 #define PANELSMITH_TOOLS(name) const ContextToolTable name = {name##Tools, WXSIZEOF(name##Tools)}
@@ -94,47 +94,13 @@ const ContextTool kAlignTools[] = {
 };
 PANELSMITH_TOOLS(kAlign);
 
+// The fixed tools of the rows that end in add commands' tools: the controls
+// row (then the groups from Buttons to Spins), the more-controls row (only
+// the groups from Views to Pictures) and the sizers row (then Books).
 const ContextTool kControlTools[] = {
     Check(CmdInsertAfter, P::InsertAfter, wxTRANSLATE("Insert new control after selection")),
     Check(CmdInsertBefore, P::InsertBefore, wxTRANSLATE("Insert new control before selection")),
     Separator(),
-    Added(CmdAddButton),
-    Added(CmdAddCheckBox),
-    Added(CmdAddRadioButton),
-    Added(CmdAddRadioBox),
-    Separator(),
-    Added(CmdAddListBox),
-    Added(CmdAddComboBox),
-    Added(CmdAddChoice),
-    Separator(),
-    Added(CmdAddSlider),
-    Added(CmdAddGauge),
-    Separator(),
-    Added(CmdAddTextCtrl),
-    Added(CmdAddMultiLineTextCtrl),
-    Separator(),
-    Added(CmdAddStaticText),
-    Added(CmdAddHorizontalStaticLine),
-    Added(CmdAddVerticalStaticLine),
-    Separator(),
-    Added(CmdAddSpinCtrl),
-    Added(CmdAddSpinButton),
-};
-
-const ContextTool kMoreControlTools[] = {
-    Added(CmdAddListCtrl),
-    Added(CmdAddTreeCtrl),
-    Added(CmdAddGrid),
-    Added(CmdAddSplitterWindow),
-    Separator(),
-    Added(CmdAddPanel),
-    Added(CmdAddScrolledWindow),
-    Separator(),
-    Added(CmdAddSpacer),
-    Added(CmdAddForeignControl),
-    Separator(),
-    Added(CmdAddStaticBitmap),
-    Added(CmdAddBitmapButton),
 };
 
 const ContextTool kSizerTools[] = {
@@ -148,7 +114,6 @@ const ContextTool kSizerTools[] = {
     Tool(CmdAddGridSizer, P::AddGridSizer, wxTRANSLATE("Add gridsizer")),
     Tool(CmdAddFlexGridSizer, P::AddFlexGridSizer, wxTRANSLATE("Add flexgridsizer")),
     Separator(),
-    Added(CmdAddNotebook),
 };
 
 // The insert-mode tools carry the same identifiers on every row that has
@@ -255,21 +220,22 @@ void MakeCompact(wxToolBar*)
 
 const ContextToolTable& SizeBorderToolTable() { return kSizeBorder; }
 const ContextToolTable& AlignToolTable() { return kAlign; }
+// The rows of the add commands end in the tools of the commands' rows.
 const ContextToolTable& ControlToolTable()
 {
-    static const std::vector<ContextTool> tools = WithAddTools(kControlTools, WXSIZEOF(kControlTools));
+    static const std::vector<ContextTool> tools = WithAddTools(kControlTools, WXSIZEOF(kControlTools), AddTools::Buttons, AddTools::Spins);
     static const ContextToolTable table = {tools.data(), tools.size()};
     return table;
 }
 const ContextToolTable& MoreControlToolTable()
 {
-    static const std::vector<ContextTool> tools = WithAddTools(kMoreControlTools, WXSIZEOF(kMoreControlTools));
+    static const std::vector<ContextTool> tools = WithAddTools(nullptr, 0, AddTools::Views, AddTools::Pictures);
     static const ContextToolTable table = {tools.data(), tools.size()};
     return table;
 }
 const ContextToolTable& SizerToolTable()
 {
-    static const std::vector<ContextTool> tools = WithAddTools(kSizerTools, WXSIZEOF(kSizerTools));
+    static const std::vector<ContextTool> tools = WithAddTools(kSizerTools, WXSIZEOF(kSizerTools), AddTools::Books, AddTools::Books);
     static const ContextToolTable table = {tools.data(), tools.size()};
     return table;
 }

@@ -3,8 +3,8 @@
 // a toolbar from its table. A tool only sends a menu command with its
 // identifier; the command travels up from the right-hand panel to the main
 // frame, whose command rows treat it like the same command from the menubar
-// (CommandContext.h). The add commands' tools take their picture and
-// tooltip from the add commands' rows (AddControlCommands.h).
+// (CommandContext.h). The add commands' tools, their groups and their order
+// are the add commands' rows (AddControlCommands.h).
 //
 // Rows are stacked from the panel's top; a row wider than the panel wraps
 // between its groups of tools, so that every tool stays in reach however

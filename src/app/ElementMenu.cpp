@@ -246,39 +246,51 @@ const MenuLayoutEntry kAlignmentEntries[] = {
 };
 const MenuLayout kAlignment = {wxTRANSLATE("&Alignment"), kAlignmentEntries, WXSIZEOF(kAlignmentEntries), true};
 
-const MenuLayoutEntry kControlsEntries[] = {
-    {CmdAddTextCtrl, nullptr},       {CmdAddMultiLineTextCtrl, nullptr},    {CmdAddButton, nullptr},
-    {CmdAddCheckBox, nullptr},       {CmdAddRadioBox, nullptr},             {CmdAddRadioButton, nullptr},
-    {CmdAddListBox, nullptr},        {CmdAddChoice, nullptr},               {CmdAddComboBox, nullptr},
-    {CmdAddStaticText, nullptr},     {CmdAddHorizontalStaticLine, nullptr}, {CmdAddVerticalStaticLine, nullptr},
-    {CmdAddGauge, nullptr},          {CmdAddSlider, nullptr},               {CmdAddSpinButton, nullptr},
-    {CmdAddSpinCtrl, nullptr},       {CmdAddStaticBitmap, nullptr},         {CmdAddBitmapButton, nullptr},
-    {CmdAddTreeCtrl, nullptr},       {CmdAddListCtrl, nullptr},             {CmdAddSplitterWindow, nullptr},
-    {CmdAddGrid, nullptr},           {CmdAddPanel, nullptr},                {CmdAddScrolledWindow, nullptr},
-    {CmdAddSpacer, nullptr},         {CmdAddForeignControl, nullptr},       {0, nullptr},
-    {CmdEditControl, nullptr},
-};
-const MenuLayout kControls = {wxTRANSLATE("&Controls"), kControlsEntries, WXSIZEOF(kControlsEntries), true};
+// The Controls menu: the add commands' menu items (AddControlCommands.h),
+// then the edit command.
+std::vector<MenuLayoutEntry> ControlsEntries()
+{
+    std::vector<MenuLayoutEntry> entries;
+    for (int id : AddCommandsOfMenu(AddMenu::Controls))
+        entries.push_back({id, nullptr});
+    entries.push_back({0, nullptr});
+    entries.push_back({CmdEditControl, nullptr});
+    return entries;
+}
 
-const MenuLayoutEntry kSizersEntries[] = {
-    {CmdAppendSizers, nullptr},       {CmdInsertSizers, nullptr},       {0, nullptr},
-    {CmdAddHBoxSizer, nullptr},       {CmdAddVBoxSizer, nullptr},       {0, nullptr},
-    {CmdAddHStaticBoxSizer, nullptr}, {CmdAddVStaticBoxSizer, nullptr}, {0, nullptr},
-    {CmdAddGridSizer, nullptr},       {CmdAddFlexGridSizer, nullptr},   {0, nullptr},
-    {CmdAddNotebook, nullptr},        {0, nullptr},                     {CmdEditSizer, nullptr},
-};
-const MenuLayout kSizers = {wxTRANSLATE("&Sizers"), kSizersEntries, WXSIZEOF(kSizersEntries), true};
-
-const MenuLayoutEntry kEntries[] = {
-    {CmdInsertBefore, nullptr}, {CmdInsertAfter, nullptr}, {0, nullptr}, {0, &kBorder},
-    {0, &kOption},              {0, &kAlignment},          {0, &kControls}, {0, &kSizers},
-};
-const MenuLayout kLayout = {wxTRANSLATE("E&lement"), kEntries, WXSIZEOF(kEntries), true};
+// The Sizers menu: the modes and the sizers, the add commands of the
+// sizers row (the notebook), then the edit command.
+std::vector<MenuLayoutEntry> SizersEntries()
+{
+    std::vector<MenuLayoutEntry> entries = {
+        {CmdAppendSizers, nullptr},       {CmdInsertSizers, nullptr},       {0, nullptr},
+        {CmdAddHBoxSizer, nullptr},       {CmdAddVBoxSizer, nullptr},       {0, nullptr},
+        {CmdAddHStaticBoxSizer, nullptr}, {CmdAddVStaticBoxSizer, nullptr}, {0, nullptr},
+        {CmdAddGridSizer, nullptr},       {CmdAddFlexGridSizer, nullptr},   {0, nullptr},
+    };
+    const std::vector<int> added = AddCommandsOfMenu(AddMenu::Sizers);
+    for (int id : added)
+        entries.push_back({id, nullptr});
+    if (!added.empty())
+        entries.push_back({0, nullptr});
+    entries.push_back({CmdEditSizer, nullptr});
+    return entries;
+}
 
 }  // namespace
 
 const MainMenu& ElementMenu()
 {
+    static const std::vector<MenuLayoutEntry> controls = ControlsEntries();
+    static const std::vector<MenuLayoutEntry> sizers = SizersEntries();
+    static const MenuLayout controlsMenu = {wxTRANSLATE("&Controls"), controls.data(), controls.size(), true};
+    static const MenuLayout sizersMenu = {wxTRANSLATE("&Sizers"), sizers.data(), sizers.size(), true};
+    static const MenuLayoutEntry entries[] = {
+        {CmdInsertBefore, nullptr}, {CmdInsertAfter, nullptr}, {0, nullptr},       {0, &kBorder},
+        {0, &kOption},              {0, &kAlignment},          {0, &controlsMenu}, {0, &sizersMenu},
+    };
+    static const MenuLayout layout = {wxTRANSLATE("E&lement"), entries, WXSIZEOF(entries), true};
+
     // The add commands of the controls, the spacer and the notebook are
     // their rows' (AddControlCommands.h).
     static const std::vector<MainCommandRow> rows = [] {
@@ -287,6 +299,6 @@ const MainMenu& ElementMenu()
             all.push_back({{add.id, Add, TakesElements, nullptr, add.menuLabel, add.menuHelp}});
         return all;
     }();
-    static const MainMenu menu = {&kLayout, rows.data(), rows.size()};
+    static const MainMenu menu = {&layout, rows.data(), rows.size()};
     return menu;
 }
