@@ -19,10 +19,17 @@
 //      which gives the record tag, the control kind, its stored name and
 //      the toolkit class; the creator and the style table come from the
 //      class;
-//   4. its add command: an id in app/CommandIds.h, one row in
-//      app/AddControlCommands.cpp (defaults, undo text, menu label and
-//      help, tool picture and tooltip), and the id's place in the Controls
-//      menu's layout and in a row of the dialog tools.
+//   4. one row in app/AddControlCommands.cpp for its add command: the new
+//      element's defaults, the undo text, the menu item's label and help,
+//      the tool's picture and tooltip, the tool's group and the menu item's
+//      place. Its identifier is handed out (give 0), and the Controls menu
+//      and the dialog tools are built from the rows, so nothing else in app/
+//      changes. The kind's row stays apart from this one because the batch
+//      program, which has no menus, pictures or commands, reads the kinds.
+// The user edits it through a property dialog, which is a dialog class in
+// propdlg/ and a row in propdlg/PropertyDialogs.cpp, and the XRC import
+// reads it through a row in xrcimport/XrcKinds.cpp; a kind without them is
+// added, shown, saved and written, but has no dialog and is not imported.
 // tests/items/item_kinds_test.cpp then checks the row against what the
 // factory builds from the example document, which holds every kind: add one
 // item of the new kind in tests/model/example_document_test.cpp and
