@@ -26,14 +26,26 @@
 //      and the dialog tools are built from the rows, so nothing else in app/
 //      changes. The kind's row stays apart from this one because the batch
 //      program, which has no menus, pictures or commands, reads the kinds.
-// The user edits it through a property dialog, which is a dialog class in
-// propdlg/ and a row in propdlg/PropertyDialogs.cpp, and the XRC import
-// reads it through a row in xrcimport/XrcKinds.cpp; a kind without them is
-// added, shown, saved and written, but has no dialog and is not imported.
-// tests/items/item_kinds_test.cpp then checks the row against what the
-// factory builds from the example document, which holds every kind: add one
-// item of the new kind in tests/model/example_document_test.cpp and
-// regenerate examples/demo.pnx as that test says.
+//      A picture of its own is an XPM in pictures/ControlToolPictures.cpp
+//      and its value in pictures/ContextToolPictures.h.
+// Beyond adding, showing, saving and writing it:
+//   - the user edits it through a property dialog: a dialog class in
+//     propdlg/ and a row in propdlg/PropertyDialogs.cpp (the window tests
+//     open the dialog of every add command's element);
+//   - a style name the program does not know yet gets its toolkit value in
+//     items/LiveStyle.cpp, for the live preview;
+//   - the XRC import reads it through a row in xrcimport/XrcKinds.cpp;
+//     without one it is left out of an import;
+//   - generated code that needs a header, module or package of its own
+//     (C++ headers are a fixed list in codegen/CppFile.cpp) says so in the
+//     kind's writers or in that list.
+// The tests name the kinds in a few tables: add one item of the new kind in
+// tests/model/example_document_test.cpp and regenerate examples/demo.pnx as
+// that test says (tests/items/item_kinds_test.cpp checks the row against
+// the factory's items of that document, which holds every kind), give it a
+// maker in tests/consumers/fixture_documents.cpp, count it in
+// tests/model/flag_table_test.cpp, and add its tool, menu item and add
+// command to the tables of the window tests that list them.
 #pragma once
 
 #include "model/ItemFactory.h"
