@@ -223,7 +223,8 @@ const ContextToolTable& AlignToolTable() { return kAlign; }
 // The rows of the add commands end in the tools of the commands' rows.
 const ContextToolTable& ControlToolTable()
 {
-    static const std::vector<ContextTool> tools = WithAddTools(kControlTools, WXSIZEOF(kControlTools), AddTools::Buttons, AddTools::Spins);
+    static const std::vector<ContextTool> tools =
+        WithAddTools(kControlTools, WXSIZEOF(kControlTools), AddTools::Buttons, AddTools::Spins);
     static const ContextToolTable table = {tools.data(), tools.size()};
     return table;
 }
@@ -235,7 +236,8 @@ const ContextToolTable& MoreControlToolTable()
 }
 const ContextToolTable& SizerToolTable()
 {
-    static const std::vector<ContextTool> tools = WithAddTools(kSizerTools, WXSIZEOF(kSizerTools), AddTools::Books, AddTools::Books);
+    static const std::vector<ContextTool> tools =
+        WithAddTools(kSizerTools, WXSIZEOF(kSizerTools), AddTools::Books, AddTools::Books);
     static const ContextToolTable table = {tools.data(), tools.size()};
     return table;
 }
