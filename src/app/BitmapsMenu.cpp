@@ -367,7 +367,7 @@ void EditBitmapListResource(CommandContext& c, BitmapListResourceItem* list)
         return;
     c.design.pushUndo(UndoBitmapListName, list, _("Rename bitmap list"));
     list->SetFunctionName(name);
-    list->UpdateTreeLabel(c.Tree());
+    c.Tree()->ItemChanged(list);
     c.design.setModified();
 }
 

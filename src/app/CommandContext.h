@@ -10,6 +10,7 @@
 #include "app/DesignCommands.h"
 #include "model/UndoAction.h"
 #include "views/CommandRows.h"
+#include "views/DocumentTree.h"
 
 #include <wx/string.h>
 #include <wx/treebase.h>
@@ -105,7 +106,7 @@ struct CommandContext
     const EnablingInputs* state = nullptr;
 
     ResourceDocument& Document() const { return *design.document; }
-    wxTreeCtrl* Tree() const { return design.tree; }
+    DocumentTree* Tree() const { return design.tree; }
     ResourceItem* SelectedNode() const { return design.SelectedNode(); }
     wxFrame* Window() const { return frame->Window(); }
     bool Modified() const { return frame->IsModified(); }

@@ -5,6 +5,8 @@
 // can be run and tested without the rest of the frame.
 #pragma once
 
+#include "views/DocumentTree.h"
+
 #include <wx/string.h>
 
 #include <functional>
@@ -12,13 +14,12 @@
 class DialogResourceItem;
 class ResourceDocument;
 class ResourceItem;
-class wxTreeCtrl;
 class wxWindow;
 
 struct DesignContext
 {
     ResourceDocument* document = nullptr;
-    wxTreeCtrl* tree = nullptr;
+    DocumentTree* tree = nullptr;
     // The dialog whose live preview is shown, and the panel that holds its
     // live controls; null while no dialog is shown.
     DialogResourceItem* editedDialog = nullptr;

@@ -146,7 +146,7 @@ void RemoveItem(DesignContext& context, ResourceItem* item)
 {
     ResourceItem* parent = item->GetParent();
     context.forget(item);
-    wxTreeItemId node = item->GetTreeItemId();
+    wxTreeItemId node = context.tree->NodeOf(item);
     if (node.IsOk()) {
         wxTreeItemId parentNode = context.tree->GetItemParent(node);
         if (parentNode.IsOk())

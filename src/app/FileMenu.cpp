@@ -224,7 +224,7 @@ const MainCommandRow kRows[] = {
       [](Context& c) {
           AddOneFileSource<PythonSourceLocationDialog>(
               c, wxTRANSLATE("Add Python source"),
-              [](ResourceDocument& d, const wxString& name, wxTreeCtrl* tree) { d.AddPythonSource(name, tree); });
+              [](ResourceDocument& d, const wxString& name, DocumentObserver* view) { d.AddPythonSource(name, view); });
       },
       nullptr, nullptr, wxTRANSLATE("Add Python source..."),
       wxTRANSLATE("Add existing or new Python source file to the project")}},
@@ -232,7 +232,7 @@ const MainCommandRow kRows[] = {
       [](Context& c) {
           AddOneFileSource<PerlSourceLocationDialog>(
               c, wxTRANSLATE("Add Perl source"),
-              [](ResourceDocument& d, const wxString& name, wxTreeCtrl* tree) { d.AddPerlSource(name, tree); });
+              [](ResourceDocument& d, const wxString& name, DocumentObserver* view) { d.AddPerlSource(name, view); });
       },
       nullptr, nullptr, wxTRANSLATE("Add Perl source..."),
       wxTRANSLATE("Add existing or new Perl source file to the project")}},
@@ -240,7 +240,7 @@ const MainCommandRow kRows[] = {
       [](Context& c) {
           AddOneFileSource<CSharpSourceLocationDialog>(
               c, wxTRANSLATE("Add C# source"),
-              [](ResourceDocument& d, const wxString& name, wxTreeCtrl* tree) { d.AddCSharpSource(name, tree); });
+              [](ResourceDocument& d, const wxString& name, DocumentObserver* view) { d.AddCSharpSource(name, view); });
       },
       nullptr, nullptr, wxTRANSLATE("Add C# source..."),
       wxTRANSLATE("Add existing or new C# source file to the project")}},

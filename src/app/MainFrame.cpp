@@ -72,8 +72,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
     m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_3DSASH | wxSP_LIVE_UPDATE, "splitter");
-    m_treeCtrl = new wxTreeCtrl(m_splitter, kResourceTreeId, wxDefaultPosition, wxDefaultSize,
-                                wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_LINES_AT_ROOT | wxSUNKEN_BORDER);
+    m_treeCtrl = new DocumentTree(m_splitter, kResourceTreeId, wxDefaultPosition, wxDefaultSize,
+                                  wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_LINES_AT_ROOT | wxSUNKEN_BORDER);
     m_wideScreen = IsWideScreen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X));
     m_treeCtrl->SetImageList(ResourceTreeImages());
     m_rightPanel = new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
@@ -87,7 +87,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
     m_document = std::make_unique<ResourceDocument>();
     CreateNodeEditors();
-    m_document->FillTree(m_treeCtrl);
+    m_treeCtrl->Fill(*m_document);
     m_modified = false;
     m_treeCtrl->SelectItem(m_treeCtrl->GetRootItem());
 }
@@ -148,8 +148,7 @@ ResourceItem* MainFrame::GetSelectedNode() const
     wxTreeItemId node = m_treeCtrl->GetSelection();
     if (!node.IsOk())
         return nullptr;
-    auto* data = dynamic_cast<ResourceTreeData*>(m_treeCtrl->GetItemData(node));
-    return data ? data->GetItem() : nullptr;
+    return ItemOfNode(m_treeCtrl, node);
 }
 
 ResourceItem* MainFrame::GetSelectedElement() const
@@ -186,5 +185,5 @@ void MainFrame::ReplaceDocument(std::unique_ptr<ResourceDocument> document)
     m_treeCtrl->DeleteAllItems();
     m_document = std::move(document);
     m_editors->SetDocument(m_document.get());
-    m_document->FillTree(m_treeCtrl);
+    m_treeCtrl->Fill(*m_document);
 }

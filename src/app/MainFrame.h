@@ -24,6 +24,7 @@ class BitmapListResourceItem;
 class ClipboardFormats;
 class MainFrame;
 class DialogResourceItem;
+class DocumentTree;
 class MenuBarResourceItem;
 class MyDialogPanel;
 class MyDialogScrolledWindow;
@@ -44,7 +45,6 @@ class wxSpinEvent;
 class wxSplitterEvent;
 class wxSplitterWindow;
 class wxToolBar;
-class wxTreeCtrl;
 class wxTreeEvent;
 class wxUpdateUIEvent;
 enum class NodeEditorKind;
@@ -94,7 +94,7 @@ public:
     void UpdatePreviewLayout();
 
     ResourceDocument* GetDocument() const { return m_document.get(); }
-    wxTreeCtrl* GetTreeCtrl() const { return m_treeCtrl; }
+    DocumentTree* GetTreeCtrl() const { return m_treeCtrl; }
 
     // Replaces the document with the one in the file. A file that cannot be
     // read is reported in one message box and the current document stays;
@@ -297,7 +297,7 @@ private:
     //
     // The resource tree (identifier 5000); every node but the root carries
     // a ResourceTreeData.
-    wxTreeCtrl* m_treeCtrl = nullptr;
+    DocumentTree* m_treeCtrl = nullptr;
     std::unique_ptr<ResourceDocument> m_document;
     DialogResourceItem* m_editedDialog = nullptr;
     BitmapListResourceItem* m_editedBitmapList = nullptr;

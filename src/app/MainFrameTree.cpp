@@ -316,7 +316,7 @@ void MainFrame::EditNode(const wxTreeItemId& node)
             UpdatePreviewLayout();
             break;
         case EditFollowUp::RelabelAndShowEditor:
-            item->UpdateTreeLabel(m_treeCtrl);
+            m_treeCtrl->ItemChanged(item);
             ShowNodeEditor();
             break;
         case EditFollowUp::None: break;

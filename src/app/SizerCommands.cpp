@@ -49,7 +49,7 @@ bool WrapInSizer(DesignContext& context, const AddSizerRow& row, ResourceItem* e
     if (!context.pushUndo(UndoDialogContent, context.editedDialog, wxGetTranslation(row.insertText)))
         return false;
 
-    wxTreeItemId node = element->GetTreeItemId();
+    wxTreeItemId node = context.tree->NodeOf(element);
     auto* sizer = new SizerItem(row.subKind, parent, 0, SizerDefaultFlags, 5);
     parent->ReplaceChild(element, sizer);
     if (dialog)
@@ -57,13 +57,11 @@ bool WrapInSizer(DesignContext& context, const AddSizerRow& row, ResourceItem* e
     element->SetParent(sizer);
     sizer->InsertChild(element, -1);
 
-    if (auto* data = dynamic_cast<ResourceTreeData*>(context.tree->GetItemData(node)))
-        data->SetItem(sizer);
-    sizer->SetTreeItemId(node);
-    sizer->UpdateTreeLabel(context.tree);
+    context.tree->HandOver(element, sizer);
+    context.tree->ItemChanged(sizer);
     context.tree->DeleteChildren(node);
     for (ResourceItem* child : sizer->GetChildren())
-        child->AddToTree(context.tree, node, -1);
+        context.tree->AddNode(child, node, -1);
     context.tree->Expand(node);
 
     context.showNodeEditor();

@@ -172,7 +172,7 @@ void MainFrame::OnTreeEndDrag(wxTreeEvent& event)
     place.container->InsertChild(item, DropIndex(place, *target, m_insertBefore));
     item->SetParent(place.container);
     item->ResolveReferences(*m_document);
-    place.container->RefreshInTree(m_treeCtrl, false);
+    m_treeCtrl->ChildrenChanged(place.container, false);
 
     if (item->GetKind() == desMenuItem) {
         PushUndo(UndoMenuEntryAdded, item, _("Add menu item (DnD)"));

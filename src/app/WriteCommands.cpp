@@ -60,20 +60,20 @@ const WriteCommand kWriteXrc = {
 
 // The node of the main tree that shows an item: menu entries and tools are
 // shown by their menubar or toolbar.
-wxTreeItemId NodeShowing(const ResourceItem* item)
+wxTreeItemId NodeShowing(const DocumentTree* tree, const ResourceItem* item)
 {
     const ResourceItem* shown = item;
     for (const ResourceItem* at = item; at; at = at->GetParent())
         if (at->GetKind() == desMenuItem || at->GetKind() == desToolBarItem)
             shown = at->GetParent();
-    return shown ? shown->GetTreeItemId() : wxTreeItemId();
+    return shown ? tree->NodeOf(shown) : wxTreeItemId();
 }
 
 // Generates and writes the outputs; a failure is said and leaves the old
 // file whole (the writers replace a file only when all of it was written).
 // An item whose names cannot be written stops every output: that is said
 // once, and the tree shows the item, whose dialog can mend it.
-void WriteOutputs(wxWindow* parent, wxTreeCtrl* tree, ResourceDocument& document,
+void WriteOutputs(wxWindow* parent, DocumentTree* tree, ResourceDocument& document,
                   const std::vector<OutputKind>& kinds)
 {
     std::vector<GeneratedOutput> outputs;
@@ -83,8 +83,8 @@ void WriteOutputs(wxWindow* parent, wxTreeCtrl* tree, ResourceDocument& document
         replaced = replaced || outputs.back().replacedCharacters;
     }
     if (!outputs.empty() && outputs.front().problemItem) {
-        const wxTreeItemId node = NodeShowing(outputs.front().problemItem);
-        if (tree && node.IsOk()) {
+        const wxTreeItemId node = tree ? NodeShowing(tree, outputs.front().problemItem) : wxTreeItemId();
+        if (node.IsOk()) {
             tree->EnsureVisible(node);
             tree->SelectItem(node);
         }

@@ -14,6 +14,7 @@
 
 class SizerItem;
 class wxSizer;
+class wxTreeCtrl;
 class wxWindow;
 
 class DialogResourceItem : public ResourceItem

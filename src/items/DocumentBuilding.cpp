@@ -14,25 +14,15 @@
 
 #include <memory>
 
-namespace {
-
-// The group nodes' positions below the tree's root.
-const int kDialogsNode = 1;
-const int kMenuBarsNode = 2;
-const int kToolBarsNode = 3;
-const int kBitmapListsNode = 4;
-
-}  // namespace
-
-DialogResourceItem* AddDialog(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree)
+DialogResourceItem* AddDialog(ResourceDocument& doc, const wxString& functionName, DocumentObserver* view)
 {
     auto* dialog = new DialogResourceItem(functionName, doc.dialogs.get());
     dialog->SetRootSizer(new SizerItem(desVBoxSizer, dialog, 0, SizerAll, 5), true);
-    doc.ShowNewItem(doc.dialogs.get(), dialog, tree, kDialogsNode, true);
+    doc.ShowNewItem(doc.dialogs.get(), dialog, view, true);
     return dialog;
 }
 
-DialogResourceItem* AddDialogFromStream(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree,
+DialogResourceItem* AddDialogFromStream(ResourceDocument& doc, const wxString& functionName, DocumentObserver* view,
                                         RecordReader& in)
 {
     // A control or spacer becomes the only child of a new vertical box; the
@@ -53,40 +43,40 @@ DialogResourceItem* AddDialogFromStream(ResourceDocument& doc, const wxString& f
     }
     root->SetParent(dialog);
     dialog->SetRootSizer(root, true);
-    doc.ShowNewItem(doc.dialogs.get(), dialog, tree, kDialogsNode, true);
+    doc.ShowNewItem(doc.dialogs.get(), dialog, view, true);
     return dialog;
 }
 
 DialogResourceItem* AddDialogWithRoot(ResourceDocument& doc, SizerItem* root, const wxString& functionName,
-                                      wxTreeCtrl* tree)
+                                      DocumentObserver* view)
 {
     if (!root)
         return nullptr;
     auto* dialog = new DialogResourceItem(functionName, doc.dialogs.get());
     dialog->SetRootSizer(root, true);
     root->SetParent(dialog);
-    doc.ShowNewItem(doc.dialogs.get(), dialog, tree, kDialogsNode, true);
+    doc.ShowNewItem(doc.dialogs.get(), dialog, view, true);
     return dialog;
 }
 
-MenuBarResourceItem* AddMenuBar(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree, bool select)
+MenuBarResourceItem* AddMenuBar(ResourceDocument& doc, const wxString& functionName, DocumentObserver* view, bool select)
 {
     auto* menuBar = new MenuBarResourceItem(functionName, doc.menuBars.get());
-    doc.ShowNewItem(doc.menuBars.get(), menuBar, tree, kMenuBarsNode, select);
+    doc.ShowNewItem(doc.menuBars.get(), menuBar, view, select);
     return menuBar;
 }
 
-ToolBarResourceItem* AddToolBar(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree, bool select)
+ToolBarResourceItem* AddToolBar(ResourceDocument& doc, const wxString& functionName, DocumentObserver* view, bool select)
 {
     auto* toolBar = new ToolBarResourceItem(functionName, doc.toolBars.get());
-    doc.ShowNewItem(doc.toolBars.get(), toolBar, tree, kToolBarsNode, select);
+    doc.ShowNewItem(doc.toolBars.get(), toolBar, view, select);
     return toolBar;
 }
 
-BitmapListResourceItem* AddBitmapList(ResourceDocument& doc, const wxString& functionName, wxTreeCtrl* tree)
+BitmapListResourceItem* AddBitmapList(ResourceDocument& doc, const wxString& functionName, DocumentObserver* view)
 {
     auto* list = new BitmapListResourceItem(functionName, doc.bitmapLists.get());
-    doc.ShowNewItem(doc.bitmapLists.get(), list, tree, kBitmapListsNode, true);
+    doc.ShowNewItem(doc.bitmapLists.get(), list, view, true);
     return list;
 }
 

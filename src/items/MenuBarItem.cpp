@@ -13,9 +13,6 @@ namespace {
 // Indexes in the resource tree's image list.
 const int kMenuBarImage = 6;
 
-// Index of the root in the menu-handler wizard's image list.
-const int kWizardRootImage = 0;
-
 }  // namespace
 
 MenuBarResourceItem::MenuBarResourceItem(const wxString& name, ResourceItem* parent)
@@ -88,14 +85,6 @@ wxMenuBar* MenuBarResourceItem::BuildMenuBar()
         menuBar->Append(menu, entry->LiveLabel());
     }
     return menuBar;
-}
-
-void MenuBarResourceItem::FillMenuTree(wxTreeCtrl* tree)
-{
-    wxTreeItemId root =
-        tree->AddRoot(m_functionName, kWizardRootImage, kWizardRootImage, new MenuTreeData(this));
-    for (MenuEntryItem* entry : GetEntries())
-        entry->AddToMenuTree(tree, root);
 }
 
 #endif  // wxUSE_GUI

@@ -34,8 +34,6 @@ public:
     // menu identifier counter starts again, so the entries inside the menus
     // take 3, 4, 5 ... in depth-first order.
     wxMenuBar* BuildMenuBar();
-    // Adds the menubar (root) and its entries to the wizard's empty tree.
-    void FillMenuTree(wxTreeCtrl* tree);
 #endif
 
     const wxString& GetFunctionName() const { return m_functionName; }

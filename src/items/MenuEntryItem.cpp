@@ -16,10 +16,6 @@ namespace {
 const int kItemImage = 2;
 const int kMenuImage = 7;
 
-// Indexes in the menu-handler wizard's image list.
-const int kWizardMenuImage = 1;
-const int kWizardItemImage = 2;
-
 // What a loaded entry shows in the resource tree, by sub-kind: the label, or
 // the default name when the label is empty (a separator always shows its
 // name).
@@ -192,16 +188,6 @@ wxMenu* MenuEntryItem::BuildMenu()
         }
     }
     return menu;
-}
-
-void MenuEntryItem::AddToMenuTree(wxTreeCtrl* tree, const wxTreeItemId& node)
-{
-    if (IsSeparator())
-        return;
-    const int image = IsMenu() ? kWizardMenuImage : kWizardItemImage;
-    wxTreeItemId added = tree->AppendItem(node, m_label, image, image, new MenuTreeData(this));
-    for (MenuEntryItem* entry : GetEntries())
-        entry->AddToMenuTree(tree, added);
 }
 
 #endif  // wxUSE_GUI

@@ -70,8 +70,6 @@ public:
     // A new live menu of a menu entry (null for other entries), its entries
     // numbered from the live menu identifier counter.
     wxMenu* BuildMenu();
-    // Adds the entry and its entries below node (separators add nothing).
-    void AddToMenuTree(wxTreeCtrl* tree, const wxTreeItemId& node);
     // The text of a live item or menu: the label, or the tree name when the
     // label is empty (the toolkit refuses empty labels).
     wxString LiveLabel() const;
@@ -128,16 +126,3 @@ private:
     BitmapReference m_bitmap;
 };
 
-#if wxUSE_GUI
-// The data of a node of the menu-handler wizard's tree: the menubar (root)
-// or the menu entry it shows. Never owns the item.
-class MenuTreeData : public wxTreeItemData
-{
-public:
-    explicit MenuTreeData(ResourceItem* item) : m_item(item) {}
-    ResourceItem* GetItem() const { return m_item; }
-
-private:
-    ResourceItem* m_item;
-};
-#endif  // wxUSE_GUI

@@ -10,10 +10,12 @@
 #if wxUSE_GUI
 #include "items/LiveStyle.h"
 #include "items/PreviewHooks.h"
+#include "model/DocumentObserver.h"
 
 #include <wx/font.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/treectrl.h>
 #endif
 
 // ---- SizerBaseItem -----------------------------------------------------------
@@ -287,9 +289,9 @@ wxSizer* SizerItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attac
     return sizer;
 }
 
-void SizerItem::InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index, wxWindow* previewWindow)
+void SizerItem::InsertChildInTree(ResourceItem* child, DocumentObserver* view, int index, wxWindow* previewWindow)
 {
-    ResourceItem::InsertChildInTree(child, tree, index, previewWindow);
+    ResourceItem::InsertChildInTree(child, view, index, previewWindow);
     wxSizer* live = GetPreview();
     if (!live)
         return;
@@ -298,6 +300,9 @@ void SizerItem::InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int ind
     // The entry goes where the child went, which is what keeps the live
     // sizer's order equal to the child order.
     int at = IndexOf(child);
+    // A click on the new live control selects its node when the view is
+    // the resource tree control.
+    auto* tree = dynamic_cast<wxTreeCtrl*>(view);
     AddLiveEntry(live, child, at, previewWindow, tree, true, false);
     // The clamped count grows with the children, up to the stored one.
     if (auto* grid = dynamic_cast<wxGridSizer*>(live)) {

@@ -101,10 +101,10 @@ public:
     std::vector<int> WrittenGrowables(bool ofRows) const;
 
 #if wxUSE_GUI
-    // Inserts into the item tree and the tree control, then puts the child's
+    // Inserts into the item tree and tells the view, then puts the child's
     // live counterpart at its own position in the live sizer. Without a live
-    // sizer only the item tree and the tree control change.
-    void InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index, wxWindow* previewWindow) override;
+    // sizer only the item tree and the view change.
+    void InsertChildInTree(ResourceItem* child, DocumentObserver* view, int index, wxWindow* previewWindow) override;
     // Copies the child's proportion, flags and border into its live entry.
     void OnChildChanged(SizerChildItem* child) override;
 

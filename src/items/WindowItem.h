@@ -35,6 +35,8 @@
 
 #include <memory>
 
+class wxTreeCtrl;
+
 // The settings of the "Advanced" page. The item stores whatever names it is
 // given; writers and the live preview interpret them where they use them.
 struct WindowSettings

@@ -1,12 +1,8 @@
 // The document's operations on its groups as a whole: name and reference
-// checks, adding source-file entries, and filling the resource tree.
+// checks and adding source-file entries.
+#include "model/DocumentObserver.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
-
-#include <wx/filename.h>
-#if wxUSE_GUI
-#include <wx/treectrl.h>
-#endif
 
 bool ResourceDocument::IsFunctionNameFree(const wxString& name) const
 {
@@ -31,10 +27,6 @@ bool ResourceDocument::IsIdNameUsed(const wxString& name, const ResourceItem* ex
            menuBars->IsIdNameUsed(name, except) || bitmapLists->IsIdNameUsed(name, except);
 }
 
-#if wxUSE_GUI
-
-// ---- The resource tree (window program only)
-
 namespace {
 
 template <class Entry>
@@ -50,77 +42,46 @@ Entry* FindEntry(ResourceItem* group, const wxString& path)
 
 }  // namespace
 
-wxTreeItemId ResourceDocument::GroupNode(wxTreeCtrl* tree, int position)
-{
-    if (!tree || !tree->GetRootItem().IsOk())
-        return wxTreeItemId();
-    wxTreeItemIdValue cookie;
-    wxTreeItemId node = tree->GetFirstChild(tree->GetRootItem(), cookie);
-    for (int i = 1; i < position && node.IsOk(); ++i)
-        node = tree->GetNextChild(tree->GetRootItem(), cookie);
-    return node;
-}
-
-void ResourceDocument::ShowNewItem(ResourceItem* group, ResourceItem* item, wxTreeCtrl* tree,
-                                   int groupPosition, bool select)
+void ResourceDocument::ShowNewItem(ResourceItem* group, ResourceItem* item, DocumentObserver* view, bool select)
 {
     group->InsertChild(item, -1);
-    wxTreeItemId node = GroupNode(tree, groupPosition);
-    if (!node.IsOk())
-        return;
-    item->AddToTree(tree, node, -1);
-    if (select) {
-        tree->Expand(node);
-        tree->SelectItem(item->GetTreeItemId());
-    }
+    if (view)
+        view->ItemAdded(item, select, select);
 }
 
 CppSourceFileItem* ResourceDocument::AddCppSource(const wxString& sourcePath, const wxString& headerPath,
-                                                  wxTreeCtrl* tree)
+                                                  DocumentObserver* view)
 {
     if (CppSourceFileItem* present = FindEntry<CppSourceFileItem>(cppSources.get(), sourcePath))
         return present;
     auto* entry = new CppSourceFileItem(sourcePath, headerPath, cppSources.get());
-    ShowNewItem(cppSources.get(), entry, tree, 5, true);
+    ShowNewItem(cppSources.get(), entry, view, true);
     return entry;
 }
 
-PythonSourceFileItem* ResourceDocument::AddPythonSource(const wxString& path, wxTreeCtrl* tree)
+PythonSourceFileItem* ResourceDocument::AddPythonSource(const wxString& path, DocumentObserver* view)
 {
     if (PythonSourceFileItem* present = FindEntry<PythonSourceFileItem>(pythonSources.get(), path))
         return present;
     auto* entry = new PythonSourceFileItem(path, pythonSources.get());
-    ShowNewItem(pythonSources.get(), entry, tree, 6, true);
+    ShowNewItem(pythonSources.get(), entry, view, true);
     return entry;
 }
 
-PerlSourceFileItem* ResourceDocument::AddPerlSource(const wxString& path, wxTreeCtrl* tree)
+PerlSourceFileItem* ResourceDocument::AddPerlSource(const wxString& path, DocumentObserver* view)
 {
     if (PerlSourceFileItem* present = FindEntry<PerlSourceFileItem>(perlSources.get(), path))
         return present;
     auto* entry = new PerlSourceFileItem(path, perlSources.get());
-    ShowNewItem(perlSources.get(), entry, tree, 7, true);
+    ShowNewItem(perlSources.get(), entry, view, true);
     return entry;
 }
 
-CSharpSourceFileItem* ResourceDocument::AddCSharpSource(const wxString& path, wxTreeCtrl* tree)
+CSharpSourceFileItem* ResourceDocument::AddCSharpSource(const wxString& path, DocumentObserver* view)
 {
     if (CSharpSourceFileItem* present = FindEntry<CSharpSourceFileItem>(csSources.get(), path))
         return present;
     auto* entry = new CSharpSourceFileItem(path, csSources.get());
-    ShowNewItem(csSources.get(), entry, tree, 8, true);
+    ShowNewItem(csSources.get(), entry, view, true);
     return entry;
 }
-
-void ResourceDocument::FillTree(wxTreeCtrl* tree)
-{
-    wxTreeItemId root = tree->AddRoot(wxFileName(path).GetFullName(), TreeImage::GroupClosed, -1);
-    tree->SetItemImage(root, TreeImage::GroupOpen, wxTreeItemIcon_Expanded);
-    ResourceItem* shown[] = {dialogs.get(), menuBars.get(), toolBars.get(), bitmapLists.get(),
-                             cppSources.get(), pythonSources.get(), perlSources.get(), csSources.get()};
-    for (ResourceItem* group : shown)
-        group->AddToTree(tree, root, -1);
-    tree->Expand(root);
-}
-
-#endif  // wxUSE_GUI

@@ -2,15 +2,13 @@
 
 #include "model/AtomicFile.h"
 #include "model/ByteSink.h"
+#include "model/DocumentObserver.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
-#if wxUSE_GUI
-#include <wx/treectrl.h>
-#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -386,19 +384,15 @@ ResourceItem& ResourceDocument::MenuBars() const { return *menuBars; }
 ResourceItem& ResourceDocument::ToolBars() const { return *toolBars; }
 ResourceItem& ResourceDocument::BitmapLists() const { return *bitmapLists; }
 
-#if wxUSE_GUI
-
-// ---- The resource tree (window program only)
-
-bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxString* error)
+bool ResourceDocument::SaveAs(const wxString& newPath, DocumentObserver* view, wxString* error)
 {
     const wxString oldPath = path;
     const bool wasUnnamed = unnamed;
     path = newPath;
     unnamed = false;
     if (Save(error)) {
-        if (tree && tree->GetRootItem().IsOk())
-            tree->SetItemText(tree->GetRootItem(), wxFileName(newPath).GetFullName());
+        if (view)
+            view->DocumentRenamed(wxFileName(newPath).GetFullName());
         return true;
     }
     // A file that was not written does not name the document: a later Save
@@ -407,5 +401,3 @@ bool ResourceDocument::SaveAs(const wxString& newPath, wxTreeCtrl* tree, wxStrin
     unnamed = wasUnnamed;
     return false;
 }
-
-#endif  // wxUSE_GUI

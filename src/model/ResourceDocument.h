@@ -12,6 +12,7 @@ class CppSourceFileItem;
 class CppSourcesFolderItem;
 class CSharpSourceFileItem;
 class CSharpSourcesFolderItem;
+class DocumentObserver;
 class DialogFolderItem;
 class FolderItem;
 class DialogResourceItem;
@@ -28,8 +29,6 @@ class SizerItem;
 class StringListsFolderItem;
 class ToolBarResourceItem;
 class ToolBarsFolderItem;
-class wxTreeCtrl;
-class wxTreeItemId;
 
 // The format version this program writes.
 const int kFormatMajor = 2;
@@ -83,33 +82,22 @@ public:
     // An identifier name is unique across the whole document.
     bool IsIdNameUsed(const wxString& name, const ResourceItem* except) const;
 
-#if wxUSE_GUI
-    // ---- The resource tree (window program only)
-
     // Saves under newPath; once the file is written, the path names the
-    // document and the tree's root label. A failed save keeps the old name.
-    bool SaveAs(const wxString& path, wxTreeCtrl* tree, wxString* error = nullptr);
+    // document and the view (when there is one) is told the new file name.
+    // A failed save keeps the old name.
+    bool SaveAs(const wxString& path, DocumentObserver* view, wxString* error = nullptr);
 
-    // Adds a source-file entry to its group and shows it in the tree.
-    CppSourceFileItem* AddCppSource(const wxString& sourcePath, const wxString& headerPath, wxTreeCtrl* tree);
-    PythonSourceFileItem* AddPythonSource(const wxString& path, wxTreeCtrl* tree);
-    PerlSourceFileItem* AddPerlSource(const wxString& path, wxTreeCtrl* tree);
-    CSharpSourceFileItem* AddCSharpSource(const wxString& path, wxTreeCtrl* tree);
+    // Adds a source-file entry to its group and shows it in the view.
+    CppSourceFileItem* AddCppSource(const wxString& sourcePath, const wxString& headerPath, DocumentObserver* view);
+    PythonSourceFileItem* AddPythonSource(const wxString& path, DocumentObserver* view);
+    PerlSourceFileItem* AddPerlSource(const wxString& path, DocumentObserver* view);
+    CSharpSourceFileItem* AddCSharpSource(const wxString& path, DocumentObserver* view);
     // (Dialogs, menubars, toolbars and bitmap lists are added by the items:
     // items/DocumentBuilding.h.)
 
-    // Builds the resource tree: root, then eight group nodes (String lists
-    // is never shown). The tree is expected to be empty.
-    void FillTree(wxTreeCtrl* tree);
-    // The node of a group in a filled tree, by its position below the root
-    // (1 Dialogs, 2 Menubars, 3 Toolbars, 4 Bitmap lists, 5 C++, 6 Python,
-    // 7 Perl, 8 C#).
-    static wxTreeItemId GroupNode(wxTreeCtrl* tree, int position);
-    // Appends an item to its group and the group's tree node, then expands
-    // the group and selects the item when asked.
-    void ShowNewItem(ResourceItem* group, ResourceItem* item, wxTreeCtrl* tree,
-                     int groupPosition, bool select);
-#endif
+    // Appends an item to its group and tells the view, which opens the
+    // group and selects the item when asked.
+    void ShowNewItem(ResourceItem* group, ResourceItem* item, DocumentObserver* view, bool select);
 
     // The groups that generated code is written from, as plain items.
     ResourceItem& Dialogs() const;

@@ -1,6 +1,7 @@
 #include "model/ResourceItem.h"
 
 #include "model/CodeNames.h"
+#include "model/DocumentObserver.h"
 #include "model/FlagTable.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
@@ -277,83 +278,18 @@ ResourceItem* ResourceItem::FindByPath(const std::vector<int>& path)
     return item;
 }
 
-#if wxUSE_GUI
-
-// ---- The resource tree (window program only)
-
-void ResourceItem::AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, int index)
-{
-    wxTreeItemId node;
-    if (index < 0 || static_cast<size_t>(index) >= tree->GetChildrenCount(parentNode, false))
-        node = tree->AppendItem(parentNode, m_name.Get(), m_image);
-    else
-        node = tree->InsertItem(parentNode, static_cast<size_t>(index), m_name.Get(), m_image);
-    m_treeNode = node;
-    // A node without an expanded image of its own shows its normal one: the
-    // call would change nothing, yet makes the tree measure the node again,
-    // which is most of filling a tree of many controls.
-    if (m_expandedImage != -1 && m_expandedImage != m_image)
-        tree->SetItemImage(node, m_expandedImage, wxTreeItemIcon_Expanded);
-    tree->SetItemData(node, new ResourceTreeData(node, this));
-    for (ResourceItem* child : m_children)
-        child->AddToTree(tree, node, -1);
-    if (m_expanded)
-        tree->Expand(node);
-}
-
-void ResourceItem::RefreshInTree(wxTreeCtrl* tree, bool select)
-{
-    if (!m_treeNode.IsOk())
-        return;
-    if (select)
-        tree->SelectItem(m_treeNode);
-    tree->DeleteChildren(m_treeNode);
-    tree->SetItemText(m_treeNode, m_name.Get());
-    for (ResourceItem* child : m_children)
-        child->AddToTree(tree, m_treeNode, -1);
-    if (m_expanded)
-        tree->Expand(m_treeNode);
-}
-
-void ResourceItem::UpdateTreeLabel(wxTreeCtrl* tree)
-{
-    if (!m_treeNode.IsOk())
-        return;
-    tree->SetItemText(m_treeNode, m_name.Get());
-    tree->SetItemImage(m_treeNode, m_image, wxTreeItemIcon_Normal);
-    tree->SetItemImage(m_treeNode, m_expandedImage, wxTreeItemIcon_Expanded);
-}
-
-void ResourceItem::InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index, wxWindow*)
+void ResourceItem::InsertChildInTree(ResourceItem* child, DocumentObserver* view, int index, wxWindow*)
 {
     InsertChild(child, index);
-    if (tree && m_treeNode.IsOk()) {
-        // The node goes where the child went, also for an index that names
-        // no child.
-        child->AddToTree(tree, m_treeNode, IndexOf(child));
-        tree->Expand(m_treeNode);
-    }
+    if (view)
+        view->ItemAdded(child, true, false);
 }
 
-bool ResourceItem::DeleteChildFromTree(ResourceItem* child, wxTreeCtrl* tree)
+bool ResourceItem::DeleteChildFromTree(ResourceItem* child, DocumentObserver* view)
 {
     if (IndexOf(child) < 0)
         return false;
-    if (tree) {
-        if (m_treeNode.IsOk())
-            tree->SelectItem(m_treeNode);
-        if (child->GetTreeItemId().IsOk())
-            tree->Delete(child->GetTreeItemId());
-    }
+    if (view)
+        view->ItemRemoving(this, child);
     return DeleteChild(child);
 }
-
-ResourceItem* ItemOfNode(wxTreeCtrl* tree, const wxTreeItemId& node)
-{
-    if (!tree || !node.IsOk())
-        return nullptr;
-    auto* data = dynamic_cast<ResourceTreeData*>(tree->GetItemData(node));
-    return data ? data->GetItem() : nullptr;
-}
-
-#endif  // wxUSE_GUI

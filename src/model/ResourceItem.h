@@ -13,9 +13,6 @@
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
-#if wxUSE_GUI
-#include <wx/treectrl.h>
-#endif
 
 #include <memory>
 #include <vector>
@@ -23,6 +20,7 @@
 class CodeContext;
 class CodeNameVisitor;
 class DeclaredNames;
+class DocumentObserver;
 class RecordReader;
 class RecordWriter;
 class ResourceDocument;
@@ -85,17 +83,13 @@ public:
 
     virtual void InsertChild(ResourceItem* child, int index);
 
-#if wxUSE_GUI
-    // ---- The resource tree control (window program only)
-    virtual void AddToTree(wxTreeCtrl* tree, const wxTreeItemId& parentNode, int index);
-    virtual void RefreshInTree(wxTreeCtrl* tree, bool select);
-    virtual void UpdateTreeLabel(wxTreeCtrl* tree);
-    virtual void InsertChildInTree(ResourceItem* child, wxTreeCtrl* tree, int index,
+    // Inserts a child (as InsertChild) and tells the view, when there is
+    // one; a sizer also puts the child into its live preview.
+    virtual void InsertChildInTree(ResourceItem* child, DocumentObserver* view, int index,
                                    wxWindow* previewWindow);
-    bool DeleteChildFromTree(ResourceItem* child, wxTreeCtrl* tree);
-    wxTreeItemId GetTreeItemId() const { return m_treeNode; }
-    void SetTreeItemId(const wxTreeItemId& id) { m_treeNode = id; }
-#endif
+    // Tells the view, when there is one, then deletes the child. False when
+    // it is not a child of this item.
+    bool DeleteChildFromTree(ResourceItem* child, DocumentObserver* view);
 
     // Type.
     void SetType(int kind, int subKind, int controlKind);
@@ -150,9 +144,6 @@ private:
     ResourceItem* m_parent;
     std::vector<ResourceItem*> m_children;
     ItemName m_name;
-#if wxUSE_GUI
-    wxTreeItemId m_treeNode;
-#endif
     int m_image = 0;
     int m_expandedImage = 1;
     bool m_noTranslate = false;
@@ -160,29 +151,3 @@ private:
     // Only sizers name a variable: the name is held only when there is one.
     std::unique_ptr<wxString> m_variableName;
 };
-
-#if wxUSE_GUI
-// The data of a resource tree node: the item it shows. Never owns the item.
-class ResourceTreeData : public wxTreeItemData
-{
-public:
-    ResourceTreeData(const wxTreeItemId& id, ResourceItem* item) : m_item(item) { SetId(id); }
-
-    ResourceItem* GetItem() const { return m_item; }
-    void SetItem(ResourceItem* item) { m_item = item; }
-    int GetKind() const { return m_item->GetKind(); }
-    bool IsKind(int kind) const { return m_item->GetKind() == kind; }
-    ResourceItem* GetElement() const { return IsKind(desElement) ? m_item : nullptr; }
-    bool IsSubKind(int subKind) const { return IsKind(desElement) && m_item->GetSubKind() == subKind; }
-    bool IsControlKind(int controlKind) const
-    {
-        return IsSubKind(desControl) && m_item->GetControlKind() == controlKind;
-    }
-
-private:
-    ResourceItem* m_item;
-};
-
-// The item shown by a tree node, or null.
-ResourceItem* ItemOfNode(wxTreeCtrl* tree, const wxTreeItemId& node);
-#endif  // wxUSE_GUI

@@ -1,12 +1,12 @@
 #include "model/UndoAction.h"
 
+#include "model/DocumentObserver.h"
 #include "model/Groups.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 
-#include <wx/treectrl.h>
 
 namespace {
 
@@ -132,9 +132,9 @@ bool IsGroupKind(int kind)
     return kind == desDialogs || kind == desBitmapLists || kind == desMenuBars || kind == desToolBars;
 }
 
-bool HasNode(wxTreeCtrl* tree, const ResourceItem* item)
+bool HasNode(DocumentObserver* view, const ResourceItem* item)
 {
-    return tree && item->GetTreeItemId().IsOk();
+    return view && view->Shows(item);
 }
 
 }  // namespace
@@ -276,7 +276,7 @@ std::unique_ptr<UndoAction> UndoAction::CreateInverse(ResourceDocument& doc) con
     return inverse;
 }
 
-bool UndoAction::Apply(ResourceDocument& doc, wxTreeCtrl* tree) const
+bool UndoAction::Apply(ResourceDocument& doc, DocumentObserver* view) const
 {
     const UndoTypeInfo* info = InfoOf(m_type);
     ResourceItem* target = FindTarget(doc);
@@ -284,16 +284,16 @@ bool UndoAction::Apply(ResourceDocument& doc, wxTreeCtrl* tree) const
         return false;
     switch (info->role) {
     case Role::Content:
-        return ApplyContent(doc, target, tree);
+        return ApplyContent(doc, target, view);
     case Role::Removing:
-        return ApplyRemove(target, tree);
+        return ApplyRemove(target, view);
     case Role::Recreating:
-        return ApplyRecreate(doc, target, tree);
+        return ApplyRecreate(doc, target, view);
     }
     return false;
 }
 
-bool UndoAction::ApplyContent(ResourceDocument& doc, ResourceItem* target, wxTreeCtrl* tree) const
+bool UndoAction::ApplyContent(ResourceDocument& doc, ResourceItem* target, DocumentObserver* view) const
 {
     const UndoTypeInfo& info = *InfoOf(m_type);
     ResourceItem* item = target->GetChild(m_index);
@@ -305,15 +305,13 @@ bool UndoAction::ApplyContent(ResourceDocument& doc, ResourceItem* target, wxTre
         return false;
     const ItemReloader reload = ReloaderOf(info);
     if (!reload)
-        return ApplyReplace(doc, target, item, tree);
+        return ApplyReplace(doc, target, item, view);
     // The nodes below the item show children that the reload deletes: they
     // leave the tree first, with the selection moved onto the item, so that
     // no node ever shows a deleted item.
-    bool shown = HasNode(tree, item);
-    if (shown) {
-        tree->SelectItem(item->GetTreeItemId());
-        tree->DeleteChildren(item->GetTreeItemId());
-    }
+    bool shown = HasNode(view, item);
+    if (shown)
+        view->ChildrenReplacing(item);
     RecordReader in(m_snapshot);
     bool reloaded;
     {
@@ -322,41 +320,39 @@ bool UndoAction::ApplyContent(ResourceDocument& doc, ResourceItem* target, wxTre
         reloaded = reload(item, in);
     }
     if (shown)
-        item->RefreshInTree(tree, true);
+        view->ChildrenChanged(item, true);
     return reloaded;
 }
 
 bool UndoAction::ApplyReplace(ResourceDocument& doc, ResourceItem* target, ResourceItem* item,
-                              wxTreeCtrl* tree) const
+                              DocumentObserver* view) const
 {
     const UndoTypeInfo& info = *InfoOf(m_type);
     RecordReader in(m_snapshot);
     std::unique_ptr<ResourceItem> created(CreateFromSnapshot(info, in, target));
     if (!created || !IsWholeRecord(in, *created, info))
         return false;
-    const bool shown = HasNode(tree, target);
-    if (!target->DeleteChildFromTree(item, shown ? tree : nullptr))
+    const bool shown = HasNode(view, target);
+    if (!target->DeleteChildFromTree(item, shown ? view : nullptr))
         return false;
     ResourceItem* replacement = created.release();
     target->InsertChild(replacement, m_index);
     ResolveFromSnapshot(doc, replacement);
-    if (shown) {
-        replacement->AddToTree(tree, target->GetTreeItemId(), m_index);
-        tree->SelectItem(replacement->GetTreeItemId());
-    }
+    if (shown)
+        view->ItemAdded(replacement, false, true);
     return true;
 }
 
-bool UndoAction::ApplyRemove(ResourceItem* target, wxTreeCtrl* tree) const
+bool UndoAction::ApplyRemove(ResourceItem* target, DocumentObserver* view) const
 {
     const UndoTypeInfo& info = *InfoOf(m_type);
     ResourceItem* item = target->GetChild(m_index);
     if (!item || item->GetKind() != info.itemKind)
         return false;
-    return target->DeleteChildFromTree(item, HasNode(tree, target) ? tree : nullptr);
+    return target->DeleteChildFromTree(item, HasNode(view, target) ? view : nullptr);
 }
 
-bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTreeCtrl* tree) const
+bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, DocumentObserver* view) const
 {
     const UndoTypeInfo& info = *InfoOf(m_type);
     if (m_index < 0 || static_cast<size_t>(m_index) > target->GetChildCount())
@@ -379,24 +375,24 @@ bool UndoAction::ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTr
         doc.menuBars->ResolveReferences(doc);
     }
 
-    if (!HasNode(tree, target))
+    if (!HasNode(view, target))
         return true;
-    target->RefreshInTree(tree, true);
-    if (info.expandTarget && !tree->IsExpanded(target->GetTreeItemId()))
-        tree->Expand(target->GetTreeItemId());
-    if (info.selectNew && item->GetTreeItemId().IsOk())
-        tree->SelectItem(item->GetTreeItemId());
+    view->ChildrenChanged(target, true);
+    if (info.expandTarget)
+        view->ShowExpanded(target);
+    if (info.selectNew && view->Shows(item))
+        view->ShowSelected(item);
     return true;
 }
 
-bool ApplyNewestStep(UndoList& from, UndoList& to, ResourceDocument& doc, wxTreeCtrl* tree)
+bool ApplyNewestStep(UndoList& from, UndoList& to, ResourceDocument& doc, DocumentObserver* view)
 {
     if (from.empty())
         return false;
     std::unique_ptr<UndoAction> step = std::move(from.back());
     from.pop_back();
     std::unique_ptr<UndoAction> inverse = step->CreateInverse(doc);
-    if (!inverse || !step->Apply(doc, tree))
+    if (!inverse || !step->Apply(doc, view))
         return false;
     to.push_back(std::move(inverse));
     return true;

@@ -26,7 +26,7 @@
 
 class ResourceDocument;
 class ResourceItem;
-class wxTreeCtrl;
+class DocumentObserver;
 
 // The type codes of undo steps. Removing steps are recorded after the add and
 // hold no snapshot; re-creating and content steps are recorded before the
@@ -108,12 +108,12 @@ public:
     // to record is not where this step expects it.
     std::unique_ptr<UndoAction> CreateInverse(ResourceDocument& doc) const;
 
-    // Applies the step to the document and, when tree is not null, to the
-    // resource tree that shows it. False, with nothing changed, when the
+    // Applies the step to the document and, when view is not null, tells
+    // the view that shows it. False, with nothing changed, when the
     // target is gone, the item at the index is not of the expected kind or
     // the snapshot cannot be read. Neither sets the modified flag nor
     // rebuilds a live preview.
-    bool Apply(ResourceDocument& doc, wxTreeCtrl* tree) const;
+    bool Apply(ResourceDocument& doc, DocumentObserver* view) const;
 
     // The live target in doc (the item whose child list the step changes),
     // or null when none of the right kind stands at the recorded place.
@@ -129,12 +129,12 @@ public:
     static int InverseType(int type);
 
 private:
-    bool ApplyContent(ResourceDocument& doc, ResourceItem* target, wxTreeCtrl* tree) const;
-    bool ApplyRemove(ResourceItem* target, wxTreeCtrl* tree) const;
-    bool ApplyRecreate(ResourceDocument& doc, ResourceItem* target, wxTreeCtrl* tree) const;
+    bool ApplyContent(ResourceDocument& doc, ResourceItem* target, DocumentObserver* view) const;
+    bool ApplyRemove(ResourceItem* target, DocumentObserver* view) const;
+    bool ApplyRecreate(ResourceDocument& doc, ResourceItem* target, DocumentObserver* view) const;
     // Content without a reload of its own: the item is replaced by one read
     // from the snapshot.
-    bool ApplyReplace(ResourceDocument& doc, ResourceItem* target, ResourceItem* item, wxTreeCtrl* tree) const;
+    bool ApplyReplace(ResourceDocument& doc, ResourceItem* target, ResourceItem* item, DocumentObserver* view) const;
     // Resolves the references of an item read from the snapshot.
     void ResolveFromSnapshot(ResourceDocument& doc, ResourceItem* item) const;
 
@@ -153,7 +153,7 @@ using UndoList = std::vector<std::unique_ptr<UndoAction>>;
 
 // Takes the newest step of from, puts its inverse (made before the step
 // changes anything) at the end of to and applies the step to the document and
-// the tree (null: the document only). A step that cannot be applied changed
+// tells the view (null: the document only). A step that cannot be applied changed
 // nothing and is dropped without an inverse. False for an empty list or a
 // dropped step.
-bool ApplyNewestStep(UndoList& from, UndoList& to, ResourceDocument& doc, wxTreeCtrl* tree);
+bool ApplyNewestStep(UndoList& from, UndoList& to, ResourceDocument& doc, DocumentObserver* view);

@@ -6,6 +6,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "views/DocumentTree.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -60,7 +61,7 @@ wxString Caption()
 }  // namespace
 
 AppWizardDialog::AppWizardDialog(wxWindow* parent, wxWindowID id, const wxString& title, ResourceDocument* document,
-                                 wxTreeCtrl* tree, const wxPoint& pos, const wxSize& size, long style)
+                                 DocumentTree* tree, const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style), m_document(document), m_tree(tree)
 {
     NewProjectDialogFunc(this, true, true);
@@ -220,14 +221,15 @@ void AppWizardDialog::ShowInTree(const std::vector<ResourceItem*>& added)
         for (const auto& group : groups) {
             if (item->GetParent() != group.first)
                 continue;
-            const wxTreeItemId node = ResourceDocument::GroupNode(m_tree, group.second);
+            const wxTreeItemId node = m_tree->GroupNode(group.second);
             if (node.IsOk())
-                item->AddToTree(m_tree, node, -1);
+                m_tree->AddNode(item, node, -1);
         }
     }
     // The source-file entry comes first: its group opens and it is selected.
-    if (!added.empty() && added.front()->GetTreeItemId().IsOk()) {
-        m_tree->Expand(m_tree->GetItemParent(added.front()->GetTreeItemId()));
-        m_tree->SelectItem(added.front()->GetTreeItemId());
+    const wxTreeItemId first = added.empty() ? wxTreeItemId() : m_tree->NodeOf(added.front());
+    if (first.IsOk()) {
+        m_tree->Expand(m_tree->GetItemParent(first));
+        m_tree->SelectItem(first);
     }
 }

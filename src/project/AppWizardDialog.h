@@ -13,14 +13,14 @@ class ResourceDocument;
 class wxCheckBox;
 class wxRadioButton;
 class wxTextCtrl;
-class wxTreeCtrl;
+class DocumentTree;
 
 class AppWizardDialog : public wxDialog
 {
 public:
     // document is the new, empty document the project goes into; tree shows it.
     AppWizardDialog(wxWindow* parent, wxWindowID id, const wxString& title, ResourceDocument* document,
-                    wxTreeCtrl* tree, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                    DocumentTree* tree, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                     long style = wxDEFAULT_DIALOG_STYLE);
 
     // The names, the directory (created when the user agrees) and the files
@@ -49,5 +49,5 @@ private:
     void ShowInTree(const std::vector<ResourceItem*>& added);
 
     ResourceDocument* m_document;
-    wxTreeCtrl* m_tree;
+    DocumentTree* m_tree;
 };

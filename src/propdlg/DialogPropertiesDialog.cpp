@@ -7,6 +7,7 @@
 #include "model/ResourceDocument.h"
 #include "model/Identifiers.h"
 #include "model/UndoAction.h"
+#include "views/DocumentTree.h"
 #include "views/ResourceDialogs.h"
 
 #include <wx/checkbox.h>
@@ -150,7 +151,7 @@ bool DialogPropertiesDialog::TransferDataFromWindow()
 
     m_item->SetName(name);
     if (m_context.tree)
-        m_item->UpdateTreeLabel(m_context.tree);
+        UpdateNodeLabel(m_context.tree, m_item);
     m_item->SetDialogTitle(dialogTitle);
     m_item->SetFrameTitle(frameTitle);
     m_item->SetBaseClass(baseClass);

@@ -36,6 +36,7 @@
 #include "propdlg/WindowDialogSupport.h"
 
 #include <wx/dialog.h>
+#include <wx/panel.h>
 
 class WindowItem;
 class wxBoxSizer;

@@ -28,6 +28,7 @@
 #include "propdlg/StorableText.h"
 #include "propdlg/TextCtrlPropertyDialog.h"
 #include "propdlg/WindowPropertyDialogs.h"
+#include "views/DocumentTree.h"
 
 #include <wx/dialog.h>
 
@@ -140,7 +141,7 @@ int RunPropertyDialog(wxWindow* parent, ResourceItem& element, const EditorConte
     if (result == wxID_OK && inToolbar) {
         ResourceItem* tool = element.GetParent();
         if (tool && context.tree)
-            tool->UpdateTreeLabel(context.tree);
+            UpdateNodeLabel(context.tree, tool);
         if (context.setModified)
             context.setModified();
     }

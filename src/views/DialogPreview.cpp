@@ -1,6 +1,7 @@
 #include "views/DialogPreview.h"
 
 #include "model/ResourceItem.h"
+#include "views/DocumentTree.h"
 #include "views/PreviewActions.h"
 #include "views/PreviewEventHandler.h"
 #include "views/PreviewHitTest.h"

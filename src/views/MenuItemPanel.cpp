@@ -10,6 +10,7 @@
 #include "model/UndoAction.h"
 #include "pictures/ProgramBitmaps.h"
 #include "views/BitmapChooserDialog.h"
+#include "views/DocumentTree.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
 #include <wx/checkbox.h>
@@ -191,7 +192,7 @@ void MenuItemPanel::LoadItem(MenuEntryItem* entry)
         ShowNoEntry();
         return;
     }
-    m_menuEntry.Set(entry);
+    m_menuEntry.Set(m_context.tree, entry);
     static_cast<wxTextCtrl*>(FindWindow(ID_ITEM_HELP))->ChangeValue(entry->GetHelpText());
     static_cast<wxCheckBox*>(FindWindow(ID_ITEM_SHIFT))->SetValue(entry->GetShift());
     static_cast<wxCheckBox*>(FindWindow(ID_ITEM_CTRL))->SetValue(entry->GetCtrl());
@@ -294,7 +295,7 @@ void MenuItemPanel::OnLabelText(wxCommandEvent& event)
         const wxString text = event.GetString();
         entry->SetName(type->fixedName || text.empty() ? wxGetTranslation(type->defaultName) : text);
     }
-    entry->UpdateTreeLabel(m_context.tree);
+    UpdateNodeLabel(m_context.tree, entry);
     StoreEdit(entry, ID_ITEM_LABEL, before);
 }
 

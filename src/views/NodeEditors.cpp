@@ -8,6 +8,7 @@
 #include "views/BitmapEditor.h"
 #include "views/BitmapEditorContext.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 #include "views/MenuItemPanel.h"
 #include "views/ToolPanel.h"
 

@@ -2,6 +2,7 @@
 
 #include "model/Record.h"
 #include "model/ResourceItem.h"
+#include "views/DocumentTree.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ std::string RecordOf(const ResourceItem& item)
     return out.TakeBytes();
 }
 
-void PaneEntry::Set(ResourceItem* item)
+void PaneEntry::Set(const wxTreeCtrl* tree, ResourceItem* item)
 {
+    m_tree = tree;
     m_item = item;
-    m_node = item ? item->GetTreeItemId() : wxTreeItemId();
+    m_node = item ? NodeOf(tree, item) : wxTreeItemId();
     m_kind = item ? item->GetKind() : 0;
 }
 
@@ -33,5 +35,5 @@ ResourceItem* PaneEntry::Get(const ResourceItem* group) const
 {
     if (!m_item || !group || !HoldsDescendant(*group, m_item))
         return nullptr;
-    return m_item->GetTreeItemId() == m_node && m_item->GetKind() == m_kind ? m_item : nullptr;
+    return NodeOf(m_tree, m_item) == m_node && m_item->GetKind() == m_kind ? m_item : nullptr;
 }

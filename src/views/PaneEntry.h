@@ -11,6 +11,7 @@
 #include <string>
 
 class ResourceItem;
+class wxTreeCtrl;
 
 // The item's record: a pane compares it before and after a store, and
 // records an undo step only for a change.
@@ -19,8 +20,9 @@ std::string RecordOf(const ResourceItem& item);
 class PaneEntry
 {
 public:
-    void Set(ResourceItem* item);
-    void Clear() { Set(nullptr); }
+    // The item and the node that shows it in tree.
+    void Set(const wxTreeCtrl* tree, ResourceItem* item);
+    void Clear() { Set(nullptr, nullptr); }
 
     // The item while it is one of group's descendants (compared by address,
     // never followed before it is found) and still has the kind and the node
@@ -28,6 +30,7 @@ public:
     ResourceItem* Get(const ResourceItem* group) const;
 
 private:
+    const wxTreeCtrl* m_tree = nullptr;
     ResourceItem* m_item = nullptr;
     wxTreeItemId m_node;
     int m_kind = 0;

@@ -4,6 +4,7 @@
 #include "items/SizerItem.h"
 #include "model/ResourceItem.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 #include "views/ForeignControlPreview.h"
 #include "views/NotebookPreview.h"
 #include "views/PreviewActions.h"

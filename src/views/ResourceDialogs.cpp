@@ -6,6 +6,7 @@
 #include "layouts/ProgramLayouts.h"
 #include "model/CodeNames.h"
 #include "model/ResourceDocument.h"
+#include "views/DocumentTree.h"
 
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -82,7 +83,7 @@ bool ToolBarDialog::TransferDataFromWindow()
     m_toolBar->SetBitmapHeight(m_spinValues.Stored(GetBitmapHeight()));
     m_toolBar->SetFunctionName(GetFunctionName()->GetValue());
     if (m_context.tree)
-        m_toolBar->UpdateTreeLabel(m_context.tree);
+        UpdateNodeLabel(m_context.tree, m_toolBar);
     return true;
 }
 
@@ -123,6 +124,6 @@ bool MenuBarDialog::TransferDataFromWindow()
     m_menuBar->SetDockable(GetDockable()->GetValue());
     m_menuBar->SetFunctionName(GetFunctionName()->GetValue());
     if (m_context.tree)
-        m_menuBar->UpdateTreeLabel(m_context.tree);
+        UpdateNodeLabel(m_context.tree, m_menuBar);
     return true;
 }

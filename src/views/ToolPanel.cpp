@@ -14,6 +14,7 @@
 #include "model/UndoAction.h"
 #include "pictures/ProgramBitmaps.h"
 #include "views/BitmapChooserDialog.h"
+#include "views/DocumentTree.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
 #include <wx/checkbox.h>
@@ -163,7 +164,7 @@ void ToolPanel::LoadTool(ToolItem* tool)
     static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue(tool->GetIdName());
     static_cast<wxCheckBox*>(FindWindow(ID_DISABLED))->SetValue(tool->IsDisabled());
     static_cast<wxCheckBox*>(FindWindow(ID_NO_TRANSLATE))->SetValue(tool->GetNoTranslate());
-    m_tool.Set(tool);
+    m_tool.Set(m_context.tree, tool);
     ShowBitmap(tool->GetBitmap());
     if (const ToolKindControls* row = KindRow(tool->GetSubKind()))
         static_cast<wxRadioButton*>(FindWindow(row->radio))->SetValue(true);
@@ -242,7 +243,7 @@ void ToolPanel::StoreEdit(ToolItem* tool, int field, const std::string& before, 
         return;
     StoreTool(tool);
     tool->SetTreeImages(ToolItem::TreeImageOf(tool->GetSubKind()), -1);
-    tool->UpdateTreeLabel(m_context.tree);
+    UpdateNodeLabel(m_context.tree, tool);
     const bool stored = RecordOf(*tool) != before;
     if (stored && m_context.recordEdit)
         m_context.recordEdit(UndoToolContent, tool, before, field, _("Edit tool"));

@@ -5,6 +5,7 @@
 #include "layouts/LayoutIds.h"
 #include "layouts/WizardLayouts.h"
 #include "model/ResourceDocument.h"
+#include "views/MenuTree.h"
 #include "wizards/WizardDialogs.h"
 
 #include <wx/bitmap.h>
@@ -103,7 +104,7 @@ void MenuHandlerDialog::ChooseMenuBar(int n)
         m_menuBarChoice->SetSelection(n);
     m_tree->DeleteAllItems();
     if (auto* menuBar = dynamic_cast<MenuBarResourceItem*>(doc->MenuBars().GetChild(n)))
-        menuBar->FillMenuTree(m_tree);
+        FillMenuTree(m_tree, *menuBar);
     UpdatePreview();
 }
 

@@ -8,6 +8,7 @@
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
 #include "model/UndoAction.h"
+#include "views/DocumentTree.h"
 
 namespace
 {
@@ -114,7 +115,7 @@ TEST_F(DesignFrameTest, EveryAddCommandBuildsItsElementBeforeAndAfterTheSelectio
         ExpectNewElement(c, root->GetChild(1));
         EXPECT_EQ(root->GetChild(2), two);
         EXPECT_EQ(Selected(), two);
-        ExpectTreeMatches(tree, dialog->GetTreeItemId(), dialog);
+        ExpectTreeMatches(tree, NodeOf(tree, dialog), dialog);
         ExpectLiveSizersMatch(root);
 
         // Both steps taken back: the dialog as it was, byte for byte.
@@ -122,7 +123,7 @@ TEST_F(DesignFrameTest, EveryAddCommandBuildsItsElementBeforeAndAfterTheSelectio
         frame->Undo();
         Refetch();
         EXPECT_EQ(RecordOf(dialog), before);
-        ExpectTreeMatches(tree, dialog->GetTreeItemId(), dialog);
+        ExpectTreeMatches(tree, NodeOf(tree, dialog), dialog);
         Select(root);
         PumpEvents();
         ExpectLiveSizersMatch(root);
@@ -205,7 +206,7 @@ TEST_F(DesignFrameTest, SizerCommandsAppendOrWrap)
         EXPECT_EQ(dialog->GetRootSizer()->GetName(), c.name);
         ASSERT_EQ(dialog->GetRootSizer()->GetChildCount(), 1u);
         EXPECT_EQ(dialog->GetRootSizer()->GetChild(0), root);
-        ExpectTreeMatches(tree, dialog->GetTreeItemId(), dialog);
+        ExpectTreeMatches(tree, NodeOf(tree, dialog), dialog);
         PumpEvents();
         ExpectLiveSizersMatch(dialog->GetRootSizer());
 
@@ -213,7 +214,7 @@ TEST_F(DesignFrameTest, SizerCommandsAppendOrWrap)
             frame->Undo();
         Refetch();
         EXPECT_EQ(RecordOf(dialog), before);
-        ExpectTreeMatches(tree, dialog->GetTreeItemId(), dialog);
+        ExpectTreeMatches(tree, NodeOf(tree, dialog), dialog);
     }
 }
 

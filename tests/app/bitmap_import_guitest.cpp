@@ -15,6 +15,7 @@
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/BitmapEditor.h"
+#include "views/DocumentTree.h"
 #include "views/NodeEditors.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        tree->SelectItem(item->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, item));
         PumpEvents(30);
     }
     void Run(int id)

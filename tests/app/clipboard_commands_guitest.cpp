@@ -10,6 +10,7 @@
 #include "items/MenuEntryItem.h"
 #include "model/ItemFactory.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 
 #include <wx/clipbrd.h>
 #include <wx/filename.h>
@@ -86,7 +87,7 @@ TEST_F(ClipboardTest, CopyAndPasteASizerWithItsChildren)
     ASSERT_EQ(root->GetChildCount(), 4u);
     EXPECT_EQ(RecordOf(root->GetChild(1)), copied);
     EXPECT_EQ(UndoLabel(), "Undo: Paste dialog element");
-    ExpectTreeMatches(tree, dialog->GetTreeItemId(), dialog);
+    ExpectTreeMatches(tree, NodeOf(tree, dialog), dialog);
     ExpectLiveSizersMatch(root);
 
     // Cut of a control: it goes, and one undo brings it back.

@@ -15,6 +15,7 @@
 #include "model/ResourceItem.h"
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,8 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        ASSERT_TRUE(item->GetTreeItemId().IsOk());
-        tree->SelectItem(item->GetTreeItemId());
+        ASSERT_TRUE(NodeOf(tree, item).IsOk());
+        tree->SelectItem(NodeOf(tree, item));
     }
     ResourceItem* Selected() const { return ItemOfNode(tree, tree->GetSelection()); }
 

@@ -23,6 +23,7 @@
 #include "model/UndoAction.h"
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 #include "views/MenuItemPanel.h"
 #include "views/NodeEditors.h"
 #include "views/ToolPanel.h"
@@ -95,8 +96,8 @@ public:
 
     void Select(ResourceItem* item)
     {
-        ASSERT_TRUE(item->GetTreeItemId().IsOk());
-        tree->SelectItem(item->GetTreeItemId());
+        ASSERT_TRUE(NodeOf(tree, item).IsOk());
+        tree->SelectItem(NodeOf(tree, item));
         PumpEvents(20);
     }
 
@@ -297,7 +298,7 @@ TEST_F(EditUndoTest, EditsOfOtherFieldsOrAfterAnUndoAreStepsOfTheirOwn)
     PumpEvents(20);
     auto* entry = static_cast<MenuEntryItem*>(doc->menuBars->GetChild(0)->GetChild(0)->GetChild(0));
     EXPECT_EQ(entry->GetLabel(), "&Open it");
-    EXPECT_EQ(tree->GetItemText(entry->GetTreeItemId()), "&Open it");
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, entry)), "&Open it");
     // The pane shows the entry the step put back, and an edit after the
     // undo is a step of its own.
     Select(entry);

@@ -13,6 +13,7 @@
 #include "model/ResourceDocument.h"
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(EditorFramesAppTest, ASourceEntryOpensWhereItsFrameWasLeft)
     config->Write("/LastFiles/shop/shop.cpp/CURSOR_Y", 1L);
     config->Write("/LastFiles/shop/shop.cpp/HEADER_HIDDEN", true);
 
-    frame->GetTreeCtrl()->SelectItem(entry->GetTreeItemId());
+    frame->GetTreeCtrl()->SelectItem(NodeOf(tree, entry));
     Run(CmdEditCppSource);
     auto* source = OpenFrame<SourceFrame>();
     ASSERT_NE(source, nullptr);

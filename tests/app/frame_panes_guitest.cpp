@@ -21,6 +21,7 @@
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/BitmapChooserDialog.h"
+#include "views/DocumentTree.h"
 #include "views/MenuItemPanel.h"
 #include "views/NodeEditors.h"
 #include "views/ResourceDialogs.h"
@@ -49,7 +50,7 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        tree->SelectItem(item->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, item));
         PumpEvents(20);
     }
 
@@ -187,7 +188,7 @@ TEST_F(FramePanesTest, TheFramesDialogsCheckNamesInItsDocument)
         dialog.GetFunctionName()->SetValue("NewToolBarFunc");
         EXPECT_TRUE(dialog.Validate());
         EXPECT_TRUE(dialog.TransferDataFromWindow());
-        EXPECT_EQ(tree->GetItemText(toolBar->GetTreeItemId()), "NewToolBarFunc");
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, toolBar)), "NewToolBarFunc");
     }
     {
         MenuBarDialog dialog(frame, wxID_ANY, _("wxMenuBar dialog"), menuBar);

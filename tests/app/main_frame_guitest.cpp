@@ -12,6 +12,7 @@
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
     {
         EXPECT_EQ(frame->GetDocument()->path, "unnamed.pnx");
         EXPECT_TRUE(frame->GetDocument()->unnamed);
-        wxTreeCtrl* tree = frame->GetTreeCtrl();
+        DocumentTree* tree = frame->GetTreeCtrl();
         EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "unnamed.pnx");
     }
 
@@ -96,7 +97,7 @@ TEST_F(MainFrameTest, ShowsTheEmptyDocumentAfterStartUp)
     EXPECT_EQ(splitter->GetSashPosition(), InitialSashPosition(frame->m_wideScreen));
     EXPECT_TRUE(frame->m_rightPanel->GetChildren().empty());
 
-    wxTreeCtrl* tree = frame->GetTreeCtrl();
+    DocumentTree* tree = frame->GetTreeCtrl();
     EXPECT_EQ(tree->GetId(), kResourceTreeId);
     ASSERT_NE(tree->GetImageList(), nullptr);
     EXPECT_EQ(tree->GetImageList()->GetImageCount(), 11);
@@ -197,7 +198,7 @@ TEST_F(MainFrameTest, StartupFileOfEachKind)
     EXPECT_EQ(frame->GetDocument()->path, resource);
     EXPECT_FALSE(frame->GetDocument()->unnamed);
     EXPECT_EQ(frame->GetDocument()->cppSources->GetChildCount(), 1u);
-    wxTreeCtrl* tree = frame->GetTreeCtrl();
+    DocumentTree* tree = frame->GetTreeCtrl();
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Sample.PNX");
     EXPECT_EQ(frame->GetTitle(), "Panelsmith");
     EXPECT_FALSE(Modified());
@@ -244,8 +245,8 @@ TEST_F(MainFrameTest, DamagedResourceFileIsReportedOnceAndNotAdopted)
 
 TEST_F(MainFrameTest, SelectionQueriesTellElementsFromOtherNodes)
 {
-    wxTreeCtrl* tree = frame->GetTreeCtrl();
-    wxTreeItemId dialogs = ResourceDocument::GroupNode(tree, 1);
+    DocumentTree* tree = frame->GetTreeCtrl();
+    wxTreeItemId dialogs = tree->GroupNode(1);
     tree->SelectItem(dialogs);
     EXPECT_EQ(frame->GetSelectedNode(), frame->GetDocument()->dialogs.get());
     EXPECT_EQ(frame->GetSelectedElement(), nullptr);
@@ -256,9 +257,9 @@ TEST_F(MainFrameTest, SelectionQueriesTellElementsFromOtherNodes)
     ResourceItem element(&dialog);
     element.SetType(desElement, desControl, desButton);
     wxTreeItemId dialogNode = tree->AppendItem(dialogs, "dialog");
-    tree->SetItemData(dialogNode, new ResourceTreeData(dialogNode, &dialog));
+    tree->SetItemData(dialogNode, new ResourceTreeData(tree, &dialog));
     wxTreeItemId elementNode = tree->AppendItem(dialogNode, "wxButton");
-    tree->SetItemData(elementNode, new ResourceTreeData(elementNode, &element));
+    tree->SetItemData(elementNode, new ResourceTreeData(tree, &element));
 
     tree->SelectItem(dialogNode);
     EXPECT_EQ(frame->GetSelectedNode(), &dialog);

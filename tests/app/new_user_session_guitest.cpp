@@ -19,6 +19,7 @@
 #include "project/OutputDialogs.h"
 #include "propdlg/LabelPropertyDialogs.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 #include "views/NodeEditors.h"
 #include "support/FrameFixture.h"
 
@@ -70,9 +71,9 @@ protected:
     void ClickNode(ResourceItem* item)
     {
         wxRect rect;
-        tree->EnsureVisible(item->GetTreeItemId());
+        tree->EnsureVisible(NodeOf(tree, item));
         PumpEvents(50);
-        ASSERT_TRUE(tree->GetBoundingRect(item->GetTreeItemId(), rect, true));
+        ASSERT_TRUE(tree->GetBoundingRect(NodeOf(tree, item), rect, true));
         ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
         ASSERT_EQ(ItemOfNode(tree, tree->GetSelection()), item);
     }

@@ -22,6 +22,7 @@
 #include "model/ResourceDocument.h"
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        tree->SelectItem(item->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, item));
         PumpEvents();
     }
 
@@ -93,14 +94,14 @@ struct CommandCase
     const char* name;
     // Builds what the command needs and returns the item to select (null:
     // the tree's root).
-    std::function<ResourceItem*(ResourceDocument&, wxTreeCtrl*)> setup;
+    std::function<ResourceItem*(ResourceDocument&, DocumentTree*)> setup;
     int id;
     std::function<void()> answers;
     const char* undoText;  // null: the command records no step
     std::function<void(ResourceDocument&)> check;
 };
 
-MenuBarResourceItem* MenuBarWithMenus(ResourceDocument& doc, wxTreeCtrl* tree, int count)
+MenuBarResourceItem* MenuBarWithMenus(ResourceDocument& doc, DocumentTree* tree, int count)
 {
     MenuBarResourceItem* bar = AddMenuBar(doc, "Bar", tree, false);
     for (int i = 0; i < count; ++i) {
@@ -112,7 +113,7 @@ MenuBarResourceItem* MenuBarWithMenus(ResourceDocument& doc, wxTreeCtrl* tree, i
     return bar;
 }
 
-ToolBarResourceItem* ToolBarWithTool(ResourceDocument& doc, wxTreeCtrl* tree)
+ToolBarResourceItem* ToolBarWithTool(ResourceDocument& doc, DocumentTree* tree)
 {
     ToolBarResourceItem* bar = AddToolBar(doc, "Tools", tree, false);
     bar->InsertChildInTree(new ToolItem(bar, desButtonItem, "First"), tree, -1, nullptr);
@@ -126,9 +127,9 @@ ResourceItem* Last(const ResourceItem* parent)
 
 std::vector<CommandCase> CommandCases()
 {
-    auto root = [](ResourceDocument&, wxTreeCtrl*) -> ResourceItem* { return nullptr; };
+    auto root = [](ResourceDocument&, DocumentTree*) -> ResourceItem* { return nullptr; };
     auto toolCase = [](const char* name, int id, int subKind, const char* label, const char* undo) {
-        return CommandCase{name, [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* {
+        return CommandCase{name, [](ResourceDocument& d, DocumentTree* t) -> ResourceItem* {
                                return ToolBarWithTool(d, t);
                            },
                            id, nullptr, undo, [subKind, label](ResourceDocument& d) {
@@ -166,14 +167,14 @@ std::vector<CommandCase> CommandCases()
              EXPECT_EQ(list->GetFunctionName(), "MyBitmapsFunc");
          }},
         {"rename bitmap list",
-         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return AddBitmapList(d, "Old", t); },
+         [](ResourceDocument& d, DocumentTree* t) -> ResourceItem* { return AddBitmapList(d, "Old", t); },
          CmdRenameBitmapList, [] { AnswerName("Bitmap list dialog", "New"); }, "Rename bitmap list",
          [](ResourceDocument& d) {
              auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
              EXPECT_EQ(list->GetFunctionName(), "New");
          }},
         {"add bitmap",
-         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return AddBitmapList(d, "Pics", t); },
+         [](ResourceDocument& d, DocumentTree* t) -> ResourceItem* { return AddBitmapList(d, "Pics", t); },
          CmdAddBitmap, nullptr, "Add bitmap",
          [](ResourceDocument& d) {
              auto* bitmap = dynamic_cast<BitmapItem*>(Last(d.BitmapLists().GetChild(0)));
@@ -184,7 +185,7 @@ std::vector<CommandCase> CommandCases()
              EXPECT_EQ(p[0] + p[1] + p[2], 0);
          }},
         {"add sub menu to a menubar",
-         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* { return MenuBarWithMenus(d, t, 2); },
+         [](ResourceDocument& d, DocumentTree* t) -> ResourceItem* { return MenuBarWithMenus(d, t, 2); },
          CmdAddSubMenu, nullptr, "Add menu",
          [](ResourceDocument& d) {
              ResourceItem* added = Last(d.MenuBars().GetChild(0));
@@ -192,7 +193,7 @@ std::vector<CommandCase> CommandCases()
              EXPECT_EQ(dynamic_cast<MenuEntryItem*>(added)->GetLabel(), "Menu");
          }},
         {"add menu item into a menu",
-         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* {
+         [](ResourceDocument& d, DocumentTree* t) -> ResourceItem* {
              return MenuBarWithMenus(d, t, 1)->GetChild(0);
          },
          CmdAddMenuItem, nullptr, "Add menu item",
@@ -203,7 +204,7 @@ std::vector<CommandCase> CommandCases()
              EXPECT_EQ(item->GetIdName(), "ID_MENU");
          }},
         {"add menu separator into a menu",
-         [](ResourceDocument& d, wxTreeCtrl* t) -> ResourceItem* {
+         [](ResourceDocument& d, DocumentTree* t) -> ResourceItem* {
              return MenuBarWithMenus(d, t, 1)->GetChild(0);
          },
          CmdAddMenuSeparator, nullptr, "Add menu separator",

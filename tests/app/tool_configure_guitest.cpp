@@ -15,6 +15,7 @@
 #include "layouts/LayoutIds.h"
 #include "model/UndoAction.h"
 #include "propdlg/PropertyDialog.h"
+#include "views/DocumentTree.h"
 #include "views/NodeEditors.h"
 #include "views/ToolPanel.h"
 
@@ -79,7 +80,7 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepO
     geometry.width = 1200;
     geometry.height = 900;
     MainFrame* frame = CreateMainWindow(geometry);
-    wxTreeCtrl* tree = frame->GetTreeCtrl();
+    DocumentTree* tree = frame->GetTreeCtrl();
     ToolBarResourceItem* bar = AddToolBar(*frame->GetDocument(), "MyToolBarFunc", tree, false);
     for (const ToolCase& c : kTools) {
         auto* tool = new ToolItem(bar, c.subKind, ToolKindName(c.subKind));
@@ -91,7 +92,7 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepO
     for (size_t i = 0; i < std::size(kTools); ++i) {
         SCOPED_TRACE(kTools[i].title);
         auto* tool = static_cast<ToolItem*>(bar->GetChild(i));
-        tree->SelectItem(tool->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, tool));
         PumpEvents();
         ToolPanel* pane = frame->GetNodeEditors().GetToolPanel();
         ASSERT_NE(pane, nullptr);
@@ -99,21 +100,21 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepO
         WindowItem* control = tool->GetEmbeddedControl();
         ASSERT_NE(control, nullptr);
         const wxString oldName = control->GetIdName();
-        tree->SetItemText(tool->GetTreeItemId(), "stale");
+        tree->SetItemText(NodeOf(tree, tool), "stale");
         frame->ClearModified();
 
         AnswerWithName(kTools[i].title, "ID_TOOL_EDITED", false);
         Press(pane, kTools[i].configure);
         EXPECT_EQ(control->GetIdName(), oldName);
         EXPECT_FALSE(frame->IsModified());
-        EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), "stale");
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, tool)), "stale");
 
         AnswerWithName(kTools[i].title, wxString::Format("ID_TOOL_EDITED%zu", i), true);
         Press(pane, kTools[i].configure);
         EXPECT_EQ(control->GetIdName(), wxString::Format("ID_TOOL_EDITED%zu", i));
         EXPECT_EQ(tool->GetEmbeddedControl(), control);
         EXPECT_TRUE(frame->IsModified());
-        EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), tool->GetName());
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, tool)), tool->GetName());
         // A confirmed dialog is one step of the tool: Undo puts the tool
         // back whole, its control with it.
         EXPECT_EQ(frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'),
@@ -144,7 +145,7 @@ TEST_F(ToolConfigureCountTest, EachConfirmedConfigureMarksTheDocumentOnce)
         SCOPED_TRACE(c.title);
         ToolItem* tool = AddTool(bar, c.subKind, ToolKindName(c.subKind));
         tool->SetControl(NewToolControl(tool, c.subKind));
-        tree->SelectItem(tool->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, tool));
         PumpEvents();
         pane->SetLoading(true);
         pane->LoadTool(tool);

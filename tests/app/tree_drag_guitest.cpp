@@ -6,6 +6,7 @@
 #include "app/TreeEventSeams.h"
 #include "model/UndoAction.h"
 #include "tree_test_support.h"
+#include "views/DocumentTree.h"
 
 #include <ostream>
 #include <string>
@@ -109,7 +110,7 @@ protected:
     {
         for (ResourceItem* group : {static_cast<ResourceItem*>(doc->dialogs.get()),
                                     static_cast<ResourceItem*>(doc->menuBars.get())})
-            ExpectTreeShows(tree, group->GetTreeItemId(), group);
+            ExpectTreeShows(tree, NodeOf(tree, group), group);
     }
 
     int bells = 0;
@@ -167,7 +168,7 @@ TEST_P(TreeDragTest, DropsAsTheTableSays)
     ResourceItem* moved = FindByName(menu ? Item("MenuFunc") : c.dialogB ? Item("DlgB") : Item("DlgA"), c.dragged);
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(ItemTransferRecord(*moved), record);
-    EXPECT_TRUE(moved->GetTreeItemId().IsOk());
+    EXPECT_TRUE(NodeOf(tree, moved).IsOk());
 
     // Two undos take the move back.
     frame->Undo();

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "tree_test_support.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 #include "views/NodeEditors.h"
 #include "views/PreviewActions.h"
 
@@ -148,17 +149,17 @@ TEST_F(TreeEventsTest, ExpandingAndCollapsingIsRememberedForElementsOnly)
     const bool dialogFlag = dialog->IsExpanded();
     const bool folderFlag = doc->dialogs->IsExpanded();
 
-    tree->Collapse(inner->GetTreeItemId());
+    tree->Collapse(NodeOf(tree, inner));
     EXPECT_FALSE(inner->IsExpanded());
-    tree->Expand(inner->GetTreeItemId());
+    tree->Expand(NodeOf(tree, inner));
     EXPECT_TRUE(inner->IsExpanded());
-    tree->Collapse(inner->GetTreeItemId());
+    tree->Collapse(NodeOf(tree, inner));
     // The next save writes it; reading the record back keeps it closed.
     const std::string saved = doc->SaveToBytes();
-    tree->Expand(inner->GetTreeItemId());
+    tree->Expand(NodeOf(tree, inner));
     EXPECT_NE(doc->SaveToBytes(), saved);
 
-    tree->Collapse(dialog->GetTreeItemId());
+    tree->Collapse(NodeOf(tree, dialog));
     tree->Collapse(Node("Dialogs"));
     EXPECT_EQ(dialog->IsExpanded(), dialogFlag);
     EXPECT_EQ(doc->dialogs->IsExpanded(), folderFlag);
@@ -181,7 +182,7 @@ TEST_F(TreeEventsTest, ALeftNodeThatIsGoneStoresNothing)
     // it afterwards, whatever the tree selects next.
     ResourceItem* open = Item("Open");
     ResourceItem* file = open->GetParent();
-    tree->Delete(open->GetTreeItemId());
+    tree->Delete(NodeOf(tree, open));
     file->DeleteChild(open);
     probe.clear();
     probedItems.clear();
@@ -198,7 +199,7 @@ TEST_F(TreeEventsTest, ADeletedShownDialogIsNeverTakenForTheShownOne)
     ResourceItem* dialog = Item("DlgA");
     // The node of the shown dialog leaves the tree while one of its
     // elements is selected: the frame forgets it at once.
-    tree->Delete(dialog->GetTreeItemId());
+    tree->Delete(NodeOf(tree, dialog));
     EXPECT_FALSE(frame->m_editedNode.IsOk());
     doc->dialogs->DeleteChild(dialog);
     items.erase("DlgA");
@@ -443,7 +444,7 @@ TEST_F(TreeEventsTest, EditingANodeOpensItsEditorAndFollowsUp)
         }
         if (Item(c.node)) {
             Item(c.node)->SetName(name);
-            Item(c.node)->UpdateTreeLabel(tree);
+            tree->ItemChanged(Item(c.node));
         }
     }
     // The edit commands of the popup menus reach the same dispatcher, also

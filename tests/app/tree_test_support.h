@@ -29,6 +29,7 @@
 #include "model/ResourceItem.h"
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ protected:
         if (name == "root")
             return tree->GetRootItem();
         ResourceItem* item = Item(name);
-        return item ? item->GetTreeItemId() : wxTreeItemId();
+        return item ? NodeOf(tree, item) : wxTreeItemId();
     }
     void Select(const std::string& name)
     {
@@ -191,7 +192,7 @@ inline void ExpectTreeShows(wxTreeCtrl* tree, const wxTreeItemId& node, const Re
 {
     ASSERT_TRUE(node.IsOk());
     EXPECT_EQ(ItemOfNode(tree, node), item);
-    EXPECT_EQ(item->GetTreeItemId(), node);
+    EXPECT_EQ(NodeOf(tree, item), node);
     ASSERT_EQ(tree->GetChildrenCount(node, false), item->GetChildCount()) << item->GetName();
     wxTreeItemIdValue cookie;
     wxTreeItemId child = tree->GetFirstChild(node, cookie);

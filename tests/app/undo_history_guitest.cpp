@@ -21,6 +21,7 @@
 #include "model/UndoAction.h"
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,8 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        ASSERT_TRUE(item->GetTreeItemId().IsOk());
-        tree->SelectItem(item->GetTreeItemId());
+        ASSERT_TRUE(NodeOf(tree, item).IsOk());
+        tree->SelectItem(NodeOf(tree, item));
     }
 
     ResourceItem* Selected() const { return ItemOfNode(tree, tree->GetSelection()); }
@@ -105,7 +106,7 @@ void ExpectTreeShows(wxTreeCtrl* tree, const wxTreeItemId& node, ResourceItem* i
 {
     ASSERT_TRUE(node.IsOk());
     EXPECT_EQ(ItemOfNode(tree, node), item);
-    EXPECT_EQ(item->GetTreeItemId(), node);
+    EXPECT_EQ(NodeOf(tree, item), node);
     EXPECT_EQ(tree->GetItemText(node), item->GetName());
     ASSERT_EQ(tree->GetChildrenCount(node, false), item->GetChildCount()) << item->GetName();
     wxTreeItemIdValue cookie;
@@ -116,12 +117,12 @@ void ExpectTreeShows(wxTreeCtrl* tree, const wxTreeItemId& node, ResourceItem* i
     }
 }
 
-void ExpectTreeShowsDocument(wxTreeCtrl* tree, ResourceDocument* doc)
+void ExpectTreeShowsDocument(DocumentTree* tree, ResourceDocument* doc)
 {
     ResourceItem* groups[] = {doc->dialogs.get(), doc->menuBars.get(), doc->toolBars.get(),
                               doc->bitmapLists.get()};
     for (int i = 0; i < 4; ++i)
-        ASSERT_NO_FATAL_FAILURE(ExpectTreeShows(tree, ResourceDocument::GroupNode(tree, i + 1), groups[i]));
+        ASSERT_NO_FATAL_FAILURE(ExpectTreeShows(tree, tree->GroupNode(i + 1), groups[i]));
 }
 
 TEST_F(UndoHistoryTest, LabelsFollowTheNewestSteps)
@@ -328,7 +329,7 @@ TEST_F(UndoHistoryTest, TheTreeFollowsEveryUndoAndRedo)
         {"Add menubar",
          [&] {
              auto* menuBar = new MenuBarResourceItem("MainMenu", menuBars);
-             doc->ShowNewItem(menuBars, menuBar, tree, 2, true);
+             doc->ShowNewItem(menuBars, menuBar, tree, true);
              ASSERT_TRUE(frame->PushUndo(UndoMenuBarAdded, menuBar, "Add menubar"));
          },
          [&] { return menuBars; }, [&] { return menuBars; }},
@@ -354,7 +355,7 @@ TEST_F(UndoHistoryTest, TheTreeFollowsEveryUndoAndRedo)
         {"Add toolbar",
          [&] {
              auto* toolBar = new ToolBarResourceItem("MainTools", toolBars);
-             doc->ShowNewItem(toolBars, toolBar, tree, 3, true);
+             doc->ShowNewItem(toolBars, toolBar, tree, true);
              ASSERT_TRUE(frame->PushUndo(UndoToolBarAdded, toolBar, "Add toolbar"));
          },
          [&] { return toolBars; }, [&] { return toolBars; }},
@@ -420,12 +421,12 @@ TEST_F(UndoHistoryTest, UndoOfADeletedBitmapExpandsItsList)
     AddBitmap(icons, "save", 2);
     ASSERT_TRUE(frame->PushUndo(UndoBitmapDeleted, icons->GetBitmap(1), "Delete bitmap"));
     icons->DeleteChildFromTree(icons->GetBitmap(1), tree);
-    tree->Collapse(icons->GetTreeItemId());
-    ASSERT_FALSE(tree->IsExpanded(icons->GetTreeItemId()));
+    tree->Collapse(NodeOf(tree, icons));
+    ASSERT_FALSE(tree->IsExpanded(NodeOf(tree, icons)));
 
     frame->Undo();
     ASSERT_EQ(icons->GetChildCount(), 2u);
-    EXPECT_TRUE(tree->IsExpanded(icons->GetTreeItemId()));
+    EXPECT_TRUE(tree->IsExpanded(NodeOf(tree, icons)));
     EXPECT_EQ(Selected(), icons->GetBitmap(1));
 }
 

@@ -9,6 +9,7 @@
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "window_test_support.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -51,21 +52,21 @@ protected:
 TEST(BitmapListTree, AddBitmapListShowsAndSelectsTheNewList)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "tree");
-    auto* tree = new wxTreeCtrl(frame, wxID_ANY);
+    auto* tree = new DocumentTree(frame, wxID_ANY);
     ResourceDocument doc;
-    doc.FillTree(tree);
+    tree->Fill(doc);
     BitmapListResourceItem* list = AddBitmapList(doc, "MyBitmapsFunc", tree);
     ASSERT_EQ(doc.bitmapLists->GetChildCount(), 1u);
     EXPECT_EQ(doc.bitmapLists->GetChild(0), list);
     EXPECT_EQ(list->GetFunctionName(), "MyBitmapsFunc");
-    const wxTreeItemId group = ResourceDocument::GroupNode(tree, 4);
+    const wxTreeItemId group = tree->GroupNode(4);
     EXPECT_EQ(tree->GetItemText(group), "Bitmap lists");
-    ASSERT_TRUE(list->GetTreeItemId().IsOk());
-    EXPECT_EQ(tree->GetItemParent(list->GetTreeItemId()), group);
-    EXPECT_EQ(tree->GetItemText(list->GetTreeItemId()), "MyBitmapsFunc");
+    ASSERT_TRUE(NodeOf(tree, list).IsOk());
+    EXPECT_EQ(tree->GetItemParent(NodeOf(tree, list)), group);
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, list)), "MyBitmapsFunc");
     EXPECT_TRUE(tree->IsExpanded(group));
-    EXPECT_EQ(tree->GetSelection(), list->GetTreeItemId());
-    EXPECT_EQ(ItemOfNode(tree, list->GetTreeItemId()), list);
+    EXPECT_EQ(tree->GetSelection(), NodeOf(tree, list));
+    EXPECT_EQ(ItemOfNode(tree, NodeOf(tree, list)), list);
     frame->Destroy();
     PumpEvents();
 }

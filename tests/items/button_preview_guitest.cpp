@@ -3,6 +3,7 @@
 #include "items/ButtonItems.h"
 #include "preview_test_support.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 #include "views/PreviewEventHandler.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
             group->InsertChild(item, -1);
             liveSizer->Add(item->CreatePreview(panel, tree, true, false));
         }
-        group->AddToTree(tree, root, -1);
+        tree->AddNode(group.get(), root, -1);
         panel->SetSizer(liveSizer);
         panel->Layout();
         return liveSizer;
@@ -187,10 +188,10 @@ TEST_F(ButtonPreview, FilterSelectsTheItemAndKeepsTheControlDrawn)
 
     wxMouseEvent click(wxEVT_LEFT_DOWN);
     EXPECT_TRUE(Send(live, click));
-    EXPECT_EQ(tree->GetSelection(), button->GetTreeItemId());
+    EXPECT_EQ(tree->GetSelection(), NodeOf(tree, button));
     wxMouseEvent radioClick(wxEVT_LEFT_DOWN);
     EXPECT_TRUE(Send(radio->GetPreview(), radioClick));
-    EXPECT_EQ(tree->GetSelection(), radio->GetTreeItemId());
+    EXPECT_EQ(tree->GetSelection(), NodeOf(tree, radio));
 }
 
 TEST_F(ButtonPreview, FilterWithoutTreeOrNodeReportsNotHandled)

@@ -9,6 +9,7 @@
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "window_test_support.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -22,9 +23,9 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "tree");
-        tree = new wxTreeCtrl(frame, wxID_ANY);
-        doc.FillTree(tree);
-        dialogsNode = ResourceDocument::GroupNode(tree, 1);
+        tree = new DocumentTree(frame, wxID_ANY);
+        tree->Fill(doc);
+        dialogsNode = tree->GroupNode(1);
     }
     void TearDown() override
     {
@@ -41,22 +42,22 @@ protected:
         EXPECT_EQ(dialog->GetParent(), doc.dialogs.get());
         EXPECT_EQ(dialog->GetFunctionName(), name);
         EXPECT_TRUE(tree->IsExpanded(dialogsNode));
-        ASSERT_TRUE(dialog->GetTreeItemId().IsOk());
-        EXPECT_EQ(tree->GetSelection(), dialog->GetTreeItemId());
-        EXPECT_EQ(tree->GetItemParent(dialog->GetTreeItemId()), dialogsNode);
-        EXPECT_EQ(tree->GetItemText(dialog->GetTreeItemId()), name);
+        ASSERT_TRUE(NodeOf(tree, dialog).IsOk());
+        EXPECT_EQ(tree->GetSelection(), NodeOf(tree, dialog));
+        EXPECT_EQ(tree->GetItemParent(NodeOf(tree, dialog)), dialogsNode);
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, dialog)), name);
         // Exactly one child, the root sizer, also in the tree.
         ASSERT_EQ(dialog->GetChildCount(), 1u);
         SizerItem* root = dialog->GetRootSizer();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->GetParent(), dialog);
-        ASSERT_TRUE(root->GetTreeItemId().IsOk());
-        EXPECT_EQ(tree->GetItemParent(root->GetTreeItemId()), dialog->GetTreeItemId());
+        ASSERT_TRUE(NodeOf(tree, root).IsOk());
+        EXPECT_EQ(tree->GetItemParent(NodeOf(tree, root)), NodeOf(tree, dialog));
     }
 
     ResourceDocument doc;
     wxFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
+    DocumentTree* tree = nullptr;
     wxTreeItemId dialogsNode;
 };
 
@@ -120,7 +121,7 @@ TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
         EXPECT_EQ(copy->GetParent(), root);
         EXPECT_EQ(copy->GetWidth(), 12);
         EXPECT_EQ(copy->GetHeight(), 34);
-        EXPECT_TRUE(copy->GetTreeItemId().IsOk());
+        EXPECT_TRUE(NodeOf(tree, copy).IsOk());
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(DialogOperations, AddDialogWithRootTakesTheGivenSizer)
     ExpectShownAndSelected(dialog, "Imported");
     EXPECT_EQ(dialog->GetRootSizer(), root);
     EXPECT_EQ(root->GetParent(), dialog);
-    EXPECT_EQ(tree->GetChildrenCount(root->GetTreeItemId(), false), 1u);
+    EXPECT_EQ(tree->GetChildrenCount(NodeOf(tree, root), false), 1u);
 
     EXPECT_EQ(AddDialogWithRoot(doc, nullptr, "Nothing", tree), nullptr);
     EXPECT_EQ(doc.dialogs->GetChildCount(), 1u);

@@ -2,6 +2,7 @@
 // the window that shows the cells.
 #include "preview_test_support.h"
 #include "items/GridItem.h"
+#include "views/DocumentTree.h"
 
 #include <wx/grid.h>
 #include <wx/weakref.h>
@@ -104,7 +105,7 @@ TEST_F(GridPreview, FilterGoesOnTheCellWindowOnlyWhenAskedFor)
 
     // A click on the cells selects the grid's node.
     EXPECT_TRUE(Click(cells));
-    EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
+    EXPECT_EQ(tree->GetSelection(), NodeOf(tree, item));
 
     // The filter goes with the grid, without an assert.
     wxWeakRef<wxEvtHandler> gone(filter);

@@ -8,6 +8,8 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
+#include "views/MenuTree.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -178,7 +180,7 @@ TEST_F(LiveMenus, AMenubarWithoutMenusIsEmptyAndItsTreeHasOnlyTheRoot)
 
     bar->DeleteChild(bar->GetChild(0));
     auto* tree = new wxTreeCtrl(frame, wxID_ANY);
-    bar->FillMenuTree(tree);
+    FillMenuTree(tree, *bar);
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Bar");
     EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem()), 0u);
 }
@@ -194,7 +196,7 @@ TEST_F(LiveMenus, TheWizardsTreeShowsMenusAndItemsButNoSeparators)
     MenuEntryItem* loose = AddEntry(bar.get(), desMenuItemCheckable, "Loose");
 
     auto* tree = new wxTreeCtrl(frame, wxID_ANY);
-    bar->FillMenuTree(tree);
+    FillMenuTree(tree, *bar);
     const wxTreeItemId root = tree->GetRootItem();
     auto itemOf = [&](const wxTreeItemId& node) {
         return static_cast<MenuTreeData*>(tree->GetItemData(node))->GetItem();
@@ -225,23 +227,23 @@ TEST_F(LiveMenus, TheWizardsTreeShowsMenusAndItemsButNoSeparators)
 
 TEST_F(LiveMenus, AddMenuBarShowsTheNewNodeUnderTheSecondGroup)
 {
-    auto* tree = new wxTreeCtrl(frame, wxID_ANY);
+    auto* tree = new DocumentTree(frame, wxID_ANY);
     ResourceDocument doc;
-    doc.FillTree(tree);
-    const wxTreeItemId group = ResourceDocument::GroupNode(tree, 2);
+    tree->Fill(doc);
+    const wxTreeItemId group = tree->GroupNode(2);
     tree->SelectItem(tree->GetRootItem());
 
     MenuBarResourceItem* quiet = AddMenuBar(doc, "Quiet", tree, false);
-    ASSERT_TRUE(quiet->GetTreeItemId().IsOk());
-    EXPECT_EQ(tree->GetItemParent(quiet->GetTreeItemId()), group);
+    ASSERT_TRUE(NodeOf(tree, quiet).IsOk());
+    EXPECT_EQ(tree->GetItemParent(NodeOf(tree, quiet)), group);
     EXPECT_EQ(tree->GetSelection(), tree->GetRootItem());
     EXPECT_FALSE(tree->IsExpanded(group));
 
     MenuBarResourceItem* shown = AddMenuBar(doc, "MyMenuBarFunc", tree, true);
-    EXPECT_EQ(tree->GetItemText(shown->GetTreeItemId()), "MyMenuBarFunc");
-    EXPECT_EQ(tree->GetSelection(), shown->GetTreeItemId());
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, shown)), "MyMenuBarFunc");
+    EXPECT_EQ(tree->GetSelection(), NodeOf(tree, shown));
     EXPECT_TRUE(tree->IsExpanded(group));
-    EXPECT_EQ(tree->GetItemImage(shown->GetTreeItemId()), 6);
+    EXPECT_EQ(tree->GetItemImage(NodeOf(tree, shown)), 6);
     EXPECT_EQ(doc.menuBars->GetChildCount(), 2u);
 }
 

@@ -10,6 +10,7 @@
 #include "model/ResourceDocument.h"
 #include "preview_test_support.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 #include "views/NotebookPreview.h"
 #include "views/PreviewEventHandler.h"
 
@@ -47,7 +48,7 @@ protected:
         notebook->pages.push_back(NotebookPage("Blank", nullptr));
         splitter = new SplitterWindowItem(NewControlArgs(sizer, "ID_SPLITTER").Style(0x00400300).Size(200, 160));
         sizer->InsertChild(splitter, -1);
-        doc.FillTree(tree);
+        tree->Fill(doc);
     }
 
     static void AddButton(DialogResourceItem* dialog, const wxString& label)

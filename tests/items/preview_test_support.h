@@ -9,6 +9,7 @@
 #include "items/SpacerItem.h"
 #include "items/WindowItem.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 #include "views/PreviewEventHandler.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
     {
         frame = new wxFrame(nullptr, wxID_ANY, "preview", wxPoint(10, 10), wxSize(700, 500));
         auto* split = new wxBoxSizer(wxHORIZONTAL);
-        tree = new wxTreeCtrl(frame, wxID_ANY);
+        tree = new DocumentTree(frame, wxID_ANY);
         panel = new wxPanel(frame, wxID_ANY);
         split->Add(tree, 1, wxEXPAND);
         split->Add(panel, 3, wxEXPAND);
@@ -70,7 +71,7 @@ protected:
     }
 
     wxFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
+    DocumentTree* tree = nullptr;
     wxPanel* panel = nullptr;
     wxTreeItemId root;
 };
@@ -87,7 +88,7 @@ protected:
         auto* column = new wxBoxSizer(wxVERTICAL);
         for (WindowItem* item : items) {
             kept.emplace_back(item);
-            item->AddToTree(tree, root, -1);
+            tree->AddNode(item, root, -1);
             column->Add(item->CreatePreview(panel, tree, true, false), 0, wxALL, 5);
         }
         panel->SetSizer(column);
@@ -105,7 +106,7 @@ protected:
         ASSERT_NE(filter, nullptr);
         EXPECT_EQ(filter->GetItem(), item);
         EXPECT_TRUE(Click(live));
-        EXPECT_EQ(tree->GetSelection(), item->GetTreeItemId());
+        EXPECT_EQ(tree->GetSelection(), NodeOf(tree, item));
     }
 
     std::vector<std::unique_ptr<WindowItem>> kept;

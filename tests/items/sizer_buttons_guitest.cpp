@@ -12,6 +12,7 @@
 #include "model/ResourceDocument.h"
 #include "preview_test_support.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 #include "views/PreviewEventHandler.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
     // vertical box: button, horizontal static box (radio, spacer, radio),
     // grid (two buttons, spacer), flex grid (radio, button), spacer.
     ResourceDocument doc;
-    doc.FillTree(tree);
+    tree->Fill(doc);
     DialogResourceItem* dialog = AddDialog(doc, "Mixed", tree);
     SizerItem* root = dialog->GetRootSizer();
     root->InsertChild(NewButton(root, "First"), -1);
@@ -82,7 +83,7 @@ TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
     flex->InsertChild(NewRadio(flex, "Three"), -1);
     flex->InsertChild(NewButton(flex, "C", SizerAlignBottom | SizerGrow), -1);
     AddSpacer(root);
-    dialog->RefreshInTree(tree, false);
+    tree->ChildrenChanged(dialog, false);
 
     dialog->CreatePreview(panel, tree, true, false);
     frame->Show();
@@ -113,7 +114,7 @@ TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
         ASSERT_NE(control->GetPreview(), nullptr);
         int at = step.target->IndexOf(control);
         EXPECT_EQ(step.target->GetPreview()->GetItem(static_cast<size_t>(at))->GetWindow(), control->GetPreview());
-        EXPECT_TRUE(control->GetTreeItemId().IsOk());
+        EXPECT_TRUE(NodeOf(tree, control).IsOk());
         EXPECT_NE(PreviewEventHandler::Find(control->GetPreview()), nullptr);
         ExpectLiveMatchesChildren(root);
         frame->Layout();
@@ -138,7 +139,7 @@ TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
 TEST_F(SizerControls, PastedButtonBecomesTheOnlyChildOfANewVerticalBox)
 {
     ResourceDocument doc;
-    doc.FillTree(tree);
+    tree->Fill(doc);
     SizerItem holder(desHBoxSizer, nullptr, 0, 0, 0);
     std::unique_ptr<ButtonItem> button(NewButton(&holder, "Paste me"));
     RecordWriter out;
@@ -158,7 +159,7 @@ TEST_F(SizerControls, PastedButtonBecomesTheOnlyChildOfANewVerticalBox)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->label, "Paste me");
     EXPECT_EQ(copy->GetParent(), root);
-    EXPECT_EQ(tree->GetSelection(), dialog->GetTreeItemId());
+    EXPECT_EQ(tree->GetSelection(), NodeOf(tree, dialog));
 
     // It previews like any dialog.
     dialog->CreatePreview(panel, tree, true, false);
@@ -185,7 +186,7 @@ TEST_F(SizerControls, HugeStoredGridCountsAreClampedToTheChildrenInTheLiveCopy)
         {desFlexGridSizer, true, 2, 2},             {desFlexGridSizer, false, 3, 3},
     };
     ResourceDocument doc;
-    doc.FillTree(tree);
+    tree->Fill(doc);
     for (const GridCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.subKind << (c.fixedColumns ? " columns " : " rows ") << c.count);
         DialogResourceItem* dialog = AddDialog(doc, "Grid", tree);
@@ -198,7 +199,7 @@ TEST_F(SizerControls, HugeStoredGridCountsAreClampedToTheChildrenInTheLiveCopy)
         grid->growableRows = {0, 1, INT_MAX};
         for (const char* label : {"A", "B", "C"})
             grid->InsertChild(NewButton(grid, label), -1);
-        dialog->RefreshInTree(tree, false);
+        tree->ChildrenChanged(dialog, false);
         dialog->CreatePreview(panel, tree, true, false);
         frame->Show();
         frame->Layout();

@@ -7,6 +7,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -132,23 +133,23 @@ TEST_F(LiveToolBars, AToolWhoseBitmapLeftItsListShowsThePlaceholder)
 
 TEST_F(LiveToolBars, AddToolBarShowsTheNewNodeUnderTheThirdGroup)
 {
-    auto* tree = new wxTreeCtrl(frame, wxID_ANY);
+    auto* tree = new DocumentTree(frame, wxID_ANY);
     ResourceDocument doc;
-    doc.FillTree(tree);
-    const wxTreeItemId group = ResourceDocument::GroupNode(tree, 3);
+    tree->Fill(doc);
+    const wxTreeItemId group = tree->GroupNode(3);
     tree->SelectItem(tree->GetRootItem());
 
     ToolBarResourceItem* quiet = AddToolBar(doc, "Quiet", tree, false);
-    ASSERT_TRUE(quiet->GetTreeItemId().IsOk());
-    EXPECT_EQ(tree->GetItemParent(quiet->GetTreeItemId()), group);
+    ASSERT_TRUE(NodeOf(tree, quiet).IsOk());
+    EXPECT_EQ(tree->GetItemParent(NodeOf(tree, quiet)), group);
     EXPECT_EQ(tree->GetSelection(), tree->GetRootItem());
     EXPECT_FALSE(tree->IsExpanded(group));
 
     ToolBarResourceItem* shown = AddToolBar(doc, "MyToolBarFunc", tree, true);
-    EXPECT_EQ(tree->GetItemText(shown->GetTreeItemId()), "MyToolBarFunc");
-    EXPECT_EQ(tree->GetSelection(), shown->GetTreeItemId());
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, shown)), "MyToolBarFunc");
+    EXPECT_EQ(tree->GetSelection(), NodeOf(tree, shown));
     EXPECT_TRUE(tree->IsExpanded(group));
-    EXPECT_EQ(tree->GetItemImage(shown->GetTreeItemId()), 10);
+    EXPECT_EQ(tree->GetItemImage(NodeOf(tree, shown)), 10);
     EXPECT_EQ(doc.toolBars->GetChildCount(), 2u);
 }
 

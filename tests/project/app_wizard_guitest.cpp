@@ -10,6 +10,7 @@
 #include "project/AppWizardDialog.h"
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -95,17 +96,17 @@ TEST_F(AppWizardTest, OpensWithTheDefaultsAndCreatesARunnableProject)
     EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + dir + "/demo.pnx");
     // Everything the wizard made is in the saved file.
     EXPECT_FALSE(Modified());
-    wxTreeCtrl* tree = frame->GetTreeCtrl();
+    DocumentTree* tree = frame->GetTreeCtrl();
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "demo.pnx");
     const wxTreeItemId selected = tree->GetSelection();
     ASSERT_TRUE(selected.IsOk());
     EXPECT_EQ(tree->GetItemText(selected), "demo.py");
-    const wxTreeItemId menuBars = ResourceDocument::GroupNode(tree, 2);
+    const wxTreeItemId menuBars = tree->GroupNode(2);
     wxTreeItemIdValue cookie;
     const wxTreeItemId menuBar = tree->GetFirstChild(menuBars, cookie);
     ASSERT_TRUE(menuBar.IsOk());
     EXPECT_EQ(tree->GetItemText(menuBar), "MyMenuBarFunc");
-    EXPECT_EQ(tree->GetItemText(tree->GetFirstChild(ResourceDocument::GroupNode(tree, 3), cookie)), "MyToolBarFunc");
+    EXPECT_EQ(tree->GetItemText(tree->GetFirstChild(tree->GroupNode(3), cookie)), "MyToolBarFunc");
 }
 
 TEST_F(AppWizardTest, ExistingFilesAreReplacedOnlyAfterYes)
@@ -247,7 +248,7 @@ TEST_F(AppWizardTest, AFileThatCannotBeWrittenIsShownAndNothingIsTaken)
     });
     EXPECT_TRUE(frame->GetDocument()->unnamed);
     EXPECT_EQ(frame->GetDocument()->cppSources->GetChildCount(), 0u);
-    EXPECT_EQ(frame->GetTreeCtrl()->GetChildrenCount(ResourceDocument::GroupNode(frame->GetTreeCtrl(), 5)), 0u);
+    EXPECT_EQ(frame->GetTreeCtrl()->GetChildrenCount(frame->GetTreeCtrl()->GroupNode(5)), 0u);
 }
 
 TEST(AppWizardLook, Screenshot)

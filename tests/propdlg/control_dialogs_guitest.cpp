@@ -9,6 +9,7 @@
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "model/UndoAction.h"
+#include "views/DocumentTree.h"
 
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -427,7 +428,7 @@ TEST_F(ControlDialogTest, ValuesAreStoredAsTyped)
 TEST_F(ControlDialogTest, AConfirmedToolbarDialogMarksTheDocumentAndRefreshesTheTool)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "tools");
-    auto* tree = new wxTreeCtrl(frame, wxID_ANY);
+    auto* tree = new DocumentTree(frame, wxID_ANY);
     context.tree = tree;
     const wxTreeItemId top = tree->AddRoot("doc");
     ToolBarResourceItem* bar = AddToolBar(*doc, "MyToolBarFunc", nullptr, false);
@@ -445,8 +446,8 @@ TEST_F(ControlDialogTest, AConfirmedToolbarDialogMarksTheDocumentAndRefreshesThe
         bar->InsertChild(tool, -1);
         WindowItem* control = NewControl(t.kind, tool, "ID_TOOL_CONTROL");
         tool->SetControl(control);
-        tool->AddToTree(tree, top, -1);
-        tree->SetItemText(tool->GetTreeItemId(), "stale");
+        tree->AddNode(tool, top, -1);
+        tree->SetItemText(NodeOf(tree, tool), "stale");
         modifiedCalls = 0;
 
         ExpectModalCall(
@@ -458,7 +459,7 @@ TEST_F(ControlDialogTest, AConfirmedToolbarDialogMarksTheDocumentAndRefreshesThe
         EXPECT_EQ(RunPropertyDialog(frame, *control, context, true), wxID_CANCEL);
         EXPECT_EQ(control->GetIdName(), "ID_TOOL_CONTROL");
         EXPECT_EQ(modifiedCalls, 0);
-        EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), "stale");
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, tool)), "stale");
 
         ExpectModalCall(
             [](wxDialog* d) {
@@ -470,7 +471,7 @@ TEST_F(ControlDialogTest, AConfirmedToolbarDialogMarksTheDocumentAndRefreshesThe
         EXPECT_EQ(control->GetIdName(), "ID_TOOL_EDITED");
         EXPECT_TRUE(undo.empty());
         EXPECT_EQ(modifiedCalls, 1);
-        EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), tool->GetName());
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, tool)), tool->GetName());
     }
     context.tree = nullptr;
     frame->Destroy();

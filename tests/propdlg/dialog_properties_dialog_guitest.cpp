@@ -14,6 +14,7 @@
 #include "model/UndoAction.h"
 #include "propdlg/DialogPropertiesDialog.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "tree", wxPoint(10, 10), wxSize(400, 400));
-        tree = new wxTreeCtrl(frame, wxID_ANY);
-        doc.FillTree(tree);
+        tree = new DocumentTree(frame, wxID_ANY);
+        tree->Fill(doc);
         item = AddDialog(doc, "MyDialogFunc", tree);
         AddDialog(doc, "Second", tree);
         AddMenuBar(doc, "MyMenuBarFunc", tree, false);
@@ -117,11 +118,11 @@ protected:
         event.SetInt(ticked);
         box->GetEventHandler()->ProcessEvent(event);
     }
-    wxString TreeLabel() const { return tree->GetItemText(item->GetTreeItemId()); }
+    wxString TreeLabel() const { return tree->GetItemText(NodeOf(tree, item)); }
 
     ResourceDocument doc;
     wxFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
+    DocumentTree* tree = nullptr;
     DialogResourceItem* item = nullptr;
     EditorContext context;
     UndoList undo;

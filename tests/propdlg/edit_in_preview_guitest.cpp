@@ -11,6 +11,7 @@
 #include "propdlg/SizerPropertyDialog.h"
 #include "propdlg/SpacerPropertyDialog.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -177,7 +178,7 @@ TEST_F(EditInPreviewTest, GrowablesOutsideTheGridAreRefusedOrKeptAndThePreviewSt
     box->growableRows = {3, 0, 0};
     Answer<SizerPropertyDialog>("wxSizer dialog", [](SizerPropertyDialog& d) { SetSpin(d.m_vgapSpin, 4); }, true);
     // A flex grid has no box to click: opened from its tree node.
-    frame->EditNode(box->GetTreeItemId());
+    frame->EditNode(NodeOf(tree, box));
     PumpEvents();
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(box->vgap, 4);

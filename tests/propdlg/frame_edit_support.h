@@ -12,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "support/FrameFixture.h"
+#include "views/DocumentTree.h"
 
 #include <wx/config.h>
 #include <wx/menu.h>
@@ -38,7 +39,7 @@ protected:
     DialogResourceItem* ShowRoot()
     {
         DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "EditFunc", tree);
-        tree->SelectItem(dialog->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, dialog));
         WaitForDrawn(frame);
         return dialog;
     }
@@ -89,7 +90,7 @@ protected:
 
     // The Undo entry without its key.
     wxString UndoLabel() const { return frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'); }
-    wxString TreeLabel(ResourceItem* item) const { return tree->GetItemText(item->GetTreeItemId()); }
+    wxString TreeLabel(ResourceItem* item) const { return tree->GetItemText(NodeOf(tree, item)); }
 
     SizerItem* root = nullptr;
     int opened = 0;

@@ -13,6 +13,7 @@
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -79,5 +80,5 @@ public:
 
     MainFrame* frame = nullptr;
     ResourceDocument* doc = nullptr;
-    wxTreeCtrl* tree = nullptr;
+    DocumentTree* tree = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 #include "views/BitmapEditor.h"
 #include "views/BitmapRaster.h"
+#include "views/DocumentTree.h"
 #include "views/NodeEditors.h"
 #include "views/bitmap_editor_test_support.h"
 
@@ -60,7 +61,7 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        tree->SelectItem(item->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, item));
         PumpEvents();
     }
     BitmapEditor* Editor() const { return frame->GetNodeEditors().GetBitmapEditor(); }

@@ -23,6 +23,7 @@
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 #include "views/NodeEditors.h"
 
 #include <gtest/gtest.h>
@@ -242,7 +243,7 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        tree->SelectItem(item ? item->GetTreeItemId() : tree->GetRootItem());
+        tree->SelectItem(item ? NodeOf(tree, item) : tree->GetRootItem());
         WaitForDrawn(frame);
     }
 

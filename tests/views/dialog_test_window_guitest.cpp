@@ -13,6 +13,7 @@
 #include "model/ResourceDocument.h"
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 #include "views/TestFrames.h"
 
 #include <gtest/gtest.h>
@@ -173,13 +174,13 @@ protected:
 
 TEST_F(TestDialogCommandTest, BothCommandsShowTheSelectedDialogAsItsCodeWould)
 {
-    wxTreeCtrl* tree = frame->GetTreeCtrl();
+    DocumentTree* tree = frame->GetTreeCtrl();
     DialogResourceItem* resource = AddDialog(*frame->GetDocument(), "MyDialogFunc", tree);
     resource->SetDialogTitle("Choose");
     SizerItem* root = resource->GetRootSizer();
     root->InsertChildInTree(new ButtonItem(NewControlArgs(root, "wxID_CANCEL").Id(wxID_CANCEL), "Cancel"), tree,
                             -1, nullptr);
-    tree->SelectItem(resource->GetTreeItemId());
+    tree->SelectItem(NodeOf(tree, resource));
     PumpEvents();
     for (int command : {CmdTestDialog, CmdTestResizableDialog}) {
         SCOPED_TRACE(command);

@@ -7,6 +7,7 @@
 #include "items/DocumentBuilding.h"
 #include "layouts/LayoutIds.h"
 #include "pictures/ProgramBitmaps.h"
+#include "views/DocumentTree.h"
 #include "views/MenuItemPanel.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
@@ -125,7 +126,7 @@ TEST_F(MenuItemPanelTest, EachEditStoresIntoTheSelectedEntryAndMarksModified)
         EXPECT_EQ(modified, 1);
     }
     // A change of type leaves the node's label as it was.
-    EXPECT_EQ(tree->GetItemText(entry->GetTreeItemId()), "&Open");
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, entry)), "&Open");
     EXPECT_EQ(undoSteps, 0);
 }
 
@@ -149,7 +150,7 @@ TEST_F(MenuItemPanelTest, ALabelNamesTheNodeOrTheTypesDefault)
         Load(entry);
         TypeText(pane, ID_ITEM_LABEL, c.typed);
         EXPECT_EQ(entry->GetName(), c.node);
-        EXPECT_EQ(tree->GetItemText(entry->GetTreeItemId()), c.node);
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, entry)), c.node);
     }
 }
 
@@ -164,7 +165,7 @@ TEST_F(MenuItemPanelTest, AKeystrokeInTheLabelStoresAndRenamesTheNode)
     sim.Text("ab");
     WaitForInputHandled();
     EXPECT_EQ(entry->GetLabel(), "ab");
-    EXPECT_EQ(tree->GetItemText(entry->GetTreeItemId()), "ab");
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, entry)), "ab");
     EXPECT_GE(modified, 1);
 }
 
@@ -256,7 +257,7 @@ TEST_F(MenuItemPanelTest, APaneWhoseEntryHasGoneShowsNothingAndStoresNothing)
     ClickButton(pane, ID_ITEM_CHOOSE_BITMAP);
     pane->StoreSelectedEntry();
     EXPECT_EQ(RecordOf(*other), before);
-    EXPECT_EQ(tree->GetItemText(other->GetTreeItemId()), "Other");
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, other)), "Other");
     EXPECT_EQ(modified, 0);
 
     pane->ClearItem();

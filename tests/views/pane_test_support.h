@@ -17,6 +17,7 @@
 #include "model/ResourceDocument.h"
 #include "propdlg/PropertyDialogs.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,9 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "panes", wxPoint(0, 0), wxSize(1000, 720));
-        tree = new wxTreeCtrl(frame, wxID_ANY, wxPoint(0, 0), wxSize(240, 680));
+        tree = new DocumentTree(frame, wxID_ANY, wxPoint(0, 0), wxSize(240, 680));
         doc = std::make_unique<ResourceDocument>();
-        doc->FillTree(tree);
+        tree->Fill(*doc);
         context.document = doc.get();
         context.tree = tree;
         context.setModified = [this]() { ++modified; };
@@ -97,7 +98,7 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        tree->SelectItem(item->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, item));
         PumpEvents();
     }
 
@@ -171,7 +172,7 @@ protected:
     }
 
     wxFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
+    DocumentTree* tree = nullptr;
     std::unique_ptr<ResourceDocument> doc;
     EditorContext context;
     int modified = 0;

@@ -25,6 +25,7 @@
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
 #include "views/NodeEditors.h"
 #include "views/PreviewActions.h"
 #include "views/PreviewEventHandler.h"
@@ -130,7 +131,7 @@ protected:
 
     void Select(ResourceItem* item)
     {
-        tree->SelectItem(item->GetTreeItemId());
+        tree->SelectItem(NodeOf(tree, item));
         WaitForDrawn(frame);
     }
 

@@ -6,6 +6,7 @@
 #include "items/DocumentBuilding.h"
 #include "layouts/LayoutIds.h"
 #include "views/BitmapChooserDialog.h"
+#include "views/DocumentTree.h"
 #include "views/ResourceDialogs.h"
 #include "views/TestFrames.h"
 #include "views/ToolBitmapPreviewCtrl.h"
@@ -210,7 +211,7 @@ TEST_F(ResourceWindowsTest, TheToolBarDialogWritesItsFieldsAndRelabelsTheNode)
     EXPECT_EQ(toolBar->GetBitmapHeight(), 22);
     EXPECT_EQ(toolBar->GetFunctionName(), "RenamedFunc");
     EXPECT_EQ(toolBar->GetName(), "RenamedFunc");
-    EXPECT_EQ(tree->GetItemText(toolBar->GetTreeItemId()), "RenamedFunc");
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, toolBar)), "RenamedFunc");
     EXPECT_EQ(modified, 0);
     EXPECT_EQ(undoSteps, 0);
 }
@@ -244,7 +245,7 @@ TEST_F(ResourceWindowsTest, TheMenuBarDialogRefusesAnotherResourcesFunctionNameA
     EXPECT_TRUE(dialog.TransferDataFromWindow());
     EXPECT_TRUE(menuBar->IsDockable());
     EXPECT_EQ(menuBar->GetFunctionName(), "MainMenuFunc");
-    EXPECT_EQ(tree->GetItemText(menuBar->GetTreeItemId()), "MainMenuFunc");
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, menuBar)), "MainMenuFunc");
 }
 
 TEST_F(ResourceWindowsTest, TheToolBarTestFrameNumbersItsToolsAndItsExitClosesOnlyItself)

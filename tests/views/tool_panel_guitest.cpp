@@ -15,6 +15,7 @@
 #include "model/FlagTable.h"
 #include "pictures/ProgramBitmaps.h"
 #include "propdlg/PropertyDialogs.h"
+#include "views/DocumentTree.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 #include "views/ToolPanel.h"
 
@@ -156,8 +157,8 @@ TEST_F(ToolPanelTest, KindRadiosCreateKeepOrDeleteTheControlAndTheBitmap)
 
         EXPECT_EQ(tool->GetSubKind(), c.kind);
         EXPECT_EQ(tool->GetName(), c.name);
-        EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), c.name);
-        EXPECT_EQ(tree->GetItemImage(tool->GetTreeItemId()), c.kind == desSpaceItem ? 5 : 2);
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, tool)), c.name);
+        EXPECT_EQ(tree->GetItemImage(NodeOf(tree, tool)), c.kind == desSpaceItem ? 5 : 2);
         EXPECT_EQ(modified, 1);
         switch (c.control) {
         case Control::None: EXPECT_EQ(tool->GetControl(), nullptr); break;
@@ -268,7 +269,7 @@ TEST_F(ToolPanelTest, EachFieldEditStoresIntoTheSelectedToolAndMarksModified)
         EXPECT_TRUE(c.stored());
         EXPECT_EQ(modified, 1);
         // The node keeps the kind's name, not the label.
-        EXPECT_EQ(tree->GetItemText(tool->GetTreeItemId()), "Button");
+        EXPECT_EQ(tree->GetItemText(NodeOf(tree, tool)), "Button");
     }
     // Losing the focus with nothing changed marks nothing.
     modified = 0;

@@ -15,6 +15,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 #include "wizards/ClassDialog.h"
 #include "wizards/ClassWizard.h"
 
@@ -338,7 +339,7 @@ TEST(ClassWizardAppTest, ProgramsSourceFrameAddsAClassWithTheDocumentsDialogFunc
     doc->unnamed = false;
     AddDialog(*doc, "ShopDialogFunc", main->GetTreeCtrl());
     ResourceItem* entry = doc->AddCppSource("shop.cpp", "shop.h", main->GetTreeCtrl());
-    main->GetTreeCtrl()->SelectItem(entry->GetTreeItemId());
+    main->GetTreeCtrl()->SelectItem(NodeOf(main->GetTreeCtrl(), entry));
     wxCommandEvent edit(wxEVT_MENU, CmdEditCppSource);
     edit.SetEventObject(main);
     main->ProcessWindowEvent(edit);

@@ -4,6 +4,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "views/DocumentTree.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -11,13 +12,13 @@
 
 namespace {
 
-class DocumentTree : public ::testing::Test
+class ResourceTree : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "tree");
-        tree = new wxTreeCtrl(frame, wxID_ANY);
+        tree = new DocumentTree(frame, wxID_ANY);
     }
     void TearDown() override { frame->Destroy(); PumpEvents(); }
 
@@ -32,47 +33,47 @@ protected:
     }
 
     wxFrame* frame = nullptr;
-    wxTreeCtrl* tree = nullptr;
+    DocumentTree* tree = nullptr;
 };
 
 }  // namespace
 
-TEST_F(DocumentTree, FillsRootAndEightGroupsInTreeOrder)
+TEST_F(ResourceTree, FillsRootAndEightGroupsInTreeOrder)
 {
     ResourceDocument doc;
-    doc.FillTree(tree);
+    tree->Fill(doc);
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "unnamed.pnx");
     EXPECT_TRUE(tree->IsExpanded(tree->GetRootItem()));
     EXPECT_EQ(GroupLabels(), (std::vector<wxString>{"Dialogs", "Menubars", "Toolbars", "Bitmap lists",
                                                     "C++ sources", "Python sources", "Perl sources",
                                                     "C# sources"}));
-    wxTreeItemId dialogs = ResourceDocument::GroupNode(tree, 1);
+    wxTreeItemId dialogs = tree->GroupNode(1);
     EXPECT_EQ(ItemOfNode(tree, dialogs), doc.dialogs.get());
-    EXPECT_EQ(ItemOfNode(tree, ResourceDocument::GroupNode(tree, 8)), doc.csSources.get());
+    EXPECT_EQ(ItemOfNode(tree, tree->GroupNode(8)), doc.csSources.get());
 }
 
-TEST_F(DocumentTree, AddSourceShowsAndSelectsOnceAPath)
+TEST_F(ResourceTree, AddSourceShowsAndSelectsOnceAPath)
 {
     ResourceDocument doc;
-    doc.FillTree(tree);
+    tree->Fill(doc);
     CppSourceFileItem* first = doc.AddCppSource("main.cpp", "main.h", tree);
-    ASSERT_TRUE(first->GetTreeItemId().IsOk());
-    EXPECT_EQ(tree->GetSelection(), first->GetTreeItemId());
-    EXPECT_EQ(tree->GetItemText(first->GetTreeItemId()), "main.cpp");
-    EXPECT_TRUE(tree->IsExpanded(ResourceDocument::GroupNode(tree, 5)));
+    ASSERT_TRUE(NodeOf(tree, first).IsOk());
+    EXPECT_EQ(tree->GetSelection(), NodeOf(tree, first));
+    EXPECT_EQ(tree->GetItemText(NodeOf(tree, first)), "main.cpp");
+    EXPECT_TRUE(tree->IsExpanded(tree->GroupNode(5)));
 
     tree->SelectItem(tree->GetRootItem());
     EXPECT_EQ(doc.AddCppSource("main.cpp", "other.h", tree), first);
     EXPECT_EQ(tree->GetSelection(), tree->GetRootItem());
     EXPECT_EQ(doc.cppSources->GetChildCount(), 1u);
     EXPECT_NE(doc.AddCppSource("Main.cpp", "x.h", tree), first);
-    EXPECT_EQ(tree->GetChildrenCount(ResourceDocument::GroupNode(tree, 5), false), 2u);
+    EXPECT_EQ(tree->GetChildrenCount(tree->GroupNode(5), false), 2u);
 
     PythonSourceFileItem* py = doc.AddPythonSource("app.py", tree);
-    EXPECT_EQ(tree->GetItemParent(py->GetTreeItemId()), ResourceDocument::GroupNode(tree, 6));
+    EXPECT_EQ(tree->GetItemParent(NodeOf(tree, py)), tree->GroupNode(6));
 }
 
-TEST_F(DocumentTree, LoadedGroupsOpenAsSavedAndSaveAsRenamesTheRoot)
+TEST_F(ResourceTree, LoadedGroupsOpenAsSavedAndSaveAsRenamesTheRoot)
 {
     ResourceDocument doc;
     doc.AddPerlSource("a.pl", nullptr);
@@ -80,10 +81,10 @@ TEST_F(DocumentTree, LoadedGroupsOpenAsSavedAndSaveAsRenamesTheRoot)
     wxString error;
     auto back = ResourceDocument::LoadFromBytes(doc.SaveToBytes(), "/x/y.pnx", &error);
     ASSERT_TRUE(back) << error;
-    back->FillTree(tree);
+    tree->Fill(*back);
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "y.pnx");
-    EXPECT_TRUE(tree->IsExpanded(ResourceDocument::GroupNode(tree, 7)));
-    EXPECT_FALSE(tree->IsExpanded(ResourceDocument::GroupNode(tree, 1)));
+    EXPECT_TRUE(tree->IsExpanded(tree->GroupNode(7)));
+    EXPECT_FALSE(tree->IsExpanded(tree->GroupNode(1)));
 
     wxString path = TempDir() + "/renamed.pnx";
     EXPECT_TRUE(back->SaveAs(path, tree, &error)) << error;
@@ -91,12 +92,12 @@ TEST_F(DocumentTree, LoadedGroupsOpenAsSavedAndSaveAsRenamesTheRoot)
     EXPECT_FALSE(back->unnamed);
 }
 
-TEST_F(DocumentTree, InsertedChildTakesTheSamePlaceInDocumentAndTree)
+TEST_F(ResourceTree, InsertedChildTakesTheSamePlaceInDocumentAndTree)
 {
     ResourceDocument doc;
-    doc.FillTree(tree);
+    tree->Fill(doc);
     SizerItem* root = AddDialog(doc, "Dialog", tree)->GetRootSizer();
-    ASSERT_TRUE(root->GetTreeItemId().IsOk());
+    ASSERT_TRUE(NodeOf(tree, root).IsOk());
     // -1 and the child count append; an index that names no child (past the
     // end, or negative) puts the child first in both.
     const int indices[] = {-1, 0, 2, 3, 99, -5, 1};
@@ -107,8 +108,8 @@ TEST_F(DocumentTree, InsertedChildTakesTheSamePlaceInDocumentAndTree)
         root->InsertChildInTree(child, tree, index, nullptr);
         std::vector<wxString> inTree;
         wxTreeItemIdValue cookie;
-        for (wxTreeItemId n = tree->GetFirstChild(root->GetTreeItemId(), cookie); n.IsOk();
-             n = tree->GetNextChild(root->GetTreeItemId(), cookie)) {
+        for (wxTreeItemId n = tree->GetFirstChild(NodeOf(tree, root), cookie); n.IsOk();
+             n = tree->GetNextChild(NodeOf(tree, root), cookie)) {
             inTree.push_back(tree->GetItemText(n));
             EXPECT_EQ(ItemOfNode(tree, n), root->GetChild(static_cast<int>(inTree.size()) - 1));
         }
@@ -118,4 +119,32 @@ TEST_F(DocumentTree, InsertedChildTakesTheSamePlaceInDocumentAndTree)
         EXPECT_EQ(inTree, inDocument) << "index " << index;
     }
     EXPECT_EQ(root->GetChild(0)->GetName(), "sizer 5");
+}
+
+TEST_F(ResourceTree, ANodeThatGoesIsForgottenUnlessItsItemWasShownAgain)
+{
+    ResourceDocument doc;
+    tree->Fill(doc);
+    DialogResourceItem* dialog = AddDialog(doc, "Dialog", tree);
+    SizerItem* root = dialog->GetRootSizer();
+    const wxTreeItemId first = NodeOf(tree, root);
+    ASSERT_TRUE(first.IsOk());
+
+    // Shown a second time (as a drop does before the old node goes): the
+    // newer node answers, also once the older one is deleted.
+    tree->AddNode(root, NodeOf(tree, dialog), -1);
+    const wxTreeItemId second = NodeOf(tree, root);
+    ASSERT_TRUE(second.IsOk());
+    EXPECT_NE(second, first);
+    tree->Delete(first);
+    EXPECT_EQ(NodeOf(tree, root), second);
+    EXPECT_TRUE(tree->Shows(root));
+
+    tree->Delete(second);
+    EXPECT_FALSE(NodeOf(tree, root).IsOk());
+    EXPECT_FALSE(tree->Shows(root));
+    // Deleting the nodes below a group forgets every item they showed.
+    tree->DeleteChildren(tree->GroupNode(1));
+    EXPECT_FALSE(tree->Shows(dialog));
+    EXPECT_TRUE(tree->Shows(doc.dialogs.get()));
 }
