@@ -50,7 +50,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(item->GetTreeItemId());
-        PumpEvents(20);
+        PumpEvents();
     }
 
     // A toolbar with a bitmap button, a separator, a toggle button and a
@@ -121,7 +121,7 @@ protected:
             return;
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
-        PumpEvents(300);
+        WaitForDrawn(window ? window : frame);
         wxImage shot = GrabScreen(window ? window->GetScreenRect() : frame->GetScreenRect());
         EXPECT_TRUE(shot.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG));
     }
@@ -236,7 +236,7 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     // Both resources go while their test frames are open.
     doc->toolBars->DeleteChildFromTree(toolBar, tree);
     doc->menuBars->DeleteChildFromTree(menuBar, tree);
-    PumpEvents(50);
+    PumpEvents();
     ASSERT_TRUE(toolTest);
     ASSERT_TRUE(menuTest);
     EXPECT_EQ(toolTest->GetToolBar()->GetToolsCount(), 4u);
@@ -253,14 +253,14 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     // Exit of a test frame closes that frame only.
     wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
     toolTest->GetEventHandler()->ProcessEvent(exit);
-    PumpEvents(50);
+    PumpUntil([&] { return !toolTest; });
     EXPECT_FALSE(toolTest);
     EXPECT_TRUE(menuTest);
     EXPECT_TRUE(frame->IsShown());
     again->Destroy();
     menuAgain->Destroy();
     menuTest->Destroy();
-    PumpEvents(20);
+    PumpEvents();
 }
 
 TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
@@ -275,7 +275,7 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     ASSERT_EQ(pane->GetTool(), added);
 
     frame->Undo();  // deletes the tool the pane shows
-    PumpEvents(20);
+    PumpEvents();
     frame->ClearModified();
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
@@ -287,7 +287,7 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     EXPECT_FALSE(Modified());
 
     frame->Redo();  // brings the tool back as a new object
-    PumpEvents(20);
+    PumpEvents();
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
     ToolItem* shown = pane->GetTool();

@@ -121,7 +121,7 @@ TEST_F(MainFrameTest, ShowsTheEmptyDocumentAfterStartUp)
 TEST_F(MainFrameTest, ClosingWritesTheGeometryAndClearsThePointer)
 {
     frame->SetSize(wxRect(40, 50, 640, 420));
-    PumpEvents(50);
+    WaitForDrawn(frame);
     wxPoint pos = frame->GetPosition();
     wxSize size = frame->GetSize();
 
