@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         FrameFixture::SetUp();
-        PumpEvents(30);
         list = AddBitmapList(*doc, "Icons", tree);
         auto* bitmap = new BitmapItem("icon", list);
         bitmap->SetImage(samples::Picture());
@@ -44,14 +43,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(NodeOf(tree, item));
-        PumpEvents(30);
-    }
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents(30);
+        PumpEvents();
     }
     wxString File(const char* name, const std::string& bytes)
     {

@@ -98,7 +98,7 @@ public:
     {
         ASSERT_TRUE(NodeOf(tree, item).IsOk());
         tree->SelectItem(NodeOf(tree, item));
-        PumpEvents(20);
+        PumpEvents();
     }
 
     // An older step that has nothing to do with the edit under test.
@@ -245,12 +245,12 @@ TEST_F(EditUndoTest, EachRenameAndPaneEditIsOneStepThatUndoTakesBack)
             Select(item);
         else
             tree->SelectItem(tree->GetRootItem());
-        PumpEvents(20);
+        PumpEvents();
         const std::string before = doc->SaveToBytes();
         frame->ClearModified();
 
         ASSERT_NO_FATAL_FAILURE(c.edit(*this));
-        PumpEvents(20);
+        PumpEvents();
         const std::string after = doc->SaveToBytes();
         EXPECT_NE(after, before);
         EXPECT_TRUE(Modified());
@@ -261,18 +261,18 @@ TEST_F(EditUndoTest, EachRenameAndPaneEditIsOneStepThatUndoTakesBack)
         }
 
         frame->Undo();
-        PumpEvents(20);
+        PumpEvents();
         EXPECT_TRUE(doc->SaveToBytes() == before) << "Undo took back more or less than the edit";
         ASSERT_EQ(UndoSteps().size(), 1u);
         EXPECT_EQ(UndoSteps().back()->GetDescription(), "Add wxButton");
         frame->Redo();
-        PumpEvents(20);
+        PumpEvents();
         EXPECT_TRUE(doc->SaveToBytes() == after);
         // Back to the older step: the static bitmap shows the bitmap it
         // showed, whatever its list is called meanwhile.
         frame->Undo();
         frame->Undo();
-        PumpEvents(20);
+        PumpEvents();
         auto* shown = static_cast<StaticBitmapItem*>(
             static_cast<DialogResourceItem*>(doc->dialogs->GetChild(0))->GetRootSizer()->GetChild(0));
         ASSERT_NE(shown->GetBitmap(), nullptr);
@@ -295,7 +295,7 @@ TEST_F(EditUndoTest, EditsOfOtherFieldsOrAfterAnUndoAreStepsOfTheirOwn)
     Type(MenuPane(), ID_ITEM_LABEL, "&Open");
     EXPECT_EQ(UndoSteps().size(), 3u);
     frame->Undo();
-    PumpEvents(20);
+    PumpEvents();
     auto* entry = static_cast<MenuEntryItem*>(doc->menuBars->GetChild(0)->GetChild(0)->GetChild(0));
     EXPECT_EQ(entry->GetLabel(), "&Open it");
     EXPECT_EQ(tree->GetItemText(NodeOf(tree, entry)), "&Open it");
@@ -344,7 +344,7 @@ TEST_F(EditUndoTest, ARenamedListAndAListThatTookItsNameComeBackApart)
     frame->Undo();  // the rename
     EXPECT_EQ(icons->GetFunctionName(), "Icons");
     frame->Undo();  // the older step
-    PumpEvents(20);
+    PumpEvents();
     EXPECT_TRUE(doc->SaveToBytes() == original);
     auto* back = static_cast<StaticBitmapItem*>(
         static_cast<DialogResourceItem*>(doc->dialogs->GetChild(0))->GetRootSizer()->GetChild(0));

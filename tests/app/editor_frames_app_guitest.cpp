@@ -42,14 +42,6 @@ protected:
         wxConfigBase::Get()->DeleteAll();
     }
 
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents(20);
-    }
-
     template <class Frame>
     Frame* OpenFrame()
     {

@@ -409,7 +409,7 @@ TEST_F(FileCommandsTest, F1OpensTheHelpViewerOnTheProgramsBook)
     EXPECT_EQ(accel->GetKeyCode(), WXK_F1);
 
     Run(CmdHelp);
-    PumpEvents(50);
+    PumpUntil([&] { return frame->Help().GetFrame() && frame->Help().GetFrame()->IsShown(); });
     wxHtmlHelpFrame* viewer = frame->Help().GetFrame();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->IsShown());

@@ -51,7 +51,7 @@ protected:
     void Select(ResourceItem* item)
     {
         tree->SelectItem(NodeOf(tree, item));
-        PumpEvents(20);
+        PumpEvents();
     }
 
     // A toolbar with a bitmap button, a separator, a toggle button and a
@@ -122,7 +122,7 @@ protected:
             return;
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
-        PumpEvents(300);
+        WaitForDrawn(window ? window : frame);
         wxImage shot = GrabScreen(window ? window->GetScreenRect() : frame->GetScreenRect());
         EXPECT_TRUE(shot.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG));
     }
@@ -237,7 +237,7 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     // Both resources go while their test frames are open.
     doc->toolBars->DeleteChildFromTree(toolBar, tree);
     doc->menuBars->DeleteChildFromTree(menuBar, tree);
-    PumpEvents(50);
+    PumpEvents();
     ASSERT_TRUE(toolTest);
     ASSERT_TRUE(menuTest);
     EXPECT_EQ(toolTest->GetToolBar()->GetToolsCount(), 4u);
@@ -254,14 +254,14 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     // Exit of a test frame closes that frame only.
     wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
     toolTest->GetEventHandler()->ProcessEvent(exit);
-    PumpEvents(50);
+    PumpUntil([&] { return !toolTest; });
     EXPECT_FALSE(toolTest);
     EXPECT_TRUE(menuTest);
     EXPECT_TRUE(frame->IsShown());
     again->Destroy();
     menuAgain->Destroy();
     menuTest->Destroy();
-    PumpEvents(20);
+    PumpEvents();
 }
 
 TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
@@ -276,7 +276,7 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     ASSERT_EQ(pane->GetTool(), added);
 
     frame->Undo();  // deletes the tool the pane shows
-    PumpEvents(20);
+    PumpEvents();
     frame->ClearModified();
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
@@ -288,7 +288,7 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     EXPECT_FALSE(Modified());
 
     frame->Redo();  // brings the tool back as a new object
-    PumpEvents(20);
+    PumpEvents();
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
     ToolItem* shown = pane->GetTool();

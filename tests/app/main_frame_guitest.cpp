@@ -122,7 +122,7 @@ TEST_F(MainFrameTest, ShowsTheEmptyDocumentAfterStartUp)
 TEST_F(MainFrameTest, ClosingWritesTheGeometryAndClearsThePointer)
 {
     frame->SetSize(wxRect(40, 50, 640, 420));
-    PumpEvents(50);
+    WaitForDrawn(frame);
     wxPoint pos = frame->GetPosition();
     wxSize size = frame->GetSize();
 
@@ -281,15 +281,17 @@ TEST_F(MainFrameTest, PreviewRelayoutSizesTheScrolledArea)
 
     frame->m_previewWindow = new MyDialogScrolledWindow(frame->m_rightPanel, wxID_ANY, wxPoint(20, 130),
                                                         wxSize(300, 200), wxHSCROLL | wxVSCROLL);
-    frame->m_previewPanel = new MyDialogPanel(frame->m_previewWindow, wxID_ANY, wxPoint(10, 10),
-                                              wxSUNKEN_BORDER | wxTAB_TRAVERSAL, frame->GetTreeCtrl());
+    auto* preview = new MyDialogPanel(frame->m_previewWindow, wxID_ANY, wxPoint(10, 10),
+                                      wxSUNKEN_BORDER | wxTAB_TRAVERSAL, frame->GetTreeCtrl());
+    frame->m_previewPanel = preview;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(296, 196);
-    frame->m_previewPanel->SetSizer(sizer);
-    frame->m_previewPanel->SetSelectionRect(5, 5, 20, 20);
+    preview->SetSizer(sizer);
+    preview->SetSelectionRect(5, 5, 20, 20);
+    ASSERT_EQ(PreviewPanel(), preview);
 
     frame->UpdatePreviewLayout();
-    wxSize panel = frame->m_previewPanel->GetSize();
+    wxSize panel = preview->GetSize();
     EXPECT_GE(panel.x, 296);
     EXPECT_GE(panel.y, 196);
     EXPECT_EQ(frame->m_previewWindow->GetVirtualSize(), panel + wxSize(20, 20));
@@ -299,9 +301,9 @@ TEST_F(MainFrameTest, PreviewRelayoutSizesTheScrolledArea)
     EXPECT_EQ(yUnit, 10);
     EXPECT_TRUE(Modified());
     // With the root selected there is no element to mark.
-    EXPECT_LE(frame->m_previewPanel->GetSelectionRect().width, 0);
+    EXPECT_LE(preview->GetSelectionRect().width, 0);
 
     frame->CloseNodeEditors();
-    EXPECT_EQ(frame->m_previewPanel, nullptr);
+    EXPECT_EQ(PreviewPanel(), nullptr);
     frame->ClearModified();
 }

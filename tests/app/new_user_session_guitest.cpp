@@ -46,7 +46,7 @@ protected:
         FrameFixture::SetUp();
         frame->SetSize(40, 40, 1100, 800);
         frame->Raise();
-        PumpEvents(200);
+        WaitForDrawn(frame);
     }
     void TearDown() override
     {
@@ -54,7 +54,7 @@ protected:
         // pointer: later tests find it where it was. (Moved while the frame
         // lives: the simulator needs a window.)
         wxUIActionSimulator().MouseMove(pointer);
-        PumpEvents(20);
+        WaitForPointer(pointer);
         FrameFixture::TearDown();
     }
 
@@ -62,19 +62,24 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
-        PumpEvents(30);
-        sim.MouseClick();
-        PumpEvents(100);
+        WaitForPointer(screen);
+        {
+            // Clicks follow each other faster than the double-click time.
+            SinglePresses single;
+            sim.MouseClick();
+            WaitForInputHandled();
+        }
         sim.MouseMove(screen + wxPoint(300, 300));
-        PumpEvents(20);
+        WaitForPointer(screen + wxPoint(300, 300));
     }
     void ClickNode(ResourceItem* item)
     {
         wxRect rect;
         tree->EnsureVisible(NodeOf(tree, item));
-        PumpEvents(50);
+        PumpEvents();
         ASSERT_TRUE(tree->GetBoundingRect(NodeOf(tree, item), rect, true));
         ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+        PumpUntil([&] { return ItemOfNode(tree, tree->GetSelection()) == item; });
         ASSERT_EQ(ItemOfNode(tree, tree->GetSelection()), item);
     }
     void ClickControl(ResourceItem* item)
@@ -82,19 +87,20 @@ protected:
         wxWindow* live = static_cast<WindowItem*>(item)->GetPreview();
         ASSERT_TRUE(live);
         ClickAt(live->GetScreenRect().GetPosition() + wxPoint(4, 4));
+        PumpUntil([&] { return ItemOfNode(tree, tree->GetSelection()) == item; });
         ASSERT_EQ(ItemOfNode(tree, tree->GetSelection()), item);
     }
     void Key(int keycode, int modifiers = wxMOD_NONE)
     {
         wxUIActionSimulator sim;
         sim.Char(keycode, modifiers);
-        PumpEvents(100);
+        WaitForInputHandled();
     }
     void Run(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
-        PumpEvents(30);
+        PumpEvents();
     }
     DialogResourceItem* Dialog() const { return static_cast<DialogResourceItem*>(doc->Dialogs().GetChild(0)); }
 
@@ -106,7 +112,7 @@ protected:
 TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
 {
     DialogResourceItem* dialog = AddDialog(*doc, "Main", tree);
-    PumpEvents(100);
+    PumpEvents();
     const std::string empty = RecordOf(dialog);
     SizerItem* root = dialog->GetRootSizer();
 
@@ -131,6 +137,7 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
     Key('G', wxMOD_CONTROL);
     Key('G', wxMOD_CONTROL);
     Key('R', wxMOD_CONTROL);
+    PumpUntil([&] { return (button->GetFlags() & kHorizontalAlignMask) == SizerAlignRight; });
     EXPECT_EQ(button->GetBorder(), 15);
     EXPECT_EQ(button->GetFlags() & kHorizontalAlignMask, SizerAlignRight);
 
@@ -138,13 +145,14 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
     Key('C', wxMOD_CONTROL);
     ClickNode(row);
     Key('V', wxMOD_CONTROL);
+    PumpUntil([&] { return row->GetChildCount() == 3u; });
     ASSERT_EQ(row->GetChildCount(), 3u);
     EXPECT_EQ(row->GetChild(2)->GetName(), "wxButton");
 
     // The check box: clicked in the preview, deleted with the Delete key.
     ClickControl(root->GetChild(2));
     Key(WXK_DELETE);
-    PumpEvents(100);
+    PumpUntil([&] { return Dialog()->GetRootSizer()->GetChildCount() == 3u; });
     ASSERT_EQ(Dialog()->GetRootSizer()->GetChildCount(), 3u);
     const std::string built = RecordOf(Dialog());
 
@@ -163,7 +171,7 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
 
     // Show the finished dialog with its root sizer selected.
     ClickNode(Dialog()->GetRootSizer()->GetChild(0));
-    PumpEvents(300);
+    WaitForDrawn(frame);
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
     if (const char* path = std::getenv("PANELSMITH_SCREENSHOT"))
@@ -227,6 +235,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
     ClickControl(check);
     Key('G', wxMOD_CONTROL);
     Key('G', wxMOD_CONTROL);
+    PumpUntil([&] { return check->GetBorder() == 15; });
     Run(CmdAlignBottom);
     EXPECT_EQ(check->GetBorder(), 15);
     EXPECT_EQ(check->GetFlags() & SizerAlignBottom, SizerAlignBottom);
@@ -244,12 +253,15 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
         "Edit button");
     {
         wxUIActionSimulator sim;
-        sim.MouseMove(button->GetPreview()->GetScreenRect().GetPosition() + wxPoint(6, 6));
-        PumpEvents(30);
+        const wxPoint over = button->GetPreview()->GetScreenRect().GetPosition() + wxPoint(6, 6);
+        sim.MouseMove(over);
+        WaitForPointer(over);
         sim.MouseDblClick();
-        PumpEvents(200);
+        WaitForInputHandled();
+        // The dialog's edit rebuilds the button.
+        PumpUntil([&] { return RecordOf(row->GetChild(0)).find("Go ahead") != std::string::npos; });
         sim.MouseMove(wxPoint(1200, 1000));
-        PumpEvents(20);
+        WaitForPointer(wxPoint(1200, 1000));
     }
     button = static_cast<WindowItem*>(row->GetChild(0));
     EXPECT_NE(RecordOf(button).find("Go ahead"), std::string::npos);
@@ -341,7 +353,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
     Run(CmdWriteCpp);
     EXPECT_FALSE(Modified());
     ClickNode(Dialog()->GetRootSizer()->GetChild(0));
-    PumpEvents(300);
+    WaitForDrawn(frame);
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
     if (const char* screenshot = std::getenv("PANELSMITH_SCREENSHOT"))

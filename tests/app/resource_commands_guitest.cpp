@@ -413,29 +413,27 @@ TEST_F(ResourceCommandsTest, SourceEntriesOpenOnceAndOnlyInsideTheProjectDirecto
         return count;
     };
 
+    // The command queues the entry; the frame opens it, or says why not,
+    // when it is next idle, which Run lets happen.
     Select(outside);
     ExpectModal(wxID_OK, "outside.py");
     Run(CmdEditPythonSource);
-    PumpEvents(20);
     EXPECT_EQ(openEditors(), 0);
 
     // The entry remembers its frame while the frame lives: a second command
     // raises it, and after it closed a new one opens.
     Select(inside);
     Run(CmdEditPythonSource);
-    PumpEvents(20);
     ASSERT_EQ(openEditors(), 1);
     auto* entry = dynamic_cast<SourceFileItem*>(inside);
     wxWindow* first = entry->GetEditorFrame();
     ASSERT_NE(first, nullptr);
     Run(CmdEditPythonSource);
-    PumpEvents(20);
     EXPECT_EQ(openEditors(), 1);
     first->Destroy();
-    PumpEvents(20);
+    PumpUntil([&] { return entry->GetEditorFrame() == nullptr; });
     EXPECT_EQ(entry->GetEditorFrame(), nullptr);
     Run(CmdEditPythonSource);
-    PumpEvents(20);
     EXPECT_EQ(openEditors(), 1);
     EXPECT_NE(entry->GetEditorFrame(), nullptr);
     entry->GetEditorFrame()->Destroy();
@@ -445,7 +443,6 @@ TEST_F(ResourceCommandsTest, SourceEntriesOpenOnceAndOnlyInsideTheProjectDirecto
     auto* cpp = dynamic_cast<SourceFileItem*>(doc->AddCppSource("app.cpp", "", tree));
     Select(cpp);
     Run(CmdEditCppSource);
-    PumpEvents(20);
     ASSERT_NE(cpp->GetEditorFrame(), nullptr);
     EXPECT_NE(dynamic_cast<SourceFrame*>(cpp->GetEditorFrame()), nullptr);
     cpp->GetEditorFrame()->Destroy();

@@ -120,7 +120,7 @@ TEST(ToolConfigureTest, ConfigureInTheFramesToolPaneEditsTheControlAsAnUndoStepO
         EXPECT_EQ(frame->GetMenuBar()->FindItem(CmdUndo)->GetItemLabel().BeforeFirst('\t'),
                   wxString("Undo: Edit tool"));
         frame->Undo();
-        PumpEvents(20);
+        PumpEvents();
         auto* restored = static_cast<ToolItem*>(bar->GetChild(i));
         ASSERT_NE(restored->GetEmbeddedControl(), nullptr);
         EXPECT_EQ(restored->GetEmbeddedControl()->GetIdName(), oldName);

@@ -53,14 +53,13 @@ protected:
         WindowGeometry geometry = LargeGeometry();
         geometry.height = 900;
         OpenFrame(geometry);
-        PumpEvents(10);
         BuildDocument();
         // Every node visible, so that clicks can reach it.
         tree->ExpandAll();
         tree->SelectItem(tree->GetRootItem());
         frame->ClearUndoHistory();
         frame->ClearModified();
-        PumpEvents(30);
+        PumpEvents();
     }
     void TearDown() override
     {
@@ -156,7 +155,7 @@ protected:
     void Select(const std::string& name)
     {
         tree->SelectItem(Node(name));
-        PumpEvents(10);
+        PumpEvents();
     }
     // The name of the item a node shows, "root" for the root, "" for none.
     std::string NameOf(const wxTreeItemId& node)

@@ -33,7 +33,7 @@ protected:
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(WindowGeometry());
-        PumpEvents(20);
+        WaitForDrawn(frame);
         dir = TempDir();
     }
     void TearDown() override
@@ -225,7 +225,7 @@ TEST_F(MakefileDialogTest, ToolsWxWidgetsCannotUseAreShownDisabledAndTheDialogIs
     dialog.TransferDataToWindow();
     dialog.Move(20, 20);
     dialog.Show();
-    PumpEvents(400);
+    WaitForDrawn(&dialog);
     wxCheckBox* borland = Find<wxCheckBox>(&dialog, ID_MAKE_BORLAND);
     EXPECT_FALSE(borland->IsEnabled());
     EXPECT_FALSE(borland->GetValue());

@@ -27,13 +27,14 @@ public:
     void TearDown() override { CloseFrame(); }
 
     // A frame of the given size; the fixture's document and tree follow it.
-    // Without settle the test goes on before the frame's first events ran.
+    // With settle it waits until the frame is on the screen and laid out;
+    // without, the test goes on before the frame's first events ran.
     void OpenFrame(const WindowGeometry& geometry, bool settle = true)
     {
         wxConfigBase::Get()->DeleteAll();
         frame = CreateMainWindow(geometry);
         if (settle)
-            PumpEvents(20);
+            WaitForDrawn(frame);
         doc = frame->GetDocument();
         tree = frame->GetTreeCtrl();
     }

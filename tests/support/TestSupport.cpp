@@ -240,15 +240,6 @@ void PumpEvents()
     }
 }
 
-void PumpEvents(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        PumpEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < end);
-}
-
 namespace {
 
 // A round trip to the X server: when it returns, the server has handled

@@ -87,10 +87,6 @@ int AssertsOutsideTests();
 // Processes pending toolkit and wx events, idle handlers and deferred
 // deletions, until nothing is left of them.
 void PumpEvents();
-// Pumps events for ms milliseconds: a fixed wait, kept only for the tests
-// of tests/app/ that still use it until they move to the waits below. Other
-// tests wait for the event they need.
-void PumpEvents(int ms);
 
 // Window tests wait for the event they need, never for a fixed time:
 

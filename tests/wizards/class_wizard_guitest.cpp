@@ -37,7 +37,7 @@ void Shot(wxTopLevelWindow* window, const char* name)
     wxString dir;
     if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
         return;
-    PumpEvents(300);
+    WaitForDrawn(window);
     wxImage image = GrabScreen(window->GetScreenRect());
     if (image.IsOk())
         image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
@@ -331,7 +331,7 @@ TEST(ClassWizardAppTest, ProgramsSourceFrameAddsAClassWithTheDocumentsDialogFunc
 {
     wxConfigBase::Get()->DeleteAll();
     MainFrame* main = CreateMainWindow(WindowGeometry());
-    PumpEvents(20);
+    WaitForDrawn(main);
     const wxString dir = TempDir() + "/class-app";
     wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     ResourceDocument* doc = main->GetDocument();

@@ -45,7 +45,7 @@ void Shot(wxTopLevelWindow* window, const char* name)
     wxString dir;
     if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
         return;
-    PumpEvents(300);
+    WaitForDrawn(window);
     wxImage image = GrabScreen(window->GetScreenRect());
     if (image.IsOk())
         image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
@@ -67,8 +67,9 @@ wxWindow* LiveControlOf(wxWindow* window, const ResourceItem* item)
 void ClickOn(wxWindow* control)
 {
     wxUIActionSimulator sim;
-    sim.MouseMove(control->GetScreenRect().GetPosition() + wxPoint(8, control->GetSize().y / 2));
-    PumpEvents(20);
+    const wxPoint at = control->GetScreenRect().GetPosition() + wxPoint(8, control->GetSize().y / 2);
+    sim.MouseMove(at);
+    WaitForPointer(at);
     sim.MouseClick();
 }
 
