@@ -80,7 +80,7 @@ const bool F = false;  // the side has the given size
 
 using P = ContextPicture;
 
-const AddControlRow kRows[] = {
+const AddControlRow kAddControlRows[] = {
     {CmdAddButton, desControl, desButton, "ID_BUTTON", 0, 20, 20, D, D, wxTRANSLATE("Add wxButton"), &Button,
      wxTRANSLATE("Add wxButton"), wxTRANSLATE("Add button"), P::AddButton, wxTRANSLATE("Add button")},
     {CmdAddCheckBox, desControl, desCheckBox, "ID_CHECKBOX", 0, 20, 20, D, D, wxTRANSLATE("Add wxCheckBox"), &CheckBox,
@@ -160,7 +160,7 @@ const AddControlRow kRows[] = {
 
 const AddControlTable& AddControlCommands()
 {
-    static const AddControlTable table{kRows, std::size(kRows)};
+    static const AddControlTable table{kAddControlRows, std::size(kAddControlRows)};
     return table;
 }
 

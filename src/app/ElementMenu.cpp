@@ -130,7 +130,7 @@ bool Resizable(const Context& c)
 #define STRETCH(id) id, Stretch<id>, InBoxSizer, HasStretchFactor<id>
 #define SIZER(id) id, AddSizerOf<id>, TakesElements, nullptr
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kElementRows[] = {
     {{CmdInsertBefore, [](Context& c) { c.frame->SetInsertBefore(true); }, nullptr,
       [](const Context& c) { return c.state->insertBefore; }, wxTRANSLATE("Insert before"),
       wxTRANSLATE("Insert control before the selected one from now on")}},
@@ -269,11 +269,11 @@ const MenuLayoutEntry kSizersEntries[] = {
 };
 const MenuLayout kSizers = {wxTRANSLATE("&Sizers"), kSizersEntries, WXSIZEOF(kSizersEntries), true};
 
-const MenuLayoutEntry kEntries[] = {
+const MenuLayoutEntry kElementEntries[] = {
     {CmdInsertBefore, nullptr}, {CmdInsertAfter, nullptr}, {0, nullptr}, {0, &kBorder},
     {0, &kOption},              {0, &kAlignment},          {0, &kControls}, {0, &kSizers},
 };
-const MenuLayout kLayout = {wxTRANSLATE("E&lement"), kEntries, WXSIZEOF(kEntries), true};
+const MenuLayout kElementLayout = {wxTRANSLATE("E&lement"), kElementEntries, WXSIZEOF(kElementEntries), true};
 
 }  // namespace
 
@@ -282,11 +282,11 @@ const MainMenu& ElementMenu()
     // The add commands of the controls, the spacer and the notebook are
     // their rows' (AddControlCommands.h).
     static const std::vector<MainCommandRow> rows = [] {
-        std::vector<MainCommandRow> all(std::begin(kRows), std::end(kRows));
+        std::vector<MainCommandRow> all(std::begin(kElementRows), std::end(kElementRows));
         for (const AddControlRow& add : AddControlCommands())
             all.push_back({{add.id, Add, TakesElements, nullptr, add.menuLabel, add.menuHelp}});
         return all;
     }();
-    static const MainMenu menu = {&kLayout, rows.data(), rows.size()};
+    static const MainMenu menu = {&kElementLayout, rows.data(), rows.size()};
     return menu;
 }
