@@ -56,8 +56,10 @@ else
 fi
 
 phase "Build (build/)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-      -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF >/dev/null
+# Line tables only (-g1): failures and backtraces still name their lines,
+# and the toolkit's headers cost half as much to compile as with -g.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+      "${launcher[@]}" -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF >/dev/null
 cmake --build build -j"$jobs"
 
 # The sanitizer build is clang's, so that the fuzz targets share it; a
@@ -69,7 +71,8 @@ mkdir -p build-asan
 # It needs nothing of build/, so it runs beside the tests, at a lower
 # priority: it takes the processor time they leave while they wait for the
 # X server and for the programs they start. Its output follows the tests'.
-(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
+(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+       -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
        -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null &&
  nice -n 10 cmake --build build-asan --target input_tests fuzz_targets -j"$jobs") >build-asan/build.log 2>&1 &
 asan_build=$!

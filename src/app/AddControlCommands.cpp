@@ -84,7 +84,7 @@ using P = ContextPicture;
 using T = AddTools;
 
 // In the order of the dialog tools; the last column orders the menu items.
-const AddControlRow kRows[] = {
+const AddControlRow kAddControlRows[] = {
     {CmdAddButton, desControl, desButton, "ID_BUTTON", 0, 20, 20, D, D, wxTRANSLATE("Add wxButton"), &Button,
      wxTRANSLATE("Add wxButton"), wxTRANSLATE("Add button"), P::AddButton, wxTRANSLATE("Add button"), T::Buttons, 30},
     {CmdAddCheckBox, desControl, desCheckBox, "ID_CHECKBOX", 0, 20, 20, D, D, wxTRANSLATE("Add wxCheckBox"), &CheckBox,
@@ -180,7 +180,7 @@ const AddControlRow kRows[] = {
 // The rows with their identifiers: those without one are handed theirs.
 std::vector<AddControlRow> WithIds()
 {
-    std::vector<AddControlRow> rows(std::begin(kRows), std::end(kRows));
+    std::vector<AddControlRow> rows(std::begin(kAddControlRows), std::end(kAddControlRows));
     int next = CmdAddControlPool;
     for (AddControlRow& row : rows)
         if (row.id == 0)

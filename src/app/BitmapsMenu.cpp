@@ -275,7 +275,7 @@ bool ToolChosen(const Context& c)
     return c.Selected().bitmap && c.state->bitmapTool == tool;
 }
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kBitmapsRows[] = {
     {{CmdAddBitmapList, AddBitmapList, nullptr, nullptr, wxTRANSLATE("Add bitmap list..."),
       wxTRANSLATE("Create new bitmap list and add it to the project")}},
     {{CmdRenameBitmapList,
@@ -336,7 +336,7 @@ const MainCommandRow kRows[] = {
       nullptr, nullptr, "", wxTRANSLATE("Choose colour")}},
 };
 
-const MenuLayoutEntry kEntries[] = {
+const MenuLayoutEntry kBitmapsEntries[] = {
     {CmdAddBitmapList, nullptr},
     {0, nullptr},
     {CmdAddBitmap, nullptr},
@@ -353,7 +353,7 @@ const MenuLayoutEntry kEntries[] = {
     {CmdRotateClockwise, nullptr},
     {CmdRotateCounterClockwise, nullptr},
 };
-const MenuLayout kLayout = {wxTRANSLATE("Bit&maps"), kEntries, WXSIZEOF(kEntries), true};
+const MenuLayout kBitmapsLayout = {wxTRANSLATE("Bit&maps"), kBitmapsEntries, WXSIZEOF(kBitmapsEntries), true};
 
 }  // namespace
 
@@ -373,6 +373,6 @@ void EditBitmapListResource(CommandContext& c, BitmapListResourceItem* list)
 
 const MainMenu& BitmapsMenu()
 {
-    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    static const MainMenu menu = {&kBitmapsLayout, kBitmapsRows, WXSIZEOF(kBitmapsRows)};
     return menu;
 }

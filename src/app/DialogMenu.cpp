@@ -107,7 +107,7 @@ bool DialogOrElement(const Context& c)
     return s.dialog || s.element;
 }
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kDialogRows[] = {
     {{CmdAddDialog, AddDialog, nullptr, nullptr, wxTRANSLATE("Add dialog..."),
       wxTRANSLATE("Create new dialog and add it to the project")}},
     {{CmdEditDialog, EditDialog, DialogOrElement, nullptr, wxTRANSLATE("Edit dialog..."),
@@ -121,11 +121,11 @@ const MainCommandRow kRows[] = {
       wxTRANSLATE("Test currently selected dialog and make it resizable")}},
 };
 
-const MenuLayoutEntry kEntries[] = {
+const MenuLayoutEntry kDialogEntries[] = {
     {CmdAddDialog, nullptr},  {CmdEditDialog, nullptr}, {0, nullptr}, {CmdImportXml, nullptr},
     {0, nullptr},             {CmdTestDialog, nullptr}, {CmdTestResizableDialog, nullptr},
 };
-const MenuLayout kLayout = {wxTRANSLATE("&Dialog"), kEntries, WXSIZEOF(kEntries), true};
+const MenuLayout kDialogLayout = {wxTRANSLATE("&Dialog"), kDialogEntries, WXSIZEOF(kDialogEntries), true};
 
 }  // namespace
 
@@ -142,6 +142,6 @@ void EditDialogResource(CommandContext& c, DialogResourceItem* dialog)
 
 const MainMenu& DialogMenu()
 {
-    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    static const MainMenu menu = {&kDialogLayout, kDialogRows, WXSIZEOF(kDialogRows)};
     return menu;
 }

@@ -61,7 +61,7 @@ bool CanDelete(const Context& c)
            s.tool || s.toolbar;
 }
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kEditRows[] = {
     {{CmdUndo, [](Context& c) { c.frame->Undo(); }, [](const Context& c) { return c.state->undoCount > 0; },
       nullptr, wxTRANSLATE("U&ndo\tCtrl-U"), ""},
      false},
@@ -76,16 +76,16 @@ const MainCommandRow kRows[] = {
       wxTRANSLATE("&Delete"), ""}},
 };
 
-const MenuLayoutEntry kEntries[] = {
+const MenuLayoutEntry kEditEntries[] = {
     {CmdUndo, nullptr}, {CmdRedo, nullptr},  {0, nullptr},        {CmdCut, nullptr},
     {CmdCopy, nullptr}, {CmdPaste, nullptr}, {CmdDelete, nullptr},
 };
-const MenuLayout kLayout = {wxTRANSLATE("&Edit"), kEntries, WXSIZEOF(kEntries), true};
+const MenuLayout kEditLayout = {wxTRANSLATE("&Edit"), kEditEntries, WXSIZEOF(kEditEntries), true};
 
 }  // namespace
 
 const MainMenu& EditMenu()
 {
-    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    static const MainMenu menu = {&kEditLayout, kEditRows, WXSIZEOF(kEditRows)};
     return menu;
 }

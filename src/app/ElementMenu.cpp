@@ -130,7 +130,7 @@ bool Resizable(const Context& c)
 #define STRETCH(id) id, Stretch<id>, InBoxSizer, HasStretchFactor<id>
 #define SIZER(id) id, AddSizerOf<id>, TakesElements, nullptr
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kElementRows[] = {
     {{CmdInsertBefore, [](Context& c) { c.frame->SetInsertBefore(true); }, nullptr,
       [](const Context& c) { return c.state->insertBefore; }, wxTRANSLATE("Insert before"),
       wxTRANSLATE("Insert control before the selected one from now on")}},
@@ -294,7 +294,7 @@ const MainMenu& ElementMenu()
     // The add commands of the controls, the spacer and the notebook are
     // their rows' (AddControlCommands.h).
     static const std::vector<MainCommandRow> rows = [] {
-        std::vector<MainCommandRow> all(std::begin(kRows), std::end(kRows));
+        std::vector<MainCommandRow> all(std::begin(kElementRows), std::end(kElementRows));
         for (const AddControlRow& add : AddControlCommands())
             all.push_back({{add.id, Add, TakesElements, nullptr, add.menuLabel, add.menuHelp}});
         return all;

@@ -23,7 +23,7 @@ namespace {
 
 using Context = CommandContext;
 
-const char* const kResourceFilter = wxTRANSLATE("Panelsmith resource (*.pnx)|*.pnx");
+const char* const kFileMenuResourceFilter = wxTRANSLATE("Panelsmith resource (*.pnx)|*.pnx");
 
 // The directory the open-text dialog starts in, for this run.
 wxString s_textDirectory;
@@ -71,7 +71,7 @@ void Open(Context& c)
     // cancelled dialog or a file that can't be read leaves both.
     if (c.frame->RefuseWhileEditorsOpen() || !c.frame->QuerySave())
         return;
-    wxFileDialog dialog(c.Window(), _("Open file"), wxString(), wxString(), wxGetTranslation(kResourceFilter),
+    wxFileDialog dialog(c.Window(), _("Open file"), wxString(), wxString(), wxGetTranslation(kFileMenuResourceFilter),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.Centre(wxBOTH);
     if (dialog.ShowModal() != wxID_OK)
@@ -207,7 +207,7 @@ void Write(Context& c)
     RunWriteCommand(c, id);
 }
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kFileRows[] = {
     {{CmdNewProject, NewProject, nullptr, nullptr, wxTRANSLATE("&New project..."), wxTRANSLATE("Create new project")}},
     {{CmdProjectWizard, ProjectWizard, nullptr, nullptr, wxTRANSLATE("Project &wizard..."),
       wxTRANSLATE("Create new project with wizard")}},
@@ -273,7 +273,7 @@ const MainCommandRow kRows[] = {
     {{CmdRefreshEditor, nullptr, NeverEnabled, nullptr, "", ""}, false},
 };
 
-const MenuLayoutEntry kEntries[] = {
+const MenuLayoutEntry kFileEntries[] = {
     {CmdNewProject, nullptr},      {CmdProjectWizard, nullptr},   {CmdOpen, nullptr},
     {CmdSave, nullptr},            {CmdSaveAs, nullptr},          {0, nullptr},
     {CmdOpenText, nullptr},        {0, nullptr},                  {CmdAddCppSource, nullptr},
@@ -282,12 +282,12 @@ const MenuLayoutEntry kEntries[] = {
     {CmdWritePerl, nullptr},       {CmdWriteCSharp, nullptr},     {CmdWriteXrc, nullptr},
     {CmdCreateMakefiles, nullptr}, {0, nullptr},                  {wxID_EXIT, nullptr},
 };
-const MenuLayout kLayout = {wxTRANSLATE("&File"), kEntries, WXSIZEOF(kEntries), false};
+const MenuLayout kFileLayout = {wxTRANSLATE("&File"), kFileEntries, WXSIZEOF(kFileEntries), false};
 
 }  // namespace
 
 const MainMenu& FileMenu()
 {
-    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    static const MainMenu menu = {&kFileLayout, kFileRows, WXSIZEOF(kFileRows)};
     return menu;
 }

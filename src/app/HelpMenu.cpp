@@ -84,7 +84,7 @@ void Show(CommandContext& c)
     ShowSection(c, id);
 }
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kHelpRows[] = {
     {{wxID_ABOUT, [](CommandContext& c) { ShowAboutBox(c.Window()); }, nullptr, nullptr, wxTRANSLATE("&About..."),
       wxTRANSLATE("Show about dialog")}},
     {{CmdHelp, Show<CmdHelp>, nullptr, nullptr, wxTRANSLATE("Panelsmith &help\tF1"), ""}},
@@ -102,7 +102,7 @@ const MainCommandRow kRows[] = {
       wxTRANSLATE("Alphabetical class reference"), ""}},
 };
 
-const MenuLayoutEntry kEntries[] = {
+const MenuLayoutEntry kHelpEntries[] = {
     {wxID_ABOUT, nullptr},
     {0, nullptr},
     {CmdHelp, nullptr},
@@ -117,12 +117,12 @@ const MenuLayoutEntry kEntries[] = {
     {CmdHelpClassesByCategory, nullptr},
     {CmdHelpClassReference, nullptr},
 };
-const MenuLayout kLayout = {wxTRANSLATE("&Help"), kEntries, WXSIZEOF(kEntries), true};
+const MenuLayout kHelpLayout = {wxTRANSLATE("&Help"), kHelpEntries, WXSIZEOF(kHelpEntries), true};
 
 }  // namespace
 
 const MainMenu& HelpMenu()
 {
-    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    static const MainMenu menu = {&kHelpLayout, kHelpRows, WXSIZEOF(kHelpRows)};
     return menu;
 }

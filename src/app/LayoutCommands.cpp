@@ -18,7 +18,7 @@ namespace
 
 const char* const kEditLayout = wxTRANSLATE("Edit control layout");
 
-const LayoutRow kRows[] = {
+const LayoutCommandRow kLayoutCommandRows[] = {
     {CmdBorderNone, LayoutChange::Flags, SizerAll, 0, kEditLayout, true},
     {CmdBorderAll, LayoutChange::Flags, 0, SizerAll, kEditLayout, true},
     {CmdBorderLeft, LayoutChange::ToggleFlag, 0, SizerLeft, kEditLayout, true},
@@ -79,15 +79,15 @@ void FinishChange(DesignContext& context, SizerChildItem* element)
 
 }  // namespace
 
-const LayoutTable& LayoutCommands()
+const LayoutCommandTable& LayoutCommands()
 {
-    static const LayoutTable table{kRows, std::size(kRows)};
+    static const LayoutCommandTable table{kLayoutCommandRows, std::size(kLayoutCommandRows)};
     return table;
 }
 
-const LayoutRow* FindLayoutCommand(int id)
+const LayoutCommandRow* FindLayoutCommand(int id)
 {
-    for (const LayoutRow& row : LayoutCommands())
+    for (const LayoutCommandRow& row : LayoutCommands())
         if (row.id == id)
             return &row;
     return nullptr;
@@ -118,7 +118,7 @@ int SnapOption(int v, int current)
 
 bool ApplyLayoutCommand(DesignContext& context, int id)
 {
-    const LayoutRow* row = FindLayoutCommand(id);
+    const LayoutCommandRow* row = FindLayoutCommand(id);
     SizerChildItem* element = ElementInSizer(context);
     if (!row || !element)
         return false;

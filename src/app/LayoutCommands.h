@@ -17,7 +17,7 @@ enum class LayoutChange
     GrowBorder,    // border + 5
 };
 
-struct LayoutRow
+struct LayoutCommandRow
 {
     int id;
     LayoutChange change;
@@ -27,16 +27,16 @@ struct LayoutRow
     bool merged;           // joins the previous size or border edit of the element
 };
 
-struct LayoutTable
+struct LayoutCommandTable
 {
-    const LayoutRow* rows;
+    const LayoutCommandRow* rows;
     size_t count;
-    const LayoutRow* begin() const { return rows; }
-    const LayoutRow* end() const { return rows + count; }
+    const LayoutCommandRow* begin() const { return rows; }
+    const LayoutCommandRow* end() const { return rows + count; }
 };
 // The border, alignment and special-flag commands.
-const LayoutTable& LayoutCommands();
-const LayoutRow* FindLayoutCommand(int id);
+const LayoutCommandTable& LayoutCommands();
+const LayoutCommandRow* FindLayoutCommand(int id);
 
 // The sizer-flag groups of the two alignment directions (wxGROW is in both).
 const int kHorizontalAlignMask = 0x2300;

@@ -71,13 +71,13 @@ const int kEntryImage = 2;
 template <int subKind>
 void AddEntry(Context& c)
 {
-    static const NewEntry kEntries[] = {
+    static const NewEntry kMenusEntries[] = {
         {desMenuItemSubMenu, wxTRANSLATE("Menu"), kSubMenuImage, kSubMenuImage, wxTRANSLATE("Add menu")},
         {desMenuItemNormal, wxTRANSLATE("Menu item"), kEntryImage, -1, wxTRANSLATE("Add menu item")},
         {desMenuItemSeparator, wxTRANSLATE("Menu separator"), kEntryImage, -1, wxTRANSLATE("Add menu separator")},
     };
     const NewEntry* kind = nullptr;
-    for (const NewEntry& candidate : kEntries)
+    for (const NewEntry& candidate : kMenusEntries)
         if (candidate.subKind == subKind)
             kind = &candidate;
     ResourceItem* parent = nullptr;
@@ -105,7 +105,7 @@ bool Entry(const Context& c)
     return c.Selected().menuEntry;
 }
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kMenusRows[] = {
     {{CmdAddMenuBar, AddMenuBar, nullptr, nullptr, wxTRANSLATE("Add menubar..."),
       wxTRANSLATE("Create new menubar and add it to the project")}},
     {{CmdEditMenuBar, [](Context& c) { EditMenuBarResource(c, SelectedMenuBar(c)); }, BarOrEntry, nullptr,
@@ -120,12 +120,12 @@ const MainCommandRow kRows[] = {
       wxTRANSLATE("Test currently selected menubar")}},
 };
 
-const MenuLayoutEntry kEntries[] = {
+const MenuLayoutEntry kMenusEntries[] = {
     {CmdAddMenuBar, nullptr}, {CmdEditMenuBar, nullptr},      {0, nullptr},
     {CmdAddSubMenu, nullptr}, {CmdAddMenuItem, nullptr},      {CmdAddMenuSeparator, nullptr},
     {0, nullptr},             {CmdTestMenuBar, nullptr},
 };
-const MenuLayout kLayout = {wxTRANSLATE("Me&nus"), kEntries, WXSIZEOF(kEntries), true};
+const MenuLayout kMenusLayout = {wxTRANSLATE("Me&nus"), kMenusEntries, WXSIZEOF(kMenusEntries), true};
 
 }  // namespace
 
@@ -141,6 +141,6 @@ void EditMenuBarResource(CommandContext& c, MenuBarResourceItem* menuBar)
 
 const MainMenu& MenusMenu()
 {
-    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    static const MainMenu menu = {&kMenusLayout, kMenusRows, WXSIZEOF(kMenusRows)};
     return menu;
 }

@@ -14,7 +14,7 @@
 namespace
 {
 
-const AddSizerRow kRows[] = {
+const AddSizerRow kSizerRows[] = {
     {CmdAddVBoxSizer, desVBoxSizer, wxTRANSLATE("Add wxBoxSizer V"), wxTRANSLATE("Insert wxBoxSizer V")},
     {CmdAddHBoxSizer, desHBoxSizer, wxTRANSLATE("Add wxBoxSizer H"), wxTRANSLATE("Insert wxBoxSizer H")},
     {CmdAddVStaticBoxSizer, desVStaticBoxSizer, wxTRANSLATE("Add wxStaticBoxSizer V"),
@@ -73,7 +73,7 @@ bool WrapInSizer(DesignContext& context, const AddSizerRow& row, ResourceItem* e
 
 const AddSizerTable& AddSizerCommands()
 {
-    static const AddSizerTable table{kRows, std::size(kRows)};
+    static const AddSizerTable table{kSizerRows, std::size(kSizerRows)};
     return table;
 }
 

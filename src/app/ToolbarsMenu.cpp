@@ -123,7 +123,7 @@ bool BarOrTool(const Context& c)
     return s.toolbar || s.tool;
 }
 
-const MainCommandRow kRows[] = {
+const MainCommandRow kToolbarsRows[] = {
     {{CmdAddToolBar, AddToolBar, nullptr, nullptr, wxTRANSLATE("Add toolbar..."),
       wxTRANSLATE("Create new toolbar and add it to the project")}},
     {{CmdEditToolBar, [](Context& c) { EditToolBarResource(c, SelectedToolBar(c)); }, BarOrTool, nullptr,
@@ -146,13 +146,13 @@ const MainCommandRow kRows[] = {
       wxTRANSLATE("Test currently selected toolbar")}},
 };
 
-const MenuLayoutEntry kEntries[] = {
+const MenuLayoutEntry kToolbarsEntries[] = {
     {CmdAddToolBar, nullptr},      {CmdEditToolBar, nullptr},         {0, nullptr},
     {CmdAddToolSpacer, nullptr},   {CmdAddToolButton, nullptr},       {CmdAddToolToggleButton, nullptr},
     {CmdAddToolChoice, nullptr},   {CmdAddToolComboBox, nullptr},     {CmdAddToolTextCtrl, nullptr},
     {CmdAddToolSpinCtrl, nullptr}, {0, nullptr},                      {CmdTestToolBar, nullptr},
 };
-const MenuLayout kLayout = {wxTRANSLATE("&Toolbars"), kEntries, WXSIZEOF(kEntries), true};
+const MenuLayout kToolbarsLayout = {wxTRANSLATE("&Toolbars"), kToolbarsEntries, WXSIZEOF(kToolbarsEntries), true};
 
 }  // namespace
 
@@ -168,6 +168,6 @@ void EditToolBarResource(CommandContext& c, ToolBarResourceItem* toolBar)
 
 const MainMenu& ToolbarsMenu()
 {
-    static const MainMenu menu = {&kLayout, kRows, WXSIZEOF(kRows)};
+    static const MainMenu menu = {&kToolbarsLayout, kToolbarsRows, WXSIZEOF(kToolbarsRows)};
     return menu;
 }

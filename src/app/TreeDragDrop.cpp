@@ -15,7 +15,7 @@
 
 namespace {
 
-ResourceItem* DialogOf(ResourceItem* item)
+ResourceItem* DialogOfDragged(ResourceItem* item)
 {
     while (item && item->GetKind() != desDialog)
         item = item->GetParent();
@@ -157,7 +157,7 @@ void MainFrame::OnTreeEndDrag(wxTreeEvent& event)
         m_treeCtrl->Delete(dragNode);
         draggedParent->DeleteChild(dragged);
     } else {
-        ResourceItem* sourceDialog = DialogOf(dragged);
+        ResourceItem* sourceDialog = DialogOfDragged(dragged);
         m_treeMoveInProgress = true;
         if (!PushUndo(UndoDialogContent, sourceDialog, _("Remove element (DnD)"))) {
             m_treeMoveInProgress = false;
@@ -165,7 +165,7 @@ void MainFrame::OnTreeEndDrag(wxTreeEvent& event)
         }
         m_treeCtrl->Delete(dragNode);
         draggedParent->DeleteChild(dragged);
-        PushUndo(UndoDialogContent, DialogOf(target), _("Add element (DnD)"));
+        PushUndo(UndoDialogContent, DialogOfDragged(target), _("Add element (DnD)"));
     }
 
     ResourceItem* item = moved.release();

@@ -178,7 +178,7 @@ constexpr size_t CountOf(const char* const (&)[N])
     return N;
 }
 
-const SkeletonRow kRows[] = {
+const SkeletonRow kSkeletonRows[] = {
     {MarkerFile::CppSource, kCppSource, CountOf(kCppSource), SlashRule, Marker::ClassImplementations, CodeLanguage::Cpp,
      false, Slot::Literal},
     {MarkerFile::CppHeader, kCppHeader, CountOf(kCppHeader), SlashRule, Marker::ClassDeclarations, CodeLanguage::Cpp,
@@ -192,7 +192,7 @@ const SkeletonRow kRows[] = {
 
 const SkeletonRow* RowOf(MarkerFile file)
 {
-    for (const SkeletonRow& row : kRows)
+    for (const SkeletonRow& row : kSkeletonRows)
         if (row.file == file)
             return &row;
     return nullptr;

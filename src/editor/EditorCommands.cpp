@@ -84,7 +84,7 @@ void ToggleSource(Context& c)
 
 #define VIEW(Name) [](Context& c) { c.view.Name(); }
 
-const EditorCommandRow kRows[] = {
+const EditorCommandRow kEditorRows[] = {
     {{EdSave, [](Context& c) { c.frame.Save(); }, nullptr, nullptr, wxTRANSLATE("Save\tCtrl-S"),
       wxTRANSLATE("Save source and header")},
      ForCppFrame},
@@ -174,8 +174,8 @@ const char* const kHelpPrefixes[] = {
 
 const EditorCommandRow* EditorCommandRows(size_t* count)
 {
-    *count = std::size(kRows);
-    return kRows;
+    *count = std::size(kEditorRows);
+    return kEditorRows;
 }
 
 wxArrayString HelpCandidates(const wxString& word, bool scriptFrame)

@@ -10,7 +10,7 @@
 namespace {
 
 template <class Control>
-Control* Find(const wxWindow* dialog, int id)
+Control* FindSearchControl(const wxWindow* dialog, int id)
 {
     return wxStaticCast(dialog->FindWindow(id), Control);
 }
@@ -48,17 +48,17 @@ SearchDialog::SearchDialog(wxWindow* parent, wxWindowID id, const wxString& titl
 
 wxComboBox* SearchDialog::GetSearchText() const
 {
-    return Find<wxComboBox>(this, ID_SEARCH_TEXT);
+    return FindSearchControl<wxComboBox>(this, ID_SEARCH_TEXT);
 }
 
 wxCheckBox* SearchDialog::GetCaseSensitive() const
 {
-    return Find<wxCheckBox>(this, ID_SEARCH_CASE);
+    return FindSearchControl<wxCheckBox>(this, ID_SEARCH_CASE);
 }
 
 wxCheckBox* SearchDialog::GetWholeWords() const
 {
-    return Find<wxCheckBox>(this, ID_SEARCH_WHOLE_WORDS);
+    return FindSearchControl<wxCheckBox>(this, ID_SEARCH_WHOLE_WORDS);
 }
 
 bool SearchDialog::TransferDataFromWindow()
@@ -81,17 +81,17 @@ ReplaceDialog::ReplaceDialog(wxWindow* parent, wxWindowID id, const wxString& ti
 
 wxComboBox* ReplaceDialog::GetReplaceText() const
 {
-    return Find<wxComboBox>(this, ID_REPLACE_TEXT);
+    return FindSearchControl<wxComboBox>(this, ID_REPLACE_TEXT);
 }
 
 wxCheckBox* ReplaceDialog::GetReplaceAll() const
 {
-    return Find<wxCheckBox>(this, ID_REPLACE_ALL);
+    return FindSearchControl<wxCheckBox>(this, ID_REPLACE_ALL);
 }
 
 wxCheckBox* ReplaceDialog::GetConfirm() const
 {
-    return Find<wxCheckBox>(this, ID_REPLACE_CONFIRM);
+    return FindSearchControl<wxCheckBox>(this, ID_REPLACE_CONFIRM);
 }
 
 bool ReplaceDialog::TransferDataFromWindow()

@@ -22,7 +22,7 @@ namespace {
 
 const int kBitmapTreeImage = 4;
 // Up to this many colours an image is embedded as XPM, above as raw bytes.
-const unsigned long kMaxXpmColours = 24;
+const unsigned long kMaxStoredXpmColours = 24;
 // Raw bytes per line of the embedded data.
 const int kRawValuesPerLine = 25;
 // The bucket count of the toolkit's histogram for a size hint of 256: the
@@ -325,7 +325,7 @@ bool BitmapItem::Write(CodeContext& ctx)
     case CodeLanguage::Cpp:
         if (!m_image.IsOk())
             return true;
-        if (CountColours(m_image, kMaxXpmColours) <= kMaxXpmColours)
+        if (CountColours(m_image, kMaxStoredXpmColours) <= kMaxStoredXpmColours)
             WriteCppXpm(out);
         else
             WriteCppRaw(out);

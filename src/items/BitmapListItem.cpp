@@ -22,7 +22,7 @@ struct FunctionForm
 };
 
 // One form per language, in the order of CodeLanguage.
-const FunctionForm kForms[] = {
+const FunctionForm kBitmapListForms[] = {
     // C++
     {"wxBitmap {F}( size_t index )\n{\n",
      "    if (index == {I})\n    {\n",
@@ -49,7 +49,7 @@ const FunctionForm kForms[] = {
      "    wxNullBitmap;\n}\n"},
 };
 
-static_assert(std::size(kForms) == kCodeLanguageCount, "one form per language");
+static_assert(std::size(kBitmapListForms) == kCodeLanguageCount, "one form per language");
 
 uint64_t NextSerial()
 {
@@ -99,7 +99,7 @@ void BitmapListResourceItem::VisitCodeNames(CodeNameVisitor& visitor) const
 
 bool BitmapListResourceItem::WriteFunction(CodeContext& ctx)
 {
-    const FunctionForm& form = kForms[static_cast<int>(ctx.language)];
+    const FunctionForm& form = kBitmapListForms[static_cast<int>(ctx.language)];
     CodeStream& out = ctx.out;
     bool ok = true;
     WriteCodeTemplate(out, form.opening, {{"F", m_functionName}});

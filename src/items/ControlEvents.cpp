@@ -197,7 +197,7 @@ constexpr ControlEventRow Row(const char* controlType, ControlEventRun first, Co
     return {controlType, {first, second, third}, cppHeader, nullptr, nullptr};
 }
 
-const ControlEventRow kRows[] = {
+const ControlEventRow kEventRows[] = {
     Row("(wxWindow)", kWindowEvents[0], kWindowEvents[1], kWindowEvents[2]),
     Row("wxButton", Run(kButtonEvents)),
     Row("wxBitmapButton", Run(kButtonEvents)),
@@ -235,7 +235,7 @@ const char* const kControlTypeNames[] = {
 const char* const kMenuEventNames[] = {"EVT_MENU", "EVT_MENU_HIGHLIGHT", "EVT_UPDATE_UI", nullptr};
 
 static_assert(std::size(kMenuEventNames) == std::size(kMenuEvents) + 1, "one name per menu event");
-static_assert(std::size(kControlTypeNames) == std::size(kRows) + 1, "one control type per row");
+static_assert(std::size(kControlTypeNames) == std::size(kEventRows) + 1, "one control type per row");
 
 std::vector<const ControlEvent*> ControlEventRow::Events() const
 {
@@ -248,12 +248,12 @@ std::vector<const ControlEvent*> ControlEventRow::Events() const
 
 ControlEventRows ControlEventCatalogue()
 {
-    return {std::begin(kRows), std::end(kRows)};
+    return {std::begin(kEventRows), std::end(kEventRows)};
 }
 
 const ControlEventRow* FindControlEvents(const wxString& controlType)
 {
-    for (const ControlEventRow& row : kRows)
+    for (const ControlEventRow& row : kEventRows)
         if (controlType == row.controlType)
             return &row;
     return nullptr;

@@ -10,15 +10,6 @@
 #include <wx/slider.h>
 #endif
 
-namespace {
-
-wxString Number(int n)
-{
-    return NumberText(n);
-}
-
-}  // namespace
-
 // ---- Gauge ------------------------------------------------------------------------------
 
 const FlagTable& GaugeItem::Styles()
@@ -59,9 +50,9 @@ bool GaugeItem::WriteCode(WindowCode& code)
     // The value is a property in C#.
     static const LanguageTexts kSetValue = {"SetValue( {value} )", "SetValue( {value} )", "Value = {value}",
                                             "SetValue( {value} )"};
-    code.Create("wxGauge").Id().Arg(Number(range)).Position().Size().Style().End();
+    code.Create("wxGauge").Id().Arg(NumberText(range)).Position().Size().Style().End();
     if (value != 0)
-        code.Call(FillCodeTemplate(kSetValue.For(code.Language()), {{"value", Number(value)}}));
+        code.Call(FillCodeTemplate(kSetValue.For(code.Language()), {{"value", NumberText(value)}}));
     return true;
 }
 
@@ -110,7 +101,7 @@ bool SliderItem::Save(RecordWriter& out) const
 
 bool SliderItem::WriteCode(WindowCode& code)
 {
-    code.Create("wxSlider").Id().Arg(Number(value)).Arg(Number(min)).Arg(Number(max));
+    code.Create("wxSlider").Id().Arg(NumberText(value)).Arg(NumberText(min)).Arg(NumberText(max));
     code.Position().Size().Style().End();
     return true;
 }

@@ -41,7 +41,7 @@ struct MenuForm
     const char* bitmapItem;  // null: items are written without their bitmap
 };
 
-const MenuForm kForms[] = {
+const MenuForm kMenuForms[] = {
     // C++
     {"wxMenuBar *{F}()\n{\n    wxMenuBar *item0 = new wxMenuBar{dock};\n", "( wxMB_DOCKABLE )", "",
      "    item0->Append( item{K}, {title} );\n",
@@ -87,14 +87,9 @@ const MenuForm kForms[] = {
      "    $item{N}->Append( $item{B} );\n"},
 };
 
-const MenuForm& FormOf(CodeLanguage language)
+const MenuForm& MenuFormOf(CodeLanguage language)
 {
-    return kForms[static_cast<int>(language)];
-}
-
-wxString Number(int value)
-{
-    return NumberText(value);
+    return kMenuForms[static_cast<int>(language)];
 }
 
 }  // namespace
@@ -103,7 +98,7 @@ wxString Number(int value)
 
 bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
 {
-    const MenuForm& form = FormOf(ctx.language);
+    const MenuForm& form = MenuFormOf(ctx.language);
     CodeStream& out = ctx.out;
     if (!ctx.Is(CodeLanguage::Cpp)) {
         for (MenuEntryItem* entry : GetEntries())
@@ -117,7 +112,7 @@ bool MenuBarResourceItem::WriteFunction(CodeContext& ctx)
         const int number = ctx.counter + 1;
         menu->WriteMenuBlock(ctx);
         WriteCodeTemplate(out, form.barAppend,
-                               {{"K", Number(number)}, {"title", ctx.Literal(this, menu->GetLabel(), false)}});
+                               {{"K", NumberText(number)}, {"title", ctx.Literal(this, menu->GetLabel(), false)}});
     }
     out << form.barTail;
     return true;
@@ -167,9 +162,9 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
     if (!IsMenu())
         return true;
     const CodeLanguage language = ctx.language;
-    const MenuForm& form = FormOf(language);
+    const MenuForm& form = MenuFormOf(language);
     CodeStream& out = ctx.out;
-    const wxString number = Number(++ctx.counter);
+    const wxString number = NumberText(++ctx.counter);
     WriteCodeTemplate(out, form.menuHead, {{"N", number}, {"tear", m_tearOff ? form.tearOff : form.noTearOff}});
 
     for (MenuEntryItem* entry : GetEntries()) {
@@ -180,7 +175,7 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
                                    {{"N", number},
                                     {"id", entry->IdText(language)},
                                     {"label", ctx.Literal(this, entry->GetLabel(), true)},
-                                    {"K", Number(submenu)},
+                                    {"K", NumberText(submenu)},
                                     {"help", ctx.Literal(this, entry->GetHelpText(), false)}});
             continue;
         }
@@ -195,7 +190,7 @@ bool MenuEntryItem::WriteMenuBlock(CodeContext& ctx)
         const wxString help = ctx.Literal(this, entry->GetHelpText(), false);
         BitmapItem* bitmap = entry->GetBitmap();
         if (bitmap && form.bitmapItem) {
-            const wxString bitmapNumber = Number(++ctx.counter);
+            const wxString bitmapNumber = NumberText(++ctx.counter);
             const wxString expression = wxString::Format("%s( %d )", bitmap->GetListName(), bitmap->GetIndex());
             WriteCodeTemplate(out, form.bitmapItem, {{"N", number},
                                                      {"B", bitmapNumber},

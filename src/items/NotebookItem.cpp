@@ -28,7 +28,7 @@ struct NotebookForm
     const char* addPage;  // {M}, {P}, {title} literal
 };
 
-const NotebookForm kForms[] = {
+const NotebookForm kNotebookForms[] = {
     // C++
     {"    ", "    wxWindow *item{N} = item{M};\n\n", "    {F}( item{P}, FALSE );\n",
      "    item{M}->AddPage( item{P}, {title} );\n\n"},
@@ -168,7 +168,7 @@ bool NotebookItem::WriteLanguage(CodeContext& ctx)
 {
     const CodeLanguage language = ctx.language;
     CodeStream& out = ctx.out;
-    const NotebookForm& form = kForms[static_cast<int>(language)];
+    const NotebookForm& form = kNotebookForms[static_cast<int>(language)];
     const int n = ctx.counter;
     const int m = n + 1;
     ctx.counter = m;

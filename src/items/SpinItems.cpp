@@ -12,11 +12,6 @@
 
 namespace {
 
-wxString Number(int n)
-{
-    return NumberText(n);
-}
-
 // Both kinds keep their numbers in the same order and write the same XRC
 // properties; the minimum only when it is not 0.
 void ReadNumbers(RecordReader& in, int& value, int& min, int& max)
@@ -77,8 +72,8 @@ bool SpinCtrlItem::WriteCode(WindowCode& code)
 {
     // The value doubles as the initial text: a plain literal, never translated.
     static const LanguageTexts kInitialText = {"wxT(\"{value}\")", "\"{value}\"", "\"{value}\"", "\"{value}\""};
-    code.Create("wxSpinCtrl").Id().Arg(FillCodeTemplate(kInitialText.For(code.Language()), {{"value", Number(value)}}));
-    code.Position().Size().Style().Arg(Number(min)).Arg(Number(max)).Arg(Number(value)).End();
+    code.Create("wxSpinCtrl").Id().Arg(FillCodeTemplate(kInitialText.For(code.Language()), {{"value", NumberText(value)}}));
+    code.Position().Size().Style().Arg(NumberText(min)).Arg(NumberText(max)).Arg(NumberText(value)).End();
     return true;
 }
 
@@ -130,7 +125,7 @@ bool SpinButtonItem::WriteCode(WindowCode& code)
     code.Create("wxSpinButton").Id().Position().Size().Style().End();
     code.BeginCall() << "SetRange( " << min << ", " << max << " )";
     code.EndCall();
-    code.Call(FillCodeTemplate(kSetValue.For(code.Language()), {{"value", Number(value)}}));
+    code.Call(FillCodeTemplate(kSetValue.For(code.Language()), {{"value", NumberText(value)}}));
     return true;
 }
 
@@ -160,7 +155,7 @@ int LiveMax(int min, int max)
 
 wxWindow* SpinCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    auto* spin = new wxSpinCtrl(parent, LiveId(), Number(value), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+    auto* spin = new wxSpinCtrl(parent, LiveId(), NumberText(value), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
                                 min, LiveMax(min, max), value, "wxSpinCtrl");
     // Narrower than its entry and buttons need, GTK lays the control out of
     // shape and complains on every layout: the live copy is at least that

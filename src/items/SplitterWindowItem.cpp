@@ -25,7 +25,7 @@ struct SplitterForm
     const char* split;       // {N}, {method}, {P1}, {P2}
 };
 
-const SplitterForm kForms[] = {
+const SplitterForm kSplitterForms[] = {
     // C++
     {"    wxPanel *item{P} = new wxPanel( item{N}, -1 );\n", "    {F}( item{P}, FALSE, TRUE );\n",
      "    item{N}->Initialize( item{P} );\n", "    item{N}->{method}( item{P1}, item{P2} );\n"},
@@ -113,7 +113,7 @@ bool SplitterWindowItem::IsDialogUnreferenced(const ResourceItem* dialog) const
 bool SplitterWindowItem::WriteLanguage(CodeContext& ctx)
 {
     CodeStream& out = ctx.out;
-    const SplitterForm& form = kForms[static_cast<int>(ctx.language)];
+    const SplitterForm& form = kSplitterForms[static_cast<int>(ctx.language)];
     const int n = ctx.counter;
     const wxString number = NumberText(n);
     WindowCode code(*this, ctx, n);

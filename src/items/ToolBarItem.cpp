@@ -39,7 +39,7 @@ struct ToolBarForm
     const char* afterConstants;  // between the identifier constants and the head
 };
 
-const ToolBarForm kForms[] = {
+const ToolBarForm kToolBarForms[] = {
     // C++: the constants go to the header.
     {"void {F}( wxToolBar *parent )\n{\n    parent->SetMargins( {M}, {M} );\n    \n",
      "    parent->AddSeparator();\n",
@@ -82,9 +82,9 @@ const ToolBarForm kForms[] = {
      "Wx::Bitmap->new( 16, 15, -1 ), ", "\n"},
 };
 
-const ToolBarForm& FormOf(CodeLanguage language)
+const ToolBarForm& ToolBarFormOf(CodeLanguage language)
 {
-    return kForms[static_cast<int>(language)];
+    return kToolBarForms[static_cast<int>(language)];
 }
 
 // The help arguments: C# passes both texts, each followed by its separator;
@@ -103,7 +103,7 @@ wxString BitmapArgument(CodeLanguage language, const ToolItem& tool)
 {
     if (BitmapItem* bitmap = tool.GetBitmap())
         return wxString::Format("%s( %d ), ", bitmap->GetListName(), bitmap->GetIndex());
-    return FormOf(language).noBitmap;
+    return ToolBarFormOf(language).noBitmap;
 }
 
 // The creation code of an embedded control as item N, with its attributes.
@@ -171,7 +171,7 @@ void ToolBarResourceItem::VisitCodeNames(CodeNameVisitor& visitor) const
 bool ToolBarResourceItem::WriteFunction(CodeContext& ctx)
 {
     const CodeLanguage language = ctx.language;
-    const ToolBarForm& form = FormOf(language);
+    const ToolBarForm& form = ToolBarFormOf(language);
     CodeStream& out = ctx.out;
     if (language != CodeLanguage::Cpp) {
         for (ToolItem* tool : GetTools())

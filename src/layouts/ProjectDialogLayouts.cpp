@@ -1,5 +1,6 @@
 #include "layouts/ProjectDialogLayouts.h"
 
+#include "layouts/LayoutFlags.h"
 #include "layouts/LayoutIds.h"
 #include "model/SizerFlags.h"
 
@@ -14,9 +15,6 @@ static_assert(ID_PROJECT_DIRECTORY == 10085 && ID_WINDOW_NAME == 10076 && ID_PRO
 
 namespace {
 
-constexpr int kGrowAll = SizerGrow | SizerAlignCenterVertical | SizerAll;
-constexpr int kCentred = SizerAlignCenter | SizerAll;
-constexpr int kLabelFlags = SizerAlignRight | SizerAlignCenterVertical | SizerAll;
 constexpr int kGrowRow = SizerGrow | SizerAlignCenterVertical;  // no border side
 
 #define CHECK(n, in, id, text, marks, flags, border)                                                      \

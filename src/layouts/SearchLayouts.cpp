@@ -1,5 +1,6 @@
 #include "layouts/SearchLayouts.h"
 
+#include "layouts/LayoutFlags.h"
 #include "layouts/LayoutIds.h"
 #include "model/SizerFlags.h"
 
@@ -13,11 +14,7 @@ static_assert(ID_SEARCH_TEXT == 10047 && ID_SEARCH_CASE == 10048 && ID_SEARCH_WH
 
 namespace {
 
-constexpr int kGrowAll = SizerGrow | SizerAlignCenterVertical | SizerAll;
-constexpr int kCentred = SizerAlignCenter | SizerAll;
 constexpr int kField = SizerAlignCenterVertical | SizerAll;
-// A check box under a field: no border above.
-constexpr int kListed = SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom;
 
 // The line under the box and the centred row OK, Cancel. n is the line's
 // row number.

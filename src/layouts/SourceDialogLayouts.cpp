@@ -83,7 +83,7 @@ const LayoutRow kCSharpSourceLocationDialog[] = {
 #undef SCRIPT_SOURCE_ROWS
 #undef SOURCE_BUTTON_ROWS
 
-constexpr int kRadioFlags = SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom;
+constexpr int kSourceRadioFlags = SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom;
 constexpr int kIndentedRowFlags = SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight;
 
 // A row indented under the control it belongs to, in the options box
@@ -104,12 +104,12 @@ const LayoutRow kDialogPropertiesDialog[] = {
     {3, 2, Make(LayoutClass::TextCtrl), ID_FUNCTION_NAME, Text("", Untranslated), {290, -1}, 0, {0, kBoxFlags, 5}},
     {4, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("XML options")), kDefaultSize, 0, {0, kBoxFlags, 5}},
     {5, 4, Make(LayoutClass::RadioButton), ID_USE_PANEL, Text(wxTRANSLATE("Use wxPanel resource"), Checked),
-     kDefaultSize, wxRB_GROUP, {0, kRadioFlags, 5}},
+     kDefaultSize, wxRB_GROUP, {0, kSourceRadioFlags, 5}},
     {6, 4, Make(LayoutClass::RadioButton), ID_USE_DIALOG, Text(wxTRANSLATE("Use wxDialog resource")), kDefaultSize,
-     0, {0, kRadioFlags, 5}},
+     0, {0, kSourceRadioFlags, 5}},
     INDENTED_FIELD_ROWS(7, wxTRANSLATE("Title:"), ID_DIALOG_TITLE),
     {11, 4, Make(LayoutClass::RadioButton), ID_USE_FRAME, Text(wxTRANSLATE("Use wxFrame resource")), kDefaultSize,
-     0, {0, kRadioFlags, 5}},
+     0, {0, kSourceRadioFlags, 5}},
     INDENTED_FIELD_ROWS(12, wxTRANSLATE("Title:"), ID_FRAME_TITLE),
     {16, 4, Make(LayoutClass::CheckBox), ID_USE_SUBCLASS, Text(wxTRANSLATE("Use subclass (derived class)")),
      kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerAll, 5}},

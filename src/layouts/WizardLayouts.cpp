@@ -1,6 +1,7 @@
 #include "layouts/WizardLayouts.h"
 
 #include "items/ControlEvents.h"
+#include "layouts/LayoutFlags.h"
 #include "layouts/LayoutIds.h"
 #include "model/SizerFlags.h"
 
@@ -16,12 +17,7 @@ static_assert(ID_HANDLER_CLASS == 10005 && ID_ADD_HANDLER == 10015 && ID_CLASS_N
 
 namespace {
 
-constexpr int kGrowAll = SizerGrow | SizerAlignCenterVertical | SizerAll;
-constexpr int kLabelFlags = SizerAlignRight | SizerAlignCenterVertical | SizerAll;
-constexpr int kCentred = SizerAlignCenter | SizerAll;
 constexpr int kColumnFlags = SizerGrow | SizerAlignCenterHorizontal | SizerAll;
-// A check box or radio button in a column of them: no border above.
-constexpr int kListed = SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom;
 
 constexpr char kPickingTip[] = wxTRANSLATE("Choose a dialog on the right hand side\n"
                                            "and click on a control. The fields will\n"

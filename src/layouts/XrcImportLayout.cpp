@@ -1,5 +1,6 @@
 #include "layouts/XrcImportLayout.h"
 
+#include "layouts/LayoutFlags.h"
 #include "layouts/LayoutIds.h"
 #include "model/SizerFlags.h"
 
@@ -12,7 +13,6 @@ static_assert(ID_IMPORT_OBJECT == 10102 && ID_IMPORT_NAME == 10103 && ID_IMPORT_
 
 namespace {
 
-constexpr int kCentred = SizerAlignCenter | SizerAll;
 constexpr int kAcross = SizerGrow | SizerAlignCenterVertical | SizerAll;
 
 const LayoutRow kXrcImportDialog[] = {

@@ -64,7 +64,7 @@ wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const 
 }
 
 // Whether two names of these kinds are the same name in generated code.
-bool SameName(CodeNameKind kind, const wxString& name, CodeNameKind otherKind, const wxString& other)
+bool SameCodeName(CodeNameKind kind, const wxString& name, CodeNameKind otherKind, const wxString& other)
 {
     if (!IsGlobal(kind) || !IsGlobal(otherKind) || name.empty())
         return false;
@@ -94,7 +94,7 @@ public:
 
     void Name(const ResourceItem& item, CodeNameKind kind, const wxString& name, int value) override
     {
-        if (problem || &item == m_except || !SameName(m_kind, m_name, kind, name))
+        if (problem || &item == m_except || !SameCodeName(m_kind, m_name, kind, name))
             return;
         problem.message = ClashMessage(m_kind, m_name, m_value, {&item, kind, value});
         if (problem)

@@ -734,8 +734,8 @@ wxString IdentifierFault(const wxString& name, CodeNameKind kind)
 
 bool IsKeywordOf(const wxString& word, unsigned languages)
 {
-    static_assert(KeywordOfCpp == kCpp && KeywordOfPython == kPython && KeywordOfPerl == kPerl &&
-                      KeywordOfCSharp == kCSharp,
+    static_assert(unsigned(KeywordOfCpp) == kCpp && unsigned(KeywordOfPython) == kPython && unsigned(KeywordOfPerl) == kPerl &&
+                      unsigned(KeywordOfCSharp) == kCSharp,
                   "the public bits are the table's");
     return IsPlainIdentifier(word) && (ReservedIn(word) & languages & ~unsigned(kGenerated)) != 0;
 }

@@ -25,7 +25,7 @@ const char kMagic[3] = {'P', 'N', 'X'};
 // exhaust memory.
 const size_t kMaxFileSize = size_t(512) * 1024 * 1024;
 
-wxString ErrnoText(int err)
+wxString DocumentErrnoText(int err)
 {
     return wxString(strerror(err));
 }
@@ -134,7 +134,7 @@ std::unique_ptr<ResourceDocument> ResourceDocument::Load(const wxString& path, w
     FILE* f = fopen(path.fn_str(), "rb");
     if (!f) {
         if (error)
-            *error = wxString::Format(_("Cannot open \"%s\": %s"), path, ErrnoText(errno));
+            *error = wxString::Format(_("Cannot open \"%s\": %s"), path, DocumentErrnoText(errno));
         return nullptr;
     }
     std::unique_ptr<FILE, int (*)(FILE*)> closer(f, fclose);

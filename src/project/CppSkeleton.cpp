@@ -27,7 +27,7 @@ void WriteBanner(CodeStream& out, const char* rule, const wxString& name)
     out << rule << "// " << name << "\n" << rule << "\n";
 }
 
-void WriteMarker(CodeStream& out, MarkerFile file, Marker marker, const wxString& className = wxString())
+void WriteCppMarker(CodeStream& out, MarkerFile file, Marker marker, const wxString& className = wxString())
 {
     out << MarkerLine(file, marker, className) << "\n";
 }
@@ -50,7 +50,7 @@ void WriteCppHeaderSkeleton(CodeStream& out, const SkeletonOptions& o, const wxS
         << "    #include <wx/wx.h>\n"
         << "#endif\n\n"
         << "#include \"" << base << "_pnx.h\"\n\n";
-    WriteMarker(out, file, Marker::ClassDeclarations);
+    WriteCppMarker(out, file, Marker::ClassDeclarations);
     out << "\n";
     WriteBanner(out, kHeaderRule, frame);
     out << "class " << frame << ": public wxFrame\n"
@@ -63,17 +63,17 @@ void WriteCppHeaderSkeleton(CodeStream& out, const SkeletonOptions& o, const wxS
         << "        long style = wxDEFAULT_FRAME_STYLE );\n"
         << "    \n"
         << "private:\n";
-    WriteMarker(out, file, Marker::MethodDeclarations, frame);
+    WriteCppMarker(out, file, Marker::MethodDeclarations, frame);
     if (o.menuBarSkeleton)
         out << "    void CreateMyMenuBar();\n";
     if (o.toolBarSkeleton)
         out << "    void CreateMyToolBar();\n";
     out << "    \n"
         << "private:\n";
-    WriteMarker(out, file, Marker::MemberVariableDeclarations, frame);
+    WriteCppMarker(out, file, Marker::MemberVariableDeclarations, frame);
     out << "    \n"
         << "private:\n";
-    WriteMarker(out, file, Marker::HandlerDeclarations, frame);
+    WriteCppMarker(out, file, Marker::HandlerDeclarations, frame);
     if (o.onAboutHandler)
         out << "    void OnAbout( wxCommandEvent &event );\n";
     if (o.onQuitHandler)
@@ -116,11 +116,11 @@ void WriteCppSourceSkeleton(CodeStream& out, const SkeletonOptions& o, const wxS
         << "#endif\n\n"
         << "// Include private headers\n"
         << "#include \"" << base << ".h\"\n\n";
-    WriteMarker(out, file, Marker::ClassImplementations);
+    WriteCppMarker(out, file, Marker::ClassImplementations);
     out << "\n";
 
     WriteBanner(out, kSourceRule, frame);
-    WriteMarker(out, file, Marker::EventTable, frame);
+    WriteCppMarker(out, file, Marker::EventTable, frame);
     out << "\n"
         << "BEGIN_EVENT_TABLE(" << frame << ",wxFrame)\n";
     if (o.onAboutHandler)
@@ -180,7 +180,7 @@ void WriteCppSourceSkeleton(CodeStream& out, const SkeletonOptions& o, const wxS
         out << "}\n\n";
     }
 
-    WriteMarker(out, file, Marker::HandlerImplementations, frame);
+    WriteCppMarker(out, file, Marker::HandlerImplementations, frame);
     out << "\n";
     if (o.onAboutHandler)
         out << "void " << frame << "::OnAbout( wxCommandEvent &event )\n"

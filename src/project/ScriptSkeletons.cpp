@@ -11,7 +11,7 @@ const char kHashRule[] = "#-----------------------------------------------------
 const char kSlashRule[] = "//----------------------------------------------------------------------------\n";
 const char kIndentedSlashRule[] = "    //---------------------------------------------------------------------\n";
 
-void WriteMarker(CodeStream& out, MarkerFile file, Marker marker, const wxString& className = wxString())
+void WriteScriptMarker(CodeStream& out, MarkerFile file, Marker marker, const wxString& className = wxString())
 {
     out << MarkerLine(file, marker, className) << "\n";
 }
@@ -32,7 +32,7 @@ void WritePythonSkeleton(CodeStream& out, const SkeletonOptions& o, const wxStri
         << kHashRule << "\n"
         << "import wx\n\n"
         << "from " << base << "_pnx import *\n\n\n";
-    WriteMarker(out, file, Marker::Classes);
+    WriteScriptMarker(out, file, Marker::Classes);
     out << "\n"
         << "class " << frame << "(wx.Frame):\n"
         << "    def __init__(self, parent, id, title,\n"
@@ -50,7 +50,7 @@ void WritePythonSkeleton(CodeStream& out, const SkeletonOptions& o, const wxStri
             << "        \n";
     out << "        # insert main window here\n"
         << "        \n";
-    WriteMarker(out, file, Marker::HandlerDeclarations, frame);
+    WriteScriptMarker(out, file, Marker::HandlerDeclarations, frame);
     if (o.onAboutHandler)
         out << "        self.Bind(wx.EVT_MENU, self.OnAbout, id=wx.ID_ABOUT)\n";
     if (o.onQuitHandler)
@@ -62,7 +62,7 @@ void WritePythonSkeleton(CodeStream& out, const SkeletonOptions& o, const wxStri
     if (o.onUpdateUIHandler)
         out << "        self.Bind(wx.EVT_UPDATE_UI, self.OnUpdateUI)\n";
     out << "        \n";
-    WriteMarker(out, file, Marker::Methods, frame);
+    WriteScriptMarker(out, file, Marker::Methods, frame);
     out << "    \n";
     if (o.menuBarSkeleton) {
         out << "    def CreateMyMenuBar(self):\n";
@@ -94,7 +94,7 @@ void WritePythonSkeleton(CodeStream& out, const SkeletonOptions& o, const wxStri
                 << "        tb.Realize()\n";
         out << "    \n";
     }
-    WriteMarker(out, file, Marker::HandlerImplementations, frame);
+    WriteScriptMarker(out, file, Marker::HandlerImplementations, frame);
     out << "    \n";
     if (o.onAboutHandler)
         out << "    def OnAbout(self, event):\n"
@@ -147,7 +147,7 @@ void WritePerlSkeleton(CodeStream& out, const SkeletonOptions& o, const wxString
         << "do $generated;\n"
         << "die \"Cannot load $generated: $@\" if $@;\n\n"
         << "# constants\n\n";
-    WriteMarker(out, file, Marker::Classes);
+    WriteScriptMarker(out, file, Marker::Classes);
     out << "\n"
         << "package " << frame << ";\n\n"
         << "use strict;\n"
@@ -168,7 +168,7 @@ void WritePerlSkeleton(CodeStream& out, const SkeletonOptions& o, const wxString
             << "    \n";
     out << "    # insert main window here\n"
         << "    \n";
-    WriteMarker(out, file, Marker::HandlerDeclarations, frame);
+    WriteScriptMarker(out, file, Marker::HandlerDeclarations, frame);
     if (o.onAboutHandler)
         out << "    EVT_MENU( $this, wxID_ABOUT, \\&OnAbout );\n";
     if (o.onQuitHandler)
@@ -182,7 +182,7 @@ void WritePerlSkeleton(CodeStream& out, const SkeletonOptions& o, const wxString
     out << "    \n"
         << "    $this;\n"
         << "}\n\n";
-    WriteMarker(out, file, Marker::Methods, frame);
+    WriteScriptMarker(out, file, Marker::Methods, frame);
     out << "\n";
     if (o.menuBarSkeleton) {
         out << "sub CreateMyMenuBar {\n"
@@ -218,7 +218,7 @@ void WritePerlSkeleton(CodeStream& out, const SkeletonOptions& o, const wxString
                 << "    # $tb->Realize();\n";
         out << "}\n\n";
     }
-    WriteMarker(out, file, Marker::HandlerImplementations, frame);
+    WriteScriptMarker(out, file, Marker::HandlerImplementations, frame);
     out << "\n";
     struct Handler
     {
@@ -273,7 +273,7 @@ void WriteCSharpSkeleton(CodeStream& out, const SkeletonOptions& o, const wxStri
         << "using System;\n"
         << "using System.Drawing;\n"
         << "using wx;\n\n";
-    WriteMarker(out, file, Marker::Classes);
+    WriteScriptMarker(out, file, Marker::Classes);
     out << "\n"
         << "public class " << frame << ": Frame\n"
         << "{\n"
@@ -290,7 +290,7 @@ void WriteCSharpSkeleton(CodeStream& out, const SkeletonOptions& o, const wxStri
             << "        \n";
     out << "        // insert main window here\n"
         << "        \n";
-    WriteMarker(out, file, Marker::HandlerDeclarations, frame);
+    WriteScriptMarker(out, file, Marker::HandlerDeclarations, frame);
     if (o.onAboutHandler)
         out << "        EVT_MENU( (int)MenuIDs.wxID_ABOUT, new EventListener(OnAbout) );\n";
     if (o.onQuitHandler)
@@ -303,7 +303,7 @@ void WriteCSharpSkeleton(CodeStream& out, const SkeletonOptions& o, const wxStri
         out << "        EVT_UPDATE_UI( -1, new EventListener(OnUpdateUI) );\n";
     out << "    }\n"
         << "    \n";
-    WriteMarker(out, file, Marker::Methods, frame);
+    WriteScriptMarker(out, file, Marker::Methods, frame);
     out << "    \n";
     if (o.menuBarSkeleton) {
         out << "    public void CreateMyMenuBar()\n"
@@ -338,7 +338,7 @@ void WriteCSharpSkeleton(CodeStream& out, const SkeletonOptions& o, const wxStri
         out << "    }\n"
             << "    \n";
     }
-    WriteMarker(out, file, Marker::HandlerImplementations, frame);
+    WriteScriptMarker(out, file, Marker::HandlerImplementations, frame);
     out << "    \n";
     if (o.onQuitHandler)
         out << "    public void OnQuit(object sender, Event e)\n"

@@ -21,7 +21,7 @@ enum
     ID_CSHARP_SOURCE = 10111,
 };
 
-wxStaticText* Label(wxWindow* parent, const wxString& text)
+wxStaticText* ForeignLabel(wxWindow* parent, const wxString& text)
 {
     return new wxStaticText(parent, wxID_ANY, text);
 }
@@ -43,11 +43,11 @@ ForeignControlPropertyDialog::ForeignControlPropertyDialog(wxWindow* parent, For
     AddTo(m_topSizer, idBox, 0, SizerGrow | SizerAll, 5);
     auto* idGrid = new wxFlexGridSizer(4, 10, 10);
     AddTo(idBox, idGrid, 0, SizerAll, 5);
-    AddTo(idGrid, Label(this, _("Name:")), 0, labelFlags, 0);
+    AddTo(idGrid, ForeignLabel(this, _("Name:")), 0, labelFlags, 0);
     m_idNameText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(120, -1), 0);
     m_idNameText->ChangeValue(item->GetIdName());
     AddTo(idGrid, m_idNameText, 0, SizerAlignCenterVertical, 0);
-    AddTo(idGrid, Label(this, _("Value:")), 0, labelFlags, 0);
+    AddTo(idGrid, ForeignLabel(this, _("Value:")), 0, labelFlags, 0);
     m_idValueSpin = new ValueSpin(this, wxID_ANY, 120, wxSP_ARROW_KEYS, -1, 1000000);
     m_idValueSpin->ShowStored(item->GetIdValue());
     AddTo(idGrid, m_idValueSpin, 0, SizerAlignCenterVertical, 0);
@@ -73,7 +73,7 @@ ForeignControlPropertyDialog::ForeignControlPropertyDialog(wxWindow* parent, For
         {"C#:", SizerAll | SizerAlignRight, m_csharpSourceText, ID_CSHARP_SOURCE, item->csharpTemplate},
     };
     for (const Source& source : sources) {
-        AddTo(sourceGrid, Label(this, source.label), 0, source.labelFlags, 5);
+        AddTo(sourceGrid, ForeignLabel(this, source.label), 0, source.labelFlags, 5);
         source.field = new wxTextCtrl(this, source.id, wxEmptyString, wxDefaultPosition, wxSize(350, 40),
                                       wxTE_MULTILINE | wxVSCROLL);
         source.field->ChangeValue(source.text);
@@ -85,16 +85,16 @@ ForeignControlPropertyDialog::ForeignControlPropertyDialog(wxWindow* parent, For
     AddTo(m_topSizer, sizeBox, 0, SizerGrow | SizerAll, 5);
     auto* sizeGrid = new wxFlexGridSizer(3, 10, 10);
     AddTo(sizeBox, sizeGrid, 0, SizerAll, 5);
-    AddTo(sizeGrid, Label(this, _("Width:")), 0, labelFlags, 0);
+    AddTo(sizeGrid, ForeignLabel(this, _("Width:")), 0, labelFlags, 0);
     m_widthSpin = new ValueSpin(this, wxID_ANY, 120, wxSP_ARROW_KEYS, 10, 10000);
     m_widthSpin->ShowStored(item->GetWidth());
     AddTo(sizeGrid, m_widthSpin, 0, SizerAlignCenterVertical, 0);
-    AddTo(sizeGrid, Label(this, "  = \"$width\""), 0, labelFlags, 0);
-    AddTo(sizeGrid, Label(this, _("Height:")), 0, labelFlags, 0);
+    AddTo(sizeGrid, ForeignLabel(this, "  = \"$width\""), 0, labelFlags, 0);
+    AddTo(sizeGrid, ForeignLabel(this, _("Height:")), 0, labelFlags, 0);
     m_heightSpin = new ValueSpin(this, wxID_ANY, 120, wxSP_ARROW_KEYS, 10, 10000);
     m_heightSpin->ShowStored(item->GetHeight());
     AddTo(sizeGrid, m_heightSpin, 0, SizerAlignCenterVertical, 0);
-    AddTo(sizeGrid, Label(this, "  = \"$height\""), 0, labelFlags, 0);
+    AddTo(sizeGrid, ForeignLabel(this, "  = \"$height\""), 0, labelFlags, 0);
 
     AddTo(m_topSizer, new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL), 0,
           SizerGrow | SizerLeft | SizerRight | SizerTop, 10);

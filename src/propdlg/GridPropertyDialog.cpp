@@ -14,7 +14,7 @@ namespace
 {
 
 template <class Control>
-Control* Find(wxWindow* page, int id)
+Control* FindGridControl(wxWindow* page, int id)
 {
     Control* control = wxDynamicCast(page->FindWindow(id), Control);
     wxASSERT_MSG(control, "a control of the grid settings layout is missing");
@@ -31,11 +31,11 @@ GridPropertyDialog::GridPropertyDialog(wxWindow* parent, GridItem* item, const E
     AddStyleFlagsRow(settings);
     AddPages();
 
-    m_initGridCheck = Find<wxCheckBox>(m_normalPage, ID_GRID_INITIALIZE);
-    m_rowsSpin = Find<wxSpinCtrl>(m_normalPage, ID_GRID_ROWS);
-    m_colsSpin = Find<wxSpinCtrl>(m_normalPage, ID_GRID_COLUMNS);
-    m_editableCheck = Find<wxCheckBox>(m_normalPage, ID_GRID_EDITABLE);
-    m_selectionModeChoice = Find<wxChoice>(m_normalPage, ID_GRID_SELECTION_MODE);
+    m_initGridCheck = FindGridControl<wxCheckBox>(m_normalPage, ID_GRID_INITIALIZE);
+    m_rowsSpin = FindGridControl<wxSpinCtrl>(m_normalPage, ID_GRID_ROWS);
+    m_colsSpin = FindGridControl<wxSpinCtrl>(m_normalPage, ID_GRID_COLUMNS);
+    m_editableCheck = FindGridControl<wxCheckBox>(m_normalPage, ID_GRID_EDITABLE);
+    m_selectionModeChoice = FindGridControl<wxChoice>(m_normalPage, ID_GRID_SELECTION_MODE);
     m_initGridCheck->SetValue(item->initialise);
     m_spinValues.Show(m_rowsSpin, item->rows);
     m_spinValues.Show(m_colsSpin, item->columns);

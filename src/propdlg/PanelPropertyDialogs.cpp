@@ -15,7 +15,7 @@ namespace
 {
 
 template <class Control>
-Control* Find(wxWindow* page, int id)
+Control* FindPageControl(wxWindow* page, int id)
 {
     Control* control = wxDynamicCast(page->FindWindow(id), Control);
     wxASSERT_MSG(control, "a control of the page layout is missing");
@@ -99,13 +99,13 @@ ScrolledWindowPropertyDialog::ScrolledWindowPropertyDialog(wxWindow* parent, Scr
     AddStyleFlagsRow(settings);
     AddPages();
 
-    m_setScrollbarsCheck = Find<wxCheckBox>(m_normalPage, ID_GRID_INITIALIZE);
-    m_pixelsPerUnitXSpin = Find<wxSpinCtrl>(m_normalPage, ID_SCROLL_PIXELS_X);
-    m_pixelsPerUnitYSpin = Find<wxSpinCtrl>(m_normalPage, ID_SCROLL_PIXELS_Y);
-    m_unitsXSpin = Find<wxSpinCtrl>(m_normalPage, ID_SCROLL_UNITS_X);
-    m_unitsYSpin = Find<wxSpinCtrl>(m_normalPage, ID_SCROLL_UNITS_Y);
-    m_positionXSpin = Find<wxSpinCtrl>(m_normalPage, ID_SCROLL_POSITION_X);
-    m_positionYSpin = Find<wxSpinCtrl>(m_normalPage, ID_SCROLL_POSITION_Y);
+    m_setScrollbarsCheck = FindPageControl<wxCheckBox>(m_normalPage, ID_GRID_INITIALIZE);
+    m_pixelsPerUnitXSpin = FindPageControl<wxSpinCtrl>(m_normalPage, ID_SCROLL_PIXELS_X);
+    m_pixelsPerUnitYSpin = FindPageControl<wxSpinCtrl>(m_normalPage, ID_SCROLL_PIXELS_Y);
+    m_unitsXSpin = FindPageControl<wxSpinCtrl>(m_normalPage, ID_SCROLL_UNITS_X);
+    m_unitsYSpin = FindPageControl<wxSpinCtrl>(m_normalPage, ID_SCROLL_UNITS_Y);
+    m_positionXSpin = FindPageControl<wxSpinCtrl>(m_normalPage, ID_SCROLL_POSITION_X);
+    m_positionYSpin = FindPageControl<wxSpinCtrl>(m_normalPage, ID_SCROLL_POSITION_Y);
     m_setScrollbarsCheck->SetValue(item->setScrollbars);
     m_spinValues.Show(m_pixelsPerUnitXSpin, item->pixelsPerUnitX);
     m_spinValues.Show(m_pixelsPerUnitYSpin, item->pixelsPerUnitY);

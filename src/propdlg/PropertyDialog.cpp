@@ -28,7 +28,7 @@ wxStaticText* Label(wxWindow* parent, const wxString& text)
 }
 
 template <class Control>
-Control* Find(wxWindow* page, int id)
+Control* FindAdvanced(wxWindow* page, int id)
 {
     Control* control = wxDynamicCast(page->FindWindow(id), Control);
     wxASSERT_MSG(control, "a control of the Advanced page is missing");
@@ -230,19 +230,19 @@ void PropertyDialog::AddPages()
 void PropertyDialog::FillAdvancedPage()
 {
     const WindowSettings& settings = m_item->Settings();
-    m_disabledCheck = Find<wxCheckBox>(m_advancedPage, ID_DISABLED);
-    m_noTranslateCheck = Find<wxCheckBox>(m_advancedPage, ID_NO_TRANSLATE);
-    m_hiddenCheck = Find<wxCheckBox>(m_advancedPage, ID_HIDDEN);
-    m_tooltipText = Find<wxTextCtrl>(m_advancedPage, ID_TOOLTIP);
-    m_windowNameText = Find<wxTextCtrl>(m_advancedPage, ID_WINDOW_NAME);
-    m_customClassCheck = Find<wxCheckBox>(m_advancedPage, ID_CUSTOM_CLASS);
-    m_customClassText = Find<wxTextCtrl>(m_advancedPage, ID_CUSTOM_CLASS_NAME);
-    m_foregroundChoice = Find<wxChoice>(m_advancedPage, ID_FOREGROUND);
-    m_backgroundChoice = Find<wxChoice>(m_advancedPage, ID_BACKGROUND);
-    m_customFontCheck = Find<wxCheckBox>(m_advancedPage, ID_CUSTOM_FONT);
-    m_fontSizeSpin = Find<wxSpinCtrl>(m_advancedPage, ID_FONT_SIZE);
-    m_fontStyleChoice = Find<wxChoice>(m_advancedPage, ID_FONT_STYLE);
-    m_fontFamilyChoice = Find<wxChoice>(m_advancedPage, ID_FONT_FAMILY);
+    m_disabledCheck = FindAdvanced<wxCheckBox>(m_advancedPage, ID_DISABLED);
+    m_noTranslateCheck = FindAdvanced<wxCheckBox>(m_advancedPage, ID_NO_TRANSLATE);
+    m_hiddenCheck = FindAdvanced<wxCheckBox>(m_advancedPage, ID_HIDDEN);
+    m_tooltipText = FindAdvanced<wxTextCtrl>(m_advancedPage, ID_TOOLTIP);
+    m_windowNameText = FindAdvanced<wxTextCtrl>(m_advancedPage, ID_WINDOW_NAME);
+    m_customClassCheck = FindAdvanced<wxCheckBox>(m_advancedPage, ID_CUSTOM_CLASS);
+    m_customClassText = FindAdvanced<wxTextCtrl>(m_advancedPage, ID_CUSTOM_CLASS_NAME);
+    m_foregroundChoice = FindAdvanced<wxChoice>(m_advancedPage, ID_FOREGROUND);
+    m_backgroundChoice = FindAdvanced<wxChoice>(m_advancedPage, ID_BACKGROUND);
+    m_customFontCheck = FindAdvanced<wxCheckBox>(m_advancedPage, ID_CUSTOM_FONT);
+    m_fontSizeSpin = FindAdvanced<wxSpinCtrl>(m_advancedPage, ID_FONT_SIZE);
+    m_fontStyleChoice = FindAdvanced<wxChoice>(m_advancedPage, ID_FONT_STYLE);
+    m_fontFamilyChoice = FindAdvanced<wxChoice>(m_advancedPage, ID_FONT_FAMILY);
     if (!m_disabledCheck || !m_noTranslateCheck || !m_hiddenCheck || !m_tooltipText || !m_windowNameText ||
         !m_customClassCheck || !m_customClassText || !m_foregroundChoice || !m_backgroundChoice ||
         !m_customFontCheck || !m_fontSizeSpin || !m_fontStyleChoice || !m_fontFamilyChoice)

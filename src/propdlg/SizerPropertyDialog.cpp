@@ -39,7 +39,7 @@ wxChoice* MakeNameChoice(wxWindow* parent, int id, const char* const (&names)[N]
 
 // The name the user chose; a choice left without a selection keeps the
 // item's name, which the list may simply not offer.
-void ReadName(const wxChoice* choice, wxString& name)
+void ReadSizerName(const wxChoice* choice, wxString& name)
 {
     if (choice->GetSelection() != wxNOT_FOUND)
         name = choice->GetStringSelection();
@@ -377,8 +377,8 @@ bool SizerPropertyDialog::TransferDataFromWindow()
     if (m_titleText) {
         m_item->label = m_titleText->GetValue();
         m_item->customFont = m_customFontCheck->IsChecked();
-        ReadName(m_fontFamilyChoice, m_item->fontFamily);
-        ReadName(m_fontStyleChoice, m_item->fontStyle);
+        ReadSizerName(m_fontFamilyChoice, m_item->fontFamily);
+        ReadSizerName(m_fontStyleChoice, m_item->fontStyle);
         m_item->fontSize = m_fontSizeSpin->StoredValue();
     }
     if (m_fixedColumnsRadio) {

@@ -20,7 +20,7 @@ static_assert(ID_CLASS_ON_KILL_FOCUS - ID_CLASS_VALIDATE + 1 == static_cast<int>
 namespace {
 
 template <class Control>
-Control* Find(wxWindow* dialog, int id)
+Control* FindClassControl(wxWindow* dialog, int id)
 {
     return wxStaticCast(dialog->FindWindow(id), Control);
 }
@@ -46,19 +46,19 @@ ClassDialog::ClassDialog(wxWindow* parent, CodeLanguage language, const wxArrayS
     ClassDialogFunc(this, true, true);
     Centre(wxBOTH);
 
-    m_className = Find<wxTextCtrl>(this, ID_CLASS_NAME);
-    m_dialogFunction = Find<wxChoice>(this, ID_CLASS_DIALOG_FUNCTION);
-    m_callFit = Find<wxCheckBox>(this, ID_CLASS_CALL_FIT);
+    m_className = FindClassControl<wxTextCtrl>(this, ID_CLASS_NAME);
+    m_dialogFunction = FindClassControl<wxChoice>(this, ID_CLASS_DIALOG_FUNCTION);
+    m_callFit = FindClassControl<wxCheckBox>(this, ID_CLASS_CALL_FIT);
     for (size_t i = 0; i < std::size(m_bases); ++i)
-        m_bases[i] = Find<wxRadioButton>(this, ID_CLASS_BASE_DIALOG + static_cast<int>(i));
-    m_otherBaseName = Find<wxTextCtrl>(this, ID_CLASS_OTHER_BASE_NAME);
-    m_constructor = Find<wxCheckBox>(this, ID_CLASS_CONSTRUCTOR);
-    m_defaultConstructor = Find<wxCheckBox>(this, ID_CLASS_DEFAULT_CONSTRUCTOR);
-    m_destructor = Find<wxCheckBox>(this, ID_CLASS_DESTRUCTOR);
-    m_rttiMacros = Find<wxCheckBox>(this, ID_CLASS_RTTI);
-    m_eventTableMacros = Find<wxCheckBox>(this, ID_CLASS_EVENT_TABLE);
+        m_bases[i] = FindClassControl<wxRadioButton>(this, ID_CLASS_BASE_DIALOG + static_cast<int>(i));
+    m_otherBaseName = FindClassControl<wxTextCtrl>(this, ID_CLASS_OTHER_BASE_NAME);
+    m_constructor = FindClassControl<wxCheckBox>(this, ID_CLASS_CONSTRUCTOR);
+    m_defaultConstructor = FindClassControl<wxCheckBox>(this, ID_CLASS_DEFAULT_CONSTRUCTOR);
+    m_destructor = FindClassControl<wxCheckBox>(this, ID_CLASS_DESTRUCTOR);
+    m_rttiMacros = FindClassControl<wxCheckBox>(this, ID_CLASS_RTTI);
+    m_eventTableMacros = FindClassControl<wxCheckBox>(this, ID_CLASS_EVENT_TABLE);
     for (size_t i = 0; i < kClassOverrideCount; ++i)
-        m_overrides[i] = Find<wxCheckBox>(this, ID_CLASS_VALIDATE + static_cast<int>(i));
+        m_overrides[i] = FindClassControl<wxCheckBox>(this, ID_CLASS_VALIDATE + static_cast<int>(i));
 
     m_className->SetFocus();
     m_otherBaseName->Enable(false);

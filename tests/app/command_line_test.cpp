@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Case
+struct CommandLineCase
 {
     std::vector<std::string> args;  // without the program's name
     bool parsed;
@@ -17,7 +17,7 @@ struct Case
     const char* input;
 };
 
-const Case kCases[] = {
+const CommandLineCase kCommandLineCases[] = {
     {{"dialogs.pnx", "-c"}, true, "c", "dialogs.pnx"},
     {{"--cpp", "dialogs.pnx"}, true, "c", "dialogs.pnx"},
     {{"-c", "-x", "dialogs.pnx"}, true, "cx", "dialogs.pnx"},
@@ -50,7 +50,7 @@ std::string Flags(const CommandLineOptions& o)
 
 TEST(CommandLine, SwitchesAndInputFile)
 {
-    for (const Case& c : kCases) {
+    for (const CommandLineCase& c : kCommandLineCases) {
         std::vector<std::string> storage = {"panelsmith"};
         storage.insert(storage.end(), c.args.begin(), c.args.end());
         std::vector<char*> argv;

@@ -125,7 +125,7 @@ public:
 // ---- The user's edits in a pane, each with the event the toolkit sends -------
 
 // SetValue of a text field or combo box sends wxEVT_TEXT itself.
-void Type(wxWindow* pane, int id, const wxString& text)
+void TypeInPane(wxWindow* pane, int id, const wxString& text)
 {
     wxWindow* field = pane->FindWindow(id);
     ASSERT_NE(field, nullptr) << id;
@@ -200,15 +200,15 @@ std::vector<EditCase> EditCases()
         {"menu item label", menuEntry,
          [=](EditUndoTest& t) {
              for (const char* text : {"&O", "&Op", "&Ope", "&Open file"})
-                 Type(menuPane(t), ID_ITEM_LABEL, text);
+                 TypeInPane(menuPane(t), ID_ITEM_LABEL, text);
          },
          "Edit menu item"},
-        {"menu item help text", menuEntry, [=](EditUndoTest& t) { Type(menuPane(t), ID_ITEM_HELP, "Opens a file"); },
+        {"menu item help text", menuEntry, [=](EditUndoTest& t) { TypeInPane(menuPane(t), ID_ITEM_HELP, "Opens a file"); },
          "Edit menu item"},
-        {"menu item shortcut", menuEntry, [=](EditUndoTest& t) { Type(menuPane(t), ID_ITEM_SHORTCUT, "O"); },
+        {"menu item shortcut", menuEntry, [=](EditUndoTest& t) { TypeInPane(menuPane(t), ID_ITEM_SHORTCUT, "O"); },
          "Edit menu item"},
         {"menu item identifier name", menuEntry,
-         [=](EditUndoTest& t) { Type(menuPane(t), ID_ITEM_ID_NAME, "ID_OPEN_FILE"); }, "Edit menu item"},
+         [=](EditUndoTest& t) { TypeInPane(menuPane(t), ID_ITEM_ID_NAME, "ID_OPEN_FILE"); }, "Edit menu item"},
         {"menu item Ctrl key", menuEntry, [=](EditUndoTest& t) { Click(menuPane(t), ID_ITEM_CTRL); },
          "Edit menu item"},
         {"menu item type", menuEntry, [=](EditUndoTest& t) { Click(menuPane(t), ID_ITEM_CHECKABLE); },
@@ -216,12 +216,12 @@ std::vector<EditCase> EditCases()
         {"tool label", toolItem,
          [=](EditUndoTest& t) {
              for (const char* text : {"S", "Sa", "Save"})
-                 Type(toolPane(t), ID_TEXT, text);
+                 TypeInPane(toolPane(t), ID_TEXT, text);
          },
          "Edit tool"},
-        {"tool tooltip", toolItem, [=](EditUndoTest& t) { Type(toolPane(t), ID_TOOL_TOOLTIP, "Opens a file"); },
+        {"tool tooltip", toolItem, [=](EditUndoTest& t) { TypeInPane(toolPane(t), ID_TOOL_TOOLTIP, "Opens a file"); },
          "Edit tool"},
-        {"tool help text", toolItem, [=](EditUndoTest& t) { Type(toolPane(t), ID_ITEM_HELP, "Long help"); },
+        {"tool help text", toolItem, [=](EditUndoTest& t) { TypeInPane(toolPane(t), ID_ITEM_HELP, "Long help"); },
          "Edit tool"},
         {"tool disabled", toolItem, [=](EditUndoTest& t) { Click(toolPane(t), ID_DISABLED); }, "Edit tool"},
         {"tool kind", toolItem, [=](EditUndoTest& t) { Click(toolPane(t), ID_TOOL_TOGGLE); }, "Edit tool"},
@@ -286,13 +286,13 @@ TEST_F(EditUndoTest, EditsOfOtherFieldsOrAfterAnUndoAreStepsOfTheirOwn)
     Select(open);
     ASSERT_NE(MenuPane(), nullptr);
     frame->ClearUndoHistory();
-    Type(MenuPane(), ID_ITEM_LABEL, "&Op");
-    Type(MenuPane(), ID_ITEM_LABEL, "&Open it");
+    TypeInPane(MenuPane(), ID_ITEM_LABEL, "&Op");
+    TypeInPane(MenuPane(), ID_ITEM_LABEL, "&Open it");
     EXPECT_EQ(UndoSteps().size(), 1u);
-    Type(MenuPane(), ID_ITEM_HELP, "Help");
+    TypeInPane(MenuPane(), ID_ITEM_HELP, "Help");
     EXPECT_EQ(UndoSteps().size(), 2u);
     // Back to the label: a new step, since another field came between.
-    Type(MenuPane(), ID_ITEM_LABEL, "&Open");
+    TypeInPane(MenuPane(), ID_ITEM_LABEL, "&Open");
     EXPECT_EQ(UndoSteps().size(), 3u);
     frame->Undo();
     PumpEvents();
@@ -305,7 +305,7 @@ TEST_F(EditUndoTest, EditsOfOtherFieldsOrAfterAnUndoAreStepsOfTheirOwn)
     ASSERT_NE(MenuPane(), nullptr);
     EXPECT_EQ(MenuPane()->GetEntry(), entry);
     EXPECT_EQ(static_cast<wxTextCtrl*>(MenuPane()->FindWindow(ID_ITEM_LABEL))->GetValue(), "&Open it");
-    Type(MenuPane(), ID_ITEM_LABEL, "&Open again");
+    TypeInPane(MenuPane(), ID_ITEM_LABEL, "&Open again");
     EXPECT_EQ(UndoSteps().size(), 3u);
     EXPECT_FALSE(frame->CanRedo());
 

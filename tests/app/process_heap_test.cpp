@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -49,14 +50,27 @@ TEST(ProcessHeapTest, ReservedRoomIsMarkedForLargePages)
 #else
     if (access("/sys/kernel/mm/transparent_hugepage", F_OK) != 0)
         GTEST_SKIP() << "this kernel has no large pages for ordinary memory";
-    ReserveHeap(64 << 20);
-    // A block taken after the reservation lies in the marked room, and
-    // allocating and freeing around it works as before.
-    void* block = std::malloc(8 << 20);
-    ASSERT_NE(block, nullptr);
-    const std::string flags = MappingFlags(reinterpret_cast<std::uintptr_t>(block) + (6 << 20));
-    std::free(block);
-    EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
+    // The batch program reserves its room in a fresh heap. The tests before
+    // this one leave holes in the heap that a block could be taken from, so
+    // the reservation runs in a process of its own, started afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ReserveHeap(64 << 20);
+            // A block taken after the reservation lies in the marked room,
+            // and allocating and freeing around it works as before.
+            void* block = std::malloc(8 << 20);
+            if (!block)
+                std::_Exit(2);
+            const std::string flags = MappingFlags(reinterpret_cast<std::uintptr_t>(block) + (6 << 20));
+            std::free(block);
+            if (flags.find(" hg") == std::string::npos) {
+                std::fprintf(stderr, "not marked: %s\n", flags.c_str());
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 #endif
 }
 

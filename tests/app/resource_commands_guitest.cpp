@@ -57,7 +57,7 @@ protected:
 };
 
 // Answers the next function-name prompt with text.
-void AnswerName(const wxString& caption, const wxString& text, wxString* shown = nullptr)
+void ResourceCommandsGuiAnswerName(const wxString& caption, const wxString& text, wxString* shown = nullptr)
 {
     ExpectModalCall(
         [text, shown](wxDialog* dialog) {
@@ -140,26 +140,26 @@ std::vector<CommandCase> CommandCases()
                            }};
     };
     return {
-        {"add dialog", root, CmdAddDialog, [] { AnswerName("Add dialog", "MyDialogFunc"); }, "Add dialog",
+        {"add dialog", root, CmdAddDialog, [] { ResourceCommandsGuiAnswerName("Add dialog", "MyDialogFunc"); }, "Add dialog",
          [](ResourceDocument& d) {
              auto* dialog = dynamic_cast<DialogResourceItem*>(Last(&d.Dialogs()));
              ASSERT_NE(dialog, nullptr);
              EXPECT_EQ(dialog->GetFunctionName(), "MyDialogFunc");
              EXPECT_NE(dialog->GetRootSizer(), nullptr);
          }},
-        {"add menubar", root, CmdAddMenuBar, [] { AnswerName("Add menubar", "MyMenuBarFunc"); }, "Add menubar",
+        {"add menubar", root, CmdAddMenuBar, [] { ResourceCommandsGuiAnswerName("Add menubar", "MyMenuBarFunc"); }, "Add menubar",
          [](ResourceDocument& d) {
              auto* bar = dynamic_cast<MenuBarResourceItem*>(Last(&d.MenuBars()));
              ASSERT_NE(bar, nullptr);
              EXPECT_EQ(bar->GetFunctionName(), "MyMenuBarFunc");
          }},
-        {"add toolbar", root, CmdAddToolBar, [] { AnswerName("Add toolbar", "MyToolBarFunc"); }, "Add toolbar",
+        {"add toolbar", root, CmdAddToolBar, [] { ResourceCommandsGuiAnswerName("Add toolbar", "MyToolBarFunc"); }, "Add toolbar",
          [](ResourceDocument& d) {
              auto* bar = dynamic_cast<ToolBarResourceItem*>(Last(&d.ToolBars()));
              ASSERT_NE(bar, nullptr);
              EXPECT_EQ(bar->GetFunctionName(), "MyToolBarFunc");
          }},
-        {"add bitmap list", root, CmdAddBitmapList, [] { AnswerName("Add bitmap list", "MyBitmapsFunc"); },
+        {"add bitmap list", root, CmdAddBitmapList, [] { ResourceCommandsGuiAnswerName("Add bitmap list", "MyBitmapsFunc"); },
          "Add bitmap list",
          [](ResourceDocument& d) {
              auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
@@ -168,7 +168,7 @@ std::vector<CommandCase> CommandCases()
          }},
         {"rename bitmap list",
          [](ResourceDocument& d, DocumentTree* t) -> ResourceItem* { return AddBitmapList(d, "Old", t); },
-         CmdRenameBitmapList, [] { AnswerName("Bitmap list dialog", "New"); }, "Rename bitmap list",
+         CmdRenameBitmapList, [] { ResourceCommandsGuiAnswerName("Bitmap list dialog", "New"); }, "Rename bitmap list",
          [](ResourceDocument& d) {
              auto* list = dynamic_cast<BitmapListResourceItem*>(Last(&d.BitmapLists()));
              EXPECT_EQ(list->GetFunctionName(), "New");
@@ -294,7 +294,7 @@ TEST_F(ResourceCommandsTest, NamePromptsRefuseWhatTheWritersWouldAndAskAgain)
             SCOPED_TRACE(wxString(prompt.caption) + ": " + r.typed);
             const std::string before = doc->SaveToBytes();
             wxString shownAgain;
-            AnswerName(prompt.caption, wxString::FromUTF8(r.typed));
+            ResourceCommandsGuiAnswerName(prompt.caption, wxString::FromUTF8(r.typed));
             ExpectRefusal(prompt.rejection, r.reason);
             // Asked again with the refused text; cancelled.
             ExpectModalCall(
@@ -309,7 +309,7 @@ TEST_F(ResourceCommandsTest, NamePromptsRefuseWhatTheWritersWouldAndAskAgain)
             EXPECT_EQ(shownAgain, wxString::FromUTF8(r.typed));
             EXPECT_TRUE(doc->SaveToBytes() == before);
         }
-        AnswerName(prompt.caption, wxString::Format("Added%dFunc", added++));
+        ResourceCommandsGuiAnswerName(prompt.caption, wxString::Format("Added%dFunc", added++));
         Run(prompt.command);
     }
     EXPECT_EQ(doc->Dialogs().GetChildCount() + doc->MenuBars().GetChildCount() + doc->ToolBars().GetChildCount() +
@@ -320,9 +320,9 @@ TEST_F(ResourceCommandsTest, NamePromptsRefuseWhatTheWritersWouldAndAskAgain)
     BitmapListResourceItem* list = AddBitmapList(*doc, "Pics", tree);
     Select(list);
     frame->ClearModified();
-    AnswerName("Bitmap list dialog", "added0func");
+    ResourceCommandsGuiAnswerName("Bitmap list dialog", "added0func");
     ExpectRefusal("Invalid bitmap list name or name already in use.", "already used by dialog \"Added0Func\"");
-    AnswerName("Bitmap list dialog", "Pics");
+    ResourceCommandsGuiAnswerName("Bitmap list dialog", "Pics");
     Run(CmdRenameBitmapList);
     EXPECT_EQ(list->GetFunctionName(), "Pics");
 }

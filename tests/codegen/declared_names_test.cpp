@@ -19,7 +19,7 @@ struct Step
     int value;       // the value it sets when it returns true
 };
 
-struct Case
+struct DeclaredNamesCase
 {
     const char* title;
     std::vector<Step> steps;
@@ -27,7 +27,7 @@ struct Case
 
 TEST(DeclaredNames, FollowsTheRuleInOrder)
 {
-    const Case cases[] = {
+    const DeclaredNamesCase cases[] = {
         {"automatic names number on from the first",
          {{Op::Declare, L"ID_A", -1, true, 100}, {Op::Declare, L"ID_B", -1, true, 101}}},
         {"an explicit value is kept and takes no number",
@@ -48,7 +48,7 @@ TEST(DeclaredNames, FollowsTheRuleInOrder)
          {{Op::Declare, L"ID_\u00e9t\u00e9", -1, true, 100}, {Op::Declare, L"ID_\u00e9t\u00e8", -1, true, 101},
           {Op::Declare, L"ID_\u00e9t\u00e9", -1, false, 0}, {Op::Declare, L"ID_\u20ac", -1, true, 102}}},
     };
-    for (const Case& c : cases) {
+    for (const DeclaredNamesCase& c : cases) {
         DeclaredNames names(100);
         for (const Step& step : c.steps) {
             int value = 0;

@@ -18,14 +18,12 @@ consumers=$src/tests/consumers
 files=$work/files
 mkdir -p "$files"
 
-# shellcheck disable=SC2086,SC2046
-if ! g++ -std=c++17 -I"$src/src" -o "$work/class_wizard_files" "$consumers/class_wizard_files.cpp" \
-    "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $(wx-config --libs std,stc,xrc,html,adv,xml) \
-    $(pkg-config --libs gtk+-3.0) -lpng; then
-    fail "cannot build the class writer"
+# Built with the tests (tests/CMakeLists.txt).
+if [ ! -x "$tools/class_wizard_files" ]; then
+    fail "$tools/class_wizard_files is not built"
     finish "class wizard"
 fi
-if ! env -u DISPLAY "$work/class_wizard_files" "$files"; then
+if ! env -u DISPLAY "$tools/class_wizard_files" "$files"; then
     fail "cannot write the classes"
     finish "class wizard"
 fi

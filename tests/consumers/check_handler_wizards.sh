@@ -12,15 +12,13 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# shellcheck disable=SC2086,SC2046
-if ! g++ -std=c++17 -I"$src/src" -I"$src/tests" -o "$work/handler_wizard_files" \
-    "$src/tests/consumers/handler_wizard_files.cpp" "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags \
-    $(wx-config --libs std,stc,xrc,html,adv,xml) $(pkg-config --libs gtk+-3.0) -lpng; then
-    fail "cannot build the merge writer"
+# Built with the tests (tests/CMakeLists.txt).
+if [ ! -x "$tools/handler_wizard_files" ]; then
+    fail "$tools/handler_wizard_files is not built"
     finish "handler wizards"
 fi
 mkdir -p "$work/cpp" "$work/py" "$work/pl" "$work/cs"
-env -u DISPLAY "$work/handler_wizard_files" "$work" || fail "the merges were refused"
+env -u DISPLAY "$tools/handler_wizard_files" "$work" || fail "the merges were refused"
 
 cd "$work/cpp" || exit 1
 if compile_program check mydialog.cpp main.cpp >"$work/cpp.log" 2>&1; then

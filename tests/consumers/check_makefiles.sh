@@ -16,13 +16,12 @@ set -u
 
 consumers=$src/tests/consumers
 
-# shellcheck disable=SC2086,SC2046
-if ! g++ -std=c++17 -I"$src/src" -o "$work/makefile_projects" "$consumers/makefile_projects.cpp" \
-    "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0) -lpng; then
-    fail "cannot build the project generator"
+# Built with the tests (tests/CMakeLists.txt).
+if [ ! -x "$tools/makefile_projects" ]; then
+    fail "$tools/makefile_projects is not built"
     finish "Makefiles"
 fi
-if ! env -u DISPLAY "$work/makefile_projects" "$work" "$consumers/skeleton_driver.cpp" >"$work/sets.list"; then
+if ! env -u DISPLAY "$tools/makefile_projects" "$work" "$consumers/skeleton_driver.cpp" >"$work/sets.list"; then
     fail "cannot write the build files"
     finish "Makefiles"
 fi

@@ -7,15 +7,13 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# shellcheck disable=SC2086,SC2046
-if ! g++ -std=c++17 -I"$src/src" -o "$work/new_source_files" "$src/tests/consumers/new_source_files.cpp" \
-    "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $(wx-config --libs std,stc,xrc,html,adv,xml) \
-    $(pkg-config --libs gtk+-3.0) -lpng; then
-    fail "cannot build the new-source writer"
+# Built with the tests (tests/CMakeLists.txt).
+if [ ! -x "$tools/new_source_files" ]; then
+    fail "$tools/new_source_files is not built"
     finish "new sources"
 fi
 mkdir -p "$work/files"
-on_display "$work/new_source_files" "$work/files" demo || fail "the editors did not start and save the skeletons"
+on_display "$tools/new_source_files" "$work/files" demo || fail "the editors did not start and save the skeletons"
 
 # The skeletons include and import the document's generated files: empty
 # stand-ins are enough to check the skeletons themselves.

@@ -15,13 +15,12 @@ set -u
 python=/usr/bin/python3
 consumers=$src/tests/consumers
 
-# shellcheck disable=SC2086
-if ! g++ -std=c++17 -I"$src/src" -o "$work/skeleton_projects" "$consumers/skeleton_projects.cpp" \
-    "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0) -lpng; then
-    fail "cannot build the project generator"
+# Built with the tests (tests/CMakeLists.txt).
+if [ ! -x "$tools/skeleton_projects" ]; then
+    fail "$tools/skeleton_projects is not built"
     finish "Skeletons"
 fi
-if ! env -u DISPLAY "$work/skeleton_projects" "$work/projects" >"$work/projects.list"; then
+if ! env -u DISPLAY "$tools/skeleton_projects" "$work/projects" >"$work/projects.list"; then
     fail "cannot create the projects"
 fi
 

@@ -13,13 +13,12 @@ set -u
 
 out=$work/unicode
 mkdir -p "$out"
-# shellcheck disable=SC2086
-if ! g++ -std=c++17 -I"$src/src" -o "$work/unicode_outputs" "$src/tests/consumers/unicode_outputs.cpp" \
-    "$builddir/libpanelsmith_core.a" $wx_cxxflags $extra_flags $wx_libs $(pkg-config --libs gtk+-3.0) -lpng; then
-    fail "cannot build the output writer"
+# Built with the tests (tests/CMakeLists.txt).
+if [ ! -x "$tools/unicode_outputs" ]; then
+    fail "$tools/unicode_outputs is not built"
     finish "Unicode text"
 fi
-if ! env -u DISPLAY "$work/unicode_outputs" "$out" 2>"$work/outputs.err"; then
+if ! env -u DISPLAY "$tools/unicode_outputs" "$out" 2>"$work/outputs.err"; then
     fail "cannot write the outputs: $(cat "$work/outputs.err")"
     finish "Unicode text"
 fi

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct EditCase
+struct SourceEditingEditCase
 {
     const char* name;
     const char* before;
@@ -25,7 +25,7 @@ void Type(SourceEditing& e, const char* text)
     e.TypeChar(text, false);
 }
 
-const EditCase kEditCases[] = {
+const SourceEditingEditCase kEditCases[] = {
     {"typing past the line's end fills it with spaces", "abcd~~~~~~|", [](auto& e) { Type(e, "x"); },
      "abcd      x|", 1},
     {"overwrite replaces one character", "a|bcd", [](auto& e) { e.TypeChar("X", true); }, "aX|cd", 1},
@@ -96,7 +96,7 @@ const EditCase kEditCases[] = {
 
 TEST(SourceEditing, CommandsChangeTextAndCaretAndUndoWalksBack)
 {
-    for (const EditCase& c : kEditCases) {
+    for (const SourceEditingEditCase& c : kEditCases) {
         SCOPED_TRACE(c.name);
         PlainSourceBuffer buffer = MarkedBuffer(c.before);
         EditHistory history;

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct RoundTrip
+struct SourceRoundTrip
 {
     const char* name;
     std::string bytes;
@@ -24,7 +24,7 @@ struct RoundTrip
     std::string edited;
 };
 
-const RoundTrip kRoundTrips[] = {
+const SourceRoundTrip kSourceRoundTrips[] = {
     {"LF", "one\ntwo\nthree\n", SourceEncoding::Utf8, "\n", true, "one\nXtwo\nthree\n"},
     {"CR LF", "one\r\ntwo\r\n", SourceEncoding::Utf8, "\r\n", true, "one\r\nXtwo\r\n"},
     {"mixed", "a\nb\r\nc\rd\r\ne", SourceEncoding::Utf8, "\r\n", false, "a\nXb\r\nc\rd\r\ne"},
@@ -53,7 +53,7 @@ std::string Encoded(const std::string& text, const SourceFileShape& shape)
 
 TEST(SourceFile, RoundTripsKeepEveryByteAndEditsTouchOneLine)
 {
-    for (const RoundTrip& c : kRoundTrips) {
+    for (const SourceRoundTrip& c : kSourceRoundTrips) {
         SCOPED_TRACE(c.name);
         const DecodedSource decoded = DecodeSourceBytes(c.bytes);
         EXPECT_EQ(decoded.shape.encoding, c.encoding);

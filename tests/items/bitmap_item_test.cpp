@@ -24,7 +24,7 @@
 namespace {
 
 // An image whose pixels are the given colours, row by row.
-wxImage MakeImage(int width, int height, const std::vector<unsigned long>& pixels)
+wxImage BitmapItemMakeImage(int width, int height, const std::vector<unsigned long>& pixels)
 {
     wxImage image(width, height, false);
     unsigned char* p = image.GetData();
@@ -42,7 +42,7 @@ wxImage DistinctColours(int width, int height)
     std::vector<unsigned long> pixels;
     for (int i = 0; i < width * height; ++i)
         pixels.push_back(0x010203UL * static_cast<unsigned long>(i + 1));
-    return MakeImage(width, height, pixels);
+    return BitmapItemMakeImage(width, height, pixels);
 }
 
 wxString CppBody(const wxImage& image)
@@ -68,23 +68,23 @@ const char* const kXpmTail =
 TEST(BitmapItem, XpmColourOrderFollowsKeyRemainderThenLastEnteredFirst)
 {
     // Remainders of the key modulo 389: black 0, white 34, red 240, blue 255.
-    EXPECT_EQ(BitmapItem::XpmColourOrder(MakeImage(4, 1, {kWhite, kBlack, kBlue, kRed})),
+    EXPECT_EQ(BitmapItem::XpmColourOrder(BitmapItemMakeImage(4, 1, {kWhite, kBlack, kBlue, kRed})),
               (std::vector<unsigned long>{kBlack, kWhite, kRed, kBlue}));
     // Red 0, green 1, blue 133 has the key 389, the remainder of black: the
     // one entered last comes first.
-    EXPECT_EQ(BitmapItem::XpmColourOrder(MakeImage(2, 1, {kBlack, 389})),
+    EXPECT_EQ(BitmapItem::XpmColourOrder(BitmapItemMakeImage(2, 1, {kBlack, 389})),
               (std::vector<unsigned long>{389, kBlack}));
-    EXPECT_EQ(BitmapItem::XpmColourOrder(MakeImage(2, 1, {389, kBlack})),
+    EXPECT_EQ(BitmapItem::XpmColourOrder(BitmapItemMakeImage(2, 1, {389, kBlack})),
               (std::vector<unsigned long>{kBlack, 389}));
     // A mask colour no pixel has is entered after the pixels' colours.
-    wxImage masked = MakeImage(2, 1, {kWhite, kRed});
+    wxImage masked = BitmapItemMakeImage(2, 1, {kWhite, kRed});
     masked.SetMaskColour(0, 1, 133);
     EXPECT_EQ(BitmapItem::XpmColourOrder(masked), (std::vector<unsigned long>{389, kWhite, kRed}));
 }
 
 TEST(BitmapItem, XpmFormNamesColoursByTheirLetters)
 {
-    const wxImage image = MakeImage(2, 2, {kWhite, kBlack, kBlue, kRed});
+    const wxImage image = BitmapItemMakeImage(2, 2, {kWhite, kBlack, kBlue, kRed});
     EXPECT_EQ(CppBody(image), wxString(kXpmHead) +
                                   "        \"2 2 4 1\",\n"
                                   "        \"a c Black\",\n"
@@ -96,7 +96,7 @@ TEST(BitmapItem, XpmFormNamesColoursByTheirLetters)
                                   "        \"dc\"\n" +
                                   kXpmTail);
 
-    EXPECT_EQ(CppBody(MakeImage(1, 1, {0xFF8000})), wxString(kXpmHead) +
+    EXPECT_EQ(CppBody(BitmapItemMakeImage(1, 1, {0xFF8000})), wxString(kXpmHead) +
                                                         "        \"1 1 1 1\",\n"
                                                         "        \"a c #FF8000\",\n"
                                                         "        /* pixels */\n"
@@ -108,7 +108,7 @@ TEST(BitmapItem, XpmFormWritesMaskedPixelsAsBlanks)
 {
     // The mask colour white is used: a "None" line, no line of its own, but
     // it keeps its letter b.
-    wxImage used = MakeImage(2, 2, {kWhite, kBlack, kBlue, kRed});
+    wxImage used = BitmapItemMakeImage(2, 2, {kWhite, kBlack, kBlue, kRed});
     used.SetMaskColour(255, 255, 255);
     EXPECT_EQ(CppBody(used), wxString(kXpmHead) +
                                  "        \"2 2 4 1\",\n"
@@ -123,7 +123,7 @@ TEST(BitmapItem, XpmFormWritesMaskedPixelsAsBlanks)
 
     // An unused mask colour (remainder 100) uses up the letter c and gets
     // no line; the header counts the pixels' colours only.
-    wxImage unused = MakeImage(2, 2, {kWhite, kBlack, kBlue, kRed});
+    wxImage unused = BitmapItemMakeImage(2, 2, {kWhite, kBlack, kBlue, kRed});
     unused.SetMaskColour(0, 0, 100);
     EXPECT_EQ(CppBody(unused), wxString(kXpmHead) +
                                    "        \"2 2 4 1\",\n"

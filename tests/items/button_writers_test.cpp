@@ -22,7 +22,7 @@ std::unique_ptr<WindowItem> NewRadio(const wxString& label)
 }
 
 // The XRC objects at indent 4.
-const WriterCase kCases[] = {
+const WriterCase kButtonWritersCases[] = {
     {"PlainButton", [] { return NewButton("OK"); }, 3,
      "    wxButton *item3 = new wxButton( parent, ID_BUTTON, wxT(\"OK\"), wxDefaultPosition, wxDefaultSize, 0 );\n",
      "    item3 = wx.Button( parent, ID_BUTTON, \"OK\", wx.DefaultPosition, wx.DefaultSize, 0 )\n",
@@ -169,7 +169,7 @@ TEST_P(ButtonWriters, WriteTheCreationCodeOfEachLanguage)
     ExpectWriters(GetParam(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ButtonWriters, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonWriters, ::testing::ValuesIn(kButtonWritersCases), CaseName);
 
 TEST(ButtonWritersOptions, TranslatableLabelsFollowTheItemsNoTranslateFlag)
 {

@@ -48,7 +48,7 @@ std::function<std::unique_ptr<WindowItem>()> List(const wxArrayString& entries, 
     };
 }
 
-const LivePreviewCase kCases[] = {
+const LivePreviewCase kEntryListItemsGuiCases[] = {
     // No selection reaches the live control: it shows the toolkit's own.
     {"RadioBoxInTwoColumns", Radio(Entries({"a", "b", "c"}), 0, 2, 2),
      [](wxWindow* live, const WindowItem& item) {
@@ -127,4 +127,4 @@ TEST_P(EntryListPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EntryListPreview, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, EntryListPreview, ::testing::ValuesIn(kEntryListItemsGuiCases), CaseName);

@@ -24,7 +24,7 @@ std::function<std::unique_ptr<WindowItem>()> Foreign(const wxString& idName, int
 
 const auto kDefaults = [](ForeignControlItem&) {};
 
-const WriterCase kCases[] = {
+const WriterCase kForeignCases[] = {
     {"DefaultTemplates", Foreign("ID_FOO", 100, 50, kDefaults), 3,
      "    wxWindow *item3 = parent->FindWindow( ID_FOO );\n"
      "    wxASSERT( item3 );\n",
@@ -118,7 +118,7 @@ TEST_P(ForeignWriters, ExpandTheTemplateOfEachLanguage)
     ExpectWriters(GetParam(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ForeignWriters, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ForeignWriters, ::testing::ValuesIn(kForeignCases), CaseName);
 
 TEST_P(ForeignRecordVersions, TemplatesAnOlderVersionLacksTakeTheirDefaults)
 {

@@ -52,7 +52,7 @@ void ExpectSlider(wxWindow* live, int value, int min, int max)
     EXPECT_EQ(slider->GetId(), 360);
 }
 
-const LivePreviewCase kCases[] = {
+const LivePreviewCase kGaugeSliderGuiCases[] = {
     {"Gauge", Gauge(0, 100, 30),
      [](wxWindow* live, const WindowItem&) {
          ExpectGauge(live, 100, 30);
@@ -120,4 +120,4 @@ TEST_P(GaugeSliderPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderPreview, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderPreview, ::testing::ValuesIn(kGaugeSliderGuiCases), CaseName);

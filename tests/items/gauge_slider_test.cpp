@@ -17,7 +17,7 @@ std::unique_ptr<SliderItem> NewSlider(int style)
     return std::make_unique<SliderItem>(NewControlArgs(nullptr, "ID_SLIDER").Style(style));
 }
 
-const WriterCase kWriterCases[] = {
+const WriterCase kGaugeWriterCases[] = {
     // A gauge of value 0 sets no value in code; XRC names it anyway.
     {"NewGauge", [] { return NewGauge(); }, 4,
      "    wxGauge *item4 = new wxGauge( parent, ID_GAUGE, 100, wxDefaultPosition, wxSize(100,-1), 0 );\n",
@@ -149,7 +149,7 @@ TEST_P(GaugeSliderWriters, WriteTheCreationCodeOfEachLanguage)
     ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderWriters, ::testing::ValuesIn(kWriterCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderWriters, ::testing::ValuesIn(kGaugeWriterCases), CaseName);
 
 TEST(GaugeSliderWritersOptions, ProgressBarNameIsNeverWritten)
 {
@@ -179,7 +179,7 @@ std::function<void(RecordWriter&)> Ints(std::vector<int> values)
     };
 }
 
-const ControlRecordCase kRecordCases[] = {
+const ControlRecordCase kGaugeRecordCases[] = {
     // wxGA_PROGRESSBAR is read and adds nothing; it is never saved.
     {"Gauge", "GAUGE", "desGauge", {"wxGA_PROGRESSBAR", "wxGA_VERTICAL", "wxGA_SMOOTH"}, 0x0028,
      {"wxGA_SMOOTH", "wxGA_VERTICAL"}, Ints({100, 30}), Ints({100, 30}),
@@ -217,7 +217,7 @@ TEST_P(GaugeSliderRecords, ReadEveryVersionAndSaveTheCurrentLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GaugeSliderRecords,
-                         ::testing::Combine(::testing::ValuesIn(kRecordCases),
+                         ::testing::Combine(::testing::ValuesIn(kGaugeRecordCases),
                                             ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 

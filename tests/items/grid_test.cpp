@@ -28,7 +28,7 @@ std::function<std::unique_ptr<WindowItem>()> Grid(Change change)
 // Nothing in C#, in any case: the sizer writes a comment in its place.
 const char* const kNoCSharp = "        // A wxGrid stands here in the other languages; C# has no grid class.\n";
 
-const WriterCase kCases[] = {
+const WriterCase kGridCases[] = {
     {"NewGrid", Grid([](GridItem&) {}), 3,
      "    wxGrid *item3 = new wxGrid( parent, ID_GRID, wxDefaultPosition, wxSize(200,160), wxWANTS_CHARS );\n"
      "    item3->CreateGrid( 10, 10, wxGrid::wxGridSelectCells );\n",
@@ -126,7 +126,7 @@ TEST_P(GridWriters, WriteTheCodeOfEachLanguage)
     ExpectWriters(GetParam(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridWriters, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, GridWriters, ::testing::ValuesIn(kGridCases), CaseName);
 
 TEST_P(GridRecordVersions, ReadsEveryVersionAndSavesTheCurrentLayout)
 {

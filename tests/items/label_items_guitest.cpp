@@ -10,7 +10,7 @@ using namespace control_items;
 
 namespace {
 
-const LivePreviewCase kCases[] = {
+const LivePreviewCase kLabelCases[] = {
     // A static text never carries the item's identifier.
     {"RightAlignedStaticText",
      [] {
@@ -77,4 +77,4 @@ TEST_P(LabelItemPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelItemPreview, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, LabelItemPreview, ::testing::ValuesIn(kLabelCases), CaseName);

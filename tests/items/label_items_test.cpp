@@ -17,7 +17,7 @@ std::unique_ptr<CheckBoxItem> NewCheck(const wxString& idName, bool checked)
     return std::make_unique<CheckBoxItem>(NewControlArgs(nullptr, idName), "Check", checked);
 }
 
-const WriterCase kWriterCases[] = {
+const WriterCase kLabelItemsWriterCases[] = {
     {"StaticText", [] { return NewText("text"); }, 1,
      "    wxStaticText *item1 = new wxStaticText( parent, ID_TEXT, wxT(\"text\"), wxDefaultPosition, "
      "wxDefaultSize, 0 );\n",
@@ -134,7 +134,7 @@ TEST_P(LabelItemWriters, WriteTheCreationCodeOfEachLanguage)
     ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelItemWriters, ::testing::ValuesIn(kWriterCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, LabelItemWriters, ::testing::ValuesIn(kLabelItemsWriterCases), CaseName);
 
 TEST(LabelItemWritersOptions, EmptyAndTranslatedLabels)
 {
@@ -165,7 +165,7 @@ TEST(LabelItemWritersOptions, EmptyAndTranslatedLabels)
 
 namespace {
 
-const ControlRecordCase kRecordCases[] = {
+const ControlRecordCase kLabelItemsRecordCases[] = {
     {"StaticText", "STATICTEXT", "desStaticText",
      {"wxALIGN_RIGHT", "wxST_NO_AUTORESIZE", "wxUNKNOWN"}, 0x0201, {"wxST_NO_AUTORESIZE", "wxALIGN_RIGHT"},
      [](RecordWriter& w) { w.WriteString("Label"); },
@@ -211,7 +211,7 @@ TEST_P(LabelItemRecords, ReadEveryVersionAndSaveTheCurrentLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelItemRecords,
-                         ::testing::Combine(::testing::ValuesIn(kRecordCases),
+                         ::testing::Combine(::testing::ValuesIn(kLabelItemsRecordCases),
                                             ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 

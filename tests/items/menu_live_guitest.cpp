@@ -71,7 +71,7 @@ std::vector<LiveEntry> Entries(wxMenu* menu)
     return entries;
 }
 
-void ExpectEntries(wxMenu* menu, const std::vector<LiveEntry>& expected)
+void MenuLiveGuiExpectEntries(wxMenu* menu, const std::vector<LiveEntry>& expected)
 {
     const std::vector<LiveEntry> entries = Entries(menu);
     ASSERT_EQ(entries.size(), expected.size());
@@ -108,13 +108,13 @@ TEST_F(LiveMenus, EntriesInsideTheMenusNumberFromThreeDepthFirst)
     ASSERT_EQ(live->GetMenuCount(), 2u);
     EXPECT_EQ(live->GetMenuLabel(0), "&File");
     EXPECT_EQ(live->GetMenuLabel(1), "&Help");
-    ExpectEntries(live->GetMenu(0), {{3, wxITEM_NORMAL, false},
+    MenuLiveGuiExpectEntries(live->GetMenu(0), {{3, wxITEM_NORMAL, false},
                                      {wxID_SEPARATOR, wxITEM_SEPARATOR, false},
                                      {5, wxITEM_NORMAL, true},
                                      {8, wxITEM_NORMAL, false}});
-    ExpectEntries(live->GetMenu(0)->FindItem(5)->GetSubMenu(),
+    MenuLiveGuiExpectEntries(live->GetMenu(0)->FindItem(5)->GetSubMenu(),
                   {{6, wxITEM_CHECK, false}, {7, wxITEM_RADIO, false}});
-    ExpectEntries(live->GetMenu(1), {{9, wxITEM_NORMAL, false}});
+    MenuLiveGuiExpectEntries(live->GetMenu(1), {{9, wxITEM_NORMAL, false}});
     EXPECT_EQ(LiveMenuIdCounter, 9);
 
     wxMenuItem* liveOpen = live->FindItem(3);
@@ -134,7 +134,7 @@ TEST_F(LiveMenus, ASeparatorTakesANumberToo)
     AddEntry(menu, desMenuItemSeparator, "");
     AddEntry(menu, desMenuItemNormal, "B");
     wxMenuBar* live = Build();
-    ExpectEntries(live->GetMenu(0), {{3, wxITEM_NORMAL, false},
+    MenuLiveGuiExpectEntries(live->GetMenu(0), {{3, wxITEM_NORMAL, false},
                                      {wxID_SEPARATOR, wxITEM_SEPARATOR, false},
                                      {5, wxITEM_NORMAL, false}});
     EXPECT_EQ(menu->BuildMenu() != nullptr, true);
@@ -160,7 +160,7 @@ TEST_F(LiveMenus, BitmapsGoOnNormalItemsOnlyAndEmptyLabelsDoNotAssert)
     ASSERT_EQ(live->GetMenuCount(), 1u);
     EXPECT_FALSE(live->GetMenuLabel(0).empty());
     wxMenu* liveMenu = live->GetMenu(0);
-    ExpectEntries(liveMenu, {{3, wxITEM_NORMAL, false},
+    MenuLiveGuiExpectEntries(liveMenu, {{3, wxITEM_NORMAL, false},
                              {4, wxITEM_CHECK, false},
                              {5, wxITEM_RADIO, false},
                              {6, wxITEM_NORMAL, false},

@@ -20,7 +20,7 @@ namespace {
 
 // Menubars exist from 2.5; the base record changed after 2.6, the entries'
 // bitmap after 2.8.
-const Version kVersions[] = {{2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 12}};
+const Version kMenuRecordVersions[] = {{2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 12}};
 
 // A document whose bitmap lists are "Other" (one bitmap) and "Icons" (two).
 std::unique_ptr<ResourceDocument> DocumentWithIcons()
@@ -39,11 +39,11 @@ BitmapItem* Icon(ResourceDocument& doc, int index)
 }
 
 // The entries of the fixture menubar, as stored and as saved again.
-struct Fixture
+struct MenuRecordFixture
 {
     EntryFields open, separator, check, radio, menu, sub;
 
-    Fixture()
+    MenuRecordFixture()
     {
         open.bitmapIndex = 1;
         open.bitmapList = "Icons";
@@ -80,9 +80,9 @@ struct Fixture
 
     // What a save writes after reading version v: bools as 1, the tree
     // names the loader gave, and no bitmap before 2.9.
-    Fixture Saved(Version v) const
+    MenuRecordFixture Saved(Version v) const
     {
-        Fixture f = *this;
+        MenuRecordFixture f = *this;
         for (EntryFields* e : {&f.open, &f.separator, &f.check, &f.radio, &f.menu, &f.sub}) {
             for (int* flag : {&e->alt, &e->ctrl, &e->shift, &e->tearOff, &e->noTranslate})
                 *flag = *flag != 0;
@@ -106,7 +106,7 @@ class MenuRecordVersions : public ::testing::TestWithParam<Version>
 TEST_P(MenuRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout)
 {
     const Version v = GetParam();
-    const Fixture stored;
+    const MenuRecordFixture stored;
     auto item = Load(Tagged("MENUBAR", stored.Record(v)), v);
     auto* bar = dynamic_cast<MenuBarResourceItem*>(item.get());
     ASSERT_NE(bar, nullptr);
@@ -167,7 +167,7 @@ TEST_P(MenuRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout
     EXPECT_EQ(Saved(*bar), stored.Saved(v).Record({2, 12}, 1, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, MenuRecordVersions, ::testing::ValuesIn(kVersions), VersionName);
+INSTANTIATE_TEST_SUITE_P(Versions, MenuRecordVersions, ::testing::ValuesIn(kMenuRecordVersions), VersionName);
 
 TEST(MenuRecord, AReferenceThatFindsNoBitmapIsDroppedOnSave)
 {

@@ -19,7 +19,7 @@ std::function<std::unique_ptr<WindowItem>()> Make(const wxString& idName, int st
 
 const auto kUnchanged = [](WindowItem&) {};
 
-const WriterCase kCases[] = {
+const WriterCase kPanelCases[] = {
     {"NewPanel", Make<PanelItem>("ID_PANEL", 0, kUnchanged), 2,
      "    wxPanel *item2 = new wxPanel( parent, ID_PANEL, wxDefaultPosition, wxSize(200,160), 0 );\n",
      "    item2 = wx.Panel( parent, ID_PANEL, wx.DefaultPosition, [200,160], 0 )\n",
@@ -138,7 +138,7 @@ TEST_P(PanelWriters, WriteTheCodeOfEachLanguage)
     ExpectWriters(GetParam(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PanelWriters, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, PanelWriters, ::testing::ValuesIn(kPanelCases), CaseName);
 
 TEST_P(PanelRecordVersions, PanelHoldsNothingAfterItsStyleNames)
 {

@@ -31,24 +31,24 @@ namespace {
 
 const int kCentreAll = SizerAlignCenter | SizerAll;
 
-ButtonItem* NewButton(SizerItem* sizer, const wxString& label, int flags = kCentreAll)
+ButtonItem* SizerButtonsGuiNewButton(SizerItem* sizer, const wxString& label, int flags = kCentreAll)
 {
     return new ButtonItem(NewControlArgs(sizer, "ID_BUTTON").Sizer(0, flags, 5), label);
 }
 
-RadioButtonItem* NewRadio(SizerItem* sizer, const wxString& label, int flags = SizerGrow | SizerAll)
+RadioButtonItem* SizerButtonsGuiNewRadio(SizerItem* sizer, const wxString& label, int flags = SizerGrow | SizerAll)
 {
     return new RadioButtonItem(NewControlArgs(sizer, "ID_RADIO").Sizer(1, flags, 2), label);
 }
 
-SizerItem* AddSizer(SizerItem* parent, int subKind, int flags = SizerGrow)
+SizerItem* SizerButtonsGuiAddSizer(SizerItem* parent, int subKind, int flags = SizerGrow)
 {
     auto* sizer = new SizerItem(subKind, parent, 0, flags, 0);
     parent->InsertChild(sizer, -1);
     return sizer;
 }
 
-void AddSpacer(SizerItem* parent)
+void SizerButtonsGuiAddSpacer(SizerItem* parent)
 {
     parent->InsertChild(new SpacerItem(desSpace, parent, 0, SizerAll, 2), -1);
 }
@@ -69,20 +69,20 @@ TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
     tree->Fill(doc);
     DialogResourceItem* dialog = AddDialog(doc, "Mixed", tree);
     SizerItem* root = dialog->GetRootSizer();
-    root->InsertChild(NewButton(root, "First"), -1);
-    SizerItem* box = AddSizer(root, desHStaticBoxSizer);
-    box->InsertChild(NewRadio(box, "One"), -1);
-    AddSpacer(box);
-    box->InsertChild(NewRadio(box, "Two"), -1);
-    SizerItem* grid = AddSizer(root, desGridSizer);
-    grid->InsertChild(NewButton(grid, "A", SizerGrow | SizerAlignCenter), -1);
-    grid->InsertChild(NewButton(grid, "B"), -1);
-    AddSpacer(grid);
-    SizerItem* flex = AddSizer(root, desFlexGridSizer);
+    root->InsertChild(SizerButtonsGuiNewButton(root, "First"), -1);
+    SizerItem* box = SizerButtonsGuiAddSizer(root, desHStaticBoxSizer);
+    box->InsertChild(SizerButtonsGuiNewRadio(box, "One"), -1);
+    SizerButtonsGuiAddSpacer(box);
+    box->InsertChild(SizerButtonsGuiNewRadio(box, "Two"), -1);
+    SizerItem* grid = SizerButtonsGuiAddSizer(root, desGridSizer);
+    grid->InsertChild(SizerButtonsGuiNewButton(grid, "A", SizerGrow | SizerAlignCenter), -1);
+    grid->InsertChild(SizerButtonsGuiNewButton(grid, "B"), -1);
+    SizerButtonsGuiAddSpacer(grid);
+    SizerItem* flex = SizerButtonsGuiAddSizer(root, desFlexGridSizer);
     flex->growableColumns = {0};
-    flex->InsertChild(NewRadio(flex, "Three"), -1);
-    flex->InsertChild(NewButton(flex, "C", SizerAlignBottom | SizerGrow), -1);
-    AddSpacer(root);
+    flex->InsertChild(SizerButtonsGuiNewRadio(flex, "Three"), -1);
+    flex->InsertChild(SizerButtonsGuiNewButton(flex, "C", SizerAlignBottom | SizerGrow), -1);
+    SizerButtonsGuiAddSpacer(root);
     tree->ChildrenChanged(dialog, false);
 
     dialog->CreatePreview(panel, tree, true, false);
@@ -108,8 +108,8 @@ TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
         {box, 0, true},   {box, 2, false}, {grid, -1, true}, {flex, 1, false},
     };
     for (const Insertion& step : insertions) {
-        WindowItem* control = step.radio ? static_cast<WindowItem*>(NewRadio(step.target, "New"))
-                                         : static_cast<WindowItem*>(NewButton(step.target, "New"));
+        WindowItem* control = step.radio ? static_cast<WindowItem*>(SizerButtonsGuiNewRadio(step.target, "New"))
+                                         : static_cast<WindowItem*>(SizerButtonsGuiNewButton(step.target, "New"));
         step.target->InsertChildInTree(control, tree, step.index, panel);
         ASSERT_NE(control->GetPreview(), nullptr);
         int at = step.target->IndexOf(control);
@@ -122,7 +122,7 @@ TEST_F(SizerControls, NestedDialogWithButtonsPreviewsAndPatchesInPlace)
 
     // A nested sizer with controls inserted in the middle builds them all.
     auto* nested = new SizerItem(desVStaticBoxSizer, root, 1, SizerGrow | SizerAll, 3);
-    nested->InsertChild(NewButton(nested, "Inner"), -1);
+    nested->InsertChild(SizerButtonsGuiNewButton(nested, "Inner"), -1);
     root->InsertChildInTree(nested, tree, 2, panel);
     ExpectLiveMatchesChildren(root);
     frame->Layout();
@@ -141,7 +141,7 @@ TEST_F(SizerControls, PastedButtonBecomesTheOnlyChildOfANewVerticalBox)
     ResourceDocument doc;
     tree->Fill(doc);
     SizerItem holder(desHBoxSizer, nullptr, 0, 0, 0);
-    std::unique_ptr<ButtonItem> button(NewButton(&holder, "Paste me"));
+    std::unique_ptr<ButtonItem> button(SizerButtonsGuiNewButton(&holder, "Paste me"));
     RecordWriter out;
     WriteItemTag(out, *button);
     button->Save(out);
@@ -191,19 +191,19 @@ TEST_F(SizerControls, HugeStoredGridCountsAreClampedToTheChildrenInTheLiveCopy)
         SCOPED_TRACE(testing::Message() << c.subKind << (c.fixedColumns ? " columns " : " rows ") << c.count);
         DialogResourceItem* dialog = AddDialog(doc, "Grid", tree);
         SizerItem* root = dialog->GetRootSizer();
-        SizerItem* grid = AddSizer(root, c.subKind);
+        SizerItem* grid = SizerButtonsGuiAddSizer(root, c.subKind);
         grid->fixedColumns = c.fixedColumns;
         grid->columns = c.count;
         grid->rows = c.count;
         grid->growableColumns = {0, 2, INT_MAX - 1, INT_MAX};
         grid->growableRows = {0, 1, INT_MAX};
         for (const char* label : {"A", "B", "C"})
-            grid->InsertChild(NewButton(grid, label), -1);
+            grid->InsertChild(SizerButtonsGuiNewButton(grid, label), -1);
         tree->ChildrenChanged(dialog, false);
         dialog->CreatePreview(panel, tree, true, false);
         frame->Show();
         frame->Layout();
-        grid->InsertChildInTree(NewButton(grid, "D"), tree, 1, panel);
+        grid->InsertChildInTree(SizerButtonsGuiNewButton(grid, "D"), tree, 1, panel);
         frame->Layout();
         PumpEvents();
         ExpectLiveMatchesChildren(grid);

@@ -17,27 +17,27 @@
 
 namespace {
 
-const int kCentreAll = SizerAlignCenter | SizerAll;
+const int kSizerButtonsCentreAll = SizerAlignCenter | SizerAll;
 
 ButtonItem* AddButton(SizerItem* sizer, const wxString& idName, const wxString& label, bool isDefault)
 {
-    auto* button = new ButtonItem(NewControlArgs(sizer, idName).Sizer(0, kCentreAll, 5), label);
+    auto* button = new ButtonItem(NewControlArgs(sizer, idName).Sizer(0, kSizerButtonsCentreAll, 5), label);
     button->isDefault = isDefault;
     sizer->InsertChild(button, -1);
     return button;
 }
 
-void AddSpacer(SizerItem* sizer)
+void SizerButtonsAddSpacer(SizerItem* sizer)
 {
-    sizer->InsertChild(new SpacerItem(desSpace, sizer, 0, kCentreAll, 5), -1);
+    sizer->InsertChild(new SpacerItem(desSpace, sizer, 0, kSizerButtonsCentreAll, 5), -1);
 }
 
 // Two spacers and then a default button: the button is item1.
 std::unique_ptr<ResourceItem> SpacersThenButton()
 {
     auto root = std::make_unique<SizerItem>(desVBoxSizer, nullptr, 0, 0, 0);
-    AddSpacer(root.get());
-    AddSpacer(root.get());
+    SizerButtonsAddSpacer(root.get());
+    SizerButtonsAddSpacer(root.get());
     AddButton(root.get(), "ID_BUTTON", "OK", true);
     return root;
 }
@@ -62,7 +62,7 @@ std::unique_ptr<ResourceItem> ButtonDialog()
     return dialog;
 }
 
-const OutputCase kCases[] = {
+const OutputCase kSizerButtonCases[] = {
     {"SpacersThenButton", SpacersThenButton, Output::CppSource,
      "    wxBoxSizer *item0 = new wxBoxSizer( wxVERTICAL );\n"
      "\n"
@@ -189,7 +189,7 @@ TEST_P(SizerWithControls, WritesTheExpectedText)
     ExpectOutput(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SizerWithControls, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Examples, SizerWithControls, ::testing::ValuesIn(kSizerButtonCases),
                          [](const ::testing::TestParamInfo<OutputCase>& info) {
                              return std::string(info.param.name) + "_" + std::to_string(info.index);
                          });

@@ -24,7 +24,7 @@ const Version kCurrent{2, 12};
 // came after 1.2, the sizer label font after 2.4, the expanded byte and the
 // variable after 2.6, the use-subclass byte after 2.9 and the three dialog
 // strings after 2.11.
-const Version kVersions[] = {{1, 2}, {1, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 9}, {2, 10}, {2, 11}, {2, 12}};
+const Version kSizerVersions[] = {{1, 2}, {1, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 9}, {2, 10}, {2, 11}, {2, 12}};
 
 // A spacer or sizer and everything below it, as a record holds it.
 struct Element
@@ -150,7 +150,7 @@ std::string DialogRecord(Version v, const Dialog& d)
 }
 
 // What a record of version v keeps of the values.
-Element Expected(Version v, Element e)
+Element SizerRecordExpected(Version v, Element e)
 {
     if (!v.LaterThan(1, 2))
         e.noTranslate = false;
@@ -163,13 +163,13 @@ Element Expected(Version v, Element e)
     if (!v.LaterThan(2, 6))
         e.variable.clear();
     for (Element& child : e.children)
-        child = Expected(v, child);
+        child = SizerRecordExpected(v, child);
     return e;
 }
 
-Dialog Expected(Version v, Dialog d)
+Dialog SizerRecordExpected(Version v, Dialog d)
 {
-    d.root = Expected(v, d.root);
+    d.root = SizerRecordExpected(v, d.root);
     if (!v.LaterThan(2, 11)) {
         d.baseClass = v.LaterThan(1, 2) && d.baseClass == "wxDialog" ? "wxDialog" : "wxPanel";
         d.frameTitle.clear();
@@ -327,7 +327,7 @@ TEST_P(DialogRecordByVersion, ReadsWhatTheVersionHoldsAndSavesTheCurrentForm)
 {
     const Version v = GetParam();
     const Dialog full = RichDialog();
-    const Dialog expected = Expected(v, full);
+    const Dialog expected = SizerRecordExpected(v, full);
     DialogFolderItem group(nullptr);
 
     std::unique_ptr<ResourceItem> item = Load(Tagged("DIALOG", DialogRecord(v, full)), v, &group);
@@ -344,7 +344,7 @@ TEST_P(DialogRecordByVersion, ReadsWhatTheVersionHoldsAndSavesTheCurrentForm)
     ExpectDialog(static_cast<DialogResourceItem&>(*again), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, DialogRecordByVersion, ::testing::ValuesIn(kVersions),
+INSTANTIATE_TEST_SUITE_P(Versions, DialogRecordByVersion, ::testing::ValuesIn(kSizerVersions),
                          [](const ::testing::TestParamInfo<Version>& info) {
                              return "v" + std::to_string(info.param.major) + "_" + std::to_string(info.param.minor);
                          });

@@ -16,14 +16,14 @@
 
 namespace {
 
-SizerItem* AddSizer(ResourceItem* parent, int subKind, int proportion = 0, int flags = 0, int border = 0)
+SizerItem* SizerWritersAddSizer(ResourceItem* parent, int subKind, int proportion = 0, int flags = 0, int border = 0)
 {
     auto* sizer = new SizerItem(subKind, parent, proportion, flags, border);
     parent->InsertChild(sizer, -1);
     return sizer;
 }
 
-SpacerItem* AddSpacer(ResourceItem* parent, int width, int height, int proportion, int flags, int border)
+SpacerItem* SizerWritersAddSpacer(ResourceItem* parent, int width, int height, int proportion, int flags, int border)
 {
     auto* spacer = new SpacerItem(desSpace, parent, proportion, flags, border);
     spacer->SetSize(width, height);
@@ -31,7 +31,7 @@ SpacerItem* AddSpacer(ResourceItem* parent, int width, int height, int proportio
     return spacer;
 }
 
-const int kCentreAll = SizerAlignCenter | SizerAll;  // 0x9f0
+const int kWriterCentreAll = SizerAlignCenter | SizerAll;  // 0x9f0
 
 // ---- Fixtures ---------------------------------------------------------------------
 
@@ -41,7 +41,7 @@ std::unique_ptr<ResourceItem> SpacerDialog()
     auto dialog = std::make_unique<DialogResourceItem>("MyDialogFunc", nullptr);
     SizerItem* root = new SizerItem(desVBoxSizer, dialog.get(), 0, SizerAll, 5);
     dialog->SetRootSizer(root, true);
-    AddSpacer(root, 20, 20, 0, kCentreAll, 5);
+    SizerWritersAddSpacer(root, 20, 20, 0, kWriterCentreAll, 5);
     dialog->SetBaseClass("wxDialog");
     dialog->SetDialogTitle("A & <B>");
     return dialog;
@@ -63,11 +63,11 @@ std::unique_ptr<ResourceItem> NumberedSizer()
 {
     auto root = std::make_unique<SizerItem>(desHStaticBoxSizer, nullptr, 0, 0, 0);
     root->label = "Box";
-    AddSpacer(root.get(), 10, 10, 0, SizerAll, 5);
-    SizerItem* column = AddSizer(root.get(), desVBoxSizer, 1, SizerGrow | SizerAll, 0);
-    AddSpacer(column, 20, 20, 0, kCentreAll, 5);
-    AddSpacer(root.get(), 5, 5, 0, 0, 0);
-    AddSizer(root.get(), desGridSizer);
+    SizerWritersAddSpacer(root.get(), 10, 10, 0, SizerAll, 5);
+    SizerItem* column = SizerWritersAddSizer(root.get(), desVBoxSizer, 1, SizerGrow | SizerAll, 0);
+    SizerWritersAddSpacer(column, 20, 20, 0, kWriterCentreAll, 5);
+    SizerWritersAddSpacer(root.get(), 5, 5, 0, 0, 0);
+    SizerWritersAddSizer(root.get(), desGridSizer);
     return root;
 }
 
@@ -80,7 +80,7 @@ std::unique_ptr<ResourceItem> FlexSizer()
     root->growableColumns = {0, 2};
     root->growableRows = {1};
     for (int i = 0; i < 4; ++i)
-        AddSpacer(root.get(), 1, 1, 0, 0, 0);
+        SizerWritersAddSpacer(root.get(), 1, 1, 0, 0, 0);
     return root;
 }
 
@@ -109,9 +109,9 @@ std::unique_ptr<ResourceItem> VariableSizer()
 std::unique_ptr<ResourceItem> MinSizeSizer()
 {
     auto root = std::make_unique<SizerItem>(desVBoxSizer, nullptr, 0, 0, 0);
-    AddSpacer(root.get(), 1, 2, 0, SizerAdjustMinSize | SizerGrow, 0);
-    AddSpacer(root.get(), 3, 4, 2, SizerAdjustMinSize, 0);
-    AddSpacer(root.get(), 5, 0, 0, 0, 0);
+    SizerWritersAddSpacer(root.get(), 1, 2, 0, SizerAdjustMinSize | SizerGrow, 0);
+    SizerWritersAddSpacer(root.get(), 3, 4, 2, SizerAdjustMinSize, 0);
+    SizerWritersAddSpacer(root.get(), 5, 0, 0, 0, 0);
     return root;
 }
 
@@ -531,7 +531,7 @@ TEST(SizerWriters, FlagTextInEachForm)
          "Stretch.wxGROW|Direction.wxLEFT|Direction.wxTOP"},
         {SizerAlignCenter | SizerShaped, "wxALIGN_CENTER|wxSHAPED", "wx.ALIGN_CENTER|wx.SHAPED",
          "Alignment.wxALIGN_CENTER|Stretch.wxSHAPED"},
-        {kCentreAll, "wxALIGN_CENTER|wxALL", "wx.ALIGN_CENTER|wx.ALL", "Alignment.wxALIGN_CENTER|Direction.wxALL"},
+        {kWriterCentreAll, "wxALIGN_CENTER|wxALL", "wx.ALIGN_CENTER|wx.ALL", "Alignment.wxALIGN_CENTER|Direction.wxALL"},
         {SizerAlignRight | SizerAlignBottom | SizerAlignCenterHorizontal | SizerBottom,
          "wxALIGN_RIGHT|wxALIGN_BOTTOM|wxALIGN_CENTER_HORIZONTAL|wxBOTTOM",
          "wx.ALIGN_RIGHT|wx.ALIGN_BOTTOM|wx.ALIGN_CENTER_HORIZONTAL|wx.BOTTOM",
@@ -668,7 +668,7 @@ TEST(DialogWriters, XrcIsWellFormedWhateverTheNames)
     root->label = "x < y & \"z\"";
     root->SetHasVariable(true);
     root->SetVariableName("v\"&<>");
-    AddSpacer(root, 1, 1, 0, SizerAdjustMinSize, 0);
+    SizerWritersAddSpacer(root, 1, 1, 0, SizerAdjustMinSize, 0);
     dialog.SetBaseClass("wxDialog");
     dialog.SetDialogTitle("T & <t>");
     dialog.SetUseSubclass(true);

@@ -32,7 +32,7 @@ void ExpectNumbers(wxWindow* live, int value, int min, int max)
     EXPECT_EQ(spin->GetId(), 340);
 }
 
-const LivePreviewCase kCases[] = {
+const LivePreviewCase kSpinItemsGuiCases[] = {
     {"SpinControl", Make<SpinCtrlItem>(0x3000, 5, -10, 20),
      [](wxWindow* live, const WindowItem&) {
          ExpectNumbers<wxSpinCtrl>(live, 5, -10, 20);
@@ -73,4 +73,4 @@ TEST_P(SpinItemPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpinItemPreview, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, SpinItemPreview, ::testing::ValuesIn(kSpinItemsGuiCases), CaseName);

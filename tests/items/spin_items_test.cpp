@@ -17,7 +17,7 @@ std::unique_ptr<SpinButtonItem> NewSpinButton(int style = 0)
     return std::make_unique<SpinButtonItem>(NewControlArgs(nullptr, "ID_SPINBUTTON").Style(style));
 }
 
-const WriterCase kWriterCases[] = {
+const WriterCase kSpinWriterCases[] = {
     {"NewSpinControl", [] { return NewSpinCtrl(); }, 2,
      "    wxSpinCtrl *item2 = new wxSpinCtrl( parent, ID_SPINCTRL, wxT(\"0\"), wxDefaultPosition, wxDefaultSize, "
      "0, 0, 100, 0 );\n",
@@ -124,7 +124,7 @@ TEST_P(SpinItemWriters, WriteTheCreationCodeOfEachLanguage)
     ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpinItemWriters, ::testing::ValuesIn(kWriterCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, SpinItemWriters, ::testing::ValuesIn(kSpinWriterCases), CaseName);
 
 TEST(SpinItemWritersOptions, TheInitialTextIsNeverTranslated)
 {
@@ -166,7 +166,7 @@ std::function<void(const ResourceItem&)> ExpectNumbers(int value, int min, int m
 }
 
 // The numbers are kept in any order, the value also outside the range.
-const ControlRecordCase kRecordCases[] = {
+const ControlRecordCase kSpinRecordCases[] = {
     {"SpinControl", "SPINCTRL", "desSpinCtrl", {"wxSP_WRAP", "wxSP_VERTICAL"}, 0x2000, {"wxSP_WRAP"},
      Numbers(-3, -10, 10), Numbers(-3, -10, 10), ExpectNumbers<SpinCtrlItem>(-3, -10, 10)},
     {"SpinControlUpsideDown", "SPINCTRL", "desSpinCtrl", {}, 0, {},
@@ -188,7 +188,7 @@ TEST_P(SpinItemRecords, ReadEveryVersionAndSaveTheCurrentLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpinItemRecords,
-                         ::testing::Combine(::testing::ValuesIn(kRecordCases),
+                         ::testing::Combine(::testing::ValuesIn(kSpinRecordCases),
                                             ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 

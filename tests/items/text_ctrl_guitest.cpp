@@ -8,14 +8,14 @@ using namespace control_items;
 
 namespace {
 
-std::unique_ptr<WindowItem> NewText(int style, const wxString& value)
+std::unique_ptr<WindowItem> TextCtrlGuiNewText(int style, const wxString& value)
 {
     return std::make_unique<TextCtrlItem>(NewControlArgs(nullptr, "ID_TEXTCTRL").Sizer(0, 0, 0).Id(330).Style(style)
                                           .Size(120, 20, false, true), value);
 }
 
-const LivePreviewCase kCases[] = {
-    {"SingleLineReadOnly", [] { return NewText(0x0410, "value"); },
+const LivePreviewCase kTextCtrlCases[] = {
+    {"SingleLineReadOnly", [] { return TextCtrlGuiNewText(0x0410, "value"); },
      [](wxWindow* live, const WindowItem&) {
          auto* text = wxDynamicCast(live, wxTextCtrl);
          ASSERT_NE(text, nullptr);
@@ -26,7 +26,7 @@ const LivePreviewCase kCases[] = {
          ExpectLiveStyle(live, wxTE_READONLY | wxTE_PROCESS_ENTER);
      }},
     // Rich text is always multi-line; the item keeps the style as set.
-    {"RichIsMultiLine", [] { return NewText(0x0080, "one\ntwo"); },
+    {"RichIsMultiLine", [] { return TextCtrlGuiNewText(0x0080, "one\ntwo"); },
      [](wxWindow* live, const WindowItem& item) {
          auto* text = wxDynamicCast(live, wxTextCtrl);
          ASSERT_NE(text, nullptr);
@@ -36,7 +36,7 @@ const LivePreviewCase kCases[] = {
      }},
     // The toolkit takes a password field only on one line (it asserts
     // otherwise): a multi-line one shows its text.
-    {"RichPasswordDropsThePassword", [] { return NewText(0x0880, "secret"); },
+    {"RichPasswordDropsThePassword", [] { return TextCtrlGuiNewText(0x0880, "secret"); },
      [](wxWindow* live, const WindowItem& item) {
          auto* text = wxDynamicCast(live, wxTextCtrl);
          ASSERT_NE(text, nullptr);
@@ -44,12 +44,12 @@ const LivePreviewCase kCases[] = {
          ExpectLiveStyle(live, wxTE_MULTILINE, wxTE_PASSWORD);
          EXPECT_EQ(item.GetStyle(), 0x0880);
      }},
-    {"SingleLinePassword", [] { return NewText(0x0800, "secret"); },
+    {"SingleLinePassword", [] { return TextCtrlGuiNewText(0x0800, "secret"); },
      [](wxWindow* live, const WindowItem&) {
          ASSERT_NE(wxDynamicCast(live, wxTextCtrl), nullptr);
          ExpectLiveStyle(live, wxTE_PASSWORD, wxTE_MULTILINE);
      }},
-    {"MultiLineWithScrollBars", [] { return NewText(static_cast<int>(0xC0000060u), ""); },
+    {"MultiLineWithScrollBars", [] { return TextCtrlGuiNewText(static_cast<int>(0xC0000060u), ""); },
      [](wxWindow* live, const WindowItem&) {
          auto* text = wxDynamicCast(live, wxTextCtrl);
          ASSERT_NE(text, nullptr);
@@ -69,4 +69,4 @@ TEST_P(TextCtrlPreview, CreatesTheLiveControl)
     ExpectLivePreview(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlPreview, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlPreview, ::testing::ValuesIn(kTextCtrlCases), CaseName);

@@ -10,16 +10,16 @@ namespace {
 const int kRich = 0x0080;
 const int kPassword = 0x0800;
 
-std::unique_ptr<TextCtrlItem> NewText(const wxString& value, int style)
+std::unique_ptr<TextCtrlItem> TextCtrlNewText(const wxString& value, int style)
 {
     return std::make_unique<TextCtrlItem>(NewControlArgs(nullptr, "ID_TEXTCTRL").Style(style), value);
 }
 
-const WriterCase kWriterCases[] = {
+const WriterCase kTextWriterCases[] = {
     // Rich text is multi-line everywhere but in C#.
     {"RichAlone",
      [] {
-         auto t = NewText("v", kRich);
+         auto t = TextCtrlNewText("v", kRich);
          t->SetSize(80, 20);
          t->SetDefaultSize(false, true);
          return t;
@@ -42,7 +42,7 @@ const WriterCase kWriterCases[] = {
     // for every control).
     {"PasswordWithExtraStyle",
      [] {
-         auto t = NewText("", kPassword);
+         auto t = TextCtrlNewText("", kPassword);
          t->Settings().extraStyle = "wxTE_NO_VSCROLL";
          return t;
      },
@@ -63,7 +63,7 @@ const WriterCase kWriterCases[] = {
     // Scroll bars come after every wxTE_ name; a multi-line value needing
     // escapes.
     {"ScrollBarsAndMultiLineValue",
-     [] { return NewText("one\ntwo & <x>", static_cast<int>(0xC0000410u)); }, 3,
+     [] { return TextCtrlNewText("one\ntwo & <x>", static_cast<int>(0xC0000410u)); }, 3,
      "    wxTextCtrl *item3 = new wxTextCtrl( parent, ID_TEXTCTRL, \n"
      "        wxT(\"one\\n\")\n"
      "        wxT(\"two & <x>\"),\n"
@@ -88,7 +88,7 @@ const WriterCase kWriterCases[] = {
 
     {"RichPasswordOfCustomClass",
      [] {
-         auto t = NewText("x", kRich | kPassword);
+         auto t = TextCtrlNewText("x", kRich | kPassword);
          t->Settings().customClass = true;
          t->Settings().customClassName = "MyText";
          return t;
@@ -119,13 +119,13 @@ TEST_P(TextCtrlWriters, WriteTheCreationCodeOfEachLanguage)
     ExpectWriters(GetParam(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlWriters, ::testing::ValuesIn(kWriterCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlWriters, ::testing::ValuesIn(kTextWriterCases), CaseName);
 
 TEST(TextCtrlWritersOptions, TheValueIsTranslatedLikeALabel)
 {
     CodeOptions options;
     options.translatable = true;
-    auto text = NewText("Name", 0);
+    auto text = TextCtrlNewText("Name", 0);
     int counter = 1;
     EXPECT_EQ(Capture([&](wxTextOutputStream& out) { text->WriteCpp(out, counter, options); }),
               "    wxTextCtrl *item1 = new wxTextCtrl( parent, ID_TEXTCTRL, _(\"Name\"), wxDefaultPosition, "
@@ -134,13 +134,13 @@ TEST(TextCtrlWritersOptions, TheValueIsTranslatedLikeALabel)
 
 TEST(TextCtrlRichRule, AddsTheMultiLineBitOnlyWhereTheStyleIsUsed)
 {
-    auto text = NewText("", kRich | kPassword);
+    auto text = TextCtrlNewText("", kRich | kPassword);
     EXPECT_EQ(text->RichRuleStyle(), kRich | kPassword | 0x0020);
     EXPECT_EQ(text->GetStyle(), kRich | kPassword);
     // The record keeps the style as the user set it.
     auto copy = Reloaded(*text);
     EXPECT_EQ(dynamic_cast<WindowItem&>(*copy).GetStyle(), kRich | kPassword);
-    auto plain = NewText("", kPassword);
+    auto plain = TextCtrlNewText("", kPassword);
     EXPECT_EQ(plain->RichRuleStyle(), kPassword);
 }
 
@@ -148,7 +148,7 @@ TEST(TextCtrlRichRule, AddsTheMultiLineBitOnlyWhereTheStyleIsUsed)
 
 namespace {
 
-const ControlRecordCase kRecordCases[] = {
+const ControlRecordCase kTextRecordCases[] = {
     {"RichText", "TEXTCTRL", "desTextCtrl", {"wxHSCROLL", "wxTE_RICH", "wxVSCROLL", "wxNO_SUCH"},
      static_cast<int>(0xC0000080u), {"wxTE_RICH", "wxVSCROLL", "wxHSCROLL"},
      [](RecordWriter& w) { w.WriteString("initial text"); },
@@ -176,13 +176,13 @@ TEST_P(TextCtrlRecords, ReadEveryVersionAndSaveTheCurrentLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlRecords,
-                         ::testing::Combine(::testing::ValuesIn(kRecordCases),
+                         ::testing::Combine(::testing::ValuesIn(kTextRecordCases),
                                             ::testing::ValuesIn(RecordVersions())),
                          ControlRecordName);
 
 TEST(TextCtrlRecord, NewItemRoundTripsThroughTheFactory)
 {
-    auto text = NewText("Hello\nWorld", 0x0020);
+    auto text = TextCtrlNewText("Hello\nWorld", 0x0020);
     EXPECT_EQ(text->GetName(), "wxTextCtrl");
     EXPECT_EQ(TagOf(*text), "TEXTCTRL");
     auto copy = Reloaded(*text);

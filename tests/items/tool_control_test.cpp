@@ -15,7 +15,7 @@
 
 namespace {
 
-const Version kVersions[] = {{2, 7}, {2, 8}, {2, 9}, {2, 12}};
+const Version kToolControlVersions[] = {{2, 7}, {2, 8}, {2, 9}, {2, 12}};
 
 std::string TextValue(const wxString& value)
 {
@@ -24,7 +24,7 @@ std::string TextValue(const wxString& value)
     return w.Bytes();
 }
 
-TextCtrlItem* NewText(ResourceItem* parent, const wxString& idName)
+TextCtrlItem* ToolControlNewText(ResourceItem* parent, const wxString& idName)
 {
     return new TextCtrlItem(NewControlArgs(parent, idName).Sizer(0, 0, 0).Size(80, 20, false, true), "text");
 }
@@ -75,13 +75,13 @@ TEST_P(ToolControlVersions, TheControlsRecordIsReadInsideTheTools)
     EXPECT_EQ(Saved(*tool), menu_test::ToolRecord({2, 12}, saved));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ToolControlVersions, ::testing::ValuesIn(kVersions), VersionName);
+INSTANTIATE_TEST_SUITE_P(Versions, ToolControlVersions, ::testing::ValuesIn(kToolControlVersions), VersionName);
 
 TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
 {
     ToolBarResourceItem bar("Bar", nullptr);
     const wxArrayString entries = wxSplit("one,two", ',');
-    AddControlTool(bar, desTextCtrlItem, NewText(nullptr, "ID_TEXT"));
+    AddControlTool(bar, desTextCtrlItem, ToolControlNewText(nullptr, "ID_TEXT"));
     AddControlTool(bar, desChoiceItem,
                    new ChoiceItem(NewControlArgs(nullptr, "ID_CHOICE").Sizer(0, 0, 0).Size(80, 20, false, true),
                                   entries));
@@ -97,7 +97,7 @@ TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
 
     // The text control in a choice slot is of another kind than the slot.
     std::unique_ptr<ToolItem> wrong(new ToolItem(nullptr, desChoiceItem, "wxChoice"));
-    wrong->SetControl(NewText(wrong.get(), "ID_TEXT"));
+    wrong->SetControl(ToolControlNewText(wrong.get(), "ID_TEXT"));
     EXPECT_EQ(wrong->GetEmbeddedControl(), nullptr);
     // Saving leaves the control out, so that the record stays readable.
     auto reread = Reloaded(*wrong);
@@ -125,8 +125,8 @@ TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
 TEST(ToolControl, CppNumbersEachToolBarFromOneTheOthersGoOn)
 {
     ToolBarResourceItem first("First", nullptr), second("Second", nullptr);
-    AddControlTool(first, desTextCtrlItem, NewText(nullptr, "ID_TEXT"));
-    AddControlTool(second, desTextCtrlItem, NewText(nullptr, "ID_TEXT"));
+    AddControlTool(first, desTextCtrlItem, ToolControlNewText(nullptr, "ID_TEXT"));
+    AddControlTool(second, desTextCtrlItem, ToolControlNewText(nullptr, "ID_TEXT"));
 
     struct Case
     {
@@ -164,7 +164,7 @@ TEST(ToolControl, CppNumbersEachToolBarFromOneTheOthersGoOn)
 TEST(ToolControl, TheToolPassesIdentifiersStylesAndXrcToItsControl)
 {
     ToolBarResourceItem bar("Bar", nullptr);
-    TextCtrlItem* text = NewText(nullptr, "ID_TEXT");
+    TextCtrlItem* text = ToolControlNewText(nullptr, "ID_TEXT");
     text->SetStyle(0x0010);  // wxTE_READONLY
     text->SetIdValue(-1);
     ToolItem* tool = AddControlTool(bar, desTextCtrlItem, text);

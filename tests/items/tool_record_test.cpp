@@ -20,9 +20,9 @@ using namespace menu_test;
 namespace {
 
 // Toolbars exist from 2.7; the tools' label came after 2.8.
-const Version kVersions[] = {{2, 7}, {2, 8}, {2, 9}, {2, 12}};
+const Version kToolVersions[] = {{2, 7}, {2, 8}, {2, 9}, {2, 12}};
 
-std::unique_ptr<ResourceDocument> DocumentWithIcons()
+std::unique_ptr<ResourceDocument> ToolRecordDocumentWithIcons()
 {
     auto doc = std::make_unique<ResourceDocument>();
     BitmapListResourceItem* list = MakeBitmapList("Icons", 2);
@@ -31,11 +31,11 @@ std::unique_ptr<ResourceDocument> DocumentWithIcons()
     return doc;
 }
 
-struct Fixture
+struct ToolRecordFixture
 {
     ToolFields button, toggle, separator, slot;
 
-    Fixture()
+    ToolRecordFixture()
     {
         button.bitmapIndex = 0;
         button.bitmapList = "Icons";
@@ -65,9 +65,9 @@ struct Fixture
                               {"TOOLBARITEM", ToolRecord(v, slot)}});
     }
 
-    Fixture Saved(Version v) const
+    ToolRecordFixture Saved(Version v) const
     {
-        Fixture f = *this;
+        ToolRecordFixture f = *this;
         for (ToolFields* t : {&f.button, &f.toggle, &f.separator, &f.slot}) {
             for (int* flag : {&t->toggled, &t->disabled, &t->noTranslate})
                 *flag = *flag != 0;
@@ -88,7 +88,7 @@ class ToolRecordVersions : public ::testing::TestWithParam<Version>
 TEST_P(ToolRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout)
 {
     const Version v = GetParam();
-    const Fixture stored;
+    const ToolRecordFixture stored;
     auto item = Load(Tagged("TOOLBAR", stored.Record(v, 24, 22, 3)), v);
     auto* bar = dynamic_cast<ToolBarResourceItem*>(item.get());
     ASSERT_NE(bar, nullptr);
@@ -125,7 +125,7 @@ TEST_P(ToolRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout
     }
 
     EXPECT_EQ(button->GetBitmap(), nullptr);
-    auto doc = DocumentWithIcons();
+    auto doc = ToolRecordDocumentWithIcons();
     bar->ResolveReferences(*doc);
     BitmapItem* icon = static_cast<BitmapListResourceItem*>(doc->bitmapLists->GetChild(0))->GetBitmap(0);
     EXPECT_EQ(button->GetBitmap(), icon);
@@ -134,7 +134,7 @@ TEST_P(ToolRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout
     EXPECT_EQ(Saved(*bar), stored.Saved(v).Record({2, 12}, 24, 22, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ToolRecordVersions, ::testing::ValuesIn(kVersions), VersionName);
+INSTANTIATE_TEST_SUITE_P(Versions, ToolRecordVersions, ::testing::ValuesIn(kToolVersions), VersionName);
 
 TEST(ToolRecord, AReferenceThatFindsNoBitmapIsDroppedOnSave)
 {
@@ -144,7 +144,7 @@ TEST(ToolRecord, AReferenceThatFindsNoBitmapIsDroppedOnSave)
         fields.bitmapIndex = ref.second;
         auto item = Load(Tagged("TOOLBARITEM", ToolRecord({2, 12}, fields)), {2, 12});
         ASSERT_NE(item, nullptr);
-        auto doc = DocumentWithIcons();
+        auto doc = ToolRecordDocumentWithIcons();
         item->ResolveReferences(*doc);
         auto* tool = static_cast<ToolItem*>(item.get());
         EXPECT_EQ(tool->GetBitmap(), nullptr) << ref.first;

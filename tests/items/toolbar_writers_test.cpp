@@ -13,7 +13,7 @@ using namespace menu_test;
 
 namespace {
 
-ToolItem* AddTool(ToolBarResourceItem& bar, int subKind, const wxString& idName)
+ToolItem* ToolbarWritersAddTool(ToolBarResourceItem& bar, int subKind, const wxString& idName)
 {
     auto* tool = new ToolItem(&bar, subKind, "Tool");
     tool->SetIdName(idName);
@@ -31,18 +31,18 @@ protected:
     {
         icons.reset(MakeBitmapList("Icons", 2));
         bar = std::make_unique<ToolBarResourceItem>("MyToolBarFunc", nullptr);
-        ToolItem* open = AddTool(*bar, desButtonItem, "ID_TOOL");
+        ToolItem* open = ToolbarWritersAddTool(*bar, desButtonItem, "ID_TOOL");
         open->SetLabel("Open");
         open->SetShortHelp("Open file");
-        AddTool(*bar, desSpaceItem, "ID_TOOL");
-        ToolItem* save = AddTool(*bar, desToggleButtonItem, "wxID_SAVE");
+        ToolbarWritersAddTool(*bar, desSpaceItem, "ID_TOOL");
+        ToolItem* save = ToolbarWritersAddTool(*bar, desToggleButtonItem, "wxID_SAVE");
         save->SetLabel("Save");
         save->SetShortHelp("Save");
         save->SetLongHelp("Save the file");
         save->SetBitmap(icons->GetBitmap(1));
         save->SetDisabled(true);
         save->SetToggled(true);
-        AddTool(*bar, desButtonItem, "")->SetToggled(true);
+        ToolbarWritersAddTool(*bar, desButtonItem, "")->SetToggled(true);
     }
 
     std::unique_ptr<BitmapListResourceItem> icons;
@@ -50,7 +50,7 @@ protected:
 };
 
 // Every output of the example.
-const GoldenCase kExampleOutputs[] = {
+const GoldenCase kToolbarWritersExampleOutputs[] = {
     {"CppSource", Output::CppSource, 9,
      "void MyToolBarFunc( wxToolBar *parent )\n"
      "{\n"
@@ -155,7 +155,7 @@ TEST_P(ToolBarExampleOutputs, WritesTheGoldenText)
     ExpectGolden(*bar, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ToolBarExampleOutputs, ::testing::ValuesIn(kExampleOutputs), CaseName);
+INSTANTIATE_TEST_SUITE_P(Languages, ToolBarExampleOutputs, ::testing::ValuesIn(kToolbarWritersExampleOutputs), CaseName);
 
 TEST(ToolBarWriters, AnEmptyToolBar)
 {
@@ -176,7 +176,7 @@ TEST(ToolBarWriters, AControlToolWithoutItsControlWritesNothing)
 {
     ToolBarResourceItem bar("Bar", nullptr);
     for (int subKind : {desTextCtrlItem, desChoiceItem, desComboBoxItem, desSpinCtrlItem})
-        AddTool(bar, subKind, "ID_CONTROL");
+        ToolbarWritersAddTool(bar, subKind, "ID_CONTROL");
 
     int counter = 0;
     DeclaredNames declared;
@@ -199,13 +199,13 @@ TEST(ToolBarWriters, AControlToolWithoutItsControlWritesNothing)
 TEST(ToolBarWriters, ToolIdentifierConstantsFollowTheSharedRule)
 {
     ToolBarResourceItem bar("Bar", nullptr);
-    AddTool(bar, desButtonItem, "ID_TOOL");
-    AddTool(bar, desToggleButtonItem, "ID_TOOL");      // declared already
-    AddTool(bar, desButtonItem, "ID_FIVE")->SetIdValue(5);
-    AddTool(bar, desButtonItem, "ID_FIVE")->SetIdValue(5);  // once per file
-    AddTool(bar, desButtonItem, "wxID_OPEN");
-    AddTool(bar, desSpaceItem, "ID_SEPARATOR");        // separators declare nothing
-    AddTool(bar, desButtonItem, "ID_LAST");
+    ToolbarWritersAddTool(bar, desButtonItem, "ID_TOOL");
+    ToolbarWritersAddTool(bar, desToggleButtonItem, "ID_TOOL");      // declared already
+    ToolbarWritersAddTool(bar, desButtonItem, "ID_FIVE")->SetIdValue(5);
+    ToolbarWritersAddTool(bar, desButtonItem, "ID_FIVE")->SetIdValue(5);  // once per file
+    ToolbarWritersAddTool(bar, desButtonItem, "wxID_OPEN");
+    ToolbarWritersAddTool(bar, desSpaceItem, "ID_SEPARATOR");        // separators declare nothing
+    ToolbarWritersAddTool(bar, desButtonItem, "ID_LAST");
 
     const struct
     {
@@ -238,7 +238,7 @@ TEST(ToolBarWriters, ToolIdentifierConstantsFollowTheSharedRule)
 TEST(ToolBarWriters, XrcHelpTextsAreEscaped)
 {
     ToolBarResourceItem bar("Bar", nullptr);
-    ToolItem* tool = AddTool(bar, desButtonItem, "ID_TOOL");
+    ToolItem* tool = ToolbarWritersAddTool(bar, desButtonItem, "ID_TOOL");
     tool->SetShortHelp("a<b>&c_d");
     tool->SetLongHelp("<&>");
     const wxString xrc = Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); });
@@ -252,8 +252,8 @@ TEST(ToolBarWriters, TheToolsTranslateByTheirOwnFlag)
     CodeOptions options;
     options.translatable = true;
     ToolBarResourceItem bar("Bar", nullptr);
-    AddTool(bar, desButtonItem, "ID_A")->SetLabel("A");
-    ToolItem* plain = AddTool(bar, desButtonItem, "ID_B");
+    ToolbarWritersAddTool(bar, desButtonItem, "ID_A")->SetLabel("A");
+    ToolItem* plain = ToolbarWritersAddTool(bar, desButtonItem, "ID_B");
     plain->SetLabel("B");
     plain->SetNoTranslate(true);
     int counter = 0;
@@ -276,8 +276,8 @@ TEST(ToolBarResource, BitmapReferences)
 {
     std::unique_ptr<BitmapListResourceItem> list(MakeBitmapList("Icons", 2));
     ToolBarResourceItem bar("Bar", nullptr);
-    AddTool(bar, desButtonItem, "ID_A")->SetBitmap(list->GetBitmap(1));
-    AddTool(bar, desButtonItem, "ID_B");
+    ToolbarWritersAddTool(bar, desButtonItem, "ID_A")->SetBitmap(list->GetBitmap(1));
+    ToolbarWritersAddTool(bar, desButtonItem, "ID_B");
     EXPECT_FALSE(bar.IsBitmapUnreferenced(list->GetBitmap(1)));
     EXPECT_TRUE(bar.IsBitmapUnreferenced(list->GetBitmap(0)));
     // A bitmap that left its list is gone for the tool as well.

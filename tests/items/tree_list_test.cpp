@@ -19,10 +19,10 @@ std::function<std::unique_ptr<WindowItem>()> Make(const wxString& idName, int st
     };
 }
 
-const auto kUnchanged = [](WindowItem&) {};
+const auto kTreeListUnchanged = [](WindowItem&) {};
 
-const WriterCase kCases[] = {
-    {"NewTree", Make<TreeCtrlItem>("ID_TREECTRL", 0x08000009, kUnchanged), 2,
+const WriterCase kTreeListCases[] = {
+    {"NewTree", Make<TreeCtrlItem>("ID_TREECTRL", 0x08000009, kTreeListUnchanged), 2,
      "    wxTreeCtrl *item2 = new wxTreeCtrl( parent, ID_TREECTRL, wxDefaultPosition, wxSize(120,160), "
      "wxTR_HAS_BUTTONS|wxTR_LINES_AT_ROOT|wxSUNKEN_BORDER );\n",
      "    item2 = wx.TreeCtrl( parent, ID_TREECTRL, wx.DefaultPosition, [120,160], "
@@ -161,7 +161,7 @@ TEST_P(TreeListWriters, WriteTheCodeOfEachLanguage)
     ExpectWriters(GetParam(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TreeListWriters, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, TreeListWriters, ::testing::ValuesIn(kTreeListCases), CaseName);
 
 TEST_P(TreeListRecordVersions, ReadEveryVersionAndSaveTheReservedFieldAsZero)
 {

@@ -18,18 +18,18 @@ namespace {
 
 int g_asserts = 0;
 
-void CountAssert(const wxString&, int, const wxString&, const wxString&, const wxString&)
+void WrittenSizerFlagsGuiCountAssert(const wxString&, int, const wxString&, const wxString&, const wxString&)
 {
     ++g_asserts;
 }
 
-struct SizerKind
+struct WrittenSizerFlagsGuiSizerKind
 {
     int subKind;
     std::function<wxSizer*(wxWindow*)> create;
 };
 
-const SizerKind kKinds[] = {
+const WrittenSizerFlagsGuiSizerKind kKinds[] = {
     {desVBoxSizer, [](wxWindow*) { return new wxBoxSizer(wxVERTICAL); }},
     {desHBoxSizer, [](wxWindow*) { return new wxBoxSizer(wxHORIZONTAL); }},
     {desVStaticBoxSizer, [](wxWindow* parent) { return new wxStaticBoxSizer(wxVERTICAL, parent, "box"); }},
@@ -40,11 +40,11 @@ const SizerKind kKinds[] = {
 
 // The asserts that adding a window and a spacer with the flags (as the
 // generated code and the XRC loader do) trips in a sizer of the kind.
-int AssertsOnAdd(const SizerKind& kind, wxWindow* parent, int modelFlags)
+int AssertsOnAdd(const WrittenSizerFlagsGuiSizerKind& kind, wxWindow* parent, int modelFlags)
 {
     const int flags = static_cast<int>(ToLiveStyle(SizerFlagNames(), modelFlags));
     g_asserts = 0;
-    wxAssertHandler_t previous = wxSetAssertHandler(CountAssert);
+    wxAssertHandler_t previous = wxSetAssertHandler(WrittenSizerFlagsGuiCountAssert);
     {
         std::unique_ptr<wxSizer> sizer(kind.create(parent));
         auto* window = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(20, 10));
@@ -66,7 +66,7 @@ TEST(WrittenSizerFlags, EveryStoredSetBuildsAndAcceptedSetsStayAsStored)
                         SizerAlignCenterHorizontal, SizerAlignCenterVertical};
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Sizer flags", wxDefaultPosition, wxSize(300, 300));
     int rejected = 0;
-    for (const SizerKind& kind : kKinds) {
+    for (const WrittenSizerFlagsGuiSizerKind& kind : kKinds) {
         SizerItem sizer(kind.subKind, nullptr, 0, 0, 0);
         for (int mask = 0; mask < (1 << 6); ++mask) {
             int stored = SizerAll;

@@ -36,13 +36,13 @@ namespace
 
 using LayoutFunc = wxSizer* (*)(wxWindow*, bool, bool);
 
-struct LayoutCase
+struct ProgramLayoutsGuiLayoutCase
 {
     const LayoutTable& (*table)();
     LayoutFunc func;
 };
 
-const LayoutCase kLayouts[] = {
+const ProgramLayoutsGuiLayoutCase kLayouts[] = {
     {MiscSettingsPageTable, MiscSettingsPageFunc},
     {AboutDialogTable, AboutDialogFunc},
     {MenuItemPanelTable, MenuItemPanelFunc},
@@ -68,7 +68,7 @@ const LayoutCase kLayouts[] = {
     {ReplaceDialogTable, ReplaceDialogFunc},
 };
 
-wxString AsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }
+wxString ProgramAsWritten(const char* text, bool untranslated) { return LayoutString(text, untranslated); }
 
 class ProgramLayouts : public ::testing::Test
 {
@@ -100,7 +100,7 @@ protected:
 TEST_F(ProgramLayouts, EveryFunctionBuildsItsTable)
 {
     ASSERT_EQ(ProgramLayoutTables().size(), std::size(kLayouts));
-    for (const LayoutCase& layout : kLayouts)
+    for (const ProgramLayoutsGuiLayoutCase& layout : kLayouts)
     {
         const LayoutTable& table = layout.table();
         EXPECT_NE(std::find(ProgramLayoutTables().begin(), ProgramLayoutTables().end(), &table),
@@ -109,7 +109,7 @@ TEST_F(ProgramLayouts, EveryFunctionBuildsItsTable)
         const size_t standIns = page->GetChildren().size();
         wxSizer* top = layout.func(page, false, true);
         EXPECT_EQ(page->GetSizer(), top) << table.name;
-        ExpectLayoutMatchesTable(table, page, top, AsWritten);
+        ExpectLayoutMatchesTable(table, page, top, ProgramAsWritten);
 
         // Nothing else was created: the row windows (less the stand-ins
         // found) and one static box per box sizer.
@@ -159,7 +159,7 @@ TEST_F(ProgramLayouts, SetSizerFalseLeavesTheParentAlone)
 {
     for (bool callFit : {false, true})
     {
-        for (const LayoutCase& layout : kLayouts)
+        for (const ProgramLayoutsGuiLayoutCase& layout : kLayouts)
         {
             const LayoutTable& table = layout.table();
             wxPanel* page = NewPage(table);
@@ -167,7 +167,7 @@ TEST_F(ProgramLayouts, SetSizerFalseLeavesTheParentAlone)
             wxSizer* top = layout.func(page, callFit, false);
             EXPECT_EQ(page->GetSizer(), nullptr) << table.name;
             EXPECT_EQ(page->GetSize(), before) << table.name;
-            ExpectLayoutMatchesTable(table, page, top, AsWritten);
+            ExpectLayoutMatchesTable(table, page, top, ProgramAsWritten);
             delete top;  // the caller's when it is not set
             page->Destroy();
         }

@@ -51,7 +51,7 @@ struct SaveCase
 const std::string kOld = "old contents";
 const std::string kNew = "new contents, longer than before";
 
-const SaveCase kCases[] = {
+const SaveCase kSaveCases[] = {
     {"new file", [](const wxString& dir) { return dir + "/new.pnx"; }, true, "",
      [](const wxString& dir) {
          mode_t mask = umask(0);
@@ -190,7 +190,7 @@ static bool WriteEitherWay(bool streamed, const wxString& path, const std::strin
 TEST(SafeWrite, RespectsHowTheTargetIsSetUp)
 {
     for (bool streamed : {false, true})
-    for (const SaveCase& c : kCases) {
+    for (const SaveCase& c : kSaveCases) {
         SCOPED_TRACE(c.what);
         SCOPED_TRACE(streamed ? "streamed" : "whole");
         const wxString dir = TempDir();

@@ -74,7 +74,7 @@ BitmapItem* AddBitmap(BitmapListResourceItem* list, const wxString& name, const 
 
 // Adds a control with the common new-control arguments and its own.
 template <class Control, class... Own>
-Control* Add(ResourceItem* parent, const wxString& idName, int flags, int proportion, int width, int height,
+Control* ExampleDocumentAdd(ResourceItem* parent, const wxString& idName, int flags, int proportion, int width, int height,
              Own... own)
 {
     auto* control = new Control(NewControlArgs(parent, idName).Sizer(proportion, flags, 5)
@@ -83,7 +83,7 @@ Control* Add(ResourceItem* parent, const wxString& idName, int flags, int propor
     return control;
 }
 
-SizerItem* AddSizer(ResourceItem* parent, int kind, int flags = SizerGrow | SizerAll, int proportion = 0)
+SizerItem* ExampleDocumentAddSizer(ResourceItem* parent, int kind, int flags = SizerGrow | SizerAll, int proportion = 0)
 {
     auto* sizer = new SizerItem(kind, parent, proportion, flags, 5);
     parent->InsertChild(sizer, -1);
@@ -94,30 +94,30 @@ SizerItem* AddSizer(ResourceItem* parent, int kind, int flags = SizerGrow | Size
 void AddSizerDialog(ResourceDocument& doc)
 {
     SizerItem* root = AddDialog(doc, "ExampleSizersFunc", nullptr)->GetRootSizer();
-    SizerItem* choice = AddSizer(root, desVStaticBoxSizer);
+    SizerItem* choice = ExampleDocumentAddSizer(root, desVStaticBoxSizer);
     choice->label = "Colour";
-    auto* red = Add<RadioButtonItem>(choice, "ID_RED", SizerAll, 0, -1, -1, wxString("&Red"));
+    auto* red = ExampleDocumentAdd<RadioButtonItem>(choice, "ID_RED", SizerAll, 0, -1, -1, wxString("&Red"));
     red->SetStyle(RadioButtonItem::Styles().Parse("wxRB_GROUP"));
     red->value = 1;
-    Add<RadioButtonItem>(choice, "ID_GREEN", SizerAll, 0, -1, -1, wxString("&Green"));
-    SizerItem* sides = AddSizer(root, desHStaticBoxSizer);
+    ExampleDocumentAdd<RadioButtonItem>(choice, "ID_GREEN", SizerAll, 0, -1, -1, wxString("&Green"));
+    SizerItem* sides = ExampleDocumentAddSizer(root, desHStaticBoxSizer);
     sides->label = "Sides";
-    Add<ButtonItem>(sides, "ID_LEFT", SizerAll, 0, 40, -1, wxString("<"));
-    Add<ButtonItem>(sides, "ID_RIGHT", SizerAll, 0, 40, -1, wxString(">"));
-    SizerItem* grid = AddSizer(root, desGridSizer);
+    ExampleDocumentAdd<ButtonItem>(sides, "ID_LEFT", SizerAll, 0, 40, -1, wxString("<"));
+    ExampleDocumentAdd<ButtonItem>(sides, "ID_RIGHT", SizerAll, 0, 40, -1, wxString(">"));
+    SizerItem* grid = ExampleDocumentAddSizer(root, desGridSizer);
     grid->columns = 3;
     grid->hgap = grid->vgap = 2;
     for (int i = 1; i <= 6; ++i)
-        Add<ButtonItem>(grid, wxString::Format("ID_KEY%d", i), SizerGrow, 0, -1, -1, wxString::Format("%d", i));
-    SizerItem* flex = AddSizer(root, desFlexGridSizer, SizerGrow | SizerAll, 1);
+        ExampleDocumentAdd<ButtonItem>(grid, wxString::Format("ID_KEY%d", i), SizerGrow, 0, -1, -1, wxString::Format("%d", i));
+    SizerItem* flex = ExampleDocumentAddSizer(root, desFlexGridSizer, SizerGrow | SizerAll, 1);
     flex->columns = 2;
     flex->growableColumns = {1};
-    Add<ButtonItem>(flex, "ID_NAME", SizerAll, 0, -1, -1, wxString("Name"));
-    Add<ButtonItem>(flex, "ID_NAME_VALUE", SizerGrow | SizerAll, 0, -1, -1, wxString("grows"));
-    SizerItem* buttons = AddSizer(root, desHBoxSizer, SizerAlignCenter | SizerAll);
-    Add<ButtonItem>(buttons, "wxID_OK", SizerAll, 0, -1, -1, wxString("OK"))->isDefault = true;
+    ExampleDocumentAdd<ButtonItem>(flex, "ID_NAME", SizerAll, 0, -1, -1, wxString("Name"));
+    ExampleDocumentAdd<ButtonItem>(flex, "ID_NAME_VALUE", SizerGrow | SizerAll, 0, -1, -1, wxString("grows"));
+    SizerItem* buttons = ExampleDocumentAddSizer(root, desHBoxSizer, SizerAlignCenter | SizerAll);
+    ExampleDocumentAdd<ButtonItem>(buttons, "wxID_OK", SizerAll, 0, -1, -1, wxString("OK"))->isDefault = true;
     buttons->InsertChild(new SpacerItem(desSpace, buttons, 0, SizerAll, 5), -1);
-    Add<ButtonItem>(buttons, "wxID_CANCEL", SizerAll, 0, -1, -1, wxString("Cancel"));
+    ExampleDocumentAdd<ButtonItem>(buttons, "wxID_CANCEL", SizerAll, 0, -1, -1, wxString("Cancel"));
 }
 
 // A dialog with the window-like controls.
@@ -127,18 +127,18 @@ void AddWindowsDialog(ResourceDocument& doc)
     dialog->SetBaseClass("wxDialog");
     dialog->SetDialogTitle("Windows of the example");
     SizerItem* root = dialog->GetRootSizer();
-    SizerItem* row = AddSizer(root, desHBoxSizer, SizerGrow | SizerAll, 1);
-    auto* tree = Add<TreeCtrlItem>(row, "ID_TREE", SizerGrow | SizerAll, 1, 120, 160);
+    SizerItem* row = ExampleDocumentAddSizer(root, desHBoxSizer, SizerGrow | SizerAll, 1);
+    auto* tree = ExampleDocumentAdd<TreeCtrlItem>(row, "ID_TREE", SizerGrow | SizerAll, 1, 120, 160);
     tree->SetStyle(TreeCtrlItem::Styles().Parse("wxTR_HAS_BUTTONS|wxTR_LINES_AT_ROOT|wxSUNKEN_BORDER"));
-    auto* list = Add<ListCtrlItem>(row, "ID_LIST", SizerGrow | SizerAll, 1, 160, 160);
+    auto* list = ExampleDocumentAdd<ListCtrlItem>(row, "ID_LIST", SizerGrow | SizerAll, 1, 160, 160);
     list->SetStyle(ListCtrlItem::Styles().Parse("wxLC_REPORT|wxSUNKEN_BORDER"));
-    Add<GridItem>(root, "ID_GRID", SizerGrow | SizerAll, 1, 200, 120);
-    SizerItem* panels = AddSizer(root, desHBoxSizer);
-    Add<PanelItem>(panels, "ID_PANEL", SizerAll, 0, 60, 40);
-    Add<ScrolledWindowItem>(panels, "ID_SCROLLED", SizerAll, 0, 100, 80);
+    ExampleDocumentAdd<GridItem>(root, "ID_GRID", SizerGrow | SizerAll, 1, 200, 120);
+    SizerItem* panels = ExampleDocumentAddSizer(root, desHBoxSizer);
+    ExampleDocumentAdd<PanelItem>(panels, "ID_PANEL", SizerAll, 0, 60, 40);
+    ExampleDocumentAdd<ScrolledWindowItem>(panels, "ID_SCROLLED", SizerAll, 0, 100, 80);
 }
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
+wxArrayString ExampleDocumentEntries(std::initializer_list<const char*> texts)
 {
     wxArrayString entries;
     for (const char* text : texts)
@@ -150,38 +150,38 @@ wxArrayString Entries(std::initializer_list<const char*> texts)
 void AddControlsDialog(ResourceDocument& doc, BitmapItem* picture)
 {
     SizerItem* root = AddDialog(doc, "ExampleControlsFunc", nullptr)->GetRootSizer();
-    SizerItem* top = AddSizer(root, desFlexGridSizer);
+    SizerItem* top = ExampleDocumentAddSizer(root, desFlexGridSizer);
     top->columns = 2;
     top->growableColumns = {1};
-    Add<StaticTextItem>(top, "ID_TEXT", SizerAlignCenterVertical | SizerAll, 0, -1, -1, wxString("&Name:"));
-    Add<TextCtrlItem>(top, "ID_NAME_TEXT", SizerGrow | SizerAll, 0, 120, -1, wxString("Anna"));
-    Add<StaticTextItem>(top, "ID_TEXT", SizerAlignCenterVertical | SizerAll, 0, -1, -1, wxString("Notes:"));
-    auto* notes = Add<TextCtrlItem>(top, "ID_NOTES", SizerGrow | SizerAll, 0, 120, 60, wxString("first\nsecond"));
+    ExampleDocumentAdd<StaticTextItem>(top, "ID_TEXT", SizerAlignCenterVertical | SizerAll, 0, -1, -1, wxString("&Name:"));
+    ExampleDocumentAdd<TextCtrlItem>(top, "ID_NAME_TEXT", SizerGrow | SizerAll, 0, 120, -1, wxString("Anna"));
+    ExampleDocumentAdd<StaticTextItem>(top, "ID_TEXT", SizerAlignCenterVertical | SizerAll, 0, -1, -1, wxString("Notes:"));
+    auto* notes = ExampleDocumentAdd<TextCtrlItem>(top, "ID_NOTES", SizerGrow | SizerAll, 0, 120, 60, wxString("first\nsecond"));
     notes->SetStyle(TextCtrlItem::Styles().Parse("wxTE_MULTILINE"));
-    Add<StaticLineItem>(root, "ID_LINE", SizerGrow | SizerAll, 0, 20, -1);
-    Add<CheckBoxItem>(root, "ID_CHECK", SizerAll, 0, -1, -1, wxString("&Remember"), true);
-    SizerItem* numbers = AddSizer(root, desHBoxSizer);
-    auto* spin = Add<SpinCtrlItem>(numbers, "ID_SPIN", SizerAll, 0, -1, -1);
+    ExampleDocumentAdd<StaticLineItem>(root, "ID_LINE", SizerGrow | SizerAll, 0, 20, -1);
+    ExampleDocumentAdd<CheckBoxItem>(root, "ID_CHECK", SizerAll, 0, -1, -1, wxString("&Remember"), true);
+    SizerItem* numbers = ExampleDocumentAddSizer(root, desHBoxSizer);
+    auto* spin = ExampleDocumentAdd<SpinCtrlItem>(numbers, "ID_SPIN", SizerAll, 0, -1, -1);
     spin->min = 1;
     spin->max = 12;
     spin->value = 3;
-    Add<SpinButtonItem>(numbers, "ID_SPIN_BUTTON", SizerAll, 0, -1, -1);
-    auto* gauge = Add<GaugeItem>(numbers, "ID_GAUGE", SizerAll, 0, 80, -1);
+    ExampleDocumentAdd<SpinButtonItem>(numbers, "ID_SPIN_BUTTON", SizerAll, 0, -1, -1);
+    auto* gauge = ExampleDocumentAdd<GaugeItem>(numbers, "ID_GAUGE", SizerAll, 0, 80, -1);
     gauge->value = 40;
-    auto* slider = Add<SliderItem>(numbers, "ID_SLIDER", SizerAll, 1, 100, -1);
+    auto* slider = ExampleDocumentAdd<SliderItem>(numbers, "ID_SLIDER", SizerAll, 1, 100, -1);
     slider->SetStyle(SliderItem::Styles().Parse("wxSL_HORIZONTAL|wxSL_LABELS"));
     slider->value = 5;
     slider->max = 10;
-    SizerItem* lists = AddSizer(root, desHBoxSizer);
-    auto* box = Add<RadioBoxItem>(lists, "ID_RADIO_BOX", SizerAll, 0, -1, -1, wxString("Size"),
-                                  Entries({"Small", "Medium", "Large"}));
+    SizerItem* lists = ExampleDocumentAddSizer(root, desHBoxSizer);
+    auto* box = ExampleDocumentAdd<RadioBoxItem>(lists, "ID_RADIO_BOX", SizerAll, 0, -1, -1, wxString("Size"),
+                                  ExampleDocumentEntries({"Small", "Medium", "Large"}));
     box->selection = 1;
-    Add<ListBoxItem>(lists, "ID_LIST_BOX", SizerGrow | SizerAll, 1, 80, 60, Entries({"One", "Two", "Three"}));
-    SizerItem* choices = AddSizer(root, desHBoxSizer);
-    Add<ChoiceItem>(choices, "ID_CHOICE", SizerAll, 0, -1, -1, Entries({"Red", "Green"}));
-    Add<ComboBoxItem>(choices, "ID_COMBO", SizerAll, 0, 100, -1, Entries({"Apple", "Pear"}));
-    Add<StaticBitmapItem>(choices, "ID_PICTURE", SizerAll, 0, -1, -1)->SetBitmap(picture);
-    Add<BitmapButtonItem>(choices, "ID_PICTURE_BUTTON", SizerAll, 0, -1, -1)->SetBitmap(picture);
+    ExampleDocumentAdd<ListBoxItem>(lists, "ID_LIST_BOX", SizerGrow | SizerAll, 1, 80, 60, ExampleDocumentEntries({"One", "Two", "Three"}));
+    SizerItem* choices = ExampleDocumentAddSizer(root, desHBoxSizer);
+    ExampleDocumentAdd<ChoiceItem>(choices, "ID_CHOICE", SizerAll, 0, -1, -1, ExampleDocumentEntries({"Red", "Green"}));
+    ExampleDocumentAdd<ComboBoxItem>(choices, "ID_COMBO", SizerAll, 0, 100, -1, ExampleDocumentEntries({"Apple", "Pear"}));
+    ExampleDocumentAdd<StaticBitmapItem>(choices, "ID_PICTURE", SizerAll, 0, -1, -1)->SetBitmap(picture);
+    ExampleDocumentAdd<BitmapButtonItem>(choices, "ID_PICTURE_BUTTON", SizerAll, 0, -1, -1)->SetBitmap(picture);
 }
 
 // A panel with a notebook and a splitter, whose pages and panes are panels
@@ -189,12 +189,12 @@ void AddControlsDialog(ResourceDocument& doc, BitmapItem* picture)
 void AddBooksDialog(ResourceDocument& doc)
 {
     DialogResourceItem* first = AddDialog(doc, "ExamplePageOneFunc", nullptr);
-    Add<StaticTextItem>(first->GetRootSizer(), "ID_PAGE_TEXT", SizerAll, 0, -1, -1, wxString("First page"));
+    ExampleDocumentAdd<StaticTextItem>(first->GetRootSizer(), "ID_PAGE_TEXT", SizerAll, 0, -1, -1, wxString("First page"));
     DialogResourceItem* second = AddDialog(doc, "ExamplePageTwoFunc", nullptr);
-    Add<CheckBoxItem>(second->GetRootSizer(), "ID_PAGE_CHECK", SizerAll, 0, -1, -1, wxString("Second page"), false);
+    ExampleDocumentAdd<CheckBoxItem>(second->GetRootSizer(), "ID_PAGE_CHECK", SizerAll, 0, -1, -1, wxString("Second page"), false);
 
     SizerItem* root = AddDialog(doc, "ExampleBooksFunc", nullptr)->GetRootSizer();
-    auto* notebook = Add<NotebookItem>(root, "ID_NOTEBOOK", SizerGrow | SizerAll, 1, 200, 160);
+    auto* notebook = ExampleDocumentAdd<NotebookItem>(root, "ID_NOTEBOOK", SizerGrow | SizerAll, 1, 200, 160);
     // The notebook's own window settings.
     WindowSettings& look = notebook->Settings();
     look.foregroundSet = true;
@@ -209,7 +209,7 @@ void AddBooksDialog(ResourceDocument& doc)
         tab.SetDefaultTemplates();
         notebook->pages.push_back(tab);
     }
-    auto* splitter = Add<SplitterWindowItem>(root, "ID_SPLITTER", SizerGrow | SizerAll, 1, 200, 160);
+    auto* splitter = ExampleDocumentAdd<SplitterWindowItem>(root, "ID_SPLITTER", SizerGrow | SizerAll, 1, 200, 160);
     splitter->splitMode = 2;
     splitter->minimumPaneSize = 20;
     splitter->panes[0].Set(first);
@@ -228,16 +228,16 @@ void AddCustomDialog(ResourceDocument& doc, BitmapItem* picture)
         control->Settings().customClass = true;
         control->Settings().customClassName = className;
     };
-    auto* button = Add<ButtonItem>(root, "ID_CUSTOM_BUTTON", SizerAll | SizerFixedMinSize, 0, -1, -1,
+    auto* button = ExampleDocumentAdd<ButtonItem>(root, "ID_CUSTOM_BUTTON", SizerAll | SizerFixedMinSize, 0, -1, -1,
                                    wxString("Custom"));
     custom(button, "ExampleButton");
     button->Settings().extraStyle = "wxWANTS_CHARS";
-    auto* shown = Add<StaticBitmapItem>(root, "ID_CUSTOM_PICTURE", SizerAll | SizerShaped | SizerAlignCenterHorizontal,
+    auto* shown = ExampleDocumentAdd<StaticBitmapItem>(root, "ID_CUSTOM_PICTURE", SizerAll | SizerShaped | SizerAlignCenterHorizontal,
                                         1, -1, -1);
     shown->SetBitmap(picture);
     custom(shown, "ExampleStaticBitmap");
-    custom(Add<StaticBitmapItem>(root, "ID_CUSTOM_NO_PICTURE", SizerAll, 0, -1, -1), "ExampleStaticBitmap");
-    auto* centred = Add<TextCtrlItem>(root, "ID_CENTRED", SizerGrow | SizerAll, 0, -1, -1, wxString("centred"));
+    custom(ExampleDocumentAdd<StaticBitmapItem>(root, "ID_CUSTOM_NO_PICTURE", SizerAll, 0, -1, -1), "ExampleStaticBitmap");
+    auto* centred = ExampleDocumentAdd<TextCtrlItem>(root, "ID_CENTRED", SizerGrow | SizerAll, 0, -1, -1, wxString("centred"));
     centred->Settings().extraStyle = "wxTE_CENTRE";
 }
 
@@ -301,7 +301,7 @@ void AddForeignFrame(ResourceDocument& doc)
     DialogResourceItem* dialog = AddDialog(doc, "ExampleFrameFunc", nullptr);
     dialog->SetBaseClass("wxFrame");
     dialog->SetFrameTitle("Frame of the example");
-    auto* foreign = Add<ForeignControlItem>(dialog->GetRootSizer(), "ID_FOREIGN", SizerGrow | SizerAll, 1, 100, 50);
+    auto* foreign = ExampleDocumentAdd<ForeignControlItem>(dialog->GetRootSizer(), "ID_FOREIGN", SizerGrow | SizerAll, 1, 100, 50);
     foreign->cppTemplate = "wxWindow *$item = new wxWindow( parent, $id, wxDefaultPosition, wxSize( $width, $height ) );";
     foreign->pythonTemplate = "$item = wx.Window( parent, $id, size=( $width, $height ) )";
     foreign->perlTemplate = "my( $$item ) = Wx::Window->new( $_[0], $id, wxDefaultPosition, [ $width, $height ] );";

@@ -14,7 +14,7 @@ const FlagTable& LeftTop()
     return table;
 }
 
-int RoundTrip(const FlagTable& table, int value)
+int FlagTableRoundTrip(const FlagTable& table, int value)
 {
     RecordWriter out;
     table.Write(value, out);
@@ -48,13 +48,13 @@ TEST(FlagTable, BitSetRecordForm)
     LeftTop().Write(0, out);
     EXPECT_EQ(out.Bytes(), std::string(4, '\0'));  // count 0, no names
 
-    EXPECT_EQ(RoundTrip(LeftTop(), 0x50), 0x50);
-    EXPECT_EQ(RoundTrip(LeftTop(), 0x1050), 0x50);
+    EXPECT_EQ(FlagTableRoundTrip(LeftTop(), 0x50), 0x50);
+    EXPECT_EQ(FlagTableRoundTrip(LeftTop(), 0x1050), 0x50);
 
     // A multi-bit entry is written when any of its bits is set, and reads
     // back with all of them; a zero entry is never written.
     FlagTable wide({{0x900, "wxWIDE"}, {0, "wxNONE"}, {0x10, "wxLEFT"}});
-    EXPECT_EQ(RoundTrip(wide, 0x100), 0x900);
+    EXPECT_EQ(FlagTableRoundTrip(wide, 0x100), 0x900);
     wxArrayString names;
     wide.CollectNames(0x110, names);
     wide.CollectNames(0x110, names);

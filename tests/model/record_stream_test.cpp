@@ -19,9 +19,9 @@
 namespace {
 
 // A sink that can refuse bytes once it holds a number of them.
-struct LimitedSink : ByteSink
+struct RecordStreamLimitedSink : ByteSink
 {
-    explicit LimitedSink(size_t limit_) : limit(limit_) {}
+    explicit RecordStreamLimitedSink(size_t limit_) : limit(limit_) {}
     bool Put(const char* data, size_t size) override
     {
         if (bytes.size() + size > limit)
@@ -84,7 +84,7 @@ TEST(RecordStream, StreamedBytesEqualTheCollectedOnes)
     RecordWriter collected;
     WriteMix(collected);
 
-    LimitedSink sink(SIZE_MAX);
+    RecordStreamLimitedSink sink(SIZE_MAX);
     RecordWriter streamed(sink);
     WriteMix(streamed);
     ASSERT_TRUE(streamed.Flush());
@@ -94,7 +94,7 @@ TEST(RecordStream, StreamedBytesEqualTheCollectedOnes)
 
 TEST(RecordStream, ARefusingSinkFailsTheFlush)
 {
-    LimitedSink sink(1000);
+    RecordStreamLimitedSink sink(1000);
     RecordWriter out(sink);
     WriteMix(out);
     EXPECT_FALSE(out.Flush());

@@ -28,7 +28,7 @@
 
 namespace {
 
-wxImage Pixels(int seed)
+wxImage UndoActionPixels(int seed)
 {
     wxImage image(3, 2, false);
     unsigned char* p = image.GetData();
@@ -37,21 +37,21 @@ wxImage Pixels(int seed)
     return image;
 }
 
-BitmapItem* AddBitmap(BitmapListResourceItem* list, const wxString& name, int seed, int index = -1)
+BitmapItem* UndoActionAddBitmap(BitmapListResourceItem* list, const wxString& name, int seed, int index = -1)
 {
     auto* bitmap = new BitmapItem(name, list);
-    bitmap->SetImage(Pixels(seed));
+    bitmap->SetImage(UndoActionPixels(seed));
     list->InsertChild(bitmap, index);
     return bitmap;
 }
 
-ButtonItem* NewButton(ResourceItem* parent, const wxString& label)
+ButtonItem* UndoActionNewButton(ResourceItem* parent, const wxString& label)
 {
     return new ButtonItem(NewControlArgs(parent, "ID_" + label.Upper()).Sizer(0, SizerAll, 5)
                           .Size(80, 30, true, true), label);
 }
 
-DialogResourceItem* Dialog(ResourceDocument& doc, int index)
+DialogResourceItem* UndoActionDialog(ResourceDocument& doc, int index)
 {
     return static_cast<DialogResourceItem*>(doc.dialogs->GetChild(index));
 }
@@ -71,7 +71,7 @@ ToolBarResourceItem* ToolBar(ResourceDocument& doc, int index)
     return static_cast<ToolBarResourceItem*>(doc.toolBars->GetChild(index));
 }
 
-MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label, int index = -1)
+MenuEntryItem* UndoActionAddEntry(ResourceItem* parent, int subKind, const wxString& label, int index = -1)
 {
     auto* entry = new MenuEntryItem(parent);
     entry->SetType(desMenuItem, subKind, 0);
@@ -81,7 +81,7 @@ MenuEntryItem* AddEntry(ResourceItem* parent, int subKind, const wxString& label
     return entry;
 }
 
-ToolItem* AddTool(ToolBarResourceItem* toolBar, int subKind, const wxString& name, int index = -1)
+ToolItem* UndoActionAddTool(ToolBarResourceItem* toolBar, int subKind, const wxString& name, int index = -1)
 {
     auto* tool = new ToolItem(toolBar, subKind, name);
     toolBar->InsertChild(tool, index);
@@ -99,19 +99,19 @@ std::unique_ptr<ResourceDocument> MakeDocument()
     auto doc = std::make_unique<ResourceDocument>();
     DialogResourceItem* first = AddDialog(*doc, "First", nullptr);
     SizerItem* root = first->GetRootSizer();
-    root->InsertChild(NewButton(root, "OK"), -1);
-    root->InsertChild(NewButton(root, "Cancel"), -1);
+    root->InsertChild(UndoActionNewButton(root, "OK"), -1);
+    root->InsertChild(UndoActionNewButton(root, "Cancel"), -1);
     root->InsertChild(new SpacerItem(desSpace, root, 1, 0, 0), -1);
     auto* nested = new SizerItem(desHBoxSizer, root, 0, SizerGrow, 0);
     root->InsertChild(nested, -1);
-    nested->InsertChild(NewButton(nested, "Help"), -1);
+    nested->InsertChild(UndoActionNewButton(nested, "Help"), -1);
 
     BitmapListResourceItem* icons = AddBitmapList(*doc, "Icons", nullptr);
-    AddBitmap(icons, "blank", 6);
-    AddBitmap(icons, "open", 1);
-    BitmapItem* save = AddBitmap(icons, "save", 2);
-    AddBitmap(icons, "close", 3);
-    AddBitmap(AddBitmapList(*doc, "Extra", nullptr), "logo", 4);
+    UndoActionAddBitmap(icons, "blank", 6);
+    UndoActionAddBitmap(icons, "open", 1);
+    BitmapItem* save = UndoActionAddBitmap(icons, "save", 2);
+    UndoActionAddBitmap(icons, "close", 3);
+    UndoActionAddBitmap(AddBitmapList(*doc, "Extra", nullptr), "logo", 4);
 
     DialogResourceItem* pages = AddDialog(*doc, "Pages", nullptr);
     SizerItem* pagesRoot = pages->GetRootSizer();
@@ -128,15 +128,15 @@ std::unique_ptr<ResourceDocument> MakeDocument()
 
     auto* menuBar = new MenuBarResourceItem("MainMenu", doc->menuBars.get());
     doc->menuBars->InsertChild(menuBar, -1);
-    MenuEntryItem* file = AddEntry(menuBar, desMenuItemSubMenu, "&File");
-    AddEntry(file, desMenuItemNormal, "&Open")->SetBitmap(icons->GetBitmap(1));
-    AddEntry(file, desMenuItemNormal, "&Quit");
-    AddEntry(AddEntry(menuBar, desMenuItemSubMenu, "&Help"), desMenuItemNormal, "&About");
+    MenuEntryItem* file = UndoActionAddEntry(menuBar, desMenuItemSubMenu, "&File");
+    UndoActionAddEntry(file, desMenuItemNormal, "&Open")->SetBitmap(icons->GetBitmap(1));
+    UndoActionAddEntry(file, desMenuItemNormal, "&Quit");
+    UndoActionAddEntry(UndoActionAddEntry(menuBar, desMenuItemSubMenu, "&Help"), desMenuItemNormal, "&About");
 
     auto* toolBar = new ToolBarResourceItem("MainTools", doc->toolBars.get());
     doc->toolBars->InsertChild(toolBar, -1);
-    AddTool(toolBar, desButtonItem, "Close")->SetBitmap(icons->GetBitmap(3));
-    AddTool(toolBar, desSpaceItem, "Separator");
+    UndoActionAddTool(toolBar, desButtonItem, "Close")->SetBitmap(icons->GetBitmap(3));
+    UndoActionAddTool(toolBar, desSpaceItem, "Separator");
     return doc;
 }
 
@@ -159,19 +159,19 @@ void PrintTo(const UndoCase& c, std::ostream* out)
 
 ResourceItem* NoItem(ResourceDocument&) { return nullptr; }
 
-const UndoCase kCases[] = {
-    {"DialogContent", UndoDialogContent, [](ResourceDocument& doc) -> ResourceItem* { return Dialog(doc, 0); },
+const UndoCase kUndoActionCases[] = {
+    {"DialogContent", UndoDialogContent, [](ResourceDocument& doc) -> ResourceItem* { return UndoActionDialog(doc, 0); },
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
-         DialogResourceItem* dialog = Dialog(doc, 0);
+         DialogResourceItem* dialog = UndoActionDialog(doc, 0);
          SizerItem* root = dialog->GetRootSizer();
          root->DeleteChild(root->GetChild(0));
-         root->InsertChild(NewButton(root, "Apply"), 1);
+         root->InsertChild(UndoActionNewButton(root, "Apply"), 1);
          dialog->SetName("Renamed");
          return nullptr;
      }},
-    {"DialogProperties", UndoDialogProperties, [](ResourceDocument& doc) -> ResourceItem* { return Dialog(doc, 0); },
+    {"DialogProperties", UndoDialogProperties, [](ResourceDocument& doc) -> ResourceItem* { return UndoActionDialog(doc, 0); },
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
-         DialogResourceItem* dialog = Dialog(doc, 0);
+         DialogResourceItem* dialog = UndoActionDialog(doc, 0);
          dialog->SetName("Renamed");
          dialog->SetBaseClass("wxFrame");
          dialog->SetDialogTitle("Dialog");
@@ -182,7 +182,7 @@ const UndoCase kCases[] = {
      }},
     {"DialogAdded", UndoDialogAdded, &NoItem,
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* { return AddDialog(doc, "Added", nullptr); }},
-    {"DialogDeleted", UndoDialogDeleted, [](ResourceDocument& doc) -> ResourceItem* { return Dialog(doc, 0); },
+    {"DialogDeleted", UndoDialogDeleted, [](ResourceDocument& doc) -> ResourceItem* { return UndoActionDialog(doc, 0); },
      [](ResourceDocument& doc, ResourceItem* dialog) -> ResourceItem* {
          doc.dialogs->DeleteChild(dialog);
          return nullptr;
@@ -190,11 +190,11 @@ const UndoCase kCases[] = {
     {"BitmapContent", UndoBitmapContent,
      [](ResourceDocument& doc) -> ResourceItem* { return List(doc, 0)->GetBitmap(1); },
      [](ResourceDocument& doc, ResourceItem* bitmap) -> ResourceItem* {
-         static_cast<BitmapItem*>(bitmap)->SetImage(Pixels(9).Rescale(5, 5));
+         static_cast<BitmapItem*>(bitmap)->SetImage(UndoActionPixels(9).Rescale(5, 5));
          return nullptr;
      }},
     {"BitmapAdded", UndoBitmapAdded, &NoItem,
-     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* { return AddBitmap(List(doc, 0), "new", 7, 1); }},
+     [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* { return UndoActionAddBitmap(List(doc, 0), "new", 7, 1); }},
     {"BitmapDeleted", UndoBitmapDeleted,
      [](ResourceDocument& doc) -> ResourceItem* { return List(doc, 0)->GetBitmap(0); },
      [](ResourceDocument& doc, ResourceItem* bitmap) -> ResourceItem* {
@@ -204,7 +204,7 @@ const UndoCase kCases[] = {
     {"BitmapListAdded", UndoBitmapListAdded, &NoItem,
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
          BitmapListResourceItem* list = AddBitmapList(doc, "Fresh", nullptr);
-         AddBitmap(list, "dot", 5);
+         UndoActionAddBitmap(list, "dot", 5);
          return list;
      }},
     {"BitmapListDeleted", UndoBitmapListDeleted, [](ResourceDocument& doc) -> ResourceItem* { return List(doc, 1); },
@@ -216,7 +216,7 @@ const UndoCase kCases[] = {
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
          auto* menuBar = new MenuBarResourceItem("SecondMenu", doc.menuBars.get());
          doc.menuBars->InsertChild(menuBar, 0);
-         AddEntry(menuBar, desMenuItemSubMenu, "&Edit");
+         UndoActionAddEntry(menuBar, desMenuItemSubMenu, "&Edit");
          return menuBar;
      }},
     {"MenuBarDeleted", UndoMenuBarDeleted, [](ResourceDocument& doc) -> ResourceItem* { return MenuBar(doc, 0); },
@@ -226,7 +226,7 @@ const UndoCase kCases[] = {
      }},
     {"MenuEntryAdded", UndoMenuEntryAdded, &NoItem,
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
-         return AddEntry(MenuBar(doc, 0)->GetChild(0), desMenuItemCheckable, "&Wrap", 1);
+         return UndoActionAddEntry(MenuBar(doc, 0)->GetChild(0), desMenuItemCheckable, "&Wrap", 1);
      }},
     {"MenuEntryDeleted", UndoMenuEntryDeleted,
      [](ResourceDocument& doc) -> ResourceItem* { return MenuBar(doc, 0)->GetChild(0)->GetChild(0); },
@@ -238,7 +238,7 @@ const UndoCase kCases[] = {
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
          auto* toolBar = new ToolBarResourceItem("MoreTools", doc.toolBars.get());
          doc.toolBars->InsertChild(toolBar, -1);
-         AddTool(toolBar, desButtonItem, "Print");
+         UndoActionAddTool(toolBar, desButtonItem, "Print");
          return toolBar;
      }},
     {"ToolBarDeleted", UndoToolBarDeleted, [](ResourceDocument& doc) -> ResourceItem* { return ToolBar(doc, 0); },
@@ -248,7 +248,7 @@ const UndoCase kCases[] = {
      }},
     {"ToolAdded", UndoToolAdded, &NoItem,
      [](ResourceDocument& doc, ResourceItem*) -> ResourceItem* {
-         return AddTool(ToolBar(doc, 0), desToggleButtonItem, "Bold", 0);
+         return UndoActionAddTool(ToolBar(doc, 0), desToggleButtonItem, "Bold", 0);
      }},
     {"ToolDeleted", UndoToolDeleted, [](ResourceDocument& doc) -> ResourceItem* { return ToolBar(doc, 0)->GetChild(0); },
      [](ResourceDocument& doc, ResourceItem* tool) -> ResourceItem* {
@@ -333,7 +333,7 @@ TEST_P(UndoTypeTest, UndoAndRedoRestoreTheSavedBytes)
     EXPECT_TRUE(redo.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, UndoTypeTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EveryType, UndoTypeTest, ::testing::ValuesIn(kUndoActionCases),
                          [](const ::testing::TestParamInfo<UndoCase>& info) { return info.param.name; });
 
 TEST(UndoTypes, TypeTableMatchesTheCodes)
@@ -366,7 +366,7 @@ TEST(UndoTypes, TypeTableMatchesTheCodes)
 TEST(UndoTypes, StepsAboutTheWrongItemAreNotRecorded)
 {
     std::unique_ptr<ResourceDocument> doc = MakeDocument();
-    DialogResourceItem* first = Dialog(*doc, 0);
+    DialogResourceItem* first = UndoActionDialog(*doc, 0);
     EXPECT_FALSE(UndoAction(UndoDialogContent, nullptr, "x").IsValid());
     // A group has no parent; an element is no dialog; a bitmap no dialog.
     EXPECT_FALSE(UndoAction(UndoDialogDeleted, doc->dialogs.get(), "x").IsValid());
@@ -379,7 +379,7 @@ TEST(UndoTypes, StepsAboutTheWrongItemAreNotRecorded)
     loose.InsertChild(dialog, -1);
     EXPECT_TRUE(UndoAction(UndoDialogContent, dialog, "x").IsValid());
     auto* orphanParent = new SizerItem(desVBoxSizer, nullptr, 0, 0, 0);
-    auto* button = NewButton(orphanParent, "B");
+    auto* button = UndoActionNewButton(orphanParent, "B");
     orphanParent->InsertChild(button, -1);
     EXPECT_FALSE(UndoAction(UndoDialogContent, button, "x").IsValid());
     delete orphanParent;
@@ -405,7 +405,7 @@ TEST(UndoSequences, BitmapAddedThenItsListDeleted)
     UndoList undo, redo;
     // Extra: no element refers to its bitmaps, so it may be deleted.
     BitmapListResourceItem* extra = List(*doc, 1);
-    undo.push_back(std::make_unique<UndoAction>(UndoBitmapAdded, AddBitmap(extra, "new", 8, 0), "Add bitmap"));
+    undo.push_back(std::make_unique<UndoAction>(UndoBitmapAdded, UndoActionAddBitmap(extra, "new", 8, 0), "Add bitmap"));
     undo.push_back(std::make_unique<UndoAction>(UndoBitmapListDeleted, extra, "Delete"));
     doc->bitmapLists->DeleteChild(extra);
     const std::string edited = doc->SaveToBytes();
@@ -441,9 +441,9 @@ TEST(UndoSequences, DialogContentThenDialogDeleted)
     std::unique_ptr<ResourceDocument> doc = MakeDocument();
     const std::string original = doc->SaveToBytes();
     UndoList undo, redo;
-    DialogResourceItem* first = Dialog(*doc, 0);
+    DialogResourceItem* first = UndoActionDialog(*doc, 0);
     undo.push_back(std::make_unique<UndoAction>(UndoDialogContent, first, "Add wxButton"));
-    first->GetRootSizer()->InsertChild(NewButton(first->GetRootSizer(), "More"), -1);
+    first->GetRootSizer()->InsertChild(UndoActionNewButton(first->GetRootSizer(), "More"), -1);
     undo.push_back(std::make_unique<UndoAction>(UndoDialogDeleted, first, "Delete dialog"));
     doc->dialogs->DeleteChild(first);
     const std::string edited = doc->SaveToBytes();
@@ -497,9 +497,9 @@ TEST(UndoSequences, ReferencesFollowABitmapThatUndoTakesAwayAndRedoBringsBack)
     std::unique_ptr<ResourceDocument> doc = MakeDocument();
     UndoList undo, redo;
     BitmapListResourceItem* extra = List(*doc, 1);
-    BitmapItem* added = AddBitmap(extra, "added", 9);
+    BitmapItem* added = UndoActionAddBitmap(extra, "added", 9);
     undo.push_back(std::make_unique<UndoAction>(UndoBitmapAdded, added, "Add bitmap"));
-    auto* picture = static_cast<StaticBitmapItem*>(Dialog(*doc, 1)->GetRootSizer()->GetChild(1));
+    auto* picture = static_cast<StaticBitmapItem*>(UndoActionDialog(*doc, 1)->GetRootSizer()->GetChild(1));
     auto* open = static_cast<MenuEntryItem*>(MenuBar(*doc, 0)->GetChild(0)->GetChild(0));
     auto* close = static_cast<ToolItem*>(ToolBar(*doc, 0)->GetChild(0));
     picture->SetBitmap(added);
@@ -523,13 +523,13 @@ TEST(UndoSequences, DeletedDialogThatANotebookPageShowsComesBack)
     std::unique_ptr<ResourceDocument> doc = MakeDocument();
     const std::string original = doc->SaveToBytes();
     UndoList undo, redo;
-    undo.push_back(std::make_unique<UndoAction>(UndoDialogDeleted, Dialog(*doc, 0), "Delete dialog"));
-    doc->dialogs->DeleteChild(Dialog(*doc, 0));
+    undo.push_back(std::make_unique<UndoAction>(UndoDialogDeleted, UndoActionDialog(*doc, 0), "Delete dialog"));
+    doc->dialogs->DeleteChild(UndoActionDialog(*doc, 0));
 
     ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
     EXPECT_EQ(doc->SaveToBytes(), original);
-    auto* notebook = static_cast<NotebookItem*>(Dialog(*doc, 1)->GetRootSizer()->GetChild(0));
-    EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), Dialog(*doc, 0));
+    auto* notebook = static_cast<NotebookItem*>(UndoActionDialog(*doc, 1)->GetRootSizer()->GetChild(0));
+    EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), UndoActionDialog(*doc, 0));
 }
 
 TEST(UndoSequences, RecreatedDialogResolvesItsReferences)
@@ -538,15 +538,15 @@ TEST(UndoSequences, RecreatedDialogResolvesItsReferences)
     const std::string original = doc->SaveToBytes();
     UndoList undo, redo;
     // "Pages" holds the notebook and the static bitmap.
-    undo.push_back(std::make_unique<UndoAction>(UndoDialogDeleted, Dialog(*doc, 1), "Delete dialog"));
-    doc->dialogs->DeleteChild(Dialog(*doc, 1));
+    undo.push_back(std::make_unique<UndoAction>(UndoDialogDeleted, UndoActionDialog(*doc, 1), "Delete dialog"));
+    doc->dialogs->DeleteChild(UndoActionDialog(*doc, 1));
 
     ASSERT_NO_FATAL_FAILURE(ApplyAll(undo, redo, *doc));
     EXPECT_EQ(doc->SaveToBytes(), original);
-    SizerItem* root = Dialog(*doc, 1)->GetRootSizer();
+    SizerItem* root = UndoActionDialog(*doc, 1)->GetRootSizer();
     auto* notebook = static_cast<NotebookItem*>(root->GetChild(0));
     auto* picture = static_cast<StaticBitmapItem*>(root->GetChild(1));
-    EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), Dialog(*doc, 0));
+    EXPECT_EQ(notebook->PageDialog(notebook->pages[0]), UndoActionDialog(*doc, 0));
     EXPECT_EQ(picture->GetBitmap(), List(*doc, 0)->GetBitmap(2));
 }
 
@@ -571,8 +571,8 @@ TEST(UndoBitmapBinding, DialogSnapshotsFindTheirListAfterRenames)
          [](ResourceDocument& doc, UndoList&) {
              List(doc, 0)->SetFunctionName("Pictures");
              List(doc, 1)->SetFunctionName("Icons");
-             AddBitmap(List(doc, 1), "a", 1);
-             AddBitmap(List(doc, 1), "b", 2);
+             UndoActionAddBitmap(List(doc, 1), "a", 1);
+             UndoActionAddBitmap(List(doc, 1), "b", 2);
          },
          1},
         {"renames recorded as steps",
@@ -591,20 +591,20 @@ TEST(UndoBitmapBinding, DialogSnapshotsFindTheirListAfterRenames)
         std::unique_ptr<ResourceDocument> doc = MakeDocument();
         BitmapItem* shown = List(*doc, 0)->GetBitmap(2);
         UndoList undo, redo;
-        undo.push_back(std::make_unique<UndoAction>(UndoDialogContent, Dialog(*doc, 1), "Add wxButton"));
+        undo.push_back(std::make_unique<UndoAction>(UndoDialogContent, UndoActionDialog(*doc, 1), "Add wxButton"));
         undo.back()->BindBitmapLists(*doc);
         EXPECT_EQ(undo.back()->GetBoundListCount(), 2u);
-        SizerItem* root = Dialog(*doc, 1)->GetRootSizer();
-        root->InsertChild(NewButton(root, "More"), -1);
+        SizerItem* root = UndoActionDialog(*doc, 1)->GetRootSizer();
+        root->InsertChild(UndoActionNewButton(root, "More"), -1);
         c.rename(*doc, undo);
 
         for (int i = 0; i < c.undoSteps; ++i)
             ASSERT_TRUE(ApplyNewestStep(undo, redo, *doc, nullptr));
-        auto* picture = static_cast<StaticBitmapItem*>(Dialog(*doc, 1)->GetRootSizer()->GetChild(1));
+        auto* picture = static_cast<StaticBitmapItem*>(UndoActionDialog(*doc, 1)->GetRootSizer()->GetChild(1));
         EXPECT_EQ(picture->GetBitmap(), shown);
         // Redo: the inverse was bound when it was made.
         ASSERT_TRUE(ApplyNewestStep(redo, undo, *doc, nullptr));
-        picture = static_cast<StaticBitmapItem*>(Dialog(*doc, 1)->GetRootSizer()->GetChild(1));
+        picture = static_cast<StaticBitmapItem*>(UndoActionDialog(*doc, 1)->GetRootSizer()->GetChild(1));
         EXPECT_EQ(picture->GetBitmap(), shown);
     }
 }
@@ -637,8 +637,8 @@ TEST(UndoFailures, UnreadableSnapshotsChangeNothing)
         ResourceItem* (*item)(ResourceDocument&);
     };
     const Pick picks[] = {
-        {UndoDialogContent, [](ResourceDocument& d) -> ResourceItem* { return Dialog(d, 0); }},
-        {UndoDialogDeleted, [](ResourceDocument& d) -> ResourceItem* { return Dialog(d, 0); }},
+        {UndoDialogContent, [](ResourceDocument& d) -> ResourceItem* { return UndoActionDialog(d, 0); }},
+        {UndoDialogDeleted, [](ResourceDocument& d) -> ResourceItem* { return UndoActionDialog(d, 0); }},
         {UndoBitmapContent, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0)->GetBitmap(0); }},
         {UndoBitmapDeleted, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0)->GetBitmap(0); }},
         {UndoBitmapListDeleted, [](ResourceDocument& d) -> ResourceItem* { return List(d, 0); }},
@@ -673,7 +673,7 @@ TEST(UndoFailures, StepsWhoseTargetIsGoneAreDropped)
 {
     std::unique_ptr<ResourceDocument> doc = MakeDocument();
     UndoList undo, redo;
-    undo.push_back(std::make_unique<UndoAction>(UndoBitmapAdded, AddBitmap(List(*doc, 1), "x", 6), "Add"));
+    undo.push_back(std::make_unique<UndoAction>(UndoBitmapAdded, UndoActionAddBitmap(List(*doc, 1), "x", 6), "Add"));
     // Taken away behind the history's back: the step's list is gone.
     doc->bitmapLists->DeleteChild(List(*doc, 1));
     const std::string state = doc->SaveToBytes();
@@ -692,7 +692,7 @@ TEST(UndoFailures, StepsWhoseTargetIsGoneAreDropped)
                             5, "x");
     EXPECT_FALSE(removeBitmap.Apply(*doc, nullptr));
     // A re-creating step past the end of its target.
-    UndoAction far(UndoDialogDeleted, desDialogs, {}, 9, "x", UndoAction(UndoDialogDeleted, Dialog(*doc, 0), "x")
+    UndoAction far(UndoDialogDeleted, desDialogs, {}, 9, "x", UndoAction(UndoDialogDeleted, UndoActionDialog(*doc, 0), "x")
                                                                    .GetSnapshot());
     EXPECT_FALSE(far.Apply(*doc, nullptr));
     EXPECT_EQ(doc->SaveToBytes(), state);

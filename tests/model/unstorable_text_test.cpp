@@ -19,15 +19,15 @@
 
 namespace {
 
-const wxString kJapanese = wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac");  // two ideographs
+const wxString kUnstorableTextJapanese = wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac");  // two ideographs
 const wxString kPolishL = wxString::FromUTF8("\xc5\x82");
-const wxString kEmDash = wxString::FromUTF8("\xe2\x80\x94");
+const wxString kUnstorableTextEmDash = wxString::FromUTF8("\xe2\x80\x94");
 const wxString kLatin9 = wxString::FromUTF8("Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac");  // all storable
 
 // A dialog "Main" with a static box sizer "box" holding a static text and
 // a button, a menubar with one entry and a toolbar with one tool; every
 // text Latin-9 until a case changes one.
-struct Fixture
+struct UnstorableTextFixture
 {
     std::unique_ptr<ResourceDocument> doc = std::make_unique<ResourceDocument>();
     SizerItem* box = nullptr;
@@ -36,7 +36,7 @@ struct Fixture
     MenuEntryItem* entry = nullptr;
     ToolItem* tool = nullptr;
 
-    Fixture()
+    UnstorableTextFixture()
     {
         SizerItem* root = AddDialog(*doc, "Main", nullptr)->GetRootSizer();
         box = new SizerItem(desVStaticBoxSizer, root, 0, SizerGrow, 5);
@@ -61,7 +61,7 @@ struct Fixture
 TEST(UnstorableText, NamesTheItemsWhoseOwnTextIsLostInDocumentOrder)
 {
     {
-        Fixture f;
+        UnstorableTextFixture f;
         EXPECT_TRUE(FindUnstorableText(*f.doc).empty());
         f.doc->SaveToBytes();
         EXPECT_FALSE(f.doc->HadReplacements());
@@ -69,31 +69,31 @@ TEST(UnstorableText, NamesTheItemsWhoseOwnTextIsLostInDocumentOrder)
     {
         // The tool comes after the menu entry in the file, and the box's
         // own label is named beside the text inside it.
-        Fixture f;
-        f.tool->SetShortHelp(kEmDash);
+        UnstorableTextFixture f;
+        f.tool->SetShortHelp(kUnstorableTextEmDash);
         f.entry->SetLabel(kPolishL);
-        f.text->label = kJapanese + kPolishL;
-        f.box->label = kJapanese;
+        f.text->label = kUnstorableTextJapanese + kPolishL;
+        f.box->label = kUnstorableTextJapanese;
         const UnstorableText found = FindUnstorableText(*f.doc);
         const std::vector<const ResourceItem*> expected = {f.box, f.text, f.entry, f.tool};
         EXPECT_EQ(found.items, expected);
-        EXPECT_EQ(found.characters, kJapanese + kPolishL + kEmDash);
+        EXPECT_EQ(found.characters, kUnstorableTextJapanese + kPolishL + kUnstorableTextEmDash);
         EXPECT_FALSE(found.outputOptions);
         EXPECT_EQ(ItemPathText(*f.text), "Main > wxBoxSizer V > wxStaticBoxSizer V > wxStaticText");
     }
     {
         // A text inside a box whose own label fits: only the text.
-        Fixture f;
-        f.text->label = kEmDash;
+        UnstorableTextFixture f;
+        f.text->label = kUnstorableTextEmDash;
         EXPECT_EQ(FindUnstorableText(*f.doc).items, std::vector<const ResourceItem*>{f.text});
     }
     {
         // The custom code of the output options is no item.
-        Fixture f;
-        f.doc->perlCustomSource = "# " + kJapanese;
+        UnstorableTextFixture f;
+        f.doc->perlCustomSource = "# " + kUnstorableTextJapanese;
         const UnstorableText found = FindUnstorableText(*f.doc);
         EXPECT_TRUE(found.items.empty());
         EXPECT_TRUE(found.outputOptions);
-        EXPECT_EQ(found.characters, kJapanese);
+        EXPECT_EQ(found.characters, kUnstorableTextJapanese);
     }
 }

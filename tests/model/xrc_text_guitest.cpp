@@ -92,7 +92,7 @@ std::string XrcDocument()
 }
 
 template <class T>
-T* Find(wxWindow* panel, const wxString& name)
+T* XrcTextGuiFind(wxWindow* panel, const wxString& name)
 {
     T* window = dynamic_cast<T*>(panel->FindWindow(name));
     EXPECT_TRUE(window) << name;
@@ -124,31 +124,31 @@ TEST(XrcText, LoadsBackAsTyped)
         const wxString id = wxString::Format("%d", n++);
         SCOPED_TRACE(testing::Message() << "text \"" << typed << "\"");
 
-        if (auto* label = Find<wxStaticText>(panel, "label" + id)) {
+        if (auto* label = XrcTextGuiFind<wxStaticText>(panel, "label" + id)) {
             EXPECT_EQ(label->GetLabel(), expected);
             EXPECT_EQ(label->GetToolTipText(), expected);
         }
-        if (auto* button = Find<wxButton>(panel, "button" + id)) {
+        if (auto* button = XrcTextGuiFind<wxButton>(panel, "button" + id)) {
             wxButton built(reference, wxID_ANY, expected);
             EXPECT_EQ(button->GetLabel(), built.GetLabel());
         }
-        if (auto* text = Find<wxTextCtrl>(panel, "text" + id)) {
+        if (auto* text = XrcTextGuiFind<wxTextCtrl>(panel, "text" + id)) {
             wxTextCtrl built(reference, wxID_ANY, expected, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
             EXPECT_EQ(text->GetValue(), built.GetValue());
         }
-        if (auto* choice = Find<wxChoice>(panel, "choice" + id)) {
+        if (auto* choice = XrcTextGuiFind<wxChoice>(panel, "choice" + id)) {
             EXPECT_EQ(choice->GetString(0), expected);
         }
-        if (auto* list = Find<wxListBox>(panel, "list" + id)) {
+        if (auto* list = XrcTextGuiFind<wxListBox>(panel, "list" + id)) {
             EXPECT_EQ(list->GetString(0), expected);
         }
-        if (auto* combo = Find<wxComboBox>(panel, "combo" + id)) {
+        if (auto* combo = XrcTextGuiFind<wxComboBox>(panel, "combo" + id)) {
             EXPECT_EQ(combo->GetString(0), expected);
         }
-        if (auto* checklist = Find<wxCheckListBox>(panel, "checklist" + id)) {
+        if (auto* checklist = XrcTextGuiFind<wxCheckListBox>(panel, "checklist" + id)) {
             EXPECT_EQ(checklist->GetString(0), expected);
         }
-        if (auto* radio = Find<wxRadioBox>(panel, "radio" + id)) {
+        if (auto* radio = XrcTextGuiFind<wxRadioBox>(panel, "radio" + id)) {
             const wxString choices[] = {expected, "x"};
             wxRadioBox built(reference, wxID_ANY, "r", wxDefaultPosition, wxDefaultSize, 2, choices);
             EXPECT_EQ(radio->GetString(0), built.GetString(0));

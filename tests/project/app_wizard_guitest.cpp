@@ -57,7 +57,7 @@ protected:
 
 };
 
-void Fill(AppWizardDialog* wizard, const wxString& directory, const wxString& name)
+void AppWizardGuiFill(AppWizardDialog* wizard, const wxString& directory, const wxString& name)
 {
     wizard->GetDirectoryText()->SetValue(directory);
     wizard->GetProjectNameText()->SetValue(name);
@@ -84,7 +84,7 @@ TEST_F(AppWizardTest, OpensWithTheDefaultsAndCreatesARunnableProject)
             EXPECT_EQ(wizard->GetOptionCheck(id)->GetValue(), id != ID_PROJECT_ON_SIZE && id != ID_PROJECT_ON_UPDATE_UI)
                 << id;
 
-        Fill(wizard, dir, "demo");
+        AppWizardGuiFill(wizard, dir, "demo");
         wizard->GetLanguageButton(CodeLanguage::Python)->SetValue(true);
         wizard->GetOptionCheck(ID_PROJECT_ON_ABOUT)->SetValue(false);
         return PressOk(wizard) ? wxID_OK : wxID_CANCEL;
@@ -115,7 +115,7 @@ TEST_F(AppWizardTest, ExistingFilesAreReplacedOnlyAfterYes)
     ASSERT_TRUE(WriteFileBytes(dir + "/demo.cpp", "// my own work\n"));
     ASSERT_TRUE(WriteFileBytes(dir + "/demo_pnx.h", "// older\n"));
     RunWizard([&](AppWizardDialog* wizard) {
-        Fill(wizard, dir, "demo");
+        AppWizardGuiFill(wizard, dir, "demo");
         // The question lists the files and answers No unless told otherwise.
         ExpectModalCall(
             [&](wxDialog* dialog) {
@@ -149,7 +149,7 @@ TEST_F(AppWizardTest, CancelWritesNothingAndKeepsAnEmptyUnnamedDocument)
 {
     const wxString dir = TempDir();
     RunWizard([&](AppWizardDialog* wizard) {
-        Fill(wizard, dir, "demo");
+        AppWizardGuiFill(wizard, dir, "demo");
         return wxID_CANCEL;
     });
     wxDir listing(dir);
@@ -184,7 +184,7 @@ TEST_F(AppWizardTest, RefusedInputIsNamedAndTheDialogStaysOpen)
     const wxString dir = TempDir();
     RunWizard([&](AppWizardDialog* wizard) {
         for (const Refusal& r : kRefusals) {
-            Fill(wizard, r.directory[0] == '-' ? wxString() : dir + r.directory, r.name);
+            AppWizardGuiFill(wizard, r.directory[0] == '-' ? wxString() : dir + r.directory, r.name);
             wizard->GetAppClassText()->SetValue(r.appClass);
             ExpectModal(wxID_OK, r.message);
             EXPECT_FALSE(PressOk(wizard)) << r.what;
@@ -194,7 +194,7 @@ TEST_F(AppWizardTest, RefusedInputIsNamedAndTheDialogStaysOpen)
         }
         wizard->GetLanguageButton(CodeLanguage::Python)->SetValue(true);
         wizard->GetAppClassText()->SetValue("MyApp");
-        Fill(wizard, dir, "wx");
+        AppWizardGuiFill(wizard, dir, "wx");
         ExpectModal(wxID_OK, "belong to the toolkit");
         EXPECT_FALSE(PressOk(wizard));
         return wxID_CANCEL;
@@ -209,25 +209,25 @@ TEST_F(AppWizardTest, AMissingDirectoryIsMadeOnYesAndAReadOnlyOneIsRefused)
     const wxString dir = TempDir();
     RunWizard([&](AppWizardDialog* wizard) {
         // A parent that does not exist: the directory cannot be made.
-        Fill(wizard, dir + "/missing/project", "demo");
+        AppWizardGuiFill(wizard, dir + "/missing/project", "demo");
         ExpectModal(wxID_YES, "does not exist. Create now?");
         ExpectModal(wxID_OK, "Could not create project directory!");
         EXPECT_FALSE(PressOk(wizard));
         EXPECT_FALSE(wxDirExists(dir + "/missing"));
         // No: nothing is made.
-        Fill(wizard, dir + "/project", "demo");
+        AppWizardGuiFill(wizard, dir + "/project", "demo");
         ExpectModal(wxID_NO, "does not exist. Create now?");
         EXPECT_FALSE(PressOk(wizard));
         EXPECT_FALSE(wxDirExists(dir + "/project"));
         // A directory without write permission.
         EXPECT_TRUE(wxMkdir(dir + "/locked", 0555));
-        Fill(wizard, dir + "/locked", "demo");
+        AppWizardGuiFill(wizard, dir + "/locked", "demo");
         ExpectModal(wxID_OK, "No files can be created in the project directory");
         EXPECT_FALSE(PressOk(wizard));
         chmod((dir + "/locked").fn_str(), 0755);
         EXPECT_FALSE(wxFileName::FileExists(dir + "/locked/demo.pnx"));
         // Yes makes it, and the project goes in.
-        Fill(wizard, dir + "/project", "demo");
+        AppWizardGuiFill(wizard, dir + "/project", "demo");
         ExpectModal(wxID_YES, "does not exist. Create now?");
         return PressOk(wizard) ? wxID_OK : wxID_CANCEL;
     });
@@ -240,7 +240,7 @@ TEST_F(AppWizardTest, AFileThatCannotBeWrittenIsShownAndNothingIsTaken)
     const wxString dir = TempDir();
     ASSERT_TRUE(wxMkdir(dir + "/demo.h"));
     RunWizard([&](AppWizardDialog* wizard) {
-        Fill(wizard, dir, "demo");
+        AppWizardGuiFill(wizard, dir, "demo");
         ExpectModal(wxID_YES, "exist already");
         ExpectModal(wxID_OK, dir + "/demo.h");
         EXPECT_FALSE(PressOk(wizard));

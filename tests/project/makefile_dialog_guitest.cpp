@@ -83,7 +83,7 @@ protected:
 };
 
 template <class Control>
-Control* Find(wxDialog* dialog, int id)
+Control* MakefileDialogGuiFind(wxDialog* dialog, int id)
 {
     auto* control = wxDynamicCast(dialog->FindWindow(id), Control);
     EXPECT_NE(control, nullptr) << id;
@@ -91,7 +91,7 @@ Control* Find(wxDialog* dialog, int id)
 }
 
 // Pressing OK: the dialog checks, then writes; it closes only when both agree.
-int PressOk(MakefileDialog* dialog)
+int MakefileDialogGuiPressOk(MakefileDialog* dialog)
 {
     return dialog->Validate() && dialog->TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
 }
@@ -101,22 +101,22 @@ TEST_F(MakefileDialogTest, ChosenOptionsAreWrittenBesideTheResourceFileAndComeBa
     NameDocument("demo.pnx", {"demo.cpp", "util.c"});
     RunCommand([](MakefileDialog* dialog) {
         // A first run starts from the layout's state.
-        EXPECT_FALSE(Find<wxCheckBox>(dialog, ID_EOL_UNIX)->GetValue());
-        EXPECT_TRUE(Find<wxRadioButton>(dialog, ID_MAKE_FINAL)->GetValue());
-        EXPECT_TRUE(Find<wxRadioButton>(dialog, ID_MAKE_STATIC)->GetValue());
-        EXPECT_EQ(Find<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->GetValue(), 2);
+        EXPECT_FALSE(MakefileDialogGuiFind<wxCheckBox>(dialog, ID_EOL_UNIX)->GetValue());
+        EXPECT_TRUE(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_FINAL)->GetValue());
+        EXPECT_TRUE(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_STATIC)->GetValue());
+        EXPECT_EQ(MakefileDialogGuiFind<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->GetValue(), 2);
         EXPECT_EQ(dialog->GetProject().programName, "demo");
-        Find<wxCheckBox>(dialog, ID_EOL_UNIX)->SetValue(true);
-        Find<wxCheckBox>(dialog, ID_MAKE_OSX)->SetValue(true);
-        Find<wxRadioButton>(dialog, ID_MAKE_DEBUG)->SetValue(true);
-        Find<wxRadioButton>(dialog, ID_MAKE_SHARED)->SetValue(true);
-        Find<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->SetValue(3);
-        Find<wxTextCtrl>(dialog, ID_MAKE_GTK_COMPILE)->SetValue("-DGTK_COMPILE");
-        Find<wxTextCtrl>(dialog, ID_MAKE_GTK_LINK)->SetValue("-lgtklink");
-        Find<wxTextCtrl>(dialog, ID_MAKE_MAC_COMPILE)->SetValue("-DMAC_COMPILE");
-        Find<wxTextCtrl>(dialog, ID_MAKE_MSW_PATH)->SetValue("C:\\wx");
-        Find<wxCheckBox>(dialog, ID_MAKE_STATIC_LIBSTDCXX)->SetValue(true);
-        return PressOk(dialog);
+        MakefileDialogGuiFind<wxCheckBox>(dialog, ID_EOL_UNIX)->SetValue(true);
+        MakefileDialogGuiFind<wxCheckBox>(dialog, ID_MAKE_OSX)->SetValue(true);
+        MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_DEBUG)->SetValue(true);
+        MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_SHARED)->SetValue(true);
+        MakefileDialogGuiFind<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->SetValue(3);
+        MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_GTK_COMPILE)->SetValue("-DGTK_COMPILE");
+        MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_GTK_LINK)->SetValue("-lgtklink");
+        MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_MAC_COMPILE)->SetValue("-DMAC_COMPILE");
+        MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_MSW_PATH)->SetValue("C:\\wx");
+        MakefileDialogGuiFind<wxCheckBox>(dialog, ID_MAKE_STATIC_LIBSTDCXX)->SetValue(true);
+        return MakefileDialogGuiPressOk(dialog);
     });
     const std::string gnu = ReadFileBytes(dir + "/makefile.gnu");
     EXPECT_NE(gnu.find("-O0 -g -DGTK_COMPILE"), std::string::npos) << gnu;
@@ -128,23 +128,23 @@ TEST_F(MakefileDialogTest, ChosenOptionsAreWrittenBesideTheResourceFileAndComeBa
 
     // The next run shows the last confirmed choices, each in its own field.
     RunCommand([](MakefileDialog* dialog) {
-        EXPECT_TRUE(Find<wxCheckBox>(dialog, ID_EOL_UNIX)->GetValue());
-        EXPECT_FALSE(Find<wxCheckBox>(dialog, ID_MAKE_MINGW)->GetValue());
-        EXPECT_TRUE(Find<wxCheckBox>(dialog, ID_MAKE_OSX)->GetValue());
-        EXPECT_TRUE(Find<wxRadioButton>(dialog, ID_MAKE_DEBUG)->GetValue());
-        EXPECT_FALSE(Find<wxRadioButton>(dialog, ID_MAKE_FINAL)->GetValue());
-        EXPECT_TRUE(Find<wxRadioButton>(dialog, ID_MAKE_SHARED)->GetValue());
-        EXPECT_FALSE(Find<wxRadioButton>(dialog, ID_MAKE_STATIC)->GetValue());
-        EXPECT_EQ(Find<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->GetValue(), 3);
-        EXPECT_EQ(Find<wxTextCtrl>(dialog, ID_MAKE_GTK_COMPILE)->GetValue(), "-DGTK_COMPILE");
-        EXPECT_EQ(Find<wxTextCtrl>(dialog, ID_MAKE_GTK_LINK)->GetValue(), "-lgtklink");
-        EXPECT_EQ(Find<wxTextCtrl>(dialog, ID_MAKE_MAC_COMPILE)->GetValue(), "-DMAC_COMPILE");
-        EXPECT_EQ(Find<wxTextCtrl>(dialog, ID_MAKE_MAC_LINK)->GetValue(), "");
-        EXPECT_EQ(Find<wxTextCtrl>(dialog, ID_MAKE_MSW_PATH)->GetValue(), "C:\\wx");
-        EXPECT_TRUE(Find<wxCheckBox>(dialog, ID_MAKE_STATIC_LIBSTDCXX)->GetValue());
-        EXPECT_FALSE(Find<wxCheckBox>(dialog, ID_MAKE_APP_BUNDLE)->GetValue());
+        EXPECT_TRUE(MakefileDialogGuiFind<wxCheckBox>(dialog, ID_EOL_UNIX)->GetValue());
+        EXPECT_FALSE(MakefileDialogGuiFind<wxCheckBox>(dialog, ID_MAKE_MINGW)->GetValue());
+        EXPECT_TRUE(MakefileDialogGuiFind<wxCheckBox>(dialog, ID_MAKE_OSX)->GetValue());
+        EXPECT_TRUE(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_DEBUG)->GetValue());
+        EXPECT_FALSE(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_FINAL)->GetValue());
+        EXPECT_TRUE(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_SHARED)->GetValue());
+        EXPECT_FALSE(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_STATIC)->GetValue());
+        EXPECT_EQ(MakefileDialogGuiFind<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->GetValue(), 3);
+        EXPECT_EQ(MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_GTK_COMPILE)->GetValue(), "-DGTK_COMPILE");
+        EXPECT_EQ(MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_GTK_LINK)->GetValue(), "-lgtklink");
+        EXPECT_EQ(MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_MAC_COMPILE)->GetValue(), "-DMAC_COMPILE");
+        EXPECT_EQ(MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_MAC_LINK)->GetValue(), "");
+        EXPECT_EQ(MakefileDialogGuiFind<wxTextCtrl>(dialog, ID_MAKE_MSW_PATH)->GetValue(), "C:\\wx");
+        EXPECT_TRUE(MakefileDialogGuiFind<wxCheckBox>(dialog, ID_MAKE_STATIC_LIBSTDCXX)->GetValue());
+        EXPECT_FALSE(MakefileDialogGuiFind<wxCheckBox>(dialog, ID_MAKE_APP_BUNDLE)->GetValue());
         // Cancel after changes keeps what was stored.
-        Find<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->SetValue(7);
+        MakefileDialogGuiFind<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->SetValue(7);
         return int(wxID_CANCEL);
     });
     long level = 0;
@@ -162,12 +162,12 @@ TEST_F(MakefileDialogTest, AFileTheProgramDidNotWriteIsReplacedOnlyWhenTheUserAg
     // nobody else wrote with answer (0: no question expected).
     auto chooseGnu = [](int answer) {
         return [answer](MakefileDialog* dialog) {
-            Find<wxCheckBox>(dialog, ID_EOL_UNIX)->SetValue(true);
-            Find<wxCheckBox>(dialog, ID_MAKE_MINGW)->SetValue(true);
+            MakefileDialogGuiFind<wxCheckBox>(dialog, ID_EOL_UNIX)->SetValue(true);
+            MakefileDialogGuiFind<wxCheckBox>(dialog, ID_MAKE_MINGW)->SetValue(true);
             if (answer)
                 ExpectModal(answer, "not written by Panelsmith:\n\n" + dialog->GetProject().directory +
                                         "/makefile.gnu\n\nReplace");
-            return PressOk(dialog);
+            return MakefileDialogGuiPressOk(dialog);
         };
     };
     // "No": nothing is written, not even the file nobody else wrote, and
@@ -190,12 +190,12 @@ TEST_F(MakefileDialogTest, AFileThatCannotBeWrittenIsNamedAndTheDialogStaysOpen)
     NameDocument("demo.pnx", {"demo.cpp"});
     ASSERT_TRUE(wxFileName::Mkdir(dir + "/makefile.g96"));
     RunCommand([](MakefileDialog* dialog) {
-        Find<wxCheckBox>(dialog, ID_EOL_UNIX)->SetValue(true);
-        Find<wxCheckBox>(dialog, ID_MAKE_MINGW)->SetValue(true);
+        MakefileDialogGuiFind<wxCheckBox>(dialog, ID_EOL_UNIX)->SetValue(true);
+        MakefileDialogGuiFind<wxCheckBox>(dialog, ID_MAKE_MINGW)->SetValue(true);
         // A directory in the file's place is nothing the program wrote.
         ExpectModal(wxYES, "makefile.g96");
         ExpectModal(wxOK, "Could not write file " + dialog->GetProject().directory + "/makefile.g96");
-        EXPECT_EQ(PressOk(dialog), wxID_CANCEL);
+        EXPECT_EQ(MakefileDialogGuiPressOk(dialog), wxID_CANCEL);
         return int(wxID_CANCEL);
     });
     // The other file is written; the options are kept only after a run
@@ -226,11 +226,11 @@ TEST_F(MakefileDialogTest, ToolsWxWidgetsCannotUseAreShownDisabledAndTheDialogIs
     dialog.Move(20, 20);
     dialog.Show();
     WaitForDrawn(&dialog);
-    wxCheckBox* borland = Find<wxCheckBox>(&dialog, ID_MAKE_BORLAND);
+    wxCheckBox* borland = MakefileDialogGuiFind<wxCheckBox>(&dialog, ID_MAKE_BORLAND);
     EXPECT_FALSE(borland->IsEnabled());
     EXPECT_FALSE(borland->GetValue());
     EXPECT_FALSE(dialog.GetOptions().borland);
-    EXPECT_EQ(Find<wxCheckBox>(&dialog, ID_MAKE_VC_DSP)->GetLabel(), "Microsoft Visual C++ project (.vcxproj)");
+    EXPECT_EQ(MakefileDialogGuiFind<wxCheckBox>(&dialog, ID_MAKE_VC_DSP)->GetLabel(), "Microsoft Visual C++ project (.vcxproj)");
     // Every label is seen whole.
     for (int id : {ID_EOL_UNIX, ID_MAKE_VC_DSP, ID_MAKE_BORLAND, ID_MAKE_MINGW, ID_MAKE_OSX}) {
         wxWindow* check = dialog.FindWindow(id);

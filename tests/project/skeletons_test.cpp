@@ -30,7 +30,7 @@ SkeletonOptions Options(CodeLanguage language, const wxString& directory = "/tmp
     return options;
 }
 
-SourceLines Lines(const std::string& bytes)
+SourceLines SkeletonLines(const std::string& bytes)
 {
     SourceLines lines;
     wxStringTokenizer split(wxString::FromUTF8(bytes.c_str()), "\n", wxTOKEN_RET_EMPTY_ALL);
@@ -48,7 +48,7 @@ void SetAll(SkeletonOptions& o, bool on)
 
 // ---- Names ------------------------------------------------------------------
 
-struct NameCase
+struct SkeletonNameCase
 {
     const char* what;
     CodeLanguage language;
@@ -58,7 +58,7 @@ struct NameCase
     SkeletonField field;  // None: accepted
 };
 
-const NameCase kNameCases[] = {
+const SkeletonNameCase kNameCases[] = {
     {"defaults", CodeLanguage::Cpp, "demo", "MyApp", "MyFrame", SkeletonField::None},
     {"an extension is dropped", CodeLanguage::Cpp, "demo.app", "MyApp", "MyFrame", SkeletonField::None},
     {"empty project", CodeLanguage::Cpp, "", "MyApp", "MyFrame", SkeletonField::ProjectName},
@@ -85,7 +85,7 @@ const NameCase kNameCases[] = {
 
 TEST(SkeletonNames, AcceptsIdentifiersAndRefusesTheRestAtTheirField)
 {
-    for (const NameCase& c : kNameCases) {
+    for (const SkeletonNameCase& c : kNameCases) {
         SkeletonOptions options = Options(c.language);
         options.projectName = wxString::FromUTF8(c.project);
         options.appClassName = c.app;
@@ -124,7 +124,7 @@ struct MarkerExpectation
     Marker fileMarker;
 };
 
-const MarkerExpectation kFiles[] = {
+const MarkerExpectation kSkeletonsFiles[] = {
     {MarkerFile::CppHeader, "h",
      {Marker::MethodDeclarations, Marker::MemberVariableDeclarations, Marker::HandlerDeclarations},
      Marker::ClassDeclarations},
@@ -138,22 +138,22 @@ const MarkerExpectation kFiles[] = {
      Marker::Classes},
 };
 
-const CodeLanguage kLanguages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl,
+const CodeLanguage kSkeletonLanguages[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl,
                                    CodeLanguage::CSharp};
 
 TEST(SkeletonTexts, TheCodeWizardsFindEveryMarkerOnceInEveryOptionSet)
 {
     for (bool on : {false, true}) {
-        for (CodeLanguage language : kLanguages) {
+        for (CodeLanguage language : kSkeletonLanguages) {
             SkeletonOptions options = Options(language);
             SetAll(options, on);
             for (const SkeletonFile& file : SkeletonFiles(options)) {
                 const MarkerExpectation* expected = nullptr;
-                for (const MarkerExpectation& e : kFiles)
+                for (const MarkerExpectation& e : kSkeletonsFiles)
                     if (file.path.EndsWith(wxString(".") + e.extension))
                         expected = &e;
                 ASSERT_NE(expected, nullptr) << file.path;
-                const SourceLines lines = Lines(file.bytes);
+                const SourceLines lines = SkeletonLines(file.bytes);
                 EXPECT_TRUE(FindMarker(lines, expected->file, expected->fileMarker, "", "f").Found()) << file.path;
                 const MarkerSearches found = [&] {
                     switch (expected->classMarkers.size()) {
@@ -187,7 +187,7 @@ bool Holds(const std::string& bytes, const char* text)
 }
 
 // What the options change in the text, by language.
-struct TextCase
+struct SkeletonsTextCase
 {
     const char* what;
     CodeLanguage language;
@@ -196,7 +196,7 @@ struct TextCase
     std::vector<const char*> absent;
 };
 
-const TextCase kTextCases[] = {
+const SkeletonsTextCase kTextCases[] = {
     {"Python starts as today's systems expect and binds with Bind", CodeLanguage::Python,
      [](SkeletonOptions&) {},
      {"#!/usr/bin/env python3\n# -*- coding: utf-8 -*-\n", "from demo_pnx import *\n",
@@ -229,7 +229,7 @@ const TextCase kTextCases[] = {
 
 TEST(SkeletonTexts, OptionsDecideTheLines)
 {
-    for (const TextCase& c : kTextCases) {
+    for (const SkeletonsTextCase& c : kTextCases) {
         SkeletonOptions options = Options(c.language);
         c.apply(options);
         std::string all;
@@ -313,7 +313,7 @@ TEST(SkeletonResources, MenuOfTheChosenHandlersAndAnEmptyToolBar)
 
 TEST(SkeletonProject, WritesTheDocumentWithItsResourcesAndTheGeneratedCode)
 {
-    for (CodeLanguage language : kLanguages) {
+    for (CodeLanguage language : kSkeletonLanguages) {
         const wxString dir = TempDir();
         SkeletonOptions options = Options(language, dir);
         EXPECT_TRUE(ExistingSkeletonTargets(options).empty());

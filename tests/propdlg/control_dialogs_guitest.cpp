@@ -23,7 +23,7 @@ using namespace propdlg;
 
 namespace {
 
-void Press(wxDialog& dialog, int id)
+void ControlDialogsGuiPress(wxDialog& dialog, int id)
 {
     wxWindow* button = dialog.FindWindow(id);
     ASSERT_NE(button, nullptr) << id;
@@ -522,14 +522,14 @@ TEST_F(ControlDialogTest, RebuildingEachLiveControlAfterOkRaisesNoAssertOrCritic
             auto& r = As<RadioBoxPropertyDialog>(d);
             for (int i = 0; i < 2; ++i) {
                 r.m_entryList->SetSelection(0);
-                Press(d, ID_ENTRY_DELETE);
+                ControlDialogsGuiPress(d, ID_ENTRY_DELETE);
             }
             Select(r.m_specifyRowsRadio);
         },
         [](wxDialog& d) { Select(As<ListBoxPropertyDialog>(d).m_multipleSelRadio); },
         [](wxDialog& d) {
             As<ChoicePropertyDialog>(d).m_entryList->SetSelection(1);
-            Press(d, ID_ENTRY_DELETE);
+            ControlDialogsGuiPress(d, ID_ENTRY_DELETE);
         },
         [](wxDialog& d) {
             Select(As<ComboBoxPropertyDialog>(d).m_simpleRadio);
@@ -596,7 +596,7 @@ TEST_F(ControlDialogTest, TheGeneratedCodeFollowsAConfirmedDialog)
          {"wxTE_PASSWORD"}, {"wxTE_PASSWORD"}},
         {desRadioBox,
          [](wxDialog& d) {
-             Press(d, ID_ENTRY_NEW);
+             ControlDialogsGuiPress(d, ID_ENTRY_NEW);
              Type(As<RadioBoxPropertyDialog>(d).m_entryText, "Third");
          },
          {"\"Third\""}, {"<item>Third</item>"}},

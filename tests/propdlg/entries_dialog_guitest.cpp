@@ -9,7 +9,7 @@ using namespace propdlg;
 
 namespace {
 
-void Press(wxDialog& dialog, int id)
+void EntriesPress(wxDialog& dialog, int id)
 {
     wxWindow* button = dialog.FindWindow(id);
     ASSERT_NE(button, nullptr) << id;
@@ -18,7 +18,7 @@ void Press(wxDialog& dialog, int id)
 }
 
 // A click on an entry (wxNOT_FOUND: a click that clears the selection).
-void Click(EntriesPropertyDialog& dialog, int index)
+void EntriesDialogGuiClick(EntriesPropertyDialog& dialog, int index)
 {
     dialog.m_entryList->SetSelection(index);
     wxCommandEvent event(wxEVT_LISTBOX);
@@ -26,7 +26,7 @@ void Click(EntriesPropertyDialog& dialog, int index)
     Send(dialog.m_entryList, event);
 }
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
+wxArrayString EntriesDialogGuiEntries(std::initializer_list<const char*> texts)
 {
     wxArrayString entries;
     for (const char* text : texts)
@@ -52,9 +52,9 @@ protected:
 
 TEST_F(EntriesDialogTest, OpensWithTheEntriesNoneSelectedAndTheFirstInTheField)
 {
-    ListBoxItem* item = AddList(Entries({"a", "b", "c"}));
+    ListBoxItem* item = AddList(EntriesDialogGuiEntries({"a", "b", "c"}));
     ListBoxPropertyDialog dialog(nullptr, item, &item->entries, context);
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "b", "c"}));
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "b", "c"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(dialog.m_entryText->GetValue(), "a");
     EXPECT_EQ(dialog.m_entryText->GetId(), ID_ENTRY_TEXT);
@@ -63,94 +63,94 @@ TEST_F(EntriesDialogTest, OpensWithTheEntriesNoneSelectedAndTheFirstInTheField)
 
     // Typing without a selection reaches no entry.
     Type(dialog.m_entryText, "typed");
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "b", "c"}));
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "b", "c"}));
 
     // Selecting shows the entry; typing renames it in place.
-    Click(dialog, 1);
+    EntriesDialogGuiClick(dialog, 1);
     EXPECT_EQ(dialog.m_entryText->GetValue(), "b");
     Type(dialog.m_entryText, "bee");
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "bee", "c"}));
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "bee", "c"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), 1);
     Type(dialog.m_entryText, "");
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "", "c"}));
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "", "c"}));
 
     EXPECT_TRUE(PressOk(dialog));
-    EXPECT_EQ(item->entries, Entries({"a", "", "c"}));
+    EXPECT_EQ(item->entries, EntriesDialogGuiEntries({"a", "", "c"}));
 }
 
 TEST_F(EntriesDialogTest, NewThreeTimesAddsThreeEntriesWithTheLastSelected)
 {
-    ListBoxItem* item = AddList(Entries({"a", "b"}));
+    ListBoxItem* item = AddList(EntriesDialogGuiEntries({"a", "b"}));
     ListBoxPropertyDialog dialog(nullptr, item, &item->entries, context);
     dialog.Show();
-    Click(dialog, 0);
+    EntriesDialogGuiClick(dialog, 0);
     for (int i = 0; i < 3; ++i)
-        Press(dialog, ID_ENTRY_NEW);
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "b", "Item", "Item", "Item"}));
+        EntriesPress(dialog, ID_ENTRY_NEW);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "b", "Item", "Item", "Item"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), 4);
     EXPECT_EQ(dialog.m_entryText->GetValue(), "Item");
     PumpEvents();
     EXPECT_EQ(wxWindow::FindFocus(), dialog.m_entryText);
     Type(dialog.m_entryText, "last");
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "b", "Item", "Item", "last"}));
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "b", "Item", "Item", "last"}));
     dialog.Hide();
 }
 
 TEST_F(EntriesDialogTest, MovesKeepTheMovedEntrySelectedAndStopAtTheEnds)
 {
-    ListBoxItem* item = AddList(Entries({"a", "b", "c"}));
+    ListBoxItem* item = AddList(EntriesDialogGuiEntries({"a", "b", "c"}));
     ListBoxPropertyDialog dialog(nullptr, item, &item->entries, context);
 
     // Without a selection nothing moves.
-    Press(dialog, ID_ENTRY_MOVE_UP);
-    Press(dialog, ID_ENTRY_MOVE_DOWN);
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "b", "c"}));
+    EntriesPress(dialog, ID_ENTRY_MOVE_UP);
+    EntriesPress(dialog, ID_ENTRY_MOVE_DOWN);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "b", "c"}));
 
-    Click(dialog, 2);
-    Press(dialog, ID_ENTRY_MOVE_UP);
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "c", "b"}));
+    EntriesDialogGuiClick(dialog, 2);
+    EntriesPress(dialog, ID_ENTRY_MOVE_UP);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "c", "b"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), 1);
-    Press(dialog, ID_ENTRY_MOVE_UP);
-    EXPECT_EQ(ListOf(dialog), Entries({"c", "a", "b"}));
+    EntriesPress(dialog, ID_ENTRY_MOVE_UP);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"c", "a", "b"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), 0);
-    Press(dialog, ID_ENTRY_MOVE_UP);
-    EXPECT_EQ(ListOf(dialog), Entries({"c", "a", "b"}));
+    EntriesPress(dialog, ID_ENTRY_MOVE_UP);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"c", "a", "b"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), 0);
 
-    Press(dialog, ID_ENTRY_MOVE_DOWN);
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "c", "b"}));
+    EntriesPress(dialog, ID_ENTRY_MOVE_DOWN);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "c", "b"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), 1);
-    Click(dialog, 2);
-    Press(dialog, ID_ENTRY_MOVE_DOWN);
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "c", "b"}));
+    EntriesDialogGuiClick(dialog, 2);
+    EntriesPress(dialog, ID_ENTRY_MOVE_DOWN);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "c", "b"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), 2);
 
     EXPECT_TRUE(PressOk(dialog));
-    EXPECT_EQ(item->entries, Entries({"a", "c", "b"}));
+    EXPECT_EQ(item->entries, EntriesDialogGuiEntries({"a", "c", "b"}));
 
     // One entry never moves.
-    ListBoxItem* single = AddList(Entries({"only"}));
+    ListBoxItem* single = AddList(EntriesDialogGuiEntries({"only"}));
     ListBoxPropertyDialog one(nullptr, single, &single->entries, context);
-    Click(one, 0);
-    Press(one, ID_ENTRY_MOVE_DOWN);
-    Press(one, ID_ENTRY_MOVE_UP);
-    EXPECT_EQ(ListOf(one), Entries({"only"}));
+    EntriesDialogGuiClick(one, 0);
+    EntriesPress(one, ID_ENTRY_MOVE_DOWN);
+    EntriesPress(one, ID_ENTRY_MOVE_UP);
+    EXPECT_EQ(ListOf(one), EntriesDialogGuiEntries({"only"}));
 }
 
 TEST_F(EntriesDialogTest, DeleteRemovesOnlyTheSelectedEntry)
 {
-    ListBoxItem* item = AddList(Entries({"a", "b", "c"}));
+    ListBoxItem* item = AddList(EntriesDialogGuiEntries({"a", "b", "c"}));
     ListBoxPropertyDialog dialog(nullptr, item, &item->entries, context);
-    Press(dialog, ID_ENTRY_DELETE);
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "b", "c"}));
+    EntriesPress(dialog, ID_ENTRY_DELETE);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "b", "c"}));
 
-    Click(dialog, 1);
-    Press(dialog, ID_ENTRY_DELETE);
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "c"}));
+    EntriesDialogGuiClick(dialog, 1);
+    EntriesPress(dialog, ID_ENTRY_DELETE);
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "c"}));
     EXPECT_EQ(dialog.m_entryList->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(dialog.m_entryText->GetValue(), "b");
     Type(dialog.m_entryText, "changes nothing");
-    EXPECT_EQ(ListOf(dialog), Entries({"a", "c"}));
+    EXPECT_EQ(ListOf(dialog), EntriesDialogGuiEntries({"a", "c"}));
 }
 
 TEST_F(EntriesDialogTest, CancelKeepsTheEntriesAndOkStoresThemInListOrder)
@@ -162,10 +162,10 @@ TEST_F(EntriesDialogTest, CancelKeepsTheEntriesAndOkStoresThemInListOrder)
         const wxArrayString before = item->entries;
         auto edit = [](wxDialog& d) {
             auto& entries = dynamic_cast<EntriesPropertyDialog&>(d);
-            Press(d, ID_ENTRY_NEW);
+            EntriesPress(d, ID_ENTRY_NEW);
             Type(entries.m_entryText, "Three");
-            Click(entries, 0);
-            Press(d, ID_ENTRY_MOVE_DOWN);
+            EntriesDialogGuiClick(entries, 0);
+            EntriesPress(d, ID_ENTRY_MOVE_DOWN);
         };
         {
             std::unique_ptr<wxDialog> dialog = CreatePropertyDialog(nullptr, *item, context);
@@ -177,7 +177,7 @@ TEST_F(EntriesDialogTest, CancelKeepsTheEntriesAndOkStoresThemInListOrder)
         std::unique_ptr<wxDialog> dialog = CreatePropertyDialog(nullptr, *item, context);
         edit(*dialog);
         EXPECT_TRUE(PressOk(*dialog));
-        EXPECT_EQ(item->entries, Entries({"Two", "One", "Three"}));
+        EXPECT_EQ(item->entries, EntriesDialogGuiEntries({"Two", "One", "Three"}));
         ASSERT_EQ(undo.size(), 1u);
         undo.clear();
     }
@@ -206,12 +206,12 @@ TEST_F(EntriesDialogTest, ASelectionPastTheNewEntriesBecomesTheFirst)
     } cases[] = {{1, 0, 1}, {1, 1, 0}, {5, 0, 0}, {1, 2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selection << " after " << c.deletions);
-        auto* item = Add(new RadioBoxItem(NewControlArgs(root, "ID_BOX"), "Box", Entries({"a", "b"})));
+        auto* item = Add(new RadioBoxItem(NewControlArgs(root, "ID_BOX"), "Box", EntriesDialogGuiEntries({"a", "b"})));
         item->selection = c.selection;
         RadioBoxPropertyDialog dialog(nullptr, item, &item->entries, context);
         for (int i = 0; i < c.deletions; ++i) {
-            Click(dialog, 0);
-            Press(dialog, ID_ENTRY_DELETE);
+            EntriesDialogGuiClick(dialog, 0);
+            EntriesPress(dialog, ID_ENTRY_DELETE);
         }
         EXPECT_TRUE(PressOk(dialog));
         EXPECT_EQ(item->selection, c.stored);

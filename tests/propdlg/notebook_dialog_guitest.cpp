@@ -50,7 +50,7 @@ std::vector<PageView> Pages(const NotebookItem& notebook)
     return pages;
 }
 
-void Press(wxWindow* page, int id)
+void NotebookDialogGuiPress(wxWindow* page, int id)
 {
     auto* button = wxDynamicCast(page->FindWindow(id), wxButton);
     ASSERT_NE(button, nullptr) << id;
@@ -66,7 +66,7 @@ void SelectEntry(wxListBox* list, int entry)
     Send(list, event);
 }
 
-enum Button
+enum NotebookDialogGuiButton
 {
     kNew = 5012,
     kDelete = 5013,
@@ -176,7 +176,7 @@ TEST_F(NotebookDialogTest, NewWithoutAnyOtherDialogShowsTheMessage)
     NotebookPropertyDialog dlg(nullptr, notebook, context);
     EXPECT_EQ(dlg.m_dialogChoice->GetStrings(), wxArrayString(1, "(None)"));
     ExpectModal(wxID_OK, "There is no dialog to be added yet");
-    Press(dlg.m_normalPage, kNew);
+    NotebookDialogGuiPress(dlg.m_normalPage, kNew);
     EXPECT_EQ(dlg.m_pageList->GetCount(), 0u);
 }
 
@@ -184,13 +184,13 @@ TEST_F(NotebookDialogTest, NewAddsAPageWithoutDialogAndDefaultCodes)
 {
     DialogResourceItem* other = AddDialog(*doc, "OtherFunc", nullptr);
     NotebookPropertyDialog dlg(nullptr, notebook, context);
-    Press(dlg.m_normalPage, kNew);
+    NotebookDialogGuiPress(dlg.m_normalPage, kNew);
     ASSERT_EQ(dlg.m_pageList->GetCount(), 1u);
     EXPECT_EQ(dlg.m_pageList->GetString(0), "(None)");
     EXPECT_EQ(dlg.m_pageList->GetSelection(), 0);
     EXPECT_EQ(dlg.m_titleText->GetValue(), "Page");
     EXPECT_EQ(dlg.m_dialogChoice->GetSelection(), 0);
-    Press(dlg.m_normalPage, kNew);
+    NotebookDialogGuiPress(dlg.m_normalPage, kNew);
     Choose(dlg.m_dialogChoice, "OtherFunc");
     Type(dlg.m_titleText, "Two");
     EXPECT_TRUE(PressOk(dlg));
@@ -232,7 +232,7 @@ TEST_F(NotebookDialogTest, MovesAndDeleteKeepEachPageWhole)
             SelectEntry(dlg.m_pageList, step.select);
         else
             dlg.m_pageList->SetSelection(wxNOT_FOUND);
-        Press(dlg.m_normalPage, step.button);
+        NotebookDialogGuiPress(dlg.m_normalPage, step.button);
         ASSERT_EQ(dlg.m_pageList->GetCount(), step.order.size());
         for (size_t i = 0; i < step.order.size(); ++i) {
             const NotebookPageInfo* info = dlg.PageAt(static_cast<unsigned>(i));
@@ -256,12 +256,12 @@ TEST_F(NotebookDialogTest, CancelAfterAnyEditLeavesThePages)
     const std::vector<PageView> before = Pages(*notebook);
     {
         NotebookPropertyDialog dlg(nullptr, notebook, context);
-        Press(dlg.m_normalPage, kNew);
+        NotebookDialogGuiPress(dlg.m_normalPage, kNew);
         SelectEntry(dlg.m_pageList, 1);
-        Press(dlg.m_normalPage, kUp);
+        NotebookDialogGuiPress(dlg.m_normalPage, kUp);
         Type(dlg.m_titleText, "Changed");
         SelectEntry(dlg.m_pageList, 2);
-        Press(dlg.m_normalPage, kDelete);
+        NotebookDialogGuiPress(dlg.m_normalPage, kDelete);
         SelectEntry(dlg.m_pageList, 0);
         ExpectModalCall(
             [](wxDialog* shown) {
@@ -273,7 +273,7 @@ TEST_F(NotebookDialogTest, CancelAfterAnyEditLeavesThePages)
                 return PressOk(*source) ? wxID_OK : wxID_CANCEL;
             },
             "Custom source");
-        Press(dlg.m_normalPage, kEditSource);
+        NotebookDialogGuiPress(dlg.m_normalPage, kEditSource);
         EXPECT_EQ(dlg.PageAt(0)->m_cppCode, "changed");
         // Cancel: the dialog goes without its write-back.
     }
@@ -298,7 +298,7 @@ TEST_F(NotebookDialogTest, CustomSourceEditsReachThePageOnOk)
             return PressOk(*source) ? wxID_OK : wxID_CANCEL;
         },
         "Custom source");
-    Press(dlg.m_normalPage, kEditSource);
+    NotebookDialogGuiPress(dlg.m_normalPage, kEditSource);
     EXPECT_TRUE(PressOk(dlg));
     EXPECT_EQ(notebook->pages[1].pythonTemplate, "new python");
     EXPECT_EQ(notebook->pages[1].cppTemplate, "cpp Second");

@@ -85,7 +85,7 @@ public:
     wxCheckBox* m_noResizeCheck;
 };
 
-std::string RecordOf(const ResourceItem& item)
+std::string PropertyDialogGuiRecordOf(const ResourceItem& item)
 {
     RecordWriter out;
     item.Save(out);
@@ -239,7 +239,7 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
         SetUp();
         AddButton(c.otherName, c.otherValue, c.otherDialog ? AddOtherDialog() : nullptr);
         ButtonItem* edited = AddButton("ID_EDITED", -1);
-        const std::string before = RecordOf(*edited);
+        const std::string before = PropertyDialogGuiRecordOf(*edited);
         ButtonTestDialog dialog(nullptr, edited, context);
         Type(dialog.m_idNameCombo, c.typed);
         if (!FindStockIdentifier(c.typed))
@@ -253,7 +253,7 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
             EXPECT_EQ(undo.size(), 1u);
         } else {
             // Refused: nothing written, no undo step, the typed name stays.
-            EXPECT_EQ(RecordOf(*edited), before);
+            EXPECT_EQ(PropertyDialogGuiRecordOf(*edited), before);
             EXPECT_TRUE(undo.empty());
             EXPECT_EQ(dialog.m_idNameCombo->GetValue(), c.typed);
         }
@@ -295,7 +295,7 @@ TEST_F(PropertyDialogBaseTest, NamesNoOutputCanHoldAreRefusedWhereTyped)
         SCOPED_TRACE(typed);
         SetUp();
         ButtonItem* edited = AddButton("ID_EDITED", -1);
-        const std::string before = RecordOf(*edited);
+        const std::string before = PropertyDialogGuiRecordOf(*edited);
         ButtonTestDialog dialog(nullptr, edited, context);
         wxTextCtrl* field = nullptr;
         switch (c.field) {
@@ -313,7 +313,7 @@ TEST_F(PropertyDialogBaseTest, NamesNoOutputCanHoldAreRefusedWhereTyped)
         EXPECT_EQ(PressOk(dialog), !c.refusal);
         CheckModalExpectations();
         if (c.refusal) {
-            EXPECT_EQ(RecordOf(*edited), before);
+            EXPECT_EQ(PropertyDialogGuiRecordOf(*edited), before);
             EXPECT_TRUE(undo.empty());
         }
     }
@@ -333,13 +333,13 @@ TEST_F(PropertyDialogBaseTest, ItsOwnNameIsFreeAndAnUnchangedOkRewritesNothing)
     settings.foreground = "wxPURPLE";
     settings.background = "wxRED";
     settings.fontFamily = "wxDECORATIVE";
-    const std::string before = RecordOf(*button);
+    const std::string before = PropertyDialogGuiRecordOf(*button);
 
     ButtonTestDialog dialog(nullptr, button, context);
     EXPECT_EQ(dialog.m_widthSpin->GetValue(), 10);
     EXPECT_EQ(dialog.m_foregroundChoice->GetSelection(), wxNOT_FOUND);
     EXPECT_TRUE(PressOk(dialog));
-    EXPECT_EQ(RecordOf(*button), before);
+    EXPECT_EQ(PropertyDialogGuiRecordOf(*button), before);
     // An OK that changed nothing still records its step.
     ASSERT_EQ(undo.size(), 1u);
     EXPECT_EQ(undo[0].type, UndoDialogContent);

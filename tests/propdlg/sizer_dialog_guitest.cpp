@@ -14,7 +14,7 @@ using namespace propdlg;
 
 namespace {
 
-std::string RecordOf(const ResourceItem& item)
+std::string SizerRecordOf(const ResourceItem& item)
 {
     RecordWriter out;
     item.Save(out);
@@ -200,11 +200,11 @@ TEST_F(SizerDialogTest, AnUnchangedOkRewritesOnlyTheSameValues)
     box->customFont = true;
     for (SizerItem* sizer : {flex, box}) {
         SCOPED_TRACE(sizer->GetName());
-        const std::string before = RecordOf(*sizer);
+        const std::string before = SizerRecordOf(*sizer);
         undo.clear();
         SizerPropertyDialog dialog(nullptr, sizer, context);
         EXPECT_TRUE(PressOk(dialog));
-        EXPECT_EQ(RecordOf(*sizer), before);
+        EXPECT_EQ(SizerRecordOf(*sizer), before);
         ASSERT_EQ(undo.size(), 1u);
         EXPECT_EQ(undo[0].description, "Edit sizer");
     }
@@ -245,7 +245,7 @@ TEST_F(SizerDialogTest, GrowablesOutsideTheGridAndBadVariablesAreRefused)
         SizerItem* flex = AddSizer(desFlexGridSizer);
         for (int i = 0; i < 5; ++i)
             Add(new SpacerItem(desSpace, flex, 0, 0, 0), flex);
-        const std::string before = RecordOf(*flex);
+        const std::string before = SizerRecordOf(*flex);
         SizerPropertyDialog dialog(nullptr, flex, context);
         if (c.columns)
             Type(dialog.m_growableColumnsText, c.columns);
@@ -262,7 +262,7 @@ TEST_F(SizerDialogTest, GrowablesOutsideTheGridAndBadVariablesAreRefused)
         EXPECT_EQ(PressOk(dialog), !c.refusal);
         CheckModalExpectations();
         if (c.refusal) {
-            EXPECT_EQ(RecordOf(*flex), before);
+            EXPECT_EQ(SizerRecordOf(*flex), before);
             EXPECT_TRUE(undo.empty());
         }
     }
@@ -306,7 +306,7 @@ TEST_F(SizerDialogTest, AccessAndFontBoxes)
 TEST_F(SizerDialogTest, CancelRecordsNothing)
 {
     SizerItem* sizer = AddSizer(desGridSizer);
-    const std::string before = RecordOf(*sizer);
+    const std::string before = SizerRecordOf(*sizer);
     ASSERT_TRUE(HasPropertyDialog(*sizer));
     ExpectModalCall(
         [](wxDialog* shown) {
@@ -319,7 +319,7 @@ TEST_F(SizerDialogTest, CancelRecordsNothing)
         },
         "wxSizer dialog");
     EXPECT_EQ(RunPropertyDialog(nullptr, *sizer, context), wxID_CANCEL);
-    EXPECT_EQ(RecordOf(*sizer), before);
+    EXPECT_EQ(SizerRecordOf(*sizer), before);
     EXPECT_TRUE(undo.empty());
 }
 

@@ -16,15 +16,15 @@ using namespace propdlg;
 namespace {
 
 constexpr int kNoBorder = 0x00200000;
-constexpr int kSunken = 0x08000000;
-constexpr int kClipChildren = 0x00400000;
+constexpr int kSplitterDialogGuiSunken = 0x08000000;
+constexpr int kSplitterDialogGuiClipChildren = 0x00400000;
 constexpr int kNoSash = 0x10;
 constexpr int kBorder = 0x200;
 constexpr int k3d = 0x300;
 constexpr int kLiveUpdate = 0x80;
 constexpr int kPermitUnsplit = 0x40;
 
-wxArrayString Entries(const wxChoice* choice)
+wxArrayString SplitterDialogGuiEntries(const wxChoice* choice)
 {
     return choice->GetStrings();
 }
@@ -56,7 +56,7 @@ TEST_F(SplitterDialogTest, TheOnlyDialogOffersNoPane)
     SplitterWindowPropertyDialog dlg(nullptr, splitter, context);
     EXPECT_EQ(dlg.GetTitle(), "wxSplitterWindow dialog");
     for (wxChoice* choice : {dlg.m_firstPageChoice, dlg.m_secondPageChoice}) {
-        EXPECT_EQ(Entries(choice), Strings({"(None)"}));
+        EXPECT_EQ(SplitterDialogGuiEntries(choice), Strings({"(None)"}));
         EXPECT_EQ(choice->GetSelection(), 0);
     }
     EXPECT_TRUE(dlg.m_noSplitRadio->GetValue());
@@ -78,7 +78,7 @@ TEST_F(SplitterDialogTest, PanesAreChosenAmongTheOtherDialogs)
     splitter->splitMode = 2;
 
     SplitterWindowPropertyDialog dlg(nullptr, splitter, context);
-    EXPECT_EQ(Entries(dlg.m_firstPageChoice), Strings({"(None)", "FirstFunc", "SecondFunc"}));
+    EXPECT_EQ(SplitterDialogGuiEntries(dlg.m_firstPageChoice), Strings({"(None)", "FirstFunc", "SecondFunc"}));
     EXPECT_EQ(dlg.m_firstPageChoice->GetStringSelection(), "FirstFunc");
     EXPECT_EQ(dlg.m_secondPageChoice->GetStringSelection(), "SecondFunc");
     EXPECT_TRUE(dlg.m_splitVerticalRadio->GetValue());
@@ -137,14 +137,14 @@ TEST_F(SplitterDialogTest, StyleBoxes)
         {kBorder | kNoSash, true, false, false, false, false, &SplitterWindowPropertyDialog::m_liveUpdateCheck,
          kBorder | kLiveUpdate | kNoSash},
         {kBorder, true, false, false, false, false, &SplitterWindowPropertyDialog::m_3dCheck, 0},
-        {k3d | kSunken, true, false, false, false, true, &SplitterWindowPropertyDialog::m_sunkenBorderCheck,
+        {k3d | kSplitterDialogGuiSunken, true, false, false, false, true, &SplitterWindowPropertyDialog::m_sunkenBorderCheck,
          k3d | kNoBorder},
-        {kPermitUnsplit | kClipChildren, false, false, true, true, false,
-         &SplitterWindowPropertyDialog::m_sunkenBorderCheck, kPermitUnsplit | kClipChildren | kSunken},
+        {kPermitUnsplit | kSplitterDialogGuiClipChildren, false, false, true, true, false,
+         &SplitterWindowPropertyDialog::m_sunkenBorderCheck, kPermitUnsplit | kSplitterDialogGuiClipChildren | kSplitterDialogGuiSunken},
         // The full-sash box stands for nothing: ticking it writes the other
         // boxes as they are.
-        {kLiveUpdate | kSunken, false, true, false, false, true, &SplitterWindowPropertyDialog::m_fullSashCheck,
-         kLiveUpdate | kSunken},
+        {kLiveUpdate | kSplitterDialogGuiSunken, false, true, false, false, true, &SplitterWindowPropertyDialog::m_fullSashCheck,
+         kLiveUpdate | kSplitterDialogGuiSunken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.style);
@@ -215,10 +215,10 @@ TEST_F(PageCycleTest, OnlyDialogsThatCannotLeadBackAreOffered)
     EXPECT_EQ(OfferedPageDialogs(bSplitter, doc.get()), expected);
 
     SplitterWindowPropertyDialog splitterDialog(nullptr, bSplitter, context);
-    EXPECT_EQ(Entries(splitterDialog.m_firstPageChoice), Strings({"(None)", "EFunc", "FFunc"}));
-    EXPECT_EQ(Entries(splitterDialog.m_secondPageChoice), Strings({"(None)", "EFunc", "FFunc"}));
+    EXPECT_EQ(SplitterDialogGuiEntries(splitterDialog.m_firstPageChoice), Strings({"(None)", "EFunc", "FFunc"}));
+    EXPECT_EQ(SplitterDialogGuiEntries(splitterDialog.m_secondPageChoice), Strings({"(None)", "EFunc", "FFunc"}));
     NotebookPropertyDialog notebookDialog(nullptr, bNotebook, context);
-    EXPECT_EQ(Entries(notebookDialog.m_dialogChoice), Strings({"(None)", "EFunc", "FFunc"}));
+    EXPECT_EQ(SplitterDialogGuiEntries(notebookDialog.m_dialogChoice), Strings({"(None)", "EFunc", "FFunc"}));
 
     // Once E shows B, E leads back too.
     Add(new NotebookItem(NewControlArgs(e->GetRootSizer(), "ID_NOTEBOOK")), e->GetRootSizer())
@@ -242,6 +242,6 @@ TEST_F(PageCycleTest, APaneThatWouldLeadBackIsKeptButNotOffered)
 TEST_F(SplitterDialogTest, ShowsEverythingWhole)
 {
     AddDialog("FirstFunc");
-    SplitterWindowPropertyDialog dlg(nullptr, AddSplitter(k3d | kSunken), context);
+    SplitterWindowPropertyDialog dlg(nullptr, AddSplitter(k3d | kSplitterDialogGuiSunken), context);
     ShowAndCheck(dlg, "SplitterWindowPropertyDialog");
 }

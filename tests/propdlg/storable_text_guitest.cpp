@@ -20,9 +20,9 @@ using namespace propdlg;
 namespace {
 
 const wxString kMarker = "MARKER";
-const wxString kJapanese = wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac");
-const wxString kPolishL = wxString::FromUTF8("\xc5\x82");
-const wxString kEmDash = wxString::FromUTF8("\xe2\x80\x94");
+const wxString kStorableTextGuiJapanese = wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac");
+const wxString kStorableTextGuiPolishL = wxString::FromUTF8("\xc5\x82");
+const wxString kStorableTextGuiEmDash = wxString::FromUTF8("\xe2\x80\x94");
 
 // The first editable text field below window that shows text.
 wxTextCtrl* FieldShowing(wxWindow* window, const wxString& text)
@@ -47,7 +47,7 @@ void ClickOk(wxDialog& dialog)
     ok->GetEventHandler()->ProcessEvent(event);
 }
 
-struct TextCase
+struct StorableTextGuiTextCase
 {
     const char* name;
     // Adds the element with kMarker as its text; returns it and a reader of
@@ -55,7 +55,7 @@ struct TextCase
     std::function<ResourceItem*(SizerItem* root, std::function<wxString()>* stored)> make;
 };
 
-const TextCase kTextCases[] = {
+const StorableTextGuiTextCase kStorableTextGuiTextCases[] = {
     {"static text",
      [](SizerItem* root, std::function<wxString()>* stored) -> ResourceItem* {
          auto* item = new StaticTextItem(NewControlArgs(root, "ID_TEXT"), kMarker);
@@ -105,7 +105,7 @@ class StorableTextTest : public PropertyDialogTest
 
 TEST_F(StorableTextTest, OkNamesTheCharactersTheFileCantStoreAndAsks)
 {
-    for (const TextCase& c : kTextCases) {
+    for (const StorableTextGuiTextCase& c : kStorableTextGuiTextCases) {
         SCOPED_TRACE(c.name);
         std::function<wxString()> stored;
         ResourceItem* element = Add(c.make(root, &stored));
@@ -113,7 +113,7 @@ TEST_F(StorableTextTest, OkNamesTheCharactersTheFileCantStoreAndAsks)
         ASSERT_NE(dialog, nullptr);
         wxTextCtrl* field = FieldShowing(dialog.get(), kMarker);
         ASSERT_NE(field, nullptr);
-        const wxString typed = kJapanese + " " + kPolishL + " " + kEmDash + " caf" + wxString::FromUTF8("\xc3\xa9");
+        const wxString typed = kStorableTextGuiJapanese + " " + kStorableTextGuiPolishL + " " + kStorableTextGuiEmDash + " caf" + wxString::FromUTF8("\xc3\xa9");
 
         // "No": back to the dialog, nothing written.
         field->SetValue(typed);
@@ -159,7 +159,7 @@ TEST(StorableText, TypedTextsAreTheEditableFieldsAndListEntries)
     EXPECT_EQ(wxJoin(texts, ','), "field,combo,first,second");
 
     wxArrayString mixed;
-    mixed.Add(kJapanese + kPolishL);
-    mixed.Add(wxString::FromUTF8("\xe2\x82\xac ") + kPolishL + kEmDash);
-    EXPECT_EQ(UnstorableCharacters(mixed), kJapanese + kPolishL + kEmDash);
+    mixed.Add(kStorableTextGuiJapanese + kStorableTextGuiPolishL);
+    mixed.Add(wxString::FromUTF8("\xe2\x82\xac ") + kStorableTextGuiPolishL + kStorableTextGuiEmDash);
+    EXPECT_EQ(UnstorableCharacters(mixed), kStorableTextGuiJapanese + kStorableTextGuiPolishL + kStorableTextGuiEmDash);
 }

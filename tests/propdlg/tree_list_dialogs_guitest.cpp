@@ -11,8 +11,8 @@ using namespace propdlg;
 
 namespace {
 
-constexpr int kNoBorder = 0x00200000;
-constexpr int kSunken = 0x08000000;
+constexpr int kTreeListNoBorder = 0x00200000;
+constexpr int kTreeListSunken = 0x08000000;
 
 // Tree styles.
 constexpr int kMultiple = 0x20;
@@ -52,10 +52,10 @@ TEST_F(TreeListDialogTest, TreeShowsItsSelectionModeAndFlags)
     };
     const Case cases[] = {
         {0, 0, false, false, false, false, false},
-        {kMultiple | kHasButtons | kSunken, 1, true, false, false, false, true},
+        {kMultiple | kHasButtons | kTreeListSunken, 1, true, false, false, false, true},
         // Both selection bits: extended.
-        {kMultiple | kExtended | kEditLabels | kNoBorder, 2, false, true, false, false, false},
-        {kLinesAtRoot | kVariableRows | kSunken | kNoBorder, 0, false, false, true, true, true},
+        {kMultiple | kExtended | kEditLabels | kTreeListNoBorder, 2, false, true, false, false, false},
+        {kLinesAtRoot | kVariableRows | kTreeListSunken | kTreeListNoBorder, 0, false, false, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.style);
@@ -86,12 +86,12 @@ TEST_F(TreeListDialogTest, TreeOkStoresOnlyWhatWasChanged)
     // border bit), the selection mode (one mode bit).
     const Case cases[] = {
         {0, 0, kHasButtons, kHasButtons},
-        {kMultiple | kExtended | kSunken, 2, kEditLabels, kMultiple | kExtended | kEditLabels | kSunken},
-        {kMultiple | kExtended | kSunken, 1, kEditLabels, kMultiple | kEditLabels | kSunken},
-        {kSunken | kNoBorder | kForeign, 1, kLinesAtRoot,
-         kMultiple | kLinesAtRoot | kSunken | kNoBorder | kForeign},
-        {kNoBorder | kVariableRows, 0, kSunken, kVariableRows | kSunken},
-        {kSunken, 0, kSunken, kNoBorder},
+        {kMultiple | kExtended | kTreeListSunken, 2, kEditLabels, kMultiple | kExtended | kEditLabels | kTreeListSunken},
+        {kMultiple | kExtended | kTreeListSunken, 1, kEditLabels, kMultiple | kEditLabels | kTreeListSunken},
+        {kTreeListSunken | kTreeListNoBorder | kForeign, 1, kLinesAtRoot,
+         kMultiple | kLinesAtRoot | kTreeListSunken | kTreeListNoBorder | kForeign},
+        {kTreeListNoBorder | kVariableRows, 0, kTreeListSunken, kVariableRows | kTreeListSunken},
+        {kTreeListSunken, 0, kTreeListSunken, kTreeListNoBorder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.style << " flip " << c.flip);
@@ -103,7 +103,7 @@ TEST_F(TreeListDialogTest, TreeOkStoresOnlyWhatWasChanged)
                                                      {kEditLabels, dlg.m_editLabelsCheck},
                                                      {kLinesAtRoot, dlg.m_linesAtRootCheck},
                                                      {kVariableRows, dlg.m_variableRowHeightCheck},
-                                                     {kSunken, dlg.m_sunkenBorderCheck}};
+                                                     {kTreeListSunken, dlg.m_sunkenBorderCheck}};
         for (const auto& box : boxes)
             if (box.first == c.flip)
                 Tick(box.second, !box.second->IsChecked());
@@ -124,7 +124,7 @@ TEST_F(TreeListDialogTest, ListShowsItsModeAndFlags)
     };
     const Case cases[] = {
         // A new list control.
-        {kReport | kSunken, 3, false, false, false, false, true},
+        {kReport | kTreeListSunken, 3, false, false, false, false, true},
         {kList | kVirtual | kNoHeader, 0, false, true, true, false, false},
         {kIcon | kListEditLabels | kSingleSel, 1, true, false, false, true, false},
         {kSmallIcon, 2, false, false, false, false, false},
@@ -159,14 +159,14 @@ TEST_F(TreeListDialogTest, ListOkStoresOneModeAndOneBorderBit)
         int stored;
     };
     const Case cases[] = {
-        {kReport | kSunken, 0, true, kList | kSunken},
-        {kReport | kSunken, 3, false, kReport | kNoBorder},
+        {kReport | kTreeListSunken, 0, true, kList | kTreeListSunken},
+        {kReport | kTreeListSunken, 3, false, kReport | kTreeListNoBorder},
         // Another mode leaves only its bit; the border box ticked and back
         // is left alone.
         {kList | kReport | kVirtual, 1, false, kIcon | kVirtual},
         // Shown flags keep their bits; sorting has no control and is kept.
-        {kSmallIcon | kNoHeader | kSortAscending | kSunken | kNoBorder, 2, true,
-         kSmallIcon | kNoHeader | kSortAscending | kSunken | kNoBorder},
+        {kSmallIcon | kNoHeader | kSortAscending | kTreeListSunken | kTreeListNoBorder, 2, true,
+         kSmallIcon | kNoHeader | kSortAscending | kTreeListSunken | kTreeListNoBorder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.style);
@@ -209,11 +209,11 @@ TEST_F(TreeListDialogTest, AnUntouchedOkKeepsTheStyleCancelKeepsEverything)
 TEST_F(TreeListDialogTest, ShowEverythingWhole)
 {
     {
-        TreeCtrlPropertyDialog dlg(nullptr, AddTree(kHasButtons | kSunken), context);
+        TreeCtrlPropertyDialog dlg(nullptr, AddTree(kHasButtons | kTreeListSunken), context);
         ShowAndCheck(dlg, "TreeCtrlPropertyDialog");
     }
     {
-        ListCtrlPropertyDialog dlg(nullptr, AddList(kReport | kSunken), context);
+        ListCtrlPropertyDialog dlg(nullptr, AddList(kReport | kTreeListSunken), context);
         ShowAndCheck(dlg, "ListCtrlPropertyDialog");
     }
 }

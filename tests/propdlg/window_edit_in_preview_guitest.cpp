@@ -21,7 +21,7 @@ using namespace propdlg;
 
 namespace {
 
-struct EditCase
+struct WindowEditInPreviewGuiEditCase
 {
     const char* title;
     const char* undo;
@@ -30,14 +30,14 @@ struct EditCase
 };
 
 template <class Item>
-std::function<WindowItem*(SizerItem*)> Maker(const char* idName)
+std::function<WindowItem*(SizerItem*)> PreviewMaker(const char* idName)
 {
     return [idName](SizerItem* root) { return new Item(NewControlArgs(root, idName).Size(90, 60)); };
 }
 
 // A grid big enough to show cells beside its labels.
 template <>
-std::function<WindowItem*(SizerItem*)> Maker<GridItem>(const char* idName)
+std::function<WindowItem*(SizerItem*)> PreviewMaker<GridItem>(const char* idName)
 {
     return [idName](SizerItem* root) { return new GridItem(NewControlArgs(root, idName).Size(240, 120)); };
 }
@@ -58,16 +58,16 @@ protected:
 
 TEST_F(WindowEditInPreviewTest, DoubleClickingEachWindowControlEditsIt)
 {
-    const EditCase cases[] = {
-        {"wxGrid dialog", "Edit grid window", Maker<GridItem>("ID_GRID"), true},
-        {"wxStaticBitmap dialog", "Edit window bitmap", Maker<StaticBitmapItem>("ID_STATICBITMAP"), true},
-        {"wxBitmapButton dialog", "Edit window bitmap", Maker<BitmapButtonItem>("ID_BITMAPBUTTON"), true},
-        {"wxNotebook dialog", "Edit notebook", Maker<NotebookItem>("ID_NOTEBOOK"), false},
-        {"wxPanel dialog", "Edit panel", Maker<PanelItem>("ID_PANEL"), true},
-        {"wxScrolledWindow dialog", "Edit scrolled window", Maker<ScrolledWindowItem>("ID_SCROLLED"), true},
-        {"wxSplitterWindow dialog", "Edit splitter window", Maker<SplitterWindowItem>("ID_SPLITTER"), true},
-        {"wxTreeCtrl dialog", "Edit tree control", Maker<TreeCtrlItem>("ID_TREE"), true},
-        {"wxListCtrl dialog", "Edit list control", Maker<ListCtrlItem>("ID_LIST"), true},
+    const WindowEditInPreviewGuiEditCase cases[] = {
+        {"wxGrid dialog", "Edit grid window", PreviewMaker<GridItem>("ID_GRID"), true},
+        {"wxStaticBitmap dialog", "Edit window bitmap", PreviewMaker<StaticBitmapItem>("ID_STATICBITMAP"), true},
+        {"wxBitmapButton dialog", "Edit window bitmap", PreviewMaker<BitmapButtonItem>("ID_BITMAPBUTTON"), true},
+        {"wxNotebook dialog", "Edit notebook", PreviewMaker<NotebookItem>("ID_NOTEBOOK"), false},
+        {"wxPanel dialog", "Edit panel", PreviewMaker<PanelItem>("ID_PANEL"), true},
+        {"wxScrolledWindow dialog", "Edit scrolled window", PreviewMaker<ScrolledWindowItem>("ID_SCROLLED"), true},
+        {"wxSplitterWindow dialog", "Edit splitter window", PreviewMaker<SplitterWindowItem>("ID_SPLITTER"), true},
+        {"wxTreeCtrl dialog", "Edit tree control", PreviewMaker<TreeCtrlItem>("ID_TREE"), true},
+        {"wxListCtrl dialog", "Edit list control", PreviewMaker<ListCtrlItem>("ID_LIST"), true},
     };
     std::vector<WindowItem*> items;
     auto* row = new SizerItem(desHBoxSizer, root, 0, SizerAll, 5);

@@ -13,13 +13,13 @@
 namespace
 {
 
-using Grid = std::vector<std::string>;
+using BitmapToolsGrid = std::vector<std::string>;
 
 const wxColour kMask(10, 20, 30);
 
 // One letter per pixel: '.' white, M the mask colour, R red, U blue,
 // G green, B black; '?' anything else.
-char Letter(const wxImage& image, int x, int y)
+char ToolLetter(const wxImage& image, int x, int y)
 {
     const wxColour c(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     if (c == *wxWHITE)
@@ -37,13 +37,13 @@ char Letter(const wxImage& image, int x, int y)
     return '?';
 }
 
-Grid Render(const wxImage& image)
+BitmapToolsGrid ToolRender(const wxImage& image)
 {
-    Grid rows;
+    BitmapToolsGrid rows;
     for (int y = 0; y < image.GetHeight(); ++y) {
         std::string row;
         for (int x = 0; x < image.GetWidth(); ++x)
-            row += Letter(image, x, y);
+            row += ToolLetter(image, x, y);
         rows.push_back(row);
     }
     return rows;
@@ -142,7 +142,7 @@ protected:
         ASSERT_TRUE(tools.HasSelection());
     }
 
-    const Grid kStart = {"......", ".GB...", "......", "......"};
+    const BitmapToolsGrid kStart = {"......", ".GB...", "......", "......"};
     RecordingHost host;
     BitmapTools tools{host};
     wxImage image;
@@ -154,7 +154,7 @@ struct ShapeCase
 {
     int tool;
     const char* undo;
-    Grid expected;  // after a drag from (1, 0) over (5, 3) to (4, 3)
+    BitmapToolsGrid expected;  // after a drag from (1, 0) over (5, 3) to (4, 3)
 };
 
 class BitmapShapeTest : public BitmapToolsTest, public ::testing::WithParamInterface<ShapeCase>
@@ -180,13 +180,13 @@ TEST_P(BitmapShapeTest, DragDrawsTheShapeOnReleaseAsOneStep)
     EXPECT_TRUE(host.held);
     Move(5, 3);
     Move(4, 3);
-    EXPECT_EQ(Render(image), kStart) << "the image changes only on release";
+    EXPECT_EQ(ToolRender(image), kStart) << "the image changes only on release";
     EXPECT_TRUE(tools.ShowsWork());
     EXPECT_EQ(host.Count("store"), 0);
 
     host.log.clear();
     EXPECT_TRUE(Release(4, 3));
-    EXPECT_EQ(Render(image), c.expected);
+    EXPECT_EQ(ToolRender(image), c.expected);
     EXPECT_EQ(host.log, (std::vector<std::string>{"release", std::string("undo:") + c.undo, "store", "view", "modified"}));
     EXPECT_FALSE(tools.ShowsWork());
     EXPECT_FALSE(tools.IsActing());
@@ -202,7 +202,7 @@ TEST_P(BitmapShapeTest, TheReleasePointEndsTheShape)
     Press(1, 0);
     Move(5, 3);
     Release(4, 3);
-    EXPECT_EQ(Render(image), c.expected);
+    EXPECT_EQ(ToolRender(image), c.expected);
 }
 
 TEST_F(BitmapToolsTest, TheReleasePointEndsTheRubberBand)
@@ -225,12 +225,12 @@ TEST_F(BitmapToolsTest, EscapeDropsAShapeWithoutAStep)
     EXPECT_FALSE(host.held);
     EXPECT_FALSE(tools.IsActing());
     EXPECT_FALSE(tools.ShowsWork());
-    EXPECT_EQ(Render(tools.GetShownImage()), kStart);
+    EXPECT_EQ(ToolRender(tools.GetShownImage()), kStart);
     EXPECT_EQ(host.Count("store"), 0);
     EXPECT_EQ(host.Count("undo:Draw rectangle"), 0);
     // The release that follows draws nothing either.
     Release(3, 3);
-    EXPECT_EQ(Render(image), kStart);
+    EXPECT_EQ(ToolRender(image), kStart);
     EXPECT_FALSE(tools.Key(WXK_ESCAPE)) << "nothing left for Escape";
 }
 
@@ -261,7 +261,7 @@ TEST_F(BitmapToolsTest, PencilDrawsEachPixelAndStepsPerPress)
     right.rightHeld = true;
     tools.Mouse(right);
 
-    EXPECT_EQ(Render(image), (Grid{"RR....", ".GB...", "......", "....MU"}));
+    EXPECT_EQ(ToolRender(image), (BitmapToolsGrid{"RR....", ".GB...", "......", "....MU"}));
     EXPECT_EQ(host.Count("undo:Draw with pencil"), 2);
     EXPECT_EQ(host.Count("store"), 4);
     EXPECT_EQ(host.log.front(), "undo:Draw with pencil") << "the step comes before the first pixel";
@@ -277,7 +277,7 @@ TEST_F(BitmapToolsTest, PencilStrokeHasNoGapsAndEndsAtTheRelease)
     Press(0, 3);
     Move(3, 3);
     Release(5, 3);
-    EXPECT_EQ(Render(image), (Grid{"......", ".GB...", "......", "RRRRRR"}));
+    EXPECT_EQ(ToolRender(image), (BitmapToolsGrid{"......", ".GB...", "......", "RRRRRR"}));
     EXPECT_EQ(host.Count("undo:Draw with pencil"), 1);
 }
 
@@ -287,7 +287,7 @@ struct SelectionCase
 {
     const char* name;
     bool shift;  // a shifted drag copies
-    Grid expected;
+    BitmapToolsGrid expected;
 };
 
 class BitmapSelectionTest : public BitmapToolsTest, public ::testing::WithParamInterface<SelectionCase>
@@ -309,19 +309,19 @@ TEST_P(BitmapSelectionTest, DraggedSelectionCommitsOnReturn)
     const SelectionCase& c = GetParam();
     Lift(1, 1, 2, 1);
     EXPECT_EQ(tools.GetSelectionImage().GetSize(), wxSize(2, 1));
-    EXPECT_EQ(Render(image), kStart) << "lifting changes nothing yet";
+    EXPECT_EQ(ToolRender(image), kStart) << "lifting changes nothing yet";
 
     EXPECT_TRUE(Press(1, 1, c.shift));
     EXPECT_TRUE(host.held);
     Move(3, 2, c.shift);
     Release(3, 2, c.shift);
     EXPECT_FALSE(host.held);
-    EXPECT_EQ(Render(image), kStart) << "dragging changes nothing yet";
+    EXPECT_EQ(ToolRender(image), kStart) << "dragging changes nothing yet";
     EXPECT_EQ(host.Count("store"), 0);
 
     EXPECT_TRUE(tools.Key(WXK_RETURN));
     EXPECT_FALSE(tools.HasSelection());
-    EXPECT_EQ(Render(image), c.expected);
+    EXPECT_EQ(ToolRender(image), c.expected);
     EXPECT_EQ(host.Count("undo:Move selection"), 1);
     EXPECT_EQ(host.Count("store"), 1);
 }
@@ -335,7 +335,7 @@ TEST_F(BitmapToolsTest, EscapeDropsAFloatingSelection)
     Release(4, 3);
     EXPECT_TRUE(tools.Key(WXK_ESCAPE));
     EXPECT_FALSE(tools.HasSelection());
-    EXPECT_EQ(Render(tools.GetShownImage()), kStart);
+    EXPECT_EQ(ToolRender(tools.GetShownImage()), kStart);
     EXPECT_EQ(host.Count("store"), 0);
 }
 
@@ -347,12 +347,12 @@ TEST_F(BitmapToolsTest, OtherWaysAFloatingSelectionEnds)
     Lift(1, 1, 2, 1);
     EXPECT_TRUE(Press(-1, 0));
     EXPECT_FALSE(tools.HasSelection());
-    EXPECT_EQ(Render(image), kStart);
+    EXPECT_EQ(ToolRender(image), kStart);
 
     Lift(1, 1, 2, 1);
     EXPECT_TRUE(Press(5, 3));
     EXPECT_FALSE(tools.HasSelection());
-    EXPECT_EQ(Render(image), kStart) << "committed where it was lifted";
+    EXPECT_EQ(ToolRender(image), kStart) << "committed where it was lifted";
     EXPECT_EQ(host.Count("undo:Move selection"), 1);
 
     Lift(1, 1, 2, 1);
@@ -365,7 +365,7 @@ TEST_F(BitmapToolsTest, OtherWaysAFloatingSelectionEnds)
     Lift(1, 1, 2, 1);
     tools.SetTool(BitmapTools::TOOL_PENCIL);
     EXPECT_FALSE(tools.HasSelection());
-    EXPECT_EQ(Render(image), kStart);
+    EXPECT_EQ(ToolRender(image), kStart);
     EXPECT_EQ(host.Count("store"), 2);
 }
 
@@ -383,7 +383,7 @@ TEST_F(BitmapToolsTest, PastedImageLeavesNoHole)
     Move(2, 2);
     Release(2, 2);
     tools.Key(WXK_NUMPAD_ENTER);
-    EXPECT_EQ(Render(image), (Grid{"......", ".GB...", "..RR..", "..RR.."}));
+    EXPECT_EQ(ToolRender(image), (BitmapToolsGrid{"......", ".GB...", "..RR..", "..RR.."}));
 }
 
 // A transform turns the floating selection only; it goes down where it
@@ -395,9 +395,9 @@ TEST_F(BitmapToolsTest, TransformTurnsTheFloatingSelection)
     Lift(1, 1, 2, 1);
     EXPECT_TRUE(tools.TransformSelection(raster::Transform::RotateClockwise));
     EXPECT_EQ(tools.GetSelectionImage().GetSize(), wxSize(1, 2));
-    EXPECT_EQ(Render(image), kStart);
+    EXPECT_EQ(ToolRender(image), kStart);
     tools.Key(WXK_RETURN);
-    EXPECT_EQ(Render(image), (Grid{"......", ".GM...", ".B....", "......"}));
+    EXPECT_EQ(ToolRender(image), (BitmapToolsGrid{"......", ".GM...", ".B....", "......"}));
 }
 
 // Clearing forgets the image and what floats over it; a later event does
@@ -410,7 +410,7 @@ TEST_F(BitmapToolsTest, ClearedToolsIgnoreTheMouse)
     EXPECT_EQ(tools.GetImage(), nullptr);
     EXPECT_FALSE(Press(1, 1));
     EXPECT_FALSE(tools.Key(WXK_RETURN));
-    EXPECT_EQ(Render(image), kStart);
+    EXPECT_EQ(ToolRender(image), kStart);
 }
 
 }  // namespace

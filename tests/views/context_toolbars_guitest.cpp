@@ -49,16 +49,16 @@ namespace
 // One tool as the user meets it: identifier, 'c' check or 'n' normal, the
 // colours of its picture (0: a picture shared with the main toolbar or the
 // tree, not drawn for this tool) and the tooltip. {0} is a separator.
-struct Expected
+struct ContextToolbarsGuiExpected
 {
     int id;
     char kind;
     int colours;
     const char* help;
 };
-const Expected kSep = {0, 's', 0, ""};
+const ContextToolbarsGuiExpected kSep = {0, 's', 0, ""};
 
-const std::vector<Expected> kSizeBorder = {
+const std::vector<ContextToolbarsGuiExpected> kSizeBorder = {
     kSep,
     {20077, 'n', 4, "Grow control horizontally"}, {20079, 'n', 4, "Shrink control horizontally"},
     {20078, 'n', 4, "Grow control vertically"}, {20080, 'n', 4, "Shrink control vertically"}, kSep,
@@ -67,7 +67,7 @@ const std::vector<Expected> kSizeBorder = {
     {20070, 'c', 4, "Toggle left border"}, {20072, 'c', 4, "Toggle top border"},
     {20071, 'c', 4, "Toggle right border"}, {20073, 'c', 4, "Toggle bottom border"},
 };
-const std::vector<Expected> kAlign = {
+const std::vector<ContextToolbarsGuiExpected> kAlign = {
     kSep,
     {20082, 'c', 4, "Align left"}, {20081, 'c', 3, "Align right"}, {20086, 'c', 4, "Centre horizontally"},
     {20088, 'c', 4, "Expand to fill out"}, kSep,
@@ -78,7 +78,7 @@ const std::vector<Expected> kAlign = {
     kSep,
     {20102, 'x', 0, "Option"},
 };
-const std::vector<Expected> kControls = {
+const std::vector<ContextToolbarsGuiExpected> kControls = {
     kSep,
     {20104, 'c', 5, "Insert new control after selection"}, {20103, 'c', 5, "Insert new control before selection"}, kSep,
     {20105, 'n', 4, "Add button"}, {20106, 'n', 5, "Add checkbox"}, {20113, 'n', 4, "Add radio button"},
@@ -90,14 +90,14 @@ const std::vector<Expected> kControls = {
     {20109, 'n', 4, "Add static line (vert.)"}, kSep,
     {20120, 'n', 5, "Add spin control"}, {20119, 'n', 5, "Add spin button"},
 };
-const std::vector<Expected> kMoreControls = {
+const std::vector<ContextToolbarsGuiExpected> kMoreControls = {
     {20125, 'n', 5, "Add list control"}, {20126, 'n', 5, "Add tree control"}, {20128, 'n', 5, "Add grid control"},
     {20127, 'n', 5, "Add splitter window"}, kSep,
     {20129, 'n', 5, "Add panel"}, {20130, 'n', 5, "Add scrolled window"}, kSep,
     {20121, 'n', 0, "Add empty space"}, {20122, 'n', 5, "Add foreign control"}, kSep,
     {20123, 'n', 7, "Add static bitmap"}, {20124, 'n', 8, "Add bitmap button"},
 };
-const std::vector<Expected> kSizers = {
+const std::vector<ContextToolbarsGuiExpected> kSizers = {
     kSep,
     {20133, 'c', 5, "Append new sizer to current sizer"}, {20134, 'c', 5, "Make selection child of new sizer"}, kSep,
     {20135, 'n', 6, "Add vertical boxsizer"}, {20136, 'n', 6, "Add horizontal boxsizer"},
@@ -105,7 +105,7 @@ const std::vector<Expected> kSizers = {
     {20139, 'n', 6, "Add gridsizer"}, {20140, 'n', 6, "Add flexgridsizer"}, kSep,
     {20141, 'n', 6, "Add notebook sizer"},
 };
-const std::vector<Expected> kToolBarRow = {
+const std::vector<ContextToolbarsGuiExpected> kToolBarRow = {
     kSep,
     {20104, 'c', 5, "Insert new tool after selection"}, {20103, 'c', 5, "Insert new tool before selection"}, kSep,
     {20038, 'n', 8, "Add button"}, {20039, 'n', 8, "Add toggle button"}, kSep,
@@ -113,13 +113,13 @@ const std::vector<Expected> kToolBarRow = {
     {20040, 'n', 5, "Add choice"}, {20041, 'n', 5, "Add combobox"}, {20042, 'n', 5, "Add single-line text control"},
     {20043, 'n', 5, "Add spin control"},
 };
-const std::vector<Expected> kMenuBarRow = {
+const std::vector<ContextToolbarsGuiExpected> kMenuBarRow = {
     kSep,
     {20104, 'c', 5, "Insert new menu item after selection"}, {20103, 'c', 5, "Insert new menu item before selection"},
     kSep,
     {20030, 'n', 5, "Add sub menu"}, {20031, 'n', 5, "Add menu item"}, {20032, 'n', 5, "Add menu separator"},
 };
-const std::vector<Expected> kBitmapRow = {
+const std::vector<ContextToolbarsGuiExpected> kBitmapRow = {
     kSep,
     {20142, 'n', 0, "Add new bitmap"}, {20143, 'n', 0, "Add new bitmap from file"},
     {20144, 'n', 0, "Add new bitmap from clipboard"}, kSep,
@@ -132,7 +132,7 @@ const std::vector<Expected> kBitmapRow = {
     {20160, 'n', 5, "Choose colour"}, {20159, 'c', 6, "Pick colour from screen"},
 };
 
-std::vector<Expected> Concat(std::vector<Expected> a, const std::vector<Expected>& b)
+std::vector<ContextToolbarsGuiExpected> Concat(std::vector<ContextToolbarsGuiExpected> a, const std::vector<ContextToolbarsGuiExpected>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -140,9 +140,9 @@ std::vector<Expected> Concat(std::vector<Expected> a, const std::vector<Expected
 
 // The tools of a row, group after group, in the form of Expected (colours
 // left 0); every group begins with its separator.
-std::vector<Expected> Listed(const ContextRow& row, std::vector<std::string>& helps)
+std::vector<ContextToolbarsGuiExpected> Listed(const ContextRow& row, std::vector<std::string>& helps)
 {
-    std::vector<Expected> tools;
+    std::vector<ContextToolbarsGuiExpected> tools;
     helps.clear();
     for (wxToolBar* toolBar : row.groups) {
         for (size_t i = 0; i < toolBar->GetToolsCount(); ++i) {
@@ -161,11 +161,11 @@ std::vector<Expected> Listed(const ContextRow& row, std::vector<std::string>& he
     return tools;
 }
 
-void ExpectTools(const ContextRow& row, const std::vector<Expected>& expected, const wxSize& bitmapSize)
+void ContextToolbarsGuiExpectTools(const ContextRow& row, const std::vector<ContextToolbarsGuiExpected>& expected, const wxSize& bitmapSize)
 {
     ASSERT_TRUE(row.IsMade());
     std::vector<std::string> helps;
-    const std::vector<Expected> tools = Listed(row, helps);
+    const std::vector<ContextToolbarsGuiExpected> tools = Listed(row, helps);
     ASSERT_EQ(tools.size(), expected.size());
     std::vector<const wxToolBarToolBase*> all;
     for (wxToolBar* toolBar : row.groups) {
@@ -311,16 +311,16 @@ TEST(ContextToolPictures, EveryDrawnPictureHasItsSizeAndColours)
     struct Row
     {
         const ContextToolTable& table;
-        const std::vector<Expected>& expected;  // without the leading separator
+        const std::vector<ContextToolbarsGuiExpected>& expected;  // without the leading separator
         wxSize size;
     };
-    const std::vector<Expected> align(kAlign.begin() + 1, kAlign.end() - 1);
-    const std::vector<Expected> controls(kControls.begin() + 1, kControls.end());
-    const std::vector<Expected> sizeBorder(kSizeBorder.begin() + 1, kSizeBorder.end());
-    const std::vector<Expected> sizers(kSizers.begin() + 1, kSizers.end());
-    const std::vector<Expected> tools(kToolBarRow.begin() + 1, kToolBarRow.end());
-    const std::vector<Expected> menus(kMenuBarRow.begin() + 1, kMenuBarRow.end());
-    const std::vector<Expected> bitmapTools(kBitmapRow.begin() + 1, kBitmapRow.end());
+    const std::vector<ContextToolbarsGuiExpected> align(kAlign.begin() + 1, kAlign.end() - 1);
+    const std::vector<ContextToolbarsGuiExpected> controls(kControls.begin() + 1, kControls.end());
+    const std::vector<ContextToolbarsGuiExpected> sizeBorder(kSizeBorder.begin() + 1, kSizeBorder.end());
+    const std::vector<ContextToolbarsGuiExpected> sizers(kSizers.begin() + 1, kSizers.end());
+    const std::vector<ContextToolbarsGuiExpected> tools(kToolBarRow.begin() + 1, kToolBarRow.end());
+    const std::vector<ContextToolbarsGuiExpected> menus(kMenuBarRow.begin() + 1, kMenuBarRow.end());
+    const std::vector<ContextToolbarsGuiExpected> bitmapTools(kBitmapRow.begin() + 1, kBitmapRow.end());
     const Row rows[] = {
         {SizeBorderToolTable(), sizeBorder, wxSize(16, 16)}, {AlignToolTable(), align, wxSize(16, 16)},
         {ControlToolTable(), controls, wxSize(16, 16)},      {MoreControlToolTable(), kMoreControls, wxSize(16, 16)},
@@ -375,13 +375,13 @@ TEST_F(ContextToolbarsTest, EachRowHoldsItsToolsAndIsMadeOnce)
     EXPECT_EQ(frame->m_optionSpin, spin);
     EXPECT_FALSE(frame->m_moreControlTools.IsMade());
 
-    ExpectTools(frame->m_sizeBorderTools, kSizeBorder, wxSize(16, 16));
-    ExpectTools(frame->m_alignTools, kAlign, wxSize(16, 16));
-    ExpectTools(frame->m_controlTools, Concat(Concat(kControls, {kSep}), kMoreControls), wxSize(16, 16));
-    ExpectTools(frame->m_sizerTools, kSizers, wxSize(16, 16));
-    ExpectTools(frame->m_toolBarTools, kToolBarRow, wxSize(16, 16));
-    ExpectTools(frame->m_menuBarTools, kMenuBarRow, wxSize(16, 16));
-    ExpectTools(frame->m_bitmapTools, kBitmapRow, wxSize(16, 15));
+    ContextToolbarsGuiExpectTools(frame->m_sizeBorderTools, kSizeBorder, wxSize(16, 16));
+    ContextToolbarsGuiExpectTools(frame->m_alignTools, kAlign, wxSize(16, 16));
+    ContextToolbarsGuiExpectTools(frame->m_controlTools, Concat(Concat(kControls, {kSep}), kMoreControls), wxSize(16, 16));
+    ContextToolbarsGuiExpectTools(frame->m_sizerTools, kSizers, wxSize(16, 16));
+    ContextToolbarsGuiExpectTools(frame->m_toolBarTools, kToolBarRow, wxSize(16, 16));
+    ContextToolbarsGuiExpectTools(frame->m_menuBarTools, kMenuBarRow, wxSize(16, 16));
+    ContextToolbarsGuiExpectTools(frame->m_bitmapTools, kBitmapRow, wxSize(16, 15));
     for (wxToolBar* t : frame->m_bitmapTools.groups)
         EXPECT_EQ(t->GetToolBitmapSize(), wxSize(16, 15));
     for (wxToolBar* t : first) {
@@ -488,8 +488,8 @@ TEST_F(ContextToolbarsTest, RowsStackWithoutOverlapOnWideAndNarrowScreens)
         EXPECT_EQ(frame->GetNodeEditors().PreviewTop(), stack + (wide ? 23 : 20));
         EXPECT_GE(frame->m_previewWindow->GetPosition().y, stack);
         if (!wide) {
-            ExpectTools(frame->m_controlTools, kControls, wxSize(16, 16));
-            ExpectTools(frame->m_moreControlTools, Concat({kSep}, kMoreControls), wxSize(16, 16));
+            ContextToolbarsGuiExpectTools(frame->m_controlTools, kControls, wxSize(16, 16));
+            ContextToolbarsGuiExpectTools(frame->m_moreControlTools, Concat({kSep}, kMoreControls), wxSize(16, 16));
         }
         for (ResourceItem* item : {menuBar, toolBar, bitmaps}) {
             Select(item);

@@ -55,7 +55,7 @@ int RunModally(wxDialog& dialog, const std::function<void(wxDialog&)>& action)
     return result;
 }
 
-void Click(wxDialog& dialog, int id)
+void DialogTestWindowGuiClick(wxDialog& dialog, int id)
 {
     auto* button = wxDynamicCast(dialog.FindWindow(id), wxButton);
     ASSERT_NE(button, nullptr) << "no button " << id;
@@ -116,8 +116,8 @@ TEST_F(DialogTestWindowTest, StockButtonsAndEscapeEndIt)
         int result;
     };
     const Case cases[] = {
-        {"OK button", true, true, [](wxDialog& d) { Click(d, wxID_OK); }, wxID_OK},
-        {"Cancel button", true, true, [](wxDialog& d) { Click(d, wxID_CANCEL); }, wxID_CANCEL},
+        {"OK button", true, true, [](wxDialog& d) { DialogTestWindowGuiClick(d, wxID_OK); }, wxID_OK},
+        {"Cancel button", true, true, [](wxDialog& d) { DialogTestWindowGuiClick(d, wxID_CANCEL); }, wxID_CANCEL},
         {"Escape with a Cancel button", true, true, PressEscape, wxID_CANCEL},
         {"Escape without any button", false, false, PressEscape, wxID_CANCEL},
     };

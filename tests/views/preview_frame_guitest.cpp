@@ -255,7 +255,7 @@ struct RecordingActions : PreviewActions
     std::function<void()> onDelete;
 };
 
-ButtonItem* AddButton(SizerItem* sizer, const wxString& id, int width, int height)
+ButtonItem* PreviewFrameGuiAddButton(SizerItem* sizer, const wxString& id, int width, int height)
 {
     auto* button = new ButtonItem(NewControlArgs(sizer, id).Size(width, height, false, false), id);
     sizer->InsertChild(button, -1);
@@ -273,11 +273,11 @@ struct ClickDialog
         root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
         row = new SizerItem(desHBoxSizer, root, 0, SizerAll, 5);
         root->InsertChild(row, -1);
-        button = AddButton(row, "ID_A", 80, 30);
+        button = PreviewFrameGuiAddButton(row, "ID_A", 80, 30);
         spacer = new SpacerItem(desSpace, row, 0, SizerAll, 5);
         spacer->SetSize(40, 40);
         row->InsertChild(spacer, -1);
-        wide = AddButton(root, "ID_WIDE", 400, 30);
+        wide = PreviewFrameGuiAddButton(root, "ID_WIDE", 400, 30);
         dialog = AddDialogWithRoot(*frame->GetDocument(), root, name, frame->GetTreeCtrl());
     }
     DialogResourceItem* dialog;
@@ -434,7 +434,7 @@ TEST_F(PreviewFrameTest, TwentyDeletesAndDoubleClicksInARowLeaveNoDanglingFilter
     auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
     std::vector<ButtonItem*> buttons;
     for (int i = 0; i < 42; ++i)
-        buttons.push_back(AddButton(root, wxString::Format("ID_B%d", i), 60, 14));
+        buttons.push_back(PreviewFrameGuiAddButton(root, wxString::Format("ID_B%d", i), 60, 14));
     DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "ManyFunc", tree);
     Select(dialog);
 
@@ -570,11 +570,11 @@ TEST_F(PreviewFrameTest, StaticBoxFrameAndInsideSelectItsSizerOrWhatIsThere)
     auto* box = new SizerItem(desHStaticBoxSizer, root, 0, SizerAll, 5);
     box->label = "Group";
     root->InsertChild(box, -1);
-    ButtonItem* button = AddButton(box, "ID_IN_BOX", 80, 30);
+    ButtonItem* button = PreviewFrameGuiAddButton(box, "ID_IN_BOX", 80, 30);
     auto* spacer = new SpacerItem(desSpace, box, 0, SizerAll, 5);
     spacer->SetSize(20, 80);
     box->InsertChild(spacer, -1);
-    AddButton(root, "ID_BELOW", 300, 30);
+    PreviewFrameGuiAddButton(root, "ID_BELOW", 300, 30);
     DialogResourceItem* dialog = AddDialogWithRoot(*frame->GetDocument(), root, "BoxFunc", tree);
     Select(dialog);
     MyDialogPanel* panel = PreviewPanel();

@@ -26,7 +26,7 @@ class ResourceWindowsTest : public PaneTest
 };
 
 // The answer to the refusal box of a resource dialog: its text and caption.
-void ExpectRefusal(const wxString& caption)
+void ResourceWindowsGuiExpectRefusal(const wxString& caption)
 {
     ExpectModalCall(
         [caption](wxDialog* dialog) {
@@ -190,7 +190,7 @@ TEST_F(ResourceWindowsTest, TheToolBarDialogRefusesAnotherResourcesFunctionName)
         EXPECT_EQ(dialog.GetBitmapHeight()->GetValue(), 15);
         dialog.GetFunctionName()->SetValue(c.name);
         if (!c.accepted)
-            ExpectRefusal("wxToolBar dialog");
+            ResourceWindowsGuiExpectRefusal("wxToolBar dialog");
         EXPECT_EQ(dialog.Validate(), c.accepted);
     }
     EXPECT_EQ(toolBar->GetFunctionName(), "MyToolBarFunc");
@@ -234,7 +234,7 @@ TEST_F(ResourceWindowsTest, TheMenuBarDialogRefusesAnotherResourcesFunctionNameA
         EXPECT_FALSE(dialog.GetDockable()->GetValue());
         dialog.GetFunctionName()->SetValue(c.name);
         if (!c.accepted)
-            ExpectRefusal("wxMenuBar dialog");
+            ResourceWindowsGuiExpectRefusal("wxMenuBar dialog");
         EXPECT_EQ(dialog.Validate(), c.accepted);
     }
 

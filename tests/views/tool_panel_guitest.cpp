@@ -96,7 +96,7 @@ const std::set<int> kButtonControls = {ID_TOOL_CHOOSE_BITMAP, ID_TEXT,         I
                                        ID_DISABLED,           ID_NO_TRANSLATE, ID_ITEM_ID_NAME_CAPTION,
                                        ID_ITEM_NOTE};
 
-std::set<int> With(std::set<int> ids, int id)
+std::set<int> ToolPanelGuiWith(std::set<int> ids, int id)
 {
     ids.insert(id);
     return ids;
@@ -135,7 +135,7 @@ TEST_F(ToolPanelTest, KindRadiosCreateKeepOrDeleteTheControlAndTheBitmap)
         {"combo box to choice", desComboBoxItem, false, ID_IMPORT_OBJECT, desChoiceItem, "wxChoice", Control::New,
          desChoice, "ID_CHOICE", 100, false, {}},
         {"bitmap button to toggle", desButtonItem, true, ID_TOOL_TOGGLE, desToggleButtonItem, "ToggleButton",
-         Control::None, 0, "", 0, true, With(kButtonControls, ID_TOOL_TOGGLED)},
+         Control::None, 0, "", 0, true, ToolPanelGuiWith(kButtonControls, ID_TOOL_TOGGLED)},
         {"bitmap button to text", desButtonItem, true, ID_IMPORT_NAME, desTextCtrlItem, "wxTextCtrl", Control::New,
          desTextCtrl, "ID_TEXTCTRL", 80, false, {}},
         {"spacer to combo box", desSpaceItem, false, ID_TOOL_COMBOBOX, desComboBoxItem, "wxComboBox", Control::New,
@@ -235,7 +235,7 @@ TEST_F(ToolPanelTest, LoadingShowsTheToolAndStoresNothing)
     EXPECT_TRUE(static_cast<wxCheckBox*>(pane->FindWindow(ID_DISABLED))->GetValue());
     EXPECT_TRUE(static_cast<wxRadioButton*>(pane->FindWindow(ID_TOOL_TOGGLE))->GetValue());
     EXPECT_EQ(pane->GetPreview()->m_bitmap.GetSize(), wxSize(16, 15));
-    EXPECT_EQ(EnabledKindControls(), With(kButtonControls, ID_TOOL_TOGGLED));
+    EXPECT_EQ(EnabledKindControls(), ToolPanelGuiWith(kButtonControls, ID_TOOL_TOGGLED));
     PumpEvents();
     EXPECT_EQ(modified, 0);
     EXPECT_EQ(RecordOf(*button), before);

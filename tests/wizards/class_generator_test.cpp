@@ -42,7 +42,7 @@ ClassChoices Nothing(ClassBase base)
     return c;
 }
 
-std::string Joined(const SourceLines& lines)
+std::string ClassGeneratorJoined(const SourceLines& lines)
 {
     std::string text;
     for (const wxString& line : lines)
@@ -104,7 +104,7 @@ TEST(ClassGenerator, WritesEachLanguagesClass)
 {
     for (const GoldenCase& golden : kGolden) {
         SCOPED_TRACE(static_cast<int>(golden.file));
-        EXPECT_EQ(Joined(GenerateClassLines(golden.file, FooDialog())), Joined(golden.expected));
+        EXPECT_EQ(ClassGeneratorJoined(GenerateClassLines(golden.file, FooDialog())), ClassGeneratorJoined(golden.expected));
     }
 }
 
@@ -148,17 +148,17 @@ TEST(ClassGenerator, BaseDecidesConstructorAndStyle)
     ClassChoices c = Nothing(ClassBase::TextCtrl);
     c.constructor = true;
     c.Set(ClassOverride::OnPaint);
-    const std::string header = Joined(GenerateClassLines(MarkerFile::CppHeader, c));
+    const std::string header = ClassGeneratorJoined(GenerateClassLines(MarkerFile::CppHeader, c));
     EXPECT_NE(header.find("    Foo( wxWindow *parent, wxWindowID id, const wxString &value = wxEmptyString,\n"),
               std::string::npos);
-    const std::string source = Joined(GenerateClassLines(MarkerFile::CppSource, c));
+    const std::string source = ClassGeneratorJoined(GenerateClassLines(MarkerFile::CppSource, c));
     EXPECT_NE(source.find("    wxTextCtrl( parent, id, value, position, size, style )\n"), std::string::npos);
     EXPECT_EQ(source.find("PrepareDC"), std::string::npos);
 
     c.base = ClassBase::ScrolledWindow;
-    EXPECT_NE(Joined(GenerateClassLines(MarkerFile::CppSource, c)).find("    wxPaintDC dc(this);\n    PrepareDC( dc );\n"),
+    EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::CppSource, c)).find("    wxPaintDC dc(this);\n    PrepareDC( dc );\n"),
               std::string::npos);
-    EXPECT_NE(Joined(GenerateClassLines(MarkerFile::CppHeader, c)).find("long style = wxScrolledWindowStyle );"),
+    EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::CppHeader, c)).find("long style = wxScrolledWindowStyle );"),
               std::string::npos);
 
     c.base = ClassBase::Other;
@@ -181,25 +181,25 @@ TEST(ClassGenerator, HandlersBindWhatTheyImplement)
     c.callFit = false;
     c.Set(ClassOverride::OnMouse);
     c.Set(ClassOverride::OnCancel);
-    const std::string source = Joined(GenerateClassLines(MarkerFile::CppSource, c));
+    const std::string source = ClassGeneratorJoined(GenerateClassLines(MarkerFile::CppSource, c));
     EXPECT_EQ(source.find("EVT_"), std::string::npos);
     EXPECT_NE(source.find("    FooFunc( this, FALSE ); \n"), std::string::npos);
     EXPECT_NE(source.find("void Foo::OnMouse(wxMouseEvent &event)\n"), std::string::npos);
 
-    const std::string perl = Joined(GenerateClassLines(MarkerFile::Perl, c));
+    const std::string perl = ClassGeneratorJoined(GenerateClassLines(MarkerFile::Perl, c));
     EXPECT_NE(perl.find("use Wx qw(wxID_CANCEL);\n"), std::string::npos);
     EXPECT_NE(perl.find("    &main::FooFunc( $this, 0 );\n"), std::string::npos);
     EXPECT_NE(perl.find("\\&OnMouse );\n"), std::string::npos);
     EXPECT_NE(perl.find("sub OnMouse {\n"), std::string::npos);
-    EXPECT_NE(Joined(GenerateClassLines(MarkerFile::Python, c)).find("wx.EVT_BUTTON(self, wx.ID_CANCEL, self.OnCancel)"),
+    EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::Python, c)).find("wx.EVT_BUTTON(self, wx.ID_CANCEL, self.OnCancel)"),
               std::string::npos);
-    EXPECT_NE(Joined(GenerateClassLines(MarkerFile::Python, c)).find("FooFunc( self, False )"), std::string::npos);
+    EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::Python, c)).find("FooFunc( self, False )"), std::string::npos);
 
     // A Perl package without buttons imports no stock identifier.
     EXPECT_EQ(GenerateClassLines(MarkerFile::Perl, Nothing(ClassBase::Dialog))[8], "use Wx;");
 }
 
-struct FaultCase
+struct ClassGeneratorFaultCase
 {
     CodeLanguage language;
     const char* className;
@@ -211,7 +211,7 @@ struct FaultCase
 
 TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
 {
-    const FaultCase cases[] = {
+    const ClassGeneratorFaultCase cases[] = {
         {CodeLanguage::Cpp, "MyDialog", ClassBase::Dialog, "", "", false},
         {CodeLanguage::Cpp, "", ClassBase::Dialog, "", "", true},
         {CodeLanguage::Cpp, "My Dialog", ClassBase::Dialog, "", "", true},
@@ -243,7 +243,7 @@ TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
         {CodeLanguage::Python, "MyText", ClassBase::TextCtrl, "", "MyDialogFunc", true},
         {CodeLanguage::Python, "MyText", ClassBase::TextCtrl, "", "", false},
     };
-    for (const FaultCase& c : cases) {
+    for (const ClassGeneratorFaultCase& c : cases) {
         ClassChoices choices;
         choices.className = c.className;
         choices.base = c.base;

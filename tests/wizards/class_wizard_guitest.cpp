@@ -32,7 +32,7 @@
 
 namespace {
 
-void Shot(wxTopLevelWindow* window, const char* name)
+void ClassWizardGuiShot(wxTopLevelWindow* window, const char* name)
 {
     wxString dir;
     if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
@@ -45,7 +45,7 @@ void Shot(wxTopLevelWindow* window, const char* name)
 
 // A click in the middle of the left part of a control, where a check
 // box's or radio button's box and label are.
-void Click(wxWindow* control)
+void ClassWizardGuiClick(wxWindow* control)
 {
     wxUIActionSimulator sim;
     const wxRect rect = control->GetScreenRect();
@@ -55,7 +55,7 @@ void Click(wxWindow* control)
     PumpEvents();
 }
 
-SourceLines Lines(const SourceEditor* editor)
+SourceLines ClassWizardGuiLines(const SourceEditor* editor)
 {
     return ClassWizardLines(*editor);
 }
@@ -138,27 +138,27 @@ TEST_F(ClassWizardTest, DialogOpensWithItsDefaultsAndItsBoxesFollowEachOther)
     ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
     // "Other..." enables its field, any other base greys it again and
     // keeps the text.
-    Click(dialog.m_bases[static_cast<size_t>(ClassBase::Other)]);
+    ClassWizardGuiClick(dialog.m_bases[static_cast<size_t>(ClassBase::Other)]);
     ASSERT_TRUE(PumpUntil([&] { return dialog.m_otherBaseName->IsEnabled(); }));
     dialog.m_otherBaseName->SetValue("wxControl");
-    Click(dialog.m_bases[static_cast<size_t>(ClassBase::Frame)]);
+    ClassWizardGuiClick(dialog.m_bases[static_cast<size_t>(ClassBase::Frame)]);
     ASSERT_TRUE(PumpUntil([&] { return !dialog.m_otherBaseName->IsEnabled(); }));
     EXPECT_EQ(dialog.m_otherBaseName->GetValue(), "wxControl");
     EXPECT_EQ(dialog.GetChoices().base, ClassBase::Frame);
 
     // A handler needs the event table; a virtual method doesn't, and
     // unticking a handler leaves the table.
-    Click(dialog.m_eventTableMacros);
+    ClassWizardGuiClick(dialog.m_eventTableMacros);
     ASSERT_TRUE(PumpUntil([&] { return !dialog.m_eventTableMacros->GetValue(); }));
     wxCheckBox* validate = dialog.m_overrides[static_cast<size_t>(ClassOverride::Validate)];
-    Click(validate);
+    ClassWizardGuiClick(validate);
     ASSERT_TRUE(PumpUntil([&] { return validate->GetValue(); }));
     EXPECT_FALSE(dialog.m_eventTableMacros->GetValue());
     wxCheckBox* mouse = dialog.m_overrides[static_cast<size_t>(ClassOverride::OnMouse)];
-    Click(mouse);
+    ClassWizardGuiClick(mouse);
     ASSERT_TRUE(PumpUntil([&] { return mouse->GetValue(); }));
     EXPECT_TRUE(dialog.m_eventTableMacros->GetValue());
-    Click(mouse);
+    ClassWizardGuiClick(mouse);
     ASSERT_TRUE(PumpUntil([&] { return !mouse->GetValue(); }));
     EXPECT_TRUE(dialog.m_eventTableMacros->GetValue());
 }
@@ -174,7 +174,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
     CppSourceView* view = frame->GetView();
     SourceEditor* headerEditor = view->GetHeaderEditor();
     SourceEditor* sourceEditor = view->GetSourceEditor();
-    const SourceLines headerBefore = Lines(headerEditor), sourceBefore = Lines(sourceEditor);
+    const SourceLines headerBefore = ClassWizardGuiLines(headerEditor), sourceBefore = ClassWizardGuiLines(sourceEditor);
     ASSERT_TRUE(Enabled(frame, EdAddCppClass));
 
     // The user presses OK with no name (refused, the wizard stays), types
@@ -192,7 +192,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
             if (!PumpUntil([&] { return dialog->IsShownOnScreen() && dialog->m_className->HasFocus(); }))
                 ADD_FAILURE() << "the wizard did not open with the focus in the name";
             wxWindow* ok = dialog->FindWindow(wxID_OK);
-            Click(ok);
+            ClassWizardGuiClick(ok);
             refusedWhileEmpty = PumpUntil([&] { return dialog->IsShown(); }, 500) && dialog->IsShown();
             wxUIActionSimulator sim;
             dialog->m_className->SetFocus();
@@ -201,11 +201,11 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
             if (!PumpUntil([&] { return dialog->m_className->GetValue() == "MyDialog"; }))
                 ADD_FAILURE() << "typed name: " << dialog->m_className->GetValue();
             dialog->m_dialogFunction->SetSelection(1);
-            Click(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnPaint)]);
-            Click(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]);
+            ClassWizardGuiClick(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnPaint)]);
+            ClassWizardGuiClick(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]);
             PumpUntil([&] { return dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]->GetValue(); });
-            Shot(dialog, "class-wizard-cpp");
-            Click(ok);
+            ClassWizardGuiShot(dialog, "class-wizard-cpp");
+            ClassWizardGuiClick(ok);
             return PumpUntil([&] { return !dialog->IsShown(); }) ? int(wxID_OK) : int(wxID_CANCEL);
         },
         "class wizard");
@@ -220,7 +220,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
     expected.Set(ClassOverride::OnOk);
     const SourceLines headerClass = GenerateClassLines(MarkerFile::CppHeader, expected);
     const SourceLines sourceClass = GenerateClassLines(MarkerFile::CppSource, expected);
-    const SourceLines headerAfter = Lines(headerEditor), sourceAfter = Lines(sourceEditor);
+    const SourceLines headerAfter = ClassWizardGuiLines(headerEditor), sourceAfter = ClassWizardGuiLines(sourceEditor);
     ASSERT_EQ(headerAfter.size(), headerBefore.size() + headerClass.size());
     ASSERT_EQ(sourceAfter.size(), sourceBefore.size() + sourceClass.size());
     const int headerMarker = headerEditor->FindLine("PNX: class declarations", 0);
@@ -233,22 +233,22 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
               sourceClass);
     EXPECT_EQ(headerEditor->GetCaretLine(), headerMarker + 6) << "the caret on the class line";
     EXPECT_EQ(sourceEditor->GetCaretLine(), sourceMarker + 6);
-    Shot(frame, "class-wizard-cpp-frame");
+    ClassWizardGuiShot(frame, "class-wizard-cpp-frame");
 
     // Undo takes one line per step, the newest first, until the source is
     // as it was; then the header the same way.
     view->SetActiveEditor(sourceEditor);
     for (size_t step = 1; step <= sourceClass.size(); ++step) {
         Run(frame, EdUndo);
-        ASSERT_EQ(Lines(sourceEditor).size(), sourceAfter.size() - step) << "undo step " << step;
+        ASSERT_EQ(ClassWizardGuiLines(sourceEditor).size(), sourceAfter.size() - step) << "undo step " << step;
     }
-    EXPECT_EQ(Lines(sourceEditor), sourceBefore);
+    EXPECT_EQ(ClassWizardGuiLines(sourceEditor), sourceBefore);
     view->SetActiveEditor(headerEditor);
     for (size_t step = 1; step <= headerClass.size(); ++step) {
         Run(frame, EdUndo);
-        ASSERT_EQ(Lines(headerEditor).size(), headerAfter.size() - step) << "undo step " << step;
+        ASSERT_EQ(ClassWizardGuiLines(headerEditor).size(), headerAfter.size() - step) << "undo step " << step;
     }
-    EXPECT_EQ(Lines(headerEditor), headerBefore);
+    EXPECT_EQ(ClassWizardGuiLines(headerEditor), headerBefore);
 
     // A class added again is saved into both files.
     ExpectModalCall(
@@ -277,9 +277,9 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
         },
         "class wizard");
     ExpectModal(wxID_OK, "already holds a class \"MyDialog\"");
-    const size_t savedLines = Lines(headerEditor).size();
+    const size_t savedLines = ClassWizardGuiLines(headerEditor).size();
     Run(frame, EdAddCppClass);
-    EXPECT_EQ(Lines(headerEditor).size(), savedLines);
+    EXPECT_EQ(ClassWizardGuiLines(headerEditor).size(), savedLines);
 }
 
 TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
@@ -297,7 +297,7 @@ TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
     // No marker: the message, no wizard, nothing changed.
     ExpectModal(wxID_OK, "Missing text mark \"PNX: classes\" in tool.py.");
     Run(frame, EdAddScriptClass);
-    EXPECT_EQ(Lines(editor), SourceLines({"import wx", ""}));
+    EXPECT_EQ(ClassWizardGuiLines(editor), SourceLines({"import wx", ""}));
     EXPECT_FALSE(editor->IsModified());
 
     editor->InsertLine("# PNX: classes", 1);
@@ -311,12 +311,12 @@ TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
             dialog->m_bases[static_cast<size_t>(ClassBase::Panel)]->SetValue(true);
             dialog->m_overrides[static_cast<size_t>(ClassOverride::Validate)]->SetValue(true);
             dialog->Show();
-            Shot(dialog, "class-wizard-python");
+            ClassWizardGuiShot(dialog, "class-wizard-python");
             return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
         },
         "class wizard");
     Run(frame, EdAddScriptClass);
-    const SourceLines lines = Lines(editor);
+    const SourceLines lines = ClassWizardGuiLines(editor);
     ASSERT_GT(lines.size(), 4u);
     EXPECT_EQ(lines[3], "class Tool(wx.Panel):");
     EXPECT_EQ(editor->GetCaretLine(), 3);

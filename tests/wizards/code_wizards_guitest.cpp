@@ -40,7 +40,7 @@
 
 namespace {
 
-void Shot(wxTopLevelWindow* window, const char* name)
+void WizardShot(wxTopLevelWindow* window, const char* name)
 {
     wxString dir;
     if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
@@ -52,13 +52,13 @@ void Shot(wxTopLevelWindow* window, const char* name)
 }
 
 // The live control built for item inside window.
-wxWindow* LiveControlOf(wxWindow* window, const ResourceItem* item)
+wxWindow* CodeWizardsGuiLiveControlOf(wxWindow* window, const ResourceItem* item)
 {
     for (wxWindow* child : window->GetChildren()) {
         PreviewEventHandler* filter = PreviewEventHandler::Find(child);
         if (filter && filter->GetItem() == item)
             return child;
-        if (wxWindow* inner = LiveControlOf(child, item))
+        if (wxWindow* inner = CodeWizardsGuiLiveControlOf(child, item))
             return inner;
     }
     return nullptr;
@@ -73,7 +73,7 @@ void ClickOn(wxWindow* control)
     sim.MouseClick();
 }
 
-std::string Joined(const SourceLines& lines)
+std::string CodeWizardsGuiJoined(const SourceLines& lines)
 {
     std::string text;
     for (const wxString& line : lines)
@@ -92,7 +92,7 @@ std::string FileWithClass(MarkerFile file, const SkeletonNames& names)
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), cls.begin(), cls.end());
             break;
         }
-    return Joined(lines);
+    return CodeWizardsGuiJoined(lines);
 }
 
 std::string Text(const SourceEditor* editor)
@@ -207,12 +207,12 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             // A new wizard offers the window events, whose tip is shown.
             EXPECT_EQ(wxString(wizard->Choices().event ? wizard->Choices().event->macro : ""), "EVT_CHAR");
             EXPECT_TRUE(wizard->FindWindow(ID_HANDLER_PROPAGATION_TIP)->IsShown());
-            Shot(wizard, "handler-wizard-new");
+            WizardShot(wizard, "handler-wizard-new");
             wizard->ChooseDialog(1);
             EXPECT_EQ(wizard->Choices().className, "MyDialog") << "the class whose constructor calls the function";
             wxPanel* panel = wizard->GetPreview()->GetPanel();
             EXPECT_TRUE(panel && PumpUntil([&] { return panel->IsShownOnScreen(); }));
-            wxWindow* button = panel ? LiveControlOf(panel, send) : nullptr;
+            wxWindow* button = panel ? CodeWizardsGuiLiveControlOf(panel, send) : nullptr;
             EXPECT_NE(button, nullptr);
             if (!button)
                 return int(wxID_CANCEL);
@@ -223,7 +223,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             EXPECT_EQ(wxString(picked.event ? picked.event->macro : ""), "EVT_BUTTON");
             EXPECT_FALSE(wizard->FindWindow(ID_HANDLER_PROPAGATION_TIP)->IsShown());
             wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
-            Shot(wizard, "handler-wizard");
+            WizardShot(wizard, "handler-wizard");
             PressAdd(wizard);
             handlerDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
             return int(wxID_CANCEL);
@@ -253,7 +253,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             tree->SelectItem(openItem);
             EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().controlId == "ID_OPEN"; }));
             wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnOpen");
-            Shot(wizard, "menu-handler-wizard");
+            WizardShot(wizard, "menu-handler-wizard");
             PressAdd(wizard);
             menuDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
             return int(wxID_CANCEL);
@@ -275,14 +275,14 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             wizard->ChooseDialog(1);
             wxPanel* panel = wizard->GetPreview()->GetPanel();
             EXPECT_TRUE(panel && PumpUntil([&] { return panel->IsShownOnScreen(); }));
-            wxWindow* text = panel ? LiveControlOf(panel, name) : nullptr;
+            wxWindow* text = panel ? CodeWizardsGuiLiveControlOf(panel, name) : nullptr;
             EXPECT_NE(text, nullptr);
             if (!text)
                 return int(wxID_CANCEL);
             ClickOn(text);
             EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().method == "GetName"; }));
             EXPECT_EQ(wizard->Choices().controlType, "wxTextCtrl");
-            Shot(wizard, "getter-wizard");
+            WizardShot(wizard, "getter-wizard");
             PressAdd(wizard);
             getterDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
             return int(wxID_CANCEL);
@@ -293,7 +293,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
     EXPECT_NE(Text(view->GetHeaderEditor())
                   .find("    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n"),
               std::string::npos);
-    Shot(frame, "wizards-frame");
+    WizardShot(frame, "wizards-frame");
 
     // Every line went in as its own undo step; saving writes both files.
     ASSERT_TRUE(frame->Save());
@@ -311,8 +311,8 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
 TEST_F(CodeWizardsTest, AFileWithoutClassesGetsTheMessageAndNoWizard)
 {
     const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
-    SourceFrame* frame = OpenCpp(Joined(NewSourceSkeleton(MarkerFile::CppSource, names).lines),
-                                 Joined(NewSourceSkeleton(MarkerFile::CppHeader, names).lines));
+    SourceFrame* frame = OpenCpp(CodeWizardsGuiJoined(NewSourceSkeleton(MarkerFile::CppSource, names).lines),
+                                 CodeWizardsGuiJoined(NewSourceSkeleton(MarkerFile::CppHeader, names).lines));
     ExpectModal(wxID_OK, "PNX: handler declarations for");
     Run(frame, EdAddCppHandler);
     ExpectModal(wxID_OK, "PNX: method declarations for");

@@ -16,7 +16,7 @@
 namespace {
 
 // How the fixture is changed before the merge.
-enum class Text
+enum class HandlerMergeText
 {
     Class,               // the class as the class wizard lays it down
     Skeleton,            // a fresh new-file skeleton: no class yet
@@ -29,32 +29,32 @@ enum class Text
 
 const char kImplementations[] = "PNX: handler implementations for MyDialog";
 
-SourceLines Damaged(SourceLines lines, Text text, bool source)
+SourceLines Damaged(SourceLines lines, HandlerMergeText text, bool source)
 {
     auto find = [&](const char* part) {
         return std::find_if(lines.begin(), lines.end(), [&](const wxString& l) { return l.Contains(part); });
     };
     switch (text) {
-    case Text::Class:
-    case Text::Skeleton:
-    case Text::OtherClassFirst:
+    case HandlerMergeText::Class:
+    case HandlerMergeText::Skeleton:
+    case HandlerMergeText::OtherClassFirst:
         break;
-    case Text::LostTableEnd:
+    case HandlerMergeText::LostTableEnd:
         if (source)
             lines.erase(find("END_EVENT_TABLE"));
         break;
-    case Text::ImplementationsLast:
+    case HandlerMergeText::ImplementationsLast:
         if (source && find(kImplementations) != lines.end())
             lines.erase(find(kImplementations) + 1, lines.end());
         break;
-    case Text::ImplementationsFirst:
+    case HandlerMergeText::ImplementationsFirst:
         if (source && find(kImplementations) != lines.end()) {
             const wxString marker = *find(kImplementations);
             lines.erase(find(kImplementations));
             lines.insert(lines.begin() + 1, marker);
         }
         break;
-    case Text::DeclarationsTwice: {
+    case HandlerMergeText::DeclarationsTwice: {
         const auto marker = find("PNX: handler declarations for MyDialog");
         if (marker != lines.end())
             lines.push_back(*marker);
@@ -64,14 +64,14 @@ SourceLines Damaged(SourceLines lines, Text text, bool source)
     return lines;
 }
 
-MergeTexts TextsFor(CodeLanguage language, Text text)
+MergeTexts TextsFor(CodeLanguage language, HandlerMergeText text)
 {
     MergeTexts texts;
     texts.language = language;
     texts.sourceName = language == CodeLanguage::Cpp ? "app.cpp" : "app.src";
     texts.headerName = "app.h";
     const bool cpp = language == CodeLanguage::Cpp;
-    if (text == Text::Skeleton) {
+    if (text == HandlerMergeText::Skeleton) {
         const SkeletonNames names{cpp ? "/p/app.cpp" : "/p/app.src", cpp ? "/p/app.h" : "", "doc"};
         texts.source = NewSourceSkeleton(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language), names).lines;
         if (cpp)
@@ -80,7 +80,7 @@ MergeTexts TextsFor(CodeLanguage language, Text text)
     }
     auto classes = [&](MarkerFile file) {
         SourceLines lines = fixtures::ClassWizardClass(file);
-        if (text == Text::OtherClassFirst) {
+        if (text == HandlerMergeText::OtherClassFirst) {
             // The class wizard puts a newer class above the older ones.
             SourceLines other = fixtures::ClassWizardClass(file, "MyDialog2");
             lines.insert(lines.begin() + 1, other.begin() + 1, other.end());
@@ -134,7 +134,7 @@ struct HandlerCase
 {
     const char* name;
     CodeLanguage language;
-    Text text;
+    HandlerMergeText text;
     HandlerChoices choices;
     std::vector<std::string> expected;  // whole lines, or one "! " line that the message must contain
 };
@@ -160,7 +160,7 @@ const HandlerChoices kButton = ControlHandler("wxButton", "EVT_BUTTON", "ID_BUTT
 const HandlerChoices kSize = ControlHandler("(wxWindow)", "EVT_SIZE", "ID_IGNORED", "OnSize");
 const HandlerChoices kGridClick = ControlHandler("wxGrid", "EVT_GRID_CELL_LEFT_CLICK", "", "OnCell");
 
-HandlerChoices With(HandlerChoices choices, const char* id, const char* method)
+HandlerChoices HandlerMergeWith(HandlerChoices choices, const char* id, const char* method)
 {
     choices.controlId = id;
     choices.method = method;
@@ -169,92 +169,92 @@ HandlerChoices With(HandlerChoices choices, const char* id, const char* method)
 
 const HandlerCase kHandlerCases[] = {
     // ---- C++ -------------------------------------------------------------------
-    {"CppClass", CodeLanguage::Cpp, Text::Class, kButton,
+    {"CppClass", CodeLanguage::Cpp, HandlerMergeText::Class, kButton,
      {"H22:     void OnButton( wxCommandEvent &event );", "S10:     EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )",
       "S21: ", "S21: void MyDialog::OnButton( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
       "caret H22:0 |    void OnButton( wxCommandEvent &event );|", "caret S25:4 |    |"}},
-    {"CppWindowEventHasNoId", CodeLanguage::Cpp, Text::Class, kSize,
+    {"CppWindowEventHasNoId", CodeLanguage::Cpp, HandlerMergeText::Class, kSize,
      {"H22:     void OnSize( wxSizeEvent &event );", "S10:     EVT_SIZE( MyDialog::OnSize )", "S21: ",
       "S21: void MyDialog::OnSize( wxSizeEvent &event )", "S21: {", "S21:     ", "S21: }",
       "caret H22:0 |    void OnSize( wxSizeEvent &event );|", "caret S25:4 |    |"}},
-    {"CppStockIdAsTyped", CodeLanguage::Cpp, Text::Class, With(kButton, "wxID_CANCEL", "OnCancel"),
+    {"CppStockIdAsTyped", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_CANCEL", "OnCancel"),
      {"H22:     void OnCancel( wxCommandEvent &event );", "S10:     EVT_BUTTON( wxID_CANCEL, MyDialog::OnCancel )",
       "S21: ", "S21: void MyDialog::OnCancel( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
       "caret H22:0 |    void OnCancel( wxCommandEvent &event );|", "caret S25:4 |    |"}},
-    {"CppSkeleton", CodeLanguage::Cpp, Text::Skeleton, kButton,
+    {"CppSkeleton", CodeLanguage::Cpp, HandlerMergeText::Skeleton, kButton,
      {"! Missing text mark \"PNX: handler declarations for MyDialog\" in app.h."}},
-    {"CppLostTableEnd", CodeLanguage::Cpp, Text::LostTableEnd, kButton, {"! \"END_EVENT_TABLE\""}},
-    {"CppImplementationsLast", CodeLanguage::Cpp, Text::ImplementationsLast, kButton, {"! is the last line"}},
-    {"CppImplementationsFirst", CodeLanguage::Cpp, Text::ImplementationsFirst, kButton, {"! another order"}},
-    {"CppDeclarationsTwice", CodeLanguage::Cpp, Text::DeclarationsTwice, kButton, {"! more than once"}},
-    {"CppHandlerExists", CodeLanguage::Cpp, Text::Class, With(kButton, "wxID_OK", "OnOk"),
+    {"CppLostTableEnd", CodeLanguage::Cpp, HandlerMergeText::LostTableEnd, kButton, {"! \"END_EVENT_TABLE\""}},
+    {"CppImplementationsLast", CodeLanguage::Cpp, HandlerMergeText::ImplementationsLast, kButton, {"! is the last line"}},
+    {"CppImplementationsFirst", CodeLanguage::Cpp, HandlerMergeText::ImplementationsFirst, kButton, {"! another order"}},
+    {"CppDeclarationsTwice", CodeLanguage::Cpp, HandlerMergeText::DeclarationsTwice, kButton, {"! more than once"}},
+    {"CppHandlerExists", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_OK", "OnOk"),
      {"! The class MyDialog already has a method OnOk (app.cpp, line 23)"}},
-    {"CppOtherClassFirst", CodeLanguage::Cpp, Text::OtherClassFirst, kButton,
+    {"CppOtherClassFirst", CodeLanguage::Cpp, HandlerMergeText::OtherClassFirst, kButton,
      {"H48:     void OnButton( wxCommandEvent &event );", "S36:     EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )",
       "S47: ", "S47: void MyDialog::OnButton( wxCommandEvent &event )", "S47: {", "S47:     ", "S47: }",
       "caret H48:0 |    void OnButton( wxCommandEvent &event );|", "caret S51:4 |    |"}},
     // ---- Perl ------------------------------------------------------------------
-    {"PerlClass", CodeLanguage::Perl, Text::Class, kButton,
+    {"PerlClass", CodeLanguage::Perl, HandlerMergeText::Class, kButton,
      {"S19:     Wx::Event::EVT_BUTTON( $this, $main::ID_BUTTON, \\&OnButton );", "S28: sub OnButton {",
       "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
-    {"PerlWindowEvent", CodeLanguage::Perl, Text::Class, kSize,
+    {"PerlWindowEvent", CodeLanguage::Perl, HandlerMergeText::Class, kSize,
      {"S19:     Wx::Event::EVT_SIZE( $this, \\&OnSize );", "S28: sub OnSize {", "S28:     my( $this, $event ) = @_;",
       "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
-    {"PerlStockIdNeedsNoImport", CodeLanguage::Perl, Text::Class, With(kButton, "wxID_YES", "OnYes"),
+    {"PerlStockIdNeedsNoImport", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_YES", "OnYes"),
      {"S19:     Wx::Event::EVT_BUTTON( $this, Wx::wxID_YES(), \\&OnYes );", "S28: sub OnYes {",
       "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
-    {"PerlRefusesAnEventItsBindingLacks", CodeLanguage::Perl, Text::Class,
+    {"PerlRefusesAnEventItsBindingLacks", CodeLanguage::Perl, HandlerMergeText::Class,
      ControlHandler("wxListCtrl", "EVT_LIST_ITEM_MIDDLE_CLICK", "ID_LIST", "OnMiddle"),
      {"! The toolkit's binding for Perl has no EVT_LIST_ITEM_MIDDLE_CLICK"}},
-    {"PerlSkeleton", CodeLanguage::Perl, Text::Skeleton, kButton, {"! Missing text mark"}},
-    {"PerlImplementationsLast", CodeLanguage::Perl, Text::ImplementationsLast, kButton, {"! is the last line"}},
-    {"PerlImplementationsFirst", CodeLanguage::Perl, Text::ImplementationsFirst, kButton, {"! another order"}},
-    {"PerlDeclarationsTwice", CodeLanguage::Perl, Text::DeclarationsTwice, kButton, {"! more than once"}},
-    {"PerlHandlerExists", CodeLanguage::Perl, Text::Class, With(kButton, "wxID_OK", "OnOk"),
+    {"PerlSkeleton", CodeLanguage::Perl, HandlerMergeText::Skeleton, kButton, {"! Missing text mark"}},
+    {"PerlImplementationsLast", CodeLanguage::Perl, HandlerMergeText::ImplementationsLast, kButton, {"! is the last line"}},
+    {"PerlImplementationsFirst", CodeLanguage::Perl, HandlerMergeText::ImplementationsFirst, kButton, {"! another order"}},
+    {"PerlDeclarationsTwice", CodeLanguage::Perl, HandlerMergeText::DeclarationsTwice, kButton, {"! more than once"}},
+    {"PerlHandlerExists", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_OK", "OnOk"),
      {"! already has a method OnOk (app.src, line 29)"}},
     // ---- Python ----------------------------------------------------------------
-    {"PythonClass", CodeLanguage::Python, Text::Class, kButton,
+    {"PythonClass", CodeLanguage::Python, HandlerMergeText::Class, kButton,
      {"S12:         wx.EVT_BUTTON(self, ID_BUTTON, self.OnButton)", "S18:     def OnButton(self, event):",
       "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
-    {"PythonStockId", CodeLanguage::Python, Text::Class, With(kButton, "wxID_CANCEL", "OnCancel"),
+    {"PythonStockId", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_CANCEL", "OnCancel"),
      {"S12:         wx.EVT_BUTTON(self, wx.ID_CANCEL, self.OnCancel)", "S18:     def OnCancel(self, event):",
       "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
-    {"PythonGridEventFromWxGrid", CodeLanguage::Python, Text::Class, kGridClick,
+    {"PythonGridEventFromWxGrid", CodeLanguage::Python, HandlerMergeText::Class, kGridClick,
      {"S12:         wx.grid.EVT_GRID_CELL_LEFT_CLICK(self, self.OnCell)", "S18:     def OnCell(self, event):",
       "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
-    {"PythonSkeleton", CodeLanguage::Python, Text::Skeleton, kButton, {"! Missing text mark"}},
-    {"PythonImplementationsLast", CodeLanguage::Python, Text::ImplementationsLast, kButton, {"! is the last line"}},
-    {"PythonImplementationsFirst", CodeLanguage::Python, Text::ImplementationsFirst, kButton, {"! another order"}},
-    {"PythonHandlerExists", CodeLanguage::Python, Text::Class, With(kButton, "wxID_OK", "OnOk"),
+    {"PythonSkeleton", CodeLanguage::Python, HandlerMergeText::Skeleton, kButton, {"! Missing text mark"}},
+    {"PythonImplementationsLast", CodeLanguage::Python, HandlerMergeText::ImplementationsLast, kButton, {"! is the last line"}},
+    {"PythonImplementationsFirst", CodeLanguage::Python, HandlerMergeText::ImplementationsFirst, kButton, {"! another order"}},
+    {"PythonHandlerExists", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_OK", "OnOk"),
      {"! already has a method OnOk"}},
-    {"PythonOtherClassFirst", CodeLanguage::Python, Text::OtherClassFirst, kButton,
+    {"PythonOtherClassFirst", CodeLanguage::Python, HandlerMergeText::OtherClassFirst, kButton,
      {"S32:         wx.EVT_BUTTON(self, ID_BUTTON, self.OnButton)", "S38:     def OnButton(self, event):",
       "S38:         event.Skip()", "S38: ", "caret S40:8 |        event.Skip()|"}},
     // ---- C# ------------------------------------------------------------------
-    {"CSharpClass", CodeLanguage::CSharp, Text::Class, kButton,
+    {"CSharpClass", CodeLanguage::CSharp, HandlerMergeText::Class, kButton,
      {"S11:         EVT_BUTTON(docPnxClass.ID_BUTTON, new EventListener(OnButton));",
       "S18:     public void OnButton(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }",
       "S18:     ", "caret S21:8 |        |"}},
-    {"CSharpStockId", CodeLanguage::CSharp, Text::Class, With(kButton, "wxID_CANCEL", "OnCancel"),
+    {"CSharpStockId", CodeLanguage::CSharp, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_CANCEL", "OnCancel"),
      {"S11:         EVT_BUTTON(Window.wxID_CANCEL, new EventListener(OnCancel));",
       "S18:     public void OnCancel(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }",
       "S18:     ", "caret S21:8 |        |"}},
-    {"CSharpSkeleton", CodeLanguage::CSharp, Text::Skeleton, kButton, {"! Missing text mark"}},
-    {"CSharpImplementationsLast", CodeLanguage::CSharp, Text::ImplementationsLast, kButton, {"! is the last line"}},
-    {"CSharpImplementationsFirst", CodeLanguage::CSharp, Text::ImplementationsFirst, kButton, {"! another order"}},
-    {"CSharpHandlerExists", CodeLanguage::CSharp, Text::Class, With(kButton, "wxID_OK", "OnOk"),
+    {"CSharpSkeleton", CodeLanguage::CSharp, HandlerMergeText::Skeleton, kButton, {"! Missing text mark"}},
+    {"CSharpImplementationsLast", CodeLanguage::CSharp, HandlerMergeText::ImplementationsLast, kButton, {"! is the last line"}},
+    {"CSharpImplementationsFirst", CodeLanguage::CSharp, HandlerMergeText::ImplementationsFirst, kButton, {"! another order"}},
+    {"CSharpHandlerExists", CodeLanguage::CSharp, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_OK", "OnOk"),
      {"! already has a method OnOk"}},
     // ---- Faults of the choices, the same in every language ------------------------
-    {"EmptyIdRefused", CodeLanguage::Cpp, Text::Class, With(kButton, "", "OnButton"), {"! ID missing."}},
-    {"EmptyMethodRefused", CodeLanguage::Perl, Text::Class, With(kButton, "ID_BUTTON", ""),
+    {"EmptyIdRefused", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "", "OnButton"), {"! ID missing."}},
+    {"EmptyMethodRefused", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID_BUTTON", ""),
      {"! Method name missing."}},
-    {"MethodWithBlanksRefused", CodeLanguage::Python, Text::Class, With(kButton, "ID_BUTTON", "On Button"),
+    {"MethodWithBlanksRefused", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID_BUTTON", "On Button"),
      {"! On Button"}},
-    {"KeywordMethodRefused", CodeLanguage::CSharp, Text::Class, With(kButton, "ID_BUTTON", "class"), {"! class"}},
-    {"IdWithBlanksRefused", CodeLanguage::Cpp, Text::Class, With(kButton, "ID BUTTON", "OnButton"), {"! ID BUTTON"}},
-    {"UnknownStockIdRefused", CodeLanguage::Perl, Text::Class, With(kButton, "wxID_NOSUCH", "OnButton"),
+    {"KeywordMethodRefused", CodeLanguage::CSharp, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID_BUTTON", "class"), {"! class"}},
+    {"IdWithBlanksRefused", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID BUTTON", "OnButton"), {"! ID BUTTON"}},
+    {"UnknownStockIdRefused", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_NOSUCH", "OnButton"),
      {"! wxID_NOSUCH"}},
-    {"WindowEventIgnoresId", CodeLanguage::Python, Text::Class, With(kSize, "", "OnSize"),
+    {"WindowEventIgnoresId", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kSize, "", "OnSize"),
      {"S12:         wx.EVT_SIZE(self, self.OnSize)", "S18:     def OnSize(self, event):", "S18:         event.Skip()",
       "S18: ", "caret S20:8 |        event.Skip()|"}},
 };
@@ -281,35 +281,35 @@ HandlerChoices Menu(int type, const char* id, const char* method)
 }
 
 const HandlerCase kMenuCases[] = {
-    {"CppMenu", CodeLanguage::Cpp, Text::Class, Menu(0, "ID_OPEN", "OnOpen"),
+    {"CppMenu", CodeLanguage::Cpp, HandlerMergeText::Class, Menu(0, "ID_OPEN", "OnOpen"),
      {"H22:     void OnOpen( wxCommandEvent &event );", "S10:     EVT_MENU( ID_OPEN, MyDialog::OnOpen )", "S21: ",
       "S21: void MyDialog::OnOpen( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
       "caret H22:0 |    void OnOpen( wxCommandEvent &event );|", "caret S25:4 |    |"}},
-    {"CppHighlight", CodeLanguage::Cpp, Text::Class, Menu(1, "ID_OPEN", "OnOpenHelp"),
+    {"CppHighlight", CodeLanguage::Cpp, HandlerMergeText::Class, Menu(1, "ID_OPEN", "OnOpenHelp"),
      {"H22:     void OnOpenHelp( wxMenuEvent &event );",
       "S10:     EVT_MENU_HIGHLIGHT( ID_OPEN, MyDialog::OnOpenHelp )", "S21: ",
       "S21: void MyDialog::OnOpenHelp( wxMenuEvent &event )", "S21: {", "S21:     ", "S21: }",
       "caret H22:0 |    void OnOpenHelp( wxMenuEvent &event );|", "caret S25:4 |    |"}},
-    {"CppMenuLostTableEnd", CodeLanguage::Cpp, Text::LostTableEnd, Menu(2, "ID_OPEN", "OnOpenUi"),
+    {"CppMenuLostTableEnd", CodeLanguage::Cpp, HandlerMergeText::LostTableEnd, Menu(2, "ID_OPEN", "OnOpenUi"),
      {"! \"END_EVENT_TABLE\""}},
-    {"PerlMenuBindsThroughWxEvent", CodeLanguage::Perl, Text::Class, Menu(2, "wxID_ABOUT", "OnAboutUi"),
+    {"PerlMenuBindsThroughWxEvent", CodeLanguage::Perl, HandlerMergeText::Class, Menu(2, "wxID_ABOUT", "OnAboutUi"),
      {"S19:     Wx::Event::EVT_UPDATE_UI( $this, Wx::wxID_ABOUT(), \\&OnAboutUi );", "S28: sub OnAboutUi {",
       "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
-    {"PythonMenuStockId", CodeLanguage::Python, Text::Class, Menu(0, "wxID_EXIT", "OnQuit"),
+    {"PythonMenuStockId", CodeLanguage::Python, HandlerMergeText::Class, Menu(0, "wxID_EXIT", "OnQuit"),
      {"S12:         wx.EVT_MENU(self, wx.ID_EXIT, self.OnQuit)", "S18:     def OnQuit(self, event):",
       "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
-    {"CSharpMenuStockId", CodeLanguage::CSharp, Text::Class, Menu(0, "wxID_ABOUT", "OnAbout"),
+    {"CSharpMenuStockId", CodeLanguage::CSharp, HandlerMergeText::Class, Menu(0, "wxID_ABOUT", "OnAbout"),
      {"S11:         EVT_MENU((int)MenuIDs.wxID_ABOUT, new EventListener(OnAbout));",
       "S18:     public void OnAbout(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }",
       "S18:     ", "caret S21:8 |        |"}},
-    {"CSharpMenuId", CodeLanguage::CSharp, Text::Class, Menu(0, "ID_OPEN", "OnOpen"),
+    {"CSharpMenuId", CodeLanguage::CSharp, HandlerMergeText::Class, Menu(0, "ID_OPEN", "OnOpen"),
      {"S11:         EVT_MENU(docPnxClass.ID_OPEN, new EventListener(OnOpen));",
       "S18:     public void OnOpen(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }", "S18:     ",
       "caret S21:8 |        |"}},
-    {"MenuEmptyIdRefused", CodeLanguage::Python, Text::Class, Menu(0, "", "OnOpen"), {"! ID missing."}},
-    {"MenuHandlerExists", CodeLanguage::Perl, Text::Class, Menu(0, "ID_OPEN", "OnOk"),
+    {"MenuEmptyIdRefused", CodeLanguage::Python, HandlerMergeText::Class, Menu(0, "", "OnOpen"), {"! ID missing."}},
+    {"MenuHandlerExists", CodeLanguage::Perl, HandlerMergeText::Class, Menu(0, "ID_OPEN", "OnOk"),
      {"! already has a method OnOk"}},
-    {"MenuSkeleton", CodeLanguage::CSharp, Text::Skeleton, Menu(0, "ID_OPEN", "OnOpen"), {"! Missing text mark"}},
+    {"MenuSkeleton", CodeLanguage::CSharp, HandlerMergeText::Skeleton, Menu(0, "ID_OPEN", "OnOpen"), {"! Missing text mark"}},
 };
 
 class MenuHandlerMergeTest : public ::testing::TestWithParam<HandlerCase>
@@ -332,7 +332,7 @@ struct GetterCase
 {
     const char* name;
     CodeLanguage language;
-    Text text;
+    HandlerMergeText text;
     GetterChoices choices;
     std::vector<std::string> expected;
 };
@@ -348,28 +348,28 @@ GetterChoices Getter(const char* type, const char* id, const char* method)
 }
 
 const GetterCase kGetterCases[] = {
-    {"CppClass", CodeLanguage::Cpp, Text::Class, Getter("wxTextCtrl", "ID_NAME", "GetName"),
+    {"CppClass", CodeLanguage::Cpp, HandlerMergeText::Class, Getter("wxTextCtrl", "ID_NAME", "GetName"),
      {"H16:     wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }",
       "caret H16:0 |    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }|"}},
-    {"CSharpClass", CodeLanguage::CSharp, Text::Class, Getter("wxTextCtrl", "ID_NAME", "GetName"),
+    {"CSharpClass", CodeLanguage::CSharp, HandlerMergeText::Class, Getter("wxTextCtrl", "ID_NAME", "GetName"),
      {"S16:     public TextCtrl GetName() { return (TextCtrl) FindWindow( docPnxClass.ID_NAME ); }", "S16:     ",
       "caret S16:0 |    public TextCtrl GetName() { return (TextCtrl) FindWindow( docPnxClass.ID_NAME ); }|"}},
-    {"PerlStockId", CodeLanguage::Perl, Text::Class, Getter("wxButton", "wxID_OK", "GetOk"),
+    {"PerlStockId", CodeLanguage::Perl, HandlerMergeText::Class, Getter("wxButton", "wxID_OK", "GetOk"),
      {"S26: sub GetOk {", "S26:     $_[0]->FindWindow( Wx::wxID_OK() );", "S26: }", "S26: ",
       "caret S27:0 |    $_[0]->FindWindow( Wx::wxID_OK() );|"}},
-    {"PythonStockId", CodeLanguage::Python, Text::Class, Getter("wxButton", "wxID_OK", "GetOk"),
+    {"PythonStockId", CodeLanguage::Python, HandlerMergeText::Class, Getter("wxButton", "wxID_OK", "GetOk"),
      {"S16:     def GetOk(self):", "S16:         return self.FindWindowById( wx.ID_OK )", "S16: ",
       "caret S16:0 |    def GetOk(self):|"}},
-    {"CppSkeleton", CodeLanguage::Cpp, Text::Skeleton, Getter("wxButton", "ID_B", "GetB"),
+    {"CppSkeleton", CodeLanguage::Cpp, HandlerMergeText::Skeleton, Getter("wxButton", "ID_B", "GetB"),
      {"! Missing text mark \"PNX: method declarations for MyDialog\" in app.h."}},
-    {"PythonSkeleton", CodeLanguage::Python, Text::Skeleton, Getter("wxButton", "ID_B", "GetB"),
+    {"PythonSkeleton", CodeLanguage::Python, HandlerMergeText::Skeleton, Getter("wxButton", "ID_B", "GetB"),
      {"! Missing text mark \"PNX: methods for MyDialog\""}},
-    {"GetterExists", CodeLanguage::Python, Text::Class, Getter("wxButton", "ID_B", "OnOk"),
+    {"GetterExists", CodeLanguage::Python, HandlerMergeText::Class, Getter("wxButton", "ID_B", "OnOk"),
      {"! already has a method OnOk"}},
-    {"TypeMissing", CodeLanguage::Cpp, Text::Class, Getter("", "ID_B", "GetB"), {"! Control type missing."}},
-    {"TypeNoIdentifier", CodeLanguage::Cpp, Text::Class, Getter("my ctrl", "ID_B", "GetB"), {"! my ctrl"}},
-    {"IdMissing", CodeLanguage::Perl, Text::Class, Getter("wxButton", "", "GetB"), {"! ID missing."}},
-    {"MethodWithBlanks", CodeLanguage::CSharp, Text::Class, Getter("wxButton", "ID_B", "Get B"), {"! Get B"}},
+    {"TypeMissing", CodeLanguage::Cpp, HandlerMergeText::Class, Getter("", "ID_B", "GetB"), {"! Control type missing."}},
+    {"TypeNoIdentifier", CodeLanguage::Cpp, HandlerMergeText::Class, Getter("my ctrl", "ID_B", "GetB"), {"! my ctrl"}},
+    {"IdMissing", CodeLanguage::Perl, HandlerMergeText::Class, Getter("wxButton", "", "GetB"), {"! ID missing."}},
+    {"MethodWithBlanks", CodeLanguage::CSharp, HandlerMergeText::Class, Getter("wxButton", "ID_B", "Get B"), {"! Get B"}},
 };
 
 class GetterMergeTest : public ::testing::TestWithParam<GetterCase>
@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GetterMergeTest, ::testing::ValuesIn(kGetterCase
 // event-table entries keep the order they were added in.
 TEST(HandlerMergeApply, SecondHandlerGoesAboveTheFirstAndItsEntryBelow)
 {
-    MergeTexts texts = TextsFor(CodeLanguage::Cpp, Text::Class);
+    MergeTexts texts = TextsFor(CodeLanguage::Cpp, HandlerMergeText::Class);
     const MergeResult first = MergeHandler(texts, kButton);
     ASSERT_TRUE(first.Ok());
     texts.header = MergedLines(texts.header, MarkerFile::CppHeader, first);

@@ -27,7 +27,7 @@ std::string Box(const std::string& items, const char* orient = "wxVERTICAL")
     return std::string("<object class=\"wxBoxSizer\"><orient>") + orient + "</orient>" + items + "</object>";
 }
 
-const std::string kButton = "<object class=\"wxButton\" name=\"b\"><label>B</label></object>";
+const std::string kXrcButton = "<object class=\"wxButton\" name=\"b\"><label>B</label></object>";
 
 }  // namespace
 
@@ -41,21 +41,21 @@ TEST(XrcConversion, BuildsTheLayoutsItemsAsTheLoaderWould)
     };
     const Case cases[] = {
         {"a box with a button, a text and a spacer",
-         Box(Item(kButton) + Item("<object class=\"wxStaticText\"><label>t</label></object>") +
+         Box(Item(kXrcButton) + Item("<object class=\"wxStaticText\"><label>t</label></object>") +
              "<object class=\"spacer\"><size>40,10</size></object>"),
          "wxBoxSizer V{wxButton#b, wxStaticText, Spacer}"},
-        {"a box without orient is horizontal", "<object class=\"wxBoxSizer\">" + Item(kButton) + "</object>",
+        {"a box without orient is horizontal", "<object class=\"wxBoxSizer\">" + Item(kXrcButton) + "</object>",
          "wxBoxSizer H{wxButton#b}"},
-        {"an orient with blanks around it", Box(Item(kButton), " wxVERTICAL "), "wxBoxSizer V{wxButton#b}"},
-        {"nested sizers", Box(Item(Box(Item(kButton), "wxHORIZONTAL")) + Item("<object class=\"wxFlexGridSizer\"/>")),
+        {"an orient with blanks around it", Box(Item(kXrcButton), " wxVERTICAL "), "wxBoxSizer V{wxButton#b}"},
+        {"nested sizers", Box(Item(Box(Item(kXrcButton), "wxHORIZONTAL")) + Item("<object class=\"wxFlexGridSizer\"/>")),
          "wxBoxSizer V{wxBoxSizer H{wxButton#b}, wxFlexGridSizer}"},
-        {"a window in a sizer without a sizeritem", Box(kButton), "wxBoxSizer V"},
+        {"a window in a sizer without a sizeritem", Box(kXrcButton), "wxBoxSizer V"},
         {"a sizeritem with two objects yields the first",
-         Box("<object class=\"sizeritem\">" + kButton + "<object class=\"wxGauge\"/></object>"),
+         Box("<object class=\"sizeritem\">" + kXrcButton + "<object class=\"wxGauge\"/></object>"),
          "wxBoxSizer V{wxButton#b}"},
         {"an empty sizeritem", Box("<object class=\"sizeritem\"><flag>wxALL</flag></object>"), "wxBoxSizer V"},
         {"a panel holding a sizer gives way to it",
-         Box(Item("<object class=\"wxPanel\" name=\"inner\">" + Box(Item(kButton), "wxHORIZONTAL") + "</object>")),
+         Box(Item("<object class=\"wxPanel\" name=\"inner\">" + Box(Item(kXrcButton), "wxHORIZONTAL") + "</object>")),
          "wxBoxSizer V{wxBoxSizer H{wxButton#b}}"},
         {"a panel without a sizer", Box(Item("<object class=\"wxPanel\" name=\"pane\"/>")),
          "wxBoxSizer V{wxPanel#pane}"},
@@ -70,7 +70,7 @@ TEST(XrcConversion, BuildsTheLayoutsItemsAsTheLoaderWould)
         {"a single window without a sizer is put into one", "<object class=\"wxTextCtrl\" name=\"t\"/>",
          "wxBoxSizer V{wxTextCtrl#t}"},
         {"the first sizer is the root, windows beside it are left out",
-         "<object class=\"wxButton\" name=\"before\"/>" + Box(Item(kButton)), "wxBoxSizer V{wxButton#b}"},
+         "<object class=\"wxButton\" name=\"before\"/>" + Box(Item(kXrcButton)), "wxBoxSizer V{wxButton#b}"},
         {"a standard button sizer becomes a row with the buttons at the right",
          "<object class=\"wxStdDialogButtonSizer\"><object class=\"button\"><object class=\"wxButton\" "
          "name=\"wxID_OK\"/></object><object class=\"button\"><object class=\"wxButton\" name=\"wxID_CANCEL\"/>"
@@ -83,7 +83,7 @@ TEST(XrcConversion, BuildsTheLayoutsItemsAsTheLoaderWould)
              Item("<object class=\"wxButton\" name=\"z\"/>") + "</object>",
          "wxFlexGridSizer{wxButton#a, Spacer, Spacer, wxButton#c, wxButton#z}"},
         {"objects of other platforms are passed over",
-         Box(Item(kButton) + "<object class=\"sizeritem\" platform=\"win\">" +
+         Box(Item(kXrcButton) + "<object class=\"sizeritem\" platform=\"win\">" +
              "<object class=\"wxButton\" name=\"w\"/></object>" +
              "<object class=\"sizeritem\" platform=\"unix|mac\"><object class=\"wxButton\" name=\"u\"/></object>"),
          "wxBoxSizer V{wxButton#b, wxButton#u}"},
@@ -119,7 +119,7 @@ TEST(XrcConversion, FollowsObjectReferencesAsTheLoaderDoes)
 
 TEST(XrcConversion, RefusesWhatCannotBecomeADialogResourceWithAMessage)
 {
-    std::string deep = InBox(kButton);
+    std::string deep = InBox(kXrcButton);
     for (int i = 0; i < MaxImportedItemDepth(); ++i)
         deep = InBox(deep);
     // References that multiply: every level holds ten of the next.
@@ -127,7 +127,7 @@ TEST(XrcConversion, RefusesWhatCannotBecomeADialogResourceWithAMessage)
     for (int level = 0; level < 8; ++level) {
         multiplying += "<object class=\"wxBoxSizer\" name=\"l" + std::to_string(level) + "\">";
         for (int i = 0; i < 10; ++i)
-            multiplying += Item(level < 7 ? "<object_ref ref=\"l" + std::to_string(level + 1) + "\"/>" : kButton);
+            multiplying += Item(level < 7 ? "<object_ref ref=\"l" + std::to_string(level + 1) + "\"/>" : kXrcButton);
         multiplying += "</object>";
     }
     multiplying += "</resource>";
@@ -146,7 +146,7 @@ TEST(XrcConversion, RefusesWhatCannotBecomeADialogResourceWithAMessage)
     const Case cases[] = {
         {"nothing inside", PanelFile(""), "holds no controls"},
         {"a long text multiplied by references", longText, "grows through its object references"},
-        {"two windows without a sizer", PanelFile(kButton + kButton), "does not use sizers"},
+        {"two windows without a sizer", PanelFile(kXrcButton + kXrcButton), "does not use sizers"},
         {"a notebook sizer at the top", PanelFile("<object class=\"wxNotebookSizer\"/><object class=\"wxButton\"/>"),
          "does not use sizers"},
         {"nested deeper than a resource file holds", PanelFile(deep), "levels deep"},
@@ -171,7 +171,7 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
     };
     const Case cases[] = {
         {"a reference to itself",
-         "<resource><object class=\"wxPanel\" name=\"p\">" + Box(Item("<object_ref ref=\"p\"/>") + Item(kButton)) +
+         "<resource><object class=\"wxPanel\" name=\"p\">" + Box(Item("<object_ref ref=\"p\"/>") + Item(kXrcButton)) +
              "</object></resource>",
          "leads back into itself"},
         {"a sizer holding itself",
@@ -189,14 +189,14 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
          "leads back into itself"},
         {"a reference to nothing", PanelFile(Box(Item("<object_ref ref=\"nowhere\"/>"))), "names no object"},
         {"a subclass on the root",
-         "<resource><object class=\"wxPanel\" name=\"p\" subclass=\"wxFrame\">" + Box(Item(kButton)) +
+         "<resource><object class=\"wxPanel\" name=\"p\" subclass=\"wxFrame\">" + Box(Item(kXrcButton)) +
              "</object></resource>",
          "subclass"},
         {"an unknown class", PanelFile(Box(Item("<object class=\"wxEvilControl\"/>"))), "offers no wxEvilControl"},
         {"huge counts", PanelFile("<object class=\"wxFlexGridSizer\"><cols>99999999999</cols><rows>-5</rows>"
                                   "<vgap>2147483648</vgap></object>"),
          "out of range"},
-        {"negative counts", PanelFile(Box(Item(kButton, "<option>-7</option><border>-1</border>"))), "brought to 0"},
+        {"negative counts", PanelFile(Box(Item(kXrcButton, "<option>-7</option><border>-1</border>"))), "brought to 0"},
         {"a huge size", PanelFile(Box(Item("<object class=\"wxButton\"><size>99999,99999d</size></object>"))),
          "became 10000,10000"},
         {"an empty name", PanelFile(Box(Item("<object class=\"wxButton\" name=\"\"/>"))), ""},
@@ -242,7 +242,7 @@ TEST(XrcConversion, ReadsSizerFlagsByTheirNamesTrimmedAndAsTheSizerTakesThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);
         XrcConversion conversion =
-            ConvertFirst(PanelFile(Box(Item(kButton, std::string("<flag>") + c.flag + "</flag>"), c.sizer)));
+            ConvertFirst(PanelFile(Box(Item(kXrcButton, std::string("<flag>") + c.flag + "</flag>"), c.sizer)));
         ASSERT_TRUE(conversion.root);
         EXPECT_EQ(static_cast<SizerChildItem*>(conversion.root->GetChild(0))->GetFlags(), c.flags);
         const wxString notes = NotesText(conversion);
@@ -412,7 +412,7 @@ TEST(XrcConversion, KeepsGrowableRowsColumnsAndGaps)
     XrcConversion conversion = ConvertFirst(
         PanelFile("<object class=\"wxFlexGridSizer\"><cols>2</cols><rows>0</rows><vgap>4</vgap><hgap>3d</hgap>"
                   "<growablecols>1</growablecols><growablerows> 0 ,1:2,1,5</growablerows>" +
-                  Item(kButton) + Item(kButton) + Item(kButton) + Item(kButton) +
+                  Item(kXrcButton) + Item(kXrcButton) + Item(kXrcButton) + Item(kXrcButton) +
                   "</object>"
                   "<object class=\"wxGridSizer\"/>"),
         options);
@@ -501,6 +501,6 @@ TEST(XrcConversion, TellsWhatWasLeftOutInOneSummary)
               "5 things were left out or changed:\n"
               "- wxPanel \"p\": its own settings were left out (title): the new dialog starts with the designer's\n"
               "- wxButton \"a\", wxButton \"b\", wxButton \"c\" and 1 more: \"pos\" was left out");
-    XrcConversion clean = ConvertFirst(PanelFile(Box(Item(kButton))));
+    XrcConversion clean = ConvertFirst(PanelFile(Box(Item(kXrcButton))));
     EXPECT_EQ(XrcImportSummary("Clean", clean), "\"Clean\" was imported with 2 items.");
 }

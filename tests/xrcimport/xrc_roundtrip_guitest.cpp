@@ -31,7 +31,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(MyResizableListCtrl, wxListCtrl);
 
 namespace {
 
-std::string RecordOf(const ResourceItem& item)
+std::string XrcRoundtripGuiRecordOf(const ResourceItem& item)
 {
     RecordWriter out;
     item.Save(out);
@@ -121,7 +121,7 @@ TEST(XrcRoundTrip, SampleDialogsLoadWithTheToolkitAndImportAgainTheSame)
             SizerItem* expected = dialog->GetRootSizer();
             AsWrittenWithoutBitmaps(expected);
             EXPECT_EQ(Describe(second.root.get()), Describe(expected));
-            EXPECT_EQ(RecordOf(*second.root), RecordOf(*expected));
+            EXPECT_EQ(XrcRoundtripGuiRecordOf(*second.root), XrcRoundtripGuiRecordOf(*expected));
             ++checked;
         }
     }
