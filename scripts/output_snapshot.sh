@@ -13,22 +13,21 @@ out=$(realpath "$out")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-flags=$(wx-config --cxxflags)
-libs="$(wx-config --libs std,xrc) $(pkg-config --libs gtk+-3.0) -lpng"
-extra=""
-grep -q '^PANELSMITH_ASAN:BOOL=ON' "$builddir/CMakeCache.txt" 2>/dev/null && extra="-fsanitize=address,undefined"
-for tool in fixture_documents generate_all; do
-    # shellcheck disable=SC2086
-    g++ -std=c++17 -I"$root/src" -o "$work/$tool" "$root/tests/consumers/$tool.cpp" \
-        "$builddir/libpanelsmith_core.a" $flags $extra $libs
+# The tools are built with the tests (tests/CMakeLists.txt).
+tools=$builddir/tests/consumers
+for tool in fixture_documents generate_window; do
+    if [ ! -x "$tools/$tool" ]; then
+        echo "$tools/$tool is not built: configure $builddir with -DPANELSMITH_TESTS=ON and build it" >&2
+        exit 1
+    fi
 done
 mkdir -p "$work/docs/examples"
 cp "$root"/examples/*.pnx "$work/docs/examples/"
-env -u DISPLAY "$work/fixture_documents" "$work/docs"
+env -u DISPLAY "$tools/fixture_documents" "$work/docs"
 find "$work/docs" -name '*.pnx' | sort | while IFS= read -r doc; do
     rel=${doc#"$work/docs/"}
     dir=$out/$(dirname "$rel")
     mkdir -p "$dir"
-    env -u DISPLAY "$work/generate_all" "$dir" "$doc"
+    env -u DISPLAY "$tools/generate_window" "$dir" "$doc"
 done
 echo "outputs of $(find "$work/docs" -name '*.pnx' | wc -l) documents in $out"
