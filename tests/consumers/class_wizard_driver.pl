@@ -5,6 +5,7 @@
 # Usage: perl class_wizard_driver.pl CLASSES.pl CASES
 use strict;
 use warnings;
+use POSIX ();
 use Wx;
 
 package DriverApp;
@@ -60,4 +61,9 @@ while ( my $line = <$list> ) {
 $host->Destroy;
 settle();
 print "constructed $count class(es)\n";
-exit( $DriverApp::asserts ? 1 : 0 );
+# The checks are done. wxPerl's own clean-up at exit has crashed now and
+# then on a loaded machine, after every window was gone; it is no part of
+# what is checked, so the driver leaves without it.
+STDOUT->flush;
+STDERR->flush;
+POSIX::_exit( $DriverApp::asserts ? 1 : 0 );

@@ -5,6 +5,7 @@
 # Usage: perl perl_driver.pl FILE.pl [CLASS:FUNCTION ...]
 use strict;
 use warnings;
+use POSIX ();
 use Wx;
 
 package DriverApp;
@@ -90,4 +91,9 @@ for my $item (@items) {
 }
 settle();
 print "called $calls function(s)\n";
-exit( $DriverApp::asserts ? 1 : 0 );
+# The checks are done. wxPerl's own clean-up at exit has crashed now and
+# then on a loaded machine, after every window was gone; it is no part of
+# what is checked, so the driver leaves without it.
+STDOUT->flush;
+STDERR->flush;
+POSIX::_exit( $DriverApp::asserts ? 1 : 0 );

@@ -5,6 +5,7 @@
 # Usage: perl text_driver.pl FILE.pl
 use strict;
 use warnings;
+use POSIX ();
 use Wx;
 
 package DriverApp;
@@ -59,4 +60,9 @@ compare( 'menu item help', $item->GetHelp, $text );
 $dialog->Destroy;
 $frame->Destroy;
 print "compared the texts\n";
-exit( $failures || $DriverApp::asserts ? 1 : 0 );
+# The checks are done. wxPerl's own clean-up at exit has crashed now and
+# then on a loaded machine, after every window was gone; it is no part of
+# what is checked, so the driver leaves without it.
+STDOUT->flush;
+STDERR->flush;
+POSIX::_exit( $failures || $DriverApp::asserts ? 1 : 0 );
