@@ -16,7 +16,9 @@
 #include <wx/arrstr.h>
 #include <wx/frame.h>
 #include <wx/treebase.h>
+#include <wx/weakref.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,7 @@ class MyDialogPanel;
 class MyDialogScrolledWindow;
 class NodeEditors;
 class PreviewActions;
+class SourceFileItem;
 class ResourceDocument;
 class ResourceItem;
 class ToolBarResourceItem;
@@ -95,6 +98,8 @@ public:
 
     ResourceDocument* GetDocument() const { return m_document.get(); }
     DocumentTree* GetTreeCtrl() const { return m_treeCtrl; }
+    // The editor frame open on the entry's file, or null.
+    wxWindow* EditorFrameOf(const SourceFileItem& entry) const;
 
     // Replaces the document with the one in the file. A file that cannot be
     // read is reported in one message box and the current document stays;
@@ -324,6 +329,9 @@ private:
     // C#. Only compared with the entries of the open document before use,
     // so an entry deleted or replaced meanwhile is simply not opened.
     ResourceItem* m_queuedSources[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The editor frames opened on source files, by the entry's kind and the
+    // file's full path; a destroyed frame leaves a null reference behind.
+    std::map<wxString, wxWeakRef<wxWindow>> m_sourceFrames;
     // What the clipboard offers, asked without blocking (ClipboardFormats.h).
     std::unique_ptr<ClipboardFormats> m_clipboardFormats;
 

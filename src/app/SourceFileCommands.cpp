@@ -58,6 +58,12 @@ bool IsEntryOf(const ResourceDocument& document, const ResourceItem* entry)
     return false;
 }
 
+// The key of an editor frame: the entry's kind and the file's full path.
+wxString SourceFrameKey(int kind, const wxString& path)
+{
+    return wxString::Format("%d:", kind) + path;
+}
+
 bool IsTopLevelWindow(const wxWindow* window)
 {
     for (const wxWindow* top : wxTopLevelWindows)
@@ -77,6 +83,15 @@ wxRect EditorGeometry(const wxString& baseName, const wxString& fileName)
 }  // namespace
 
 // ---- Opening entries -----------------------------------------------------------------
+
+wxWindow* MainFrame::EditorFrameOf(const SourceFileItem& entry) const
+{
+    wxString path, error;
+    if (!m_document || !entry.ResolvePath(m_document->GetDirectory(), &path, &error))
+        return nullptr;
+    const auto found = m_sourceFrames.find(SourceFrameKey(entry.GetKind(), path));
+    return found == m_sourceFrames.end() ? nullptr : found->second.get();
+}
 
 void MainFrame::QueueSourceEditor(int kind, const wxTreeItemId& node)
 {
@@ -155,16 +170,16 @@ void MainFrame::OnIdle(wxIdleEvent& event)
         auto* entry = dynamic_cast<SourceFileItem*>(IsEntryOf(*m_document, queued) ? queued : nullptr);
         if (!entry || entry->GetKind() != language.kind)
             continue;
-        if (wxWindow* open = entry->GetEditorFrame(); open && IsTopLevelWindow(open)) {
-            open->Raise();
-            open->SetFocus();
-            event.Skip();
-            return;
-        }
         wxString path, error;
         if (!entry->ResolvePath(m_document->GetDirectory(), &path, &error)) {
             wxMessageBox(error, "Panelsmith", wxOK | wxICON_EXCLAMATION, this);
             continue;
+        }
+        if (wxWindow* open = EditorFrameOf(*entry); open && IsTopLevelWindow(open)) {
+            open->Raise();
+            open->SetFocus();
+            event.Skip();
+            return;
         }
         ConnectEditorFrames();
         const wxString title = wxGetTranslation(language.titlePrefix) + path;
@@ -188,6 +203,8 @@ void MainFrame::OnIdle(wxIdleEvent& event)
             frame = script;
         }
         frame->Show();
-        entry->SetEditorFrame(frame);
+        for (auto it = m_sourceFrames.begin(); it != m_sourceFrames.end();)
+            it = it->second ? std::next(it) : m_sourceFrames.erase(it);
+        m_sourceFrames[SourceFrameKey(entry->GetKind(), path)] = frame;
     }
 }

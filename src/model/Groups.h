@@ -5,13 +5,6 @@
 
 #include "model/ResourceItem.h"
 
-#if wxUSE_GUI
-#include <wx/weakref.h>
-#include <wx/window.h>
-#endif
-
-class wxWindow;
-
 // A group: the label stored in a record is replaced by the translated title.
 class FolderItem : public ResourceItem
 {
@@ -64,18 +57,8 @@ public:
     // the stored name is not a bare file name.
     bool ResolvePath(const wxString& projectDir, wxString* fullPath, wxString* error) const;
 
-#if wxUSE_GUI
-    // The editor frame last opened for the entry; null once that frame is
-    // destroyed.
-    wxWindow* GetEditorFrame() const { return m_editorFrame.get(); }
-    void SetEditorFrame(wxWindow* frame) { m_editorFrame = frame; }
-#endif
-
 protected:
     wxString m_path;
-#if wxUSE_GUI
-    wxWeakRef<wxWindow> m_editorFrame;
-#endif
 };
 
 class CppSourceFileItem : public SourceFileItem

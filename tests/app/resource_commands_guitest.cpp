@@ -420,31 +420,31 @@ TEST_F(ResourceCommandsTest, SourceEntriesOpenOnceAndOnlyInsideTheProjectDirecto
     Run(CmdEditPythonSource);
     EXPECT_EQ(openEditors(), 0);
 
-    // The entry remembers its frame while the frame lives: a second command
-    // raises it, and after it closed a new one opens.
+    // The frame is remembered while it lives: a second command raises it,
+    // and after it closed a new one opens.
     Select(inside);
     Run(CmdEditPythonSource);
     ASSERT_EQ(openEditors(), 1);
     auto* entry = dynamic_cast<SourceFileItem*>(inside);
-    wxWindow* first = entry->GetEditorFrame();
+    wxWindow* first = frame->EditorFrameOf(*entry);
     ASSERT_NE(first, nullptr);
     Run(CmdEditPythonSource);
     EXPECT_EQ(openEditors(), 1);
     first->Destroy();
-    PumpUntil([&] { return entry->GetEditorFrame() == nullptr; });
-    EXPECT_EQ(entry->GetEditorFrame(), nullptr);
+    PumpUntil([&] { return frame->EditorFrameOf(*entry) == nullptr; });
+    EXPECT_EQ(frame->EditorFrameOf(*entry), nullptr);
     Run(CmdEditPythonSource);
     EXPECT_EQ(openEditors(), 1);
-    EXPECT_NE(entry->GetEditorFrame(), nullptr);
-    entry->GetEditorFrame()->Destroy();
+    EXPECT_NE(frame->EditorFrameOf(*entry), nullptr);
+    frame->EditorFrameOf(*entry)->Destroy();
     PumpEvents();
 
     // A C++ entry without a header opens too.
     auto* cpp = dynamic_cast<SourceFileItem*>(doc->AddCppSource("app.cpp", "", tree));
     Select(cpp);
     Run(CmdEditCppSource);
-    ASSERT_NE(cpp->GetEditorFrame(), nullptr);
-    EXPECT_NE(dynamic_cast<SourceFrame*>(cpp->GetEditorFrame()), nullptr);
-    cpp->GetEditorFrame()->Destroy();
+    ASSERT_NE(frame->EditorFrameOf(*cpp), nullptr);
+    EXPECT_NE(dynamic_cast<SourceFrame*>(frame->EditorFrameOf(*cpp)), nullptr);
+    frame->EditorFrameOf(*cpp)->Destroy();
     PumpEvents();
 }

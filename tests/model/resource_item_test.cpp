@@ -135,7 +135,6 @@ TEST(ItemFactory, EntryRecordHoldsBaseThenPaths)
     ASSERT_TRUE(back);
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(static_cast<CppSourceFileItem*>(back.get())->GetHeaderPath(), "src.h");
-    EXPECT_EQ(static_cast<CppSourceFileItem*>(back.get())->GetEditorFrame(), nullptr);
 }
 
 TEST(SafePath, OnlyBareNamesResolve)
