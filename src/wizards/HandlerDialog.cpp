@@ -111,11 +111,8 @@ void HandlerDialog::UpdatePreview()
 {
     if (!m_codePreview2)
         return;
-    HandlerChoices choices = Choices();
-    if (choices.method.empty())
-        choices.method = "OnUnknown";
-    m_codePreview1->SetLabelText(CppEventTableEntry(choices));
-    m_codePreview2->SetLabelText(CppHandlerHead(choices) + ";");
+    const HandlerChoices choices = Choices();
+    ShowHandlerPreview(choices, m_codePreview1, m_codePreview2);
     // Events that stay in their window reach only a class derived from it.
     const bool ownEvent = choices.event && !choices.event->propagates;
     m_tip->Show(ownEvent);
@@ -124,15 +121,5 @@ void HandlerDialog::UpdatePreview()
 
 bool HandlerDialog::Add()
 {
-    const HandlerChoices choices = Choices();
-    const wxString fault = HandlerChoicesFault(choices);
-    if (!fault.empty()) {
-        ShowWizardMessage(this, fault, GetTitle());
-        (MethodNameFault(choices.method).empty() ? m_controlId : m_methodName)->SetFocus();
-        return false;
-    }
-    if (!m_target.Apply(MergeHandler(m_target.Read(), choices), this, GetTitle()))
-        return false;
-    m_methodName->Clear();
-    return true;
+    return AddHandler(this, m_target, Choices(), m_controlId, m_methodName);
 }

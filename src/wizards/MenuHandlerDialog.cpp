@@ -127,24 +127,11 @@ void MenuHandlerDialog::UpdatePreview()
 {
     if (!m_codePreview2)
         return;
-    HandlerChoices choices = Choices();
-    if (choices.method.empty())
-        choices.method = "OnUnknown";
-    m_codePreview1->SetLabelText(CppEventTableEntry(choices));
-    m_codePreview2->SetLabelText(CppHandlerHead(choices) + ";");
+    const HandlerChoices choices = Choices();
+    ShowHandlerPreview(choices, m_codePreview1, m_codePreview2);
 }
 
 bool MenuHandlerDialog::Add()
 {
-    const HandlerChoices choices = Choices();
-    const wxString fault = HandlerChoicesFault(choices);
-    if (!fault.empty()) {
-        ShowWizardMessage(this, fault, GetTitle());
-        (MethodNameFault(choices.method).empty() ? m_menuId : m_methodName)->SetFocus();
-        return false;
-    }
-    if (!m_target.Apply(MergeHandler(m_target.Read(), choices), this, GetTitle()))
-        return false;
-    m_methodName->Clear();
-    return true;
+    return AddHandler(this, m_target, Choices(), m_menuId, m_methodName);
 }

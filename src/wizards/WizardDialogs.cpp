@@ -3,9 +3,14 @@
 #include "items/DialogResourceItem.h"
 #include "model/ResourceDocument.h"
 #include "views/DialogPreviewWindow.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/MergeEditors.h"
 
 #include <wx/choice.h>
 #include <wx/intl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 void FillClassChoice(wxChoice* choice, const std::vector<wxString>& classNames)
 {
@@ -36,4 +41,28 @@ void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* docu
     const wxString className = ClassOfDialogFunction(dialogFunctions, dialogChoice->GetString(static_cast<unsigned>(n)));
     if (!className.empty())
         classChoice->SetStringSelection(className);
+}
+
+void ShowHandlerPreview(HandlerChoices choices, wxStaticText* entry, wxStaticText* declaration)
+{
+    if (choices.method.empty())
+        choices.method = "OnUnknown";
+    // As text: a label would take the & of &event for a mnemonic.
+    entry->SetLabelText(CppEventTableEntry(choices));
+    declaration->SetLabelText(CppHandlerHead(choices) + ";");
+}
+
+bool AddHandler(wxTopLevelWindow* dialog, const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* idField,
+                wxTextCtrl* methodName)
+{
+    const wxString fault = HandlerChoicesFault(choices);
+    if (!fault.empty()) {
+        ShowWizardMessage(dialog, fault, dialog->GetTitle());
+        (MethodNameFault(choices.method).empty() ? idField : methodName)->SetFocus();
+        return false;
+    }
+    if (!target.Apply(MergeHandler(target.Read(), choices), dialog, dialog->GetTitle()))
+        return false;
+    methodName->Clear();
+    return true;
 }

@@ -10,8 +10,13 @@
 #include <vector>
 
 class DialogPreviewWindow;
+class MergeTarget;
 class ResourceDocument;
 class wxChoice;
+class wxStaticText;
+class wxTextCtrl;
+class wxTopLevelWindow;
+struct HandlerChoices;
 
 // The control of the layout with that id, as its kind.
 template <class Control>
@@ -31,3 +36,14 @@ void FillDialogChoice(wxChoice* choice, const ResourceDocument* document);
 void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* document, int n,
                       const wxChoice* dialogChoice, wxChoice* classChoice,
                       const std::vector<DialogFunctionEntry>& dialogFunctions);
+
+// The event-handler and menu-handler wizards: shows the C++ lines of the
+// handler, its event table entry and its declaration (a handler without a
+// name yet as OnUnknown).
+void ShowHandlerPreview(HandlerChoices choices, wxStaticText* entry, wxStaticText* declaration);
+// Merges the handler into the target. A fault in the choices is shown and
+// the focus goes to the field at fault (the method name, or else the id
+// field); a refused merge is shown. After a merge the method name is
+// emptied for the next handler.
+bool AddHandler(wxTopLevelWindow* dialog, const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* idField,
+                wxTextCtrl* methodName);
