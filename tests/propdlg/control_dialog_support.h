@@ -78,11 +78,4 @@ inline const std::vector<ControlKindRow>& SimpleControlKinds()
     return rows;
 }
 
-inline std::string RecordBytes(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
-
 }  // namespace propdlg

@@ -16,6 +16,7 @@
 #include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/EditorContext.h"
+#include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 
@@ -35,9 +36,18 @@
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace propdlg {
+
+// The record an item saves, without its tag.
+inline std::string RecordBytes(const ResourceItem& item)
+{
+    RecordWriter out;
+    item.Save(out);
+    return out.Bytes();
+}
 
 struct RecordedUndo
 {

@@ -85,13 +85,6 @@ public:
     wxCheckBox* m_noResizeCheck;
 };
 
-std::string PropertyDialogGuiRecordOf(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
-
 }  // namespace
 
 class PropertyDialogBaseTest : public PropertyDialogTest
@@ -239,7 +232,7 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
         SetUp();
         AddButton(c.otherName, c.otherValue, c.otherDialog ? AddOtherDialog() : nullptr);
         ButtonItem* edited = AddButton("ID_EDITED", -1);
-        const std::string before = PropertyDialogGuiRecordOf(*edited);
+        const std::string before = RecordBytes(*edited);
         ButtonTestDialog dialog(nullptr, edited, context);
         Type(dialog.m_idNameCombo, c.typed);
         if (!FindStockIdentifier(c.typed))
@@ -253,7 +246,7 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
             EXPECT_EQ(undo.size(), 1u);
         } else {
             // Refused: nothing written, no undo step, the typed name stays.
-            EXPECT_EQ(PropertyDialogGuiRecordOf(*edited), before);
+            EXPECT_EQ(RecordBytes(*edited), before);
             EXPECT_TRUE(undo.empty());
             EXPECT_EQ(dialog.m_idNameCombo->GetValue(), c.typed);
         }
@@ -295,7 +288,7 @@ TEST_F(PropertyDialogBaseTest, NamesNoOutputCanHoldAreRefusedWhereTyped)
         SCOPED_TRACE(typed);
         SetUp();
         ButtonItem* edited = AddButton("ID_EDITED", -1);
-        const std::string before = PropertyDialogGuiRecordOf(*edited);
+        const std::string before = RecordBytes(*edited);
         ButtonTestDialog dialog(nullptr, edited, context);
         wxTextCtrl* field = nullptr;
         switch (c.field) {
@@ -313,7 +306,7 @@ TEST_F(PropertyDialogBaseTest, NamesNoOutputCanHoldAreRefusedWhereTyped)
         EXPECT_EQ(PressOk(dialog), !c.refusal);
         CheckModalExpectations();
         if (c.refusal) {
-            EXPECT_EQ(PropertyDialogGuiRecordOf(*edited), before);
+            EXPECT_EQ(RecordBytes(*edited), before);
             EXPECT_TRUE(undo.empty());
         }
     }
@@ -333,13 +326,13 @@ TEST_F(PropertyDialogBaseTest, ItsOwnNameIsFreeAndAnUnchangedOkRewritesNothing)
     settings.foreground = "wxPURPLE";
     settings.background = "wxRED";
     settings.fontFamily = "wxDECORATIVE";
-    const std::string before = PropertyDialogGuiRecordOf(*button);
+    const std::string before = RecordBytes(*button);
 
     ButtonTestDialog dialog(nullptr, button, context);
     EXPECT_EQ(dialog.m_widthSpin->GetValue(), 10);
     EXPECT_EQ(dialog.m_foregroundChoice->GetSelection(), wxNOT_FOUND);
     EXPECT_TRUE(PressOk(dialog));
-    EXPECT_EQ(PropertyDialogGuiRecordOf(*button), before);
+    EXPECT_EQ(RecordBytes(*button), before);
     // An OK that changed nothing still records its step.
     ASSERT_EQ(undo.size(), 1u);
     EXPECT_EQ(undo[0].type, UndoDialogContent);
