@@ -30,17 +30,6 @@ std::string Bytes(const SourceEditor* editor)
     return std::string(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
 }
 
-void Shot(wxTopLevelWindow* window, const char* name)
-{
-    wxString dir;
-    if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
-        return;
-    WaitForDrawn(window);
-    wxImage image = GrabScreen(window->GetScreenRect());
-    if (image.IsOk())
-        image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-}
-
 class EditorFramesTest : public ::testing::Test
 {
 protected:
@@ -181,7 +170,7 @@ TEST_F(EditorFramesTest, CppFrameIsEditedSearchedReplacedSavedClosedAndReopenedA
     Run(frame, EdSearchAgain);
     EXPECT_EQ(editor->GetCaretLine(), 2);
     EXPECT_EQ(editor->GetCaretColumn(), 0);
-    Shot(frame, "cpp-frame");
+    ScreenshotIfAsked(frame, "cpp-frame");
 
     // Replace all from the start with confirmation (whole words are still
     // on): No, then Yes for the rest.
@@ -309,7 +298,7 @@ TEST_F(EditorFramesTest, ScriptFrameOpenedOnItsOwnHasNoWizardsAndGoesIntoTheHist
     editor->SetCaret(8, 1, false, false);
     Run(frame, EdReplace);
     EXPECT_EQ(Bytes(editor), "import wx\nframe = wx.Dialog(None)\n");
-    Shot(frame, "script-frame");
+    ScreenshotIfAsked(frame, "script-frame");
     Run(frame, EdSave);
     EXPECT_EQ(ReadFileBytes(path), "import wx\nframe = wx.Dialog(None)\n");
     Run(frame, EdExit);
@@ -363,7 +352,7 @@ TEST_F(EditorFramesTest, SearchAndReplaceDialogsOpenWithTheHistories)
         EXPECT_TRUE(search.GetWholeWords()->GetValue());
         EXPECT_FALSE(search.GetCaseSensitive()->GetValue());
         search.Show();
-        Shot(&search, "search-dialog");
+        ScreenshotIfAsked(&search, "search-dialog");
     }
     {
         ReplaceDialog replace(owner, wxID_ANY, "Replace dialog", state);
@@ -372,7 +361,7 @@ TEST_F(EditorFramesTest, SearchAndReplaceDialogsOpenWithTheHistories)
         EXPECT_TRUE(replace.GetConfirm()->GetValue());
         EXPECT_FALSE(replace.GetReplaceAll()->GetValue());
         replace.Show();
-        Shot(&replace, "replace-dialog");
+        ScreenshotIfAsked(&replace, "replace-dialog");
     }
 }
 

@@ -586,6 +586,17 @@ void DestroyTopLevelWindows()
     }
 }
 
+void ScreenshotIfAsked(wxWindow* window, const char* name)
+{
+    wxString dir;
+    if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
+        return;
+    WaitForDrawn(window);
+    wxImage image = GrabScreen(window->GetScreenRect());
+    if (image.IsOk())
+        image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
 wxImage GrabScreen(const wxRect& rect)
 {
     wxString dir = TempDir();

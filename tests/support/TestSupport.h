@@ -146,3 +146,6 @@ void DestroyTopLevelWindows();
 // rect when it is not empty. Adds a test failure and returns an invalid
 // image when the screen cannot be read.
 wxImage GrabScreen(const wxRect& rect = wxRect());
+// When PANELSMITH_SCREENSHOT_DIR is set: waits until the window is drawn
+// and saves a picture of it there as name.png.
+void ScreenshotIfAsked(wxWindow* window, const char* name);

@@ -32,17 +32,6 @@
 
 namespace {
 
-void ClassWizardGuiShot(wxTopLevelWindow* window, const char* name)
-{
-    wxString dir;
-    if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
-        return;
-    WaitForDrawn(window);
-    wxImage image = GrabScreen(window->GetScreenRect());
-    if (image.IsOk())
-        image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-}
-
 // A click in the middle of the left part of a control, where a check
 // box's or radio button's box and label are.
 void ClassWizardGuiClick(wxWindow* control)
@@ -204,7 +193,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
             ClassWizardGuiClick(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnPaint)]);
             ClassWizardGuiClick(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]);
             PumpUntil([&] { return dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]->GetValue(); });
-            ClassWizardGuiShot(dialog, "class-wizard-cpp");
+            ScreenshotIfAsked(dialog, "class-wizard-cpp");
             ClassWizardGuiClick(ok);
             return PumpUntil([&] { return !dialog->IsShown(); }) ? int(wxID_OK) : int(wxID_CANCEL);
         },
@@ -233,7 +222,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
               sourceClass);
     EXPECT_EQ(headerEditor->GetCaretLine(), headerMarker + 6) << "the caret on the class line";
     EXPECT_EQ(sourceEditor->GetCaretLine(), sourceMarker + 6);
-    ClassWizardGuiShot(frame, "class-wizard-cpp-frame");
+    ScreenshotIfAsked(frame, "class-wizard-cpp-frame");
 
     // Undo takes one line per step, the newest first, until the source is
     // as it was; then the header the same way.
@@ -311,7 +300,7 @@ TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
             dialog->m_bases[static_cast<size_t>(ClassBase::Panel)]->SetValue(true);
             dialog->m_overrides[static_cast<size_t>(ClassOverride::Validate)]->SetValue(true);
             dialog->Show();
-            ClassWizardGuiShot(dialog, "class-wizard-python");
+            ScreenshotIfAsked(dialog, "class-wizard-python");
             return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
         },
         "class wizard");

@@ -40,17 +40,6 @@
 
 namespace {
 
-void WizardShot(wxTopLevelWindow* window, const char* name)
-{
-    wxString dir;
-    if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
-        return;
-    WaitForDrawn(window);
-    wxImage image = GrabScreen(window->GetScreenRect());
-    if (image.IsOk())
-        image.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-}
-
 // The live control built for item inside window.
 wxWindow* CodeWizardsGuiLiveControlOf(wxWindow* window, const ResourceItem* item)
 {
@@ -207,7 +196,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             // A new wizard offers the window events, whose tip is shown.
             EXPECT_EQ(wxString(wizard->Choices().event ? wizard->Choices().event->macro : ""), "EVT_CHAR");
             EXPECT_TRUE(wizard->FindWindow(ID_HANDLER_PROPAGATION_TIP)->IsShown());
-            WizardShot(wizard, "handler-wizard-new");
+            ScreenshotIfAsked(wizard, "handler-wizard-new");
             wizard->ChooseDialog(1);
             EXPECT_EQ(wizard->Choices().className, "MyDialog") << "the class whose constructor calls the function";
             wxPanel* panel = wizard->GetPreview()->GetPanel();
@@ -223,7 +212,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             EXPECT_EQ(wxString(picked.event ? picked.event->macro : ""), "EVT_BUTTON");
             EXPECT_FALSE(wizard->FindWindow(ID_HANDLER_PROPAGATION_TIP)->IsShown());
             wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
-            WizardShot(wizard, "handler-wizard");
+            ScreenshotIfAsked(wizard, "handler-wizard");
             PressAdd(wizard);
             handlerDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
             return int(wxID_CANCEL);
@@ -253,7 +242,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             tree->SelectItem(openItem);
             EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().controlId == "ID_OPEN"; }));
             wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnOpen");
-            WizardShot(wizard, "menu-handler-wizard");
+            ScreenshotIfAsked(wizard, "menu-handler-wizard");
             PressAdd(wizard);
             menuDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
             return int(wxID_CANCEL);
@@ -282,7 +271,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             ClickOn(text);
             EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().method == "GetName"; }));
             EXPECT_EQ(wizard->Choices().controlType, "wxTextCtrl");
-            WizardShot(wizard, "getter-wizard");
+            ScreenshotIfAsked(wizard, "getter-wizard");
             PressAdd(wizard);
             getterDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
             return int(wxID_CANCEL);
@@ -293,7 +282,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
     EXPECT_NE(Text(view->GetHeaderEditor())
                   .find("    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n"),
               std::string::npos);
-    WizardShot(frame, "wizards-frame");
+    ScreenshotIfAsked(frame, "wizards-frame");
 
     // Every line went in as its own undo step; saving writes both files.
     ASSERT_TRUE(frame->Save());
