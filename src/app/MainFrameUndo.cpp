@@ -7,7 +7,7 @@
 #include "items/DialogResourceItem.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 
 #include <wx/menu.h>
 

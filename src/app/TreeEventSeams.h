@@ -5,7 +5,7 @@
 // the real thing.
 #pragma once
 
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 
 #include <wx/gdicmn.h>
 

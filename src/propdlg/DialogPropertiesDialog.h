@@ -5,7 +5,7 @@
 // the item and relabels its tree node; the caller sets the modified flag.
 #pragma once
 
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 
 #include <wx/dialog.h>
 

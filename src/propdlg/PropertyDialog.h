@@ -31,9 +31,9 @@
 //      identifier name check.
 #pragma once
 
-#include "model/EditorContext.h"
 #include "propdlg/PropertyDialogSupport.h"
 #include "propdlg/WindowDialogSupport.h"
+#include "views/EditorContext.h"
 
 #include <wx/dialog.h>
 #include <wx/panel.h>

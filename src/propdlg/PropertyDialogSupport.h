@@ -6,8 +6,8 @@
 #pragma once
 
 #include "items/SizerChildItem.h"
-#include "model/EditorContext.h"
 #include "model/Identifiers.h"
+#include "views/EditorContext.h"
 #include "views/SpinValues.h"
 
 #include <wx/arrstr.h>

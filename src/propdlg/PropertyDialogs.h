@@ -5,7 +5,7 @@
 // opens nothing.
 #pragma once
 
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 
 #include <memory>
 #include <vector>

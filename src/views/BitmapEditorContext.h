@@ -5,7 +5,7 @@
 // context; tests replace all four.
 #pragma once
 
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>

@@ -8,7 +8,7 @@
 // document; a pane whose entry has gone shows nothing and stores nothing.
 #pragma once
 
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 #include "views/PaneEntry.h"
 
 #include <wx/panel.h>

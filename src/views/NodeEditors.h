@@ -18,7 +18,7 @@
 // bitmap never changes the document: only the user's edits in the editor do.
 #pragma once
 
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 
 #include <wx/gdicmn.h>
 #include <wx/treebase.h>

@@ -13,7 +13,7 @@
 // with the frame, app/MainFramePanes.cpp), and one with an explicit context.
 #pragma once
 
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 #include "views/SpinValues.h"
 
 #include <wx/dialog.h>

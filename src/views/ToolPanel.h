@@ -10,7 +10,7 @@
 // document; a pane whose tool has gone shows nothing and stores nothing.
 #pragma once
 
-#include "model/EditorContext.h"
+#include "views/EditorContext.h"
 #include "views/PaneEntry.h"
 
 #include <wx/panel.h>

@@ -15,10 +15,10 @@
 #include "items/DialogResourceItem.h"
 #include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
-#include "model/EditorContext.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
+#include "views/EditorContext.h"
 
 #include <gtest/gtest.h>
 

@@ -11,13 +11,13 @@
 #include "items/MenuEntryItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
-#include "model/EditorContext.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "propdlg/PropertyDialogs.h"
 #include "support/TestSupport.h"
 #include "views/DocumentTree.h"
+#include "views/EditorContext.h"
 
 #include <gtest/gtest.h>
 
