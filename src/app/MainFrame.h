@@ -267,7 +267,13 @@ private:
     // Window, tree and update-UI events, bound in the constructor
     // (MainFrameEvents.cpp).
     void BindEvents();
+    // Runs the three idle jobs below.
     void OnIdle(wxIdleEvent& event);
+    // The proportion spin follows the selection (MainFrameContextTools.cpp).
+    void KeepOptionSpinInStep();
+    // Opens the editor frames that commands on source-file entries have
+    // queued (SourceFileCommands.cpp).
+    void OpenQueuedSources();
     // Enables and checks every command by the rules of its row.
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnCloseWindow(wxCloseEvent& event);

@@ -4,6 +4,8 @@
 #include "app/CommandIds.h"
 #include "app/ContextToolbars.h"
 #include "app/MainFrame.h"
+#include "items/SizerChildItem.h"
+#include "model/ItemTypes.h"
 #include "views/NodeEditors.h"
 
 #include <wx/intl.h>
@@ -119,4 +121,29 @@ void MainFrame::OnRightPanelSize(wxSizeEvent& event)
     event.Skip();
     if (m_editors)
         PlaceNodeEditors(m_editors->Current());
+}
+
+// The stretch factor spin of the dialog tools follows the selected element
+// while it lies in a sizer, and is disabled otherwise.
+void MainFrame::KeepOptionSpinInStep()
+{
+    if (!m_previewPanel)
+        return;
+    auto* spin = dynamic_cast<wxSpinCtrl*>(FindWindow(CmdOptionSpin));
+    if (!spin)
+        return;
+    ResourceItem* element = GetSelectedElement();
+    ResourceItem* parent = element ? element->GetParent() : nullptr;
+    auto* child = dynamic_cast<SizerChildItem*>(element);
+    if (!child || !parent || parent->GetKind() != desElement) {
+        if (spin->IsEnabled())
+            spin->Enable(false);
+        return;
+    }
+    if (!spin->IsEnabled())
+        spin->Enable(true);
+    // Setting the value replaces the text: never while the user types into
+    // the spin.
+    if (spin->GetValue() != child->GetProportion() && !spin->HasFocus())
+        spin->SetValue(child->GetProportion());
 }

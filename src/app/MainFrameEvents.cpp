@@ -4,9 +4,21 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MenuTables.h"
+#include "views/BitmapEditor.h"
+#include "views/NodeEditors.h"
 
 #include <wx/spinctrl.h>
 #include <wx/treectrl.h>
+
+// Deferred work of three kinds, each independent of the others.
+void MainFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    KeepOptionSpinInStep();
+    if (auto* editor = dynamic_cast<BitmapEditor*>(m_editors->Pane(NodeEditorKind::BitmapEditor)))
+        editor->UpdateMask();
+    OpenQueuedSources();
+}
 
 void MainFrame::BindEvents()
 {

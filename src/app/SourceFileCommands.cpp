@@ -1,16 +1,12 @@
-// The user's source-file entries opened in an editor frame (deferred to the
-// next idle event), and the idle handler's other small duties.
+// The user's source-file entries opened in an editor frame, deferred to the
+// next idle event.
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/StartupSettings.h"
 #include "editor/EditorFrameState.h"
 #include "editor/EditorFrames.h"
-#include "items/SizerChildItem.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
-#include "views/BitmapEditor.h"
-#include "views/DialogPreview.h"
-#include "views/NodeEditors.h"
 #include "wizards/ClassWizard.h"
 #include "wizards/CodeWizardCommands.h"
 
@@ -19,7 +15,6 @@
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/msgdlg.h>
-#include <wx/spinctrl.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
@@ -133,34 +128,8 @@ void MainFrame::ConnectEditorFrames()
 
 // ---- Idle ------------------------------------------------------------------------------
 
-void MainFrame::OnIdle(wxIdleEvent& event)
+void MainFrame::OpenQueuedSources()
 {
-    event.Skip();
-
-    // The stretch factor spin of the dialog tools follows the selected
-    // element, while it lies in a sizer.
-    if (m_previewPanel) {
-        if (auto* spin = wxDynamicCast(FindWindow(CmdOptionSpin), wxSpinCtrl)) {
-            ResourceItem* element = GetSelectedElement();
-            ResourceItem* parent = element ? element->GetParent() : nullptr;
-            auto* child = dynamic_cast<SizerChildItem*>(element);
-            if (!child || !parent || parent->GetKind() != desElement) {
-                if (spin->IsEnabled())
-                    spin->Enable(false);
-                return;
-            }
-            if (!spin->IsEnabled())
-                spin->Enable(true);
-            // Setting the value replaces the text: never while the user
-            // types into the spin.
-            if (spin->GetValue() != child->GetProportion() && !spin->HasFocus())
-                spin->SetValue(child->GetProportion());
-        }
-    }
-
-    if (auto* editor = dynamic_cast<BitmapEditor*>(m_editors->Pane(NodeEditorKind::BitmapEditor)))
-        editor->UpdateMask();
-
     for (const SourceLanguage& language : kSourceLanguages) {
         ResourceItem* queued = m_queuedSources[language.slot];
         if (!queued)
@@ -178,7 +147,6 @@ void MainFrame::OnIdle(wxIdleEvent& event)
         if (wxWindow* open = EditorFrameOf(*entry); open && IsTopLevelWindow(open)) {
             open->Raise();
             open->SetFocus();
-            event.Skip();
             return;
         }
         ConnectEditorFrames();
