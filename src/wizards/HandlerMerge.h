@@ -42,7 +42,7 @@ wxString CppEventTableEntry(const HandlerChoices& choices);
 wxString CppHandlerDeclaration(const HandlerChoices& choices);
 //   "void MyDialog::OnOk( wxCommandEvent &event )"
 wxString CppHandlerHead(const HandlerChoices& choices);
-//   "wx.EVT_BUTTON(self, ID_OK, self.OnOk)"; grid events from wx.grid
+//   "self.Bind(wx.EVT_BUTTON, self.OnOk, id=ID_OK)"; grid events from wx.grid
 wxString PythonBinding(const HandlerChoices& choices);
 //   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );"
 wxString PerlBinding(const HandlerChoices& choices);

@@ -341,8 +341,8 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
         const char* binding;
         const char* getter;
     } cases[] = {
-        {3, MarkerFile::Python, "mydialog.py", "        wx.EVT_BUTTON(self, ID_SEND, self.OnSend)\n",
-         "        return self.FindWindowById( ID_NAME )\n"},
+        {3, MarkerFile::Python, "mydialog.py", "        self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)\n",
+         "        return self.FindWindow( ID_NAME )\n"},
         {2, MarkerFile::Perl, "mydialog.pl", "    Wx::Event::EVT_BUTTON( $this, $main::ID_SEND, \\&OnSend );\n",
          "    $_[0]->FindWindow( $main::ID_NAME );\n"},
         {4, MarkerFile::CSharp, "mydialog.cs", "        EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));\n",
