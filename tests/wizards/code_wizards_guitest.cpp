@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
@@ -306,6 +308,25 @@ TEST_F(CodeWizardsTest, AFileWithoutClassesGetsTheMessageAndNoWizard)
     Run(frame, EdAddCppHandler);
     ExpectModal(wxID_OK, "PNX: method declarations for");
     Run(frame, EdAddCppGetter);
+    EXPECT_FALSE(frame->GetView()->IsModified());
+}
+
+// A comment behind a marker's class name makes no class name: the command
+// names the line to mend and opens no wizard.
+TEST_F(CodeWizardsTest, AMarkerWithACommentAfterItsClassNamesTheLineAndOpensNoWizard)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    std::string headerText = FileWithClass(MarkerFile::CppHeader, names);
+    const std::string marker = "// PNX: handler declarations for MyDialog";
+    const size_t at = headerText.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    headerText.insert(at + marker.size(), "   // the main window");
+    const long line = std::count(headerText.begin(), headerText.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+    SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
+    ExpectModal(wxID_OK, wxString::Format("mydialog.h, line %ld", line));
+    Run(frame, EdAddCppHandler);
+    ExpectModal(wxID_OK, "MyDialog   // the main window");
+    Run(frame, EdAddCppMenuHandler);
     EXPECT_FALSE(frame->GetView()->IsModified());
 }
 
