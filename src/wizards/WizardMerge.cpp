@@ -113,7 +113,7 @@ bool HasNameCall(const wxString& text, const wxString& name)
 }
 
 // Whether the line, from position at, names the class as a whole word.
-bool WordAt(const wxString& line, size_t at, const wxString& word)
+bool ClassRangeWordAt(const wxString& line, size_t at, const wxString& word)
 {
     if (line.compare(at, word.length(), word) != 0)
         return false;
@@ -123,18 +123,18 @@ bool WordAt(const wxString& line, size_t at, const wxString& word)
 
 // Whether the line (blanks in front aside) begins with keyword, blanks
 // and the class's name as a whole word: "class Foo(", "package Foo;".
-bool DeclaresClass(const wxString& line, const char* keyword, const wxString& className)
+bool ClassRangeDeclares(const wxString& line, const char* keyword, const wxString& className)
 {
     const size_t start = line.find_first_not_of(" \t");
     if (start == wxString::npos || line.compare(start, strlen(keyword), keyword) != 0)
         return false;
     const size_t name = line.find_first_not_of(" \t", start + strlen(keyword));
-    return name != start + strlen(keyword) && name != wxString::npos && WordAt(line, name, className);
+    return name != start + strlen(keyword) && name != wxString::npos && ClassRangeWordAt(line, name, className);
 }
 
 // The line after the brace that closes the first one opened at or after
 // line from, or -1. Braces in comments, strings and characters don't count.
-int AfterClosingBrace(const SourceLines& lines, int from)
+int ClassRangeAfterClosingBrace(const SourceLines& lines, int from)
 {
     int depth = 0;
     bool opened = false;
@@ -170,7 +170,7 @@ int AfterClosingBrace(const SourceLines& lines, int from)
     return -1;
 }
 
-bool IsPythonComment(const wxString& line)
+bool ClassRangeIsPythonComment(const wxString& line)
 {
     const size_t start = line.find_first_not_of(" \t");
     return start == wxString::npos || line[start] == '#';
@@ -191,9 +191,9 @@ bool ClassByStructure(CodeLanguage language, const SourceLines& lines, const wxS
         if (language == CodeLanguage::Cpp || language == CodeLanguage::CSharp) {
             // "class Foo", perhaps behind "public" or "template<...>".
             for (size_t at = line.find("class"); at != wxString::npos && head < 0; at = line.find("class", at + 1))
-                if ((at == 0 || !IsWordChar(line[at - 1])) && DeclaresClass(line.Mid(at), "class", className))
+                if ((at == 0 || !IsWordChar(line[at - 1])) && ClassRangeDeclares(line.Mid(at), "class", className))
                     head = i;
-        } else if (DeclaresClass(line, keyword, className)) {
+        } else if (ClassRangeDeclares(line, keyword, className)) {
             head = i;
         }
     }
@@ -204,7 +204,7 @@ bool ClassByStructure(CodeLanguage language, const SourceLines& lines, const wxS
     switch (language) {
     case CodeLanguage::Cpp:
     case CodeLanguage::CSharp:
-        stop = AfterClosingBrace(lines, head);
+        stop = ClassRangeAfterClosingBrace(lines, head);
         if (stop < 0)
             stop = count;
         break;
@@ -212,7 +212,7 @@ bool ClassByStructure(CodeLanguage language, const SourceLines& lines, const wxS
         const int headColumns = LeadingColumns(lines[static_cast<size_t>(head)]);
         for (int i = head + 1; i < count; ++i) {
             const wxString& line = lines[static_cast<size_t>(i)];
-            if (!IsPythonComment(line) && LeadingColumns(line) <= headColumns) {
+            if (!ClassRangeIsPythonComment(line) && LeadingColumns(line) <= headColumns) {
                 stop = i;
                 break;
             }

@@ -21,14 +21,14 @@ namespace {
 
 // ---- A user's file in a shape of its own ---------------------------------------
 
-struct FileShape
+struct WizardFileShape
 {
     const char* name;
     const char* unit;     // one level of indentation
     const char* lineEnd;  // what ends every line
 };
 
-const FileShape kFileShapes[] = {
+const WizardFileShape kFileShapes[] = {
     {"Tabs", "\t", "\n"},           {"TwoBlanks", "  ", "\n"},           {"FourBlanks", "    ", "\n"},
     {"TabsCrLf", "\t", "\r\n"},     {"TwoBlanksCrLf", "  ", "\r\n"},     {"FourBlanksCrLf", "    ", "\r\n"},
 };
@@ -46,7 +46,7 @@ std::string ShapedLine(const std::string& line, const std::string& unit)
 }
 
 // The file's bytes: every line shaped and ended as the shape says.
-std::string ShapedText(const SourceLines& lines, const FileShape& shape)
+std::string ShapedText(const SourceLines& lines, const WizardFileShape& shape)
 {
     std::string text;
     for (const wxString& line : lines)
@@ -54,7 +54,7 @@ std::string ShapedText(const SourceLines& lines, const FileShape& shape)
     return text;
 }
 
-std::string ShapedText(const std::string& lfText, const FileShape& shape)
+std::string ShapedText(const std::string& lfText, const WizardFileShape& shape)
 {
     std::string text;
     size_t start = 0;
@@ -67,13 +67,13 @@ std::string ShapedText(const std::string& lfText, const FileShape& shape)
 
 // One file as the editor holds it: the lines the wizards read, and the
 // editor's own insertion, which ends each line as the file ends its lines.
-struct EditedFile
+struct ShapeEditedFile
 {
     PlainSourceBuffer buffer;
     EditHistory history;
     SourceEditing editing{buffer, history};
 
-    EditedFile(const std::string& text, const char* lineEnd) : buffer(text) { editing.SetLineEnd(lineEnd); }
+    ShapeEditedFile(const std::string& text, const char* lineEnd) : buffer(text) { editing.SetLineEnd(lineEnd); }
 
     SourceLines Lines() const
     {
@@ -118,7 +118,7 @@ const ShapeWizardCase kShapeWizards[] = {
     {"CSharpClass", CodeLanguage::CSharp, ShapeWizard::Class},
 };
 
-std::vector<MarkerFile> FilesOf(CodeLanguage language)
+std::vector<MarkerFile> ShapeFilesOf(CodeLanguage language)
 {
     if (language == CodeLanguage::Cpp)
         return {MarkerFile::CppHeader, MarkerFile::CppSource};
@@ -128,13 +128,13 @@ std::vector<MarkerFile> FilesOf(CodeLanguage language)
 // The wizard run on the files (the class MyDialog as the class wizard laid
 // it down) in the shape; the files' bytes afterwards, and the carets'
 // faults.
-std::vector<std::string> RunOnShapedFiles(const ShapeWizardCase& c, const FileShape& shape,
+std::vector<std::string> RunOnShapedFiles(const ShapeWizardCase& c, const WizardFileShape& shape,
                                           std::vector<std::string>* caretFaults)
 {
-    const std::vector<MarkerFile> kinds = FilesOf(c.language);
-    std::vector<std::unique_ptr<EditedFile>> files;
+    const std::vector<MarkerFile> kinds = ShapeFilesOf(c.language);
+    std::vector<std::unique_ptr<ShapeEditedFile>> files;
     for (MarkerFile kind : kinds)
-        files.push_back(std::make_unique<EditedFile>(ShapedText(fixtures::ClassWizardClass(kind), shape), shape.lineEnd));
+        files.push_back(std::make_unique<ShapeEditedFile>(ShapedText(fixtures::ClassWizardClass(kind), shape), shape.lineEnd));
     auto fileOf = [&](MarkerFile kind) { return files[kind == MarkerFile::CppHeader ? 0 : kinds.size() - 1].get(); };
 
     if (c.wizard == ShapeWizard::Class) {
@@ -201,7 +201,7 @@ std::vector<std::string> RunOnShapedFiles(const ShapeWizardCase& c, const FileSh
     return texts;
 }
 
-class WizardOnShapedFile : public ::testing::TestWithParam<std::tuple<ShapeWizardCase, FileShape>>
+class WizardOnShapedFile : public ::testing::TestWithParam<std::tuple<ShapeWizardCase, WizardFileShape>>
 {
 };
 
@@ -211,8 +211,8 @@ class WizardOnShapedFile : public ::testing::TestWithParam<std::tuple<ShapeWizar
 TEST_P(WizardOnShapedFile, WritesInTheFilesOwnIndentationAndLineEnds)
 {
     const ShapeWizardCase& c = std::get<0>(GetParam());
-    const FileShape& shape = std::get<1>(GetParam());
-    const FileShape plain{"FourBlanks", "    ", "\n"};
+    const WizardFileShape& shape = std::get<1>(GetParam());
+    const WizardFileShape plain{"FourBlanks", "    ", "\n"};
     std::vector<std::string> plainCarets;
     std::vector<std::string> shapedCarets;
     const std::vector<std::string> plainTexts = RunOnShapedFiles(c, plain, &plainCarets);
