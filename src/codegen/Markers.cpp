@@ -1,5 +1,8 @@
 #include "codegen/Markers.h"
 
+#include "model/Identifiers.h"
+#include "model/SafePath.h"
+
 #include <wx/intl.h>
 
 #include <iterator>
@@ -120,8 +123,14 @@ MarkerSearch PlaceBelow(const SourceLines& lines, MarkerFile file, Marker marker
                                           Quoted(search), fileName);
         return result;
     }
-    const bool keepsSeparator = IsScript(file) && (marker == Marker::Methods || marker == Marker::HandlerImplementations);
-    result.place.insertAt = line + (keepsSeparator ? 2 : 1);
+    // A script's methods go below the blank line that parts them from the
+    // marker; when code follows the marker directly (a method of the
+    // user's), they go directly below the marker, so that no statement is
+    // split.
+    const bool separatorBelow = IsScript(file) &&
+                                (marker == Marker::Methods || marker == Marker::HandlerImplementations) &&
+                                lines[static_cast<size_t>(line) + 1].find_first_not_of(" \t") == wxString::npos;
+    result.place.insertAt = line + (separatorBelow ? 2 : 1);
     return result;
 }
 
@@ -185,7 +194,9 @@ bool MarkerRest(const wxString& line, Marker marker, wxString* rest)
     if (at == wxNOT_FOUND)
         return false;
     const size_t after = static_cast<size_t>(at) + text.length();
-    if (after < line.length() && line[after] != ' ' && line[after] != '\t')
+    // The marker text ends at a word's end: "PNX: classes," holds it,
+    // "PNX: classesX" does not.
+    if (after < line.length() && (wxIsalnum(line[after]) || line[after] == '_'))
         return false;
     *rest = line.Mid(after);
     rest->Trim(true).Trim(false);
@@ -237,6 +248,49 @@ wxString ClassOfDialogFunction(const std::vector<DialogFunctionEntry>& entries, 
     return found;
 }
 
+wxString MarkerClassNameFault(MarkerFile file, const wxString& className, const wxString& fileName, int line)
+{
+    const bool perl = file == MarkerFile::Perl;
+    unsigned keywords = KeywordOfCpp;
+    const char* language = "C++";
+    switch (file) {
+    case MarkerFile::CppHeader:
+    case MarkerFile::CppSource: break;
+    case MarkerFile::CSharp: keywords = KeywordOfCSharp; language = "C#"; break;
+    case MarkerFile::Perl: keywords = KeywordOfPerl; language = "Perl"; break;
+    case MarkerFile::Python: keywords = KeywordOfPython; language = "Python"; break;
+    }
+    // A Perl package may be nested: names joined by "::".
+    bool ok = !className.empty();
+    wxString rest = className;
+    while (ok) {
+        const int split = perl ? rest.Find("::") : wxNOT_FOUND;
+        const wxString part = split == wxNOT_FOUND ? rest : rest.Left(static_cast<size_t>(split));
+        ok = IsPlainIdentifier(part) && !IsKeywordOf(part, keywords);
+        if (split == wxNOT_FOUND)
+            break;
+        rest = rest.Mid(static_cast<size_t>(split) + 2);
+    }
+    if (ok)
+        return wxString();
+    return wxString::Format(_("%s, line %d: \"%s\" after the text mark is no %s class name. The line must end with "
+                              "the class's name alone; put any comment on a line of its own."),
+                            fileName, line + 1, className, language);
+}
+
+wxString MarkerNamesFault(const SourceLines& lines, MarkerFile file, Marker marker, const wxString& fileName)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        wxString name;
+        if (!NameOnLine(lines[i], marker, &name) || name.empty())
+            continue;
+        const wxString fault = MarkerClassNameFault(file, name, fileName, static_cast<int>(i));
+        if (!fault.empty())
+            return fault;
+    }
+    return wxString();
+}
+
 wxString MissingMarkerMessage(Marker marker, const wxString& fileName)
 {
     return wxString::Format(_("Missing text mark %s in %s."), Quoted(MarkerText(marker)), fileName);
@@ -248,8 +302,11 @@ MarkerSearch FindMarker(const SourceLines& lines, MarkerFile file, Marker marker
     const wxString search = MarkerSearchText(marker, className);
     int first = -1;
     for (size_t i = 0; i < lines.size(); ++i) {
+        // A file marker may be followed by more text ("PNX: classes (new
+        // ones go here)"); a class marker is followed by its class alone.
+        wxString rest;
         const bool matches = IsClassMarker(marker) ? !className.empty() && MatchesMarker(lines[i], marker, className)
-                                                   : MatchesMarker(lines[i], marker, wxString());
+                                                   : MarkerRest(lines[i], marker, &rest);
         if (!matches)
             continue;
         if (first >= 0) {
@@ -265,6 +322,14 @@ MarkerSearch FindMarker(const SourceLines& lines, MarkerFile file, Marker marker
         MarkerSearch missing;
         missing.message = wxString::Format(_("Missing text mark %s in %s."), Quoted(search), fileName);
         return missing;
+    }
+    if (IsClassMarker(marker)) {
+        const wxString fault = MarkerClassNameFault(file, className, fileName, first);
+        if (!fault.empty()) {
+            MarkerSearch bad;
+            bad.message = fault;
+            return bad;
+        }
     }
     return PlaceBelow(lines, file, marker, first, search, fileName);
 }

@@ -78,7 +78,8 @@ wxString MarkerSearchText(Marker marker, const wxString& className = wxString())
 
 // What follows the first occurrence of the marker text on the line, trimmed
 // at both ends, when the line holds the marker: its text followed by the end
-// of the line or by white space. False when it holds no such marker.
+// of the line or by anything but a letter, digit or "_". False when it holds
+// no such marker.
 bool MarkerRest(const wxString& line, Marker marker, wxString* rest);
 
 // The class names that follow a class marker, in file order, each once;
@@ -97,6 +98,15 @@ std::vector<DialogFunctionEntry> CollectDialogFunctions(const SourceLines& lines
 // The class whose marker names exactly that function (the last such entry,
 // as a later class takes the dialog over); empty when none does.
 wxString ClassOfDialogFunction(const std::vector<DialogFunctionEntry>& entries, const wxString& function);
+
+// Why a class name read from a marker line cannot name a class in code: it
+// must be an identifier of the file's language (a Perl package may join
+// several with "::"), no keyword. The message names the file and the line
+// (index line); empty when the name is sound.
+wxString MarkerClassNameFault(MarkerFile file, const wxString& className, const wxString& fileName, int line);
+// The fault of the first line of that class marker whose name is unsound,
+// or empty. Lines with nothing after the marker name no class.
+wxString MarkerNamesFault(const SourceLines& lines, MarkerFile file, Marker marker, const wxString& fileName);
 
 // The message of a command that found no line at all with the marker it
 // collects class names from: "Missing text mark "..." in <file>."
@@ -121,11 +131,14 @@ struct MarkerSearch
 };
 
 // Finds the one line of the marker (of className, for a class marker) in
-// the file and the place where new lines go:
+// the file and the place where new lines go. A file marker may have more
+// text after it; a class marker's class name must be sound
+// (MarkerClassNameFault).
 //   - below a file marker, or below a C++ class marker or a script's
 //     handler-declarations marker (line + 1);
-//   - a script's methods and handler-implementations markers keep one
-//     separator line below them: below that line (line + 2);
+//   - a script's methods and handler-implementations markers keep the
+//     blank line below them: below that line (line + 2); when code follows
+//     the marker directly, directly below the marker (line + 1);
 //   - a C++ event table's new entries go directly above its
 //     END_EVENT_TABLE line, which must follow the marker before any other
 //     class's event table begins.

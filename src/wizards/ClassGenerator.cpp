@@ -3,6 +3,7 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
+#include "wizards/SourceIndent.h"
 
 #include <wx/intl.h>
 
@@ -289,6 +290,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;
         insertion.lines = GenerateClassLines(target.file, choices);
+        // The new class is indented as the file is (a tab, or its blanks).
+        ReindentLines(insertion.lines, IndentUnitOf(*target.lines, 0, 0));
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
     }

@@ -128,5 +128,6 @@ struct ClassPlan
 wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 
 // Checks the markers, the choices and that no target has a class marker of
-// that name yet, then builds the lines for each target. All or nothing.
+// that name yet, then builds the lines for each target, indented as that
+// file is (a tab, or its number of blanks). All or nothing.
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices);

@@ -31,7 +31,7 @@ struct ScriptRow
     const char* trueText;
     const char* falseText;
     const char* binding;  // {event}, {source}, {method}
-    const char* bindingSource;  // a button's identifier before the handler: {id}
+    const char* bindingSource;  // a button's identifier beside the handler: {id}
     std::vector<const char*> constructorEnd;   // up to the methods marker's separator
     std::vector<const char*> virtualMethod;     // {method}
     std::vector<const char*> handlersMarker;
@@ -67,8 +67,9 @@ const ScriptRow kPython = {
     {kDialogFunctionMarker, "        {function}( self, {fit} )", "        "},
     "True",
     "False",
-    "        wx.{event}(self, {source}self.{method})",
-    "{id}, ",
+    // The window's Bind: the binders' own call is deprecated in wxPython 4.
+    "        self.Bind(wx.{event}, self.{method}{source})",
+    ", id={id}",
     {"", kMethodsMarker, ""},
     // Python's toolkit calls Validate() without an argument.
     {"    def {method}(self):", "        return True", ""},

@@ -113,11 +113,15 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
         caretRow = 1;
         break;
     case CodeLanguage::Python:
-        block.lines = {"    def " + method + "(self):", "        return self.FindWindowById( " + id + " )", ""};
+        // The window's own search: FindWindowById looks through every
+        // top-level window and, with two windows of the class open, finds
+        // the first one's control.
+        block.lines = {"    def " + method + "(self):", "        return self.FindWindow( " + id + " )", ""};
         break;
     }
     MergeResult result;
     result.blocks.push_back(block);
     result.carets.push_back({file, 0, caretRow, 0});
+    IndentBlocks(result, file, ClassIndentUnit(texts.language, cpp ? texts.header : texts.source, choices.className));
     return result;
 }

@@ -1,8 +1,10 @@
 // The getter merge: a method of one of the user's classes that returns one
 // control of its window, looked up by identifier and cast to the control's
 // class. C++: an inline member below the class's method-declarations marker
-// in the header; a script: a method two lines below the class's methods
-// marker. The newest getter stands nearest the marker.
+// in the header; a script: a method below the blank line under the class's
+// methods marker (directly below the marker when code follows it). Every
+// line takes the indentation unit of the user's class. The newest getter
+// stands nearest the marker.
 #pragma once
 
 #include "wizards/WizardMerge.h"

@@ -112,6 +112,13 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
         {MarkerFile::CppSource, source.places[1].insertAt, {"", CppHandlerHead(choices), "{", "    ", "}"}});
     result.carets.push_back({MarkerFile::CppHeader, 0, 0, 0});
     result.carets.push_back({MarkerFile::CppSource, 2, 3, 4});
+    IndentBlocks(result, MarkerFile::CppHeader, ClassIndentUnit(CodeLanguage::Cpp, texts.header, choices.className));
+    // The source holds no class body: its unit comes from the lines of the
+    // class's markers (its event table and methods), else the whole file.
+    int first = 0;
+    int end = 0;
+    ClassMarkerRange(texts.source, choices.className, &first, &end);
+    IndentBlocks(result, MarkerFile::CppSource, IndentUnitOf(texts.source, first, end));
     return result;
 }
 
@@ -129,6 +136,7 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
         {file, found.places[0].insertAt, {shape.bindingIndent + Binding(choices, texts.language)}});
     result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
+    IndentBlocks(result, file, ClassIndentUnit(texts.language, texts.source, choices.className));
     return result;
 }
 
@@ -170,11 +178,12 @@ wxString CppHandlerHead(const HandlerChoices& choices)
 
 wxString PythonBinding(const HandlerChoices& choices)
 {
+    // The window's Bind: the binders' own call is deprecated in wxPython 4.
     const char* module = choices.row && choices.row->pythonModule ? choices.row->pythonModule : "wx";
-    wxString line = wxString(module) + "." + Macro(choices) + "(self, ";
+    wxString line = "self.Bind(" + wxString(module) + "." + Macro(choices) + ", self." + choices.method;
     if (TakesId(choices))
-        line << Id(choices, CodeLanguage::Python) << ", ";
-    line << "self." << choices.method << ")";
+        line << ", id=" << Id(choices, CodeLanguage::Python);
+    line << ")";
     return line;
 }
 

@@ -5,9 +5,11 @@
 // the header, the entry into the class's event table directly before its
 // END_EVENT_TABLE line, and an empty body below its handler-implementations
 // marker in the source. A script: the binding goes below the class's
-// handler-declarations marker (in its constructor), the method two lines
-// below its handler-implementations marker. The newest handler stands
-// nearest the marker; event-table entries keep the order they were added in.
+// handler-declarations marker (in its constructor), the method below the
+// blank line under its handler-implementations marker (directly below the
+// marker when code follows it). Every line takes the indentation unit of the
+// user's class. The newest handler stands nearest the marker; event-table
+// entries keep the order they were added in.
 #pragma once
 
 #include "items/ControlEvents.h"
@@ -42,7 +44,7 @@ wxString CppEventTableEntry(const HandlerChoices& choices);
 wxString CppHandlerDeclaration(const HandlerChoices& choices);
 //   "void MyDialog::OnOk( wxCommandEvent &event )"
 wxString CppHandlerHead(const HandlerChoices& choices);
-//   "wx.EVT_BUTTON(self, ID_OK, self.OnOk)"; grid events from wx.grid
+//   "self.Bind(wx.EVT_BUTTON, self.OnOk, id=ID_OK)"; grid events from wx.grid
 wxString PythonBinding(const HandlerChoices& choices);
 //   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );"
 wxString PerlBinding(const HandlerChoices& choices);

@@ -1,10 +1,12 @@
 #include "wizards/WizardMerge.h"
 
 #include "model/Identifiers.h"
+#include "wizards/SourceIndent.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstring>
 
 MergeResult MergeResult::Refused(const wxString& message)
 {
@@ -51,6 +53,29 @@ int MergedCaretLine(const MergeResult& result, const MergeCaret& caret)
     return line;
 }
 
+void IndentBlocks(MergeResult& result, MarkerFile file, const wxString& unit)
+{
+    for (MergeCaret& caret : result.carets) {
+        if (caret.file != file)
+            continue;
+        // A caret at the end of a line's indentation stays there.
+        const wxString& line = result.blocks[caret.block].lines[static_cast<size_t>(caret.row)];
+        if (caret.column > 0 && caret.column == LeadingColumns(line))
+            caret.column = LeadingColumns(ReindentLine(line, unit));
+    }
+    for (MergeBlock& block : result.blocks)
+        if (block.file == file)
+            ReindentLines(block.lines, unit);
+}
+
+wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const wxString& className)
+{
+    int first = 0;
+    int end = 0;
+    ClassLineRange(language, lines, className, &first, &end);
+    return IndentUnitOf(lines, first, end);
+}
+
 // ---- Names ------------------------------------------------------------------------
 
 namespace {
@@ -87,9 +112,133 @@ bool HasNameCall(const wxString& text, const wxString& name)
     return false;
 }
 
-// The range of lines that belong to the class: from its first marker to
-// the first marker, after that, of another class.
-void ClassLines(const SourceLines& lines, const wxString& className, int* first, int* end)
+// Whether the line, from position at, names the class as a whole word.
+bool ClassRangeWordAt(const wxString& line, size_t at, const wxString& word)
+{
+    if (line.compare(at, word.length(), word) != 0)
+        return false;
+    const size_t after = at + word.length();
+    return after == line.length() || !IsWordChar(line[after]);
+}
+
+// Whether the line (blanks in front aside) begins with keyword, blanks
+// and the class's name as a whole word: "class Foo(", "package Foo;".
+bool ClassRangeDeclares(const wxString& line, const char* keyword, const wxString& className)
+{
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == wxString::npos || line.compare(start, strlen(keyword), keyword) != 0)
+        return false;
+    const size_t name = line.find_first_not_of(" \t", start + strlen(keyword));
+    return name != start + strlen(keyword) && name != wxString::npos && ClassRangeWordAt(line, name, className);
+}
+
+// The line after the brace that closes the first one opened at or after
+// line from, or -1. Braces in comments, strings and characters don't count.
+int ClassRangeAfterClosingBrace(const SourceLines& lines, int from)
+{
+    int depth = 0;
+    bool opened = false;
+    bool blockComment = false;
+    for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i) {
+        const wxString& line = lines[i];
+        for (size_t c = 0; c < line.length(); ++c) {
+            const wxUniChar ch = line[c];
+            if (blockComment) {
+                if (ch == '*' && c + 1 < line.length() && line[c + 1] == '/') {
+                    blockComment = false;
+                    ++c;
+                }
+                continue;
+            }
+            if (ch == '/' && c + 1 < line.length() && line[c + 1] == '/')
+                break;
+            if (ch == '/' && c + 1 < line.length() && line[c + 1] == '*') {
+                blockComment = true;
+                ++c;
+            } else if (ch == '"' || ch == '\'') {
+                for (++c; c < line.length() && line[c] != ch; ++c)
+                    if (line[c] == '\\')
+                        ++c;
+            } else if (ch == '{') {
+                ++depth;
+                opened = true;
+            } else if (ch == '}' && opened && --depth == 0) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+    }
+    return -1;
+}
+
+bool ClassRangeIsPythonComment(const wxString& line)
+{
+    const size_t start = line.find_first_not_of(" \t");
+    return start == wxString::npos || line[start] == '#';
+}
+
+// The class's lines by the language's own structure, from the head that
+// declares it (the nearest above its first marker) to its end: C++ and C#
+// the brace that closes its body, Python the first statement that is not
+// indented deeper than the head, Perl the next package. False when no
+// head declares it there.
+bool ClassByStructure(CodeLanguage language, const SourceLines& lines, const wxString& className, int firstMarker,
+                      int* first, int* end)
+{
+    const char* keyword = language == CodeLanguage::Perl ? "package" : "class";
+    int head = -1;
+    for (int i = firstMarker; i >= 0 && head < 0; --i) {
+        const wxString& line = lines[static_cast<size_t>(i)];
+        if (language == CodeLanguage::Cpp || language == CodeLanguage::CSharp) {
+            // "class Foo", perhaps behind "public" or "template<...>".
+            for (size_t at = line.find("class"); at != wxString::npos && head < 0; at = line.find("class", at + 1))
+                if ((at == 0 || !IsWordChar(line[at - 1])) && ClassRangeDeclares(line.Mid(at), "class", className))
+                    head = i;
+        } else if (ClassRangeDeclares(line, keyword, className)) {
+            head = i;
+        }
+    }
+    if (head < 0)
+        return false;
+    const int count = static_cast<int>(lines.size());
+    int stop = count;
+    switch (language) {
+    case CodeLanguage::Cpp:
+    case CodeLanguage::CSharp:
+        stop = ClassRangeAfterClosingBrace(lines, head);
+        if (stop < 0)
+            stop = count;
+        break;
+    case CodeLanguage::Python: {
+        const int headColumns = LeadingColumns(lines[static_cast<size_t>(head)]);
+        for (int i = head + 1; i < count; ++i) {
+            const wxString& line = lines[static_cast<size_t>(i)];
+            if (!ClassRangeIsPythonComment(line) && LeadingColumns(line) <= headColumns) {
+                stop = i;
+                break;
+            }
+        }
+        break;
+    }
+    case CodeLanguage::Perl:
+        for (int i = head + 1; i < count; ++i)
+            if (lines[static_cast<size_t>(i)].Strip(wxString::both).StartsWith("package ")) {
+                stop = i;
+                break;
+            }
+        break;
+    }
+    // The markers must lie inside: a head whose body ends above them is
+    // some other declaration.
+    if (stop <= firstMarker)
+        return false;
+    *first = head;
+    *end = stop;
+    return true;
+}
+
+}  // namespace
+
+void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end)
 {
     static const Marker kClassMarkers[] = {Marker::MethodDeclarations, Marker::MemberVariableDeclarations,
                                            Marker::HandlerDeclarations, Marker::EventTable,
@@ -117,6 +266,21 @@ void ClassLines(const SourceLines& lines, const wxString& className, int* first,
         }
     }
 }
+
+void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxString& className, int* first, int* end)
+{
+    ClassMarkerRange(lines, className, first, end);
+    if (*first < 0)
+        return;
+    int byStructureFirst = 0;
+    int byStructureEnd = 0;
+    if (ClassByStructure(language, lines, className, *first, &byStructureFirst, &byStructureEnd)) {
+        *first = byStructureFirst;
+        *end = byStructureEnd;
+    }
+}
+
+namespace {
 
 bool IsMethodHead(CodeLanguage language, const wxString& line, const wxString& method)
 {
@@ -147,7 +311,7 @@ int FindHeadIn(CodeLanguage language, const SourceLines& lines, const wxString& 
 {
     int first = 0;
     int end = 0;
-    ClassLines(lines, className, &first, &end);
+    ClassLineRange(language, lines, className, &first, &end);
     if (first < 0)
         return -1;
     for (int i = first; i < end; ++i)

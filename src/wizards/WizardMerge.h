@@ -68,6 +68,13 @@ int MergedCaretLine(const MergeResult& result, const MergeCaret& caret);
 // index the one listed later goes in first and so ends up below).
 std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, MarkerFile file);
 
+// The blocks of one file written in the file's indentation unit (the
+// merges build them with four blanks a level); carets that stood at the end
+// of a line's indentation move with it.
+void IndentBlocks(MergeResult& result, MarkerFile file, const wxString& unit);
+// The unit of the class's lines (ClassLineRange), else of the file.
+wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const wxString& className);
+
 // ---- Names in the user's classes --------------------------------------------------
 
 // A control or menu identifier as the user's class of that language names
@@ -85,11 +92,22 @@ wxString MethodNameFault(const wxString& method);
 // Why an identifier cannot be bound ("ID missing." for an empty one).
 wxString IdentifierNameFault(const wxString& id);
 
+// The lines of the class's text marks: from its first marker to the first
+// marker, after that, of another class. first is -1 when it has none.
+void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end);
+// The class's own lines: from the head that declares it ("class NAME",
+// Perl "package NAME;", the nearest above its first marker) to its end (C++
+// and C#: the brace that closes its body; Python: the first statement not
+// indented deeper than the head; Perl: the next package), so that a class
+// without markers below it is not taken for part of it. Without such a
+// head, the range of its markers. first is -1 when it has no marker.
+void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxString& className, int* first, int* end);
+
 // The line of a method of that name in the class, or -1: in C++ the
 // definition CLASS::METHOD( in the source or a declaration METHOD( among the
 // class's lines of the header; in a script a "def", "sub" or C# method head
-// among the class's lines. The class's lines run from its first marker to
-// the first marker of another class. fileName is set to the file it is in.
+// among the class's lines (ClassLineRange). fileName is set to the file it
+// is in.
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName);
 // The message for a method that is there already.

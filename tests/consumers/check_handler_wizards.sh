@@ -7,6 +7,11 @@
 # table and defined), and runs in Python and Perl, where each bound event is
 # fired once and reaches its handler and each getter finds its control; the
 # C# class parses.
+# Then the same wizards on users' own files in every shape (tabs, two or four
+# blanks; LF or CR LF), one consumer run per language over all shapes: each
+# class is made twice, each getter must find its own window's control, and
+# a button and a menu event reach their handlers (C++: built and run; Python
+# and Perl: run, with no warning; C#: parsed).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -18,6 +23,7 @@ if [ ! -x "$tools/handler_wizard_files" ]; then
     finish "handler wizards"
 fi
 mkdir -p "$work/cpp" "$work/py" "$work/pl" "$work/cs"
+for dir in cpp py pl cs; do mkdir -p "$work/shapes/$dir"; done
 env -u DISPLAY "$tools/handler_wizard_files" "$work" || fail "the merges were refused"
 
 cd "$work/cpp" || exit 1
@@ -38,5 +44,28 @@ cd "$work/cs" || exit 1
 mcs --parse mydialog.cs >"$work/cs.log" 2>&1 || {
     fail "the merged C# class does not parse:"
     head -20 "$work/cs.log"
+}
+
+shapes=$work/shapes
+read -r -a tags <"$shapes/tags"
+cd "$shapes/cpp" || exit 1
+sources=()
+for tag in "${tags[@]}"; do sources+=("$tag.cpp"); done
+if compile_program check "${sources[@]}" main.cpp >"$work/shapes_cpp.log" 2>&1; then
+    on_display ./check || fail "the C++ classes of the file shapes do not run"
+else
+    fail "the C++ classes of the file shapes do not compile and link:"
+    grep -m 20 -E "error|undefined" "$work/shapes_cpp.log"
+fi
+cd "$shapes/py" || exit 1
+on_display /usr/bin/python3 run.py "${tags[@]}" || fail "the Python classes of the file shapes do not run"
+cd "$shapes/pl" || exit 1
+on_display perl -I. run.pl "${tags[@]}" || fail "the Perl classes of the file shapes do not run"
+cd "$shapes/cs" || exit 1
+files=()
+for tag in "${tags[@]}"; do files+=("$tag.cs"); done
+mcs --parse "${files[@]}" >"$work/shapes_cs.log" 2>&1 || {
+    fail "the C# classes of the file shapes do not parse:"
+    head -20 "$work/shapes_cs.log"
 }
 finish "handler wizards"

@@ -21,11 +21,9 @@ def settle(app):
 
 def main():
     path, cases = sys.argv[1], sys.argv[2]
-    # The classes bind their events with the binder call form
-    # wx.EVT_X(window, ...), which wxPython 4 still runs but reports as
-    # deprecated on every construction; a real fault raises or prints a
-    # traceback all the same.
-    warnings.simplefilter("ignore", wx.wxPyDeprecationWarning)
+    # Every warning is printed, each time: a class that binds its events
+    # with the binders' own call (deprecated in wxPython 4) fails the check.
+    warnings.simplefilter("always")
     sys.path.insert(0, os.path.dirname(os.path.abspath(path)))
     app = wx.App(False)
     app.SetAssertMode(wx.APP_ASSERT_EXCEPTION)

@@ -7,14 +7,27 @@
 // generated code (the identifiers and the dialog function, which creates a
 // window for every identifier) and a program that builds the class, fires
 // each bound event once and calls each getter.
-// Usage: handler_wizard_files DIRECTORY (cpp/, py/, pl/ and cs/ below it)
+//
+// Then the wizards on users' own files in every shape: indented with tabs,
+// two or four blanks, with LF or CR LF line ends (shapes/ below the
+// directory). In each shape and language the class MyDialog as the class
+// wizard lays it down (named after the shape) gets an event handler, a
+// window-event handler, a menu handler and a getter; the class wizard adds
+// a second class, which gets a handler and a getter too. Every line goes in
+// through the editor's own insertion, which ends it as the file ends its
+// lines. The drivers beside them make two windows of each class and check
+// that each getter finds its own window's control and the handlers run.
+// Usage: handler_wizard_files DIRECTORY (cpp/, py/, pl/, cs/ and shapes/ below it)
+#include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
+#include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/class_fixtures.h"
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -189,13 +202,12 @@ bool WritePython(const std::string& dir)
     // through to the toolkit's own handlers, which expect their own classes.
     std::ofstream(dir + "/run.py")
         << "import sys\nimport warnings\nimport wx\n\n"
-           "# The bindings as the class makes them (old-style binders warn in wxPython 4).\n"
-           "warnings.simplefilter('ignore')\n"
-           "calls = []\n_call = wx.PyEventBinder.__call__\n"
-           "def _record(self, *args):\n"
-           "    calls.append((list(self.evtType), args[1] if len(args) > 2 else -1, args[-1].__name__))\n"
-           "    return _call(self, *args)\n"
-           "wx.PyEventBinder.__call__ = _record\n\nimport mydialog\n\n"
+           "# The bindings as the class makes them, through the window's Bind.\n"
+           "calls = []\n_bind = wx.EvtHandler.Bind\n"
+           "def _record(self, event, handler, source=None, id=wx.ID_ANY, id2=wx.ID_ANY):\n"
+           "    calls.append((list(event.evtType), id, handler.__name__))\n"
+           "    return _bind(self, event, handler, source, id, id2)\n"
+           "wx.EvtHandler.Bind = _record\n\nimport mydialog\n\n"
            "HANDLERS = [" << List(added.handlers) << "]\nGETTERS = [" << List(added.getters) << "]\n"
            "fired = set()\n"
            "def counted(name, method):\n"
@@ -312,6 +324,322 @@ bool WriteCSharp(const std::string& dir)
     return Write(dir + "/mydialog.cs", "using System;\nusing System.Drawing;\nusing wx;\n\n", texts.source);
 }
 
+
+// ---- Users' files in their own shapes -------------------------------------------
+
+struct FileShapeCase
+{
+    const char* tag;      // names the files and the classes
+    const char* unit;     // one level of indentation
+    const char* lineEnd;
+};
+
+const FileShapeCase kFileShapeCases[] = {
+    {"tab_lf", "\t", "\n"},  {"tab_crlf", "\t", "\r\n"},  {"two_lf", "  ", "\n"},
+    {"two_crlf", "  ", "\r\n"}, {"four_lf", "    ", "\n"}, {"four_crlf", "    ", "\r\n"},
+};
+
+// The fixture's lines (four blanks a level) in the shape.
+std::string ShapedFileText(const SourceLines& lines, const FileShapeCase& shape)
+{
+    std::string text;
+    for (const wxString& line : lines) {
+        const std::string plain = S(line);
+        size_t blanks = 0;
+        while (blanks < plain.size() && plain[blanks] == ' ')
+            ++blanks;
+        for (size_t level = 0; level < blanks / 4; ++level)
+            text += shape.unit;
+        text += std::string(blanks % 4, ' ') + plain.substr(blanks) + shape.lineEnd;
+    }
+    return text;
+}
+
+// A file as the editor holds it.
+struct ShapedFile
+{
+    PlainSourceBuffer buffer;
+    EditHistory history;
+    SourceEditing editing{buffer, history};
+
+    ShapedFile(const std::string& text, const char* lineEnd) : buffer(text) { editing.SetLineEnd(lineEnd); }
+
+    SourceLines Lines() const
+    {
+        SourceLines lines;
+        for (int i = 0; i < buffer.LineCount(); ++i)
+            lines.push_back(wxString::FromUTF8(std::string(LineText(buffer, i))));
+        return lines;
+    }
+};
+
+class ShapedClassFiles
+{
+public:
+    ShapedClassFiles(CodeLanguage language, const FileShapeCase& shape) : m_language(language)
+    {
+        const std::string tag = shape.tag;
+        const wxString name = "Dlg_" + tag;
+        auto add = [&](MarkerFile kind, SourceLines head, SourceLines tail = {}) {
+            SourceLines lines = head;
+            const SourceLines body = fixtures::ClassWizardClass(kind, name);
+            lines.insert(lines.end(), body.begin(), body.end());
+            lines.insert(lines.end(), tail.begin(), tail.end());
+            m_kinds.push_back(kind);
+            m_files.push_back(std::make_unique<ShapedFile>(ShapedFileText(lines, shape), shape.lineEnd));
+        };
+        switch (language) {
+        case CodeLanguage::Cpp:
+            add(MarkerFile::CppHeader, {"#include \"check_pnx.h\"", ""});
+            add(MarkerFile::CppSource, {wxString("#include \"") + tag + ".h\"", ""});
+            break;
+        case CodeLanguage::Python:
+            add(MarkerFile::Python, {"import wx", "from check_pnx import *", ""});
+            break;
+        case CodeLanguage::Perl:
+            add(MarkerFile::Perl, {"use Wx;", "use strict;", ""}, {"", "1;"});
+            break;
+        case CodeLanguage::CSharp:
+            add(MarkerFile::CSharp, {"using System;", "using System.Drawing;", "using wx;", ""});
+            break;
+        }
+    }
+
+    void Merge(const MergeResult& result, const std::string& what)
+    {
+        if (!result.Ok()) {
+            std::cout << "FAIL: " << what << ": " << S(result.message) << "\n";
+            ++failures;
+            return;
+        }
+        for (size_t i = 0; i < m_kinds.size(); ++i)
+            for (const MergeBlock* block : BlocksInApplyOrder(result, m_kinds[i]))
+                for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
+                    m_files[i]->editing.InsertLine(std::string(line->utf8_str()), block->at);
+    }
+
+    MergeTexts Texts() const
+    {
+        MergeTexts texts;
+        texts.language = m_language;
+        texts.source = m_files.back()->Lines();
+        if (m_language == CodeLanguage::Cpp)
+            texts.header = m_files.front()->Lines();
+        texts.sourceName = "source";
+        texts.headerName = "header";
+        return texts;
+    }
+
+    void AddClass(const ClassChoices& choices, const std::string& what)
+    {
+        std::vector<SourceLines> lines;
+        std::vector<ClassTarget> targets;
+        for (const auto& file : m_files)
+            lines.push_back(file->Lines());
+        for (size_t i = 0; i < m_kinds.size(); ++i)
+            targets.push_back({m_kinds[i], &lines[i], "file"});
+        const ClassPlan plan = PlanClass(targets, choices);
+        if (!plan.Ok()) {
+            std::cout << "FAIL: " << what << ": " << S(plan.message) << "\n";
+            ++failures;
+            return;
+        }
+        for (const ClassInsertion& insertion : plan.insertions)
+            for (size_t i = insertion.lines.size(); i-- > 0;)
+                m_files[insertion.target]->editing.InsertLine(std::string(insertion.lines[i].utf8_str()),
+                                                              insertion.insertAt);
+    }
+
+    bool Write(const std::string& dir, const std::string& tag) const
+    {
+        static const char* const kExtensions[] = {"cpp", "py", "cs", "pl"};  // the order of CodeLanguage
+        for (size_t i = 0; i < m_kinds.size(); ++i) {
+            const std::string extension = m_kinds[i] == MarkerFile::CppHeader ? "h" : kExtensions[static_cast<int>(m_language)];
+            std::ofstream out(dir + "/" + tag + "." + extension, std::ios::binary);
+            out << m_files[i]->buffer.String();
+            if (!out)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    CodeLanguage m_language;
+    std::vector<MarkerFile> m_kinds;
+    std::vector<std::unique_ptr<ShapedFile>> m_files;
+};
+
+HandlerChoices ShapeHandler(const wxString& className, const char* type, const char* macro, const char* id,
+                            const char* method)
+{
+    HandlerChoices choices;
+    choices.className = className;
+    choices.row = FindControlEvents(type);
+    for (const ControlEvent* event : choices.row->Events())
+        if (wxString(event->macro) == macro)
+            choices.event = event;
+    choices.controlId = id;
+    choices.method = method;
+    choices.csharpClass = "checkPnxClass";
+    return choices;
+}
+
+// Every wizard on the class of the shape, then a new class with a handler
+// and a getter of its own.
+bool WriteShape(CodeLanguage language, const FileShapeCase& shape, const std::string& dir)
+{
+    const std::string tag = shape.tag;
+    const wxString dialog = "Dlg_" + tag;
+    const wxString added = "New_" + tag;
+    const std::string what = tag + " " + std::to_string(static_cast<int>(language)) + ": ";
+    ShapedClassFiles files(language, shape);
+    files.Merge(MergeHandler(files.Texts(), ShapeHandler(dialog, "wxButton", "EVT_BUTTON", "ID_SEND", "OnSend")),
+                what + "handler");
+    files.Merge(MergeHandler(files.Texts(), ShapeHandler(dialog, "(wxWindow)", "EVT_SIZE", "", "OnSizeIt")),
+                what + "window handler");
+    files.Merge(MergeHandler(files.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", "checkPnxClass")),
+                what + "menu handler");
+    files.Merge(MergeGetter(files.Texts(), {dialog, "wxTextCtrl", "ID_ENTRY", "GetEntry", "checkPnxClass"}),
+                what + "getter");
+    ClassChoices choices;
+    choices.className = added;
+    choices.dialogFunction = "MyDialogFunc";
+    choices.csharpResourceClass = "checkPnxClass";
+    choices.Set(ClassOverride::Validate);
+    choices.Set(ClassOverride::OnOk);
+    choices.Set(ClassOverride::OnPaint);
+    files.AddClass(choices, what + "class");
+    files.Merge(MergeHandler(files.Texts(), ShapeHandler(added, "wxButton", "EVT_BUTTON", "ID_SEND", "OnSend")),
+                what + "new class's handler");
+    files.Merge(MergeGetter(files.Texts(), {added, "wxTextCtrl", "ID_ENTRY", "GetEntry", "checkPnxClass"}),
+                what + "new class's getter");
+    return files.Write(dir, tag);
+}
+
+// The generated code the classes use, and the drivers: two windows of each
+// class ("first" and "second"); each getter must find a control of its own
+// window, and a button and a menu event on the first reach its handlers.
+bool WriteShapes(const std::string& dir)
+{
+    std::string tags;
+    for (const FileShapeCase& shape : kFileShapeCases) {
+        for (CodeLanguage language : {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl, CodeLanguage::CSharp}) {
+            static const char* const kDirs[] = {"cpp", "py", "cs", "pl"};
+            if (!WriteShape(language, shape, dir + "/" + kDirs[static_cast<int>(language)]))
+                return false;
+        }
+        tags += std::string(tags.empty() ? "" : " ") + shape.tag;
+    }
+    std::ofstream(dir + "/tags") << tags << "\n";
+
+    std::ofstream(dir + "/cpp/check_pnx.h")
+        << "#ifndef CHECK_PNX_H\n#define CHECK_PNX_H\n#include <wx/wx.h>\n"
+           "const int ID_SEND = 10000;\nconst int ID_OPEN = 10001;\nconst int ID_ENTRY = 10002;\n"
+           "inline wxSizer* MyDialogFunc( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE )\n{\n"
+           "    new wxTextCtrl( parent, ID_ENTRY );\n    new wxButton( parent, ID_SEND, wxT(\"Send\") );\n"
+           "    new wxButton( parent, wxID_OK, wxT(\"OK\") );\n    return NULL;\n}\n#endif\n";
+    std::string main = "#include <cstdio>\n";
+    for (const FileShapeCase& shape : kFileShapeCases)
+        main += std::string("#include \"") + shape.tag + ".h\"\n";
+    main += "\ntemplate <class T> int Check( const char *name )\n{\n"
+            "    T *first = new T( NULL, -1, wxT(\"first\") );\n"
+            "    T *second = new T( NULL, -1, wxT(\"second\") );\n    int faults = 0;\n"
+            "    if ( !first->GetEntry() || first->GetEntry()->GetParent() != first ) { printf( \"FAIL: %s: the first window's getter\\n\", name ); ++faults; }\n"
+            "    if ( !second->GetEntry() || second->GetEntry()->GetParent() != second ) { printf( \"FAIL: %s: the second window's getter\\n\", name ); ++faults; }\n"
+            "    first->Destroy();\n    second->Destroy();\n    return faults;\n}\n\n"
+            "int main( int argc, char **argv )\n{\n    wxApp::SetInstance( new wxApp );\n"
+            "    if ( !wxEntryStart( argc, argv ) || !wxTheApp->CallOnInit() )\n        return 2;\n    int faults = 0;\n";
+    int classes = 0;
+    for (const FileShapeCase& shape : kFileShapeCases)
+        for (const char* prefix : {"Dlg_", "New_"}) {
+            const std::string name = prefix + std::string(shape.tag);
+            main += "    faults += Check<" + name + ">( \"" + name + "\" );\n";
+            ++classes;
+        }
+    main += "    wxTheApp->OnExit();\n    wxEntryCleanup();\n    printf( \"c++ shapes: " + std::to_string(classes) +
+            " classes, %d faults\\n\", faults );\n    return faults ? 1 : 0;\n}\n";
+    std::ofstream(dir + "/cpp/main.cpp") << main;
+
+    std::ofstream(dir + "/py/check_pnx.py")
+        << "import wx\n\nID_SEND = 10000\nID_OPEN = 10001\nID_ENTRY = 10002\n\n"
+           "def MyDialogFunc( parent, call_fit = True, set_sizer = True ):\n"
+           "    wx.TextCtrl( parent, ID_ENTRY )\n    wx.Button( parent, ID_SEND, 'Send' )\n"
+           "    wx.Button( parent, wx.ID_OK, 'OK' )\n";
+    std::ofstream(dir + "/py/run.py")
+        << "import importlib\nimport sys\nimport warnings\nimport wx\n\n"
+           "app = wx.App(False)\nfailures = []\ncount = 0\n"
+           "def fire(window, kind, id):\n"
+           "    window.GetEventHandler().ProcessEvent(wx.CommandEvent(kind, id))\n"
+           "with warnings.catch_warnings(record=True) as caught:\n"
+           "    warnings.simplefilter('always')\n"
+           "    for tag in sys.argv[1:]:\n"
+           "        module = importlib.import_module(tag)\n"
+           "        for name, handlers in (('Dlg_' + tag, ('OnSend', 'OnOpen')), ('New_' + tag, ('OnSend',))):\n"
+           "            cls = getattr(module, name)\n"
+           "            calls = []\n"
+           "            for handler in handlers:\n"
+           "                def counted(self, event, method=getattr(cls, handler), handler=handler):\n"
+           "                    calls.append((self.GetTitle(), handler))\n"
+           "                    method(self, event)\n"
+           "                setattr(cls, handler, counted)\n"
+           "            first = cls(None, -1, 'first')\n"
+           "            second = cls(None, -1, 'second')\n"
+           "            for window in (first, second):\n"
+           "                entry = window.GetEntry()\n"
+           "                if entry is None or entry.GetTopLevelParent().GetTitle() != window.GetTitle():\n"
+           "                    failures.append('%s: the getter of the %s window found %s' % (name, window.GetTitle(),\n"
+           "                                    entry and entry.GetTopLevelParent().GetTitle()))\n"
+           "            fire(first, wx.wxEVT_BUTTON, module.ID_SEND)\n"
+           "            if 'OnOpen' in handlers:\n"
+           "                fire(first, wx.wxEVT_MENU, module.ID_OPEN)\n"
+           "            if sorted(calls) != sorted(('first', handler) for handler in handlers):\n"
+           "                failures.append('%s: handlers called: %s' % (name, calls))\n"
+           "            first.Destroy()\n            second.Destroy()\n            count += 1\n"
+           "failures += ['warning: %s' % warning.message for warning in caught]\n"
+           "for failure in failures:\n    print('FAIL: ' + failure)\n"
+           "print('python shapes: %d classes, %d failures' % (count, len(failures)))\n"
+           "wx.CallAfter(app.ExitMainLoop)\napp.MainLoop()\nsys.exit(1 if failures else 0)\n";
+
+    std::ofstream(dir + "/pl/check_pnx.pl")
+        << "use Wx;\nuse strict;\nuse vars qw( $ID_SEND $ID_OPEN $ID_ENTRY );\n"
+           "$ID_SEND = 10000;\n$ID_OPEN = 10001;\n$ID_ENTRY = 10002;\n\n"
+           "sub MyDialogFunc {\n    my( $parent ) = @_;\n    Wx::TextCtrl->new( $parent, $ID_ENTRY, '' );\n"
+           "    Wx::Button->new( $parent, $ID_SEND, 'Send' );\n    Wx::Button->new( $parent, Wx::wxID_OK(), 'OK' );\n"
+           "    undef;\n}\n\n1;\n";
+    std::ofstream(dir + "/pl/run.pl")
+        << "use strict;\nuse warnings;\nno warnings 'once';\nuse Wx;\n\n"
+           "my $app = Wx::SimpleApp->new;\nmy ( @failures, $count );\n"
+           "do './check_pnx.pl' or die \"check_pnx.pl: $@ $!\";\n"
+           "for my $tag ( @ARGV ) {\n"
+           "    do \"./$tag.pl\" or die \"$tag.pl: $@ $!\";\n"
+           "    for my $case ( [ \"Dlg_$tag\", 'OnSend', 'OnOpen' ], [ \"New_$tag\", 'OnSend' ] ) {\n"
+           "        my ( $name, @handlers ) = @$case;\n        my @calls;\n"
+           "        for my $handler ( @handlers ) {\n            no strict 'refs';\n            no warnings 'redefine';\n"
+           "            my $method = \\&{\"${name}::$handler\"};\n"
+           "            *{\"${name}::$handler\"} = sub { push @calls, $_[0]->GetTitle . \" $handler\"; $method->( @_ ); };\n"
+           "        }\n"
+           "        my $first = $name->new( undef, -1, 'first' );\n"
+           "        my $second = $name->new( undef, -1, 'second' );\n"
+           "        for my $window ( $first, $second ) {\n"
+           "            my $entry = $window->GetEntry;\n"
+           "            my $owner = $entry ? $entry->GetParent->GetTitle : 'nothing';\n"
+           "            push @failures, \"$name: the getter of the \" . $window->GetTitle . \" window found $owner\"\n"
+           "                unless $owner eq $window->GetTitle;\n"
+           "        }\n"
+           "        $first->GetEventHandler->ProcessEvent(\n"
+           "            Wx::CommandEvent->new( Wx::wxEVT_COMMAND_BUTTON_CLICKED(), $main::ID_SEND ) );\n"
+           "        $first->GetEventHandler->ProcessEvent(\n"
+           "            Wx::CommandEvent->new( Wx::wxEVT_COMMAND_MENU_SELECTED(), $main::ID_OPEN ) ) if @handlers > 1;\n"
+           "        my $expected = join ',', sort map { \"first $_\" } @handlers;\n"
+           "        push @failures, \"$name: handlers called: @calls\" unless join( ',', sort @calls ) eq $expected;\n"
+           "        $first->Destroy;\n        $second->Destroy;\n        $count++;\n"
+           "    }\n}\n"
+           "print \"FAIL: $_\\n\" for @failures;\n"
+           "printf \"perl shapes: %d classes, %d failures\\n\", $count, scalar(@failures);\n"
+           "exit( @failures ? 1 : 0 );\n";
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -322,7 +650,7 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     const bool written = WriteCpp(dir + "/cpp") && WritePython(dir + "/py") && WritePerl(dir + "/pl") &&
-                         WriteCSharp(dir + "/cs");
+                         WriteCSharp(dir + "/cs") && WriteShapes(dir + "/shapes");
     if (!written)
         std::cerr << "cannot write the files\n";
     return written && failures == 0 ? 0 : 1;

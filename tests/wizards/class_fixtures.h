@@ -137,7 +137,7 @@ inline SourceLines ClassWizardClass(MarkerFile file, const wxString& className =
             "        MyDialogFunc( self, True )",
             "        ",
             "        # PNX: handler declarations for MyDialog",
-            "        wx.EVT_BUTTON(self, wx.ID_OK, self.OnOk)",
+            "        self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)",
             "",
             "    # PNX: methods for MyDialog",
             "",

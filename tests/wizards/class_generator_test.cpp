@@ -78,7 +78,7 @@ const GoldenCase kGolden[] = {
       "        pos = wx.DefaultPosition, size = wx.DefaultSize,", "        style = wx.DEFAULT_DIALOG_STYLE ):",
       "        wx.Dialog.__init__(self, parent, id, title, pos, size, style)", "        ",
       "        # PNX: dialog function FooFunc for Foo", "        FooFunc( self, True )", "        ",
-      "        # PNX: handler declarations for Foo", "        wx.EVT_BUTTON(self, wx.ID_OK, self.OnOk)", "",
+      "        # PNX: handler declarations for Foo", "        self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)", "",
       "    # PNX: methods for Foo", "", "    def Validate(self):", "        return True", "",
       "    # PNX: handler implementations for Foo", "", "    def OnOk(self, event):", "        event.Skip(True)", ""}},
     {MarkerFile::CSharp,
@@ -191,7 +191,7 @@ TEST(ClassGenerator, HandlersBindWhatTheyImplement)
     EXPECT_NE(perl.find("    &main::FooFunc( $this, 0 );\n"), std::string::npos);
     EXPECT_NE(perl.find("\\&OnMouse );\n"), std::string::npos);
     EXPECT_NE(perl.find("sub OnMouse {\n"), std::string::npos);
-    EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::Python, c)).find("wx.EVT_BUTTON(self, wx.ID_CANCEL, self.OnCancel)"),
+    EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::Python, c)).find("self.Bind(wx.EVT_BUTTON, self.OnCancel, id=wx.ID_CANCEL)"),
               std::string::npos);
     EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::Python, c)).find("FooFunc( self, False )"), std::string::npos);
 

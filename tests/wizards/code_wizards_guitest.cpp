@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
@@ -309,6 +311,25 @@ TEST_F(CodeWizardsTest, AFileWithoutClassesGetsTheMessageAndNoWizard)
     EXPECT_FALSE(frame->GetView()->IsModified());
 }
 
+// A comment behind a marker's class name makes no class name: the command
+// names the line to mend and opens no wizard.
+TEST_F(CodeWizardsTest, AMarkerWithACommentAfterItsClassNamesTheLineAndOpensNoWizard)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    std::string headerText = FileWithClass(MarkerFile::CppHeader, names);
+    const std::string marker = "// PNX: handler declarations for MyDialog";
+    const size_t at = headerText.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    headerText.insert(at + marker.size(), "   // the main window");
+    const long line = std::count(headerText.begin(), headerText.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+    SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
+    ExpectModal(wxID_OK, wxString::Format("mydialog.h, line %ld", line));
+    Run(frame, EdAddCppHandler);
+    ExpectModal(wxID_OK, "MyDialog   // the main window");
+    Run(frame, EdAddCppMenuHandler);
+    EXPECT_FALSE(frame->GetView()->IsModified());
+}
+
 // A refused merge shows its message and changes neither file; the wizard
 // keeps the method name for another try.
 TEST_F(CodeWizardsTest, LostEventTableEndIsReportedAndNothingChanges)
@@ -341,8 +362,8 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
         const char* binding;
         const char* getter;
     } cases[] = {
-        {3, MarkerFile::Python, "mydialog.py", "        wx.EVT_BUTTON(self, ID_SEND, self.OnSend)\n",
-         "        return self.FindWindowById( ID_NAME )\n"},
+        {3, MarkerFile::Python, "mydialog.py", "        self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)\n",
+         "        return self.FindWindow( ID_NAME )\n"},
         {2, MarkerFile::Perl, "mydialog.pl", "    Wx::Event::EVT_BUTTON( $this, $main::ID_SEND, \\&OnSend );\n",
          "    $_[0]->FindWindow( $main::ID_NAME );\n"},
         {4, MarkerFile::CSharp, "mydialog.cs", "        EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));\n",

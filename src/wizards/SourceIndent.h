@@ -1,0 +1,30 @@
+// The indentation of the lines the wizards write into a user's file.
+//
+// The wizards build their lines with four blanks per level. A user's file
+// may indent with tabs or with another number of blanks; lines that mix
+// two styles break Python (TabError, IndentationError, or a method that
+// lands inside the one above it) and look wrong everywhere else. So every
+// line a wizard writes takes the file's own unit: found in the lines of the
+// class it goes into, else in the rest of the file, else four blanks.
+#pragma once
+
+#include "codegen/Markers.h"
+
+// The unit of one level in the lines [first, end): "\t" when most indented
+// lines there begin with a tab, otherwise the blanks one level adds (the
+// step by which indentation most often grows from one line to the next).
+// Empty when no line there is indented. Blank lines and the "*" lines of
+// block comments don't count.
+wxString DetectIndentUnit(const SourceLines& lines, int first, int end);
+
+// The unit of the range, else of the whole file, else four blanks.
+wxString IndentUnitOf(const SourceLines& lines, int first, int end);
+
+// A line written with four blanks a level, in the given unit: every four
+// leading blanks become one unit (blanks left over stay).
+wxString ReindentLine(const wxString& line, const wxString& unit);
+void ReindentLines(SourceLines& lines, const wxString& unit);
+
+// The columns the line's leading white space takes in the editor (a tab
+// reaches the next stop of four).
+int LeadingColumns(const wxString& line);
