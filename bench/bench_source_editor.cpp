@@ -170,6 +170,18 @@ int main(int argc, char** argv)
         };
 
         const wxString path = wxString::FromUTF8(argv[1]);
+        const auto keys = [&](SourceEditor* target, int key, wxChar character, int count) {
+            std::vector<double> each;
+            const unsigned asked = ClipboardQuestions();
+            for (int i = 0; i < count; ++i) {
+                const double start = CpuSeconds();
+                PressKey(target, key, character);
+                Pump();
+                each.push_back(CpuSeconds() - start);
+            }
+            return std::make_pair(Median(each), ClipboardQuestions() - asked);
+        };
+        const unsigned questionsBefore = ClipboardQuestions();
         const double open = painted([&] {
             if (!editor->LoadFile(path))
                 status = 1;
@@ -204,17 +216,29 @@ int main(int argc, char** argv)
         moving.Print("jump to a line");
         searching.Print("search the whole text");
 
-        // Replace all "int" by "long" from the start, without questions.
+        // Replace all from the start, without questions: "int" by "long"
+        // as written, and "t" by "T" without case (about 130,000 of them
+        // in the 100,000-line file).
+        struct ReplaceRun
         {
+            const char* what;
+            const char* search;
+            const char* replacement;
+            bool caseSensitive;
+        };
+        const ReplaceRun runs[] = {{"replace all int by long", "int", "long", true},
+                                   {"replace all t by T", "t", "T", false}};
+        for (const ReplaceRun& run : runs) {
             SearchState& state = SharedSearchState();
-            state.searchText = "int";
-            state.replaceText = "long";
-            state.caseSensitive = true;
+            state.searchText = run.search;
+            state.replaceText = run.replacement;
+            state.caseSensitive = run.caseSensitive;
             state.wholeWords = false;
             state.replaceAll = true;
             state.confirm = false;
             editor->LoadFile(path);
             Pump();
+            const std::string before(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
             AnswerOk answer;
             answer.Register();
             const double start = CpuSeconds();
@@ -228,15 +252,25 @@ int main(int argc, char** argv)
             const double undoStart = CpuSeconds();
             for (; undoSteps < 1000 && editor->CanUndo(); ++undoSteps)
                 editor->Undo();
-            std::printf("%-28s %8.1f ms CPU, %ld ms wall (%d bytes after; first 1000 undo steps %.1f ms)\n",
-                        "replace all int by long", 1000 * cpu, took, editor->GetLength(), undoSteps,
-                        1000 * (CpuSeconds() - undoStart));
+            const double undoCpu = CpuSeconds() - undoStart;
+            int replaced = undoSteps;
+            while (editor->CanUndo()) {
+                editor->Undo();
+                ++replaced;
+            }
+            const bool restored =
+                before == std::string(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
+            if (!restored)
+                status = 1;
+            std::printf("%-28s %8.1f ms CPU, %ld ms wall (%d replacements, one undo step each; the first 1000 "
+                        "undone in %.1f ms; all undone: %s)\n",
+                        run.what, 1000 * cpu, took, replaced, 1000 * undoCpu,
+                        restored ? "text as loaded" : "TEXT DIFFERS");
         }
         frame->Destroy();
         Pump();
 
         // Seven editor frames on the file, a Right arrow in the last one.
-        const unsigned questionsBefore = ClipboardQuestions();
         std::vector<ScriptFrame*> frames;
         for (int i = 0; i < 7; ++i) {
             auto* script = new ScriptFrame(nullptr, wxID_ANY, "Bench", wxPoint(20 * i, 20 * i), wxSize(800, 600),
@@ -250,17 +284,6 @@ int main(int argc, char** argv)
         last->SetFocus();
         last->SetCaret(0, middle, false, true);
         Pump();
-        const auto keys = [&](SourceEditor* target, int key, wxChar character, int count) {
-            std::vector<double> each;
-            const unsigned asked = ClipboardQuestions();
-            for (int i = 0; i < count; ++i) {
-                const double start = CpuSeconds();
-                PressKey(target, key, character);
-                Pump();
-                each.push_back(CpuSeconds() - start);
-            }
-            return std::make_pair(Median(each), ClipboardQuestions() - asked);
-        };
         const auto sevenFrames = keys(last, WXK_RIGHT, 0, 40);
         std::printf("%-28s %8.3f ms CPU per key (median of 40; clipboard asked %u times while they ran)\n",
                     "Right, 7 editor frames", 1000 * sevenFrames.first, sevenFrames.second);
@@ -268,7 +291,9 @@ int main(int argc, char** argv)
             script->Destroy();
         Pump();
 
-        // The end of a line of 200,000 characters, in one editor frame.
+
+        // The end of a line of 200,000 characters, in one editor frame: the
+        // caret key, and typing there.
         const std::string longPath = std::string(argv[1]) + ".longline.cpp";
         {
             std::ofstream out(longPath, std::ios::binary);
@@ -284,11 +309,11 @@ int main(int argc, char** argv)
         SourceEditor* longEditor = longFrame->GetView()->GetEditor();
         PumpUntil([&] { return longEditor->IsShownOnScreen(); });
         longEditor->SetFocus();
-        longEditor->GotoPos(longEditor->GetLineEndPosition(1) - 10);
+        longEditor->GotoPos(longEditor->GetLineEndPosition(1));
         Pump();
-        const auto right = keys(longEditor, WXK_RIGHT, 0, 9);
+        const auto left = keys(longEditor, WXK_LEFT, 0, 20);
         const auto typed = keys(longEditor, 'X', 'x', 20);
-        std::printf("%-28s %8.3f ms CPU per key (median of 9)\n", "Right, 200,000-char line", 1000 * right.first);
+        std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "Left, 200,000-char line end", 1000 * left.first);
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "type, 200,000-char line", 1000 * typed.first);
         longFrame->GetView()->GetEditor()->DiscardEdits();
         longFrame->Destroy();

@@ -192,6 +192,13 @@ void SourceEditor::SetUpAppearance()
     SetVirtualSpaceOptions(wxSTC_VS_USERACCESSIBLE);
     SetMultipleSelection(false);
     SetWordChars("_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    // The layout of every line on the screen is kept, not only the caret
+    // line's: otherwise each repaint lays the caret line out again, which
+    // on a line of a few hundred thousand characters costs more than a key
+    // may. The bigger cache of measured pieces spares most of the measuring
+    // when such a line is edited.
+    SetLayoutCache(wxSTC_CACHE_PAGE);
+    SetPositionCacheSize(16384);
     SetScrollWidth(300 * TextWidth(wxSTC_STYLE_DEFAULT, "M"));
     SetScrollWidthTracking(true);
     SetPasteConvertEndings(true);
