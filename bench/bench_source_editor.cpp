@@ -12,6 +12,8 @@
 #include "editor/SourceEditor.h"
 #include "editor/SourceSearch.h"
 #include "editor/SourceViews.h"
+// Older revisions, which the bench is also built on for a comparison, have
+// no count of clipboard questions.
 #if __has_include("editor/SourceClipboard.h")
 #include "editor/SourceClipboard.h"
 #define BENCH_COUNTS_CLIPBOARD_QUESTIONS 1
@@ -272,11 +274,20 @@ int main(int argc, char** argv)
 
         // Seven editor frames on the file, a Right arrow in the last one.
         std::vector<ScriptFrame*> frames;
+        int pasteRules = 0;
         for (int i = 0; i < 7; ++i) {
             auto* script = new ScriptFrame(nullptr, wxID_ANY, "Bench", wxPoint(20 * i, 20 * i), wxSize(800, 600),
                                            wxDEFAULT_FRAME_STYLE, nullptr, SourceLanguageCpp, false);
             script->LoadFile(path);
             script->Show();
+            // Counts the Paste rule's runs; the frame's own rule runs after.
+            script->Bind(
+                wxEVT_UPDATE_UI,
+                [&pasteRules](wxUpdateUIEvent& event) {
+                    ++pasteRules;
+                    event.Skip();
+                },
+                EdPaste);
             frames.push_back(script);
         }
         SourceEditor* last = frames.back()->GetView()->GetEditor();
@@ -284,9 +295,12 @@ int main(int argc, char** argv)
         last->SetFocus();
         last->SetCaret(0, middle, false, true);
         Pump();
+        const int rulesBefore = pasteRules;
         const auto sevenFrames = keys(last, WXK_RIGHT, 0, 40);
-        std::printf("%-28s %8.3f ms CPU per key (median of 40; clipboard asked %u times while they ran)\n",
-                    "Right, 7 editor frames", 1000 * sevenFrames.first, sevenFrames.second);
+        std::printf("%-28s %8.3f ms CPU per key (median of 40; meanwhile the Paste rule ran %d times and asked "
+                    "the clipboard %u times)\n",
+                    "Right, 7 editor frames", 1000 * sevenFrames.first, pasteRules - rulesBefore,
+                    sevenFrames.second);
         for (ScriptFrame* script : frames)
             script->Destroy();
         Pump();

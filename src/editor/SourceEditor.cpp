@@ -885,12 +885,20 @@ void SourceEditor::RunReplace()
         };
     ReplaceOutcome outcome;
     {
-        // Without questions a replace of all can take a moment on a big text.
+        // Without questions a replace of all can take a moment on a big
+        // text. It records its own undo steps, and a notice of each change
+        // (with the text of a whole replaced region) would cost more than
+        // the change: the control tells nothing meanwhile.
         std::unique_ptr<wxBusyCursor> busy;
-        if (!confirm)
+        if (!confirm) {
             busy = std::make_unique<wxBusyCursor>();
+            SetModEventMask(0);
+        }
         outcome = ReplaceOccurrences(*m_buffer, *m_editing, SearchUtf8(state.searchText),
                                      SearchUtf8(state.replaceText), state.Options(), state.replaceAll, confirm);
+        SetModEventMask(kModificationMask);
+        if (outcome.replaced > 0)
+            m_modified = true;
     }
     AfterCommand();
     if (outcome.cancelled)

@@ -2,6 +2,7 @@
 // refuse, changes on disk, the keyboard, colours on screen and speed.
 #include "editor/SourceColouring.h"
 #include "editor/SourceEditor.h"
+#include "editor/SourceSearch.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,35 @@ TEST_F(SourceEditorTest, SavedFilesKeepTheirIndentationAndDeclaredCoding)
     EXPECT_EQ(RunCommand("python3 -c \"import sys; exec(compile(open(sys.argv[1], 'rb').read(), 'f', 'exec')); "
                          "assert s == '\\u20ac caf\\xe9'\" " + ShellQuote(path) + " 2>&1", &output), 0)
         << output;
+}
+
+TEST_F(SourceEditorTest, ReplaceAllWithoutQuestionsMarksTheTextAndUndoesStepByStep)
+{
+    const wxString path = TempDir() + "/replace.cpp";
+    ASSERT_TRUE(WriteFileBytes(path, "int a;\r\nint b; int c;\r\n"));
+    ASSERT_TRUE(editor->LoadFile(path));
+    SearchState& state = SharedSearchState();
+    const SearchState kept = state;
+    state.searchText = "int";
+    state.replaceText = "long";
+    state.caseSensitive = true;
+    state.wholeWords = false;
+    state.replaceAll = true;
+    state.confirm = false;
+    editor->SetCaret(0, 0, false, false);
+    editor->RunReplace();
+    state = kept;
+    EXPECT_EQ(EditorBytes(), "int a;\r\nlong b; long c;\r\n") << "the one at the caret stays";
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(editor->GetCaretColumn(), 8);
+    EXPECT_EQ(editor->GetCaretLine(), 1);
+    ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
+    EXPECT_EQ(ReadFileBytes(path), "int a;\r\nlong b; long c;\r\n");
+    editor->Undo();
+    EXPECT_EQ(EditorBytes(), "int a;\r\nlong b; int c;\r\n");
+    editor->Undo();
+    EXPECT_EQ(EditorBytes(), "int a;\r\nint b; int c;\r\n");
+    EXPECT_FALSE(editor->CanUndo()) << "one step per replacement, no more";
 }
 
 TEST_F(SourceEditorTest, FailedSavesKeepTheOldFileAndTheText)
