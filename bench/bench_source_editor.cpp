@@ -325,8 +325,10 @@ int main(int argc, char** argv)
         longEditor->SetFocus();
         longEditor->GotoPos(longEditor->GetLineEndPosition(1));
         Pump();
+        const auto right = keys(longEditor, WXK_RIGHT, 0, 20);
         const auto left = keys(longEditor, WXK_LEFT, 0, 20);
         const auto typed = keys(longEditor, 'X', 'x', 20);
+        std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "Right, 200,000-char line end", 1000 * right.first);
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "Left, 200,000-char line end", 1000 * left.first);
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "type, 200,000-char line", 1000 * typed.first);
         longFrame->GetView()->GetEditor()->DiscardEdits();
