@@ -88,6 +88,7 @@ void SourceClipboardState::OnFormats(wxClipboardEvent& event)
     // than what the program knows.
     if (m_known)
         return;
-    m_offersText = event.SupportsFormat(wxDataFormat(wxDF_UNICODETEXT)) || event.SupportsFormat(wxDataFormat(wxDF_TEXT));
+    m_offersText =
+        event.SupportsFormat(wxDataFormat(wxDF_UNICODETEXT)) || event.SupportsFormat(wxDataFormat(wxDF_TEXT));
     m_known = true;
 }
