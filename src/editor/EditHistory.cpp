@@ -47,6 +47,19 @@ void EditHistory::EndOutsideStep()
         EndStep();
 }
 
+void EditHistory::AppendSteps(std::vector<EditStep> steps)
+{
+    if (m_open)
+        EndStep();
+    if (m_steps.empty()) {
+        m_steps = std::move(steps);
+        return;
+    }
+    m_steps.reserve(m_steps.size() + steps.size());
+    for (EditStep& step : steps)
+        m_steps.push_back(std::move(step));
+}
+
 bool EditHistory::CanUndo() const
 {
     return StepCount() > 0;

@@ -43,6 +43,10 @@ public:
     // recorded as an outside change.
     bool TakesOutsideChanges() const { return !m_replaying && !InStep(); }
 
+    // Steps made elsewhere, each as if its command had recorded it (the
+    // changes of a whole replace at once); they follow the newest step.
+    void AppendSteps(std::vector<EditStep> steps);
+
     bool CanUndo() const;
     size_t StepCount() const;
     // Takes the newest step off the list and applies its reverse to buffer,

@@ -1,11 +1,10 @@
 // The commands of the editor frames as rows, and the names context help
 // tries for a word.
 #include "editor/EditorFrames.h"
+#include "editor/SourceClipboard.h"
 #include "editor/SourceSearch.h"
 #include "editor/SourceViews.h"
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/intl.h>
 
 namespace {
@@ -22,10 +21,10 @@ bool HasSelection(const Context& c)
     return c.view.HasSelection();
 }
 
+// Never opens the clipboard: this runs on every idle event of every frame.
 bool ClipboardHasText(const Context&)
 {
-    wxClipboardLocker locker;
-    return !!locker && wxTheClipboard->IsSupported(wxDataFormat(wxDF_UNICODETEXT));
+    return SourceClipboardState::Get().OffersText();
 }
 
 bool HasSearchText(const Context&)

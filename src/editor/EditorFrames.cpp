@@ -1,6 +1,7 @@
 #include "editor/EditorFrames.h"
 
 #include "editor/EditorFrameState.h"
+#include "editor/SourceClipboard.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "pictures/EditorFramePictures.h"
@@ -292,6 +293,15 @@ void EditorFrame::UpdateStatus()
         set(3, m_sourceView->StatusFileName());
 }
 
+bool EditorFrame::ProcessEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_MENU) {
+        const SourceEditor::DiskCheckHold hold;
+        return wxFrame::ProcessEvent(event);
+    }
+    return wxFrame::ProcessEvent(event);
+}
+
 void EditorFrame::OnIdle(wxIdleEvent& event)
 {
     UpdateStatus();
@@ -301,6 +311,8 @@ void EditorFrame::OnIdle(wxIdleEvent& event)
 void EditorFrame::OnActivate(wxActivateEvent& event)
 {
     if (event.GetActive() && m_sourceView) {
+        // The user may have copied in another program meanwhile.
+        SourceClipboardState::Get().Forget();
         m_sourceView->Window()->SetFocus();
         // The on-disk check may ask a question: not inside the activation.
         CallAfter([this]() { m_sourceView->CheckFilesOnDisk(); });
@@ -322,6 +334,7 @@ void EditorFrame::OnMenuHighlight(wxMenuEvent& event)
 
 void EditorFrame::OnClose(wxCloseEvent& event)
 {
+    const SourceEditor::DiskCheckHold hold;
     if (m_sourceView->IsModified()) {
         const int answer = wxMessageBox(m_closeQuestion, m_closeCaption,
                                         (event.CanVeto() ? wxYES_NO | wxCANCEL : wxYES_NO) | wxICON_QUESTION, this);

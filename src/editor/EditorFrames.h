@@ -128,6 +128,8 @@ public:
     // Whether the frame's file belongs to the document's project, whose
     // classes the code wizards work on.
     virtual bool OffersWizards() const { return true; }
+    // Runs every command with the disk checks held (see SourceEditor).
+    bool ProcessEvent(wxEvent& event) override;
 
 protected:
     EditorFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,

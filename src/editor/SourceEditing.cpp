@@ -3,6 +3,7 @@
 #include "editor/SourceColouring.h"
 
 #include <algorithm>
+#include <map>
 
 std::string WithLineEnds(std::string_view text, std::string_view lineEnd)
 {
@@ -19,6 +20,68 @@ std::string WithLineEnds(std::string_view text, std::string_view lineEnd)
         }
     }
     return out;
+}
+
+bool DetectIndentStyle(const SourceBuffer& buffer, IndentStyle& style)
+{
+    int tabLines = 0;
+    int spaceLines = 0;
+    // Deeper by how many columns than the line before, and how often.
+    std::map<int, int> steps;
+    int previous = 0;
+    const int count = buffer.LineCount();
+    for (int line = 0; line < count; ++line) {
+        const std::string_view text = LineText(buffer, line);
+        size_t blanks = 0;
+        int width = 0;
+        while (blanks < text.size() && (text[blanks] == ' ' || text[blanks] == '\t')) {
+            width = text[blanks] == '\t' ? (width / SourceTabWidth + 1) * SourceTabWidth : width + 1;
+            ++blanks;
+        }
+        // Blank lines say nothing, nor do the inner lines of a block
+        // comment (" * "), which tab-indented files align with a space.
+        if (blanks == text.size() || text[blanks] == '*')
+            continue;
+        if (blanks > 0) {
+            if (text[0] == '\t')
+                ++tabLines;
+            else
+                ++spaceLines;
+            if (text[0] == ' ' && width > previous && text.substr(0, blanks).find('\t') == std::string_view::npos)
+                ++steps[width - previous];
+        }
+        previous = width;
+    }
+    if (tabLines == 0 && spaceLines == 0)
+        return false;
+    style = IndentStyle();
+    if (tabLines > spaceLines) {
+        style.tabs = true;
+        return true;
+    }
+    int best = 0;
+    for (const auto& [step, times] : steps)
+        if (step <= 8 && (best == 0 || times > steps[best]))
+            best = step;
+    if (best > 0)
+        style.spaces = best;
+    return true;
+}
+
+IndentStyle SourceEditing::Indentation()
+{
+    if (!m_indentKnown) {
+        IndentStyle found;
+        // A text without indented lines may get them later (a new file
+        // that a code wizard fills): it is asked again then.
+        if (DetectIndentStyle(m_buffer, found)) {
+            m_indent = found;
+            m_indentKnown = true;
+        } else {
+            return IndentStyle();
+        }
+    }
+    return m_indent;
 }
 
 bool IsSourceWordChar(char c)
@@ -69,8 +132,11 @@ bool SourceEditing::TypeChar(std::string_view text, bool overwrite)
 
 bool SourceEditing::Tab()
 {
+    const IndentStyle style = Indentation();
+    if (style.tabs)
+        return TypeChar("\t", false);
     const int column = ColumnOfSpot(m_buffer, Caret().caret);
-    const int spaces = SourceTabWidth - column % SourceTabWidth;
+    const int spaces = style.spaces - column % style.spaces;
     return TypeChar(std::string(static_cast<size_t>(spaces), ' '), false);
 }
 
@@ -151,9 +217,10 @@ bool SourceEditing::Indent()
 {
     int first = 0, last = 0;
     SelectedLines(first, last);
+    const std::string unit = Indentation().Unit();
     EditStepScope step(m_history, Caret());
     for (int line = first; line <= last; ++line)
-        Insert(m_buffer.LineStart(line), "    ");
+        Insert(m_buffer.LineStart(line), unit);
     return true;
 }
 
@@ -161,6 +228,7 @@ bool SourceEditing::Unindent()
 {
     int first = 0, last = 0;
     SelectedLines(first, last);
+    const int levelColumns = Indentation().Columns();
     EditStepScope step(m_history, Caret());
     bool changed = false;
     for (int line = first; line <= last; ++line) {
@@ -169,7 +237,7 @@ bool SourceEditing::Unindent()
         // tab reaches its stop.
         int column = 0;
         long count = 0;
-        while (count < static_cast<long>(text.size()) && column < SourceTabWidth &&
+        while (count < static_cast<long>(text.size()) && column < levelColumns &&
                (text[count] == ' ' || text[count] == '\t')) {
             column = text[count] == '\t' ? (column / SourceTabWidth + 1) * SourceTabWidth : column + 1;
             ++count;
@@ -255,6 +323,22 @@ bool SourceEditing::ReplaceRange(long pos, long length, std::string_view text)
     Insert(pos, text);
     SetCaret({pos, 0});
     return true;
+}
+
+void SourceEditing::ReplaceRecordedAs(long pos, long length, std::string_view text, std::vector<EditStep> steps,
+                                      TextSpot caret)
+{
+    {
+        // Open, so that the change is not taken for one made from outside;
+        // the buffer is changed directly, so the step stays empty and goes.
+        EditStepScope step(m_history, Caret());
+        if (length > 0)
+            m_buffer.Delete(pos, length);
+        if (!text.empty())
+            m_buffer.Insert(pos, text);
+    }
+    m_history.AppendSteps(std::move(steps));
+    SetCaret(caret);
 }
 
 void SourceEditing::MoveCaret(TextSpot to, bool extend)

@@ -10,9 +10,29 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text with every line end (CR LF, LF or a lone CR) replaced by lineEnd.
 std::string WithLineEnds(std::string_view text, std::string_view lineEnd);
+
+// How a file indents: with tabs, or with its own number of spaces.
+struct IndentStyle
+{
+    bool tabs = false;
+    int spaces = SourceTabWidth;
+
+    // One level of indentation.
+    std::string Unit() const { return tabs ? std::string("\t") : std::string(static_cast<size_t>(spaces), ' '); }
+    // Its width in columns.
+    int Columns() const { return tabs ? SourceTabWidth : spaces; }
+    bool operator==(const IndentStyle& other) const { return tabs == other.tabs && spaces == other.spaces; }
+};
+
+// The style of the text's indented lines: tabs when more of them start with
+// a tab than with a space; otherwise spaces, as many as the most frequent
+// step by which one line is indented deeper than the line before. False
+// when no line is indented (the style is still open).
+bool DetectIndentStyle(const SourceBuffer& buffer, IndentStyle& style);
 
 // Word characters of the caret commands and the help lookup: ASCII letters,
 // digits and the underscore.
@@ -26,6 +46,12 @@ public:
     // The line end that Enter, Paste and InsertLine write.
     void SetLineEnd(std::string_view lineEnd) { m_lineEnd = lineEnd; }
     const std::string& LineEnd() const { return m_lineEnd; }
+    // The text was replaced: its indentation is looked at again when it is
+    // next needed.
+    void ForgetIndentStyle() { m_indentKnown = false; }
+    // The style that Tab, Indent and Unindent use (four spaces while no
+    // line of the text is indented).
+    IndentStyle Indentation();
 
     // Each returns true when it changed the text.
 
@@ -33,7 +59,9 @@ public:
     // caret: past the line's end the gap is filled with spaces first; in
     // overwrite mode it replaces the character under the caret.
     bool TypeChar(std::string_view text, bool overwrite);
-    // Spaces up to the next tab stop, in insert mode whatever the mode.
+    // One level of the file's indentation (IndentStyle), in insert mode
+    // whatever the mode: a tab, or spaces up to the next multiple of the
+    // file's indentation width.
     bool Tab();
     // Deletes the character before the caret; at a line's start joins the
     // line to the one before. In the empty space past a line's end it only
@@ -45,8 +73,9 @@ public:
     // Splits the line at the caret; the new line starts with the leading
     // blanks of the old one (none when the old line is blank).
     bool NewLine();
-    // Four spaces more, or up to four columns of leading blanks less, on the
-    // caret line or every line of the selection (one step for all).
+    // One level of the file's indentation more, or up to one level of
+    // leading blanks less, on the caret line or every line of the selection
+    // (one step for all).
     bool Indent();
     bool Unindent();
     bool DeleteSelection();
@@ -65,6 +94,12 @@ public:
     // Replaces length bytes at pos by text as one step (search and
     // replace); the caret ends on pos without a selection.
     bool ReplaceRange(long pos, long length, std::string_view text);
+    // Replaces length bytes at pos by text in one change of the buffer, and
+    // records steps in its place: the steps that the same change made piece
+    // by piece would have recorded (a whole replace). The caret ends at
+    // caret without a selection.
+    void ReplaceRecordedAs(long pos, long length, std::string_view text, std::vector<EditStep> steps,
+                           TextSpot caret);
     bool Undo() { return m_history.Undo(m_buffer); }
 
     // Caret moves.
@@ -90,4 +125,6 @@ private:
     SourceBuffer& m_buffer;
     EditHistory& m_history;
     std::string m_lineEnd = "\n";
+    IndentStyle m_indent;
+    bool m_indentKnown = false;
 };

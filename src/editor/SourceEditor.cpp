@@ -1,17 +1,18 @@
 #include "editor/SourceEditor.h"
 
 #include "editor/SearchDialogs.h"
+#include "editor/SourceClipboard.h"
 #include "editor/SourceColouring.h"
 #include "editor/SourceLineInterface.h"
 #include "editor/SourceSearch.h"
 #include "model/AtomicFile.h"
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/intl.h>
+#include <wx/utils.h>
 #include <wx/msgdlg.h>
 
 #include <algorithm>
+#include <set>
 
 wxDEFINE_EVENT(EVT_SOURCE_EDITOR_FOCUSED, wxCommandEvent);
 
@@ -67,6 +68,16 @@ const ControlKey kControlKeys[] = {
     {wxSTC_KEY_END, wxSTC_KEYMOD_SHIFT, wxSTC_CMD_LINEENDEXTEND},
     {'A', wxSTC_KEYMOD_CTRL, wxSTC_CMD_SELECTALL},
 };
+
+// Disk checks held while a command or a question runs (DiskCheckHold).
+int heldDiskChecks = 0;
+
+// The editors whose check came while checks were held.
+std::set<SourceEditor*>& WaitingDiskChecks()
+{
+    static std::set<SourceEditor*> editors;
+    return editors;
+}
 
 }  // namespace
 
@@ -148,7 +159,10 @@ SourceEditor::SourceEditor(wxWindow* parent, wxWindowID id, long style, int lang
     Bind(wxEVT_SET_FOCUS, &SourceEditor::OnSetFocus, this);
 }
 
-SourceEditor::~SourceEditor() = default;
+SourceEditor::~SourceEditor()
+{
+    WaitingDiskChecks().erase(this);
+}
 
 void SourceEditor::SetUpAppearance()
 {
@@ -178,6 +192,13 @@ void SourceEditor::SetUpAppearance()
     SetVirtualSpaceOptions(wxSTC_VS_USERACCESSIBLE);
     SetMultipleSelection(false);
     SetWordChars("_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    // The layout of every line on the screen is kept, not only the caret
+    // line's: otherwise each repaint lays the caret line out again, which
+    // on a line of a few hundred thousand characters costs more than a key
+    // may. The bigger cache of measured pieces spares most of the measuring
+    // when such a line is edited.
+    SetLayoutCache(wxSTC_CACHE_PAGE);
+    SetPositionCacheSize(16384);
     SetScrollWidth(300 * TextWidth(wxSTC_STYLE_DEFAULT, "M"));
     SetScrollWidthTracking(true);
     SetPasteConvertEndings(true);
@@ -198,6 +219,7 @@ void SourceEditor::SetUpKeys()
 void SourceEditor::ReplaceAllText(const std::string& text)
 {
     m_loading = true;
+    ++m_reloadCount;
     SetReadOnly(false);
     // No notification per change: the text is not an edit, and a big file
     // should not be converted for an event nobody needs.
@@ -218,6 +240,7 @@ void SourceEditor::ReplaceAllText(const std::string& text)
     SetOvertype(false);
     SetEOLMode(m_shape.lineEnd == "\r\n" ? wxSTC_EOL_CRLF : m_shape.lineEnd == "\r" ? wxSTC_EOL_CR : wxSTC_EOL_LF);
     m_editing->SetLineEnd(m_shape.lineEnd);
+    m_editing->ForgetIndentStyle();
 }
 
 void SourceEditor::NewFile(const wxString& path)
@@ -311,6 +334,7 @@ bool SourceEditor::SaveFile()
         m_lastError = why;
         return false;
     }
+    const DiskCheckHold hold;
     if (ReadFileStamp(m_fileName) != m_stamp) {
         const int answer = wxMessageBox(
             wxString::Format(_("File %s\nhas been changed on disk since it was loaded or saved.\n\n"
@@ -330,16 +354,42 @@ bool SourceEditor::SaveFile()
     return true;
 }
 
+SourceEditor::DiskCheckHold::DiskCheckHold()
+{
+    ++heldDiskChecks;
+}
+
+SourceEditor::DiskCheckHold::~DiskCheckHold()
+{
+    if (--heldDiskChecks > 0)
+        return;
+    // Later, not here: the command that held them is still on the stack.
+    std::set<SourceEditor*> waiting;
+    waiting.swap(WaitingDiskChecks());
+    for (SourceEditor* editor : waiting)
+        editor->CallAfter([editor] { editor->CheckFileOnDisk(); });
+}
+
+bool SourceEditor::DiskChecksHeld()
+{
+    return heldDiskChecks > 0;
+}
+
 void SourceEditor::CheckFileOnDisk()
 {
     if (m_checkingDisk || m_refused || !m_stamp.exists)
         return;
+    if (DiskChecksHeld()) {
+        WaitingDiskChecks().insert(this);
+        return;
+    }
     const FileStamp now = ReadFileStamp(m_fileName);
     if (!now.exists || now == m_stamp)
         return;
     if (m_reloadDeclined && now == m_declinedStamp)
         return;
     m_checkingDisk = true;
+    const DiskCheckHold hold;
     const int answer =
         m_modified
             ? wxMessageBox(wxString::Format(_("File %s\nhas been modified on disk and in the editor!\n\n"
@@ -515,10 +565,7 @@ void SourceEditor::Copy()
     const std::string text = m_editing->SelectedText();
     if (text.empty())
         return;
-    if (wxTheClipboard->Open()) {
-        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text.data(), text.size())));
-        wxTheClipboard->Close();
-    }
+    WriteSourceClipboard(wxString::FromUTF8(text.data(), text.size()));
 }
 
 void SourceEditor::Cut()
@@ -535,14 +582,7 @@ void SourceEditor::Paste()
         return;
     m_editing->DeleteSelection();
     wxString text;
-    if (wxTheClipboard->Open()) {
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
-            wxTextDataObject data;
-            if (wxTheClipboard->GetData(data))
-                text = data.GetText();
-        }
-        wxTheClipboard->Close();
-    }
+    ReadSourceClipboard(text);
     const wxScopedCharBuffer utf8 = text.utf8_str();
     m_editing->Paste(std::string_view(utf8.data(), utf8.length()));
     AfterCommand();
@@ -762,6 +802,7 @@ std::string SearchUtf8(const wxString& text)
 
 void SourceEditor::FindAndShow(bool backward, const wxString& caption)
 {
+    const DiskCheckHold hold;
     SearchState& state = SharedSearchState();
     SearchOptions options = state.Options();
     options.backward = backward;
@@ -777,6 +818,7 @@ void SourceEditor::FindAndShow(bool backward, const wxString& caption)
 
 void SourceEditor::Search()
 {
+    const DiskCheckHold hold;
     SearchState& state = SharedSearchState();
     {
         SearchDialog dialog(this, wxID_ANY, _("Search dialog"), state);
@@ -803,6 +845,7 @@ void SourceEditor::SearchBackward()
 
 void SourceEditor::Replace()
 {
+    const DiskCheckHold hold;
     SearchState& state = SharedSearchState();
     {
         ReplaceDialog dialog(this, wxID_ANY, _("Replace dialog"), state);
@@ -811,27 +854,52 @@ void SourceEditor::Replace()
     }
     EnterIntoHistory(state.searchHistory, state.searchText);
     EnterIntoHistory(state.replaceHistory, state.replaceText);
+    RunReplace();
+}
+
+void SourceEditor::RunReplace()
+{
+    const DiskCheckHold hold;
+    const SearchState& state = SharedSearchState();
     if (!Editable())
         return;
 
     std::function<ReplaceAnswer(const TextMatch&)> confirm;
     if (state.confirm)
-        confirm = [this](const TextMatch&) {
+        confirm = [this, reloads = m_reloadCount](const TextMatch&) {
             EnsureCaretVisible();
             // The occurrence asked about is shown before the question.
             Refresh();
             Update();
             wxMessageDialog question(this, _("Replace this occurence?"), _("Replace"),
                                      wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
-            switch (question.ShowModal()) {
+            const int answer = question.ShowModal();
+            // The text the occurrence was found in is gone.
+            if (m_reloadCount != reloads)
+                return ReplaceAnswer::Cancel;
+            switch (answer) {
             case wxID_YES: return ReplaceAnswer::Yes;
             case wxID_NO: return ReplaceAnswer::No;
             default: return ReplaceAnswer::Cancel;
             }
         };
-    const ReplaceOutcome outcome = ReplaceOccurrences(*m_buffer, *m_editing, SearchUtf8(state.searchText),
-                                                      SearchUtf8(state.replaceText), state.Options(), state.replaceAll,
-                                                      confirm);
+    ReplaceOutcome outcome;
+    {
+        // Without questions a replace of all can take a moment on a big
+        // text. It records its own undo steps, and a notice of each change
+        // (with the text of a whole replaced region) would cost more than
+        // the change: the control tells nothing meanwhile.
+        std::unique_ptr<wxBusyCursor> busy;
+        if (!confirm) {
+            busy = std::make_unique<wxBusyCursor>();
+            SetModEventMask(0);
+        }
+        outcome = ReplaceOccurrences(*m_buffer, *m_editing, SearchUtf8(state.searchText),
+                                     SearchUtf8(state.replaceText), state.Options(), state.replaceAll, confirm);
+        SetModEventMask(kModificationMask);
+        if (outcome.replaced > 0)
+            m_modified = true;
+    }
     AfterCommand();
     if (outcome.cancelled)
         return;

@@ -54,8 +54,25 @@ public:
     bool SaveFile();
     // When the file on disk differs from the version loaded or saved (its
     // modification time to the nanosecond, size or inode), asks whether to
-    // reload it; a declined version is not asked about again.
+    // reload it; a declined version is not asked about again. While a
+    // DiskCheckHold lives the check waits and runs after the last one ends.
     void CheckFileOnDisk();
+
+    // Holds the disk checks of every editor for its life: a command that
+    // works on positions of the text, or a question on the screen, must not
+    // have the text reloaded under it from an activation its modal loop
+    // lets through, nor a second question stacked on its own.
+    class DiskCheckHold
+    {
+    public:
+        DiskCheckHold();
+        ~DiskCheckHold();
+        DiskCheckHold(const DiskCheckHold&) = delete;
+        DiskCheckHold& operator=(const DiskCheckHold&) = delete;
+    };
+    static bool DiskChecksHeld();
+    // Counts the reloads; a search or replace that sees it change ends.
+    unsigned GetReloadCount() const { return m_reloadCount; }
     // Empties the text and the undo list; the modified flag stays.
     void ClearText();
     // a to z become A to Z; every other character stays.
@@ -135,6 +152,8 @@ public:
     // occurrence or all following ones, asking before each when Confirm
     // is checked. Each replacement is an undo step.
     void Replace();
+    // Replace as the shared search state says, without the dialog.
+    void RunReplace();
 
     // The bracket shown as matching the caret's, or -1.
     long GetMatchedBracket() const { return m_matchedBracket; }
@@ -179,5 +198,6 @@ private:
     FileStamp m_stamp;
     FileStamp m_declinedStamp;
     bool m_reloadDeclined = false;
+    unsigned m_reloadCount = 0;
     long m_matchedBracket = -1;
 };

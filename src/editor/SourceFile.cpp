@@ -15,30 +15,109 @@ namespace {
 // Files beyond this size are not opened: positions in the editor are ints.
 constexpr std::int64_t kLargestFile = std::int64_t(1) << 30;
 
-// The code point of every ISO-8859-15 byte, and the byte of every code point
-// the encoding holds (-1 for none), taken from the program's one codec.
-struct Latin9Table
+// The code point of every byte of a one-byte encoding, and the byte of
+// every code point it holds (-1 for none). ISO-8859-15 comes from the
+// program's one codec; in ISO-8859-1 each byte is its own code point.
+struct ByteCodecTable
 {
     std::array<char32_t, 256> codePoint{};
     std::array<int, 0x2200> byteOf{};
 
-    Latin9Table()
+    explicit ByteCodecTable(bool latin9)
     {
         byteOf.fill(-1);
         for (int b = 0; b < 256; ++b) {
             const char byte = static_cast<char>(b);
-            const wxString one = FromLatin9(&byte, 1);
-            codePoint[b] = static_cast<char32_t>(one[0].GetValue());
+            codePoint[b] = latin9 ? static_cast<char32_t>(FromLatin9(&byte, 1)[0].GetValue()) : char32_t(b);
             if (codePoint[b] < byteOf.size())
                 byteOf[codePoint[b]] = b;
         }
     }
 };
 
-const Latin9Table& Latin9()
+const ByteCodecTable& CodecTable(SourceEncoding encoding)
 {
-    static const Latin9Table table;
-    return table;
+    static const ByteCodecTable latin9(true);
+    static const ByteCodecTable latin1(false);
+    return encoding == SourceEncoding::Latin1 ? latin1 : latin9;
+}
+
+const char* SourceEncodingName(SourceEncoding encoding)
+{
+    switch (encoding) {
+    case SourceEncoding::Utf8: return "UTF-8";
+    case SourceEncoding::Latin1: return "ISO-8859-1";
+    case SourceEncoding::Latin9: break;
+    }
+    return "ISO-8859-15";
+}
+
+// The codings a declaration may name, after lower-casing and turning "_"
+// into "-"; an editor's suffix for the line ends ("-unix") is dropped first.
+struct DeclaredCodingName
+{
+    const char* name;
+    SourceEncoding encoding;
+};
+
+const DeclaredCodingName kDeclaredCodingNames[] = {
+    {"utf-8", SourceEncoding::Utf8},        {"utf8", SourceEncoding::Utf8},
+    {"latin-1", SourceEncoding::Latin1},    {"latin1", SourceEncoding::Latin1},
+    {"iso-8859-1", SourceEncoding::Latin1}, {"iso8859-1", SourceEncoding::Latin1},
+    {"iso-latin-1", SourceEncoding::Latin1}, {"l1", SourceEncoding::Latin1},
+    {"iso-8859-15", SourceEncoding::Latin9}, {"iso8859-15", SourceEncoding::Latin9},
+    {"latin-9", SourceEncoding::Latin9},    {"latin9", SourceEncoding::Latin9},
+    {"iso-latin-9", SourceEncoding::Latin9}, {"l9", SourceEncoding::Latin9},
+};
+
+bool CodingFromName(std::string name, SourceEncoding& encoding)
+{
+    for (char& c : name)
+        c = c == '_' ? '-' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char* suffix : {"-unix", "-dos", "-mac"}) {
+        const size_t length = std::strlen(suffix);
+        if (name.size() > length && name.compare(name.size() - length, length, suffix) == 0) {
+            name.resize(name.size() - length);
+            break;
+        }
+    }
+    for (const DeclaredCodingName& row : kDeclaredCodingNames) {
+        if (name == row.name) {
+            encoding = row.encoding;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsCodingNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+}
+
+// A comment line holding "coding" followed by ":" or "=" and a name.
+bool CodingOfLine(std::string_view line, SourceEncoding& encoding)
+{
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\f'))
+        ++i;
+    if (i >= line.size() || line[i] != '#')
+        return false;
+    for (size_t at = line.find("coding", i); at != std::string_view::npos; at = line.find("coding", at + 1)) {
+        size_t j = at + 6;
+        if (j >= line.size() || (line[j] != ':' && line[j] != '='))
+            continue;
+        ++j;
+        while (j < line.size() && (line[j] == ' ' || line[j] == '\t'))
+            ++j;
+        size_t end = j;
+        while (end < line.size() && (IsCodingNameChar(line[end])))
+            ++end;
+        if (end > j)
+            return CodingFromName(std::string(line.substr(j, end - j)), encoding);
+    }
+    return false;
 }
 
 void AppendUtf8(std::string& out, char32_t c)
@@ -132,6 +211,21 @@ bool StatPath(const wxString& path, FileStamp& stamp, int* error, bool* regular)
 
 }  // namespace
 
+bool DeclaredSourceEncoding(std::string_view text, SourceEncoding& encoding)
+{
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.remove_prefix(3);
+    for (int line = 0; line < 2 && !text.empty(); ++line) {
+        const size_t end = text.find_first_of("\r\n");
+        if (CodingOfLine(text.substr(0, end), encoding))
+            return true;
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+    }
+    return false;
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
     size_t i = 0;
@@ -183,7 +277,9 @@ DecodedSource DecodeSourceBytes(std::string bytes)
     }
     shape.lineEnd = best->count > 0 ? best->text : "\n";
 
-    if (IsValidUtf8(bytes)) {
+    SourceEncoding declared = SourceEncoding::Utf8;
+    const bool hasDeclaration = DeclaredSourceEncoding(bytes, declared);
+    if ((!hasDeclaration || declared == SourceEncoding::Utf8) && IsValidUtf8(bytes)) {
         // The bytes are the text: no copy of a big file.
         shape.encoding = SourceEncoding::Utf8;
         shape.byteOrderMark = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
@@ -191,8 +287,9 @@ DecodedSource DecodeSourceBytes(std::string bytes)
         if (shape.byteOrderMark)
             decoded.text.erase(0, 3);
     } else {
-        shape.encoding = SourceEncoding::Latin9;
-        const Latin9Table& table = Latin9();
+        // A declared one-byte coding, or bytes that are no UTF-8.
+        shape.encoding = hasDeclaration && declared != SourceEncoding::Utf8 ? declared : SourceEncoding::Latin9;
+        const ByteCodecTable& table = CodecTable(shape.encoding);
         decoded.text.reserve(bytes.size() + bytes.size() / 8);
         for (char b : bytes)
             AppendUtf8(decoded.text, table.codePoint[static_cast<unsigned char>(b)]);
@@ -204,13 +301,15 @@ bool EncodeSourceText(std::string_view text, const SourceFileShape& shape, std::
 {
     bytes.clear();
     const bool addLineEnd = shape.finalLineEnd && !text.empty() && text.back() != '\n' && text.back() != '\r';
-    if (shape.encoding == SourceEncoding::Utf8) {
+    SourceEncoding encoding = shape.encoding;
+    DeclaredSourceEncoding(text, encoding);
+    if (encoding == SourceEncoding::Utf8) {
         bytes.reserve(text.size() + 5);
         if (shape.byteOrderMark)
             bytes += "\xEF\xBB\xBF";
         bytes += text;
     } else {
-        const Latin9Table& table = Latin9();
+        const ByteCodecTable& table = CodecTable(encoding);
         bytes.reserve(text.size() + 2);
         size_t i = 0;
         while (i < text.size()) {
@@ -227,10 +326,10 @@ bool EncodeSourceText(std::string_view text, const SourceFileShape& shape, std::
             if (b < 0) {
                 if (error) {
                     *error = wxString::Format(
-                        _("The character '%s' (U+%04X) on line %d cannot be stored in ISO-8859-15, "
+                        _("The character '%s' (U+%04X) on line %d cannot be stored in %s, "
                           "the encoding of this file. The file was not saved."),
                         wxString(wxUniChar(static_cast<unsigned>(c))), static_cast<unsigned>(c),
-                        LineNumberAt(text, i));
+                        LineNumberAt(text, i), SourceEncodingName(encoding));
                 }
                 bytes.clear();
                 return false;

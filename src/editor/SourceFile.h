@@ -1,8 +1,11 @@
 // The user's source files as the editor reads and writes them. A file keeps
 // its own shape: its line ends (LF, CR LF, CR or a mix, each line as it
-// was), its tabs, whether it ended with a line end, and its encoding: valid
-// UTF-8 (with or without a byte order mark) stays UTF-8, anything else is
-// ISO-8859-15 byte for byte. The editor holds the text as UTF-8.
+// was), its tabs, whether it ended with a line end, and its encoding: a
+// file whose first two lines declare a coding the editor knows ("# -*-
+// coding: latin-1 -*-", "# vim: set fileencoding=utf-8 :") is read and
+// saved in that coding; without one, valid UTF-8 (with or without a byte
+// order mark) stays UTF-8, anything else is ISO-8859-15 byte for byte. The
+// editor holds the text as UTF-8.
 #pragma once
 
 #include <wx/string.h>
@@ -14,8 +17,15 @@
 enum class SourceEncoding
 {
     Utf8,
-    Latin9,
+    Latin9,  // ISO-8859-15
+    Latin1,  // ISO-8859-1
 };
+
+// The coding declared by a comment on one of the first two lines of text
+// (the bytes of a file or the editor's UTF-8 text: the declaration is
+// ASCII), as Python and Perl sources write it. False when none is declared
+// or the editor does not know the coding.
+bool DeclaredSourceEncoding(std::string_view text, SourceEncoding& encoding);
 
 struct SourceFileShape
 {
@@ -38,7 +48,8 @@ bool IsValidUtf8(std::string_view bytes);
 // Takes the bytes over: a UTF-8 file becomes the text without a copy.
 DecodedSource DecodeSourceBytes(std::string bytes);
 
-// The bytes of text in the file's shape: the encoding and byte order mark,
+// The bytes of text in the file's shape: the encoding (the one the text's
+// first lines declare when they declare one) and byte order mark,
 // and a final line end again when the file had one and the text lost it.
 // False, with a message naming the character and its line, when the
 // encoding cannot hold a character of the text.

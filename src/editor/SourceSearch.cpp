@@ -130,6 +130,68 @@ TextMatch FindNext(const SourceBuffer& buffer, TextSpot caret, std::string_view 
     return match;
 }
 
+namespace {
+
+// Replace all without questions, with the result of one replacement after
+// the other (the same occurrences, the same undo steps and caret), but the
+// text changed once: a change of the buffer per occurrence costs too much
+// on a big text with a hundred thousand of them.
+ReplaceOutcome ReplaceAllInOneChange(SourceBuffer& buffer, SourceEditing& editing, const TextMatch& first,
+                                     std::string_view pattern, std::string_view replacement,
+                                     const SearchOptions& forward)
+{
+    ReplaceOutcome outcome;
+    const int firstLine = buffer.LineOfPosition(first.pos);
+    const int lastLine = buffer.LineCount() - 1;
+    const long regionStart = buffer.LineStart(firstLine);
+    const long lengthChange = static_cast<long>(replacement.size()) - static_cast<long>(pattern.size());
+    std::string out;        // the lines from firstLine on as they become
+    size_t outUsed = 0;     // up to the end of the last line that changed
+    long regionEnd = regionStart;
+    long shift = 0;         // how much the text before the line grew
+    std::vector<EditStep> steps;
+    TextSpot caret;
+    std::string text;
+    for (int line = firstLine; line <= lastLine; ++line) {
+        const long lineStart = buffer.LineStart(line);
+        text.assign(LineText(buffer, line));
+        // Where the line starts now; positions in it come from the line as
+        // it has become.
+        const long lineNow = lineStart + shift;
+        size_t from = line == firstLine ? static_cast<size_t>(first.pos - lineStart) : 0;
+        bool changed = false;
+        while (from < text.size()) {
+            const size_t at = FindInLine(text, pattern, from, forward);
+            if (at == std::string_view::npos)
+                break;
+            const long pos = lineNow + static_cast<long>(at);
+            EditStep step;
+            step.caretBefore = {{pos, 0}, {pos, 0}};
+            step.changes.push_back({false, pos, text.substr(at, pattern.size())});
+            if (!replacement.empty())
+                step.changes.push_back({true, pos, std::string(replacement)});
+            steps.push_back(std::move(step));
+            text.replace(at, pattern.size(), replacement);
+            caret = {pos, 0};
+            from = at + replacement.size();
+            shift += lengthChange;
+            changed = true;
+        }
+        out += text;
+        if (changed) {
+            outUsed = out.size();
+            regionEnd = buffer.LineEnd(line);
+        }
+        out += LineEndText(buffer, line);
+    }
+    out.resize(outUsed);
+    outcome.found = outcome.replaced = static_cast<int>(steps.size());
+    editing.ReplaceRecordedAs(regionStart, regionEnd - regionStart, out, std::move(steps), caret);
+    return outcome;
+}
+
+}  // namespace
+
 ReplaceOutcome ReplaceOccurrences(SourceBuffer& buffer, SourceEditing& editing, std::string_view pattern,
                                   std::string_view replacement, const SearchOptions& options, bool all,
                                   const std::function<ReplaceAnswer(const TextMatch&)>& confirm)
@@ -140,6 +202,11 @@ ReplaceOutcome ReplaceOccurrences(SourceBuffer& buffer, SourceEditing& editing, 
     ReplaceOutcome outcome;
     if (pattern.empty())
         return outcome;
+    if (all && !confirm && replacement.find_first_of("\r\n") == std::string_view::npos) {
+        const TextMatch first = FindNext(buffer, buffer.Caret().caret, pattern, forward);
+        return first.Found() ? ReplaceAllInOneChange(buffer, editing, first, pattern, replacement, forward)
+                             : outcome;
+    }
     TextSpot from = buffer.Caret().caret;
     // The first search skips the character at the caret; later ones start
     // right after the text just replaced or declined.

@@ -6,6 +6,7 @@
 // PANELSMITH_SCREENSHOT_DIR when it is set.
 #include "editor/EditorFrames.h"
 #include "editor/SearchDialogs.h"
+#include "editor/SourceClipboard.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceSearch.h"
 #include "editor/SourceViews.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -118,6 +121,17 @@ protected:
                 return int(wxID_OK);
             },
             "search dialog");
+    }
+
+    ScriptFrame* OpenScript(const wxString& path, const std::string& bytes, wxPoint at = wxPoint(50, 50))
+    {
+        EXPECT_TRUE(WriteFileBytes(path, bytes));
+        auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith editor - " + path, at, wxSize(600, 400),
+                                      wxDEFAULT_FRAME_STYLE, nullptr, 3, false);
+        frame->LoadFile(path);
+        frame->Show();
+        EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+        return frame;
     }
 
     wxString dir;
@@ -431,4 +445,103 @@ TEST_F(EditorFramesTest, StatusFieldsFollowTheCaretAndTheHighlightedMenuEntry)
     EXPECT_TRUE(frame->Save());
     frame->UpdateStatus();
     EXPECT_EQ(status->GetStatusText(0), "");
+}
+
+TEST_F(EditorFramesTest, DiskChecksWaitWhileACommandOrItsQuestionRuns)
+{
+    // The frame's activation check can run inside the modal loop of a
+    // question; the reload it may do must not pull the text from under the
+    // replace that asked, nor put a second question over the first.
+    const wxString path = dir + "/held.py";
+    ScriptFrame* frame = OpenScript(path, "x = int(1)\ny = int(2)\n");
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    const std::string onDisk = "# changed elsewhere\nx = int(1)\ny = int(2)\n";
+
+    AnswerReplace("int", "long", true, true);
+    ExpectModalCall(
+        [&](wxDialog*) {
+            EXPECT_TRUE(WriteFileBytes(path, onDisk));
+            frame->View().CheckFilesOnDisk();  // what activating the frame runs
+            return int(wxID_YES);
+        },
+        "first replace question, with an activation under it");
+    ExpectModal(wxYES, "Replace this occurence?");
+    // Once the replace is over, the check that waited asks.
+    ExpectModal(wxNO, "has been modified on disk and in the editor");
+    Run(frame, EdReplace);
+    CheckModalExpectations();
+    EXPECT_EQ(Bytes(editor), "x = long(1)\ny = long(2)\n") << "both replaced where they were found";
+    EXPECT_TRUE(editor->IsModified());
+
+    // Saving over the changed file asks; while it asks, an activation
+    // raises no second question, and a refused overwrite writes nothing.
+    ASSERT_TRUE(WriteFileBytes(path, onDisk + "z = 3\n"));
+    ExpectModalCall(
+        [&](wxDialog*) {
+            frame->View().CheckFilesOnDisk();
+            return int(wxID_NO);
+        },
+        "overwrite question, with an activation under it");
+    EXPECT_FALSE(editor->SaveFile());
+    CheckModalExpectations();
+    EXPECT_EQ(ReadFileBytes(path), onDisk + "z = 3\n");
+    ExpectModal(wxYES, "has been modified on disk and in the editor");
+    PumpEvents();
+    CheckModalExpectations();
+    EXPECT_EQ(Bytes(editor), onDisk + "z = 3\n") << "the waiting check reloaded after the question";
+}
+
+TEST_F(EditorFramesTest, PasteRuleNeverOpensTheClipboardAndAsksOncePerChange)
+{
+    ScriptFrame* from = OpenScript(dir + "/from.py", "first line\nsecond\n");
+    ScriptFrame* to = OpenScript(dir + "/to.py", "x\n", wxPoint(100, 100));
+    SourceClipboardState& clipboard = SourceClipboardState::Get();
+    auto idleRounds = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            Enabled(from, EdPaste);
+            Enabled(to, EdPaste);
+            wxTheApp->ProcessIdle();
+            PumpEvents();
+        }
+    };
+
+    // While the clipboard is open (as during a paste, whose read lets idle
+    // events through) the rule must not open it again.
+    clipboard.Forget();
+    {
+        wxClipboardLocker open;
+        ASSERT_TRUE(!!open);
+        idleRounds(5);  // the toolkit asserts "clipboard already open" if it does
+    }
+
+    // Idle events do not ask; a change the frame may not know of is asked
+    // about once.
+    const unsigned asked = clipboard.AskCount();
+    idleRounds(30);
+    EXPECT_LE(clipboard.AskCount(), asked + 1) << "at most once for the change, not per idle event";
+
+    // The program's own copy is known without asking.
+    SourceEditor* source = from->GetView()->GetEditor();
+    source->SetCaret(0, 0, false, false);
+    source->SetCaret(5, 0, true, false);
+    Run(from, EdCopy);
+    const unsigned afterCopy = clipboard.AskCount();
+    EXPECT_TRUE(Enabled(to, EdPaste));
+    idleRounds(10);
+    EXPECT_EQ(clipboard.AskCount(), afterCopy);
+
+    // Another program may have copied while the user was away: activation
+    // asks once more.
+    wxActivateEvent activated(wxEVT_ACTIVATE, true, to->GetId());
+    activated.SetEventObject(to);
+    to->ProcessWindowEvent(activated);
+    idleRounds(10);
+    EXPECT_EQ(clipboard.AskCount(), afterCopy + 1);
+    WaitFor([&] { return clipboard.OffersText(); }, "the clipboard's text seen");
+
+    // And the text goes across through the one way of opening it.
+    SourceEditor* target = to->GetView()->GetEditor();
+    target->SetCaret(0, 0, false, false);
+    Run(to, EdPaste);
+    EXPECT_EQ(Bytes(target), "firstx\n");
 }

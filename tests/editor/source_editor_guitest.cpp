@@ -2,6 +2,7 @@
 // refuse, changes on disk, the keyboard, colours on screen and speed.
 #include "editor/SourceColouring.h"
 #include "editor/SourceEditor.h"
+#include "editor/SourceSearch.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,84 @@ TEST_F(SourceEditorTest, NewFilesAreSkeletonsOfInsertedLines)
     EXPECT_FALSE(editor->CanUndo());
     EXPECT_EQ(EditorBytes(), "");
     EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_F(SourceEditorTest, SavedFilesKeepTheirIndentationAndDeclaredCoding)
+{
+    // A tab-indented script stays tab-indented through Tab and Indent, so
+    // that Python still takes it; a space-indented one gets its own number
+    // of spaces.
+    struct Case
+    {
+        const char* name;
+        std::string file;
+        std::string saved;  // after Enter, Tab and "pass" after line 1, then Indent of the last line
+    } cases[] = {
+        {"tabs", "def f():\n\tif True:\n\t\tx = 1\n\treturn 2\n",
+         "def f():\n\tif True:\n\t\tpass\n\t\tx = 1\n\t\treturn 2\n"},
+        {"two spaces", "def f():\n  if True:\n    x = 1\n  return 2\n",
+         "def f():\n  if True:\n    pass\n    x = 1\n    return 2\n"},
+    };
+    Open(SourceLanguagePython);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = TempDir() + "/indented.py";
+        ASSERT_TRUE(WriteFileBytes(path, c.file));
+        ASSERT_TRUE(editor->LoadFile(path));
+        editor->SetCaret(1000, 1, false, false);
+        editor->NewLine();  // the new line starts as indented as line 1
+        editor->Tab();
+        editor->TypeChar("pass");
+        editor->SetCaret(0, 4, false, false);
+        editor->Indent();
+        ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
+        EXPECT_EQ(ReadFileBytes(path), c.saved);
+        std::string output;
+        EXPECT_EQ(RunCommand("python3 -m py_compile " + ShellQuote(path) + " 2>&1", &output), 0) << output;
+    }
+
+    // A new file that declares ISO-8859-15 is saved in it.
+    const wxString path = TempDir() + "/declared.py";
+    editor->NewFile(path);
+    const wxString lines[] = {"# -*- coding: iso-8859-15 -*-", wxString::FromUTF8("s = '\xE2\x82\xAC caf\xC3\xA9'")};
+    int index = 0;
+    for (const wxString& line : lines)
+        editor->InsertLine(line, index++);
+    ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
+    EXPECT_EQ(ReadFileBytes(path), "# -*- coding: iso-8859-15 -*-\ns = '\xA4 caf\xE9'\n");
+    std::string output;
+    EXPECT_EQ(RunCommand("python3 -c \"import sys; exec(compile(open(sys.argv[1], 'rb').read(), 'f', 'exec')); "
+                         "assert s == '\\u20ac caf\\xe9'\" " + ShellQuote(path) + " 2>&1", &output), 0)
+        << output;
+}
+
+TEST_F(SourceEditorTest, ReplaceAllWithoutQuestionsMarksTheTextAndUndoesStepByStep)
+{
+    const wxString path = TempDir() + "/replace.cpp";
+    ASSERT_TRUE(WriteFileBytes(path, "int a;\r\nint b; int c;\r\n"));
+    ASSERT_TRUE(editor->LoadFile(path));
+    SearchState& state = SharedSearchState();
+    const SearchState kept = state;
+    state.searchText = "int";
+    state.replaceText = "long";
+    state.caseSensitive = true;
+    state.wholeWords = false;
+    state.replaceAll = true;
+    state.confirm = false;
+    editor->SetCaret(0, 0, false, false);
+    editor->RunReplace();
+    state = kept;
+    EXPECT_EQ(EditorBytes(), "int a;\r\nlong b; long c;\r\n") << "the one at the caret stays";
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(editor->GetCaretColumn(), 8);
+    EXPECT_EQ(editor->GetCaretLine(), 1);
+    ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
+    EXPECT_EQ(ReadFileBytes(path), "int a;\r\nlong b; long c;\r\n");
+    editor->Undo();
+    EXPECT_EQ(EditorBytes(), "int a;\r\nlong b; int c;\r\n");
+    editor->Undo();
+    EXPECT_EQ(EditorBytes(), "int a;\r\nint b; int c;\r\n");
+    EXPECT_FALSE(editor->CanUndo()) << "one step per replacement, no more";
 }
 
 TEST_F(SourceEditorTest, FailedSavesKeepTheOldFileAndTheText)

@@ -39,6 +39,13 @@ const SourceRoundTrip kSourceRoundTrips[] = {
     {"empty", "", SourceEncoding::Utf8, "\n", false, "X"},
     {"control bytes", std::string("a\0b\x01\n\x85\n", 7), SourceEncoding::Latin9, "\n", true,
      std::string("a\0b\x01\nX\x85\n", 8)},
+    // A declared coding rules even where the bytes would read as UTF-8.
+    {"declared Latin-1 that looks like UTF-8", "# -*- coding: latin-1 -*-\n\xC3\xA9\n", SourceEncoding::Latin1,
+     "\n", true, "# -*- coding: latin-1 -*-\nX\xC3\xA9\n"},
+    {"declared ISO-8859-15 on the second line", "#!/usr/bin/env python\n# coding=iso-8859-15\n\xA4\n",
+     SourceEncoding::Latin9, "\n", true, "#!/usr/bin/env python\nX# coding=iso-8859-15\n\xA4\n"},
+    {"declared UTF-8", "# vim: set fileencoding=utf-8 :\n\xC3\xA9\n", SourceEncoding::Utf8, "\n", true,
+     "# vim: set fileencoding=utf-8 :\nX\xC3\xA9\n"},
 };
 
 std::string Encoded(const std::string& text, const SourceFileShape& shape)
@@ -125,6 +132,46 @@ TEST(SourceFile, ACharacterTheEncodingCannotHoldRefusesTheSave)
     EXPECT_TRUE(error.Contains("U+00A4")) << error;
     // The same text in a UTF-8 file is fine.
     EXPECT_TRUE(EncodeSourceText("\xE5\xAD\x97", SourceFileShape(), bytes, &error));
+}
+
+TEST(SourceFile, TextIsSavedInTheCodingItsFirstTwoLinesDeclare)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;  // the editor's UTF-8 text
+        SourceEncoding fileEncoding;  // how the file was read (UTF-8 for a new one)
+        std::string bytes;  // what is saved
+    } cases[] = {
+        {"new file declaring ISO-8859-15", "# -*- coding: iso-8859-15 -*-\ns = '\xE2\x82\xAC \xC3\xA9'\n",
+         SourceEncoding::Utf8, "# -*- coding: iso-8859-15 -*-\ns = '\xA4 \xE9'\n"},
+        {"new file declaring Latin-1", "#!/usr/bin/perl\n# -*- coding: Latin_1 -*-\n\xC2\xA4\xC3\xA9\n",
+         SourceEncoding::Utf8, "#!/usr/bin/perl\n# -*- coding: Latin_1 -*-\n\xA4\xE9\n"},
+        {"an editor's line-end suffix", "# -*- coding: iso-8859-1-unix -*-\n\xC3\xA9\n", SourceEncoding::Utf8,
+         "# -*- coding: iso-8859-1-unix -*-\n\xE9\n"},
+        {"a declaration changed to UTF-8", "# coding: utf-8\n\xC3\xA9\n", SourceEncoding::Latin9,
+         "# coding: utf-8\n\xC3\xA9\n"},
+        {"on the third line it declares nothing", "a = 1\nb = 2\n# coding: latin-1\n\xC3\xA9\n",
+         SourceEncoding::Utf8, "a = 1\nb = 2\n# coding: latin-1\n\xC3\xA9\n"},
+        {"outside a comment it declares nothing", "coding = 'latin-1'\n\xC3\xA9\n", SourceEncoding::Utf8,
+         "coding = 'latin-1'\n\xC3\xA9\n"},
+        {"an unknown coding keeps the file's", "# coding: klingon\n\xC3\xA9\n", SourceEncoding::Latin9,
+         "# coding: klingon\n\xE9\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourceFileShape shape;
+        shape.encoding = c.fileEncoding;
+        EXPECT_EQ(Encoded(c.text, shape), c.bytes);
+        // Read back, the file gives the same text.
+        EXPECT_EQ(DecodeSourceBytes(c.bytes).text, c.text);
+    }
+    // What the declared coding cannot hold is refused, naming the coding.
+    SourceFileShape shape;
+    std::string bytes;
+    wxString error;
+    EXPECT_FALSE(EncodeSourceText("# coding: latin-1\n\xE2\x82\xAC\n", shape, bytes, &error));
+    EXPECT_TRUE(error.Contains("ISO-8859-1,")) << error;
 }
 
 TEST(SourceFile, ReadingTellsMissingFromUnreadable)

@@ -171,3 +171,48 @@ TEST(SourceSearch, HistoriesKeepEachTextOnceMostRecentFirst)
     EXPECT_EQ(history[2], "bar");
     EXPECT_EQ(history[3], "foo");
 }
+
+TEST(SourceSearch, ReplaceAllAtOnceEqualsOneReplacementAfterTheOther)
+{
+    // Without questions, replace all changes the text once; with a question
+    // answered Yes every time it goes one occurrence after the other. Text,
+    // caret and every undo step must be the same either way.
+    struct Case
+    {
+        const char* name;
+        const char* before;
+        const char* pattern;
+        const char* replacement;
+        bool wholeWords;
+    } cases[] = {
+        {"growing, over CR LF lines", "in|t a;\r\nint b; int\r\n\r\nx\r\nint", "int", "long", false},
+        {"shrinking, with blank lines", "|long a;\n\nlong long b;\nlonglong", "long", "int", false},
+        {"whole words next to replacements", "|x.x x.x\n.x x", "x", "x.", true},
+        {"by nothing", "|abab\nab", "ab", "", false},
+        {"caret past the end of its line", "ab~~|\nab ab", "ab", "abc", false},
+        {"folded case", "|Int iNT int", "INT", "i", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchOptions options;
+        options.wholeWords = c.wholeWords;
+        PlainSourceBuffer atOnce = MarkedBuffer(c.before);
+        PlainSourceBuffer oneByOne = MarkedBuffer(c.before);
+        EditHistory atOnceHistory, oneByOneHistory;
+        SourceEditing atOnceEditing(atOnce, atOnceHistory), oneByOneEditing(oneByOne, oneByOneHistory);
+        const ReplaceOutcome a = ReplaceOccurrences(atOnce, atOnceEditing, c.pattern, c.replacement, options, true, {});
+        const ReplaceOutcome b = ReplaceOccurrences(oneByOne, oneByOneEditing, c.pattern, c.replacement, options, true,
+                                                    [](const TextMatch&) { return ReplaceAnswer::Yes; });
+        EXPECT_GT(a.replaced, 1);
+        EXPECT_EQ(a.found, b.found);
+        EXPECT_EQ(a.replaced, b.replaced);
+        EXPECT_EQ(Marked(atOnce), Marked(oneByOne));
+        ASSERT_EQ(atOnceHistory.StepCount(), oneByOneHistory.StepCount());
+        while (oneByOneHistory.CanUndo()) {
+            atOnceEditing.Undo();
+            oneByOneEditing.Undo();
+            EXPECT_EQ(Marked(atOnce), Marked(oneByOne));
+        }
+        EXPECT_EQ(atOnce.String(), MarkedBuffer(c.before).String());
+    }
+}
