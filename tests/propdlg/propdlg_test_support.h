@@ -18,6 +18,7 @@
 #include "model/EditorContext.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
+#include "support/ItemRecords.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,6 @@
 #include <vector>
 
 namespace propdlg {
-
-// The record an item saves, without its tag.
-inline std::string RecordBytes(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
 
 struct RecordedUndo
 {
