@@ -3,7 +3,8 @@
 // hidden afterwards, rows stacked without overlap above the panes on wide
 // and narrow screens and wrapped between their groups in a narrow window,
 // the splitter giving the panel back its room, clicks that reach the main
-// frame, and the "Option" spin control's range.
+// frame, the "Option" spin control's range, and each tool's picture as the
+// grabbed screen shows it.
 #include "app/CommandIds.h"
 #include "app/ContextToolbars.h"
 #include "app/MainFrame.h"
