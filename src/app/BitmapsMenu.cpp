@@ -53,7 +53,8 @@ const FunctionNamePromptTexts kRenameListPrompt = {
 const char* const kImageFilter = wxTRANSLATE(
     "All files (*.*)|*.*|PNG image (*.png)|*.png|BMP image (*.bmp)|*.bmp|PCX image (*.pcx)|*.pcx|"
     "TIFF image (*.tiff)|*.tiff|JPG image (*.jpg)|*.jpg|XPM image (*.xpm)|*.xpm|IFF image (*.iff)|*.iff|"
-    "ICO image (*.ico)|*.ico|GIF image (*.gif)|*.gif");
+    "ICO image (*.ico)|*.ico|GIF image (*.gif)|*.gif|PNM image (*.pnm;*.pbm;*.pgm;*.ppm)|*.pnm;*.pbm;*.pgm;*.ppm|"
+    "ANI image (*.ani)|*.ani");
 
 // The largest size the resize dialog offers when the bitmap is smaller.
 const int kResizeLimit = 64;

@@ -110,5 +110,7 @@ bool DecodeIco(const uint8_t* data, size_t size, Pixels* pixels, wxString* error
 bool DecodeXpm(const uint8_t* data, size_t size, Pixels* pixels, wxString* error);
 bool DecodePcx(const uint8_t* data, size_t size, Pixels* pixels, wxString* error);
 bool DecodeIff(const uint8_t* data, size_t size, Pixels* pixels, wxString* error);
+bool DecodePnm(const uint8_t* data, size_t size, Pixels* pixels, wxString* error);
+bool DecodeAni(const uint8_t* data, size_t size, Pixels* pixels, wxString* error);
 
 }  // namespace imageimport

@@ -53,6 +53,13 @@ bool IsXpmStart(const std::string& bytes)
     return StartsWith(bytes, at, "/* XPM */", 9);
 }
 
+// "P1" to "P6" and the white space or comment after it.
+bool IsPnmStart(const std::string& bytes)
+{
+    return bytes.size() >= 3 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '6' &&
+           (isspace(static_cast<unsigned char>(bytes[2])) || bytes[2] == '#');
+}
+
 // The decoder of each format; SniffImportFormat tells the format.
 struct FormatRow
 {
@@ -64,6 +71,7 @@ const FormatRow kFormats[] = {
     {ImportFormat::Png, DecodePng},  {ImportFormat::Jpeg, DecodeJpeg}, {ImportFormat::Gif, DecodeGif},
     {ImportFormat::Tiff, DecodeTiff}, {ImportFormat::Bmp, DecodeBmp},   {ImportFormat::Ico, DecodeIco},
     {ImportFormat::Xpm, DecodeXpm},  {ImportFormat::Pcx, DecodePcx},   {ImportFormat::Iff, DecodeIff},
+    {ImportFormat::Pnm, DecodePnm},  {ImportFormat::Ani, DecodeAni},
 };
 
 wxImage ToImage(const Pixels& pixels)
@@ -107,6 +115,10 @@ ImportFormat SniffImportFormat(const std::string& bytes)
         return ImportFormat::Pcx;
     if (StartsWith(bytes, 0, "FORM", 4) && StartsWith(bytes, 8, "ILBM", 4))
         return ImportFormat::Iff;
+    if (IsPnmStart(bytes))
+        return ImportFormat::Pnm;
+    if (StartsWith(bytes, 0, "RIFF", 4) && StartsWith(bytes, 8, "ACON", 4))
+        return ImportFormat::Ani;
     return ImportFormat::Unknown;
 }
 
@@ -126,7 +138,7 @@ bool DecodeImportedImage(const std::string& bytes, wxImage* image, wxString* err
         *image = ToImage(pixels);
         return true;
     }
-    *error = _("it is no PNG, JPEG, GIF, TIFF, BMP, ICO, CUR, XPM, PCX or IFF image");
+    *error = _("it is no PNG, JPEG, GIF, TIFF, BMP, ICO, CUR, ANI, XPM, PCX, IFF or PNM image");
     return false;
 }
 

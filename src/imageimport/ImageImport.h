@@ -3,9 +3,10 @@
 // bytes may be damaged or made to do harm, so they never reach the
 // toolkit's own image handlers (whose GIF, XPM and other decoders fall
 // over on damaged input). PNG, JPEG, GIF and TIFF go through the system's
-// libpng, libjpeg-turbo, giflib and libtiff; BMP, ICO and CUR, XPM, PCX and
-// IFF through the small decoders of this folder, which check every size and
-// offset against the bytes they have. The format is told by the bytes, not
+// libpng, libjpeg-turbo, giflib and libtiff; BMP, ICO and CUR, animated
+// cursors (ANI), XPM, PCX, IFF and PNM (PBM, PGM, PPM) through the small
+// decoders of this folder, which check every size and offset against the
+// bytes they have. The format is told by the bytes, not
 // by the file name.
 //
 // Every decoder refuses a picture larger than kMaxImportSide on a side or
@@ -34,6 +35,8 @@ enum class ImportFormat
     Xpm,
     Pcx,
     Iff,
+    Pnm,
+    Ani,
 };
 
 // The format the bytes start like; Unknown when none.

@@ -94,7 +94,7 @@ void ExpectNewElement(const AddCase& c, ResourceItem* item)
 TEST_F(DesignFrameTest, EveryAddCommandBuildsItsElementBeforeAndAfterTheSelection)
 {
     ASSERT_EQ(AddControlCommands().count, std::size(kAddCases));
-    const std::string before = RecordOf(dialog);
+    const std::string before = ItemRecordBytes(*dialog);
     for (const AddCase& c : kAddCases) {
         SCOPED_TRACE(c.undo);
         // Insert after with the root sizer selected: the sizer's last child.
@@ -122,7 +122,7 @@ TEST_F(DesignFrameTest, EveryAddCommandBuildsItsElementBeforeAndAfterTheSelectio
         frame->Undo();
         frame->Undo();
         Refetch();
-        EXPECT_EQ(RecordOf(dialog), before);
+        EXPECT_EQ(ItemRecordBytes(*dialog), before);
         ExpectTreeMatches(tree, NodeOf(tree, dialog), dialog);
         Select(root);
         PumpEvents();
@@ -167,7 +167,7 @@ const SizerCase kSizerCases[] = {
 TEST_F(DesignFrameTest, SizerCommandsAppendOrWrap)
 {
     ASSERT_EQ(AddSizerCommands().count, std::size(kSizerCases));
-    const std::string before = RecordOf(dialog);
+    const std::string before = ItemRecordBytes(*dialog);
     for (const SizerCase& c : kSizerCases) {
         SCOPED_TRACE(c.name);
         // Append mode, after the first button.
@@ -213,7 +213,7 @@ TEST_F(DesignFrameTest, SizerCommandsAppendOrWrap)
         for (int i = 0; i < 3; ++i)
             frame->Undo();
         Refetch();
-        EXPECT_EQ(RecordOf(dialog), before);
+        EXPECT_EQ(ItemRecordBytes(*dialog), before);
         ExpectTreeMatches(tree, NodeOf(tree, dialog), dialog);
     }
 }

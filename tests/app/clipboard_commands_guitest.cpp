@@ -9,6 +9,7 @@
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "model/ItemFactory.h"
+#include "support/ItemRecords.h"
 #include "views/DialogPreview.h"
 #include "views/DocumentTree.h"
 
@@ -24,15 +25,6 @@
 
 namespace
 {
-
-// The record a clipboard format carries: the tag, then the item's record.
-std::string TaggedRecord(const ResourceItem& item)
-{
-    RecordWriter out;
-    WriteItemTag(out, item);
-    item.Save(out);
-    return out.Bytes();
-}
 
 void PutOnClipboard(const std::string& bytes, const wxString& format)
 {
@@ -77,7 +69,7 @@ protected:
 TEST_F(ClipboardTest, CopyAndPasteASizerWithItsChildren)
 {
     SizerItem* row = AddRow();
-    const std::string copied = RecordOf(row);
+    const std::string copied = ItemRecordBytes(*row);
     Select(row);
     Run(CmdCopy);
     EXPECT_FALSE(frame->CanUndo());
@@ -85,7 +77,7 @@ TEST_F(ClipboardTest, CopyAndPasteASizerWithItsChildren)
     Select(one);
     Run(CmdPaste);
     ASSERT_EQ(root->GetChildCount(), 4u);
-    EXPECT_EQ(RecordOf(root->GetChild(1)), copied);
+    EXPECT_EQ(ItemRecordBytes(*root->GetChild(1)), copied);
     EXPECT_EQ(UndoLabel(), "Undo: Paste dialog element");
     ExpectTreeMatches(tree, NodeOf(tree, dialog), dialog);
     ExpectLiveSizersMatch(root);
@@ -121,14 +113,14 @@ TEST_F(ClipboardTest, PastingOnTheDialogsGroupMakesANewDialog)
     ASSERT_EQ(doc->Dialogs().GetChildCount(), 2u);
     auto* copy = static_cast<DialogResourceItem*>(doc->Dialogs().GetChild(1));
     ASSERT_TRUE(copy->GetRootSizer());
-    EXPECT_EQ(RecordOf(copy->GetRootSizer()), RecordOf(CurrentDialog()->GetRootSizer()));
+    EXPECT_EQ(ItemRecordBytes(*copy->GetRootSizer()), ItemRecordBytes(*CurrentDialog()->GetRootSizer()));
     EXPECT_EQ(UndoLabel(), "Undo: Add dialog");
 }
 
 TEST_F(ClipboardTest, BadRecordsPasteNothing)
 {
     Select(root);
-    const std::string before = RecordOf(dialog);
+    const std::string before = ItemRecordBytes(*dialog);
     std::mt19937 random(7);
     std::vector<std::string> records;
     // Random bytes, and a good record cut short or with bytes after it.
@@ -138,19 +130,19 @@ TEST_F(ClipboardTest, BadRecordsPasteNothing)
             c = static_cast<char>(random());
         records.push_back(bytes);
     }
-    const std::string good = TaggedRecord(*one);
+    const std::string good = TaggedItemRecordBytes(*one);
     records.push_back(good.substr(0, good.size() / 2));
     records.push_back(good + "x");
     // Records of the wrong kind under the dialog format: a menu entry, and a
     // whole dialog resource.
     auto* menuBar = AddMenuBar(*doc, "Bar", tree, false);
     MenuEntryItem entry(menuBar);
-    records.push_back(TaggedRecord(entry));
-    records.push_back(TaggedRecord(*dialog));
+    records.push_back(TaggedItemRecordBytes(entry));
+    records.push_back(TaggedItemRecordBytes(*dialog));
     for (const std::string& bytes : records) {
         PutOnClipboard(bytes, "PNXDLG");
         Run(CmdPaste);
-        EXPECT_EQ(RecordOf(dialog), before);
+        EXPECT_EQ(ItemRecordBytes(*dialog), before);
         EXPECT_FALSE(frame->CanUndo());
     }
     // The same on the Dialogs group: no prompt, no dialog.
@@ -201,7 +193,7 @@ TEST_F(ClipboardTest, PasteInASecondProcess)
     ASSERT_TRUE(process->finished);
     EXPECT_EQ(process->exitCode, 0);
     delete process;
-    EXPECT_EQ(ReadFileBytes(output), RecordOf(row));
+    EXPECT_EQ(ReadFileBytes(output), ItemRecordBytes(*row));
 }
 
 // Run by PasteInASecondProcess in a process of its own: pastes into the root
@@ -213,5 +205,5 @@ TEST_F(ClipboardTest, DISABLED_PeerPastes)
     Select(root);
     Run(CmdPaste);
     ASSERT_EQ(root->GetChildCount(), 3u);
-    WriteFileBytes(output, RecordOf(root->GetChild(2)));
+    WriteFileBytes(output, ItemRecordBytes(*root->GetChild(2)));
 }

@@ -16,6 +16,7 @@
 #include "items/ToolBarItem.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
+#include "support/ItemRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -255,30 +256,22 @@ TEST(LayoutRules, StretchFactorsAndTheSpinSnap)
 
 // ---- Clipboard records ------------------------------------------------------------
 
-std::string Tagged(const ResourceItem& item)
-{
-    RecordWriter out;
-    WriteItemTag(out, item);
-    item.Save(out);
-    return out.Bytes();
-}
-
 TEST(ClipboardRecords, OnlyAWholeRecordOfTheRightKindIsRead)
 {
     Fixture f;
-    const std::string row = Tagged(*f.row);
+    const std::string row = TaggedItemRecordBytes(*f.row);
     std::unique_ptr<ResourceItem> copy = ParseItemRecord(row, f.root, desElement);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(Tagged(*copy), row);
+    EXPECT_EQ(TaggedItemRecordBytes(*copy), row);
     EXPECT_EQ(copy->GetChildCount(), 1u);
     // Not attached to the parent it was read for.
     EXPECT_EQ(f.root->IndexOf(copy.get()), -1);
 
-    EXPECT_FALSE(ParseItemRecord(row, f.root, desMenuItem));                 // wrong kind asked
-    EXPECT_FALSE(ParseItemRecord(Tagged(*f.entry), f.root, desElement));     // a menu entry in a sizer
-    EXPECT_FALSE(ParseItemRecord(Tagged(*f.dialog), f.root, desElement));    // a dialog in a sizer
-    EXPECT_FALSE(ParseItemRecord(Tagged(*f.bitmap), f.menuBar, desMenuItem));
-    EXPECT_FALSE(ParseItemRecord(row + '\0', f.root, desElement));           // bytes after it
+    EXPECT_FALSE(ParseItemRecord(row, f.root, desMenuItem));                              // wrong kind asked
+    EXPECT_FALSE(ParseItemRecord(TaggedItemRecordBytes(*f.entry), f.root, desElement));   // a menu entry in a sizer
+    EXPECT_FALSE(ParseItemRecord(TaggedItemRecordBytes(*f.dialog), f.root, desElement));  // a dialog in a sizer
+    EXPECT_FALSE(ParseItemRecord(TaggedItemRecordBytes(*f.bitmap), f.menuBar, desMenuItem));
+    EXPECT_FALSE(ParseItemRecord(row + '\0', f.root, desElement));                        // bytes after it
     for (size_t cut = 0; cut < row.size(); cut += 7)
         EXPECT_FALSE(ParseItemRecord(row.substr(0, cut), f.root, desElement)) << cut;
 }
@@ -286,7 +279,7 @@ TEST(ClipboardRecords, OnlyAWholeRecordOfTheRightKindIsRead)
 TEST(ClipboardRecords, DamagedRecordsAreRefused)
 {
     Fixture f;
-    const std::string good = Tagged(*f.root);
+    const std::string good = TaggedItemRecordBytes(*f.root);
     std::mt19937 random(11);
     for (int i = 0; i < 3000; ++i) {
         std::string bytes = good;

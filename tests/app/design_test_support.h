@@ -14,6 +14,7 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "support/FrameFixture.h"
+#include "support/ItemRecords.h"
 #include "support/TestSupport.h"
 #include "views/DocumentTree.h"
 
@@ -25,14 +26,6 @@
 #include <wx/treectrl.h>
 
 #include <string>
-
-// An item's record, as the resource file holds it.
-inline std::string RecordOf(const ResourceItem* item)
-{
-    RecordWriter out;
-    item->Save(out);
-    return out.Bytes();
-}
 
 class DesignFrameTest : public FrameFixture
 {

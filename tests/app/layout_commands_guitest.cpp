@@ -79,13 +79,13 @@ TEST_F(DesignFrameTest, LayoutCommandsChangeTheSelectedElement)
 TEST_F(DesignFrameTest, RootSizerIsNeverLaidOut)
 {
     Select(root);
-    const std::string before = RecordOf(dialog);
+    const std::string before = ItemRecordBytes(*dialog);
     for (int id : {int(CmdBorderNone), int(CmdGrowBorder), int(CmdAlignRight), int(CmdStretch2), int(CmdProportional)})
         Run(id);
     wxSpinEvent spin(wxEVT_SPINCTRL, CmdOptionSpin);
     spin.SetPosition(4);
     frame->ProcessWindowEvent(spin);
-    EXPECT_EQ(RecordOf(dialog), before);
+    EXPECT_EQ(ItemRecordBytes(*dialog), before);
     EXPECT_FALSE(frame->CanUndo());
 }
 

@@ -8,8 +8,7 @@
 //   menus and a toolbar with three tools, save, write C++, close, reopen
 //   from the history, write XRC; the outputs equal batch generation and
 //   pass their real consumers (a C++ compiler and the XRC loader).
-// The screenshots go to PANELSMITH_SCREENSHOT (and its "-outputs" sibling)
-// when that is set.
+// The screenshots go to PANELSMITH_SCREENSHOT_DIR when that is set.
 #include "app/design_test_support.h"
 #include "app/LayoutCommands.h"
 #include "codegen/FileWriters.h"
@@ -96,12 +95,6 @@ protected:
         sim.Char(keycode, modifiers);
         WaitForInputHandled();
     }
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
     DialogResourceItem* Dialog() const { return static_cast<DialogResourceItem*>(doc->Dialogs().GetChild(0)); }
 
     wxPoint pointer;
@@ -113,7 +106,7 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
 {
     DialogResourceItem* dialog = AddDialog(*doc, "Main", tree);
     PumpEvents();
-    const std::string empty = RecordOf(dialog);
+    const std::string empty = ItemRecordBytes(*dialog);
     SizerItem* root = dialog->GetRootSizer();
 
     // A horizontal row below, and three controls in the root sizer.
@@ -154,7 +147,7 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
     Key(WXK_DELETE);
     PumpUntil([&] { return Dialog()->GetRootSizer()->GetChildCount() == 3u; });
     ASSERT_EQ(Dialog()->GetRootSizer()->GetChildCount(), 3u);
-    const std::string built = RecordOf(Dialog());
+    const std::string built = ItemRecordBytes(*Dialog());
 
     // Undo everything with Ctrl-U from the tree, then redo everything.
     ClickNode(Dialog());
@@ -164,18 +157,18 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
         ++steps;
     }
     EXPECT_GE(steps, 9);
-    EXPECT_EQ(RecordOf(Dialog()), empty);
+    EXPECT_EQ(ItemRecordBytes(*Dialog()), empty);
     while (frame->CanRedo())
         Run(CmdRedo);
-    EXPECT_EQ(RecordOf(Dialog()), built);
+    EXPECT_EQ(ItemRecordBytes(*Dialog()), built);
 
     // Show the finished dialog with its root sizer selected.
     ClickNode(Dialog()->GetRootSizer()->GetChild(0));
     WaitForDrawn(frame);
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
-    if (const char* path = std::getenv("PANELSMITH_SCREENSHOT"))
-        shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    if (!ScreenshotDir().empty())
+        shot.SaveFile(ScreenshotDir() + "/new-user-session.png", wxBITMAP_TYPE_PNG);
 }
 
 namespace {
@@ -259,12 +252,12 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
         sim.MouseDblClick();
         WaitForInputHandled();
         // The dialog's edit rebuilds the button.
-        PumpUntil([&] { return RecordOf(row->GetChild(0)).find("Go ahead") != std::string::npos; });
+        PumpUntil([&] { return ItemRecordBytes(*row->GetChild(0)).find("Go ahead") != std::string::npos; });
         sim.MouseMove(wxPoint(1200, 1000));
         WaitForPointer(wxPoint(1200, 1000));
     }
     button = static_cast<WindowItem*>(row->GetChild(0));
-    EXPECT_NE(RecordOf(button).find("Go ahead"), std::string::npos);
+    EXPECT_NE(ItemRecordBytes(*button).find("Go ahead"), std::string::npos);
 
     // The test dialog shows the controls, with the new label.
     ClickNode(Dialog());
@@ -299,7 +292,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
     ClickNode(menubar);
     ASSERT_EQ(menubar->GetChildCount(), 2u);
     EXPECT_EQ(menubar->GetChild(0)->GetChildCount(), 1u);
-    EXPECT_NE(RecordOf(menubar).find("Edit"), std::string::npos);
+    EXPECT_NE(ItemRecordBytes(*menubar).find("Edit"), std::string::npos);
 
     // A toolbar with three tools.
     ExpectModal(wxID_OK, "Add toolbar");
@@ -356,8 +349,8 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
     WaitForDrawn(frame);
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
-    if (const char* screenshot = std::getenv("PANELSMITH_SCREENSHOT"))
-        shot.SaveFile(wxString(screenshot) + "-outputs.png", wxBITMAP_TYPE_PNG);
+    if (!ScreenshotDir().empty())
+        shot.SaveFile(ScreenshotDir() + "/new-user-session-outputs.png", wxBITMAP_TYPE_PNG);
 
     // Close, reopen from the history, write XRC.
     Run(CmdNewProject);

@@ -12,13 +12,16 @@
 #include "views/NodeEditors.h"
 #include "views/PreviewActions.h"
 
+#include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
-#include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace tree_test;
@@ -261,20 +264,6 @@ protected:
         }
     }
 
-    // A real right click through the X server, for the screenshot.
-    void RealRightClick(const std::string& name)
-    {
-        wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(Node(name), rect, true));
-        wxUIActionSimulator sim;
-        const wxPoint at = tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-        sim.MouseMove(at);
-        WaitForPointer(at);
-        SinglePresses single;
-        sim.MouseClick(wxMOUSE_BTN_RIGHT);
-        WaitForInputHandled();
-    }
-
     std::vector<wxString> ExpectedLabels(const std::string& name)
     {
         ResourceItem* item = Item(name);
@@ -332,25 +321,100 @@ TEST_F(TreePopupTest, TheRootShowsNoMenuAndThePreviewOpensItsMenuOverTheFrame)
     EXPECT_EQ(menus[0].labels[6], "Delete control");
 }
 
-// The real menu, for a look at it: only when screenshots are asked for,
-// since it needs the X server's keyboard to close.
-TEST_F(TreePopupTest, ScreenshotOfARealPopupMenu)
+// The smallest rectangle that holds every pixel in which the two pictures
+// of the screen differ; empty when none does.
+wxRect TreePopupChangedRect(const wxImage& before, const wxImage& after)
 {
-    wxString dir;
-    if (!wxGetEnv("PANELSMITH_SHOT_DIR", &dir))
-        return;
+    int left = after.GetWidth(), top = after.GetHeight(), right = -1, bottom = -1;
+    const unsigned char* a = before.GetData();
+    const unsigned char* b = after.GetData();
+    for (int y = 0; y < after.GetHeight(); ++y)
+        for (int x = 0; x < after.GetWidth(); ++x) {
+            const size_t at = (static_cast<size_t>(y) * after.GetWidth() + x) * 3;
+            if (a[at] != b[at] || a[at + 1] != b[at + 1] || a[at + 2] != b[at + 2]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+// A real right click through the X server opens the toolkit's own popup
+// menu, which shows on the screen at the pointer, tall and wide enough for
+// every entry of the node's menu; Escape closes it.
+TEST_F(TreePopupTest, ARealRightClickShowsTheWholeMenuOnTheScreen)
+{
+    // The entries of the menu, as the recording shower sees them.
+    Select("Inner");
+    RightClick("Inner");
+    ASSERT_EQ(menus.size(), 1u);
+    int entries = 0, widest = 0;
+    for (const wxString& label : menus[0].labels) {
+        if (label == "-")
+            continue;
+        ++entries;
+        widest = std::max(widest, frame->GetTextExtent(wxStripMenuCodes(label)).x);
+    }
+    ASSERT_GT(entries, 3);
+
     SetPopupMenuShower(nullptr);
     frame->Raise();
-    Select("Inner");
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(Node("Inner"), rect, true));
+    const wxPoint at = tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    WaitForPointer(at);
     WaitForDrawn(frame);
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        GrabScreen(frame->GetScreenRect()).SaveFile(dir + "/tree_popup.png", wxBITMAP_TYPE_PNG);
+    const wxImage before = GrabScreen();
+    ASSERT_TRUE(before.IsOk());
+
+    // The menu runs a loop of its own: once it has opened, the check runs
+    // inside that loop and closes the menu with Escape.
+    struct MenuOpenWatch : wxEventFilter
+    {
+        std::function<void()> onOpen;
+        bool opened = false;
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_MENU_OPEN && !opened) {
+                opened = true;
+                wxTheApp->CallAfter(onOpen);
+            }
+            return Event_Skip;
+        }
+    } watch;
+    wxRect menuRect;
+    wxImage shown;
+    bool closing = false;
+    watch.onOpen = [&] {
+        PumpUntil(
+            [&] {
+                const wxImage now = GrabScreen();
+                menuRect = now.IsOk() ? TreePopupChangedRect(before, now) : wxRect();
+                shown = now;
+                return menuRect.height >= entries * frame->GetCharHeight() && menuRect.width >= widest;
+            },
+            10000);
+        if (!ScreenshotDir().empty() && shown.IsOk())
+            shown.SaveFile(ScreenshotDir() + "/tree-popup.png", wxBITMAP_TYPE_PNG);
+        closing = true;
         wxUIActionSimulator().Char(WXK_ESCAPE);
-    });
-    timer.StartOnce(700);
-    RealRightClick("Inner");
-    PumpEvents();
+    };
+    wxEvtHandler::AddFilter(&watch);
+    {
+        SinglePresses single;
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        WaitForInputHandled();
+    }
+    wxEvtHandler::RemoveFilter(&watch);
+    ASSERT_TRUE(watch.opened) << "no menu opened";
+    EXPECT_TRUE(closing);
+    EXPECT_TRUE(menuRect.Contains(at + wxPoint(4, 4))) << "the menu is not at the pointer";
+    EXPECT_GE(menuRect.height, entries * frame->GetCharHeight()) << "the menu is too low for its entries";
+    EXPECT_GE(menuRect.width, widest) << "the menu is too narrow for its entries";
 }
 
 TEST_F(TreePopupTest, TheMenuKeyOpensTheMenuOfTheSelection)
@@ -467,9 +531,8 @@ TEST_F(TreeEventsTest, ScreenshotOfTheTreeAndAPane)
     wxImage shot = GrabScreen(frame->GetScreenRect());
     ASSERT_TRUE(shot.IsOk());
     shot.SaveFile(TempDir() + "/tree_menu_pane.png", wxBITMAP_TYPE_PNG);
-    if (wxGetEnv("PANELSMITH_SHOT_DIR", nullptr)) {
-        wxString dir;
-        wxGetEnv("PANELSMITH_SHOT_DIR", &dir);
+    const wxString dir = ScreenshotDir();
+    if (!dir.empty()) {
         shot.SaveFile(dir + "/tree_menu_pane.png", wxBITMAP_TYPE_PNG);
         Select("One");
         WaitForDrawn(frame);

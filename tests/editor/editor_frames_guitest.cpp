@@ -11,6 +11,7 @@
 #include "editor/SourceSearch.h"
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
+#include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,29 +64,7 @@ protected:
 
     SourceFrame* OpenCpp(const wxString& source, const wxString& header, wxRect rect = wxRect(30, 40, 640, 480))
     {
-        auto* frame = new SourceFrame(nullptr, wxID_ANY, "Panelsmith C++ editor - " + source, rect.GetPosition(),
-                                      rect.GetSize(), wxDEFAULT_FRAME_STYLE, &document);
-        frame->LoadFile(source, header);
-        frame->Show();
-        EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
-        return frame;
-    }
-
-    void Run(wxFrame* frame, int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
-
-    // The state update-UI gives a command.
-    bool Enabled(wxFrame* frame, int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        return !event.GetSetEnabled() || event.GetEnabled();
+        return OpenSourceFrame(&document, "Panelsmith C++ editor - " + source, source, header, rect);
     }
 
     // Answers the next search or replace dialog with OK and these fields.
@@ -156,10 +135,10 @@ TEST_F(EditorFramesTest, CppFrameIsEditedSearchedReplacedSavedClosedAndReopenedA
     EXPECT_FALSE(view->IsHeaderHidden()) << "nothing remembered: the header shows too";
     EXPECT_EQ(view->GetSashPosition(), 150);
     EXPECT_EQ(view->GetWindow1(), view->GetHeaderEditor());
-    EXPECT_FALSE(Enabled(frame, EdUndo));
-    EXPECT_FALSE(Enabled(frame, EdSearchAgain));
+    EXPECT_FALSE(MenuCommandEnabled(frame, EdUndo));
+    EXPECT_FALSE(MenuCommandEnabled(frame, EdSearchAgain));
     for (int wizard : {EdAddCppClass, EdAddCppHandler, EdAddCppMenuHandler, EdAddCppGetter})
-        EXPECT_FALSE(Enabled(frame, wizard)) << wizard;
+        EXPECT_FALSE(MenuCommandEnabled(frame, wizard)) << wizard;
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "INS");
 
     // Typing at the start of the source.
@@ -173,15 +152,15 @@ TEST_F(EditorFramesTest, CppFrameIsEditedSearchedReplacedSavedClosedAndReopenedA
     ASSERT_TRUE(PumpUntil([&] { return Bytes(editor).rfind("// int foobar", 0) == 0; })) << Bytes(editor);
     ASSERT_TRUE(PumpUntil([&] { return frame->GetStatusBar()->GetStatusText(0) == "MOD"; }));
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), "3:1");
-    EXPECT_TRUE(Enabled(frame, EdUndo));
+    EXPECT_TRUE(MenuCommandEnabled(frame, EdUndo));
 
     // Search for the whole word foo: the one inside foobar is passed over.
     AnswerSearch("foo", true);
-    Run(frame, EdSearch);
+    SendMenuCommand(frame, EdSearch);
     EXPECT_EQ(editor->GetCaretLine(), 1);
     EXPECT_EQ(editor->GetCaretColumn(), 4);
-    EXPECT_TRUE(Enabled(frame, EdSearchAgain));
-    Run(frame, EdSearchAgain);
+    EXPECT_TRUE(MenuCommandEnabled(frame, EdSearchAgain));
+    SendMenuCommand(frame, EdSearchAgain);
     EXPECT_EQ(editor->GetCaretLine(), 2);
     EXPECT_EQ(editor->GetCaretColumn(), 0);
     ScreenshotIfAsked(frame, "cpp-frame");
@@ -193,15 +172,15 @@ TEST_F(EditorFramesTest, CppFrameIsEditedSearchedReplacedSavedClosedAndReopenedA
     ExpectModal(wxNO, "Replace this occurence?");
     ExpectModal(wxYES, "Replace this occurence?");
     ExpectModal(wxYES, "Replace this occurence?");
-    Run(frame, EdReplace);
+    SendMenuCommand(frame, EdReplace);
     EXPECT_EQ(Bytes(editor), "// int foobar = 1;\nint foo = 2;\nbar(bar);\n");
     ASSERT_EQ(SharedSearchState().replaceHistory.size(), 1u);
     EXPECT_EQ(SharedSearchState().searchHistory[0], "foo");
 
     // Each replacement is one undo step.
-    Run(frame, EdUndo);
+    SendMenuCommand(frame, EdUndo);
     EXPECT_EQ(Bytes(editor), "// int foobar = 1;\nint foo = 2;\nbar(foo);\n");
-    Run(frame, EdUndo);
+    SendMenuCommand(frame, EdUndo);
     EXPECT_EQ(Bytes(editor), "// int foobar = 1;\nint foo = 2;\nfoo(foo);\n");
 
     // Close: Cancel keeps the frame and writes nothing.
@@ -214,7 +193,7 @@ TEST_F(EditorFramesTest, CppFrameIsEditedSearchedReplacedSavedClosedAndReopenedA
 
     // Hide the header, then close with Yes: the file is written and the
     // state remembered.
-    Run(frame, EdToggleHeader);
+    SendMenuCommand(frame, EdToggleHeader);
     EXPECT_TRUE(view->IsHeaderHidden());
     EXPECT_FALSE(view->IsSplit());
     frame->SetSize(wxRect(60, 70, 700, 500));
@@ -276,7 +255,7 @@ TEST_F(EditorFramesTest, AnEntryWithoutHeaderLeavesTheHeaderPaneUnused)
     SourceFrame* frame = OpenCpp(source, wxString());
     CppSourceView* view = frame->GetView();
     EXPECT_TRUE(view->IsHeaderHidden());
-    EXPECT_FALSE(Enabled(frame, EdToggleHeader));
+    EXPECT_FALSE(MenuCommandEnabled(frame, EdToggleHeader));
     view->SetSourceHidden(true);
     EXPECT_FALSE(view->IsSourceHidden()) << "the source cannot give way to a header that is not there";
     view->GetSourceEditor()->TypeChar("x");
@@ -289,11 +268,9 @@ TEST_F(EditorFramesTest, ScriptFrameOpenedOnItsOwnHasNoWizardsAndGoesIntoTheHist
     const wxString path = dir + "/notes.py";
     ASSERT_TRUE(WriteFileBytes(path, "import wx\nframe = wx.Frame(None)\n"));
     const int before = OpenEditorFrameCount;
-    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith editor - " + path, wxPoint(50, 50),
-                                  wxSize(700, 500), wxDEFAULT_FRAME_STYLE, nullptr, 3, false);
-    frame->LoadFile(path);
-    frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    ScriptFrame* frame = OpenScriptFrame(nullptr, "Panelsmith editor - " + path, path, 3, false,
+                                         wxRect(50, 50, 700, 500));
+    ASSERT_TRUE(frame->IsShownOnScreen());
     wxMenu* file = frame->GetMenuBar()->GetMenu(0);
     ASSERT_EQ(file->GetMenuItemCount(), 3u) << "Save, a separator and Exit";
     EXPECT_EQ(file->FindItemByPosition(0)->GetItemLabel(), "Save\tCtrl-S");
@@ -302,7 +279,7 @@ TEST_F(EditorFramesTest, ScriptFrameOpenedOnItsOwnHasNoWizardsAndGoesIntoTheHist
     // Context help: Frame is tried as wxFrame first.
     SourceEditor* editor = frame->GetView()->GetEditor();
     editor->SetCaret(14, 1, false, false);
-    Run(frame, EdContextHelp);
+    SendMenuCommand(frame, EdContextHelp);
     ASSERT_FALSE(helpAsked.empty());
     EXPECT_EQ(helpAsked[0], "wxFrame");
     EXPECT_EQ(helpAsked.size(), 1u);
@@ -310,12 +287,12 @@ TEST_F(EditorFramesTest, ScriptFrameOpenedOnItsOwnHasNoWizardsAndGoesIntoTheHist
     // Replace without confirmation, then save and close without a question.
     AnswerReplace("Frame", "Dialog", false, false);
     editor->SetCaret(8, 1, false, false);
-    Run(frame, EdReplace);
+    SendMenuCommand(frame, EdReplace);
     EXPECT_EQ(Bytes(editor), "import wx\nframe = wx.Dialog(None)\n");
     ScreenshotIfAsked(frame, "script-frame");
-    Run(frame, EdSave);
+    SendMenuCommand(frame, EdSave);
     EXPECT_EQ(ReadFileBytes(path), "import wx\nframe = wx.Dialog(None)\n");
-    Run(frame, EdExit);
+    SendMenuCommand(frame, EdExit);
     ASSERT_TRUE(PumpUntil([&] { return OpenEditorFrameCount == before; }));
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0], path);
@@ -327,11 +304,9 @@ TEST_F(EditorFramesTest, ProjectScriptFrameShowsItsLanguagesWizardToolsDisabledA
     const wxString path = dir + "/app.pl";
     wxConfigBase::Get()->Write("/LastFiles/project/app.pl/CURSOR_X", 99L);
     wxConfigBase::Get()->Write("/LastFiles/project/app.pl/CURSOR_Y", 99L);
-    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith Perl editor - " + path, wxPoint(50, 50),
-                                  wxSize(600, 440), wxDEFAULT_FRAME_STYLE, &document, 2, true);
-    frame->LoadFile(path);
-    frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    ScriptFrame* frame = OpenScriptFrame(&document, "Panelsmith Perl editor - " + path, path, 2, true,
+                                         wxRect(50, 50, 600, 440));
+    ASSERT_TRUE(frame->IsShownOnScreen());
     SourceEditor* editor = frame->GetView()->GetEditor();
     EXPECT_NE(Bytes(editor).find("PNX: classes"), std::string::npos) << "a missing project file gets its skeleton";
     // The remembered caret lies past the end of the shorter text: clamped.
@@ -341,7 +316,7 @@ TEST_F(EditorFramesTest, ProjectScriptFrameShowsItsLanguagesWizardToolsDisabledA
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->GetShortHelp(), "Add Perl class");
     EXPECT_EQ(frame->GetToolBar()->FindById(EdAddScriptMenuHandler)->GetShortHelp(), "Add menu handler");
-    EXPECT_FALSE(Enabled(frame, EdAddScriptMenuHandler));
+    EXPECT_FALSE(MenuCommandEnabled(frame, EdAddScriptMenuHandler));
     ExpectModal(wxNO, "Source file changed. Save?");
     const int open = OpenEditorFrameCount;
     frame->Close();

@@ -486,7 +486,7 @@ TEST_F(SourceEditorTest, EachLanguageIsColouredOnScreen)
          "using System;\nnamespace Demo {\n// A frame of the program\npublic class MyFrame : wx.Frame\n{\n"
          "    public MyFrame() : base(null, -1, \"Title\") { if (ok) return; }\n    bool ok = true;\n}\n}\n"},
     };
-    const wxString shotDir = wxGetenv("PANELSMITH_SHOT") ? wxString(wxGetenv("PANELSMITH_SHOT")) : wxString();
+    const wxString shotDir = ScreenshotDir();
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.name);
         Open(s.language);

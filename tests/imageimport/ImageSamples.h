@@ -1,8 +1,8 @@
 // Small image files of every format the import reads, for the import's
 // tests and the fuzz target's seeds: the ones the toolkit writes (PNG,
-// JPEG, BMP, TIFF, XPM, PCX, ICO) through its own handlers, the others
-// (GIF, IFF, BMP and ICO variants the toolkit does not write, damaged
-// files) byte by byte here. Every sample comes with the picture it holds.
+// JPEG, BMP, TIFF, XPM, PCX, ICO, binary PPM) through its own handlers, the
+// others (GIF, IFF, ANI, the other PNM kinds, BMP and ICO variants the
+// toolkit does not write, damaged files) byte by byte here. Every sample comes with the picture it holds.
 #pragma once
 
 #include <wx/image.h>
@@ -330,6 +330,111 @@ inline std::string Xpm()
            "\"aab.c#aa\",\n"
            "\"c#c#b.aa\"\n"
            "};\n";
+}
+
+// The picture as a grey map shows it: its red channel.
+inline wxImage GreyOf(const wxImage& image)
+{
+    wxImage grey(image.GetWidth(), image.GetHeight(), false);
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            grey.SetRGB(x, y, image.GetRed(x, y), image.GetRed(x, y), image.GetRed(x, y));
+    return grey;
+}
+
+// The picture as a bitmap shows it: black where it is dark, else white.
+inline wxImage BilevelOf(const wxImage& image)
+{
+    wxImage bilevel(image.GetWidth(), image.GetHeight(), false);
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const bool dark = image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 384;
+            const unsigned char v = dark ? 0 : 255;
+            bilevel.SetRGB(x, y, v, v, v);
+        }
+    return bilevel;
+}
+
+// A PNM file of the picture: kind '1' to '6' (bitmap, grey map, pixmap; text,
+// then binary), samples up to largest (255 or 65535 keep the picture's
+// levels exactly), comments in the header. Grey maps hold GreyOf, bitmaps
+// BilevelOf the picture.
+inline std::string Pnm(const wxImage& image, char kind, unsigned largest = 255)
+{
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const bool bitmap = kind == '1' || kind == '4', text = kind <= '3';
+    const int channels = kind == '3' || kind == '6' ? 3 : 1;
+    std::string b = std::string("P") + kind + "\n# written for the tests\n" + std::to_string(w) + " # width\n" +
+                    std::to_string(h) + "\n";
+    if (!bitmap)
+        b += std::to_string(largest) + "\n";
+    const wxImage bilevel = BilevelOf(image);
+    for (int y = 0; y < h; ++y) {
+        unsigned char bits = 0;
+        for (int x = 0; x < w; ++x) {
+            if (bitmap) {
+                const bool black = bilevel.GetRed(x, y) == 0;
+                if (text)
+                    b += black ? "1" : "0";  // text bitmaps need no space between digits
+                bits = static_cast<unsigned char>(bits | (black ? 0x80 >> (x % 8) : 0));
+                if (!text && (x % 8 == 7 || x == w - 1)) {
+                    b += char(bits);
+                    bits = 0;
+                }
+                continue;
+            }
+            const unsigned char rgb[3] = {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+            for (int c = 0; c < channels; ++c) {
+                const unsigned sample = (rgb[c] * largest + 127) / 255;
+                if (text)
+                    b += std::to_string(sample) + (c == channels - 1 && x == w - 1 ? "\n" : " ");
+                else if (largest > 255)
+                    Put16BE(b, sample);
+                else
+                    b += char(sample);
+            }
+        }
+        if (bitmap && text)
+            b += "\n";
+    }
+    return b;
+}
+
+// An animated cursor of the icon files given as frames, shown in the order
+// of sequence (no "seq " chunk when it is empty), after a title list that
+// readers skip.
+inline std::string Ani(const std::vector<std::string>& icons, const std::vector<uint32_t>& sequence = {})
+{
+    auto chunk = [](const char* id, const std::string& content) {
+        std::string c = id;
+        Put32(c, uint32_t(content.size()));
+        c += content;
+        if (content.size() % 2)
+            c += '\0';
+        return c;
+    };
+    std::string header;
+    Put32(header, 36);
+    Put32(header, uint32_t(icons.size()));
+    Put32(header, uint32_t(sequence.empty() ? icons.size() : sequence.size()));
+    for (int i = 0; i < 4; ++i)
+        Put32(header, 0);  // size and colours: taken from the icons
+    Put32(header, 10);     // display rate, in 1/60 s
+    Put32(header, sequence.empty() ? 1 : 3);  // icon frames, with a sequence
+    std::string inner = "ACON" + chunk("LIST", "INFO" + chunk("INAM", "Sample cursor")) + chunk("anih", header);
+    if (!sequence.empty()) {
+        std::string steps;
+        for (uint32_t step : sequence)
+            Put32(steps, step);
+        inner += chunk("seq ", steps);
+    }
+    std::string frames = "fram";
+    for (const std::string& icon : icons)
+        frames += chunk("icon", icon);
+    inner += chunk("LIST", frames);
+    std::string file = "RIFF";
+    Put32(file, uint32_t(inner.size()));
+    return file + inner;
 }
 
 // Files damaged the way trying the program found: a GIF cut off after its

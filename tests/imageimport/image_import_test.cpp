@@ -77,6 +77,16 @@ std::vector<Expected> Samples()
     wxImage icon = picture.Copy();
     icon.InitAlpha();
     memcpy(icon.GetAlpha(), alpha.data(), alpha.size());
+
+    // A grey map of five levels up to 4, a comment right after its kind.
+    wxImage levels(5, 1, false);
+    const unsigned char greys[5] = {0, 64, 128, 191, 255};
+    for (int x = 0; x < 5; ++x)
+        levels.SetRGB(x, 0, greys[x], greys[x], greys[x]);
+    // The toolkit's icon writer leaves options on the image it saves that
+    // change how its other writers save it: it gets a copy.
+    const std::string toolkitIcon = samples::Saved(picture.Copy(), wxBITMAP_TYPE_ICO);
+    const std::string otherIcon = samples::Saved(picture.Mirror(), wxBITMAP_TYPE_ICO);
     return {
         {"PNG by the toolkit", samples::Saved(picture, wxBITMAP_TYPE_PNG), ImportFormat::Png, picture, Opaque()},
         {"PNG with alpha", samples::Saved(icon, wxBITMAP_TYPE_PNG), ImportFormat::Png, picture, alpha},
@@ -96,6 +106,21 @@ std::vector<Expected> Samples()
         {"GIF, interlaced and transparent", samples::Gif(picture, true, 2), ImportFormat::Gif, gifPicture, gifAlpha},
         {"IFF", samples::Iff(picture, false), ImportFormat::Iff, picture, Opaque()},
         {"IFF, packed", samples::Iff(picture, true), ImportFormat::Iff, picture, Opaque()},
+        {"PPM by the toolkit", samples::Saved(picture, wxBITMAP_TYPE_PNM), ImportFormat::Pnm, picture, Opaque()},
+        {"PBM, text", samples::Pnm(picture, '1'), ImportFormat::Pnm, samples::BilevelOf(picture), Opaque()},
+        {"PGM, text, 16 bits", samples::Pnm(picture, '2', 65535), ImportFormat::Pnm, samples::GreyOf(picture),
+         Opaque()},
+        {"PPM, text", samples::Pnm(picture, '3'), ImportFormat::Pnm, picture, Opaque()},
+        {"PBM", samples::Pnm(picture, '4'), ImportFormat::Pnm, samples::BilevelOf(picture), Opaque()},
+        {"PGM", samples::Pnm(picture, '5'), ImportFormat::Pnm, samples::GreyOf(picture), Opaque()},
+        {"PPM, 16 bits", samples::Pnm(picture, '6', 65535), ImportFormat::Pnm, picture, Opaque()},
+        {"PGM by hand, levels up to 4", "P2#levels\n5 1\n4\n0 1\t2 3\n4", ImportFormat::Pnm, levels, Opaque()},
+        {"ANI of a toolkit icon", samples::Ani({toolkitIcon}), ImportFormat::Ani, picture, Opaque(), true},
+        {"ANI whose sequence shows its second icon first", samples::Ani({otherIcon, toolkitIcon}, {1, 0}),
+         ImportFormat::Ani, picture, Opaque(), true},
+        {"ANI of an icon holding a PNG",
+         samples::Ani({samples::IcoWithPng(samples::Saved(icon, wxBITMAP_TYPE_PNG), 13, 7)}), ImportFormat::Ani,
+         picture, alpha},
     };
 }
 
@@ -190,12 +215,54 @@ TEST(ImageImport, HugePicturesAreRefusedBeforeTheyAreAllocated)
     std::string xpm = "/* XPM */\n\"50000 50000 1 1\", \"a c red\"";
     std::string iff = samples::Iff(samples::Picture(), false);
     iff[20] = iff[21] = iff[22] = iff[23] = char(0xFF);  // the BMHD's width and height
-    for (const std::string& bytes : {bmp, gif, xpm, iff}) {
+    // Over the limits, and within them but with far too few bytes.
+    const std::string pnm = "P6\n60000 60000\n255\n\1\2\3";
+    const std::string pnmShort = "P5\n4096 4096\n65535\n\1\2\3";
+    const std::string pbmShort = "P1\n4096 4096\n0101";
+    for (const std::string& bytes : {bmp, gif, xpm, iff, pnm, pnmShort, pbmShort}) {
         SCOPED_TRACE(bytes.substr(0, 4));
         wxImage image;
         wxString error;
         EXPECT_FALSE(DecodeImportedImage(bytes, &image, &error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// What makes a PNM or ANI file damaged, or of a kind the import does not
+// read, each beside a valid file.
+TEST(ImageImport, BadPnmAndAniFilesAreRefusedWithTheirReason)
+{
+    const std::string icon = samples::Saved(samples::Picture(), wxBITMAP_TYPE_ICO);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* reason;  // null: the file is good
+    } cases[] = {
+        {"a grey map", "P2 2 1 3 0 3", nullptr},
+        {"largest sample 0", "P2 2 1 0 0 0", "PNM file is damaged"},
+        {"largest sample over 16 bits", "P2 2 1 65536 0 0", "PNM file is damaged"},
+        {"a sample over the largest", "P2 2 1 3 0 4", "PNM file is damaged"},
+        {"a binary sample over the largest", std::string("P5 2 1 3\n\0\4", 11), "PNM file is damaged"},
+        {"too few samples", "P3 1 1 255\n1 2", "PNM file is damaged"},
+        {"a bitmap digit that is none", "P1 2 1\n1 2", "PNM file is damaged"},
+        {"a width of 11 digits", "P4 99999999999 1\n\xFF", "PNM file is damaged"},
+        {"no width", "P6 # only a comment\n", "PNM file is damaged"},
+        {"binary pixels straight after the header", "P5 1 1 255\xFF", "PNM file is damaged"},
+        {"an animated cursor", samples::Ani({icon}), nullptr},
+        {"no frames", samples::Ani({}), "ANI file is damaged"},
+        {"a sequence past the frames", samples::Ani({icon}, {1}), "ANI file is damaged"},
+        {"a frame that is no icon", samples::Ani({std::string("BM") + icon}), "kind of ANI file is not supported"},
+        {"a damaged icon", samples::Ani({icon.substr(0, 30)}), "ANI file is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxImage image;
+        wxString error;
+        EXPECT_EQ(DecodeImportedImage(c.bytes, &image, &error), c.reason == nullptr) << error;
+        if (c.reason) {
+            EXPECT_TRUE(error.Contains(c.reason)) << error;
+        }
     }
 }
 

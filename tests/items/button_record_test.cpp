@@ -77,7 +77,7 @@ TEST_P(ButtonRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayo
     WindowFields current = expected;
     current.styleNames = {"wxNO_BORDER", "wxBU_EXACTFIT"};
     const std::string ownSaved = Own([](RecordWriter& w) { w.WriteInt32(1); w.WriteString("Go"); });
-    EXPECT_EQ(Saved(*button), ControlRecord({2, 12}, "desButton", current, ownSaved));
+    EXPECT_EQ(ItemRecordBytes(*button), ControlRecord({2, 12}, "desButton", current, ownSaved));
 }
 
 TEST_P(ButtonRecordVersions, RadioButtonKeepsItsWholeValue)
@@ -97,7 +97,7 @@ TEST_P(ButtonRecordVersions, RadioButtonKeepsItsWholeValue)
     EXPECT_EQ(radio->GetStyle(), 0x0004);
     EXPECT_EQ(radio->value, 2);
     EXPECT_EQ(radio->label, "Radio");
-    EXPECT_EQ(Saved(*radio), ControlRecord({2, 12}, "desRadioButton", expected, own));
+    EXPECT_EQ(ItemRecordBytes(*radio), ControlRecord({2, 12}, "desRadioButton", expected, own));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ButtonRecordVersions, ::testing::ValuesIn(kVersions), VersionName);
@@ -121,7 +121,7 @@ TEST(ButtonRecord, NewItemsRoundTripThroughTheFactory)
                                          static_cast<const ResourceItem*>(&radio)}) {
         auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(Saved(*copy), Saved(*original));
+        EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(*original));
     }
 }
 

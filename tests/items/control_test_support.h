@@ -137,7 +137,7 @@ inline void ExpectControlRecord(const ControlRecordCase& c, Version v)
     // Saved in the 2.12 layout.
     WindowFields current = Normalized(stored.AsReadFrom(v));
     current.styleNames = c.savedStyleNames;
-    EXPECT_EQ(Saved(*item), ControlRecord({2, 12}, c.controlKind, current, Own(c.savedOwn)));
+    EXPECT_EQ(ItemRecordBytes(*item), ControlRecord({2, 12}, c.controlKind, current, Own(c.savedOwn)));
 }
 
 // A saved item, tagged and read back as 2.12, saves the same bytes.
@@ -146,7 +146,7 @@ inline void ExpectRoundTrip(const ResourceItem& original)
     auto copy = Reloaded(original);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(TagOf(*copy), TagOf(original));
-    EXPECT_EQ(Saved(*copy), Saved(original));
+    EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(original));
 }
 
 // Records cut anywhere are refused rather than half read.

@@ -91,7 +91,7 @@ TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
     sizer.InsertChild(nested, -1);
     nested->InsertChild(new SpacerItem(desSpace, nested, 0, 0, 0), -1);
     {
-        const std::string bytes = SavedTagged(sizer);
+        const std::string bytes = TaggedItemRecordBytes(sizer);
         RecordReader in(bytes);
         DialogResourceItem* dialog = AddDialogFromStream(doc, "FromSizer", tree, in);
         ExpectShownAndSelected(dialog, "FromSizer");
@@ -106,7 +106,7 @@ TEST_F(DialogOperations, PastedElementsBecomeTheRootOrAreWrapped)
     SpacerItem spacer(desSpace, nullptr, 0, SizerAll, 3);
     spacer.SetSize(12, 34);
     {
-        const std::string bytes = SavedTagged(spacer);
+        const std::string bytes = TaggedItemRecordBytes(spacer);
         RecordReader in(bytes);
         DialogResourceItem* dialog = AddDialogFromStream(doc, "FromSpacer", tree, in);
         ExpectShownAndSelected(dialog, "FromSpacer");
@@ -140,7 +140,7 @@ TEST_F(DialogOperations, ARecordWithoutAnElementAddsNothing)
     WriteItemTag(dialogTag, other);
     other.Save(dialogTag);
     SpacerItem spacer(desSpace, nullptr, 0, 0, 0);
-    std::string truncated = SavedTagged(spacer);
+    std::string truncated = TaggedItemRecordBytes(spacer);
     truncated.resize(truncated.size() - 3);
 
     for (const std::string& bytes : {std::string(), unknown.Bytes(), dialogTag.Bytes(), truncated}) {

@@ -155,7 +155,7 @@ TEST_P(ForeignRecordVersions, TemplatesAnOlderVersionLacksTakeTheirDefaults)
                                      &foreign->csharpTemplate})
             w.WriteString(*text);
     });
-    EXPECT_EQ(Saved(*foreign), WithName(ControlRecord({2, 12}, "desForeign", current, ownSaved), "Foreign Control"));
+    EXPECT_EQ(ItemRecordBytes(*foreign), WithName(ControlRecord({2, 12}, "desForeign", current, ownSaved), "Foreign Control"));
     EXPECT_EQ(foreign->GetName(), "Foreign Control");
 }
 

@@ -242,6 +242,6 @@ TEST(GaugeSliderRecord, NewItemsRoundTripThroughTheFactory)
         auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetName(), original->GetName());
-        EXPECT_EQ(Saved(*copy), Saved(*original));
+        EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(*original));
     }
 }

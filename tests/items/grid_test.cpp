@@ -157,7 +157,7 @@ TEST_P(GridRecordVersions, ReadsEveryVersionAndSavesTheCurrentLayout)
         for (int value : {0, 1, 7, 0, 3})
             w.WriteInt32(value);
     });
-    EXPECT_EQ(Saved(*grid), ControlRecord({2, 12}, "desGrid", current, ownSaved));
+    EXPECT_EQ(ItemRecordBytes(*grid), ControlRecord({2, 12}, "desGrid", current, ownSaved));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, GridRecordVersions, ::testing::ValuesIn(RecordVersions()), VersionName);

@@ -83,7 +83,7 @@ TEST(ItemKinds, EveryRowMatchesWhatTheFactoryBuilds)
         EXPECT_EQ(FindItemKind(*copy), row);
         // References to bitmaps and dialogs are kept by name until resolved.
         copy->ResolveReferences(*doc);
-        EXPECT_TRUE(Saved(*copy) == Saved(item));
+        EXPECT_TRUE(ItemRecordBytes(*copy) == ItemRecordBytes(item));
     });
 
     // Only the groups the document reads itself and the string lists, which

@@ -233,7 +233,7 @@ TEST(LabelItemRecord, NewItemsRoundTripThroughTheFactory)
         auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetName(), original->GetName());
-        EXPECT_EQ(Saved(*copy), Saved(*original));
+        EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(*original));
     }
     auto copy = Reloaded(*check);
     EXPECT_EQ(dynamic_cast<CheckBoxItem&>(*copy).label, "Check");

@@ -164,7 +164,7 @@ TEST_P(MenuRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout
     EXPECT_EQ(bar->IsBitmapUnreferenced(Icon(*doc, 1)), !v.LaterThan(2, 8));
     EXPECT_TRUE(bar->IsBitmapUnreferenced(Icon(*doc, 0)));
 
-    EXPECT_EQ(Saved(*bar), stored.Saved(v).Record({2, 12}, 1, 1));
+    EXPECT_EQ(ItemRecordBytes(*bar), stored.Saved(v).Record({2, 12}, 1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, MenuRecordVersions, ::testing::ValuesIn(kMenuRecordVersions), VersionName);
@@ -192,7 +192,7 @@ TEST(MenuRecord, AReferenceThatFindsNoBitmapIsDroppedOnSave)
         saved.bitmapIndex = -1;
         saved.treeName = saved.label;
         saved.ctrl = 1;
-        EXPECT_EQ(Saved(*entry), EntryRecord({2, 12}, saved)) << c.list;
+        EXPECT_EQ(ItemRecordBytes(*entry), EntryRecord({2, 12}, saved)) << c.list;
     }
 }
 
@@ -245,7 +245,7 @@ TEST(MenuRecord, NewItemsRoundTripThroughTheFactory)
     copy->ResolveReferences(*doc);
     EXPECT_TRUE(copy->GetNoTranslate());
     EXPECT_EQ(static_cast<MenuEntryItem*>(copy->GetChild(0)->GetChild(0))->GetBitmap(), Icon(*doc, 0));
-    EXPECT_EQ(Saved(*copy), Saved(bar));
+    EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(bar));
 }
 
 TEST(MenuRecord, RecordsOfTheWrongKindOrCutShortAreRejected)

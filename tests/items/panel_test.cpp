@@ -152,7 +152,7 @@ TEST_P(PanelRecordVersions, PanelHoldsNothingAfterItsStyleNames)
 
     WindowFields current = Normalized(stored.AsReadFrom(v));
     current.styleNames = {"wxWANTS_CHARS", "wxSUNKEN_BORDER"};
-    EXPECT_EQ(Saved(*panel), ControlRecord({2, 12}, "desPanel", current, ""));
+    EXPECT_EQ(ItemRecordBytes(*panel), ControlRecord({2, 12}, "desPanel", current, ""));
 }
 
 TEST_P(PanelRecordVersions, ScrolledWindowKeepsItsScrollingValues)
@@ -183,7 +183,7 @@ TEST_P(PanelRecordVersions, ScrolledWindowKeepsItsScrollingValues)
         for (int value : {1, 5, -1, 40, 0, -3, 7})
             w.WriteInt32(value);
     });
-    EXPECT_EQ(Saved(*scrolled), ControlRecord({2, 12}, "desScrolledWindow", current, ownSaved));
+    EXPECT_EQ(ItemRecordBytes(*scrolled), ControlRecord({2, 12}, "desScrolledWindow", current, ownSaved));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, PanelRecordVersions, ::testing::ValuesIn(RecordVersions()), VersionName);

@@ -337,7 +337,7 @@ TEST_P(DialogRecordByVersion, ReadsWhatTheVersionHoldsAndSavesTheCurrentForm)
     ExpectDialog(*dialog, expected);
 
     // Saved in the 2.12 form, with what was read, and read back the same.
-    std::string saved = Saved(*dialog);
+    std::string saved = ItemRecordBytes(*dialog);
     EXPECT_EQ(saved, DialogRecord(kCurrent, expected));
     std::unique_ptr<ResourceItem> again = Load(Tagged("DIALOG", saved), kCurrent, &group);
     ASSERT_NE(again, nullptr);
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, DialogRecordByVersion, ::testing::ValuesIn(kS
 TEST(SizerRecords, NewItemsSaveTheirDefaults)
 {
     SpacerItem spacer(desSpace, nullptr, 0, SizerAlignCenter | SizerAll, 5);
-    EXPECT_EQ(Saved(spacer),
+    EXPECT_EQ(ItemRecordBytes(spacer),
               ElementRecord(kCurrent, Spacer(20, 20,
                                              {"wxALIGN_CENTER_HORIZONTAL", "wxALIGN_CENTER_VERTICAL", "wxLEFT",
                                               "wxRIGHT", "wxTOP", "wxBOTTOM"},
@@ -363,7 +363,7 @@ TEST(SizerRecords, NewItemsSaveTheirDefaults)
     Element defaults;
     defaults.subKind = "desFlexGridSizer";
     defaults.name = "wxFlexGridSizer";
-    EXPECT_EQ(Saved(flex), ElementRecord(kCurrent, defaults));
+    EXPECT_EQ(ItemRecordBytes(flex), ElementRecord(kCurrent, defaults));
 
     const char* names[] = {"", "", "", "wxBoxSizer V", "wxBoxSizer H", "wxStaticBoxSizer V", "wxStaticBoxSizer H",
                            "wxGridSizer", "wxFlexGridSizer"};
@@ -385,7 +385,7 @@ TEST(SizerRecords, ElementsRoundTripUnderASizer)
         std::unique_ptr<ResourceItem> item = Load(Tagged(tag, ElementRecord(kCurrent, e)), kCurrent, &parent);
         ASSERT_NE(item, nullptr);
         ExpectElement(item.get(), e);
-        EXPECT_EQ(Saved(*item), ElementRecord(kCurrent, e));
+        EXPECT_EQ(ItemRecordBytes(*item), ElementRecord(kCurrent, e));
     }
 }
 
@@ -466,7 +466,7 @@ TEST(DialogResource, ReloadRestoresLayoutAndNameButKeepsTheXrcSettings)
     std::unique_ptr<ResourceItem> item = Load(Tagged("DIALOG", DialogRecord(kCurrent, d)), kCurrent, &group);
     ASSERT_NE(item, nullptr);
     auto& dialog = static_cast<DialogResourceItem&>(*item);
-    const std::string snapshot = Saved(dialog);
+    const std::string snapshot = ItemRecordBytes(dialog);
 
     dialog.SetBaseClass("wxFrame");
     dialog.SetName("Renamed");

@@ -209,7 +209,7 @@ TEST(SpinItemRecord, NewItemsStartAtZeroOfHundredAndRoundTrip)
                                          static_cast<const ResourceItem*>(button.get())}) {
         auto copy = Reloaded(*original);
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(Saved(*copy), Saved(*original));
+        EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(*original));
     }
     ExpectNumbers<SpinCtrlItem>(42, 0, 100)(*Reloaded(*spin));
 }

@@ -188,5 +188,5 @@ TEST(TextCtrlRecord, NewItemRoundTripsThroughTheFactory)
     auto copy = Reloaded(*text);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(dynamic_cast<TextCtrlItem&>(*copy).value, "Hello\nWorld");
-    EXPECT_EQ(Saved(*copy), Saved(*text));
+    EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(*text));
 }

@@ -72,7 +72,7 @@ TEST_P(ToolControlVersions, TheControlsRecordIsReadInsideTheTools)
                                                      TextValue("typed")));
     if (!v.LaterThan(2, 8))
         saved.label = "";
-    EXPECT_EQ(Saved(*tool), menu_test::ToolRecord({2, 12}, saved));
+    EXPECT_EQ(ItemRecordBytes(*tool), menu_test::ToolRecord({2, 12}, saved));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ToolControlVersions, ::testing::ValuesIn(kToolControlVersions), VersionName);
@@ -93,7 +93,7 @@ TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
 
     auto copy = Reloaded(bar);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(Saved(*copy), Saved(bar));
+    EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(bar));
 
     // The text control in a choice slot is of another kind than the slot.
     std::unique_ptr<ToolItem> wrong(new ToolItem(nullptr, desChoiceItem, "wxChoice"));
@@ -107,7 +107,7 @@ TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
     menu_test::ToolFields fields;
     fields.subKind = "desChoiceItem";
     fields.hasControl = 1;
-    fields.control = SavedTagged(*wrong->GetControl());
+    fields.control = TaggedItemRecordBytes(*wrong->GetControl());
     const ReadBack refused = ReadTagged(Tagged("TOOLBARITEM", menu_test::ToolRecord({2, 12}, fields)));
     EXPECT_EQ(refused.item, nullptr);
     EXPECT_FALSE(refused.ok);
@@ -115,7 +115,7 @@ TEST(ToolControl, EveryControlKindRoundTripsAndOnlyItsOwnKindIsAccepted)
     // A control among the tool's children instead of in its control field.
     FixtureRecord child({2, 12});
     child.Base("desToolBarItem", "desTextCtrlItem", "NULL", false, "wxTextCtrl",
-               {{"TEXTCTRL", Saved(*wrong->GetControl())}});
+               {{"TEXTCTRL", ItemRecordBytes(*wrong->GetControl())}});
     child.Int(0).Str("").Str("").Int(-1).Str("ID_TOOL").Int(0).Int(0).Int(-1).Int(0).Str("");
     const ReadBack nested = ReadTagged(Tagged("TOOLBARITEM", child.Bytes()));
     EXPECT_EQ(nested.item, nullptr);

@@ -131,7 +131,7 @@ TEST_P(ToolRecordVersions, ReadsTheFieldsTheVersionHoldsAndSavesTheCurrentLayout
     EXPECT_EQ(button->GetBitmap(), icon);
     EXPECT_FALSE(bar->IsBitmapUnreferenced(icon));
 
-    EXPECT_EQ(Saved(*bar), stored.Saved(v).Record({2, 12}, 24, 22, 3));
+    EXPECT_EQ(ItemRecordBytes(*bar), stored.Saved(v).Record({2, 12}, 24, 22, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ToolRecordVersions, ::testing::ValuesIn(kToolVersions), VersionName);
@@ -150,7 +150,7 @@ TEST(ToolRecord, AReferenceThatFindsNoBitmapIsDroppedOnSave)
         EXPECT_EQ(tool->GetBitmap(), nullptr) << ref.first;
         ToolFields saved = fields;
         saved.bitmapIndex = -1;
-        EXPECT_EQ(Saved(*tool), ToolRecord({2, 12}, saved)) << ref.first;
+        EXPECT_EQ(ItemRecordBytes(*tool), ToolRecord({2, 12}, saved)) << ref.first;
     }
 }
 
@@ -185,7 +185,7 @@ TEST(ToolRecord, NewToolsAndToolbarsRoundTrip)
     }
     auto copy = Reloaded(*bar);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(Saved(*copy), Saved(*bar));
+    EXPECT_EQ(ItemRecordBytes(*copy), ItemRecordBytes(*bar));
 }
 
 TEST(ToolRecord, ExplicitIdentifierNamesAreTakenAcrossTheDocument)

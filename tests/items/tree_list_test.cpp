@@ -150,7 +150,7 @@ Item* ExpectRecord(std::unique_ptr<ResourceItem>& holder, Version v, const char*
     WindowFields current = Normalized(stored.AsReadFrom(v));
     current.styleNames = savedNames;
     const std::string ownSaved = Own([](RecordWriter& w) { w.WriteInt32(0); });
-    EXPECT_EQ(Saved(*item), ControlRecord({2, 12}, kind, current, ownSaved));
+    EXPECT_EQ(ItemRecordBytes(*item), ControlRecord({2, 12}, kind, current, ownSaved));
     return item;
 }
 

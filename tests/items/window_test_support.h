@@ -12,6 +12,7 @@
 #include "model/Record.h"
 #include "model/RecordFixtures.h"
 #include "model/ResourceItem.h"
+#include "support/ItemRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -203,23 +204,6 @@ inline std::string Own(const std::function<void(RecordWriter&)>& write)
     return w.Bytes();
 }
 
-// The record an item saves, without its tag.
-inline std::string Saved(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
-
-// A tag and the record it saves, as a parent stores the item.
-inline std::string SavedTagged(const ResourceItem& item)
-{
-    RecordWriter out;
-    WriteItemTag(out, item);
-    item.Save(out);
-    return out.Bytes();
-}
-
 // What the item factory made of a tagged record read as version v.
 struct ReadBack
 {
@@ -257,7 +241,7 @@ inline std::unique_ptr<ResourceItem> Load(const std::string& tagged, Version v =
 // The item saved as a parent stores it and read back through the factory.
 inline std::unique_ptr<ResourceItem> Reloaded(const ResourceItem& item, ResourceItem* parent = nullptr)
 {
-    return Load(SavedTagged(item), {2, 12}, parent);
+    return Load(TaggedItemRecordBytes(item), {2, 12}, parent);
 }
 
 // ---- Control records ------------------------------------------------------------------

@@ -260,8 +260,8 @@ TEST(AppWizardLook, Screenshot)
     WaitForDrawn(wizard);
     wxImage shot = GrabScreen(wizard->GetScreenRect());
     EXPECT_TRUE(shot.IsOk());
-    if (const char* dir = getenv("PANELSMITH_SCREENSHOTS")) {
-        EXPECT_TRUE(shot.SaveFile(wxString(dir) + "/app_wizard.png", wxBITMAP_TYPE_PNG));
+    if (!ScreenshotDir().empty()) {
+        EXPECT_TRUE(shot.SaveFile(ScreenshotDir() + "/app_wizard.png", wxBITMAP_TYPE_PNG));
     }
     wizard->Destroy();
     PumpEvents();

@@ -236,7 +236,7 @@ TEST_F(MakefileDialogTest, ToolsWxWidgetsCannotUseAreShownDisabledAndTheDialogIs
         wxWindow* check = dialog.FindWindow(id);
         EXPECT_GE(check->GetSize().x, check->GetBestSize().x) << id;
     }
-    const wxString shots = wxString::FromUTF8(getenv("PANELSMITH_SCREENSHOTS") ? getenv("PANELSMITH_SCREENSHOTS") : "");
+    const wxString shots = ScreenshotDir();
     wxImage shot = GrabScreen(dialog.GetScreenRect());
     EXPECT_TRUE(shot.IsOk());
     if (!shots.empty()) {

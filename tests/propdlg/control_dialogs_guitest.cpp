@@ -76,7 +76,7 @@ TEST_F(ControlDialogTest, EachKindOpensItsDialogAndRecordsOneUndoStep)
         undo.clear();
         WindowItem* item = AddControl(row.kind);
         ASSERT_TRUE(HasPropertyDialog(*item));
-        const std::string before = RecordBytes(*item);
+        const std::string before = ItemRecordBytes(*item);
 
         // OK without a change: one step, before anything is written.
         std::unique_ptr<wxDialog> dialog = Open(item);
@@ -90,13 +90,13 @@ TEST_F(ControlDialogTest, EachKindOpensItsDialogAndRecordsOneUndoStep)
         // A new slider, static line or combo box has no orientation or kind
         // in its style until the first OK gives it one; after that an
         // unchanged OK rewrites the same record.
-        const std::string confirmed = RecordBytes(*item);
+        const std::string confirmed = ItemRecordBytes(*item);
         if (row.kind != desSlider && row.kind != desStaticLine && row.kind != desComboBox) {
             EXPECT_EQ(confirmed, before);
         }
         dialog = Open(item);
         EXPECT_TRUE(PressOk(*dialog));
-        EXPECT_EQ(RecordBytes(*item), confirmed);
+        EXPECT_EQ(ItemRecordBytes(*item), confirmed);
         undo.pop_back();
 
         // Toolbar mode writes the same but records nothing.
@@ -107,11 +107,11 @@ TEST_F(ControlDialogTest, EachKindOpensItsDialogAndRecordsOneUndoStep)
         EXPECT_EQ(undo.size(), 1u);
 
         // Cancel: the dialog goes without its write-back.
-        const std::string renamed = RecordBytes(*item);
+        const std::string renamed = ItemRecordBytes(*item);
         dialog = Open(item);
         TypeIdName(As<PropertyDialog>(*dialog), "ID_CANCELLED");
         dialog.reset();
-        EXPECT_EQ(RecordBytes(*item), renamed);
+        EXPECT_EQ(ItemRecordBytes(*item), renamed);
         EXPECT_EQ(undo.size(), 1u);
     }
 }
@@ -121,12 +121,12 @@ TEST_F(ControlDialogTest, ATakenNameKeepsTheDialogOpenAndWritesNothing)
     AddControl(desButton, "ID_TAKEN")->SetIdValue(100);
     for (int kind : {desStaticText, desListBox, desSpinCtrl}) {
         WindowItem* item = AddControl(kind);
-        const std::string before = RecordBytes(*item);
+        const std::string before = ItemRecordBytes(*item);
         std::unique_ptr<wxDialog> dialog = Open(item);
         TypeIdName(As<PropertyDialog>(*dialog), "ID_TAKEN");
         ExpectModal(wxID_OK, "is already used by the ");
         EXPECT_FALSE(PressOk(*dialog));
-        EXPECT_EQ(RecordBytes(*item), before);
+        EXPECT_EQ(ItemRecordBytes(*item), before);
         EXPECT_TRUE(undo.empty());
     }
 }

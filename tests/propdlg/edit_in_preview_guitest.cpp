@@ -124,9 +124,9 @@ TEST_F(EditInPreviewTest, DoubleClickingASizerSpacerAndForeignControlEditsThem)
 // and the undo history as they were.
 TEST_F(EditInPreviewTest, CancelInEachDialogRecordsNothing)
 {
-    const std::string boxBefore = RecordBytes(*box);
-    const std::string spacerBefore = RecordBytes(*spacer);
-    const std::string foreignBefore = RecordBytes(*foreign);
+    const std::string boxBefore = ItemRecordBytes(*box);
+    const std::string spacerBefore = ItemRecordBytes(*spacer);
+    const std::string foreignBefore = ItemRecordBytes(*foreign);
     const wxString undoBefore = UndoLabel();
 
     Answer<SizerPropertyDialog>("wxSizer dialog", [](SizerPropertyDialog& d) { Select(d.m_kindRadio, 2); }, false);
@@ -138,9 +138,9 @@ TEST_F(EditInPreviewTest, CancelInEachDialogRecordsNothing)
     DoubleClickOn(foreign->GetPreview());
 
     EXPECT_EQ(opened, 3);
-    EXPECT_EQ(RecordBytes(*box), boxBefore);
-    EXPECT_EQ(RecordBytes(*spacer), spacerBefore);
-    EXPECT_EQ(RecordBytes(*foreign), foreignBefore);
+    EXPECT_EQ(ItemRecordBytes(*box), boxBefore);
+    EXPECT_EQ(ItemRecordBytes(*spacer), spacerBefore);
+    EXPECT_EQ(ItemRecordBytes(*foreign), foreignBefore);
     EXPECT_EQ(TreeLabel(box), "wxStaticBoxSizer V");
     EXPECT_EQ(root->GetPreview()->GetItem(root->IndexOf(spacer))->GetMinSize(), wxSize(40, 40));
     EXPECT_EQ(UndoLabel(), undoBefore);

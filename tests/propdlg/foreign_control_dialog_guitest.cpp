@@ -89,7 +89,7 @@ TEST_F(ForeignControlDialogTest, TheIdNameIsCheckedAcrossTheDocument)
         SetUp();
         AddForeign("ID_OTHER", c.otherValue, c.otherDialog ? AddOtherDialog() : nullptr);
         ForeignControlItem* edited = AddForeign("ID_FOREIGN", 1000);
-        const std::string before = RecordBytes(*edited);
+        const std::string before = ItemRecordBytes(*edited);
         ForeignControlPropertyDialog dialog(nullptr, edited, context);
         Type(dialog.m_idNameText, c.typed);
         if (c.refusal)
@@ -98,7 +98,7 @@ TEST_F(ForeignControlDialogTest, TheIdNameIsCheckedAcrossTheDocument)
         CheckModalExpectations();
         EXPECT_EQ(undo.size(), c.refusal ? 0u : 1u);
         if (c.refusal) {
-            EXPECT_EQ(RecordBytes(*edited), before);
+            EXPECT_EQ(ItemRecordBytes(*edited), before);
             EXPECT_EQ(dialog.m_idNameText->GetValue(), c.typed);
         }
     }
@@ -108,17 +108,17 @@ TEST_F(ForeignControlDialogTest, AnUnchangedOkRecordsItsStepAndRewritesNothing)
 {
     ForeignControlItem* item = AddForeign();
     item->SetSize(4, 20000);  // outside what the spins show
-    const std::string before = RecordBytes(*item);
+    const std::string before = ItemRecordBytes(*item);
     ForeignControlPropertyDialog dialog(nullptr, item, context);
     EXPECT_TRUE(PressOk(dialog));
-    EXPECT_EQ(RecordBytes(*item), before);
+    EXPECT_EQ(ItemRecordBytes(*item), before);
     EXPECT_EQ(undo.size(), 1u);
 }
 
 TEST_F(ForeignControlDialogTest, CancelRecordsNothing)
 {
     ForeignControlItem* item = AddForeign();
-    const std::string before = RecordBytes(*item);
+    const std::string before = ItemRecordBytes(*item);
     ASSERT_TRUE(HasPropertyDialog(*item));
     ExpectModalCall(
         [](wxDialog* shown) {
@@ -128,7 +128,7 @@ TEST_F(ForeignControlDialogTest, CancelRecordsNothing)
         },
         "Foreign control dialog");
     EXPECT_EQ(RunPropertyDialog(nullptr, *item, context), wxID_CANCEL);
-    EXPECT_EQ(RecordBytes(*item), before);
+    EXPECT_EQ(ItemRecordBytes(*item), before);
     EXPECT_TRUE(undo.empty());
 }
 

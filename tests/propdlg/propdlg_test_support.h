@@ -17,6 +17,7 @@
 #include "items/SizerItem.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
+#include "support/ItemRecords.h"
 #include "support/TestSupport.h"
 #include "views/EditorContext.h"
 
@@ -40,14 +41,6 @@
 #include <vector>
 
 namespace propdlg {
-
-// The record an item saves, without its tag.
-inline std::string RecordBytes(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
 
 struct RecordedUndo
 {

@@ -232,7 +232,7 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
         SetUp();
         AddButton(c.otherName, c.otherValue, c.otherDialog ? AddOtherDialog() : nullptr);
         ButtonItem* edited = AddButton("ID_EDITED", -1);
-        const std::string before = RecordBytes(*edited);
+        const std::string before = ItemRecordBytes(*edited);
         ButtonTestDialog dialog(nullptr, edited, context);
         Type(dialog.m_idNameCombo, c.typed);
         if (!FindStockIdentifier(c.typed))
@@ -246,7 +246,7 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
             EXPECT_EQ(undo.size(), 1u);
         } else {
             // Refused: nothing written, no undo step, the typed name stays.
-            EXPECT_EQ(RecordBytes(*edited), before);
+            EXPECT_EQ(ItemRecordBytes(*edited), before);
             EXPECT_TRUE(undo.empty());
             EXPECT_EQ(dialog.m_idNameCombo->GetValue(), c.typed);
         }
@@ -288,7 +288,7 @@ TEST_F(PropertyDialogBaseTest, NamesNoOutputCanHoldAreRefusedWhereTyped)
         SCOPED_TRACE(typed);
         SetUp();
         ButtonItem* edited = AddButton("ID_EDITED", -1);
-        const std::string before = RecordBytes(*edited);
+        const std::string before = ItemRecordBytes(*edited);
         ButtonTestDialog dialog(nullptr, edited, context);
         wxTextCtrl* field = nullptr;
         switch (c.field) {
@@ -306,7 +306,7 @@ TEST_F(PropertyDialogBaseTest, NamesNoOutputCanHoldAreRefusedWhereTyped)
         EXPECT_EQ(PressOk(dialog), !c.refusal);
         CheckModalExpectations();
         if (c.refusal) {
-            EXPECT_EQ(RecordBytes(*edited), before);
+            EXPECT_EQ(ItemRecordBytes(*edited), before);
             EXPECT_TRUE(undo.empty());
         }
     }
@@ -326,13 +326,13 @@ TEST_F(PropertyDialogBaseTest, ItsOwnNameIsFreeAndAnUnchangedOkRewritesNothing)
     settings.foreground = "wxPURPLE";
     settings.background = "wxRED";
     settings.fontFamily = "wxDECORATIVE";
-    const std::string before = RecordBytes(*button);
+    const std::string before = ItemRecordBytes(*button);
 
     ButtonTestDialog dialog(nullptr, button, context);
     EXPECT_EQ(dialog.m_widthSpin->GetValue(), 10);
     EXPECT_EQ(dialog.m_foregroundChoice->GetSelection(), wxNOT_FOUND);
     EXPECT_TRUE(PressOk(dialog));
-    EXPECT_EQ(RecordBytes(*button), before);
+    EXPECT_EQ(ItemRecordBytes(*button), before);
     // An OK that changed nothing still records its step.
     ASSERT_EQ(undo.size(), 1u);
     EXPECT_EQ(undo[0].type, UndoDialogContent);

@@ -44,12 +44,12 @@ TEST_F(SimpleEditInPreviewTest, DoubleClickingEachSimpleControlEditsIt)
         ASSERT_NE(item->GetPreview(), nullptr);
         const wxString label = TreeLabel(item);
         const wxString undoBefore = UndoLabel();
-        const std::string before = RecordBytes(*item);
+        const std::string before = ItemRecordBytes(*item);
 
         Answer<PropertyDialog>(kinds[i].title, widen, false);
         DoubleClickOn(item->GetPreview(), 0.3);
         EXPECT_EQ(opened, static_cast<int>(2 * i + 1));
-        EXPECT_EQ(RecordBytes(*item), before);
+        EXPECT_EQ(ItemRecordBytes(*item), before);
         EXPECT_EQ(UndoLabel(), undoBefore);
 
         wxWindow* oldLive = item->GetPreview();

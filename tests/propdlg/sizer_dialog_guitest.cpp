@@ -193,11 +193,11 @@ TEST_F(SizerDialogTest, AnUnchangedOkRewritesOnlyTheSameValues)
     box->customFont = true;
     for (SizerItem* sizer : {flex, box}) {
         SCOPED_TRACE(sizer->GetName());
-        const std::string before = RecordBytes(*sizer);
+        const std::string before = ItemRecordBytes(*sizer);
         undo.clear();
         SizerPropertyDialog dialog(nullptr, sizer, context);
         EXPECT_TRUE(PressOk(dialog));
-        EXPECT_EQ(RecordBytes(*sizer), before);
+        EXPECT_EQ(ItemRecordBytes(*sizer), before);
         ASSERT_EQ(undo.size(), 1u);
         EXPECT_EQ(undo[0].description, "Edit sizer");
     }
@@ -238,7 +238,7 @@ TEST_F(SizerDialogTest, GrowablesOutsideTheGridAndBadVariablesAreRefused)
         SizerItem* flex = AddSizer(desFlexGridSizer);
         for (int i = 0; i < 5; ++i)
             Add(new SpacerItem(desSpace, flex, 0, 0, 0), flex);
-        const std::string before = RecordBytes(*flex);
+        const std::string before = ItemRecordBytes(*flex);
         SizerPropertyDialog dialog(nullptr, flex, context);
         if (c.columns)
             Type(dialog.m_growableColumnsText, c.columns);
@@ -255,7 +255,7 @@ TEST_F(SizerDialogTest, GrowablesOutsideTheGridAndBadVariablesAreRefused)
         EXPECT_EQ(PressOk(dialog), !c.refusal);
         CheckModalExpectations();
         if (c.refusal) {
-            EXPECT_EQ(RecordBytes(*flex), before);
+            EXPECT_EQ(ItemRecordBytes(*flex), before);
             EXPECT_TRUE(undo.empty());
         }
     }
@@ -299,7 +299,7 @@ TEST_F(SizerDialogTest, AccessAndFontBoxes)
 TEST_F(SizerDialogTest, CancelRecordsNothing)
 {
     SizerItem* sizer = AddSizer(desGridSizer);
-    const std::string before = RecordBytes(*sizer);
+    const std::string before = ItemRecordBytes(*sizer);
     ASSERT_TRUE(HasPropertyDialog(*sizer));
     ExpectModalCall(
         [](wxDialog* shown) {
@@ -312,7 +312,7 @@ TEST_F(SizerDialogTest, CancelRecordsNothing)
         },
         "wxSizer dialog");
     EXPECT_EQ(RunPropertyDialog(nullptr, *sizer, context), wxID_CANCEL);
-    EXPECT_EQ(RecordBytes(*sizer), before);
+    EXPECT_EQ(ItemRecordBytes(*sizer), before);
     EXPECT_TRUE(undo.empty());
 }
 

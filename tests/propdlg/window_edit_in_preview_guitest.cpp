@@ -87,13 +87,13 @@ TEST_F(WindowEditInPreviewTest, DoubleClickingEachWindowControlEditsIt)
         ASSERT_NE(item->GetPreview(), nullptr);
         const wxString label = TreeLabel(item);
         const wxString undoBefore = UndoLabel();
-        const std::string before = RecordBytes(*item);
+        const std::string before = ItemRecordBytes(*item);
 
         // Cancel after an edit: nothing changes, no step.
         Answer<PropertyDialog>(cases[i].title, [](PropertyDialog& d) { SetSpin(d.m_widthSpin, 130); }, false);
         DoubleClickControl(item, 0.3);
         EXPECT_EQ(opened, static_cast<int>(2 * i + 1));
-        EXPECT_EQ(RecordBytes(*item), before);
+        EXPECT_EQ(ItemRecordBytes(*item), before);
         EXPECT_EQ(UndoLabel(), undoBefore);
 
         // OK: the stored width, the live control, one step.

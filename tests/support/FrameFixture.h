@@ -71,13 +71,7 @@ public:
     MyDialogPanel* PreviewPanel() const { return dynamic_cast<MyDialogPanel*>(Context().design.previewPanel); }
 
     // Sends the command as its menu item does, and lets what it queued run.
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
+    void Run(int id) { SendMenuCommand(frame, id); }
 
     MainFrame* frame = nullptr;
     ResourceDocument* doc = nullptr;

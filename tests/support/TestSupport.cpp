@@ -586,10 +586,32 @@ void DestroyTopLevelWindows()
     }
 }
 
-void ScreenshotIfAsked(wxWindow* window, const char* name)
+void SendMenuCommand(wxWindow* window, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(window);
+    window->ProcessWindowEvent(event);
+    PumpEvents();
+}
+
+bool MenuCommandEnabled(wxWindow* window, int id)
+{
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(window);
+    window->ProcessWindowEvent(event);
+    return !event.GetSetEnabled() || event.GetEnabled();
+}
+
+wxString ScreenshotDir()
 {
     wxString dir;
-    if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
+    return wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) ? dir : wxString();
+}
+
+void ScreenshotIfAsked(wxWindow* window, const char* name)
+{
+    const wxString dir = ScreenshotDir();
+    if (dir.empty())
         return;
     WaitForDrawn(window);
     wxImage image = GrabScreen(window->GetScreenRect());

@@ -142,10 +142,19 @@ void UninstallModalHook();
 // Destroys every top-level window that is left and pumps until it is gone.
 void DestroyTopLevelWindows();
 
+// Sends the command to the window as a click on its menu item does, and
+// lets what the command queued run.
+void SendMenuCommand(wxWindow* window, int id);
+// Whether the window's update-UI handlers leave the command enabled.
+bool MenuCommandEnabled(wxWindow* window, int id);
+
 // A screenshot of the virtual screen (ImageMagick's import), cropped to
 // rect when it is not empty. Adds a test failure and returns an invalid
 // image when the screen cannot be read.
 wxImage GrabScreen(const wxRect& rect = wxRect());
+// The directory PANELSMITH_SCREENSHOT_DIR names, where window tests leave
+// pictures to look at; "" when none are asked for.
+wxString ScreenshotDir();
 // When PANELSMITH_SCREENSHOT_DIR is set: waits until the window is drawn
 // and saves a picture of it there as name.png.
 void ScreenshotIfAsked(wxWindow* window, const char* name);

@@ -3,7 +3,8 @@
 // hidden afterwards, rows stacked without overlap above the panes on wide
 // and narrow screens and wrapped between their groups in a narrow window,
 // the splitter giving the panel back its room, clicks that reach the main
-// frame, and the "Option" spin control's range.
+// frame, the "Option" spin control's range, and each tool's picture as the
+// grabbed screen shows it.
 #include "app/CommandIds.h"
 #include "app/ContextToolbars.h"
 #include "app/MainFrame.h"
@@ -211,6 +212,60 @@ wxPoint ToolCentre(wxToolBar* toolBar, int pos)
     int x = 0, y = 0;
     gtk_widget_translate_coordinates(GTK_WIDGET(item), handle, allocation.width / 2, allocation.height / 2, &x, &y);
     return toolBar->GetScreenPosition() + wxPoint(x, y);
+}
+
+// Where GTK laid out the tool at pos on the screen; empty when GTK shows it
+// only in the row's overflow menu, or not at all.
+wxRect ToolRectOnScreen(wxToolBar* toolBar, int pos)
+{
+    GtkWidget* handle = toolBar->GetHandle();
+    GtkWidget* bar = GTK_IS_TOOLBAR(handle) ? handle : gtk_bin_get_child(GTK_BIN(handle));
+    if (!bar || !GTK_IS_TOOLBAR(bar))
+        return wxRect();
+    GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(bar), pos);
+    if (!item || !gtk_widget_get_mapped(GTK_WIDGET(item)))
+        return wxRect();
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(GTK_WIDGET(item), &allocation);
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(GTK_WIDGET(item), handle, 0, 0, &x, &y);
+    return wxRect(toolBar->GetScreenPosition() + wxPoint(x, y), wxSize(allocation.width, allocation.height));
+}
+
+// How many tools GTK holds in the group's bar.
+int GtkToolCount(wxToolBar* toolBar)
+{
+    GtkWidget* handle = toolBar->GetHandle();
+    GtkWidget* bar = GTK_IS_TOOLBAR(handle) ? handle : gtk_bin_get_child(GTK_BIN(handle));
+    return bar && GTK_IS_TOOLBAR(bar) ? gtk_toolbar_get_n_items(GTK_TOOLBAR(bar)) : -1;
+}
+
+// Whether every pixel the picture covers fully (neither masked nor partly
+// transparent, which the screen blends) stands, with its colour, somewhere
+// in the shot.
+bool ShowsPicture(const wxImage& shot, const wxBitmap& picture)
+{
+    const wxImage image = picture.ConvertToImage();
+    std::vector<wxPoint> covered;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (!image.IsTransparent(x, y, wxIMAGE_ALPHA_OPAQUE))
+                covered.push_back(wxPoint(x, y));
+    if (covered.empty())
+        return false;
+    for (int top = 0; top + image.GetHeight() <= shot.GetHeight(); ++top)
+        for (int left = 0; left + image.GetWidth() <= shot.GetWidth(); ++left) {
+            bool all = true;
+            for (size_t i = 0; i < covered.size() && all; ++i) {
+                const wxPoint p = covered[i];
+                all = shot.GetRed(left + p.x, top + p.y) == image.GetRed(p.x, p.y) &&
+                      shot.GetGreen(left + p.x, top + p.y) == image.GetGreen(p.x, p.y) &&
+                      shot.GetBlue(left + p.x, top + p.y) == image.GetBlue(p.x, p.y);
+            }
+            if (all)
+                return true;
+        }
+    return false;
 }
 
 // The colours an XPM image declares, and its size.
@@ -510,7 +565,7 @@ TEST_F(ContextToolbarsTest, RowsStackWithoutOverlapOnWideAndNarrowScreens)
 // the window grows again, the lines and the tree's width come back.
 TEST_F(ContextToolbarsTest, EveryToolStaysInReachAtTheFirstSizeAndNarrowed)
 {
-    const wxString dir = wxGetenv("PANELSMITH_SHOT") ? wxString(wxGetenv("PANELSMITH_SHOT")) : wxString();
+    const wxString dir = ScreenshotDir();
     const WindowGeometry first;
     ASSERT_EQ(first.Rect().GetSize(), wxSize(610, 430));
     const int sash = frame->m_splitter->GetSashPosition();
@@ -754,11 +809,15 @@ TEST_F(ContextToolbarsTest, ClicksReachTheFramesHandlerOfTheirIdentifier)
     EXPECT_EQ(received, std::vector<int>{-1});
 }
 
-// Run also under an 800 x 600 screen to see the five rows of a narrow one.
-TEST_F(ContextToolbarsTest, Screenshots)
+// What the user sees of the rows of each kind, on the screen of an example
+// document: every tool of the shown rows is laid out on the screen (none
+// pushed into an overflow menu), and every enabled tool shows its own
+// picture there, pixel for pixel. Run also under an 800 x 600 screen to see
+// the five rows of a narrow one; the pictures go to PANELSMITH_SCREENSHOT_DIR
+// when that is set.
+TEST_F(ContextToolbarsTest, ScreenShowsEveryToolOfTheShownRowsWithItsPicture)
 {
-    // PANELSMITH_SHOT names a directory for the pictures, to look at.
-    const wxString dir = wxGetenv("PANELSMITH_SHOT") ? wxString(wxGetenv("PANELSMITH_SHOT")) : wxString();
+    const wxString dir = ScreenshotDir();
     frame->SetSize(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
     ASSERT_TRUE(frame->LoadResourceFile(SourceDir() + "/examples/demo.pnx"));
     ResourceDocument* doc = frame->GetDocument();
@@ -773,13 +832,35 @@ TEST_F(ContextToolbarsTest, Screenshots)
                                               doc->menuBars->GetChildren().front(),
                                               doc->bitmapLists->GetChildren().front()};
     for (ResourceItem* item : shown) {
+        SCOPED_TRACE(item->GetName().ToStdString());
         Select(item);
         WaitForDrawn(frame);
-        wxImage shot = GrabScreen(frame->m_rightPanel->GetScreenRect());
-        ASSERT_TRUE(shot.IsOk());
+        const wxImage screen = GrabScreen();
+        ASSERT_TRUE(screen.IsOk());
+        const wxRect panel = frame->m_rightPanel->GetScreenRect();
+        int pictures = 0;
+        const std::vector<const ContextRow*> rows = ShownRows();
+        ASSERT_FALSE(rows.empty());
+        for (const ContextRow* row : rows)
+            for (wxToolBar* group : row->groups) {
+                ASSERT_EQ(GtkToolCount(group), static_cast<int>(group->GetToolsCount()));
+                for (size_t pos = 0; pos < group->GetToolsCount(); ++pos) {
+                    const wxToolBarToolBase* tool = group->GetToolByPos(static_cast<int>(pos));
+                    SCOPED_TRACE(tool->GetShortHelp().ToStdString());
+                    const wxRect place = ToolRectOnScreen(group, static_cast<int>(pos));
+                    ASSERT_FALSE(place.IsEmpty()) << "the tool is not on the screen";
+                    EXPECT_TRUE(panel.Contains(place)) << "the tool lies outside the panel";
+                    if (!tool->IsButton() || !group->GetToolEnabled(tool->GetId()))
+                        continue;
+                    EXPECT_TRUE(ShowsPicture(screen.GetSubImage(place), tool->GetNormalBitmap()))
+                        << "the tool does not show its picture";
+                    ++pictures;
+                }
+            }
+        EXPECT_GT(pictures, 0) << "no enabled tool";
         if (!dir.empty())
-            GrabScreen().SaveFile(wxString::Format("%s/%dx%d-%s.png", dir, wxGetDisplaySize().x,
-                                                   wxGetDisplaySize().y, item->GetName()),
-                                  wxBITMAP_TYPE_PNG);
+            screen.SaveFile(wxString::Format("%s/%dx%d-%s.png", dir, wxGetDisplaySize().x, wxGetDisplaySize().y,
+                                             item->GetName()),
+                            wxBITMAP_TYPE_PNG);
     }
 }

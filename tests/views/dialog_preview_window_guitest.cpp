@@ -160,10 +160,11 @@ protected:
     void Screenshot(const char* suffix)
     {
         WaitForDrawn(wizard);
-        if (const char* path = std::getenv("PANELSMITH_SCREENSHOT")) {
+        const wxString dir = ScreenshotDir();
+        if (!dir.empty()) {
             const wxImage shot = GrabScreen(wizard->GetScreenRect());
             ASSERT_TRUE(shot.IsOk());
-            shot.SaveFile(wxString(path) + suffix, wxBITMAP_TYPE_PNG);
+            shot.SaveFile(dir + "/dialog-preview-window" + suffix, wxBITMAP_TYPE_PNG);
         }
     }
 

@@ -72,7 +72,7 @@ TEST_F(MenuItemPanelTest, EachEntryTypeEnablesItsControls)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subKind);
         MenuEntryItem* entry = AddEntry(menu, c.subKind, "entry");
-        const std::string before = RecordOf(*entry);
+        const std::string before = ItemRecordBytes(*entry);
         Load(entry);
         EXPECT_TRUE(static_cast<wxRadioButton*>(pane->FindWindow(c.radio))->GetValue());
         wxString enabled;
@@ -85,7 +85,7 @@ TEST_F(MenuItemPanelTest, EachEntryTypeEnablesItsControls)
         EXPECT_TRUE(IsEnabled(pane, ID_ITEM_BITMAP_PREVIEW));
         // Loading stores nothing and marks nothing.
         PumpEvents();
-        EXPECT_EQ(RecordOf(*entry), before);
+        EXPECT_EQ(ItemRecordBytes(*entry), before);
         EXPECT_EQ(modified, 0);
     }
 }
@@ -250,13 +250,13 @@ TEST_F(MenuItemPanelTest, APaneWhoseEntryHasGoneShowsNothingAndStoresNothing)
     menu->DeleteChildFromTree(entry, tree);
     Select(other);
     EXPECT_EQ(pane->GetEntry(), nullptr);
-    const std::string before = RecordOf(*other);
+    const std::string before = ItemRecordBytes(*other);
     TypeText(pane, ID_ITEM_LABEL, "typed");
     ClickRadio(pane, ID_ITEM_SEPARATOR);
     ClickCheckBox(pane, ID_ITEM_ALT, true);
     ClickButton(pane, ID_ITEM_CHOOSE_BITMAP);
     pane->StoreSelectedEntry();
-    EXPECT_EQ(RecordOf(*other), before);
+    EXPECT_EQ(ItemRecordBytes(*other), before);
     EXPECT_EQ(tree->GetItemText(NodeOf(tree, other)), "Other");
     EXPECT_EQ(modified, 0);
 
@@ -272,11 +272,11 @@ TEST_F(MenuItemPanelTest, APaneStoresOnlyIntoItsOwnEntryWhileItIsSelected)
     MenuEntryItem* other = AddEntry(menu, desMenuItemNormal, "Other");
     Load(shown);
     Select(other);
-    const std::string shownBefore = RecordOf(*shown);
-    const std::string otherBefore = RecordOf(*other);
+    const std::string shownBefore = ItemRecordBytes(*shown);
+    const std::string otherBefore = ItemRecordBytes(*other);
     TypeText(pane, ID_ITEM_HELP, "not for the other entry");
     ClickCheckBox(pane, ID_ITEM_CTRL, true);
-    EXPECT_EQ(RecordOf(*shown), shownBefore);
-    EXPECT_EQ(RecordOf(*other), otherBefore);
+    EXPECT_EQ(ItemRecordBytes(*shown), shownBefore);
+    EXPECT_EQ(ItemRecordBytes(*other), otherBefore);
     EXPECT_EQ(modified, 0);
 }

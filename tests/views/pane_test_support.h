@@ -15,6 +15,7 @@
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "propdlg/PropertyDialogs.h"
+#include "support/ItemRecords.h"
 #include "support/TestSupport.h"
 #include "views/DocumentTree.h"
 #include "views/EditorContext.h"
@@ -100,13 +101,6 @@ protected:
     {
         tree->SelectItem(NodeOf(tree, item));
         PumpEvents();
-    }
-
-    static std::string RecordOf(const ResourceItem& item)
-    {
-        RecordWriter out;
-        item.Save(out);
-        return out.TakeBytes();
     }
 
     // What a click on a radio button does: it becomes checked and tells its

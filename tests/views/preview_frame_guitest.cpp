@@ -546,9 +546,9 @@ TEST_F(PreviewFrameTest, ScreenshotShowsTheSelectionAndItsSizer)
     wxWindow* window = frame->m_previewWindow;
     wxImage shot = GrabScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
     ASSERT_TRUE(shot.IsOk());
-    // PANELSMITH_SHOT names a file for the whole screen, to look at.
-    if (wxGetenv("PANELSMITH_SHOT"))
-        GrabScreen().SaveFile(wxGetenv("PANELSMITH_SHOT"), wxBITMAP_TYPE_PNG);
+    // The whole screen, to look at.
+    if (!ScreenshotDir().empty())
+        GrabScreen().SaveFile(ScreenshotDir() + "/preview-frame.png", wxBITMAP_TYPE_PNG);
     const wxPoint origin = panel->ClientToScreen(wxPoint(0, 0)) - window->GetScreenPosition();
     auto colourAt = [&](int x, int y) {
         return wxColour(shot.GetRed(origin.x + x, origin.y + y), shot.GetGreen(origin.x + x, origin.y + y),

@@ -218,7 +218,7 @@ TEST_F(ToolPanelTest, LoadingShowsTheToolAndStoresNothing)
     button->SetToggled(true);
     button->SetDisabled(true);
     button->SetBitmap(bitmaps->GetBitmap(0));
-    const std::string before = RecordOf(*button);
+    const std::string before = ItemRecordBytes(*button);
 
     Load(spacer);
     EXPECT_TRUE(static_cast<wxRadioButton*>(pane->FindWindow(ID_TOOL_SPACER))->GetValue());
@@ -238,7 +238,7 @@ TEST_F(ToolPanelTest, LoadingShowsTheToolAndStoresNothing)
     EXPECT_EQ(EnabledKindControls(), ToolPanelGuiWith(kButtonControls, ID_TOOL_TOGGLED));
     PumpEvents();
     EXPECT_EQ(modified, 0);
-    EXPECT_EQ(RecordOf(*button), before);
+    EXPECT_EQ(ItemRecordBytes(*button), before);
 }
 
 TEST_F(ToolPanelTest, EachFieldEditStoresIntoTheSelectedToolAndMarksModified)
@@ -312,7 +312,7 @@ TEST_F(ToolPanelTest, APaneWhoseToolHasGoneShowsNothingAndStoresNothing)
     toolBar->DeleteChildFromTree(tool, tree);
     Select(other);
     EXPECT_EQ(pane->GetTool(), nullptr);
-    const std::string before = RecordOf(*other);
+    const std::string before = ItemRecordBytes(*other);
     modified = 0;
     // Radios, fields and buttons left over from the deleted tool do nothing.
     ClickRadio(pane, ID_TOOL_BUTTON);
@@ -320,7 +320,7 @@ TEST_F(ToolPanelTest, APaneWhoseToolHasGoneShowsNothingAndStoresNothing)
     ClickButton(pane, ID_TOOL_CHOOSE_BITMAP);
     ClickButton(pane, ID_TOOL_CONFIGURE_CHOICE);
     pane->RefreshSelectedTool(true);
-    EXPECT_EQ(RecordOf(*other), before);
+    EXPECT_EQ(ItemRecordBytes(*other), before);
     EXPECT_EQ(modified, 0);
 
     // Asked to keep its fields, it empties them instead.
@@ -337,9 +337,9 @@ TEST_F(ToolPanelTest, APaneStoresOnlyIntoItsOwnToolWhileItIsSelected)
     ToolItem* other = AddTool(toolBar, desButtonItem, "Button");
     Load(shown);
     Select(other);
-    const std::string before = RecordOf(*other);
+    const std::string before = ItemRecordBytes(*other);
     TypeText(pane, ID_TEXT, "not for the other tool");
-    EXPECT_EQ(RecordOf(*other), before);
+    EXPECT_EQ(ItemRecordBytes(*other), before);
     EXPECT_EQ(shown->GetLabel(), "");
     EXPECT_EQ(modified, 0);
 }

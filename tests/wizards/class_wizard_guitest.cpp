@@ -14,6 +14,7 @@
 #include "editor/SourceViews.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"
 #include "views/DocumentTree.h"
 #include "wizards/ClassDialog.h"
@@ -72,22 +73,6 @@ protected:
         DestroyTopLevelWindows();
         GetEditorFrameHost() = EditorFrameHost();
         wxConfigBase::Get()->DeleteAll();
-    }
-
-    void Run(wxFrame* frame, int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
-
-    bool Enabled(wxFrame* frame, int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        return !event.GetSetEnabled() || event.GetEnabled();
     }
 
     ResourceDocument document;
@@ -155,16 +140,14 @@ TEST_F(ClassWizardTest, DialogOpensWithItsDefaultsAndItsBoxesFollowEachOther)
 TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
 {
     const wxString source = dir + "/frame.cpp", header = dir + "/frame.h";
-    auto* frame = new SourceFrame(nullptr, wxID_ANY, "Panelsmith C++ editor - " + source, wxPoint(20, 20),
-                                  wxSize(760, 600), wxDEFAULT_FRAME_STYLE, &document);
-    frame->LoadFile(source, header);
-    frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    SourceFrame* frame = OpenSourceFrame(&document, "Panelsmith C++ editor - " + source, source, header,
+                                         wxRect(20, 20, 760, 600));
+    ASSERT_TRUE(frame->IsShownOnScreen());
     CppSourceView* view = frame->GetView();
     SourceEditor* headerEditor = view->GetHeaderEditor();
     SourceEditor* sourceEditor = view->GetSourceEditor();
     const SourceLines headerBefore = ClassWizardGuiLines(headerEditor), sourceBefore = ClassWizardGuiLines(sourceEditor);
-    ASSERT_TRUE(Enabled(frame, EdAddCppClass));
+    ASSERT_TRUE(MenuCommandEnabled(frame, EdAddCppClass));
 
     // The user presses OK with no name (refused, the wizard stays), types
     // the name, picks the dialog function, ticks OnPaint() and OnOK(), has
@@ -199,7 +182,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
         },
         "class wizard");
     ExpectModal(wxID_OK, "Class name missing.");
-    Run(frame, EdAddCppClass);
+    SendMenuCommand(frame, EdAddCppClass);
     EXPECT_TRUE(refusedWhileEmpty);
 
     ClassChoices expected;
@@ -228,13 +211,13 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
     // as it was; then the header the same way.
     view->SetActiveEditor(sourceEditor);
     for (size_t step = 1; step <= sourceClass.size(); ++step) {
-        Run(frame, EdUndo);
+        SendMenuCommand(frame, EdUndo);
         ASSERT_EQ(ClassWizardGuiLines(sourceEditor).size(), sourceAfter.size() - step) << "undo step " << step;
     }
     EXPECT_EQ(ClassWizardGuiLines(sourceEditor), sourceBefore);
     view->SetActiveEditor(headerEditor);
     for (size_t step = 1; step <= headerClass.size(); ++step) {
-        Run(frame, EdUndo);
+        SendMenuCommand(frame, EdUndo);
         ASSERT_EQ(ClassWizardGuiLines(headerEditor).size(), headerAfter.size() - step) << "undo step " << step;
     }
     EXPECT_EQ(ClassWizardGuiLines(headerEditor), headerBefore);
@@ -249,7 +232,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
             return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
         },
         "class wizard");
-    Run(frame, EdAddCppClass);
+    SendMenuCommand(frame, EdAddCppClass);
     ASSERT_TRUE(frame->Save());
     EXPECT_NE(ReadFileBytes(header).find("class MyDialog: public wxDialog\n"), std::string::npos);
     EXPECT_NE(ReadFileBytes(source).find("// PNX: handler implementations for MyDialog\n"), std::string::npos);
@@ -267,7 +250,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
         "class wizard");
     ExpectModal(wxID_OK, "already holds a class \"MyDialog\"");
     const size_t savedLines = ClassWizardGuiLines(headerEditor).size();
-    Run(frame, EdAddCppClass);
+    SendMenuCommand(frame, EdAddCppClass);
     EXPECT_EQ(ClassWizardGuiLines(headerEditor).size(), savedLines);
 }
 
@@ -275,17 +258,15 @@ TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
 {
     const wxString path = dir + "/tool.py";
     ASSERT_TRUE(WriteFileBytes(path, "import wx\n"));
-    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith Python editor - " + path, wxPoint(40, 40),
-                                  wxSize(600, 440), wxDEFAULT_FRAME_STYLE, &document, 3, true);
-    frame->LoadFile(path);
-    frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    ScriptFrame* frame = OpenScriptFrame(&document, "Panelsmith Python editor - " + path, path, 3, true,
+                                         wxRect(40, 40, 600, 440));
+    ASSERT_TRUE(frame->IsShownOnScreen());
     SourceEditor* editor = frame->GetView()->GetEditor();
-    ASSERT_TRUE(Enabled(frame, EdAddScriptClass));
+    ASSERT_TRUE(MenuCommandEnabled(frame, EdAddScriptClass));
 
     // No marker: the message, no wizard, nothing changed.
     ExpectModal(wxID_OK, "Missing text mark \"PNX: classes\" in tool.py.");
-    Run(frame, EdAddScriptClass);
+    SendMenuCommand(frame, EdAddScriptClass);
     EXPECT_EQ(ClassWizardGuiLines(editor), SourceLines({"import wx", ""}));
     EXPECT_FALSE(editor->IsModified());
 
@@ -304,7 +285,7 @@ TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
             return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
         },
         "class wizard");
-    Run(frame, EdAddScriptClass);
+    SendMenuCommand(frame, EdAddScriptClass);
     const SourceLines lines = ClassWizardGuiLines(editor);
     ASSERT_GT(lines.size(), 4u);
     EXPECT_EQ(lines[3], "class Tool(wx.Panel):");

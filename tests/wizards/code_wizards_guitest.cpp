@@ -18,6 +18,7 @@
 #include "items/TextCtrlItem.h"
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
+#include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreviewWindow.h"
 #include "views/PreviewEventHandler.h"
@@ -139,20 +140,7 @@ protected:
         header = dir + "/mydialog.h";
         EXPECT_TRUE(WriteFileBytes(source, sourceText));
         EXPECT_TRUE(WriteFileBytes(header, headerText));
-        auto* frame = new SourceFrame(nullptr, wxID_ANY, "Panelsmith C++ editor", wxPoint(20, 20), wxSize(700, 600),
-                                      wxDEFAULT_FRAME_STYLE, &document);
-        frame->LoadFile(source, header);
-        frame->Show();
-        EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
-        return frame;
-    }
-
-    void Run(wxFrame* frame, int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
+        return OpenSourceFrame(&document, "Panelsmith C++ editor", source, header, wxRect(20, 20, 700, 600));
     }
 
     // Shows the wizard the hook took while the test works it.
@@ -220,7 +208,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             return int(wxID_CANCEL);
         },
         "handler wizard");
-    Run(frame, EdAddCppHandler);
+    SendMenuCommand(frame, EdAddCppHandler);
     ASSERT_TRUE(handlerDone);
     EXPECT_NE(Text(view->GetHeaderEditor()).find("    void OnSend( wxCommandEvent &event );\n"), std::string::npos);
     EXPECT_NE(Text(view->GetSourceEditor()).find("    EVT_BUTTON( ID_SEND, MyDialog::OnSend )\nEND_EVENT_TABLE()"),
@@ -250,7 +238,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             return int(wxID_CANCEL);
         },
         "menu-handler wizard");
-    Run(frame, EdAddCppMenuHandler);
+    SendMenuCommand(frame, EdAddCppMenuHandler);
     ASSERT_TRUE(menuDone);
     EXPECT_NE(Text(view->GetSourceEditor()).find("void MyDialog::OnOpen( wxCommandEvent &event )\n{\n    \n}"),
               std::string::npos);
@@ -279,7 +267,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             return int(wxID_CANCEL);
         },
         "getter wizard");
-    Run(frame, EdAddCppGetter);
+    SendMenuCommand(frame, EdAddCppGetter);
     ASSERT_TRUE(getterDone);
     EXPECT_NE(Text(view->GetHeaderEditor())
                   .find("    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n"),
@@ -305,9 +293,9 @@ TEST_F(CodeWizardsTest, AFileWithoutClassesGetsTheMessageAndNoWizard)
     SourceFrame* frame = OpenCpp(CodeWizardsGuiJoined(NewSourceSkeleton(MarkerFile::CppSource, names).lines),
                                  CodeWizardsGuiJoined(NewSourceSkeleton(MarkerFile::CppHeader, names).lines));
     ExpectModal(wxID_OK, "PNX: handler declarations for");
-    Run(frame, EdAddCppHandler);
+    SendMenuCommand(frame, EdAddCppHandler);
     ExpectModal(wxID_OK, "PNX: method declarations for");
-    Run(frame, EdAddCppGetter);
+    SendMenuCommand(frame, EdAddCppGetter);
     EXPECT_FALSE(frame->GetView()->IsModified());
 }
 

@@ -31,15 +31,6 @@ namespace {
 class XrcImportCommandTest : public FrameFixture
 {
 protected:
-
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        PumpEvents();
-    }
-
     static wxString Sample(const char* name) { return SourceDir() + "/tests/xrcimport/samples/" + name; }
 
     // Waits until the condition holds; false (and a failure) after a while.
@@ -62,10 +53,11 @@ protected:
     static void Screenshot(wxWindow* window, const char* suffix)
     {
         WaitForDrawn(window);
-        if (const char* screenshot = std::getenv("PANELSMITH_SCREENSHOT")) {
+        const wxString dir = ScreenshotDir();
+        if (!dir.empty()) {
             wxImage shot = GrabScreen(window->GetScreenRect());
             ASSERT_TRUE(shot.IsOk());
-            shot.SaveFile(wxString(screenshot) + suffix, wxBITMAP_TYPE_PNG);
+            shot.SaveFile(dir + "/xrc" + suffix, wxBITMAP_TYPE_PNG);
         }
     }
 

@@ -13,6 +13,7 @@
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
+#include "support/ItemRecords.h"
 #include "support/TestSupport.h"
 #include "xrcimport/XrcNames.h"
 
@@ -30,13 +31,6 @@ class MyResizableListCtrl : public wxListCtrl
 wxIMPLEMENT_DYNAMIC_CLASS(MyResizableListCtrl, wxListCtrl);
 
 namespace {
-
-std::string XrcRoundtripGuiRecordOf(const ResourceItem& item)
-{
-    RecordWriter out;
-    item.Save(out);
-    return out.Bytes();
-}
 
 // The designer keeps images in bitmap lists, so a bitmap control comes in
 // without one and is written as the writers' placeholder ("no image" text or
@@ -121,7 +115,7 @@ TEST(XrcRoundTrip, SampleDialogsLoadWithTheToolkitAndImportAgainTheSame)
             SizerItem* expected = dialog->GetRootSizer();
             AsWrittenWithoutBitmaps(expected);
             EXPECT_EQ(Describe(second.root.get()), Describe(expected));
-            EXPECT_EQ(XrcRoundtripGuiRecordOf(*second.root), XrcRoundtripGuiRecordOf(*expected));
+            EXPECT_EQ(ItemRecordBytes(*second.root), ItemRecordBytes(*expected));
             ++checked;
         }
     }
