@@ -126,6 +126,33 @@ size_t CopyCost(const wxXmlNode* node)
 // panels hold no controls, so the sizer takes the panel's place.
 bool IsPanelClass(const wxString& name) { return name == wxS("wxPanel") || name == wxS("wxScrolledWindow"); }
 
+// What a button of a standard button sizer is to the toolkit, by its
+// identifier, in the order the toolkit shows them on GTK: help at the
+// left, then a stretching space, then no, apply, cancel and the
+// affirmative button at the right. Other buttons it does not place; they
+// and other entries are kept at the right end.
+enum class StandardButtonRole { Help, Negative, Apply, Cancel, Affirmative, Other, NoButton };
+
+StandardButtonRole StandardButtonRoleOf(const wxString& idName)
+{
+    struct Row
+    {
+        const char* name;
+        StandardButtonRole role;
+    };
+    static const Row rows[] = {
+        {"wxID_HELP", StandardButtonRole::Help},         {"wxID_CONTEXT_HELP", StandardButtonRole::Help},
+        {"wxID_NO", StandardButtonRole::Negative},       {"wxID_APPLY", StandardButtonRole::Apply},
+        {"wxID_CANCEL", StandardButtonRole::Cancel},     {"wxID_CLOSE", StandardButtonRole::Cancel},
+        {"wxID_OK", StandardButtonRole::Affirmative},    {"wxID_YES", StandardButtonRole::Affirmative},
+        {"wxID_SAVE", StandardButtonRole::Affirmative},
+    };
+    for (const Row& row : rows)
+        if (SameAscii(idName, row.name))
+            return row.role;
+    return StandardButtonRole::Other;
+}
+
 class Converter
 {
 public:
@@ -182,6 +209,10 @@ private:
                          std::vector<Task>& children, int depth);
     void ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, SizerItem* sizer, int depth,
                           std::vector<Task>& children);
+    // The ID name of a standard button sizer's button object.
+    wxString StandardButtonName(const wxXmlNode* object) const;
+    void PlaceStandardButtons(SizerItem* sizer, const std::vector<StandardButtonRole>& roles,
+                              std::vector<Task>& children);
     bool MakeControl(const wxXmlNode* node, SizerItem* parent, const Entry& entry);
     void Insert(SizerItem* parent, ResourceItem* item);
     int FilteredFlags(SizerItem* parent, int flags, const wxXmlNode* about);
@@ -358,10 +389,14 @@ SizerItem* Converter::MakeSizer(const wxXmlNode* node, SizerClass sizerClass, Si
         // Given by its columns when it has a count of them; else by its rows,
         // one row when neither count is given, as the toolkit makes it.
         sizer->fixedColumns = columns > 0;
-        if (columns > 0)
+        if (columns > 0) {
             sizer->columns = columns;
-        else
-            sizer->rows = rows > 0 ? rows : 1;
+        } else if (rows > 0) {
+            sizer->rows = rows;
+        } else {
+            sizer->rows = 1;
+            in.Note(_("it gives no count of columns or rows; it has one row"));
+        }
         sizer->vgap = in.Dimension("vgap", 0, kGapRange);
         sizer->hgap = in.Dimension("hgap", 0, kGapRange);
     }
@@ -382,14 +417,6 @@ SizerItem* Converter::MakeSizer(const wxXmlNode* node, SizerClass sizerClass, Si
 void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, SizerItem* sizer, int depth,
                                  std::vector<Task>& children)
 {
-    if (sizerClass == SizerClass::StandardButtons) {
-        // The buttons at the right, as the toolkit lays them out.
-        Task spacer(Task::Spacer);
-        spacer.parent = sizer;
-        spacer.entry = {1, 0, 0};
-        spacer.size = wxSize(0, 0);
-        children.push_back(spacer);
-    }
     struct Cell
     {
         long row;
@@ -397,6 +424,7 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
         size_t order;
     };
     std::vector<Cell> cells;
+    std::vector<StandardButtonRole> buttonRoles;  // of the standard button sizer's entries
     for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
         if (!IsObjectNode(child) || !IsForThisPlatform(child))
             continue;
@@ -431,6 +459,13 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
             entry.border = in.Dimension("border", 0, kBorderRange);
         }
         Cell cell{-1, -1, children.size()};
+        StandardButtonRole role = StandardButtonRole::NoButton;
+        if (button) {
+            role = StandardButtonRoleOf(object ? StandardButtonName(object) : wxString());
+            if (role == StandardButtonRole::Other && object)
+                in.Note(_("the toolkit shows only buttons of the standard identifiers in a standard button sizer; "
+                          "it was kept at the right end"));
+        }
         if (sizerClass == SizerClass::GridBag) {
             const wxString position = in.Raw("cellpos");
             long row = -1;
@@ -467,18 +502,23 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
         }
         in.NoteUntaken();
         cells.push_back(cell);
+        buttonRoles.push_back(role);
         children.push_back(std::move(task));
+    }
+    if (sizerClass == SizerClass::StandardButtons) {
+        PlaceStandardButtons(sizer, buttonRoles, children);
+        return;
     }
     if (sizerClass != SizerClass::GridBag || cells.empty())
         return;
     // The cells of a bag in reading order in as many columns as the bag
-    // uses, holes filled with empty spacers; entries without a cell last.
+    // uses, entries without a cell last. Holes are not filled: a far cell
+    // would make a grid of spacers out of a few controls.
     long columns = 1;
     for (const Cell& cell : cells)
         columns = std::max(columns, cell.column + 1);
     sizer->fixedColumns = true;
     sizer->columns = static_cast<int>(columns);
-    std::vector<Task> placed;
     std::vector<Cell> ordered(cells);
     std::stable_sort(ordered.begin(), ordered.end(), [](const Cell& a, const Cell& b) {
         const bool aPlaced = a.row >= 0;
@@ -487,25 +527,47 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
             return aPlaced;
         return aPlaced && (a.row != b.row ? a.row < b.row : a.column < b.column);
     });
-    long next = 0;
-    for (const Cell& cell : ordered) {
-        if (cell.row >= 0) {
-            const long index = cell.row * columns + cell.column;
-            for (; next < index; ++next) {
-                if (!Work(1))
-                    return;
-                Task hole(Task::Spacer);
-                hole.parent = sizer;
-                hole.size = wxSize(0, 0);
-                hole.depth = depth + 1;
-                placed.push_back(hole);
-            }
-        }
-        placed.push_back(children[cell.order]);
-        ++next;
-    }
+    std::vector<Task> placed;
+    placed.reserve(ordered.size());
+    for (const Cell& cell : ordered)
+        placed.push_back(std::move(children[cell.order]));
     children = std::move(placed);
     Note(node, _("the grid bag sizer became a flex grid sizer: its entries in reading order"));
+}
+
+wxString Converter::StandardButtonName(const wxXmlNode* object) const
+{
+    wxString name;
+    if (object->GetAttribute(wxS("name"), &name) || object->GetName() != wxS("object_ref"))
+        return name;
+    const wxXmlNode* target = m_doc.FindReferenced(object->GetAttribute(wxS("ref")));
+    return target ? target->GetAttribute(wxS("name")) : wxString();
+}
+
+void Converter::PlaceStandardButtons(SizerItem* sizer, const std::vector<StandardButtonRole>& roles,
+                                     std::vector<Task>& children)
+{
+    // The toolkit's order; alike buttons keep the file's order.
+    std::vector<size_t> order(children.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&roles](size_t a, size_t b) { return roles[a] < roles[b]; });
+    const size_t helps = static_cast<size_t>(std::count(roles.begin(), roles.end(), StandardButtonRole::Help));
+    std::vector<Task> placed;
+    placed.reserve(children.size() + 1);
+    for (size_t i = 0; i <= order.size(); ++i) {
+        if (i == helps) {
+            // The space that pushes the other buttons to the right.
+            Task spacer(Task::Spacer);
+            spacer.parent = sizer;
+            spacer.entry = {1, 0, 0};
+            spacer.size = wxSize(0, 0);
+            placed.push_back(spacer);
+        }
+        if (i < order.size())
+            placed.push_back(std::move(children[order[i]]));
+    }
+    children = std::move(placed);
 }
 
 bool Converter::MakeControl(const wxXmlNode* node, SizerItem* parent, const Entry& entry)
@@ -689,7 +751,9 @@ void Converter::Build(const wxXmlNode* top)
     m_entered.insert(top);
     const wxString where = XrcObjectDescription(top);
     // The object's own settings (title, size, style) stay with the file:
-    // the new dialog resource starts with the designer's defaults.
+    // the new dialog resource starts with the designer's defaults, which
+    // give it no title and no style (its layout goes on whatever window
+    // the user's program makes).
     {
         wxString left;
         size_t named = 0;
@@ -707,7 +771,8 @@ void Converter::Build(const wxXmlNode* top)
             add(wxS("subclass"));
         if (!left.empty())
             m_out.notes.push_back({where, wxString::Format(_("its own settings were left out (%s): the new dialog "
-                                                             "starts with the designer's"),
+                                                             "starts with the designer's defaults, an empty title "
+                                                             "and no window style of its own"),
                                                            left)});
     }
     // The first sizer among its objects is the root; a single window

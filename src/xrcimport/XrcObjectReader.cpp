@@ -13,18 +13,22 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // ---- Numbers -------------------------------------------------------------------------------
 
-enum class Parsed { Ok, NotNumber, TooLarge };
-
-// A whole decimal number with an optional sign, blanks around it allowed.
-Parsed ParseWhole(wxString text, long long* value)
+// A whole decimal number with an optional sign, blanks around it allowed;
+// false when the text is none. A number too large for any bound is held at
+// a value past every bound, so that it is brought to the nearest end of its
+// range like any other number out of range.
+bool ParseWhole(wxString text, long long* value)
 {
+    // Past every range and an int, and still far from overflow when
+    // multiplied into pixels.
+    const long long kHeld = 1LL << 40;
     text.Trim(true).Trim(false);
     size_t at = 0;
     bool negative = false;
@@ -33,22 +37,16 @@ Parsed ParseWhole(wxString text, long long* value)
         ++at;
     }
     if (at == text.length())
-        return Parsed::NotNumber;
+        return false;
     long long result = 0;
-    bool tooLarge = false;
     for (; at < text.length(); ++at) {
         const wxUniChar c = text[at];
         if (c < '0' || c > '9')
-            return Parsed::NotNumber;
-        if (result > (LLONG_MAX - 9) / 10)
-            tooLarge = true;
-        else
-            result = result * 10 + (c.GetValue() - '0');
+            return false;
+        result = std::min(kHeld, result * 10 + (c.GetValue() - '0'));
     }
-    if (tooLarge || result > static_cast<long long>(INT_MAX) + 1 || (!negative && result > INT_MAX))
-        return Parsed::TooLarge;
     *value = negative ? -result : result;
-    return Parsed::Ok;
+    return true;
 }
 
 // Dialog units to pixels, as the toolkit converts them.
@@ -284,14 +282,9 @@ int XrcObjectReader::Number(const char* property, int def, XrcRange range)
         return def;
     long long value = 0;
     const wxString text = ValueOf(node);
-    switch (ParseWhole(text, &value)) {
-    case Parsed::NotNumber:
+    if (!ParseWhole(text, &value)) {
         Note(wxString::Format(_("\"%s\" is no number (\"%s\"); %d was used"), property, XrcBrief(text), def));
         return def;
-    case Parsed::TooLarge:
-        Note(wxString::Format(_("\"%s\" is out of range (%s); %d was used"), property, XrcBrief(text), def));
-        return def;
-    case Parsed::Ok: break;
     }
     if (value < range.min || value > range.max) {
         const int kept = value < range.min ? range.min : range.max;
@@ -313,14 +306,9 @@ int XrcObjectReader::Dimension(const char* property, int def, XrcRange range)
     if (dialogUnits)
         text.RemoveLast();
     long long value = 0;
-    switch (ParseWhole(text, &value)) {
-    case Parsed::NotNumber:
+    if (!ParseWhole(text, &value)) {
         Note(wxString::Format(_("\"%s\" is no number (\"%s\"); %d was used"), property, XrcBrief(given), def));
         return def;
-    case Parsed::TooLarge:
-        Note(wxString::Format(_("\"%s\" is out of range (%s); %d was used"), property, XrcBrief(given), def));
-        return def;
-    case Parsed::Ok: break;
     }
     if (dialogUnits) {
         const long long pixels = DialogToPixels(value, m_options.dialogUnits.x, 4);
@@ -351,14 +339,8 @@ XrcSize XrcObjectReader::Size(const char* property)
         text.RemoveLast();
     // As the loader reads it: a single number stands for both sides.
     long long sides[2] = {0, 0};
-    const Parsed width = ParseWhole(text.BeforeFirst(','), &sides[0]);
-    const Parsed height = ParseWhole(text.AfterLast(','), &sides[1]);
-    if (width == Parsed::NotNumber || height == Parsed::NotNumber) {
+    if (!ParseWhole(text.BeforeFirst(','), &sides[0]) || !ParseWhole(text.AfterLast(','), &sides[1])) {
         Note(wxString::Format(_("\"%s\" is no size (\"%s\"); the default size was used"), property, XrcBrief(given)));
-        return size;
-    }
-    if (width == Parsed::TooLarge || height == Parsed::TooLarge) {
-        Note(wxString::Format(_("\"%s\" is out of range (%s); the default size was used"), property, XrcBrief(given)));
         return size;
     }
     bool changed = false;
@@ -521,7 +503,11 @@ void XrcObjectReader::ReadFont(WindowItem& item, const wxXmlNode* font)
         const wxString name = part->GetName();
         if (name == wxS("size")) {
             double points = 0;
-            if (text.ToCDouble(&points) && std::isfinite(points)) {
+            const bool number = text.ToCDouble(&points) && std::isfinite(points);
+            if (number && points < 0) {
+                // The toolkit's default size (generators write -1): as if
+                // the size were missing.
+            } else if (number) {
                 const double kept = std::min<double>(std::max<double>(std::round(points), kFontSizeRange.min),
                                                      kFontSizeRange.max);
                 if (kept != points)

@@ -2,11 +2,11 @@
 
 #include "model/Record.h"
 #include "xrcimport/XrcText.h"
+#include "xrcimport/XrcXmlReader.h"
 
 #include <wx/ffile.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
@@ -282,18 +282,17 @@ XrcDocument XrcDocument::FromBytes(const std::string& bytes)
         result.Fail(problem);
         return result;
     }
-    result.m_document = std::make_unique<wxXmlDocument>();
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    bool loaded;
-    wxString logged;
+    wxString complaint;
     {
+        // Converters of the encoding may log; the complaint goes into the message.
         CapturedLog log;
-        loaded = result.m_document->Load(stream);
-        logged = log.text;
+        result.m_document = ReadXmlLinear(bytes, complaint);
+        if (complaint.empty())
+            complaint = log.text;
     }
-    if (!loaded) {
-        result.Fail(logged.empty() ? wxString(_("The file is no well-formed XML; it was not read."))
-                                   : wxString::Format(_("The file is no well-formed XML: %s"), logged));
+    if (!result.m_document) {
+        result.Fail(complaint.empty() ? wxString(_("The file is no well-formed XML; it was not read."))
+                                      : wxString::Format(_("The file is no well-formed XML: %s"), complaint));
         return result;
     }
     const wxXmlNode* root = result.m_document->GetRoot();
