@@ -27,9 +27,14 @@ wxString UnescapeXrcText(const wxString& text, long version)
 {
     const wxUniChar mnemonic = version < XrcVersion(2, 3, 0, 1) ? '$' : '_';
     const bool backslashEscape = version >= XrcVersion(2, 5, 3, 0);
-    wxString result;
+    // Long texts come from outside: a text without escapes is copied whole,
+    // and the characters between escapes in runs.
+    const wxString::size_type first = text.find_first_of(wxString(mnemonic) + wxS("\\"));
+    if (first == wxString::npos)
+        return text;
+    wxString result(text, 0, first);
     result.reserve(text.length());
-    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
+    for (wxString::const_iterator c = text.begin() + first; c != text.end(); ++c) {
         if (*c == mnemonic) {
             // A doubled marker, or one at the very end, is the character
             // itself; before any other character it is the mnemonic, and
