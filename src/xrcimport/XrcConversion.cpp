@@ -15,6 +15,7 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 XrcConversion::XrcConversion() = default;
@@ -32,8 +33,6 @@ namespace {
 // Nodes visited and copied in one conversion: far more than the largest
 // dialog needs, few enough to answer at once.
 constexpr size_t kMaxWork = 4000000;
-// Notes kept of one conversion; the rest are counted.
-constexpr size_t kMaxNotes = 10000;
 // Characters of values and attributes read in one conversion: what a
 // dialog of the most items holds many times over.
 constexpr size_t kMaxTextRead = 16 * 1024 * 1024;
@@ -76,30 +75,58 @@ using OwnedTree = std::unique_ptr<wxXmlNode, TreeDeleter>;
 // What the toolkit's loader does with an object reference that carries
 // attributes or content of its own: a copy of the referenced node with
 // them laid over it, attributes replacing attributes and each child
-// merging into the child of the same element name, "name" and type.
+// merging into the first child of the same element name, "name" and type
+// (children that found none are appended, and later ones can merge into
+// them). Lookups go through tables: a file can hold many thousands of
+// children on either side.
 void MergeOver(wxXmlNode& dest, const wxXmlNode& with)
 {
+    std::unordered_map<std::wstring, wxXmlAttribute*> attributes;
+    wxXmlAttribute* lastAttribute = nullptr;
+    for (wxXmlAttribute* a = dest.GetAttributes(); a; a = a->GetNext()) {
+        attributes.emplace(a->GetName().ToStdWstring(), a);
+        lastAttribute = a;
+    }
     for (const wxXmlAttribute* attribute = with.GetAttributes(); attribute; attribute = attribute->GetNext()) {
-        wxXmlAttribute* existing = dest.GetAttributes();
-        while (existing && existing->GetName() != attribute->GetName())
-            existing = existing->GetNext();
-        if (existing)
-            existing->SetValue(attribute->GetValue());
+        const auto found = attributes.find(attribute->GetName().ToStdWstring());
+        if (found != attributes.end()) {
+            found->second->SetValue(attribute->GetValue());
+            continue;
+        }
+        auto* added = new wxXmlAttribute(attribute->GetName(), attribute->GetValue());
+        if (lastAttribute)
+            lastAttribute->SetNext(added);
         else
-            dest.AddAttribute(attribute->GetName(), attribute->GetValue());
+            dest.SetAttributes(added);
+        lastAttribute = added;
+    }
+    auto keyOf = [](const wxXmlNode& node) {
+        std::wstring key = std::to_wstring(static_cast<int>(node.GetType()));
+        key += L'\1';
+        key += node.GetName().ToStdWstring();
+        key += L'\1';
+        key += node.GetAttribute(wxS("name")).ToStdWstring();
+        return key;
+    };
+    std::unordered_map<std::wstring, wxXmlNode*> children;
+    wxXmlNode* lastChild = nullptr;
+    for (wxXmlNode* child = dest.GetChildren(); child; child = child->GetNext()) {
+        if (IsForThisPlatform(child))
+            children.emplace(keyOf(*child), child);
+        lastChild = child;
     }
     for (const wxXmlNode* child = with.GetChildren(); child; child = child->GetNext()) {
         if (!IsForThisPlatform(child))
             continue;
-        const wxString name = child->GetAttribute(wxS("name"));
-        wxXmlNode* match = dest.GetChildren();
-        while (match && !(match->GetName() == child->GetName() && match->GetAttribute(wxS("name")) == name &&
-                          match->GetType() == child->GetType() && IsForThisPlatform(match)))
-            match = match->GetNext();
-        if (match)
-            MergeOver(*match, *child);
-        else
-            dest.AddChild(new wxXmlNode(*child));
+        const auto found = children.emplace(keyOf(*child), nullptr);
+        if (found.second) {
+            wxXmlNode* copy = CopyXmlTree(child);
+            dest.InsertChildAfter(copy, lastChild);
+            lastChild = copy;
+            found.first->second = copy;
+        } else {
+            MergeOver(*found.first->second, *child);
+        }
     }
     if (dest.GetType() == wxXML_TEXT_NODE && !with.GetContent().empty())
         dest.SetContent(with.GetContent());
@@ -196,6 +223,15 @@ private:
     // Notes name the object about (or nothing when it is null).
     Resolved Resolve(const wxXmlNode* node, const wxXmlNode* about);
     void Note(const wxXmlNode* about, const wxString& what);
+    // A note made only while notes are kept (make gives its text).
+    template <class Make>
+    void NoteMade(const wxXmlNode* about, const Make& make)
+    {
+        if (m_out.notes.size() < kMaxXrcNotes)
+            Note(about, make());
+        else
+            ++m_out.notesNotKept;
+    }
     // Whether the object, followed through its references, is a sizer.
     bool IsSizerObject(const wxXmlNode* node);
     // Counts a node and its children as work.
@@ -252,7 +288,10 @@ bool Converter::Work(size_t amount)
 
 void Converter::Note(const wxXmlNode* about, const wxString& what)
 {
-    m_out.notes.push_back({about ? XrcObjectDescription(about) : wxString(_("spacer")), what});
+    if (m_out.notes.size() < kMaxXrcNotes)
+        m_out.notes.push_back({about ? XrcObjectDescription(about) : wxString(_("spacer")), what});
+    else
+        ++m_out.notesNotKept;
 }
 
 Converter::Resolved Converter::Resolve(const wxXmlNode* node, const wxXmlNode* about)
@@ -282,7 +321,7 @@ Converter::Resolved Converter::Resolve(const wxXmlNode* node, const wxXmlNode* a
         }
         if (!Work(CopyCost(target) + CopyCost(node)))
             return Resolved();
-        OwnedTree copy(new wxXmlNode(*target));
+        OwnedTree copy(CopyXmlTree(target));
         MergeOver(*copy, *node);
         node = copy.get();
         m_copies.push_back(std::move(copy));
@@ -296,8 +335,10 @@ bool Converter::IsSizerObject(const wxXmlNode* node)
     // Asked before the object is converted, which notes what its
     // references lack.
     const size_t notes = m_out.notes.size();
+    const size_t notKept = m_out.notesNotKept;
     const Resolved resolved = Resolve(node, nullptr);
     m_out.notes.resize(notes);
+    m_out.notesNotKept = notKept;
     return resolved.node && SizerClassOf(resolved.node->GetAttribute(wxS("class"))) != SizerClass::None;
 }
 
@@ -311,10 +352,10 @@ bool Converter::Visit(const wxXmlNode* node)
 
 void Converter::LimitNotes()
 {
-    if (m_out.notes.size() <= kMaxNotes)
+    if (m_out.notes.size() <= kMaxXrcNotes)
         return;
-    m_out.notesNotKept += m_out.notes.size() - kMaxNotes;
-    m_out.notes.resize(kMaxNotes);
+    m_out.notesNotKept += m_out.notes.size() - kMaxXrcNotes;
+    m_out.notes.resize(kMaxXrcNotes);
 }
 
 bool Converter::Entered(const Resolved& resolved) const
@@ -356,7 +397,7 @@ int Converter::FilteredFlags(SizerItem* parent, int flags, const wxXmlNode* abou
 SizerItem* Converter::MakeSizer(const wxXmlNode* node, SizerClass sizerClass, SizerItem* parent, const Entry& entry,
                                 std::vector<Task>& children, int depth)
 {
-    XrcObjectReader in(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
+    XrcObjectReader in(node, m_doc.Version(), m_options, m_out, m_textRead);
     auto orientation = [&in]() {
         wxString orient = in.Raw("orient", wxS("wxHORIZONTAL"));
         orient.Trim(true).Trim(false);
@@ -441,7 +482,7 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
         const wxXmlNode* object = FindChildElement(entryNode.node, wxS("object"));
         if (!object)
             object = FindChildElement(entryNode.node, wxS("object_ref"));
-        XrcObjectReader in(entryNode.node, m_doc.Version(), m_options, m_out.notes, m_textRead, object);
+        XrcObjectReader in(entryNode.node, m_doc.Version(), m_options, m_out, m_textRead, object);
         const wxString entryClass = in.ClassName();
         const bool button = sizerClass == SizerClass::StandardButtons && entryClass == wxS("button");
         if (entryClass != wxS("sizeritem") && entryClass != wxS("spacer") && !button) {
@@ -572,7 +613,7 @@ void Converter::PlaceStandardButtons(SizerItem* sizer, const std::vector<Standar
 
 bool Converter::MakeControl(const wxXmlNode* node, SizerItem* parent, const Entry& entry)
 {
-    XrcObjectReader in(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
+    XrcObjectReader in(node, m_doc.Version(), m_options, m_out, m_textRead);
     const wxString className = in.ClassName();
     const ItemKindRow* row = ControlKindOfClass(className);
     if (!row) {
@@ -647,7 +688,7 @@ bool Converter::ConvertObject(const Task& task)
             if (IsObjectNode(child) && IsForThisPlatform(child) && ++objects == 1)
                 inner = child;
         if (inner && IsSizerObject(inner)) {
-            XrcObjectReader panel(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
+            XrcObjectReader panel(node, m_doc.Version(), m_options, m_out, m_textRead);
             panel.Note(_("the panel gave way to the sizer it holds: in the designer a panel holds no controls"));
             if (objects > 1)
                 panel.Note(_("the windows beside its sizer were left out"));
@@ -704,6 +745,9 @@ void Converter::SetGrowables()
         };
         for (const List& list : {List{g.rows, rowCount, g.sizer->growableRows, "growablerows"},
                                  List{g.columns, columnCount, g.sizer->growableColumns, "growablecols"}}) {
+            // A list can name each row or column many times over: each is
+            // looked up at once, and notes are made while they are kept.
+            std::vector<bool> named(static_cast<size_t>(std::max(list.slots, 0)), false);
             wxStringTokenizer parts(list.text, wxS(","));
             while (parts.HasMoreTokens()) {
                 wxString part = parts.GetNextToken();
@@ -713,16 +757,21 @@ void Converter::SetGrowables()
                 proportion.Trim(true).Trim(false);
                 long value = -1;
                 if (!index.ToLong(&value) || value < 0 || value >= list.slots) {
-                    Note(g.node, wxString::Format(_("%s \"%s\" names no row or column of the grid; it was left out"),
-                                                  list.property, XrcBrief(part.Strip(wxString::both))));
+                    NoteMade(g.node, [&] {
+                        return wxString::Format(_("%s \"%s\" names no row or column of the grid; it was left out"),
+                                                list.property, XrcBrief(part.Strip(wxString::both)));
+                    });
                     continue;
                 }
-                if (std::find(list.indices.begin(), list.indices.end(), value) != list.indices.end())
+                if (named[static_cast<size_t>(value)])
                     continue;
+                named[static_cast<size_t>(value)] = true;
                 if (!proportion.empty() && proportion != wxS("0") && proportion != wxS("1"))
-                    Note(g.node, wxString::Format(_("%s \"%s\": the designer grows every growable row and column "
-                                                    "alike"),
-                                                  list.property, XrcBrief(part.Strip(wxString::both))));
+                    NoteMade(g.node, [&] {
+                        return wxString::Format(_("%s \"%s\": the designer grows every growable row and column "
+                                                  "alike"),
+                                                list.property, XrcBrief(part.Strip(wxString::both)));
+                    });
                 list.indices.push_back(static_cast<int>(value));
             }
         }
@@ -796,8 +845,7 @@ void Converter::Build(const wxXmlNode* top)
         first.node = rootNode;
         for (const wxXmlNode* object : objects)
             if (object != rootNode)
-                m_out.notes.push_back({XrcObjectDescription(object),
-                                       _("it lies beside the dialog's sizer, outside the layout; it was left out")});
+                Note(object, _("it lies beside the dialog's sizer, outside the layout; it was left out"));
     } else if (objects.size() == 1) {
         m_root = std::make_unique<SizerItem>(desVBoxSizer, nullptr, 0, 0, 0);
         ++m_items;
@@ -820,6 +868,11 @@ void Converter::Build(const wxXmlNode* top)
                 m_entered.erase(node);
             break;
         case Task::Spacer: {
+            if (m_items >= kMaxImportedItems) {
+                Fail(wxString::Format(_("The object holds more than %d items; it was not imported."),
+                                      static_cast<int>(kMaxImportedItems)));
+                break;
+            }
             auto* spacer = new SpacerItem(desSpace, task.parent, task.entry.proportion,
                                           FilteredFlags(task.parent, task.entry.flags, nullptr), task.entry.border);
             spacer->SetSize(task.size.x, task.size.y);

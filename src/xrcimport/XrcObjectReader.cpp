@@ -190,8 +190,8 @@ wxString XrcObjectDescription(const wxXmlNode* object)
 }
 
 XrcObjectReader::XrcObjectReader(const wxXmlNode* object, long version, const XrcImportOptions& options,
-                                 std::vector<XrcNote>& notes, size_t& textRead, const wxXmlNode* holding)
-    : m_object(object), m_holding(holding), m_version(version), m_options(options), m_notes(notes), m_textRead(textRead)
+                                 XrcConversion& out, size_t& textRead, const wxXmlNode* holding)
+    : m_object(object), m_holding(holding), m_version(version), m_options(options), m_out(out), m_textRead(textRead)
 {
     for (const wxXmlAttribute* attribute = object->GetAttributes(); attribute; attribute = attribute->GetNext())
         m_textRead += attribute->GetValue().length();
@@ -213,7 +213,13 @@ const wxString& XrcObjectReader::Where() const
     return m_where;
 }
 
-void XrcObjectReader::Note(const wxString& what) const { m_notes.push_back({Where(), what}); }
+void XrcObjectReader::Note(const wxString& what) const
+{
+    if (m_out.notes.size() < kMaxXrcNotes)
+        m_out.notes.push_back({Where(), what});
+    else
+        ++m_out.notesNotKept;
+}
 
 const wxXmlNode* XrcObjectReader::Find(const char* property)
 {
@@ -246,8 +252,10 @@ void XrcObjectReader::Take(const char* property) { Find(property); }
 void XrcObjectReader::CheckStorable(const wxString& text, const char* property) const
 {
     if (!IsLatin9(text))
-        Note(wxString::Format(_("\"%s\" holds characters a resource file cannot store; they are saved as \"?\""),
-                              property));
+        NoteMade([&] {
+            return wxString::Format(_("\"%s\" holds characters a resource file cannot store; they are saved as \"?\""),
+                                    property);
+        });
 }
 
 wxString XrcObjectReader::Text(const char* property, const wxString& def)
@@ -406,8 +414,10 @@ int XrcObjectReader::Style(const FlagTable& table)
         if (entry && WrittenToXrc(entry->name))
             value |= entry->value;
         else
-            Note(wxString::Format(_("style %s was left out: the designer has no such style for a %s"), XrcBrief(name),
-                                  ClassName()));
+            NoteMade([&] {
+                return wxString::Format(_("style %s was left out: the designer has no such style for a %s"),
+                                        XrcBrief(name), ClassName());
+            });
     }
     return WrittenStyle(table, value);
 }
@@ -437,7 +447,9 @@ int XrcObjectReader::SizerFlags()
             }
         }
         if (!known)
-            Note(wxString::Format(_("sizer flag %s was left out: the designer has no such flag"), XrcBrief(name)));
+            NoteMade([&] {
+                return wxString::Format(_("sizer flag %s was left out: the designer has no such flag"), XrcBrief(name));
+            });
     }
     return value;
 }
@@ -547,5 +559,5 @@ void XrcObjectReader::NoteUntaken()
 {
     for (size_t i = 0; i < m_properties.size(); ++i)
         if (!m_taken[i])
-            Note(wxString::Format(_("\"%s\" was left out"), XrcBrief(m_properties[i]->GetName())));
+            NoteMade([&] { return wxString::Format(_("\"%s\" was left out"), XrcBrief(m_properties[i]->GetName())); });
 }

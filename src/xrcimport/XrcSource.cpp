@@ -239,6 +239,46 @@ void FreeXmlTree(wxXmlNode* node)
     }
 }
 
+namespace {
+
+wxXmlNode* CopyXmlNodeAlone(const wxXmlNode* node)
+{
+    auto* copy = new wxXmlNode(node->GetType(), node->GetName(), node->GetContent(), node->GetLineNumber());
+    copy->SetNoConversion(node->GetNoConversion());
+    wxXmlAttribute* first = nullptr;
+    wxXmlAttribute* last = nullptr;
+    for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+        auto* attribute = new wxXmlAttribute(a->GetName(), a->GetValue());
+        if (last)
+            last->SetNext(attribute);
+        else
+            first = attribute;
+        last = attribute;
+    }
+    copy->SetAttributes(first);
+    return copy;
+}
+
+}  // namespace
+
+wxXmlNode* CopyXmlTree(const wxXmlNode* node)
+{
+    wxXmlNode* root = CopyXmlNodeAlone(node);
+    std::vector<std::pair<const wxXmlNode*, wxXmlNode*>> todo{{node, root}};
+    while (!todo.empty()) {
+        const auto [from, to] = todo.back();
+        todo.pop_back();
+        wxXmlNode* last = nullptr;
+        for (const wxXmlNode* child = from->GetChildren(); child; child = child->GetNext()) {
+            wxXmlNode* copy = CopyXmlNodeAlone(child);
+            to->InsertChildAfter(copy, last);
+            last = copy;
+            todo.push_back({child, copy});
+        }
+    }
+    return root;
+}
+
 // ---- The document --------------------------------------------------------------------------
 
 XrcDocument::XrcDocument() = default;

@@ -100,3 +100,7 @@ bool SameAscii(const wxString& text, const char* ascii);
 
 // Frees a tree of any depth without recursion.
 void FreeXmlTree(wxXmlNode* node);
+// A copy of a tree (the node and all below it, without parent or siblings),
+// made without recursion in time linear in its size: the toolkit's copy
+// walks all earlier siblings to append each child and attribute.
+wxXmlNode* CopyXmlTree(const wxXmlNode* node);

@@ -203,6 +203,16 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
     std::string longLines;
     while (longLines.size() < 1300 * 1000)
         longLines += std::string(59, 'x') + "\n";
+    // A reference that lays 110,000 properties over as many of the object
+    // it names: matched one by one, and copied by the toolkit's own copy,
+    // they took 22 seconds.
+    std::string manyProperties;
+    for (int i = 0; i < 110000; ++i)
+        manyProperties += "<a/>";
+    const std::string layered = "<resource><object class=\"wxPanel\" name=\"p\">" +
+                                Box(Item("<object_ref ref=\"t\">" + manyProperties + "</object_ref>")) +
+                                "</object><object class=\"wxButton\" name=\"t\">" + manyProperties +
+                                "</object></resource>";
     std::string farCells;
     for (int i = 0; i < 5; ++i)
         farCells += Item(kXrcButton, "<cellpos>999,999</cellpos>");
@@ -252,6 +262,7 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
         {"one button in a far cell of a grid bag",
          PanelFile("<object class=\"wxGridBagSizer\">" + Item(kXrcButton, "<cellpos>300,300</cellpos>") + "</object>"),
          "in reading order"},
+        {"a reference laying many properties over many", layered, "\"a\" was left out"},
         {"five buttons in the farthest cell of a grid bag", PanelFile("<object class=\"wxGridBagSizer\">" + farCells + "</object>"),
          "in reading order"},
     };
