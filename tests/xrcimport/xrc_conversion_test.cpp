@@ -31,9 +31,22 @@ std::string Box(const std::string& items, const char* orient = "wxVERTICAL")
 
 const std::string kXrcButton = "<object class=\"wxButton\" name=\"b\"><label>B</label></object>";
 
-// What reading and converting any file the import accepts may take, with
-// room for a loaded machine and a sanitizer build.
-const double kImportSeconds = 0.5;
+// What reading and converting any file the import accepts may take. The
+// goal is half a second (the benchmark shows it); the bound leaves room for
+// a loaded machine and, many times over, for a sanitizer build, and still
+// catches work that grows with the square of the file: such files took
+// 20 seconds and more.
+#if defined(__SANITIZE_ADDRESS__)
+const double kImportSeconds = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+const double kImportSeconds = 10;
+#else
+const double kImportSeconds = 2;
+#endif
+#else
+const double kImportSeconds = 2;
+#endif
 
 }  // namespace
 
