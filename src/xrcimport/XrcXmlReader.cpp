@@ -25,12 +25,15 @@ struct LinearXmlState
 
     int Line() const { return static_cast<int>(XML_GetCurrentLineNumber(parser)); }
 
-    // The open text gets its content once, when it is complete.
+    // The open text gets its content once, when it is complete. A text
+    // can be megabytes long: it is swapped into the node, not copied (the
+    // node is our own, only its accessor is const).
     void CloseText()
     {
         if (!openText)
             return;
-        openText->SetContent(wxString::FromUTF8(openBytes.data(), openBytes.size()));
+        wxString content = wxString::FromUTF8(openBytes.data(), openBytes.size());
+        const_cast<wxString&>(openText->GetContent()).swap(content);
         openText = nullptr;
         openBytes.clear();
     }
