@@ -3,6 +3,10 @@
 // program's own XRC of one dialog of `rows` rows of seven items each (a row
 // box, a label, a text field, a spacer, a check box, a radio button and a
 // button); 715 rows make 5,006 items, 10,011 XRC objects with the sizeritems.
+//
+// BM_ImportLongTexts reads and converts a file of 4 MB, nearly all of it
+// long texts of many lines (a title and labels): the whole file must be
+// read and converted within half a second.
 // Run: build/bench/xrcimport_bench
 #include "BenchSupport.h"
 #include "codegen/FileWriters.h"
@@ -52,8 +56,46 @@ void BM_ImportDialog(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// A dialog whose title and two labels are texts of lines of 60 characters,
+// 4 MB in all.
+std::string LongTextXrc()
+{
+    std::string lines;
+    while (lines.size() < 1300 * 1000)
+        lines += std::string(59, 'x') + "\n";
+    std::string file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n"
+                       "<object class=\"wxDialog\" name=\"LongTexts\">\n<title>" + lines + "</title>\n"
+                       "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n";
+    for (int i = 0; i < 2; ++i)
+        file += "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" + lines +
+                "</label></object></object>\n";
+    file += "</object>\n</object>\n</resource>\n";
+    return file;
+}
+
+void BM_ImportLongTexts(benchmark::State& state)
+{
+    const std::string file = LongTextXrc();
+    for (auto _ : state) {
+        XrcDocument doc = XrcDocument::FromBytes(file);
+        const std::vector<XrcTopObject> objects = doc.ImportableObjects();
+        if (objects.size() != 1) {
+            state.SkipWithError("the file did not read");
+            break;
+        }
+        XrcConversion conversion = ConvertXrcObject(doc, objects.front().node);
+        if (!conversion.root) {
+            state.SkipWithError("the dialog did not convert");
+            break;
+        }
+        benchmark::DoNotOptimize(conversion);
+    }
+    state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_ImportLongTexts)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportDialog)->Arg(72)->Arg(715)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 int main(int argc, char** argv)

@@ -15,6 +15,7 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 XrcConversion::XrcConversion() = default;
@@ -32,8 +33,6 @@ namespace {
 // Nodes visited and copied in one conversion: far more than the largest
 // dialog needs, few enough to answer at once.
 constexpr size_t kMaxWork = 4000000;
-// Notes kept of one conversion; the rest are counted.
-constexpr size_t kMaxNotes = 10000;
 // Characters of values and attributes read in one conversion: what a
 // dialog of the most items holds many times over.
 constexpr size_t kMaxTextRead = 16 * 1024 * 1024;
@@ -76,30 +75,58 @@ using OwnedTree = std::unique_ptr<wxXmlNode, TreeDeleter>;
 // What the toolkit's loader does with an object reference that carries
 // attributes or content of its own: a copy of the referenced node with
 // them laid over it, attributes replacing attributes and each child
-// merging into the child of the same element name, "name" and type.
+// merging into the first child of the same element name, "name" and type
+// (children that found none are appended, and later ones can merge into
+// them). Lookups go through tables: a file can hold many thousands of
+// children on either side.
 void MergeOver(wxXmlNode& dest, const wxXmlNode& with)
 {
+    std::unordered_map<std::wstring, wxXmlAttribute*> attributes;
+    wxXmlAttribute* lastAttribute = nullptr;
+    for (wxXmlAttribute* a = dest.GetAttributes(); a; a = a->GetNext()) {
+        attributes.emplace(a->GetName().ToStdWstring(), a);
+        lastAttribute = a;
+    }
     for (const wxXmlAttribute* attribute = with.GetAttributes(); attribute; attribute = attribute->GetNext()) {
-        wxXmlAttribute* existing = dest.GetAttributes();
-        while (existing && existing->GetName() != attribute->GetName())
-            existing = existing->GetNext();
-        if (existing)
-            existing->SetValue(attribute->GetValue());
+        const auto found = attributes.find(attribute->GetName().ToStdWstring());
+        if (found != attributes.end()) {
+            found->second->SetValue(attribute->GetValue());
+            continue;
+        }
+        auto* added = new wxXmlAttribute(attribute->GetName(), attribute->GetValue());
+        if (lastAttribute)
+            lastAttribute->SetNext(added);
         else
-            dest.AddAttribute(attribute->GetName(), attribute->GetValue());
+            dest.SetAttributes(added);
+        lastAttribute = added;
+    }
+    auto keyOf = [](const wxXmlNode& node) {
+        std::wstring key = std::to_wstring(static_cast<int>(node.GetType()));
+        key += L'\1';
+        key += node.GetName().ToStdWstring();
+        key += L'\1';
+        key += node.GetAttribute(wxS("name")).ToStdWstring();
+        return key;
+    };
+    std::unordered_map<std::wstring, wxXmlNode*> children;
+    wxXmlNode* lastChild = nullptr;
+    for (wxXmlNode* child = dest.GetChildren(); child; child = child->GetNext()) {
+        if (IsForThisPlatform(child))
+            children.emplace(keyOf(*child), child);
+        lastChild = child;
     }
     for (const wxXmlNode* child = with.GetChildren(); child; child = child->GetNext()) {
         if (!IsForThisPlatform(child))
             continue;
-        const wxString name = child->GetAttribute(wxS("name"));
-        wxXmlNode* match = dest.GetChildren();
-        while (match && !(match->GetName() == child->GetName() && match->GetAttribute(wxS("name")) == name &&
-                          match->GetType() == child->GetType() && IsForThisPlatform(match)))
-            match = match->GetNext();
-        if (match)
-            MergeOver(*match, *child);
-        else
-            dest.AddChild(new wxXmlNode(*child));
+        const auto found = children.emplace(keyOf(*child), nullptr);
+        if (found.second) {
+            wxXmlNode* copy = CopyXmlTree(child);
+            dest.InsertChildAfter(copy, lastChild);
+            lastChild = copy;
+            found.first->second = copy;
+        } else {
+            MergeOver(*found.first->second, *child);
+        }
     }
     if (dest.GetType() == wxXML_TEXT_NODE && !with.GetContent().empty())
         dest.SetContent(with.GetContent());
@@ -125,6 +152,33 @@ size_t CopyCost(const wxXmlNode* node)
 // A window object whose first child object is its sizer: the designer's
 // panels hold no controls, so the sizer takes the panel's place.
 bool IsPanelClass(const wxString& name) { return name == wxS("wxPanel") || name == wxS("wxScrolledWindow"); }
+
+// What a button of a standard button sizer is to the toolkit, by its
+// identifier, in the order the toolkit shows them on GTK: help at the
+// left, then a stretching space, then no, apply, cancel and the
+// affirmative button at the right. Other buttons it does not place; they
+// and other entries are kept at the right end.
+enum class StandardButtonRole { Help, Negative, Apply, Cancel, Affirmative, Other, NoButton };
+
+StandardButtonRole StandardButtonRoleOf(const wxString& idName)
+{
+    struct Row
+    {
+        const char* name;
+        StandardButtonRole role;
+    };
+    static const Row rows[] = {
+        {"wxID_HELP", StandardButtonRole::Help},         {"wxID_CONTEXT_HELP", StandardButtonRole::Help},
+        {"wxID_NO", StandardButtonRole::Negative},       {"wxID_APPLY", StandardButtonRole::Apply},
+        {"wxID_CANCEL", StandardButtonRole::Cancel},     {"wxID_CLOSE", StandardButtonRole::Cancel},
+        {"wxID_OK", StandardButtonRole::Affirmative},    {"wxID_YES", StandardButtonRole::Affirmative},
+        {"wxID_SAVE", StandardButtonRole::Affirmative},
+    };
+    for (const Row& row : rows)
+        if (SameAscii(idName, row.name))
+            return row.role;
+    return StandardButtonRole::Other;
+}
 
 class Converter
 {
@@ -169,6 +223,15 @@ private:
     // Notes name the object about (or nothing when it is null).
     Resolved Resolve(const wxXmlNode* node, const wxXmlNode* about);
     void Note(const wxXmlNode* about, const wxString& what);
+    // A note made only while notes are kept (make gives its text).
+    template <class Make>
+    void NoteMade(const wxXmlNode* about, const Make& make)
+    {
+        if (m_out.notes.size() < kMaxXrcNotes)
+            Note(about, make());
+        else
+            ++m_out.notesNotKept;
+    }
     // Whether the object, followed through its references, is a sizer.
     bool IsSizerObject(const wxXmlNode* node);
     // Counts a node and its children as work.
@@ -182,6 +245,10 @@ private:
                          std::vector<Task>& children, int depth);
     void ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, SizerItem* sizer, int depth,
                           std::vector<Task>& children);
+    // The ID name of a standard button sizer's button object.
+    wxString StandardButtonName(const wxXmlNode* object) const;
+    void PlaceStandardButtons(SizerItem* sizer, const std::vector<StandardButtonRole>& roles,
+                              std::vector<Task>& children);
     bool MakeControl(const wxXmlNode* node, SizerItem* parent, const Entry& entry);
     void Insert(SizerItem* parent, ResourceItem* item);
     int FilteredFlags(SizerItem* parent, int flags, const wxXmlNode* about);
@@ -221,7 +288,10 @@ bool Converter::Work(size_t amount)
 
 void Converter::Note(const wxXmlNode* about, const wxString& what)
 {
-    m_out.notes.push_back({about ? XrcObjectDescription(about) : wxString(_("spacer")), what});
+    if (m_out.notes.size() < kMaxXrcNotes)
+        m_out.notes.push_back({about ? XrcObjectDescription(about) : wxString(_("spacer")), what});
+    else
+        ++m_out.notesNotKept;
 }
 
 Converter::Resolved Converter::Resolve(const wxXmlNode* node, const wxXmlNode* about)
@@ -251,7 +321,7 @@ Converter::Resolved Converter::Resolve(const wxXmlNode* node, const wxXmlNode* a
         }
         if (!Work(CopyCost(target) + CopyCost(node)))
             return Resolved();
-        OwnedTree copy(new wxXmlNode(*target));
+        OwnedTree copy(CopyXmlTree(target));
         MergeOver(*copy, *node);
         node = copy.get();
         m_copies.push_back(std::move(copy));
@@ -265,8 +335,10 @@ bool Converter::IsSizerObject(const wxXmlNode* node)
     // Asked before the object is converted, which notes what its
     // references lack.
     const size_t notes = m_out.notes.size();
+    const size_t notKept = m_out.notesNotKept;
     const Resolved resolved = Resolve(node, nullptr);
     m_out.notes.resize(notes);
+    m_out.notesNotKept = notKept;
     return resolved.node && SizerClassOf(resolved.node->GetAttribute(wxS("class"))) != SizerClass::None;
 }
 
@@ -280,10 +352,10 @@ bool Converter::Visit(const wxXmlNode* node)
 
 void Converter::LimitNotes()
 {
-    if (m_out.notes.size() <= kMaxNotes)
+    if (m_out.notes.size() <= kMaxXrcNotes)
         return;
-    m_out.notesNotKept += m_out.notes.size() - kMaxNotes;
-    m_out.notes.resize(kMaxNotes);
+    m_out.notesNotKept += m_out.notes.size() - kMaxXrcNotes;
+    m_out.notes.resize(kMaxXrcNotes);
 }
 
 bool Converter::Entered(const Resolved& resolved) const
@@ -325,7 +397,7 @@ int Converter::FilteredFlags(SizerItem* parent, int flags, const wxXmlNode* abou
 SizerItem* Converter::MakeSizer(const wxXmlNode* node, SizerClass sizerClass, SizerItem* parent, const Entry& entry,
                                 std::vector<Task>& children, int depth)
 {
-    XrcObjectReader in(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
+    XrcObjectReader in(node, m_doc.Version(), m_options, m_out, m_textRead);
     auto orientation = [&in]() {
         wxString orient = in.Raw("orient", wxS("wxHORIZONTAL"));
         orient.Trim(true).Trim(false);
@@ -358,10 +430,14 @@ SizerItem* Converter::MakeSizer(const wxXmlNode* node, SizerClass sizerClass, Si
         // Given by its columns when it has a count of them; else by its rows,
         // one row when neither count is given, as the toolkit makes it.
         sizer->fixedColumns = columns > 0;
-        if (columns > 0)
+        if (columns > 0) {
             sizer->columns = columns;
-        else
-            sizer->rows = rows > 0 ? rows : 1;
+        } else if (rows > 0) {
+            sizer->rows = rows;
+        } else {
+            sizer->rows = 1;
+            in.Note(_("it gives no count of columns or rows; it has one row"));
+        }
         sizer->vgap = in.Dimension("vgap", 0, kGapRange);
         sizer->hgap = in.Dimension("hgap", 0, kGapRange);
     }
@@ -382,14 +458,6 @@ SizerItem* Converter::MakeSizer(const wxXmlNode* node, SizerClass sizerClass, Si
 void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, SizerItem* sizer, int depth,
                                  std::vector<Task>& children)
 {
-    if (sizerClass == SizerClass::StandardButtons) {
-        // The buttons at the right, as the toolkit lays them out.
-        Task spacer(Task::Spacer);
-        spacer.parent = sizer;
-        spacer.entry = {1, 0, 0};
-        spacer.size = wxSize(0, 0);
-        children.push_back(spacer);
-    }
     struct Cell
     {
         long row;
@@ -397,6 +465,7 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
         size_t order;
     };
     std::vector<Cell> cells;
+    std::vector<StandardButtonRole> buttonRoles;  // of the standard button sizer's entries
     for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
         if (!IsObjectNode(child) || !IsForThisPlatform(child))
             continue;
@@ -413,7 +482,7 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
         const wxXmlNode* object = FindChildElement(entryNode.node, wxS("object"));
         if (!object)
             object = FindChildElement(entryNode.node, wxS("object_ref"));
-        XrcObjectReader in(entryNode.node, m_doc.Version(), m_options, m_out.notes, m_textRead, object);
+        XrcObjectReader in(entryNode.node, m_doc.Version(), m_options, m_out, m_textRead, object);
         const wxString entryClass = in.ClassName();
         const bool button = sizerClass == SizerClass::StandardButtons && entryClass == wxS("button");
         if (entryClass != wxS("sizeritem") && entryClass != wxS("spacer") && !button) {
@@ -431,6 +500,13 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
             entry.border = in.Dimension("border", 0, kBorderRange);
         }
         Cell cell{-1, -1, children.size()};
+        StandardButtonRole role = StandardButtonRole::NoButton;
+        if (button) {
+            role = StandardButtonRoleOf(object ? StandardButtonName(object) : wxString());
+            if (role == StandardButtonRole::Other && object)
+                in.Note(_("the toolkit shows only buttons of the standard identifiers in a standard button sizer; "
+                          "it was kept at the right end"));
+        }
         if (sizerClass == SizerClass::GridBag) {
             const wxString position = in.Raw("cellpos");
             long row = -1;
@@ -467,18 +543,23 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
         }
         in.NoteUntaken();
         cells.push_back(cell);
+        buttonRoles.push_back(role);
         children.push_back(std::move(task));
+    }
+    if (sizerClass == SizerClass::StandardButtons) {
+        PlaceStandardButtons(sizer, buttonRoles, children);
+        return;
     }
     if (sizerClass != SizerClass::GridBag || cells.empty())
         return;
     // The cells of a bag in reading order in as many columns as the bag
-    // uses, holes filled with empty spacers; entries without a cell last.
+    // uses, entries without a cell last. Holes are not filled: a far cell
+    // would make a grid of spacers out of a few controls.
     long columns = 1;
     for (const Cell& cell : cells)
         columns = std::max(columns, cell.column + 1);
     sizer->fixedColumns = true;
     sizer->columns = static_cast<int>(columns);
-    std::vector<Task> placed;
     std::vector<Cell> ordered(cells);
     std::stable_sort(ordered.begin(), ordered.end(), [](const Cell& a, const Cell& b) {
         const bool aPlaced = a.row >= 0;
@@ -487,30 +568,52 @@ void Converter::ReadChildEntries(const wxXmlNode* node, SizerClass sizerClass, S
             return aPlaced;
         return aPlaced && (a.row != b.row ? a.row < b.row : a.column < b.column);
     });
-    long next = 0;
-    for (const Cell& cell : ordered) {
-        if (cell.row >= 0) {
-            const long index = cell.row * columns + cell.column;
-            for (; next < index; ++next) {
-                if (!Work(1))
-                    return;
-                Task hole(Task::Spacer);
-                hole.parent = sizer;
-                hole.size = wxSize(0, 0);
-                hole.depth = depth + 1;
-                placed.push_back(hole);
-            }
-        }
-        placed.push_back(children[cell.order]);
-        ++next;
-    }
+    std::vector<Task> placed;
+    placed.reserve(ordered.size());
+    for (const Cell& cell : ordered)
+        placed.push_back(std::move(children[cell.order]));
     children = std::move(placed);
     Note(node, _("the grid bag sizer became a flex grid sizer: its entries in reading order"));
 }
 
+wxString Converter::StandardButtonName(const wxXmlNode* object) const
+{
+    wxString name;
+    if (object->GetAttribute(wxS("name"), &name) || object->GetName() != wxS("object_ref"))
+        return name;
+    const wxXmlNode* target = m_doc.FindReferenced(object->GetAttribute(wxS("ref")));
+    return target ? target->GetAttribute(wxS("name")) : wxString();
+}
+
+void Converter::PlaceStandardButtons(SizerItem* sizer, const std::vector<StandardButtonRole>& roles,
+                                     std::vector<Task>& children)
+{
+    // The toolkit's order; alike buttons keep the file's order.
+    std::vector<size_t> order(children.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&roles](size_t a, size_t b) { return roles[a] < roles[b]; });
+    const size_t helps = static_cast<size_t>(std::count(roles.begin(), roles.end(), StandardButtonRole::Help));
+    std::vector<Task> placed;
+    placed.reserve(children.size() + 1);
+    for (size_t i = 0; i <= order.size(); ++i) {
+        if (i == helps) {
+            // The space that pushes the other buttons to the right.
+            Task spacer(Task::Spacer);
+            spacer.parent = sizer;
+            spacer.entry = {1, 0, 0};
+            spacer.size = wxSize(0, 0);
+            placed.push_back(spacer);
+        }
+        if (i < order.size())
+            placed.push_back(std::move(children[order[i]]));
+    }
+    children = std::move(placed);
+}
+
 bool Converter::MakeControl(const wxXmlNode* node, SizerItem* parent, const Entry& entry)
 {
-    XrcObjectReader in(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
+    XrcObjectReader in(node, m_doc.Version(), m_options, m_out, m_textRead);
     const wxString className = in.ClassName();
     const ItemKindRow* row = ControlKindOfClass(className);
     if (!row) {
@@ -585,7 +688,7 @@ bool Converter::ConvertObject(const Task& task)
             if (IsObjectNode(child) && IsForThisPlatform(child) && ++objects == 1)
                 inner = child;
         if (inner && IsSizerObject(inner)) {
-            XrcObjectReader panel(node, m_doc.Version(), m_options, m_out.notes, m_textRead);
+            XrcObjectReader panel(node, m_doc.Version(), m_options, m_out, m_textRead);
             panel.Note(_("the panel gave way to the sizer it holds: in the designer a panel holds no controls"));
             if (objects > 1)
                 panel.Note(_("the windows beside its sizer were left out"));
@@ -642,6 +745,9 @@ void Converter::SetGrowables()
         };
         for (const List& list : {List{g.rows, rowCount, g.sizer->growableRows, "growablerows"},
                                  List{g.columns, columnCount, g.sizer->growableColumns, "growablecols"}}) {
+            // A list can name each row or column many times over: each is
+            // looked up at once, and notes are made while they are kept.
+            std::vector<bool> named(static_cast<size_t>(std::max(list.slots, 0)), false);
             wxStringTokenizer parts(list.text, wxS(","));
             while (parts.HasMoreTokens()) {
                 wxString part = parts.GetNextToken();
@@ -651,16 +757,21 @@ void Converter::SetGrowables()
                 proportion.Trim(true).Trim(false);
                 long value = -1;
                 if (!index.ToLong(&value) || value < 0 || value >= list.slots) {
-                    Note(g.node, wxString::Format(_("%s \"%s\" names no row or column of the grid; it was left out"),
-                                                  list.property, XrcBrief(part.Strip(wxString::both))));
+                    NoteMade(g.node, [&] {
+                        return wxString::Format(_("%s \"%s\" names no row or column of the grid; it was left out"),
+                                                list.property, XrcBrief(part.Strip(wxString::both)));
+                    });
                     continue;
                 }
-                if (std::find(list.indices.begin(), list.indices.end(), value) != list.indices.end())
+                if (named[static_cast<size_t>(value)])
                     continue;
+                named[static_cast<size_t>(value)] = true;
                 if (!proportion.empty() && proportion != wxS("0") && proportion != wxS("1"))
-                    Note(g.node, wxString::Format(_("%s \"%s\": the designer grows every growable row and column "
-                                                    "alike"),
-                                                  list.property, XrcBrief(part.Strip(wxString::both))));
+                    NoteMade(g.node, [&] {
+                        return wxString::Format(_("%s \"%s\": the designer grows every growable row and column "
+                                                  "alike"),
+                                                list.property, XrcBrief(part.Strip(wxString::both)));
+                    });
                 list.indices.push_back(static_cast<int>(value));
             }
         }
@@ -689,7 +800,9 @@ void Converter::Build(const wxXmlNode* top)
     m_entered.insert(top);
     const wxString where = XrcObjectDescription(top);
     // The object's own settings (title, size, style) stay with the file:
-    // the new dialog resource starts with the designer's defaults.
+    // the new dialog resource starts with the designer's defaults, which
+    // give it no title and no style (its layout goes on whatever window
+    // the user's program makes).
     {
         wxString left;
         size_t named = 0;
@@ -707,7 +820,8 @@ void Converter::Build(const wxXmlNode* top)
             add(wxS("subclass"));
         if (!left.empty())
             m_out.notes.push_back({where, wxString::Format(_("its own settings were left out (%s): the new dialog "
-                                                             "starts with the designer's"),
+                                                             "starts with the designer's defaults, an empty title "
+                                                             "and no window style of its own"),
                                                            left)});
     }
     // The first sizer among its objects is the root; a single window
@@ -731,8 +845,7 @@ void Converter::Build(const wxXmlNode* top)
         first.node = rootNode;
         for (const wxXmlNode* object : objects)
             if (object != rootNode)
-                m_out.notes.push_back({XrcObjectDescription(object),
-                                       _("it lies beside the dialog's sizer, outside the layout; it was left out")});
+                Note(object, _("it lies beside the dialog's sizer, outside the layout; it was left out"));
     } else if (objects.size() == 1) {
         m_root = std::make_unique<SizerItem>(desVBoxSizer, nullptr, 0, 0, 0);
         ++m_items;
@@ -755,6 +868,11 @@ void Converter::Build(const wxXmlNode* top)
                 m_entered.erase(node);
             break;
         case Task::Spacer: {
+            if (m_items >= kMaxImportedItems) {
+                Fail(wxString::Format(_("The object holds more than %d items; it was not imported."),
+                                      static_cast<int>(kMaxImportedItems)));
+                break;
+            }
             auto* spacer = new SpacerItem(desSpace, task.parent, task.entry.proportion,
                                           FilteredFlags(task.parent, task.entry.flags, nullptr), task.entry.border);
             spacer->SetSize(task.size.x, task.size.y);

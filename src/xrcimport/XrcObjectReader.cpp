@@ -13,18 +13,22 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // ---- Numbers -------------------------------------------------------------------------------
 
-enum class Parsed { Ok, NotNumber, TooLarge };
-
-// A whole decimal number with an optional sign, blanks around it allowed.
-Parsed ParseWhole(wxString text, long long* value)
+// A whole decimal number with an optional sign, blanks around it allowed;
+// false when the text is none. A number too large for any bound is held at
+// a value past every bound, so that it is brought to the nearest end of its
+// range like any other number out of range.
+bool ParseWhole(wxString text, long long* value)
 {
+    // Past every range and an int, and still far from overflow when
+    // multiplied into pixels.
+    const long long kHeld = 1LL << 40;
     text.Trim(true).Trim(false);
     size_t at = 0;
     bool negative = false;
@@ -33,22 +37,16 @@ Parsed ParseWhole(wxString text, long long* value)
         ++at;
     }
     if (at == text.length())
-        return Parsed::NotNumber;
+        return false;
     long long result = 0;
-    bool tooLarge = false;
     for (; at < text.length(); ++at) {
         const wxUniChar c = text[at];
         if (c < '0' || c > '9')
-            return Parsed::NotNumber;
-        if (result > (LLONG_MAX - 9) / 10)
-            tooLarge = true;
-        else
-            result = result * 10 + (c.GetValue() - '0');
+            return false;
+        result = std::min(kHeld, result * 10 + (c.GetValue() - '0'));
     }
-    if (tooLarge || result > static_cast<long long>(INT_MAX) + 1 || (!negative && result > INT_MAX))
-        return Parsed::TooLarge;
     *value = negative ? -result : result;
-    return Parsed::Ok;
+    return true;
 }
 
 // Dialog units to pixels, as the toolkit converts them.
@@ -192,8 +190,8 @@ wxString XrcObjectDescription(const wxXmlNode* object)
 }
 
 XrcObjectReader::XrcObjectReader(const wxXmlNode* object, long version, const XrcImportOptions& options,
-                                 std::vector<XrcNote>& notes, size_t& textRead, const wxXmlNode* holding)
-    : m_object(object), m_holding(holding), m_version(version), m_options(options), m_notes(notes), m_textRead(textRead)
+                                 XrcConversion& out, size_t& textRead, const wxXmlNode* holding)
+    : m_object(object), m_holding(holding), m_version(version), m_options(options), m_out(out), m_textRead(textRead)
 {
     for (const wxXmlAttribute* attribute = object->GetAttributes(); attribute; attribute = attribute->GetNext())
         m_textRead += attribute->GetValue().length();
@@ -215,7 +213,13 @@ const wxString& XrcObjectReader::Where() const
     return m_where;
 }
 
-void XrcObjectReader::Note(const wxString& what) const { m_notes.push_back({Where(), what}); }
+void XrcObjectReader::Note(const wxString& what) const
+{
+    if (m_out.notes.size() < kMaxXrcNotes)
+        m_out.notes.push_back({Where(), what});
+    else
+        ++m_out.notesNotKept;
+}
 
 const wxXmlNode* XrcObjectReader::Find(const char* property)
 {
@@ -248,8 +252,10 @@ void XrcObjectReader::Take(const char* property) { Find(property); }
 void XrcObjectReader::CheckStorable(const wxString& text, const char* property) const
 {
     if (!IsLatin9(text))
-        Note(wxString::Format(_("\"%s\" holds characters a resource file cannot store; they are saved as \"?\""),
-                              property));
+        NoteMade([&] {
+            return wxString::Format(_("\"%s\" holds characters a resource file cannot store; they are saved as \"?\""),
+                                    property);
+        });
 }
 
 wxString XrcObjectReader::Text(const char* property, const wxString& def)
@@ -284,14 +290,9 @@ int XrcObjectReader::Number(const char* property, int def, XrcRange range)
         return def;
     long long value = 0;
     const wxString text = ValueOf(node);
-    switch (ParseWhole(text, &value)) {
-    case Parsed::NotNumber:
+    if (!ParseWhole(text, &value)) {
         Note(wxString::Format(_("\"%s\" is no number (\"%s\"); %d was used"), property, XrcBrief(text), def));
         return def;
-    case Parsed::TooLarge:
-        Note(wxString::Format(_("\"%s\" is out of range (%s); %d was used"), property, XrcBrief(text), def));
-        return def;
-    case Parsed::Ok: break;
     }
     if (value < range.min || value > range.max) {
         const int kept = value < range.min ? range.min : range.max;
@@ -313,14 +314,9 @@ int XrcObjectReader::Dimension(const char* property, int def, XrcRange range)
     if (dialogUnits)
         text.RemoveLast();
     long long value = 0;
-    switch (ParseWhole(text, &value)) {
-    case Parsed::NotNumber:
+    if (!ParseWhole(text, &value)) {
         Note(wxString::Format(_("\"%s\" is no number (\"%s\"); %d was used"), property, XrcBrief(given), def));
         return def;
-    case Parsed::TooLarge:
-        Note(wxString::Format(_("\"%s\" is out of range (%s); %d was used"), property, XrcBrief(given), def));
-        return def;
-    case Parsed::Ok: break;
     }
     if (dialogUnits) {
         const long long pixels = DialogToPixels(value, m_options.dialogUnits.x, 4);
@@ -351,14 +347,8 @@ XrcSize XrcObjectReader::Size(const char* property)
         text.RemoveLast();
     // As the loader reads it: a single number stands for both sides.
     long long sides[2] = {0, 0};
-    const Parsed width = ParseWhole(text.BeforeFirst(','), &sides[0]);
-    const Parsed height = ParseWhole(text.AfterLast(','), &sides[1]);
-    if (width == Parsed::NotNumber || height == Parsed::NotNumber) {
+    if (!ParseWhole(text.BeforeFirst(','), &sides[0]) || !ParseWhole(text.AfterLast(','), &sides[1])) {
         Note(wxString::Format(_("\"%s\" is no size (\"%s\"); the default size was used"), property, XrcBrief(given)));
-        return size;
-    }
-    if (width == Parsed::TooLarge || height == Parsed::TooLarge) {
-        Note(wxString::Format(_("\"%s\" is out of range (%s); the default size was used"), property, XrcBrief(given)));
         return size;
     }
     bool changed = false;
@@ -424,8 +414,10 @@ int XrcObjectReader::Style(const FlagTable& table)
         if (entry && WrittenToXrc(entry->name))
             value |= entry->value;
         else
-            Note(wxString::Format(_("style %s was left out: the designer has no such style for a %s"), XrcBrief(name),
-                                  ClassName()));
+            NoteMade([&] {
+                return wxString::Format(_("style %s was left out: the designer has no such style for a %s"),
+                                        XrcBrief(name), ClassName());
+            });
     }
     return WrittenStyle(table, value);
 }
@@ -455,7 +447,9 @@ int XrcObjectReader::SizerFlags()
             }
         }
         if (!known)
-            Note(wxString::Format(_("sizer flag %s was left out: the designer has no such flag"), XrcBrief(name)));
+            NoteMade([&] {
+                return wxString::Format(_("sizer flag %s was left out: the designer has no such flag"), XrcBrief(name));
+            });
     }
     return value;
 }
@@ -521,7 +515,11 @@ void XrcObjectReader::ReadFont(WindowItem& item, const wxXmlNode* font)
         const wxString name = part->GetName();
         if (name == wxS("size")) {
             double points = 0;
-            if (text.ToCDouble(&points) && std::isfinite(points)) {
+            const bool number = text.ToCDouble(&points) && std::isfinite(points);
+            if (number && points < 0) {
+                // The toolkit's default size (generators write -1): as if
+                // the size were missing.
+            } else if (number) {
                 const double kept = std::min<double>(std::max<double>(std::round(points), kFontSizeRange.min),
                                                      kFontSizeRange.max);
                 if (kept != points)
@@ -561,5 +559,5 @@ void XrcObjectReader::NoteUntaken()
 {
     for (size_t i = 0; i < m_properties.size(); ++i)
         if (!m_taken[i])
-            Note(wxString::Format(_("\"%s\" was left out"), XrcBrief(m_properties[i]->GetName())));
+            NoteMade([&] { return wxString::Format(_("\"%s\" was left out"), XrcBrief(m_properties[i]->GetName())); });
 }

@@ -37,15 +37,21 @@ constexpr XrcRange kSideRange{0, 10000};
 constexpr XrcRange kFontSizeRange{1, 1000};
 constexpr XrcRange kIntRange{-2147483647 - 1, 2147483647};
 
+// Notes kept of one conversion; the rest are counted. A file can hold a
+// note's cause hundreds of thousands of times, so past this number a note
+// is not even made.
+constexpr size_t kMaxXrcNotes = 10000;
+
 class XrcObjectReader
 {
 public:
     // textRead counts the characters of every value and attribute read, so
     // that the caller can stop an object that grows through its references
     // into more text than any dialog holds.
-    // A sizeritem's notes name the object it holds as well.
-    XrcObjectReader(const wxXmlNode* object, long version, const XrcImportOptions& options,
-                    std::vector<XrcNote>& notes, size_t& textRead, const wxXmlNode* holding = nullptr);
+    // A sizeritem's notes name the object it holds as well. Notes go into
+    // out (kept or counted).
+    XrcObjectReader(const wxXmlNode* object, long version, const XrcImportOptions& options, XrcConversion& out,
+                    size_t& textRead, const wxXmlNode* holding = nullptr);
 
     const wxXmlNode* Node() const { return m_object; }
     wxString ClassName() const;
@@ -54,6 +60,15 @@ public:
     // The object by class and name, as notes show it.
     const wxString& Where() const;
     void Note(const wxString& what) const;
+    // A note made only while notes are kept (make gives its text).
+    template <class Make>
+    void NoteMade(const Make& make) const
+    {
+        if (m_out.notes.size() < kMaxXrcNotes)
+            Note(make());
+        else
+            ++m_out.notesNotKept;
+    }
 
     bool Has(const char* property) const;
     // Marks a property as taken without reading it.
@@ -100,7 +115,7 @@ private:
     const wxXmlNode* m_holding;
     long m_version;
     const XrcImportOptions& m_options;
-    std::vector<XrcNote>& m_notes;
+    XrcConversion& m_out;
     size_t& m_textRead;
     mutable wxString m_where;  // made when a note needs it
     std::vector<const wxXmlNode*> m_properties;

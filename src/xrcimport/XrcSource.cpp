@@ -2,11 +2,11 @@
 
 #include "model/Record.h"
 #include "xrcimport/XrcText.h"
+#include "xrcimport/XrcXmlReader.h"
 
 #include <wx/ffile.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
@@ -239,6 +239,46 @@ void FreeXmlTree(wxXmlNode* node)
     }
 }
 
+namespace {
+
+wxXmlNode* CopyXmlNodeAlone(const wxXmlNode* node)
+{
+    auto* copy = new wxXmlNode(node->GetType(), node->GetName(), node->GetContent(), node->GetLineNumber());
+    copy->SetNoConversion(node->GetNoConversion());
+    wxXmlAttribute* first = nullptr;
+    wxXmlAttribute* last = nullptr;
+    for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+        auto* attribute = new wxXmlAttribute(a->GetName(), a->GetValue());
+        if (last)
+            last->SetNext(attribute);
+        else
+            first = attribute;
+        last = attribute;
+    }
+    copy->SetAttributes(first);
+    return copy;
+}
+
+}  // namespace
+
+wxXmlNode* CopyXmlTree(const wxXmlNode* node)
+{
+    wxXmlNode* root = CopyXmlNodeAlone(node);
+    std::vector<std::pair<const wxXmlNode*, wxXmlNode*>> todo{{node, root}};
+    while (!todo.empty()) {
+        const auto [from, to] = todo.back();
+        todo.pop_back();
+        wxXmlNode* last = nullptr;
+        for (const wxXmlNode* child = from->GetChildren(); child; child = child->GetNext()) {
+            wxXmlNode* copy = CopyXmlNodeAlone(child);
+            to->InsertChildAfter(copy, last);
+            last = copy;
+            todo.push_back({child, copy});
+        }
+    }
+    return root;
+}
+
 // ---- The document --------------------------------------------------------------------------
 
 XrcDocument::XrcDocument() = default;
@@ -282,18 +322,17 @@ XrcDocument XrcDocument::FromBytes(const std::string& bytes)
         result.Fail(problem);
         return result;
     }
-    result.m_document = std::make_unique<wxXmlDocument>();
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    bool loaded;
-    wxString logged;
+    wxString complaint;
     {
+        // Converters of the encoding may log; the complaint goes into the message.
         CapturedLog log;
-        loaded = result.m_document->Load(stream);
-        logged = log.text;
+        result.m_document = ReadXmlLinear(bytes, complaint);
+        if (complaint.empty())
+            complaint = log.text;
     }
-    if (!loaded) {
-        result.Fail(logged.empty() ? wxString(_("The file is no well-formed XML; it was not read."))
-                                   : wxString::Format(_("The file is no well-formed XML: %s"), logged));
+    if (!result.m_document) {
+        result.Fail(complaint.empty() ? wxString(_("The file is no well-formed XML; it was not read."))
+                                      : wxString::Format(_("The file is no well-formed XML: %s"), complaint));
         return result;
     }
     const wxXmlNode* root = result.m_document->GetRoot();

@@ -3,6 +3,7 @@
 #include <wx/xml/xml.h>
 
 #include <cstdio>
+#include <string>
 
 long XrcResourceVersion(const wxXmlNode* resource)
 {
@@ -25,46 +26,52 @@ long XrcResourceVersion(const wxXmlNode* resource)
 
 wxString UnescapeXrcText(const wxString& text, long version)
 {
-    const wxUniChar mnemonic = version < XrcVersion(2, 3, 0, 1) ? '$' : '_';
+    const wchar_t mnemonic = version < XrcVersion(2, 3, 0, 1) ? L'$' : L'_';
     const bool backslashEscape = version >= XrcVersion(2, 5, 3, 0);
-    wxString result;
-    result.reserve(text.length());
-    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
-        if (*c == mnemonic) {
+    // Long texts come from outside: a text without escapes is copied whole,
+    // and the rest is built in a plain buffer.
+    const wxString::size_type first = text.find_first_of(wxString(mnemonic) + wxS("\\"));
+    if (first == wxString::npos)
+        return text;
+    const wchar_t* chars = text.wx_str();
+    const size_t length = text.length();
+    std::wstring result(chars, first);
+    result.reserve(length);
+    for (size_t i = first; i < length; ++i) {
+        const wchar_t c = chars[i];
+        if (c == mnemonic) {
             // A doubled marker, or one at the very end, is the character
             // itself; before any other character it is the mnemonic, and
             // that character is taken as it stands.
-            ++c;
-            if (c == text.end()) {
-                result << mnemonic;
+            if (++i == length) {
+                result += mnemonic;
                 break;
             }
-            if (*c == mnemonic)
-                result << mnemonic;
-            else
-                result << '&' << *c;
-        } else if (*c == '\\') {
-            ++c;
-            if (c == text.end()) {
-                result << '\\';
+            if (chars[i] != mnemonic)
+                result += L'&';
+            result += chars[i];
+        } else if (c == L'\\') {
+            if (++i == length) {
+                result += L'\\';
                 break;
             }
-            switch ((*c).GetValue()) {
-            case 'n': result << '\n'; break;
-            case 't': result << '\t'; break;
-            case 'r': result << '\r'; break;
-            case '\\':
-                if (backslashEscape) {
-                    result << '\\';
-                    break;
-                }
-                result << '\\' << '\\';
+            switch (chars[i]) {
+            case L'n': result += L'\n'; break;
+            case L't': result += L'\t'; break;
+            case L'r': result += L'\r'; break;
+            case L'\\':
+                result += L'\\';
+                if (!backslashEscape)
+                    result += L'\\';
                 break;
-            default: result << '\\' << *c; break;
+            default:
+                result += L'\\';
+                result += chars[i];
+                break;
             }
         } else {
-            result << *c;
+            result += c;
         }
     }
-    return result;
+    return wxString(result);
 }

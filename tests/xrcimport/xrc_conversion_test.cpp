@@ -15,6 +15,8 @@
 
 #include <wx/defs.h>
 
+#include <chrono>
+
 namespace {
 
 std::string Item(const std::string& object, const std::string& entry = std::string())
@@ -28,6 +30,23 @@ std::string Box(const std::string& items, const char* orient = "wxVERTICAL")
 }
 
 const std::string kXrcButton = "<object class=\"wxButton\" name=\"b\"><label>B</label></object>";
+
+// What reading and converting any file the import accepts may take. The
+// goal is half a second (the benchmark shows it); the bound leaves room for
+// a loaded machine and, many times over, for a sanitizer build, and still
+// catches work that grows with the square of the file: such files took
+// 20 seconds and more.
+#if defined(__SANITIZE_ADDRESS__)
+const double kImportSeconds = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+const double kImportSeconds = 10;
+#else
+const double kImportSeconds = 2;
+#endif
+#else
+const double kImportSeconds = 2;
+#endif
 
 }  // namespace
 
@@ -71,17 +90,12 @@ TEST(XrcConversion, BuildsTheLayoutsItemsAsTheLoaderWould)
          "wxBoxSizer V{wxTextCtrl#t}"},
         {"the first sizer is the root, windows beside it are left out",
          "<object class=\"wxButton\" name=\"before\"/>" + Box(Item(kXrcButton)), "wxBoxSizer V{wxButton#b}"},
-        {"a standard button sizer becomes a row with the buttons at the right",
-         "<object class=\"wxStdDialogButtonSizer\"><object class=\"button\"><object class=\"wxButton\" "
-         "name=\"wxID_OK\"/></object><object class=\"button\"><object class=\"wxButton\" name=\"wxID_CANCEL\"/>"
-         "</object></object>",
-         "wxBoxSizer H{Spacer, wxButton#wxID_OK, wxButton#wxID_CANCEL}"},
-        {"a grid bag becomes a flex grid in reading order, holes filled",
+        {"a grid bag becomes a flex grid in reading order, holes not filled",
          "<object class=\"wxGridBagSizer\">" +
              Item("<object class=\"wxButton\" name=\"c\"/>", "<cellpos>1,1</cellpos>") +
              Item("<object class=\"wxButton\" name=\"a\"/>", "<cellpos>0,0</cellpos>") +
              Item("<object class=\"wxButton\" name=\"z\"/>") + "</object>",
-         "wxFlexGridSizer{wxButton#a, Spacer, Spacer, wxButton#c, wxButton#z}"},
+         "wxFlexGridSizer{wxButton#a, wxButton#c, wxButton#z}"},
         {"objects of other platforms are passed over",
          Box(Item(kXrcButton) + "<object class=\"sizeritem\" platform=\"win\">" +
              "<object class=\"wxButton\" name=\"w\"/></object>" +
@@ -94,6 +108,40 @@ TEST(XrcConversion, BuildsTheLayoutsItemsAsTheLoaderWould)
         ASSERT_TRUE(conversion.root) << conversion.refusal;
         EXPECT_EQ(Describe(conversion.root.get()), c.tree);
         EXPECT_EQ(conversion.root->GetParent(), nullptr);
+    }
+}
+
+TEST(XrcConversion, PlacesStandardButtonsInTheOrderTheToolkitShowsThem)
+{
+    // On GTK: help at the left, then the space, then no, apply, cancel
+    // (or close) and the affirmative button at the right.
+    struct Case
+    {
+        std::vector<const char*> file;  // the buttons' names in file order
+        const char* row;
+    };
+    const Case cases[] = {
+        {{"wxID_OK", "wxID_CANCEL"}, "Spacer, wxButton#wxID_CANCEL, wxButton#wxID_OK"},
+        {{"wxID_CANCEL", "wxID_OK"}, "Spacer, wxButton#wxID_CANCEL, wxButton#wxID_OK"},
+        {{"wxID_YES", "wxID_NO", "wxID_HELP"}, "wxButton#wxID_HELP, Spacer, wxButton#wxID_NO, wxButton#wxID_YES"},
+        {{"wxID_SAVE", "wxID_APPLY", "wxID_CLOSE", "wxID_CONTEXT_HELP"},
+         "wxButton#wxID_CONTEXT_HELP, Spacer, wxButton#wxID_APPLY, wxButton#wxID_CLOSE, wxButton#wxID_SAVE"},
+        {{"ID_MORE", "wxID_OK", "wxID_NO"}, "Spacer, wxButton#wxID_NO, wxButton#wxID_OK, wxButton#ID_MORE"},
+        {{"wxID_HELP"}, "wxButton#wxID_HELP, Spacer"},
+    };
+    for (const Case& c : cases) {
+        std::string buttons;
+        for (const char* name : c.file)
+            buttons += std::string("<object class=\"button\"><object class=\"wxButton\" name=\"") + name +
+                       "\"/></object>";
+        SCOPED_TRACE(buttons);
+        XrcConversion conversion =
+            ConvertFirst(PanelFile("<object class=\"wxStdDialogButtonSizer\">" + buttons + "</object>"));
+        ASSERT_TRUE(conversion.root) << conversion.refusal;
+        EXPECT_EQ(Describe(conversion.root.get()), wxString("wxBoxSizer H{") + c.row + "}");
+        // Only a button the toolkit would not place is noted, beside the sizer's own change.
+        const wxString notes = NotesText(conversion);
+        EXPECT_EQ(notes.Freq('\n'), std::string(c.row).find("ID_MORE") != std::string::npos ? 2u : 1u) << notes;
     }
 }
 
@@ -163,6 +211,24 @@ TEST(XrcConversion, RefusesWhatCannotBecomeADialogResourceWithAMessage)
 
 TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
 {
+    // A text of 1.3 MB in lines of 60 characters: read piece by piece into
+    // one text, it took 24 seconds.
+    std::string longLines;
+    while (longLines.size() < 1300 * 1000)
+        longLines += std::string(59, 'x') + "\n";
+    // A reference that lays 110,000 properties over as many of the object
+    // it names: matched one by one, and copied by the toolkit's own copy,
+    // they took 22 seconds.
+    std::string manyProperties;
+    for (int i = 0; i < 110000; ++i)
+        manyProperties += "<a/>";
+    const std::string layered = "<resource><object class=\"wxPanel\" name=\"p\">" +
+                                Box(Item("<object_ref ref=\"t\">" + manyProperties + "</object_ref>")) +
+                                "</object><object class=\"wxButton\" name=\"t\">" + manyProperties +
+                                "</object></resource>";
+    std::string farCells;
+    for (int i = 0; i < 5; ++i)
+        farCells += Item(kXrcButton, "<cellpos>999,999</cellpos>");
     struct Case
     {
         const char* what;
@@ -195,7 +261,7 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
         {"an unknown class", PanelFile(Box(Item("<object class=\"wxEvilControl\"/>"))), "offers no wxEvilControl"},
         {"huge counts", PanelFile("<object class=\"wxFlexGridSizer\"><cols>99999999999</cols><rows>-5</rows>"
                                   "<vgap>2147483648</vgap></object>"),
-         "out of range"},
+         "\"cols\" of 99999999999 was brought to 1000"},
         {"negative counts", PanelFile(Box(Item(kXrcButton, "<option>-7</option><border>-1</border>"))), "brought to 0"},
         {"a huge size", PanelFile(Box(Item("<object class=\"wxButton\"><size>99999,99999d</size></object>"))),
          "became 10000,10000"},
@@ -203,12 +269,30 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
         {"a long name", PanelFile(Box(Item("<object class=\"wxButton\" name=\"" + std::string(5000, 'n') +
                                            "!\"/>"))),
          "nnn..."},
+        {"a long title of many lines", PanelFile("<title>" + longLines + "</title>" + Box(Item(kXrcButton))),
+         "its own settings were left out (title)"},
+        {"a CDATA section that never ends", PanelFile("<title><![CDATA[" + longLines), "unclosed CDATA section"},
+        {"one button in a far cell of a grid bag",
+         PanelFile("<object class=\"wxGridBagSizer\">" + Item(kXrcButton, "<cellpos>300,300</cellpos>") + "</object>"),
+         "in reading order"},
+        {"a reference laying many properties over many", layered, "\"a\" was left out"},
+        {"five buttons in the farthest cell of a grid bag", PanelFile("<object class=\"wxGridBagSizer\">" + farCells + "</object>"),
+         "in reading order"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        XrcConversion conversion = ConvertFirst(c.file);
-        const wxString told = conversion.refusal + NotesText(conversion);
+        // Read and converted at once, whatever the file's size.
+        const auto start = std::chrono::steady_clock::now();
+        XrcDocument doc = XrcDocument::FromBytes(c.file);
+        XrcConversion conversion;
+        if (doc.Ok() && !doc.ImportableObjects().empty())
+            conversion = ConvertXrcObject(doc, doc.ImportableObjects().front().node);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, kImportSeconds);
+        const wxString told = doc.Error() + conversion.refusal + NotesText(conversion);
         EXPECT_NE(told.find(c.message), wxString::npos) << told;
+        // No more items than the file has objects.
+        EXPECT_LE(conversion.itemCount, 6u);
         // Notes show what the file holds cut short.
         for (const XrcNote& note : conversion.notes)
             EXPECT_LT(note.where.length() + note.what.length(), 400u) << note.where << ": " << note.what;
@@ -289,7 +373,7 @@ TEST(XrcConversion, ReadsStylesThroughEachKindsOwnTable)
     }
 }
 
-TEST(XrcConversion, KeepsNumbersInRangeAndRefusesWhatWouldWrap)
+TEST(XrcConversion, BringsNumbersOutOfRangeToTheNearestEnd)
 {
     XrcImportOptions options;
     options.dialogUnits = wxSize(8, 16);
@@ -312,8 +396,12 @@ TEST(XrcConversion, KeepsNumbersInRangeAndRefusesWhatWouldWrap)
         {"no size", "", "", 0, 0, -1, -1, true, true, ""},
         {"no number", "<border>wide</border>", "<size>big</size>", 0, 0, -1, -1, true, true, "no number"},
         {"negative", "<option>-3</option>", "<size>-5,7</size>", 0, 0, -1, 7, true, false, "became -1,7"},
-        {"past an int", "<border>99999999999</border>", "<size>3000000000,5</size>", 0, 0, -1, -1, true, true,
-         "out of range"},
+        {"past an int", "<border>99999999999</border>", "<size>3000000000,5</size>", 0, 1000, 10000, 5, false, false,
+         "\"border\" of 99999999999 was brought to 1000"},
+        {"within an int", "<border>2000000000</border>", "<size>2000000000,5</size>", 0, 1000, 10000, 5, false,
+         false, "\"border\" of 2000000000 was brought to 1000"},
+        {"below an int", "<option>-99999999999</option>", "<size>-3000000000,5</size>", 0, 0, -1, 5, true, false,
+         "\"option\" of -99999999999 was brought to 0"},
         {"past the designer's bounds", "<option>5000</option><border>2000</border>", "<size>20000,10</size>", 1000,
          1000, 10000, 10, false, false, "brought to 1000"},
     };
@@ -363,7 +451,7 @@ TEST(XrcConversion, KeepsValuesWithinTheirBounds)
     EXPECT_EQ(gauge->value, 1);
     EXPECT_EQ(static_cast<GaugeItem*>(conversion.root->GetChild(3))->range, 100);
     auto* spin = static_cast<SpinCtrlItem*>(conversion.root->GetChild(4));
-    EXPECT_EQ(spin->value, 0);
+    EXPECT_EQ(spin->value, 5);
     auto* radio = static_cast<RadioBoxItem*>(conversion.root->GetChild(5));
     EXPECT_EQ(radio->majorDimension, 1);
     EXPECT_EQ(radio->selection, 0);
@@ -372,7 +460,8 @@ TEST(XrcConversion, KeepsValuesWithinTheirBounds)
     EXPECT_EQ(radio->entries[1], "");
     EXPECT_EQ(radio->entries[2], "b");
     const wxString notes = NotesText(conversion);
-    for (const char* told : {"swapped", "value 99", "\"range\" of 0", "out of range", "dimension", "selection 7"})
+    for (const char* told : {"swapped", "value 99", "\"range\" of 0", "\"value\" of 3000000000 was brought to 2147483647",
+                             "dimension", "selection 7"})
         EXPECT_NE(notes.find(told), wxString::npos) << told << "\n" << notes;
 }
 
@@ -436,6 +525,36 @@ TEST(XrcConversion, KeepsGrowableRowsColumnsAndGaps)
     EXPECT_EQ(byRows.root->rows, 3);
     EXPECT_EQ(byRows.root->vgap, 7);
     EXPECT_EQ(byRows.root->hgap, 8);
+
+    // A grid needs a count of rows or columns: without one it gets one row,
+    // and the summary says so.
+    struct Count
+    {
+        const char* counts;
+        bool byColumns;
+        int count;
+        const char* note;
+    };
+    const Count counts[] = {
+        {"<cols>3</cols><rows>0</rows>", true, 3, ""},
+        {"<cols>0</cols><rows>2</rows>", false, 2, ""},
+        {"<cols>0</cols><rows>0</rows>", false, 1, "one row"},
+        {"", false, 1, "one row"},
+    };
+    for (const char* sizerClass : {"wxFlexGridSizer", "wxGridSizer"})
+        for (const Count& c : counts) {
+            SCOPED_TRACE(std::string(sizerClass) + " " + c.counts);
+            XrcConversion grid = ConvertFirst(
+                PanelFile(std::string("<object class=\"") + sizerClass + "\">" + c.counts + "</object>"));
+            ASSERT_TRUE(grid.root);
+            EXPECT_EQ(grid.root->fixedColumns, c.byColumns);
+            EXPECT_EQ(c.byColumns ? grid.root->columns : grid.root->rows, c.count);
+            const wxString notes = NotesText(grid);
+            if (*c.note)
+                EXPECT_NE(notes.find(c.note), wxString::npos) << notes;
+            else
+                EXPECT_TRUE(notes.empty()) << notes;
+        }
 }
 
 TEST(XrcConversion, ReadsTextsWithTheLoadersEscapesAndWarnsOfWhatAFileCannotStore)
@@ -484,6 +603,36 @@ TEST(XrcConversion, ReadsTheSettingsEveryWindowShares)
     for (const char* told : {"#123456", "bold and italic", "\"face\"", "\"pos\" was left out", "\"help\" was left out",
                              "\"tooltip\" was left out"})
         EXPECT_NE(notes.find(told), wxString::npos) << told << "\n" << notes;
+
+    // Font sizes: a negative one is the toolkit's default size, as when
+    // there is none.
+    struct FontSize
+    {
+        const char* font;
+        int points;
+        const char* note;
+    };
+    const FontSize sizes[] = {
+        {"<size>9</size>", 9, ""},
+        {"<size>-1</size>", 12, "the font has no size; 12 points were used"},
+        {"<size>-5</size>", 12, "the font has no size; 12 points were used"},
+        {"<family>swiss</family>", 12, "the font has no size; 12 points were used"},
+        {"<size>0</size>", 1, "font size 0 became 1"},
+        {"<size>10.6</size>", 11, "font size 10.6 became 11"},
+        {"<size>big</size>", 12, "font size \"big\" is no number"},
+    };
+    for (const FontSize& c : sizes) {
+        SCOPED_TRACE(c.font);
+        XrcConversion sized = ConvertFirst(
+            PanelFile(Box(Item(std::string("<object class=\"wxStaticText\"><font>") + c.font + "</font></object>"))));
+        ASSERT_TRUE(sized.root);
+        EXPECT_EQ(static_cast<WindowItem*>(sized.root->GetChild(0))->Settings().fontSize, c.points);
+        const wxString told = NotesText(sized);
+        if (*c.note)
+            EXPECT_NE(told.find(c.note), wxString::npos) << told;
+        else
+            EXPECT_TRUE(told.empty()) << told;
+    }
 }
 
 TEST(XrcConversion, TellsWhatWasLeftOutInOneSummary)
@@ -499,7 +648,8 @@ TEST(XrcConversion, TellsWhatWasLeftOutInOneSummary)
     EXPECT_EQ(summary,
               "\"MyDialog\" was imported with 5 items.\n\n"
               "5 things were left out or changed:\n"
-              "- wxPanel \"p\": its own settings were left out (title): the new dialog starts with the designer's\n"
+              "- wxPanel \"p\": its own settings were left out (title): the new dialog starts with the designer's "
+              "defaults, an empty title and no window style of its own\n"
               "- wxButton \"a\", wxButton \"b\", wxButton \"c\" and 1 more: \"pos\" was left out");
     XrcConversion clean = ConvertFirst(PanelFile(Box(Item(kXrcButton))));
     EXPECT_EQ(XrcImportSummary("Clean", clean), "\"Clean\" was imported with 2 items.");

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
+
+#include <cstring>
 
 #include <functional>
 
@@ -20,6 +23,22 @@ std::string Nested(const char* open, const char* close, int levels)
     for (int i = 0; i < levels; ++i)
         text += close;
     return text + "</resource>";
+}
+
+// A tree as text: every node with its type, name, content and attributes.
+wxString TreeText(const wxXmlNode* node)
+{
+    wxString text;
+    text << node->GetType() << ":" << node->GetName() << "[" << node->GetContent() << "]";
+    for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext())
+        text << " " << a->GetName() << "=" << a->GetValue();
+    if (node->GetChildren()) {
+        text << "{";
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            text << TreeText(child) << ";";
+        text << "}";
+    }
+    return text;
 }
 
 std::string Repeated(const std::string& piece, size_t times)
@@ -111,6 +130,31 @@ TEST(XrcSource, ReadsWhatAResourceFileCanHold)
     for (const Case& c : cases) {
         XrcDocument doc = XrcDocument::FromBytes(c.bytes);
         EXPECT_TRUE(doc.Ok()) << c.what << ": " << doc.Error();
+    }
+}
+
+TEST(XrcSource, BuildsTheTreeTheToolkitsReaderBuilds)
+{
+    const char* const files[] = {
+        "<resource><label>\n\n   two lines\n  of text \n</label><empty>  \n  </empty></resource>",
+        "<resource>\r\n<a>x\r\ny</a>\r\n</resource>",
+        "<resource><a>before<!-- c -->after<b/>tail</a></resource>",
+        "<resource><a>  <![CDATA[\n  <kept> \n]]>  after\n</a><b><![CDATA[]]></b></resource>",
+        "<resource><?pi some data?><a z='1' b=\"2\" a='&amp;&lt;&#x20AC;'>&amp;&gt;&#65;</a></resource>",
+        "\xEF\xBB\xBF<resource><a>\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80</a></resource>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><resource><a t=\"\xA4\">\xA4\xE9</a></resource>",
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><resource><a>\x80\x93</a></resource>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><resource><a>\xE9</a></resource>",
+        "<!-- first --><resource/><!-- last -->",
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        XrcDocument doc = XrcDocument::FromBytes(file);
+        ASSERT_TRUE(doc.Ok()) << doc.Error();
+        wxXmlDocument toolkit;
+        wxMemoryInputStream stream(file, strlen(file));
+        ASSERT_TRUE(toolkit.Load(stream));
+        EXPECT_EQ(TreeText(doc.Root()->GetParent()), TreeText(toolkit.GetDocumentNode()));
     }
 }
 
