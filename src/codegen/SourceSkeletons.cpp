@@ -101,8 +101,8 @@ constexpr const char* kPerl[] = {
 constexpr const char* kPerlModuleEnd[] = {"1;", ""};
 
 constexpr const char* kPython[] = {
-    "#!/bin/env python",
-    "# -*- coding: iso-8859-15 -*-",
+    "#!/usr/bin/env python3",
+    "# -*- coding: utf-8 -*-",
     "{rule}",
     "# Name:         {name}.{ext}",
     "# Author:       XXXX",

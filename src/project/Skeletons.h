@@ -71,11 +71,30 @@ struct SkeletonProblem
 // The one place that decides what an identifier is for the skeletons.
 wxString SkeletonIdentifierFault(const wxString& name);
 
+// Why the base name cannot name a project of that language, or empty when
+// it can. It is looked at only where it stands: in file names and comments
+// (every language), in the C++ header's include guard, as the name of the
+// generated Python module (which must be an identifier, and the skeleton
+// must not take the place of a module of Python's library or of wx), and in
+// the Perl string that names the generated file. Keywords don't matter: no
+// language writes the base name as a word of its own.
+wxString SkeletonBaseNameFault(const wxString& base, CodeLanguage language);
+
+// Whether name is a module of Python's standard library.
+bool IsPythonStandardModule(const wxString& name);
+// The modules of Python's standard library, sorted, as the program knows them.
+std::vector<wxString> PythonStandardModules();
+
+// The names the generated code of the chosen starter resources declares at
+// file level (functions, identifier constants): a class of that name would
+// clash with them.
+std::vector<wxString> SkeletonGeneratedNames(const SkeletonOptions& options);
+
 // Checks the names the skeleton writes into code and file names, in the
 // order of the dialog's fields: the project name (missing, not a bare file
-// name, no identifier, a Python module the program imports), then the two
-// class names (no identifier, one of the names the skeletons use
-// themselves, the same for both). The directory is not looked at.
+// name, SkeletonBaseNameFault for the chosen language), then the two class
+// names (no identifier, one of the names the skeletons or the generated code
+// use themselves, the same for both). The directory is not looked at.
 SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options);
 
 // ---- Skeleton texts ---------------------------------------------------------------

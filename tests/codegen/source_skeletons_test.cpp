@@ -91,8 +91,9 @@ const std::string kToolPerl = "#!/usr/bin/perl\n" + kHashes + "\n" +
                               "# PNX: classes\n"
                               "\n\n";
 
-const std::string kToolPython = "#!/bin/env python\n"
-                                "# -*- coding: iso-8859-15 -*-\n" +
+// The same head as the project wizard's Python program.
+const std::string kToolPython = "#!/usr/bin/env python3\n"
+                                "# -*- coding: utf-8 -*-\n" +
                                 kHashes + "\n" +
                                 "# Name:         tool.py\n"
                                 "# Author:       XXXX\n"
