@@ -4,7 +4,7 @@
 
 #include "model/Identifiers.h"
 
-#include "codegen/CodeStream.h"
+#include "codegen/SourceSkeletons.h"
 #include "codegen/FileWriters.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
@@ -98,15 +98,40 @@ SkeletonProblem Problem(SkeletonField field, const wxString& message)
     return {field, message};
 }
 
-std::string SkeletonText(const SkeletonOptions& options, void (*write)(CodeStream&, const SkeletonOptions&,
-                                                                      const wxString&))
+// One program file of the project, as UTF-8 bytes.
+// extension is the script's, or "cpp" for both files of the C++ pair.
+std::string SkeletonFileBytes(MarkerFile file, const char* extension, const SkeletonOptions& options,
+                              const wxString& resourceClass)
 {
-    StringSink sink;
-    {
-        CodeStream out(sink, 1);
-        write(out, options, SkeletonBaseName(options));
+    const wxString base = SkeletonBaseName(options);
+    const bool cpp = options.language == CodeLanguage::Cpp;
+    SkeletonNames names;
+    names.path = base + "." + extension;
+    names.headerPath = cpp ? base + ".h" : wxString();
+    names.documentBase = base;
+    ProgramSkeletonChoices choices;
+    choices.appClassName = options.appClassName;
+    choices.frameClassName = options.frameClassName;
+    choices.resourceClass = resourceClass;
+    choices.menuBarFunction = kSkeletonMenuBarFunction;
+    choices.toolBarFunction = kSkeletonToolBarFunction;
+    choices.menuBar = options.menuBarSkeleton;
+    choices.menuBarResource = options.useMenuBarResource;
+    choices.toolBar = options.toolBarSkeleton;
+    choices.toolBarResource = options.useToolBarResource;
+    choices.statusBar = options.statusBarSkeleton;
+    choices.onSize = options.onSizeHandler;
+    choices.onCloseWindow = options.onCloseWindowHandler;
+    choices.onQuit = options.onQuitHandler;
+    choices.onUpdateUI = options.onUpdateUIHandler;
+    choices.onAbout = options.onAboutHandler;
+    std::string bytes;
+    for (const wxString& line : ProgramSkeleton(file, names, choices)) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        bytes.append(utf8.data(), utf8.length());
+        bytes += '\n';
     }
-    return std::move(sink.bytes);
+    return bytes;
 }
 
 wxString ResourceClassName(const SkeletonOptions& options)
@@ -284,22 +309,17 @@ SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options)
 
 std::vector<SkeletonFile> SkeletonFiles(const SkeletonOptions& options)
 {
+    const wxString resourceClass = ResourceClassName(options);
     switch (options.language) {
     case CodeLanguage::Cpp:
-        return {{SkeletonPath(options, "cpp"), SkeletonText(options, WriteCppSourceSkeleton)},
-                {SkeletonPath(options, "h"), SkeletonText(options, WriteCppHeaderSkeleton)}};
+        return {{SkeletonPath(options, "cpp"), SkeletonFileBytes(MarkerFile::CppSource, "cpp", options, resourceClass)},
+                {SkeletonPath(options, "h"), SkeletonFileBytes(MarkerFile::CppHeader, "cpp", options, resourceClass)}};
     case CodeLanguage::Python:
-        return {{SkeletonPath(options, "py"), SkeletonText(options, WritePythonSkeleton)}};
+        return {{SkeletonPath(options, "py"), SkeletonFileBytes(MarkerFile::Python, "py", options, resourceClass)}};
     case CodeLanguage::Perl:
-        return {{SkeletonPath(options, "pl"), SkeletonText(options, WritePerlSkeleton)}};
-    case CodeLanguage::CSharp: {
-        StringSink sink;
-        {
-            CodeStream out(sink, 1);
-            WriteCSharpSkeleton(out, options, SkeletonBaseName(options), ResourceClassName(options));
-        }
-        return {{SkeletonPath(options, "cs"), std::move(sink.bytes)}};
-    }
+        return {{SkeletonPath(options, "pl"), SkeletonFileBytes(MarkerFile::Perl, "pl", options, resourceClass)}};
+    case CodeLanguage::CSharp:
+        return {{SkeletonPath(options, "cs"), SkeletonFileBytes(MarkerFile::CSharp, "cs", options, resourceClass)}};
     }
     return {};
 }

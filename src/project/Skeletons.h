@@ -8,8 +8,8 @@
 //
 // The skeletons carry the marker comments (codegen/Markers.h) at which the
 // code wizards later add classes, bindings, methods and handlers. Their text
-// is plain ASCII with LF line ends: every name that goes into it has passed
-// CheckSkeletonNames, which takes identifiers only.
+// is UTF-8 with LF line ends; every name that goes into it has passed
+// CheckSkeletonNames.
 #pragma once
 
 #include "codegen/Language.h"
@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class CodeStream;
 class ResourceDocument;
 class ResourceItem;
 
@@ -99,16 +98,6 @@ SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options);
 
 // ---- Skeleton texts ---------------------------------------------------------------
 
-// The writers. Each writes its whole file onto the stream; baseName names
-// the project's files and the generated module.
-void WriteCppHeaderSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName);
-void WriteCppSourceSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName);
-void WritePythonSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName);
-void WritePerlSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName);
-// resourceClass: the class of the generated C# code (GetCSharpClassName).
-void WriteCSharpSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName,
-                         const wxString& resourceClass);
-
 // One file of a new project, not yet on disk.
 struct SkeletonFile
 {
@@ -117,7 +106,8 @@ struct SkeletonFile
 };
 
 // The skeleton files of the chosen language (C++: the source, then the
-// header), LF line ends.
+// header), written from the same templates as the editor's new files
+// (codegen/SourceSkeletons.h): UTF-8, LF line ends.
 std::vector<SkeletonFile> SkeletonFiles(const SkeletonOptions& options);
 
 // ---- Resources ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // the creation of the files (never over an existing one unasked, never a
 // half-made project after a failure).
 #include "codegen/Markers.h"
+#include "codegen/SourceSkeletons.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/ToolBarItem.h"
@@ -15,6 +16,8 @@
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -274,10 +277,10 @@ const SkeletonsTextCase kTextCases[] = {
       "self.SetMenuBar( MyMenuBarFunc() )", "        MyToolBarFunc( tb )\n", "app = MyApp(False)\napp.MainLoop()\n\n"},
      {"wx.EVT_MENU(self", "(True)\napp", "InitAllImageHandlers", "tb.Realize()"}},
     {"Perl loads its generated file beside itself or dies", CodeLanguage::Perl, [](SkeletonOptions&) {},
-     {"use FindBin;\n", "my $generated = \"$FindBin::RealBin/demo_pnx.pl\";\n",
+     {"my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/demo_pnx.pl\";\n",
       "-r $generated or die", "die \"Cannot load $generated: $@\" if $@;", "&main::MyMenuBarFunc()",
       "EVT_MENU( $this, wxID_EXIT, \\&OnQuit );"},
-     {"do 'demo_pnx.pl'"}},
+     {"do 'demo_pnx.pl'", "FindBin"}},
     {"C# calls the generated class", CodeLanguage::CSharp, [](SkeletonOptions&) {},
      {"MenuBar = demoPnxClass.MyMenuBarFunc();", "demoPnxClass.MyToolBarFunc( tb );"},
      {"Realize"}},
@@ -296,6 +299,43 @@ const SkeletonsTextCase kTextCases[] = {
      {"self.Bind(wx.EVT_MENU, self.OnQuit, id=wx.ID_EXIT)"},
      {"MyMenuBarFunc", "MyToolBarFunc", "CreateMyMenuBar", "CreateMyToolBar"}},
 };
+
+// A program of the wizard and a new file of the editor start with one and
+// the same head, down to the marker below which classes go and one empty
+// line: a header line or a marker is written one way only.
+TEST(SkeletonTexts, TheWizardsProgramAndANewFileShareTheirHead)
+{
+    struct HeadCase
+    {
+        CodeLanguage language;
+        MarkerFile file;
+        size_t fileIndex;  // among the wizard's files
+    };
+    const HeadCase cases[] = {
+        {CodeLanguage::Cpp, MarkerFile::CppSource, 0}, {CodeLanguage::Cpp, MarkerFile::CppHeader, 1},
+        {CodeLanguage::Python, MarkerFile::Python, 0}, {CodeLanguage::Perl, MarkerFile::Perl, 0},
+        {CodeLanguage::CSharp, MarkerFile::CSharp, 0},
+    };
+    for (const HeadCase& c : cases) {
+        const SkeletonOptions options = Options(c.language);
+        const std::vector<SkeletonFile> files = SkeletonFiles(options);
+        ASSERT_LT(c.fileIndex, files.size());
+        const SourceLines program = SkeletonLines(files[c.fileIndex].bytes);
+        const wxString extension = wxFileName(files[0].path).GetExt();
+        const SourceSkeleton fresh = NewSourceSkeleton(
+            c.file, {"/tmp/project/demo." + extension,
+                     c.language == CodeLanguage::Cpp ? wxString("/tmp/project/demo.h") : wxString(), "demo"});
+        ASSERT_TRUE(fresh.message.empty()) << fresh.message;
+        const wxString marker = MarkerLine(c.file, c.file == MarkerFile::CppSource   ? Marker::ClassImplementations
+                                                   : c.file == MarkerFile::CppHeader ? Marker::ClassDeclarations
+                                                                                     : Marker::Classes);
+        const auto at = std::find(fresh.lines.begin(), fresh.lines.end(), marker);
+        ASSERT_NE(at, fresh.lines.end()) << marker;
+        const SourceLines head(fresh.lines.begin(), at + 2);
+        ASSERT_GE(program.size(), head.size());
+        EXPECT_EQ(SourceLines(program.begin(), program.begin() + head.size()), head) << files[c.fileIndex].path;
+    }
+}
 
 TEST(SkeletonTexts, OptionsDecideTheLines)
 {
