@@ -209,6 +209,23 @@ TEST_F(AppWizardTest, AModifiedDocumentIsAskedAboutOnlyAfterTheProjectIsMade)
     EXPECT_TRUE(wxFileName::FileExists(dir + "/other.pnx"));
 }
 
+// The user agreed to replace the open document's own file with the new
+// project: saving the old text now would overwrite the project.
+TEST_F(AppWizardTest, ReplacingTheOpenDocumentsFileOpensTheProjectWithoutSavingOverIt)
+{
+    const wxString dir = TempDir();
+    AppWizardGuiOpenSaved(frame, dir + "/demo.pnx");
+    frame->SetModified();
+    RunWizard([&](AppWizardDialog* wizard) {
+        AppWizardGuiFill(wizard, dir, "demo");
+        ExpectModal(wxID_YES, "exist already");
+        return PressOk(wizard) ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_EQ(frame->GetDocument()->path, dir + "/demo.pnx");
+    EXPECT_EQ(frame->GetDocument()->cppSources->GetChildCount(), 1u);
+    EXPECT_FALSE(Modified());
+}
+
 // A refusal: what the user typed, the message it gives and the field that
 // gets the focus.
 struct Refusal
