@@ -153,7 +153,9 @@ TEST(SkeletonNames, AGeneratedIdentifierClashesOnlyWhenItsResourceIsMade)
 // (sys.stdlib_module_names), where a python3 that has the list is there.
 TEST(SkeletonNames, PythonLibraryModulesAreThoseOfPython)
 {
-    FILE* pipe = popen("python3 -c 'import sys; print(\"\\n\".join(sorted(sys.stdlib_module_names)))' 2>/dev/null",
+    // Debian's own python3 first: the one the generated programs run with.
+    FILE* pipe = popen("py=/usr/bin/python3; [ -x $py ] || py=python3; "
+                       "$py -c 'import sys; print(\"\\n\".join(sorted(sys.stdlib_module_names)))' 2>/dev/null",
                        "r");
     ASSERT_NE(pipe, nullptr);
     std::string listed;
