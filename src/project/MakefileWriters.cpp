@@ -332,6 +332,7 @@ void WriteMinGWMakefile(MakeText& out, const MakefileProject& project, const Mak
         out << line;
         out.End();
     }
+    GeneratedCodeRule(out, project);
     CompileRules(out);
     out << "clean:";
     out.End();

@@ -460,7 +460,7 @@ TEST(MakefileToolkit, AStaticBuildIsOfferedOnlyWhereTheScriptKnowsOne)
 // The rule that writes the generated code, with the program's batch mode.
 TEST(MakefileStructure, TheGeneratedCodeIsWrittenFromTheResourceFile)
 {
-    for (Toolchain kind : {Toolchain::Gnu, Toolchain::Mac}) {
+    for (Toolchain kind : {Toolchain::Gnu, Toolchain::Mac, Toolchain::MinGW}) {
         const std::string text = MakefileText(FindToolchain(kind), GoldenProject(), MakefileOptions());
         for (const char* line : {"PANELSMITH ?= panelsmith\n", "\ndemo_pnx.cpp: demo.pnx\n",
                                  "\t$(PANELSMITH) --quiet --cpp demo.pnx\n", "\n$(OBJECTS): | demo_pnx.cpp\n"})
