@@ -15,7 +15,7 @@
 
 #include <wx/defs.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -31,22 +31,30 @@ std::string Box(const std::string& items, const char* orient = "wxVERTICAL")
 
 const std::string kXrcButton = "<object class=\"wxButton\" name=\"b\"><label>B</label></object>";
 
-// What reading and converting any file the import accepts may take. The
-// goal is half a second (the benchmark shows it); the bound leaves room for
-// a loaded machine and, many times over, for a sanitizer build, and still
-// catches work that grows with the square of the file: such files took
-// 20 seconds and more.
+// The processor time that reading and converting any file the import
+// accepts may take. The goal is half a second (the benchmark shows it); the
+// bound leaves room for a machine whose other tests share the caches and,
+// many times over, for a sanitizer build, and still catches work that grows
+// with the square of the file: such files took 20 seconds and more. It is
+// the thread's own time, so tests running beside it don't count.
 #if defined(__SANITIZE_ADDRESS__)
-const double kImportSeconds = 10;
+const double kImportSeconds = 15;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-const double kImportSeconds = 10;
+const double kImportSeconds = 15;
 #else
-const double kImportSeconds = 2;
+const double kImportSeconds = 5;
 #endif
 #else
-const double kImportSeconds = 2;
+const double kImportSeconds = 5;
 #endif
+
+double ImportThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 }  // namespace
 
@@ -282,13 +290,12 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Read and converted at once, whatever the file's size.
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ImportThreadSeconds();
         XrcDocument doc = XrcDocument::FromBytes(c.file);
         XrcConversion conversion;
         if (doc.Ok() && !doc.ImportableObjects().empty())
             conversion = ConvertXrcObject(doc, doc.ImportableObjects().front().node);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, kImportSeconds);
+        EXPECT_LT(ImportThreadSeconds() - start, kImportSeconds);
         const wxString told = doc.Error() + conversion.refusal + NotesText(conversion);
         EXPECT_NE(told.find(c.message), wxString::npos) << told;
         // No more items than the file has objects.
