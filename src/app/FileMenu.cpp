@@ -5,12 +5,14 @@
 #include "app/CommandContext.h"
 #include "app/CommandIds.h"
 #include "app/WriteCommands.h"
+#include "model/Groups.h"
 #include "model/ResourceItem.h"
 #include "model/ResourceDocument.h"
 #include "model/SafePath.h"
 #include "project/AppWizardDialog.h"
 #include "project/MakefileDialog.h"
 #include "propdlg/SourceLocationDialogs.h"
+#include "views/DocumentTree.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -38,20 +40,51 @@ void NewProject(Context& c)
     c.frame->StartNewDocument();
 }
 
+// The wizard builds the project in a document of its own and writes it to
+// disk; the open document stays untouched until that has worked, so Cancel
+// (or a failure) changes nothing. Then the open document is closed as New
+// closes it and the new project is opened from its saved file.
 void ProjectWizard(Context& c)
 {
-    if (c.frame->RefuseWhileEditorsOpen() || !c.frame->QuerySave())
+    // Editor frames hold the document: it cannot go while they are open.
+    if (c.frame->RefuseWhileEditorsOpen())
         return;
-    c.frame->StartNewDocument();
+    ResourceDocument project;
+    {
+        AppWizardDialog wizard(c.Window(), wxID_ANY, _("Create new application"), &project, nullptr);
+        if (wizard.ShowModal() != wxID_OK)
+            return;
+    }
+    // The user has agreed to replace the open document's own file with the
+    // new project: saving the old text now would overwrite the project.
+    const bool sameFile = !c.Document().unnamed && wxFileName(c.Document().path).SameAs(wxFileName(project.path));
+    if (!sameFile && !c.frame->QuerySave()) {
+        wxMessageBox(wxString::Format(_("The new project was written to %s.\nOpen it from the File menu."),
+                                      project.path),
+                     "Panelsmith", wxOK | wxICON_INFORMATION, c.Window());
+        return;
+    }
+    if (!c.frame->LoadResourceFile(project.path))
+        return;
     // The context's document went with the old one.
     CommandContext fresh = c.frame->MakeCommandContext();
-    AppWizardDialog wizard(fresh.Window(), wxID_ANY, _("Create new application"), &fresh.Document(), fresh.Tree());
-    if (wizard.ShowModal() == wxID_OK) {
-        // The saved file holds all the wizard made.
-        fresh.frame->ClearModified();
-        fresh.Tree()->SetFocus();
-        fresh.frame->ShowDocumentTitle(fresh.Document().path);
+    fresh.frame->ShowDocumentTitle(fresh.Document().path);
+    DocumentTree* tree = fresh.Tree();
+    // The new source-file entry is what the user works on first.
+    const ResourceDocument& doc = fresh.Document();
+    const ResourceItem* const groups[] = {doc.cppSources.get(), doc.pythonSources.get(), doc.perlSources.get(),
+                                          doc.csSources.get()};
+    for (const ResourceItem* group : groups) {
+        if (!group || group->GetChildren().empty())
+            continue;
+        const wxTreeItemId node = tree->NodeOf(group->GetChildren().front());
+        if (node.IsOk()) {
+            tree->Expand(tree->GetItemParent(node));
+            tree->SelectItem(node);
+        }
+        break;
     }
+    tree->SetFocus();
 }
 
 // Loads path in place of the document and names it in the title.

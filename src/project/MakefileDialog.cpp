@@ -111,6 +111,9 @@ void MakefileDialog::SetOptions(const MakefileOptions& options)
 bool MakefileDialog::TransferDataToWindow()
 {
     MakefileOptions options = GetOptions();
+    // Static is the first choice only where this machine has a static
+    // build of the toolkit to link against; a stored choice still wins.
+    options.dynamic = !ToolkitHasStaticBuild();
     LoadMakefileOptions(*wxConfigBase::Get(), options);
     SetOptions(options);
     return true;

@@ -89,6 +89,36 @@ void CompileRules(MakeText& out)
     out.Blank();
 }
 
+// The code generated from the resource file is one of the program's
+// sources but no file of the user's: the program's batch mode writes it
+// (source and header) when it is missing or older than the resource file.
+// Every object may include the generated header, so it is written before
+// any object is compiled.
+void GeneratedCodeRule(MakeText& out, const MakefileProject& project)
+{
+    out << "# " << project.generatedSource << " is written from " << project.resourceFile
+        << " by Panelsmith's batch mode;";
+    out.End();
+    out << "# \"make PANELSMITH=...\" names the program where it is not on the PATH.";
+    out.End();
+    out << "PANELSMITH ?= panelsmith";
+    out.End();
+    out.Blank();
+    out << project.generatedSource << ": " << project.resourceFile;
+    out.End();
+    out << "\t@command -v $(firstword $(PANELSMITH)) >/dev/null 2>&1 || { echo \"$(PANELSMITH) was not found: it "
+           "writes "
+        << project.generatedSource << " from " << project.resourceFile
+        << "; run make PANELSMITH=/path/to/panelsmith\" >&2; exit 1; }";
+    out.End();
+    out << "\t$(PANELSMITH) --quiet --cpp " << project.resourceFile;
+    out.End();
+    out.Blank();
+    out << "$(OBJECTS): | " << project.generatedSource;
+    out.End();
+    out.Blank();
+}
+
 void Header(MakeText& out, const char* title)
 {
     out << "#";
@@ -125,12 +155,19 @@ void WriteConfigScriptMakefile(MakeText& out, const MakefileProject& project, co
     out << "WX = $(WX_CONFIG) --static=$(WX_STATIC)";
     out.End();
     // Without this, a missing build of the toolkit shows up as a compiler
-    // command that is empty.
+    // command that is empty. The message names the other kind only where
+    // this machine has it.
     for (const char* line : {
              "ifneq ($(MAKECMDGOALS),clean)",
              "ifeq ($(shell $(WX) --selected-config 2>/dev/null),)",
+             "WX_OTHER := $(if $(filter yes,$(WX_STATIC)),no,yes)",
+             "ifneq ($(shell $(WX_CONFIG) --static=$(WX_OTHER) --selected-config 2>/dev/null),)",
              "$(error $(WX_CONFIG) knows no wxWidgets build with --static=$(WX_STATIC): \\",
-             "\tsee \"$(WX_CONFIG) --list\", or try \"make WX_STATIC=yes\" or \"make WX_STATIC=no\")",
+             "\t\"make WX_STATIC=$(WX_OTHER)\" builds with the one it has)",
+             "else",
+             "$(error $(WX_CONFIG) knows no wxWidgets build with --static=$(WX_STATIC) nor with \\",
+             "\t--static=$(WX_OTHER): see \"$(WX_CONFIG) --list\")",
+             "endif",
              "endif",
              "endif",
          }) {
@@ -160,6 +197,7 @@ void WriteConfigScriptMakefile(MakeText& out, const MakefileProject& project, co
     out << "\t$(CXX) $(LDFLAGS) -o $@ $(OBJECTS) $(LIBS)";
     out.End();
     out.Blank();
+    GeneratedCodeRule(out, project);
     if (bundle) {
         out << "$(PROGRAM).app: $(PROGRAM)";
         out.End();
@@ -294,6 +332,7 @@ void WriteMinGWMakefile(MakeText& out, const MakefileProject& project, const Mak
         out << line;
         out.End();
     }
+    GeneratedCodeRule(out, project);
     CompileRules(out);
     out << "clean:";
     out.End();

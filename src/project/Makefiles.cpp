@@ -14,6 +14,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstdio>
 
 // ---- The toolchain table ----------------------------------------------------------
 
@@ -137,6 +138,28 @@ wxString MakefileNameFault(const wxString& name)
     return wxString();
 }
 
+bool IsMakefileTarget(const wxString& name)
+{
+    return name == "all" || name == "clean";
+}
+
+bool ToolkitHasStaticBuild(const wxString& configScript)
+{
+    // The script's answer is a build's name, or nothing (and an error) when
+    // no static build is installed.
+    const wxString command = "'" + configScript + "' --static=yes --selected-config 2>/dev/null";
+    FILE* pipe = popen(command.fn_str(), "r");
+    if (!pipe)
+        return false;
+    char buffer[256];
+    size_t got = 0;
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        got += n;
+    const int status = pclose(pipe);
+    return status == 0 && got > 0;
+}
+
 bool IsMakefileSourceExtension(const wxString& extension)
 {
     return extension == "cpp" || extension == "cxx" || extension == "cc" || extension == "c";
@@ -159,7 +182,14 @@ bool CollectMakefileProject(const ResourceDocument& doc, MakefileProject& projec
     project = MakefileProject();
     project.directory = doc.GetDirectory();
     project.programName = doc.GetBaseName();
+    project.resourceFile = wxFileName(doc.path).GetFullName();
     wxString fault = MakefileNameFault(project.programName);
+    if (fault.empty())
+        fault = MakefileNameFault(project.resourceFile);
+    if (fault.empty() && IsMakefileTarget(project.programName))
+        fault = wxString::Format(_("\"%s\" is a target of the makefile itself, so the program would never be "
+                                   "linked. Save the resource under another name."),
+                                 project.programName);
     if (!fault.empty())
         return refuse(wxString::Format(_("The program name \"%s\" (the resource file's name) cannot be used in a "
                                          "build file: %s"),
@@ -198,8 +228,8 @@ bool CollectMakefileProject(const ResourceDocument& doc, MakefileProject& projec
         }
     }
     // The generated code is part of every program built from the document.
-    const wxString generated = wxFileName(OutputPath(doc, OutputKind::CppSource)).GetFullName();
-    return add(generated, generated);
+    project.generatedSource = wxFileName(OutputPath(doc, OutputKind::CppSource)).GetFullName();
+    return add(project.generatedSource, project.generatedSource);
 }
 
 // ---- The files ----------------------------------------------------------------

@@ -112,7 +112,13 @@ struct MakefileProject
     std::vector<wxString> sources;
     // The object file of each source, without ".o" (MakefileObjectName).
     std::vector<wxString> objectNames;
+    wxString resourceFile;     // the resource file's name ("NAME.pnx")
+    wxString generatedSource;  // the code generated from it ("NAME_pnx.cpp"), the last of the sources
 };
+
+// Whether name is a target of the GNU makefiles ("all", "clean"): a program
+// of that name would never be linked.
+bool IsMakefileTarget(const wxString& name);
 
 // Why name cannot stand in a build file, or "" when it can: empty, a path,
 // "." or "..", a first "-" or ".", or a character other than an ASCII
@@ -123,8 +129,13 @@ bool IsMakefileSourceExtension(const wxString& extension);
 // The object file of a source: its name without the last extension.
 wxString MakefileObjectName(const wxString& source);
 
+// Whether the toolkit's configuration script offers a build against the
+// static libraries on this machine.
+bool ToolkitHasStaticBuild(const wxString& configScript = "wx-config");
+
 // The project of a saved document. False with a message when the document
-// was never saved, or when its name or a C++ source-file entry cannot be
+// was never saved, when its name is a target of the makefiles
+// (IsMakefileTarget), or when its name or a C++ source-file entry cannot be
 // used (the message names the entry); two entries of one file count once,
 // two files that would make the same object file are refused.
 bool CollectMakefileProject(const ResourceDocument& doc, MakefileProject& project, wxString* error);

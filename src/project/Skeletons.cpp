@@ -4,7 +4,7 @@
 
 #include "model/Identifiers.h"
 
-#include "codegen/CodeStream.h"
+#include "codegen/SourceSkeletons.h"
 #include "codegen/FileWriters.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
@@ -18,6 +18,9 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+
+#include <algorithm>
+#include <iterator>
 
 const char kSkeletonMenuBarFunction[] = "MyMenuBarFunc";
 const char kSkeletonToolBarFunction[] = "MyToolBarFunc";
@@ -33,9 +36,48 @@ const char* const kSkeletonNames[] = {
     "OnQuit", "OnCloseWindow", "OnSize", "OnUpdateUI", "FindBin", "UNIVERSAL", "SUPER",
 };
 
-// Modules a Python skeleton or its generated module imports: a skeleton
-// file of that name, beside them, would be imported in their place.
-const char* const kPythonModules[] = {"wx", "gettext"};
+// The modules of Python's standard library (sys.stdlib_module_names of
+// Debian 12's python3). A Python skeleton lies in the program's own
+// directory, which Python searches first: a skeleton named after one of
+// them would be imported in its place by the library or by wx itself, and
+// the program would die at start.
+const char* const kPythonStandardModules[] = {
+    "__future__", "_abc", "_aix_support", "_ast", "_asyncio", "_bisect", "_blake2", "_bootsubprocess", "_bz2",
+    "_codecs", "_codecs_cn", "_codecs_hk", "_codecs_iso2022", "_codecs_jp", "_codecs_kr", "_codecs_tw",
+    "_collections", "_collections_abc", "_compat_pickle", "_compression", "_contextvars", "_crypt", "_csv",
+    "_ctypes", "_curses", "_curses_panel", "_datetime", "_dbm", "_decimal", "_elementtree", "_frozen_importlib",
+    "_frozen_importlib_external", "_functools", "_gdbm", "_hashlib", "_heapq", "_imp", "_io", "_json", "_locale",
+    "_lsprof", "_lzma", "_markupbase", "_md5", "_msi", "_multibytecodec", "_multiprocessing", "_opcode", "_operator",
+    "_osx_support", "_overlapped", "_pickle", "_posixshmem", "_posixsubprocess", "_py_abc", "_pydecimal", "_pyio",
+    "_queue", "_random", "_scproxy", "_sha1", "_sha256", "_sha3", "_sha512", "_signal", "_sitebuiltins", "_socket",
+    "_sqlite3", "_sre", "_ssl", "_stat", "_statistics", "_string", "_strptime", "_struct", "_symtable", "_thread",
+    "_threading_local", "_tkinter", "_tokenize", "_tracemalloc", "_typing", "_uuid", "_warnings", "_weakref",
+    "_weakrefset", "_winapi", "_zoneinfo", "abc", "aifc", "antigravity", "argparse", "array", "ast", "asynchat",
+    "asyncio", "asyncore", "atexit", "audioop", "base64", "bdb", "binascii", "bisect", "builtins", "bz2", "cProfile",
+    "calendar", "cgi", "cgitb", "chunk", "cmath", "cmd", "code", "codecs", "codeop", "collections", "colorsys",
+    "compileall", "concurrent", "configparser", "contextlib", "contextvars", "copy", "copyreg", "crypt", "csv",
+    "ctypes", "curses", "dataclasses", "datetime", "dbm", "decimal", "difflib", "dis", "distutils", "doctest",
+    "email", "encodings", "ensurepip", "enum", "errno", "faulthandler", "fcntl", "filecmp", "fileinput", "fnmatch",
+    "fractions", "ftplib", "functools", "gc", "genericpath", "getopt", "getpass", "gettext", "glob", "graphlib",
+    "grp", "gzip", "hashlib", "heapq", "hmac", "html", "http", "idlelib", "imaplib", "imghdr", "imp", "importlib",
+    "inspect", "io", "ipaddress", "itertools", "json", "keyword", "lib2to3", "linecache", "locale", "logging",
+    "lzma", "mailbox", "mailcap", "marshal", "math", "mimetypes", "mmap", "modulefinder", "msilib", "msvcrt",
+    "multiprocessing", "netrc", "nis", "nntplib", "nt", "ntpath", "nturl2path", "numbers", "opcode", "operator",
+    "optparse", "os", "ossaudiodev", "pathlib", "pdb", "pickle", "pickletools", "pipes", "pkgutil", "platform",
+    "plistlib", "poplib", "posix", "posixpath", "pprint", "profile", "pstats", "pty", "pwd", "py_compile", "pyclbr",
+    "pydoc", "pydoc_data", "pyexpat", "queue", "quopri", "random", "re", "readline", "reprlib", "resource",
+    "rlcompleter", "runpy", "sched", "secrets", "select", "selectors", "shelve", "shlex", "shutil", "signal", "site",
+    "smtpd", "smtplib", "sndhdr", "socket", "socketserver", "spwd", "sqlite3", "sre_compile", "sre_constants",
+    "sre_parse", "ssl", "stat", "statistics", "string", "stringprep", "struct", "subprocess", "sunau", "symtable",
+    "sys", "sysconfig", "syslog", "tabnanny", "tarfile", "telnetlib", "tempfile", "termios", "textwrap", "this",
+    "threading", "time", "timeit", "tkinter", "token", "tokenize", "tomllib", "trace", "traceback", "tracemalloc",
+    "tty", "turtle", "turtledemo", "types", "typing", "unicodedata", "unittest", "urllib", "uu", "uuid", "venv",
+    "warnings", "wave", "weakref", "webbrowser", "winreg", "winsound", "wsgiref", "xdrlib", "xml", "xmlrpc",
+    "zipapp", "zipfile", "zipimport", "zlib", "zoneinfo",
+};
+
+// Python modules the program imports beyond the standard library.
+const char* const kPythonImports[] = {"wx"};
 
 bool InList(const wxString& name, const char* const* list, size_t count)
 {
@@ -56,15 +98,40 @@ SkeletonProblem Problem(SkeletonField field, const wxString& message)
     return {field, message};
 }
 
-std::string SkeletonText(const SkeletonOptions& options, void (*write)(CodeStream&, const SkeletonOptions&,
-                                                                      const wxString&))
+// One program file of the project, as UTF-8 bytes.
+// extension is the script's, or "cpp" for both files of the C++ pair.
+std::string SkeletonFileBytes(MarkerFile file, const char* extension, const SkeletonOptions& options,
+                              const wxString& resourceClass)
 {
-    StringSink sink;
-    {
-        CodeStream out(sink, 1);
-        write(out, options, SkeletonBaseName(options));
+    const wxString base = SkeletonBaseName(options);
+    const bool cpp = options.language == CodeLanguage::Cpp;
+    SkeletonNames names;
+    names.path = base + "." + extension;
+    names.headerPath = cpp ? base + ".h" : wxString();
+    names.documentBase = base;
+    ProgramSkeletonChoices choices;
+    choices.appClassName = options.appClassName;
+    choices.frameClassName = options.frameClassName;
+    choices.resourceClass = resourceClass;
+    choices.menuBarFunction = kSkeletonMenuBarFunction;
+    choices.toolBarFunction = kSkeletonToolBarFunction;
+    choices.menuBar = options.menuBarSkeleton;
+    choices.menuBarResource = options.useMenuBarResource;
+    choices.toolBar = options.toolBarSkeleton;
+    choices.toolBarResource = options.useToolBarResource;
+    choices.statusBar = options.statusBarSkeleton;
+    choices.onSize = options.onSizeHandler;
+    choices.onCloseWindow = options.onCloseWindowHandler;
+    choices.onQuit = options.onQuitHandler;
+    choices.onUpdateUI = options.onUpdateUIHandler;
+    choices.onAbout = options.onAboutHandler;
+    std::string bytes;
+    for (const wxString& line : ProgramSkeleton(file, names, choices)) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        bytes.append(utf8.data(), utf8.length());
+        bytes += '\n';
     }
-    return std::move(sink.bytes);
+    return bytes;
 }
 
 wxString ResourceClassName(const SkeletonOptions& options)
@@ -119,6 +186,86 @@ wxString SkeletonIdentifierFault(const wxString& name)
     return IdentifierFault(name, CodeNameKind::ClassName);
 }
 
+bool IsPythonStandardModule(const wxString& name)
+{
+    return InList(name, kPythonStandardModules);
+}
+
+std::vector<wxString> PythonStandardModules()
+{
+    return std::vector<wxString>(std::begin(kPythonStandardModules), std::end(kPythonStandardModules));
+}
+
+wxString SkeletonBaseNameFault(const wxString& base, CodeLanguage language)
+{
+    // Every base name stands in comment lines and file names.
+    for (const wxUniChar c : base)
+        if (c < 0x20 || c == 0x7f)
+            return wxString::Format(_("The project name \"%s\" holds a control character."), base);
+    auto plain = [](wxUniChar c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    auto allPlain = [&](const wxString& text) {
+        for (const wxUniChar c : text)
+            if (!plain(c))
+                return false;
+        return !text.empty();
+    };
+    switch (language) {
+    case CodeLanguage::Cpp:
+        // The header's include guard is "__", the name and "_H__".
+        if (!allPlain(base))
+            return wxString::Format(_("The project name \"%s\" names the C++ header's include guard: it must be "
+                                      "letters A to Z, digits and \"_\"."),
+                                    base);
+        break;
+    case CodeLanguage::Python:
+        // The skeleton imports the generated module NAME_pnx.
+        if (!allPlain(base) || (base[0] >= '0' && base[0] <= '9'))
+            return wxString::Format(_("The project name \"%s\" names the generated Python module: it must be "
+                                      "letters A to Z, digits and \"_\", and must not begin with a digit."),
+                                    base);
+        if (IsPythonStandardModule(base) || InList(base, kPythonImports))
+            return wxString::Format(_("A Python program named \"%s\" would be imported in place of the module \"%s\" "
+                                      "that it needs, and would not start. Choose another project name."),
+                                    base, base);
+        break;
+    case CodeLanguage::Perl:
+        // The skeleton names its generated file in a double-quoted string.
+        for (const wxUniChar c : base)
+            if (c == '"' || c == '\\' || c == '$' || c == '@')
+                return wxString::Format(_("The project name \"%s\" holds %s, which would change the Perl string "
+                                          "that names the generated file."),
+                                        base, wxString(c));
+        break;
+    case CodeLanguage::CSharp:
+        // The generated class name is made from any file name.
+        break;
+    }
+    return wxString();
+}
+
+std::vector<wxString> SkeletonGeneratedNames(const SkeletonOptions& options)
+{
+    // The names the generated code of the starter resources declares at
+    // file level: their functions and the identifiers of their entries.
+    std::vector<wxString> names{kSkeletonMenuBarFunction, kSkeletonToolBarFunction};
+    ResourceDocument scratch;
+    std::vector<const ResourceItem*> pending;
+    for (const ResourceItem* resource : AddSkeletonResources(scratch, options))
+        pending.push_back(resource);
+    while (!pending.empty()) {
+        const ResourceItem* item = pending.back();
+        pending.pop_back();
+        if (const auto* entry = dynamic_cast<const MenuEntryItem*>(item))
+            if (!entry->GetIdName().empty() && !entry->GetIdName().StartsWith("wx"))
+                names.push_back(entry->GetIdName());
+        for (const ResourceItem* child : item->GetChildren())
+            pending.push_back(child);
+    }
+    return names;
+}
+
 SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options)
 {
     const wxString& project = options.projectName;
@@ -129,15 +276,9 @@ SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options)
                        wxString::Format(_("The project name \"%s\" must be a file name without a directory."),
                                         project));
     const wxString base = SkeletonBaseName(options);
-    wxString fault = SkeletonIdentifierFault(base);
+    wxString fault = SkeletonBaseNameFault(base, options.language);
     if (!fault.empty())
-        return Problem(SkeletonField::ProjectName,
-                       wxString::Format(_("The project name names the generated module and classes: %s"), fault));
-    if (options.language == CodeLanguage::Python && InList(base, kPythonModules))
-        return Problem(SkeletonField::ProjectName,
-                       wxString::Format(_("A Python program named \"%s\" would import itself instead of the module "
-                                          "\"%s\". Choose another project name."),
-                                        base, base));
+        return Problem(SkeletonField::ProjectName, fault);
 
     struct ClassField
     {
@@ -150,9 +291,11 @@ SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options)
         {SkeletonField::FrameClassName, options.frameClassName, wxTRANSLATE("main frame class")},
     };
     const wxString resourceClass = ResourceClassName(options);
+    const std::vector<wxString> generated = SkeletonGeneratedNames(options);
     for (const ClassField& c : classes) {
         fault = SkeletonIdentifierFault(c.name);
-        if (fault.empty() && (c.name.StartsWith("wx") || InList(c.name, kSkeletonNames) || c.name == resourceClass))
+        if (fault.empty() && (c.name.StartsWith("wx") || InList(c.name, kSkeletonNames) || c.name == resourceClass ||
+                              std::find(generated.begin(), generated.end(), c.name) != generated.end()))
             fault = wxString::Format(_("\"%s\" is a name the program uses itself."), c.name);
         if (!fault.empty())
             return Problem(c.field,
@@ -166,22 +309,17 @@ SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options)
 
 std::vector<SkeletonFile> SkeletonFiles(const SkeletonOptions& options)
 {
+    const wxString resourceClass = ResourceClassName(options);
     switch (options.language) {
     case CodeLanguage::Cpp:
-        return {{SkeletonPath(options, "cpp"), SkeletonText(options, WriteCppSourceSkeleton)},
-                {SkeletonPath(options, "h"), SkeletonText(options, WriteCppHeaderSkeleton)}};
+        return {{SkeletonPath(options, "cpp"), SkeletonFileBytes(MarkerFile::CppSource, "cpp", options, resourceClass)},
+                {SkeletonPath(options, "h"), SkeletonFileBytes(MarkerFile::CppHeader, "cpp", options, resourceClass)}};
     case CodeLanguage::Python:
-        return {{SkeletonPath(options, "py"), SkeletonText(options, WritePythonSkeleton)}};
+        return {{SkeletonPath(options, "py"), SkeletonFileBytes(MarkerFile::Python, "py", options, resourceClass)}};
     case CodeLanguage::Perl:
-        return {{SkeletonPath(options, "pl"), SkeletonText(options, WritePerlSkeleton)}};
-    case CodeLanguage::CSharp: {
-        StringSink sink;
-        {
-            CodeStream out(sink, 1);
-            WriteCSharpSkeleton(out, options, SkeletonBaseName(options), ResourceClassName(options));
-        }
-        return {{SkeletonPath(options, "cs"), std::move(sink.bytes)}};
-    }
+        return {{SkeletonPath(options, "pl"), SkeletonFileBytes(MarkerFile::Perl, "pl", options, resourceClass)}};
+    case CodeLanguage::CSharp:
+        return {{SkeletonPath(options, "cs"), SkeletonFileBytes(MarkerFile::CSharp, "cs", options, resourceClass)}};
     }
     return {};
 }

@@ -8,8 +8,8 @@
 //
 // The skeletons carry the marker comments (codegen/Markers.h) at which the
 // code wizards later add classes, bindings, methods and handlers. Their text
-// is plain ASCII with LF line ends: every name that goes into it has passed
-// CheckSkeletonNames, which takes identifiers only.
+// is UTF-8 with LF line ends; every name that goes into it has passed
+// CheckSkeletonNames.
 #pragma once
 
 #include "codegen/Language.h"
@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class CodeStream;
 class ResourceDocument;
 class ResourceItem;
 
@@ -71,24 +70,33 @@ struct SkeletonProblem
 // The one place that decides what an identifier is for the skeletons.
 wxString SkeletonIdentifierFault(const wxString& name);
 
+// Why the base name cannot name a project of that language, or empty when
+// it can. It is looked at only where it stands: in file names and comments
+// (every language), in the C++ header's include guard, as the name of the
+// generated Python module (which must be an identifier, and the skeleton
+// must not take the place of a module of Python's library or of wx), and in
+// the Perl string that names the generated file. Keywords don't matter: no
+// language writes the base name as a word of its own.
+wxString SkeletonBaseNameFault(const wxString& base, CodeLanguage language);
+
+// Whether name is a module of Python's standard library.
+bool IsPythonStandardModule(const wxString& name);
+// The modules of Python's standard library, sorted, as the program knows them.
+std::vector<wxString> PythonStandardModules();
+
+// The names the generated code of the chosen starter resources declares at
+// file level (functions, identifier constants): a class of that name would
+// clash with them.
+std::vector<wxString> SkeletonGeneratedNames(const SkeletonOptions& options);
+
 // Checks the names the skeleton writes into code and file names, in the
 // order of the dialog's fields: the project name (missing, not a bare file
-// name, no identifier, a Python module the program imports), then the two
-// class names (no identifier, one of the names the skeletons use
-// themselves, the same for both). The directory is not looked at.
+// name, SkeletonBaseNameFault for the chosen language), then the two class
+// names (no identifier, one of the names the skeletons or the generated code
+// use themselves, the same for both). The directory is not looked at.
 SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options);
 
 // ---- Skeleton texts ---------------------------------------------------------------
-
-// The writers. Each writes its whole file onto the stream; baseName names
-// the project's files and the generated module.
-void WriteCppHeaderSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName);
-void WriteCppSourceSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName);
-void WritePythonSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName);
-void WritePerlSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName);
-// resourceClass: the class of the generated C# code (GetCSharpClassName).
-void WriteCSharpSkeleton(CodeStream& out, const SkeletonOptions& options, const wxString& baseName,
-                         const wxString& resourceClass);
 
 // One file of a new project, not yet on disk.
 struct SkeletonFile
@@ -98,7 +106,8 @@ struct SkeletonFile
 };
 
 // The skeleton files of the chosen language (C++: the source, then the
-// header), LF line ends.
+// header), written from the same templates as the editor's new files
+// (codegen/SourceSkeletons.h): UTF-8, LF line ends.
 std::vector<SkeletonFile> SkeletonFiles(const SkeletonOptions& options);
 
 // ---- Resources ------------------------------------------------------------------

@@ -24,7 +24,7 @@ const std::string kFrameSource = kSlashes + "\n" +
                                  "// Name:        frame.cpp\n"
                                  "// Author:      XX\n"
                                  "// Created:     XX/XX/XX\n"
-                                 "// Copyright:   XX\n" +
+                                 "// Copyright:   \n" +
                                  kSlashes +
                                  "\n"
                                  "\n"
@@ -32,13 +32,14 @@ const std::string kFrameSource = kSlashes + "\n" +
                                  "    #pragma implementation \"frame.h\"\n"
                                  "#endif\n"
                                  "\n"
-                                 "// For compilers that support precompilation, includes \"wx/wx.h\".\n"
+                                 "// For compilers that support precompilation\n"
                                  "#include \"wx/wxprec.h\"\n"
                                  "\n"
                                  "#ifdef __BORLANDC__\n"
                                  "    #pragma hdrstop\n"
                                  "#endif\n"
                                  "\n"
+                                 "// Include private headers\n"
                                  "#include \"frame.h\"\n"
                                  "\n"
                                  "// PNX: class implementations\n"
@@ -48,7 +49,7 @@ const std::string kFrameHeader = kSlashes + "\n" +
                                  "// Name:        frame.h\n"
                                  "// Author:      XX\n"
                                  "// Created:     XX/XX/XX\n"
-                                 "// Copyright:   XX\n" +
+                                 "// Copyright:   \n" +
                                  kSlashes +
                                  "\n"
                                  "\n"
@@ -59,8 +60,10 @@ const std::string kFrameHeader = kSlashes + "\n" +
                                  "    #pragma interface \"frame.h\"\n"
                                  "#endif\n"
                                  "\n"
+                                 "// Include wxWindows' headers\n"
+                                 "\n"
                                  "#ifndef WX_PRECOMP\n"
-                                 "    #include \"wx/wx.h\"\n"
+                                 "    #include <wx/wx.h>\n"
                                  "#endif\n"
                                  "\n"
                                  "#include \"demo_pnx.h\"\n"
@@ -77,8 +80,8 @@ const std::string kToolPerl = "#!/usr/bin/perl\n" + kHashes + "\n" +
                               kHashes +
                               "\n"
                               "\n"
-                              "use Wx;\n"
                               "use strict;\n"
+                              "use Wx;\n"
                               "use Cwd ();\n"
                               "use File::Basename ();\n"
                               "\n"
@@ -88,11 +91,14 @@ const std::string kToolPerl = "#!/usr/bin/perl\n" + kHashes + "\n" +
                               "do $generated;\n"
                               "die \"Cannot load $generated: $@\" if $@;\n"
                               "\n"
+                              "# constants\n"
+                              "\n"
                               "# PNX: classes\n"
                               "\n\n";
 
-const std::string kToolPython = "#!/bin/env python\n"
-                                "# -*- coding: iso-8859-15 -*-\n" +
+// The same head as the project wizard's Python program.
+const std::string kToolPython = "#!/usr/bin/env python3\n"
+                                "# -*- coding: utf-8 -*-\n" +
                                 kHashes + "\n" +
                                 "# Name:         tool.py\n"
                                 "# Author:       XXXX\n"
@@ -102,7 +108,9 @@ const std::string kToolPython = "#!/bin/env python\n"
                                 "\n"
                                 "\n"
                                 "import wx\n"
+                                "\n"
                                 "from demo_pnx import *\n"
+                                "\n"
                                 "\n"
                                 "# PNX: classes\n"
                                 "\n\n";
@@ -136,10 +144,10 @@ struct WholeCase
 TEST(SourceSkeletons, EachKindOfFileHasItsWholeText)
 {
     const WholeCase cases[] = {
-        {"C++ source", MarkerFile::CppSource, {"/p/frame.cpp", "/p/frame.h", "demo"}, kFrameSource, 25},
-        {"C++ header", MarkerFile::CppHeader, {"/p/frame.cpp", "/p/frame.h", "demo"}, kFrameHeader, 26},
-        {"Perl", MarkerFile::Perl, {"/p/tool.pl", "", "demo"}, kToolPerl, 22},
-        {"Python", MarkerFile::Python, {"/p/tool.py", "", "demo"}, kToolPython, 15},
+        {"C++ source", MarkerFile::CppSource, {"/p/frame.cpp", "/p/frame.h", "demo"}, kFrameSource, 26},
+        {"C++ header", MarkerFile::CppHeader, {"/p/frame.cpp", "/p/frame.h", "demo"}, kFrameHeader, 28},
+        {"Perl", MarkerFile::Perl, {"/p/tool.pl", "", "demo"}, kToolPerl, 24},
+        {"Python", MarkerFile::Python, {"/p/tool.py", "", "demo"}, kToolPython, 17},
         {"C#", MarkerFile::CSharp, {"/p/tool.cs", "", "demo"}, kToolCSharp, 14},
         {"C# without a document", MarkerFile::CSharp, {"/p/tool.cs", "", ""}, kToolCSharp, 14},
     };
@@ -169,17 +177,17 @@ TEST(SourceSkeletons, NamesComeFromTheRightFile)
          "#ifndef __Frame_H__"},
         {"interface pragma names the header", MarkerFile::CppHeader, {"/p/frame.cxx", "/q/other.hpp", "d"}, 11,
          "    #pragma interface \"other.hpp\""},
-        {"include names the header", MarkerFile::CppSource, {"/p/frame.cxx", "/q/other.hpp", "d"}, 18,
+        {"include names the header", MarkerFile::CppSource, {"/p/frame.cxx", "/q/other.hpp", "d"}, 19,
          "#include \"other.hpp\""},
-        {"header without extension", MarkerFile::CppSource, {"/p/frame.cxx", "/q/frame", "d"}, 18,
+        {"header without extension", MarkerFile::CppSource, {"/p/frame.cxx", "/q/frame", "d"}, 19,
          "#include \"frame\""},
-        {"no header name: h", MarkerFile::CppSource, {"/p/frame.cpp", "", "d"}, 18, "#include \"frame.h\""},
+        {"no header name: h", MarkerFile::CppSource, {"/p/frame.cpp", "", "d"}, 19, "#include \"frame.h\""},
         {"no header name, header skeleton", MarkerFile::CppHeader, {"/p/frame.cpp", "", "d"}, 1,
          "// Name:        frame.h"},
         {"no extension", MarkerFile::Perl, {"/p/tool", "", "d"}, 2, "# Name:         tool."},
         {"last dot splits", MarkerFile::Python, {"/p.q/a.b.py", "", "d"}, 3, "# Name:         a.b.py"},
-        {"module ends true", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 22, "1;"},
-        {"module ends true, then empty", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 23, ""},
+        {"module ends true", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 24, "1;"},
+        {"module ends true, then empty", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 25, ""},
     };
     for (const Case& c : cases) {
         const SourceSkeleton skeleton = NewSourceSkeleton(c.file, c.names);
@@ -187,9 +195,9 @@ TEST(SourceSkeletons, NamesComeFromTheRightFile)
         EXPECT_EQ(skeleton.lines[c.line], c.text) << c.label;
     }
     // Only a file named exactly ".pm" is a module.
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pm", "", "d"}).lines.size(), 24u);
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.PM", "", "d"}).lines.size(), 22u);
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pl", "", "d"}).lines.size(), 22u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pm", "", "d"}).lines.size(), 26u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.PM", "", "d"}).lines.size(), 24u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pl", "", "d"}).lines.size(), 24u);
 }
 
 TEST(SourceSkeletons, NamesThatWouldBreakTheCodeAreRefused)

@@ -4,7 +4,8 @@
 # driver and a C file among its sources) against the installed wxWidgets;
 # the program runs until the posted Quit ends it; make then has nothing
 # left to do, and "make clean" leaves no object, dependency file or
-# program. The files of the other option sets, GNU, Mac OS X and MinGW,
+# program. The generated code is not there at first: the makefile has it
+# written by the program's batch mode. The files of the other option sets, GNU, Mac OS X and MinGW,
 # pass "make -n" (with a stub wx-config that shows how it was asked), and
 # their commands carry the flags the options ask for (and the built set's
 # too). Where the installed toolkit has no static build, a static choice
@@ -43,9 +44,12 @@ check_words() {
     done
 }
 
-# The set that is built.
+# The set that is built, from the resource file alone: the makefile has the
+# generated code written by the program's batch mode first.
 read -r label makefile words <"$work/sets.list"
-if ! (cd "$project" && make -j2 -f "$makefile") >"$work/build.log" 2>&1; then
+built_label=$label built_makefile=$makefile
+rm -f "$project/demo_pnx.cpp" "$project/demo_pnx.h"
+if ! (cd "$project" && make -j2 -f "$makefile" PANELSMITH="$bin") >"$work/build.log" 2>&1; then
     fail "$label: the project does not build:"
     head -40 "$work/build.log"
 else
@@ -80,12 +84,15 @@ else
 fi
 
 # A static choice where wx-config knows no static build stops with the
-# reason before anything is compiled.
+# reason before anything is compiled, and suggests only the kind that is
+# there.
 if ! wx-config --static=yes --selected-config >/dev/null 2>&1; then
     static=$(awk '$1 == "debug-static" { print $2 }' "$work/sets.list")
     if (cd "$project" && make -f "$static") >"$work/static.log" 2>&1 ||
-        ! grep -q "knows no wxWidgets build with --static=yes" "$work/static.log"; then
-        fail "a static choice without a static build does not stop with the reason:"
+        ! grep -q "knows no wxWidgets build with --static=yes" "$work/static.log" ||
+        ! grep -q -F 'make WX_STATIC=no' "$work/static.log" ||
+        grep -q -F 'make WX_STATIC=yes' "$work/static.log"; then
+        fail "a static choice without a static build does not stop with the reason and the kind that is there:"
         head -10 "$work/static.log"
     fi
 fi
@@ -104,4 +111,12 @@ while read -r label makefile words; do
         head -20 "$work/n.log"
     fi
 done <"$work/sets.list"
+# A resource file newer than its generated code, with no program to write
+# it: make stops and says which program it needs and how to name it.
+touch "$project/demo.pnx"
+if (cd "$project" && make -f "$built_makefile" PANELSMITH="$work/nowhere/panelsmith") >"$work/missing.log" 2>&1 ||
+    ! grep -q -F "$work/nowhere/panelsmith was not found: it writes demo_pnx.cpp from demo.pnx" "$work/missing.log"; then
+    fail "$built_label: a missing program does not stop make with the reason:"
+    head -10 "$work/missing.log"
+fi
 finish "Makefiles"

@@ -36,7 +36,7 @@ TEST_F(NewSourceFileTest, TheSkeletonIsANewModifiedTextOfOneStepPerLine)
 {
     const wxString path = TempDir() + "/tool.py";
     const SourceSkeleton skeleton = NewSourceSkeleton(MarkerFile::Python, {path, "", "demo"});
-    ASSERT_EQ(skeleton.lines.size(), 15u);
+    ASSERT_EQ(skeleton.lines.size(), 17u);
 
     EXPECT_EQ(StartNewSourceFile(*editor, MarkerFile::Python, path, {path, "", "demo"}), "");
     EXPECT_EQ(editor->GetFileName(), path);
@@ -46,7 +46,7 @@ TEST_F(NewSourceFileTest, TheSkeletonIsANewModifiedTextOfOneStepPerLine)
     EXPECT_EQ(editor->GetCaretColumn(), 0);
     for (size_t i = 0; i < skeleton.lines.size(); ++i)
         EXPECT_EQ(editor->GetLineText(static_cast<int>(i)), skeleton.lines[i]) << i;
-    EXPECT_EQ(editor->FindLine("PNX: classes", 0), 12);
+    EXPECT_EQ(editor->FindLine("PNX: classes", 0), 14);
 
     // Each line is one undo step.
     int steps = 0;
@@ -54,7 +54,7 @@ TEST_F(NewSourceFileTest, TheSkeletonIsANewModifiedTextOfOneStepPerLine)
         editor->Undo();
         ++steps;
     }
-    EXPECT_EQ(steps, 15);
+    EXPECT_EQ(steps, 17);
     EXPECT_EQ(editor->GetText(), "");
 }
 

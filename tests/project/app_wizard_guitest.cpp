@@ -145,17 +145,84 @@ TEST_F(AppWizardTest, ExistingFilesAreReplacedOnlyAfterYes)
     EXPECT_EQ(frame->GetDocument()->path, dir + "/demo.pnx");
 }
 
-TEST_F(AppWizardTest, CancelWritesNothingAndKeepsAnEmptyUnnamedDocument)
+// The user's saved document, open in the frame.
+ResourceDocument* AppWizardGuiOpenSaved(MainFrame* frame, const wxString& path)
+{
+    ResourceDocument doc;
+    doc.path = path;
+    doc.unnamed = false;
+    wxString error;
+    EXPECT_TRUE(doc.Save(&error)) << error;
+    EXPECT_TRUE(frame->LoadResourceFile(path));
+    return frame->GetDocument();
+}
+
+TEST_F(AppWizardTest, CancelWritesNothingAndLeavesTheOpenDocumentAsItWas)
 {
     const wxString dir = TempDir();
+    ResourceDocument* mine = AppWizardGuiOpenSaved(frame, dir + "/mine.pnx");
     RunWizard([&](AppWizardDialog* wizard) {
         AppWizardGuiFill(wizard, dir, "demo");
         return wxID_CANCEL;
     });
     wxDir listing(dir);
     wxString any;
-    EXPECT_FALSE(listing.GetFirst(&any));
-    EXPECT_TRUE(frame->GetDocument()->unnamed);
+    EXPECT_TRUE(listing.GetFirst(&any));
+    EXPECT_EQ(any, "mine.pnx");
+    EXPECT_FALSE(listing.GetNext(&any)) << any;
+    EXPECT_EQ(frame->GetDocument(), mine);
+    EXPECT_EQ(frame->GetDocument()->path, dir + "/mine.pnx");
+    EXPECT_FALSE(frame->GetDocument()->unnamed);
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(AppWizardTest, AModifiedDocumentIsAskedAboutOnlyAfterTheProjectIsMade)
+{
+    const wxString dir = TempDir();
+    AppWizardGuiOpenSaved(frame, dir + "/mine.pnx");
+    frame->SetModified();
+    RunWizard([&](AppWizardDialog* wizard) {
+        AppWizardGuiFill(wizard, dir, "demo");
+        if (!PressOk(wizard))
+            return int(wxID_CANCEL);
+        // The project is on disk before the open document is let go.
+        EXPECT_TRUE(wxFileName::FileExists(dir + "/demo.cpp"));
+        EXPECT_EQ(frame->GetDocument()->path, dir + "/mine.pnx");
+        ExpectModal(wxID_NO, "Resource has been modified. Save?");
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(frame->GetDocument()->path, dir + "/demo.pnx");
+    EXPECT_FALSE(Modified());
+    // Cancel at that question keeps the open document; the project stays on disk.
+    AppWizardGuiOpenSaved(frame, dir + "/mine.pnx");
+    frame->SetModified();
+    RunWizard([&](AppWizardDialog* wizard) {
+        AppWizardGuiFill(wizard, dir, "other");
+        if (!PressOk(wizard))
+            return int(wxID_CANCEL);
+        ExpectModal(wxID_CANCEL, "Resource has been modified. Save?");
+        ExpectModal(wxID_OK, dir + "/other.pnx");
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(frame->GetDocument()->path, dir + "/mine.pnx");
+    EXPECT_TRUE(Modified());
+    EXPECT_TRUE(wxFileName::FileExists(dir + "/other.pnx"));
+}
+
+// The user agreed to replace the open document's own file with the new
+// project: saving the old text now would overwrite the project.
+TEST_F(AppWizardTest, ReplacingTheOpenDocumentsFileOpensTheProjectWithoutSavingOverIt)
+{
+    const wxString dir = TempDir();
+    AppWizardGuiOpenSaved(frame, dir + "/demo.pnx");
+    frame->SetModified();
+    RunWizard([&](AppWizardDialog* wizard) {
+        AppWizardGuiFill(wizard, dir, "demo");
+        ExpectModal(wxID_YES, "exist already");
+        return PressOk(wizard) ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_EQ(frame->GetDocument()->path, dir + "/demo.pnx");
+    EXPECT_EQ(frame->GetDocument()->cppSources->GetChildCount(), 1u);
     EXPECT_FALSE(Modified());
 }
 
@@ -175,7 +242,7 @@ const Refusal kRefusals[] = {
     {"no name, no directory", "-", "", "MyApp", "Missing project name.", ID_WINDOW_NAME},
     {"no directory", "-", "demo", "MyApp", "Missing project directory.", ID_PROJECT_DIRECTORY},
     {"a path as name", "", "sub/demo", "MyApp", "without a directory", ID_WINDOW_NAME},
-    {"no identifier", "", "my-demo", "MyApp", "holds \"-\"", ID_WINDOW_NAME},
+    {"no include guard", "", "my-demo", "MyApp", "include guard", ID_WINDOW_NAME},
     {"a class name with a blank", "", "demo", "My App", "application class", ID_PROJECT_APP_CLASS},
 };
 
@@ -195,7 +262,7 @@ TEST_F(AppWizardTest, RefusedInputIsNamedAndTheDialogStaysOpen)
         wizard->GetLanguageButton(CodeLanguage::Python)->SetValue(true);
         wizard->GetAppClassText()->SetValue("MyApp");
         AppWizardGuiFill(wizard, dir, "wx");
-        ExpectModal(wxID_OK, "belong to the toolkit");
+        ExpectModal(wxID_OK, "in place of the module");
         EXPECT_FALSE(PressOk(wizard));
         return wxID_CANCEL;
     });

@@ -103,7 +103,9 @@ TEST_F(MakefileDialogTest, ChosenOptionsAreWrittenBesideTheResourceFileAndComeBa
         // A first run starts from the layout's state.
         EXPECT_FALSE(MakefileDialogGuiFind<wxCheckBox>(dialog, ID_EOL_UNIX)->GetValue());
         EXPECT_TRUE(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_FINAL)->GetValue());
-        EXPECT_TRUE(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_STATIC)->GetValue());
+        // Static only where this machine has a static build of the toolkit.
+        EXPECT_EQ(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_STATIC)->GetValue(), ToolkitHasStaticBuild());
+        EXPECT_EQ(MakefileDialogGuiFind<wxRadioButton>(dialog, ID_MAKE_SHARED)->GetValue(), !ToolkitHasStaticBuild());
         EXPECT_EQ(MakefileDialogGuiFind<wxSpinCtrl>(dialog, ID_MAKE_OPTIMISE)->GetValue(), 2);
         EXPECT_EQ(dialog->GetProject().programName, "demo");
         MakefileDialogGuiFind<wxCheckBox>(dialog, ID_EOL_UNIX)->SetValue(true);

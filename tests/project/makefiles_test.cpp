@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/sstream.h>
@@ -108,6 +110,10 @@ const ProjectCase kProjects[] = {
     {"no extension", "demo.pnx", {"util"}, {}, "\"util\""},
     {"an extension alone", "demo.pnx", {"cpp"}, {}, "\"cpp\""},
     {"two files, one object", "demo.pnx", {"util.cpp", "util.c"}, {}, "util.o"},
+    // A program named after a target of the makefile would never be linked.
+    {"a program named all", "all.pnx", {}, {}, "\"all\" is a target"},
+    {"a program named clean", "clean.pnx", {}, {}, "\"clean\" is a target"},
+    {"a target's name in another case is another file", "Clean.pnx", {}, {"Clean_pnx.cpp"}, nullptr},
 };
 
 TEST(MakefileProjects, NamesComeFromTheDocumentAndAreRefusedWithTheEntry)
@@ -131,6 +137,9 @@ TEST(MakefileProjects, NamesComeFromTheDocumentAndAreRefusedWithTheEntry)
             EXPECT_EQ(project.programName, wxFileName(wxString::FromUTF8(c.document)).GetName()) << c.what;
             std::vector<wxString> expected(c.sources.begin(), c.sources.end());
             EXPECT_EQ(project.sources, expected) << c.what;
+            // The generated code is written from the resource file.
+            EXPECT_EQ(project.resourceFile, wxString::FromUTF8(c.document)) << c.what;
+            EXPECT_EQ(project.generatedSource, expected.back()) << c.what;
         } else {
             EXPECT_NE(error.Find(wxString::FromUTF8(c.refusal)), wxNOT_FOUND) << c.what << ": " << error;
         }
@@ -195,6 +204,8 @@ MakefileProject Project(const std::vector<wxString>& sources)
     MakefileProject project;
     project.directory = "/tmp";
     project.programName = "demo";
+    project.resourceFile = "demo.pnx";
+    project.generatedSource = "demo_pnx.cpp";
     project.sources = sources;
     for (const wxString& source : sources)
         project.objectNames.push_back(MakefileObjectName(source));
@@ -336,7 +347,9 @@ TEST(MakefileStructure, MakeFilesKeepTheirLinesRecipesAndObjectsWhateverTheOptio
                     const size_t equals = line.find('=');
                     inRule = !continued && colon != std::string::npos && equals == std::string::npos &&
                              line.compare(0, 2, "if") != 0 && line[0] != '.' && line[0] != '-';
-                    if (inRule && i + 1 < lines.size() && line.compare(0, 5, "all: ") != 0) {
+                    // "all" and an order of prerequisites ("a: | b") need no recipe.
+                    if (inRule && i + 1 < lines.size() && line.compare(0, 5, "all: ") != 0 &&
+                        line.find(": | ") == std::string::npos) {
                         EXPECT_EQ(lines[i + 1].compare(0, 1, "\t"), 0) << at << " (a rule without a recipe)";
                     }
                 }
@@ -416,6 +429,42 @@ TEST(MakefileStructure, TheVisualStudioProjectNamesItsConfigurationsAndDefinesTh
             EXPECT_EQ(defines["Release"].Find("_DEBUG"), wxNOT_FOUND) << where;
             EXPECT_EQ(compiled, sources) << where;
         }
+    }
+}
+
+// Where the configuration script answers, the dialog's Static follows its
+// answer; a script that is missing or knows no static build means none.
+TEST(MakefileToolkit, AStaticBuildIsOfferedOnlyWhereTheScriptKnowsOne)
+{
+    const wxString dir = TempDir();
+    struct Script
+    {
+        const char* name;
+        const char* text;
+        bool expected;
+    };
+    const Script scripts[] = {
+        {"static-config", "#!/bin/sh\n[ \"$1\" = --static=yes ] && echo gtk3-unicode-static-3.2\n", true},
+        {"shared-config", "#!/bin/sh\n[ \"$1\" = --static=no ] && echo gtk3-unicode-3.2 || exit 1\n", false},
+        {"silent-config", "#!/bin/sh\nexit 0\n", false},
+    };
+    for (const Script& script : scripts) {
+        const wxString path = dir + "/" + script.name;
+        ASSERT_TRUE(WriteFileBytes(path, script.text));
+        chmod(path.fn_str(), 0755);
+        EXPECT_EQ(ToolkitHasStaticBuild(path), script.expected) << script.name;
+    }
+    EXPECT_FALSE(ToolkitHasStaticBuild(dir + "/no-such-config"));
+}
+
+// The rule that writes the generated code, with the program's batch mode.
+TEST(MakefileStructure, TheGeneratedCodeIsWrittenFromTheResourceFile)
+{
+    for (Toolchain kind : {Toolchain::Gnu, Toolchain::Mac, Toolchain::MinGW}) {
+        const std::string text = MakefileText(FindToolchain(kind), GoldenProject(), MakefileOptions());
+        for (const char* line : {"PANELSMITH ?= panelsmith\n", "\ndemo_pnx.cpp: demo.pnx\n",
+                                 "\t$(PANELSMITH) --quiet --cpp demo.pnx\n", "\n$(OBJECTS): | demo_pnx.cpp\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
     }
 }
 

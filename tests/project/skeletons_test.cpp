@@ -3,6 +3,7 @@
 // the creation of the files (never over an existing one unasked, never a
 // half-made project after a failure).
 #include "codegen/Markers.h"
+#include "codegen/SourceSkeletons.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/ToolBarItem.h"
@@ -15,6 +16,8 @@
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,13 +67,53 @@ const SkeletonNameCase kNameCases[] = {
     {"empty project", CodeLanguage::Cpp, "", "MyApp", "MyFrame", SkeletonField::ProjectName},
     {"a directory in the name", CodeLanguage::Cpp, "sub/demo", "MyApp", "MyFrame", SkeletonField::ProjectName},
     {"dot dot", CodeLanguage::Cpp, "..", "MyApp", "MyFrame", SkeletonField::ProjectName},
-    {"a blank in the name", CodeLanguage::Perl, "my demo", "MyApp", "MyFrame", SkeletonField::ProjectName},
     {"a quote cannot be included", CodeLanguage::Cpp, "de\"mo", "MyApp", "MyFrame", SkeletonField::ProjectName},
-    {"a digit first", CodeLanguage::CSharp, "1demo", "MyApp", "MyFrame", SkeletonField::ProjectName},
-    {"a keyword", CodeLanguage::Python, "class", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"C++: the include guard takes no \"-\"", CodeLanguage::Cpp, "my-demo", "MyApp", "MyFrame",
+     SkeletonField::ProjectName},
+    {"C++: the include guard takes no accent", CodeLanguage::Cpp, "d\xc3\xa9mo", "MyApp", "MyFrame",
+     SkeletonField::ProjectName},
+    // The base name stands in file names, comments and the guard only: words
+    // of the languages and of the generated code are fine there.
+    {"C++ main", CodeLanguage::Cpp, "main", "MyApp", "MyFrame", SkeletonField::None},
+    {"C++ time", CodeLanguage::Cpp, "time", "MyApp", "MyFrame", SkeletonField::None},
+    {"C++ my.app", CodeLanguage::Cpp, "my.app", "MyApp", "MyFrame", SkeletonField::None},
+    {"C++ a digit first", CodeLanguage::Cpp, "1demo", "MyApp", "MyFrame", SkeletonField::None},
+    {"C++ a keyword", CodeLanguage::Cpp, "class", "MyApp", "MyFrame", SkeletonField::None},
+    {"Perl my.app", CodeLanguage::Perl, "my.app", "MyApp", "MyFrame", SkeletonField::None},
+    {"Perl time", CodeLanguage::Perl, "time", "MyApp", "MyFrame", SkeletonField::None},
+    {"Perl a blank", CodeLanguage::Perl, "my demo", "MyApp", "MyFrame", SkeletonField::None},
+    {"Perl: a sigil would interpolate", CodeLanguage::Perl, "cost$1", "MyApp", "MyFrame",
+     SkeletonField::ProjectName},
+    {"C# a digit first", CodeLanguage::CSharp, "1demo", "MyApp", "MyFrame", SkeletonField::None},
+    {"C# main", CodeLanguage::CSharp, "main", "MyApp", "MyFrame", SkeletonField::None},
+    {"C# a hyphen", CodeLanguage::CSharp, "my-demo", "MyApp", "MyFrame", SkeletonField::None},
+    {"Python main", CodeLanguage::Python, "main", "MyApp", "MyFrame", SkeletonField::None},
+    {"Python my.app", CodeLanguage::Python, "my.app", "MyApp", "MyFrame", SkeletonField::None},
+    {"Python a keyword: the module is class_pnx", CodeLanguage::Python, "class", "MyApp", "MyFrame",
+     SkeletonField::None},
+    {"Python: the module name needs an identifier", CodeLanguage::Python, "my-demo", "MyApp", "MyFrame",
+     SkeletonField::ProjectName},
+    {"Python: a digit first", CodeLanguage::Python, "1demo", "MyApp", "MyFrame", SkeletonField::ProjectName},
     {"Python's wx would import itself", CodeLanguage::Python, "wx", "MyApp", "MyFrame", SkeletonField::ProjectName},
-    {"wx belongs to the toolkit in every language", CodeLanguage::Cpp, "wx", "MyApp", "MyFrame", SkeletonField::ProjectName},
-    {"non-ASCII", CodeLanguage::Cpp, "d\xc3\xa9mo", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    // Modules that importing wx loads: the skeleton would be loaded instead.
+    {"Python types", CodeLanguage::Python, "types", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python functools", CodeLanguage::Python, "functools", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python collections", CodeLanguage::Python, "collections", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python datetime", CodeLanguage::Python, "datetime", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python warnings", CodeLanguage::Python, "warnings", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python keyword", CodeLanguage::Python, "keyword", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python reprlib", CodeLanguage::Python, "reprlib", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python time", CodeLanguage::Python, "time", "MyApp", "MyFrame", SkeletonField::ProjectName},
+    {"Python: a stdlib name in another case is another file", CodeLanguage::Python, "Types", "MyApp", "MyFrame",
+     SkeletonField::None},
+    {"wx is fine for C++", CodeLanguage::Cpp, "wx", "MyApp", "MyFrame", SkeletonField::None},
+    // Identifiers the generated code of the starter menubar declares.
+    {"frame class ID_MENU (C++)", CodeLanguage::Cpp, "demo", "MyApp", "ID_MENU", SkeletonField::FrameClassName},
+    {"frame class ID_MENU (Python)", CodeLanguage::Python, "demo", "MyApp", "ID_MENU",
+     SkeletonField::FrameClassName},
+    {"app class ID_MENU (Perl)", CodeLanguage::Perl, "demo", "ID_MENU", "MyFrame", SkeletonField::AppClassName},
+    {"frame class named after the menubar function", CodeLanguage::Cpp, "demo", "MyApp", "MyMenuBarFunc",
+     SkeletonField::FrameClassName},
     {"app class empty", CodeLanguage::Cpp, "demo", "", "MyFrame", SkeletonField::AppClassName},
     {"app class with a blank", CodeLanguage::Cpp, "demo", "My App", "MyFrame", SkeletonField::AppClassName},
     {"app class a keyword", CodeLanguage::Cpp, "demo", "sub", "MyFrame", SkeletonField::AppClassName},
@@ -94,6 +137,38 @@ TEST(SkeletonNames, AcceptsIdentifiersAndRefusesTheRestAtTheirField)
         EXPECT_EQ(static_cast<int>(problem.field), static_cast<int>(c.field)) << c.what << ": " << problem.message;
         EXPECT_EQ(problem.Ok(), c.field == SkeletonField::None) << c.what;
     }
+}
+
+TEST(SkeletonNames, AGeneratedIdentifierClashesOnlyWhenItsResourceIsMade)
+{
+    SkeletonOptions options = Options(CodeLanguage::Cpp);
+    options.frameClassName = "ID_MENU";
+    EXPECT_EQ(static_cast<int>(CheckSkeletonNames(options).field), static_cast<int>(SkeletonField::FrameClassName));
+    // Without the starter menubar the generated code declares no ID_MENU.
+    options.useMenuBarResource = false;
+    EXPECT_TRUE(CheckSkeletonNames(options).Ok()) << CheckSkeletonNames(options).message;
+}
+
+// The program's table of Python's library modules is python3's own list
+// (sys.stdlib_module_names), where a python3 that has the list is there.
+TEST(SkeletonNames, PythonLibraryModulesAreThoseOfPython)
+{
+    // Debian's own python3 first: the one the generated programs run with.
+    FILE* pipe = popen("py=/usr/bin/python3; [ -x $py ] || py=python3; "
+                       "$py -c 'import sys; print(\"\\n\".join(sorted(sys.stdlib_module_names)))' 2>/dev/null",
+                       "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string listed;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        listed.append(buffer, n);
+    if (pclose(pipe) != 0 || listed.empty())
+        GTEST_SKIP() << "no python3 with sys.stdlib_module_names";
+    std::string known;
+    for (const wxString& name : PythonStandardModules())
+        known += name.ToStdString() + "\n";
+    EXPECT_EQ(known, listed);
 }
 
 TEST(SkeletonNames, FilesTakeTheBaseNameInTheDirectoryWithOrWithoutSeparator)
@@ -204,10 +279,10 @@ const SkeletonsTextCase kTextCases[] = {
       "self.SetMenuBar( MyMenuBarFunc() )", "        MyToolBarFunc( tb )\n", "app = MyApp(False)\napp.MainLoop()\n\n"},
      {"wx.EVT_MENU(self", "(True)\napp", "InitAllImageHandlers", "tb.Realize()"}},
     {"Perl loads its generated file beside itself or dies", CodeLanguage::Perl, [](SkeletonOptions&) {},
-     {"use FindBin;\n", "my $generated = \"$FindBin::RealBin/demo_pnx.pl\";\n",
+     {"my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/demo_pnx.pl\";\n",
       "-r $generated or die", "die \"Cannot load $generated: $@\" if $@;", "&main::MyMenuBarFunc()",
       "EVT_MENU( $this, wxID_EXIT, \\&OnQuit );"},
-     {"do 'demo_pnx.pl'"}},
+     {"do 'demo_pnx.pl'", "FindBin"}},
     {"C# calls the generated class", CodeLanguage::CSharp, [](SkeletonOptions&) {},
      {"MenuBar = demoPnxClass.MyMenuBarFunc();", "demoPnxClass.MyToolBarFunc( tb );"},
      {"Realize"}},
@@ -226,6 +301,43 @@ const SkeletonsTextCase kTextCases[] = {
      {"self.Bind(wx.EVT_MENU, self.OnQuit, id=wx.ID_EXIT)"},
      {"MyMenuBarFunc", "MyToolBarFunc", "CreateMyMenuBar", "CreateMyToolBar"}},
 };
+
+// A program of the wizard and a new file of the editor start with one and
+// the same head, down to the marker below which classes go and one empty
+// line: a header line or a marker is written one way only.
+TEST(SkeletonTexts, TheWizardsProgramAndANewFileShareTheirHead)
+{
+    struct HeadCase
+    {
+        CodeLanguage language;
+        MarkerFile file;
+        size_t fileIndex;  // among the wizard's files
+    };
+    const HeadCase cases[] = {
+        {CodeLanguage::Cpp, MarkerFile::CppSource, 0}, {CodeLanguage::Cpp, MarkerFile::CppHeader, 1},
+        {CodeLanguage::Python, MarkerFile::Python, 0}, {CodeLanguage::Perl, MarkerFile::Perl, 0},
+        {CodeLanguage::CSharp, MarkerFile::CSharp, 0},
+    };
+    for (const HeadCase& c : cases) {
+        const SkeletonOptions options = Options(c.language);
+        const std::vector<SkeletonFile> files = SkeletonFiles(options);
+        ASSERT_LT(c.fileIndex, files.size());
+        const SourceLines program = SkeletonLines(files[c.fileIndex].bytes);
+        const wxString extension = wxFileName(files[0].path).GetExt();
+        const SourceSkeleton fresh = NewSourceSkeleton(
+            c.file, {"/tmp/project/demo." + extension,
+                     c.language == CodeLanguage::Cpp ? wxString("/tmp/project/demo.h") : wxString(), "demo"});
+        ASSERT_TRUE(fresh.message.empty()) << fresh.message;
+        const wxString marker = MarkerLine(c.file, c.file == MarkerFile::CppSource   ? Marker::ClassImplementations
+                                                   : c.file == MarkerFile::CppHeader ? Marker::ClassDeclarations
+                                                                                     : Marker::Classes);
+        const auto at = std::find(fresh.lines.begin(), fresh.lines.end(), marker);
+        ASSERT_NE(at, fresh.lines.end()) << marker;
+        const SourceLines head(fresh.lines.begin(), at + 2);
+        ASSERT_GE(program.size(), head.size());
+        EXPECT_EQ(SourceLines(program.begin(), program.begin() + head.size()), head) << files[c.fileIndex].path;
+    }
+}
 
 TEST(SkeletonTexts, OptionsDecideTheLines)
 {

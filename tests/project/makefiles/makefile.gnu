@@ -10,8 +10,14 @@ WX_STATIC ?= yes
 WX = $(WX_CONFIG) --static=$(WX_STATIC)
 ifneq ($(MAKECMDGOALS),clean)
 ifeq ($(shell $(WX) --selected-config 2>/dev/null),)
+WX_OTHER := $(if $(filter yes,$(WX_STATIC)),no,yes)
+ifneq ($(shell $(WX_CONFIG) --static=$(WX_OTHER) --selected-config 2>/dev/null),)
 $(error $(WX_CONFIG) knows no wxWidgets build with --static=$(WX_STATIC): \
-	see "$(WX_CONFIG) --list", or try "make WX_STATIC=yes" or "make WX_STATIC=no")
+	"make WX_STATIC=$(WX_OTHER)" builds with the one it has)
+else
+$(error $(WX_CONFIG) knows no wxWidgets build with --static=$(WX_STATIC) nor with \
+	--static=$(WX_OTHER): see "$(WX_CONFIG) --list")
+endif
 endif
 endif
 
@@ -33,6 +39,16 @@ all: $(PROGRAM)
 
 $(PROGRAM): $(OBJECTS)
 	$(CXX) $(LDFLAGS) -o $@ $(OBJECTS) $(LIBS)
+
+# demo_pnx.cpp is written from demo.pnx by Panelsmith's batch mode;
+# "make PANELSMITH=..." names the program where it is not on the PATH.
+PANELSMITH ?= panelsmith
+
+demo_pnx.cpp: demo.pnx
+	@command -v $(firstword $(PANELSMITH)) >/dev/null 2>&1 || { echo "$(PANELSMITH) was not found: it writes demo_pnx.cpp from demo.pnx; run make PANELSMITH=/path/to/panelsmith" >&2; exit 1; }
+	$(PANELSMITH) --quiet --cpp demo.pnx
+
+$(OBJECTS): | demo_pnx.cpp
 
 %.o: %.cpp
 	$(CXX) -c $(CXXFLAGS) -MMD -MP -o $@ $<
