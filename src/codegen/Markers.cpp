@@ -187,19 +187,51 @@ wxString MarkerSearchText(Marker marker, const wxString& className)
     return text;
 }
 
-bool MarkerRest(const wxString& line, Marker marker, wxString* rest)
+namespace {
+
+bool IsMarkerBlank(char c)
 {
-    const wxString text(MarkerText(marker));
-    const int at = line.Find(text);
-    if (at == wxNOT_FOUND)
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+// A byte that continues a word: an ASCII letter, digit or "_", or any byte
+// of a character outside ASCII.
+bool IsMarkerWordByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_';
+}
+
+}  // namespace
+
+bool MarkerTextRest(std::string_view line, std::string_view markerText, std::string_view* rest)
+{
+    if (markerText.empty())
         return false;
-    const size_t after = static_cast<size_t>(at) + text.length();
+    const size_t at = line.find(markerText);
+    if (at == std::string_view::npos)
+        return false;
+    size_t begin = at + markerText.size();
     // The marker text ends at a word's end: "PNX: classes," holds it,
     // "PNX: classesX" does not.
-    if (after < line.length() && (wxIsalnum(line[after]) || line[after] == '_'))
+    if (begin < line.size() && IsMarkerWordByte(line[begin]))
         return false;
-    *rest = line.Mid(after);
-    rest->Trim(true).Trim(false);
+    size_t end = line.size();
+    while (begin < end && IsMarkerBlank(line[begin]))
+        ++begin;
+    while (end > begin && IsMarkerBlank(line[end - 1]))
+        --end;
+    *rest = line.substr(begin, end - begin);
+    return true;
+}
+
+bool MarkerRest(const wxString& line, Marker marker, wxString* rest)
+{
+    const wxScopedCharBuffer utf8 = line.utf8_str();
+    std::string_view found;
+    if (!MarkerTextRest(std::string_view(utf8.data(), utf8.length()), MarkerText(marker), &found))
+        return false;
+    *rest = wxString::FromUTF8(found.data(), found.size());
     return true;
 }
 

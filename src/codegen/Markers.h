@@ -29,6 +29,7 @@
 #include <wx/string.h>
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 // A file's text as the wizards read it: one string per line, no line ends.
@@ -76,10 +77,13 @@ wxString MarkerSearchText(Marker marker, const wxString& className = wxString())
 
 // ---- Reading ---------------------------------------------------------------------
 
-// What follows the first occurrence of the marker text on the line, trimmed
-// at both ends, when the line holds the marker: its text followed by the end
-// of the line or by anything but a letter, digit or "_". False when it holds
-// no such marker.
+// What follows the first occurrence of the marker text on the line (UTF-8
+// bytes), trimmed at both ends, when the line holds the marker: its text
+// followed by the end of the line or by anything but a letter, digit or "_".
+// False when it holds no such marker, and for an empty marker text. The
+// source editor reads its lines through this too.
+bool MarkerTextRest(std::string_view line, std::string_view markerText, std::string_view* rest);
+// The same for one of the program's markers on a line of a file.
 bool MarkerRest(const wxString& line, Marker marker, wxString* rest);
 
 // The class names that follow a class marker, in file order, each once;

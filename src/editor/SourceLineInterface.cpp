@@ -1,13 +1,10 @@
 #include "editor/SourceLineInterface.h"
 
+#include "codegen/Markers.h"
+
 #include <algorithm>
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
 
 // The partner of a bracket, or 0.
 char PartnerOf(char c)
@@ -84,25 +81,13 @@ int FindLine(const SourceBuffer& buffer, std::string_view text, int start)
 int CollectMarkerNames(const SourceBuffer& buffer, std::string_view marker, std::vector<std::string>& names)
 {
     names.clear();
-    if (marker.empty() || marker.find_first_of("\r\n") != std::string_view::npos)
+    if (marker.find_first_of("\r\n") != std::string_view::npos)
         return 0;
-    const std::string_view all = buffer.Text(0, buffer.Length());
-    size_t from = 0;
-    while (true) {
-        const size_t hit = all.find(marker, from);
-        if (hit == std::string_view::npos)
-            break;
-        const int line = buffer.LineOfPosition(static_cast<long>(hit));
-        size_t begin = hit + marker.size();
-        size_t end = static_cast<size_t>(buffer.LineEnd(line));
-        while (begin < end && IsBlank(all[begin]))
-            ++begin;
-        while (end > begin && IsBlank(all[end - 1]))
-            --end;
-        names.emplace_back(all.substr(begin, end - begin));
-        if (line + 1 >= buffer.LineCount())
-            break;
-        from = static_cast<size_t>(buffer.LineStart(line + 1));
+    const int count = buffer.LineCount();
+    for (int line = 0; line < count; ++line) {
+        std::string_view rest;
+        if (MarkerTextRest(LineText(buffer, line), marker, &rest))
+            names.emplace_back(rest);
     }
     return static_cast<int>(names.size());
 }

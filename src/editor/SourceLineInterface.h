@@ -15,8 +15,9 @@
 int FindLine(const SourceBuffer& buffer, std::string_view text, int start);
 
 // For every line that holds marker, in order, what follows its first
-// occurrence, without the blanks around it (empty names and repeats kept).
-// Returns the number of names.
+// occurrence, without the blanks around it (empty names and repeats kept),
+// read as the code wizards read their markers: the marker must end at a
+// word's end. Returns the number of names.
 int CollectMarkerNames(const SourceBuffer& buffer, std::string_view marker, std::vector<std::string>& names);
 
 // How many lines above or below the caret line the bracket search looks.

@@ -50,6 +50,7 @@ TEST(LineInterface, CollectMarkerNamesTakesWhatFollowsTheMarker)
         "x\n"
         "\t// PNX: handler declarations for   Other \t\n"
         "// PNX: handler declarations for\n"
+        "// PNX: handler declarations forMe, not the marker: it ends inside a word\n"
         "// PNX: handler declarations for MyFrame // PNX: handler declarations for B\n"
         "// PNX: handler declarations for Last");
     std::vector<std::string> names = {"stale"};
