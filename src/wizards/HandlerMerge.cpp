@@ -1,5 +1,7 @@
 #include "wizards/HandlerMerge.h"
 
+#include "wizards/SourceIndent.h"
+
 #include <wx/intl.h>
 
 namespace {
