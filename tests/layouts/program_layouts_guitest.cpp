@@ -5,6 +5,8 @@
 
 #include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
+#include "layouts/OutputDialogLayouts.h"
+#include "layouts/PageSourceLayout.h"
 #include "layouts/ProgramLayouts.h"
 #include "layouts/ProjectDialogLayouts.h"
 #include "layouts/SearchLayouts.h"
@@ -30,6 +32,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -124,33 +128,36 @@ TEST_F(ProgramLayouts, EveryFunctionBuildsItsTable)
 
 TEST_F(ProgramLayouts, TablesAreTreesInCreationOrder)
 {
-    for (const LayoutTable* table : ProgramLayoutTables())
+    std::vector<const LayoutTable*> tables = ProgramLayoutTables();
+    for (const LayoutTable& (*table)() : {CppOutputDialogTable, PythonOutputDialogTable, PerlOutputDialogTable,
+                                          CSharpOutputDialogTable, XmlOutputDialogTable, PageSourceDialogTable})
+        tables.push_back(&table());
+    for (const LayoutTable* table : tables)
     {
         SCOPED_TRACE(table->name);
         ASSERT_GE(table->count, 2u);
-        EXPECT_EQ(table->rows[0].row, 1);
-        EXPECT_EQ(table->rows[0].in, 0);
+        EXPECT_EQ(LayoutNamesProblem(*table), "");
+        EXPECT_EQ(table->rows[0].in, nullptr);
+        ASSERT_NE(table->rows[0].name, nullptr);
         // Each row goes into a sizer that is still open: an earlier sizer
         // row whose subtree runs on without a gap up to this row.
-        std::vector<int> open = {1};
+        std::vector<std::string> open = {table->rows[0].name};
         for (size_t i = 1; i < table->count; ++i)
         {
             const LayoutRow& row = table->rows[i];
-            EXPECT_EQ(row.row, static_cast<int>(i) + 1);
-            while (!open.empty() && open.back() != row.in)
+            const std::string in = RowName(row.in);
+            while (!open.empty() && open.back() != in)
                 open.pop_back();
-            ASSERT_FALSE(open.empty()) << "row " << row.row << " goes into row " << row.in
-                                       << ", which is closed or no sizer";
-            const LayoutClass kind = row.object.kind;
-            if (kind == LayoutClass::BoxSizer || kind == LayoutClass::StaticBoxSizer ||
-                kind == LayoutClass::FlexGridSizer)
-                open.push_back(row.row);
+            ASSERT_FALSE(open.empty()) << "row " << i + 1 << " goes into \"" << in
+                                       << "\", which is closed or no sizer";
+            if (IsSizerRow(row) && row.name)
+                open.push_back(row.name);
             // The live filter drops only alignment the sizer ignores: the
             // borders and the stretch stay as the table gives them.
             const int kept = LiveSizerFlags(row.add.flags & ~(SizerAlignRight | SizerAlignBottom |
                                                               SizerAlignCenterHorizontal | SizerAlignCenterVertical),
                                             LayoutSizerKind(FindLayoutRow(*table, row.in)->object));
-            EXPECT_EQ(LayoutLiveFlags(*table, row) & ~wxALIGN_MASK, kept) << "row " << row.row;
+            EXPECT_EQ(LayoutLiveFlags(*table, row) & ~wxALIGN_MASK, kept) << "row " << i + 1;
         }
     }
 }
