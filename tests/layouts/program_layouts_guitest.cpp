@@ -162,6 +162,89 @@ TEST_F(ProgramLayouts, TablesAreTreesInCreationOrder)
     }
 }
 
+// The name check itself: one table per fault, and a sound table that
+// nests, closes a sizer and goes back to an outer one.
+TEST(LayoutNames, CheckFindsEachFault)
+{
+    constexpr LayoutRow kTop{"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kBox{"box", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kInBox{nullptr, "box", Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kInTop{nullptr, "top", Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kNamedLabel{"label", "top", Make(LayoutClass::StaticText), ID_TEXT, NoText(), kDefaultSize,
+                                    0, {}};
+    constexpr LayoutRow kInLabel{nullptr, "label", Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kNowhere{nullptr, nullptr, Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kTopInTop{"top", "top", VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kButtonFirst{"top", nullptr, Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0,
+                                     {}};
+
+    const LayoutRow sound[] = {kTop, kBox, kInBox, kInTop};
+    const LayoutRow duplicate[] = {kTop, kBox, kInBox, kBox};
+    const LayoutRow parentLater[] = {kTop, kInBox, kBox};
+    const LayoutRow parentNoSizer[] = {kTop, kNamedLabel, kInLabel};
+    const LayoutRow unknownParent[] = {kTop, kInBox};
+    const LayoutRow secondWithoutParent[] = {kTop, kNowhere};
+    const LayoutRow topInside[] = {kTopInTop, kInTop};
+    const LayoutRow topNoSizer[] = {kButtonFirst, kInTop};
+    struct Case
+    {
+        LayoutTable table;
+        const char* problem;  // a part of the message; "" for none
+    };
+    const Case cases[] = {
+        {MakeLayoutTable("sound", sound), ""},
+        {MakeLayoutTable("duplicate", duplicate), "row 4: the name \"box\" is taken"},
+        {MakeLayoutTable("parentLater", parentLater), "row 2: goes into \"box\", which is not named before it"},
+        {MakeLayoutTable("parentNoSizer", parentNoSizer), "row 3: goes into \"label\", which is no sizer"},
+        {MakeLayoutTable("unknownParent", unknownParent), "row 2: goes into \"box\", which is not named"},
+        {MakeLayoutTable("secondWithoutParent", secondWithoutParent), "row 2: goes into no sizer"},
+        {MakeLayoutTable("topInside", topInside), "row 1: the top sizer goes into \"top\""},
+        {MakeLayoutTable("topNoSizer", topNoSizer), "row 1: the top row is no sizer"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string problem = LayoutNamesProblem(c.table);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "") << c.table.name;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.table.name << ": " << problem;
+    }
+}
+
+// The builder finds a row's sizer by its name, wherever the rows of that
+// sizer stand: a row after a nested sizer goes back into the outer one, and
+// a row whose sizer is not named before it is left out.
+TEST_F(ProgramLayouts, BuilderPlacesRowsByTheirSizersName)
+{
+    const LayoutRow rows[] = {
+        {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+        {"row", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAll, 3}},
+        {"inner", "row", VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {1, SizerGrow, 0}},
+        {nullptr, "inner", Make(LayoutClass::Button), wxID_OK, Text("OK", Untranslated), kDefaultSize, 0, {}},
+        {nullptr, "row", Make(LayoutClass::Button), wxID_CANCEL, Text("Cancel", Untranslated), kDefaultSize, 0, {}},
+        {nullptr, "top", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {7, 9}, 0, {}},
+        {nullptr, "later", Make(LayoutClass::Button), wxID_APPLY, Text("Apply", Untranslated), kDefaultSize, 0, {}},
+        {"later", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+    };
+    const LayoutTable table = MakeLayoutTable("byName", rows);
+    wxPanel* page = NewPage(table);
+    wxSizer* top = BuildLayout(table, page, false, true);
+    ASSERT_EQ(top->GetItemCount(), 3u);  // the row, the spacer, the empty "later" box
+    wxSizer* row = top->GetItem(size_t{0})->GetSizer();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(top->GetItem(size_t{0})->GetBorder(), 3);
+    ASSERT_EQ(row->GetItemCount(), 2u);
+    wxSizer* inner = row->GetItem(size_t{0})->GetSizer();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(row->GetItem(size_t{0})->GetProportion(), 1);
+    EXPECT_EQ(inner->GetItem(size_t{0})->GetWindow(), page->FindWindow(wxID_OK));
+    EXPECT_EQ(row->GetItem(size_t{1})->GetWindow(), page->FindWindow(wxID_CANCEL));
+    EXPECT_EQ(top->GetItem(size_t{1})->GetSpacer(), wxSize(7, 9));
+    EXPECT_EQ(top->GetItem(size_t{2})->GetSizer()->GetItemCount(), 0u);
+    EXPECT_EQ(page->FindWindow(wxID_APPLY), nullptr);
+    page->Destroy();
+}
+
 TEST_F(ProgramLayouts, SetSizerFalseLeavesTheParentAlone)
 {
     for (bool callFit : {false, true})
