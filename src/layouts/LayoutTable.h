@@ -23,9 +23,9 @@
 // the live-sizer filter, so that a flag the toolkit ignores in that sizer
 // never reaches it.
 //
-// A layout file defines its rows as kName in an anonymous namespace and
-// then writes LAYOUT_FUNCTIONS(Name) once, which defines NameTable() and
-// NameFunc() (declared in the file's header).
+// A layout file defines the rows of each layout as kName in an anonymous
+// namespace, and after it one LAYOUT_FUNCTIONS(Name) per layout, which
+// defines NameTable() and NameFunc() (declared in the file's header).
 #pragma once
 
 #include "items/LiveStyle.h"
