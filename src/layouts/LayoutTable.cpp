@@ -19,6 +19,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -140,7 +141,7 @@ class Builder
 {
 public:
     Builder(const LayoutTable& table, wxWindow* parent)
-        : m_table(table), m_parent(parent), m_sizers(table.count + 1, nullptr)
+        : m_table(table), m_parent(parent), m_sizers(table.count, nullptr)
     {
     }
 
@@ -148,40 +149,44 @@ public:
     {
         if (m_table.count == 0)
             return nullptr;
-        m_sizers[1] = new wxBoxSizer(wxVERTICAL);
-        m_open.push_back(1);
+        m_sizers[0] = new wxBoxSizer(wxVERTICAL);
+        m_open.push_back(0);
         for (size_t i = 1; i < m_table.count; ++i)
         {
             const LayoutRow& row = m_table.rows[i];
+            const int container = ContainerOf(row);
             // A sizer is added to its own sizer after its last child, so
             // close every sizer that this row is not inside.
-            while (m_open.size() > 1 && m_open.back() != row.in)
+            while (m_open.size() > 1 && m_open.back() != container)
                 Close();
-            Place(row);
+            Place(i, SizerAt(container));
         }
         while (m_open.size() > 1)
             Close();
-        return m_sizers[1];
+        return m_sizers[0];
     }
 
 private:
-    wxSizer* SizerOf(int row) const
+    // The index of the row named by row.in, or -1.
+    int ContainerOf(const LayoutRow& row) const
     {
-        return row >= 1 && static_cast<size_t>(row) < m_sizers.size() ? m_sizers[row] : nullptr;
+        const LayoutRow* container = FindLayoutRow(m_table, row.in);
+        return container ? static_cast<int>(container - m_table.rows) : -1;
     }
 
-    void Place(const LayoutRow& row)
+    // The sizer made for the row at index, or nullptr: the row is no sizer
+    // or comes later in the table.
+    wxSizer* SizerAt(int index) const { return index >= 0 ? m_sizers[static_cast<size_t>(index)] : nullptr; }
+
+    void Place(size_t index, wxSizer* target)
     {
-        wxSizer* target = SizerOf(row.in);
+        const LayoutRow& row = m_table.rows[index];
         if (!target)
             return;
         if (IsSizer(row.object))
         {
-            if (static_cast<size_t>(row.row) < m_sizers.size())
-            {
-                m_sizers[row.row] = CreateSizer(m_parent, row);
-                m_open.push_back(row.row);
-            }
+            m_sizers[index] = CreateSizer(m_parent, row);
+            m_open.push_back(static_cast<int>(index));
             return;
         }
         const int flags = LayoutLiveFlags(m_table, row);
@@ -213,18 +218,18 @@ private:
 
     void Close()
     {
-        const int number = m_open.back();
+        const int index = m_open.back();
         m_open.pop_back();
-        const LayoutRow* row = FindLayoutRow(m_table, number);
-        wxSizer* target = row ? SizerOf(row->in) : nullptr;
-        if (row && target)
-            target->Add(m_sizers[number], row->add.proportion, LayoutLiveFlags(m_table, *row), row->add.border);
+        const LayoutRow& row = m_table.rows[index];
+        if (wxSizer* target = SizerAt(ContainerOf(row)))
+            target->Add(m_sizers[static_cast<size_t>(index)], row.add.proportion, LayoutLiveFlags(m_table, row),
+                        row.add.border);
     }
 
     const LayoutTable& m_table;
     wxWindow* m_parent;
-    std::vector<wxSizer*> m_sizers;  // by row number
-    std::vector<int> m_open;         // sizers whose children are still coming
+    std::vector<wxSizer*> m_sizers;  // by row index; nullptr for rows that are no sizer
+    std::vector<int> m_open;         // indexes of the sizers whose children are still coming
 };
 
 }  // namespace
@@ -250,13 +255,17 @@ int LayoutLiveFlags(const LayoutTable& table, const LayoutRow& row)
     return LiveSizerFlags(row.add.flags, container ? LayoutSizerKind(container->object) : LiveSizerKind::VerticalBox);
 }
 
-const LayoutRow* FindLayoutRow(const LayoutTable& table, int row)
+const LayoutRow* FindLayoutRow(const LayoutTable& table, const char* name)
 {
-    // Rows are numbered 1, 2, ... in table order.
-    if (row < 1 || static_cast<size_t>(row) > table.count)
+    if (!name || !*name)
         return nullptr;
-    const LayoutRow& found = table.rows[row - 1];
-    return found.row == row ? &found : nullptr;
+    for (size_t i = 0; i < table.count; ++i)
+    {
+        const char* rowName = table.rows[i].name;
+        if (rowName && std::strcmp(rowName, name) == 0)
+            return &table.rows[i];
+    }
+    return nullptr;
 }
 
 wxSizer* BuildLayout(const LayoutTable& table, wxWindow* parent, bool call_fit, bool set_sizer)

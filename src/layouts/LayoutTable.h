@@ -3,13 +3,29 @@
 // order of creation, and one builder turns any table into the controls and
 // sizers inside a parent window.
 //
-// A row names the sizer it goes into ("in", the row number of that sizer;
-// 0 for the top sizer, which is always row 1 and a vertical box), what it
-// creates, the control id, the text, the size (-1 keeps the control's own
-// size in that direction), the style and the proportion, sizer flags and
-// border of its Add call. Sizer flags are the model's values (SizerFlag);
-// the builder passes them through the live-sizer filter, so that a flag
-// the toolkit ignores in that sizer never reaches it.
+// A row says where it goes by name: a sizer that other rows go into carries
+// a short name ("top", "buttons", "options", ...: what it holds, or its box
+// label), and every row gives the name of the sizer it goes into ("in");
+// rows nothing goes into have no name (nullptr). The first row is the top
+// sizer, a vertical box that goes nowhere (its "in" is nullptr), and each
+// later row goes into a sizer row named earlier in the same table; names
+// are unique within a table. The builder follows the order of the rows, so
+// a row is inserted or moved without touching any other row.
+//
+//     {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+//     {"buttons", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, kCentred, 5}},
+//     {nullptr, "buttons", Make(LayoutClass::Button), wxID_OK, Text(wxTRANSLATE("OK")), ...},
+//
+// After the placement a row gives what it creates, the control id, the
+// text, the size (-1 keeps the control's own size in that direction), the
+// style and the proportion, sizer flags and border of its Add call. Sizer
+// flags are the model's values (SizerFlag); the builder passes them through
+// the live-sizer filter, so that a flag the toolkit ignores in that sizer
+// never reaches it.
+//
+// A layout file defines the rows of each layout as kName in an anonymous
+// namespace, and after it one LAYOUT_FUNCTIONS(Name) per layout, which
+// defines NameTable() and NameFunc() (declared in the file's header).
 #pragma once
 
 #include "items/LiveStyle.h"
@@ -112,8 +128,8 @@ struct LayoutAdd
 
 struct LayoutRow
 {
-    int row;
-    int in;
+    const char* name;  // the name rows going into this sizer give; nullptr if none do
+    const char* in;    // the name of the sizer it goes into; nullptr for the top sizer
     LayoutObject object;
     int id;
     LayoutText text;
@@ -153,5 +169,21 @@ LiveSizerKind LayoutSizerKind(const LayoutObject& object);
 // The flags the builder gives the row's Add call: its model flags passed
 // through the live-sizer filter of the sizer it goes into.
 int LayoutLiveFlags(const LayoutTable& table, const LayoutRow& row);
-// The row with the given number, or nullptr.
-const LayoutRow* FindLayoutRow(const LayoutTable& table, int row);
+// The first row of the table with the given name, or nullptr (always for
+// nullptr or an empty name).
+const LayoutRow* FindLayoutRow(const LayoutTable& table, const char* name);
+
+// Defines the two functions of the layout whose rows are kName:
+//   const LayoutTable& NameTable();
+//   wxSizer* NameFunc(wxWindow* parent, bool call_fit, bool set_sizer);
+// The table's name is the function's name, "NameFunc".
+#define LAYOUT_FUNCTIONS(Name)                                                                               \
+    const LayoutTable& Name##Table()                                                                         \
+    {                                                                                                        \
+        static const LayoutTable table = MakeLayoutTable(#Name "Func", k##Name);                             \
+        return table;                                                                                        \
+    }                                                                                                        \
+    wxSizer* Name##Func(wxWindow* parent, bool call_fit, bool set_sizer)                                     \
+    {                                                                                                        \
+        return BuildLayout(Name##Table(), parent, call_fit, set_sizer);                                      \
+    }

@@ -22,157 +22,136 @@ const char* const kSelectionModeChoices[] = {"wxGridSelectCells", "wxGridSelectR
                                              nullptr};
 
 const LayoutRow kMiscSettingsPage[] = {
-    {1, 0, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
-    {2, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Misc. settings")), kDefaultSize, 0,
+    {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+    {"misc", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Misc. settings")), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical | SizerAll, 5}},
-    {3, 2, FlexGrid(2, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerGrow | SizerAlignCenterVertical, 5}},
-    {4, 3, Make(LayoutClass::CheckBox), ID_DISABLED, Text(wxTRANSLATE("Disable initially")), kDefaultSize, 0,
-     {0, SizerAlignCenterVertical | SizerAll, 5}},
-    {5, 3, Make(LayoutClass::CheckBox), ID_NO_TRANSLATE, Text(wxTRANSLATE("Never translate")), kDefaultSize, 0,
-     {0, SizerAlignCenterVertical | SizerAll, 5}},
-    {6, 3, Make(LayoutClass::CheckBox), ID_HIDDEN, Text(wxTRANSLATE("Create hidden (XRC only)")), kDefaultSize, 0,
-     {0, SizerAlignCenterVertical | SizerAll, 5}},
-    {7, 3, Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, SizerAlignCenter | SizerAll, 5}},
-    {8, 3, HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenter | SizerRight, 5}},
-    {9, 8, Make(LayoutClass::StaticText), ID_TEXT, Text("Tooltip:", Untranslated), kDefaultSize, 0,
+    {"settings", "misc", FlexGrid(2, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0,
+     {0, SizerGrow | SizerAlignCenterVertical, 5}},
+    {nullptr, "settings", Make(LayoutClass::CheckBox), ID_DISABLED, Text(wxTRANSLATE("Disable initially")),
+     kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerAll, 5}},
+    {nullptr, "settings", Make(LayoutClass::CheckBox), ID_NO_TRANSLATE, Text(wxTRANSLATE("Never translate")),
+     kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerAll, 5}},
+    {nullptr, "settings", Make(LayoutClass::CheckBox), ID_HIDDEN, Text(wxTRANSLATE("Create hidden (XRC only)")),
+     kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerAll, 5}},
+    {nullptr, "settings", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {10, 8, Make(LayoutClass::TextCtrl), ID_TOOLTIP, Text("", Untranslated), {130, -1}, 0,
-     {1, SizerAlignCenter | SizerAll, 5}},
-    {11, 3, HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenter | SizerLeft, 5}},
-    {12, 11, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Name:")), kDefaultSize, 0,
+    {"tooltip", "settings", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
+     {0, SizerAlignCenter | SizerRight, 5}},
+    {nullptr, "tooltip", Make(LayoutClass::StaticText), ID_TEXT, Text("Tooltip:", Untranslated), kDefaultSize, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {13, 11, Make(LayoutClass::TextCtrl), ID_WINDOW_NAME, Text("", Untranslated), {130, -1}, 0,
+    {nullptr, "tooltip", Make(LayoutClass::TextCtrl), ID_TOOLTIP, Text("", Untranslated), {130, -1}, 0,
      {1, SizerAlignCenter | SizerAll, 5}},
-    {14, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Class name")), kDefaultSize, 0,
+    {"name", "settings", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenter | SizerLeft, 5}},
+    {nullptr, "name", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Name:")), kDefaultSize, 0,
+     {0, SizerAlignCenter | SizerAll, 5}},
+    {nullptr, "name", Make(LayoutClass::TextCtrl), ID_WINDOW_NAME, Text("", Untranslated), {130, -1}, 0,
+     {1, SizerAlignCenter | SizerAll, 5}},
+    {"class name", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Class name")), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical | SizerAll, 5}},
-    {15, 14, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
+    {"class", "class name", VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical | SizerAll, 5}},
-    {16, 15, HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerGrow | SizerAlignCenterVertical, 5}},
-    {17, 16, Make(LayoutClass::CheckBox), ID_CUSTOM_CLASS, Text(wxTRANSLATE("Custom class")), kDefaultSize, 0,
-     {0, SizerAlignCenter | SizerRight, 20}},
-    {18, 16, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Name:")), kDefaultSize, 0,
+    {"custom class", "class", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
+     {0, SizerGrow | SizerAlignCenterVertical, 5}},
+    {nullptr, "custom class", Make(LayoutClass::CheckBox), ID_CUSTOM_CLASS, Text(wxTRANSLATE("Custom class")),
+     kDefaultSize, 0, {0, SizerAlignCenter | SizerRight, 20}},
+    {nullptr, "custom class", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Name:")), kDefaultSize, 0,
      {0, SizerAlignCenter | SizerLeft | SizerTop | SizerBottom, 5}},
-    {19, 16, Make(LayoutClass::TextCtrl), ID_CUSTOM_CLASS_NAME, Text("", Untranslated), {70, -1}, 0,
+    {nullptr, "custom class", Make(LayoutClass::TextCtrl), ID_CUSTOM_CLASS_NAME, Text("", Untranslated), {70, -1}, 0,
      {1, SizerAlignCenter | SizerLeft | SizerTop | SizerBottom, 5}},
-    {20, 15, Make(LayoutClass::StaticText), ID_TEXT,
+    {nullptr, "class", Make(LayoutClass::StaticText), ID_TEXT,
      Text(wxTRANSLATE("When using derived classes, you need to add #include (C++)\n"
                       "or import (Python) statements when writing the code output.")),
      kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerTop | SizerBottom, 5}},
-    {21, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Colours")), kDefaultSize, 0,
+    {"colours", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Colours")), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical | SizerAll, 5}},
-    {22, 21, FlexGrid(2, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenterVertical, 5}},
-    {23, 22, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Foreground colour:")), kDefaultSize, 0,
-     {0, SizerAlignRight | SizerAlignCenterVertical | SizerLeft | SizerTop | SizerBottom, 5}},
-    {24, 22, Make(LayoutClass::Choice), ID_FOREGROUND, Choices(kColourChoices), {130, -1}, 0,
+    {"colour choices", "colours", FlexGrid(2, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0,
+     {0, SizerAlignCenterVertical, 5}},
+    {nullptr, "colour choices", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Foreground colour:")),
+     kDefaultSize, 0, {0, SizerAlignRight | SizerAlignCenterVertical | SizerLeft | SizerTop | SizerBottom, 5}},
+    {nullptr, "colour choices", Make(LayoutClass::Choice), ID_FOREGROUND, Choices(kColourChoices), {130, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {25, 22, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Background colour:")), kDefaultSize, 0,
-     {0, SizerAlignRight | SizerAlignCenterVertical | SizerLeft | SizerTop | SizerBottom, 5}},
-    {26, 22, Make(LayoutClass::Choice), ID_BACKGROUND, Choices(kColourChoices), {130, -1}, 0,
+    {nullptr, "colour choices", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Background colour:")),
+     kDefaultSize, 0, {0, SizerAlignRight | SizerAlignCenterVertical | SizerLeft | SizerTop | SizerBottom, 5}},
+    {nullptr, "colour choices", Make(LayoutClass::Choice), ID_BACKGROUND, Choices(kColourChoices), {130, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {27, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Font")), kDefaultSize, 0,
+    {"font", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Font")), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical | SizerAll, 5}},
-    {28, 27, Make(LayoutClass::CheckBox), ID_CUSTOM_FONT, Text(wxTRANSLATE("Use custom font")), kDefaultSize, 0,
-     {0, SizerAlignCenterVertical | SizerAll, 5}},
-    {29, 27, HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenterVertical, 5}},
-    {30, 29, Make(LayoutClass::Choice), ID_FONT_FAMILY, Choices(kFontFamilyChoices, ChoicesUntranslated),
-     {120, -1}, 0, {0, SizerAlignCenter | SizerAll, 5}},
-    {31, 29, Make(LayoutClass::Choice), ID_FONT_STYLE, Choices(kFontStyleChoices, ChoicesUntranslated), {120, -1},
+    {nullptr, "font", Make(LayoutClass::CheckBox), ID_CUSTOM_FONT, Text(wxTRANSLATE("Use custom font")), kDefaultSize,
+     0, {0, SizerAlignCenterVertical | SizerAll, 5}},
+    {"font choices", "font", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenterVertical, 5}},
+    {nullptr, "font choices", Make(LayoutClass::Choice), ID_FONT_FAMILY,
+     Choices(kFontFamilyChoices, ChoicesUntranslated), {120, -1}, 0, {0, SizerAlignCenter | SizerAll, 5}},
+    {nullptr, "font choices", Make(LayoutClass::Choice), ID_FONT_STYLE, Choices(kFontStyleChoices, ChoicesUntranslated),
+     {120, -1},
      0, {0, SizerAlignCenter | SizerAll, 5}},
-    {32, 29, Make(LayoutClass::SpinCtrl), ID_FONT_SIZE, Spin(6, 48, 10), {70, -1}, wxSP_ARROW_KEYS | wxSP_WRAP,
-     {0, SizerAlignCenter | SizerAll, 5}},
+    {nullptr, "font choices", Make(LayoutClass::SpinCtrl), ID_FONT_SIZE, Spin(6, 48, 10), {70, -1},
+     wxSP_ARROW_KEYS | wxSP_WRAP, {0, SizerAlignCenter | SizerAll, 5}},
 };
 
 const LayoutRow kGridSettingsPage[] = {
-    {1, 0, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
-    {2, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Options")), kDefaultSize, 0,
+    {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+    {"options", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Options")), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical | SizerAll, 5}},
-    {3, 2, Make(LayoutClass::CheckBox), ID_GRID_INITIALIZE, Text(wxTRANSLATE("Intialize grid"), Checked),
+    {nullptr, "options", Make(LayoutClass::CheckBox), ID_GRID_INITIALIZE, Text(wxTRANSLATE("Intialize grid"), Checked),
      kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerLeft | SizerRight | SizerTop, 5}},
-    {4, 2, Make(LayoutClass::CheckBox), ID_GRID_EDITABLE, Text(wxTRANSLATE("Editable"), Checked), kDefaultSize, 0,
-     {0, SizerAlignCenterVertical | SizerLeft | SizerRight | SizerTop, 5}},
-    {5, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Grid dimension")), kDefaultSize, 0,
+    {nullptr, "options", Make(LayoutClass::CheckBox), ID_GRID_EDITABLE, Text(wxTRANSLATE("Editable"), Checked),
+     kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerLeft | SizerRight | SizerTop, 5}},
+    {"dimension", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Grid dimension")), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical | SizerAll, 5}},
-    {6, 5, FlexGrid(2, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerAll, 5}},
-    {7, 6, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Rows:")), kDefaultSize, 0,
+    {"rows and columns", "dimension", FlexGrid(2, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0,
+     {0, SizerAlignCenterVertical | SizerAll, 5}},
+    {nullptr, "rows and columns", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Rows:")), kDefaultSize, 0,
      {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
-    {8, 6, Make(LayoutClass::SpinCtrl), ID_GRID_ROWS, Spin(0, 1000, 3), {170, -1}, 0,
+    {nullptr, "rows and columns", Make(LayoutClass::SpinCtrl), ID_GRID_ROWS, Spin(0, 1000, 3), {170, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {9, 6, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Columns:")), kDefaultSize, 0,
-     {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
-    {10, 6, Make(LayoutClass::SpinCtrl), ID_GRID_COLUMNS, Spin(0, 1000, 3), {170, -1}, 0,
+    {nullptr, "rows and columns", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Columns:")), kDefaultSize,
+     0, {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
+    {nullptr, "rows and columns", Make(LayoutClass::SpinCtrl), ID_GRID_COLUMNS, Spin(0, 1000, 3), {170, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {11, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Selection mode")), kDefaultSize, 0,
+    {"selection mode", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Selection mode")), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical | SizerAll, 5}},
-    {12, 11, Make(LayoutClass::Choice), ID_GRID_SELECTION_MODE,
+    {nullptr, "selection mode", Make(LayoutClass::Choice), ID_GRID_SELECTION_MODE,
      Choices(kSelectionModeChoices, ChoicesUntranslated), {200, -1}, 0, {0, SizerAlignCenterVertical | SizerAll, 5}},
 };
 
 const LayoutRow kScrollingOptionsPage[] = {
-    {1, 0, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+    {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
     // No border side: the border of 5 has no effect here.
-    {2, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Scrolling options")), kDefaultSize, 0,
+    {"scrolling", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Scrolling options")), kDefaultSize, 0,
      {0, SizerGrow | SizerAlignCenterVertical, 5}},
-    {3, 2, Make(LayoutClass::CheckBox), ID_GRID_INITIALIZE,
+    {nullptr, "scrolling", Make(LayoutClass::CheckBox), ID_GRID_INITIALIZE,
      Text(wxTRANSLATE("Call wxScrolledWindow::SetScrollbars()"), Checked), kDefaultSize, 0,
      {0, SizerAlignCenterVertical | SizerLeft | SizerRight | SizerTop, 5}},
-    {4, 2, FlexGrid(4, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerAll, 5}},
-    {5, 4, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Pixels per unit:   X:")), kDefaultSize,
-     wxST_NO_AUTORESIZE, {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
-    {6, 4, Make(LayoutClass::SpinCtrl), ID_SCROLL_PIXELS_X, Spin(0, 1000, 10), {100, -1}, 0,
+    {"values", "scrolling", FlexGrid(4, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0,
+     {0, SizerAlignCenterVertical | SizerAll, 5}},
+    {nullptr, "values", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Pixels per unit:   X:")),
+     kDefaultSize, wxST_NO_AUTORESIZE, {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
+    {nullptr, "values", Make(LayoutClass::SpinCtrl), ID_SCROLL_PIXELS_X, Spin(0, 1000, 10), {100, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {7, 4, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Y:")), kDefaultSize, 0,
+    {nullptr, "values", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Y:")), kDefaultSize, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {8, 4, Make(LayoutClass::SpinCtrl), ID_SCROLL_PIXELS_Y, Spin(0, 1000, 10), {100, -1}, 0,
+    {nullptr, "values", Make(LayoutClass::SpinCtrl), ID_SCROLL_PIXELS_Y, Spin(0, 1000, 10), {100, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {9, 4, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Number of units:   X:")), kDefaultSize, 0,
-     {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
-    {10, 4, Make(LayoutClass::SpinCtrl), ID_SCROLL_UNITS_X, Spin(0, 10000, 20), {100, -1}, 0,
+    {nullptr, "values", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Number of units:   X:")),
+     kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
+    {nullptr, "values", Make(LayoutClass::SpinCtrl), ID_SCROLL_UNITS_X, Spin(0, 10000, 20), {100, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {11, 4, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Y:")), kDefaultSize, 0,
+    {nullptr, "values", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Y:")), kDefaultSize, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {12, 4, Make(LayoutClass::SpinCtrl), ID_SCROLL_UNITS_Y, Spin(0, 10000, 100), {100, -1}, 0,
+    {nullptr, "values", Make(LayoutClass::SpinCtrl), ID_SCROLL_UNITS_Y, Spin(0, 10000, 100), {100, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {13, 4, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Initial position:   X:")), kDefaultSize, 0,
-     {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
-    {14, 4, Make(LayoutClass::SpinCtrl), ID_SCROLL_POSITION_X, Spin(0, 10000, 0), {100, -1}, 0,
+    {nullptr, "values", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Initial position:   X:")),
+     kDefaultSize, 0, {0, SizerAlignCenterVertical | SizerAlignRight | SizerAll, 5}},
+    {nullptr, "values", Make(LayoutClass::SpinCtrl), ID_SCROLL_POSITION_X, Spin(0, 10000, 0), {100, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {15, 4, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Y:")), kDefaultSize, 0,
+    {nullptr, "values", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Y:")), kDefaultSize, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
-    {16, 4, Make(LayoutClass::SpinCtrl), ID_SCROLL_POSITION_Y, Spin(0, 10000, 0), {100, -1}, 0,
+    {nullptr, "values", Make(LayoutClass::SpinCtrl), ID_SCROLL_POSITION_Y, Spin(0, 10000, 0), {100, -1}, 0,
      {0, SizerAlignCenter | SizerAll, 5}},
 };
 
 }  // namespace
 
-const LayoutTable& MiscSettingsPageTable()
-{
-    static const LayoutTable table = MakeLayoutTable("MiscSettingsPageFunc", kMiscSettingsPage);
-    return table;
-}
-
-const LayoutTable& GridSettingsPageTable()
-{
-    static const LayoutTable table = MakeLayoutTable("GridSettingsPageFunc", kGridSettingsPage);
-    return table;
-}
-
-const LayoutTable& ScrollingOptionsPageTable()
-{
-    static const LayoutTable table = MakeLayoutTable("ScrollingOptionsPageFunc", kScrollingOptionsPage);
-    return table;
-}
-
-wxSizer* MiscSettingsPageFunc(wxWindow* parent, bool call_fit, bool set_sizer)
-{
-    return BuildLayout(MiscSettingsPageTable(), parent, call_fit, set_sizer);
-}
-
-wxSizer* GridSettingsPageFunc(wxWindow* parent, bool call_fit, bool set_sizer)
-{
-    return BuildLayout(GridSettingsPageTable(), parent, call_fit, set_sizer);
-}
-
-wxSizer* ScrollingOptionsPageFunc(wxWindow* parent, bool call_fit, bool set_sizer)
-{
-    return BuildLayout(ScrollingOptionsPageTable(), parent, call_fit, set_sizer);
-}
+LAYOUT_FUNCTIONS(MiscSettingsPage)
+LAYOUT_FUNCTIONS(GridSettingsPage)
+LAYOUT_FUNCTIONS(ScrollingOptionsPage)

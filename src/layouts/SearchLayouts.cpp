@@ -16,75 +16,61 @@ namespace {
 
 constexpr int kField = SizerAlignCenterVertical | SizerAll;
 
-// The line under the box and the centred row OK, Cancel. n is the line's
-// row number.
-#define OK_CANCEL_ROWS(n)                                                                                       \
-    {n, 1, Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL, {0, kGrowAll, 5}},    \
-        {n + 1, 1, HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,                                      \
+// The line under the box and the centred row OK, Cancel.
+#define OK_CANCEL_ROWS                                                                                          \
+    {nullptr, "top", Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL,             \
+     {0, kGrowAll, 5}},                                                                                       \
+        {"buttons", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,                              \
          {0, SizerAlignCenter | SizerLeft | SizerRight | SizerBottom, 5}},                                    \
-        {n + 2, n + 1, Make(LayoutClass::Button), wxID_OK, Text(wxTRANSLATE("OK"), DefaultButton),           \
+        {nullptr, "buttons", Make(LayoutClass::Button), wxID_OK, Text(wxTRANSLATE("OK"), DefaultButton),      \
          kDefaultSize, 0, {0, kCentred, 5}},                                                                  \
-        {n + 3, n + 1, Make(LayoutClass::Button), wxID_CANCEL, Text(wxTRANSLATE("Cancel")), kDefaultSize, 0,  \
-         {0, kCentred, 5}}
+        {nullptr, "buttons", Make(LayoutClass::Button), wxID_CANCEL, Text(wxTRANSLATE("Cancel")),             \
+         kDefaultSize, 0, {0, kCentred, 5}}
 
 const LayoutRow kSearchDialog[] = {
-    {1, 0, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
-    {2, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Search string")), kDefaultSize, 0, {0, kGrowAll, 5}},
-    {3, 2, Make(LayoutClass::ComboBox), ID_SEARCH_TEXT, NoText(), {280, -1}, wxCB_DROPDOWN, {0, kField, 5}},
-    {4, 2, Make(LayoutClass::CheckBox), ID_SEARCH_CASE, Text(wxTRANSLATE("Case-sensitive")), kDefaultSize, 0,
-     {0, kListed, 5}},
-    {5, 2, Make(LayoutClass::CheckBox), ID_SEARCH_WHOLE_WORDS, Text(wxTRANSLATE("Whole words only")), kDefaultSize,
+    {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+    {"search", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Search string")), kDefaultSize, 0,
+     {0, kGrowAll, 5}},
+    {nullptr, "search", Make(LayoutClass::ComboBox), ID_SEARCH_TEXT, NoText(), {280, -1}, wxCB_DROPDOWN,
+     {0, kField, 5}},
+    {nullptr, "search", Make(LayoutClass::CheckBox), ID_SEARCH_CASE, Text(wxTRANSLATE("Case-sensitive")), kDefaultSize,
      0, {0, kListed, 5}},
-    OK_CANCEL_ROWS(6),
+    {nullptr, "search", Make(LayoutClass::CheckBox), ID_SEARCH_WHOLE_WORDS, Text(wxTRANSLATE("Whole words only")),
+     kDefaultSize, 0, {0, kListed, 5}},
+    OK_CANCEL_ROWS,
 };
 
 const LayoutRow kReplaceDialog[] = {
-    {1, 0, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
-    {2, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Search string")), kDefaultSize, 0, {0, kGrowAll, 5}},
-    {3, 2, FlexGrid(2, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0, {0, kGrowAll, 5}},
-    {4, 3, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Search:")), kDefaultSize, 0,
+    {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+    {"search", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Search string")), kDefaultSize, 0,
+     {0, kGrowAll, 5}},
+    {"fields", "search", FlexGrid(2, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0, {0, kGrowAll, 5}},
+    {nullptr, "fields", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Search:")), kDefaultSize, 0,
      {0, SizerAlignRight | SizerAlignCenterVertical | SizerAll, 5}},
-    {5, 3, Make(LayoutClass::ComboBox), ID_SEARCH_TEXT, NoText(), {280, -1}, wxCB_DROPDOWN, {0, kField, 5}},
-    {6, 3, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Replace with:")), kDefaultSize, 0,
+    {nullptr, "fields", Make(LayoutClass::ComboBox), ID_SEARCH_TEXT, NoText(), {280, -1}, wxCB_DROPDOWN,
+     {0, kField, 5}},
+    {nullptr, "fields", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Replace with:")), kDefaultSize, 0,
      {0, SizerAlignRight | SizerAlignCenterVertical | SizerAll, 5}},
-    {7, 3, Make(LayoutClass::ComboBox), ID_REPLACE_TEXT, NoText(), {100, -1}, wxCB_DROPDOWN, {0, kGrowAll, 5}},
-    {8, 2, FlexGrid(3, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0, {0, kGrowAll, 5}},
-    {9, 8, Make(LayoutClass::CheckBox), ID_SEARCH_CASE, Text(wxTRANSLATE("Case-sensitive")), kDefaultSize, 0,
-     {0, kListed, 5}},
-    {10, 8, Make(LayoutClass::Spacer), wxID_ANY, NoText(), {70, 20}, 0,
-     {0, SizerAlignCenter | SizerRight | SizerBottom, 5}},
-    {11, 8, Make(LayoutClass::CheckBox), ID_REPLACE_ALL, Text(wxTRANSLATE("Replace all")), kDefaultSize, 0,
-     {0, SizerAlignCenter | SizerLeft | SizerRight | SizerBottom, 5}},
-    {12, 8, Make(LayoutClass::CheckBox), ID_SEARCH_WHOLE_WORDS, Text(wxTRANSLATE("Whole words only")), kDefaultSize,
+    {nullptr, "fields", Make(LayoutClass::ComboBox), ID_REPLACE_TEXT, NoText(), {100, -1}, wxCB_DROPDOWN,
+     {0, kGrowAll, 5}},
+    {"options", "search", FlexGrid(3, 0, 0), wxID_ANY, NoText(), kDefaultSize, 0, {0, kGrowAll, 5}},
+    {nullptr, "options", Make(LayoutClass::CheckBox), ID_SEARCH_CASE, Text(wxTRANSLATE("Case-sensitive")), kDefaultSize,
      0, {0, kListed, 5}},
-    {13, 8, Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, kCentred, 5}},
-    {14, 8, Make(LayoutClass::CheckBox), ID_REPLACE_CONFIRM, Text(wxTRANSLATE("Confirm")), kDefaultSize, 0,
+    {nullptr, "options", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {70, 20}, 0,
+     {0, SizerAlignCenter | SizerRight | SizerBottom, 5}},
+    {nullptr, "options", Make(LayoutClass::CheckBox), ID_REPLACE_ALL, Text(wxTRANSLATE("Replace all")), kDefaultSize, 0,
+     {0, SizerAlignCenter | SizerLeft | SizerRight | SizerBottom, 5}},
+    {nullptr, "options", Make(LayoutClass::CheckBox), ID_SEARCH_WHOLE_WORDS, Text(wxTRANSLATE("Whole words only")),
+     kDefaultSize, 0, {0, kListed, 5}},
+    {nullptr, "options", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, kCentred, 5}},
+    {nullptr, "options", Make(LayoutClass::CheckBox), ID_REPLACE_CONFIRM, Text(wxTRANSLATE("Confirm")), kDefaultSize, 0,
      {0, kListed, 5}},
-    OK_CANCEL_ROWS(15),
+    OK_CANCEL_ROWS,
 };
 
 #undef OK_CANCEL_ROWS
 
 }  // namespace
 
-const LayoutTable& SearchDialogTable()
-{
-    static const LayoutTable table = MakeLayoutTable("SearchDialogFunc", kSearchDialog);
-    return table;
-}
-
-const LayoutTable& ReplaceDialogTable()
-{
-    static const LayoutTable table = MakeLayoutTable("ReplaceDialogFunc", kReplaceDialog);
-    return table;
-}
-
-wxSizer* SearchDialogFunc(wxWindow* parent, bool call_fit, bool set_sizer)
-{
-    return BuildLayout(SearchDialogTable(), parent, call_fit, set_sizer);
-}
-
-wxSizer* ReplaceDialogFunc(wxWindow* parent, bool call_fit, bool set_sizer)
-{
-    return BuildLayout(ReplaceDialogTable(), parent, call_fit, set_sizer);
-}
+LAYOUT_FUNCTIONS(SearchDialog)
+LAYOUT_FUNCTIONS(ReplaceDialog)

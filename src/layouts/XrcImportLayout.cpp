@@ -16,40 +16,32 @@ namespace {
 constexpr int kAcross = SizerGrow | SizerAlignCenterVertical | SizerAll;
 
 const LayoutRow kXrcImportDialog[] = {
-    {1, 0, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
-    {2, 1, HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
+    {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+    {"selection", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
      {0, SizerAlignCenter | SizerLeft | SizerRight | SizerTop, 5}},
-    {3, 2, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Select panel:")), kDefaultSize, 0,
+    {nullptr, "selection", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Select panel:")), kDefaultSize, 0,
      {0, kCentred, 5}},
-    {4, 2, Make(LayoutClass::Choice), ID_IMPORT_OBJECT, NoText(), {220, -1}, 0, {0, kCentred, 5}},
-    {5, 2, Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, kCentred, 5}},
-    {6, 2, Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Import with name:")), kDefaultSize, 0,
+    {nullptr, "selection", Make(LayoutClass::Choice), ID_IMPORT_OBJECT, NoText(), {220, -1}, 0, {0, kCentred, 5}},
+    {nullptr, "selection", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, kCentred, 5}},
+    {nullptr, "selection", Make(LayoutClass::StaticText), ID_TEXT, Text(wxTRANSLATE("Import with name:")), kDefaultSize,
+     0, {0, kCentred, 5}},
+    {nullptr, "selection", Make(LayoutClass::TextCtrl), ID_IMPORT_NAME, Text("", Untranslated), {140, -1}, 0,
      {0, kCentred, 5}},
-    {7, 2, Make(LayoutClass::TextCtrl), ID_IMPORT_NAME, Text("", Untranslated), {140, -1}, 0, {0, kCentred, 5}},
-    {8, 1, Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL, {0, kAcross, 5}},
-    {9, 1, Make(LayoutClass::CustomControl), ID_IMPORT_PREVIEW, NoText(), kDefaultSize, 0, {0, kAcross, 5}},
-    {10, 1, Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL, {0, kAcross, 5}},
-    {11, 1, HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
+    {nullptr, "top", Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL, {0, kAcross, 5}},
+    {nullptr, "top", Make(LayoutClass::CustomControl), ID_IMPORT_PREVIEW, NoText(), kDefaultSize, 0, {0, kAcross, 5}},
+    {nullptr, "top", Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL, {0, kAcross, 5}},
+    {"buttons", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
      {0, SizerAlignRight | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom, 5}},
-    {12, 11, Make(LayoutClass::Button), ID_IMPORT_SHOW, Text(wxTRANSLATE("Preview...")), kDefaultSize, 0,
+    {nullptr, "buttons", Make(LayoutClass::Button), ID_IMPORT_SHOW, Text(wxTRANSLATE("Preview...")), kDefaultSize, 0,
      {0, kCentred, 5}},
-    {13, 11, Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, kCentred, 5}},
-    {14, 11, Make(LayoutClass::Button), ID_IMPORT_PANEL, Text(wxTRANSLATE("Import panel")), kDefaultSize, 0,
+    {nullptr, "buttons", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, kCentred, 5}},
+    {nullptr, "buttons", Make(LayoutClass::Button), ID_IMPORT_PANEL, Text(wxTRANSLATE("Import panel")), kDefaultSize, 0,
      {0, kCentred, 5}},
-    {15, 11, Make(LayoutClass::Spacer), wxID_ANY, NoText(), {100, 20}, 0, {0, kCentred, 5}},
-    {16, 11, Make(LayoutClass::Button), wxID_CANCEL, Text(wxTRANSLATE("Leave")), kDefaultSize, 0,
+    {nullptr, "buttons", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {100, 20}, 0, {0, kCentred, 5}},
+    {nullptr, "buttons", Make(LayoutClass::Button), wxID_CANCEL, Text(wxTRANSLATE("Leave")), kDefaultSize, 0,
      {0, kCentred, 5}},
 };
 
 }  // namespace
 
-const LayoutTable& XrcImportDialogTable()
-{
-    static const LayoutTable table = MakeLayoutTable("XrcImportDialogFunc", kXrcImportDialog);
-    return table;
-}
-
-wxSizer* XrcImportDialogFunc(wxWindow* parent, bool call_fit, bool set_sizer)
-{
-    return BuildLayout(XrcImportDialogTable(), parent, call_fit, set_sizer);
-}
+LAYOUT_FUNCTIONS(XrcImportDialog)

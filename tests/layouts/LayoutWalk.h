@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 // The text a row is expected to show: (written text, untranslated) -> text.
@@ -207,6 +208,41 @@ inline void ExpectControl(const LayoutRow& row, wxWindow* window, wxWindow* pare
 }
 
 
+inline std::string RowName(const char* name) { return name ? name : ""; }
+
+// What is wrong with the table's names and placements, or "" when nothing
+// is: names are unique within the table, the first row (the top sizer) and
+// only it goes into no sizer, and every other row goes into a sizer row
+// named earlier in the table.
+inline std::string LayoutNamesProblem(const LayoutTable& table)
+{
+    if (table.count == 0)
+        return "no rows";
+    std::map<std::string, size_t> named;  // name -> row index
+    for (size_t i = 0; i < table.count; ++i)
+    {
+        const LayoutRow& row = table.rows[i];
+        const std::string at = "row " + std::to_string(i + 1) + ": ";
+        if (i == 0 && row.in)
+            return at + "the top sizer goes into \"" + row.in + "\"";
+        if (i == 0 && !IsSizerRow(row))
+            return at + "the top row is no sizer";
+        if (i > 0)
+        {
+            if (!row.in)
+                return at + "goes into no sizer";
+            const auto parent = named.find(row.in);
+            if (parent == named.end())
+                return at + "goes into \"" + row.in + "\", which is not named before it";
+            if (!IsSizerRow(table.rows[parent->second]))
+                return at + "goes into \"" + row.in + "\", which is no sizer";
+        }
+        if (row.name && !named.emplace(row.name, i).second)
+            return at + "the name \"" + row.name + "\" is taken";
+    }
+    return "";
+}
+
 // Creates a 64 x 64 window with the id of every custom control of the
 // table, as their owners do before they build the layout.
 inline void CreateCustomStandIns(const LayoutTable& table, wxWindow* parent)
@@ -239,6 +275,7 @@ inline void ExpectLayoutMatchesTable(const LayoutTable& table, wxWindow* parent,
     SCOPED_TRACE(table.name);
     ASSERT_NE(top, nullptr);
     ASSERT_GE(table.count, 1u);
+    EXPECT_EQ(LayoutNamesProblem(table), "");
     EXPECT_EQ(table.rows[0].object.kind, LayoutClass::BoxSizer);
     EXPECT_EQ(wxDynamicCast(top, wxBoxSizer)->GetOrientation(), wxVERTICAL);
     EXPECT_EQ(wxDynamicCast(top, wxStaticBoxSizer), nullptr);
@@ -247,14 +284,13 @@ inline void ExpectLayoutMatchesTable(const LayoutTable& table, wxWindow* parent,
     Flatten(top, visited);
     ASSERT_EQ(visited.size(), table.count - 1) << "one sizer entry per row below the top sizer";
 
-    std::map<int, wxSizer*> sizerOfRow = {{1, top}};
+    std::map<std::string, wxSizer*> sizerNamed = {{RowName(table.rows[0].name), top}};
     for (size_t i = 1; i < table.count; ++i)
     {
         const LayoutRow& row = table.rows[i];
         const Visited& at = visited[i - 1];
-        SCOPED_TRACE(testing::Message() << "row " << row.row);
-        EXPECT_EQ(row.row, static_cast<int>(i) + 1);
-        EXPECT_EQ(at.container, sizerOfRow[row.in]) << "added to row " << row.in;
+        SCOPED_TRACE(testing::Message() << "row " << i + 1 << " (" << RowName(row.name) << ")");
+        EXPECT_EQ(at.container, sizerNamed[RowName(row.in)]) << "added to \"" << RowName(row.in) << "\"";
         EXPECT_EQ(at.item->GetProportion(), row.add.proportion);
         EXPECT_EQ(at.item->GetFlag(), LayoutLiveFlags(table, row));
         EXPECT_EQ(at.item->GetBorder(), row.add.border);
@@ -262,8 +298,8 @@ inline void ExpectLayoutMatchesTable(const LayoutTable& table, wxWindow* parent,
         if (IsSizerRow(row))
         {
             ExpectSizer(row, at.item, expected);
-            if (at.item->IsSizer())
-                sizerOfRow[row.row] = at.item->GetSizer();
+            if (at.item->IsSizer() && row.name)
+                sizerNamed[row.name] = at.item->GetSizer();
         }
         else if (row.object.kind == LayoutClass::Spacer)
         {

@@ -5,6 +5,8 @@
 
 #include "items/SizerChildItem.h"
 #include "layouts/LayoutIds.h"
+#include "layouts/OutputDialogLayouts.h"
+#include "layouts/PageSourceLayout.h"
 #include "layouts/ProgramLayouts.h"
 #include "layouts/ProjectDialogLayouts.h"
 #include "layouts/SearchLayouts.h"
@@ -30,6 +32,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -124,35 +128,121 @@ TEST_F(ProgramLayouts, EveryFunctionBuildsItsTable)
 
 TEST_F(ProgramLayouts, TablesAreTreesInCreationOrder)
 {
-    for (const LayoutTable* table : ProgramLayoutTables())
+    std::vector<const LayoutTable*> tables = ProgramLayoutTables();
+    for (const LayoutTable& (*table)() : {CppOutputDialogTable, PythonOutputDialogTable, PerlOutputDialogTable,
+                                          CSharpOutputDialogTable, XmlOutputDialogTable, PageSourceDialogTable})
+        tables.push_back(&table());
+    for (const LayoutTable* table : tables)
     {
         SCOPED_TRACE(table->name);
         ASSERT_GE(table->count, 2u);
-        EXPECT_EQ(table->rows[0].row, 1);
-        EXPECT_EQ(table->rows[0].in, 0);
+        EXPECT_EQ(LayoutNamesProblem(*table), "");
+        EXPECT_EQ(table->rows[0].in, nullptr);
+        ASSERT_NE(table->rows[0].name, nullptr);
         // Each row goes into a sizer that is still open: an earlier sizer
         // row whose subtree runs on without a gap up to this row.
-        std::vector<int> open = {1};
+        std::vector<std::string> open = {table->rows[0].name};
         for (size_t i = 1; i < table->count; ++i)
         {
             const LayoutRow& row = table->rows[i];
-            EXPECT_EQ(row.row, static_cast<int>(i) + 1);
-            while (!open.empty() && open.back() != row.in)
+            const std::string in = RowName(row.in);
+            while (!open.empty() && open.back() != in)
                 open.pop_back();
-            ASSERT_FALSE(open.empty()) << "row " << row.row << " goes into row " << row.in
-                                       << ", which is closed or no sizer";
-            const LayoutClass kind = row.object.kind;
-            if (kind == LayoutClass::BoxSizer || kind == LayoutClass::StaticBoxSizer ||
-                kind == LayoutClass::FlexGridSizer)
-                open.push_back(row.row);
+            ASSERT_FALSE(open.empty()) << "row " << i + 1 << " goes into \"" << in
+                                       << "\", which is closed or no sizer";
+            if (IsSizerRow(row) && row.name)
+                open.push_back(row.name);
             // The live filter drops only alignment the sizer ignores: the
             // borders and the stretch stay as the table gives them.
             const int kept = LiveSizerFlags(row.add.flags & ~(SizerAlignRight | SizerAlignBottom |
                                                               SizerAlignCenterHorizontal | SizerAlignCenterVertical),
                                             LayoutSizerKind(FindLayoutRow(*table, row.in)->object));
-            EXPECT_EQ(LayoutLiveFlags(*table, row) & ~wxALIGN_MASK, kept) << "row " << row.row;
+            EXPECT_EQ(LayoutLiveFlags(*table, row) & ~wxALIGN_MASK, kept) << "row " << i + 1;
         }
     }
+}
+
+// The name check itself: one table per fault, and a sound table that
+// nests, closes a sizer and goes back to an outer one.
+TEST(LayoutNames, CheckFindsEachFault)
+{
+    constexpr LayoutRow kTop{"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kBox{"box", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kInBox{nullptr, "box", Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kInTop{nullptr, "top", Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kNamedLabel{"label", "top", Make(LayoutClass::StaticText), ID_TEXT, NoText(), kDefaultSize,
+                                    0, {}};
+    constexpr LayoutRow kInLabel{nullptr, "label", Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kNowhere{nullptr, nullptr, Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kTopInTop{"top", "top", VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}};
+    constexpr LayoutRow kButtonFirst{"top", nullptr, Make(LayoutClass::Button), wxID_OK, NoText(), kDefaultSize, 0,
+                                     {}};
+
+    const LayoutRow sound[] = {kTop, kBox, kInBox, kInTop};
+    const LayoutRow duplicate[] = {kTop, kBox, kInBox, kBox};
+    const LayoutRow parentLater[] = {kTop, kInBox, kBox};
+    const LayoutRow parentNoSizer[] = {kTop, kNamedLabel, kInLabel};
+    const LayoutRow unknownParent[] = {kTop, kInBox};
+    const LayoutRow secondWithoutParent[] = {kTop, kNowhere};
+    const LayoutRow topInside[] = {kTopInTop, kInTop};
+    const LayoutRow topNoSizer[] = {kButtonFirst, kInTop};
+    struct Case
+    {
+        LayoutTable table;
+        const char* problem;  // a part of the message; "" for none
+    };
+    const Case cases[] = {
+        {MakeLayoutTable("sound", sound), ""},
+        {MakeLayoutTable("duplicate", duplicate), "row 4: the name \"box\" is taken"},
+        {MakeLayoutTable("parentLater", parentLater), "row 2: goes into \"box\", which is not named before it"},
+        {MakeLayoutTable("parentNoSizer", parentNoSizer), "row 3: goes into \"label\", which is no sizer"},
+        {MakeLayoutTable("unknownParent", unknownParent), "row 2: goes into \"box\", which is not named"},
+        {MakeLayoutTable("secondWithoutParent", secondWithoutParent), "row 2: goes into no sizer"},
+        {MakeLayoutTable("topInside", topInside), "row 1: the top sizer goes into \"top\""},
+        {MakeLayoutTable("topNoSizer", topNoSizer), "row 1: the top row is no sizer"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string problem = LayoutNamesProblem(c.table);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "") << c.table.name;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.table.name << ": " << problem;
+    }
+}
+
+// The builder finds a row's sizer by its name, wherever the rows of that
+// sizer stand: a row after a nested sizer goes back into the outer one, and
+// a row whose sizer is not named before it is left out.
+TEST_F(ProgramLayouts, BuilderPlacesRowsByTheirSizersName)
+{
+    const LayoutRow rows[] = {
+        {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+        {"row", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAll, 3}},
+        {"inner", "row", VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {1, SizerGrow, 0}},
+        {nullptr, "inner", Make(LayoutClass::Button), wxID_OK, Text("OK", Untranslated), kDefaultSize, 0, {}},
+        {nullptr, "row", Make(LayoutClass::Button), wxID_CANCEL, Text("Cancel", Untranslated), kDefaultSize, 0, {}},
+        {nullptr, "top", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {7, 9}, 0, {}},
+        {nullptr, "later", Make(LayoutClass::Button), wxID_APPLY, Text("Apply", Untranslated), kDefaultSize, 0, {}},
+        {"later", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
+    };
+    const LayoutTable table = MakeLayoutTable("byName", rows);
+    wxPanel* page = NewPage(table);
+    wxSizer* top = BuildLayout(table, page, false, true);
+    ASSERT_EQ(top->GetItemCount(), 3u);  // the row, the spacer, the empty "later" box
+    wxSizer* row = top->GetItem(size_t{0})->GetSizer();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(top->GetItem(size_t{0})->GetBorder(), 3);
+    ASSERT_EQ(row->GetItemCount(), 2u);
+    wxSizer* inner = row->GetItem(size_t{0})->GetSizer();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(row->GetItem(size_t{0})->GetProportion(), 1);
+    EXPECT_EQ(inner->GetItem(size_t{0})->GetWindow(), page->FindWindow(wxID_OK));
+    EXPECT_EQ(row->GetItem(size_t{1})->GetWindow(), page->FindWindow(wxID_CANCEL));
+    EXPECT_EQ(top->GetItem(size_t{1})->GetSpacer(), wxSize(7, 9));
+    EXPECT_EQ(top->GetItem(size_t{2})->GetSizer()->GetItemCount(), 0u);
+    EXPECT_EQ(page->FindWindow(wxID_APPLY), nullptr);
+    page->Destroy();
 }
 
 TEST_F(ProgramLayouts, SetSizerFalseLeavesTheParentAlone)
