@@ -1,5 +1,6 @@
 // The conversion of an XRC dialog or panel into items: what becomes which
 // item, what is read into it, and what is left out or changed and listed.
+#include "XrcHostileFiles.h"
 #include "XrcTestSupport.h"
 
 #include "items/ButtonItems.h"
@@ -163,48 +164,7 @@ TEST(XrcConversion, RefusesWhatCannotBecomeADialogResourceWithAMessage)
 
 TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
 {
-    struct Case
-    {
-        const char* what;
-        std::string file;
-        const char* message;  // in the refusal or a note
-    };
-    const Case cases[] = {
-        {"a reference to itself",
-         "<resource><object class=\"wxPanel\" name=\"p\">" + Box(Item("<object_ref ref=\"p\"/>") + Item(kXrcButton)) +
-             "</object></resource>",
-         "leads back into itself"},
-        {"a sizer holding itself",
-         "<resource><object class=\"wxPanel\" name=\"p\"><object class=\"wxBoxSizer\" name=\"s\">" +
-             Item("<object_ref ref=\"s\"/>") + "</object></object></resource>",
-         "leads back into itself"},
-        {"two panels holding each other",
-         "<resource><object class=\"wxPanel\" name=\"p\">" + Box(Item("<object_ref ref=\"q\"/>")) +
-             "</object><object class=\"wxPanel\" name=\"q\">" + Box(Item("<object_ref ref=\"p\"/>")) +
-             "</object></resource>",
-         "leads back into itself"},
-        {"a reference chain in a loop",
-         "<resource><object class=\"wxPanel\" name=\"p\">" + Box(Item("<object_ref ref=\"a\"/>")) +
-             "</object><object_ref name=\"a\" ref=\"b\"/><object_ref name=\"b\" ref=\"a\" x=\"1\"/></resource>",
-         "leads back into itself"},
-        {"a reference to nothing", PanelFile(Box(Item("<object_ref ref=\"nowhere\"/>"))), "names no object"},
-        {"a subclass on the root",
-         "<resource><object class=\"wxPanel\" name=\"p\" subclass=\"wxFrame\">" + Box(Item(kXrcButton)) +
-             "</object></resource>",
-         "subclass"},
-        {"an unknown class", PanelFile(Box(Item("<object class=\"wxEvilControl\"/>"))), "offers no wxEvilControl"},
-        {"huge counts", PanelFile("<object class=\"wxFlexGridSizer\"><cols>99999999999</cols><rows>-5</rows>"
-                                  "<vgap>2147483648</vgap></object>"),
-         "out of range"},
-        {"negative counts", PanelFile(Box(Item(kXrcButton, "<option>-7</option><border>-1</border>"))), "brought to 0"},
-        {"a huge size", PanelFile(Box(Item("<object class=\"wxButton\"><size>99999,99999d</size></object>"))),
-         "became 10000,10000"},
-        {"an empty name", PanelFile(Box(Item("<object class=\"wxButton\" name=\"\"/>"))), ""},
-        {"a long name", PanelFile(Box(Item("<object class=\"wxButton\" name=\"" + std::string(5000, 'n') +
-                                           "!\"/>"))),
-         "nnn..."},
-    };
-    for (const Case& c : cases) {
+    for (const HostileXrcFile& c : HostileXrcFiles()) {
         SCOPED_TRACE(c.what);
         XrcConversion conversion = ConvertFirst(c.file);
         const wxString told = conversion.refusal + NotesText(conversion);
