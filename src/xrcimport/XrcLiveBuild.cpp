@@ -3,6 +3,7 @@
 #include "xrcimport/XrcSource.h"
 
 #include <wx/filename.h>
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 #include <wx/xml/xml.h>
 
@@ -156,6 +157,20 @@ wxString LiveFilePath(const wxString& text, const wxString& folder, wxString* wh
         return wxString();
     }
     return path;
+}
+
+// The same for a property's whole text: one file, or several for the
+// sizes of one picture, separated by ";".
+wxString LiveFilePaths(const wxString& text, const wxString& folder, wxString* why)
+{
+    wxString paths;
+    for (const wxString& part : wxSplit(text, ';', '\0')) {
+        const wxString path = LiveFilePath(part, folder, why);
+        if (path.empty())
+            return wxString();
+        paths << (paths.empty() ? "" : ";") << path;
+    }
+    return paths;
 }
 
 // Replaces the text of a property element.
@@ -343,8 +358,12 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
             // A reference expanded twice walks its properties twice.
             if (!screenedFiles.insert(node).second)
                 continue;
+            // A picture of the toolkit's own art, or none at all, opens
+            // no file.
+            if (node->HasAttribute(wxS("stock_id")) || ElementText(node).Trim(true).Trim(false).empty())
+                continue;
             wxString why;
-            wxString path = LiveFilePath(ElementText(node), folder, &why);
+            wxString path = LiveFilePaths(ElementText(node), folder, &why);
             if (path.empty())
                 live.leftOut.push_back(wxString::Format(_("Left out %s \"%s\": %s."), node->GetName(),
                                                         LiveShortText(ElementText(node)), why));

@@ -71,6 +71,7 @@ TEST(XrcHostilePreview, EveryHostileFileEndsWithAPreviewAndNoAssert)
         if (!dialog->ShowsLoaderBuild())
             EXPECT_NE(JoinedLines(*dialog).find("The toolkit does not build this object"), wxString::npos);
         EXPECT_TRUE(dialog->PreviewPanel()->IsShownOnScreen());
+        ScreenshotIfAsked(dialog, (std::string("hostile-") + c.what).c_str());
         dialog->Destroy();
         PumpEvents();
     }

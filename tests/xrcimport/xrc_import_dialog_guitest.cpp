@@ -307,6 +307,10 @@ TEST_F(XrcImportCommandTest, ReadsPicturesBesideTheFileAndLeavesOutWhatIsNoPictu
                                "<bitmap>pic.png</bitmap></object></object>"
                                "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\" name=\"far\">"
                                "<bitmap>/dev/zero</bitmap></object></object>"
+                               "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\" name=\"art\">"
+                               "<bitmap stock_id=\"wxART_GO_UP\"/></object></object>"
+                               "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\" name=\"sizes\">"
+                               "<bitmap>pic.png;pic.png</bitmap></object></object>"
                                "</object></object></resource>"));
     WithImportDialog(dir + "/pictures.xrc", [&](XrcImportDialog* import) {
         import->ShowObject(0);
@@ -316,5 +320,10 @@ TEST_F(XrcImportCommandTest, ReadsPicturesBesideTheFileAndLeavesOutWhatIsNoPictu
         EXPECT_EQ(near->GetBitmap().GetSize(), wxSize(24, 16));
         EXPECT_TRUE(Lines(import).Contains("Left out bitmap \"/dev/zero\": not a plain file")) << Lines(import);
         EXPECT_FALSE(Lines(import).Contains("pic.png")) << Lines(import);
+        // The toolkit's own art and a list of sizes of one picture open.
+        EXPECT_FALSE(Lines(import).Contains("Left out bitmap \"\"")) << Lines(import);
+        auto* art = dynamic_cast<wxStaticBitmap*>(import->PreviewPanel()->FindWindow("art"));
+        ASSERT_TRUE(art);
+        EXPECT_TRUE(art->GetBitmap().IsOk());
     });
 }
