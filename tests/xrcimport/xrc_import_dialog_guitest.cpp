@@ -19,6 +19,7 @@
 #include <wx/choicebk.h>
 #include <wx/choice.h>
 #include <wx/config.h>
+#include <wx/eventfilter.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/notebook.h>
@@ -326,4 +327,39 @@ TEST_F(XrcImportCommandTest, ReadsPicturesBesideTheFileAndLeavesOutWhatIsNoPictu
         ASSERT_TRUE(art);
         EXPECT_TRUE(art->GetBitmap().IsOk());
     });
+}
+
+TEST_F(XrcImportCommandTest, BuildsTheImportedDialogsPreviewOnce)
+{
+    // Each build of the main window's preview creates the dialog's buttons
+    // afresh; a big dialog took twice as long to import when it was built
+    // twice.
+    struct ButtonCreations : wxEventFilter
+    {
+        int count = 0;
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_CREATE && dynamic_cast<wxButton*>(event.GetEventObject()))
+                ++count;
+            return Event_Skip;
+        }
+    } creations;
+    const wxString path = TempDir() + "/three.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxPanel\" name=\"three\"><object class=\"wxBoxSizer\">"
+                                     "<object class=\"sizeritem\"><object class=\"wxButton\"/></object>"
+                                     "<object class=\"sizeritem\"><object class=\"wxButton\"/></object>"
+                                     "<object class=\"sizeritem\"><object class=\"wxButton\"/></object>"
+                                     "</object></object></resource>"));
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        import->ShowObject(0);
+        PumpEvents();
+        wxEvtHandler::AddFilter(&creations);
+        ExpectModal(wxID_OK, "\"three\" was imported");
+        EXPECT_TRUE(import->ImportChosen());
+        PumpEvents();
+        wxEvtHandler::RemoveFilter(&creations);
+    });
+    ASSERT_TRUE(PreviewPanel());
+    EXPECT_EQ(PreviewPanel()->GetChildren().size(), 3u);
+    EXPECT_EQ(creations.count, 3);
 }
