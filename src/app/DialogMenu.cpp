@@ -10,6 +10,7 @@
 #include "model/UndoAction.h"
 #include "propdlg/DialogPropertiesDialog.h"
 #include "propdlg/StorableText.h"
+#include "views/DocumentTree.h"
 #include "views/NodeEditors.h"
 #include "xrcimport/XrcImportDialog.h"
 #include "views/TestFrames.h"
@@ -86,7 +87,10 @@ void AddImportedDialog(Context& c, ResourceItem* root, const wxString& functionN
     if (!dialog)
         return;
     c.design.pushUndo(UndoDialogAdded, dialog, _("Import dialog"));
-    c.design.showNodeEditor();
+    // Selecting the new node has built its preview already; an imported
+    // dialog can be big, and a second build would cost as much again.
+    if (!c.Tree() || ItemOfNode(c.Tree(), c.Tree()->GetSelection()) != dialog)
+        c.design.showNodeEditor();
     c.design.setModified();
 }
 

@@ -91,7 +91,11 @@ void MyDialogPanel::ClearPreview()
     m_sizerRect = wxRect(0, 0, -1, -1);
     m_sizer = nullptr;
     SetSizer(nullptr, true);
+    // Frozen, the window system doesn't redraw what is left after each of
+    // thousands of controls goes, which took half the time of the clearing.
+    Freeze();
     DestroyChildren();
+    Thaw();
     Refresh(true);
 }
 

@@ -4,7 +4,10 @@
 #include "layouts/LayoutIds.h"
 #include "layouts/XrcImportLayout.h"
 #include "model/ResourceDocument.h"
+#include "xrcimport/XrcLiveBuild.h"
 #include "xrcimport/XrcNames.h"
+
+#include <algorithm>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -14,11 +17,81 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
 
 namespace {
 
 const wxSize kPreviewSize(550, 350);
 const int kScrollUnit = 10;
+// The most lines under the preview; the rest are counted.
+const size_t kMaxPreviewLines = 12;
+
+// While the loader builds a preview, what the toolkit reports (its log
+// messages and its assertions, which would otherwise open a box each)
+// becomes lines under the preview.
+class LoaderBuildCapture : public wxLog
+{
+public:
+    explicit LoaderBuildCapture(std::vector<wxString>& lines) : m_lines(lines)
+    {
+        s_lines = &lines;
+        m_previousLog = wxLog::SetActiveTarget(this);
+        m_previousAssert = wxSetAssertHandler(&LoaderBuildCapture::OnAssert);
+    }
+    ~LoaderBuildCapture() override
+    {
+        wxSetAssertHandler(m_previousAssert);
+        wxLog::SetActiveTarget(m_previousLog);
+        s_lines = nullptr;
+    }
+    LoaderBuildCapture(const LoaderBuildCapture&) = delete;
+    LoaderBuildCapture& operator=(const LoaderBuildCapture&) = delete;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            m_lines.push_back(message);
+    }
+
+private:
+    static void OnAssert(const wxString&, int, const wxString&, const wxString& condition, const wxString& message)
+    {
+        if (s_lines)
+            s_lines->push_back(wxString::Format(_("The toolkit objected: %s"), message.empty() ? condition : message));
+    }
+
+    static std::vector<wxString>* s_lines;
+    std::vector<wxString>& m_lines;
+    wxLog* m_previousLog = nullptr;
+    wxAssertHandler_t m_previousAssert = nullptr;
+};
+
+std::vector<wxString>* LoaderBuildCapture::s_lines = nullptr;
+
+// The lines as one text, the same line once, at most kMaxPreviewLines.
+wxString PreviewLinesText(const std::vector<wxString>& lines)
+{
+    wxString text;
+    std::vector<wxString> shown;
+    size_t more = 0;
+    for (const wxString& line : lines) {
+        if (std::find(shown.begin(), shown.end(), line) != shown.end())
+            continue;
+        if (shown.size() == kMaxPreviewLines) {
+            ++more;
+            continue;
+        }
+        shown.push_back(line);
+        text << (text.empty() ? "" : "\n") << (line.length() > 200 ? line.Left(197) + "..." : line);
+    }
+    if (more > 0)
+        text << "\n" << wxString::Format(_("... and %d more."), static_cast<int>(more));
+    return text;
+}
 
 // An entry of the object list: the name, or the class and position of an
 // object without one.
@@ -38,10 +111,10 @@ XrcPreviewWindow::XrcPreviewWindow(wxWindow* parent, wxWindowID id, const wxPoin
 }
 
 XrcImportDialog::XrcImportDialog(wxWindow* parent, XrcDocument document, const ResourceDocument& target,
-                                 XrcImportApply apply)
+                                 XrcImportApply apply, const wxString& folder)
     : wxDialog(parent, wxID_ANY, _("Import XML"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                "dialog"),
-      m_document(std::move(document)), m_target(target), m_apply(std::move(apply))
+      m_document(std::move(document)), m_target(target), m_apply(std::move(apply)), m_folder(folder)
 {
     m_objects = m_document.ImportableObjects();
     m_previewWindow = new XrcPreviewWindow(this, ID_IMPORT_PREVIEW, wxDefaultPosition, kPreviewSize,
@@ -88,34 +161,87 @@ XrcConversion XrcImportDialog::ConvertChosen() const
     return ConvertXrcObject(m_document, m_objects[chosen].node, m_options);
 }
 
-void XrcImportDialog::ShowObject(int index)
+wxPanel* XrcImportDialog::BuildWithLoader(int index)
 {
-    ObjectChoice()->SetSelection(index);
-    // The old preview goes before the items it was built from. It was built
-    // as a throwaway copy: no item refers to its windows.
-    if (m_previewPanel) {
-        m_previewPanel->Destroy();
-        m_previewPanel = nullptr;
+    XrcLiveDocument live = PrepareLiveBuild(m_document, m_objects[index].node, m_folder);
+    m_previewLines = live.leftOut;
+    if (!live.document) {
+        m_previewLines.push_back(_("The toolkit does not build this object: ") + live.refusal);
+        return nullptr;
     }
-    m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, 0, 0, 0, 0);
-    m_shown = ConvertChosen();
+    // A subclass names a class of the file's program, which this one lacks;
+    // paths are the file's own, with no variables of this session in them.
+    m_loader = std::make_unique<wxXmlResource>(wxXRC_USE_LOCALE | wxXRC_NO_SUBCLASSING | wxXRC_NO_RELOADING);
+    m_loader->InitAllHandlers();
+    wxPanel* panel = nullptr;
+    {
+        LoaderBuildCapture capture(m_previewLines);
+        if (m_loader->LoadDocument(live.document.release(), "preview"))
+            panel = m_loader->LoadPanel(m_previewWindow, live.name);
+        if (panel && panel->GetSizer())
+            panel->GetSizer()->SetSizeHints(panel);
+    }
+    if (!panel)
+        m_previewLines.push_back(_("The toolkit could not build this object."));
+    return panel;
+}
 
-    m_previewPanel = new wxPanel(m_previewWindow, wxID_ANY);
+wxPanel* XrcImportDialog::BuildConverted()
+{
+    auto* panel = new wxPanel(m_previewWindow, wxID_ANY);
     wxSizer* sizer = nullptr;
     if (m_shown.root) {
-        sizer = m_shown.root->CreatePreview(m_previewPanel, nullptr, false, true);
+        m_previewLines.push_back(_("Shown as it will be imported."));
+        sizer = m_shown.root->CreatePreview(panel, nullptr, false, true);
     } else {
         sizer = new wxBoxSizer(wxVERTICAL);
-        auto* why = new wxStaticText(m_previewPanel, wxID_ANY, m_shown.refusal);
+        auto* why = new wxStaticText(panel, wxID_ANY, m_shown.refusal);
         why->Wrap(kPreviewSize.x - 40);
         sizer->Add(why, 0, wxALL, 10);
     }
     if (sizer) {
-        m_previewPanel->SetSizer(sizer);
-        sizer->SetSizeHints(m_previewPanel);
+        panel->SetSizer(sizer);
+        sizer->SetSizeHints(panel);
     }
+    return panel;
+}
+
+void XrcImportDialog::ShowObject(int index)
+{
+    ObjectChoice()->SetSelection(index);
+    // The old preview goes first. The converted one was built as a
+    // throwaway copy: no item refers to its windows.
+    if (m_previewPanel) {
+        m_previewPanel->Destroy();
+        m_previewPanel = nullptr;
+    }
+    if (m_previewNotes) {
+        m_previewNotes->Destroy();
+        m_previewNotes = nullptr;
+    }
+    m_previewWindow->Scroll(0, 0);
+    m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, 0, 0, 0, 0);
+    m_shown = ConvertChosen();
+
+    m_previewPanel = BuildWithLoader(index);
+    m_loaderBuild = m_previewPanel != nullptr;
+    if (!m_previewPanel)
+        m_previewPanel = BuildConverted();
+    // What the import will make of it, below what the toolkit said.
+    if (!m_shown.root && m_loaderBuild)
+        m_previewLines.push_back(_("It cannot be imported: ") + m_shown.refusal);
+    for (const XrcNote& note : m_shown.notes)
+        m_previewLines.push_back(wxString::Format(_("The import leaves out or changes %s: %s"), note.where, note.what));
     m_previewPanel->Move(0, 0);
-    const wxSize size = m_previewPanel->GetSize();
+    wxSize size = m_previewPanel->GetSize();
+    const wxString lines = PreviewLinesText(m_previewLines);
+    if (!lines.empty()) {
+        m_previewNotes = new wxStaticText(m_previewWindow, wxID_ANY, lines, wxPoint(0, size.y + 8));
+        m_previewNotes->Wrap(kPreviewSize.x - 20);
+        m_previewNotes->SetSize(m_previewNotes->GetBestSize());
+        size.x = std::max(size.x, m_previewNotes->GetSize().x);
+        size.y += 8 + m_previewNotes->GetSize().y;
+    }
     m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, size.x / kScrollUnit + 4, size.y / kScrollUnit + 4, 0, 0);
 
     // The object's own name when it can name a dialog; a name of another
@@ -190,6 +316,6 @@ void RunXrcImport(wxWindow* parent, const wxString& path, const ResourceDocument
         box.ShowModal();
         return;
     }
-    XrcImportDialog dialog(parent, std::move(document), target, std::move(apply));
+    XrcImportDialog dialog(parent, std::move(document), target, std::move(apply), wxFileName(path).GetPath());
     dialog.ShowModal();
 }

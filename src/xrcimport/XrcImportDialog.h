@@ -1,6 +1,9 @@
 // The XRC import dialog: lists the dialogs and panels of one XRC file,
-// previews the chosen one as it will be imported and hands its items, under
-// the name the user chose, to the command that adds the dialog resource.
+// shows the chosen one as the toolkit's own loader builds it from the file
+// (so the user sees what the file holds before importing: the pages of a
+// notebook, a control the import leaves out) and hands its converted items,
+// under the name the user chose, to the command that adds the dialog
+// resource. "Preview..." shows the converted items in a test dialog.
 // The decisions are the conversion's (XrcConversion.h); the dialog only shows
 // and applies them. It stays open after an import, so that several objects
 // of one file can be imported in turn; "Leave" closes it.
@@ -13,12 +16,15 @@
 #include <wx/scrolwin.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ResourceDocument;
 class wxChoice;
 class wxPanel;
+class wxStaticText;
 class wxTextCtrl;
+class wxXmlResource;
 
 // Adds the dialog resource around root (which it takes) under the name and
 // records its undo step.
@@ -35,8 +41,10 @@ class XrcImportDialog : public wxDialog
 {
 public:
     // document must be Ok() and hold importable objects; target is the open
-    // document, asked whether a name is free.
-    XrcImportDialog(wxWindow* parent, XrcDocument document, const ResourceDocument& target, XrcImportApply apply);
+    // document, asked whether a name is free. folder is the file's folder,
+    // against which the file's relative picture paths are read.
+    XrcImportDialog(wxWindow* parent, XrcDocument document, const ResourceDocument& target, XrcImportApply apply,
+                    const wxString& folder = wxString());
     ~XrcImportDialog() override;
 
     // Shows the object of the choice's entry (as a selection does).
@@ -51,8 +59,14 @@ public:
     wxChoice* ObjectChoice() const;
     wxTextCtrl* NameField() const;
     XrcPreviewWindow* PreviewWindow() const { return m_previewWindow; }
-    // The panel the preview shows, or null.
+    // The panel the preview shows, or null: the loader's build of the
+    // chosen object, or the converted items when the loader can't build it.
     wxPanel* PreviewPanel() const { return m_previewPanel; }
+    // True when the preview shows the loader's build.
+    bool ShowsLoaderBuild() const { return m_loaderBuild; }
+    // The lines under the preview: what the toolkit reported while building
+    // it, what was left out of the build and why it was not built.
+    const std::vector<wxString>& PreviewLines() const { return m_previewLines; }
     // The conversion the preview shows.
     const XrcConversion& Shown() const { return m_shown; }
 
@@ -62,14 +76,25 @@ private:
     void OnImport(wxCommandEvent& event);
     XrcConversion ConvertChosen() const;
     void Message(const wxString& text, long icon);
+    // Builds the chosen object through the dialog's own loader; null when it
+    // must not or could not be built, with the reason in the lines.
+    wxPanel* BuildWithLoader(int index);
+    wxPanel* BuildConverted();
 
     XrcDocument m_document;
     std::vector<XrcTopObject> m_objects;
     const ResourceDocument& m_target;
     XrcImportApply m_apply;
     XrcImportOptions m_options;
+    wxString m_folder;
     XrcPreviewWindow* m_previewWindow = nullptr;
     wxPanel* m_previewPanel = nullptr;
+    wxStaticText* m_previewNotes = nullptr;
+    bool m_loaderBuild = false;
+    std::vector<wxString> m_previewLines;
+    // The loader of this dialog alone: the process-wide one keeps every
+    // file it loaded, and the import must not add to it.
+    std::unique_ptr<wxXmlResource> m_loader;
     XrcConversion m_shown;
 };
 

@@ -8,6 +8,7 @@
 #include "codegen/FileWriters.h"
 #include "items/DocumentBuilding.h"
 #include "xrcimport/XrcConversion.h"
+#include "xrcimport/XrcLiveBuild.h"
 #include "xrcimport/XrcSource.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -36,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     for (const XrcTopObject& object : source.ImportableObjects()) {
+        // The copy the toolkit's loader would build, screened.
+        const XrcLiveDocument live = PrepareLiveBuild(source, object.node, wxString());
+        if (!live.document && live.refusal.empty())
+            Fail("an object kept from the loader without a reason");
         XrcConversion conversion = ConvertXrcObject(source, object.node);
         if (!conversion.root) {
             if (conversion.refusal.empty())

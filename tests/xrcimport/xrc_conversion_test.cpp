@@ -1,5 +1,6 @@
 // The conversion of an XRC dialog or panel into items: what becomes which
 // item, what is read into it, and what is left out or changed and listed.
+#include "XrcHostileFiles.h"
 #include "XrcTestSupport.h"
 
 #include "items/ButtonItems.h"
@@ -219,75 +220,7 @@ TEST(XrcConversion, RefusesWhatCannotBecomeADialogResourceWithAMessage)
 
 TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
 {
-    // A text of 1.3 MB in lines of 60 characters: read piece by piece into
-    // one text, it took 24 seconds.
-    std::string longLines;
-    while (longLines.size() < 1300 * 1000)
-        longLines += std::string(59, 'x') + "\n";
-    // A reference that lays 110,000 properties over as many of the object
-    // it names: matched one by one, and copied by the toolkit's own copy,
-    // they took 22 seconds.
-    std::string manyProperties;
-    for (int i = 0; i < 110000; ++i)
-        manyProperties += "<a/>";
-    const std::string layered = "<resource><object class=\"wxPanel\" name=\"p\">" +
-                                Box(Item("<object_ref ref=\"t\">" + manyProperties + "</object_ref>")) +
-                                "</object><object class=\"wxButton\" name=\"t\">" + manyProperties +
-                                "</object></resource>";
-    std::string farCells;
-    for (int i = 0; i < 5; ++i)
-        farCells += Item(kXrcButton, "<cellpos>999,999</cellpos>");
-    struct Case
-    {
-        const char* what;
-        std::string file;
-        const char* message;  // in the refusal or a note
-    };
-    const Case cases[] = {
-        {"a reference to itself",
-         "<resource><object class=\"wxPanel\" name=\"p\">" + Box(Item("<object_ref ref=\"p\"/>") + Item(kXrcButton)) +
-             "</object></resource>",
-         "leads back into itself"},
-        {"a sizer holding itself",
-         "<resource><object class=\"wxPanel\" name=\"p\"><object class=\"wxBoxSizer\" name=\"s\">" +
-             Item("<object_ref ref=\"s\"/>") + "</object></object></resource>",
-         "leads back into itself"},
-        {"two panels holding each other",
-         "<resource><object class=\"wxPanel\" name=\"p\">" + Box(Item("<object_ref ref=\"q\"/>")) +
-             "</object><object class=\"wxPanel\" name=\"q\">" + Box(Item("<object_ref ref=\"p\"/>")) +
-             "</object></resource>",
-         "leads back into itself"},
-        {"a reference chain in a loop",
-         "<resource><object class=\"wxPanel\" name=\"p\">" + Box(Item("<object_ref ref=\"a\"/>")) +
-             "</object><object_ref name=\"a\" ref=\"b\"/><object_ref name=\"b\" ref=\"a\" x=\"1\"/></resource>",
-         "leads back into itself"},
-        {"a reference to nothing", PanelFile(Box(Item("<object_ref ref=\"nowhere\"/>"))), "names no object"},
-        {"a subclass on the root",
-         "<resource><object class=\"wxPanel\" name=\"p\" subclass=\"wxFrame\">" + Box(Item(kXrcButton)) +
-             "</object></resource>",
-         "subclass"},
-        {"an unknown class", PanelFile(Box(Item("<object class=\"wxEvilControl\"/>"))), "offers no wxEvilControl"},
-        {"huge counts", PanelFile("<object class=\"wxFlexGridSizer\"><cols>99999999999</cols><rows>-5</rows>"
-                                  "<vgap>2147483648</vgap></object>"),
-         "\"cols\" of 99999999999 was brought to 1000"},
-        {"negative counts", PanelFile(Box(Item(kXrcButton, "<option>-7</option><border>-1</border>"))), "brought to 0"},
-        {"a huge size", PanelFile(Box(Item("<object class=\"wxButton\"><size>99999,99999d</size></object>"))),
-         "became 10000,10000"},
-        {"an empty name", PanelFile(Box(Item("<object class=\"wxButton\" name=\"\"/>"))), ""},
-        {"a long name", PanelFile(Box(Item("<object class=\"wxButton\" name=\"" + std::string(5000, 'n') +
-                                           "!\"/>"))),
-         "nnn..."},
-        {"a long title of many lines", PanelFile("<title>" + longLines + "</title>" + Box(Item(kXrcButton))),
-         "its own settings were left out (title)"},
-        {"a CDATA section that never ends", PanelFile("<title><![CDATA[" + longLines), "unclosed CDATA section"},
-        {"one button in a far cell of a grid bag",
-         PanelFile("<object class=\"wxGridBagSizer\">" + Item(kXrcButton, "<cellpos>300,300</cellpos>") + "</object>"),
-         "in reading order"},
-        {"a reference laying many properties over many", layered, "\"a\" was left out"},
-        {"five buttons in the farthest cell of a grid bag", PanelFile("<object class=\"wxGridBagSizer\">" + farCells + "</object>"),
-         "in reading order"},
-    };
-    for (const Case& c : cases) {
+    for (const HostileXrcFile& c : HostileXrcFiles()) {
         SCOPED_TRACE(c.what);
         // Read and converted at once, whatever the file's size.
         const double start = ImportThreadSeconds();
@@ -299,7 +232,10 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
         const wxString told = doc.Error() + conversion.refusal + NotesText(conversion);
         EXPECT_NE(told.find(c.message), wxString::npos) << told;
         // No more items than the file has objects.
-        EXPECT_LE(conversion.itemCount, 6u);
+        size_t objects = 0;
+        for (size_t at = c.file.find("<object"); at != std::string::npos; at = c.file.find("<object", at + 1))
+            ++objects;
+        EXPECT_LE(conversion.itemCount, objects);
         // Notes show what the file holds cut short.
         for (const XrcNote& note : conversion.notes)
             EXPECT_LT(note.where.length() + note.what.length(), 400u) << note.where << ": " << note.what;

@@ -1,5 +1,8 @@
-// What a hostile file puts into the items stays within what the toolkit
-// takes: the import dialog's live preview of such items trips no assert.
+// Every hostile file that passes the file check opens in the import dialog
+// and ends with a preview and no assert box: the toolkit's loader is handed
+// only what it can build, what it objects to becomes a line under the
+// preview, and what it must not build is shown as converted, saying so.
+#include "XrcHostileFiles.h"
 #include "XrcTestSupport.h"
 
 #include "model/ResourceDocument.h"
@@ -7,39 +10,72 @@
 #include "xrcimport/XrcImportDialog.h"
 
 #include <wx/panel.h>
+#include <wx/toplevel.h>
 
-TEST(XrcHostilePreview, ExtremeValuesMakeAPreviewWithoutAssert)
+#include <map>
+
+namespace {
+
+wxString JoinedLines(const XrcImportDialog& dialog)
 {
-    const std::string body =
-        "<object class=\"wxFlexGridSizer\"><cols>1000</cols><vgap>1000</vgap><hgap>-4</hgap>"
-        "<growablecols>0,999,5000</growablecols><growablerows>0:99,0</growablerows>"
-        "<object class=\"sizeritem\"><option>999999</option><flag>wxGROW|wxSHAPED|wxALIGN_RIGHT|wxALIGN_BOTTOM|"
-        "wxALIGN_CENTER</flag><border>99999</border>"
-        "<object class=\"wxSlider\"><min>2147483647</min><max>-2147483648</max><value>5</value>"
-        "<size>99999,-7</size><style>wxSL_VERTICAL|wxSL_HORIZONTAL</style></object></object>"
-        "<object class=\"sizeritem\"><object class=\"wxGauge\"><range>-1</range><value>99</value></object></object>"
-        "<object class=\"sizeritem\"><object class=\"wxSpinCtrl\"><min>9</min><max>3</max><value>-99</value>"
-        "</object></object>"
-        "<object class=\"sizeritem\"><object class=\"wxRadioBox\"><dimension>99999</dimension>"
-        "<selection>-3</selection><content/></object></object>"
-        "<object class=\"sizeritem\"><object class=\"wxListCtrl\"><style>wxLC_REPORT|wxLC_LIST|wxLC_ICON</style>"
-        "</object></object>"
-        "<object class=\"sizeritem\"><object class=\"wxTextCtrl\"><style>wxTE_PASSWORD|wxTE_MULTILINE</style>"
-        "<font><size>100000</size></font></object></object>"
-        "<object class=\"spacer\"><size>99999,99999</size></object>"
-        "<object class=\"sizeritem\"><object class=\"wxGridSizer\"><rows>0</rows><cols>0</cols></object></object>"
-        "</object>";
-    ResourceDocument target;
-    XrcDocument doc = XrcDocument::FromBytes(PanelFile(body));
-    ASSERT_TRUE(doc.Ok()) << doc.Error();
-    XrcImportDialog dialog(nullptr, std::move(doc), target, [](SizerItem* root, const wxString&) { delete root; });
-    const std::string stderrText = CaptureStderr([&] {
-        dialog.Show();
-        dialog.ShowObject(0);
-        WaitForDrawn(&dialog);
-    });
-    ASSERT_TRUE(dialog.Shown().root) << dialog.Shown().refusal;
-    EXPECT_TRUE(dialog.PreviewPanel() && !dialog.PreviewPanel()->GetChildren().empty());
-    EXPECT_EQ(stderrText.find("CRITICAL"), std::string::npos) << stderrText;
-    dialog.Hide();
+    wxString text;
+    for (const wxString& line : dialog.PreviewLines())
+        text << line << "\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(XrcHostilePreview, EveryHostileFileEndsWithAPreviewAndNoAssert)
+{
+    struct Expected
+    {
+        bool loaderBuild;  // the toolkit's loader builds the preview
+        const char* line;  // in the lines under it
+    };
+    const std::map<std::string, Expected> expected = {
+        {"a reference to itself", {false, "leads back into itself"}},
+        {"a sizer holding itself", {false, "leads back into itself"}},
+        {"two panels holding each other", {false, "leads back into itself"}},
+        {"a reference chain in a loop", {false, "leads back into itself"}},
+        {"references growing tenfold a level", {false, "more than"}},
+        {"a reference to nothing", {true, "nowhere"}},
+        {"an unknown class", {true, "wxEvilControl"}},
+        {"pictures that never end or are no files", {true, "Left out bitmap \"/dev/zero\": not a plain file"}},
+        {"a subclass on the root", {true, ""}},
+        {"a notebook with a page out of range", {true, "Brought the minimum and maximum of wxSlider"}},
+        {"extreme values", {true, "Brought font of wxTextCtrl into the toolkit's range."}},
+    };
+    const size_t topLevelsBefore = wxTopLevelWindows.size();
+    for (const HostileXrcFile& c : HostileXrcFiles()) {
+        SCOPED_TRACE(c.what);
+        XrcDocument doc = XrcDocument::FromBytes(c.file);
+        ASSERT_TRUE(doc.Ok()) << doc.Error();
+        ResourceDocument target;
+        auto* dialog = new XrcImportDialog(nullptr, std::move(doc), target,
+                                           [](SizerItem* root, const wxString&) { delete root; });
+        const std::string stderrText = CaptureStderr([&] {
+            dialog->Show();
+            dialog->ShowObject(0);
+            WaitForDrawn(dialog);
+        });
+        EXPECT_TRUE(dialog->IsShown());
+        ASSERT_TRUE(dialog->PreviewPanel());
+        EXPECT_EQ(stderrText.find("CRITICAL"), std::string::npos) << stderrText;
+        if (const auto found = expected.find(c.what); found != expected.end()) {
+            EXPECT_EQ(dialog->ShowsLoaderBuild(), found->second.loaderBuild) << JoinedLines(*dialog);
+            EXPECT_NE(JoinedLines(*dialog).find(found->second.line), wxString::npos) << JoinedLines(*dialog);
+        }
+        // The loader's build stands in for the converted items only when it
+        // was made; otherwise the converted ones show, or why there are none.
+        if (!dialog->ShowsLoaderBuild())
+            EXPECT_NE(JoinedLines(*dialog).find("The toolkit does not build this object"), wxString::npos);
+        EXPECT_TRUE(dialog->PreviewPanel()->IsShownOnScreen());
+        ScreenshotIfAsked(dialog, (std::string("hostile-") + c.what).c_str());
+        dialog->Destroy();
+        PumpEvents();
+    }
+    // Windows the file made on its own (a dialog or frame inside a panel)
+    // went with the preview.
+    EXPECT_EQ(wxTopLevelWindows.size(), topLevelsBefore);
 }

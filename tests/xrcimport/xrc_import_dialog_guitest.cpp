@@ -16,15 +16,22 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/choicebk.h>
 #include <wx/choice.h>
 #include <wx/config.h>
+#include <wx/eventfilter.h>
+#include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -62,6 +69,50 @@ protected:
     }
 
     size_t DialogCount() const { return frame->GetDocument()->Dialogs().GetChildCount(); }
+
+    // The first window of that class in the tree below window, or null.
+    template <class Window>
+    static Window* FindBelow(wxWindow* window)
+    {
+        for (wxWindow* child : window->GetChildren()) {
+            if (auto* found = dynamic_cast<Window*>(child))
+                return found;
+            if (Window* found = FindBelow<Window>(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static wxString Lines(const XrcImportDialog* import)
+    {
+        wxString text;
+        for (const wxString& line : import->PreviewLines())
+            text << line << "\n";
+        return text;
+    }
+
+    // Runs the import command on path; body gets the import dialog, shown.
+    void WithImportDialog(const wxString& path, const std::function<void(XrcImportDialog*)>& body)
+    {
+        bool shown = false;
+        ExpectFileDialog(path);
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                auto* import = dynamic_cast<XrcImportDialog*>(dialog);
+                if (!import) {
+                    ADD_FAILURE() << "not the import dialog";
+                    return int(wxID_CANCEL);
+                }
+                shown = true;
+                dialog->Show();
+                WaitForDrawn(dialog);
+                body(import);
+                return int(wxID_CANCEL);
+            },
+            "Import XML");
+        Run(CmdImportXml);
+        EXPECT_TRUE(shown);
+    }
 
 };
 
@@ -195,12 +246,12 @@ TEST_F(XrcImportCommandTest, ShowsWhyAnObjectCannotBeImported)
             ExpectModal(wxID_OK, "No dialog selected");
             EXPECT_FALSE(import->ImportChosen());
 
+            // The toolkit builds the loose buttons; the line under them
+            // says why they can't come over.
             import->ShowObject(0);
-            wxString shownText;
-            for (wxWindow* child : import->PreviewPanel()->GetChildren())
-                if (auto* text = dynamic_cast<wxStaticText*>(child))
-                    shownText += text->GetLabel();
-            EXPECT_TRUE(shownText.Contains("does not use sizers")) << shownText;
+            EXPECT_TRUE(import->ShowsLoaderBuild());
+            EXPECT_EQ(import->PreviewPanel()->GetChildren().size(), 2u);
+            EXPECT_TRUE(Lines(import).Contains("does not use sizers")) << Lines(import);
             Screenshot(dialog, "-import-refused.png");
             ExpectModal(wxID_OK, "does not use sizers");
             EXPECT_FALSE(import->ImportChosen());
@@ -216,4 +267,94 @@ TEST_F(XrcImportCommandTest, ShowsWhyAnObjectCannotBeImported)
         "Import XML");
     Run(CmdImportXml);
     EXPECT_EQ(DialogCount(), before);
+}
+
+TEST_F(XrcImportCommandTest, ShowsTheObjectAsTheToolkitBuildsItFromTheFile)
+{
+    // A choicebook has no item of its own: the converted items leave it out,
+    // but the preview shows what the file holds, pages and all.
+    WithImportDialog(Sample("controls.xrc"), [&](XrcImportDialog* import) {
+        import->ShowObject(0);
+        WaitForDrawn(import);
+        EXPECT_TRUE(import->ShowsLoaderBuild()) << Lines(import);
+        auto* book = FindBelow<wxChoicebook>(import->PreviewPanel());
+        ASSERT_TRUE(book);
+        EXPECT_GT(book->GetPageCount(), 10u);
+        EXPECT_EQ(book->GetPageText(0), "wxActivityIndicator");
+        // The dialog's own title and size stay behind, as on import.
+        EXPECT_EQ(import->PreviewPanel()->GetParent(), import->PreviewWindow());
+        // The import notes what it leaves out, under the preview.
+        EXPECT_TRUE(Lines(import).Contains("wxChoicebook")) << Lines(import);
+        Screenshot(import, "-import-choicebook.png");
+    });
+}
+
+TEST_F(XrcImportCommandTest, ReadsPicturesBesideTheFileAndLeavesOutWhatIsNoPicture)
+{
+    const wxString dir = TempDir() + "/pictures";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture(24, 16);
+    ASSERT_TRUE(picture.SaveFile(dir + "/pic.png", wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(WriteFileBytes(dir + "/pictures.xrc",
+                               "<resource><object class=\"wxPanel\" name=\"p\"><object class=\"wxBoxSizer\">"
+                               "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\" name=\"near\">"
+                               "<bitmap>pic.png</bitmap></object></object>"
+                               "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\" name=\"far\">"
+                               "<bitmap>/dev/zero</bitmap></object></object>"
+                               "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\" name=\"art\">"
+                               "<bitmap stock_id=\"wxART_GO_UP\"/></object></object>"
+                               "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\" name=\"sizes\">"
+                               "<bitmap>pic.png;pic.png</bitmap></object></object>"
+                               "</object></object></resource>"));
+    WithImportDialog(dir + "/pictures.xrc", [&](XrcImportDialog* import) {
+        import->ShowObject(0);
+        EXPECT_TRUE(import->ShowsLoaderBuild());
+        auto* near = dynamic_cast<wxStaticBitmap*>(import->PreviewPanel()->FindWindow("near"));
+        ASSERT_TRUE(near);
+        EXPECT_EQ(near->GetBitmap().GetSize(), wxSize(24, 16));
+        EXPECT_TRUE(Lines(import).Contains("Left out bitmap \"/dev/zero\": not a plain file")) << Lines(import);
+        EXPECT_FALSE(Lines(import).Contains("pic.png")) << Lines(import);
+        // The toolkit's own art and a list of sizes of one picture open.
+        EXPECT_FALSE(Lines(import).Contains("Left out bitmap \"\"")) << Lines(import);
+        auto* art = dynamic_cast<wxStaticBitmap*>(import->PreviewPanel()->FindWindow("art"));
+        ASSERT_TRUE(art);
+        EXPECT_TRUE(art->GetBitmap().IsOk());
+    });
+}
+
+TEST_F(XrcImportCommandTest, BuildsTheImportedDialogsPreviewOnce)
+{
+    // Each build of the main window's preview creates the dialog's buttons
+    // afresh; a big dialog took twice as long to import when it was built
+    // twice.
+    struct ButtonCreations : wxEventFilter
+    {
+        int count = 0;
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_CREATE && dynamic_cast<wxButton*>(event.GetEventObject()))
+                ++count;
+            return Event_Skip;
+        }
+    } creations;
+    const wxString path = TempDir() + "/three.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxPanel\" name=\"three\"><object class=\"wxBoxSizer\">"
+                                     "<object class=\"sizeritem\"><object class=\"wxButton\"/></object>"
+                                     "<object class=\"sizeritem\"><object class=\"wxButton\"/></object>"
+                                     "<object class=\"sizeritem\"><object class=\"wxButton\"/></object>"
+                                     "</object></object></resource>"));
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        import->ShowObject(0);
+        PumpEvents();
+        wxEvtHandler::AddFilter(&creations);
+        ExpectModal(wxID_OK, "\"three\" was imported");
+        EXPECT_TRUE(import->ImportChosen());
+        PumpEvents();
+        wxEvtHandler::RemoveFilter(&creations);
+    });
+    ASSERT_TRUE(PreviewPanel());
+    EXPECT_EQ(PreviewPanel()->GetChildren().size(), 3u);
+    EXPECT_EQ(creations.count, 3);
 }

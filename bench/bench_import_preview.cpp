@@ -1,0 +1,237 @@
+// Measures importing one big dialog from XRC as a user meets it, through the
+// main frame's own import command: choosing the dialog in the import dialog
+// until its preview is drawn, importing it until the summary shows, and the
+// main window's live preview of it (built on import, and again when the
+// dialog is selected anew in the tree). Prints wall-clock seconds.
+// The dialog is the program's own XRC of rows of seven items (a row box, a
+// label, a text field, a spacer, a check box, a radio button and a button):
+// CONTROLS / 7 rows.
+// Usage (needs a display): bench_import_preview [CONTROLS...]
+// Without arguments it measures 1,000, 2,500 and 5,000; README.md shows
+// how to run it under Xvfb.
+#include "BenchSupport.h"
+
+#include "app/CommandContext.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PanelsmithApp.h"
+#include "codegen/FileWriters.h"
+#include "views/DialogPreview.h"
+#include "views/DocumentTree.h"
+#include "xrcimport/XrcImportDialog.h"
+
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/config.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+void PumpImportBench()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    while (loop->Pending())
+        loop->Dispatch();
+    wxTheApp->ProcessPendingEvents();
+    while (loop->Pending() || wxTheApp->ProcessIdle())
+        if (loop->Pending())
+            loop->Dispatch();
+}
+
+// Pumps until the window has been painted once after now.
+void PumpUntilPainted(wxWindow* window)
+{
+    bool painted = false;
+    auto onPaint = [&](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, onPaint);
+    window->Refresh();
+    wxStopWatch watch;
+    while (!painted && watch.Time() < 20000) {
+        PumpImportBench();
+        wxMilliSleep(1);
+    }
+    window->Unbind(wxEVT_PAINT, onPaint);
+}
+
+std::string BenchDialogXrc(int controls)
+{
+    auto doc = std::make_unique<ResourceDocument>();
+    doc->path = "bench.pnx";
+    doc->unnamed = false;
+    DialogResourceItem* dialog = AddDialog(*doc, "BenchDialog", nullptr);
+    for (int row = 0; row < (controls + 6) / 7; ++row)
+        bench::AddRow(dialog->GetRootSizer(), 0, row);
+    return GenerateOutput(*doc, OutputKind::Xrc).bytes;
+}
+
+struct ImportFigures
+{
+    double choose = 0;   // the choice until the import dialog's preview is drawn
+    double import = 0;   // "Import panel" until the summary shows
+    double total = 0;    // the command until the import dialog closes
+    double reselect = 0; // selecting the imported dialog anew until drawn
+    size_t previewChildren = 0;
+    bool summaryShown = false;
+};
+
+// Answers the command's dialogs as a user would: the file, then the import
+// dialog (choose the first object, import it, leave), then the summary.
+class ImportBenchHook : public wxModalDialogHook
+{
+public:
+    ImportBenchHook(const wxString& path, ImportFigures& figures) : m_path(path), m_figures(figures) {}
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (std::getenv("BENCH_TRACE"))
+            std::fprintf(stderr, "modal: %s\n", wxString(dialog->GetClassInfo()->GetClassName()).utf8_str().data());
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            // The native dialog knows the file once its folder has loaded.
+            files->SetPath(m_path);
+            wxStopWatch watch;
+            while (files->GetPath() != m_path && watch.Time() < 3000) {
+                wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_ALL);
+                wxMilliSleep(5);
+            }
+            return wxID_OK;
+        }
+        if (auto* import = dynamic_cast<XrcImportDialog*>(dialog)) {
+            import->Show();
+            PumpImportBench();
+            wxStopWatch watch;
+            import->ShowObject(0);
+            PumpUntilPainted(import->PreviewWindow());
+            m_figures.choose = watch.Time() / 1000.0;
+            watch.Start();
+            import->ImportChosen();
+            m_figures.import = watch.Time() / 1000.0;
+            import->Hide();
+            return wxID_CANCEL;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            if (std::getenv("BENCH_TRACE"))
+                std::fprintf(stderr, "message: %s\n", box->GetMessage().utf8_str().data());
+            m_figures.summaryShown = true;
+            return wxID_OK;
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxString m_path;
+    ImportFigures& m_figures;
+};
+
+class ImportBenchApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        SetVendorName("Quillbrook");
+        SetAppName("Panelsmith");
+        SetExitOnFrameDelete(false);
+        wxXmlResource::Get()->InitAllHandlers();
+        return true;
+    }
+};
+
+ImportFigures MeasureImport(MainFrame* frame, const wxString& path)
+{
+    ImportFigures figures;
+    ImportBenchHook hook(path, figures);
+    hook.Register();
+    wxStopWatch watch;
+    wxCommandEvent event(wxEVT_MENU, CmdImportXml);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    CommandContext context = frame->MakeCommandContext();
+    if (context.design.previewPanel)
+        PumpUntilPainted(context.design.previewPanel);
+    figures.total = watch.Time() / 1000.0;
+    hook.Unregister();
+
+    context = frame->MakeCommandContext();
+    DialogResourceItem* dialog = context.design.editedDialog;
+    if (!dialog || !context.design.previewPanel)
+        return figures;
+    DocumentTree* tree = frame->GetTreeCtrl();
+    tree->SelectItem(tree->GetRootItem());
+    PumpImportBench();
+    watch.Start();
+    tree->SelectItem(NodeOf(tree, dialog));
+    context = frame->MakeCommandContext();
+    if (context.design.previewPanel)
+        PumpUntilPainted(context.design.previewPanel);
+    figures.reselect = watch.Time() / 1000.0;
+    if (context.design.previewPanel)
+        figures.previewChildren = context.design.previewPanel->GetChildren().size();
+    return figures;
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(ImportBenchApp);
+
+int main(int argc, char** argv)
+{
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {1000, 2500, 5000};
+    int status = 0;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        wxConfigBase::Get()->DeleteAll();
+        WindowGeometry geometry;
+        geometry.width = 1100;
+        geometry.height = 760;
+        std::printf("%8s %9s %10s %10s %10s %10s %10s\n", "controls", "file MB", "choose s", "import s", "total s",
+                    "select s", "children");
+        for (int controls : sizes) {
+            MainFrame* frame = CreateMainWindow(geometry);
+            PumpUntilPainted(frame);
+            const std::string bytes = BenchDialogXrc(controls);
+            const wxString path = wxFileName::CreateTempFileName("bench_import") + ".xrc";
+            std::ofstream(path.utf8_string(), std::ios::binary) << bytes;
+            const ImportFigures figures = MeasureImport(frame, path);
+            wxRemoveFile(path);
+            std::printf("%8d %9.2f %10.2f %10.2f %10.2f %10.2f %10zu\n", controls, bytes.size() / 1e6, figures.choose,
+                        figures.import, figures.total, figures.reselect, figures.previewChildren);
+            std::fflush(stdout);
+            if (!figures.summaryShown || figures.previewChildren == 0)
+                status = 1;
+            frame->ClearModified();
+            frame->Destroy();
+            PumpImportBench();
+        }
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    if (status != 0)
+        std::fprintf(stderr, "an import showed no summary or no preview\n");
+    return status;
+}
