@@ -24,6 +24,10 @@ namespace {
 
 // Elements the loader walks, references expanded, before it gives up.
 constexpr size_t kMaxLiveVisits = 4000000;
+// The most elements a reference, or the object it names, may hold: the
+// loader copies and merges them one by one, in time that grows with the
+// square of their number (110,000 took 16 seconds).
+constexpr size_t kMaxLiveReferenceChildren = 2000;
 // The largest picture file the loader is given.
 constexpr long long kMaxLivePictureBytes = 32LL * 1024 * 1024;
 
@@ -31,6 +35,14 @@ constexpr long long kMaxLivePictureBytes = 32LL * 1024 * 1024;
 const char* const kLiveFileProperties[] = {"bitmap", "bitmap2",   "icon",      "selected",        "focus",
                                            "disabled", "hover",   "pressed",   "current",         "animation",
                                            "inactive-bitmap",     "url"};
+
+size_t LiveChildCount(const wxXmlNode* node)
+{
+    size_t count = 0;
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        ++count;
+    return count;
+}
 
 bool IsLiveFileProperty(const wxXmlNode* node)
 {
@@ -385,6 +397,13 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
                 if (open.count(target->second)) {
                     live.refusal = wxString::Format(_("The reference to \"%s\" leads back into itself."),
                                                     LiveShortText(node->GetAttribute(wxS("ref"))));
+                    return live;
+                }
+                if (LiveChildCount(node) > kMaxLiveReferenceChildren ||
+                    LiveChildCount(target->second) > kMaxLiveReferenceChildren) {
+                    live.refusal = wxString::Format(_("The reference to \"%s\" holds more than %d elements."),
+                                                    LiveShortText(node->GetAttribute(wxS("ref"))),
+                                                    static_cast<int>(kMaxLiveReferenceChildren));
                     return live;
                 }
                 open.insert(target->second);
