@@ -15,6 +15,10 @@ namespace
 
 const char* const kStockIdChoices[] = {wxTRANSLATE("wxID_ABOUT"), wxTRANSLATE("wxID_EXIT"), nullptr};
 
+// Room for an identifier such as ID_ABOUT_HELLO beside GTK's drop-down
+// button, which takes some forty pixels of the field.
+const int kIdNameFieldWidth = 200;
+
 const LayoutRow kMenuItemPanel[] = {
     {1, 0, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
     {2, 1, VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Menu item type")), kDefaultSize, 0,
@@ -39,8 +43,8 @@ const LayoutRow kMenuItemPanel[] = {
     {13, 12, Make(LayoutClass::StaticText), ID_ITEM_ID_NAME_CAPTION, Text(wxTRANSLATE("ID name:")), kDefaultSize,
      0, {0, SizerAlignRight | SizerAlignCenterVertical | SizerAll, 5}},
     {14, 12, HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenterVertical, 5}},
-    {15, 14, Make(LayoutClass::ComboBox), ID_ITEM_ID_NAME, ComboText("", kStockIdChoices), {140, -1},
-     wxCB_DROPDOWN, {0, SizerAlignCenter | SizerAll, 5}},
+    {15, 14, Make(LayoutClass::ComboBox), ID_ITEM_ID_NAME, ComboText("", kStockIdChoices),
+     {kIdNameFieldWidth, -1}, wxCB_DROPDOWN, {0, SizerAlignCenter | SizerAll, 5}},
     {16, 14, Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, SizerAlignCenter | SizerAll, 5}},
     {17, 14, Make(LayoutClass::StaticText), ID_ITEM_ID_VALUE_CAPTION, Text(wxTRANSLATE("ID value:")),
      kDefaultSize, 0, {0, SizerAlignCenter | SizerAll, 5}},
@@ -125,7 +129,7 @@ const LayoutRow kToolPanel[] = {
     {24, 23, Make(LayoutClass::StaticText), ID_ITEM_ID_NAME_CAPTION, Text(wxTRANSLATE("ID name:")), kDefaultSize,
      0, {0, SizerAlignCenter | SizerLeft | SizerRight | SizerBottom, 5}},
     {25, 23, Make(LayoutClass::ComboBox), ID_ITEM_ID_NAME, ComboText("", kStockIdChoices, Untranslated),
-     {140, -1}, wxCB_DROPDOWN, {0, SizerAlignCenter | SizerAll, 5}},
+     {kIdNameFieldWidth, -1}, wxCB_DROPDOWN, {0, SizerAlignCenter | SizerAll, 5}},
     {26, 23, Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, SizerAlignCenter | SizerAll, 5}},
     {27, 23, Make(LayoutClass::StaticText), ID_ITEM_ID_VALUE_CAPTION, Text(wxTRANSLATE("ID value:")),
      kDefaultSize, 0, {0, SizerAlignCenter | SizerLeft | SizerRight | SizerBottom, 5}},
