@@ -144,7 +144,7 @@ void MainFrame::OnIdle(wxIdleEvent& event)
     // The stretch factor spin of the dialog tools follows the selected
     // element, while it lies in a sizer.
     if (m_previewPanel) {
-        if (auto* spin = wxDynamicCast(FindWindow(CmdOptionSpin), wxSpinCtrl)) {
+        if (auto* spin = dynamic_cast<wxSpinCtrl*>(FindWindow(CmdOptionSpin))) {
             ResourceItem* element = GetSelectedElement();
             ResourceItem* parent = element ? element->GetParent() : nullptr;
             auto* child = dynamic_cast<SizerChildItem*>(element);
