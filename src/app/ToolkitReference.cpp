@@ -254,8 +254,7 @@ wxString WriteReferenceBook(const wxString& htmlDirectory, const wxString& bookD
             wxRemoveFile(stale);
     if (!WriteFileSafely(wxFileName(bookDirectory, "wxdoc.hhc").GetFullPath(), contents, error) ||
         !WriteFileSafely(wxFileName(bookDirectory, "wxdoc.hhk").GetFullPath(), index, error) ||
-        !WriteFileSafely(book, project.ToStdString(wxConvUTF8), error) ||
-        !WriteFileSafely(stampFile, stamp.ToStdString(wxConvUTF8), error))
+        !WriteFileSafely(book, project.ToStdString(wxConvUTF8), error))
         return wxString();
     // The help data reads an index of this size in a second or more, its
     // own binary copy of it in a few hundredths: loading the book once with
@@ -267,6 +266,8 @@ wxString WriteReferenceBook(const wxString& htmlDirectory, const wxString& bookD
         data.SetTempDir(bookDirectory);
         data.AddBook(book);
     }
+    if (!WriteFileSafely(stampFile, stamp.ToStdString(wxConvUTF8), error))
+        return wxString();
     return book;
 }
 
