@@ -302,8 +302,8 @@ const MainCommandRow kFileRows[] = {
     {{CmdEditPythonSource, EditSource<desPythonFile>, nullptr, nullptr, "", ""}},
     {{CmdEditPerlSource, EditSource<desPerlFile>, nullptr, nullptr, "", ""}},
     {{CmdEditCSharpSource, EditSource<desCsFile>, nullptr, nullptr, "", ""}},
-    // Commands whose subsystems come later: disabled, and bound to nothing.
-    {{CmdRefreshEditor, nullptr, NeverEnabled, nullptr, "", ""}, false},
+    // Shows the editing pane of the selected node again; no menu item.
+    {{CmdRefreshEditor, [](Context& c) { c.design.showNodeEditor(); }, nullptr, nullptr, "", ""}, false},
 };
 
 const MenuLayoutEntry kFileEntries[] = {

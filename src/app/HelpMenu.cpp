@@ -34,7 +34,8 @@ const HelpSection kHelpSections[] = {
     {CmdHelpClassReference, "Alphabetical class reference", false, true},
 };
 
-// Loads the toolkit's reference when no book holds it yet: from the
+// Loads the toolkit's reference when no book holds it yet (the frame loads
+// it at start when it is installed; it may have come since): from the
 // Debian documentation package, through a book file written over its
 // pages. False, after saying so, when the reference is not installed.
 bool EnsureReference(wxWindow* parent, wxHtmlHelpController& help)
@@ -57,7 +58,7 @@ bool EnsureReference(wxWindow* parent, wxHtmlHelpController& help)
                      "Panelsmith", wxOK | wxICON_ERROR, parent);
         return false;
     }
-    const wxString book = WriteReferenceBook(kDebianReferenceDirectory, bookDirectory, &error);
+    const wxString book = PrepareReferenceBook(kDebianReferenceDirectory, bookDirectory, &error);
     wxLogNull quiet;
     if (book.empty() || !help.AddBook(wxFileName(book), false)) {
         wxMessageBox(error.empty() ? _("The wxWidgets reference could not be opened.") : error, "Panelsmith",

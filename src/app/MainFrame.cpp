@@ -5,6 +5,7 @@
 #include "app/MenuTables.h"
 #include "app/PanelsmithApp.h"
 #include "app/ProgramFiles.h"
+#include "app/ToolkitReference.h"
 #include "editor/EditorFrames.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
@@ -137,6 +138,11 @@ void MainFrame::AddHelpBooks()
     wxString book = FindHelpBook(dirs, HelpBookName(languageCode));
     wxString reference = FindHelpBook(dirs, wxString("wxDocs") + wxFILE_SEP_PATH + "wxdoc.hhp");
     wxLogNull quiet;
+    // Without a reference beside the program, the installed one: loaded
+    // now, so that the editors' context help finds its index at once.
+    wxString error;
+    if (reference.empty())
+        reference = InstalledReferenceBook(wxTheApp ? wxTheApp->GetAppName() : wxString("Panelsmith"), &error);
     if (!book.empty())
         m_help->AddBook(book, false);
     if (!reference.empty())

@@ -28,11 +28,11 @@ namespace
 bool CanCarryCheck(const wxUpdateUIEvent& event)
 {
     wxObject* source = event.GetEventObject();
-    if (auto* menu = wxDynamicCast(source, wxMenu)) {
+    if (auto* menu = dynamic_cast<wxMenu*>(source)) {
         wxMenuItem* item = menu->FindItem(event.GetId());
         return item && item->IsCheckable();
     }
-    if (auto* toolbar = wxDynamicCast(source, wxToolBar)) {
+    if (auto* toolbar = dynamic_cast<wxToolBar*>(source)) {
         wxToolBarToolBase* tool = toolbar->FindById(event.GetId());
         return tool && tool->CanBeToggled();
     }

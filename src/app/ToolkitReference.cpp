@@ -3,10 +3,18 @@
 #include "model/AtomicFile.h"
 
 #include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/html/helpdata.h>
+#include <wx/log.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 const char* const kDebianReferenceDirectory = "/usr/share/doc/wx3.2-doc/html";
 
@@ -43,29 +51,245 @@ bool HasReferencePages(const wxString& htmlDirectory)
     return true;
 }
 
+namespace {
+
+// Bumped whenever the book's files change shape, so that books made by an
+// older version are written again.
+const char* const kReferenceBookFormat = "panelsmith reference book 2";
+
+std::string ReadReferenceBytes(const wxString& path)
+{
+    std::string bytes;
+    if (!wxFileName::FileExists(path))
+        return bytes;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return bytes;
+    const wxFileOffset length = file.Length();
+    if (length <= 0)
+        return bytes;
+    bytes.resize(static_cast<size_t>(length));
+    bytes.resize(file.Read(&bytes[0], bytes.size()));
+    return bytes;
+}
+
+// The search data's names are HTML text inside JavaScript strings.
+wxString DecodeSearchText(const std::string& text)
+{
+    static const std::pair<const char*, char> entities[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&amp;", '&'}};
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            bool decoded = false;
+            for (const auto& [entity, character] : entities) {
+                const size_t length = std::char_traits<char>::length(entity);
+                if (text.compare(i, length, entity) == 0) {
+                    plain += character;
+                    i += length - 1;
+                    decoded = true;
+                    break;
+                }
+            }
+            if (decoded)
+                continue;
+        }
+        plain += text[i];
+    }
+    return wxString::FromUTF8(plain.data(), plain.size());
+}
+
+// The quoted strings of one entry line of a search data file, in order:
+// the key, the name, then each target's page and scope.
+std::vector<std::string> QuotedStringsOfLine(const std::string& bytes, size_t begin, size_t end)
+{
+    std::vector<std::string> strings;
+    for (size_t i = begin; i < end; ++i) {
+        if (bytes[i] != '\'')
+            continue;
+        std::string text;
+        for (++i; i < end && bytes[i] != '\''; ++i) {
+            if (bytes[i] == '\\' && i + 1 < end)
+                ++i;
+            text += bytes[i];
+        }
+        strings.push_back(std::move(text));
+    }
+    return strings;
+}
+
+// Calls found(name, pages) for every entry of the search data files whose
+// names start with prefix ("classes_", "functions_", ...).
+template <class Found>
+void ForEachSearchEntry(const wxString& searchDirectory, const wxString& prefix, Found found)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(searchDirectory, &files, prefix + "*.js", wxDIR_FILES);
+    files.Sort();
+    for (const wxString& file : files) {
+        const std::string bytes = ReadReferenceBytes(file);
+        for (size_t begin = 0; begin < bytes.size();) {
+            size_t end = bytes.find('\n', begin);
+            if (end == std::string::npos)
+                end = bytes.size();
+            // Entries stand one a line: "  ['key',['Name',['../page#anchor',1,'scope'],...]],"
+            if (bytes.compare(begin, 4, "  ['") == 0) {
+                std::vector<std::string> strings = QuotedStringsOfLine(bytes, begin, end);
+                if (strings.size() >= 3) {
+                    std::vector<std::string> pages;
+                    for (size_t i = 2; i < strings.size(); i += 2)
+                        pages.push_back(strings[i].compare(0, 3, "../") == 0 ? strings[i].substr(3) : strings[i]);
+                    found(DecodeSearchText(strings[1]), pages);
+                }
+            }
+            begin = end + 1;
+        }
+    }
+}
+
+std::string PageWithoutAnchor(const std::string& page)
+{
+    return page.substr(0, page.find('#'));
+}
+
+// The pages' modification stamp: the search data changes with every build
+// of the reference.
+wxString ReferenceStamp(const wxString& htmlDirectory)
+{
+    wxString stamp = wxString(kReferenceBookFormat) + "\n" + htmlDirectory + "\n";
+    wxArrayString files;
+    wxDir::GetAllFiles(wxFileName(htmlDirectory, "search").GetFullPath(), &files, "*.js", wxDIR_FILES);
+    wxLongLong newest = 0;
+    for (const wxString& file : files) {
+        const wxDateTime time = wxFileName(file).GetModificationTime();
+        if (time.IsValid())
+            newest = std::max(newest, time.GetValue());
+    }
+    return stamp + wxString::Format("%zu %s\n", files.size(), newest.ToString());
+}
+
+const char* const kReferenceStampFile = "wxdoc.stamp";
+const char* const kReferenceBookFiles[] = {"wxdoc.hhp", "wxdoc.hhc", "wxdoc.hhk"};
+
+void AppendSitemapEntry(std::string* out, const wxString& name, const wxString& local)
+{
+    *out += "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"";
+    *out += Attribute(name).ToStdString(wxConvUTF8);
+    *out += "\"><param name=\"Local\" value=\"";
+    *out += Attribute(local).ToStdString(wxConvUTF8);
+    // Closed items: the help data's parser reads them in half the time.
+    *out += "\"></object></li>\n";
+}
+
+}  // namespace
+
+std::vector<ReferenceIndexEntry> ReadReferenceIndex(const wxString& htmlDirectory)
+{
+    std::vector<ReferenceIndexEntry> entries;
+    const wxString search = wxFileName(htmlDirectory, "search").GetFullPath();
+    if (!wxFileName::DirExists(search))
+        return entries;
+    std::map<std::string, wxString> classOfPage;
+    std::set<wxString> names;
+    ForEachSearchEntry(search, "classes_", [&](const wxString& name, const std::vector<std::string>& pages) {
+        for (const std::string& page : pages) {
+            classOfPage.emplace(PageWithoutAnchor(page), name);
+            if (names.insert(name).second)
+                entries.push_back({name, wxString::FromUTF8(page.data(), page.size())});
+        }
+    });
+    // A member's class is the class whose page documents it.
+    const struct
+    {
+        const char* prefix;
+        bool freeFunctions;
+    } sections[] = {{"functions_", true}, {"variables_", false}, {"typedefs_", false}, {"enums_", false},
+                    {"enumvalues_", false}};
+    for (const auto& section : sections)
+        ForEachSearchEntry(search, section.prefix, [&](const wxString& name, const std::vector<std::string>& pages) {
+            for (const std::string& page : pages) {
+                const auto owner = classOfPage.find(PageWithoutAnchor(page));
+                wxString full;
+                if (owner != classOfPage.end())
+                    full = owner->second + "::" + name;
+                else if (section.freeFunctions)
+                    full = "::" + name;
+                else
+                    continue;
+                if (names.insert(full).second)
+                    entries.push_back({full, wxString::FromUTF8(page.data(), page.size())});
+            }
+        });
+    return entries;
+}
+
 wxString WriteReferenceBook(const wxString& htmlDirectory, const wxString& bookDirectory, wxString* error)
 {
     if (!wxFileName::DirExists(bookDirectory) && !wxFileName::Mkdir(bookDirectory, 0755, wxPATH_MKDIR_FULL)) {
         *error = wxString::Format(_("Could not create the directory %s."), bookDirectory);
         return wxString();
     }
+    const wxString stamp = ReferenceStamp(htmlDirectory);
     // The pages are named by absolute paths: the book lives elsewhere.
-    wxString contents = "<html><head></head><body>\n<ul>\n";
+    std::string contents = "<html><head></head><body>\n<ul>\n";
     for (const ReferenceSection& section : kReferenceSections)
-        contents += wxString::Format(
-            "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%s\">"
-            "<param name=\"Local\" value=\"%s\"></object>\n",
-            Attribute(section.name), Attribute(PagePath(htmlDirectory, section.page)));
+        AppendSitemapEntry(&contents, section.name, PagePath(htmlDirectory, section.page));
     contents += "</ul>\n</body></html>\n";
+    std::string index = "<html><head></head><body>\n<ul>\n";
+    const wxString pagePrefix = htmlDirectory + wxFILE_SEP_PATH;
+    for (const ReferenceIndexEntry& entry : ReadReferenceIndex(htmlDirectory))
+        AppendSitemapEntry(&index, entry.name, pagePrefix + entry.page);
+    index += "</ul>\n</body></html>\n";
     const wxString project = wxString("[OPTIONS]\nCompatibility=1.1 or later\nContents file=wxdoc.hhc\n") +
+                             "Index file=wxdoc.hhk\n" +
                              "Default topic=" + PagePath(htmlDirectory, kReferenceSections[0].page) +
                              "\nTitle=wxWidgets 3.2 reference\n";
     const wxString book = wxFileName(bookDirectory, "wxdoc.hhp").GetFullPath();
-    if (!WriteFileSafely(wxFileName(bookDirectory, "wxdoc.hhc").GetFullPath(), contents.ToStdString(wxConvUTF8),
-                         error) ||
+    // The stamp goes last: a book cut short by a failure is made again.
+    const wxString stampFile = wxFileName(bookDirectory, kReferenceStampFile).GetFullPath();
+    const wxString cachedBook = book + ".cached";
+    for (const wxString& stale : {stampFile, cachedBook})
+        if (wxFileName::FileExists(stale))
+            wxRemoveFile(stale);
+    if (!WriteFileSafely(wxFileName(bookDirectory, "wxdoc.hhc").GetFullPath(), contents, error) ||
+        !WriteFileSafely(wxFileName(bookDirectory, "wxdoc.hhk").GetFullPath(), index, error) ||
         !WriteFileSafely(book, project.ToStdString(wxConvUTF8), error))
         return wxString();
+    // The help data reads an index of this size in a second or more, its
+    // own binary copy of it in a few hundredths: loading the book once with
+    // the book's directory as its cache leaves that copy
+    // ("wxdoc.hhp.cached") beside the book, where every later load finds it.
+    {
+        wxLogNull quiet;
+        wxHtmlHelpData data;
+        data.SetTempDir(bookDirectory);
+        data.AddBook(book);
+    }
+    if (!WriteFileSafely(stampFile, stamp.ToStdString(wxConvUTF8), error))
+        return wxString();
     return book;
+}
+
+wxString PrepareReferenceBook(const wxString& htmlDirectory, const wxString& bookDirectory, wxString* error)
+{
+    bool current = ReadReferenceBytes(wxFileName(bookDirectory, kReferenceStampFile).GetFullPath()) ==
+                   ReferenceStamp(htmlDirectory).ToStdString(wxConvUTF8);
+    for (const char* file : kReferenceBookFiles)
+        current = current && wxFileName::FileExists(wxFileName(bookDirectory, file).GetFullPath());
+    if (current)
+        return wxFileName(bookDirectory, "wxdoc.hhp").GetFullPath();
+    return WriteReferenceBook(htmlDirectory, bookDirectory, error);
+}
+
+wxString InstalledReferenceBook(const wxString& appName, wxString* error)
+{
+    if (!HasReferencePages(kDebianReferenceDirectory))
+        return wxString();
+    const wxString bookDirectory = UserReferenceBookDirectory(appName);
+    if (bookDirectory.empty())
+        return wxString();
+    return PrepareReferenceBook(kDebianReferenceDirectory, bookDirectory, error);
 }
 
 namespace {

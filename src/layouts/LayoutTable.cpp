@@ -88,14 +88,14 @@ void ApplyInitialState(wxWindow* window, const LayoutRow& row)
     const unsigned marks = row.text.marks;
     if (marks & Checked)
     {
-        if (auto* check = wxDynamicCast(window, wxCheckBox))
+        if (auto* check = dynamic_cast<wxCheckBox*>(window))
             check->SetValue(true);
-        else if (auto* radio = wxDynamicCast(window, wxRadioButton))
+        else if (auto* radio = dynamic_cast<wxRadioButton*>(window))
             radio->SetValue(true);
     }
     if (marks & DefaultButton)
     {
-        if (auto* button = wxDynamicCast(window, wxButton))
+        if (auto* button = dynamic_cast<wxButton*>(window))
             button->SetDefault();
     }
     if (marks & Disabled)

@@ -15,6 +15,10 @@ namespace
 
 const char* const kStockIdChoices[] = {wxTRANSLATE("wxID_ABOUT"), wxTRANSLATE("wxID_EXIT"), nullptr};
 
+// Room for an identifier such as ID_ABOUT_HELLO beside GTK's drop-down
+// button, which takes some forty pixels of the field.
+const int kIdNameFieldWidth = 200;
+
 const LayoutRow kMenuItemPanel[] = {
     {"top", nullptr, VerticalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {}},
     {"type", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Menu item type")), kDefaultSize, 0,
@@ -40,8 +44,8 @@ const LayoutRow kMenuItemPanel[] = {
     {nullptr, "fields", Make(LayoutClass::StaticText), ID_ITEM_ID_NAME_CAPTION, Text(wxTRANSLATE("ID name:")),
      kDefaultSize, 0, {0, SizerAlignRight | SizerAlignCenterVertical | SizerAll, 5}},
     {"id", "fields", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, SizerAlignCenterVertical, 5}},
-    {nullptr, "id", Make(LayoutClass::ComboBox), ID_ITEM_ID_NAME, ComboText("", kStockIdChoices), {140, -1},
-     wxCB_DROPDOWN, {0, SizerAlignCenter | SizerAll, 5}},
+    {nullptr, "id", Make(LayoutClass::ComboBox), ID_ITEM_ID_NAME, ComboText("", kStockIdChoices),
+     {kIdNameFieldWidth, -1}, wxCB_DROPDOWN, {0, SizerAlignCenter | SizerAll, 5}},
     {nullptr, "id", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, SizerAlignCenter | SizerAll, 5}},
     {nullptr, "id", Make(LayoutClass::StaticText), ID_ITEM_ID_VALUE_CAPTION, Text(wxTRANSLATE("ID value:")),
      kDefaultSize, 0, {0, SizerAlignCenter | SizerAll, 5}},
@@ -131,7 +135,7 @@ const LayoutRow kToolPanel[] = {
     {nullptr, "id", Make(LayoutClass::StaticText), ID_ITEM_ID_NAME_CAPTION, Text(wxTRANSLATE("ID name:")), kDefaultSize,
      0, {0, SizerAlignCenter | SizerLeft | SizerRight | SizerBottom, 5}},
     {nullptr, "id", Make(LayoutClass::ComboBox), ID_ITEM_ID_NAME, ComboText("", kStockIdChoices, Untranslated),
-     {140, -1}, wxCB_DROPDOWN, {0, SizerAlignCenter | SizerAll, 5}},
+     {kIdNameFieldWidth, -1}, wxCB_DROPDOWN, {0, SizerAlignCenter | SizerAll, 5}},
     {nullptr, "id", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, SizerAlignCenter | SizerAll, 5}},
     {nullptr, "id", Make(LayoutClass::StaticText), ID_ITEM_ID_VALUE_CAPTION, Text(wxTRANSLATE("ID value:")),
      kDefaultSize, 0, {0, SizerAlignCenter | SizerLeft | SizerRight | SizerBottom, 5}},

@@ -36,7 +36,7 @@ MakefileDialog::MakefileDialog(wxWindow* parent, wxWindowID id, const wxString& 
     // A tool whose file wxWidgets 3.2 cannot use says so and cannot be chosen;
     // a file of another form than the layout names carries its own label.
     for (const ToolchainRow& row : Toolchains()) {
-        wxCheckBox* check = wxDynamicCast(FindWindow(row.checkId), wxCheckBox);
+        wxCheckBox* check = dynamic_cast<wxCheckBox*>(FindWindow(row.checkId));
         if (!check)
             continue;
         if (row.label)
@@ -69,14 +69,14 @@ MakefileOptions MakefileDialog::GetOptions() const
     for (const MakefileOptionRow& row : MakefileOptionRows()) {
         wxWindow* control = FindWindow(row.id);
         if (row.flag) {
-            if (auto* radio = wxDynamicCast(control, wxRadioButton))
+            if (auto* radio = dynamic_cast<wxRadioButton*>(control))
                 options.*row.flag = radio->GetValue();
-            else if (auto* check = wxDynamicCast(control, wxCheckBox))
+            else if (auto* check = dynamic_cast<wxCheckBox*>(control))
                 options.*row.flag = check->GetValue() && !IsLeftOut(row.id);
         } else if (row.number) {
-            if (auto* spin = wxDynamicCast(control, wxSpinCtrl))
+            if (auto* spin = dynamic_cast<wxSpinCtrl*>(control))
                 options.*row.number = spin->GetValue();
-        } else if (auto* text = wxDynamicCast(control, wxTextCtrl)) {
+        } else if (auto* text = dynamic_cast<wxTextCtrl*>(control)) {
             options.*row.text = text->GetValue();
         }
     }
@@ -89,20 +89,20 @@ void MakefileDialog::SetOptions(const MakefileOptions& options)
         wxWindow* control = FindWindow(row.id);
         if (row.flag) {
             const bool value = options.*row.flag;
-            if (auto* radio = wxDynamicCast(control, wxRadioButton)) {
+            if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
                 // Setting a button clears its partner; the partner is set
                 // for false.
                 if (value)
                     radio->SetValue(true);
-                else if (auto* partner = wxDynamicCast(FindWindow(row.partner), wxRadioButton))
+                else if (auto* partner = dynamic_cast<wxRadioButton*>(FindWindow(row.partner)))
                     partner->SetValue(true);
-            } else if (auto* check = wxDynamicCast(control, wxCheckBox)) {
+            } else if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
                 check->SetValue(value && !IsLeftOut(row.id));
             }
         } else if (row.number) {
-            if (auto* spin = wxDynamicCast(control, wxSpinCtrl))
+            if (auto* spin = dynamic_cast<wxSpinCtrl*>(control))
                 spin->SetValue(options.*row.number);
-        } else if (auto* text = wxDynamicCast(control, wxTextCtrl)) {
+        } else if (auto* text = dynamic_cast<wxTextCtrl*>(control)) {
             text->ChangeValue(options.*row.text);
         }
     }

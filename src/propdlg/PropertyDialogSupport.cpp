@@ -28,9 +28,9 @@ ResourceItem* DialogResourceOf(ResourceItem* element)
 
 LiveSizerKind KindOfSizer(wxSizer* sizer)
 {
-    if (wxDynamicCast(sizer, wxGridSizer))
+    if (dynamic_cast<wxGridSizer*>(sizer))
         return LiveSizerKind::Grid;
-    if (auto* box = wxDynamicCast(sizer, wxBoxSizer))
+    if (auto* box = dynamic_cast<wxBoxSizer*>(sizer))
         return box->GetOrientation() == wxVERTICAL ? LiveSizerKind::VerticalBox : LiveSizerKind::HorizontalBox;
     return LiveSizerKind::Grid;
 }

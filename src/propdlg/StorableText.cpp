@@ -17,13 +17,13 @@ void Collect(wxWindow* window, wxArrayString& texts)
     for (wxWindow* child : window->GetChildren()) {
         if (child->IsTopLevel())
             continue;
-        if (auto* combo = wxDynamicCast(child, wxComboBox)) {
+        if (auto* combo = dynamic_cast<wxComboBox*>(child)) {
             if (combo->IsEnabled())
                 texts.Add(combo->GetValue());
-        } else if (auto* text = wxDynamicCast(child, wxTextCtrl)) {
+        } else if (auto* text = dynamic_cast<wxTextCtrl*>(child)) {
             if (text->IsEnabled() && text->IsEditable())
                 texts.Add(text->GetValue());
-        } else if (auto* list = wxDynamicCast(child, wxListBox)) {
+        } else if (auto* list = dynamic_cast<wxListBox*>(child)) {
             for (unsigned i = 0; i < list->GetCount(); ++i)
                 texts.Add(list->GetString(i));
         }

@@ -75,9 +75,9 @@ void StyleControls::AddRadio(wxRadioButton* radio, int bits)
 
 int StyleControls::State(const Control& control)
 {
-    if (auto* check = wxDynamicCast(control.window, wxCheckBox))
+    if (auto* check = dynamic_cast<wxCheckBox*>(control.window))
         return check->IsChecked() ? 1 : 0;
-    if (auto* choice = wxDynamicCast(control.window, wxChoice))
+    if (auto* choice = dynamic_cast<wxChoice*>(control.window))
         return choice->GetSelection();
     return static_cast<wxRadioButton*>(control.window)->GetValue() ? 1 : 0;
 }
@@ -101,8 +101,8 @@ int StyleControls::Apply(int style) const
     size_t unit = 0;
     while (unit < m_controls.size()) {
         size_t end = unit + 1;
-        if (wxDynamicCast(m_controls[unit].window, wxRadioButton))
-            while (end < m_controls.size() && wxDynamicCast(m_controls[end].window, wxRadioButton) &&
+        if (dynamic_cast<wxRadioButton*>(m_controls[unit].window))
+            while (end < m_controls.size() && dynamic_cast<wxRadioButton*>(m_controls[end].window) &&
                    !m_controls[end].window->HasFlag(wxRB_GROUP))
                 ++end;
         bool changed = false;

@@ -129,7 +129,7 @@ void TypeInPane(wxWindow* pane, int id, const wxString& text)
 {
     wxWindow* field = pane->FindWindow(id);
     ASSERT_NE(field, nullptr) << id;
-    if (auto* combo = wxDynamicCast(field, wxComboBox))
+    if (auto* combo = dynamic_cast<wxComboBox*>(field))
         combo->SetValue(text);
     else
         static_cast<wxTextCtrl*>(field)->SetValue(text);
@@ -140,7 +140,7 @@ void Click(wxWindow* pane, int id)
     wxWindow* control = pane->FindWindow(id);
     ASSERT_NE(control, nullptr) << id;
     wxCommandEvent event;
-    if (auto* check = wxDynamicCast(control, wxCheckBox)) {
+    if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
         check->SetValue(!check->GetValue());
         event.SetEventType(wxEVT_CHECKBOX);
         event.SetInt(check->GetValue() ? 1 : 0);

@@ -283,8 +283,8 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
         Run(CmdAddSubMenu);
         ResourceItem* menu = menubar->GetChild(menubar->GetChildCount() - 1);
         ClickNode(menu);
-        auto* text = wxDynamicCast(frame->GetNodeEditors().Pane(NodeEditorKind::MenuItemPane)->FindWindow(ID_ITEM_LABEL),
-                                   wxTextCtrl);
+        auto* text = dynamic_cast<wxTextCtrl*>(
+            frame->GetNodeEditors().Pane(NodeEditorKind::MenuItemPane)->FindWindow(ID_ITEM_LABEL));
         ASSERT_TRUE(text);
         text->SetValue(label);
         Run(CmdAddMenuItem);

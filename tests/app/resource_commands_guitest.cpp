@@ -383,7 +383,7 @@ TEST_F(ResourceCommandsTest, ResizeDialogKeepsALargeBitmapsSizeOnOk)
             [&c](wxDialog* dialog) {
                 std::vector<wxSpinCtrl*> spins;
                 for (wxWindow* child : dialog->GetChildren())
-                    if (auto* spin = wxDynamicCast(child, wxSpinCtrl))
+                    if (auto* spin = dynamic_cast<wxSpinCtrl*>(child))
                         spins.push_back(spin);
                 if (spins.size() != 2)
                     return int(wxID_CANCEL);

@@ -1,0 +1,142 @@
+// Context-sensitive help as a user meets it: the caret on a toolkit name in
+// a C++ or Python editor, Help › Context-sensitive help, and the help
+// window shows that class's page, or the member's place on its class's
+// page. The installed reference (Debian's wx3.2-doc) is indexed when the
+// main frame is built. Pictures of the help window go to
+// PANELSMITH_SCREENSHOT_DIR when it is set.
+#include "app/CommandIds.h"
+#include "app/ToolkitReference.h"
+#include "editor/EditorFrames.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "model/Groups.h"
+#include "support/FrameFixture.h"
+
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/image.h>
+
+namespace {
+
+class ContextHelpTest : public FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        // The program registers the toolkit's image handlers at start; the
+        // reference's pages show PNG pictures.
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        FrameFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (dynamic_cast<EditorFrame*>(window))
+                window->Destroy();
+        PumpEvents();
+        if (frame && frame->Help().GetFrame())
+            frame->Help().GetFrame()->Close(true);
+        PumpEvents();
+        FrameFixture::TearDown();
+    }
+
+    template <class Frame>
+    Frame* Opened()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<Frame*>(window))
+                return found;
+        return nullptr;
+    }
+
+    void AskHelp(wxFrame* editorFrame)
+    {
+        wxCommandEvent event(wxEVT_MENU, EdContextHelp);
+        event.SetEventObject(editorFrame);
+        editorFrame->ProcessWindowEvent(event);
+        PumpEvents();
+    }
+
+    wxHtmlWindow* HelpPage() const
+    {
+        wxHtmlHelpWindow* window = frame->Help().GetHelpWindow();
+        return window ? window->GetHtmlWindow() : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(ContextHelpTest, TheWordAtTheCaretOpensItsReferencePage)
+{
+    if (!HasReferencePages(kDebianReferenceDirectory))
+        GTEST_SKIP() << "the package wx3.2-doc is not installed";
+    const wxString dir = TempDir();
+    ResourceDocument* document = frame->GetDocument();
+    document->path = dir + "/shop.pnx";
+    document->unnamed = false;
+    ASSERT_TRUE(WriteFileBytes(dir + "/shop.cpp",
+                               "wxButton *ok = new wxButton( this, wxID_OK );\n"
+                               "ok->SetLabel( \"Buy\" );\n"
+                               "wxConfig *config = new wxConfig;\n"
+                               "notAToolkitName();\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/shop.h", "// shop\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/shop.py", "        self.Bind( wx.EVT_BUTTON, self.OnBuy )\n"));
+    ResourceItem* cpp = document->AddCppSource("shop.cpp", "shop.h", tree);
+    tree->SelectItem(NodeOf(tree, cpp));
+    Run(CmdEditCppSource);
+    auto* source = Opened<SourceFrame>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(frame->OpenTextFile(dir + "/shop.py"));
+    auto* script = Opened<ScriptFrame>();
+    ASSERT_NE(script, nullptr);
+    ASSERT_EQ(script->GetLanguage(), 3);
+
+    // A word no book holds leaves the screen as it was: no empty help window.
+    source->GetView()->SetCaret(3, 3);
+    AskHelp(source);
+    EXPECT_TRUE(!frame->Help().GetFrame() || !frame->Help().GetFrame()->IsShown());
+
+    const struct
+    {
+        const char* what;
+        bool python;
+        int column;
+        int line;
+        const char* page;    // below the reference's directory
+        const char* title;   // the page's own title
+        bool anchored;       // at a member's place on the page
+    } cases[] = {
+        {"a class", false, 3, 0, "classwx_button.html", "wxWidgets: wxButton Class Reference", false},
+        // Neither "SetLabel" nor "::SetLabel" is an entry: wxApp:: is not,
+        // wxWindow:: is, the next class prefix.
+        {"a member through the class prefixes", false, 6, 1, "classwx_window.html",
+         "wxWidgets: wxWindow Class Reference", true},
+        {"wxConfig, which is wxConfigBase", false, 3, 2, "classwx_config_base.html",
+         "wxWidgets: wxConfigBase Class Reference", false},
+        {"self.Bind in Python", true, 14, 0, "classwx_evt_handler.html", "wxWidgets: wxEvtHandler Class Reference",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxFrame* editor = c.python ? static_cast<wxFrame*>(script) : static_cast<wxFrame*>(source);
+        if (c.python)
+            script->GetView()->SetCaret(c.column, c.line);
+        else
+            source->GetView()->SetCaret(c.column, c.line);
+        LoggedErrors logs;
+        AskHelp(editor);
+        EXPECT_EQ(logs.Text(), "");
+        ASSERT_TRUE(WaitFor([&] { return frame->Help().GetFrame() && frame->Help().GetFrame()->IsShown(); },
+                            "the help window"));
+        wxHtmlWindow* page = HelpPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetOpenedPage().BeforeFirst('#'), wxString(kDebianReferenceDirectory) + "/" + c.page);
+        EXPECT_EQ(page->GetOpenedPageTitle(), c.title);
+        EXPECT_EQ(page->GetOpenedAnchor().empty(), !c.anchored) << page->GetOpenedAnchor();
+        ScreenshotIfAsked(frame->Help().GetFrame(), wxString::Format("context_help_%s", c.page).utf8_str());
+    }
+}
