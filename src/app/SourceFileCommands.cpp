@@ -118,7 +118,11 @@ void MainFrame::ConnectEditorFrames()
 {
     EditorFrameHost& host = GetEditorFrameHost();
     host.documentBaseName = [this]() { return m_document->GetBaseName(); };
-    host.displayHelp = [this](const wxString& name) { return m_help && m_help->Display(name); };
+    // Display opens the help window even for a name that no book holds: a
+    // lookup that finds nothing must leave the screen as it was.
+    host.displayHelp = [this](const wxString& name) {
+        return m_help && !m_help->GetHelpData()->FindPageByName(name).empty() && m_help->Display(name);
+    };
     host.addToFileHistory = [this](const wxString& path) { AddToFileHistory(path); };
     host.wizards[static_cast<size_t>(EditorWizard::Class)] = RunClassWizard;
     host.wizards[static_cast<size_t>(EditorWizard::Handler)] = RunHandlerWizard;
