@@ -1,5 +1,7 @@
 #include "codegen/DeclaredNames.h"
 
+#include "model/Identifiers.h"
+
 #include <wx/intl.h>
 
 #include <climits>
@@ -81,7 +83,7 @@ bool DeclaredNames::Contains(const wxString& name) const
 
 bool DeclaredNames::Declare(const wxString& name, int idValue, int* value)
 {
-    if (name.length() >= 2 && name[0] == 'w' && name[1] == 'x')
+    if (name.length() >= 2 && name[0] == 'w' && name[1] == 'x' && FindStockIdentifier(name))
         return false;
     return DeclareOwn(name, idValue, value);
 }

@@ -1,8 +1,8 @@
 // The identifier constants one generated file has declared.
 //
 // The one rule of every identifier-constant writer (control, tool, menu
-// entry, bitmap): a name beginning with "wx" (a toolkit stock identifier) or
-// an empty name is not declared; any other name is declared once per file.
+// entry, bitmap): a toolkit stock identifier ("wxID_OK") or an empty name is
+// not declared; any other name is declared once per file.
 // An explicit value (not -1) is written as it is; an automatic name gets the
 // first automatic value plus the number of automatic names declared before
 // it. Each whole-file writer makes one list per file.
@@ -24,11 +24,11 @@ public:
     // Declares name under the rule; false when nothing is to be written,
     // else sets value.
     bool Declare(const wxString& name, int idValue, int* value);
-    // Declares a name outside the rule (a bitmap's own "wx" name) with the
-    // next automatic value, once; false when it was declared so before.
+    // Declares a name with the next automatic value, once, whatever it is;
+    // false when it was declared so before.
     bool DeclareAutomatic(const wxString& name, int* value);
-    // Declares a name outside the "wx" part of the rule (a bitmap's own
-    // "wx" name), but once per file like any other: false when it is empty
+    // Declares a name, even one spelled like a stock identifier (a bitmap's
+    // own constant), once per file like any other: false when it is empty
     // or declared before, with or without an explicit value.
     bool DeclareOwn(const wxString& name, int idValue, int* value);
     // Whether a name is declared, with or without an explicit value.

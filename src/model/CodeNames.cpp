@@ -5,8 +5,8 @@
 
 #include <wx/intl.h>
 
-#include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -130,19 +130,88 @@ NameProblem CheckNewNameIn(Walk walk, CodeNameKind kind, const wxString& name, i
     return finder.problem;
 }
 
-// The key of a name in the maps: the names that get there are ASCII.
-std::string Key(const wxString& name, bool ignoreCase)
+// Names seen so far, each with its first holder: an open-addressed table
+// (at most half full) of slots that point at the names the items hold, which
+// outlive the check, so a name costs a hash and, as a rule, one comparison,
+// and no heap block of its own. The names that get here are ASCII.
+class SeenNames
 {
-    std::string key(name.length(), '\0');
-    size_t i = 0;
-    for (wxUniChar c : name) {
-        char byte = static_cast<char>(c.GetValue());
-        if (ignoreCase && byte >= 'A' && byte <= 'Z')
-            byte = static_cast<char>(byte - 'A' + 'a');
-        key[i++] = byte;
+public:
+    explicit SeenNames(bool ignoreCase) : m_ignoreCase(ignoreCase) {}
+
+    // The holder of an equal name seen before; else remembers this one and
+    // returns null.
+    const Holder* FindOrAdd(const wxString& name, const Holder& holder)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            Grow();
+        const uint64_t hash = Hash(name);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.name) {
+                slot = {&name, hash, holder};
+                ++m_count;
+                return nullptr;
+            }
+            if (slot.hash == hash && Same(*slot.name, name))
+                return &slot.holder;
+        }
     }
-    return key;
-}
+
+private:
+    struct Slot
+    {
+        const wxString* name;
+        uint64_t hash;
+        Holder holder;
+    };
+
+    static wxStringCharType Folded(wxStringCharType c, bool ignoreCase)
+    {
+        return ignoreCase && c >= 'A' && c <= 'Z' ? static_cast<wxStringCharType>(c - 'A' + 'a') : c;
+    }
+    uint64_t Hash(const wxString& name) const
+    {
+        // FNV-1a over the characters.
+        uint64_t hash = 14695981039346656037ULL;
+        const wxStringCharType* text = name.wx_str();
+        for (size_t i = 0, n = name.length(); i < n; ++i)
+            hash = (hash ^ static_cast<uint64_t>(Folded(text[i], m_ignoreCase))) * 1099511628211ULL;
+        // The slot comes from the low bits: fold the high ones in.
+        return hash ^ (hash >> 29);
+    }
+    bool Same(const wxString& a, const wxString& b) const
+    {
+        const size_t n = a.length();
+        if (b.length() != n)
+            return false;
+        const wxStringCharType* x = a.wx_str();
+        const wxStringCharType* y = b.wx_str();
+        for (size_t i = 0; i < n; ++i)
+            if (Folded(x[i], m_ignoreCase) != Folded(y[i], m_ignoreCase))
+                return false;
+        return true;
+    }
+    void Grow()
+    {
+        std::vector<Slot> old(m_slots.empty() ? 512 : m_slots.size() * 2, Slot{nullptr, 0, Holder{}});
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.name)
+                continue;
+            size_t i = static_cast<size_t>(slot.hash) & mask;
+            while (m_slots[i].name)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+    bool m_ignoreCase;
+};
 
 // Goes through every name of a document once, remembering the first holder
 // of each, and stops at the first fault.
@@ -163,15 +232,13 @@ public:
             return;
         const Holder holder{&item, kind, value};
         if (kind == CodeNameKind::FunctionName) {
-            auto inserted = m_functions.emplace(Key(name, true), holder);
-            if (!inserted.second) {
-                Clash(item, kind, name, value, inserted.first->second);
+            if (const Holder* held = m_functions.FindOrAdd(name, holder)) {
+                Clash(item, kind, name, value, *held);
                 return;
             }
         }
-        auto inserted = m_globals.emplace(Key(name, false), holder);
-        if (!inserted.second)
-            Clash(item, kind, name, value, inserted.first->second);
+        if (const Holder* held = m_globals.FindOrAdd(name, holder))
+            Clash(item, kind, name, value, *held);
     }
 
     void StyleText(const ResourceItem& item, const wxString& text) override
@@ -213,8 +280,8 @@ private:
                                           DescribeItem(item), message));
     }
 
-    std::unordered_map<std::string, Holder> m_functions;
-    std::unordered_map<std::string, Holder> m_globals;
+    SeenNames m_functions{true};
+    SeenNames m_globals{false};
 };
 
 // The resource an item lies in (itself for a resource), or null.

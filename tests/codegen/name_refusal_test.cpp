@@ -121,7 +121,7 @@ const FaultCase kFaults[] = {
     {"a keyword", [](NamesDocument& d) { return ButtonNamed(d, "class"); }, "wxButton", "keyword"},
     // What a crafted file carries into the code.
     {"code in a name", [](NamesDocument& d) { return ButtonNamed(d, "wxID_ANY + system(\"touch hacked\")"); },
-     "wxButton", "begins with \"wx\""},
+     "wxButton", "holds a blank"},
     {"code in a style text",
      [](NamesDocument& d) -> const ResourceItem* {
          d.button->Settings().extraStyle = "wxNO_BORDER); system(\"touch hacked\"";
@@ -182,12 +182,12 @@ const FaultCase kFaults[] = {
          return d.menuBar;
      },
      "menubar \"my menu bar\"", "holds a blank"},
-    {"a toolbar function of the toolkit",
+    {"a toolbar function the toolkit defines",
      [](NamesDocument& d) -> const ResourceItem* {
-         d.toolBar->SetFunctionName("wxToolBarFunc");
+         d.toolBar->SetFunctionName("wxToolBar");
          return d.toolBar;
      },
-     "toolbar \"wxToolBarFunc\"", "begins with \"wx\""},
+     "toolbar \"wxToolBar\"", "defined by the toolkit"},
     {"a bitmap list function with a blank",
      [](NamesDocument& d) -> const ResourceItem* {
          d.list->SetFunctionName("My icons");
@@ -212,7 +212,7 @@ const FaultCase kFaults[] = {
          d.bitmap->SetIdName("wxID_OK");
          return d.bitmap;
      },
-     "the bitmap \"b0\" in bitmap list \"NamesBitmapsFunc\"", "begins with \"wx\""},
+     "the bitmap \"b0\" in bitmap list \"NamesBitmapsFunc\"", "defined by the toolkit"},
     // Names two items claim.
     {"a fixed value shared with an automatic one",
      [](NamesDocument& d) { return NamesDocument::AddButton(d.root, "ID_SOUND_BUTTON", 4242); },
