@@ -56,12 +56,11 @@ private:
     {
         size_t offset;
         size_t length;
-        std::uint64_t hash;
         unsigned char how;
     };
 
-    // Sets m_key to the name's key (its UTF-8 bytes) and m_hash to the
-    // key's hash, and returns the number of the key's entry plus one, or 0
+    // Sets m_key to the name's key (its UTF-8 bytes) and m_hash to the top
+    // half of the key's hash, and returns the number of the key's entry plus one, or 0
     // when it has none; m_slot is then the slot where the key is or would go.
     size_t Find(const wxString& name) const;
     // Adds the key of the last Find, which found none.
@@ -72,12 +71,12 @@ private:
     bool TakeAutomatic(int* value);
 
     // One file declares thousands of names: the keys follow each other in
-    // one string, and an open-addressed table of entry numbers (0 for a free
-    // slot, else the number plus one) finds them, so a declaration costs no
-    // heap block of its own.
+    // one string, and an open-addressed table finds them, so a declaration
+    // costs no heap block of its own. A slot is 0 when free, else the top
+    // half of the key's hash and the entry's number plus one (below).
     std::string m_keys;
     std::vector<Entry> m_entries;
-    std::vector<size_t> m_slots;
+    std::vector<std::uint64_t> m_slots;
     // The last search's key, hash and slot.
     mutable std::string m_key;
     mutable std::uint64_t m_hash = 0;

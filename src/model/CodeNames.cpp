@@ -130,10 +130,13 @@ NameProblem CheckNewNameIn(Walk walk, CodeNameKind kind, const wxString& name, i
     return finder.problem;
 }
 
-// Names seen so far, each with its first holder: an open-addressed table
-// (at most half full) of slots that point at the names the items hold, which
-// outlive the check, so a name costs a hash and, as a rule, one comparison,
-// and no heap block of its own. The names that get here are ASCII.
+// Names seen so far, each with its first holder. The holders lie in one
+// array in the order seen; an open-addressed table (at most half full) of
+// 64-bit slots, each the top half of a name's hash and its holder's number,
+// finds them, and grows without hashing a name again. The slots take 8 bytes a name and the names themselves stay
+// where the items hold them (they outlive the check), so a name costs a
+// hash, a probe that, as a rule, compares no text, and no heap block of its
+// own. The names that get here are ASCII.
 class SeenNames
 {
 public:
@@ -143,27 +146,29 @@ public:
     // returns null.
     const Holder* FindOrAdd(const wxString& name, const Holder& holder)
     {
-        if ((m_count + 1) * 2 > m_slots.size())
+        if ((m_entries.size() + 1) * 2 > m_slots.size())
             Grow();
-        const uint64_t hash = Hash(name);
+        const uint64_t tag = Hash(name) & ~uint64_t(0xFFFFFFFF);
         const size_t mask = m_slots.size() - 1;
-        for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
-            Slot& slot = m_slots[i];
-            if (!slot.name) {
-                slot = {&name, hash, holder};
-                ++m_count;
+        for (size_t i = static_cast<size_t>(tag >> 32) & mask;; i = (i + 1) & mask) {
+            const uint64_t slot = m_slots[i];
+            if (slot == 0) {
+                m_entries.push_back({&name, holder});
+                m_slots[i] = tag | m_entries.size();
                 return nullptr;
             }
-            if (slot.hash == hash && Same(*slot.name, name))
-                return &slot.holder;
+            if ((slot & ~uint64_t(0xFFFFFFFF)) == tag) {
+                const Entry& entry = m_entries[(slot & 0xFFFFFFFF) - 1];
+                if (Same(*entry.name, name))
+                    return &entry.holder;
+            }
         }
     }
 
 private:
-    struct Slot
+    struct Entry
     {
         const wxString* name;
-        uint64_t hash;
         Holder holder;
     };
 
@@ -173,13 +178,19 @@ private:
     }
     uint64_t Hash(const wxString& name) const
     {
-        // FNV-1a over the characters.
+        // FNV-1a over the characters: each step multiplies, which carries
+        // every bit upwards, so the top half depends on every character and
+        // is what the table keeps and takes its slot from.
         uint64_t hash = 14695981039346656037ULL;
         const wxStringCharType* text = name.wx_str();
-        for (size_t i = 0, n = name.length(); i < n; ++i)
-            hash = (hash ^ static_cast<uint64_t>(Folded(text[i], m_ignoreCase))) * 1099511628211ULL;
-        // The slot comes from the low bits: fold the high ones in.
-        return hash ^ (hash >> 29);
+        const size_t n = name.length();
+        if (m_ignoreCase)
+            for (size_t i = 0; i < n; ++i)
+                hash = (hash ^ static_cast<uint64_t>(Folded(text[i], true))) * 1099511628211ULL;
+        else
+            for (size_t i = 0; i < n; ++i)
+                hash = (hash ^ static_cast<uint64_t>(text[i])) * 1099511628211ULL;
+        return hash;
     }
     bool Same(const wxString& a, const wxString& b) const
     {
@@ -195,21 +206,21 @@ private:
     }
     void Grow()
     {
-        std::vector<Slot> old(m_slots.empty() ? 512 : m_slots.size() * 2, Slot{nullptr, 0, Holder{}});
+        std::vector<uint64_t> old(m_slots.empty() ? 1024 : m_slots.size() * 2, 0);
         old.swap(m_slots);
         const size_t mask = m_slots.size() - 1;
-        for (const Slot& slot : old) {
-            if (!slot.name)
+        for (uint64_t slot : old) {
+            if (slot == 0)
                 continue;
-            size_t i = static_cast<size_t>(slot.hash) & mask;
-            while (m_slots[i].name)
+            size_t i = static_cast<size_t>(slot >> 32) & mask;
+            while (m_slots[i] != 0)
                 i = (i + 1) & mask;
             m_slots[i] = slot;
         }
     }
 
-    std::vector<Slot> m_slots;
-    size_t m_count = 0;
+    std::vector<Entry> m_entries;
+    std::vector<uint64_t> m_slots;
     bool m_ignoreCase;
 };
 
@@ -222,8 +233,10 @@ public:
     {
         if (problem)
             return;
-        const wxString own = OwnFault(kind, name, value);
-        if (!own.empty()) {
+        // The message is made only for a name at fault.
+        const bool ownFault = (IsIdentifierKind(kind) && name.empty() && value != -1) || !IsCodeIdentifier(name, kind);
+        if (ownFault) {
+            const wxString own = OwnFault(kind, name, value);
             Report(item, wxString::Format(_("The %s of %s cannot be written. %s"), KindWord(kind),
                                           DescribeItem(item), own));
             return;

@@ -510,6 +510,8 @@ unsigned ReservedInBytes(std::string_view bytes)
         return kReservedWords[found].languages;
     // The variables of the generated functions: item0, item1 ... and the
     // entry arrays strs0, strs1 ...
+    if (bytes.size() < 5 || (bytes[0] != 'i' && bytes[0] != 's'))
+        return 0;
     for (std::string_view stem : {std::string_view("item"), std::string_view("strs")}) {
         const size_t n = stem.size();
         if (bytes.size() > n && bytes.compare(0, n, stem) == 0 &&
@@ -798,26 +800,34 @@ wxString PlainIdentifierFault(const wxString& name)
     return wxString();
 }
 
-// Whether a name that is not empty passes the rule of PlainIdentifierFault,
-// found without making any text: nearly every name of a document does, and
-// the writers check them all before each output.
-bool PassesPlainRule(const AsciiName& name)
+// Whether a name passes the rule of PlainIdentifierFault, found in one pass
+// over its characters without making any text: nearly every name of a
+// document does, and the writers check them all before each output.
+bool PassesPlainRule(const wxString& name)
 {
-    if (!name.IsAscii())
+    const size_t n = name.length();
+    const wxStringCharType* text = name.wx_str();
+    if (n == 0 || (text[0] >= '0' && text[0] <= '9'))
         return false;
-    const std::string_view bytes = name.Bytes();
-    const size_t n = bytes.size();
-    if (n == 0 || (bytes[0] >= '0' && bytes[0] <= '9'))
-        return false;
-    for (size_t i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!word || (c == '_' && i > 0 && bytes[i - 1] == '_'))
-            return false;
+    char shortBytes[64];
+    std::string longBytes;
+    char* bytes = shortBytes;
+    if (n > sizeof shortBytes) {
+        longBytes.resize(n);
+        bytes = &longBytes[0];
     }
-    if (bytes[0] == '_' && (n == 1 || (bytes[1] >= 'A' && bytes[1] <= 'Z')))
+    wxStringCharType before = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const wxStringCharType c = text[i];
+        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word || (c == '_' && before == '_'))
+            return false;
+        bytes[i] = static_cast<char>(c);
+        before = c;
+    }
+    if (text[0] == '_' && (n == 1 || (text[1] >= 'A' && text[1] <= 'Z')))
         return false;
-    return ReservedInBytes(bytes) == 0;
+    return ReservedInBytes(std::string_view(bytes, n)) == 0;
 }
 
 // The toolkit's names by their bytes, made at the first look-up.
@@ -892,9 +902,22 @@ wxString IdentifierFault(const wxString& name, CodeNameKind kind)
                                       "a name of your own."),
                                     name);
     }
-    if (PassesPlainRule(AsciiName(name)))
+    if (PassesPlainRule(name))
         return wxString();
     return PlainIdentifierFault(name);
+}
+
+bool IsCodeIdentifier(const wxString& name, CodeNameKind kind)
+{
+    if (name.empty())
+        return kind == CodeNameKind::IdName || kind == CodeNameKind::BitmapId;
+    if (BeginsWithWx(name)) {
+        if (kind == CodeNameKind::IdName && FindStockIdentifier(name))
+            return true;
+        if (IsToolkitName(name))
+            return false;
+    }
+    return PassesPlainRule(name);
 }
 
 bool IsKeywordOf(const wxString& word, unsigned languages)

@@ -59,10 +59,9 @@ bool IsToolkitName(const wxString& name);
 // Why name cannot stand in generated code as a name of this kind, as one
 // sentence that names the name (already translated); empty when it can.
 wxString IdentifierFault(const wxString& name, CodeNameKind kind);
-inline bool IsCodeIdentifier(const wxString& name, CodeNameKind kind)
-{
-    return IdentifierFault(name, kind).empty();
-}
+// The same answer as IdentifierFault(...).empty(), found without making
+// any text: a check over a whole document asks it for every name.
+bool IsCodeIdentifier(const wxString& name, CodeNameKind kind);
 
 // The languages whose keywords IsKeywordOf looks at, as bits.
 enum KeywordLanguage : unsigned
