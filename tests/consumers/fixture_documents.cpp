@@ -613,15 +613,14 @@ void EdgeNames(ResourceDocument& doc)
 
 // The toolkit's whole standard identifier range (the range markers, and ids
 // some bindings have no name for) and names that begin with "wx" but are the
-// user's own: identifier names, a bitmap's constant and function names.
+// user's own: identifier names, a bitmap's constant and function names. (A
+// foreign control finds a window the program made: the drivers make none.)
 void WxNames(ResourceDocument& doc)
 {
     BitmapListResourceItem* list = Bitmaps(doc, "wxMyBitmaps");
     auto* bitmap = static_cast<BitmapItem*>(list->GetChild(1));
     bitmap->SetIdName("wxMY_BMP");
     SizerItem* root = AddDialog(doc, "wxMyDialogFunc", "wxDialog", "Wx names")->GetRootSizer();
-    root->InsertChild(new ForeignControlItem(NewControlArgs(root, "wxID_HIGHEST").Sizer(0, SizerAll, 5)
-                                             .Size(60, 20, false, false)), -1);
     for (const char* name : {"wxID_LOWEST", "wxMY_ID", "wxID_MDI_WINDOW_CASCADE", "wxID_SELECT_FONT", "wxID_HIGHEST"})
         AddControl<ButtonItem>(root, name, name);
     AddControl<ButtonItem>(root, "wxMY_FIXED", "Fixed", 0, 4712);
