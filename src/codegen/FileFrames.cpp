@@ -16,7 +16,9 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -70,11 +72,19 @@ bool FileHolds(const wxString& path, const std::string& bytes)
     FILE* f = fopen(name, "rb");
     if (!f)
         return false;
-    std::string existing(bytes.size(), '\0');
-    size_t read = existing.empty() ? 0 : fread(&existing[0], 1, existing.size(), f);
-    bool atEnd = fgetc(f) == EOF;
+    // Compared a block at a time: the file is never held whole beside the
+    // text.
+    char block[64 * 1024];
+    size_t at = 0;
+    bool same = true;
+    while (same && at < bytes.size()) {
+        const size_t want = std::min(sizeof block, bytes.size() - at);
+        same = fread(block, 1, want, f) == want && std::memcmp(block, bytes.data() + at, want) == 0;
+        at += want;
+    }
+    same = same && fgetc(f) == EOF;
     fclose(f);
-    return read == bytes.size() && atEnd && existing == bytes;
+    return same;
 }
 
 }  // namespace
