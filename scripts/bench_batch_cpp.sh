@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Batch C++ generation of a large document against the copy floor, in one
 # run on one processor: the CPU time (user + system, the mean of several
-# runs) of "panelsmith -c" on a document of DIALOGS benchmark dialogs (30
+# runs, alternating with the copy's) of "panelsmith -c" on a document of DIALOGS benchmark dialogs (30
 # items each; 3,000 make 20 MB in and 16 MB out), the CPU time of copying
 # the same input and output bytes with cat, and the ratio of the two. The
 # goal is a ratio of 2.5 at most for 3,000 dialogs.
@@ -22,11 +22,11 @@ command -v taskset >/dev/null && pin=(taskset -c "$cpu")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The mean CPU seconds of $runs runs of a command.
-cpu_seconds() {
-    local TIMEFORMAT="%U %S" times
-    times=$( { time (for ((i = 0; i < runs; i++)); do "${pin[@]}" "$@" >/dev/null 2>&1; done); } 2>&1 )
-    awk -v runs="$runs" '{printf "%.4f\n", ($1 + $2) / runs}' <<<"$times"
+# The CPU seconds of one run of a command.
+cpu_once() {
+    local TIMEFORMAT="%3U %3S" times
+    times=$( { time "${pin[@]}" "$@" >/dev/null 2>&1; } 2>&1 )
+    awk '{printf "%.4f\n", $1 + $2}' <<<"$times"
 }
 
 doc=$work/bench$dialogs.pnx
@@ -38,9 +38,18 @@ outputs=("$work/bench${dialogs}_pnx.cpp" "$work/bench${dialogs}_pnx.h")
 in_bytes=$(stat -c %s "$doc")
 out_bytes=$(cat "${outputs[@]}" | wc -c)
 
-batch=$(cpu_seconds "$program" -c "$doc")
-copy=$(cpu_seconds sh -c 'in=$1; out=$2; shift 2; cat "$in" > "$out.in" && cat "$@" > "$out.out"' copy \
+# The runs of the program and of the copy alternate, so that both see the
+# same load of the machine; each figure is the mean of its runs.
+copy_bytes=(sh -c 'in=$1; out=$2; shift 2; cat "$in" > "$out.in" && cat "$@" > "$out.out"' copy
     "$doc" "$work/copy" "${outputs[@]}")
+batch=0
+copy=0
+for ((i = 0; i < runs; i++)); do
+    batch=$(awk -v a="$batch" -v b="$(cpu_once "$program" -c "$doc")" 'BEGIN {print a + b}')
+    copy=$(awk -v a="$copy" -v b="$(cpu_once "${copy_bytes[@]}")" 'BEGIN {print a + b}')
+done
+batch=$(awk -v t="$batch" -v r="$runs" 'BEGIN {printf "%.4f", t / r}')
+copy=$(awk -v t="$copy" -v r="$runs" 'BEGIN {printf "%.4f", t / r}')
 awk -v n="$dialogs" -v b="$batch" -v c="$copy" -v i="$in_bytes" -v o="$out_bytes" -v r="$runs" -v p="$cpu" 'BEGIN {
     printf "batch C++ of %d dialogs (%.1f MB in, %.1f MB out), mean of %d runs on processor %s\n", n, i / 1e6, o / 1e6, r, p
     printf "  batch -c     %.4f s CPU\n", b
