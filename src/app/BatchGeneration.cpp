@@ -4,6 +4,7 @@
 #include "app/ProcessHeap.h"
 #include "app/ProgramFiles.h"
 #include "codegen/FileWriters.h"
+#include "model/CodeNames.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/filename.h>
@@ -110,8 +111,14 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
         return kBatchFailed;
     }
 
+    // The names are checked once for all outputs of the switch.
+    const CodeNameCheck names = CheckCodeNames(*doc);
     for (OutputKind kind : chosen->kinds) {
-        GeneratedOutput output = GenerateOutput(*doc, kind);
+        GeneratedOutput output;
+        // Each output goes straight to its file as it is made; the header is
+        // rewritten only when its bytes change.
+        const bool written =
+            GenerateAndWriteOutput(*doc, kind, kind == OutputKind::CppHeader, &names, &output, &error);
         // The outputs of one switch leave out the same things: said once.
         if (kind == chosen->kinds.front())
             for (const wxString& leftOut : output.leftOut)
@@ -119,8 +126,7 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
         if (output.replacedCharacters)
             messages->Add(OneLine(wxString::Format(
                 _("Warning: \"%s\" holds characters that ISO-8859-15 cannot, written as \"?\"."), output.path)));
-        // The header is rewritten only when its bytes change.
-        if (!WriteGeneratedOutput(output, kind == OutputKind::CppHeader, &error)) {
+        if (!written) {
             messages->Add(OneLine(error));
             return kBatchFailed;
         }

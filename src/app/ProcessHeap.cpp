@@ -17,10 +17,10 @@ constexpr std::size_t kMegabyte = std::size_t(1) << 20;
 
 std::size_t BatchHeapFor(unsigned long long fileBytes)
 {
-    // A document takes about twice its file; an output, about as much as
-    // the file, is held in a string that doubles as it grows. Room that
-    // isn't touched costs only address space; the cap keeps a damaged size
-    // from asking for absurd amounts.
+    // A document takes about twice its file; the outputs go to their files
+    // through a buffer (a C++ header, held whole to be compared, is far
+    // smaller). Room that isn't touched costs only address space; the cap
+    // keeps a damaged size from asking for absurd amounts.
     const unsigned long long cap = 1024ull * kMegabyte;
     const unsigned long long wanted = 5 * fileBytes + 16 * kMegabyte;
     return static_cast<std::size_t>(wanted < cap ? wanted : cap);
@@ -33,9 +33,9 @@ void ReserveHeap(std::size_t bytes)
     constexpr std::size_t kLargestHeapBlock = 32 * kMegabyte;
     constexpr std::size_t kLargePage = 2 * kMegabyte;
 
-    // Every block comes from the heap, so that large buffers (a generated
-    // file is held whole before it is written) share its large pages, and
-    // freed memory isn't handed back in between.
+    // Every block comes from the heap, so that large blocks (the tables of
+    // a document's names, a header held to be compared) share its large
+    // pages, and freed memory isn't handed back in between.
     if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, static_cast<int>(kLargestHeapBlock * 32)) != 1)
         return;
 

@@ -1,5 +1,7 @@
 #include "codegen/DeclaredNames.h"
 
+#include "model/Identifiers.h"
+
 #include <wx/intl.h>
 
 #include <climits>
@@ -33,17 +35,22 @@ size_t DeclaredNames::Find(const wxString& name) const
         m_key[i] = static_cast<char>(c);
         hash = (hash ^ static_cast<unsigned char>(c)) * kHashFactor;
     }
-    m_hash = hash;
+    m_hash = hash & ~std::uint64_t(0xFFFFFFFF);
     if (m_slots.empty())
         return 0;
+    // The top half of the hash (FNV-1a carries every byte upwards) picks
+    // the slot and is kept in it beside the entry's number, so a probe
+    // compares a key only when the halves agree.
     const size_t mask = m_slots.size() - 1;
-    for (m_slot = static_cast<size_t>(hash) & mask;; m_slot = (m_slot + 1) & mask) {
-        const size_t number = m_slots[m_slot];
-        if (number == 0)
+    for (m_slot = static_cast<size_t>(m_hash >> 32) & mask;; m_slot = (m_slot + 1) & mask) {
+        const std::uint64_t slot = m_slots[m_slot];
+        if (slot == 0)
             return 0;
+        if ((slot & ~std::uint64_t(0xFFFFFFFF)) != m_hash)
+            continue;
+        const size_t number = static_cast<size_t>(slot & 0xFFFFFFFF);
         const Entry& entry = m_entries[number - 1];
-        if (entry.hash == hash && entry.length == m_key.size() &&
-            m_keys.compare(entry.offset, entry.length, m_key) == 0)
+        if (entry.length == m_key.size() && m_keys.compare(entry.offset, entry.length, m_key) == 0)
             return number;
     }
 }
@@ -52,11 +59,11 @@ void DeclaredNames::Add(unsigned char how)
 {
     if (m_slots.empty()) {
         m_slots.assign(64, 0);
-        m_slot = static_cast<size_t>(m_hash) & (m_slots.size() - 1);
+        m_slot = static_cast<size_t>(m_hash >> 32) & (m_slots.size() - 1);
     }
-    m_entries.push_back({m_keys.size(), m_key.size(), m_hash, how});
+    m_entries.push_back({m_keys.size(), m_key.size(), how});
     m_keys += m_key;
-    m_slots[m_slot] = m_entries.size();
+    m_slots[m_slot] = m_hash | m_entries.size();
     // At most half the slots in use keeps the runs of a search short.
     if (m_entries.size() * 2 > m_slots.size())
         Grow();
@@ -64,13 +71,16 @@ void DeclaredNames::Add(unsigned char how)
 
 void DeclaredNames::Grow()
 {
-    m_slots.assign(m_slots.size() * 2, 0);
+    std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
+    old.swap(m_slots);
     const size_t mask = m_slots.size() - 1;
-    for (size_t number = 1; number <= m_entries.size(); ++number) {
-        size_t slot = static_cast<size_t>(m_entries[number - 1].hash) & mask;
-        while (m_slots[slot] != 0)
-            slot = (slot + 1) & mask;
-        m_slots[slot] = number;
+    for (std::uint64_t slot : old) {
+        if (slot == 0)
+            continue;
+        size_t i = static_cast<size_t>(slot >> 32) & mask;
+        while (m_slots[i] != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
     }
 }
 
@@ -81,7 +91,7 @@ bool DeclaredNames::Contains(const wxString& name) const
 
 bool DeclaredNames::Declare(const wxString& name, int idValue, int* value)
 {
-    if (name.length() >= 2 && name[0] == 'w' && name[1] == 'x')
+    if (name.length() >= 2 && name[0] == 'w' && name[1] == 'x' && FindStockIdentifier(name))
         return false;
     return DeclareOwn(name, idValue, value);
 }

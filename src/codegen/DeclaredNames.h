@@ -1,8 +1,8 @@
 // The identifier constants one generated file has declared.
 //
 // The one rule of every identifier-constant writer (control, tool, menu
-// entry, bitmap): a name beginning with "wx" (a toolkit stock identifier) or
-// an empty name is not declared; any other name is declared once per file.
+// entry, bitmap): a toolkit stock identifier ("wxID_OK") or an empty name is
+// not declared; any other name is declared once per file.
 // An explicit value (not -1) is written as it is; an automatic name gets the
 // first automatic value plus the number of automatic names declared before
 // it. Each whole-file writer makes one list per file.
@@ -24,11 +24,11 @@ public:
     // Declares name under the rule; false when nothing is to be written,
     // else sets value.
     bool Declare(const wxString& name, int idValue, int* value);
-    // Declares a name outside the rule (a bitmap's own "wx" name) with the
-    // next automatic value, once; false when it was declared so before.
+    // Declares a name with the next automatic value, once, whatever it is;
+    // false when it was declared so before.
     bool DeclareAutomatic(const wxString& name, int* value);
-    // Declares a name outside the "wx" part of the rule (a bitmap's own
-    // "wx" name), but once per file like any other: false when it is empty
+    // Declares a name, even one spelled like a stock identifier (a bitmap's
+    // own constant), once per file like any other: false when it is empty
     // or declared before, with or without an explicit value.
     bool DeclareOwn(const wxString& name, int idValue, int* value);
     // Whether a name is declared, with or without an explicit value.
@@ -56,12 +56,11 @@ private:
     {
         size_t offset;
         size_t length;
-        std::uint64_t hash;
         unsigned char how;
     };
 
-    // Sets m_key to the name's key (its UTF-8 bytes) and m_hash to the
-    // key's hash, and returns the number of the key's entry plus one, or 0
+    // Sets m_key to the name's key (its UTF-8 bytes) and m_hash to the top
+    // half of the key's hash, and returns the number of the key's entry plus one, or 0
     // when it has none; m_slot is then the slot where the key is or would go.
     size_t Find(const wxString& name) const;
     // Adds the key of the last Find, which found none.
@@ -72,12 +71,12 @@ private:
     bool TakeAutomatic(int* value);
 
     // One file declares thousands of names: the keys follow each other in
-    // one string, and an open-addressed table of entry numbers (0 for a free
-    // slot, else the number plus one) finds them, so a declaration costs no
-    // heap block of its own.
+    // one string, and an open-addressed table finds them, so a declaration
+    // costs no heap block of its own. A slot is 0 when free, else the top
+    // half of the key's hash and the entry's number plus one (below).
     std::string m_keys;
     std::vector<Entry> m_entries;
-    std::vector<size_t> m_slots;
+    std::vector<std::uint64_t> m_slots;
     // The last search's key, hash and slot.
     mutable std::string m_key;
     mutable std::uint64_t m_hash = 0;

@@ -16,7 +16,9 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -70,11 +72,19 @@ bool FileHolds(const wxString& path, const std::string& bytes)
     FILE* f = fopen(name, "rb");
     if (!f)
         return false;
-    std::string existing(bytes.size(), '\0');
-    size_t read = existing.empty() ? 0 : fread(&existing[0], 1, existing.size(), f);
-    bool atEnd = fgetc(f) == EOF;
+    // Compared a block at a time: the file is never held whole beside the
+    // text.
+    char block[64 * 1024];
+    size_t at = 0;
+    bool same = true;
+    while (same && at < bytes.size()) {
+        const size_t want = std::min(sizeof block, bytes.size() - at);
+        same = fread(block, 1, want, f) == want && std::memcmp(block, bytes.data() + at, want) == 0;
+        at += want;
+    }
+    same = same && fgetc(f) == EOF;
     fclose(f);
-    return read == bytes.size() && atEnd && existing == bytes;
+    return same;
 }
 
 }  // namespace
@@ -133,66 +143,137 @@ wxString OutputPath(const ResourceDocument& doc, OutputKind kind)
     return output.GetFullPath();
 }
 
-GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind)
+namespace {
+
+// Why a C++ file of the document can never be right, or "".
+wxString CppFileNameProblem(const ResourceDocument& doc, OutputKind kind, const CodeOptions& options)
 {
-    GeneratedOutput result;
-    result.path = OutputPath(doc, kind);
-    // Names reach the text as code: one that is no identifier in every
-    // language, or two items that claim one name, would make a program that
-    // does not compile, or one that does what the file's author put there.
-    CodeNameCheck names = CheckCodeNames(doc);
-    if (names.fault) {
-        result.problem = names.fault.message;
-        result.problemItem = names.fault.item;
-        return result;
-    }
-    result.leftOut = names.leftOut;
-    const CodeOptions options = OptionsFor(doc, kind);
-    StringSink sink;
-    {
-        // Narrow pieces of the text that still become wide do so without
-        // the locale's conversion (the same text, at a fraction of the cost).
-        AsciiConvScope narrowPieces;
-        CodeStream out(sink, doc.endOfLineMode);
-        filewriters::FileText file{doc, out, options, wxString(), nullptr};
-        switch (kind) {
-        case OutputKind::CppSource:
-            filewriters::WriteCppSourceText(file);
-            break;
-        case OutputKind::CppHeader:
-            filewriters::WriteCppHeaderText(file);
-            break;
-        case OutputKind::Python:
-            filewriters::WritePythonText(file);
-            break;
-        case OutputKind::Perl:
-            filewriters::WritePerlText(file);
-            break;
-        case OutputKind::CSharp:
-            filewriters::WriteCSharpText(file);
-            break;
-        case OutputKind::Xrc:
-            filewriters::WriteXrcFileText(file);
-            break;
-        }
-        out.Flush();
-        result.replacedCharacters = out.Replaced();
-        result.problem = file.exportError;
-    }
-    result.bytes = std::move(sink.bytes);
-    if (kind == OutputKind::CppSource)
-        filewriters::InsertHeaderFileName(result.bytes, options.baseName + "_pnx.h");
     // The C++ files name the header between double quotes (the source's
     // #include, the header's #pragma): no file name holding one can stand
     // there, so such a file would never compile.
     const bool cpp = kind == OutputKind::CppSource || kind == OutputKind::CppHeader;
-    if (cpp && result.problem.empty() && options.baseName.Contains("\"")) {
-        result.problem = wxString::Format(
+    if (cpp && options.baseName.Contains("\""))
+        return wxString::Format(
             _("The C++ files of \"%s\" cannot name their header: a file name with a double quote cannot be "
               "included. Rename the resource file."),
             wxFileName(doc.path).GetFullName());
+    return wxString();
+}
+
+// Starts an output: its path, and the names' fault or what every output
+// leaves out. False when the names forbid any text.
+bool StartOutput(const ResourceDocument& doc, OutputKind kind, const CodeNameCheck* checked,
+                 GeneratedOutput& result)
+{
+    result.path = OutputPath(doc, kind);
+    // Names reach the text as code: one that is no identifier in every
+    // language, or two items that claim one name, would make a program that
+    // does not compile, or one that does what the file's author put there.
+    CodeNameCheck own;
+    if (!checked) {
+        own = CheckCodeNames(doc);
+        checked = &own;
     }
+    if (checked->fault) {
+        result.problem = checked->fault.message;
+        result.problemItem = checked->fault.item;
+        return false;
+    }
+    result.leftOut = checked->leftOut;
+    return true;
+}
+
+// Writes the text of the output into sink; sets what the result says beside
+// the text. False when the sink refused bytes.
+bool WriteOutputText(ResourceDocument& doc, OutputKind kind, const CodeOptions& options, ByteSink& sink,
+                     GeneratedOutput& result)
+{
+    // Narrow pieces of the text that still become wide do so without the
+    // locale's conversion (the same text, at a fraction of the cost).
+    AsciiConvScope narrowPieces;
+    CodeStream out(sink, doc.endOfLineMode);
+    filewriters::FileText file{doc, out, options, wxString(), nullptr};
+    switch (kind) {
+    case OutputKind::CppSource:
+        filewriters::WriteCppSourceText(file);
+        break;
+    case OutputKind::CppHeader:
+        filewriters::WriteCppHeaderText(file);
+        break;
+    case OutputKind::Python:
+        filewriters::WritePythonText(file);
+        break;
+    case OutputKind::Perl:
+        filewriters::WritePerlText(file);
+        break;
+    case OutputKind::CSharp:
+        filewriters::WriteCSharpText(file);
+        break;
+    case OutputKind::Xrc:
+        filewriters::WriteXrcFileText(file);
+        break;
+    }
+    const bool flushed = out.Flush();
+    result.replacedCharacters = out.Replaced();
+    result.problem = file.exportError;
+    if (result.problem.empty())
+        result.problem = CppFileNameProblem(doc, kind, options);
+    return flushed;
+}
+
+wxString DiskWriteError(const wxString& path, const wxString& why)
+{
+    wxString error = wxString::Format(_("Could not write file %s\nto disk. Disk write error."), path);
+    if (!why.empty())
+        error << "\n" << why;
+    return error;
+}
+
+}  // namespace
+
+GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind, const CodeNameCheck* checked)
+{
+    GeneratedOutput result;
+    if (!StartOutput(doc, kind, checked, result))
+        return result;
+    const CodeOptions options = OptionsFor(doc, kind);
+    StringSink sink;
+    WriteOutputText(doc, kind, options, sink, result);
+    result.bytes = std::move(sink.bytes);
     return result;
+}
+
+bool GenerateAndWriteOutput(ResourceDocument& doc, OutputKind kind, bool onlyWhenChanged,
+                            const CodeNameCheck* checked, GeneratedOutput* result, wxString* error)
+{
+    // A file that is left alone when unchanged is compared whole: it is made
+    // in memory first.
+    if (onlyWhenChanged) {
+        *result = GenerateOutput(doc, kind, checked);
+        const bool written = WriteGeneratedOutput(*result, true, error);
+        result->bytes.clear();
+        return written;
+    }
+    wxLogNull quiet;
+    if (!StartOutput(doc, kind, checked, *result)) {
+        if (error)
+            *error = result->problem;
+        return false;
+    }
+    const CodeOptions options = OptionsFor(doc, kind);
+    // The text goes through the stream's buffer into the temporary file
+    // beside the target; an output with a problem is dropped there, and the
+    // old file stays as it was.
+    wxString why;
+    const bool written = WriteFileSafely(
+        result->path,
+        [&](ByteSink& sink) { return WriteOutputText(doc, kind, options, sink, *result) && result->problem.empty(); },
+        &why);
+    if (written)
+        return true;
+    if (error)
+        *error = result->problem.empty() ? DiskWriteError(result->path, why) : result->problem;
+    return false;
 }
 
 bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error)
@@ -211,10 +292,7 @@ bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, w
     wxString why;
     if (WriteFileSafely(output.path, output.bytes, &why))
         return true;
-    if (error) {
-        *error = wxString::Format(_("Could not write file %s\nto disk. Disk write error."), output.path);
-        if (!why.empty())
-            *error << "\n" << why;
-    }
+    if (error)
+        *error = DiskWriteError(output.path, why);
     return false;
 }

@@ -50,9 +50,9 @@ void WritePerlText(FileText& file);
 void WriteCSharpText(FileText& file);
 void WriteXrcFileText(FileText& file);
 
-// Puts the header's file name, as the file system spells it, where the C++
-// source names its header (generated text first, then this).
-void InsertHeaderFileName(std::string& bytes, const wxString& headerName);
+// The header's file name as the C++ source names it: the bytes the file
+// system spells it with.
+std::string HeaderFileNameBytes(const wxString& headerName);
 
 // The user's custom source as it is copied into a file: the text unchanged
 // except that its line ends become "\n", so that the stream turns every one

@@ -16,6 +16,7 @@
 
 class ResourceDocument;
 class ResourceItem;
+struct CodeNameCheck;
 
 enum class OutputKind
 {
@@ -57,12 +58,23 @@ wxString OutputPath(const ResourceDocument& doc, OutputKind kind);
 // lists export beside the resource file (not for C++, which embeds them).
 // A document holding a name that cannot be written gives no text, only the
 // problem.
-GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind);
+// checked, when given, is the check of the document's names made before
+// (CheckCodeNames): a run writing several outputs makes it once.
+GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind, const CodeNameCheck* checked = nullptr);
 // Writes a generated file safely. With onlyWhenChanged an existing file that
 // already holds exactly these bytes is left alone (contents and time). An
 // output with a problem is not written (its text would call bitmap functions
 // that were never written); the result is then false with the problem.
 bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error);
+// Generates the output and writes it as it is made, straight into the
+// temporary file beside the target (the same safe write as above), so a
+// large output is never held or copied whole; with onlyWhenChanged it is
+// made in memory and compared first. result gets the path and what the
+// output says beside the text, never the bytes. Nothing is written, and the
+// old file stays, when the names or the output have a problem or a write
+// fails; the result is then false with the message.
+bool GenerateAndWriteOutput(ResourceDocument& doc, OutputKind kind, bool onlyWhenChanged,
+                            const CodeNameCheck* checked, GeneratedOutput* result, wxString* error);
 
 // The writers. Each returns false with the message when the file could not
 // be written; the old file, if any, is then intact.

@@ -1,5 +1,6 @@
 #include "codegen/Language.h"
 
+#include "model/Identifiers.h"
 #include "model/SafePath.h"
 
 #include <cstring>
@@ -168,6 +169,27 @@ void WriteItemVariable(CodeStream& out, CodeLanguage language, int number)
     out << Tokens(language).variable << number;
 }
 
+namespace {
+
+// The stock identifier a name stands for, or null for the user's own name.
+const StockIdentifier* StockIdOfName(const wxString& name)
+{
+    return name.length() >= 2 && name[0] == 'w' && name[1] == 'x' ? FindStockIdentifier(name) : nullptr;
+}
+
+// Whether the language's binding has a name for the stock identifier; where
+// it has none, its value is the only way to write it.
+bool StockNamedInLanguage(const StockIdentifier& stock, CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Python: return stock.InPython();
+    case CodeLanguage::Perl: return stock.InPerl();
+    default: return true;
+    }
+}
+
+}  // namespace
+
 void WriteIdentifier(CodeStream& out, CodeLanguage language, const wxString& name, const char* csharpStock)
 {
     if (name.empty()) {
@@ -175,11 +197,14 @@ void WriteIdentifier(CodeStream& out, CodeLanguage language, const wxString& nam
         return;
     }
     const LanguageTokens& t = Tokens(language);
-    if (!(name.length() >= 2 && name[0] == 'w' && name[1] == 'x')) {
+    const StockIdentifier* stock = StockIdOfName(name);
+    if (!stock) {
         out << t.customIdPrefix << name;
         return;
     }
-    if (language == CodeLanguage::CSharp)
+    if (!StockNamedInLanguage(*stock, language))
+        out << stock->value;
+    else if (language == CodeLanguage::CSharp)
         out << csharpStock << name;
     else if (t.stockIdPrefix) {
         out << t.stockIdPrefix;
@@ -193,8 +218,11 @@ wxString IdentifierText(CodeLanguage language, const wxString& name, const char*
     if (name.empty())
         return "-1";
     const LanguageTokens& t = Tokens(language);
-    if (!name.StartsWith("wx"))
+    const StockIdentifier* stock = StockIdOfName(name);
+    if (!stock)
         return AsciiText(t.customIdPrefix.data(), t.customIdPrefix.size()) + name;
+    if (!StockNamedInLanguage(*stock, language))
+        return NumberText(stock->value);
     if (language == CodeLanguage::CSharp)
         return csharpStock + name;
     return t.stockIdPrefix ? t.stockIdPrefix + name.Mid(2) : name;

@@ -9,6 +9,7 @@
 // entries directly inside it.
 #include "codegen/CodeStream.h"
 #include "codegen/Statements.h"
+#include "model/Identifiers.h"
 #include "model/SafePath.h"
 
 #include "items/BitmapItem.h"
@@ -242,9 +243,10 @@ bool MenuEntryItem::Write(CodeContext& ctx)
 
 void MenuEntryItem::CollectStyleNames(wxArrayString& names)
 {
-    // Generated Perl spells a stock identifier bare, so the file imports it.
-    if (!IsSeparator() && m_idName.StartsWith("wx") && IsPlainIdentifier(m_idName) &&
-        names.Index(m_idName, true) == wxNOT_FOUND)
+    // Generated Perl spells a stock identifier bare, so the file imports it
+    // (one wxPerl lacks is written as its value).
+    const StockIdentifier* stock = FindStockIdentifier(m_idName);
+    if (!IsSeparator() && stock && stock->InPerl() && names.Index(m_idName, true) == wxNOT_FOUND)
         names.Add(m_idName);
     ResourceItem::CollectStyleNames(names);
 }

@@ -1,6 +1,7 @@
 #include "items/ToolItem.h"
 #include "codegen/CodeStream.h"
 #include "model/CodeNames.h"
+#include "model/Identifiers.h"
 #include "model/SafePath.h"
 
 #include "items/BitmapItem.h"
@@ -211,9 +212,10 @@ void ToolItem::CollectStyleNames(wxArrayString& names)
             control->CollectStyleNames(names);
         return;
     }
-    // Generated Perl spells a stock identifier bare, so the file imports it.
-    if (IsButton() && m_idName.StartsWith("wx") && IsPlainIdentifier(m_idName) &&
-        names.Index(m_idName, true) == wxNOT_FOUND)
+    // Generated Perl spells a stock identifier bare, so the file imports it
+    // (one wxPerl lacks is written as its value).
+    const StockIdentifier* stock = FindStockIdentifier(m_idName);
+    if (IsButton() && stock && stock->InPerl() && names.Index(m_idName, true) == wxNOT_FOUND)
         names.Add(m_idName);
 }
 

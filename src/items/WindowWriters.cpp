@@ -1,4 +1,5 @@
 #include "items/WindowWriters.h"
+#include "model/Identifiers.h"
 #include "model/SafePath.h"
 
 #include "items/WindowItem.h"
@@ -505,10 +506,13 @@ void WindowItem::CollectStyleNames(wxArrayString& names)
                 AddName(names, piece);
         }
     }
-    if (stockLike(m_idName) && IsPlainIdentifier(m_idName)) {
+    // A stock identifier wxPerl lacks is written as its value; a "wx" name
+    // that is no stock identifier is the user's own variable.
+    const StockIdentifier* stock = FindStockIdentifier(m_idName);
+    if (stock && stock->InPerl()) {
         bool imported = false;
-        for (const char* stock : kPerlStockImports)
-            imported = imported || m_idName == stock;
+        for (const char* importedName : kPerlStockImports)
+            imported = imported || m_idName == importedName;
         if (!imported)
             AddName(names, m_idName);
     }

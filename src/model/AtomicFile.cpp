@@ -229,7 +229,10 @@ private:
         // The size must be known before the old file is touched.
         if (!m_ready) {
             StringSink collected;
-            (*m_produce)(collected);
+            // A producer that gives up (its text has a problem) leaves the
+            // old file as it is.
+            if (!(*m_produce)(collected))
+                return Fail(wxString::Format(_("Cannot write \"%s\" in place: %s"), m_shown, ErrnoText(EIO)));
             m_collected = std::move(collected.bytes);
             m_ready = &m_collected;
         }

@@ -5,8 +5,8 @@
 
 #include <wx/intl.h>
 
-#include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -130,19 +130,99 @@ NameProblem CheckNewNameIn(Walk walk, CodeNameKind kind, const wxString& name, i
     return finder.problem;
 }
 
-// The key of a name in the maps: the names that get there are ASCII.
-std::string Key(const wxString& name, bool ignoreCase)
+// Names seen so far, each with its first holder. The holders lie in one
+// array in the order seen; an open-addressed table (at most half full) of
+// 64-bit slots, each the top half of a name's hash and its holder's number,
+// finds them, and grows without hashing a name again. The slots take 8 bytes a name and the names themselves stay
+// where the items hold them (they outlive the check), so a name costs a
+// hash, a probe that, as a rule, compares no text, and no heap block of its
+// own. The names that get here are ASCII.
+class SeenNames
 {
-    std::string key(name.length(), '\0');
-    size_t i = 0;
-    for (wxUniChar c : name) {
-        char byte = static_cast<char>(c.GetValue());
-        if (ignoreCase && byte >= 'A' && byte <= 'Z')
-            byte = static_cast<char>(byte - 'A' + 'a');
-        key[i++] = byte;
+public:
+    explicit SeenNames(bool ignoreCase) : m_ignoreCase(ignoreCase) {}
+
+    // The holder of an equal name seen before; else remembers this one and
+    // returns null.
+    const Holder* FindOrAdd(const wxString& name, const Holder& holder)
+    {
+        if ((m_entries.size() + 1) * 2 > m_slots.size())
+            Grow();
+        const uint64_t tag = Hash(name) & ~uint64_t(0xFFFFFFFF);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = static_cast<size_t>(tag >> 32) & mask;; i = (i + 1) & mask) {
+            const uint64_t slot = m_slots[i];
+            if (slot == 0) {
+                m_entries.push_back({&name, holder});
+                m_slots[i] = tag | m_entries.size();
+                return nullptr;
+            }
+            if ((slot & ~uint64_t(0xFFFFFFFF)) == tag) {
+                const Entry& entry = m_entries[(slot & 0xFFFFFFFF) - 1];
+                if (Same(*entry.name, name))
+                    return &entry.holder;
+            }
+        }
     }
-    return key;
-}
+
+private:
+    struct Entry
+    {
+        const wxString* name;
+        Holder holder;
+    };
+
+    static wxStringCharType Folded(wxStringCharType c, bool ignoreCase)
+    {
+        return ignoreCase && c >= 'A' && c <= 'Z' ? static_cast<wxStringCharType>(c - 'A' + 'a') : c;
+    }
+    uint64_t Hash(const wxString& name) const
+    {
+        // FNV-1a over the characters: each step multiplies, which carries
+        // every bit upwards, so the top half depends on every character and
+        // is what the table keeps and takes its slot from.
+        uint64_t hash = 14695981039346656037ULL;
+        const wxStringCharType* text = name.wx_str();
+        const size_t n = name.length();
+        if (m_ignoreCase)
+            for (size_t i = 0; i < n; ++i)
+                hash = (hash ^ static_cast<uint64_t>(Folded(text[i], true))) * 1099511628211ULL;
+        else
+            for (size_t i = 0; i < n; ++i)
+                hash = (hash ^ static_cast<uint64_t>(text[i])) * 1099511628211ULL;
+        return hash;
+    }
+    bool Same(const wxString& a, const wxString& b) const
+    {
+        const size_t n = a.length();
+        if (b.length() != n)
+            return false;
+        const wxStringCharType* x = a.wx_str();
+        const wxStringCharType* y = b.wx_str();
+        for (size_t i = 0; i < n; ++i)
+            if (Folded(x[i], m_ignoreCase) != Folded(y[i], m_ignoreCase))
+                return false;
+        return true;
+    }
+    void Grow()
+    {
+        std::vector<uint64_t> old(m_slots.empty() ? 1024 : m_slots.size() * 2, 0);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (uint64_t slot : old) {
+            if (slot == 0)
+                continue;
+            size_t i = static_cast<size_t>(slot >> 32) & mask;
+            while (m_slots[i] != 0)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    std::vector<uint64_t> m_slots;
+    bool m_ignoreCase;
+};
 
 // Goes through every name of a document once, remembering the first holder
 // of each, and stops at the first fault.
@@ -153,8 +233,10 @@ public:
     {
         if (problem)
             return;
-        const wxString own = OwnFault(kind, name, value);
-        if (!own.empty()) {
+        // The message is made only for a name at fault.
+        const bool ownFault = (IsIdentifierKind(kind) && name.empty() && value != -1) || !IsCodeIdentifier(name, kind);
+        if (ownFault) {
+            const wxString own = OwnFault(kind, name, value);
             Report(item, wxString::Format(_("The %s of %s cannot be written. %s"), KindWord(kind),
                                           DescribeItem(item), own));
             return;
@@ -163,15 +245,13 @@ public:
             return;
         const Holder holder{&item, kind, value};
         if (kind == CodeNameKind::FunctionName) {
-            auto inserted = m_functions.emplace(Key(name, true), holder);
-            if (!inserted.second) {
-                Clash(item, kind, name, value, inserted.first->second);
+            if (const Holder* held = m_functions.FindOrAdd(name, holder)) {
+                Clash(item, kind, name, value, *held);
                 return;
             }
         }
-        auto inserted = m_globals.emplace(Key(name, false), holder);
-        if (!inserted.second)
-            Clash(item, kind, name, value, inserted.first->second);
+        if (const Holder* held = m_globals.FindOrAdd(name, holder))
+            Clash(item, kind, name, value, *held);
     }
 
     void StyleText(const ResourceItem& item, const wxString& text) override
@@ -213,8 +293,8 @@ private:
                                           DescribeItem(item), message));
     }
 
-    std::unordered_map<std::string, Holder> m_functions;
-    std::unordered_map<std::string, Holder> m_globals;
+    SeenNames m_functions{true};
+    SeenNames m_globals{false};
 };
 
 // The resource an item lies in (itself for a resource), or null.

@@ -1,5 +1,6 @@
 #include "model/Identifiers.h"
 
+#include "model/NameIndex.h"
 #include "model/SafePath.h"
 
 #include <wx/arrstr.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -487,33 +489,80 @@ const ReservedWord kReservedWords[] = {
     {"yield", kPython},
 };
 
-bool WordBefore(const ReservedWord& a, const ReservedWord& b)
+// The reserved words by their bytes, made once: a check over a whole
+// document looks up every name.
+const NameIndex& ReservedWordIndex()
 {
-    return std::strcmp(a.word, b.word) < 0;
+    static const NameIndex index = [] {
+        NameIndex made;
+        for (size_t i = 0; i < std::size(kReservedWords); ++i)
+            made.Add(kReservedWords[i].word, static_cast<int>(i));
+        return made;
+    }();
+    return index;
 }
+
+// The languages that reserve name, given as its bytes, or 0.
+unsigned ReservedInBytes(std::string_view bytes)
+{
+    const int found = ReservedWordIndex().Find(bytes);
+    if (found >= 0)
+        return kReservedWords[found].languages;
+    // The variables of the generated functions: item0, item1 ... and the
+    // entry arrays strs0, strs1 ...
+    if (bytes.size() < 5 || (bytes[0] != 'i' && bytes[0] != 's'))
+        return 0;
+    for (std::string_view stem : {std::string_view("item"), std::string_view("strs")}) {
+        const size_t n = stem.size();
+        if (bytes.size() > n && bytes.compare(0, n, stem) == 0 &&
+            bytes.find_first_not_of("0123456789", n) == std::string_view::npos)
+            return kGenerated;
+    }
+    return 0;
+}
+
+// A name's characters as bytes, when every one is ASCII: names are looked
+// up by their bytes. Short names stay in the object, without a heap block.
+class AsciiName
+{
+public:
+    explicit AsciiName(const wxString& name)
+    {
+        const size_t length = name.length();
+        const wxStringCharType* text = name.wx_str();
+        char* bytes = m_short;
+        if (length > sizeof m_short) {
+            m_long.resize(length);
+            bytes = &m_long[0];
+        }
+        for (size_t i = 0; i < length; ++i) {
+            const auto c = static_cast<unsigned long>(text[i]);
+            if (c >= 0x80) {
+                m_ascii = false;
+                return;
+            }
+            bytes[i] = static_cast<char>(c);
+        }
+        m_bytes = std::string_view(bytes, length);
+    }
+    AsciiName(const AsciiName&) = delete;
+    AsciiName& operator=(const AsciiName&) = delete;
+
+    bool IsAscii() const { return m_ascii; }
+    std::string_view Bytes() const { return m_bytes; }
+
+private:
+    char m_short[64];
+    std::string m_long;
+    std::string_view m_bytes;
+    bool m_ascii = true;
+};
 
 // The languages that reserve name, or 0. Only plain ASCII names get here.
 unsigned ReservedIn(const wxString& name)
 {
-    // The name is ASCII here: its characters are its bytes.
-    std::string bytes(name.length(), '\0');
-    size_t at = 0;
-    for (wxUniChar c : name)
-        bytes[at++] = static_cast<char>(c.GetValue());
-    const ReservedWord key{bytes.c_str(), 0};
-    const ReservedWord* end = std::end(kReservedWords);
-    const ReservedWord* found = std::lower_bound(std::begin(kReservedWords), end, key, WordBefore);
-    if (found != end && bytes == found->word)
-        return found->languages;
-    // The variables of the generated functions: item0, item1 ... and the
-    // entry arrays strs0, strs1 ...
-    for (const char* stem : {"item", "strs"}) {
-        const size_t n = std::strlen(stem);
-        if (bytes.size() > n && bytes.compare(0, n, stem) == 0 &&
-            bytes.find_first_not_of("0123456789", n) == std::string::npos)
-            return kGenerated;
-    }
-    return 0;
+    const AsciiName bytes(name);
+    return bytes.IsAscii() ? ReservedInBytes(bytes.Bytes()) : 0;
 }
 
 // "C++", "C++ and Python", "C++, Python and C#".
@@ -537,113 +586,165 @@ wxString LanguageList(unsigned languages)
     return text;
 }
 
-// The toolkit's stock identifiers that the C++ toolkit, wxPython and wxPerl
-// all define (the range markers and the platform-only ones left out).
+// Every identifier of the toolkit's standard range (enum wxStandardID of
+// wx/defs.h), in byte order, with the bindings that lack a name for it:
+// there the writers give its value instead.
 const StockIdentifier kStockIdentifiers[] = {
-    {"wxID_ABORT", wxID_ABORT},
-    {"wxID_ABOUT", wxID_ABOUT},
-    {"wxID_ADD", wxID_ADD},
-    {"wxID_ANY", wxID_ANY},
-    {"wxID_APPLY", wxID_APPLY},
-    {"wxID_BACKWARD", wxID_BACKWARD},
-    {"wxID_BOLD", wxID_BOLD},
-    {"wxID_CANCEL", wxID_CANCEL},
-    {"wxID_CLEAR", wxID_CLEAR},
-    {"wxID_CLOSE", wxID_CLOSE},
-    {"wxID_CLOSE_ALL", wxID_CLOSE_ALL},
-    {"wxID_CLOSE_FRAME", wxID_CLOSE_FRAME},
-    {"wxID_CONTEXT_HELP", wxID_CONTEXT_HELP},
-    {"wxID_COPY", wxID_COPY},
-    {"wxID_CUT", wxID_CUT},
-    {"wxID_DEFAULT", wxID_DEFAULT},
-    {"wxID_DELETE", wxID_DELETE},
-    {"wxID_DOWN", wxID_DOWN},
-    {"wxID_DUPLICATE", wxID_DUPLICATE},
-    {"wxID_EDIT", wxID_EDIT},
-    {"wxID_EXIT", wxID_EXIT},
-    {"wxID_FILE", wxID_FILE},
-    {"wxID_FILE1", wxID_FILE1},
-    {"wxID_FILE2", wxID_FILE2},
-    {"wxID_FILE3", wxID_FILE3},
-    {"wxID_FILE4", wxID_FILE4},
-    {"wxID_FILE5", wxID_FILE5},
-    {"wxID_FILE6", wxID_FILE6},
-    {"wxID_FILE7", wxID_FILE7},
-    {"wxID_FILE8", wxID_FILE8},
-    {"wxID_FILE9", wxID_FILE9},
-    {"wxID_FIND", wxID_FIND},
-    {"wxID_FORWARD", wxID_FORWARD},
-    {"wxID_HELP", wxID_HELP},
-    {"wxID_HELP_COMMANDS", wxID_HELP_COMMANDS},
-    {"wxID_HELP_CONTENTS", wxID_HELP_CONTENTS},
-    {"wxID_HELP_CONTEXT", wxID_HELP_CONTEXT},
-    {"wxID_HELP_INDEX", wxID_HELP_INDEX},
-    {"wxID_HELP_PROCEDURES", wxID_HELP_PROCEDURES},
-    {"wxID_HELP_SEARCH", wxID_HELP_SEARCH},
-    {"wxID_HOME", wxID_HOME},
-    {"wxID_ICONIZE_FRAME", wxID_ICONIZE_FRAME},
-    {"wxID_IGNORE", wxID_IGNORE},
-    {"wxID_INDENT", wxID_INDENT},
-    {"wxID_INDEX", wxID_INDEX},
-    {"wxID_ITALIC", wxID_ITALIC},
-    {"wxID_JUSTIFY_CENTER", wxID_JUSTIFY_CENTER},
-    {"wxID_JUSTIFY_FILL", wxID_JUSTIFY_FILL},
-    {"wxID_JUSTIFY_LEFT", wxID_JUSTIFY_LEFT},
-    {"wxID_JUSTIFY_RIGHT", wxID_JUSTIFY_RIGHT},
-    {"wxID_MAXIMIZE_FRAME", wxID_MAXIMIZE_FRAME},
-    {"wxID_MORE", wxID_MORE},
-    {"wxID_MOVE_FRAME", wxID_MOVE_FRAME},
-    {"wxID_NEW", wxID_NEW},
-    {"wxID_NO", wxID_NO},
-    {"wxID_NOTOALL", wxID_NOTOALL},
-    {"wxID_OK", wxID_OK},
-    {"wxID_OPEN", wxID_OPEN},
-    {"wxID_PAGE_SETUP", wxID_PAGE_SETUP},
-    {"wxID_PASTE", wxID_PASTE},
-    {"wxID_PREFERENCES", wxID_PREFERENCES},
-    {"wxID_PREVIEW", wxID_PREVIEW},
-    {"wxID_PRINT", wxID_PRINT},
-    {"wxID_PRINT_SETUP", wxID_PRINT_SETUP},
-    {"wxID_PROPERTIES", wxID_PROPERTIES},
-    {"wxID_REDO", wxID_REDO},
-    {"wxID_REFRESH", wxID_REFRESH},
-    {"wxID_REMOVE", wxID_REMOVE},
-    {"wxID_REPLACE", wxID_REPLACE},
-    {"wxID_REPLACE_ALL", wxID_REPLACE_ALL},
-    {"wxID_RESET", wxID_RESET},
-    {"wxID_RESIZE_FRAME", wxID_RESIZE_FRAME},
-    {"wxID_RESTORE_FRAME", wxID_RESTORE_FRAME},
-    {"wxID_RETRY", wxID_RETRY},
-    {"wxID_REVERT", wxID_REVERT},
-    {"wxID_REVERT_TO_SAVED", wxID_REVERT_TO_SAVED},
-    {"wxID_SAVE", wxID_SAVE},
-    {"wxID_SAVEAS", wxID_SAVEAS},
-    {"wxID_SELECTALL", wxID_SELECTALL},
-    {"wxID_SEPARATOR", wxID_SEPARATOR},
-    {"wxID_SETUP", wxID_SETUP},
-    {"wxID_STATIC", wxID_STATIC},
-    {"wxID_STOP", wxID_STOP},
-    {"wxID_SYSTEM_MENU", wxID_SYSTEM_MENU},
-    {"wxID_UNDELETE", wxID_UNDELETE},
-    {"wxID_UNDERLINE", wxID_UNDERLINE},
-    {"wxID_UNDO", wxID_UNDO},
-    {"wxID_UNINDENT", wxID_UNINDENT},
-    {"wxID_UP", wxID_UP},
-    {"wxID_VIEW_DETAILS", wxID_VIEW_DETAILS},
-    {"wxID_VIEW_LARGEICONS", wxID_VIEW_LARGEICONS},
-    {"wxID_VIEW_LIST", wxID_VIEW_LIST},
-    {"wxID_VIEW_SMALLICONS", wxID_VIEW_SMALLICONS},
-    {"wxID_VIEW_SORTDATE", wxID_VIEW_SORTDATE},
-    {"wxID_VIEW_SORTNAME", wxID_VIEW_SORTNAME},
-    {"wxID_VIEW_SORTSIZE", wxID_VIEW_SORTSIZE},
-    {"wxID_VIEW_SORTTYPE", wxID_VIEW_SORTTYPE},
-    {"wxID_YES", wxID_YES},
-    {"wxID_YESTOALL", wxID_YESTOALL},
-    {"wxID_ZOOM_100", wxID_ZOOM_100},
-    {"wxID_ZOOM_FIT", wxID_ZOOM_FIT},
-    {"wxID_ZOOM_IN", wxID_ZOOM_IN},
-    {"wxID_ZOOM_OUT", wxID_ZOOM_OUT},
+    {"wxID_ABORT", wxID_ABORT, 0},
+    {"wxID_ABOUT", wxID_ABOUT, 0},
+    {"wxID_ADD", wxID_ADD, 0},
+    {"wxID_ANY", wxID_ANY, 0},
+    {"wxID_APPLY", wxID_APPLY, 0},
+    {"wxID_AUTO_HIGHEST", wxID_AUTO_HIGHEST, kStockNotInPerl},
+    {"wxID_AUTO_LOWEST", wxID_AUTO_LOWEST, kStockNotInPerl},
+    {"wxID_BACKWARD", wxID_BACKWARD, 0},
+    {"wxID_BOLD", wxID_BOLD, 0},
+    {"wxID_BOTTOM", wxID_BOTTOM, kStockNotInPerl},
+    {"wxID_CANCEL", wxID_CANCEL, 0},
+    {"wxID_CDROM", wxID_CDROM, kStockNotInPerl},
+    {"wxID_CLEAR", wxID_CLEAR, 0},
+    {"wxID_CLOSE", wxID_CLOSE, 0},
+    {"wxID_CLOSE_ALL", wxID_CLOSE_ALL, 0},
+    {"wxID_CLOSE_FRAME", wxID_CLOSE_FRAME, 0},
+    {"wxID_CONTEXT_HELP", wxID_CONTEXT_HELP, 0},
+    {"wxID_CONVERT", wxID_CONVERT, kStockNotInPerl},
+    {"wxID_COPY", wxID_COPY, 0},
+    {"wxID_CUT", wxID_CUT, 0},
+    {"wxID_DEFAULT", wxID_DEFAULT, 0},
+    {"wxID_DELETE", wxID_DELETE, 0},
+    {"wxID_DOWN", wxID_DOWN, 0},
+    {"wxID_DUPLICATE", wxID_DUPLICATE, 0},
+    {"wxID_EDIT", wxID_EDIT, 0},
+    {"wxID_EXECUTE", wxID_EXECUTE, kStockNotInPerl},
+    {"wxID_EXIT", wxID_EXIT, 0},
+    {"wxID_FILE", wxID_FILE, 0},
+    {"wxID_FILE1", wxID_FILE1, 0},
+    {"wxID_FILE2", wxID_FILE2, 0},
+    {"wxID_FILE3", wxID_FILE3, 0},
+    {"wxID_FILE4", wxID_FILE4, 0},
+    {"wxID_FILE5", wxID_FILE5, 0},
+    {"wxID_FILE6", wxID_FILE6, 0},
+    {"wxID_FILE7", wxID_FILE7, 0},
+    {"wxID_FILE8", wxID_FILE8, 0},
+    {"wxID_FILE9", wxID_FILE9, 0},
+    {"wxID_FILECTRL", wxID_FILECTRL, kStockNotInPerl},
+    {"wxID_FILEDLGG", wxID_FILEDLGG, 0},
+    {"wxID_FIND", wxID_FIND, 0},
+    {"wxID_FIRST", wxID_FIRST, kStockNotInPerl},
+    {"wxID_FLOPPY", wxID_FLOPPY, kStockNotInPerl},
+    {"wxID_FORWARD", wxID_FORWARD, 0},
+    {"wxID_HARDDISK", wxID_HARDDISK, kStockNotInPerl},
+    {"wxID_HELP", wxID_HELP, 0},
+    {"wxID_HELP_COMMANDS", wxID_HELP_COMMANDS, 0},
+    {"wxID_HELP_CONTENTS", wxID_HELP_CONTENTS, 0},
+    {"wxID_HELP_CONTEXT", wxID_HELP_CONTEXT, 0},
+    {"wxID_HELP_INDEX", wxID_HELP_INDEX, 0},
+    {"wxID_HELP_PROCEDURES", wxID_HELP_PROCEDURES, 0},
+    {"wxID_HELP_SEARCH", wxID_HELP_SEARCH, 0},
+    {"wxID_HIGHEST", wxID_HIGHEST, 0},
+    {"wxID_HOME", wxID_HOME, 0},
+    {"wxID_ICONIZE_FRAME", wxID_ICONIZE_FRAME, 0},
+    {"wxID_IGNORE", wxID_IGNORE, 0},
+    {"wxID_INDENT", wxID_INDENT, 0},
+    {"wxID_INDEX", wxID_INDEX, 0},
+    {"wxID_INFO", wxID_INFO, kStockNotInPerl},
+    {"wxID_ITALIC", wxID_ITALIC, 0},
+    {"wxID_JUMP_TO", wxID_JUMP_TO, kStockNotInPerl},
+    {"wxID_JUSTIFY_CENTER", wxID_JUSTIFY_CENTER, 0},
+    {"wxID_JUSTIFY_FILL", wxID_JUSTIFY_FILL, 0},
+    {"wxID_JUSTIFY_LEFT", wxID_JUSTIFY_LEFT, 0},
+    {"wxID_JUSTIFY_RIGHT", wxID_JUSTIFY_RIGHT, 0},
+    {"wxID_LAST", wxID_LAST, kStockNotInPerl},
+    {"wxID_LOWEST", wxID_LOWEST, 0},
+    {"wxID_MAXIMIZE_FRAME", wxID_MAXIMIZE_FRAME, 0},
+    {"wxID_MDI_WINDOW_ARRANGE_ICONS", wxID_MDI_WINDOW_ARRANGE_ICONS, kStockNotInPerl},
+    {"wxID_MDI_WINDOW_CASCADE", wxID_MDI_WINDOW_CASCADE, kStockNotInPerl},
+    {"wxID_MDI_WINDOW_FIRST", wxID_MDI_WINDOW_FIRST, kStockNotInPerl},
+    {"wxID_MDI_WINDOW_LAST", wxID_MDI_WINDOW_LAST, kStockNotInPerl},
+    {"wxID_MDI_WINDOW_NEXT", wxID_MDI_WINDOW_NEXT, kStockNotInPerl},
+    {"wxID_MDI_WINDOW_PREV", wxID_MDI_WINDOW_PREV, kStockNotInPerl},
+    {"wxID_MDI_WINDOW_TILE_HORZ", wxID_MDI_WINDOW_TILE_HORZ, kStockNotInPerl},
+    {"wxID_MDI_WINDOW_TILE_VERT", wxID_MDI_WINDOW_TILE_VERT, kStockNotInPerl},
+    {"wxID_MORE", wxID_MORE, 0},
+    {"wxID_MOVE_FRAME", wxID_MOVE_FRAME, 0},
+    {"wxID_NETWORK", wxID_NETWORK, kStockNotInPerl},
+    {"wxID_NEW", wxID_NEW, 0},
+    {"wxID_NO", wxID_NO, 0},
+    {"wxID_NONE", wxID_NONE, kStockNotInPerl},
+    {"wxID_NOTOALL", wxID_NOTOALL, 0},
+    {"wxID_OK", wxID_OK, 0},
+    {"wxID_OPEN", wxID_OPEN, 0},
+    {"wxID_OSX_HIDE", wxID_OSX_HIDE, kStockNotInPython | kStockNotInPerl},
+    {"wxID_OSX_HIDEOTHERS", wxID_OSX_HIDEOTHERS, kStockNotInPython | kStockNotInPerl},
+    {"wxID_OSX_MENU_FIRST", wxID_OSX_MENU_FIRST, kStockNotInPython | kStockNotInPerl},
+    {"wxID_OSX_MENU_LAST", wxID_OSX_MENU_LAST, kStockNotInPython | kStockNotInPerl},
+    {"wxID_OSX_SERVICES", wxID_OSX_SERVICES, kStockNotInPython | kStockNotInPerl},
+    {"wxID_OSX_SHOWALL", wxID_OSX_SHOWALL, kStockNotInPython | kStockNotInPerl},
+    {"wxID_PAGE_SETUP", wxID_PAGE_SETUP, 0},
+    {"wxID_PASTE", wxID_PASTE, 0},
+    {"wxID_PREFERENCES", wxID_PREFERENCES, 0},
+    {"wxID_PREVIEW", wxID_PREVIEW, 0},
+    {"wxID_PRINT", wxID_PRINT, 0},
+    {"wxID_PRINT_SETUP", wxID_PRINT_SETUP, 0},
+    {"wxID_PROPERTIES", wxID_PROPERTIES, 0},
+    {"wxID_REDO", wxID_REDO, 0},
+    {"wxID_REFRESH", wxID_REFRESH, 0},
+    {"wxID_REMOVE", wxID_REMOVE, 0},
+    {"wxID_REPLACE", wxID_REPLACE, 0},
+    {"wxID_REPLACE_ALL", wxID_REPLACE_ALL, 0},
+    {"wxID_RESET", wxID_RESET, 0},
+    {"wxID_RESIZE_FRAME", wxID_RESIZE_FRAME, 0},
+    {"wxID_RESTORE_FRAME", wxID_RESTORE_FRAME, 0},
+    {"wxID_RETRY", wxID_RETRY, 0},
+    {"wxID_REVERT", wxID_REVERT, 0},
+    {"wxID_REVERT_TO_SAVED", wxID_REVERT_TO_SAVED, 0},
+    {"wxID_SAVE", wxID_SAVE, 0},
+    {"wxID_SAVEAS", wxID_SAVEAS, 0},
+    {"wxID_SELECTALL", wxID_SELECTALL, 0},
+    {"wxID_SELECT_COLOR", wxID_SELECT_COLOR, kStockNotInPerl},
+    {"wxID_SELECT_FONT", wxID_SELECT_FONT, kStockNotInPerl},
+    {"wxID_SEPARATOR", wxID_SEPARATOR, 0},
+    {"wxID_SETUP", wxID_SETUP, 0},
+    {"wxID_SORT_ASCENDING", wxID_SORT_ASCENDING, kStockNotInPerl},
+    {"wxID_SORT_DESCENDING", wxID_SORT_DESCENDING, kStockNotInPerl},
+    {"wxID_SPELL_CHECK", wxID_SPELL_CHECK, kStockNotInPerl},
+    {"wxID_STATIC", wxID_STATIC, 0},
+    {"wxID_STOP", wxID_STOP, 0},
+    {"wxID_STRIKETHROUGH", wxID_STRIKETHROUGH, kStockNotInPerl},
+    {"wxID_SYSTEM_MENU", wxID_SYSTEM_MENU, 0},
+    {"wxID_TOP", wxID_TOP, kStockNotInPerl},
+    {"wxID_UNDELETE", wxID_UNDELETE, 0},
+    {"wxID_UNDERLINE", wxID_UNDERLINE, 0},
+    {"wxID_UNDO", wxID_UNDO, 0},
+    {"wxID_UNINDENT", wxID_UNINDENT, 0},
+    {"wxID_UP", wxID_UP, 0},
+    {"wxID_VIEW_DETAILS", wxID_VIEW_DETAILS, 0},
+    {"wxID_VIEW_LARGEICONS", wxID_VIEW_LARGEICONS, 0},
+    {"wxID_VIEW_LIST", wxID_VIEW_LIST, 0},
+    {"wxID_VIEW_SMALLICONS", wxID_VIEW_SMALLICONS, 0},
+    {"wxID_VIEW_SORTDATE", wxID_VIEW_SORTDATE, 0},
+    {"wxID_VIEW_SORTNAME", wxID_VIEW_SORTNAME, 0},
+    {"wxID_VIEW_SORTSIZE", wxID_VIEW_SORTSIZE, 0},
+    {"wxID_VIEW_SORTTYPE", wxID_VIEW_SORTTYPE, 0},
+    {"wxID_YES", wxID_YES, 0},
+    {"wxID_YESTOALL", wxID_YESTOALL, 0},
+    {"wxID_ZOOM_100", wxID_ZOOM_100, 0},
+    {"wxID_ZOOM_FIT", wxID_ZOOM_FIT, 0},
+    {"wxID_ZOOM_IN", wxID_ZOOM_IN, 0},
+    {"wxID_ZOOM_OUT", wxID_ZOOM_OUT, 0},
 };
+
+// The names the toolkit's C++ headers define with a "wx" prefix, in byte
+// order (scripts/toolkit_names.sh writes the list).
+const char* const kToolkitNames[] = {
+#include "model/ToolkitNames.inc"
+};
+
+bool BeginsWithWx(const wxString& name)
+{
+    const wxStringCharType* text = name.wx_str();
+    return name.length() >= 2 && text[0] == 'w' && text[1] == 'x';
+}
 
 bool IsAsciiLetter(wxUniChar c)
 {
@@ -699,16 +800,86 @@ wxString PlainIdentifierFault(const wxString& name)
     return wxString();
 }
 
+// Whether a name passes the rule of PlainIdentifierFault, found in one pass
+// over its characters without making any text: nearly every name of a
+// document does, and the writers check them all before each output.
+bool PassesPlainRule(const wxString& name)
+{
+    const size_t n = name.length();
+    const wxStringCharType* text = name.wx_str();
+    if (n == 0 || (text[0] >= '0' && text[0] <= '9'))
+        return false;
+    char shortBytes[64];
+    std::string longBytes;
+    char* bytes = shortBytes;
+    if (n > sizeof shortBytes) {
+        longBytes.resize(n);
+        bytes = &longBytes[0];
+    }
+    wxStringCharType before = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const wxStringCharType c = text[i];
+        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word || (c == '_' && before == '_'))
+            return false;
+        bytes[i] = static_cast<char>(c);
+        before = c;
+    }
+    if (text[0] == '_' && (n == 1 || (text[1] >= 'A' && text[1] <= 'Z')))
+        return false;
+    return ReservedInBytes(std::string_view(bytes, n)) == 0;
+}
+
+// The toolkit's names by their bytes, made at the first look-up.
+const NameIndex& ToolkitNameIndex()
+{
+    static const NameIndex index = [] {
+        NameIndex made;
+        for (size_t i = 0; i < std::size(kToolkitNames); ++i)
+            made.Add(kToolkitNames[i], static_cast<int>(i));
+        return made;
+    }();
+    return index;
+}
+
+const NameIndex& StockIdentifierIndex()
+{
+    static const NameIndex index = [] {
+        NameIndex made;
+        for (size_t i = 0; i < std::size(kStockIdentifiers); ++i)
+            made.Add(kStockIdentifiers[i].name, static_cast<int>(i));
+        return made;
+    }();
+    return index;
+}
+
 }  // namespace
 
 const StockIdentifier* FindStockIdentifier(const wxString& name)
 {
-    if (!name.StartsWith("wxID_"))
+    if (!BeginsWithWx(name))
         return nullptr;
-    for (const StockIdentifier& stock : kStockIdentifiers)
-        if (name == stock.name)
-            return &stock;
-    return nullptr;
+    const AsciiName bytes(name);
+    const int found = bytes.IsAscii() ? StockIdentifierIndex().Find(bytes.Bytes()) : -1;
+    return found >= 0 ? &kStockIdentifiers[found] : nullptr;
+}
+
+const StockIdentifier* StockIdentifiersBegin()
+{
+    return std::begin(kStockIdentifiers);
+}
+
+const StockIdentifier* StockIdentifiersEnd()
+{
+    return std::end(kStockIdentifiers);
+}
+
+bool IsToolkitName(const wxString& name)
+{
+    if (!BeginsWithWx(name))
+        return false;
+    const AsciiName bytes(name);
+    return bytes.IsAscii() && ToolkitNameIndex().Find(bytes.Bytes()) >= 0;
 }
 
 wxString IdentifierFault(const wxString& name, CodeNameKind kind)
@@ -718,18 +889,35 @@ wxString IdentifierFault(const wxString& name, CodeNameKind kind)
             return wxString();
         return _("The name is empty: generated code needs a name here.");
     }
-    if (name.StartsWith("wx")) {
+    if (BeginsWithWx(name)) {
         if (kind == CodeNameKind::IdName && FindStockIdentifier(name))
             return wxString();
-        if (kind == CodeNameKind::IdName && name.StartsWith("wxID_") && PlainIdentifierFault(name).empty())
-            return wxString::Format(_("The name \"%s\" is no stock identifier of the toolkit. Names that begin "
-                                      "with \"wx\" belong to the toolkit."),
+        // A "wx" name the toolkit doesn't define is the user's own; one it
+        // does define would clash with the toolkit's in generated C++ (a
+        // constant, function or class declared twice, or a macro expanded
+        // in its place).
+        if (IsToolkitName(name))
+            return wxString::Format(_("The name \"%s\" is defined by the toolkit, and the names it defines belong to "
+                                      "the toolkit: in generated code it would clash with the toolkit's own. Choose "
+                                      "a name of your own."),
                                     name);
-        return wxString::Format(_("The name \"%s\" begins with \"wx\": such names belong to the toolkit. Choose a "
-                                  "name of your own."),
-                                name);
     }
+    if (PassesPlainRule(name))
+        return wxString();
     return PlainIdentifierFault(name);
+}
+
+bool IsCodeIdentifier(const wxString& name, CodeNameKind kind)
+{
+    if (name.empty())
+        return kind == CodeNameKind::IdName || kind == CodeNameKind::BitmapId;
+    if (BeginsWithWx(name)) {
+        if (kind == CodeNameKind::IdName && FindStockIdentifier(name))
+            return true;
+        if (IsToolkitName(name))
+            return false;
+    }
+    return PassesPlainRule(name);
 }
 
 bool IsKeywordOf(const wxString& word, unsigned languages)

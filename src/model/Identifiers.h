@@ -6,11 +6,13 @@
 // Such a name must be an identifier in every output language (C++, Python,
 // Perl and C#) at once: ASCII letters, digits and "_", not beginning with a
 // digit, no keyword of any of the four, no name the generated code uses
-// itself, and no name C++ keeps for its implementation. A "wx" prefix
-// belongs to the toolkit: an identifier name may carry one only when it is
-// one of the toolkit's stock identifiers, which every language spells in
-// its own form. Dialogs and prompts refuse a name that breaks the rule when
-// it is typed; every writer refuses an item that still holds one.
+// itself, and no name C++ keeps for its implementation. Names with a "wx"
+// prefix: the toolkit's standard identifiers (wxID_OK ... wxID_HIGHEST) are
+// accepted as identifier names and each language spells them in its own
+// form; any other name the toolkit defines would clash with it in generated
+// C++ and is refused; every other "wx" name is the user's own. Dialogs and
+// prompts refuse a name that breaks the rule when it is typed; every writer
+// refuses an item that still holds one.
 #pragma once
 
 #include <wx/string.h>
@@ -19,10 +21,17 @@
 enum class CodeNameKind
 {
     IdName,        // an identifier constant; empty means none; a stock identifier is allowed
-    BitmapId,      // a bitmap's own identifier constant: never the toolkit's
+    BitmapId,      // a bitmap's own identifier constant: never one the toolkit defines
     FunctionName,  // a generated function (and the file names a bitmap list exports)
     VariableName,  // a sizer's variable
     ClassName,     // a class the user provides (custom control class, dialog subclass)
+};
+
+// The bindings that lack a name for a stock identifier, as bits.
+enum StockBindingGap : unsigned
+{
+    kStockNotInPython = 1,
+    kStockNotInPerl = 2,
 };
 
 // One of the toolkit's stock identifiers, with the value it stands for.
@@ -30,19 +39,29 @@ struct StockIdentifier
 {
     const char* name;
     int value;
+    unsigned missing;  // StockBindingGap bits
+
+    bool InPython() const { return (missing & kStockNotInPython) == 0; }
+    bool InPerl() const { return (missing & kStockNotInPerl) == 0; }
 };
 
-// The stock identifier of this exact name, or null. Only identifiers that
-// wxWidgets 3.2, wxPython and wxPerl all have are known.
+// The stock identifier of this exact name, or null: every identifier of the
+// toolkit's standard range (wx/defs.h), the range markers among them.
 const StockIdentifier* FindStockIdentifier(const wxString& name);
+// All of them, in byte order of their names.
+const StockIdentifier* StockIdentifiersBegin();
+const StockIdentifier* StockIdentifiersEnd();
+
+// Whether the toolkit's C++ headers define name (a class, function,
+// constant or macro beginning with "wx").
+bool IsToolkitName(const wxString& name);
 
 // Why name cannot stand in generated code as a name of this kind, as one
 // sentence that names the name (already translated); empty when it can.
 wxString IdentifierFault(const wxString& name, CodeNameKind kind);
-inline bool IsCodeIdentifier(const wxString& name, CodeNameKind kind)
-{
-    return IdentifierFault(name, kind).empty();
-}
+// The same answer as IdentifierFault(...).empty(), found without making
+// any text: a check over a whole document asks it for every name.
+bool IsCodeIdentifier(const wxString& name, CodeNameKind kind);
 
 // The languages whose keywords IsKeywordOf looks at, as bits.
 enum KeywordLanguage : unsigned

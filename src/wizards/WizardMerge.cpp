@@ -82,7 +82,7 @@ namespace {
 
 bool IsStock(const wxString& id)
 {
-    return id.StartsWith("wx");
+    return FindStockIdentifier(id) != nullptr;
 }
 
 bool IsWordChar(wxUniChar c)

@@ -286,7 +286,7 @@ TEST_F(ResourceCommandsTest, NamePromptsRefuseWhatTheWritersWouldAndAskAgain)
         {"my menu bar", "holds a blank"},
         {"My icons", "holds a blank"},
         {"class", "keyword"},
-        {"wxMyFunc", "begins with \"wx\""},
+        {"wxTheApp", "defined by the toolkit"},
     };
     int added = 0;
     for (const Prompt& prompt : prompts) {

@@ -7,6 +7,7 @@
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
 #include "items/DocumentBuilding.h"
+#include "items/ForeignControlItem.h"
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/SizerItem.h"
@@ -24,6 +25,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -121,7 +124,7 @@ const FaultCase kFaults[] = {
     {"a keyword", [](NamesDocument& d) { return ButtonNamed(d, "class"); }, "wxButton", "keyword"},
     // What a crafted file carries into the code.
     {"code in a name", [](NamesDocument& d) { return ButtonNamed(d, "wxID_ANY + system(\"touch hacked\")"); },
-     "wxButton", "begins with \"wx\""},
+     "wxButton", "holds a blank"},
     {"code in a style text",
      [](NamesDocument& d) -> const ResourceItem* {
          d.button->Settings().extraStyle = "wxNO_BORDER); system(\"touch hacked\"";
@@ -182,12 +185,12 @@ const FaultCase kFaults[] = {
          return d.menuBar;
      },
      "menubar \"my menu bar\"", "holds a blank"},
-    {"a toolbar function of the toolkit",
+    {"a toolbar function the toolkit defines",
      [](NamesDocument& d) -> const ResourceItem* {
-         d.toolBar->SetFunctionName("wxToolBarFunc");
+         d.toolBar->SetFunctionName("wxToolBar");
          return d.toolBar;
      },
-     "toolbar \"wxToolBarFunc\"", "begins with \"wx\""},
+     "toolbar \"wxToolBar\"", "defined by the toolkit"},
     {"a bitmap list function with a blank",
      [](NamesDocument& d) -> const ResourceItem* {
          d.list->SetFunctionName("My icons");
@@ -212,7 +215,7 @@ const FaultCase kFaults[] = {
          d.bitmap->SetIdName("wxID_OK");
          return d.bitmap;
      },
-     "the bitmap \"b0\" in bitmap list \"NamesBitmapsFunc\"", "begins with \"wx\""},
+     "the bitmap \"b0\" in bitmap list \"NamesBitmapsFunc\"", "defined by the toolkit"},
     // Names two items claim.
     {"a fixed value shared with an automatic one",
      [](NamesDocument& d) { return NamesDocument::AddButton(d.root, "ID_SOUND_BUTTON", 4242); },
@@ -273,6 +276,58 @@ TEST(NameRefusal, TheSoundDocumentIsWrittenInEveryLanguage)
         EXPECT_TRUE(output.problem.empty()) << OutputExtension(kind) << ": " << output.problem;
         EXPECT_FALSE(output.bytes.empty());
     }
+}
+
+// Documents that generated before the toolkit's names were checked still
+// generate: a foreign control on the toolkit's highest identifier, the
+// lowest one on a button, ids some bindings have no name for, and "wx"
+// names of the user's own, each spelled the way its language does.
+TEST(NameRefusal, TheToolkitsIdentifiersAndTheUsersWxNamesAreWritten)
+{
+    NamesDocument d;
+    d.dialog->SetName("wxMyDialogFunc");
+    d.root->InsertChild(new ForeignControlItem(NewControlArgs(d.root, "wxID_HIGHEST")), -1);
+    NamesDocument::AddButton(d.root, "wxID_LOWEST", -1);
+    NamesDocument::AddButton(d.root, "wxMY_ID", -1);
+    NamesDocument::AddButton(d.root, "wxID_MDI_WINDOW_CASCADE", -1);
+    NamesDocument::AddButton(d.root, "wxID_OSX_HIDE", -1);
+    d.bitmap->SetIdName("wxMY_BMP");
+    d.list->SetFunctionName("wxMyBitmaps");
+    d.menuItem->SetIdName("wxID_HIGHEST");
+    d.tool->SetIdName("wxMY_TOOL");
+    EXPECT_FALSE(CheckCodeNames(d.doc).fault) << CheckCodeNames(d.doc).fault.message;
+
+    struct Case
+    {
+        OutputKind kind;
+        std::vector<const char*> holds;
+    };
+    const Case cases[] = {
+        {OutputKind::CppHeader, {"const int wxMY_ID = ", "const int wxMY_BMP = ", "const int wxMY_TOOL = ",
+                                 "wxSizer *wxMyDialogFunc(", "wxBitmap wxMyBitmaps("}},
+        {OutputKind::CppSource, {"FindWindow( wxID_HIGHEST )", "new wxButton( parent, wxID_LOWEST,",
+                                 "new wxButton( parent, wxMY_ID,", "new wxButton( parent, wxID_OSX_HIDE,",
+                                 "Append( wxID_HIGHEST,"}},
+        {OutputKind::Python, {"FindWindowById( wx.ID_HIGHEST )", "wx.Button( parent, wx.ID_LOWEST,",
+                              "wxMY_ID = ", "wx.Button( parent, wxMY_ID,", "wx.ID_MDI_WINDOW_CASCADE,",
+                              "wx.Button( parent, 5250,", "Append( wx.ID_HIGHEST,", "def wxMyDialogFunc("}},
+        {OutputKind::Perl, {"FindWindow( wxID_HIGHEST )", "use vars qw($wxMY_ID);", "$main::wxMY_ID,",
+                            "Wx::Button->new( $_[0], 5230,", "Wx::Button->new( $_[0], 5250,",
+                            "sub wxMyDialogFunc", "use vars qw($wxMY_BMP);"}},
+        {OutputKind::CSharp, {"public const int wxMY_ID = ", "Window.wxID_LOWEST", "wxMY_ID,"}},
+        {OutputKind::Xrc, {"name=\"wxID_HIGHEST\"", "name=\"wxMY_ID\"", "name=\"wxMyDialogFunc\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(OutputExtension(c.kind));
+        const GeneratedOutput output = GenerateOutput(d.doc, c.kind);
+        EXPECT_TRUE(output.problem.empty()) << output.problem;
+        for (const char* part : c.holds)
+            EXPECT_NE(output.bytes.find(part), std::string::npos) << part << "\n" << output.bytes;
+    }
+    // The ids wxPerl lacks are written as values and not imported.
+    const std::string perl = GenerateOutput(d.doc, OutputKind::Perl).bytes;
+    EXPECT_EQ(perl.find("wxID_MDI_WINDOW_CASCADE,"), std::string::npos);
+    EXPECT_EQ(perl.find("wxID_OSX_HIDE )"), std::string::npos);
 }
 
 TEST(NameRefusal, EveryWriterRefusesTheItemAndSaysWhichOneItIs)

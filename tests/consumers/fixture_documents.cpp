@@ -611,6 +611,40 @@ void EdgeNames(ResourceDocument& doc)
     }
 }
 
+// The toolkit's whole standard identifier range (the range markers, and ids
+// some bindings have no name for) and names that begin with "wx" but are the
+// user's own: identifier names, a bitmap's constant and function names. (A
+// foreign control finds a window the program made: the drivers make none.)
+void WxNames(ResourceDocument& doc)
+{
+    BitmapListResourceItem* list = Bitmaps(doc, "wxMyBitmaps");
+    auto* bitmap = static_cast<BitmapItem*>(list->GetChild(1));
+    bitmap->SetIdName("wxMY_BMP");
+    SizerItem* root = AddDialog(doc, "wxMyDialogFunc", "wxDialog", "Wx names")->GetRootSizer();
+    for (const char* name : {"wxID_LOWEST", "wxMY_ID", "wxID_MDI_WINDOW_CASCADE", "wxID_SELECT_FONT", "wxID_HIGHEST"})
+        AddControl<ButtonItem>(root, name, name);
+    AddControl<ButtonItem>(root, "wxMY_FIXED", "Fixed", 0, 4712);
+    AddBitmapControl<StaticBitmapItem>(root, "wxMY_PICTURE", bitmap);
+    MenuBarResourceItem* bar = AddMenuBar(doc, "wxMyMenuBarFunc", nullptr, false);
+    auto* menu = new MenuEntryItem(bar);
+    menu->SetType(desMenuItem, desMenuItemSubMenu, 0);
+    menu->SetLabel("File");
+    menu->SetIdName("wxMY_FILE_MENU");
+    bar->InsertChild(menu, -1);
+    for (const char* name : {"wxID_HIGHEST", "wxID_LOWEST", "wxMY_OPEN", "wxID_SORT_ASCENDING", "wxID_EXIT"}) {
+        auto* item = new MenuEntryItem(menu);
+        item->SetLabel(name);
+        item->SetIdName(name);
+        menu->InsertChild(item, -1);
+    }
+    ToolBarResourceItem* tools = AddToolBar(doc, "wxMyToolBarFunc", nullptr, false);
+    for (const char* name : {"wxID_LOWEST", "wxMY_TOOL", "wxID_JUMP_TO"}) {
+        auto* tool = new ToolItem(tools, desButtonItem, name);
+        tool->SetIdName(name);
+        tools->InsertChild(tool, -1);
+    }
+}
+
 const Fixture kFixtures[] = {
     {"translated", "translated.pnx",
      [](ResourceDocument& doc) {
@@ -660,6 +694,7 @@ const Fixture kFixtures[] = {
     {"names", "two--dashes.pnx", [](ResourceDocument& doc) { AddDialog(doc, "TwoDashesFunc"); }},
     {"styles", "styles.pnx", [](ResourceDocument& doc) { EveryStyleName(doc); }},
     {"edge-names", "edge.pnx", [](ResourceDocument& doc) { EdgeNames(doc); }},
+    {"wx-names", "wxnames.pnx", [](ResourceDocument& doc) { WxNames(doc); }},
     {"names", "d\xc3\xa9mo.pnx",
      [](ResourceDocument& doc) {
          Bitmaps(doc, "DemoBitmaps");
@@ -719,7 +754,7 @@ const Refused kRefused[] = {
      [](ResourceDocument& doc, ButtonItem&) { AddDialog(doc, "refusedfunc", nullptr); }},
     {"menubar-blanks.pnx", "menubar \"my menu bar\"",
      [](ResourceDocument& doc, ButtonItem&) { AddMenuBar(doc, "my menu bar", nullptr, false); }},
-    {"toolbar-wx.pnx", "toolbar \"wxBar\"", [](ResourceDocument& doc, ButtonItem&) { AddToolBar(doc, "wxBar", nullptr, false); }},
+    {"toolbar-wx.pnx", "toolbar \"wxOK\"", [](ResourceDocument& doc, ButtonItem&) { AddToolBar(doc, "wxOK", nullptr, false); }},
     {"bitmaps-blank.pnx", "bitmap list \"My icons\"",
      [](ResourceDocument& doc, ButtonItem&) { Bitmaps(doc, "My icons"); }},
     {"bitmap-id-stock.pnx", "the bitmap \"bitmap1\"",

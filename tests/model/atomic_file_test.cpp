@@ -269,3 +269,27 @@ TEST(SafeWrite, GeneratedFileWriterRefusesAReadOnlyFileAndFollowsLinks)
     EXPECT_TRUE(S_ISLNK(StatOf(output.path).st_mode));
     EXPECT_EQ(ReadFileBytes(dir + "/real.py"), output.bytes);
 }
+
+// A producer that gives up part way (its text turned out to have a problem)
+// leaves the old file whole, also one written in place.
+TEST(SafeWrite, AProducerThatGivesUpLeavesTheOldFile)
+{
+    for (bool hardLinked : {false, true}) {
+        SCOPED_TRACE(hardLinked ? "hard-linked" : "plain");
+        const wxString dir = TempDir();
+        const wxString path = dir + "/keep.pnx";
+        WriteFileBytes(path, kOld);
+        if (hardLinked)
+            link(path.fn_str(), (dir + "/other.pnx").fn_str());
+        wxString error;
+        EXPECT_FALSE(WriteFileSafely(
+            path,
+            [](ByteSink& sink) {
+                sink.Put(kNew.data(), kNew.size());
+                return false;
+            },
+            &error));
+        EXPECT_EQ(ReadFileBytes(path), kOld);
+        EXPECT_EQ(FileCount(dir), hardLinked ? 2u : 1u) << "no temporary file is left behind";
+    }
+}

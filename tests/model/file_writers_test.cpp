@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
+#include <vector>
 #include <map>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -758,4 +760,91 @@ TEST(FileWriters, BitmapsThatCannotBeExportedMakeTheWriteFail)
     wxRemoveFile(dir + "/demo_pnx");
     EXPECT_TRUE(WritePythonSource(*doc, &error)) << error;
     EXPECT_TRUE(wxFileName::FileExists(dir + "/demo_pnx/Pictures_0.png"));
+}
+
+// Each output written straight to its file as it is made holds exactly the
+// bytes made in memory; an output whose names or bitmaps cannot be written
+// leaves the old file as it was, and the header is left alone when unchanged.
+TEST(FileWriters, OutputsWrittenAsTheyAreMadeHoldTheSameBytes)
+{
+    const wxString dir = TempDir();
+    auto doc = NamedDocument(dir + "/stream.pnx");
+    doc->endOfLineMode = 3;
+    DialogResourceItem* dialog = AddDialog(*doc, "StreamFunc", nullptr);
+    SizerItem* root = dialog->GetRootSizer();
+    std::vector<ButtonItem*> buttons;
+    for (int i = 0; i < 40; ++i) {
+        buttons.push_back(new ButtonItem(NewControlArgs(root, wxString::Format("ID_STREAM%d", i)),
+                                         wxString::FromUTF8("Caf\xc3\xa9 \xe2\x82\xac")));
+        root->InsertChild(buttons.back(), -1);
+    }
+    BitmapListResourceItem* list = AddBitmapList(*doc, "StreamBitmaps", nullptr);
+    auto* bitmap = new BitmapItem("one", list);
+    bitmap->SetImage(wxImage(3, 2));
+    list->InsertChild(bitmap, -1);
+
+    const OutputKind kinds[] = {OutputKind::CppSource, OutputKind::CppHeader, OutputKind::Python,
+                                OutputKind::Perl,      OutputKind::CSharp,    OutputKind::Xrc};
+    for (OutputKind kind : kinds) {
+        SCOPED_TRACE(OutputExtension(kind));
+        const GeneratedOutput whole = GenerateOutput(*doc, kind);
+        ASSERT_TRUE(whole.problem.empty()) << whole.problem;
+        for (bool onlyWhenChanged : {false, true}) {
+            GeneratedOutput streamed;
+            wxString error;
+            ASSERT_TRUE(GenerateAndWriteOutput(*doc, kind, onlyWhenChanged, nullptr, &streamed, &error)) << error;
+            EXPECT_EQ(ReadFileBytes(whole.path), whole.bytes);
+            EXPECT_EQ(streamed.path, whole.path);
+            EXPECT_TRUE(streamed.bytes.empty());
+            EXPECT_EQ(streamed.replacedCharacters, whole.replacedCharacters);
+        }
+    }
+
+    // An unchanged header keeps its time.
+    const wxString header = dir + "/stream_pnx.h";
+    wxDateTime old(1, wxDateTime::Jan, 2001);
+    ASSERT_TRUE(wxFileName(header).SetTimes(nullptr, &old, nullptr));
+    const time_t aged = ModificationTime(header);
+    GeneratedOutput again;
+    ASSERT_TRUE(GenerateAndWriteOutput(*doc, OutputKind::CppHeader, true, nullptr, &again, nullptr));
+    EXPECT_EQ(ModificationTime(header), aged);
+
+    // A name that cannot be written, or a bitmap directory that cannot be
+    // made: no file changes, and the message says why.
+    const std::string kept = "the old file";
+    struct Broken
+    {
+        const char* what;
+        std::function<void()> breakIt, mendIt;
+        OutputKind kind;
+        const char* named;
+    };
+    const Broken broken[] = {
+        {"a keyword as a name", [&] { buttons[0]->SetIdName("class"); },
+         [&] { buttons[0]->SetIdName("ID_STREAM0"); }, OutputKind::CppSource, "keyword"},
+        {"a toolkit name", [&] { buttons[1]->SetIdName("wxOK"); },
+         [&] { buttons[1]->SetIdName("ID_STREAM1"); }, OutputKind::Python, "wxOK"},
+        {"no bitmap directory",
+         [&] {
+             wxFileName::Rmdir(dir + "/stream_pnx", wxPATH_RMDIR_RECURSIVE);
+             WriteFileBytes(dir + "/stream_pnx", "in the way");
+         },
+         [&] { wxRemoveFile(dir + "/stream_pnx"); }, OutputKind::Xrc, "stream_pnx"},
+    };
+    for (const Broken& b : broken) {
+        SCOPED_TRACE(b.what);
+        const wxString path = OutputPath(*doc, b.kind);
+        ASSERT_TRUE(WriteFileBytes(path, kept));
+        b.breakIt();
+        GeneratedOutput output;
+        wxString error;
+        EXPECT_FALSE(GenerateAndWriteOutput(*doc, b.kind, false, nullptr, &output, &error));
+        EXPECT_TRUE(error.Contains(b.named)) << error;
+        EXPECT_EQ(ReadFileBytes(path), kept);
+        b.mendIt();
+    }
+    // The six outputs and no temporary file beside them.
+    wxArrayString files;
+    wxDir(dir).GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES);
+    EXPECT_EQ(files.size(), 6u) << wxJoin(files, ' ');
 }

@@ -1,12 +1,22 @@
 // The one rule for names that reach generated code: identifiers in C++,
-// Python, Perl and C# at once, no keyword of any of them, the "wx" prefix
-// only for the toolkit's stock identifiers, and the pieces of a style text.
+// Python, Perl and C# at once, no keyword of any of them, no name the
+// toolkit defines but its stock identifiers, and the pieces of a style text.
 #include "model/Identifiers.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/defs.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +49,7 @@ TEST(Identifiers, NamesThatNoOutputLanguageCanHoldAreRefusedWithTheReason)
         {"My icons", kFunction, "holds a blank"},
         {" ", kFunction, "holds a blank"},
         {"Tab\there", kVariable, "a tab"},
-        {"wxID_ANY + system(\"rm\")", kId, "begins with \"wx\""},
+        {"wxID_ANY + system(\"rm\")", kId, "holds a blank"},
         // Keywords of each language, and names the generated code uses.
         {"True", kVariable, "keyword of Python"},
         {"lambda", kFunction, "keyword of Python"},
@@ -57,16 +67,33 @@ TEST(Identifiers, NamesThatNoOutputLanguageCanHoldAreRefusedWithTheReason)
         {"_Upper", kId, "kept for the C++ compiler"},
         {"A__B", kId, "kept for the C++ compiler"},
         {"_", kVariable, "kept for the C++ compiler"},
-        // The toolkit's prefix.
+        // The toolkit's names: its stock identifiers, the range markers and
+        // the ids only some platforms use among them, are identifier names;
+        // any other name it defines is refused; any other "wx" name is the
+        // user's own.
         {"wxID_OK", kId, nullptr},
         {"wxID_ANY", kId, nullptr},
-        {"wxID_NOPE", kId, "no stock identifier"},
-        {"wxID_HIGHEST", kId, "no stock identifier"},
-        {"wxMY_ID", kId, "begins with \"wx\""},
-        {"wxid_ok", kId, "begins with \"wx\""},
-        {"wxID_OK", kBitmap, "begins with \"wx\""},
-        {"wxID_OK", kFunction, "begins with \"wx\""},
-        {"wxPanelEx", kClass, "begins with \"wx\""},
+        {"wxID_HIGHEST", kId, nullptr},
+        {"wxID_LOWEST", kId, nullptr},
+        {"wxID_NONE", kId, nullptr},
+        {"wxID_SEPARATOR", kId, nullptr},
+        {"wxID_MDI_WINDOW_CASCADE", kId, nullptr},
+        {"wxID_OSX_HIDE", kId, nullptr},
+        {"wxID_NOPE", kId, nullptr},
+        {"wxMY_ID", kId, nullptr},
+        {"wxid_ok", kId, nullptr},
+        {"wxMY_BMP", kBitmap, nullptr},
+        {"wxMyDialogFunc", kFunction, nullptr},
+        {"wxPanelEx", kClass, nullptr},
+        {"wxm_sizer", kVariable, nullptr},
+        {"wxOK", kId, "defined by the toolkit"},
+        {"wxID_OK", kBitmap, "defined by the toolkit"},
+        {"wxID_HIGHEST", kFunction, "defined by the toolkit"},
+        {"wxTheApp", kFunction, "defined by the toolkit"},
+        {"wxButton", kClass, "defined by the toolkit"},
+        {"wxDefaultPosition", kVariable, "defined by the toolkit"},
+        {"wxEXPAND", kBitmap, "defined by the toolkit"},
+        {"wx", kFunction, "defined by the toolkit"},
         // Names that are fine everywhere.
         {"", kId, nullptr},
         {"", kBitmap, nullptr},
@@ -110,9 +137,11 @@ TEST(Identifiers, StockIdentifiersCarryTheToolkitsValues)
     const Case cases[] = {
         {"wxID_OK", wxID_OK},     {"wxID_CANCEL", wxID_CANCEL}, {"wxID_ANY", wxID_ANY},
         {"wxID_EXIT", wxID_EXIT}, {"wxID_ABOUT", wxID_ABOUT},   {"wxID_ZOOM_OUT", wxID_ZOOM_OUT},
-        // Only what the C++ toolkit, wxPython and wxPerl all have.
-        {"wxID_OSX_HIDE", 0},     {"wxID_CDROM", 0},            {"wxID_LOWEST", 0},
-        {"wxid_ok", 0},           {"ID_OK", 0},
+        {"wxID_HIGHEST", wxID_HIGHEST}, {"wxID_LOWEST", wxID_LOWEST}, {"wxID_NONE", wxID_NONE},
+        {"wxID_OSX_HIDE", wxID_OSX_HIDE}, {"wxID_FILEDLGG", wxID_FILEDLGG},
+        {"wxID_MDI_WINDOW_LAST", wxID_MDI_WINDOW_LAST},
+        {"wxid_ok", 0},           {"ID_OK", 0},             {"wxID_NOPE", 0},
+        {"wxOK", 0},              {"wxID_", 0},             {"wxID_OK_", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +153,80 @@ TEST(Identifiers, StockIdentifiersCarryTheToolkitsValues)
         ASSERT_NE(stock, nullptr);
         EXPECT_EQ(stock->value, c.value);
     }
+}
+
+namespace {
+
+// The toolkit's wx/defs.h, found through the include directories wx-config
+// gives the build.
+std::string ToolkitDefsHeaderText()
+{
+    std::vector<std::string> dirs;
+    if (FILE* pipe = popen("wx-config --cxxflags 2>/dev/null", "r")) {
+        char buffer[4096];
+        std::string flags;
+        while (fgets(buffer, sizeof buffer, pipe))
+            flags += buffer;
+        pclose(pipe);
+        std::istringstream words(flags);
+        for (std::string word; words >> word;)
+            if (word.rfind("-I", 0) == 0)
+                dirs.push_back(word.substr(2));
+    }
+    dirs.push_back("/usr/include/wx-3.2");
+    for (const std::string& dir : dirs) {
+        std::ifstream in(dir + "/wx/defs.h");
+        if (in)
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return std::string();
+}
+
+}  // namespace
+
+// The program's list is the toolkit's enum of standard identifiers, whole:
+// every enumerator of wxStandardID in wx/defs.h, and nothing else.
+TEST(Identifiers, StockIdentifiersAreTheHeadersStandardIds)
+{
+    const std::string defs = ToolkitDefsHeaderText();
+    ASSERT_FALSE(defs.empty()) << "wx/defs.h not found";
+    const size_t start = defs.find("enum wxStandardID");
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = defs.find("};", start);
+    ASSERT_NE(end, std::string::npos);
+    std::set<std::string> header;
+    const std::regex enumerator(R"(^\s*(wxID_[A-Za-z0-9_]+)\s*[=,\n])");
+    std::istringstream lines(defs.substr(start, end - start));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        line += '\n';
+        if (std::regex_search(line, match, enumerator))
+            header.insert(match[1]);
+    }
+    EXPECT_GT(header.size(), 100u);
+    EXPECT_TRUE(header.count("wxID_HIGHEST") && header.count("wxID_LOWEST") && header.count("wxID_NONE"));
+
+    std::set<std::string> program;
+    const char* previous = "";
+    for (const StockIdentifier* s = StockIdentifiersBegin(); s != StockIdentifiersEnd(); ++s) {
+        // In byte order, once each: the lookup searches by halves.
+        EXPECT_LT(std::strcmp(previous, s->name), 0) << s->name;
+        previous = s->name;
+        program.insert(s->name);
+        EXPECT_EQ(FindStockIdentifier(s->name), s);
+    }
+    EXPECT_EQ(program, header);
+}
+
+// The toolkit's names that no user's name may take, beside the user's own.
+TEST(Identifiers, ToolkitNamesAreKnownAndTheUsersOwnAreNot)
+{
+    for (const char* name : {"wx", "wxButton", "wxOK", "wxTheApp", "wxDefaultPosition", "wxEXPAND", "wxID_HIGHEST",
+                             "wxMessageBox", "wxT", "wxGrid", "wxSpinCtrl", "wxTR_HAS_BUTTONS"})
+        EXPECT_TRUE(IsToolkitName(name)) << name;
+    for (const char* name : {"wxMY_BMP", "wxMY_ID", "wxMyDialogFunc", "wxid_ok", "wxButtonEx", "wxOK2", "w", "x",
+                             "ID_OK", "Button", ""})
+        EXPECT_FALSE(IsToolkitName(name)) << name;
 }
 
 TEST(Identifiers, StyleTextIsToolkitNamesOrIdentifiersBetweenBars)

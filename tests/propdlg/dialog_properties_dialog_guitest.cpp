@@ -142,7 +142,7 @@ TEST_F(DialogPropertiesTest, RefusesAnotherResourcesNameInAnyCase)
     const Case cases[] = {
         {"Second", false},        {"SECOND", false},        {"MyMenuBarFunc", false}, {"mytoolbarfunc", false},
         {"MyBitmapsFUNC", false}, {"MyDialogFunc", true},   {"mydialogfunc", true},   {"Free", true},
-        {"", false},              {"with space", false},    {"1st", false},           {"wxDialogFunc", false},
+        {"", false},              {"with space", false},    {"1st", false},           {"wxDialog", false},
         {"def", false},
     };
     auto dialog = Open();

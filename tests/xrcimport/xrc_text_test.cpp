@@ -105,8 +105,8 @@ TEST(XrcNames, OnlyIdentifiersOfEveryLanguageBecomeNames)
         {"ID_OK", true},       {"my_button", true},     {"_x1", true},          {"Button2", true},
         {"wxID_OK", true},     {"wxID_APPLY", true},    {"wxID_ANY", true},     {"WXID_FOO", true},
         {"", false},           {"1ID", false},          {"ID SPACE", false},    {"ID-X", false},
-        {"first_row[0]", false}, {"ID\"Q", false},      {"a::b", false},        {"wxFoo", false},
-        {"wxID_NOTHING", false}, {"class", false},      {"def", false},         {"my", false},
+        {"first_row[0]", false}, {"ID\"Q", false},      {"a::b", false},        {"wxFoo", true},
+        {"wxID_NOTHING", true},  {"wxID_HIGHEST", true},  {"wxOK", false},        {"wxButton", false}, {"class", false},      {"def", false},         {"my", false},
         {"sub", false},        {"string", false},       {"None", false},        {"elsif", false},
         {"nullptr", false},    {"lambda", false},       {"foreach", false},     {"__PACKAGE__", false},
     };
