@@ -443,7 +443,7 @@ TEST_F(EditorFramesTest, DiskChecksWaitWhileACommandOrItsQuestionRuns)
     ExpectModal(wxYES, "Replace this occurence?");
     // Once the replace is over, the check that waited asks.
     ExpectModal(wxNO, "has been modified on disk and in the editor");
-    Run(frame, EdReplace);
+    SendMenuCommand(frame, EdReplace);
     CheckModalExpectations();
     EXPECT_EQ(Bytes(editor), "x = long(1)\ny = long(2)\n") << "both replaced where they were found";
     EXPECT_TRUE(editor->IsModified());
@@ -473,8 +473,8 @@ TEST_F(EditorFramesTest, PasteRuleNeverOpensTheClipboardAndAsksOncePerChange)
     SourceClipboardState& clipboard = SourceClipboardState::Get();
     auto idleRounds = [&](int rounds) {
         for (int i = 0; i < rounds; ++i) {
-            Enabled(from, EdPaste);
-            Enabled(to, EdPaste);
+            MenuCommandEnabled(from, EdPaste);
+            MenuCommandEnabled(to, EdPaste);
             wxTheApp->ProcessIdle();
             PumpEvents();
         }
@@ -499,9 +499,9 @@ TEST_F(EditorFramesTest, PasteRuleNeverOpensTheClipboardAndAsksOncePerChange)
     SourceEditor* source = from->GetView()->GetEditor();
     source->SetCaret(0, 0, false, false);
     source->SetCaret(5, 0, true, false);
-    Run(from, EdCopy);
+    SendMenuCommand(from, EdCopy);
     const unsigned afterCopy = clipboard.AskCount();
-    EXPECT_TRUE(Enabled(to, EdPaste));
+    EXPECT_TRUE(MenuCommandEnabled(to, EdPaste));
     idleRounds(10);
     EXPECT_EQ(clipboard.AskCount(), afterCopy);
 
@@ -517,6 +517,6 @@ TEST_F(EditorFramesTest, PasteRuleNeverOpensTheClipboardAndAsksOncePerChange)
     // And the text goes across through the one way of opening it.
     SourceEditor* target = to->GetView()->GetEditor();
     target->SetCaret(0, 0, false, false);
-    Run(to, EdPaste);
+    SendMenuCommand(to, EdPaste);
     EXPECT_EQ(Bytes(target), "firstx\n");
 }

@@ -312,9 +312,9 @@ TEST_F(CodeWizardsTest, AMarkerWithACommentAfterItsClassNamesTheLineAndOpensNoWi
     const long line = std::count(headerText.begin(), headerText.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
     SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
     ExpectModal(wxID_OK, wxString::Format("mydialog.h, line %ld", line));
-    Run(frame, EdAddCppHandler);
+    SendMenuCommand(frame, EdAddCppHandler);
     ExpectModal(wxID_OK, "MyDialog   // the main window");
-    Run(frame, EdAddCppMenuHandler);
+    SendMenuCommand(frame, EdAddCppMenuHandler);
     EXPECT_FALSE(frame->GetView()->IsModified());
 }
 
