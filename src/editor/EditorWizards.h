@@ -9,14 +9,18 @@
 //
 // Adding an editor wizard takes:
 //   - its two command ids at the end of EditorCommandId (EditorFrames.h),
-//   - its row below,
-//   - its own files in src/wizards, and one line in ConnectCodeWizards
-//     (CodeWizardCommands.cpp) that sets its run function on its row.
-// A trial fifth wizard this way changed, by git diff --stat:
-//   src/editor/EditorFrames.h           |  2 ++
-//   src/editor/EditorWizards.h          |  2 ++
-//   src/wizards/CodeWizardCommands.cpp  |  6 ++++++
-//   3 files changed, 10 insertions(+)
+//   - its row below (texts, tool letters, title),
+//   - its own files in src/wizards with its run function, and in
+//     ConnectCodeWizards (CodeWizardCommands.cpp) their include and the one
+//     line that sets the run function on its row.
+// A trial fifth wizard (a run function that shows a message) came to:
+//   src/editor/EditorFrames.h          |  2 ++
+//   src/editor/EditorWizards.h         |  2 ++
+//   src/wizards/CodeWizardCommands.cpp |  2 ++
+//   src/wizards/DummyWizard.cpp        | 10 ++++++++++
+//   src/wizards/DummyWizard.h          |  6 ++++++
+//   5 files changed, 22 insertions(+)
+// and showed in both frames' File menus and toolbars.
 #pragma once
 
 #include "editor/EditorFrames.h"
