@@ -7,7 +7,6 @@
 #include "editor/EditorFrames.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
-#include "wizards/ClassWizard.h"
 #include "wizards/CodeWizardCommands.h"
 
 #include <wx/app.h>
@@ -124,10 +123,7 @@ void MainFrame::ConnectEditorFrames()
         return m_help && !m_help->GetHelpData()->FindPageByName(name).empty() && m_help->Display(name);
     };
     host.addToFileHistory = [this](const wxString& path) { AddToFileHistory(path); };
-    host.wizards[static_cast<size_t>(EditorWizard::Class)] = RunClassWizard;
-    host.wizards[static_cast<size_t>(EditorWizard::Handler)] = RunHandlerWizard;
-    host.wizards[static_cast<size_t>(EditorWizard::MenuHandler)] = RunMenuHandlerWizard;
-    host.wizards[static_cast<size_t>(EditorWizard::Getter)] = RunGetterWizard;
+    ConnectCodeWizards();
 }
 
 // ---- Idle ------------------------------------------------------------------------------

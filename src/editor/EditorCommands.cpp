@@ -1,11 +1,14 @@
-// The commands of the editor frames as rows, and the names context help
-// tries for a word.
+// The commands of the editor frames as rows (the code wizards' made from
+// their rows), and the names context help tries for a word.
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
 #include "editor/SourceClipboard.h"
 #include "editor/SourceSearch.h"
 #include "editor/SourceViews.h"
 
 #include <wx/intl.h>
+
+#include <vector>
 
 namespace {
 
@@ -32,25 +35,18 @@ bool HasSearchText(const Context&)
     return !SharedSearchState().searchText.empty();
 }
 
-const std::function<void(Context&)>& Wizard(EditorWizard wizard)
-{
-    return GetEditorFrameHost().wizards[static_cast<size_t>(wizard)];
-}
-
 // A wizard's command works where the program has set the wizard and the
 // frame shows a project file (a file opened on its own has no classes of
 // the document to work on).
-template <EditorWizard wizard>
 bool WizardReady(const Context& c)
 {
-    return Wizard(wizard) && c.frame.OffersWizards();
+    return c.wizard && c.wizard->run && c.frame.OffersWizards();
 }
 
-template <EditorWizard wizard>
 void RunWizard(Context& c)
 {
-    if (WizardReady<wizard>(c))
-        Wizard(wizard)(c);
+    if (WizardReady(c))
+        c.wizard->run(c);
 }
 
 bool HeaderShown(const Context& c)
@@ -93,35 +89,6 @@ const EditorCommandRow kEditorRows[] = {
     {{EdExit, [](Context& c) { c.frame.Close(false); }, nullptr, nullptr, wxTRANSLATE("E&xit\tCtrl-Q"),
       wxTRANSLATE("Close window")},
      ForBothFrames},
-    {{EdAddCppClass, RunWizard<EditorWizard::Class>, WizardReady<EditorWizard::Class>, nullptr,
-      wxTRANSLATE("Add class..."), wxTRANSLATE("Add new class to source")},
-     ForCppFrame},
-    {{EdAddCppHandler, RunWizard<EditorWizard::Handler>, WizardReady<EditorWizard::Handler>, nullptr,
-      wxTRANSLATE("Add handler..."),
-      wxTRANSLATE("Add new event handler")},
-     ForCppFrame},
-    {{EdAddCppMenuHandler, RunWizard<EditorWizard::MenuHandler>, WizardReady<EditorWizard::MenuHandler>, nullptr,
-      wxTRANSLATE("Add menu handler..."),
-      wxTRANSLATE("Add new menu event handler")},
-     ForCppFrame},
-    {{EdAddCppGetter, RunWizard<EditorWizard::Getter>, WizardReady<EditorWizard::Getter>, nullptr,
-      wxTRANSLATE("Add getter..."), wxTRANSLATE("Add new getter")},
-     ForCppFrame},
-    {{EdAddScriptClass, RunWizard<EditorWizard::Class>, WizardReady<EditorWizard::Class>, nullptr,
-      wxTRANSLATE("Add class..."),
-      wxTRANSLATE("Add new class to source")},
-     ForScriptFrame},
-    {{EdAddScriptHandler, RunWizard<EditorWizard::Handler>, WizardReady<EditorWizard::Handler>, nullptr,
-      wxTRANSLATE("Add handler..."),
-      wxTRANSLATE("Add new event handler")},
-     ForScriptFrame},
-    {{EdAddScriptMenuHandler, RunWizard<EditorWizard::MenuHandler>, WizardReady<EditorWizard::MenuHandler>, nullptr,
-      wxTRANSLATE("Add menu handler..."),
-      wxTRANSLATE("Add new menu event handler")},
-     ForScriptFrame},
-    {{EdAddScriptGetter, RunWizard<EditorWizard::Getter>, WizardReady<EditorWizard::Getter>, nullptr,
-      wxTRANSLATE("Add getter..."), wxTRANSLATE("Add new getter")},
-     ForScriptFrame},
     {{EdToggleHeader, ToggleHeader, HasHeader, HeaderShown, "", wxTRANSLATE("Show/hide header file")}, ForCppFrame},
     {{EdToggleSource, ToggleSource, HasHeader, SourceShown, "", wxTRANSLATE("Show/hide source file")}, ForCppFrame},
     {{EdUndo, VIEW(Undo), HasUndo, nullptr, wxTRANSLATE("U&ndo\tCtrl-U"), ""}, ForBothFrames},
@@ -173,8 +140,17 @@ const char* const kHelpPrefixes[] = {
 
 const EditorCommandRow* EditorCommandRows(size_t* count)
 {
-    *count = std::size(kEditorRows);
-    return kEditorRows;
+    static const std::vector<EditorCommandRow> rows = [] {
+        std::vector<EditorCommandRow> all(std::begin(kEditorRows), std::end(kEditorRows));
+        for (const EditorWizardRow& wizard : EditorWizards)
+            for (const unsigned kind : {ForCppFrame, ForScriptFrame})
+                all.push_back({{wizard.IdIn(kind), RunWizard, WizardReady, nullptr, wizard.label, wizard.help},
+                               kind,
+                               &wizard});
+        return all;
+    }();
+    *count = rows.size();
+    return rows.data();
 }
 
 wxArrayString HelpCandidates(const wxString& word, bool scriptFrame)

@@ -1,6 +1,7 @@
 #include "editor/EditorFrames.h"
 
 #include "editor/EditorFrameState.h"
+#include "editor/EditorWizards.h"
 #include "editor/SourceClipboard.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
@@ -26,40 +27,35 @@ EditorFrameHost& GetEditorFrameHost()
 
 namespace {
 
-// Menus: row ids in order; 0 is a separator, WizardSeparator one that only
-// frames with the wizard items show.
+// Menus: row ids in order; 0 is a separator, WizardEntries stands for the
+// code wizards' entries and WizardSeparator for a separator, both only in
+// frames with the wizards.
 constexpr int WizardSeparator = -1;
+constexpr int WizardEntries = -2;
 
-const int kFileMenu[] = {EdSave,           0,                 EdAddCppClass,       EdAddCppHandler,
-                         EdAddCppMenuHandler, EdAddCppGetter, EdAddScriptClass,    EdAddScriptHandler,
-                         EdAddScriptMenuHandler, EdAddScriptGetter, WizardSeparator, EdExit};
+const int kFileMenu[] = {EdSave, 0, WizardEntries, WizardSeparator, EdExit};
 const int kEditMenu[] = {EdUndo,      0,        EdCut,          EdCopy,       EdPaste,       EdDelete,
                          0,           EdDeleteLine, 0,          EdSearch,     EdSearchAgain, EdSearchBackward,
                          EdReplace,   0,        EdIndent,       EdUnindent};
 const int kHelpMenu[] = {EdContextHelp, 0, EdHelpContents, EdHelpCategories, EdHelpAlphabetical};
 
-bool IsWizardCommand(int id)
-{
-    return id >= EdAddCppClass && id <= EdAddScriptGetter;
-}
-
 enum class ToolImage
 {
     Art,
     Own,
-    Picture,
+    PaneSwitch,
 };
 
 struct ToolRow
 {
-    int id;  // 0: a separator
+    int id;  // 0: a separator; WizardEntries: the code wizards' tools
     ToolImage image;
     wxArtID art;
-    int own;  // OwnBitmapsFunc index
-    EditorPicture picture;
-    const char* tip;  // "%s" stands for the frame's language name
+    int own;              // OwnBitmapsFunc index
+    const char* letters;  // of a pane switch's picture
+    const char* tip;
     unsigned frames;
-    bool wizard;
+    bool wizard;  // only in frames with the wizards
 };
 
 // The pane switches come before the code-wizard tools: a frame of the
@@ -82,44 +78,18 @@ const ToolRow kTools[] = {
     {EdIndent, ToolImage::Own, {}, 4, {}, wxTRANSLATE("Indent"), ForBothFrames, false},
     {EdUnindent, ToolImage::Own, {}, 3, {}, wxTRANSLATE("Unindent"), ForBothFrames, false},
     {0, {}, {}, 0, {}, nullptr, ForCppFrame, false},
-    {EdToggleHeader, ToolImage::Picture, {}, 0, EditorPicture::Header, wxTRANSLATE("Show/hide header file"),
-     ForCppFrame, false},
-    {EdToggleSource, ToolImage::Picture, {}, 0, EditorPicture::Source, wxTRANSLATE("Show/hide source file"),
-     ForCppFrame, false},
+    {EdToggleHeader, ToolImage::PaneSwitch, {}, 0, "h", wxTRANSLATE("Show/hide header file"), ForCppFrame, false},
+    {EdToggleSource, ToolImage::PaneSwitch, {}, 0, "cpp", wxTRANSLATE("Show/hide source file"), ForCppFrame, false},
     {0, {}, {}, 0, {}, nullptr, ForBothFrames, true},
-    {EdAddCppClass, ToolImage::Picture, {}, 0, EditorPicture::Class, wxTRANSLATE("Add C++ class"), ForCppFrame, true},
-    {EdAddCppHandler, ToolImage::Picture, {}, 0, EditorPicture::Handler, wxTRANSLATE("Add C++ handler"), ForCppFrame,
-     true},
-    {EdAddCppMenuHandler, ToolImage::Picture, {}, 0, EditorPicture::MenuHandler,
-     wxTRANSLATE("Add C++ menu handler"), ForCppFrame, true},
-    {EdAddCppGetter, ToolImage::Picture, {}, 0, EditorPicture::Getter, wxTRANSLATE("Add C++ getter"), ForCppFrame,
-     true},
-    {EdAddScriptClass, ToolImage::Picture, {}, 0, EditorPicture::Class, wxTRANSLATE("Add %s class"), ForScriptFrame,
-     true},
-    {EdAddScriptHandler, ToolImage::Picture, {}, 0, EditorPicture::Handler, wxTRANSLATE("Add %s handler"),
-     ForScriptFrame, true},
-    {EdAddScriptMenuHandler, ToolImage::Picture, {}, 0, EditorPicture::MenuHandler, wxTRANSLATE("Add menu handler"),
-     ForScriptFrame, true},
-    {EdAddScriptGetter, ToolImage::Picture, {}, 0, EditorPicture::Getter, wxTRANSLATE("Add %s getter"),
-     ForScriptFrame, true},
+    {WizardEntries, {}, {}, 0, {}, nullptr, ForBothFrames, true},
 };
-
-const char* LanguageName(int language)
-{
-    switch (language) {
-    case 2: return "Perl";
-    case 3: return "Python";
-    case 4: return "C#";
-    default: return "C++";
-    }
-}
 
 wxBitmap ToolBitmap(const ToolRow& tool)
 {
     switch (tool.image) {
     case ToolImage::Art: return wxArtProvider::GetBitmap(tool.art, wxART_TOOLBAR, wxSize(16, 16));
     case ToolImage::Own: return OwnBitmapsFunc(static_cast<size_t>(tool.own));
-    case ToolImage::Picture: return EditorToolPicture(tool.picture);
+    case ToolImage::PaneSwitch: return EditorToolPicture(tool.letters, true);
     }
     return wxBitmap();
 }
@@ -162,8 +132,13 @@ void EditorFrame::Build(bool wizardMenu, int language, bool wizardTools)
                 menu->AppendSeparator();
                 continue;
             }
-            if (id == WizardSeparator || (IsWizardCommand(id) && !wizardMenu))
+            if (id == WizardSeparator || (id == WizardEntries && !wizardMenu))
                 continue;
+            if (id == WizardEntries) {
+                for (const EditorWizardRow& wizard : EditorWizards)
+                    menu->Append(wizard.IdIn(m_kind), wxGetTranslation(wizard.label), wxGetTranslation(wizard.help));
+                continue;
+            }
             if (const auto* row = RowFor(id, m_kind))
                 menu->Append(id, wxGetTranslation(row->label),
                              *row->help ? wxGetTranslation(row->help) : wxString());
@@ -185,9 +160,13 @@ void EditorFrame::Build(bool wizardMenu, int language, bool wizardTools)
             toolBar->AddSeparator();
             continue;
         }
-        wxString tip = wxGetTranslation(tool.tip);
-        if (tip.Contains("%s"))
-            tip.Replace("%s", LanguageName(language));
+        if (tool.id == WizardEntries) {
+            for (const EditorWizardRow& wizard : EditorWizards)
+                toolBar->AddTool(wizard.IdIn(m_kind), wxString(), EditorToolPicture(wizard.picture),
+                                 wizard.ToolTip(m_kind, language));
+            continue;
+        }
+        const wxString tip = wxGetTranslation(tool.tip);
         const bool check = tool.id == EdToggleHeader || tool.id == EdToggleSource;
         toolBar->AddTool(tool.id, wxString(), ToolBitmap(tool), tip, check ? wxITEM_CHECK : wxITEM_NORMAL);
     }
@@ -213,9 +192,12 @@ void EditorFrame::SetView(SourceView* view, CppSourceView* cpp)
     size_t count = 0;
     const EditorCommandRow* rows = EditorCommandRows(&count);
     for (size_t i = 0; i < count; ++i)
-        if (rows[i].frames & m_kind)
-            BindCommandRows<EditorCommandContext>(
-                *this, &rows[i].command, 1, [this]() { return EditorCommandContext{*m_sourceView, m_cppView, *this}; });
+        if (rows[i].frames & m_kind) {
+            const EditorWizardRow* wizard = rows[i].wizard;
+            BindCommandRows<EditorCommandContext>(*this, &rows[i].command, 1, [this, wizard]() {
+                return EditorCommandContext{*m_sourceView, m_cppView, *this, wizard};
+            });
+        }
 }
 
 void EditorFrame::ReportLoadErrors(const std::vector<wxString>& errors)

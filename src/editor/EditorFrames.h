@@ -2,9 +2,11 @@
 // for a C++ source and its header, a ScriptFrame for a Perl, Python or C#
 // file of the document or any text file opened on its own. Each has File,
 // Edit and Help menus, a toolbar and a status bar that follows the caret;
-// its commands are the rows of one table (EditorCommandRows). A frame asks
-// before it closes with unsaved changes and remembers its position, size,
-// caret and header setting for the file (EditorFrameState).
+// its commands are the rows of one table (EditorCommandRows), the code
+// wizards' entries, tools and commands made from their rows
+// (EditorWizards.h). A frame asks before it closes with unsaved changes and
+// remembers its position, size, caret and header setting for the file
+// (EditorFrameState).
 #pragma once
 
 #include "views/CommandRows.h"
@@ -24,22 +26,10 @@ extern int OpenEditorFrameCount;
 
 struct EditorCommandContext;
 
-// The code wizards a frame offers; each runs on the frame's view.
-enum class EditorWizard
-{
-    Class,
-    Handler,
-    MenuHandler,
-    Getter,
-    Count
-};
-
 // What the frames use of the main frame, set by it before it opens one.
+// (The code wizards' run functions sit in their rows, EditorWizards.h.)
 struct EditorFrameHost
 {
-    // The code wizards live above the editor: the program sets each one it
-    // has; a wizard not set leaves its commands disabled.
-    std::function<void(EditorCommandContext&)> wizards[static_cast<size_t>(EditorWizard::Count)];
     // The base name of the main frame's current document.
     std::function<wxString()> documentBaseName;
     // Shows a help page or entry of that name; false when there is none.
@@ -49,7 +39,9 @@ struct EditorFrameHost
 };
 EditorFrameHost& GetEditorFrameHost();
 
-// The frames' command ids, a numbering of their own.
+// The frames' command ids, a numbering of their own. A code wizard has
+// two, one in each frame kind (its row in EditorWizards.h); a new one takes
+// its pair at the end.
 enum EditorCommandId
 {
     EdSave = 10000,
@@ -83,6 +75,7 @@ enum EditorCommandId
 };
 
 class EditorFrame;
+struct EditorWizardRow;
 
 // What a frame command works on.
 struct EditorCommandContext
@@ -90,6 +83,7 @@ struct EditorCommandContext
     SourceView& view;
     CppSourceView* cpp;  // the C++ frame's view; null in a script frame
     EditorFrame& frame;
+    const EditorWizardRow* wizard = nullptr;  // the wizard a wizard command runs
 };
 
 enum EditorFrameKind : unsigned
@@ -102,11 +96,12 @@ enum EditorFrameKind : unsigned
 struct EditorCommandRow
 {
     CommandRow<EditorCommandContext> command;
-    unsigned frames;  // EditorFrameKind bits
+    unsigned frames;                          // EditorFrameKind bits
+    const EditorWizardRow* wizard = nullptr;  // a wizard command's wizard
 };
 
 // Every command of both frames, one row each (Save twice: its help text
-// names what each frame saves).
+// names what each frame saves; each code wizard twice, from its row).
 const EditorCommandRow* EditorCommandRows(size_t* count);
 
 // The names context help tries for the word at the caret, in order.

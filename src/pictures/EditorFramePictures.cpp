@@ -42,17 +42,9 @@ wxBitmap Lettered(const wxString& letters, bool square)
 
 }  // namespace
 
-wxBitmap EditorToolPicture(EditorPicture picture)
+wxBitmap EditorToolPicture(const wxString& letters, bool paneSwitch)
 {
-    switch (picture) {
-    case EditorPicture::Class: return Lettered("class", false);
-    case EditorPicture::Handler: return Lettered("Evt", false);
-    case EditorPicture::MenuHandler: return Lettered("Men", false);
-    case EditorPicture::Getter: return Lettered("Get", false);
-    case EditorPicture::Header: return Lettered("h", true);
-    case EditorPicture::Source: return Lettered("cpp", true);
-    }
-    return wxBitmap();
+    return Lettered(letters, paneSwitch);
 }
 
 wxIcon EditorFrameIcon()

@@ -5,17 +5,11 @@
 
 #include <wx/bitmap.h>
 #include <wx/icon.h>
+#include <wx/string.h>
 
-enum class EditorPicture
-{
-    Class,        // "class" in blue
-    Handler,      // "Evt"
-    MenuHandler,  // "Men"
-    Getter,       // "Get"
-    Header,       // a blue square and "h"
-    Source,       // a blue square and "cpp"
-};
-
-wxBitmap EditorToolPicture(EditorPicture picture);
+// A tool image of a few blue letters ("Evt", "Get", ...), as large as the
+// tool's room lets them be; a pane switch has a small blue square before
+// them ("h", "cpp").
+wxBitmap EditorToolPicture(const wxString& letters, bool paneSwitch = false);
 // A grey window with a blue title bar and a pencil laid across it.
 wxIcon EditorFrameIcon();

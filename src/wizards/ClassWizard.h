@@ -1,7 +1,7 @@
 // The "Add class" command of the editor frames: runs the class wizard for
 // the frame's file (the C++ header and source, or the script) and inserts
-// the planned class into the editors. The program sets it as the frames'
-// class wizard (EditorFrameHost).
+// the planned class into the editors. It is the run function of the class
+// wizard's row (EditorWizards.h, set by ConnectCodeWizards).
 #pragma once
 
 #include "wizards/ClassGenerator.h"

@@ -1,7 +1,9 @@
 #include "wizards/CodeWizardCommands.h"
 
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
 #include "editor/SourceViews.h"
+#include "wizards/ClassWizard.h"
 #include "wizards/GetterDialog.h"
 #include "wizards/HandlerDialog.h"
 #include "wizards/MenuHandlerDialog.h"
@@ -10,28 +12,6 @@
 #include <wx/intl.h>
 
 namespace {
-
-enum class Wizard
-{
-    Handler,
-    MenuHandler,
-    Getter
-};
-
-// The titles name the wizard and the language; they caption the messages.
-wxString Title(Wizard wizard, CodeLanguage language)
-{
-    static const char* const kTitles[][4] = {
-        // C++, Python, C#, Perl (the order of CodeLanguage)
-        {wxTRANSLATE("Add C++ handler"), wxTRANSLATE("Add Python handler"), wxTRANSLATE("Add C# handler"),
-         wxTRANSLATE("Add Perl handler")},
-        {wxTRANSLATE("Add C++ menu handler"), wxTRANSLATE("Add Python menu handler"),
-         wxTRANSLATE("Add C# menu handler"), wxTRANSLATE("Add Perl menu handler")},
-        {wxTRANSLATE("Add C++ getter"), wxTRANSLATE("Add Python getter"), wxTRANSLATE("Add C# getter"),
-         wxTRANSLATE("Add Perl getter")},
-    };
-    return wxGetTranslation(kTitles[static_cast<int>(wizard)][static_cast<int>(language)]);
-}
 
 // What a command works on: the target of the merges and the texts read now.
 struct Opening
@@ -46,8 +26,9 @@ struct Opening
 
 // The target and the class names, or false after the message (or, for a
 // file without a language of the wizards, silently).
-bool Open(EditorCommandContext& c, Wizard wizard, Opening* opening)
+bool Open(EditorCommandContext& c, int wizard, Opening* opening)
 {
+    int languageCode = 1;
     if (c.cpp) {
         opening->target = MergeTarget::ForCpp(*c.cpp);
         opening->parent = c.cpp;
@@ -58,12 +39,13 @@ bool Open(EditorCommandContext& c, Wizard wizard, Opening* opening)
             return false;
         opening->target = MergeTarget::ForScript(*frame->GetView(), language);
         opening->parent = frame->GetView();
+        languageCode = frame->GetLanguage();
     }
     const CodeLanguage language = opening->target.Language();
     opening->texts = opening->target.Read();
-    opening->title = Title(wizard, language);
+    opening->title = EditorWizardOf(wizard)->Title(languageCode);
     const bool cpp = language == CodeLanguage::Cpp;
-    const Marker marker = wizard != Wizard::Getter ? Marker::HandlerDeclarations
+    const Marker marker = wizard != EdAddCppGetter ? Marker::HandlerDeclarations
                           : cpp                   ? Marker::MethodDeclarations
                                                   : Marker::Methods;
     const SourceLines& classLines = cpp ? opening->texts.header : opening->texts.source;
@@ -86,10 +68,12 @@ bool Open(EditorCommandContext& c, Wizard wizard, Opening* opening)
     return true;
 }
 
-template <class Dialog>
-void RunModal(std::unique_ptr<Dialog> dialog)
+// A wizard's run function: the dialog its open function made, shown
+// modally.
+template <auto open>
+void RunCodeWizardDialog(EditorCommandContext& c)
 {
-    if (dialog)
+    if (auto dialog = open(c))
         dialog->ShowModal();
 }
 
@@ -98,7 +82,7 @@ void RunModal(std::unique_ptr<Dialog> dialog)
 std::unique_ptr<HandlerDialog> OpenHandlerWizard(EditorCommandContext& c)
 {
     Opening o;
-    if (!Open(c, Wizard::Handler, &o))
+    if (!Open(c, EdAddCppHandler, &o))
         return nullptr;
     return std::make_unique<HandlerDialog>(o.parent, o.title, o.classNames, o.dialogFunctions, o.target);
 }
@@ -106,7 +90,7 @@ std::unique_ptr<HandlerDialog> OpenHandlerWizard(EditorCommandContext& c)
 std::unique_ptr<MenuHandlerDialog> OpenMenuHandlerWizard(EditorCommandContext& c)
 {
     Opening o;
-    if (!Open(c, Wizard::MenuHandler, &o))
+    if (!Open(c, EdAddCppMenuHandler, &o))
         return nullptr;
     return std::make_unique<MenuHandlerDialog>(o.parent, o.title, o.classNames, o.target);
 }
@@ -114,22 +98,15 @@ std::unique_ptr<MenuHandlerDialog> OpenMenuHandlerWizard(EditorCommandContext& c
 std::unique_ptr<GetterDialog> OpenGetterWizard(EditorCommandContext& c)
 {
     Opening o;
-    if (!Open(c, Wizard::Getter, &o))
+    if (!Open(c, EdAddCppGetter, &o))
         return nullptr;
     return std::make_unique<GetterDialog>(o.parent, o.title, o.classNames, o.dialogFunctions, o.target);
 }
 
-void RunHandlerWizard(EditorCommandContext& c)
+void ConnectCodeWizards()
 {
-    RunModal(OpenHandlerWizard(c));
-}
-
-void RunMenuHandlerWizard(EditorCommandContext& c)
-{
-    RunModal(OpenMenuHandlerWizard(c));
-}
-
-void RunGetterWizard(EditorCommandContext& c)
-{
-    RunModal(OpenGetterWizard(c));
+    EditorWizardOf(EdAddCppClass)->run = RunClassWizard;
+    EditorWizardOf(EdAddCppHandler)->run = RunCodeWizardDialog<OpenHandlerWizard>;
+    EditorWizardOf(EdAddCppMenuHandler)->run = RunCodeWizardDialog<OpenMenuHandlerWizard>;
+    EditorWizardOf(EdAddCppGetter)->run = RunCodeWizardDialog<OpenGetterWizard>;
 }

@@ -5,12 +5,14 @@
 // are built with. Pictures of both frames and both dialogs go to
 // PANELSMITH_SCREENSHOT_DIR when it is set.
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
 #include "editor/SearchDialogs.h"
 #include "editor/SourceClipboard.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceSearch.h"
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
+#include "pictures/EditorFramePictures.h"
 #include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +28,10 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +49,8 @@ protected:
         SharedSearchState() = SearchState();
         // A main frame of an earlier test may have set its wizards.
         GetEditorFrameHost() = EditorFrameHost();
+        for (EditorWizardRow& wizard : EditorWizards)
+            wizard.run = nullptr;
         EditorFrameHost& host = GetEditorFrameHost();
         host.documentBaseName = [] { return wxString("project"); };
         host.displayHelp = [this](const wxString& name) {
@@ -323,6 +331,106 @@ TEST_F(EditorFramesTest, ProjectScriptFrameShowsItsLanguagesWizardToolsDisabledA
     ASSERT_TRUE(PumpUntil([&] { return OpenEditorFrameCount == open - 1; }));
     EXPECT_TRUE(wxConfigBase::Get()->HasEntry("/LastFiles/project/app.pl/CURSOR_Y"));
     EXPECT_EQ(wxConfigBase::Get()->Read("/LastFilesOrder/item0", ""), "project");
+}
+
+// Each code wizard is one row: its texts, picture and a pair of ids of its
+// own; both frame kinds build its File menu entry, its tool and its command
+// from the row, in the rows' order, and the command runs the row's wizard.
+TEST_F(EditorFramesTest, EveryWizardRowHasItsPiecesAndBothFramesOfferIt)
+{
+    size_t count = 0;
+    const EditorCommandRow* rows = EditorCommandRows(&count);
+    std::set<int> otherIds, wizardIds;
+    for (size_t i = 0; i < count; ++i)
+        if (!rows[i].wizard)
+            otherIds.insert(rows[i].command.id);
+    for (const EditorWizardRow& wizard : EditorWizards) {
+        SCOPED_TRACE(wizard.label);
+        for (const char* text : {wizard.label, wizard.help, wizard.picture, wizard.title})
+            EXPECT_TRUE(text && *text);
+        EXPECT_TRUE(wxString(wizard.title).Contains("%s")) << "the title names the language";
+        EXPECT_TRUE(EditorToolPicture(wizard.picture).IsOk());
+        for (const int id : {wizard.cppId, wizard.scriptId}) {
+            EXPECT_TRUE(wizardIds.insert(id).second) << id << " is another wizard's";
+            EXPECT_EQ(otherIds.count(id), 0u) << id << " is another command's";
+            EXPECT_EQ(EditorWizardOf(id), &wizard);
+        }
+    }
+    EXPECT_EQ(EditorWizardOf(EdSave), nullptr);
+
+    // The titles the wizards are captioned with, and the tool tips.
+    const struct
+    {
+        int id;
+        int language;
+        const char* title;
+        const char* scriptTip;
+    } titles[] = {
+        {EdAddCppClass, 2, "Add Perl class", "Add Perl class"},
+        {EdAddCppHandler, 1, "Add C++ handler", "Add C++ handler"},
+        {EdAddScriptHandler, 3, "Add Python handler", "Add Python handler"},
+        {EdAddCppMenuHandler, 4, "Add C# menu handler", "Add menu handler"},
+        {EdAddCppGetter, 4, "Add C# getter", "Add C# getter"},
+    };
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.title);
+        const EditorWizardRow* wizard = EditorWizardOf(t.id);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_EQ(wizard->Title(t.language), t.title);
+        EXPECT_EQ(wizard->ToolTip(ForCppFrame, 1), wizard->Title(1));
+        EXPECT_EQ(wizard->ToolTip(ForScriptFrame, t.language), t.scriptTip);
+    }
+
+    const wxString source = dir + "/rows.cpp", script = dir + "/rows.pl";
+    SourceFrame* cpp = OpenCpp(source, dir + "/rows.h");
+    ScriptFrame* perl = OpenScriptFrame(&document, "Panelsmith Perl editor - " + script, script, 2, true,
+                                        wxRect(60, 60, 700, 440));
+    const struct
+    {
+        EditorFrame* frame;
+        unsigned kind;
+        int language;
+    } frames[] = {{cpp, ForCppFrame, 1}, {perl, ForScriptFrame, 2}};
+    const size_t wizards = std::size(EditorWizards);
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.kind);
+        wxMenu* file = f.frame->GetMenuBar()->GetMenu(0);
+        ASSERT_EQ(file->GetMenuItemCount(), wizards + 4) << "Save, a separator, the wizards, a separator, Exit";
+        wxToolBar* tools = f.frame->GetToolBar();
+        ASSERT_GT(tools->GetToolsCount(), wizards);
+        const size_t firstTool = tools->GetToolsCount() - wizards;
+        EXPECT_TRUE(tools->GetToolByPos(int(firstTool) - 1)->IsSeparator());
+        for (size_t i = 0; i < wizards; ++i) {
+            EditorWizardRow& wizard = EditorWizards[i];
+            SCOPED_TRACE(wizard.label);
+            const int id = wizard.IdIn(f.kind);
+            const wxMenuItem* item = file->FindItemByPosition(2 + i);
+            EXPECT_EQ(item->GetId(), id);
+            EXPECT_EQ(item->GetItemLabel(), wizard.label);
+            EXPECT_EQ(item->GetHelp(), wizard.help);
+            const wxToolBarToolBase* tool = tools->GetToolByPos(int(firstTool + i));
+            EXPECT_EQ(tool->GetId(), id);
+            EXPECT_EQ(tool->GetShortHelp(), wizard.ToolTip(f.kind, f.language));
+            EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
+            const int otherId = f.kind == ForCppFrame ? wizard.scriptId : wizard.cppId;
+            EXPECT_EQ(file->FindItem(otherId), nullptr);
+            EXPECT_EQ(tools->FindById(otherId), nullptr);
+
+            // Disabled until the program sets the wizard; then the command
+            // runs it with its row, on the frame.
+            EXPECT_FALSE(MenuCommandEnabled(f.frame, id));
+            std::vector<std::pair<const EditorWizardRow*, EditorFrame*>> ran;
+            wizard.run = [&ran](EditorCommandContext& c) { ran.emplace_back(c.wizard, &c.frame); };
+            EXPECT_TRUE(MenuCommandEnabled(f.frame, id));
+            SendMenuCommand(f.frame, id);
+            wizard.run = nullptr;
+            ASSERT_EQ(ran.size(), 1u);
+            EXPECT_EQ(ran[0].first, &wizard);
+            EXPECT_EQ(ran[0].second, f.frame);
+        }
+    }
+    ScreenshotIfAsked(cpp, "cpp-frame-wizards");
+    ScreenshotIfAsked(perl, "perl-frame-wizards");
 }
 
 TEST_F(EditorFramesTest, SearchAndReplaceDialogsOpenWithTheHistories)

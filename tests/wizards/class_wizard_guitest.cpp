@@ -10,6 +10,7 @@
 #include "app/PanelsmithApp.h"
 #include "app/StartupSettings.h"
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "model/Groups.h"
@@ -61,7 +62,9 @@ protected:
         host.documentBaseName = [] { return wxString("demo"); };
         host.displayHelp = [](const wxString&) { return false; };
         host.addToFileHistory = [](const wxString&) {};
-        host.wizards[static_cast<size_t>(EditorWizard::Class)] = RunClassWizard;
+        for (EditorWizardRow& wizard : EditorWizards)
+            wizard.run = nullptr;
+        EditorWizardOf(EdAddCppClass)->run = RunClassWizard;
         dir = TempDir() + "/classes";
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         document.path = dir + "/demo.pnx";
@@ -72,6 +75,8 @@ protected:
     {
         DestroyTopLevelWindows();
         GetEditorFrameHost() = EditorFrameHost();
+        for (EditorWizardRow& wizard : EditorWizards)
+            wizard.run = nullptr;
         wxConfigBase::Get()->DeleteAll();
     }
 

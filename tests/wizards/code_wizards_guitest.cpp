@@ -8,6 +8,7 @@
 #include "codegen/FileWriters.h"
 #include "codegen/SourceSkeletons.h"
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "items/ButtonItems.h"
@@ -99,9 +100,7 @@ protected:
     {
         EditorFrameHost& host = GetEditorFrameHost();
         host.documentBaseName = [] { return wxString("app"); };
-        host.wizards[static_cast<size_t>(EditorWizard::Handler)] = RunHandlerWizard;
-        host.wizards[static_cast<size_t>(EditorWizard::MenuHandler)] = RunMenuHandlerWizard;
-        host.wizards[static_cast<size_t>(EditorWizard::Getter)] = RunGetterWizard;
+        ConnectCodeWizards();
         dir = TempDir() + "/wizards";
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         document.path = dir + "/app.pnx";
@@ -132,6 +131,8 @@ protected:
     {
         DestroyTopLevelWindows();
         GetEditorFrameHost() = EditorFrameHost();
+        for (EditorWizardRow& wizard : EditorWizards)
+            wizard.run = nullptr;
     }
 
     SourceFrame* OpenCpp(const std::string& sourceText, const std::string& headerText)
