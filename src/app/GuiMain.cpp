@@ -2,8 +2,8 @@
 // The command line is parsed before anything else: the help text and batch
 // generation still work here without a display and never create a window;
 // everything else starts the window system through wxEntry.
-#include "app/BatchGeneration.h"
-#include "app/CommandLine.h"
+#include "batch/BatchGeneration.h"
+#include "batch/CommandLine.h"
 #include "app/PanelsmithApp.h"
 
 #include <wx/app.h>

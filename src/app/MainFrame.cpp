@@ -4,7 +4,7 @@
 #include "app/CommandIds.h"
 #include "app/MenuTables.h"
 #include "app/PanelsmithApp.h"
-#include "app/ProgramFiles.h"
+#include "batch/ProgramFiles.h"
 #include "app/ToolkitReference.h"
 #include "editor/EditorFrames.h"
 #include "model/ResourceDocument.h"

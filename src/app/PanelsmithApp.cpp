@@ -1,9 +1,9 @@
 #include "app/PanelsmithApp.h"
 
-#include "app/CommandLine.h"
+#include "batch/CommandLine.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MainFrame.h"
-#include "app/ProgramFiles.h"
+#include "batch/ProgramFiles.h"
 
 #include <wx/config.h>
 #include <wx/fileconf.h>

@@ -3,10 +3,10 @@
 // and the sash position that follows from the screen width; a damaged
 // settings file, numbers out of every range, and the reference book kept
 // apart from the settings file.
-#include "app/CommandLine.h"
+#include "batch/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
-#include "app/ProgramFiles.h"
+#include "batch/ProgramFiles.h"
 #include "app/StartupSettings.h"
 #include "app/ToolkitReference.h"
 #include "support/TestSupport.h"

@@ -1,5 +1,5 @@
 // The batch run's heap: room made in one step and marked for large pages.
-#include "app/ProcessHeap.h"
+#include "batch/ProcessHeap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "batch/CommandLine.h"
 
 #include <wx/cmdline.h>
 #include <wx/msgout.h>

@@ -1,4 +1,4 @@
-#include "app/ProcessHeap.h"
+#include "batch/ProcessHeap.h"
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>

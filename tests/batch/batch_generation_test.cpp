@@ -1,7 +1,7 @@
 // Batch generation without the program around it: which outputs a switch
 // writes, what goes wrong and what the caller is told.
-#include "app/BatchGeneration.h"
-#include "app/CommandLine.h"
+#include "batch/BatchGeneration.h"
+#include "batch/CommandLine.h"
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"

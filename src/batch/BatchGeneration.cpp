@@ -1,8 +1,8 @@
-#include "app/BatchGeneration.h"
+#include "batch/BatchGeneration.h"
 
-#include "app/CommandLine.h"
-#include "app/ProcessHeap.h"
-#include "app/ProgramFiles.h"
+#include "batch/CommandLine.h"
+#include "batch/ProcessHeap.h"
+#include "batch/ProgramFiles.h"
 #include "codegen/FileWriters.h"
 #include "model/CodeNames.h"
 #include "model/ResourceDocument.h"

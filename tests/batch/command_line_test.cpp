@@ -1,6 +1,6 @@
 // The command line: switches in short and long form, one input file, and
 // what a parse error still tells the caller.
-#include "app/CommandLine.h"
+#include "batch/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // script's run starts at once and needs no display. Everything else is the
 // window program's, "panelsmith-gui", which the build puts beside this one;
 // it is started in this process's place with the same arguments.
-#include "app/BatchGeneration.h"
-#include "app/CommandLine.h"
+#include "batch/BatchGeneration.h"
+#include "batch/CommandLine.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/ProgramFiles.h"
+#include "batch/ProgramFiles.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
