@@ -117,29 +117,6 @@ wxXmlNode* CopyLiveTree(const wxXmlNode* root, const wxXmlNode* chosen, wxXmlNod
     return rootCopy;
 }
 
-// Names as the loader finds them: a parent's own object children before
-// anything below them, parents depth first; the first node of a name wins.
-std::unordered_map<std::wstring, const wxXmlNode*> LiveNames(const wxXmlNode* root)
-{
-    std::unordered_map<std::wstring, const wxXmlNode*> named;
-    std::vector<const wxXmlNode*> parents{root};
-    while (!parents.empty()) {
-        const wxXmlNode* parent = parents.back();
-        parents.pop_back();
-        std::vector<const wxXmlNode*> objects;
-        for (const wxXmlNode* child = parent->GetChildren(); child; child = child->GetNext()) {
-            if (!IsObjectNode(child) || !IsForThisPlatform(child))
-                continue;
-            objects.push_back(child);
-            wxString name;
-            if (child->GetAttribute(wxS("name"), &name))
-                named.emplace(name.ToStdWstring(), child);
-        }
-        parents.insert(parents.end(), objects.rbegin(), objects.rend());
-    }
-    return named;
-}
-
 // The file a file property may hand the loader: a plain file of sensible
 // size, as an absolute path. Empty with the reason otherwise.
 wxString LiveFilePath(const wxString& text, const wxString& folder, wxString* why)
@@ -316,7 +293,7 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
         return live;
     }
 
-    std::unordered_map<std::wstring, const wxXmlNode*> named = LiveNames(document->GetRoot());
+    const XrcNameMap named = XrcNamesInLoaderOrder(document->GetRoot());
     // The loader finds the chosen object by its name: one without a name,
     // or one whose name an object before it bears, gets a name of its own.
     live.name = chosen->GetAttribute(wxS("name"));

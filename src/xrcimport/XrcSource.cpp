@@ -385,30 +385,33 @@ std::vector<XrcTopObject> XrcDocument::ImportableObjects() const
     return objects;
 }
 
+XrcNameMap XrcNamesInLoaderOrder(const wxXmlNode* root)
+{
+    XrcNameMap named;
+    std::vector<const wxXmlNode*> parents{root};
+    while (!parents.empty()) {
+        const wxXmlNode* parent = parents.back();
+        parents.pop_back();
+        std::vector<const wxXmlNode*> objects;
+        for (const wxXmlNode* child = parent->GetChildren(); child; child = child->GetNext()) {
+            if (!IsObjectNode(child) || !IsForThisPlatform(child))
+                continue;
+            objects.push_back(child);
+            wxString childName;
+            if (child->GetAttribute(wxS("name"), &childName))
+                named.emplace(childName.ToStdWstring(), child);
+        }
+        parents.insert(parents.end(), objects.rbegin(), objects.rend());
+    }
+    return named;
+}
+
 const wxXmlNode* XrcDocument::FindReferenced(const wxString& name) const
 {
     if (!m_root)
         return nullptr;
-    if (!m_named) {
-        // Every name's first node in the loader's search order: a parent's
-        // own children before anything below them, parents depth first.
-        m_named = std::make_unique<std::unordered_map<std::wstring, const wxXmlNode*>>();
-        std::vector<const wxXmlNode*> parents{m_root};
-        while (!parents.empty()) {
-            const wxXmlNode* parent = parents.back();
-            parents.pop_back();
-            std::vector<const wxXmlNode*> objects;
-            for (const wxXmlNode* child = parent->GetChildren(); child; child = child->GetNext()) {
-                if (!IsObjectNode(child) || !IsForThisPlatform(child))
-                    continue;
-                objects.push_back(child);
-                wxString childName;
-                if (child->GetAttribute(wxS("name"), &childName))
-                    m_named->emplace(childName.ToStdWstring(), child);
-            }
-            parents.insert(parents.end(), objects.rbegin(), objects.rend());
-        }
-    }
+    if (!m_named)
+        m_named = std::make_unique<XrcNameMap>(XrcNamesInLoaderOrder(m_root));
     const auto found = m_named->find(name.ToStdWstring());
     return found == m_named->end() ? nullptr : found->second;
 }

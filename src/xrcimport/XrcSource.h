@@ -43,6 +43,12 @@ struct XrcTopObject
     wxString className;  // "wxDialog" or "wxPanel"
 };
 
+// Each object name's first node in the order the toolkit's loader searches:
+// a parent's own object children before anything below them, parents depth
+// first.
+using XrcNameMap = std::unordered_map<std::wstring, const wxXmlNode*>;
+XrcNameMap XrcNamesInLoaderOrder(const wxXmlNode* root);
+
 class XrcDocument
 {
 public:
@@ -79,7 +85,7 @@ private:
     long m_version = 0;
     wxString m_error;
     // Built on the first reference lookup.
-    mutable std::unique_ptr<std::unordered_map<std::wstring, const wxXmlNode*>> m_named;
+    mutable std::unique_ptr<XrcNameMap> m_named;
 };
 
 // ---- Reading nodes -------------------------------------------------------------------
