@@ -160,14 +160,62 @@ SourceStyle StyleOfToken(std::string_view token, int language)
     return SourceStylePlain;
 }
 
-void ColourSourceLine(std::string_view line, int language, char* styles)
+void ColourSourceLine(std::string_view line, int language, char* styles, size_t from)
 {
-    std::fill(styles, styles + line.size(), SourceStylePlain);
-    size_t pos = 0;
+    from = std::min(from, line.size());
+    std::fill(styles, styles + (line.size() - from), SourceStylePlain);
+    size_t pos = from;
     while (size_t length = NextSourceToken(line, pos, language)) {
         const SourceStyle style = StyleOfToken(line.substr(pos, length), language);
         if (style != SourceStylePlain)
-            std::fill(styles + pos, styles + pos + length, style);
+            std::fill(styles + (pos - from), styles + (pos - from + length), style);
         pos += length;
+    }
+}
+
+bool ColouringRestartsAt(char c)
+{
+    return !IsWordPart(c) && static_cast<unsigned char>(c) < 0x80 && c != '"' && c != '\'' && c != '/' &&
+           c != '#' && c != '.' && c != '\\';
+}
+
+namespace {
+
+// Bytes of a UTF-8 character count as word bytes.
+bool IsWordByteForRuns(char c)
+{
+    return IsWordPart(c) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+void CutSourceStyleRuns(std::string_view line, char* styles, size_t from)
+{
+    // Pieces are cut where a word begins or ends, once they hold a few
+    // bytes: fewer pieces cost less to look up, and short ones recur. A
+    // piece never grows long enough to be measured again every time.
+    constexpr size_t kShortestRun = 6;
+    constexpr size_t kLongestRun = 24;
+    size_t run = 0;  // bytes since the style number last changed
+    bool twin = false;
+    bool word = false;
+    for (size_t i = from; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        char& style = styles[i - from];
+        if (i == from) {
+            word = IsWordByteForRuns(line[i]);
+        } else if ((c & 0xC0) != 0x80) {
+            const bool wasWord = word;
+            word = IsWordByteForRuns(line[i]);
+            // Within a long run of one kind: a cut after some bytes chosen
+            // by their value, so that the cuts move with the text, else a
+            // forced one.
+            if ((word != wasWord && run >= kShortestRun) || (run >= 8 && (c == ' ' || c % 13 == 0)) ||
+                run >= kLongestRun)
+                twin = !twin;
+        }
+        if (twin)
+            style = static_cast<char>(style + SourceStyleTwin);
+        run = i > from && style == styles[i - from - 1] ? run + 1 : 1;
     }
 }
