@@ -20,6 +20,9 @@
 #endif
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -340,6 +343,40 @@ int main(int argc, char** argv)
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "Right, 200,000-char line end", 1000 * right.first);
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "Left, 200,000-char line end", 1000 * left.first);
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "type, 200,000-char line", 1000 * typed.first);
+        // PANELSMITH_BENCH_SHOT=FILE.png: a picture of the end of a long
+        // line with every colour, after typing there, the caret after a
+        // bracket (to compare what the user sees between revisions).
+        if (const char* shot = std::getenv("PANELSMITH_BENCH_SHOT")) {
+            {
+                std::ofstream out(longPath, std::ios::binary);
+                out << "int a;\n";
+                for (int i = 0; i < 4000; ++i)
+                    out << "if (wxMax(a, 2)) { s = \"x, y\"; return 'c'; } ";
+                out << "// end\n#include <b>\n";
+            }
+            longFrame->LoadFile(wxString::FromUTF8(longPath));
+            longEditor->GotoPos(longEditor->GetLineEndPosition(1) - 9);
+            Pump();
+            for (const char* typedText : {"x", "+", "\"", "\""})
+                longEditor->TypeChar(typedText);
+            longEditor->CharLeft();
+            longEditor->CharLeft();
+            longEditor->SetCaret(longEditor->GetCaretColumn() - 6, 1, false, false);
+            PumpUntil([&] { return longEditor->GetEndStyled() > longEditor->GetLineEndPosition(1); });
+            longEditor->Refresh();
+            longEditor->Update();
+            Pump();
+            const wxRect rect = longEditor->GetScreenRect();
+            wxBitmap bitmap(rect.width, rect.height);
+            {
+                wxScreenDC screen;
+                wxMemoryDC memory(bitmap);
+                memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+            }
+            wxImage::AddHandler(new wxPNGHandler);
+            if (!bitmap.ConvertToImage().SaveFile(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG))
+                status = 1;
+        }
         longFrame->GetView()->GetEditor()->DiscardEdits();
         longFrame->Destroy();
         Pump();

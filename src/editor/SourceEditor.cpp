@@ -175,7 +175,8 @@ void SourceEditor::SetUpAppearance()
     StyleClearAll();
     for (const SourceStyleColour& row : SourceStyleColours) {
         StyleSetForeground(row.style, wxColour(row.red, row.green, row.blue));
-        StyleSetForeground(row.style + SourceStyleTwin, wxColour(row.red, row.green, row.blue));
+        for (int copy = 1; copy < SourceStyleCopies; ++copy)
+            StyleSetForeground(row.style + copy * SourceStyleTwin, wxColour(row.red, row.green, row.blue));
     }
     // Only the partner of the bracket at the caret is shown, in red.
     StyleSetForeground(wxSTC_STYLE_BRACELIGHT, *wxRED);
@@ -735,12 +736,14 @@ void SourceEditor::ColourCaretLine(long caretPos)
     // a few lines are coloured here, not all that a jump passes over.
     if (firstLine > caretLine || caretLine - firstLine >= 4)
         return;
-    // The rest of the screen too: colours set while the control paints
-    // make it check every line it has laid out, and lay the long ones out
-    // again.
-    const int lastShown = GetFirstVisibleLine() + LinesOnScreen();
-    ColourLinesTo(lastShown >= caretLine && lastShown - caretLine < 200 ? std::min(lastShown, GetLineCount() - 1)
-                                                                         : caretLine);
+    // On a long line, the rest of the screen too: colours set while the
+    // control paints make it check every line it has laid out, and lay
+    // such a line out once more.
+    constexpr int kLongLine = 4096;
+    const int lastShown = std::min(GetFirstVisibleLine() + LinesOnScreen(), GetLineCount() - 1);
+    const bool screenToo =
+        GetLineLength(caretLine) > kLongLine && lastShown >= caretLine && lastShown - caretLine < 200;
+    ColourLinesTo(screenToo ? lastShown : caretLine);
 }
 
 void SourceEditor::ColourLinesTo(int lastLine)
@@ -758,7 +761,7 @@ void SourceEditor::ColourLinesTo(int lastLine)
     constexpr long kLookBack = 200;
     const long before = std::min(endStyled, firstLineStart + static_cast<long>(firstText.size()));
     for (long pos = before - 1; pos >= firstLineStart && pos >= before - kLookBack; --pos) {
-        if (ColouringRestartsAt(firstText[static_cast<size_t>(pos - firstLineStart)]) &&
+        if (ColouringRestartsAt(firstText[static_cast<size_t>(pos - firstLineStart)], m_language) &&
             ClassOfSourceStyle(GetStyleAt(static_cast<int>(pos))) == SourceStylePlain) {
             start = pos;
             break;
