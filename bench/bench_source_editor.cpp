@@ -359,9 +359,8 @@ int main(int argc, char** argv)
             Pump();
             for (const char* typedText : {"x", "+", "\"", "\""})
                 longEditor->TypeChar(typedText);
-            longEditor->CharLeft();
-            longEditor->CharLeft();
-            longEditor->SetCaret(longEditor->GetCaretColumn() - 6, 1, false, false);
+            // After the last closing bracket of a call: its partner red.
+            longEditor->SetCaret(longEditor->GetCaretColumn() - 30, 1, false, false);
             PumpUntil([&] { return longEditor->GetEndStyled() > longEditor->GetLineEndPosition(1); });
             longEditor->Refresh();
             longEditor->Update();
