@@ -20,6 +20,9 @@
 #endif
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -29,6 +32,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <fstream>
 #include <vector>
 #include <ctime>
@@ -184,127 +189,134 @@ int main(int argc, char** argv)
             return std::make_pair(Median(each), ClipboardQuestions() - asked);
         };
         const unsigned questionsBefore = ClipboardQuestions();
-        const double open = painted([&] {
-            if (!editor->LoadFile(path))
-                status = 1;
-        });
-        std::printf("%-28s %8.1f ms (%d lines, %d bytes, first screen coloured: %s)\n", "open and show", 1000 * open,
-                    editor->GetLineCount(), editor->GetLength(),
-                    editor->GetEndStyled() > 0 && editor->GetEndStyled() < editor->GetLength() / 10 ? "yes, only it"
-                                                                                                       : "check");
+        // PANELSMITH_BENCH_ONLY=long-line measures only the long line (for a
+        // profiler).
+        const char* only = std::getenv("PANELSMITH_BENCH_ONLY");
+        if (!only || std::string(only) != "long-line") {
+            const double open = painted([&] {
+                if (!editor->LoadFile(path))
+                    status = 1;
+            });
+            std::printf("%-28s %8.1f ms (%d lines, %d bytes, first screen coloured: %s)\n", "open and show",
+                        1000 * open, editor->GetLineCount(), editor->GetLength(),
+                        editor->GetEndStyled() > 0 && editor->GetEndStyled() < editor->GetLength() / 10 ? "yes, only it"
+                                                                                                           : "check");
 
-        const int middle = editor->GetLineCount() / 2;
-        Figures typing, undoing, searching, moving;
-        for (int line : {10, middle}) {
-            editor->SetCaret(8, line, false, true);
-            Pump();
-            for (int i = 0; i < 100; ++i)
-                typing.Add(painted([&] { editor->TypeChar("x"); }));
-            for (int i = 0; i < 100; ++i)
-                undoing.Add(painted([&] { editor->Undo(); }));
-        }
-        for (int i = 0; i < 100; ++i)
-            moving.Add(painted([&] { editor->SetCaret(0, (i * 997) % editor->GetLineCount(), false, true); }));
-        // A text that no line holds: the search reads everything.
-        for (int i = 0; i < 20; ++i) {
-            const double start = CpuSeconds();
-            const int found = editor->FindLine("PNX: no such marker", 0);
-            searching.Add(CpuSeconds() - start);
-            if (found != -1)
-                status = 1;
-        }
-        typing.Print("type a character");
-        undoing.Print("undo it");
-        moving.Print("jump to a line");
-        searching.Print("search the whole text");
-
-        // Replace all from the start, without questions: "int" by "long"
-        // as written, and "t" by "T" without case (about 130,000 of them
-        // in the 100,000-line file).
-        struct ReplaceRun
-        {
-            const char* what;
-            const char* search;
-            const char* replacement;
-            bool caseSensitive;
-        };
-        const ReplaceRun runs[] = {{"replace all int by long", "int", "long", true},
-                                   {"replace all t by T", "t", "T", false}};
-        for (const ReplaceRun& run : runs) {
-            SearchState& state = SharedSearchState();
-            state.searchText = run.search;
-            state.replaceText = run.replacement;
-            state.caseSensitive = run.caseSensitive;
-            state.wholeWords = false;
-            state.replaceAll = true;
-            state.confirm = false;
-            editor->LoadFile(path);
-            Pump();
-            const std::string before(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
-            AnswerOk answer;
-            answer.Register();
-            const double start = CpuSeconds();
-            wxStopWatch wall;
-            editor->Replace();
-            Pump();
-            const double cpu = CpuSeconds() - start;
-            const long took = wall.Time();
-            answer.Unregister();
-            int undoSteps = 0;
-            const double undoStart = CpuSeconds();
-            for (; undoSteps < 1000 && editor->CanUndo(); ++undoSteps)
-                editor->Undo();
-            const double undoCpu = CpuSeconds() - undoStart;
-            int replaced = undoSteps;
-            while (editor->CanUndo()) {
-                editor->Undo();
-                ++replaced;
+            const int middle = editor->GetLineCount() / 2;
+            Figures typing, undoing, searching, moving;
+            for (int line : {10, middle}) {
+                editor->SetCaret(8, line, false, true);
+                Pump();
+                for (int i = 0; i < 100; ++i)
+                    typing.Add(painted([&] { editor->TypeChar("x"); }));
+                for (int i = 0; i < 100; ++i)
+                    undoing.Add(painted([&] { editor->Undo(); }));
             }
-            const bool restored =
-                before == std::string(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
-            if (!restored)
-                status = 1;
-            std::printf("%-28s %8.1f ms CPU, %ld ms wall (%d replacements, one undo step each; the first 1000 "
-                        "undone in %.1f ms; all undone: %s)\n",
-                        run.what, 1000 * cpu, took, replaced, 1000 * undoCpu,
-                        restored ? "text as loaded" : "TEXT DIFFERS");
-        }
-        frame->Destroy();
-        Pump();
+            for (int i = 0; i < 100; ++i)
+                moving.Add(painted([&] { editor->SetCaret(0, (i * 997) % editor->GetLineCount(), false, true); }));
+            // A text that no line holds: the search reads everything.
+            for (int i = 0; i < 20; ++i) {
+                const double start = CpuSeconds();
+                const int found = editor->FindLine("PNX: no such marker", 0);
+                searching.Add(CpuSeconds() - start);
+                if (found != -1)
+                    status = 1;
+            }
+            typing.Print("type a character");
+            undoing.Print("undo it");
+            moving.Print("jump to a line");
+            searching.Print("search the whole text");
 
-        // Seven editor frames on the file, a Right arrow in the last one.
-        std::vector<ScriptFrame*> frames;
-        int pasteRules = 0;
-        for (int i = 0; i < 7; ++i) {
-            auto* script = new ScriptFrame(nullptr, wxID_ANY, "Bench", wxPoint(20 * i, 20 * i), wxSize(800, 600),
-                                           wxDEFAULT_FRAME_STYLE, nullptr, SourceLanguageCpp, false);
-            script->LoadFile(path);
-            script->Show();
-            // Counts the Paste rule's runs; the frame's own rule runs after.
-            script->Bind(
-                wxEVT_UPDATE_UI,
-                [&pasteRules](wxUpdateUIEvent& event) {
-                    ++pasteRules;
-                    event.Skip();
-                },
-                EdPaste);
-            frames.push_back(script);
-        }
-        SourceEditor* last = frames.back()->GetView()->GetEditor();
-        PumpUntil([&] { return last->IsShownOnScreen(); });
-        last->SetFocus();
-        last->SetCaret(0, middle, false, true);
-        Pump();
-        const int rulesBefore = pasteRules;
-        const auto sevenFrames = keys(last, WXK_RIGHT, 0, 40);
-        std::printf("%-28s %8.3f ms CPU per key (median of 40; meanwhile the Paste rule ran %d times and asked "
-                    "the clipboard %u times)\n",
-                    "Right, 7 editor frames", 1000 * sevenFrames.first, pasteRules - rulesBefore,
-                    sevenFrames.second);
-        for (ScriptFrame* script : frames)
-            script->Destroy();
-        Pump();
+            // Replace all from the start, without questions: "int" by "long"
+            // as written, and "t" by "T" without case (about 130,000 of them
+            // in the 100,000-line file).
+            struct ReplaceRun
+            {
+                const char* what;
+                const char* search;
+                const char* replacement;
+                bool caseSensitive;
+            };
+            const ReplaceRun runs[] = {{"replace all int by long", "int", "long", true},
+                                       {"replace all t by T", "t", "T", false}};
+            for (const ReplaceRun& run : runs) {
+                SearchState& state = SharedSearchState();
+                state.searchText = run.search;
+                state.replaceText = run.replacement;
+                state.caseSensitive = run.caseSensitive;
+                state.wholeWords = false;
+                state.replaceAll = true;
+                state.confirm = false;
+                editor->LoadFile(path);
+                Pump();
+                const std::string before(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
+                AnswerOk answer;
+                answer.Register();
+                const double start = CpuSeconds();
+                wxStopWatch wall;
+                editor->Replace();
+                Pump();
+                const double cpu = CpuSeconds() - start;
+                const long took = wall.Time();
+                answer.Unregister();
+                int undoSteps = 0;
+                const double undoStart = CpuSeconds();
+                for (; undoSteps < 1000 && editor->CanUndo(); ++undoSteps)
+                    editor->Undo();
+                const double undoCpu = CpuSeconds() - undoStart;
+                int replaced = undoSteps;
+                while (editor->CanUndo()) {
+                    editor->Undo();
+                    ++replaced;
+                }
+                const bool restored =
+                    before == std::string(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
+                if (!restored)
+                    status = 1;
+                std::printf("%-28s %8.1f ms CPU, %ld ms wall (%d replacements, one undo step each; the first 1000 "
+                            "undone in %.1f ms; all undone: %s)\n",
+                            run.what, 1000 * cpu, took, replaced, 1000 * undoCpu,
+                            restored ? "text as loaded" : "TEXT DIFFERS");
+            }
+            frame->Destroy();
+            Pump();
 
+            // Seven editor frames on the file, a Right arrow in the last one.
+            std::vector<ScriptFrame*> frames;
+            int pasteRules = 0;
+            for (int i = 0; i < 7; ++i) {
+                auto* script = new ScriptFrame(nullptr, wxID_ANY, "Bench", wxPoint(20 * i, 20 * i), wxSize(800, 600),
+                                               wxDEFAULT_FRAME_STYLE, nullptr, SourceLanguageCpp, false);
+                script->LoadFile(path);
+                script->Show();
+                // Counts the Paste rule's runs; the frame's own rule runs after.
+                script->Bind(
+                    wxEVT_UPDATE_UI,
+                    [&pasteRules](wxUpdateUIEvent& event) {
+                        ++pasteRules;
+                        event.Skip();
+                    },
+                    EdPaste);
+                frames.push_back(script);
+            }
+            SourceEditor* last = frames.back()->GetView()->GetEditor();
+            PumpUntil([&] { return last->IsShownOnScreen(); });
+            last->SetFocus();
+            last->SetCaret(0, middle, false, true);
+            Pump();
+            const int rulesBefore = pasteRules;
+            const auto sevenFrames = keys(last, WXK_RIGHT, 0, 40);
+            std::printf("%-28s %8.3f ms CPU per key (median of 40; meanwhile the Paste rule ran %d times and asked "
+                        "the clipboard %u times)\n",
+                        "Right, 7 editor frames", 1000 * sevenFrames.first, pasteRules - rulesBefore,
+                        sevenFrames.second);
+            for (ScriptFrame* script : frames)
+                script->Destroy();
+            Pump();
+        } else {
+            frame->Destroy();
+            Pump();
+        }
 
         // The end of a line of 200,000 characters, in one editor frame: the
         // caret key, and typing there.
@@ -331,6 +343,39 @@ int main(int argc, char** argv)
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "Right, 200,000-char line end", 1000 * right.first);
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "Left, 200,000-char line end", 1000 * left.first);
         std::printf("%-28s %8.3f ms CPU per key (median of 20)\n", "type, 200,000-char line", 1000 * typed.first);
+        // PANELSMITH_BENCH_SHOT=FILE.png: a picture of the end of a long
+        // line with every colour, after typing there, the caret after a
+        // bracket (to compare what the user sees between revisions).
+        if (const char* shot = std::getenv("PANELSMITH_BENCH_SHOT")) {
+            {
+                std::ofstream out(longPath, std::ios::binary);
+                out << "int a;\n";
+                for (int i = 0; i < 4000; ++i)
+                    out << "if (wxMax(a, 2)) { s = \"x, y\"; return 'c'; } ";
+                out << "// end\n#include <b>\n";
+            }
+            longFrame->LoadFile(wxString::FromUTF8(longPath));
+            longEditor->GotoPos(longEditor->GetLineEndPosition(1) - 9);
+            Pump();
+            for (const char* typedText : {"x", "+", "\"", "\""})
+                longEditor->TypeChar(typedText);
+            // After the last closing bracket of a call: its partner red.
+            longEditor->SetCaret(longEditor->GetCaretColumn() - 30, 1, false, false);
+            PumpUntil([&] { return longEditor->GetEndStyled() > longEditor->GetLineEndPosition(1); });
+            longEditor->Refresh();
+            longEditor->Update();
+            Pump();
+            const wxRect rect = longEditor->GetScreenRect();
+            wxBitmap bitmap(rect.width, rect.height);
+            {
+                wxScreenDC screen;
+                wxMemoryDC memory(bitmap);
+                memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+            }
+            wxImage::AddHandler(new wxPNGHandler);
+            if (!bitmap.ConvertToImage().SaveFile(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG))
+                status = 1;
+        }
         longFrame->GetView()->GetEditor()->DiscardEdits();
         longFrame->Destroy();
         Pump();

@@ -1,6 +1,7 @@
 #include "editor/SourceBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -71,12 +72,22 @@ int ColumnOfSpot(const SourceBuffer& buffer, TextSpot spot)
     const int line = buffer.LineOfPosition(spot.pos);
     const std::string_view text = LineText(buffer, line);
     const long upTo = std::min<long>(spot.pos - buffer.LineStart(line), static_cast<long>(text.size()));
+    // Asked after every key (the status bar shows it), so the stretches
+    // between tabs are counted in one go: on a line of a few hundred
+    // thousand characters a byte-by-byte walk shows.
     int column = 0;
-    for (long i = 0; i < upTo; ++i) {
-        if (text[i] == '\t')
-            column = (column / SourceTabWidth + 1) * SourceTabWidth;
-        else if (!IsContinuationByte(text[i]))
-            ++column;
+    long i = 0;
+    while (i < upTo) {
+        const void* tab = std::memchr(text.data() + i, '\t', static_cast<size_t>(upTo - i));
+        const long stretchEnd = tab ? static_cast<const char*>(tab) - text.data() : upTo;
+        long characters = stretchEnd - i;
+        for (long j = i; j < stretchEnd; ++j)
+            characters -= IsContinuationByte(text[j]) ? 1 : 0;
+        column += static_cast<int>(characters);
+        if (!tab)
+            break;
+        column = (column / SourceTabWidth + 1) * SourceTabWidth;
+        i = stretchEnd + 1;
     }
     return column + spot.virtualSpace;
 }

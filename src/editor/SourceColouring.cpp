@@ -160,14 +160,76 @@ SourceStyle StyleOfToken(std::string_view token, int language)
     return SourceStylePlain;
 }
 
-void ColourSourceLine(std::string_view line, int language, char* styles)
+void ColourSourceLine(std::string_view line, int language, char* styles, size_t from)
 {
-    std::fill(styles, styles + line.size(), SourceStylePlain);
-    size_t pos = 0;
+    from = std::min(from, line.size());
+    std::fill(styles, styles + (line.size() - from), SourceStylePlain);
+    size_t pos = from;
     while (size_t length = NextSourceToken(line, pos, language)) {
         const SourceStyle style = StyleOfToken(line.substr(pos, length), language);
         if (style != SourceStylePlain)
-            std::fill(styles + pos, styles + pos + length, style);
+            std::fill(styles + (pos - from), styles + (pos - from + length), style);
         pos += length;
+    }
+}
+
+bool ColouringRestartsAt(char c, int language)
+{
+    if (StyleOfToken(HashComments(language) ? "#" : "//", language) != SourceStyleComment)
+        return false;
+    return !IsWordPart(c) && static_cast<unsigned char>(c) < 0x80 && c != '"' && c != '\'' && c != '/' &&
+           c != '#' && c != '.' && c != '\\';
+}
+
+namespace {
+
+// Bytes of a UTF-8 character count as word bytes.
+bool IsWordByteForRuns(char c)
+{
+    return IsWordPart(c) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+void CutSourceStyleRuns(std::string_view line, char* styles, size_t from)
+{
+    // Pieces are cut where a word begins or ends, unless what ends is a
+    // single byte (a bracket, a blank): fewer pieces cost less to look up,
+    // and short ones recur. Every cut is decided by the bytes around it, so
+    // that a text typed into moves the cuts near the change only. A piece
+    // never grows long enough to be measured again every time.
+    constexpr size_t kLongestRun = 24;
+    size_t run = 0;      // bytes since the style number last changed
+    size_t kindRun = 0;  // characters since a word began or ended
+    int copy = 0;        // which copy of its class the piece takes
+    bool word = false;
+    for (size_t i = from; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        char& style = styles[i - from];
+        if (i == from) {
+            word = IsWordByteForRuns(line[i]);
+            kindRun = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            const bool wasWord = word;
+            word = IsWordByteForRuns(line[i]);
+            bool cut = false;
+            if (word != wasWord) {
+                cut = kindRun >= 2;
+                kindRun = 1;
+            } else {
+                ++kindRun;
+                // Within a long run of one kind: after some bytes chosen by
+                // their value, else a forced cut.
+                cut = (run >= 8 && (c == ' ' || c % 13 == 0)) || run >= kLongestRun;
+            }
+            if (cut) {
+                // The copy follows the piece's first byte, unless the piece
+                // before has it.
+                const int next = c % SourceStyleCopies;
+                copy = next != copy ? next : (next + 1) % SourceStyleCopies;
+            }
+        }
+        style = static_cast<char>(style + copy * SourceStyleTwin);
+        run = i > from && style == styles[i - from - 1] ? run + 1 : 1;
     }
 }

@@ -27,6 +27,23 @@ enum SourceStyle : char
     SourceStyleCount
 };
 
+// A class and its copies: the same colour under other style numbers (the
+// class plus one or two times SourceStyleTwin). The control measures a
+// changed line piece by piece, a piece being a run of one style number,
+// and keeps the widths of short pieces; a long line of one class (say an
+// array of numbers) would be measured in full on every key. Giving the
+// pieces of a line different copies of their class cuts such a line into
+// short pieces that look the same and whose widths are mostly known.
+constexpr char SourceStyleTwin = 8;
+constexpr int SourceStyleCopies = 3;
+
+// The class of a style number the editor sets (a copy or not).
+inline SourceStyle ClassOfSourceStyle(int style)
+{
+    return static_cast<SourceStyle>(style >= 0 && style < SourceStyleTwin * SourceStyleCopies ? style % SourceStyleTwin
+                                                                                              : style);
+}
+
 struct SourceStyleColour
 {
     SourceStyle style;
@@ -43,5 +60,21 @@ size_t NextSourceToken(std::string_view line, size_t& pos, int language);
 // The class of one token, by the rules of the language.
 SourceStyle StyleOfToken(std::string_view token, int language);
 
-// Writes the style of every byte of line to styles (line.size() bytes).
-void ColourSourceLine(std::string_view line, int language, char* styles);
+// Writes the style of every byte of line from from on to styles
+// (line.size() - from bytes). From must be 0 or a byte that
+// ColouringRestartsAt accepts.
+void ColourSourceLine(std::string_view line, int language, char* styles, size_t from = 0);
+
+// Whether a byte coloured plain lies between tokens whatever follows it, so
+// that the colouring of its line can start again there: it cannot belong
+// to a word, a literal or a comment (in a language whose comments are not
+// coloured, no byte is sure not to).
+bool ColouringRestartsAt(char c, int language);
+
+// Cuts the styled line (styles as ColourSourceLine wrote them) into short
+// runs of one style number, each a copy of its class: where a word begins
+// or ends, and within a long run where its bytes say so, so that an edit
+// changes only the runs around it. Never cuts inside a UTF-8 character.
+// Like ColourSourceLine, it can start at a byte from (styles then holds
+// the bytes from there on).
+void CutSourceStyleRuns(std::string_view line, char* styles, size_t from = 0);

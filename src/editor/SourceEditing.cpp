@@ -3,7 +3,8 @@
 #include "editor/SourceColouring.h"
 
 #include <algorithm>
-#include <map>
+
+static_assert(SourceTabWidth == IndentStyle::kTabWidth, "the editor's tab stops are those of the indentation");
 
 std::string WithLineEnds(std::string_view text, std::string_view lineEnd)
 {
@@ -24,48 +25,12 @@ std::string WithLineEnds(std::string_view text, std::string_view lineEnd)
 
 bool DetectIndentStyle(const SourceBuffer& buffer, IndentStyle& style)
 {
-    int tabLines = 0;
-    int spaceLines = 0;
-    // Deeper by how many columns than the line before, and how often.
-    std::map<int, int> steps;
-    int previous = 0;
+    IndentDetector detector;
     const int count = buffer.LineCount();
-    for (int line = 0; line < count; ++line) {
-        const std::string_view text = LineText(buffer, line);
-        size_t blanks = 0;
-        int width = 0;
-        while (blanks < text.size() && (text[blanks] == ' ' || text[blanks] == '\t')) {
-            width = text[blanks] == '\t' ? (width / SourceTabWidth + 1) * SourceTabWidth : width + 1;
-            ++blanks;
-        }
-        // Blank lines say nothing, nor do the inner lines of a block
-        // comment (" * "), which tab-indented files align with a space.
-        if (blanks == text.size() || text[blanks] == '*')
-            continue;
-        if (blanks > 0) {
-            if (text[0] == '\t')
-                ++tabLines;
-            else
-                ++spaceLines;
-            if (text[0] == ' ' && width > previous && text.substr(0, blanks).find('\t') == std::string_view::npos)
-                ++steps[width - previous];
-        }
-        previous = width;
-    }
-    if (tabLines == 0 && spaceLines == 0)
-        return false;
-    style = IndentStyle();
-    if (tabLines > spaceLines) {
-        style.tabs = true;
-        return true;
-    }
-    int best = 0;
-    for (const auto& [step, times] : steps)
-        if (step <= 8 && (best == 0 || times > steps[best]))
-            best = step;
-    if (best > 0)
-        style.spaces = best;
-    return true;
+    for (int line = 0; line < count; ++line)
+        detector.AddLine(LineText(buffer, line));
+    style = detector.Style();
+    return detector.Found();
 }
 
 IndentStyle SourceEditing::Indentation()

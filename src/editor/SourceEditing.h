@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/EditHistory.h"
+#include "codegen/IndentStyle.h"
 #include "editor/SourceBuffer.h"
 
 #include <string>
@@ -15,23 +16,8 @@
 // Text with every line end (CR LF, LF or a lone CR) replaced by lineEnd.
 std::string WithLineEnds(std::string_view text, std::string_view lineEnd);
 
-// How a file indents: with tabs, or with its own number of spaces.
-struct IndentStyle
-{
-    bool tabs = false;
-    int spaces = SourceTabWidth;
-
-    // One level of indentation.
-    std::string Unit() const { return tabs ? std::string("\t") : std::string(static_cast<size_t>(spaces), ' '); }
-    // Its width in columns.
-    int Columns() const { return tabs ? SourceTabWidth : spaces; }
-    bool operator==(const IndentStyle& other) const { return tabs == other.tabs && spaces == other.spaces; }
-};
-
-// The style of the text's indented lines: tabs when more of them start with
-// a tab than with a space; otherwise spaces, as many as the most frequent
-// step by which one line is indented deeper than the line before. False
-// when no line is indented (the style is still open).
+// The indentation style of the whole text (IndentDetector over every line).
+// False when no line is indented (the style is still open).
 bool DetectIndentStyle(const SourceBuffer& buffer, IndentStyle& style);
 
 // Word characters of the caret commands and the help lookup: ASCII letters,

@@ -86,7 +86,7 @@ std::set<SourceEditor*>& WaitingDiskChecks()
 class SourceEditor::ControlBuffer : public SourceBuffer
 {
 public:
-    explicit ControlBuffer(wxStyledTextCtrl& control) : m_control(control) {}
+    explicit ControlBuffer(SourceEditor& control) : m_control(control) {}
 
     long Length() const override { return m_control.GetLength(); }
     int LineCount() const override { return m_control.GetLineCount(); }
@@ -126,6 +126,7 @@ public:
     }
     void SetCaret(const CaretState& state) override
     {
+        m_control.ColourCaretLine(state.caret.pos);
         m_control.SendMsg(kSetSelectionMessage, static_cast<wxUIntPtr>(state.caret.pos),
                           static_cast<wxIntPtr>(state.anchor.pos));
         m_control.SetSelectionNCaretVirtualSpace(0, state.caret.virtualSpace);
@@ -134,7 +135,7 @@ public:
     }
 
 private:
-    wxStyledTextCtrl& m_control;
+    SourceEditor& m_control;
 };
 
 // ---- Construction ---------------------------------------------------------------
@@ -172,8 +173,11 @@ void SourceEditor::SetUpAppearance()
     StyleSetForeground(wxSTC_STYLE_DEFAULT, *wxBLACK);
     StyleSetBackground(wxSTC_STYLE_DEFAULT, *wxWHITE);
     StyleClearAll();
-    for (const SourceStyleColour& row : SourceStyleColours)
+    for (const SourceStyleColour& row : SourceStyleColours) {
         StyleSetForeground(row.style, wxColour(row.red, row.green, row.blue));
+        for (int copy = 1; copy < SourceStyleCopies; ++copy)
+            StyleSetForeground(row.style + copy * SourceStyleTwin, wxColour(row.red, row.green, row.blue));
+    }
     // Only the partner of the bracket at the caret is shown, in red.
     StyleSetForeground(wxSTC_STYLE_BRACELIGHT, *wxRED);
 
@@ -720,18 +724,61 @@ void SourceEditor::OnChar(wxKeyEvent& event)
 
 void SourceEditor::OnStyleNeeded(wxStyledTextEvent& event)
 {
-    // Lines are coloured on their own: from the first line that is not
-    // coloured yet to the one the control is about to show.
+    // Up to the line the control is about to show.
+    ColourLinesTo(LineFromPosition(event.GetPosition()));
+}
+
+void SourceEditor::ColourCaretLine(long caretPos)
+{
+    const int caretLine = LineFromPosition(static_cast<int>(caretPos));
     const int firstLine = LineFromPosition(GetEndStyled());
-    const int lastLine = LineFromPosition(event.GetPosition());
-    const long start = PositionFromLine(firstLine);
+    // After an edit the lines from the edited one on wait for colour; only
+    // a few lines are coloured here, not all that a jump passes over.
+    if (firstLine > caretLine || caretLine - firstLine >= 4)
+        return;
+    // On a long line, the rest of the screen too: colours set while the
+    // control paints make it check every line it has laid out, and lay
+    // such a line out once more.
+    constexpr int kLongLine = 4096;
+    const int lastShown = std::min(GetFirstVisibleLine() + LinesOnScreen(), GetLineCount() - 1);
+    const bool screenToo =
+        GetLineLength(caretLine) > kLongLine && lastShown >= caretLine && lastShown - caretLine < 200;
+    ColourLinesTo(screenToo ? lastShown : caretLine);
+}
+
+void SourceEditor::ColourLinesTo(int lastLine)
+{
+    // Lines are coloured on their own, from the first line that is not
+    // coloured yet.
+    const long endStyled = GetEndStyled();
+    const int firstLine = LineFromPosition(static_cast<int>(endStyled));
+    const long firstLineStart = PositionFromLine(firstLine);
+    const std::string_view firstText = LineText(*m_buffer, firstLine);
+    // An edit leaves its line coloured up to where it changed: the colours
+    // before a plain byte between tokens there stay as they are, and on a
+    // very long line that spares most of the work.
+    long start = firstLineStart;
+    constexpr long kLookBack = 200;
+    const long before = std::min(endStyled, firstLineStart + static_cast<long>(firstText.size()));
+    for (long pos = before - 1; pos >= firstLineStart && pos >= before - kLookBack; --pos) {
+        if (ColouringRestartsAt(firstText[static_cast<size_t>(pos - firstLineStart)], m_language) &&
+            ClassOfSourceStyle(GetStyleAt(static_cast<int>(pos))) == SourceStylePlain) {
+            start = pos;
+            break;
+        }
+    }
     const long end = lastLine + 1 < GetLineCount() ? PositionFromLine(lastLine + 1) : GetLength();
     if (end <= start)
         return;
     std::string styles(static_cast<size_t>(end - start), SourceStylePlain);
-    for (int line = firstLine; line <= lastLine; ++line) {
+    const size_t from = static_cast<size_t>(start - firstLineStart);
+    ColourSourceLine(firstText, m_language, &styles[0], from);
+    CutSourceStyleRuns(firstText, &styles[0], from);
+    for (int line = firstLine + 1; line <= lastLine; ++line) {
         const long lineStart = m_buffer->LineStart(line);
-        ColourSourceLine(LineText(*m_buffer, line), m_language, &styles[lineStart - start]);
+        const std::string_view text = LineText(*m_buffer, line);
+        ColourSourceLine(text, m_language, &styles[lineStart - start]);
+        CutSourceStyleRuns(text, &styles[lineStart - start]);
     }
     StartStyling(static_cast<int>(start));
     SetStyleBytes(static_cast<int>(styles.size()), &styles[0]);

@@ -174,6 +174,12 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnStyleNeeded(wxStyledTextEvent& event);
+    // Colours the lines from the first one not coloured yet to lastLine.
+    void ColourLinesTo(int lastLine);
+    // Colours the caret's line when an edit has left it without colour: it
+    // is laid out for the caret now, and colouring it later would lay it
+    // out once more (on a very long line, most of a key's time).
+    void ColourCaretLine(long caretPos);
     void OnModified(wxStyledTextEvent& event);
     void OnUpdateUi(wxStyledTextEvent& event);
     void OnSetFocus(wxFocusEvent& event);

@@ -1,78 +1,38 @@
 #include "wizards/SourceIndent.h"
 
+#include "codegen/IndentStyle.h"
+
 #include <algorithm>
-#include <map>
+#include <string_view>
 
 namespace {
 
-constexpr int kIndentTabStop = 4;
+constexpr int kIndentTabStop = IndentStyle::kTabWidth;
 const wxString kIndentFourBlanks = "    ";
 
-// Whether the line counts for the indentation: it holds something, and it
-// is not the continuation of a block comment (" * text"), which sits one
-// blank in whatever the file's unit is.
-bool CountsForIndentUnit(const wxString& line, size_t* indentEnd)
+// The unit of the lines [first, end); empty when none of them is indented.
+wxString IndentUnitOfRange(const SourceLines& lines, int first, int end)
 {
-    const size_t start = line.find_first_not_of(" \t");
-    if (start == wxString::npos)
-        return false;
-    if (line[start] == '*')
-        return false;
-    *indentEnd = start;
-    return true;
+    first = std::max(first, 0);
+    end = std::min(end, static_cast<int>(lines.size()));
+    IndentDetector detector;
+    for (int i = first; i < end; ++i) {
+        const wxScopedCharBuffer utf8 = lines[static_cast<size_t>(i)].utf8_str();
+        detector.AddLine(std::string_view(utf8.data(), utf8.length()));
+    }
+    if (!detector.Found())
+        return wxString();
+    const std::string unit = detector.Style().Unit();
+    return wxString(unit.data(), unit.size());
 }
 
 }  // namespace
 
-wxString DetectIndentUnit(const SourceLines& lines, int first, int end)
-{
-    first = std::max(first, 0);
-    end = std::min(end, static_cast<int>(lines.size()));
-    int tabLines = 0;
-    int blankLines = 0;
-    int previous = -1;  // the blanks of the last counted line without tabs
-    std::map<int, int> steps;  // how often indentation grows by so many blanks
-    int smallest = 0;
-    for (int i = first; i < end; ++i) {
-        const wxString& line = lines[static_cast<size_t>(i)];
-        size_t indentEnd = 0;
-        if (!CountsForIndentUnit(line, &indentEnd))
-            continue;
-        const wxString indent = line.Left(indentEnd);
-        if (indent.Contains("\t")) {
-            if (indent[0] == '\t')
-                ++tabLines;
-            previous = -1;
-            continue;
-        }
-        const int blanks = static_cast<int>(indentEnd);
-        if (blanks > 0) {
-            ++blankLines;
-            smallest = smallest == 0 ? blanks : std::min(smallest, blanks);
-        }
-        if (previous >= 0 && blanks > previous)
-            ++steps[blanks - previous];
-        previous = blanks;
-    }
-    if (tabLines > 0 && tabLines >= blankLines)
-        return "\t";
-    if (blankLines == 0)
-        return wxString();
-    int best = 0;
-    int bestCount = 0;
-    for (const auto& step : steps)
-        if (step.second > bestCount) {
-            best = step.first;
-            bestCount = step.second;
-        }
-    return wxString(' ', static_cast<size_t>(best > 0 ? best : smallest));
-}
-
 wxString IndentUnitOf(const SourceLines& lines, int first, int end)
 {
-    wxString unit = DetectIndentUnit(lines, first, end);
+    wxString unit = IndentUnitOfRange(lines, first, end);
     if (unit.empty())
-        unit = DetectIndentUnit(lines, 0, static_cast<int>(lines.size()));
+        unit = IndentUnitOfRange(lines, 0, static_cast<int>(lines.size()));
     return unit.empty() ? kIndentFourBlanks : unit;
 }
 

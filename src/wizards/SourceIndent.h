@@ -10,14 +10,8 @@
 
 #include "codegen/Markers.h"
 
-// The unit of one level in the lines [first, end): "\t" when most indented
-// lines there begin with a tab, otherwise the blanks one level adds (the
-// step by which indentation most often grows from one line to the next).
-// Empty when no line there is indented. Blank lines and the "*" lines of
-// block comments don't count.
-wxString DetectIndentUnit(const SourceLines& lines, int first, int end);
-
-// The unit of the range, else of the whole file, else four blanks.
+// The unit of one level (IndentDetector) in the lines [first, end), else in
+// the whole file, else four blanks.
 wxString IndentUnitOf(const SourceLines& lines, int first, int end);
 
 // A line written with four blanks a level, in the given unit: every four

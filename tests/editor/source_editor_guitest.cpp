@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -541,7 +542,7 @@ TEST_F(SourceEditorTest, AHundredThousandLinesOpenAndEditQuickly)
     ASSERT_TRUE(PumpUntil([&] { return editor->GetEndStyled() > 0; }));
     const double open = ProcessCpuSeconds() - start;
     EXPECT_EQ(editor->GetLineCount(), 100001);
-    EXPECT_EQ(editor->GetStyleAt(4), SourceStyleKeyword) << "coloured when shown";
+    EXPECT_EQ(ClassOfSourceStyle(editor->GetStyleAt(4)), SourceStyleKeyword) << "coloured when shown";
     // Generous against a busy machine; the bench measures the real figure.
     EXPECT_LT(open, 1.0);
 
@@ -585,4 +586,47 @@ TEST_F(SourceEditorTest, ChangesTheControlMakesByItselfAreUndoneToo)
     editor->Undo();
     EXPECT_EQ(EditorBytes(), "");
     EXPECT_FALSE(editor->CanUndo());
+}
+
+TEST_F(SourceEditorTest, EditsKeepTheColoursOfTheWholeLine)
+{
+    // Each key colours its line again only from near the change; what the
+    // line shows must still be what colouring all of it gives, also where
+    // the key opens or closes a string or a comment further left.
+    const std::string line = "int a = f(1); s = \"x, y\"; if (b) return 'c'; // wxFrame";
+    const wxString path = TempDir() + "/colours.cpp";
+    ASSERT_TRUE(WriteFileBytes(path, "long x;\n" + line + "\nchar c;\n"));
+    ASSERT_TRUE(editor->LoadFile(path));
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+    };
+    const auto at = [&](int column) { editor->SetCaret(column, 1, false, false); };
+    const Step steps[] = {
+        {"type at the end", [&] { at(1000); editor->TypeChar("x"); }},
+        {"open a string", [&] { at(14); editor->TypeChar("\""); }},
+        {"close it", [&] { at(30); editor->TypeChar("\""); }},
+        {"open a comment", [&] { at(4); editor->TypeChar("/"); editor->TypeChar("/"); }},
+        {"undo it", [&] { editor->Undo(); editor->Undo(); }},
+        {"join a keyword", [&] { at(27); editor->Backspace(); }},
+        {"split a type", [&] { at(2); editor->TypeChar(" "); }},
+        {"delete a quote", [&] { at(19); editor->Backspace(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        editor->Refresh();
+        editor->Update();
+        ASSERT_TRUE(PumpUntil([&] { return editor->GetEndStyled() >= editor->GetLineEndPosition(1); }));
+        const long start = editor->PositionFromLine(1);
+        const std::string text(editor->GetRangePointer(static_cast<int>(start), editor->GetLineLength(1)),
+                               static_cast<size_t>(editor->GetLineEndPosition(1) - start));
+        std::string expected(text.size(), SourceStylePlain);
+        ColourSourceLine(text, SourceLanguageCpp, &expected[0]);
+        std::string shown(text.size(), SourceStylePlain);
+        for (size_t i = 0; i < text.size(); ++i)
+            shown[i] = ClassOfSourceStyle(editor->GetStyleAt(static_cast<int>(start + static_cast<long>(i))));
+        EXPECT_EQ(shown, expected) << text;
+    }
 }

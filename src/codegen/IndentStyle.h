@@ -1,0 +1,58 @@
+// The indentation of a source file, found from its lines: the source editor
+// indents in it (Tab, Indent, Unindent) and the code wizards write their
+// lines in it, so both must reach the same answer for the same file.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+// How a file indents: with tabs, or with its own number of spaces.
+struct IndentStyle
+{
+    // The columns between two tab stops, and the spaces of a level while a
+    // file shows none of its own.
+    static constexpr int kTabWidth = 4;
+    // A deeper step than this is an alignment (arguments under an open
+    // bracket, a continued expression), not a level.
+    static constexpr int kLargestStep = 8;
+
+    bool tabs = false;
+    int spaces = kTabWidth;
+
+    // One level of indentation.
+    std::string Unit() const { return tabs ? std::string("\t") : std::string(static_cast<size_t>(spaces), ' '); }
+    // Its width in columns.
+    int Columns() const { return tabs ? kTabWidth : spaces; }
+    bool operator==(const IndentStyle& other) const { return tabs == other.tabs && spaces == other.spaces; }
+};
+
+// Finds the style of lines given one by one, in their order (each without
+// its line end). Blank lines don't count, nor do the inner lines of a block
+// comment (" * text"), which sit one blank in whatever unit the file has.
+//
+// Tabs win when at least as many indented lines start with a tab as with a
+// space: in a file that mixes both, more tabs are the safer guess for
+// Python, and a tab-indented file often aligns a few lines with spaces.
+// Otherwise the spaces are the most frequent step (at most kLargestStep) by
+// which a space-indented line is deeper than the counted line before it,
+// when that line was indented with spaces too (or not at all); the smaller
+// step on a tie. Without any such step, the smallest indentation of a line,
+// if it is no more than kLargestStep; else kTabWidth.
+class IndentDetector
+{
+public:
+    void AddLine(std::string_view line);
+
+    // False while no counted line is indented: the style is still open.
+    bool Found() const { return m_tabLines > 0 || m_spaceLines > 0; }
+    // The style found; the default style while none is found.
+    IndentStyle Style() const;
+
+private:
+    int m_tabLines = 0;
+    int m_spaceLines = 0;
+    int m_smallest = 0;   // the fewest spaces an indented line starts with
+    int m_previous = -1;  // the spaces of the last counted line; -1: unknown or tabs
+    std::map<int, int> m_steps;  // deeper by so many spaces, how often
+};
