@@ -72,6 +72,31 @@ private:
 
 std::vector<wxString>* LoaderBuildCapture::s_lines = nullptr;
 
+// The controls an object's build makes, up to atMost: its objects less the
+// sizers, their entries and spacers, which make no window of their own.
+size_t CountPreviewControls(const wxXmlNode* object, size_t atMost)
+{
+    size_t count = 0;
+    std::vector<const wxXmlNode*> pending;
+    for (const wxXmlNode* child = object->GetChildren(); child; child = child->GetNext())
+        pending.push_back(child);
+    while (!pending.empty() && count < atMost) {
+        const wxXmlNode* node = pending.back();
+        pending.pop_back();
+        if (node->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& tag = node->GetName();
+        if (tag != "object" && tag != "object_ref")
+            continue;
+        const wxString kind = node->GetAttribute("class");
+        if (kind != "sizeritem" && kind != "spacer" && !kind.EndsWith("Sizer"))
+            ++count;
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            pending.push_back(child);
+    }
+    return count;
+}
+
 // The lines as one text, the same line once, at most kMaxPreviewLines.
 wxString PreviewLinesText(const std::vector<wxString>& lines)
 {
@@ -223,12 +248,26 @@ void XrcImportDialog::ShowObject(int index)
     m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, 0, 0, 0, 0);
     m_shown = ConvertChosen();
 
-    m_previewPanel = BuildWithLoader(index);
-    m_loaderBuild = m_previewPanel != nullptr;
-    if (!m_previewPanel)
-        m_previewPanel = BuildConverted();
+    // The window system spends time on every sibling each time a control
+    // joins a window: thousands in one took many seconds to show, in either
+    // build. Such an object is described, not built.
+    const bool tooLarge = CountPreviewControls(m_objects[index].node, kMaxLivePreviewControls + 1) >
+                          kMaxLivePreviewControls;
+    if (tooLarge) {
+        m_previewLines.clear();
+        m_previewLines.push_back(wxString::Format(
+            _("It holds more than %d controls, too many to preview live; it can be imported all the same."),
+            static_cast<int>(kMaxLivePreviewControls)));
+        m_previewPanel = new wxPanel(m_previewWindow, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
+        m_loaderBuild = false;
+    } else {
+        m_previewPanel = BuildWithLoader(index);
+        m_loaderBuild = m_previewPanel != nullptr;
+        if (!m_previewPanel)
+            m_previewPanel = BuildConverted();
+    }
     // What the import will make of it, below what the toolkit said.
-    if (!m_shown.root && m_loaderBuild)
+    if (!m_shown.root && (m_loaderBuild || tooLarge))
         m_previewLines.push_back(_("It cannot be imported: ") + m_shown.refusal);
     for (const XrcNote& note : m_shown.notes)
         m_previewLines.push_back(wxString::Format(_("The import leaves out or changes %s: %s"), note.where, note.what));

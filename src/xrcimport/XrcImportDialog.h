@@ -62,6 +62,8 @@ public:
     // The panel the preview shows, or null: the loader's build of the
     // chosen object, or the converted items when the loader can't build it.
     wxPanel* PreviewPanel() const { return m_previewPanel; }
+    // The most controls an object may hold to be built in the preview.
+    static constexpr size_t kMaxLivePreviewControls = 1000;
     // True when the preview shows the loader's build.
     bool ShowsLoaderBuild() const { return m_loaderBuild; }
     // The lines under the preview: what the toolkit reported while building

@@ -358,3 +358,48 @@ TEST_F(XrcImportCommandTest, BuildsTheImportedDialogsPreviewOnce)
     EXPECT_EQ(PreviewPanel()->GetChildren().size(), 3u);
     EXPECT_EQ(creations.count, 3);
 }
+
+TEST_F(XrcImportCommandTest, DescribesAnObjectOfTooManyControlsInsteadOfBuildingIt)
+{
+    // Thousands of controls in one window took the window system many
+    // seconds to show; sizers, their entries and spacers make no window and
+    // don't count.
+    const size_t limit = XrcImportDialog::kMaxLivePreviewControls;
+    const auto panel = [](const char* name, size_t texts) {
+        wxString xrc = wxString::Format("<object class=\"wxPanel\" name=\"%s\"><object class=\"wxBoxSizer\">", name);
+        for (size_t i = 0; i < texts; ++i) {
+            if (i % 50 == 0)
+                xrc << "<object class=\"spacer\"><size>2,2</size></object>"
+                       "<object class=\"sizeritem\"><object class=\"wxFlexGridSizer\"><cols>2</cols></object>"
+                       "</object>";
+            xrc << "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>t</label></object></object>";
+        }
+        return xrc + "</object></object>";
+    };
+    const wxString path = TempDir() + "/many.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, ("<resource>" + panel("atLimit", limit) + panel("over", limit + 1) +
+                                         "</resource>").utf8_string()));
+    const struct
+    {
+        int object;
+        bool live;
+    } cases[] = {{0, true}, {1, false}};
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.object);
+            import->ShowObject(c.object);
+            WaitForDrawn(import);
+            EXPECT_EQ(import->ShowsLoaderBuild(), c.live) << Lines(import);
+            ASSERT_TRUE(import->PreviewPanel());
+            EXPECT_EQ(import->PreviewPanel()->GetChildren().size(), c.live ? limit : 0u);
+            EXPECT_EQ(Lines(import).Contains("too many to preview live"), !c.live) << Lines(import);
+        }
+        Screenshot(import, "-import-too-many.png");
+        // Described, not refused: it imports all the same.
+        import->NameField()->ChangeValue("over");
+        ExpectModal(wxID_OK, "\"over\" was imported");
+        EXPECT_TRUE(import->ImportChosen());
+    });
+    ASSERT_TRUE(PreviewPanel());
+    EXPECT_EQ(PreviewPanel()->GetChildren().size(), limit + 1);
+}
