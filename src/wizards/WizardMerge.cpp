@@ -80,11 +80,6 @@ wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const 
 
 namespace {
 
-bool IsStock(const wxString& id)
-{
-    return FindStockIdentifier(id) != nullptr;
-}
-
 bool IsWordChar(wxUniChar c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -327,16 +322,22 @@ wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxStrin
 {
     if (id.empty())
         return "-1";
+    const StockIdentifier* stock = FindStockIdentifier(id);
     switch (language) {
     case CodeLanguage::Cpp:
         return id;
     case CodeLanguage::Python:
-        return IsStock(id) ? "wx." + id.Mid(2) : id;
+        // An identifier the binding has no name for is written as its value.
+        if (stock && !stock->InPython())
+            return wxString::Format("%d", stock->value);
+        return stock ? "wx." + id.Mid(2) : id;
     case CodeLanguage::Perl:
+        if (stock && !stock->InPerl())
+            return wxString::Format("%d", stock->value);
         // The class's package imports only what its own "use Wx" line names.
-        return IsStock(id) ? "Wx::" + id + "()" : "$main::" + id;
+        return stock ? "Wx::" + id + "()" : "$main::" + id;
     case CodeLanguage::CSharp:
-        return IsStock(id) ? csharpStock + id : csharpClass + "." + id;
+        return stock ? csharpStock + id : csharpClass + "." + id;
     }
     return id;
 }

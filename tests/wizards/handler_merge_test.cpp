@@ -5,9 +5,11 @@
 #include "codegen/SourceSkeletons.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/WizardMerge.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <wx/defs.h>
 
 #include <algorithm>
 #include <string>
@@ -451,3 +453,26 @@ TEST(GetterNames, SuggestedFromTheIdentifier)
 }
 
 }  // namespace
+
+// A stock identifier that a script binding has no name for is written as
+// its value, so that the merged code still loads.
+TEST(UserIdentifier, StockIdentifiersAsEachLanguageCanWriteThem)
+{
+    const struct
+    {
+        CodeLanguage language;
+        const char* id;
+        wxString expected;
+    } cases[] = {
+        {CodeLanguage::Perl, "wxID_OK", "Wx::wxID_OK()"},
+        {CodeLanguage::Perl, "wxID_NONE", wxString::Format("%d", wxID_NONE)},
+        {CodeLanguage::Perl, "ID_OPEN", "$main::ID_OPEN"},
+        {CodeLanguage::Python, "wxID_OK", "wx.ID_OK"},
+        {CodeLanguage::Python, "wxID_OSX_HIDE", wxString::Format("%d", wxID_OSX_HIDE)},
+        {CodeLanguage::Python, "wxMY_ID", "wxMY_ID"},
+        {CodeLanguage::Cpp, "wxID_NONE", "wxID_NONE"},
+        {CodeLanguage::CSharp, "wxID_OK", "MenuIDs.wxID_OK"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserIdentifier(c.language, c.id, "MyFrame", "MenuIDs."), c.expected) << c.id;
+}
