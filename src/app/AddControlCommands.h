@@ -1,10 +1,10 @@
 // The commands that add a control or a spacer to the dialog shown in the
-// live preview: one row per command with everything that tells them apart,
-// the new element's defaults and what the user sees of the command (its
-// menu item and its context tool, and where both stand). The Element menu
-// and the dialog tools are built from these rows; the kind itself (record
-// tag, class, style table) is the item kind's registration row
-// (items/ItemKinds.cpp).
+// live preview: one row per command with the kind it adds and what the user
+// sees of the command (its undo text, its menu item and its context tool,
+// and where both stand). The Element menu and the dialog tools are built
+// from these rows; the kind itself (record tag, class, style table, the
+// defaults and creator of a new element) is the item kind's registration
+// row (items/ItemKinds.cpp) and its own files.
 #pragma once
 
 #include "pictures/ContextToolPictures.h"
