@@ -51,6 +51,26 @@
 // tests/app/kind_pieces_test.cpp checks that every kind the user adds has
 // the pieces of 1 to 7 and names the one that is missing.
 //
+// A trial wxHyperlinkCtrl kind (label, address, four styles, a dialog with
+// its label, address and context-menu style) added this way took, before
+// the test tables below:
+//   src/app/AddControlCommands.cpp       |  4 ++
+//   src/codegen/CppFile.cpp              |  2 +-
+//   src/items/HyperlinkItem.cpp          | 73 ++++++++++
+//   src/items/HyperlinkItem.h            | 31 ++++
+//   src/items/ItemKinds.cpp              |  2 +
+//   src/items/ItemKinds.h                |  1 +
+//   src/items/LiveStyle.cpp              |  5 +
+//   src/pictures/ContextToolPictures.h   |  1 +
+//   src/pictures/ControlToolPictures.cpp | 21 +++
+//   src/propdlg/LabelPropertyDialogs.cpp | 28 ++++
+//   src/propdlg/LabelPropertyDialogs.h   | 15 ++
+//   src/propdlg/PropertyDialogs.cpp      |  2 +
+//   src/xrcimport/XrcKinds.cpp           |  9 +
+//   13 files changed, 193 insertions(+), 1 deletion(-)
+// The new element's defaults and creator are written once, in the kind's
+// own file; the add command is a four-line row of named values.
+//
 // The tests name the kinds in a few tables: add one item of the new kind in
 // tests/model/example_document_test.cpp and regenerate examples/demo.pnx as
 // that test says (tests/items/item_kinds_test.cpp checks the row against
