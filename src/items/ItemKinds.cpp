@@ -26,6 +26,7 @@
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "items/TreeListItems.h"
+#include "model/FlagTable.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -212,22 +213,21 @@ std::unique_ptr<ItemScope> BindBitmapLists(const ResourceDocument& doc, const st
     return std::make_unique<Holder<BitmapListBinding>>(doc, std::move(names));
 }
 
-}  // namespace
-
-NewControlArgs NewElementArgs(const ItemKindRow& kind, ResourceItem* parent, const NewElementDefaults* defaults)
+NewControlArgs NewElementArgs(const ItemKindRow& kind, ResourceItem* parent, const NewElementDefaults& d)
 {
-    const NewElementDefaults& d = defaults ? *defaults : *kind.newDefaults;
     NewControlArgs args(parent, d.idName ? wxString(d.idName) : wxString());
     args.Style(kind.styles ? kind.styles().Parse(d.style) : 0)
         .Size(d.width, d.height, d.defaultWidth, d.defaultHeight);
     return args;
 }
 
+}  // namespace
+
 ResourceItem* NewElementOfKind(const ItemKindRow& kind, ResourceItem* parent, const NewElementDefaults* defaults)
 {
     if (!kind.createNew || !kind.newDefaults)
         return nullptr;
-    return kind.createNew(NewElementArgs(kind, parent, defaults));
+    return kind.createNew(NewElementArgs(kind, parent, defaults ? *defaults : *kind.newDefaults));
 }
 
 ItemKindRows RegisteredItemKinds()

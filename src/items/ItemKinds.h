@@ -83,13 +83,10 @@
 #include "model/ItemFactory.h"
 #include "model/ItemTypes.h"
 
-// The arguments of a new element of a kind as the user adds it: the kind's
-// defaults, or a variant of them that its files declare (the multi-line
-// text control), with the style names read through the kind's style table.
-NewControlArgs NewElementArgs(const ItemKindRow& kind, ResourceItem* parent,
-                              const NewElementDefaults* defaults = nullptr);
-// That element under parent, made by the kind's own creator; null for a
-// kind the user does not add.
+// A new element of a kind under parent as the user adds it, made by the
+// kind's own creator from the kind's defaults or from a variant of them that
+// its files declare (the multi-line text control), the style names read
+// through the kind's style table; null for a kind the user does not add.
 ResourceItem* NewElementOfKind(const ItemKindRow& kind, ResourceItem* parent,
                                const NewElementDefaults* defaults = nullptr);
 
