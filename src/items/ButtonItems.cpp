@@ -132,3 +132,19 @@ wxWindow* RadioButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, boo
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults ButtonItem::kNewDefaults = {"ID_BUTTON", "", 20, 20, true, true};
+
+ResourceItem* ButtonItem::NewElement(const NewControlArgs& args)
+{
+    return new ButtonItem(args, "OK");
+}
+
+const NewElementDefaults RadioButtonItem::kNewDefaults = {"ID_RADIOBUTTON", "", 20, 20, true, true};
+
+ResourceItem* RadioButtonItem::NewElement(const NewControlArgs& args)
+{
+    return new RadioButtonItem(args, "Radio");
+}

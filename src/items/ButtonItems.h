@@ -11,6 +11,11 @@
 class ButtonItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (label "OK").
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     ButtonItem(RecordReader& in, ResourceItem* parent);
@@ -34,6 +39,11 @@ protected:
 class RadioButtonItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (label "Radio").
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     RadioButtonItem(RecordReader& in, ResourceItem* parent);

@@ -388,3 +388,46 @@ wxWindow* ComboBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+namespace {
+
+// Default entries are stored as they are, not translated.
+wxArrayString NewEntryTexts(std::initializer_list<const char*> texts)
+{
+    wxArrayString entries;
+    for (const char* text : texts)
+        entries.Add(text);
+    return entries;
+}
+
+}  // namespace
+
+const NewElementDefaults RadioBoxItem::kNewDefaults = {"ID_RADIOBOX", "", 20, 20, true, true};
+
+ResourceItem* RadioBoxItem::NewElement(const NewControlArgs& args)
+{
+    return new RadioBoxItem(args, "Label", NewEntryTexts({"Radio1", "Radio2", "Radio3"}));
+}
+
+const NewElementDefaults ListBoxItem::kNewDefaults = {"ID_LISTBOX", "", 80, 100, false, false};
+
+ResourceItem* ListBoxItem::NewElement(const NewControlArgs& args)
+{
+    return new ListBoxItem(args, NewEntryTexts({"ListItem"}));
+}
+
+const NewElementDefaults ChoiceItem::kNewDefaults = {"ID_CHOICE", "", 100, 20, false, true};
+
+ResourceItem* ChoiceItem::NewElement(const NewControlArgs& args)
+{
+    return new ChoiceItem(args, NewEntryTexts({"ChoiceItem"}));
+}
+
+const NewElementDefaults ComboBoxItem::kNewDefaults = {"ID_COMBO", "wxCB_DROPDOWN", 100, 20, false, true};
+
+ResourceItem* ComboBoxItem::NewElement(const NewControlArgs& args)
+{
+    return new ComboBoxItem(args, NewEntryTexts({"ComboItem"}));
+}

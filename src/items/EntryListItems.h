@@ -49,6 +49,11 @@ protected:
 class RadioBoxItem : public EntryListItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (label "Label", three entries).
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     RadioBoxItem(RecordReader& in, ResourceItem* parent);
@@ -74,6 +79,11 @@ protected:
 class ListBoxItem : public EntryListItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (one entry).
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     ListBoxItem(RecordReader& in, ResourceItem* parent);
@@ -94,6 +104,11 @@ protected:
 class ChoiceItem : public EntryListItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (one entry).
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     ChoiceItem(RecordReader& in, ResourceItem* parent);
@@ -113,6 +128,11 @@ protected:
 class ComboBoxItem : public EntryListItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (one entry).
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     ComboBoxItem(RecordReader& in, ResourceItem* parent);

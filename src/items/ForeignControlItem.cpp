@@ -135,3 +135,12 @@ wxWindow* ForeignControlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults ForeignControlItem::kNewDefaults = {"ID_FOREIGN", "", 100, 100, false, false};
+
+ResourceItem* ForeignControlItem::NewElement(const NewControlArgs& args)
+{
+    return new ForeignControlItem(args);
+}

@@ -12,6 +12,11 @@
 class ForeignControlItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     ForeignControlItem(RecordReader& in, ResourceItem* parent);

@@ -142,3 +142,19 @@ wxWindow* SliderItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool att
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults SliderItem::kNewDefaults = {"ID_SLIDER", "", 100, 20, false, true};
+
+ResourceItem* SliderItem::NewElement(const NewControlArgs& args)
+{
+    return new SliderItem(args);
+}
+
+const NewElementDefaults GaugeItem::kNewDefaults = {"ID_GAUGE", "", 100, 20, false, true};
+
+ResourceItem* GaugeItem::NewElement(const NewControlArgs& args)
+{
+    return new GaugeItem(args);
+}

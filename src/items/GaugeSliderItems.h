@@ -8,6 +8,11 @@
 class GaugeItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     GaugeItem(RecordReader& in, ResourceItem* parent);
@@ -33,6 +38,11 @@ protected:
 class SliderItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     SliderItem(RecordReader& in, ResourceItem* parent);

@@ -125,3 +125,12 @@ wxWindow* GridItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attac
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults GridItem::kNewDefaults = {"ID_GRID", "wxWANTS_CHARS", 200, 160, false, false};
+
+ResourceItem* GridItem::NewElement(const NewControlArgs& args)
+{
+    return new GridItem(args);
+}

@@ -26,6 +26,7 @@
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "items/TreeListItems.h"
+#include "model/FlagTable.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -42,7 +43,10 @@ namespace {
 template <class Item>
 constexpr ItemKindRow Control(const char* tag, int controlKind, const char* name, const char* className)
 {
-    return {tag, desElement, desControl, controlKind, name, className, &CreateItem<Item>, &Item::Styles};
+    ItemKindRow row{tag, desElement, desControl, controlKind, name, className, &CreateItem<Item>, &Item::Styles};
+    row.createNew = &Item::NewElement;
+    row.newDefaults = &Item::kNewDefaults;
+    return row;
 }
 
 // A sizer of one sub-kind; all sizers are stored under one tag.
@@ -51,11 +55,14 @@ constexpr ItemKindRow Sizer(int subKind, const char* className)
     return {"BOXSIZER", desElement, subKind, 0, nullptr, className, &CreateItem<SizerItem>, nullptr};
 }
 
-// Another element of a sizer.
+// Another element of a sizer, one the user adds.
 template <class Item>
 constexpr ItemKindRow Element(const char* tag, int subKind)
 {
-    return {tag, desElement, subKind, 0, nullptr, nullptr, &CreateItem<Item>, nullptr};
+    ItemKindRow row{tag, desElement, subKind, 0, nullptr, nullptr, &CreateItem<Item>, nullptr};
+    row.createNew = &Item::NewElement;
+    row.newDefaults = &Item::kNewDefaults;
+    return row;
 }
 
 // Any other kind, with the toolkit class it stands for when there is one.
@@ -206,7 +213,22 @@ std::unique_ptr<ItemScope> BindBitmapLists(const ResourceDocument& doc, const st
     return std::make_unique<Holder<BitmapListBinding>>(doc, std::move(names));
 }
 
+NewControlArgs NewElementArgs(const ItemKindRow& kind, ResourceItem* parent, const NewElementDefaults& d)
+{
+    NewControlArgs args(parent, d.idName ? wxString(d.idName) : wxString());
+    args.Style(kind.styles ? kind.styles().Parse(d.style) : 0)
+        .Size(d.width, d.height, d.defaultWidth, d.defaultHeight);
+    return args;
+}
+
 }  // namespace
+
+ResourceItem* NewElementOfKind(const ItemKindRow& kind, ResourceItem* parent, const NewElementDefaults* defaults)
+{
+    if (!kind.createNew || !kind.newDefaults)
+        return nullptr;
+    return kind.createNew(NewElementArgs(kind, parent, defaults ? *defaults : *kind.newDefaults));
+}
 
 ItemKindRows RegisteredItemKinds()
 {

@@ -174,3 +174,27 @@ wxWindow* CheckBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults StaticTextItem::kNewDefaults = {"ID_TEXT", "", 20, 20, true, true};
+
+ResourceItem* StaticTextItem::NewElement(const NewControlArgs& args)
+{
+    return new StaticTextItem(args, "text");
+}
+
+const NewElementDefaults StaticLineItem::kNewDefaults = {"ID_LINE", "wxLI_HORIZONTAL", 20, 20, false, true};
+const NewElementDefaults StaticLineItem::kNewVerticalDefaults = {"ID_LINE", "wxLI_VERTICAL", 20, 20, true, false};
+
+ResourceItem* StaticLineItem::NewElement(const NewControlArgs& args)
+{
+    return new StaticLineItem(args);
+}
+
+const NewElementDefaults CheckBoxItem::kNewDefaults = {"ID_CHECKBOX", "", 20, 20, true, true};
+
+ResourceItem* CheckBoxItem::NewElement(const NewControlArgs& args)
+{
+    return new CheckBoxItem(args, "Check", false);
+}

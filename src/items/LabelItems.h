@@ -11,6 +11,11 @@
 class StaticTextItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (label "text").
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     StaticTextItem(RecordReader& in, ResourceItem* parent);
@@ -34,6 +39,13 @@ protected:
 class StaticLineItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one (a horizontal
+    // line), and the creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    // The vertical line the user adds beside the horizontal one.
+    static const NewElementDefaults kNewVerticalDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     StaticLineItem(RecordReader& in, ResourceItem* parent);
@@ -54,6 +66,11 @@ protected:
 class CheckBoxItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (label "Check", unchecked).
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     CheckBoxItem(RecordReader& in, ResourceItem* parent);

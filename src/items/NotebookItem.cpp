@@ -252,3 +252,12 @@ wxWindow* NotebookItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults NotebookItem::kNewDefaults = {"ID_NOTEBOOK", "", 200, 160, false, false};
+
+ResourceItem* NotebookItem::NewElement(const NewControlArgs& args)
+{
+    return new NotebookItem(args);
+}

@@ -149,3 +149,19 @@ wxWindow* ScrolledWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults PanelItem::kNewDefaults = {"ID_PANEL", "", 200, 160, false, false};
+
+ResourceItem* PanelItem::NewElement(const NewControlArgs& args)
+{
+    return new PanelItem(args);
+}
+
+const NewElementDefaults ScrolledWindowItem::kNewDefaults = {"ID_SCROLLED", "wxHSCROLL|wxVSCROLL", 200, 160, false, false};
+
+ResourceItem* ScrolledWindowItem::NewElement(const NewControlArgs& args)
+{
+    return new ScrolledWindowItem(args);
+}

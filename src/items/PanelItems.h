@@ -8,6 +8,11 @@
 class PanelItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     // Shared with the scrolled window.
     static const FlagTable& Styles();
 
@@ -28,6 +33,11 @@ protected:
 class ScrolledWindowItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles() { return PanelItem::Styles(); }
 
     ScrolledWindowItem(RecordReader& in, ResourceItem* parent);

@@ -58,3 +58,12 @@ void SpacerItem::UpdatePreviewSize()
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults SpacerItem::kNewDefaults = {nullptr, "", 20, 20, false, false};
+
+ResourceItem* SpacerItem::NewElement(const NewControlArgs& args)
+{
+    return new SpacerItem(desSpace, args.parent, args.proportion, args.flags, args.border);
+}

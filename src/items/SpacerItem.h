@@ -4,10 +4,16 @@
 #pragma once
 
 #include "items/SizerChildItem.h"
+#include "model/ItemFactory.h"
 
 class SpacerItem : public SizerChildItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments (an empty space in the sizer).
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     // A new 20 by 20 spacer; callers pass desSpace as sub-kind.
     SpacerItem(int subKind, ResourceItem* parent, int proportion, int flags, int border);
     // The sizer-element record, then width and height.

@@ -179,3 +179,19 @@ wxWindow* SpinButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults SpinButtonItem::kNewDefaults = {"ID_SPINBUTTON", "wxSP_VERTICAL", 20, 20, true, true};
+
+ResourceItem* SpinButtonItem::NewElement(const NewControlArgs& args)
+{
+    return new SpinButtonItem(args);
+}
+
+const NewElementDefaults SpinCtrlItem::kNewDefaults = {"ID_SPINCTRL", "", 100, 20, false, true};
+
+ResourceItem* SpinCtrlItem::NewElement(const NewControlArgs& args)
+{
+    return new SpinCtrlItem(args);
+}

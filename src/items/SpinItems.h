@@ -11,6 +11,11 @@
 class SpinCtrlItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     SpinCtrlItem(RecordReader& in, ResourceItem* parent);
@@ -37,6 +42,11 @@ protected:
 class SpinButtonItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     SpinButtonItem(RecordReader& in, ResourceItem* parent);

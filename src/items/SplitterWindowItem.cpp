@@ -238,3 +238,12 @@ wxWindow* SplitterWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults SplitterWindowItem::kNewDefaults = {"ID_SPLITTER", "wxSP_3D|wxCLIP_CHILDREN", 200, 160, false, false};
+
+ResourceItem* SplitterWindowItem::NewElement(const NewControlArgs& args)
+{
+    return new SplitterWindowItem(args);
+}

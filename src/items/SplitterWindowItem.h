@@ -15,6 +15,11 @@
 class SplitterWindowItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     SplitterWindowItem(RecordReader& in, ResourceItem* parent);

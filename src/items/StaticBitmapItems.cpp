@@ -189,3 +189,19 @@ wxWindow* BitmapButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bo
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults StaticBitmapItem::kNewDefaults = {"ID_STATICBITMAP", "", 20, 20, true, true};
+
+ResourceItem* StaticBitmapItem::NewElement(const NewControlArgs& args)
+{
+    return new StaticBitmapItem(args);
+}
+
+const NewElementDefaults BitmapButtonItem::kNewDefaults = {"ID_BITMAPBUTTON", "", 20, 20, true, true};
+
+ResourceItem* BitmapButtonItem::NewElement(const NewControlArgs& args)
+{
+    return new BitmapButtonItem(args);
+}

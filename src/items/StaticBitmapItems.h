@@ -44,6 +44,11 @@ private:
 class StaticBitmapItem : public BitmapControlItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     StaticBitmapItem(RecordReader& in, ResourceItem* parent);
@@ -61,6 +66,11 @@ protected:
 class BitmapButtonItem : public BitmapControlItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     BitmapButtonItem(RecordReader& in, ResourceItem* parent);

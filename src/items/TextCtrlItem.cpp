@@ -110,3 +110,13 @@ wxWindow* TextCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults TextCtrlItem::kNewDefaults = {"ID_TEXTCTRL", "", 80, 20, false, true};
+const NewElementDefaults TextCtrlItem::kNewMultiLineDefaults = {"ID_TEXTCTRL", "wxTE_MULTILINE", 80, 40, false, false};
+
+ResourceItem* TextCtrlItem::NewElement(const NewControlArgs& args)
+{
+    return new TextCtrlItem(args, wxString());
+}

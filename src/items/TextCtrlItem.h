@@ -13,6 +13,13 @@
 class TextCtrlItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one (a single-line
+    // control), and the creator of one from its arguments (empty text).
+    static const NewElementDefaults kNewDefaults;
+    // The multi-line text control the user adds beside the single-line one.
+    static const NewElementDefaults kNewMultiLineDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     TextCtrlItem(RecordReader& in, ResourceItem* parent);

@@ -350,3 +350,19 @@ wxWindow* ListCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 }
 
 #endif  // wxUSE_GUI
+
+// ---- New elements ------------------------------------------------------------------
+
+const NewElementDefaults TreeCtrlItem::kNewDefaults = {"ID_TREECTRL", "wxTR_HAS_BUTTONS|wxTR_LINES_AT_ROOT|wxSUNKEN_BORDER", 120, 160, false, false};
+
+ResourceItem* TreeCtrlItem::NewElement(const NewControlArgs& args)
+{
+    return new TreeCtrlItem(args);
+}
+
+const NewElementDefaults ListCtrlItem::kNewDefaults = {"ID_LISTCTRL", "wxLC_REPORT|wxSUNKEN_BORDER", 160, 120, false, false};
+
+ResourceItem* ListCtrlItem::NewElement(const NewControlArgs& args)
+{
+    return new ListCtrlItem(args);
+}

@@ -12,6 +12,11 @@ class wxImageList;
 class TreeCtrlItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     TreeCtrlItem(RecordReader& in, ResourceItem* parent);
@@ -32,6 +37,11 @@ protected:
 class ListCtrlItem : public WindowItem
 {
 public:
+    // What a new element starts with when the user adds one, and the
+    // creator of one from its arguments.
+    static const NewElementDefaults kNewDefaults;
+    static ResourceItem* NewElement(const NewControlArgs& args);
+
     static const FlagTable& Styles();
 
     ListCtrlItem(RecordReader& in, ResourceItem* parent);

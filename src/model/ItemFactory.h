@@ -12,6 +12,7 @@
 
 class FlagTable;
 class FolderItem;
+struct NewControlArgs;
 class RecordReader;
 class RecordWriter;
 class ResourceDocument;
@@ -48,6 +49,24 @@ ResourceItem* CreateItem(RecordReader& in, ResourceItem* parent)
     return new T(in, parent);
 }
 
+// What a new element of a kind starts with when the user adds one. The
+// style is written by the names of the kind's own style table, joined by
+// "|", so a reader sees which flags are meant.
+struct NewElementDefaults
+{
+    const char* idName;    // null: the element takes no identifier (the spacer)
+    const char* style;     // names of the kind's style table; "" for none
+    int width;
+    int height;
+    bool defaultWidth;     // the side is left to the toolkit
+    bool defaultHeight;
+};
+
+// Builds a new element of a kind from its arguments with the kind's own
+// content defaults (label, entries); args come from the kind's
+// NewElementDefaults or, for an import, from the file.
+using NewElementCreator = ResourceItem* (*)(const NewControlArgs& args);
+
 // One row per item kind. The rows live with the item kinds
 // (items/ItemKinds.cpp); the factory, the stored control kind names and the
 // tests read them here, so the factory names no kind of item.
@@ -67,6 +86,10 @@ struct ItemKindRow
     // replaces it), reloadProperties only what a properties step changes.
     ItemReloader reload = nullptr;
     ItemReloader reloadProperties = nullptr;
+    // The elements the user adds (controls and the spacer): the creator of a
+    // new one and what it starts with; null for every other kind.
+    NewElementCreator createNew = nullptr;
+    const NewElementDefaults* newDefaults = nullptr;
 };
 
 // The rows in the order a type is matched to a tag.

@@ -639,7 +639,9 @@ bool Converter::MakeControl(const wxXmlNode* node, SizerItem* parent, const Entr
         .Id(ImportedIdValue(idName))
         .Style(style)
         .Size(size.width, size.height, size.defaultWidth, size.defaultHeight);
-    WindowItem* item = kind->create(args);
+    // Every control kind's creator makes a window item; its own content (label,
+    // entries, value) is what the kind's reader takes from the file below.
+    WindowItem* item = static_cast<WindowItem*>(row->createNew(args));
     // The style the file gives, not the one a new control of the kind starts with.
     item->SetStyle(style);
     Insert(parent, item);

@@ -23,22 +23,6 @@
 
 namespace {
 
-template <class Item>
-WindowItem* Make(const NewControlArgs& args)
-{
-    return new Item(args);
-}
-
-WindowItem* MakeButton(const NewControlArgs& args) { return new ButtonItem(args, wxString()); }
-WindowItem* MakeRadioButton(const NewControlArgs& args) { return new RadioButtonItem(args, wxString()); }
-WindowItem* MakeStaticText(const NewControlArgs& args) { return new StaticTextItem(args, wxString()); }
-WindowItem* MakeCheckBox(const NewControlArgs& args) { return new CheckBoxItem(args, wxString(), false); }
-WindowItem* MakeTextCtrl(const NewControlArgs& args) { return new TextCtrlItem(args, wxString()); }
-WindowItem* MakeRadioBox(const NewControlArgs& args) { return new RadioBoxItem(args, wxString(), wxArrayString()); }
-WindowItem* MakeListBox(const NewControlArgs& args) { return new ListBoxItem(args, wxArrayString()); }
-WindowItem* MakeChoice(const NewControlArgs& args) { return new ChoiceItem(args, wxArrayString()); }
-WindowItem* MakeComboBox(const NewControlArgs& args) { return new ComboBoxItem(args, wxArrayString()); }
-
 void ReadButton(XrcObjectReader& in, WindowItem& item)
 {
     auto& button = static_cast<ButtonItem&>(item);
@@ -140,30 +124,30 @@ void ReadSplitter(XrcObjectReader& in, WindowItem& item)
 }
 
 const XrcControlKind kControlKinds[] = {
-    {desButton, &MakeButton, &ReadButton, true},
-    {desTextCtrl, &MakeTextCtrl, &ReadTextCtrl, true},
-    {desStaticText, &MakeStaticText, &ReadStaticText, true},
-    {desStaticLine, &Make<StaticLineItem>, nullptr, true},
-    {desCheckBox, &MakeCheckBox, &ReadCheckBox, true},
-    {desRadioBox, &MakeRadioBox, &ReadRadioBox, true},
-    {desRadioButton, &MakeRadioButton, &ReadRadioButton, true},
-    {desSlider, &Make<SliderItem>, &ReadBoundedInto<SliderItem>, true},
-    {desGauge, &Make<GaugeItem>, &ReadGauge, true},
-    {desSpinButton, &Make<SpinButtonItem>, &ReadBoundedInto<SpinButtonItem>, true},
-    {desSpinCtrl, &Make<SpinCtrlItem>, &ReadBoundedInto<SpinCtrlItem>, true},
-    {desChoice, &MakeChoice, &ReadEntries, true},
-    {desComboBox, &MakeComboBox, &ReadEntries, true},
-    {desListBox, &MakeListBox, &ReadEntries, true},
-    {desForeign, &Make<ForeignControlItem>, nullptr, false},
-    {desStaticBitmap, &Make<StaticBitmapItem>, nullptr, true},
-    {desBitmapButton, &Make<BitmapButtonItem>, nullptr, true},
-    {desTreeCtrl, &Make<TreeCtrlItem>, nullptr, true},
-    {desListCtrl, &Make<ListCtrlItem>, nullptr, true},
-    {desSplitterWindow, &Make<SplitterWindowItem>, &ReadSplitter, true},
-    {desNotebook, &Make<NotebookItem>, nullptr, true},
-    {desGrid, &Make<GridItem>, nullptr, true},
-    {desPanel, &Make<PanelItem>, nullptr, true},
-    {desScrolledWindow, &Make<ScrolledWindowItem>, nullptr, true},
+    {desButton, &ReadButton, true},
+    {desTextCtrl, &ReadTextCtrl, true},
+    {desStaticText, &ReadStaticText, true},
+    {desStaticLine, nullptr, true},
+    {desCheckBox, &ReadCheckBox, true},
+    {desRadioBox, &ReadRadioBox, true},
+    {desRadioButton, &ReadRadioButton, true},
+    {desSlider, &ReadBoundedInto<SliderItem>, true},
+    {desGauge, &ReadGauge, true},
+    {desSpinButton, &ReadBoundedInto<SpinButtonItem>, true},
+    {desSpinCtrl, &ReadBoundedInto<SpinCtrlItem>, true},
+    {desChoice, &ReadEntries, true},
+    {desComboBox, &ReadEntries, true},
+    {desListBox, &ReadEntries, true},
+    {desForeign, nullptr, false},
+    {desStaticBitmap, nullptr, true},
+    {desBitmapButton, nullptr, true},
+    {desTreeCtrl, nullptr, true},
+    {desListCtrl, nullptr, true},
+    {desSplitterWindow, &ReadSplitter, true},
+    {desNotebook, nullptr, true},
+    {desGrid, nullptr, true},
+    {desPanel, nullptr, true},
+    {desScrolledWindow, nullptr, true},
 };
 
 }  // namespace

@@ -1,22 +1,20 @@
-// How each control kind comes out of XRC: one row per kind with the item it
-// makes and the properties of its own that it reads, the same ones its XRC
-// writer writes. The kind of an XRC class is found through the registered
-// item kinds (items/ItemKinds.cpp), which give the class and the style table;
-// these rows add only what the import does with it.
+// How each control kind comes out of XRC: one row per kind with the
+// properties of its own that it reads, the same ones its XRC writer writes.
+// The kind of an XRC class is found through the registered item kinds
+// (items/ItemKinds.cpp), which give the class, the style table and the
+// creator of a new item of the kind; these rows add only what the import
+// reads into it.
 #pragma once
 
 #include <wx/string.h>
 
 struct ItemKindRow;
-struct NewControlArgs;
 class WindowItem;
 class XrcObjectReader;
 
 struct XrcControlKind
 {
     int controlKind;
-    // A new item of the kind with its XRC defaults.
-    WindowItem* (*create)(const NewControlArgs& args);
     // Reads the kind's own properties into the item; null when it has none.
     void (*read)(XrcObjectReader& in, WindowItem& item);
     // Whether the kind takes the properties every window shares (style,

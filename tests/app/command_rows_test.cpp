@@ -66,8 +66,8 @@ TEST(MainCommandRows, AddCommandsMakeTheirRegisteredKind)
         SCOPED_TRACE(add.menuLabel);
         const ItemKindRow* kind = FindItemKind(desElement, add.subKind, add.controlKind);
         ASSERT_NE(kind, nullptr);
-        NewControlArgs args(&sizer, add.idName ? wxString(add.idName) : wxString());
-        std::unique_ptr<ResourceItem> element(add.create(args));
+        std::unique_ptr<ResourceItem> element(NewElementOfCommand(add, &sizer));
+        ASSERT_NE(element, nullptr);
         EXPECT_EQ(FindItemKind(*element), kind);
         EXPECT_STREQ(TagOf(*element).utf8_str().data(), kind->tag);
 

@@ -90,9 +90,7 @@ protected:
     // A control as the add command of row makes it.
     ResourceItem* AddAsCommand(const AddControlRow& row)
     {
-        NewControlArgs args(root, row.idName ? wxString(row.idName) : wxString());
-        args.Style(row.style).Size(row.width, row.height, row.defaultWidth, row.defaultHeight);
-        ResourceItem* element = row.create(args);
+        ResourceItem* element = NewElementOfCommand(row, root);
         root->InsertChild(element, -1);
         return element;
     }
@@ -123,7 +121,7 @@ TEST_F(OkWithoutChangesTest, EveryPropertyDialogKeepsTheDocumentByteForByte)
     for (const AddControlRow& row : AddControlCommands()) {
         const std::string name = wxString(row.undoText).ToStdString();
         cases.push_back({name, [this, &row] { return AddAsCommand(row); }});
-        if (row.idName)
+        if (row.subKind == desControl)
             cases.push_back({name + ", every style name", [this, &row] {
                                  auto* control = static_cast<WindowItem*>(AddAsCommand(row));
                                  control->SetStyle(EveryStyleName(*control));

@@ -17,6 +17,7 @@
 #include <wx/defs.h>
 
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -313,6 +314,47 @@ TEST(XrcConversion, ReadsStylesThroughEachKindsOwnTable)
             EXPECT_NE(notes.find(c.note), wxString::npos) << notes;
         else
             EXPECT_TRUE(notes.empty()) << notes;
+    }
+}
+
+// The import makes each control through its kind's own creator, which
+// gives a new element its label and entries ("OK", "ListItem"); an object
+// that names none of them must come out empty, as the file says.
+TEST(XrcConversion, TakesTheContentOfAControlFromTheFileAlone)
+{
+    const auto joined = [](const wxArrayString& entries) { return wxJoin(entries, '|'); };
+    struct Case
+    {
+        const char* object;
+        std::function<wxString(ResourceItem&)> content;
+    };
+    const Case cases[] = {
+        {"wxButton", [](ResourceItem& i) { return static_cast<ButtonItem&>(i).label; }},
+        {"wxRadioButton", [](ResourceItem& i) { return static_cast<RadioButtonItem&>(i).label; }},
+        {"wxStaticText", [](ResourceItem& i) { return static_cast<StaticTextItem&>(i).label; }},
+        {"wxCheckBox",
+         [](ResourceItem& i) {
+             auto& box = static_cast<CheckBoxItem&>(i);
+             return box.label + (box.checked ? "checked" : "");
+         }},
+        {"wxTextCtrl", [](ResourceItem& i) { return static_cast<TextCtrlItem&>(i).value; }},
+        {"wxRadioBox",
+         [&](ResourceItem& i) {
+             auto& box = static_cast<RadioBoxItem&>(i);
+             return box.label + joined(box.entries);
+         }},
+        {"wxListBox", [&](ResourceItem& i) { return joined(static_cast<ListBoxItem&>(i).entries); }},
+        {"wxChoice", [&](ResourceItem& i) { return joined(static_cast<ChoiceItem&>(i).entries); }},
+        {"wxComboBox", [&](ResourceItem& i) { return joined(static_cast<ComboBoxItem&>(i).entries); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        XrcConversion conversion =
+            ConvertFirst(PanelFile(Box(Item(std::string("<object class=\"") + c.object + "\"/>"))));
+        ASSERT_TRUE(conversion.root);
+        ResourceItem* control = conversion.root->GetChild(0);
+        ASSERT_EQ(control->GetName(), c.object);
+        EXPECT_EQ(c.content(*control), "");
     }
 }
 
