@@ -4,6 +4,7 @@
 #include "codegen/CodeStream.h"
 
 #include "items/SizerItem.h"
+#include "items/WindowItem.h"
 #include "model/Record.h"
 
 
