@@ -19,14 +19,14 @@ namespace {
 // module and namespace words; type names and constants.
 struct LanguageWords
 {
-    int language;
+    CodeLanguage language;
     std::initializer_list<std::string_view> keywords;
     std::initializer_list<std::string_view> directives;
     std::initializer_list<std::string_view> types;
 };
 
 const LanguageWords kLanguageWords[] = {
-    {SourceLanguageCpp,
+    {CodeLanguage::Cpp,
      {"class", "return", "if", "then", "else", "struct", "enum", "while", "do", "for", "continue", "break", "switch",
       "case", "goto", "label", "inline", "operator", "virtual", "private", "public", "protected", "friend",
       "exception", "throw", "catch", "delete", "new", "default", "overload", "using", "template", "try", "typedef",
@@ -34,19 +34,19 @@ const LanguageWords kLanguageWords[] = {
      {"#define", "#if", "#ifndef", "#ifdef", "#else", "#elif", "#endif", "#pragma", "#include"},
      {"string", "int", "bool", "void", "long", "short", "const", "signed", "unsigned", "char", "size_t", "wchar_t",
       "NULL", "this", "TRUE", "FALSE", "true", "false", "float", "double", "register", "extern", "sizeof"}},
-    {SourceLanguagePerl,
+    {CodeLanguage::Perl,
      {"main", "sub", "shift", "push", "split", "join", "chop", "grep", "open", "print", "sprint", "printf", "sprintf",
       "my", "local", "exit", "die", "return", "for", "foreach", "while", "unless", "if", "next", "last", "else",
       "elsif", "ne", "qe"},
      {"use", "do", "package", "defined"},
      {"undef", "class", "this", "IN", "OUT", "STDIN", "STDOUT", "STDERR"}},
-    {SourceLanguagePython,
+    {CodeLanguage::Python,
      {"class", "__init__", "return", "def", "try", "except", "if", "else", "finally", "for", "elif", "in", "and",
       "del", "is", "raise", "assert", "lambda", "break", "global", "not", "or", "while", "continue", "exec", "pass",
       "print"},
      {"from", "import"},
      {"nil", "None", "self", "false", "true", "False", "True"}},
-    {SourceLanguageCSharp,
+    {CodeLanguage::CSharp,
      {"class", "base", "abstract", "return", "if", "then", "else", "struct", "enum", "while", "do", "for",
       "continue", "break", "switch", "case", "goto", "label", "inline", "operator", "virtual", "private", "public",
       "protected", "delegates", "friend", "exception", "throw", "catch", "delete", "new", "default", "override",
@@ -60,10 +60,10 @@ using WordStyles = std::unordered_map<std::string_view, SourceStyle>;
 
 // The words of a language with their class; a word in two lists takes the
 // first list's class.
-const WordStyles& WordsOf(int language)
+const WordStyles& WordsOf(EditorLanguage language)
 {
-    static const std::unordered_map<int, WordStyles> byLanguage = [] {
-        std::unordered_map<int, WordStyles> all;
+    static const std::unordered_map<CodeLanguage, WordStyles> byLanguage = [] {
+        std::unordered_map<CodeLanguage, WordStyles> all;
         for (const LanguageWords& row : kLanguageWords) {
             WordStyles& words = all[row.language];
             for (std::string_view word : row.keywords)
@@ -76,13 +76,15 @@ const WordStyles& WordsOf(int language)
         return all;
     }();
     static const WordStyles none;
-    const auto it = byLanguage.find(language);
+    if (!language)
+        return none;
+    const auto it = byLanguage.find(*language);
     return it == byLanguage.end() ? none : it->second;
 }
 
-bool HashComments(int language)
+bool HashComments(EditorLanguage language)
 {
-    return language == SourceLanguagePerl || language == SourceLanguagePython;
+    return language == CodeLanguage::Perl || language == CodeLanguage::Python;
 }
 
 bool IsLetter(char c)
@@ -97,7 +99,7 @@ bool IsWordPart(char c)
 
 }  // namespace
 
-size_t NextSourceToken(std::string_view line, size_t& pos, int language)
+size_t NextSourceToken(std::string_view line, size_t& pos, EditorLanguage language)
 {
     const size_t n = line.size();
     for (size_t i = pos; i < n; ++i) {
@@ -128,7 +130,7 @@ size_t NextSourceToken(std::string_view line, size_t& pos, int language)
             while (end < n) {
                 if (IsWordPart(line[end])) {
                     ++end;
-                } else if (language == SourceLanguagePython && line[end] == '.' && end - i >= 2 &&
+                } else if (language == CodeLanguage::Python && line[end] == '.' && end - i >= 2 &&
                            line[end - 2] == 'w' && line[end - 1] == 'x') {
                     // wx.Frame is one name of the toolkit.
                     ++end;
@@ -143,7 +145,7 @@ size_t NextSourceToken(std::string_view line, size_t& pos, int language)
     return 0;
 }
 
-SourceStyle StyleOfToken(std::string_view token, int language)
+SourceStyle StyleOfToken(std::string_view token, EditorLanguage language)
 {
     const WordStyles& words = WordsOf(language);
     const auto it = words.find(token);
@@ -151,7 +153,7 @@ SourceStyle StyleOfToken(std::string_view token, int language)
         return it->second;
     if (token.size() > 2 && token.substr(0, 2) == "wx")
         return SourceStyleType;
-    if ((language == SourceLanguageCpp || language == SourceLanguageCSharp) && token.substr(0, 2) == "//")
+    if ((language == CodeLanguage::Cpp || language == CodeLanguage::CSharp) && token.substr(0, 2) == "//")
         return SourceStyleComment;
     if (HashComments(language) && token[0] == '#')
         return SourceStyleComment;
@@ -160,7 +162,7 @@ SourceStyle StyleOfToken(std::string_view token, int language)
     return SourceStylePlain;
 }
 
-void ColourSourceLine(std::string_view line, int language, char* styles)
+void ColourSourceLine(std::string_view line, EditorLanguage language, char* styles)
 {
     std::fill(styles, styles + line.size(), SourceStylePlain);
     size_t pos = 0;
