@@ -30,8 +30,12 @@ struct KindInfo
 };
 
 const KindInfo kKinds[] = {
-    {OutputKind::CppSource, "cpp"}, {OutputKind::CppHeader, "h"}, {OutputKind::Python, "py"},
-    {OutputKind::Perl, "pl"},       {OutputKind::CSharp, "cs"},   {OutputKind::Xrc, "xrc"},
+    {OutputKind::CppSource, LanguageRow(CodeLanguage::Cpp).fileExtension},
+    {OutputKind::CppHeader, "h"},
+    {OutputKind::Python, LanguageRow(CodeLanguage::Python).fileExtension},
+    {OutputKind::Perl, LanguageRow(CodeLanguage::Perl).fileExtension},
+    {OutputKind::CSharp, LanguageRow(CodeLanguage::CSharp).fileExtension},
+    {OutputKind::Xrc, "xrc"},
 };
 
 // The options the kind takes from the document.
@@ -295,4 +299,28 @@ bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, w
     if (error)
         *error = DiskWriteError(output.path, why);
     return false;
+}
+
+std::vector<OutputKind> OutputKindsOf(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Cpp: return {OutputKind::CppSource, OutputKind::CppHeader};
+    case CodeLanguage::Python: return {OutputKind::Python};
+    case CodeLanguage::Perl: return {OutputKind::Perl};
+    case CodeLanguage::CSharp: return {OutputKind::CSharp};
+    }
+    return {};
+}
+
+std::optional<CodeLanguage> LanguageOfOutput(OutputKind kind)
+{
+    switch (kind) {
+    case OutputKind::CppSource:
+    case OutputKind::CppHeader: return CodeLanguage::Cpp;
+    case OutputKind::Python: return CodeLanguage::Python;
+    case OutputKind::Perl: return CodeLanguage::Perl;
+    case OutputKind::CSharp: return CodeLanguage::CSharp;
+    case OutputKind::Xrc: break;
+    }
+    return std::nullopt;
 }

@@ -47,7 +47,7 @@ const MarkerRow& RowOf(Marker marker)
 
 const char* CommentLeader(MarkerFile file)
 {
-    return file == MarkerFile::Perl || file == MarkerFile::Python ? "#" : "//";
+    return LanguageRow(LanguageOfMarkerFile(file)).lineComment;
 }
 
 bool IsScript(MarkerFile file)

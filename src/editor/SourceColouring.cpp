@@ -1,7 +1,6 @@
 #include "editor/SourceColouring.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <unordered_map>
 
 const SourceStyleColour SourceStyleColours[SourceStyleCount] = {
@@ -15,47 +14,6 @@ const SourceStyleColour SourceStyleColours[SourceStyleCount] = {
 
 namespace {
 
-// The three word lists of a language: statement keywords; preprocessor,
-// module and namespace words; type names and constants.
-struct LanguageWords
-{
-    CodeLanguage language;
-    std::initializer_list<std::string_view> keywords;
-    std::initializer_list<std::string_view> directives;
-    std::initializer_list<std::string_view> types;
-};
-
-const LanguageWords kLanguageWords[] = {
-    {CodeLanguage::Cpp,
-     {"class", "return", "if", "then", "else", "struct", "enum", "while", "do", "for", "continue", "break", "switch",
-      "case", "goto", "label", "inline", "operator", "virtual", "private", "public", "protected", "friend",
-      "exception", "throw", "catch", "delete", "new", "default", "overload", "using", "template", "try", "typedef",
-      "union", "volatile", "asm", "static"},
-     {"#define", "#if", "#ifndef", "#ifdef", "#else", "#elif", "#endif", "#pragma", "#include"},
-     {"string", "int", "bool", "void", "long", "short", "const", "signed", "unsigned", "char", "size_t", "wchar_t",
-      "NULL", "this", "TRUE", "FALSE", "true", "false", "float", "double", "register", "extern", "sizeof"}},
-    {CodeLanguage::Perl,
-     {"main", "sub", "shift", "push", "split", "join", "chop", "grep", "open", "print", "sprint", "printf", "sprintf",
-      "my", "local", "exit", "die", "return", "for", "foreach", "while", "unless", "if", "next", "last", "else",
-      "elsif", "ne", "qe"},
-     {"use", "do", "package", "defined"},
-     {"undef", "class", "this", "IN", "OUT", "STDIN", "STDOUT", "STDERR"}},
-    {CodeLanguage::Python,
-     {"class", "__init__", "return", "def", "try", "except", "if", "else", "finally", "for", "elif", "in", "and",
-      "del", "is", "raise", "assert", "lambda", "break", "global", "not", "or", "while", "continue", "exec", "pass",
-      "print"},
-     {"from", "import"},
-     {"nil", "None", "self", "false", "true", "False", "True"}},
-    {CodeLanguage::CSharp,
-     {"class", "base", "abstract", "return", "if", "then", "else", "struct", "enum", "while", "do", "for",
-      "continue", "break", "switch", "case", "goto", "label", "inline", "operator", "virtual", "private", "public",
-      "protected", "delegates", "friend", "exception", "throw", "catch", "delete", "new", "default", "override",
-      "template", "try", "typedef", "union", "readonly", "get", "set", "static"},
-     {"using", "namespace"},
-     {"string", "object", "Point", "Size", "Event", "int", "uint", "bool", "void", "const", "char", "null", "this",
-      "true", "false", "float", "double", "ref"}},
-};
-
 using WordStyles = std::unordered_map<std::string_view, SourceStyle>;
 
 // The words of a language with their class; a word in two lists takes the
@@ -64,14 +22,14 @@ const WordStyles& WordsOf(EditorLanguage language)
 {
     static const std::unordered_map<CodeLanguage, WordStyles> byLanguage = [] {
         std::unordered_map<CodeLanguage, WordStyles> all;
-        for (const LanguageWords& row : kLanguageWords) {
+        for (const CodeLanguageRow& row : kCodeLanguageRows) {
             WordStyles& words = all[row.language];
-            for (std::string_view word : row.keywords)
-                words.emplace(word, SourceStyleKeyword);
-            for (std::string_view word : row.directives)
-                words.emplace(word, SourceStyleDirective);
-            for (std::string_view word : row.types)
-                words.emplace(word, SourceStyleType);
+            for (const char* const* word = row.colourKeywords; *word; ++word)
+                words.emplace(*word, SourceStyleKeyword);
+            for (const char* const* word = row.colourDirectives; *word; ++word)
+                words.emplace(*word, SourceStyleDirective);
+            for (const char* const* word = row.colourTypes; *word; ++word)
+                words.emplace(*word, SourceStyleType);
         }
         return all;
     }();
@@ -84,7 +42,7 @@ const WordStyles& WordsOf(EditorLanguage language)
 
 bool HashComments(EditorLanguage language)
 {
-    return language == CodeLanguage::Perl || language == CodeLanguage::Python;
+    return language && *LanguageRow(*language).lineComment == '#';
 }
 
 bool IsLetter(char c)
@@ -153,7 +111,7 @@ SourceStyle StyleOfToken(std::string_view token, EditorLanguage language)
         return it->second;
     if (token.size() > 2 && token.substr(0, 2) == "wx")
         return SourceStyleType;
-    if ((language == CodeLanguage::Cpp || language == CodeLanguage::CSharp) && token.substr(0, 2) == "//")
+    if (language && *LanguageRow(*language).lineComment == '/' && token.substr(0, 2) == "//")
         return SourceStyleComment;
     if (HashComments(language) && token[0] == '#')
         return SourceStyleComment;
