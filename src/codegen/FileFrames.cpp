@@ -45,24 +45,9 @@ CodeOptions OptionsFor(const ResourceDocument& doc, OutputKind kind)
     wxFileName file(doc.path);
     options.baseName = file.GetName();
     options.directory = file.GetPath();
-    switch (kind) {
-    case OutputKind::CppSource:
-    case OutputKind::CppHeader:
-        options.translatable = doc.cppTranslatable;
-        break;
-    case OutputKind::Python:
-        options.translatable = doc.pythonTranslatable;
-        options.pythonUnicode = doc.pythonUnicode;
-        break;
-    case OutputKind::Perl:
-        options.translatable = doc.perlTranslatable;
-        break;
-    case OutputKind::CSharp:
-        options.translatable = doc.csTranslatable;
-        break;
-    case OutputKind::Xrc:
-        break;
-    }
+    if (const std::optional<CodeLanguage> language = LanguageOfOutput(kind))
+        options.translatable = doc.TranslatableOf(*language);
+    options.pythonUnicode = kind == OutputKind::Python && doc.pythonUnicode;
     return options;
 }
 
