@@ -155,7 +155,7 @@ int main(int argc, char** argv)
         wxGUIEventLoop loop;
         wxEventLoopActivator activate(&loop);
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Bench", wxPoint(0, 0), wxSize(900, 700));
-        auto* editor = new SourceEditor(frame, wxID_ANY, wxSUNKEN_BORDER, SourceLanguageCpp);
+        auto* editor = new SourceEditor(frame, wxID_ANY, wxSUNKEN_BORDER, CodeLanguage::Cpp);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(editor, 1, wxEXPAND);
         frame->SetSizer(sizer);
@@ -286,7 +286,7 @@ int main(int argc, char** argv)
             int pasteRules = 0;
             for (int i = 0; i < 7; ++i) {
                 auto* script = new ScriptFrame(nullptr, wxID_ANY, "Bench", wxPoint(20 * i, 20 * i), wxSize(800, 600),
-                                               wxDEFAULT_FRAME_STYLE, nullptr, SourceLanguageCpp, false);
+                                               wxDEFAULT_FRAME_STYLE, nullptr, CodeLanguage::Cpp, false);
                 script->LoadFile(path);
                 script->Show();
                 // Counts the Paste rule's runs; the frame's own rule runs after.
@@ -329,7 +329,7 @@ int main(int argc, char** argv)
             out << "\nint b;\n";
         }
         auto* longFrame = new ScriptFrame(nullptr, wxID_ANY, "Bench", wxPoint(0, 0), wxSize(800, 600),
-                                          wxDEFAULT_FRAME_STYLE, nullptr, SourceLanguageCpp, false);
+                                          wxDEFAULT_FRAME_STYLE, nullptr, CodeLanguage::Cpp, false);
         longFrame->LoadFile(wxString::FromUTF8(longPath));
         longFrame->Show();
         SourceEditor* longEditor = longFrame->GetView()->GetEditor();

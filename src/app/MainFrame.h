@@ -11,6 +11,7 @@
 
 #include "app/CommandContext.h"
 #include "app/ContextToolbars.h"
+#include "model/CodeLanguages.h"
 #include "model/UndoAction.h"
 
 #include <wx/arrstr.h>
@@ -55,10 +56,6 @@ enum class NodeEditorKind;
 // The one main frame; null before it exists and from the start of its
 // destruction on.
 extern MainFrame* g_mainFrame;
-
-// The language code of a text file opened on its own, from its extension:
-// 1 C++, 2 Perl, 3 Python, 4 C#, 0 any other.
-int SourceLanguageOfExtension(const wxString& extension);
 
 // Whether the screen counts as wide, and the splitter's first sash
 // position that follows from the screen width.
@@ -331,10 +328,10 @@ private:
     const ResourceItem* m_lastPaneItem = nullptr;
     int m_lastPaneField = 0;
     std::unique_ptr<wxHtmlHelpController> m_help;
-    // Source-file entries waiting for their editor frame: C++, Python, Perl,
-    // C#. Only compared with the entries of the open document before use,
+    // Source-file entries waiting for their editor frame, one per language
+    // (indexed by CodeLanguage). Only compared with the entries of the open document before use,
     // so an entry deleted or replaced meanwhile is simply not opened.
-    ResourceItem* m_queuedSources[4] = {nullptr, nullptr, nullptr, nullptr};
+    ResourceItem* m_queuedSources[kCodeLanguageCount] = {};
     // The editor frames opened on source files, by the entry's kind and the
     // file's full path; a destroyed frame leaves a null reference behind.
     std::map<wxString, wxWeakRef<wxWindow>> m_sourceFrames;

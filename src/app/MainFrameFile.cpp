@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/StartupSettings.h"
 #include "editor/EditorFrames.h"
+#include "model/CodeLanguages.h"
 #include "model/ResourceDocument.h"
 
 #include <wx/config.h>
@@ -49,7 +50,7 @@ bool MainFrame::OpenTextFile(const wxString& path)
     ConnectEditorFrames();
     auto* frame = new ScriptFrame(this, wxID_ANY, wxGetTranslation("Panelsmith editor - ") + path, wxPoint(50, 50),
                                   wxSize(700, 500), wxDEFAULT_FRAME_STYLE, nullptr,
-                                  SourceLanguageOfExtension(wxFileName(path).GetExt()), false);
+                                  LanguageOfExtension(wxFileName(path).GetExt()), false);
     frame->LoadFile(path);
     frame->Show();
     return true;

@@ -5,6 +5,7 @@
 #include "app/StartupSettings.h"
 #include "editor/EditorFrameState.h"
 #include "editor/EditorFrames.h"
+#include "model/CodeLanguages.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "wizards/CodeWizardCommands.h"
@@ -20,23 +21,21 @@
 
 namespace {
 
-enum SourceSlot { SlotCpp, SlotPython, SlotPerl, SlotCSharp };
-
-struct SourceLanguage
+// The editor frame of a language's source-file entries (their item kind is
+// the language row's).
+struct SourceEntryFrame
 {
-    SourceSlot slot;
-    int kind;                 // the entry's item kind
-    const char* titlePrefix;  // of its editor frame
+    CodeLanguage language;
+    const char* titlePrefix;  // whole, so that it is translated as one text
     bool parentIsFrame;       // the C# frame alone has the main frame as parent
-    int languageCode;         // of a script frame; 1 is the C++ source frame
 };
 
 // In the order the idle handler opens them.
-const SourceLanguage kSourceLanguages[] = {
-    {SlotCpp, desCppFile, wxTRANSLATE("Panelsmith C++ editor - "), false, 1},
-    {SlotPerl, desPerlFile, wxTRANSLATE("Panelsmith Perl editor - "), false, 2},
-    {SlotCSharp, desCsFile, wxTRANSLATE("Panelsmith C# editor - "), true, 4},
-    {SlotPython, desPythonFile, wxTRANSLATE("Panelsmith Python editor - "), false, 3},
+const SourceEntryFrame kSourceEntryFrames[] = {
+    {CodeLanguage::Cpp, wxTRANSLATE("Panelsmith C++ editor - "), false},
+    {CodeLanguage::Perl, wxTRANSLATE("Panelsmith Perl editor - "), false},
+    {CodeLanguage::CSharp, wxTRANSLATE("Panelsmith C# editor - "), true},
+    {CodeLanguage::Python, wxTRANSLATE("Panelsmith Python editor - "), false},
 };
 
 // Whether the entry is still one of the document's source-file entries.
@@ -92,26 +91,11 @@ void MainFrame::QueueSourceEditor(int kind, const wxTreeItemId& node)
     ResourceItem* entry = node.IsOk() ? ItemOfNode(m_treeCtrl, node) : nullptr;
     if (!entry)
         return;
-    for (const SourceLanguage& language : kSourceLanguages)
-        if (language.kind == kind)
-            m_queuedSources[language.slot] = entry;
+    if (const std::optional<CodeLanguage> language = LanguageOfSourceFileKind(kind))
+        m_queuedSources[static_cast<int>(*language)] = entry;
 }
 
 // ---- Editor frames ---------------------------------------------------------------------
-
-int SourceLanguageOfExtension(const wxString& extension)
-{
-    // Compared as written: "CPP" is no C++ extension.
-    if (extension == "cpp" || extension == "cxx" || extension == "h" || extension == "c")
-        return 1;
-    if (extension == "cs")
-        return 4;
-    if (extension == "py")
-        return 3;
-    if (extension == "pm" || extension == "pl")
-        return 2;
-    return 0;
-}
 
 void MainFrame::ConnectEditorFrames()
 {
@@ -130,14 +114,15 @@ void MainFrame::ConnectEditorFrames()
 
 void MainFrame::OpenQueuedSources()
 {
-    for (const SourceLanguage& language : kSourceLanguages) {
-        ResourceItem* queued = m_queuedSources[language.slot];
+    for (const SourceEntryFrame& language : kSourceEntryFrames) {
+        ResourceItem*& slot = m_queuedSources[static_cast<int>(language.language)];
+        ResourceItem* queued = slot;
         if (!queued)
             continue;
-        m_queuedSources[language.slot] = nullptr;
+        slot = nullptr;
         // An entry deleted, or of a document replaced, since it was queued.
         auto* entry = dynamic_cast<SourceFileItem*>(IsEntryOf(*m_document, queued) ? queued : nullptr);
-        if (!entry || entry->GetKind() != language.kind)
+        if (!entry || entry->GetKind() != LanguageRow(language.language).sourceFileKind)
             continue;
         wxString path, error;
         if (!entry->ResolvePath(m_document->GetDirectory(), &path, &error)) {
@@ -166,7 +151,7 @@ void MainFrame::OpenQueuedSources()
         } else {
             auto* script = new ScriptFrame(language.parentIsFrame ? this : nullptr, wxID_ANY, title,
                                            geometry.GetPosition(), geometry.GetSize(), wxDEFAULT_FRAME_STYLE,
-                                           m_document.get(), language.languageCode, true);
+                                           m_document.get(), language.language, true);
             script->LoadFile(path);
             frame = script;
         }

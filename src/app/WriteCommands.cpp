@@ -40,19 +40,19 @@ std::unique_ptr<OutputOptionsDialog> Make(wxWindow* parent, const wxString& titl
 const WriteCommand kWriteCpp = {
     CmdWriteCpp,
     wxTRANSLATE("Resource has no name yet. Please save resource\nto file before creating C++ output."),
-    wxTRANSLATE("Write C++ source"), Make<CppOutputDialog>, {OutputKind::CppSource, OutputKind::CppHeader}};
+    wxTRANSLATE("Write C++ source"), Make<CppOutputDialog>, OutputKindsOf(CodeLanguage::Cpp)};
 const WriteCommand kWritePerl = {
     CmdWritePerl,
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating Perl output."),
-    wxTRANSLATE("Write Perl source"), Make<PerlOutputDialog>, {OutputKind::Perl}};
+    wxTRANSLATE("Write Perl source"), Make<PerlOutputDialog>, OutputKindsOf(CodeLanguage::Perl)};
 const WriteCommand kWritePython = {
     CmdWritePython,
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating Python output."),
-    wxTRANSLATE("Write Python source"), Make<PythonOutputDialog>, {OutputKind::Python}};
+    wxTRANSLATE("Write Python source"), Make<PythonOutputDialog>, OutputKindsOf(CodeLanguage::Python)};
 const WriteCommand kWriteCSharp = {
     CmdWriteCSharp,
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating C# output."),
-    wxTRANSLATE("Write C# source"), Make<CSharpOutputDialog>, {OutputKind::CSharp}};
+    wxTRANSLATE("Write C# source"), Make<CSharpOutputDialog>, OutputKindsOf(CodeLanguage::CSharp)};
 const WriteCommand kWriteXrc = {
     CmdWriteXrc,
     wxTRANSLATE("Resource has no name yet. Please save the resource\nto disk before creating XML output."),

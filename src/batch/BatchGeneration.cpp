@@ -30,9 +30,9 @@ struct BatchOutput
 
 const BatchOutput kBatchOutputs[] = {
     {&CommandLineOptions::xml, {OutputKind::Xrc}},
-    {&CommandLineOptions::cpp, {OutputKind::CppSource, OutputKind::CppHeader}},
-    {&CommandLineOptions::python, {OutputKind::Python}},
-    {&CommandLineOptions::perl, {OutputKind::Perl}},
+    {&CommandLineOptions::cpp, OutputKindsOf(CodeLanguage::Cpp)},
+    {&CommandLineOptions::python, OutputKindsOf(CodeLanguage::Python)},
+    {&CommandLineOptions::perl, OutputKindsOf(CodeLanguage::Perl)},
 };
 
 wxString OneLine(const wxString& text)

@@ -30,8 +30,12 @@ struct KindInfo
 };
 
 const KindInfo kKinds[] = {
-    {OutputKind::CppSource, "cpp"}, {OutputKind::CppHeader, "h"}, {OutputKind::Python, "py"},
-    {OutputKind::Perl, "pl"},       {OutputKind::CSharp, "cs"},   {OutputKind::Xrc, "xrc"},
+    {OutputKind::CppSource, LanguageRow(CodeLanguage::Cpp).fileExtension},
+    {OutputKind::CppHeader, "h"},
+    {OutputKind::Python, LanguageRow(CodeLanguage::Python).fileExtension},
+    {OutputKind::Perl, LanguageRow(CodeLanguage::Perl).fileExtension},
+    {OutputKind::CSharp, LanguageRow(CodeLanguage::CSharp).fileExtension},
+    {OutputKind::Xrc, "xrc"},
 };
 
 // The options the kind takes from the document.
@@ -41,24 +45,9 @@ CodeOptions OptionsFor(const ResourceDocument& doc, OutputKind kind)
     wxFileName file(doc.path);
     options.baseName = file.GetName();
     options.directory = file.GetPath();
-    switch (kind) {
-    case OutputKind::CppSource:
-    case OutputKind::CppHeader:
-        options.translatable = doc.cppTranslatable;
-        break;
-    case OutputKind::Python:
-        options.translatable = doc.pythonTranslatable;
-        options.pythonUnicode = doc.pythonUnicode;
-        break;
-    case OutputKind::Perl:
-        options.translatable = doc.perlTranslatable;
-        break;
-    case OutputKind::CSharp:
-        options.translatable = doc.csTranslatable;
-        break;
-    case OutputKind::Xrc:
-        break;
-    }
+    if (const std::optional<CodeLanguage> language = LanguageOfOutput(kind))
+        options.translatable = doc.TranslatableOf(*language);
+    options.pythonUnicode = kind == OutputKind::Python && doc.pythonUnicode;
     return options;
 }
 
@@ -295,4 +284,28 @@ bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, w
     if (error)
         *error = DiskWriteError(output.path, why);
     return false;
+}
+
+std::vector<OutputKind> OutputKindsOf(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Cpp: return {OutputKind::CppSource, OutputKind::CppHeader};
+    case CodeLanguage::Python: return {OutputKind::Python};
+    case CodeLanguage::Perl: return {OutputKind::Perl};
+    case CodeLanguage::CSharp: return {OutputKind::CSharp};
+    }
+    return {};
+}
+
+std::optional<CodeLanguage> LanguageOfOutput(OutputKind kind)
+{
+    switch (kind) {
+    case OutputKind::CppSource:
+    case OutputKind::CppHeader: return CodeLanguage::Cpp;
+    case OutputKind::Python: return CodeLanguage::Python;
+    case OutputKind::Perl: return CodeLanguage::Perl;
+    case OutputKind::CSharp: return CodeLanguage::CSharp;
+    case OutputKind::Xrc: break;
+    }
+    return std::nullopt;
 }

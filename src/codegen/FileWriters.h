@@ -9,10 +9,14 @@
 // false and sets the message; the caller decides how to show it.
 #pragma once
 
+#include "model/CodeLanguages.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class ResourceDocument;
 class ResourceItem;
@@ -27,6 +31,12 @@ enum class OutputKind
     CSharp,
     Xrc,
 };
+
+// The files a language's code is written as, in the order they are written
+// (C++: the source, then the header).
+std::vector<OutputKind> OutputKindsOf(CodeLanguage language);
+// The language of an output file; none for XRC.
+std::optional<CodeLanguage> LanguageOfOutput(OutputKind kind);
 
 // One generated file, not yet on disk.
 struct GeneratedOutput

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "codegen/CodeStream.h"
+#include "model/CodeLanguages.h"
 
 #include <wx/string.h>
 
@@ -15,11 +16,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-enum class CodeLanguage { Cpp, Python, CSharp, Perl };
-
-// The number of languages: the token table holds exactly one row each.
-constexpr int kCodeLanguageCount = 4;
 
 // A template of the token table: "{name}" stands for the field name (lower
 // case letters); any other brace is text. It is split into its runs of text

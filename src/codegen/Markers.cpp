@@ -47,7 +47,7 @@ const MarkerRow& RowOf(Marker marker)
 
 const char* CommentLeader(MarkerFile file)
 {
-    return file == MarkerFile::Perl || file == MarkerFile::Python ? "#" : "//";
+    return LanguageRow(LanguageOfMarkerFile(file)).lineComment;
 }
 
 bool IsScript(MarkerFile file)
@@ -149,6 +149,18 @@ MarkerFile ScriptMarkerFile(CodeLanguage language)
         break;
     }
     return MarkerFile::CppSource;
+}
+
+CodeLanguage LanguageOfMarkerFile(MarkerFile file)
+{
+    switch (file) {
+    case MarkerFile::CppHeader:
+    case MarkerFile::CppSource: break;
+    case MarkerFile::CSharp: return CodeLanguage::CSharp;
+    case MarkerFile::Perl: return CodeLanguage::Perl;
+    case MarkerFile::Python: return CodeLanguage::Python;
+    }
+    return CodeLanguage::Cpp;
 }
 
 const char* MarkerText(Marker marker)
@@ -283,22 +295,14 @@ wxString ClassOfDialogFunction(const std::vector<DialogFunctionEntry>& entries, 
 wxString MarkerClassNameFault(MarkerFile file, const wxString& className, const wxString& fileName, int line)
 {
     const bool perl = file == MarkerFile::Perl;
-    unsigned keywords = KeywordOfCpp;
-    const char* language = "C++";
-    switch (file) {
-    case MarkerFile::CppHeader:
-    case MarkerFile::CppSource: break;
-    case MarkerFile::CSharp: keywords = KeywordOfCSharp; language = "C#"; break;
-    case MarkerFile::Perl: keywords = KeywordOfPerl; language = "Perl"; break;
-    case MarkerFile::Python: keywords = KeywordOfPython; language = "Python"; break;
-    }
+    const CodeLanguage language = LanguageOfMarkerFile(file);
     // A Perl package may be nested: names joined by "::".
     bool ok = !className.empty();
     wxString rest = className;
     while (ok) {
         const int split = perl ? rest.Find("::") : wxNOT_FOUND;
         const wxString part = split == wxNOT_FOUND ? rest : rest.Left(static_cast<size_t>(split));
-        ok = IsPlainIdentifier(part) && !IsKeywordOf(part, keywords);
+        ok = IsPlainIdentifier(part) && !IsKeywordOf(part, language);
         if (split == wxNOT_FOUND)
             break;
         rest = rest.Mid(static_cast<size_t>(split) + 2);
@@ -307,7 +311,7 @@ wxString MarkerClassNameFault(MarkerFile file, const wxString& className, const 
         return wxString();
     return wxString::Format(_("%s, line %d: \"%s\" after the text mark is no %s class name. The line must end with "
                               "the class's name alone; put any comment on a line of its own."),
-                            fileName, line + 1, className, language);
+                            fileName, line + 1, className, LanguageName(language));
 }
 
 wxString MarkerNamesFault(const SourceLines& lines, MarkerFile file, Marker marker, const wxString& fileName)

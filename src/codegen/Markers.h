@@ -41,6 +41,8 @@ enum class MarkerFile { CppHeader, CppSource, CSharp, Perl, Python };
 
 // The script file of a language (C++ has two files; it gives CppSource).
 MarkerFile ScriptMarkerFile(CodeLanguage language);
+// The language of a file (C++ for both C++ files).
+CodeLanguage LanguageOfMarkerFile(MarkerFile file);
 
 enum class Marker
 {

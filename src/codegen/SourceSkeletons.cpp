@@ -721,21 +721,6 @@ FileParts SplitFileName(const wxString& path)
     return {file.Left(static_cast<size_t>(dot)), file.Mid(static_cast<size_t>(dot) + 1)};
 }
 
-const char* LanguageName(CodeLanguage language)
-{
-    switch (language) {
-    case CodeLanguage::Cpp:
-        return "C++";
-    case CodeLanguage::Python:
-        return "Python";
-    case CodeLanguage::CSharp:
-        return "C#";
-    case CodeLanguage::Perl:
-        return "Perl";
-    }
-    return "";
-}
-
 // Why text cannot stand in the slot of that language; empty when it can.
 wxString SlotFault(const wxString& text, Slot slot, CodeLanguage language)
 {

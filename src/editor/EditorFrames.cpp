@@ -120,7 +120,7 @@ EditorFrame::~EditorFrame()
     --OpenEditorFrameCount;
 }
 
-void EditorFrame::Build(bool wizardMenu, int language, bool wizardTools)
+void EditorFrame::Build(bool wizardMenu, CodeLanguage language, bool wizardTools)
 {
     SetIcon(EditorFrameIcon());
 
@@ -351,7 +351,7 @@ SourceFrame::SourceFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     m_saveCaption = _("Panelsmith editor");
     m_closeCaption = _("Closing C++ editor");
     m_closeQuestion = _("Source or header file changed. Save?");
-    Build(true, 1, true);
+    Build(true, CodeLanguage::Cpp, true);
     m_view = new CppSourceView(this, wxID_ANY, wxDefaultPosition, size, 0, document);
     SetView(m_view, m_view);
 }
@@ -373,14 +373,16 @@ wxString SourceFrame::RememberedFileName() const
 }
 
 ScriptFrame::ScriptFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                         const wxSize& size, long style, ResourceDocument* document, int language, bool projectFile)
+                         const wxSize& size, long style, ResourceDocument* document, EditorLanguage language, bool projectFile)
     : EditorFrame(parent, id, title, pos, size, style, "ScriptFrame", ForScriptFrame), m_language(language),
       m_projectFile(projectFile)
 {
     m_saveCaption = _("Script editor");
     m_closeCaption = _("Closing script editor");
     m_closeQuestion = _("Source file changed. Save?");
-    Build(m_projectFile, m_language, m_projectFile && m_language >= 2 && m_language <= 4);
+    // A file of no language is named as C++ by the wizards' titles.
+    Build(m_projectFile, m_language.value_or(CodeLanguage::Cpp),
+          m_projectFile && m_language && *m_language != CodeLanguage::Cpp);
     m_view = new ScriptSourceView(this, wxID_ANY, wxDefaultPosition, size, 0, document, m_language, m_projectFile);
     SetView(m_view, nullptr);
 }

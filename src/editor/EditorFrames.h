@@ -9,6 +9,7 @@
 // (EditorFrameState).
 #pragma once
 
+#include "editor/SourceColouring.h"
 #include "views/CommandRows.h"
 
 #include <wx/frame.h>
@@ -130,7 +131,7 @@ protected:
     EditorFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                 long style, const wxString& name, unsigned kind);
     // Icon, menus, toolbar and status bar (before the view), then the view.
-    void Build(bool wizardMenu, int language, bool wizardTools);
+    void Build(bool wizardMenu, CodeLanguage language, bool wizardTools);
     void SetView(SourceView* view, CppSourceView* cpp);
     // The remembered caret of the file.
     void RestoreCaret(const wxString& path, bool header);
@@ -173,12 +174,12 @@ class ScriptFrame : public EditorFrame
 {
 public:
     ScriptFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                long style, ResourceDocument* document, int language, bool projectFile);
+                long style, ResourceDocument* document, EditorLanguage language, bool projectFile);
     ~ScriptFrame() override;
 
     void LoadFile(const wxString& path);
     ScriptSourceView* GetView() const { return m_view; }
-    int GetLanguage() const { return m_language; }
+    EditorLanguage GetLanguage() const { return m_language; }
     bool IsProjectFile() const { return m_projectFile; }
     bool OffersWizards() const override { return m_projectFile; }
 
@@ -186,7 +187,7 @@ private:
     bool RemembersState() const override { return m_projectFile; }
     wxString RememberedFileName() const override;
 
-    int m_language;
+    EditorLanguage m_language;
     bool m_projectFile;
     ScriptSourceView* m_view;
 };

@@ -1,31 +1,17 @@
 #include "editor/EditorWizards.h"
 
-namespace {
-
-const char* WizardLanguageName(int languageCode)
-{
-    switch (languageCode) {
-    case 2: return "Perl";
-    case 3: return "Python";
-    case 4: return "C#";
-    default: return "C++";
-    }
-}
-
-}  // namespace
-
-wxString EditorWizardRow::Title(int languageCode) const
+wxString EditorWizardRow::Title(CodeLanguage language) const
 {
     wxString text = wxGetTranslation(title);
-    text.Replace("%s", WizardLanguageName(languageCode));
+    text.Replace("%s", LanguageName(language));
     return text;
 }
 
-wxString EditorWizardRow::ToolTip(unsigned frameKind, int languageCode) const
+wxString EditorWizardRow::ToolTip(unsigned frameKind, CodeLanguage language) const
 {
     if (frameKind == ForScriptFrame && scriptTip)
         return wxGetTranslation(scriptTip);
-    return Title(languageCode);
+    return Title(language);
 }
 
 EditorWizardRow* EditorWizardOf(int id)

@@ -46,10 +46,9 @@ struct EditorWizardRow
 
     // The command of the frame kind (ForCppFrame or ForScriptFrame).
     int IdIn(unsigned frameKind) const { return frameKind == ForCppFrame ? cppId : scriptId; }
-    // The title in a frame's language (the frames' language codes: 1 C++,
-    // 2 Perl, 3 Python, 4 C#).
-    wxString Title(int languageCode) const;
-    wxString ToolTip(unsigned frameKind, int languageCode) const;
+    // The title in a frame's language.
+    wxString Title(CodeLanguage language) const;
+    wxString ToolTip(unsigned frameKind, CodeLanguage language) const;
 };
 
 // The File menu and the toolbar show them in this order.

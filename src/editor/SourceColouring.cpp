@@ -1,7 +1,6 @@
 #include "editor/SourceColouring.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <unordered_map>
 
 const SourceStyleColour SourceStyleColours[SourceStyleCount] = {
@@ -15,74 +14,35 @@ const SourceStyleColour SourceStyleColours[SourceStyleCount] = {
 
 namespace {
 
-// The three word lists of a language: statement keywords; preprocessor,
-// module and namespace words; type names and constants.
-struct LanguageWords
-{
-    int language;
-    std::initializer_list<std::string_view> keywords;
-    std::initializer_list<std::string_view> directives;
-    std::initializer_list<std::string_view> types;
-};
-
-const LanguageWords kLanguageWords[] = {
-    {SourceLanguageCpp,
-     {"class", "return", "if", "then", "else", "struct", "enum", "while", "do", "for", "continue", "break", "switch",
-      "case", "goto", "label", "inline", "operator", "virtual", "private", "public", "protected", "friend",
-      "exception", "throw", "catch", "delete", "new", "default", "overload", "using", "template", "try", "typedef",
-      "union", "volatile", "asm", "static"},
-     {"#define", "#if", "#ifndef", "#ifdef", "#else", "#elif", "#endif", "#pragma", "#include"},
-     {"string", "int", "bool", "void", "long", "short", "const", "signed", "unsigned", "char", "size_t", "wchar_t",
-      "NULL", "this", "TRUE", "FALSE", "true", "false", "float", "double", "register", "extern", "sizeof"}},
-    {SourceLanguagePerl,
-     {"main", "sub", "shift", "push", "split", "join", "chop", "grep", "open", "print", "sprint", "printf", "sprintf",
-      "my", "local", "exit", "die", "return", "for", "foreach", "while", "unless", "if", "next", "last", "else",
-      "elsif", "ne", "qe"},
-     {"use", "do", "package", "defined"},
-     {"undef", "class", "this", "IN", "OUT", "STDIN", "STDOUT", "STDERR"}},
-    {SourceLanguagePython,
-     {"class", "__init__", "return", "def", "try", "except", "if", "else", "finally", "for", "elif", "in", "and",
-      "del", "is", "raise", "assert", "lambda", "break", "global", "not", "or", "while", "continue", "exec", "pass",
-      "print"},
-     {"from", "import"},
-     {"nil", "None", "self", "false", "true", "False", "True"}},
-    {SourceLanguageCSharp,
-     {"class", "base", "abstract", "return", "if", "then", "else", "struct", "enum", "while", "do", "for",
-      "continue", "break", "switch", "case", "goto", "label", "inline", "operator", "virtual", "private", "public",
-      "protected", "delegates", "friend", "exception", "throw", "catch", "delete", "new", "default", "override",
-      "template", "try", "typedef", "union", "readonly", "get", "set", "static"},
-     {"using", "namespace"},
-     {"string", "object", "Point", "Size", "Event", "int", "uint", "bool", "void", "const", "char", "null", "this",
-      "true", "false", "float", "double", "ref"}},
-};
-
 using WordStyles = std::unordered_map<std::string_view, SourceStyle>;
 
 // The words of a language with their class; a word in two lists takes the
 // first list's class.
-const WordStyles& WordsOf(int language)
+const WordStyles& WordsOf(EditorLanguage language)
 {
-    static const std::unordered_map<int, WordStyles> byLanguage = [] {
-        std::unordered_map<int, WordStyles> all;
-        for (const LanguageWords& row : kLanguageWords) {
+    static const std::unordered_map<CodeLanguage, WordStyles> byLanguage = [] {
+        std::unordered_map<CodeLanguage, WordStyles> all;
+        for (const CodeLanguageRow& row : kCodeLanguageRows) {
             WordStyles& words = all[row.language];
-            for (std::string_view word : row.keywords)
-                words.emplace(word, SourceStyleKeyword);
-            for (std::string_view word : row.directives)
-                words.emplace(word, SourceStyleDirective);
-            for (std::string_view word : row.types)
-                words.emplace(word, SourceStyleType);
+            for (const char* const* word = row.colourKeywords; *word; ++word)
+                words.emplace(*word, SourceStyleKeyword);
+            for (const char* const* word = row.colourDirectives; *word; ++word)
+                words.emplace(*word, SourceStyleDirective);
+            for (const char* const* word = row.colourTypes; *word; ++word)
+                words.emplace(*word, SourceStyleType);
         }
         return all;
     }();
     static const WordStyles none;
-    const auto it = byLanguage.find(language);
+    if (!language)
+        return none;
+    const auto it = byLanguage.find(*language);
     return it == byLanguage.end() ? none : it->second;
 }
 
-bool HashComments(int language)
+bool HashComments(EditorLanguage language)
 {
-    return language == SourceLanguagePerl || language == SourceLanguagePython;
+    return language && *LanguageRow(*language).lineComment == '#';
 }
 
 bool IsLetter(char c)
@@ -97,7 +57,7 @@ bool IsWordPart(char c)
 
 }  // namespace
 
-size_t NextSourceToken(std::string_view line, size_t& pos, int language)
+size_t NextSourceToken(std::string_view line, size_t& pos, EditorLanguage language)
 {
     const size_t n = line.size();
     for (size_t i = pos; i < n; ++i) {
@@ -128,7 +88,7 @@ size_t NextSourceToken(std::string_view line, size_t& pos, int language)
             while (end < n) {
                 if (IsWordPart(line[end])) {
                     ++end;
-                } else if (language == SourceLanguagePython && line[end] == '.' && end - i >= 2 &&
+                } else if (language == CodeLanguage::Python && line[end] == '.' && end - i >= 2 &&
                            line[end - 2] == 'w' && line[end - 1] == 'x') {
                     // wx.Frame is one name of the toolkit.
                     ++end;
@@ -143,7 +103,7 @@ size_t NextSourceToken(std::string_view line, size_t& pos, int language)
     return 0;
 }
 
-SourceStyle StyleOfToken(std::string_view token, int language)
+SourceStyle StyleOfToken(std::string_view token, EditorLanguage language)
 {
     const WordStyles& words = WordsOf(language);
     const auto it = words.find(token);
@@ -151,7 +111,7 @@ SourceStyle StyleOfToken(std::string_view token, int language)
         return it->second;
     if (token.size() > 2 && token.substr(0, 2) == "wx")
         return SourceStyleType;
-    if ((language == SourceLanguageCpp || language == SourceLanguageCSharp) && token.substr(0, 2) == "//")
+    if (language && *LanguageRow(*language).lineComment == '/' && token.substr(0, 2) == "//")
         return SourceStyleComment;
     if (HashComments(language) && token[0] == '#')
         return SourceStyleComment;
@@ -160,7 +120,7 @@ SourceStyle StyleOfToken(std::string_view token, int language)
     return SourceStylePlain;
 }
 
-void ColourSourceLine(std::string_view line, int language, char* styles, size_t from)
+void ColourSourceLine(std::string_view line, EditorLanguage language, char* styles, size_t from)
 {
     from = std::min(from, line.size());
     std::fill(styles, styles + (line.size() - from), SourceStylePlain);
@@ -173,7 +133,7 @@ void ColourSourceLine(std::string_view line, int language, char* styles, size_t 
     }
 }
 
-bool ColouringRestartsAt(char c, int language)
+bool ColouringRestartsAt(char c, EditorLanguage language)
 {
     if (StyleOfToken(HashComments(language) ? "#" : "//", language) != SourceStyleComment)
         return false;

@@ -4,16 +4,13 @@
 // one line to the next, so only the lines that are shown or changed need it.
 #pragma once
 
+#include "model/CodeLanguages.h"
+
+#include <optional>
 #include <string_view>
 
-enum SourceLanguage
-{
-    SourceLanguageNone = 0,
-    SourceLanguageCpp = 1,
-    SourceLanguagePerl = 2,
-    SourceLanguagePython = 3,
-    SourceLanguageCSharp = 4,
-};
+// The language an editor colours and completes by; none for plain text.
+using EditorLanguage = std::optional<CodeLanguage>;
 
 // One style number per colour class, as the editor's styles are numbered.
 enum SourceStyle : char
@@ -55,21 +52,21 @@ extern const SourceStyleColour SourceStyleColours[SourceStyleCount];
 // The next token of a line (UTF-8, without its line end) at or after pos:
 // sets pos to its first byte and returns its length, or returns 0 when the
 // line holds no further token.
-size_t NextSourceToken(std::string_view line, size_t& pos, int language);
+size_t NextSourceToken(std::string_view line, size_t& pos, EditorLanguage language);
 
 // The class of one token, by the rules of the language.
-SourceStyle StyleOfToken(std::string_view token, int language);
+SourceStyle StyleOfToken(std::string_view token, EditorLanguage language);
 
 // Writes the style of every byte of line from from on to styles
 // (line.size() - from bytes). From must be 0 or a byte that
 // ColouringRestartsAt accepts.
-void ColourSourceLine(std::string_view line, int language, char* styles, size_t from = 0);
+void ColourSourceLine(std::string_view line, EditorLanguage language, char* styles, size_t from = 0);
 
 // Whether a byte coloured plain lies between tokens whatever follows it, so
 // that the colouring of its line can start again there: it cannot belong
 // to a word, a literal or a comment (in a language whose comments are not
 // coloured, no byte is sure not to).
-bool ColouringRestartsAt(char c, int language);
+bool ColouringRestartsAt(char c, EditorLanguage language);
 
 // Cuts the styled line (styles as ColourSourceLine wrote them) into short
 // runs of one style number, each a copy of its class: where a word begins

@@ -355,7 +355,7 @@ TextSpot SourceEditing::WordRightSpot() const
     return {start + j, 0};
 }
 
-std::string SourceEditing::WordAtCaret(int language) const
+std::string SourceEditing::WordAtCaret(EditorLanguage language) const
 {
     const TextSpot caret = Caret().caret;
     if (caret.virtualSpace > 0)
@@ -376,7 +376,7 @@ std::string SourceEditing::WordAtCaret(int language) const
     const auto endsWith = [&](std::string_view tail) {
         return before.size() >= tail.size() && before.substr(before.size() - tail.size()) == tail;
     };
-    if ((language == SourceLanguagePerl && endsWith("Wx::")) || (language == SourceLanguageCSharp && endsWith("Wx.")))
+    if ((language == CodeLanguage::Perl && endsWith("Wx::")) || (language == CodeLanguage::CSharp && endsWith("Wx.")))
         return "wx" + word;
     return word;
 }

@@ -8,6 +8,7 @@
 #include "editor/EditHistory.h"
 #include "codegen/IndentStyle.h"
 #include "editor/SourceBuffer.h"
+#include "editor/SourceColouring.h"
 
 #include <string>
 #include <string_view>
@@ -97,7 +98,7 @@ public:
     // The word under the caret for the help lookup, "" when there is none.
     // In Perl a word after "Wx::" and in C# one after "Wx." names the
     // toolkit's class "wx" + word.
-    std::string WordAtCaret(int language) const;
+    std::string WordAtCaret(EditorLanguage language) const;
 
 private:
     CaretState Caret() const { return m_buffer.Caret(); }

@@ -140,7 +140,7 @@ private:
 
 // ---- Construction ---------------------------------------------------------------
 
-SourceEditor::SourceEditor(wxWindow* parent, wxWindowID id, long style, int language)
+SourceEditor::SourceEditor(wxWindow* parent, wxWindowID id, long style, EditorLanguage language)
     : wxStyledTextCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style | wxWANTS_CHARS),
       m_buffer(std::make_unique<ControlBuffer>(*this)),
       m_editing(std::make_unique<SourceEditing>(*m_buffer, m_history)),

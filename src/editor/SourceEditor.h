@@ -30,9 +30,9 @@ wxDECLARE_EVENT(EVT_SOURCE_EDITOR_FOCUSED, wxCommandEvent);
 class SourceEditor : public wxStyledTextCtrl
 {
 public:
-    // language: 1 C++, 2 Perl, 3 Python, 4 C#; any other value colours no
-    // keywords. The editor starts as an empty new file without a name.
-    SourceEditor(wxWindow* parent, wxWindowID id, long style, int language);
+    // Without a language the editor colours no keywords. It starts as an
+    // empty new file without a name.
+    SourceEditor(wxWindow* parent, wxWindowID id, long style, EditorLanguage language);
     ~SourceEditor() override;
 
     // ---- Files --------------------------------------------------------------
@@ -81,7 +81,7 @@ public:
     const wxString& GetLastError() const { return m_lastError; }
     wxString GetFileName() const { return m_fileName; }
     const SourceFileShape& GetFileShape() const { return m_shape; }
-    int GetLanguage() const { return m_language; }
+    EditorLanguage GetLanguage() const { return m_language; }
 
     // ---- Line interface of the code wizards --------------------------------
     // The first line from start on that contains text, or -1.
@@ -188,7 +188,7 @@ private:
     EditHistory m_history;
     std::unique_ptr<SourceEditing> m_editing;
 
-    int m_language;
+    EditorLanguage m_language;
     wxString m_fileName;
     SourceFileShape m_shape;
     wxString m_lastError;

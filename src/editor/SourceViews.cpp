@@ -115,10 +115,10 @@ CppSourceView::CppSourceView(wxWindow* parent, wxWindowID id, const wxPoint& pos
                              ResourceDocument* document)
     : wxSplitterWindow(parent, id, pos, size, wxSP_3D, "splitter"), m_document(document)
 {
-    m_headerEditor = new SourceEditor(this, wxID_ANY, wxNO_BORDER, SourceLanguageCpp);
+    m_headerEditor = new SourceEditor(this, wxID_ANY, wxNO_BORDER, CodeLanguage::Cpp);
     m_headerEditor->SetNotifyParentOnFocus(true);
     m_headerEditor->Hide();
-    m_sourceEditor = new SourceEditor(this, wxID_ANY, wxNO_BORDER, SourceLanguageCpp);
+    m_sourceEditor = new SourceEditor(this, wxID_ANY, wxNO_BORDER, CodeLanguage::Cpp);
     m_sourceEditor->SetNotifyParentOnFocus(true);
     m_activeEditor = m_sourceEditor;
     Initialize(m_sourceEditor);
@@ -253,7 +253,7 @@ void CppSourceView::SetSourceHidden(bool hide)
 // ---- Script view ---------------------------------------------------------------------
 
 ScriptSourceView::ScriptSourceView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long,
-                                   ResourceDocument* document, int language, bool projectFile)
+                                   ResourceDocument* document, EditorLanguage language, bool projectFile)
     : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL), m_document(document), m_language(language),
       m_projectFile(projectFile)
 {
@@ -269,14 +269,9 @@ std::vector<wxString> ScriptSourceView::LoadFile(const wxString& path)
 {
     m_fileName = path;
     std::vector<wxString> errors;
-    MarkerFile file = MarkerFile::Perl;
-    switch (m_language) {
-    case SourceLanguagePerl: file = MarkerFile::Perl; break;
-    case SourceLanguagePython: file = MarkerFile::Python; break;
-    case SourceLanguageCSharp: file = MarkerFile::CSharp; break;
-    default: break;
-    }
-    const bool skeleton = m_projectFile && m_language >= SourceLanguagePerl && m_language <= SourceLanguageCSharp;
+    // A script language's entry starts with its skeleton; C++ has its own frame.
+    const bool skeleton = m_projectFile && m_language && *m_language != CodeLanguage::Cpp;
+    MarkerFile file = skeleton ? ScriptMarkerFile(*m_language) : MarkerFile::Perl;
     LoadOrStart(m_editor, path, skeleton ? &file : nullptr, SkeletonNames{path, wxString(), DocumentBase(m_document)},
                 errors);
     return errors;

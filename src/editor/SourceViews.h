@@ -7,6 +7,8 @@
 // editor for a Perl, Python or C# file, or any text file opened on its own.
 #pragma once
 
+#include "editor/SourceColouring.h"
+
 #include <wx/panel.h>
 #include <wx/splitter.h>
 
@@ -113,7 +115,7 @@ class ScriptSourceView : public wxPanel, public SourceView
 {
 public:
     ScriptSourceView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                     ResourceDocument* document, int language, bool projectFile);
+                     ResourceDocument* document, EditorLanguage language, bool projectFile);
 
     // Loads the file; a missing file of the document's source entries
     // starts with its language's skeleton, any other missing file empty.
@@ -137,7 +139,7 @@ private:
     wxString m_fileName;
     SourceEditor* m_editor = nullptr;
     ResourceDocument* m_document;
-    int m_language;
+    EditorLanguage m_language;
     bool m_projectFile;
 };
 

@@ -2,6 +2,7 @@
 
 #include "layouts/LayoutFlags.h"
 #include "layouts/LayoutIds.h"
+#include "model/CodeLanguages.h"
 #include "model/SizerFlags.h"
 
 #include <wx/intl.h>
@@ -39,13 +40,13 @@ const LayoutRow kNewProjectDialog[] = {
     {nullptr, "fields", Make(LayoutClass::Spacer), wxID_ANY, NoText(), {20, 20}, 0, {0, kCentred, 5}},
     {"language", "top", HorizontalStaticBox(), wxID_ANY, Text(wxTRANSLATE("Language")), kDefaultSize, 0,
      {0, kGrowAll, 5}},
-    {nullptr, "language", Make(LayoutClass::RadioButton), ID_PROJECT_CPP, Text("C++", Untranslated | Checked),
+    {nullptr, "language", Make(LayoutClass::RadioButton), ID_PROJECT_CPP, Text(LanguageName(CodeLanguage::Cpp), Untranslated | Checked),
      kDefaultSize, wxRB_GROUP, {0, kCentred, 5}},
-    {nullptr, "language", Make(LayoutClass::RadioButton), ID_PROJECT_PYTHON, Text("Python", Untranslated), kDefaultSize,
+    {nullptr, "language", Make(LayoutClass::RadioButton), ID_PROJECT_PYTHON, Text(LanguageName(CodeLanguage::Python), Untranslated), kDefaultSize,
      0, {0, kCentred, 5}},
-    {nullptr, "language", Make(LayoutClass::RadioButton), ID_PROJECT_PERL, Text("Perl", Untranslated), kDefaultSize, 0,
+    {nullptr, "language", Make(LayoutClass::RadioButton), ID_PROJECT_PERL, Text(LanguageName(CodeLanguage::Perl), Untranslated), kDefaultSize, 0,
      {0, kCentred, 5}},
-    {nullptr, "language", Make(LayoutClass::RadioButton), ID_PROJECT_CSHARP, Text("C#", Untranslated), kDefaultSize, 0,
+    {nullptr, "language", Make(LayoutClass::RadioButton), ID_PROJECT_CSHARP, Text(LanguageName(CodeLanguage::CSharp), Untranslated), kDefaultSize, 0,
      {0, kCentred, 5}},
     {"app", "top", VerticalStaticBox(), wxID_ANY, Text(wxTRANSLATE("App settings")), kDefaultSize, 0, {0, kGrowAll, 5}},
     {"app class", "app", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, kGrowRow, 5}},

@@ -1,5 +1,6 @@
 #include "model/Identifiers.h"
 
+#include "model/CodeLanguages.h"
 #include "model/NameIndex.h"
 #include "model/SafePath.h"
 
@@ -15,7 +16,8 @@
 
 namespace {
 
-// The languages a reserved word belongs to, as bits.
+// The languages a reserved word belongs to, as bits: each language's
+// keywordBit (model/CodeLanguages.cpp).
 enum : unsigned
 {
     kCpp = 1,
@@ -568,15 +570,13 @@ unsigned ReservedIn(const wxString& name)
 // "C++", "C++ and Python", "C++, Python and C#".
 wxString LanguageList(unsigned languages)
 {
-    static const struct
-    {
-        unsigned bit;
-        const char* name;
-    } kNames[] = {{kCpp, "C++"}, {kPython, "Python"}, {kPerl, "Perl"}, {kCSharp, "C#"}};
+    // Perl before C#, as the reserved-word table's bits go.
+    static const CodeLanguage kListOrder[] = {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl,
+                                              CodeLanguage::CSharp};
     wxArrayString names;
-    for (const auto& language : kNames)
-        if (languages & language.bit)
-            names.Add(language.name);
+    for (CodeLanguage language : kListOrder)
+        if (languages & LanguageRow(language).keywordBit)
+            names.Add(LanguageName(language));
     wxString text;
     for (size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
@@ -920,12 +920,14 @@ bool IsCodeIdentifier(const wxString& name, CodeNameKind kind)
     return PassesPlainRule(name);
 }
 
-bool IsKeywordOf(const wxString& word, unsigned languages)
+bool IsKeywordOf(const wxString& word, CodeLanguage language)
 {
-    static_assert(unsigned(KeywordOfCpp) == kCpp && unsigned(KeywordOfPython) == kPython && unsigned(KeywordOfPerl) == kPerl &&
-                      unsigned(KeywordOfCSharp) == kCSharp,
-                  "the public bits are the table's");
-    return IsPlainIdentifier(word) && (ReservedIn(word) & languages & ~unsigned(kGenerated)) != 0;
+    static_assert(LanguageRow(CodeLanguage::Cpp).keywordBit == kCpp &&
+                      LanguageRow(CodeLanguage::Python).keywordBit == kPython &&
+                      LanguageRow(CodeLanguage::Perl).keywordBit == kPerl &&
+                      LanguageRow(CodeLanguage::CSharp).keywordBit == kCSharp,
+                  "the rows' bits are the reserved-word table's");
+    return IsPlainIdentifier(word) && (ReservedIn(word) & LanguageRow(language).keywordBit & ~unsigned(kGenerated)) != 0;
 }
 
 wxString StyleTextFault(const wxString& text)

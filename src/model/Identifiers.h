@@ -15,6 +15,8 @@
 // refuses an item that still holds one.
 #pragma once
 
+#include "model/CodeLanguages.h"
+
 #include <wx/string.h>
 
 // What a name stands for in generated code.
@@ -63,18 +65,9 @@ wxString IdentifierFault(const wxString& name, CodeNameKind kind);
 // any text: a check over a whole document asks it for every name.
 bool IsCodeIdentifier(const wxString& name, CodeNameKind kind);
 
-// The languages whose keywords IsKeywordOf looks at, as bits.
-enum KeywordLanguage : unsigned
-{
-    KeywordOfCpp = 1,
-    KeywordOfPython = 2,
-    KeywordOfPerl = 4,
-    KeywordOfCSharp = 8,
-};
-// Whether word is a keyword of one of the languages (a bit set of
-// KeywordLanguage). Names that only the generated code uses don't count: a
-// user's code may name a toolkit class such as Panel.
-bool IsKeywordOf(const wxString& word, unsigned languages);
+// Whether word is a keyword of the language. Names that only the generated
+// code uses don't count: a user's code may name a toolkit class such as Panel.
+bool IsKeywordOf(const wxString& word, CodeLanguage language);
 
 // Why the extra style text cannot be written, or empty when it can: pieces
 // separated by "|", each (blanks around it aside) the toolkit's style

@@ -401,3 +401,25 @@ bool ResourceDocument::SaveAs(const wxString& newPath, DocumentObserver* view, w
     unnamed = wasUnnamed;
     return false;
 }
+
+wxString& ResourceDocument::CustomSourceOf(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Python: return pythonCustomSource;
+    case CodeLanguage::Perl: return perlCustomSource;
+    case CodeLanguage::CSharp: return csCustomSource;
+    case CodeLanguage::Cpp: break;
+    }
+    return cppCustomSource;
+}
+
+bool& ResourceDocument::TranslatableOf(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Python: return pythonTranslatable;
+    case CodeLanguage::Perl: return perlTranslatable;
+    case CodeLanguage::CSharp: return csTranslatable;
+    case CodeLanguage::Cpp: break;
+    }
+    return cppTranslatable;
+}

@@ -2,6 +2,8 @@
 // output settings. Saved as a binary ".pnx" file.
 #pragma once
 
+#include "model/CodeLanguages.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -131,6 +133,13 @@ public:
     bool pythonTranslatable = false;
     bool pythonUnicode = false;
     bool perlTranslatable = false;
+    // The two options above of one language.
+    wxString& CustomSourceOf(CodeLanguage language);
+    bool& TranslatableOf(CodeLanguage language);
+    bool TranslatableOf(CodeLanguage language) const
+    {
+        return const_cast<ResourceDocument*>(this)->TranslatableOf(language);
+    }
     int firstAutomaticId = 10000;
 
 private:

@@ -67,24 +67,27 @@ CONTROL(GetSavePnxCheck, wxCheckBox, ID_SAVE_PNX_AS_WELL)
 
 #undef CONTROL
 
+std::optional<CodeLanguage> OutputOptionsDialog::CodeLanguageOf(Language language)
+{
+    switch (language) {
+    case Language::Cpp: return CodeLanguage::Cpp;
+    case Language::Python: return CodeLanguage::Python;
+    case Language::Perl: return CodeLanguage::Perl;
+    case Language::CSharp: return CodeLanguage::CSharp;
+    case Language::Xml: break;
+    }
+    return std::nullopt;
+}
+
+// The XML dialog shows neither option; it is given the C++ ones to hold.
 wxString& OutputOptionsDialog::CustomSource() const
 {
-    switch (m_language) {
-    case Language::Python: return m_document->pythonCustomSource;
-    case Language::Perl: return m_document->perlCustomSource;
-    case Language::CSharp: return m_document->csCustomSource;
-    default: return m_document->cppCustomSource;
-    }
+    return m_document->CustomSourceOf(CodeLanguageOf(m_language).value_or(CodeLanguage::Cpp));
 }
 
 bool& OutputOptionsDialog::Translatable() const
 {
-    switch (m_language) {
-    case Language::Python: return m_document->pythonTranslatable;
-    case Language::Perl: return m_document->perlTranslatable;
-    case Language::CSharp: return m_document->csTranslatable;
-    default: return m_document->cppTranslatable;
-    }
+    return m_document->TranslatableOf(CodeLanguageOf(m_language).value_or(CodeLanguage::Cpp));
 }
 
 void OutputOptionsDialog::Load()

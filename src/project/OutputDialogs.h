@@ -6,7 +6,11 @@
 // run and reads it after.
 #pragma once
 
+#include "model/CodeLanguages.h"
+
 #include <wx/dialog.h>
+
+#include <optional>
 
 class ResourceDocument;
 class wxCheckBox;
@@ -18,6 +22,8 @@ class OutputOptionsDialog : public wxDialog
 {
 public:
     enum class Language { Cpp, Python, Perl, CSharp, Xml };
+    // The code language of a dialog; none for XML.
+    static std::optional<CodeLanguage> CodeLanguageOf(Language language);
 
     bool Validate() override { return true; }
     // Stores every option whose control differs from the document, and

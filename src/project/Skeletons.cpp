@@ -141,18 +141,6 @@ wxString ResourceClassName(const SkeletonOptions& options)
     return GetCSharpClassName(named);
 }
 
-// The generated files the language needs beside its skeleton.
-std::vector<OutputKind> GeneratedKinds(CodeLanguage language)
-{
-    switch (language) {
-    case CodeLanguage::Cpp: return {OutputKind::CppSource, OutputKind::CppHeader};
-    case CodeLanguage::Python: return {OutputKind::Python};
-    case CodeLanguage::Perl: return {OutputKind::Perl};
-    case CodeLanguage::CSharp: return {OutputKind::CSharp};
-    }
-    return {};
-}
-
 MenuEntryItem* AddMenuEntry(ResourceItem* parent, const char* name, int subKind, int image, int selectedImage)
 {
     auto* entry = new MenuEntryItem(parent);
@@ -310,18 +298,13 @@ SkeletonProblem CheckSkeletonNames(const SkeletonOptions& options)
 std::vector<SkeletonFile> SkeletonFiles(const SkeletonOptions& options)
 {
     const wxString resourceClass = ResourceClassName(options);
-    switch (options.language) {
-    case CodeLanguage::Cpp:
-        return {{SkeletonPath(options, "cpp"), SkeletonFileBytes(MarkerFile::CppSource, "cpp", options, resourceClass)},
-                {SkeletonPath(options, "h"), SkeletonFileBytes(MarkerFile::CppHeader, "cpp", options, resourceClass)}};
-    case CodeLanguage::Python:
-        return {{SkeletonPath(options, "py"), SkeletonFileBytes(MarkerFile::Python, "py", options, resourceClass)}};
-    case CodeLanguage::Perl:
-        return {{SkeletonPath(options, "pl"), SkeletonFileBytes(MarkerFile::Perl, "pl", options, resourceClass)}};
-    case CodeLanguage::CSharp:
-        return {{SkeletonPath(options, "cs"), SkeletonFileBytes(MarkerFile::CSharp, "cs", options, resourceClass)}};
-    }
-    return {};
+    const char* extension = LanguageRow(options.language).fileExtension;
+    if (options.language == CodeLanguage::Cpp)
+        return {{SkeletonPath(options, extension),
+                 SkeletonFileBytes(MarkerFile::CppSource, extension, options, resourceClass)},
+                {SkeletonPath(options, "h"), SkeletonFileBytes(MarkerFile::CppHeader, extension, options, resourceClass)}};
+    return {{SkeletonPath(options, extension),
+             SkeletonFileBytes(ScriptMarkerFile(options.language), extension, options, resourceClass)}};
 }
 
 std::vector<ResourceItem*> AddSkeletonResources(ResourceDocument& doc, const SkeletonOptions& options)
@@ -353,7 +336,7 @@ std::vector<wxString> SkeletonTargets(const SkeletonOptions& options)
         targets.push_back(file.path);
     ResourceDocument named;
     named.path = targets.front();
-    for (OutputKind kind : GeneratedKinds(options.language))
+    for (OutputKind kind : OutputKindsOf(options.language))
         targets.push_back(OutputPath(named, kind));
     return targets;
 }
@@ -412,7 +395,7 @@ bool CreateSkeletonProject(ResourceDocument& doc, const SkeletonOptions& options
         }
     }
     if (ok) {
-        for (OutputKind kind : GeneratedKinds(options.language)) {
+        for (OutputKind kind : OutputKindsOf(options.language)) {
             if (!WriteGeneratedOutput(GenerateOutput(doc, kind), false, &why)) {
                 ok = false;
                 break;

@@ -50,28 +50,6 @@ const ClassMethodRow kVirtualMethods[] = {
 static_assert(std::size(kBindingOrder) + std::size(kVirtualMethods) == kClassOverrideCount,
               "every override is a handler or a virtual method");
 
-const char* LanguageName(CodeLanguage language)
-{
-    switch (language) {
-    case CodeLanguage::Cpp: return "C++";
-    case CodeLanguage::Python: return "Python";
-    case CodeLanguage::CSharp: return "C#";
-    case CodeLanguage::Perl: return "Perl";
-    }
-    return "";
-}
-
-unsigned KeywordsOf(CodeLanguage language)
-{
-    switch (language) {
-    case CodeLanguage::Cpp: return KeywordOfCpp;
-    case CodeLanguage::Python: return KeywordOfPython;
-    case CodeLanguage::CSharp: return KeywordOfCSharp;
-    case CodeLanguage::Perl: return KeywordOfPerl;
-    }
-    return 0;
-}
-
 // What joins the parts of a qualified name in the language.
 const char* ScopeSeparator(CodeLanguage language)
 {
@@ -122,7 +100,7 @@ wxString BaseNameFault(CodeLanguage language, const wxString& name)
             return wxString::Format(_("The base class \"%s\" is no class name of %s: it must be names of letters, "
                                       "digits and \"_\" (not beginning with a digit), joined by \"%s\"."),
                                     name, LanguageName(language), ScopeSeparator(language));
-        if (IsKeywordOf(part, KeywordsOf(language)))
+        if (IsKeywordOf(part, language))
             return wxString::Format(_("The base class \"%s\" cannot be used: \"%s\" is a keyword of %s."), name,
                                     part, LanguageName(language));
     }
@@ -191,18 +169,6 @@ bool IsHandlerOverride(ClassOverride override)
         if (row.override == override)
             return true;
     return false;
-}
-
-CodeLanguage LanguageOfMarkerFile(MarkerFile file)
-{
-    switch (file) {
-    case MarkerFile::CppHeader:
-    case MarkerFile::CppSource: return CodeLanguage::Cpp;
-    case MarkerFile::CSharp: return CodeLanguage::CSharp;
-    case MarkerFile::Perl: return CodeLanguage::Perl;
-    case MarkerFile::Python: return CodeLanguage::Python;
-    }
-    return CodeLanguage::Cpp;
 }
 
 wxString ClassBaseName(CodeLanguage language, const ClassChoices& choices)

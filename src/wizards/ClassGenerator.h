@@ -70,9 +70,6 @@ struct ClassChoices
     void Set(ClassOverride override, bool on = true) { overrides[static_cast<size_t>(override)] = on; }
 };
 
-// The language of a kind of marked file.
-CodeLanguage LanguageOfMarkerFile(MarkerFile file);
-
 // The base's name as the language writes it (wxDialog, wx.Dialog, Dialog,
 // Wx::Dialog; the typed name for Other).
 wxString ClassBaseName(CodeLanguage language, const ClassChoices& choices);

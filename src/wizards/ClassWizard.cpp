@@ -15,14 +15,12 @@
 namespace {
 
 // The language of a script frame's file (the frames' language codes).
-bool ScriptFile(int languageCode, MarkerFile* file)
+bool ScriptFile(EditorLanguage language, MarkerFile* file)
 {
-    switch (languageCode) {
-    case 2: *file = MarkerFile::Perl; return true;
-    case 3: *file = MarkerFile::Python; return true;
-    case 4: *file = MarkerFile::CSharp; return true;
-    default: return false;
-    }
+    if (!language || *language == CodeLanguage::Cpp)
+        return false;
+    *file = ScriptMarkerFile(*language);
+    return true;
 }
 
 wxString ShownName(const wxString& path, const wxString& fallback)

@@ -28,22 +28,21 @@ struct Opening
 // file without a language of the wizards, silently).
 bool Open(EditorCommandContext& c, int wizard, Opening* opening)
 {
-    int languageCode = 1;
     if (c.cpp) {
         opening->target = MergeTarget::ForCpp(*c.cpp);
         opening->parent = c.cpp;
     } else {
         auto* frame = dynamic_cast<ScriptFrame*>(&c.frame);
-        const CodeLanguage language = frame ? ScriptLanguage(frame->GetLanguage()) : CodeLanguage::Cpp;
+        // A text file of no language has no wizards, like a C++ file in a script frame.
+        const CodeLanguage language = frame ? frame->GetLanguage().value_or(CodeLanguage::Cpp) : CodeLanguage::Cpp;
         if (!frame || language == CodeLanguage::Cpp)
             return false;
         opening->target = MergeTarget::ForScript(*frame->GetView(), language);
         opening->parent = frame->GetView();
-        languageCode = frame->GetLanguage();
     }
     const CodeLanguage language = opening->target.Language();
     opening->texts = opening->target.Read();
-    opening->title = EditorWizardOf(wizard)->Title(languageCode);
+    opening->title = EditorWizardOf(wizard)->Title(language);
     const bool cpp = language == CodeLanguage::Cpp;
     const Marker marker = wizard != EdAddCppGetter ? Marker::HandlerDeclarations
                           : cpp                   ? Marker::MethodDeclarations

@@ -80,21 +80,6 @@ wxString Binding(const HandlerChoices& choices, CodeLanguage language)
     return CppEventTableEntry(choices);
 }
 
-const char* LanguageNameOf(CodeLanguage language)
-{
-    switch (language) {
-    case CodeLanguage::Perl:
-        return "Perl";
-    case CodeLanguage::Python:
-        return "Python";
-    case CodeLanguage::CSharp:
-        return "C#";
-    case CodeLanguage::Cpp:
-        break;
-    }
-    return "C++";
-}
-
 MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerSearches header = FindClassMarkers(texts.header, MarkerFile::CppHeader, {Marker::HandlerDeclarations},
@@ -228,7 +213,7 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
         return MergeResult::Refused(fault);
     if (!choices.event->IsIn(texts.language))
         return MergeResult::Refused(wxString::Format(_("The toolkit's binding for %s has no %s: choose another event."),
-                                                     LanguageNameOf(texts.language), choices.event->macro));
+                                                     LanguageName(texts.language), choices.event->macro));
     wxString fileName;
     const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName);
     if (existing >= 0)

@@ -18,19 +18,6 @@ SourceLines EditorLines(const SourceEditor& editor)
     return lines;
 }
 
-CodeLanguage ScriptLanguage(int languageCode)
-{
-    switch (languageCode) {
-    case 2:
-        return CodeLanguage::Perl;
-    case 4:
-        return CodeLanguage::CSharp;
-    case 3:
-        return CodeLanguage::Python;
-    }
-    return CodeLanguage::Cpp;
-}
-
 MergeTarget MergeTarget::ForCpp(CppSourceView& view)
 {
     MergeTarget target;

@@ -17,9 +17,6 @@ class wxWindow;
 // The editor's lines, without line ends.
 SourceLines EditorLines(const SourceEditor& editor);
 
-// The language of a script frame's language code (2 Perl, 3 Python, 4 C#).
-CodeLanguage ScriptLanguage(int languageCode);
-
 class MergeTarget
 {
 public:

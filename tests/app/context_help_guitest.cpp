@@ -93,7 +93,7 @@ TEST_F(ContextHelpTest, TheWordAtTheCaretOpensItsReferencePage)
     ASSERT_TRUE(frame->OpenTextFile(dir + "/shop.py"));
     auto* script = Opened<ScriptFrame>();
     ASSERT_NE(script, nullptr);
-    ASSERT_EQ(script->GetLanguage(), 3);
+    ASSERT_EQ(script->GetLanguage(), CodeLanguage::Python);
 
     // A word no book holds leaves the screen as it was: no empty help window.
     source->GetView()->SetCaret(3, 3);

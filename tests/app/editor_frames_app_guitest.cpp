@@ -61,9 +61,10 @@ TEST_F(EditorFramesAppTest, OpenTextTakesTheLanguageFromTheExtension)
     struct Case
     {
         const char* file;
-        int language;
-    } cases[] = {{"a.cpp", 1}, {"b.h", 1}, {"c.pm", 2}, {"d.pl", 2}, {"e.py", 3}, {"f.cs", 4},
-                 {"g.CPP", 0}, {"h.txt", 0}};
+        EditorLanguage language;
+    } cases[] = {{"a.cpp", CodeLanguage::Cpp}, {"b.h", CodeLanguage::Cpp},     {"c.pm", CodeLanguage::Perl},
+                 {"d.pl", CodeLanguage::Perl}, {"e.py", CodeLanguage::Python}, {"f.cs", CodeLanguage::CSharp},
+                 {"g.CPP", std::nullopt},      {"h.txt", std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const wxString path = dir + "/" + c.file;

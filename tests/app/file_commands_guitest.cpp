@@ -222,7 +222,7 @@ TEST_F(FileCommandsTest, EditorFramesBlockEveryCommandThatDropsTheDocument)
     frame->AddToFileHistory(path);
 
     auto* editor = new ScriptFrame(nullptr, wxID_ANY, "editor", wxDefaultPosition, wxDefaultSize,
-                                   wxDEFAULT_FRAME_STYLE, document, 3, true);
+                                   wxDEFAULT_FRAME_STYLE, document, CodeLanguage::Python, true);
     for (int id : {int(CmdNewProject), int(CmdOpen), int(CmdFileHistory1), int(CmdProjectWizard)}) {
         ExpectModal(wxID_OK, "There are still other windows open");
         Run(id);

@@ -313,3 +313,29 @@ TEST(MarkerLines, EveryLineAWriterLaysDownIsFoundByTheReaders)
 }
 
 }  // namespace
+
+TEST(MarkerFiles, LanguagesAndScriptFilesLeadToEachOther)
+{
+    const struct
+    {
+        MarkerFile file;
+        CodeLanguage language;
+        MarkerFile scriptFile;  // the file the language's wizards mark
+    } cases[] = {
+        {MarkerFile::CppHeader, CodeLanguage::Cpp, MarkerFile::CppSource},
+        {MarkerFile::CppSource, CodeLanguage::Cpp, MarkerFile::CppSource},
+        {MarkerFile::Python, CodeLanguage::Python, MarkerFile::Python},
+        {MarkerFile::Perl, CodeLanguage::Perl, MarkerFile::Perl},
+        {MarkerFile::CSharp, CodeLanguage::CSharp, MarkerFile::CSharp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.file));
+        EXPECT_EQ(LanguageOfMarkerFile(c.file), c.language);
+        EXPECT_EQ(ScriptMarkerFile(c.language), c.scriptFile);
+        // The marker lines open with the language's line comment.
+        const wxString line = MarkerLine(c.file, c.file == MarkerFile::CppHeader ? Marker::ClassDeclarations
+                                                 : c.file == MarkerFile::CppSource ? Marker::ClassImplementations
+                                                                                   : Marker::Classes);
+        EXPECT_TRUE(line.Strip(wxString::leading).StartsWith(LanguageRow(c.language).lineComment)) << line;
+    }
+}

@@ -15,22 +15,22 @@ namespace {
 struct NewFile
 {
     MarkerFile file;
-    int language;
+    CodeLanguage language;
     const char* name;
     const char* header;  // the pair's header, for C++
 };
 
 // The files a project names, each opened on its own.
 const NewFile kFiles[] = {
-    {MarkerFile::CppSource, 1, "frame.cpp", "frame.h"},
-    {MarkerFile::CppHeader, 1, "frame.cpp", "frame.h"},
+    {MarkerFile::CppSource, CodeLanguage::Cpp, "frame.cpp", "frame.h"},
+    {MarkerFile::CppHeader, CodeLanguage::Cpp, "frame.cpp", "frame.h"},
     // A header named apart from its source.
-    {MarkerFile::CppSource, 1, "Panel.cxx", "panel_decl.hpp"},
-    {MarkerFile::CppHeader, 1, "Panel.cxx", "panel_decl.hpp"},
-    {MarkerFile::Perl, 2, "tool.pl", nullptr},
-    {MarkerFile::Perl, 2, "Util.pm", nullptr},
-    {MarkerFile::Python, 3, "tool.py", nullptr},
-    {MarkerFile::CSharp, 4, "tool.cs", nullptr},
+    {MarkerFile::CppSource, CodeLanguage::Cpp, "Panel.cxx", "panel_decl.hpp"},
+    {MarkerFile::CppHeader, CodeLanguage::Cpp, "Panel.cxx", "panel_decl.hpp"},
+    {MarkerFile::Perl, CodeLanguage::Perl, "tool.pl", nullptr},
+    {MarkerFile::Perl, CodeLanguage::Perl, "Util.pm", nullptr},
+    {MarkerFile::Python, CodeLanguage::Python, "tool.py", nullptr},
+    {MarkerFile::CSharp, CodeLanguage::CSharp, "tool.cs", nullptr},
 };
 
 class App : public wxApp

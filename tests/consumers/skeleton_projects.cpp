@@ -53,14 +53,14 @@ const OptionSet kSets[] = {
      }},
 };
 
-struct LanguageRow
+struct SkeletonLanguage
 {
     CodeLanguage language;
     const char* name;
     const char* extension;
 };
 
-const LanguageRow kLanguages[] = {
+const SkeletonLanguage kLanguages[] = {
     {CodeLanguage::Cpp, "cpp", "cpp"},
     {CodeLanguage::Python, "python", "py"},
     {CodeLanguage::Perl, "perl", "pl"},
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         return 1;
     const wxString root = wxString::FromUTF8(argv[1]);
     int status = 0;
-    for (const LanguageRow& language : kLanguages) {
+    for (const SkeletonLanguage& language : kLanguages) {
         for (const OptionSet& set : kSets) {
             SkeletonOptions options;
             set.apply(options);

@@ -114,7 +114,7 @@ protected:
     {
         EXPECT_TRUE(WriteFileBytes(path, bytes));
         auto* frame = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith editor - " + path, at, wxSize(600, 400),
-                                      wxDEFAULT_FRAME_STYLE, nullptr, 3, false);
+                                      wxDEFAULT_FRAME_STYLE, nullptr, CodeLanguage::Python, false);
         frame->LoadFile(path);
         frame->Show();
         EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
@@ -276,7 +276,7 @@ TEST_F(EditorFramesTest, ScriptFrameOpenedOnItsOwnHasNoWizardsAndGoesIntoTheHist
     const wxString path = dir + "/notes.py";
     ASSERT_TRUE(WriteFileBytes(path, "import wx\nframe = wx.Frame(None)\n"));
     const int before = OpenEditorFrameCount;
-    ScriptFrame* frame = OpenScriptFrame(nullptr, "Panelsmith editor - " + path, path, 3, false,
+    ScriptFrame* frame = OpenScriptFrame(nullptr, "Panelsmith editor - " + path, path, CodeLanguage::Python, false,
                                          wxRect(50, 50, 700, 500));
     ASSERT_TRUE(frame->IsShownOnScreen());
     wxMenu* file = frame->GetMenuBar()->GetMenu(0);
@@ -312,7 +312,7 @@ TEST_F(EditorFramesTest, ProjectScriptFrameShowsItsLanguagesWizardToolsDisabledA
     const wxString path = dir + "/app.pl";
     wxConfigBase::Get()->Write("/LastFiles/project/app.pl/CURSOR_X", 99L);
     wxConfigBase::Get()->Write("/LastFiles/project/app.pl/CURSOR_Y", 99L);
-    ScriptFrame* frame = OpenScriptFrame(&document, "Panelsmith Perl editor - " + path, path, 2, true,
+    ScriptFrame* frame = OpenScriptFrame(&document, "Panelsmith Perl editor - " + path, path, CodeLanguage::Perl, true,
                                          wxRect(50, 50, 600, 440));
     ASSERT_TRUE(frame->IsShownOnScreen());
     SourceEditor* editor = frame->GetView()->GetEditor();
@@ -362,35 +362,35 @@ TEST_F(EditorFramesTest, EveryWizardRowHasItsPiecesAndBothFramesOfferIt)
     const struct
     {
         int id;
-        int language;
+        CodeLanguage language;
         const char* title;
         const char* scriptTip;
     } titles[] = {
-        {EdAddCppClass, 2, "Add Perl class", "Add Perl class"},
-        {EdAddCppHandler, 1, "Add C++ handler", "Add C++ handler"},
-        {EdAddScriptHandler, 3, "Add Python handler", "Add Python handler"},
-        {EdAddCppMenuHandler, 4, "Add C# menu handler", "Add menu handler"},
-        {EdAddCppGetter, 4, "Add C# getter", "Add C# getter"},
+        {EdAddCppClass, CodeLanguage::Perl, "Add Perl class", "Add Perl class"},
+        {EdAddCppHandler, CodeLanguage::Cpp, "Add C++ handler", "Add C++ handler"},
+        {EdAddScriptHandler, CodeLanguage::Python, "Add Python handler", "Add Python handler"},
+        {EdAddCppMenuHandler, CodeLanguage::CSharp, "Add C# menu handler", "Add menu handler"},
+        {EdAddCppGetter, CodeLanguage::CSharp, "Add C# getter", "Add C# getter"},
     };
     for (const auto& t : titles) {
         SCOPED_TRACE(t.title);
         const EditorWizardRow* wizard = EditorWizardOf(t.id);
         ASSERT_NE(wizard, nullptr);
         EXPECT_EQ(wizard->Title(t.language), t.title);
-        EXPECT_EQ(wizard->ToolTip(ForCppFrame, 1), wizard->Title(1));
+        EXPECT_EQ(wizard->ToolTip(ForCppFrame, CodeLanguage::Cpp), wizard->Title(CodeLanguage::Cpp));
         EXPECT_EQ(wizard->ToolTip(ForScriptFrame, t.language), t.scriptTip);
     }
 
     const wxString source = dir + "/rows.cpp", script = dir + "/rows.pl";
     SourceFrame* cpp = OpenCpp(source, dir + "/rows.h");
-    ScriptFrame* perl = OpenScriptFrame(&document, "Panelsmith Perl editor - " + script, script, 2, true,
+    ScriptFrame* perl = OpenScriptFrame(&document, "Panelsmith Perl editor - " + script, script, CodeLanguage::Perl, true,
                                         wxRect(60, 60, 700, 440));
     const struct
     {
         EditorFrame* frame;
         unsigned kind;
-        int language;
-    } frames[] = {{cpp, ForCppFrame, 1}, {perl, ForScriptFrame, 2}};
+        CodeLanguage language;
+    } frames[] = {{cpp, ForCppFrame, CodeLanguage::Cpp}, {perl, ForScriptFrame, CodeLanguage::Perl}};
     const size_t wizards = std::size(EditorWizards);
     for (const auto& f : frames) {
         SCOPED_TRACE(f.kind);
@@ -495,7 +495,7 @@ TEST_F(EditorFramesTest, StatusFieldsFollowTheCaretAndTheHighlightedMenuEntry)
     const wxString path = dir + "/status.py";
     ASSERT_TRUE(WriteFileBytes(path, "ab\ncd\n"));
     auto* frame = new ScriptFrame(nullptr, wxID_ANY, "status", wxPoint(50, 50), wxSize(600, 400),
-                                  wxDEFAULT_FRAME_STYLE, nullptr, 3, true);
+                                  wxDEFAULT_FRAME_STYLE, nullptr, CodeLanguage::Python, true);
     frame->LoadFile(path);
     frame->Show();
     SourceEditor* editor = frame->GetView()->GetEditor();

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "New source file test", wxPoint(0, 0), wxSize(640, 420));
-        editor = new SourceEditor(frame, wxID_ANY, 0, 3);
+        editor = new SourceEditor(frame, wxID_ANY, 0, CodeLanguage::Python);
         frame->Show();
     }
     void TearDown() override

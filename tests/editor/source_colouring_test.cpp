@@ -13,55 +13,55 @@ namespace {
 
 struct ColourCase
 {
-    int language;
+    EditorLanguage language;
     const char* text;
     const char* styles;
 };
 
 const ColourCase kColourCases[] = {
     // C++
-    {SourceLanguageCpp, "#include <wx/wx.h>", "DDDDDDDD.........."},
-    {SourceLanguageCpp, "# include <a>", "............."},
-    {SourceLanguageCpp, "int x = 0; // the count", "TTT........CCCCCCCCCCCC"},
-    {SourceLanguageCpp, "a // b / / c", "..CCCCCCCCCC"},
-    {SourceLanguageCpp, "a / / b", "......."},
-    {SourceLanguageCpp, "return \"a\\\"b\"; x", "KKKKKK.SSSSSS..."},
-    {SourceLanguageCpp, "s = \"a\\\\\"; t", "....SSSSS..."},
-    {SourceLanguageCpp, "c = '\\''; d", "....SSSS..."},
-    {SourceLanguageCpp, "/* if */ while", "...KK....KKKKK"},
-    {SourceLanguageCpp, "TRUE true True", "TTTT.TTTT....."},
-    {SourceLanguageCpp, "wxFrame wx wxT(\"x\")", "TTTTTTT....TTT.SSS."},
-    {SourceLanguageCpp, "class Foo : public wxFrame", "KKKKK.......KKKKKK.TTTTTTT"},
-    {SourceLanguageCpp, "x = \"unterminated", "....SSSSSSSSSSSSS"},
-    {SourceLanguageCpp, "if2 x2if _if 2if", "..............KK"},
-    {SourceLanguageCpp, "// caf\xC3\xA9", "CCCCCCCC"},
-    {SourceLanguageCpp, "\xC3\xA9if", "..KK"},
+    {CodeLanguage::Cpp, "#include <wx/wx.h>", "DDDDDDDD.........."},
+    {CodeLanguage::Cpp, "# include <a>", "............."},
+    {CodeLanguage::Cpp, "int x = 0; // the count", "TTT........CCCCCCCCCCCC"},
+    {CodeLanguage::Cpp, "a // b / / c", "..CCCCCCCCCC"},
+    {CodeLanguage::Cpp, "a / / b", "......."},
+    {CodeLanguage::Cpp, "return \"a\\\"b\"; x", "KKKKKK.SSSSSS..."},
+    {CodeLanguage::Cpp, "s = \"a\\\\\"; t", "....SSSSS..."},
+    {CodeLanguage::Cpp, "c = '\\''; d", "....SSSS..."},
+    {CodeLanguage::Cpp, "/* if */ while", "...KK....KKKKK"},
+    {CodeLanguage::Cpp, "TRUE true True", "TTTT.TTTT....."},
+    {CodeLanguage::Cpp, "wxFrame wx wxT(\"x\")", "TTTTTTT....TTT.SSS."},
+    {CodeLanguage::Cpp, "class Foo : public wxFrame", "KKKKK.......KKKKKK.TTTTTTT"},
+    {CodeLanguage::Cpp, "x = \"unterminated", "....SSSSSSSSSSSSS"},
+    {CodeLanguage::Cpp, "if2 x2if _if 2if", "..............KK"},
+    {CodeLanguage::Cpp, "// caf\xC3\xA9", "CCCCCCCC"},
+    {CodeLanguage::Cpp, "\xC3\xA9if", "..KK"},
     // Python
-    {SourceLanguagePython, "# comment", "CCCCCCCCC"},
-    {SourceLanguagePython, "x = 1 # note", "......CCCCCC"},
-    {SourceLanguagePython, "\t# after a tab", ".CCCCCCCCCCCCC"},
-    {SourceLanguagePython, "a#b c", ".CC.."},
-    {SourceLanguagePython, "import wx.lib.dialogs", "DDDDDD.TTTTTT........"},
-    {SourceLanguagePython, "self.frame = wx.Frame(None)", "TTTT.........TTTTTTTT.TTTT."},
-    {SourceLanguagePython, "none None", ".....TTTT"},
-    {SourceLanguagePython, "def __init__(self):", "KKK.KKKKKKKK.TTTT.."},
-    {SourceLanguagePython, "s = '# not a comment'", "....SSSSSSSSSSSSSSSSS"},
-    {SourceLanguagePython, "a // b", "......"},
+    {CodeLanguage::Python, "# comment", "CCCCCCCCC"},
+    {CodeLanguage::Python, "x = 1 # note", "......CCCCCC"},
+    {CodeLanguage::Python, "\t# after a tab", ".CCCCCCCCCCCCC"},
+    {CodeLanguage::Python, "a#b c", ".CC.."},
+    {CodeLanguage::Python, "import wx.lib.dialogs", "DDDDDD.TTTTTT........"},
+    {CodeLanguage::Python, "self.frame = wx.Frame(None)", "TTTT.........TTTTTTTT.TTTT."},
+    {CodeLanguage::Python, "none None", ".....TTTT"},
+    {CodeLanguage::Python, "def __init__(self):", "KKK.KKKKKKKK.TTTT.."},
+    {CodeLanguage::Python, "s = '# not a comment'", "....SSSSSSSSSSSSSSSSS"},
+    {CodeLanguage::Python, "a // b", "......"},
     // Perl
-    {SourceLanguagePerl, "my $x = shift; # c", "KK......KKKKK..CCC"},
-    {SourceLanguagePerl, "$x#y", "..CC"},
-    {SourceLanguagePerl, "use Wx qw(:everything);", "DDD...................."},
-    {SourceLanguagePerl, "print STDERR \"x\" unless defined $a;", "KKKKK.TTTTTT.SSS.KKKKKK.DDDDDDD...."},
-    {SourceLanguagePerl, "sprint qe ne", "KKKKKK.KK.KK"},
+    {CodeLanguage::Perl, "my $x = shift; # c", "KK......KKKKK..CCC"},
+    {CodeLanguage::Perl, "$x#y", "..CC"},
+    {CodeLanguage::Perl, "use Wx qw(:everything);", "DDD...................."},
+    {CodeLanguage::Perl, "print STDERR \"x\" unless defined $a;", "KKKKK.TTTTTT.SSS.KKKKKK.DDDDDDD...."},
+    {CodeLanguage::Perl, "sprint qe ne", "KKKKKK.KK.KK"},
     // C#
-    {SourceLanguageCSharp, "using System; // c", "DDDDD.........CCCC"},
-    {SourceLanguageCSharp, "#region x", "........."},
-    {SourceLanguageCSharp, "public override string Name { get; set; }", "KKKKKK.KKKKKKKK.TTTTTT........KKK..KKK..."},
-    {SourceLanguageCSharp, "delegates delegate", "KKKKKKKKK........."},
+    {CodeLanguage::CSharp, "using System; // c", "DDDDD.........CCCC"},
+    {CodeLanguage::CSharp, "#region x", "........."},
+    {CodeLanguage::CSharp, "public override string Name { get; set; }", "KKKKKK.KKKKKKKK.TTTTTT........KKK..KKK..."},
+    {CodeLanguage::CSharp, "delegates delegate", "KKKKKKKKK........."},
     // No language: only literals and the toolkit's names.
-    {SourceLanguageNone, "// \"x\" wxFrame if", "................."},
-    {SourceLanguageNone, "\"x\" wxFrame if # y", "SSS.TTTTTTT......."},
-    {7, "int 'c' wxT", "....SSS.TTT"},
+    {std::nullopt, "// \"x\" wxFrame if", "................."},
+    {std::nullopt, "\"x\" wxFrame if # y", "SSS.TTTTTTT......."},
+    {std::nullopt, "int 'c' wxT", "....SSS.TTT"},
 };
 
 std::string StylesOf(const ColourCase& c)
@@ -80,7 +80,7 @@ std::string StylesOf(const ColourCase& c)
 TEST(SourceColouring, StylesOfEveryByteByLanguage)
 {
     for (const ColourCase& c : kColourCases)
-        EXPECT_EQ(StylesOf(c), c.styles) << "language " << c.language << ": " << c.text;
+        EXPECT_EQ(StylesOf(c), c.styles) << "language " << (c.language ? LanguageName(*c.language) : "none") << ": " << c.text;
 }
 
 TEST(SourceColouring, TokensAreCommentsLiteralsAndWords)
@@ -90,13 +90,13 @@ TEST(SourceColouring, TokensAreCommentsLiteralsAndWords)
     const std::string line = "x1 = 42 + y_2; // z";
     size_t pos = 0;
     std::vector<std::string> tokens;
-    while (size_t length = NextSourceToken(line, pos, SourceLanguageCpp)) {
+    while (size_t length = NextSourceToken(line, pos, CodeLanguage::Cpp)) {
         tokens.push_back(line.substr(pos, length));
         pos += length;
     }
     EXPECT_EQ(tokens, (std::vector<std::string>{"x1", "y_2", "// z"}));
     pos = 3;
-    EXPECT_EQ(NextSourceToken("abc  ", pos, SourceLanguageCpp), 0u);
+    EXPECT_EQ(NextSourceToken("abc  ", pos, CodeLanguage::Cpp), 0u);
     EXPECT_EQ(pos, 3u) << "unchanged when nothing is left";
 }
 
@@ -117,12 +117,12 @@ TEST(SourceColouring, ColouringAgainFromABetweenTokensByteKeepsTheRest)
         }
     }
     for (char c : {' ', ';', '(', ')', ',', '=', '+', '{', '<'})
-        EXPECT_TRUE(ColouringRestartsAt(c, SourceLanguageCpp)) << c;
+        EXPECT_TRUE(ColouringRestartsAt(c, CodeLanguage::Cpp)) << c;
     // Parts of words, literals and comments, and UTF-8 bytes.
     for (char c : {'a', 'Z', '_', '0', '"', '\'', '/', '#', '.', '\\', '\xC3', '\xA9'})
-        EXPECT_FALSE(ColouringRestartsAt(c, SourceLanguageCpp)) << c;
+        EXPECT_FALSE(ColouringRestartsAt(c, CodeLanguage::Cpp)) << c;
     // Nor anywhere in a language whose comments show plain.
-    EXPECT_FALSE(ColouringRestartsAt(' ', SourceLanguageNone));
+    EXPECT_FALSE(ColouringRestartsAt(' ', std::nullopt));
 }
 
 namespace {
@@ -172,7 +172,7 @@ TEST(SourceColouring, CutRunsKeepTheColoursAndStayShort)
     for (const CutLine& line : lines) {
         SCOPED_TRACE(line.name);
         std::string coloured(line.text.size(), SourceStylePlain);
-        ColourSourceLine(line.text, SourceLanguageCpp, &coloured[0]);
+        ColourSourceLine(line.text, CodeLanguage::Cpp, &coloured[0]);
         std::string cut = coloured;
         CutSourceStyleRuns(line.text, &cut[0]);
         for (size_t i = 0; i < cut.size(); ++i) {
@@ -196,7 +196,7 @@ TEST(SourceColouring, CutRunsKeepTheColoursAndStayShort)
         std::string typed = line.text;
         typed.insert(middle, "z");
         std::string typedStyles(typed.size(), SourceStylePlain);
-        ColourSourceLine(typed, SourceLanguageCpp, &typedStyles[0]);
+        ColourSourceLine(typed, CodeLanguage::Cpp, &typedStyles[0]);
         CutSourceStyleRuns(typed, &typedStyles[0]);
         size_t differing = 0;
         for (size_t i = middle + 1; i < typed.size(); ++i)
@@ -207,7 +207,7 @@ TEST(SourceColouring, CutRunsKeepTheColoursAndStayShort)
     // Cut from a byte on, the pieces before it stay as they are.
     const std::string text = "int a = 1; s = \"x y\"; f(a, b); // end";
     std::string whole(text.size(), SourceStylePlain);
-    ColourSourceLine(text, SourceLanguageCpp, &whole[0]);
+    ColourSourceLine(text, CodeLanguage::Cpp, &whole[0]);
     std::string part = whole.substr(10);
     CutSourceStyleRuns(text, &part[0], 10);
     for (size_t i = 0; i < part.size(); ++i)

@@ -206,20 +206,20 @@ TEST(SourceEditing, WordMovesAndTheWordAtTheCaret)
 
     struct Word
     {
-        int language;
+        EditorLanguage language;
         const char* marked;
         const char* word;
     } words[] = {
-        {SourceLanguagePerl, "Wx::Fr|ame->new", "wxFrame"},
-        {SourceLanguagePerl, "my $b = Wx::|Button", "wxButton"},
-        {SourceLanguagePerl, "Wx.Fr|ame", "Frame"},
-        {SourceLanguageCSharp, "new Wx.Fr|ame()", "wxFrame"},
-        {SourceLanguageCpp, "Wx::Fr|ame", "Frame"},
-        {SourceLanguagePython, "wx.Fr|ame", "Frame"},
-        {SourceLanguageCpp, "a_b|1 + c", "a_b1"},
-        {SourceLanguageCpp, "a |+ b", ""},
-        {SourceLanguageCpp, "abc|", ""},
-        {SourceLanguageCpp, "abc~~|", ""},
+        {CodeLanguage::Perl, "Wx::Fr|ame->new", "wxFrame"},
+        {CodeLanguage::Perl, "my $b = Wx::|Button", "wxButton"},
+        {CodeLanguage::Perl, "Wx.Fr|ame", "Frame"},
+        {CodeLanguage::CSharp, "new Wx.Fr|ame()", "wxFrame"},
+        {CodeLanguage::Cpp, "Wx::Fr|ame", "Frame"},
+        {CodeLanguage::Python, "wx.Fr|ame", "Frame"},
+        {CodeLanguage::Cpp, "a_b|1 + c", "a_b1"},
+        {CodeLanguage::Cpp, "a |+ b", ""},
+        {CodeLanguage::Cpp, "abc|", ""},
+        {CodeLanguage::Cpp, "abc~~|", ""},
     };
     for (const Word& w : words) {
         PlainSourceBuffer buffer = MarkedBuffer(w.marked);

@@ -31,14 +31,14 @@ double ProcessCpuSeconds()
 class SourceEditorTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Open(SourceLanguageCpp); }
+    void SetUp() override { Open(CodeLanguage::Cpp); }
     void TearDown() override
     {
         frame->Destroy();
         PumpEvents();
     }
 
-    void Open(int language)
+    void Open(EditorLanguage language)
     {
         if (frame) {
             frame->Destroy();
@@ -191,7 +191,7 @@ TEST_F(SourceEditorTest, SavedFilesKeepTheirIndentationAndDeclaredCoding)
         {"two spaces", "def f():\n  if True:\n    x = 1\n  return 2\n",
          "def f():\n  if True:\n    pass\n    x = 1\n    return 2\n"},
     };
-    Open(SourceLanguagePython);
+    Open(CodeLanguage::Python);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString path = TempDir() + "/indented.py";
@@ -468,22 +468,22 @@ TEST_F(SourceEditorTest, EachLanguageIsColouredOnScreen)
 {
     struct Sample
     {
-        int language;
+        CodeLanguage language;
         const char* name;
         const char* text;
     } samples[] = {
-        {SourceLanguageCpp, "cpp",
+        {CodeLanguage::Cpp, "cpp",
          "#include <wx/wx.h>\n// A frame of the program\nclass MyFrame : public wxFrame\n{\npublic:\n"
          "    MyFrame() : wxFrame(NULL, wxID_ANY, \"Title\") { if (count > 0) return; }\n"
          "    int count = 0;\n    /* block comments are not known */ bool ok = true;\n};\n"},
-        {SourceLanguagePython, "py",
+        {CodeLanguage::Python, "py",
          "import wx\n# A frame of the program\nclass MyFrame(wx.Frame):\n    def __init__(self, parent):\n"
          "        wx.Frame.__init__(self, parent, -1, \"Title\")\n        if parent is None: return\n"
          "        self.ok = True  # done\n"},
-        {SourceLanguagePerl, "pl",
+        {CodeLanguage::Perl, "pl",
          "package MyFrame;\nuse Wx;\n# A frame of the program\nsub new {\n    my $class = shift;\n"
          "    my $self = $class->SUPER::new(undef, -1, \"Title\");\n    return $self unless defined $x;\n}\n"},
-        {SourceLanguageCSharp, "cs",
+        {CodeLanguage::CSharp, "cs",
          "using System;\nnamespace Demo {\n// A frame of the program\npublic class MyFrame : wx.Frame\n{\n"
          "    public MyFrame() : base(null, -1, \"Title\") { if (ok) return; }\n    bool ok = true;\n}\n}\n"},
     };
@@ -502,7 +502,7 @@ TEST_F(SourceEditorTest, EachLanguageIsColouredOnScreen)
         ASSERT_TRUE(shot.IsOk());
         if (!shotDir.empty())
             shot.SaveFile(shotDir + "/source-editor-" + s.name + ".png", wxBITMAP_TYPE_PNG);
-        if (s.language == SourceLanguageCpp) {
+        if (s.language == CodeLanguage::Cpp) {
             // A selection, and the caret after a bracket: its partner red.
             editor->SetCaret(4, 6, false, false);
             editor->SetCaret(48, 5, true, false);
@@ -623,7 +623,7 @@ TEST_F(SourceEditorTest, EditsKeepTheColoursOfTheWholeLine)
         const std::string text(editor->GetRangePointer(static_cast<int>(start), editor->GetLineLength(1)),
                                static_cast<size_t>(editor->GetLineEndPosition(1) - start));
         std::string expected(text.size(), SourceStylePlain);
-        ColourSourceLine(text, SourceLanguageCpp, &expected[0]);
+        ColourSourceLine(text, CodeLanguage::Cpp, &expected[0]);
         std::string shown(text.size(), SourceStylePlain);
         for (size_t i = 0; i < text.size(); ++i)
             shown[i] = ClassOfSourceStyle(editor->GetStyleAt(static_cast<int>(start + static_cast<long>(i))));

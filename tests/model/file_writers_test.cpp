@@ -848,3 +848,24 @@ TEST(FileWriters, OutputsWrittenAsTheyAreMadeHoldTheSameBytes)
     wxDir(dir).GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES);
     EXPECT_EQ(files.size(), 6u) << wxJoin(files, ' ');
 }
+
+TEST(OutputKinds, EachLanguageIsWrittenAsItsOwnFiles)
+{
+    const struct
+    {
+        CodeLanguage language;
+        std::vector<OutputKind> kinds;
+    } cases[] = {
+        {CodeLanguage::Cpp, {OutputKind::CppSource, OutputKind::CppHeader}},
+        {CodeLanguage::Python, {OutputKind::Python}},
+        {CodeLanguage::Perl, {OutputKind::Perl}},
+        {CodeLanguage::CSharp, {OutputKind::CSharp}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageName(c.language));
+        EXPECT_EQ(OutputKindsOf(c.language), c.kinds);
+        for (OutputKind kind : c.kinds)
+            EXPECT_EQ(LanguageOfOutput(kind), c.language);
+    }
+    EXPECT_EQ(LanguageOfOutput(OutputKind::Xrc), std::nullopt);
+}

@@ -365,3 +365,27 @@ TEST(ResourceFile, SaveRefusesANestingThatLoadWouldRefuse)
         }
     }
 }
+
+TEST(ResourceDocumentOptions, EachLanguageHasItsOwnCustomSourceAndTranslation)
+{
+    ResourceDocument doc;
+    const struct
+    {
+        CodeLanguage language;
+        wxString* customSource;
+        bool* translatable;
+    } cases[] = {
+        {CodeLanguage::Cpp, &doc.cppCustomSource, &doc.cppTranslatable},
+        {CodeLanguage::Python, &doc.pythonCustomSource, &doc.pythonTranslatable},
+        {CodeLanguage::CSharp, &doc.csCustomSource, &doc.csTranslatable},
+        {CodeLanguage::Perl, &doc.perlCustomSource, &doc.perlTranslatable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageName(c.language));
+        EXPECT_EQ(&doc.CustomSourceOf(c.language), c.customSource);
+        EXPECT_EQ(&doc.TranslatableOf(c.language), c.translatable);
+        *c.translatable = true;
+        EXPECT_TRUE(static_cast<const ResourceDocument&>(doc).TranslatableOf(c.language));
+        *c.translatable = false;
+    }
+}

@@ -24,7 +24,7 @@ SourceFrame* OpenSourceFrame(ResourceDocument* document, const wxString& title, 
     return EditorFrameShownOnScreen(frame);
 }
 
-ScriptFrame* OpenScriptFrame(ResourceDocument* document, const wxString& title, const wxString& path, int language,
+ScriptFrame* OpenScriptFrame(ResourceDocument* document, const wxString& title, const wxString& path, EditorLanguage language,
                              bool projectFile, const wxRect& rect)
 {
     auto* frame = new ScriptFrame(nullptr, wxID_ANY, title, rect.GetPosition(), rect.GetSize(), wxDEFAULT_FRAME_STYLE,

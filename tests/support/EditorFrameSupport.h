@@ -2,6 +2,8 @@
 // shown, and waited for until they are on the screen.
 #pragma once
 
+#include "editor/SourceColouring.h"
+
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -15,5 +17,5 @@ SourceFrame* OpenSourceFrame(ResourceDocument* document, const wxString& title, 
                              const wxString& header, const wxRect& rect);
 // A script editor frame on path in the language given (the frames' language
 // code); a project file offers the wizards and remembers its state.
-ScriptFrame* OpenScriptFrame(ResourceDocument* document, const wxString& title, const wxString& path, int language,
+ScriptFrame* OpenScriptFrame(ResourceDocument* document, const wxString& title, const wxString& path, EditorLanguage language,
                              bool projectFile, const wxRect& rect);

@@ -263,7 +263,7 @@ TEST_F(ClassWizardTest, ScriptFrameNeedsItsMarkerAndWritesItsLanguagesClass)
 {
     const wxString path = dir + "/tool.py";
     ASSERT_TRUE(WriteFileBytes(path, "import wx\n"));
-    ScriptFrame* frame = OpenScriptFrame(&document, "Panelsmith Python editor - " + path, path, 3, true,
+    ScriptFrame* frame = OpenScriptFrame(&document, "Panelsmith Python editor - " + path, path, CodeLanguage::Python, true,
                                          wxRect(40, 40, 600, 440));
     ASSERT_TRUE(frame->IsShownOnScreen());
     SourceEditor* editor = frame->GetView()->GetEditor();

@@ -339,23 +339,23 @@ TEST_F(CodeWizardsTest, LostEventTableEndIsReportedAndNothingChanges)
     EXPECT_EQ(Text(view->GetSourceEditor()), sourceText);
 }
 
-// A script frame merges in its own language: the frame's language code,
-// not the wizard's title, chooses it.
+// A script frame merges in its own language: the frame's language, not the
+// wizard's title, chooses it.
 TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
 {
     const struct
     {
-        int code;
+        CodeLanguage language;
         MarkerFile file;
         const char* name;
         const char* binding;
         const char* getter;
     } cases[] = {
-        {3, MarkerFile::Python, "mydialog.py", "        self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)\n",
+        {CodeLanguage::Python, MarkerFile::Python, "mydialog.py", "        self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)\n",
          "        return self.FindWindow( ID_NAME )\n"},
-        {2, MarkerFile::Perl, "mydialog.pl", "    Wx::Event::EVT_BUTTON( $this, $main::ID_SEND, \\&OnSend );\n",
+        {CodeLanguage::Perl, MarkerFile::Perl, "mydialog.pl", "    Wx::Event::EVT_BUTTON( $this, $main::ID_SEND, \\&OnSend );\n",
          "    $_[0]->FindWindow( $main::ID_NAME );\n"},
-        {4, MarkerFile::CSharp, "mydialog.cs", "        EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));\n",
+        {CodeLanguage::CSharp, MarkerFile::CSharp, "mydialog.cs", "        EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));\n",
          "FindWindow( appPnxClass.ID_NAME ); }\n"},
     };
     for (const auto& c : cases) {
@@ -363,7 +363,7 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
         const wxString path = dir + "/" + c.name;
         ASSERT_TRUE(WriteFileBytes(path, FileWithClass(c.file, {path, "", "app"})));
         auto* frame = new ScriptFrame(nullptr, wxID_ANY, c.name, wxPoint(20, 20), wxSize(600, 500),
-                                      wxDEFAULT_FRAME_STYLE, &document, c.code, true);
+                                      wxDEFAULT_FRAME_STYLE, &document, c.language, true);
         frame->LoadFile(path);
         frame->Show();
         ScriptSourceView* view = frame->GetView();
