@@ -1,5 +1,6 @@
 #include "codegen/DeclaredNames.h"
 
+#include "model/HashSlots.h"
 #include "model/Identifiers.h"
 
 #include <wx/intl.h>
@@ -71,17 +72,7 @@ void DeclaredNames::Add(unsigned char how)
 
 void DeclaredNames::Grow()
 {
-    std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
-    old.swap(m_slots);
-    const size_t mask = m_slots.size() - 1;
-    for (std::uint64_t slot : old) {
-        if (slot == 0)
-            continue;
-        size_t i = static_cast<size_t>(slot >> 32) & mask;
-        while (m_slots[i] != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
-    }
+    RehashSlots(m_slots, m_slots.size() * 2);
 }
 
 bool DeclaredNames::Contains(const wxString& name) const

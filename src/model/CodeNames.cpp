@@ -1,5 +1,6 @@
 #include "model/CodeNames.h"
 
+#include "model/HashSlots.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 
@@ -206,17 +207,7 @@ private:
     }
     void Grow()
     {
-        std::vector<uint64_t> old(m_slots.empty() ? 1024 : m_slots.size() * 2, 0);
-        old.swap(m_slots);
-        const size_t mask = m_slots.size() - 1;
-        for (uint64_t slot : old) {
-            if (slot == 0)
-                continue;
-            size_t i = static_cast<size_t>(slot >> 32) & mask;
-            while (m_slots[i] != 0)
-                i = (i + 1) & mask;
-            m_slots[i] = slot;
-        }
+        RehashSlots(m_slots, m_slots.empty() ? 1024 : m_slots.size() * 2);
     }
 
     std::vector<Entry> m_entries;
