@@ -2,6 +2,9 @@
 
 void EditHistory::BeginStep(const CaretState& caretBefore)
 {
+    // Inside a group the group's step takes the command's changes.
+    if (m_groupDepth > 0 && m_open && !m_outside)
+        return;
     if (m_open)
         EndStep();
     m_steps.push_back(EditStep{caretBefore, {}});
@@ -11,13 +14,34 @@ void EditHistory::BeginStep(const CaretState& caretBefore)
 
 void EditHistory::EndStep()
 {
-    if (!m_open)
+    if (!m_open || m_groupDepth > 0)
         return;
     m_open = false;
     m_outside = false;
     // A command that changed nothing leaves no step to take back.
     if (!m_steps.empty() && m_steps.back().changes.empty())
         m_steps.pop_back();
+}
+
+void EditHistory::BeginGroup(const CaretState& caretBefore)
+{
+    if (m_groupDepth > 0) {
+        ++m_groupDepth;
+        return;
+    }
+    if (m_open)
+        EndStep();
+    m_groupDepth = 1;
+    m_steps.push_back(EditStep{caretBefore, {}});
+    m_open = true;
+    m_outside = false;
+}
+
+void EditHistory::EndGroup()
+{
+    if (m_groupDepth == 0 || --m_groupDepth > 0)
+        return;
+    EndStep();
 }
 
 void EditHistory::Record(TextChange change)
@@ -75,12 +99,17 @@ size_t EditHistory::StepCount() const
 
 bool EditHistory::Undo(SourceBuffer& buffer)
 {
+    // An undo ends whatever is being recorded, a group too.
+    m_groupDepth = 0;
     if (m_open)
         EndStep();
     if (m_steps.empty())
         return false;
     const EditStep step = std::move(m_steps.back());
     m_steps.pop_back();
+    // A step of the saved text is gone for good.
+    if (m_savedCount != kNoSavePoint && m_steps.size() < m_savedCount)
+        m_savedCount = kNoSavePoint;
 
     m_replaying = true;
     for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it) {
@@ -99,4 +128,17 @@ void EditHistory::Clear()
     m_steps.clear();
     m_open = false;
     m_outside = false;
+    m_groupDepth = 0;
+    m_savedCount = kNoSavePoint;
+}
+
+void EditHistory::MarkSaved()
+{
+    EndOutsideStep();
+    m_savedCount = StepCount();
+}
+
+bool EditHistory::AtSavePoint() const
+{
+    return m_savedCount != kNoSavePoint && StepCount() == m_savedCount;
 }

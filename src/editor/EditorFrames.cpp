@@ -206,6 +206,14 @@ void EditorFrame::ReportLoadErrors(const std::vector<wxString>& errors)
         wxMessageBox(error, _("Source editor"), wxOK | wxICON_ERROR, this);
 }
 
+void EditorFrame::ReportLoadNotes(std::initializer_list<const SourceEditor*> editors)
+{
+    for (const SourceEditor* editor : editors)
+        if (!editor->GetLoadNote().empty())
+            wxMessageBox(wxFileName(editor->GetFileName()).GetFullName() + ":\n" + editor->GetLoadNote(),
+                         _("Source editor"), wxOK | wxICON_WARNING, this);
+}
+
 void EditorFrame::RestoreCaret(const wxString& path, bool header)
 {
     wxConfigBase* config = wxConfigBase::Get();
@@ -226,11 +234,11 @@ void EditorFrame::RestoreCaret(const wxString& path, bool header)
 
 bool EditorFrame::Save()
 {
-    const std::vector<wxString> errors = m_sourceView->SaveFiles();
-    if (errors.empty())
-        return true;
+    const SourceSaveOutcome outcome = m_sourceView->SaveFiles();
+    if (outcome.errors.empty())
+        return outcome.Saved();
     wxString message = _("Error writing file. File not saved.");
-    for (const wxString& error : errors)
+    for (const wxString& error : outcome.errors)
         message += "\n\n" + error;
     wxMessageBox(message, m_saveCaption, wxOK | wxICON_ERROR, this);
     return false;
@@ -364,6 +372,7 @@ void SourceFrame::LoadFile(const wxString& sourcePath, const wxString& headerPat
         errors = m_view->LoadFiles(sourcePath, headerPath);
     }
     ReportLoadErrors(errors);
+    ReportLoadNotes({m_view->GetHeaderEditor(), m_view->GetSourceEditor()});
     RestoreCaret(sourcePath, true);
 }
 
@@ -402,6 +411,7 @@ void ScriptFrame::LoadFile(const wxString& path)
         errors = m_view->LoadFile(path);
     }
     ReportLoadErrors(errors);
+    ReportLoadNotes({m_view->GetEditor()});
     RestoreCaret(path, false);
 }
 

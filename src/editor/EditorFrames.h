@@ -15,10 +15,13 @@
 #include <wx/frame.h>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 class CppSourceView;
 class ResourceDocument;
 class ScriptSourceView;
+class SourceEditor;
 class SourceView;
 
 // The editor frames in existence; the main frame stays open while it is
@@ -114,8 +117,9 @@ public:
     ~EditorFrame() override;
 
     SourceView& View() const { return *m_sourceView; }
-    // Writes every modified file; false (after one message naming every
-    // failure) when something was not written.
+    // Writes every modified file; false when something was not written:
+    // after one message naming every failure, or silently when the user
+    // chose not to overwrite a file changed on disk.
     bool Save();
     void ContextHelp();
     void DisplayHelp(const wxString& name);
@@ -139,6 +143,8 @@ protected:
     virtual bool RemembersState() const { return true; }
     virtual wxString RememberedFileName() const = 0;
     void ReportLoadErrors(const std::vector<wxString>& errors);
+    // Tells once what the user should know about how each file was read.
+    void ReportLoadNotes(std::initializer_list<const SourceEditor*> editors);
 
     unsigned m_kind;
     CppSourceView* m_cppView = nullptr;

@@ -251,6 +251,7 @@ void SourceEditor::NewFile(const wxString& path)
 {
     m_fileName = path;
     m_lastError.clear();
+    m_loadNote.clear();
     m_refused = false;
     m_shape = SourceFileShape();
     // Whatever appears at the path before the first save is somebody
@@ -258,6 +259,8 @@ void SourceEditor::NewFile(const wxString& path)
     m_stamp = FileStamp();
     m_reloadDeclined = false;
     ReplaceAllText(std::string());
+    if (!m_modified)
+        m_history.MarkSaved();
     ScrollToLine(0);
     SetXOffset(0);
 }
@@ -276,13 +279,16 @@ bool SourceEditor::LoadFile(const wxString& path)
     if (result == SourceReadResult::Read)
         decoded = DecodeSourceBytes(std::move(bytes));
     m_shape = decoded.shape;
+    m_loadNote = decoded.note;
     ReplaceAllText(decoded.text);
+    m_history.MarkSaved();
     ScrollToLine(0);
     SetXOffset(0);
-    if (result == SourceReadResult::Failed) {
+    if (result == SourceReadResult::Failed || !decoded.refusal.empty()) {
         m_refused = true;
         SetReadOnly(true);
-        m_lastError = wxString::Format(_("The file %s cannot be read: %s"), path, why);
+        m_lastError = wxString::Format(_("The file %s cannot be read: %s"), path,
+                                       decoded.refusal.empty() ? why : decoded.refusal);
         return false;
     }
     return true;
@@ -311,9 +317,15 @@ bool SourceEditor::ReloadFile()
     const int firstLine = GetFirstVisibleLine();
     const int xOffset = GetXOffset();
     DecodedSource decoded = DecodeSourceBytes(std::move(bytes));
+    if (!decoded.refusal.empty()) {
+        m_lastError = wxString::Format(_("The file %s cannot be read: %s"), m_fileName, decoded.refusal);
+        return false;
+    }
     m_shape = decoded.shape;
+    m_loadNote = decoded.note;
     m_stamp = stamp;
     ReplaceAllText(decoded.text);
+    m_history.MarkSaved();
     m_modified = false;
     m_reloadDeclined = false;
     m_editing->MoveCaret(SpotAtColumn(*m_buffer, line, column), false);
@@ -339,14 +351,20 @@ bool SourceEditor::SaveFile()
         return false;
     }
     const DiskCheckHold hold;
-    if (ReadFileStamp(m_fileName) != m_stamp) {
+    const FileStamp onDisk = ReadFileStamp(m_fileName);
+    if (onDisk != m_stamp) {
         const int answer = wxMessageBox(
             wxString::Format(_("File %s\nhas been changed on disk since it was loaded or saved.\n\n"
                                "Overwrite it with the text of the editor?"),
                              m_fileName),
             _("Source editor"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, this);
-        if (answer != wxYES)
+        if (answer != wxYES) {
+            // That answer was about this version on disk: a check that
+            // waited for the question does not ask about it again.
+            m_reloadDeclined = true;
+            m_declinedStamp = onDisk;
             return false;
+        }
     }
     if (!WriteFileSafely(m_fileName, bytes, &why)) {
         m_lastError = wxString::Format(_("The file %s was not saved: %s"), m_fileName, why);
@@ -354,6 +372,7 @@ bool SourceEditor::SaveFile()
     }
     m_stamp = ReadFileStamp(m_fileName);
     m_modified = false;
+    m_history.MarkSaved();
     m_reloadDeclined = false;
     return true;
 }
@@ -447,6 +466,30 @@ int SourceEditor::CollectMarkerNames(const wxString& marker, wxArrayString& name
     return static_cast<int>(names.size());
 }
 
+void SourceEditor::BeginUndoGroup()
+{
+    m_history.BeginGroup(m_buffer->Caret());
+}
+
+void SourceEditor::EndUndoGroup()
+{
+    m_history.EndGroup();
+}
+
+SourceEditorUndoGroups::~SourceEditorUndoGroups()
+{
+    for (auto it = m_editors.rbegin(); it != m_editors.rend(); ++it)
+        (*it)->EndUndoGroup();
+}
+
+void SourceEditorUndoGroups::Add(SourceEditor& editor)
+{
+    if (std::find(m_editors.begin(), m_editors.end(), &editor) != m_editors.end())
+        return;
+    editor.BeginUndoGroup();
+    m_editors.push_back(&editor);
+}
+
 void SourceEditor::InsertLine(const wxString& text, int index)
 {
     if (!Editable())
@@ -534,10 +577,20 @@ bool SourceEditor::CanUndo() const
     return m_history.CanUndo();
 }
 
+void SourceEditor::DiscardEdits()
+{
+    m_modified = false;
+    m_history.MarkSaved();
+}
+
 void SourceEditor::Undo()
 {
-    if (Editable() && m_history.Undo(*m_buffer))
+    if (Editable() && m_history.Undo(*m_buffer)) {
+        // Back at the saved text nothing is left to save; anywhere else the
+        // text differs from the file.
+        m_modified = !m_history.AtSavePoint();
         AfterCommand();
+    }
 }
 
 void SourceEditor::Indent()

@@ -19,6 +19,7 @@
 #include <wx/stc/stc.h>
 
 #include <memory>
+#include <vector>
 
 class SourceEditor;
 
@@ -40,17 +41,20 @@ public:
     // after an edit. Clears the undo list.
     void NewFile(const wxString& path);
     // Replaces the text by the file's. A missing file gives an empty new
-    // file. A file that cannot be read is refused: false, the reason in
-    // GetLastError, and the editor holds no text and refuses to save or
-    // edit, so the file is never overwritten. Clears the undo list and the
+    // file. A file that cannot be read, or that declares a coding the
+    // editor cannot read, is refused: false, the reason in GetLastError,
+    // and the editor holds no text and refuses to save or edit, so the
+    // file is never overwritten. Clears the undo list and the
     // selection; the caret goes to the start.
     bool LoadFile(const wxString& path);
     // Reads the file again, keeping the caret (clamped) and the view.
     bool ReloadFile();
     // Writes the text when it was modified (otherwise does nothing and
     // returns true). Asks first when the file changed on disk since it was
-    // loaded or saved. False when nothing was written: GetLastError tells
-    // why, and is empty when the user chose not to overwrite.
+    // loaded or saved; a version the user chose not to overwrite is not
+    // asked about again by CheckFileOnDisk. False when nothing was written:
+    // GetLastError tells why, and is empty when the user chose not to
+    // overwrite.
     bool SaveFile();
     // When the file on disk differs from the version loaded or saved (its
     // modification time to the nanosecond, size or inode), asks whether to
@@ -79,6 +83,10 @@ public:
     static void FoldToUpper(wxString& text);
 
     const wxString& GetLastError() const { return m_lastError; }
+    // What the user should know about how the file was read (it is not
+    // read in the coding it declares), empty when nothing; kept until the
+    // next load.
+    const wxString& GetLoadNote() const { return m_loadNote; }
     wxString GetFileName() const { return m_fileName; }
     const SourceFileShape& GetFileShape() const { return m_shape; }
     EditorLanguage GetLanguage() const { return m_language; }
@@ -89,8 +97,13 @@ public:
     // What follows marker on every line that holds it, trimmed.
     int CollectMarkerNames(const wxString& marker, wxArrayString& names) const;
     // One line before line index (after the last line when index equals
-    // the line count; clamped into 0 .. line count). One undo step.
+    // the line count; clamped into 0 .. line count). One undo step, or part
+    // of the open undo group's.
     void InsertLine(const wxString& text, int index);
+    // Every edit until the matching EndUndoGroup is one undo step (a code
+    // wizard's run); groups nest. UndoGroups is the usual way.
+    void BeginUndoGroup();
+    void EndUndoGroup();
 
     // ---- Caret and selection -------------------------------------------------
     // Moves the caret (clamped into the text; columns past a line's end are
@@ -111,9 +124,11 @@ public:
     void SetNotifyParentOnFocus(bool notify) { m_notifyParentOnFocus = notify; }
 
     // ---- State ----------------------------------------------------------------
+    // Set by every edit; cleared by loading, saving, and by undoing back to
+    // the text as it was loaded or saved.
     bool IsModified() const override { return m_modified; }
     void MarkDirty() override { m_modified = true; }
-    void DiscardEdits() override { m_modified = false; }
+    void DiscardEdits() override;
     bool IsOverwrite() const { return GetOvertype(); }
     bool CanUndo() const override;
     // There is no redo.
@@ -192,6 +207,7 @@ private:
     wxString m_fileName;
     SourceFileShape m_shape;
     wxString m_lastError;
+    wxString m_loadNote;
     bool m_modified = false;
     // The text could not be read: nothing is edited or saved.
     bool m_refused = false;
@@ -206,4 +222,20 @@ private:
     bool m_reloadDeclined = false;
     unsigned m_reloadCount = 0;
     long m_matchedBracket = -1;
+};
+
+// Makes what a command does to each editor added one undo step in that
+// editor, until the object ends.
+class SourceEditorUndoGroups
+{
+public:
+    SourceEditorUndoGroups() = default;
+    ~SourceEditorUndoGroups();
+    SourceEditorUndoGroups(const SourceEditorUndoGroups&) = delete;
+    SourceEditorUndoGroups& operator=(const SourceEditorUndoGroups&) = delete;
+    // Once per editor; adding it again does nothing.
+    void Add(SourceEditor& editor);
+
+private:
+    std::vector<SourceEditor*> m_editors;
 };

@@ -1,16 +1,25 @@
 // The user's source files as the editor reads and writes them. A file keeps
 // its own shape: its line ends (LF, CR LF, CR or a mix, each line as it
-// was), its tabs, whether it ended with a line end, and its encoding: a
-// file whose first two lines declare a coding the editor knows ("# -*-
-// coding: latin-1 -*-", "# vim: set fileencoding=utf-8 :") is read and
-// saved in that coding; without one, valid UTF-8 (with or without a byte
-// order mark) stays UTF-8, anything else is ISO-8859-15 byte for byte. The
-// editor holds the text as UTF-8.
+// was), its tabs, whether it ended with a line end, and its encoding.
+//
+// A coding is declared as Python reads it: a comment on the first line, or
+// on the second when the first is blank or a comment, matching
+// "^[ \t\f]*#.*?coding[:=][ \t]*([-\w.]+)" ("# -*- coding: latin-1 -*-",
+// "# vim: set fileencoding=utf-8 :"). A declared coding the editor knows
+// (UTF-8, ASCII, the ISO-8859 family, the Windows code pages 1250-1258 and
+// a few DOS and KOI8 ones) is read as it is; one whose bytes don't fit it is
+// read byte for byte as ISO-8859-15 and saved the same way, with a note; a
+// coding the editor cannot read is refused. Without a declaration valid
+// UTF-8 (with or without a byte order mark) stays UTF-8, anything else is
+// ISO-8859-15 byte for byte. A file is saved in the coding it was read in,
+// unless the user changes its declaration to another coding. The editor
+// holds the text as UTF-8.
 #pragma once
 
 #include <wx/string.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,17 +28,65 @@ enum class SourceEncoding
     Utf8,
     Latin9,  // ISO-8859-15
     Latin1,  // ISO-8859-1
+    Ascii,
+    Iso8859_2,
+    Iso8859_3,
+    Iso8859_4,
+    Iso8859_5,
+    Iso8859_6,
+    Iso8859_7,
+    Iso8859_8,
+    Iso8859_9,
+    Iso8859_10,
+    Iso8859_11,
+    Iso8859_13,
+    Iso8859_14,
+    Iso8859_16,
+    Cp1250,
+    Cp1251,
+    Cp1252,
+    Cp1253,
+    Cp1254,
+    Cp1255,
+    Cp1256,
+    Cp1257,
+    Cp1258,
+    Cp437,
+    Cp850,
+    Cp852,
+    Cp866,
+    Koi8R,
+    Koi8U,
 };
 
-// The coding declared by a comment on one of the first two lines of text
-// (the bytes of a file or the editor's UTF-8 text: the declaration is
-// ASCII), as Python and Perl sources write it. False when none is declared
-// or the editor does not know the coding.
+// The name of an encoding as messages give it ("ISO-8859-15", "CP1252").
+const char* SourceEncodingName(SourceEncoding encoding);
+
+// A coding declaration where Python looks for one.
+struct DeclaredCoding
+{
+    bool declared = false;
+    std::string name;  // as written
+    // The editor reads and writes that coding.
+    bool known = false;
+    SourceEncoding encoding = SourceEncoding::Utf8;
+};
+
+// The coding declared by the text's first lines (the bytes of a file or the
+// editor's UTF-8 text: the declaration is ASCII).
+DeclaredCoding FindDeclaredCoding(std::string_view text);
+
+// The known coding the first lines declare; false when none is declared or
+// the editor does not know the coding.
 bool DeclaredSourceEncoding(std::string_view text, SourceEncoding& encoding);
 
 struct SourceFileShape
 {
     SourceEncoding encoding = SourceEncoding::Utf8;
+    // The known coding the file declared when it was read: while the text
+    // declares that one, it is saved in encoding (which differs from it
+    // when the bytes did not fit the declaration).
+    std::optional<SourceEncoding> declared;
     bool byteOrderMark = false;
     // The line end that new lines get: the file's most frequent one (LF for
     // a new file).
@@ -42,14 +99,21 @@ struct DecodedSource
 {
     std::string text;  // UTF-8, without a byte order mark
     SourceFileShape shape;
+    // Tells the user once that the file is not read in the coding it
+    // declares; empty when it is.
+    wxString note;
+    // Not empty when the file declares a coding the editor cannot read:
+    // the file must not be edited (text is empty then).
+    wxString refusal;
 };
 
 bool IsValidUtf8(std::string_view bytes);
 // Takes the bytes over: a UTF-8 file becomes the text without a copy.
 DecodedSource DecodeSourceBytes(std::string bytes);
 
-// The bytes of text in the file's shape: the encoding (the one the text's
-// first lines declare when they declare one) and byte order mark,
+// The bytes of text in the file's shape: the encoding (or the known coding
+// the text's first lines declare when the user changed the declaration)
+// and byte order mark,
 // and a final line end again when the file had one and the text lost it.
 // False, with a message naming the character and its line, when the
 // encoding cannot hold a character of the text.

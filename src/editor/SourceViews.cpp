@@ -50,13 +50,16 @@ void SetClampedCaret(SourceEditor* editor, int column, int line)
     editor->SetCaret(std::clamp(column, 0, width), line, false, true);
 }
 
-void SaveInto(SourceEditor* editor, std::vector<wxString>& errors)
+void SaveInto(SourceEditor* editor, SourceSaveOutcome& outcome)
 {
     if (editor->SaveFile())
         return;
-    // An empty message: the user chose not to overwrite a changed file.
-    errors.push_back(editor->GetLastError().empty() ? editor->GetFileName() + ": not saved"
-                                                    : editor->GetLastError());
+    // An empty message: the user chose not to overwrite a changed file,
+    // which is no failure to report.
+    if (editor->GetLastError().empty())
+        outcome.declined = true;
+    else
+        outcome.errors.push_back(editor->GetLastError());
 }
 
 }  // namespace
@@ -174,13 +177,13 @@ bool CppSourceView::IsModified() const
     return m_sourceEditor->IsModified() || (HasHeader() && m_headerEditor->IsModified());
 }
 
-std::vector<wxString> CppSourceView::SaveFiles()
+SourceSaveOutcome CppSourceView::SaveFiles()
 {
-    std::vector<wxString> errors;
+    SourceSaveOutcome outcome;
     if (HasHeader())
-        SaveInto(m_headerEditor, errors);
-    SaveInto(m_sourceEditor, errors);
-    return errors;
+        SaveInto(m_headerEditor, outcome);
+    SaveInto(m_sourceEditor, outcome);
+    return outcome;
 }
 
 void CppSourceView::CheckFilesOnDisk()
@@ -282,11 +285,11 @@ bool ScriptSourceView::IsModified() const
     return m_editor->IsModified();
 }
 
-std::vector<wxString> ScriptSourceView::SaveFiles()
+SourceSaveOutcome ScriptSourceView::SaveFiles()
 {
-    std::vector<wxString> errors;
-    SaveInto(m_editor, errors);
-    return errors;
+    SourceSaveOutcome outcome;
+    SaveInto(m_editor, outcome);
+    return outcome;
 }
 
 void ScriptSourceView::CheckFilesOnDisk()

@@ -17,6 +17,16 @@
 class ResourceDocument;
 class SourceEditor;
 
+// What saving a view's files came to.
+struct SourceSaveOutcome
+{
+    // The messages of the files that failed.
+    std::vector<wxString> errors;
+    // The user chose not to overwrite a file changed on disk.
+    bool declined = false;
+    bool Saved() const { return errors.empty() && !declined; }
+};
+
 // What the frames ask of either view.
 class SourceView
 {
@@ -29,9 +39,8 @@ public:
     virtual SourceEditor* StatusEditor() const = 0;
     virtual wxString StatusFileName() const = 0;
     virtual bool IsModified() const = 0;
-    // Writes every modified editor, each on its own; the messages of the
-    // ones that failed (empty when all were written).
-    virtual std::vector<wxString> SaveFiles() = 0;
+    // Writes every modified editor, each on its own.
+    virtual SourceSaveOutcome SaveFiles() = 0;
     virtual void CheckFilesOnDisk() = 0;
     // The remembered caret goes into the main editor (clamped to its text).
     virtual void SetCaret(int column, int line) = 0;
@@ -77,7 +86,7 @@ public:
     SourceEditor* StatusEditor() const override;
     wxString StatusFileName() const override;
     bool IsModified() const override;
-    std::vector<wxString> SaveFiles() override;
+    SourceSaveOutcome SaveFiles() override;
     void CheckFilesOnDisk() override;
     void SetCaret(int column, int line) override;
     int GetCaretColumn() const override;
@@ -127,7 +136,7 @@ public:
     SourceEditor* StatusEditor() const override { return m_editor; }
     wxString StatusFileName() const override { return m_fileName; }
     bool IsModified() const override;
-    std::vector<wxString> SaveFiles() override;
+    SourceSaveOutcome SaveFiles() override;
     void CheckFilesOnDisk() override;
     void SetCaret(int column, int line) override;
     int GetCaretColumn() const override;

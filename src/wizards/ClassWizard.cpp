@@ -72,8 +72,11 @@ void ApplyClassPlan(const ClassPlan& plan, const std::vector<SourceEditor*>& edi
 {
     if (!plan.Ok())
         return;
+    // One run is one undo step in each file it changes.
+    SourceEditorUndoGroups groups;
     for (const ClassInsertion& insertion : plan.insertions) {
         SourceEditor* editor = editors[insertion.target];
+        groups.Add(*editor);
         for (size_t i = insertion.lines.size(); i-- > 0;)
             editor->InsertLine(insertion.lines[i], insertion.insertAt);
         editor->AdjustScrollbars();

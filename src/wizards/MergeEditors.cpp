@@ -77,11 +77,16 @@ bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxStr
     }
     const MarkerFile files[] = {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python,
                                 MarkerFile::CSharp};
-    for (MarkerFile file : files) {
-        for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
-            SourceEditor* editor = EditorOf(file);
-            for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
-                editor->InsertLine(*line, block->at);
+    {
+        // One run is one undo step in each file it changes.
+        SourceEditorUndoGroups groups;
+        for (MarkerFile file : files) {
+            for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
+                SourceEditor* editor = EditorOf(file);
+                groups.Add(*editor);
+                for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
+                    editor->InsertLine(*line, block->at);
+            }
         }
     }
     for (const MergeCaret& caret : result.carets) {

@@ -568,10 +568,98 @@ TEST_F(EditorFramesTest, DiskChecksWaitWhileACommandOrItsQuestionRuns)
     EXPECT_FALSE(editor->SaveFile());
     CheckModalExpectations();
     EXPECT_EQ(ReadFileBytes(path), onDisk + "z = 3\n");
-    ExpectModal(wxYES, "has been modified on disk and in the editor");
+    // The No was about that version on disk: the check that waited does
+    // not ask again whether to reload it.
     PumpEvents();
     CheckModalExpectations();
-    EXPECT_EQ(Bytes(editor), onDisk + "z = 3\n") << "the waiting check reloaded after the question";
+    EXPECT_EQ(Bytes(editor), "x = long(1)\ny = long(2)\n") << "the editor keeps its text";
+    EXPECT_TRUE(editor->IsModified());
+    // A later change on disk is asked about again.
+    ASSERT_TRUE(WriteFileBytes(path, onDisk + "z = 4\n"));
+    ExpectModal(wxYES, "has been modified on disk and in the editor");
+    frame->View().CheckFilesOnDisk();
+    CheckModalExpectations();
+    EXPECT_EQ(Bytes(editor), onDisk + "z = 4\n");
+}
+
+TEST_F(EditorFramesTest, ADeclinedOverwriteIsOneQuestionAndNoError)
+{
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "saving");
+        const wxString path = dir + "/declined.py";
+        ScriptFrame* frame = OpenScript(path, "a = 1\n");
+        SourceEditor* editor = frame->GetView()->GetEditor();
+        editor->TypeChar("#");
+        ASSERT_TRUE(WriteFileBytes(path, "a = 2\n"));
+        const int open = OpenEditorFrameCount;
+        if (closing)
+            ExpectModal(wxYES, "Source file changed. Save?");
+        // The window is activated while the question is open; the user
+        // says No. Nothing else is asked or reported.
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                ScreenshotIfAsked(dialog, "overwrite-question");
+                frame->View().CheckFilesOnDisk();
+                return int(wxID_NO);
+            },
+            "has been changed on disk since it was loaded or saved");
+        if (closing)
+            frame->Close();
+        else
+            EXPECT_FALSE(frame->Save());
+        PumpEvents();
+        CheckModalExpectations();
+        EXPECT_EQ(ReadFileBytes(path), "a = 2\n");
+        EXPECT_EQ(Bytes(editor), "#a = 1\n");
+        EXPECT_EQ(OpenEditorFrameCount, open) << "a close whose save was declined keeps the frame";
+        editor->DiscardEdits();
+        frame->Destroy();
+        PumpEvents();
+    }
+}
+
+TEST_F(EditorFramesTest, UndoBackToTheSavedTextClearsTheModifiedMark)
+{
+    const wxString path = dir + "/undo.py";
+    ScriptFrame* frame = OpenScript(path, "a = 1\n");
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    wxStatusBar* status = frame->GetStatusBar();
+    auto mark = [&] {
+        frame->UpdateStatus();
+        return status->GetStatusText(0);
+    };
+    editor->TypeChar("x");
+    EXPECT_EQ(mark(), "MOD");
+    SendMenuCommand(frame, EdUndo);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(mark(), "") << "back at the text as loaded";
+
+    // Saved with "xy": undoing one step leaves it modified, typing and
+    // undoing back to "xy" clears the mark again.
+    editor->TypeChar("x");
+    editor->TypeChar("y");
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(mark(), "");
+    SendMenuCommand(frame, EdUndo);
+    EXPECT_EQ(mark(), "MOD") << "undone past the saved text";
+    editor->TypeChar("y");
+    EXPECT_EQ(mark(), "MOD");
+    SendMenuCommand(frame, EdUndo);
+    EXPECT_EQ(mark(), "MOD");
+    editor->TypeChar("y");
+    ASSERT_TRUE(frame->Save());
+    editor->TypeChar("z");
+    editor->TypeChar("z");
+    SendMenuCommand(frame, EdUndo);
+    SendMenuCommand(frame, EdUndo);
+    EXPECT_EQ(mark(), "");
+    ScreenshotIfAsked(frame, "undone-to-saved");
+
+    // Closing asks nothing: the file is as saved.
+    const int open = OpenEditorFrameCount;
+    frame->Close();
+    ASSERT_TRUE(PumpUntil([&] { return OpenEditorFrameCount == open - 1; }));
+    EXPECT_EQ(ReadFileBytes(path), "xya = 1\n");
 }
 
 TEST_F(EditorFramesTest, PasteRuleNeverOpensTheClipboardAndAsksOncePerChange)

@@ -98,6 +98,75 @@ TEST(LineInterface, InsertedLinesAreOneUndoStepEach)
     EXPECT_EQ(Marked(buffer), "a|\nb\n") << "the caret is back where it stood";
 }
 
+TEST(LineInterface, AGroupOfInsertedLinesIsOneUndoStep)
+{
+    PlainSourceBuffer buffer("class A:\n    # PNX: handlers\n");
+    EditHistory history;
+    SourceEditing editing(buffer, history);
+    editing.TypeChar("x", false);
+    buffer.SetCaret({{3, 0}, {3, 0}});
+    const std::string before = buffer.String();
+
+    // A wizard's run: lines inserted in two places, a nested group inside.
+    history.BeginGroup(buffer.Caret());
+    editing.InsertLine("    def OnSend(self, event):", 2);
+    editing.InsertLine("        pass", 3);
+    history.BeginGroup(buffer.Caret());
+    editing.InsertLine("        self.Bind(wx.EVT_BUTTON, self.OnSend)", 1);
+    history.EndGroup();
+    EXPECT_EQ(history.StepCount(), 2u) << "the typed x and the open group";
+    history.EndGroup();
+    EXPECT_EQ(history.StepCount(), 2u);
+
+    // The next command is a step of its own again.
+    editing.TypeChar("y", false);
+    EXPECT_EQ(history.StepCount(), 3u);
+    EXPECT_TRUE(editing.Undo());
+    EXPECT_TRUE(editing.Undo());
+    EXPECT_EQ(buffer.String(), before) << "one undo takes back the whole run";
+    EXPECT_EQ(Marked(buffer), "xcl|ass A:\n    # PNX: handlers\n") << "with the caret of before the run";
+    EXPECT_TRUE(editing.Undo());
+    EXPECT_FALSE(history.CanUndo());
+
+    // A group that changes nothing leaves no step.
+    history.BeginGroup(buffer.Caret());
+    history.EndGroup();
+    EXPECT_FALSE(history.CanUndo());
+}
+
+TEST(LineInterface, UndoingBackToTheSavedTextFindsTheSavePoint)
+{
+    PlainSourceBuffer buffer("a\n");
+    EditHistory history;
+    SourceEditing editing(buffer, history);
+    EXPECT_FALSE(history.AtSavePoint()) << "no save point before one is marked";
+    history.MarkSaved();
+    EXPECT_TRUE(history.AtSavePoint());
+
+    editing.TypeChar("1", false);
+    editing.TypeChar("2", false);
+    history.MarkSaved();  // saved with "12"
+    editing.TypeChar("3", false);
+    EXPECT_FALSE(history.AtSavePoint());
+    editing.Undo();
+    EXPECT_TRUE(history.AtSavePoint()) << "back at the saved text";
+    editing.TypeChar("4", false);
+    EXPECT_FALSE(history.AtSavePoint());
+    editing.Undo();
+    EXPECT_TRUE(history.AtSavePoint());
+    editing.Undo();
+    EXPECT_FALSE(history.AtSavePoint()) << "undone past the saved text";
+    editing.TypeChar("2", false);
+    EXPECT_FALSE(history.AtSavePoint()) << "the same text typed again is not known to be the saved one";
+    editing.Undo();
+    editing.Undo();
+    EXPECT_FALSE(history.AtSavePoint());
+
+    history.MarkSaved();
+    history.Clear();
+    EXPECT_FALSE(history.AtSavePoint()) << "a cleared list forgets it";
+}
+
 TEST(LineInterface, ASkeletonGoesIntoANewFileLineByLine)
 {
     PlainSourceBuffer buffer;

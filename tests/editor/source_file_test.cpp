@@ -163,8 +163,13 @@ TEST(SourceFile, TextIsSavedInTheCodingItsFirstTwoLinesDeclare)
         SourceFileShape shape;
         shape.encoding = c.fileEncoding;
         EXPECT_EQ(Encoded(c.text, shape), c.bytes);
-        // Read back, the file gives the same text.
-        EXPECT_EQ(DecodeSourceBytes(c.bytes).text, c.text);
+        // Read back, the file gives the same text; a coding the editor
+        // does not know is refused.
+        const DecodedSource back = DecodeSourceBytes(c.bytes);
+        if (c.fileEncoding == SourceEncoding::Latin9 && back.refusal.Contains("klingon"))
+            EXPECT_TRUE(back.text.empty());
+        else
+            EXPECT_EQ(back.text, c.text);
     }
     // What the declared coding cannot hold is refused, naming the coding.
     SourceFileShape shape;
@@ -172,6 +177,76 @@ TEST(SourceFile, TextIsSavedInTheCodingItsFirstTwoLinesDeclare)
     wxString error;
     EXPECT_FALSE(EncodeSourceText("# coding: latin-1\n\xE2\x82\xAC\n", shape, bytes, &error));
     EXPECT_TRUE(error.Contains("ISO-8859-1,")) << error;
+}
+
+TEST(SourceFile, TypedTextIsSavedInTheCodingTheFileWasReadIn)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        SourceEncoding encoding;  // how it is read
+        const char* typed;        // UTF-8, at the start of the second line
+        std::string saved;
+        bool note;  // the user is told the declaration does not fit
+    } cases[] = {
+        // A stray byte in a file declaring UTF-8: read byte for byte, and
+        // saved byte for byte, not UTF-8 encoded once more.
+        {"declared UTF-8 with a stray byte", "# coding: utf-8\ncaf\xC3\xA9 \xFF\n", SourceEncoding::Latin9,
+         "\xC3\xA9", "# coding: utf-8\n\xE9" "caf\xC3\xA9 \xFF\n", true},
+        {"cp1252", "# -*- coding: cp1252 -*-\ns = '\x80'\n", SourceEncoding::Cp1252, "\xE2\x82\xAC",
+         "# -*- coding: cp1252 -*-\n\x80s = '\x80'\n", false},
+        {"windows-1252 quotes", "# coding=windows-1252\n\x93q\x94\n", SourceEncoding::Cp1252, "\xE2\x80\x9C",
+         "# coding=windows-1252\n\x93\x93q\x94\n", false},
+        {"cp1252 with a byte it leaves undefined", "# coding: cp1252\n\x81\x80\n", SourceEncoding::Latin9,
+         "\xC3\xA9", "# coding: cp1252\n\xE9\x81\x80\n", true},
+        {"ISO-8859-2", "# coding: iso-8859-2\n\xB1\n", SourceEncoding::Iso8859_2, "\xC5\x82",
+         "# coding: iso-8859-2\n\xB3\xB1\n", false},
+        {"KOI8-R", "# coding: koi8_r\n\xC1\n", SourceEncoding::Koi8R, "\xD0\xB1", "# coding: koi8_r\n\xC2\xC1\n",
+         false},
+        {"ASCII holding a Latin byte", "# coding: ascii\n\xE9\n", SourceEncoding::Latin9, "\xE2\x82\xAC",
+         "# coding: ascii\n\xA4\xE9\n", true},
+        {"utf-8-sig", "# coding: utf-8-sig\nx\n", SourceEncoding::Utf8, "\xC3\xA9", "# coding: utf-8-sig\n\xC3\xA9x\n",
+         false},
+        // Python reads a declaration on the second line only when the first
+        // is blank or a comment.
+        {"line 2 after code", "x = 1\n# coding: latin-1\n", SourceEncoding::Utf8, "\xC3\xA9",
+         "x = 1\n\xC3\xA9# coding: latin-1\n", false},
+        {"line 2 after a comment", "#!/usr/bin/python\n# coding: latin-1\n", SourceEncoding::Latin1, "\xC3\xA9",
+         "#!/usr/bin/python\n\xE9# coding: latin-1\n", false},
+        {"line 2 after a blank line", " \t\n# coding: latin-1\n", SourceEncoding::Latin1, "\xC3\xA9",
+         " \t\n\xE9# coding: latin-1\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedSource decoded = DecodeSourceBytes(c.bytes);
+        EXPECT_TRUE(decoded.refusal.empty()) << decoded.refusal;
+        EXPECT_EQ(decoded.shape.encoding, c.encoding);
+        EXPECT_EQ(!decoded.note.empty(), c.note) << decoded.note;
+        EXPECT_EQ(Encoded(decoded.text, decoded.shape), c.bytes) << "unedited, every byte comes back";
+
+        PlainSourceBuffer buffer(decoded.text);
+        EditHistory history;
+        SourceEditing editing(buffer, history);
+        buffer.SetCaret({{buffer.LineStart(1), 0}, {buffer.LineStart(1), 0}});
+        editing.TypeChar(c.typed, false);
+        EXPECT_EQ(Encoded(buffer.String(), decoded.shape), c.saved);
+    }
+
+    // The note names the declared coding.
+    EXPECT_TRUE(DecodeSourceBytes("# coding: utf-8\n\xFF").note.Contains("\"utf-8\"")) << "named as written";
+    // What the coding cannot hold refuses the save, naming it.
+    std::string bytes;
+    wxString error;
+    EXPECT_FALSE(EncodeSourceText("# coding: cp1252\n\xC5\x82\n", DecodeSourceBytes("# coding: cp1252\n").shape,
+                                  bytes, &error));
+    EXPECT_TRUE(error.Contains("CP1252")) << error;
+    // A coding the editor cannot read is refused, named.
+    for (const char* declared : {"# -*- coding: shift_jis -*-\n\x82\xA0\n", "#!/bin/sh\n# coding: klingon\nx\n"}) {
+        const DecodedSource refused = DecodeSourceBytes(declared);
+        EXPECT_TRUE(refused.text.empty());
+        EXPECT_TRUE(refused.refusal.Contains("shift_jis") || refused.refusal.Contains("klingon")) << refused.refusal;
+    }
 }
 
 TEST(SourceFile, ReadingTellsMissingFromUnreadable)

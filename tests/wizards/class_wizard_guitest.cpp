@@ -142,7 +142,7 @@ TEST_F(ClassWizardTest, DialogOpensWithItsDefaultsAndItsBoxesFollowEachOther)
     EXPECT_TRUE(dialog.m_eventTableMacros->GetValue());
 }
 
-TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
+TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItInOneStepPerFileAndSavesIt)
 {
     const wxString source = dir + "/frame.cpp", header = dir + "/frame.h";
     SourceFrame* frame = OpenSourceFrame(&document, "Panelsmith C++ editor - " + source, source, header,
@@ -212,19 +212,14 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItLineByLineAndSavesIt)
     EXPECT_EQ(sourceEditor->GetCaretLine(), sourceMarker + 6);
     ScreenshotIfAsked(frame, "class-wizard-cpp-frame");
 
-    // Undo takes one line per step, the newest first, until the source is
-    // as it was; then the header the same way.
+    // The run is one undo step in each pane: one Undo takes the class out
+    // of the source, one out of the header.
     view->SetActiveEditor(sourceEditor);
-    for (size_t step = 1; step <= sourceClass.size(); ++step) {
-        SendMenuCommand(frame, EdUndo);
-        ASSERT_EQ(ClassWizardGuiLines(sourceEditor).size(), sourceAfter.size() - step) << "undo step " << step;
-    }
+    SendMenuCommand(frame, EdUndo);
     EXPECT_EQ(ClassWizardGuiLines(sourceEditor), sourceBefore);
+    EXPECT_EQ(ClassWizardGuiLines(headerEditor), headerAfter) << "the header keeps its class meanwhile";
     view->SetActiveEditor(headerEditor);
-    for (size_t step = 1; step <= headerClass.size(); ++step) {
-        SendMenuCommand(frame, EdUndo);
-        ASSERT_EQ(ClassWizardGuiLines(headerEditor).size(), headerAfter.size() - step) << "undo step " << step;
-    }
+    SendMenuCommand(frame, EdUndo);
     EXPECT_EQ(ClassWizardGuiLines(headerEditor), headerBefore);
 
     // A class added again is saved into both files.

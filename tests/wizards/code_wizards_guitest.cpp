@@ -369,6 +369,7 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
         ScriptSourceView* view = frame->GetView();
         EditorCommandContext context{*view, nullptr, *frame};
 
+        const std::string loaded = Text(view->GetEditor());
         std::unique_ptr<HandlerDialog> handler = OpenHandlerWizard(context);
         ASSERT_NE(handler, nullptr);
         handler->SetControlType("wxButton", true);
@@ -376,11 +377,14 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
         wxDynamicCast(handler->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
         EXPECT_TRUE(handler->Add());
         EXPECT_NE(Text(view->GetEditor()).find(c.binding), std::string::npos) << Text(view->GetEditor());
-        // Each line is an undo step of its own: the binding went in last.
+        // The whole run is one undo step: one Undo takes back the binding
+        // and the method, and the file is as loaded again, unmodified.
         const std::string merged = Text(view->GetEditor());
+        EXPECT_TRUE(view->GetEditor()->IsModified());
         view->Undo();
-        EXPECT_EQ(Text(view->GetEditor()).find(c.binding), std::string::npos);
-        EXPECT_EQ(Text(view->GetEditor()).size(), merged.size() - std::string(c.binding).size());
+        EXPECT_EQ(Text(view->GetEditor()), loaded);
+        EXPECT_FALSE(view->GetEditor()->IsModified());
+        EXPECT_FALSE(view->GetEditor()->CanUndo());
         ASSERT_TRUE(WriteFileBytes(path, merged));
         view->GetEditor()->LoadFile(path);
 
