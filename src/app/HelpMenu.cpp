@@ -49,16 +49,9 @@ bool EnsureReference(wxWindow* parent, wxHtmlHelpController& help)
         return false;
     }
     wxString error;
-    // Generated files go to the cache directory; the settings file's path
-    // must stay free for the settings.
-    const wxString bookDirectory = UserReferenceBookDirectory(wxTheApp ? wxTheApp->GetAppName() : "Panelsmith");
-    if (bookDirectory.empty()) {
-        wxMessageBox(_("The wxWidgets reference needs a cache directory apart from the settings file "
-                       "(see XDG_CACHE_HOME)."),
-                     "Panelsmith", wxOK | wxICON_ERROR, parent);
-        return false;
-    }
-    const wxString book = PrepareReferenceBook(kDebianReferenceDirectory, bookDirectory, &error);
+    // Generated files go to the cache directory (apart from the settings
+    // file), or a temporary folder when none can be made there.
+    const wxString book = InstalledReferenceBook(wxTheApp ? wxTheApp->GetAppName() : "Panelsmith", &error);
     wxLogNull quiet;
     if (book.empty() || !help.AddBook(wxFileName(book), false)) {
         wxMessageBox(error.empty() ? _("The wxWidgets reference could not be opened.") : error, "Panelsmith",

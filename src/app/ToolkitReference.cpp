@@ -12,6 +12,7 @@
 #include <wx/stdpaths.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -172,6 +173,18 @@ wxString ReferenceStamp(const wxString& htmlDirectory)
 const char* const kReferenceStampFile = "wxdoc.stamp";
 const char* const kReferenceBookFiles[] = {"wxdoc.hhp", "wxdoc.hhc", "wxdoc.hhk"};
 
+// The help data reads an index of this size in a second or more, its own
+// binary copy of it in a few hundredths: loading the book once with the
+// book's directory as its cache leaves that copy ("wxdoc.hhp.cached")
+// beside the book, where every later load finds it.
+void WriteCachedReferenceBook(const wxString& book)
+{
+    wxLogNull quiet;
+    wxHtmlHelpData data;
+    data.SetTempDir(wxFileName(book).GetPath());
+    data.AddBook(book);
+}
+
 void AppendSitemapEntry(std::string* out, const wxString& name, const wxString& local)
 {
     *out += "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"";
@@ -256,16 +269,7 @@ wxString WriteReferenceBook(const wxString& htmlDirectory, const wxString& bookD
         !WriteFileSafely(wxFileName(bookDirectory, "wxdoc.hhk").GetFullPath(), index, error) ||
         !WriteFileSafely(book, project.ToStdString(wxConvUTF8), error))
         return wxString();
-    // The help data reads an index of this size in a second or more, its
-    // own binary copy of it in a few hundredths: loading the book once with
-    // the book's directory as its cache leaves that copy
-    // ("wxdoc.hhp.cached") beside the book, where every later load finds it.
-    {
-        wxLogNull quiet;
-        wxHtmlHelpData data;
-        data.SetTempDir(bookDirectory);
-        data.AddBook(book);
-    }
+    WriteCachedReferenceBook(book);
     if (!WriteFileSafely(stampFile, stamp.ToStdString(wxConvUTF8), error))
         return wxString();
     return book;
@@ -277,19 +281,76 @@ wxString PrepareReferenceBook(const wxString& htmlDirectory, const wxString& boo
                    ReferenceStamp(htmlDirectory).ToStdString(wxConvUTF8);
     for (const char* file : kReferenceBookFiles)
         current = current && wxFileName::FileExists(wxFileName(bookDirectory, file).GetFullPath());
-    if (current)
-        return wxFileName(bookDirectory, "wxdoc.hhp").GetFullPath();
-    return WriteReferenceBook(htmlDirectory, bookDirectory, error);
+    if (!current)
+        return WriteReferenceBook(htmlDirectory, bookDirectory, error);
+    const wxString book = wxFileName(bookDirectory, "wxdoc.hhp").GetFullPath();
+    // A binary copy removed (by the user, or a cleaner of caches) is made
+    // again, or every start reads the whole index.
+    if (!wxFileName::FileExists(book + ".cached"))
+        WriteCachedReferenceBook(book);
+    return book;
+}
+
+namespace {
+
+// A folder of this process's own in the temporary directory, removed with
+// everything in it when the process ends; "" when none can be made.
+class ProcessTemporaryFolder
+{
+public:
+    ~ProcessTemporaryFolder()
+    {
+        if (!m_path.empty())
+            wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+    }
+    const wxString& Path()
+    {
+        if (m_path.empty() && !m_tried) {
+            m_tried = true;
+            // mkdtemp: a name nobody else can have made first.
+            std::string pattern = (wxFileName::GetTempDir() + "/panelsmith-wxDocs-XXXXXX").ToStdString(wxConvFile);
+            if (mkdtemp(&pattern[0]))
+                m_path = wxString(pattern.c_str(), wxConvFile);
+        }
+        return m_path;
+    }
+
+private:
+    wxString m_path;
+    bool m_tried = false;
+};
+
+}  // namespace
+
+wxString PrepareReferenceBookOrTemporary(const wxString& htmlDirectory, const wxString& bookDirectory,
+                                         wxString* error)
+{
+    wxString why;
+    if (!bookDirectory.empty()) {
+        // Quiet: the toolkit logs a failed directory as an error box of its own.
+        wxLogNull quiet;
+        const wxString book = PrepareReferenceBook(htmlDirectory, bookDirectory, &why);
+        if (!book.empty())
+            return book;
+    } else {
+        why = _("There is no cache directory apart from the settings file (see XDG_CACHE_HOME).");
+    }
+    static ProcessTemporaryFolder temporary;
+    wxString book;
+    if (!temporary.Path().empty()) {
+        wxLogNull quiet;
+        book = PrepareReferenceBook(htmlDirectory, temporary.Path() + "/wxDocs", error);
+    }
+    if (book.empty())
+        *error = wxString::Format(_("The wxWidgets reference could not be indexed: %s"), why);
+    return book;
 }
 
 wxString InstalledReferenceBook(const wxString& appName, wxString* error)
 {
     if (!HasReferencePages(kDebianReferenceDirectory))
         return wxString();
-    const wxString bookDirectory = UserReferenceBookDirectory(appName);
-    if (bookDirectory.empty())
-        return wxString();
-    return PrepareReferenceBook(kDebianReferenceDirectory, bookDirectory, error);
+    return PrepareReferenceBookOrTemporary(kDebianReferenceDirectory, UserReferenceBookDirectory(appName), error);
 }
 
 namespace {

@@ -47,11 +47,20 @@ std::vector<ReferenceIndexEntry> ReadReferenceIndex(const wxString& htmlDirector
 wxString WriteReferenceBook(const wxString& htmlDirectory, const wxString& bookDirectory, wxString* error);
 
 // The book in bookDirectory as it stands when it was made from the pages
-// in htmlDirectory as they are now; otherwise written anew.
+// in htmlDirectory as they are now (with the help data's binary copy made
+// again when it is missing); otherwise written anew.
 wxString PrepareReferenceBook(const wxString& htmlDirectory, const wxString& bookDirectory, wxString* error);
 
-// The book over the installed reference, in this user's cache directory;
-// "" when the reference is not installed or no book can be made there.
+// The book as PrepareReferenceBook makes it in bookDirectory; when it
+// cannot be made there (bookDirectory is "", or lies below a file), in a
+// temporary folder of this process, removed when it ends. "" with the
+// reason in error when neither can be made.
+wxString PrepareReferenceBookOrTemporary(const wxString& htmlDirectory, const wxString& bookDirectory,
+                                         wxString* error);
+
+// The book over the installed reference, in this user's cache directory or
+// else a temporary folder (PrepareReferenceBookOrTemporary); "" when the
+// reference is not installed or no book can be made.
 wxString InstalledReferenceBook(const wxString& appName, wxString* error);
 
 // Where the book is written: "panelsmith/wxDocs" in the user's cache

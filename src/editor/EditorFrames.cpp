@@ -183,6 +183,7 @@ void EditorFrame::Build(bool wizardMenu, CodeLanguage language, bool wizardTools
     Bind(wxEVT_IDLE, &EditorFrame::OnIdle, this);
     Bind(wxEVT_ACTIVATE, &EditorFrame::OnActivate, this);
     Bind(wxEVT_MENU_HIGHLIGHT, &EditorFrame::OnMenuHighlight, this);
+    Bind(EVT_SOURCE_EDITOR_HELP, [this](wxCommandEvent&) { ContextHelp(); });
 }
 
 void EditorFrame::SetView(SourceView* view, CppSourceView* cpp)

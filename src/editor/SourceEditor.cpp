@@ -15,6 +15,7 @@
 #include <set>
 
 wxDEFINE_EVENT(EVT_SOURCE_EDITOR_FOCUSED, wxCommandEvent);
+wxDEFINE_EVENT(EVT_SOURCE_EDITOR_HELP, wxCommandEvent);
 
 namespace {
 
@@ -742,6 +743,12 @@ void SourceEditor::OnKeyDown(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
     const bool ctrl = event.RawControlDown();
+    if ((key == WXK_F1 || key == WXK_NUMPAD_F1) && ctrl && !event.AltDown() && !event.ShiftDown()) {
+        wxCommandEvent help(EVT_SOURCE_EDITOR_HELP, GetId());
+        help.SetEventObject(this);
+        ProcessWindowEvent(help);
+        return;
+    }
     if (!event.AltDown() && !event.MetaDown()) {
         for (const EditorKey& row : kEditorKeys) {
             if (row.key == key && row.ctrl == ctrl) {

@@ -27,6 +27,11 @@ class SourceEditor;
 // gains the keyboard focus; the event object is the editor. A view with two
 // editors makes the sender its active editor.
 wxDECLARE_EVENT(EVT_SOURCE_EDITOR_FOCUSED, wxCommandEvent);
+// Sent (propagating to the parents) when Ctrl-F1 is pressed in an editor:
+// context help for the word at the caret. The key reaches the editor but
+// never a menu's accelerator: GTK takes Ctrl-F1 for its own help binding
+// before the accelerators see it.
+wxDECLARE_EVENT(EVT_SOURCE_EDITOR_HELP, wxCommandEvent);
 
 class SourceEditor : public wxStyledTextCtrl
 {

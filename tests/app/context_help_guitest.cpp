@@ -18,6 +18,7 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -138,5 +139,61 @@ TEST_F(ContextHelpTest, TheWordAtTheCaretOpensItsReferencePage)
         EXPECT_EQ(page->GetOpenedPageTitle(), c.title);
         EXPECT_EQ(page->GetOpenedAnchor().empty(), !c.anchored) << page->GetOpenedAnchor();
         ScreenshotIfAsked(frame->Help().GetFrame(), wxString::Format("context_help_%s", c.page).utf8_str());
+    }
+}
+
+// Ctrl-F1 pressed as a key (through the X server, as a user presses it) in
+// either kind of editor window opens the word's page: GTK keeps the key
+// from the menu's accelerator, so the editor itself must take it.
+TEST_F(ContextHelpTest, CtrlF1PressedInEitherEditorOpensTheWordsPage)
+{
+    if (!HasReferencePages(kDebianReferenceDirectory))
+        GTEST_SKIP() << "the package wx3.2-doc is not installed";
+    const wxString dir = TempDir();
+    ResourceDocument* document = frame->GetDocument();
+    document->path = dir + "/keys.pnx";
+    document->unnamed = false;
+    ASSERT_TRUE(WriteFileBytes(dir + "/keys.cpp", "wxButton *ok = new wxButton( this, wxID_OK );\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/keys.h", "// keys\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/keys.py", "        self.Bind( wx.EVT_BUTTON, self.OnBuy )\n"));
+    ResourceItem* cpp = document->AddCppSource("keys.cpp", "keys.h", tree);
+    tree->SelectItem(NodeOf(tree, cpp));
+    Run(CmdEditCppSource);
+    auto* source = Opened<SourceFrame>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(frame->OpenTextFile(dir + "/keys.py"));
+    auto* script = Opened<ScriptFrame>();
+    ASSERT_NE(script, nullptr);
+
+    const struct
+    {
+        const char* what;
+        bool python;
+        int column;
+        const char* page;
+    } cases[] = {
+        {"the C++ frame", false, 3, "classwx_button.html"},
+        {"the script frame", true, 14, "classwx_evt_handler.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (frame->Help().GetFrame())
+            frame->Help().GetFrame()->Close(true);
+        PumpEvents();
+        wxFrame* editorFrame = c.python ? static_cast<wxFrame*>(script) : static_cast<wxFrame*>(source);
+        SourceEditor* editor = c.python ? script->GetView()->GetEditor() : source->GetView()->GetSourceEditor();
+        editorFrame->Raise();
+        wxUIActionSimulator sim;
+        sim.MouseMove(editor->GetScreenRect().GetPosition() + wxPoint(100, 40));
+        editor->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor; }, "the editor's focus"));
+        editor->SetCaret(c.column, 0, false, false);
+        sim.Char(WXK_F1, wxMOD_CONTROL);
+        ASSERT_TRUE(WaitFor([&] { return frame->Help().GetFrame() && frame->Help().GetFrame()->IsShown(); },
+                            "the help window after Ctrl-F1"));
+        wxHtmlWindow* page = HelpPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetOpenedPage().BeforeFirst('#'), wxString(kDebianReferenceDirectory) + "/" + c.page);
+        ScreenshotIfAsked(frame->Help().GetFrame(), c.python ? "ctrl_f1_script" : "ctrl_f1_cpp");
     }
 }

@@ -598,7 +598,6 @@ TEST_F(EditorFramesTest, ADeclinedOverwriteIsOneQuestionAndNoError)
         // says No. Nothing else is asked or reported.
         ExpectModalCall(
             [&](wxDialog* dialog) {
-                ScreenshotIfAsked(dialog, "overwrite-question");
                 frame->View().CheckFilesOnDisk();
                 return int(wxID_NO);
             },
@@ -616,6 +615,33 @@ TEST_F(EditorFramesTest, ADeclinedOverwriteIsOneQuestionAndNoError)
         frame->Destroy();
         PumpEvents();
     }
+}
+
+TEST_F(EditorFramesTest, ACodingTheBytesDoNotFitIsToldOnceAndTheFileSavedByteForByte)
+{
+    // Declared UTF-8 with one stray byte: the user is told when the file
+    // opens, and an edit saves every other byte as it was.
+    const wxString path = dir + "/stray.py";
+    ExpectModal(wxOK, "declares the coding \"utf-8\", but its bytes are not UTF-8");
+    ScriptFrame* frame = OpenScript(path, "# -*- coding: utf-8 -*-\ns = 'caf\xC3\xA9 \xFF'\n");
+    CheckModalExpectations();
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    editor->SetCaret(0, 1, false, false);
+    editor->TypeChar("#");
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(ReadFileBytes(path), "# -*- coding: utf-8 -*-\n#s = 'caf\xC3\xA9 \xFF'\n");
+
+    // A coding the editor cannot read: refused, named, and never written.
+    const wxString refused = dir + "/sjis.py";
+    ExpectModal(wxOK, "declares the coding \"shift_jis\"");
+    ScriptFrame* other = OpenScript(refused, "# -*- coding: shift_jis -*-\n\x82\xA0\n", wxPoint(120, 120));
+    CheckModalExpectations();
+    other->GetView()->GetEditor()->TypeChar("x");
+    ExpectModal(wxOK, "Error writing file");
+    other->GetView()->GetEditor()->MarkDirty();
+    EXPECT_FALSE(other->Save());
+    EXPECT_EQ(ReadFileBytes(refused), "# -*- coding: shift_jis -*-\n\x82\xA0\n");
+    other->GetView()->GetEditor()->DiscardEdits();
 }
 
 TEST_F(EditorFramesTest, UndoBackToTheSavedTextClearsTheModifiedMark)

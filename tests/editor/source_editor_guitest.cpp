@@ -110,11 +110,16 @@ TEST_F(SourceEditorTest, FilesKeepTheirShapeThroughLoadAndSave)
         EXPECT_TRUE(editor->SaveFile());
         EXPECT_EQ(ReadFileStamp(path), written);
 
-        // An edit undone still counts as an edit, and writes the same bytes.
+        // An edit undone leaves the text as loaded: nothing to write.
         editor->SetCaret(0, std::min(1, editor->GetLineCount() - 1), false, false);
         editor->TypeChar("X");
-        editor->Undo();
         EXPECT_TRUE(editor->IsModified());
+        editor->Undo();
+        EXPECT_FALSE(editor->IsModified());
+        EXPECT_TRUE(editor->SaveFile());
+        EXPECT_EQ(ReadFileStamp(path), written);
+        // Written all the same, it gives the same bytes.
+        editor->MarkDirty();
         ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
         EXPECT_EQ(ReadFileBytes(path), c.bytes);
         EXPECT_FALSE(editor->IsModified());
