@@ -288,8 +288,9 @@ bool SourceEditor::LoadFile(const wxString& path)
     if (result == SourceReadResult::Failed || !decoded.refusal.empty()) {
         m_refused = true;
         SetReadOnly(true);
-        m_lastError = wxString::Format(_("The file %s cannot be read: %s"), path,
-                                       decoded.refusal.empty() ? why : decoded.refusal);
+        m_lastError = decoded.refusal.empty()
+                          ? wxString::Format(_("The file %s cannot be read: %s"), path, why)
+                          : wxString::Format(_("The file %s is not opened for editing: %s"), path, decoded.refusal);
         return false;
     }
     return true;
@@ -319,7 +320,7 @@ bool SourceEditor::ReloadFile()
     const int xOffset = GetXOffset();
     DecodedSource decoded = DecodeSourceBytes(std::move(bytes));
     if (!decoded.refusal.empty()) {
-        m_lastError = wxString::Format(_("The file %s cannot be read: %s"), m_fileName, decoded.refusal);
+        m_lastError = wxString::Format(_("The file %s is not reloaded: %s"), m_fileName, decoded.refusal);
         return false;
     }
     m_shape = decoded.shape;

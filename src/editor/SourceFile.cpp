@@ -440,8 +440,8 @@ DecodedSource DecodeSourceBytes(std::string bytes)
     if (declared.declared && !declared.known) {
         // Read in a coding it is not written in, the text would be damaged
         // by the first save.
-        decoded.refusal = wxString::Format(_("The file declares the coding \"%s\", which the source editor cannot "
-                                             "read; it is not opened for editing."),
+        decoded.refusal = wxString::Format(_("it declares the coding \"%s\", which the source editor cannot read "
+                                             "or write."),
                                            wxString::FromUTF8(declared.name));
         return decoded;
     }

@@ -102,8 +102,9 @@ struct DecodedSource
     // Tells the user once that the file is not read in the coding it
     // declares; empty when it is.
     wxString note;
-    // Not empty when the file declares a coding the editor cannot read:
-    // the file must not be edited (text is empty then).
+    // Not empty when the file declares a coding the editor cannot read
+    // ("it declares the coding ..."): the file must not be edited (text is
+    // empty then).
     wxString refusal;
 };
 

@@ -197,3 +197,61 @@ TEST_F(ContextHelpTest, CtrlF1PressedInEitherEditorOpensTheWordsPage)
         ScreenshotIfAsked(frame->Help().GetFrame(), c.python ? "ctrl_f1_script" : "ctrl_f1_cpp");
     }
 }
+
+namespace {
+
+// The user's cache directory is a file: no book can be made there.
+class ContextHelpWithoutCacheTest : public ContextHelpTest
+{
+protected:
+    void SetUp() override
+    {
+        cacheFile = TempDir() + "/cache-file";
+        WriteFileBytes(cacheFile, "not a directory");
+        wxGetEnv("XDG_CACHE_HOME", &oldCache);
+        wxSetEnv("XDG_CACHE_HOME", cacheFile);
+        ContextHelpTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ContextHelpTest::TearDown();
+        if (oldCache.empty())
+            wxUnsetEnv("XDG_CACHE_HOME");
+        else
+            wxSetEnv("XDG_CACHE_HOME", oldCache);
+    }
+
+    wxString cacheFile;
+    wxString oldCache;
+};
+
+}  // namespace
+
+// The reference is indexed into a temporary folder instead: the Help menu
+// opens it without an error box, and context help finds its words.
+TEST_F(ContextHelpWithoutCacheTest, TheReferenceWorksAllTheSame)
+{
+    if (!HasReferencePages(kDebianReferenceDirectory))
+        GTEST_SKIP() << "the package wx3.2-doc is not installed";
+    LoggedErrors logs;
+    Run(CmdHelpWxReference);
+    ASSERT_TRUE(WaitFor([&] { return frame->Help().GetFrame() && frame->Help().GetFrame()->IsShown(); },
+                        "the help window"));
+    EXPECT_EQ(logs.Text(), "");
+    frame->Help().GetFrame()->Close(true);
+    PumpEvents();
+
+    const wxString dir = TempDir();
+    ASSERT_TRUE(WriteFileBytes(dir + "/nocache.py", "        self.Bind( wx.EVT_BUTTON, self.OnBuy )\n"));
+    ASSERT_TRUE(frame->OpenTextFile(dir + "/nocache.py"));
+    auto* script = Opened<ScriptFrame>();
+    ASSERT_NE(script, nullptr);
+    script->GetView()->SetCaret(14, 0);
+    AskHelp(script);
+    ASSERT_TRUE(WaitFor([&] { return frame->Help().GetFrame() && frame->Help().GetFrame()->IsShown(); },
+                        "the help window for the word"));
+    ASSERT_NE(HelpPage(), nullptr);
+    EXPECT_EQ(HelpPage()->GetOpenedPage().BeforeFirst('#'),
+              wxString(kDebianReferenceDirectory) + "/classwx_evt_handler.html");
+    EXPECT_TRUE(wxFileName::FileExists(cacheFile)) << "the file is left as it was";
+}
