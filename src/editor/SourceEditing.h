@@ -1,7 +1,8 @@
 // The editing commands of the source editor, decided on a SourceBuffer and
 // recorded in an EditHistory: every command that changes the text is one
-// undo step (one typed character, one Enter, one pasted text, one line that
-// a code wizard inserts), and none merges with the next. The editor window
+// undo step (one typed character, one Enter, one pasted text, one inserted
+// line), and none merges with the next, except inside a group of the
+// history (a code wizard's run, EditHistory::BeginGroup). The editor window
 // only maps keys and menus onto them; the tests run them on a plain buffer.
 #pragma once
 

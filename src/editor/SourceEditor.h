@@ -4,8 +4,9 @@
 // that keep the file's shape and notice changes made on disk.
 //
 // Views, frames and code wizards change the text only through the
-// operations declared here; every change is one undo step and marks the
-// text modified. Columns are display columns (tabs reach the next stop of
+// operations declared here; every change is one undo step (a code wizard's
+// run one in each editor, SourceEditorUndoGroups) and marks the text
+// modified until undo brings it back to the text as loaded or saved. Columns are display columns (tabs reach the next stop of
 // four), lines and columns count from 0, and a column may lie past the end
 // of its line.
 #pragma once
