@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <map>
 #include <set>
 #include <string>
@@ -300,8 +302,10 @@ class ProcessTemporaryFolder
 public:
     ~ProcessTemporaryFolder()
     {
-        if (!m_path.empty())
-            wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+        // At the process's end the toolkit may be gone: no logging here.
+        std::error_code ignored;
+        if (!m_made.empty())
+            std::filesystem::remove_all(m_made, ignored);
     }
     const wxString& Path()
     {
@@ -309,14 +313,17 @@ public:
             m_tried = true;
             // mkdtemp: a name nobody else can have made first.
             std::string pattern = (wxFileName::GetTempDir() + "/panelsmith-wxDocs-XXXXXX").ToStdString(wxConvFile);
-            if (mkdtemp(&pattern[0]))
+            if (mkdtemp(&pattern[0])) {
+                m_made = pattern.c_str();
                 m_path = wxString(pattern.c_str(), wxConvFile);
+            }
         }
         return m_path;
     }
 
 private:
     wxString m_path;
+    std::string m_made;
     bool m_tried = false;
 };
 
