@@ -97,7 +97,7 @@ const GoldenCase kGolden[] = {
       "    &main::FooFunc( $this, 1 );", "    ", "    # PNX: handler declarations for Foo",
       "    Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );", "    ", "    $this;", "}", "",
       "# PNX: methods for Foo", "", "sub Validate {", "    1;", "}", "", "# PNX: handler implementations for Foo", "",
-      "sub OnOk {", "    my( $this, $event ) = @_;", "    $event->Skip(1);", "}", ""}},
+      "sub OnOk {", "    my( $this, $event ) = @_;", "    $event->Skip(1);", "}", "", "package main;"}},
 };
 
 TEST(ClassGenerator, WritesEachLanguagesClass)
@@ -122,8 +122,9 @@ TEST(ClassGenerator, OptionsAddAndDropWholeSections)
     const CountCase cases[] = {
         {MarkerFile::CppHeader, Nothing(ClassBase::Dialog), 19},
         {MarkerFile::CppSource, Nothing(ClassBase::Dialog), 7},
-        {MarkerFile::Perl, Nothing(ClassBase::Dialog), 23},
-        {MarkerFile::Perl, Everything(ClassBase::Dialog), 92},
+        // Perl's last line returns to the package the class went into.
+        {MarkerFile::Perl, Nothing(ClassBase::Dialog), 24},
+        {MarkerFile::Perl, Everything(ClassBase::Dialog), 93},
         {MarkerFile::Python, Nothing(ClassBase::Window), 11},
         {MarkerFile::Python, Nothing(ClassBase::Panel), 13},
         {MarkerFile::Python, Everything(ClassBase::Frame), 61},
