@@ -59,28 +59,41 @@ bool IsScript(MarkerFile file)
 const char kEventTableEnd[] = "END_EVENT_TABLE";
 const char kEventTableBegin[] = "BEGIN_EVENT_TABLE";
 
-// The name a marker line gives: the class name, for a dialog-function
-// marker the class after " for ".
-bool NameOnLine(const wxString& line, Marker marker, wxString* name)
+// The first word of text: all up to the first blank. What follows it is
+// the user's (a comment, say) and names nothing.
+wxString FirstWord(const wxString& text)
 {
-    wxString rest;
-    if (!MarkerRest(line, marker, &rest))
-        return false;
-    if (marker != Marker::DialogFunction) {
-        *name = rest;
-        return true;
-    }
-    const int split = rest.Find(" for ");
-    if (split == wxNOT_FOUND)
-        return false;
-    *name = rest.Mid(static_cast<size_t>(split) + 5);
-    return true;
+    const size_t end = text.find_first_of(" \t");
+    return end == wxString::npos ? text : text.Left(end);
 }
 
 bool MatchesMarker(const wxString& line, Marker marker, const wxString& className)
 {
     wxString name;
-    return NameOnLine(line, marker, &name) && name == className;
+    return MarkerClassName(line, marker, &name) && name == className;
+}
+
+bool IsNameChar(wxUniChar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A line of the marker whose name begins with className but goes on with
+// something that is no part of a name ("Foo;", "Foo//"): it was meant for
+// the class but cannot be read as its marker. Its fault, or empty.
+wxString MisspeltMarkerFault(const SourceLines& lines, MarkerFile file, Marker marker, const wxString& className,
+                             const wxString& fileName)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        wxString name;
+        if (!MarkerClassName(lines[i], marker, &name) || !name.StartsWith(className) ||
+            name.length() == className.length() || IsNameChar(name[className.length()]))
+            continue;
+        const wxString fault = MarkerClassNameFault(file, name, fileName, static_cast<int>(i));
+        if (!fault.empty())
+            return fault;
+    }
+    return wxString();
 }
 
 wxString Quoted(const wxString& text)
@@ -247,18 +260,33 @@ bool MarkerRest(const wxString& line, Marker marker, wxString* rest)
     return true;
 }
 
+bool MarkerClassName(const wxString& line, Marker marker, wxString* name)
+{
+    wxString rest;
+    if (!MarkerRest(line, marker, &rest))
+        return false;
+    if (marker == Marker::DialogFunction) {
+        const int split = rest.Find(" for ");
+        if (split == wxNOT_FOUND)
+            return false;
+        rest = rest.Mid(static_cast<size_t>(split) + 5);
+    }
+    *name = FirstWord(rest);
+    return true;
+}
+
 std::vector<wxString> CollectMarkerNames(const SourceLines& lines, Marker marker)
 {
     std::vector<wxString> names;
     for (const wxString& line : lines) {
-        wxString rest;
-        if (!MarkerRest(line, marker, &rest) || rest.empty())
+        wxString name;
+        if (!MarkerClassName(line, marker, &name) || name.empty())
             continue;
         bool known = false;
-        for (const wxString& name : names)
-            known = known || name == rest;
+        for (const wxString& earlier : names)
+            known = known || earlier == name;
         if (!known)
-            names.push_back(rest);
+            names.push_back(name);
     }
     return names;
 }
@@ -273,7 +301,8 @@ std::vector<DialogFunctionEntry> CollectDialogFunctions(const SourceLines& lines
         const int split = rest.Find(" for ");
         if (split == wxNOT_FOUND)
             continue;
-        DialogFunctionEntry entry{rest.Left(static_cast<size_t>(split)), rest.Mid(static_cast<size_t>(split) + 5)};
+        DialogFunctionEntry entry{rest.Left(static_cast<size_t>(split)),
+                                  FirstWord(rest.Mid(static_cast<size_t>(split) + 5))};
         const bool oneWordEach = !entry.function.empty() && !entry.className.empty() &&
                                  entry.function.find_first_of(" \t") == wxString::npos &&
                                  entry.className.find_first_of(" \t") == wxString::npos;
@@ -309,8 +338,8 @@ wxString MarkerClassNameFault(MarkerFile file, const wxString& className, const 
     }
     if (ok)
         return wxString();
-    return wxString::Format(_("%s, line %d: \"%s\" after the text mark is no %s class name. The line must end with "
-                              "the class's name alone; put any comment on a line of its own."),
+    return wxString::Format(_("%s, line %d: \"%s\" after the text mark is no %s class name. The class's name must "
+                              "follow the text mark alone, or with a blank between it and any comment behind it."),
                             fileName, line + 1, className, LanguageName(language));
 }
 
@@ -318,7 +347,7 @@ wxString MarkerNamesFault(const SourceLines& lines, MarkerFile file, Marker mark
 {
     for (size_t i = 0; i < lines.size(); ++i) {
         wxString name;
-        if (!NameOnLine(lines[i], marker, &name) || name.empty())
+        if (!MarkerClassName(lines[i], marker, &name) || name.empty())
             continue;
         const wxString fault = MarkerClassNameFault(file, name, fileName, static_cast<int>(i));
         if (!fault.empty())
@@ -338,8 +367,8 @@ MarkerSearch FindMarker(const SourceLines& lines, MarkerFile file, Marker marker
     const wxString search = MarkerSearchText(marker, className);
     int first = -1;
     for (size_t i = 0; i < lines.size(); ++i) {
-        // A file marker may be followed by more text ("PNX: classes (new
-        // ones go here)"); a class marker is followed by its class alone.
+        // Any marker may be followed by more text ("PNX: classes (new ones
+        // go here)"); a class marker's first word is its class.
         wxString rest;
         const bool matches = IsClassMarker(marker) ? !className.empty() && MatchesMarker(lines[i], marker, className)
                                                    : MarkerRest(lines[i], marker, &rest);
@@ -356,7 +385,11 @@ MarkerSearch FindMarker(const SourceLines& lines, MarkerFile file, Marker marker
     }
     if (first < 0) {
         MarkerSearch missing;
-        missing.message = wxString::Format(_("Missing text mark %s in %s."), Quoted(search), fileName);
+        // A line meant for the class that can't be read says why.
+        if (IsClassMarker(marker) && !className.empty())
+            missing.message = MisspeltMarkerFault(lines, file, marker, className, fileName);
+        if (missing.message.empty())
+            missing.message = wxString::Format(_("Missing text mark %s in %s."), Quoted(search), fileName);
         return missing;
     }
     if (IsClassMarker(marker)) {

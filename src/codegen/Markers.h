@@ -15,9 +15,12 @@
 // text and what follows it only: the indentation and leader are the
 // writers' convention, so a marker behind code still counts.
 //
-// Readers never guess. A class marker belongs to a class only when all that
-// follows the marker text on its line, trimmed, is that class's name (Foo
-// never takes FooBar's line). A marker the search needs that is missing,
+// Readers never guess. A class marker belongs to a class only when the
+// first word that follows the marker text on its line (all up to a blank)
+// is that class's name (Foo never takes FooBar's line); anything after a
+// blank behind it, a comment say, is the user's. A marker line whose first
+// word begins with the class's name but is no name ("Foo;") is reported
+// with its file and line. A marker the search needs that is missing,
 // that appears on more than one line, that stands on the last line although
 // its class's lines must follow it, or that stands in another order than the
 // writers lay the markers down, is reported with a message naming the file
@@ -88,13 +91,20 @@ bool MarkerTextRest(std::string_view line, std::string_view markerText, std::str
 // The same for one of the program's markers on a line of a file.
 bool MarkerRest(const wxString& line, Marker marker, wxString* rest);
 
-// The class names that follow a class marker, in file order, each once;
-// lines with nothing after the marker name no class and are left out.
+// The class a class marker's line names: the first word after the marker
+// text (for the dialog-function marker after " for "), empty when nothing
+// follows. False when the line holds no such marker.
+bool MarkerClassName(const wxString& line, Marker marker, wxString* name);
+
+// The class names that follow a class marker (MarkerClassName), in file
+// order, each once; lines with nothing after the marker name no class and
+// are left out.
 std::vector<wxString> CollectMarkerNames(const SourceLines& lines, Marker marker);
 
 // The entries of the dialog-function markers: which dialog function fills
 // which class's window. A line that does not read "function for class"
-// (one word each) is left out.
+// (one word each; anything after a blank behind the class is left aside)
+// is left out.
 struct DialogFunctionEntry
 {
     wxString function;
@@ -137,9 +147,10 @@ struct MarkerSearch
 };
 
 // Finds the one line of the marker (of className, for a class marker) in
-// the file and the place where new lines go. A file marker may have more
-// text after it; a class marker's class name must be sound
-// (MarkerClassNameFault).
+// the file and the place where new lines go. Any marker may have more text
+// after it (a class marker after a blank behind its class name); a class
+// marker's class name must be sound (MarkerClassNameFault), and a line
+// meant for the class whose name can't be read is reported by its line.
 //   - below a file marker, or below a C++ class marker or a script's
 //     handler-declarations marker (line + 1);
 //   - a script's methods and handler-implementations markers keep the

@@ -3,6 +3,7 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
+#include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
 #include <wx/intl.h>
@@ -246,6 +247,14 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
                                               "another name."),
                                             targets[i].fileName, choices.className);
+    // A class of the user's own, without markers: a second one would not
+    // compile (C++, C#) or would silently replace it (Python, Perl).
+    for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i) {
+        const int line = FindClassDeclaration(targets[i].file, *targets[i].lines, choices.className);
+        if (line >= 0)
+            plan.message = wxString::Format(_("%s, line %d already declares \"%s\". Choose another class name."),
+                                            targets[i].fileName, line + 1, choices.className);
+    }
     if (!plan.message.empty())
         return plan;
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -255,7 +264,10 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         ClassInsertion insertion;
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;
-        insertion.lines = GenerateClassLines(target.file, choices);
+        ClassChoices placed = choices;
+        if (target.file == MarkerFile::Perl)
+            placed.perlOuterPackage = PerlPackageAt(*target.lines, found.place.line);
+        insertion.lines = GenerateClassLines(target.file, placed);
         // The new class is indented as the file is (a tab, or its blanks).
         ReindentLines(insertion.lines, IndentUnitOf(*target.lines, 0, 0));
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);

@@ -65,6 +65,10 @@ struct ClassChoices
     // The class of the document's generated C# code that holds the dialog
     // functions (GetCSharpClassName); only C# uses it.
     wxString csharpResourceClass;
+    // The package in effect where a Perl class goes (PlanClass reads it
+    // from the file): the class ends by returning to it, so that the code
+    // below stays in its own package.
+    wxString perlOuterPackage = "main";
 
     bool Has(ClassOverride override) const { return overrides[static_cast<size_t>(override)]; }
     void Set(ClassOverride override, bool on = true) { overrides[static_cast<size_t>(override)] = on; }
@@ -124,7 +128,9 @@ struct ClassPlan
 // for the first that has not, or empty. Asked before the dialog opens.
 wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 
-// Checks the markers, the choices and that no target has a class marker of
-// that name yet, then builds the lines for each target, indented as that
-// file is (a tab, or its number of blanks). All or nothing.
+// Checks the markers, the choices and that no target has a class of that
+// name yet (by its markers or by the language's own declaration,
+// FindClassDeclaration), then builds the lines for each target, indented
+// as that file is (a tab, or its number of blanks); a Perl class returns to
+// the package in effect at its marker. All or nothing.
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices);

@@ -2,8 +2,9 @@
 // in the same order (head, constructor, dialog function, bindings, methods,
 // handlers); the rows below hold what differs between them as templates.
 // Fields: {class}, {base}, {style}, {function}, {fit}, {resclass},
-// {imports}, {event}, {source} (a button's identifier and a comma, or
-// nothing), {method}, {body}.
+// {imports}, {outer} (the package a Perl class returns to), {event},
+// {source} (a button's identifier and a comma, or nothing), {method},
+// {body}.
 #include "wizards/ClassTables.h"
 
 #include <vector>
@@ -98,7 +99,9 @@ const ScriptRow kPerl = {
     {"sub {method} {", "    my( $this, $event ) = @_;", "{body}", "}", ""},
     "    $event->Skip(1);",
     "    my( $dc ) = Wx::PaintDC->new( $this );",
-    {},
+    // The package ends by returning to the one in effect above it: the code
+    // below the class keeps running where it did.
+    {"package {outer};"},
 };
 
 const ScriptRow kCSharp = {
@@ -234,6 +237,7 @@ private:
                                                                                           : m_row.falseText)},
                                                   {"resclass", resclass},
                                                   {"imports", m_imports},
+                                                  {"outer", m_c.perlOuterPackage},
                                                   {"method", wxString::FromAscii(method)},
                                                   {"body", wxString::FromAscii(body)}}));
     }

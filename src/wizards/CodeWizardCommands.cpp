@@ -55,8 +55,8 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
                           opening->title);
         return false;
     }
-    // A name that is no class name (a comment behind it, say) would go into
-    // the code as it stands: the line is shown to be mended first.
+    // A name that is no class name (a comment glued to it, say) would go
+    // into the code as it stands: the line is shown to be mended first.
     const wxString nameFault = MarkerNamesFault(classLines, cpp ? MarkerFile::CppHeader : opening->texts.SourceFile(),
                                                 marker, cpp ? opening->texts.headerName : opening->texts.sourceName);
     if (!nameFault.empty()) {

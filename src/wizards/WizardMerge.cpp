@@ -1,6 +1,7 @@
 #include "wizards/WizardMerge.h"
 
 #include "model/Identifiers.h"
+#include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
 #include <wx/intl.h>
@@ -243,14 +244,11 @@ void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* 
     *end = static_cast<int>(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         for (Marker marker : kClassMarkers) {
-            wxString rest;
-            if (!MarkerRest(lines[i], marker, &rest))
+            wxString name;
+            if (!MarkerRest(lines[i], marker, &name))
                 continue;
-            wxString name = rest;
-            if (marker == Marker::DialogFunction) {
-                const int split = rest.Find(" for ");
-                name = split == wxNOT_FOUND ? wxString() : rest.Mid(static_cast<size_t>(split) + 5);
-            }
+            if (!MarkerClassName(lines[i], marker, &name))
+                name.clear();
             if (name == className) {
                 if (*first < 0)
                     *first = static_cast<int>(i);
@@ -291,10 +289,8 @@ bool IsMethodHead(CodeLanguage language, const wxString& line, const wxString& m
         return after == text.length() || !IsWordChar(text[after]);
     }
     case CodeLanguage::CSharp:
-        for (const char* head : {"public ", "private ", "protected ", "internal ", "static ", "void "})
-            if (text.StartsWith(head))
-                return HasNameCall(text, method);
-        return false;
+        // By the head's shape: a method needs no access modifier.
+        return IsCSharpMethodHead(text, method);
     case CodeLanguage::Cpp:
         // A declaration or an inline definition in the class's lines.
         return !text.StartsWith("//") && HasNameCall(text, method);

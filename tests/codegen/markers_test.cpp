@@ -119,15 +119,29 @@ const FindCase kFindCases[] = {
      Marker::ClassImplementations, "", -1, -1,
      "The text mark \"PNX: class implementations\" appears more than once in frame.cpp (lines 1 and 4). "
      "Keep one of them and try again."},
-    {"text after the class name", With(Without(kCppSource, 21), 21, "// PNX: handler implementations for Foo // old"),
-     MarkerFile::CppSource, Marker::HandlerImplementations, "Foo", -1, -1,
-     "Missing text mark \"PNX: handler implementations for Foo\" in frame.cpp."},
+    {"a comment after the class name", With(Without(kCppSource, 21), 21, "// PNX: handler implementations for Foo // old"),
+     MarkerFile::CppSource, Marker::HandlerImplementations, "Foo", 21, 22, nullptr},
+    {"a comment after an event table's class", With(Without(kCppSource, 15), 15, "// PNX: event table for Foo   // main table"),
+     MarkerFile::CppSource, Marker::EventTable, "Foo", 15, 19, nullptr},
+    {"a comment after a script marker's class", {"    # PNX: methods for Foo\t# getters", ""}, MarkerFile::Python,
+     Marker::Methods, "Foo", 0, 2, nullptr},
+    {"a comment after the dialog function's class", {"    # PNX: dialog function FooFunc for Foo  # fills it", "x"},
+     MarkerFile::Python, Marker::DialogFunction, "Foo", 0, 1, nullptr},
+    {"the class ends at a word's end: Foo10 is not Foo", {"// PNX: event table for Foo10   // main table",
+     "BEGIN_EVENT_TABLE(Foo10, wxFrame)", "END_EVENT_TABLE()"}, MarkerFile::CppSource, Marker::EventTable, "Foo", -1,
+     -1, "Missing text mark \"PNX: event table for Foo\" in frame.cpp."},
+    {"a comment glued to the class name is refused by its line", {"x", "// PNX: event table for Foo// main table",
+     "BEGIN_EVENT_TABLE(Foo, wxFrame)", "END_EVENT_TABLE()"}, MarkerFile::CppSource, Marker::EventTable, "Foo", -1, -1,
+     "frame.cpp, line 2: \"Foo//\" after the text mark is no C++ class name. The class's name must follow the text "
+     "mark alone, or with a blank between it and any comment behind it."},
     {"a tab and blanks around the name", With(Without(kCppSource, 21), 21, "// PNX: handler implementations for\tFoo  "),
      MarkerFile::CppSource, Marker::HandlerImplementations, "Foo", 21, 22, nullptr},
     {"behind code on the same line", {"x = 1  # PNX: methods for Foo", ""}, MarkerFile::Python, Marker::Methods, "Foo",
      0, 2, nullptr},
     {"inside a string literal the quote follows the name", {"s = \"PNX: methods for Foo\"", ""}, MarkerFile::Python,
-     Marker::Methods, "Foo", -1, -1, "Missing text mark \"PNX: methods for Foo\" in frame.cpp."},
+     Marker::Methods, "Foo", -1, -1,
+     "frame.cpp, line 1: \"Foo\"\" after the text mark is no Python class name. The class's name must follow the "
+     "text mark alone, or with a blank between it and any comment behind it."},
     {"other letter case is no marker", {"# pnx: methods for Foo", ""}, MarkerFile::Python, Marker::Methods, "Foo", -1,
      -1, "Missing text mark \"PNX: methods for Foo\" in frame.cpp."},
     {"no blank after the phrase", {"# PNX: methods forFoo", ""}, MarkerFile::Python, Marker::Methods, "Foo", -1, -1,
@@ -204,11 +218,13 @@ TEST(MarkerCollect, ClassNamesInFileOrderEachOnce)
         "    // PNX: handler declarations for Zeta",
         "    // PNX: handler declarations for Alpha",
         "    // PNX: handler declarations for\tZeta  ",  // the same class again
+        "    // PNX: handler declarations for Zeta // the main window",  // again, with a comment
+        "    // PNX: handler declarations for Zeta10",    // another class: the name ends at a word's end
         "    // PNX: handler declarations for",          // names no class
         "    // PNX: handler declarations forBeta",      // no marker
         "    // PNX: method declarations for Gamma",     // another marker
     };
-    const std::vector<wxString> expected = {"Zeta", "Alpha"};
+    const std::vector<wxString> expected = {"Zeta", "Alpha", "Zeta10"};
     EXPECT_EQ(CollectMarkerNames(lines, Marker::HandlerDeclarations), expected);
     EXPECT_TRUE(CollectMarkerNames(lines, Marker::Methods).empty());
     EXPECT_EQ(MissingMarkerMessage(Marker::Methods, "tool.pl"), "Missing text mark \"PNX: methods for\" in tool.pl.");
@@ -223,9 +239,11 @@ TEST(MarkerCollect, DialogFunctionsTieExactNames)
         "    // PNX: dialog function Two Words for X",    // not one word each
         "    // PNX: dialog function Other for Taken",
         "    // PNX: dialog function Other for Later",    // a later class takes the dialog over
+        "    // PNX: dialog function Third for Three  // fills it",  // a comment behind the class
     };
     const std::vector<DialogFunctionEntry> entries = CollectDialogFunctions(lines);
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(ClassOfDialogFunction(entries, "Third"), "Three");
     EXPECT_EQ(entries[0].function, "Dlg2");
     EXPECT_EQ(entries[0].className, "Second");
     EXPECT_EQ(ClassOfDialogFunction(entries, "Dlg"), "First");

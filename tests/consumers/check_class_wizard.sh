@@ -8,6 +8,10 @@
 # constructed with asserts raised; the Perl file is loaded with do and
 # every class constructed; C# parses with mcs. Nothing may assert, log an
 # error or print a traceback, and the C++ build must be free of warnings.
+# Each file also holds a class of the user's own without markers, whose
+# name the class adder refuses; and a Perl program whose main code follows
+# the classes marker gets a class there and must still run that code in
+# package main.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -77,6 +81,16 @@ fi
     fail "Perl: exit status $?"
 clean_run Perl "$work/perl.log"
 tail -1 "$work/perl.log"
+
+(cd "$files" && on_display perl main_program.pl) >"$work/main_program.log" 2>&1 ||
+    fail "Perl main program: exit status $?"
+clean_run "Perl main program" "$work/main_program.log"
+if grep -q -x "main program: bought in main, Panel2" "$work/main_program.log"; then
+    echo "Perl: the main program below the new class runs in main"
+else
+    fail "the Perl main program below the new class did not run in main:"
+    head -20 "$work/main_program.log"
+fi
 
 if mcs --parse "$files/classes.cs" "$files/demo_pnx.cs" >"$work/mcs.log" 2>&1; then
     echo "C#: parses"

@@ -6,9 +6,11 @@
 # compiles and links in C++ (every handler declared, entered in the event
 # table and defined), and runs in Python and Perl, where each bound event is
 # fired once and reaches its handler and each getter finds its control; the
-# C# class parses.
+# C# class, with a getter of the user's own beside the wizards' (written
+# without modifiers, so the wizards refuse its name), parses.
 # Then the same wizards on users' own files in every shape (tabs, two or four
-# blanks; LF or CR LF), one consumer run per language over all shapes: each
+# blanks; LF or CR LF; a comment of the user's behind each marker of the
+# first class), one consumer run per language over all shapes: each
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python
 # and Perl: run, with no warning; C#: parsed).

@@ -22,6 +22,7 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -45,14 +46,43 @@ struct LanguageCase
     std::vector<MarkerFile> files;
     std::vector<const char*> paths;  // per file, below the directory
     const char* otherBase;
+    // A class of the user's own, without markers, at the end of the last
+    // file: the class wizard must refuse its name.
+    std::vector<const char*> userClass;
 };
 
 const LanguageCase kLanguages[] = {
     {CodeLanguage::Cpp, "cpp", {MarkerFile::CppHeader, MarkerFile::CppSource}, {"classes.h", "classes.cpp"},
-     "wxControl"},
-    {CodeLanguage::Python, "python", {MarkerFile::Python}, {"classes.py"}, "wx.Control"},
-    {CodeLanguage::Perl, "perl", {MarkerFile::Perl}, {"classes.pl"}, "Wx::Control"},
-    {CodeLanguage::CSharp, "csharp", {MarkerFile::CSharp}, {"classes.cs"}, "Control"},
+     "wxControl", {"", "class UserOwn", "{", "public:", "    int value;", "};"}},
+    {CodeLanguage::Python, "python", {MarkerFile::Python}, {"classes.py"}, "wx.Control",
+     {"", "class UserOwn(object):", "    value = 1"}},
+    {CodeLanguage::Perl, "perl", {MarkerFile::Perl}, {"classes.pl"}, "Wx::Control",
+     {"", "package UserOwn;", "sub value { 1 }", "", "1;"}},
+    {CodeLanguage::CSharp, "csharp", {MarkerFile::CSharp}, {"classes.cs"}, "Control",
+     {"", "class UserOwn", "{", "    int value;", "}"}},
+};
+
+// A Perl program whose main code follows the classes marker: the class
+// the wizard puts there must leave that code in package main, where it
+// calls its own function.
+const char* const kPerlMainProgram[] = {
+    "use strict;",
+    "use Wx;",
+    "",
+    "do './demo_pnx.pl';",
+    "die \"cannot load demo_pnx.pl: $@\" if $@;",
+    "",
+    "sub BuyDialogFunc {",
+    "    return 'bought';",
+    "}",
+    "",
+    "# PNX: classes   (new classes go below)",
+    "",
+    "my $app = Wx::SimpleApp->new;",
+    "my $frame = Wx::Frame->new( undef, -1, 'host' );",
+    "my $panel = Panel2->new( $frame, -1 );",
+    "print 'main program: ', BuyDialogFunc(), ' in ', __PACKAGE__, ', ', ref( $panel ), \"\\n\";",
+    "$frame->Destroy;",
 };
 
 // How a class of this base and language is constructed.
@@ -123,8 +153,17 @@ int main(int argc, char** argv)
                 return Fail(skeleton.message);
             texts.push_back(skeleton.lines);
         }
+        texts.back().insert(texts.back().end(), language.userClass.begin(), language.userClass.end());
         for (size_t i = 0; i < language.files.size(); ++i)
             targets.push_back({language.files[i], &texts[i], language.paths[i]});
+        ClassChoices taken;
+        taken.className = "UserOwn";
+        const ClassPlan takenPlan = PlanClass(targets, taken);
+        const wxString takenLine = wxString::Format("%s, line %d already declares \"UserOwn\"",
+                                                    language.paths.back(), static_cast<int>(texts.back().size()) -
+                                                                               static_cast<int>(language.userClass.size()) + 2);
+        if (takenPlan.Ok() || !takenPlan.message.StartsWith(takenLine))
+            return Fail(language.name + wxString(": the user's own class UserOwn was not refused: ") + takenPlan.message);
 
         wxString cases;
         for (const BaseCase& base : kBases) {
@@ -171,5 +210,21 @@ int main(int argc, char** argv)
         if (!list.IsOpened() || !list.Write(cases) || !list.Close())
             return Fail("cannot write the cases");
     }
+
+    // The main program below the classes marker, and the class the wizard
+    // puts above it.
+    SourceLines program(std::begin(kPerlMainProgram), std::end(kPerlMainProgram));
+    const std::vector<ClassTarget> programTarget = {{MarkerFile::Perl, &program, "main_program.pl"}};
+    ClassChoices panel;
+    panel.className = "Panel2";
+    panel.base = ClassBase::Panel;
+    panel.dialogFunction = "MyDialogFunc";
+    const ClassPlan panelPlan = PlanClass(programTarget, panel);
+    if (!panelPlan.Ok())
+        return Fail("main_program.pl: " + panelPlan.message);
+    program.insert(program.begin() + panelPlan.insertions[0].insertAt, panelPlan.insertions[0].lines.begin(),
+                   panelPlan.insertions[0].lines.end());
+    if (!WriteLines(dir + "/main_program.pl", program))
+        return Fail("cannot write main_program.pl");
     return 0;
 }

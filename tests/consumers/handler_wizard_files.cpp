@@ -6,12 +6,15 @@
 // for every control kind. Beside each file: stand-ins for the document's
 // generated code (the identifiers and the dialog function, which creates a
 // window for every identifier) and a program that builds the class, fires
-// each bound event once and calls each getter.
+// each bound event once and calls each getter. The C# class also holds a
+// getter of the user's own written without modifiers: the getter and handler
+// wizards refuse its name and take another.
 //
 // Then the wizards on users' own files in every shape: indented with tabs,
 // two or four blanks, with LF or CR LF line ends (shapes/ below the
 // directory). In each shape and language the class MyDialog as the class
-// wizard lays it down (named after the shape) gets an event handler, a
+// wizard lays it down (named after the shape; a comment of the user's
+// behind each of its markers) gets an event handler, a
 // window-event handler, a menu handler and a getter; the class wizard adds
 // a second class, which gets a handler and a getter too. Every line goes in
 // through the editor's own insertion, which ends it as the file ends its
@@ -73,6 +76,15 @@ MergeTexts MergeAll(CodeLanguage language, Added& added)
     if (cpp)
         texts.header = fixtures::ClassWizardClass(MarkerFile::CppHeader);
     const wxString csharpClass = "checkPnxClass";
+    // C#: a getter of the user's own, written without an access modifier.
+    if (language == CodeLanguage::CSharp) {
+        for (size_t i = 0; i < texts.source.size(); ++i)
+            if (texts.source[i].Contains("PNX: methods for MyDialog")) {
+                texts.source.insert(texts.source.begin() + static_cast<long>(i) + 2,
+                                    "    Button GetGift() { return (Button) FindWindow( checkPnxClass.ID_M ); }");
+                break;
+            }
+    }
 
     int rowNumber = 0;
     for (const ControlEventRow& row : ControlEventCatalogue()) {
@@ -131,6 +143,16 @@ MergeTexts MergeAll(CodeLanguage language, Added& added)
     if (MergeHandler(texts, cancel).Ok()) {
         std::cout << "FAIL: a second OnCancelButton was merged\n";
         ++failures;
+    }
+    if (language == CodeLanguage::CSharp) {
+        // The user's getter without modifiers is a method all the same: a
+        // second one would not compile (CS0111); another name goes in.
+        if (MergeGetter(texts, {"MyDialog", "wxButton", "ID_M", "GetGift", csharpClass}).Ok() ||
+            MergeHandler(texts, MenuHandlerChoices("MyDialog", "ID_M", 0, "GetGift", csharpClass)).Ok()) {
+            std::cout << "FAIL: a second GetGift was merged\n";
+            ++failures;
+        }
+        Apply(texts, MergeGetter(texts, {"MyDialog", "wxButton", "ID_M", "GetGift2", csharpClass}), "getter GetGift2");
     }
     return texts;
 }
@@ -380,9 +402,16 @@ public:
     {
         const std::string tag = shape.tag;
         const wxString name = "Dlg_" + tag;
+        // Every marker of the class, and the new-class marker, carries a
+        // comment of the user's behind it.
+        const char* note = language == CodeLanguage::Python || language == CodeLanguage::Perl ? "   # the user's note"
+                                                                                               : "   // the user's note";
         auto add = [&](MarkerFile kind, SourceLines head, SourceLines tail = {}) {
             SourceLines lines = head;
-            const SourceLines body = fixtures::ClassWizardClass(kind, name);
+            SourceLines body = fixtures::ClassWizardClass(kind, name);
+            for (wxString& line : body)
+                if (line.Contains("PNX: "))
+                    line += note;
             lines.insert(lines.end(), body.begin(), body.end());
             lines.insert(lines.end(), tail.begin(), tail.end());
             m_kinds.push_back(kind);

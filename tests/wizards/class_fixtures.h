@@ -121,6 +121,7 @@ inline SourceLines ClassWizardClass(MarkerFile file, const wxString& className =
             "    $event->Skip(1);",
             "}",
             "",
+            "package main;",
         });
         break;
     case MarkerFile::Python:

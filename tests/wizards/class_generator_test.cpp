@@ -97,7 +97,7 @@ const GoldenCase kGolden[] = {
       "    &main::FooFunc( $this, 1 );", "    ", "    # PNX: handler declarations for Foo",
       "    Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );", "    ", "    $this;", "}", "",
       "# PNX: methods for Foo", "", "sub Validate {", "    1;", "}", "", "# PNX: handler implementations for Foo", "",
-      "sub OnOk {", "    my( $this, $event ) = @_;", "    $event->Skip(1);", "}", ""}},
+      "sub OnOk {", "    my( $this, $event ) = @_;", "    $event->Skip(1);", "}", "", "package main;"}},
 };
 
 TEST(ClassGenerator, WritesEachLanguagesClass)
@@ -122,8 +122,9 @@ TEST(ClassGenerator, OptionsAddAndDropWholeSections)
     const CountCase cases[] = {
         {MarkerFile::CppHeader, Nothing(ClassBase::Dialog), 19},
         {MarkerFile::CppSource, Nothing(ClassBase::Dialog), 7},
-        {MarkerFile::Perl, Nothing(ClassBase::Dialog), 23},
-        {MarkerFile::Perl, Everything(ClassBase::Dialog), 92},
+        // Perl's last line returns to the package the class went into.
+        {MarkerFile::Perl, Nothing(ClassBase::Dialog), 24},
+        {MarkerFile::Perl, Everything(ClassBase::Dialog), 93},
         {MarkerFile::Python, Nothing(ClassBase::Window), 11},
         {MarkerFile::Python, Nothing(ClassBase::Panel), 13},
         {MarkerFile::Python, Everything(ClassBase::Frame), 61},
@@ -368,5 +369,129 @@ TEST(ClassGeneratorTest, TheMergeTestsFixtureIsTheClassTheGeneratorWrites)
         EXPECT_EQ(std::vector<wxString>(generated.begin(), generated.end()),
                   std::vector<wxString>(fixture.begin(), fixture.end()))
             << "file kind " << static_cast<int>(file);
+    }
+}
+
+namespace {
+
+// A class of the user's own, without markers, holds its name: the wizard
+// refuses a second one, naming the file and line. What only mentions the
+// name (a forward declaration, a comment, a longer name, a nested Perl
+// package, a Python class inside another) leaves it free.
+struct TakenNameCase
+{
+    const char* what;
+    MarkerFile file;  // the file that holds the line; a C++ class also needs the other file
+    const char* line;
+    const char* message;  // the whole refusal; null: the class is added
+};
+
+const TakenNameCase kTakenNames[] = {
+    {"C++ class in the header", MarkerFile::CppHeader, "class Other : public wxPanel {",
+     "frame.h, line 2 already declares \"Other\". Choose another class name."},
+    {"C++ class head alone on its line", MarkerFile::CppHeader, "class Other", "frame.h, line 2 already declares"},
+    {"C++ struct in the source", MarkerFile::CppSource, "struct Other { int x; };",
+     "frame.cpp, line 2 already declares \"Other\"."},
+    {"C++ final class", MarkerFile::CppHeader, "class Other final", "frame.h, line 2"},
+    {"C++ template", MarkerFile::CppHeader, "template <typename T> class Other<T*> {", "frame.h, line 2"},
+    {"C++ forward declaration", MarkerFile::CppHeader, "class Other;", nullptr},
+    {"C++ elaborated type", MarkerFile::CppHeader, "    friend class Other;", nullptr},
+    {"C++ template parameter", MarkerFile::CppHeader, "template <class Other> void f(Other x);", nullptr},
+    {"C++ comment", MarkerFile::CppHeader, "// class Other {", nullptr},
+    {"C++ block comment", MarkerFile::CppHeader, "/* class Other { */", nullptr},
+    {"C++ string", MarkerFile::CppSource, "const char* s = \"class Other {\";", nullptr},
+    {"C++ longer name", MarkerFile::CppHeader, "class OtherThing {", nullptr},
+    {"C++ qualified base", MarkerFile::CppHeader, "class Other::Inner {", nullptr},
+    {"C# class", MarkerFile::CSharp, "public class Other : Panel", "tool.cs, line 2 already declares \"Other\"."},
+    {"C# struct without modifiers", MarkerFile::CSharp, "struct Other {", "tool.cs, line 2"},
+    {"C# enum", MarkerFile::CSharp, "    enum Other { A, B }", "tool.cs, line 2"},
+    {"C# comment", MarkerFile::CSharp, "// class Other", nullptr},
+    {"Python class", MarkerFile::Python, "class Other(wx.Panel):", "tool.py, line 2 already declares \"Other\"."},
+    {"Python class without bases", MarkerFile::Python, "class Other:", "tool.py, line 2"},
+    {"Python function of the name", MarkerFile::Python, "def Other(parent):", "tool.py, line 2"},
+    {"Python class inside another", MarkerFile::Python, "    class Other:", nullptr},
+    {"Python comment", MarkerFile::Python, "# class Other:", nullptr},
+    {"Perl package", MarkerFile::Perl, "package Other;", "tool.pl, line 2 already declares \"Other\"."},
+    {"Perl package with a version", MarkerFile::Perl, "package Other 1.2;", "tool.pl, line 2"},
+    {"Perl package block", MarkerFile::Perl, "package Other {", "tool.pl, line 2"},
+    {"Perl nested package", MarkerFile::Perl, "package Other::Part;", nullptr},
+    {"Perl comment", MarkerFile::Perl, "# package Other;", nullptr},
+};
+
+std::vector<SourceLines> TakenNameFiles(MarkerFile file, const char* line)
+{
+    auto with = [&](MarkerFile kind, SourceLines lines) {
+        if (kind == file)
+            lines.insert(lines.begin() + 1, line);
+        return lines;
+    };
+    switch (file) {
+    case MarkerFile::CppHeader:
+    case MarkerFile::CppSource:
+        return {with(MarkerFile::CppHeader, kHeader), with(MarkerFile::CppSource, kSource)};
+    case MarkerFile::CSharp: return {with(file, {"using wx;", "// PNX: classes", ""})};
+    case MarkerFile::Python: return {with(file, {"import wx", "# PNX: classes", ""})};
+    case MarkerFile::Perl: return {with(file, {"use Wx;", "# PNX: classes", ""})};
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(ClassGenerator, RefusesANameTheFileDeclaresWithoutMarkers)
+{
+    for (const TakenNameCase& c : kTakenNames) {
+        const std::vector<SourceLines> files = TakenNameFiles(c.file, c.line);
+        std::vector<ClassTarget> targets;
+        if (files.size() == 2) {
+            targets = {{MarkerFile::CppHeader, &files[0], "frame.h"}, {MarkerFile::CppSource, &files[1], "frame.cpp"}};
+        } else {
+            static const char* const kNames[] = {"", "", "tool.cs", "tool.pl", "tool.py"};  // by MarkerFile
+            targets = {{c.file, &files[0], kNames[static_cast<int>(c.file)]}};
+        }
+        ClassChoices choices = FooDialog();
+        choices.className = "Other";
+        const ClassPlan plan = PlanClass(targets, choices);
+        if (!c.message) {
+            EXPECT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
+            continue;
+        }
+        EXPECT_TRUE(plan.insertions.empty()) << c.what;
+        EXPECT_TRUE(plan.message.StartsWith(c.message)) << c.what << ": " << plan.message;
+    }
+}
+
+// A Perl class ends by returning to the package in effect at its marker,
+// so the code below the marker runs where it did before.
+TEST(ClassGenerator, PerlClassReturnsToThePackageAroundIt)
+{
+    struct Case
+    {
+        const char* what;
+        SourceLines lines;
+        const char* returnsTo;
+    };
+    const Case cases[] = {
+        {"main program code below the marker", {"use Wx;", "# PNX: classes", "", "my $app = App->new;"}, "main"},
+        {"the marker inside a package",
+         {"package Tools;", "sub helper { 1 }", "# PNX: classes", "", "sub more { 2 }"},
+         "Tools"},
+        {"a later package statement",
+         {"package Tools;", "package main;", "# PNX: classes", ""},
+         "main"},
+        {"a package block above has ended", {"package Tools {", "  sub helper { 1 }", "}", "# PNX: classes", ""}, "main"},
+        {"documentation is no code",
+         {"package Tools;", "=pod", "", "package Example;", "", "=cut", "# PNX: classes", ""},
+         "Tools"},
+        {"a package below the marker is not in effect there", {"# PNX: classes", "", "package Later;"}, "main"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ClassTarget> targets = {{MarkerFile::Perl, &c.lines, "tool.pl"}};
+        const ClassPlan plan = PlanClass(targets, FooDialog());
+        ASSERT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
+        const SourceLines& lines = plan.insertions[0].lines;
+        EXPECT_EQ(lines.front(), "") << c.what;
+        EXPECT_EQ(lines[1], "package Foo;") << c.what;
+        EXPECT_EQ(lines.back(), wxString("package ") + c.returnsTo + ";") << c.what;
     }
 }

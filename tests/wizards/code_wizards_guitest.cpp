@@ -300,21 +300,54 @@ TEST_F(CodeWizardsTest, AFileWithoutClassesGetsTheMessageAndNoWizard)
     EXPECT_FALSE(frame->GetView()->IsModified());
 }
 
-// A comment behind a marker's class name makes no class name: the command
-// names the line to mend and opens no wizard.
-TEST_F(CodeWizardsTest, AMarkerWithACommentAfterItsClassNamesTheLineAndOpensNoWizard)
+// A comment behind a marker's class name, after a blank, is the user's:
+// the wizard lists the class and merges into it, and the comments stay.
+TEST_F(CodeWizardsTest, AMarkerWithACommentAfterItsClassStillNamesTheClass)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    auto commented = [](std::string text) {
+        for (size_t at = text.find("PNX: "); at != std::string::npos; at = text.find("PNX: ", at + 1))
+            text.insert(text.find('\n', at), "   // the main window");
+        return text;
+    };
+    const std::string headerText = commented(FileWithClass(MarkerFile::CppHeader, names));
+    const std::string sourceText = commented(FileWithClass(MarkerFile::CppSource, names));
+    ASSERT_NE(sourceText.find("// PNX: event table for MyDialog   // the main window\n"), std::string::npos);
+    SourceFrame* frame = OpenCpp(sourceText, headerText);
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->Choices().className, "MyDialog");
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+    EXPECT_TRUE(wizard->Add());
+    const std::string source = Text(view->GetSourceEditor());
+    EXPECT_NE(source.find("    EVT_BUTTON( ID_SEND, MyDialog::OnSend )\n"), std::string::npos) << source;
+    EXPECT_NE(source.find("void MyDialog::OnSend( wxCommandEvent &event )\n"), std::string::npos) << source;
+    EXPECT_NE(source.find("// PNX: event table for MyDialog   // the main window\n"), std::string::npos) << source;
+    EXPECT_NE(Text(view->GetHeaderEditor()).find("    void OnSend( wxCommandEvent &event );\n"), std::string::npos);
+    wizard.reset();
+    view->GetSourceEditor()->DiscardEdits();
+    view->GetHeaderEditor()->DiscardEdits();
+}
+
+// A comment glued to a marker's class name makes no class name: the
+// command names the line to mend and opens no wizard.
+TEST_F(CodeWizardsTest, AMarkerWithACommentGluedToItsClassNamesTheLineAndOpensNoWizard)
 {
     const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
     std::string headerText = FileWithClass(MarkerFile::CppHeader, names);
     const std::string marker = "// PNX: handler declarations for MyDialog";
     const size_t at = headerText.find(marker);
     ASSERT_NE(at, std::string::npos);
-    headerText.insert(at + marker.size(), "   // the main window");
+    headerText.insert(at + marker.size(), "// the main window");
     const long line = std::count(headerText.begin(), headerText.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
     SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
     ExpectModal(wxID_OK, wxString::Format("mydialog.h, line %ld", line));
     SendMenuCommand(frame, EdAddCppHandler);
-    ExpectModal(wxID_OK, "MyDialog   // the main window");
+    ExpectModal(wxID_OK, "\"MyDialog//\" after the text mark");
     SendMenuCommand(frame, EdAddCppMenuHandler);
     EXPECT_FALSE(frame->GetView()->IsModified());
 }

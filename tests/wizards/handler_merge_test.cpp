@@ -395,6 +395,55 @@ TEST_P(GetterMergeTest, GivesTheLinesOrTheMessage)
 INSTANTIATE_TEST_SUITE_P(Cases, GetterMergeTest, ::testing::ValuesIn(kGetterCases),
                          [](const ::testing::TestParamInfo<GetterCase>& info) { return info.param.name; });
 
+// ---- Methods the C# class has already ----------------------------------------------
+
+// A C# method is known by its shape, with or without modifiers: the getter
+// and handler wizards refuse a second method of its name (CS0111), and
+// lines that only call or store it leave the name free.
+TEST(CSharpExistingMethod, KnownByItsShapeModifiersOrNot)
+{
+    struct Case
+    {
+        const char* line;  // put into MyDialog below its methods marker
+        bool taken;        // GetGift is the class's method already
+    };
+    const Case cases[] = {
+        {"    Button GetGift() { return null; }", true},
+        {"    Button GetGift ()", true},
+        {"    static Button GetGift()", true},
+        {"    public override Button GetGift()", true},
+        {"    [Obsolete] internal Button GetGift()", true},
+        {"    System.Collections.Generic.List<Button> GetGift()", true},
+        {"    Dictionary<int, Button> GetGift()", true},
+        {"    Button[] GetGift()", true},
+        {"    Button? GetGift() => null;", true},
+        {"    (int, Button) GetGift()", true},
+        {"    T GetGift<T>() where T : Window", true},
+        {"    Button GetGiftBox()", false},
+        {"        GetGift();", false},
+        {"        return GetGift();", false},
+        {"        Button b = GetGift();", false},
+        {"        var b = GetGift();", false},
+        {"        b = this.GetGift();", false},
+        {"        new Button GetGiftWrapped();", false},
+        {"    // Button GetGift()", false},
+    };
+    for (const Case& c : cases) {
+        MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
+        const auto marker = std::find_if(texts.source.begin(), texts.source.end(),
+                                         [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
+        ASSERT_NE(marker, texts.source.end());
+        texts.source.insert(marker + 2, c.line);
+        const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", "GetGift"));
+        const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "GetGift"));
+        EXPECT_EQ(!getter.Ok(), c.taken) << c.line << ": " << getter.message;
+        EXPECT_EQ(!handler.Ok(), c.taken) << c.line << ": " << handler.message;
+        if (c.taken) {
+            EXPECT_TRUE(getter.message.Contains("already has a method GetGift (app.src, line")) << getter.message;
+        }
+    }
+}
+
 // ---- Applying ---------------------------------------------------------------------
 
 // Two handlers in a row: the newer method stands nearer the marker, the

@@ -317,26 +317,31 @@ TEST_P(WizardUnderMarker, SplitsNoMethodOfTheUsers)
 INSTANTIATE_TEST_SUITE_P(Cases, WizardUnderMarker, ::testing::ValuesIn(kUnderMarkerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A class name read from a marker line goes into code as it stands: what is
-// no class name of the language is refused, naming the file and the line.
+// A class name read from a marker line goes into code as it stands: its
+// first word is the class, and a comment behind it, after a blank, is the
+// user's. What is no class name of the language is refused, naming the
+// file and the line.
 struct MarkerNameCase
 {
     const char* name;
     CodeLanguage language;
-    const char* className;  // as the command lists it: all that follows the marker, trimmed
-    const char* expected;   // part of the message; empty: merged
+    const char* markerTail;  // all that follows the marker text on every marker line of the class
+    const char* listed;      // the class the command lists (CollectMarkerNames)
+    const char* expected;    // part of the message; empty: merged
 };
 
 const MarkerNameCase kMarkerNameCases[] = {
-    {"CppTrailingComment", CodeLanguage::Cpp, "Frame1   // the main window", "frame.h, line 22"},
-    {"CppKeyword", CodeLanguage::Cpp, "class", "frame.h, line 22"},
-    {"CppPlainName", CodeLanguage::Cpp, "Frame1", ""},
-    {"PythonTrailingComment", CodeLanguage::Python, "Frame1  # main", "frame.src, line 12"},
-    {"PythonKeyword", CodeLanguage::Python, "lambda", "frame.src, line 12"},
-    {"PerlNestedPackage", CodeLanguage::Perl, "My::Frame1", ""},
-    {"PerlTrailingText", CodeLanguage::Perl, "Frame1 (main)", "frame.src, line 19"},
-    {"CSharpTrailingComment", CodeLanguage::CSharp, "Frame1 /* main */", "frame.src, line 11"},
-    {"CSharpPlainName", CodeLanguage::CSharp, "Frame1", ""},
+    {"CppTrailingComment", CodeLanguage::Cpp, "Frame1   // the main window", "Frame1", ""},
+    {"CppGluedComment", CodeLanguage::Cpp, "Frame1// the main window", "Frame1//", "frame.h, line 22"},
+    {"CppKeyword", CodeLanguage::Cpp, "class", "class", "frame.h, line 22"},
+    {"CppPlainName", CodeLanguage::Cpp, "Frame1", "Frame1", ""},
+    {"PythonTrailingComment", CodeLanguage::Python, "Frame1  # main", "Frame1", ""},
+    {"PythonKeyword", CodeLanguage::Python, "lambda", "lambda", "frame.src, line 12"},
+    {"PerlNestedPackage", CodeLanguage::Perl, "My::Frame1", "My::Frame1", ""},
+    {"PerlTrailingText", CodeLanguage::Perl, "Frame1 (main)", "Frame1", ""},
+    {"PerlGluedText", CodeLanguage::Perl, "Frame1(main)", "Frame1(main)", "frame.src, line 19"},
+    {"CSharpTrailingComment", CodeLanguage::CSharp, "Frame1 /* main */", "Frame1", ""},
+    {"CSharpPlainName", CodeLanguage::CSharp, "Frame1", "Frame1", ""},
 };
 
 class MarkerClassName : public ::testing::TestWithParam<MarkerNameCase>
@@ -352,22 +357,31 @@ TEST_P(MarkerClassName, MustBeAClassNameOfTheLanguage)
         // user's comment behind a marker leaves the code alone.
         for (wxString& line : lines)
             if (line.Contains("PNX: ") && line.EndsWith(" Frame1"))
-                line = line.Left(line.length() - 6) + c.className;
+                line = line.Left(line.length() - 6) + c.markerTail;
         return lines;
     };
     const bool cpp = c.language == CodeLanguage::Cpp;
     const MergeTexts texts = cpp ? ShapeTexts(c.language, renamed(MarkerFile::CppSource), renamed(MarkerFile::CppHeader))
                                  : ShapeTexts(c.language, renamed(ScriptMarkerFile(c.language)));
-    const MergeResult result = MergeHandler(texts, ShapeButtonHandler(c.className, "OnCustom"));
+    const SourceLines& classLines = cpp ? texts.header : texts.source;
+    EXPECT_EQ(CollectMarkerNames(classLines, Marker::HandlerDeclarations), std::vector<wxString>{c.listed});
+    const MergeResult result = MergeHandler(texts, ShapeButtonHandler(c.listed, "OnCustom"));
+    const MergeResult getter = MergeGetter(texts, {c.listed, "wxButton", "ID_B", "GetB", "docPnxClass"});
     if (*c.expected == 0) {
         EXPECT_TRUE(result.Ok()) << result.message;
+        EXPECT_TRUE(getter.Ok()) << getter.message;
+        // The comments stay where the user put them.
+        const SourceLines merged = MergedLines(classLines, cpp ? MarkerFile::CppHeader : texts.SourceFile(), result);
+        int kept = 0;
+        for (const wxString& line : merged)
+            kept += line.EndsWith(wxString(" ") + c.markerTail) ? 1 : 0;
+        EXPECT_GE(kept, 1);
         return;
     }
     ASSERT_FALSE(result.Ok());
     EXPECT_TRUE(result.message.Contains(c.expected)) << result.message;
-    EXPECT_TRUE(result.message.Contains(c.className)) << result.message;
+    EXPECT_TRUE(result.message.Contains(c.listed)) << result.message;
     // The getter reads the same lines.
-    const MergeResult getter = MergeGetter(texts, {c.className, "wxButton", "ID_B", "GetB", "docPnxClass"});
     EXPECT_FALSE(getter.Ok());
 }
 

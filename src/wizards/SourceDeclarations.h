@@ -1,0 +1,38 @@
+// What the user's own code declares, read from its lines by the shape of
+// the language, markers or not: the classes (and the module-level names a
+// class would replace), the package in effect at a line of a Perl file, and
+// the head of a C# method. The wizards ask before they add a class or a
+// method, so that nothing they add collides with what is there.
+//
+// These are plain readings of lines, not parsers: they skip comments and,
+// where a language makes it cheap, string literals and documentation, and
+// otherwise read a line as a programmer lays it out.
+#pragma once
+
+#include "codegen/Markers.h"
+
+#include <wx/string.h>
+
+// The line (index) that declares a class or other type of that name at the
+// level where the class wizard puts its classes, or -1:
+//   - C++ (header or source): the definition of a class, struct or union,
+//     or a template of that name ("class Other;", a forward declaration,
+//     and "class Other *p" name one without declaring it);
+//   - C#: a class, struct, interface, enum or record;
+//   - Python: a class or function at module level (a later one would
+//     replace it);
+//   - Perl: a package, in either of its forms.
+int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxString& name);
+
+// The package in effect at the start of line `line` of a Perl file: the
+// last "package NAME;" statement above it (outside documentation), or
+// "main". A package block ("package NAME { ... }") above the line has ended
+// there and changes nothing.
+wxString PerlPackageAt(const SourceLines& lines, int line);
+
+// Whether the line is the head of a C# method of that name, by its shape:
+// attributes and modifiers or none ("Button GetGift()" as well as
+// "public override bool Validate()"), a type, the name, then "(" (or "<"
+// for a generic method). Calls, statements and declarations of variables
+// are not heads.
+bool IsCSharpMethodHead(const wxString& line, const wxString& method);
