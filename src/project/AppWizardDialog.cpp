@@ -6,6 +6,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "model/SafePath.h"
 #include "views/DocumentTree.h"
 
 #include <wx/button.h>
@@ -108,7 +109,8 @@ wxCheckBox* AppWizardDialog::GetOptionCheck(int id) const
 SkeletonOptions AppWizardDialog::GetOptions() const
 {
     SkeletonOptions options;
-    options.directory = GetDirectoryText()->GetValue();
+    // "~/shop" means the home directory's "shop", as in a shell.
+    options.directory = ExpandHomeDirectory(GetDirectoryText()->GetValue());
     options.projectName = GetProjectNameText()->GetValue();
     options.appClassName = GetAppClassText()->GetValue();
     options.frameClassName = GetFrameClassText()->GetValue();
