@@ -124,7 +124,9 @@ SkeletonOptions AppWizardDialog::GetOptions() const
 
 void AppWizardDialog::OnBrowse(wxCommandEvent&)
 {
-    wxDirDialog dialog(this, _("Choose project directory"), wxGetCwd());
+    // Starts where the field points, when that exists.
+    const wxString typed = ExpandHomeDirectory(GetDirectoryText()->GetValue());
+    wxDirDialog dialog(this, _("Choose project directory"), wxDirExists(typed) ? typed : wxGetCwd());
     if (dialog.ShowModal() == wxID_OK)
         GetDirectoryText()->SetValue(dialog.GetPath());
 }
