@@ -42,6 +42,9 @@ bool MainFrame::LoadResourceFile(const wxString& path)
     ReplaceDocument(std::move(document));
     m_modified = false;
     m_layoutEditMerge = false;
+    // Every way in (Open, the file history, the command line, a new
+    // project) names the file in the title.
+    ShowDocumentTitle(m_document->path);
     return true;
 }
 

@@ -12,11 +12,13 @@ namespace
 
 constexpr char kSourceNote[] =
     wxTRANSLATE("The source file has to reside in the same directory as the PNX file.\n"
-                "If the file doesn't exist an empty file will be created.");
+                "If the file doesn't exist, its editor starts it with a skeleton that\n"
+                "carries the code wizards' markers; saving there writes it.");
 constexpr char kPerlSourceNote[] =
     wxTRANSLATE("The source file has to reside in the same directory as the PNX file.\n"
-                "If the file doesn't exist an empty file will be created. Use the file\n"
-                "extension \".pm\" to create a Perl module.");
+                "If the file doesn't exist, its editor starts it with a skeleton that\n"
+                "carries the code wizards' markers; saving there writes it. Use the\n"
+                "file extension \".pm\" to create a Perl module.");
 
 constexpr int kBoxFlags = SizerGrow | SizerAlignCenterVertical | SizerAll;
 constexpr int kCentredBoxFlags = SizerAlignCenter | SizerAll;

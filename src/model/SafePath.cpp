@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/utils.h>
 
 bool IsBareFileName(const wxString& name)
 {
@@ -35,4 +36,17 @@ bool ResolveInDirectory(const wxString& directory, const wxString& name,
     if (fullPath)
         *fullPath = wxFileName(directory, name).GetFullPath();
     return true;
+}
+
+wxString ExpandHomeDirectory(const wxString& typed)
+{
+    if (typed.empty() || typed[0] != '~' || (typed.length() > 1 && typed[1] != '/'))
+        return typed;
+    wxString home = wxGetHomeDir();
+    // "/" as home: "~/x" becomes "/x", not "//x".
+    if (home.length() > 1 && home.Last() == '/')
+        home.RemoveLast();
+    if (home == "/" && typed.length() > 1)
+        return typed.Mid(1);
+    return home + typed.Mid(1);
 }

@@ -15,3 +15,8 @@ bool IsPlainIdentifier(const wxString& name);
 // Joins a bare name to a directory; false with a message otherwise.
 bool ResolveInDirectory(const wxString& directory, const wxString& name,
                         wxString* fullPath, wxString* error);
+
+// A directory as the user typed it, with a leading "~" (alone or before a
+// "/") replaced by the home directory, as a shell would do; nothing else of
+// the text is interpreted ("~user", variables and "~" further in stay).
+wxString ExpandHomeDirectory(const wxString& typed);

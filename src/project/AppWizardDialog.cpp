@@ -6,6 +6,7 @@
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "model/SafePath.h"
 #include "views/DocumentTree.h"
 
 #include <wx/button.h>
@@ -108,7 +109,8 @@ wxCheckBox* AppWizardDialog::GetOptionCheck(int id) const
 SkeletonOptions AppWizardDialog::GetOptions() const
 {
     SkeletonOptions options;
-    options.directory = GetDirectoryText()->GetValue();
+    // "~/shop" means the home directory's "shop", as in a shell.
+    options.directory = ExpandHomeDirectory(GetDirectoryText()->GetValue());
     options.projectName = GetProjectNameText()->GetValue();
     options.appClassName = GetAppClassText()->GetValue();
     options.frameClassName = GetFrameClassText()->GetValue();
@@ -122,7 +124,9 @@ SkeletonOptions AppWizardDialog::GetOptions() const
 
 void AppWizardDialog::OnBrowse(wxCommandEvent&)
 {
-    wxDirDialog dialog(this, _("Choose project directory"), wxGetCwd());
+    // Starts where the field points, when that exists.
+    const wxString typed = ExpandHomeDirectory(GetDirectoryText()->GetValue());
+    wxDirDialog dialog(this, _("Choose project directory"), wxDirExists(typed) ? typed : wxGetCwd());
     if (dialog.ShowModal() == wxID_OK)
         GetDirectoryText()->SetValue(dialog.GetPath());
 }

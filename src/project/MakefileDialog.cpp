@@ -114,6 +114,10 @@ bool MakefileDialog::TransferDataToWindow()
     // Static is the first choice only where this machine has a static
     // build of the toolkit to link against; a stored choice still wins.
     options.dynamic = !ToolkitHasStaticBuild();
+#if defined(__UNIX__) && !defined(__APPLE__)
+    // The makefile this machine builds with is ticked for a first run.
+    options.gnuunix = true;
+#endif
     LoadMakefileOptions(*wxConfigBase::Get(), options);
     SetOptions(options);
     return true;
@@ -126,8 +130,15 @@ bool MakefileDialog::Validate()
         wxMessageBox(error, kCaption, wxOK | wxICON_EXCLAMATION, this);
         return false;
     }
+    const std::vector<PlannedMakefile> planned = PlanMakefiles(m_project, GetOptions());
+    if (planned.empty()) {
+        // OK would otherwise close having written nothing.
+        wxMessageBox(_("No platform is ticked, so no makefile would be written.\nTick the makefiles you want."),
+                     kCaption, wxOK | wxICON_EXCLAMATION, this);
+        return false;
+    }
     wxString foreign;
-    for (const PlannedMakefile& file : PlanMakefiles(m_project, GetOptions()))
+    for (const PlannedMakefile& file : planned)
         if (file.foreign)
             foreign << "\n" << file.path;
     if (foreign.empty())

@@ -46,6 +46,7 @@ ForeignControlPropertyDialog::ForeignControlPropertyDialog(wxWindow* parent, For
     AddTo(idGrid, ForeignLabel(this, _("Name:")), 0, labelFlags, 0);
     m_idNameText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(120, -1), 0);
     m_idNameText->ChangeValue(item->GetIdName());
+    SetIdentifierFieldWidth(m_idNameText, 120);
     AddTo(idGrid, m_idNameText, 0, SizerAlignCenterVertical, 0);
     AddTo(idGrid, ForeignLabel(this, _("Value:")), 0, labelFlags, 0);
     m_idValueSpin = new ValueSpin(this, wxID_ANY, 120, wxSP_ARROW_KEYS, -1, 1000000);

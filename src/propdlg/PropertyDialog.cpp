@@ -130,7 +130,7 @@ wxSizer* PropertyDialog::BuildIdBox()
 
     const int labelFlags = SizerAlignRight | SizerAlignCenterVertical | SizerAll;
     AddTo(grid, Label(m_normalPage, _("Name:")), 0, labelFlags, 5);
-    wxWindow* nameField;
+    wxControl* nameField;
     const int kind = m_item->GetControlKind();
     if (kind == desButton || kind == desBitmapButton) {
         m_idNameCombo = new wxComboBox(m_normalPage, ID_PROPERTY_ID_NAME, wxEmptyString, wxDefaultPosition,
@@ -143,7 +143,7 @@ wxSizer* PropertyDialog::BuildIdBox()
         m_idNameText->SetValue(m_item->GetIdName());
         nameField = m_idNameText;
     }
-    SetFieldWidth(nameField, kFieldWidth);
+    SetIdentifierFieldWidth(nameField, kFieldWidth);
     AddTo(grid, nameField, 0, SizerAlignCenterVertical | SizerAll, 5);
 
     AddTo(grid, Label(m_normalPage, _("Value:")), 0, labelFlags, 5);

@@ -6,6 +6,7 @@
 #include "model/ResourceItem.h"
 #include "model/UndoAction.h"
 
+#include <wx/control.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -88,6 +89,16 @@ void AddSpacerTo(wxSizer* sizer, int width, int height)
 void SetFieldWidth(wxWindow* field, int width)
 {
     field->SetInitialSize(wxSize(std::max(width, field->GetBestSize().x), -1));
+}
+
+void SetIdentifierFieldWidth(wxControl* field, int width)
+{
+    // Capitals, as identifiers are mostly written, of a width that most
+    // capitals and digits do not exceed.
+    static const char kLongestShown[] = "ID_NNNNNNNNNNNNNNNNNNNNN";
+    static_assert(sizeof kLongestShown == 24 + 1, "an identifier of 24 characters");
+    const int needed = field->GetSizeFromTextSize(field->GetTextExtent(kLongestShown).x).x;
+    field->SetInitialSize(wxSize(std::max({width, needed, field->GetBestSize().x}), -1));
 }
 
 bool RefuseEntry(wxWindow* dialog, wxWindow* field, const wxString& message)

@@ -16,6 +16,7 @@
 
 class ResourceItem;
 class wxSizer;
+class wxControl;
 class wxWindow;
 
 // Records the undo step of a property dialog before it writes anything: a
@@ -65,6 +66,11 @@ void AddSpacerTo(wxSizer* sizer, int width, int height);
 // A width for a text or choice field: the classic width, or the control's
 // best width when that is larger.
 void SetFieldWidth(wxWindow* field, int width);
+
+// The width of an identifier name field (a text field or a combo box with
+// its drop-down button): an identifier of 24 characters shows whole, and
+// never less than width.
+void SetIdentifierFieldWidth(wxControl* field, int width);
 
 // The check every property dialog makes on OK for a name that reaches
 // generated code, meant for item as a name of this kind (with value, for an

@@ -7,7 +7,11 @@
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/radiobut.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -159,6 +163,41 @@ SpinCtrlPropertyDialog::SpinCtrlPropertyDialog(wxWindow* parent, SpinCtrlItem* i
     AddTo(box, m_arrowKeysCheck, 0, 0, 0);
     AddStyleFlagsRow(box);
     AddPages();
+}
+
+int SpinCtrlPropertyDialog::NeededWidth()
+{
+    const int min = m_minSpin->StoredValue();
+    const int max = std::max(min, m_maxSpin->StoredValue());
+    auto* probe = new wxSpinCtrl(m_normalPage, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 wxSP_ARROW_KEYS, min, max, std::clamp(m_valueSpin->StoredValue(), min, max));
+    probe->Hide();
+    const int needed = probe->GetBestSize().x;
+    probe->Destroy();
+    return needed;
+}
+
+bool SpinCtrlPropertyDialog::Validate()
+{
+    if (!PropertyDialog::Validate())
+        return false;
+    if (m_defaultWidthCheck->IsChecked())
+        return true;
+    const int width = m_widthSpin->StoredValue();
+    // Asked once, when the width is set, not on every later OK.
+    if (!m_spinCtrlItem->HasDefaultWidth() && width == m_spinCtrlItem->GetWidth())
+        return true;
+    const int needed = NeededWidth();
+    if (width >= needed)
+        return true;
+    const wxString question = wxString::Format(
+        _("A spin control needs %d pixels here to show its entry and both buttons. At a width of %d the "
+          "generated dialog cuts it off, although the preview shows it whole.\n\nKeep the width of %d?"),
+        needed, width, width);
+    if (wxMessageBox(question, _("Panelsmith message"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, this) == wxYES)
+        return true;
+    m_widthSpin->SetFocus();
+    return false;
 }
 
 bool SpinCtrlPropertyDialog::TransferDataFromWindow()

@@ -68,6 +68,15 @@ class SpinCtrlPropertyDialog : public PropertyDialog
 public:
     SpinCtrlPropertyDialog(wxWindow* parent, SpinCtrlItem* item, const EditorContext& context);
 
+    // A width set below what GTK needs for the entry and both buttons is
+    // kept only when the user agrees: the generated dialog cuts the control
+    // off, while the preview shows it whole.
+    bool Validate() override;
+
+    // The width a spin control with the dialog's range needs on this
+    // toolkit.
+    int NeededWidth();
+
     // "Edit spin control" (none in toolbar mode); value, min, max, and the
     // style: wrap and arrow keys.
     bool TransferDataFromWindow() override;

@@ -23,7 +23,7 @@
 
 #include <vector>
 
-wxBEGIN_EVENT_TABLE(MenuItemPanel, wxPanel)
+wxBEGIN_EVENT_TABLE(MenuItemPanel, wxScrolledWindow)
     EVT_RADIOBUTTON(ID_ITEM_NORMAL, MenuItemPanel::OnTypeRadio)
     EVT_RADIOBUTTON(ID_ITEM_CHECKABLE, MenuItemPanel::OnTypeRadio)
     EVT_RADIOBUTTON(ID_ITEM_SEPARATOR, MenuItemPanel::OnTypeRadio)
@@ -131,7 +131,9 @@ MenuItemPanel::MenuItemPanel(wxWindow* parent, const EditorContext& context, wxW
                              const wxSize& size, long style)
     : m_context(context)
 {
-    wxPanel::Create(parent, id, pos, size, style);
+    // Scrolled: a main window narrower or lower than the layout still
+    // reaches every field.
+    wxScrolledWindow::Create(parent, id, pos, size, style | wxHSCROLL | wxVSCROLL);
     m_loading = true;
     auto* preview = new ToolBitmapPreviewCtrl(this, ID_ITEM_BITMAP_PREVIEW);
     preview->m_bitmap = OwnBitmapsFunc(1);
@@ -139,6 +141,7 @@ MenuItemPanel::MenuItemPanel(wxWindow* parent, const EditorContext& context, wxW
     ShowNoEntry();
     static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue("ID_MENU");
     sizer->Fit(this);
+    SetScrollRate(10, 10);
     m_loading = false;
 }
 

@@ -11,7 +11,7 @@
 #include "views/EditorContext.h"
 #include "views/PaneEntry.h"
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <string>
 
@@ -20,7 +20,7 @@ class MenuEntryItem;
 class ToolBitmapPreviewCtrl;
 class wxSpinEvent;
 
-class MenuItemPanel : public wxPanel
+class MenuItemPanel : public wxScrolledWindow
 {
 public:
     MenuItemPanel(wxWindow* parent, const EditorContext& context, wxWindowID id = wxID_ANY,

@@ -15,13 +15,16 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// The menu item and tool panes sit below the context toolbar and take
-// their layout's size: squeezed smaller, GTK complains about the controls it
-// cannot fit.
+// The menu item and tool panes sit below the context toolbar. They are
+// scrolled windows over their layout: their controls keep the layout's
+// size (squeezed smaller, GTK complains about the controls it cannot fit),
+// and the pane takes the room the main window leaves, scrolling where that
+// is less.
 template <class Pane>
 wxWindow* CreateEntryPane(wxWindow* rightPanel, const EditorContext& context)
 {
@@ -168,7 +171,7 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
             pane = row.create(m_rightPanel, m_context);
         // Below the pane's context toolbar, whatever height it has.
         if (pane)
-            pane->Move(0, m_paneTop);
+            PlacePane(kind, pane);
     }
     // Shown afresh, the editor binds again: the items may be new ones.
     m_boundBitmap = nullptr;
@@ -178,20 +181,34 @@ NodeEditorKind NodeEditors::Show(const wxTreeItemId& node)
     return kind;
 }
 
+void NodeEditors::PlacePane(NodeEditorKind kind, wxWindow* pane)
+{
+    if (kind == NodeEditorKind::BitmapEditor) {
+        pane->Move(0, m_paneTop);
+        return;
+    }
+    // The rest of the right panel, at least a little so that GTK never
+    // gets a window of no size.
+    const wxSize room = m_rightPanel->GetClientSize();
+    pane->SetSize(0, m_paneTop, std::max(room.x, 40), std::max(room.y - m_paneTop, 40));
+}
+
 void NodeEditors::SetPaneTops(int previewTop, int paneTop)
 {
-    if (previewTop == m_previewTop && paneTop == m_paneTop)
-        return;
-    m_previewTop = previewTop;
-    m_paneTop = paneTop;
-    wxSizer* column = m_previewWindow ? m_rightPanel->GetSizer() : nullptr;
-    if (column && column->GetItemCount() > 0 && column->GetItem(size_t(0))->IsSpacer()) {
-        column->GetItem(size_t(0))->AssignSpacer(wxSize(20, m_previewTop));
-        m_rightPanel->Layout();
+    // Called on every size of the right panel: the panes follow its size
+    // even when their top stays.
+    if (previewTop != m_previewTop || paneTop != m_paneTop) {
+        m_previewTop = previewTop;
+        m_paneTop = paneTop;
+        wxSizer* column = m_previewWindow ? m_rightPanel->GetSizer() : nullptr;
+        if (column && column->GetItemCount() > 0 && column->GetItem(size_t(0))->IsSpacer()) {
+            column->GetItem(size_t(0))->AssignSpacer(wxSize(20, m_previewTop));
+            m_rightPanel->Layout();
+        }
     }
     for (NodeEditorKind kind : {NodeEditorKind::MenuItemPane, NodeEditorKind::ToolPane, NodeEditorKind::BitmapEditor})
         if (wxWindow* pane = Pane(kind))
-            pane->Move(0, m_paneTop);
+            PlacePane(kind, pane);
 }
 
 BitmapEditor* NodeEditors::GetBitmapEditor() const

@@ -143,6 +143,9 @@ private:
     void DestroyPane(NodeEditorKind kind);
     // Where the pane of one of the three kinds other than the preview lives.
     wxWeakRef<wxWindow>& PaneSlot(NodeEditorKind kind);
+    // Puts a pane below its context toolbar; the scrolled panes take the
+    // rest of the right panel.
+    void PlacePane(NodeEditorKind kind, wxWindow* pane);
 
     wxWindow* m_rightPanel;
     EditorContext m_context;

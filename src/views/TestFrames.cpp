@@ -59,10 +59,21 @@ ToolBarTestFrame::ToolBarTestFrame(ToolBarResourceItem* toolBar, wxWindow* paren
     : wxFrame(parent, id, title, pos, size, style)
 {
     SetMenuBar(ExitMenuBar());
-    if (toolBar)
-        toolBar->BuildToolBar(CreateToolBar(wxNO_BORDER | wxTB_HORIZONTAL, wxID_ANY));
+    wxToolBar* bar = nullptr;
+    if (toolBar) {
+        bar = CreateToolBar(wxNO_BORDER | wxTB_HORIZONTAL, wxID_ANY);
+        toolBar->BuildToolBar(bar);
+    }
     new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(20, 20), wxSUNKEN_BORDER);
     CreateStatusBar();
+    // A toolbar wider than the size asked for widens the frame: a tool that
+    // does not fit would be hidden, with no overflow to reach it.
+    if (bar) {
+        const wxSize client = GetClientSize();
+        const int needed = bar->GetBestSize().x;
+        if (client.x < needed)
+            SetClientSize(needed, client.y);
+    }
 }
 
 void ToolBarTestFrame::OnCloseWindow(wxCloseEvent&)

@@ -25,7 +25,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
-wxBEGIN_EVENT_TABLE(ToolPanel, wxPanel)
+wxBEGIN_EVENT_TABLE(ToolPanel, wxScrolledWindow)
     EVT_SET_FOCUS(ToolPanel::OnSetFocus)
     EVT_KILL_FOCUS(ToolPanel::OnKillFocus)
     EVT_BUTTON(ID_TOOL_CHOOSE_BITMAP, ToolPanel::OnChooseBitmap)
@@ -96,12 +96,15 @@ ToolPanel::ToolPanel(wxWindow* parent, const EditorContext& context, wxWindowID 
                      const wxSize& size, long style)
     : m_context(context)
 {
-    wxPanel::Create(parent, id, pos, size, style);
+    // Scrolled: a main window narrower or lower than the layout still
+    // reaches every field.
+    wxScrolledWindow::Create(parent, id, pos, size, style | wxHSCROLL | wxVSCROLL);
     m_loading = true;
     auto* preview = new ToolBitmapPreviewCtrl(this, ID_TOOL_BITMAP_PREVIEW);
     preview->m_bitmap = OwnBitmapsFunc(1);
     wxSizer* sizer = ToolPanelFunc(this, false, true);
     sizer->Fit(this);
+    SetScrollRate(10, 10);
     ShowNoTool();
     m_loading = false;
 }

@@ -13,7 +13,7 @@
 #include "views/EditorContext.h"
 #include "views/PaneEntry.h"
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <string>
 
@@ -23,7 +23,7 @@ class ToolBitmapPreviewCtrl;
 class ToolItem;
 class wxSpinEvent;
 
-class ToolPanel : public wxPanel
+class ToolPanel : public wxScrolledWindow
 {
 public:
     ToolPanel(wxWindow* parent, const EditorContext& context, wxWindowID id = wxID_ANY,

@@ -190,7 +190,8 @@ TEST_F(MainFrameTest, StartupFileOfEachKind)
     ExpectEmptyUnnamedDocument();
 
     // A resource file, named relative to the current directory and with the
-    // extension in capitals, becomes the document; the title stays.
+    // extension in capitals, becomes the document, named in the title as
+    // Open names it.
     wxString oldCwd = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(wxPathOnly(resource)));
     OpenStartupFile(frame, "Sample.PNX");
@@ -200,7 +201,7 @@ TEST_F(MainFrameTest, StartupFileOfEachKind)
     EXPECT_EQ(frame->GetDocument()->cppSources->GetChildCount(), 1u);
     DocumentTree* tree = frame->GetTreeCtrl();
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Sample.PNX");
-    EXPECT_EQ(frame->GetTitle(), "Panelsmith");
+    EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + resource);
     EXPECT_FALSE(Modified());
 
     // Any other file opens in a script editor frame of its own; the
@@ -240,6 +241,7 @@ TEST_F(MainFrameTest, DamagedResourceFileIsReportedOnceAndNotAdopted)
     EXPECT_EQ(frame->GetDocument()->path, good);
     EXPECT_TRUE(Modified());
     EXPECT_EQ(frame->GetTreeCtrl()->GetItemText(frame->GetTreeCtrl()->GetRootItem()), "kept.pnx");
+    EXPECT_EQ(frame->GetTitle(), "Panelsmith - " + good);
     frame->ClearModified();
 }
 

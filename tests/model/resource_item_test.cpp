@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 #include <wx/txtstrm.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -154,6 +155,18 @@ TEST(SafePath, OnlyBareNamesResolve)
     EXPECT_TRUE(IsPlainIdentifier("MyBitmapsFunc_2"));
     EXPECT_FALSE(IsPlainIdentifier("../x"));
     EXPECT_FALSE(IsPlainIdentifier("9lives"));
+}
+
+TEST(SafePath, TildeStandsForTheHomeDirectoryOnlyAtTheStart)
+{
+    const wxString home = wxGetHomeDir();
+    struct Case { const char* typed; wxString expanded; } cases[] = {
+        {"~", home},           {"~/shop", home + "/shop"}, {"~/", home + "/"},
+        {"/abs/~/x", "/abs/~/x"}, {"rel", "rel"},           {"~user/x", "~user/x"},
+        {"", ""},              {"a~", "a~"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExpandHomeDirectory(c.typed), c.expanded) << c.typed;
 }
 
 TEST(RecordReader, KeepsTemporaryBytesAlive)

@@ -301,6 +301,25 @@ TEST_F(AppWizardTest, AMissingDirectoryIsMadeOnYesAndAReadOnlyOneIsRefused)
     EXPECT_TRUE(wxFileName::FileExists(dir + "/project/demo.h"));
 }
 
+TEST_F(AppWizardTest, ATildeInTheDirectoryIsTheHomeDirectory)
+{
+    // As the help's example types it: "~/shop" is made in the home
+    // directory (the tests' own), not refused and not made as "./~".
+    const wxString home = wxGetHomeDir();
+    const wxString project = home + "/shop";
+    ASSERT_FALSE(wxDirExists(project));
+    RunWizard([&](AppWizardDialog* wizard) {
+        AppWizardGuiFill(wizard, "~/shop", "shop");
+        ExpectModal(wxID_YES, "does not exist. Create now?");
+        return PressOk(wizard) ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_TRUE(wxFileName::FileExists(project + "/shop.pnx"));
+    EXPECT_TRUE(wxFileName::FileExists(project + "/shop.cpp"));
+    EXPECT_FALSE(wxDirExists(wxGetCwd() + "/~"));
+    EXPECT_EQ(frame->GetDocument()->path, project + "/shop.pnx");
+    wxFileName::Rmdir(project, wxPATH_RMDIR_RECURSIVE);
+}
+
 TEST_F(AppWizardTest, AFileThatCannotBeWrittenIsShownAndNothingIsTaken)
 {
     // The header's name is taken by a directory.

@@ -115,6 +115,19 @@ TEST_F(SourceLocationDialogs, OpenWithEmptyFocusedFieldsAndOnlyCppHasAHeader)
         const bool cpp = &member == &kMembers[0];
         EXPECT_EQ(Field(*dialog, ID_HEADER_FILE_NAME) != nullptr, cpp);
         EXPECT_NE(dialog->FindWindow(ID_BROWSE), nullptr);
+        // The note says what a missing file becomes: the skeleton with the
+        // markers that its editor starts, not an empty file.
+        wxString notes;
+        std::function<void(wxWindow*)> collect = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren()) {
+                if (child->GetId() == ID_TEXT)
+                    notes << child->GetLabel() << "\n";
+                collect(child);
+            }
+        };
+        collect(dialog.get());
+        EXPECT_NE(notes.find("skeleton"), wxString::npos) << notes;
+        EXPECT_EQ(notes.find("empty file"), wxString::npos) << notes;
     }
 }
 

@@ -41,3 +41,48 @@ TEST(SpinPreviewWidthTest, ANarrowSpinControlIsShownWideEnoughWithoutComplaint)
     }
     frame->Destroy();
 }
+
+// The preview shows a narrow spin control whole, the generated dialog cuts
+// it off: the property dialog says so when such a width is set, and keeps
+// it only when the user agrees.
+#include "propdlg_test_support.h"
+
+#include "propdlg/RangePropertyDialogs.h"
+
+using SpinWidthWarningTest = propdlg::PropertyDialogTest;
+
+TEST_F(SpinWidthWarningTest, ANarrowWidthIsKeptOnlyAfterAQuestion)
+{
+    using namespace propdlg;
+    auto* item = Add(new SpinCtrlItem(NewControlArgs(root, "ID_SPIN")));
+    ASSERT_TRUE(item->HasDefaultWidth());
+    {
+        SpinCtrlPropertyDialog dlg(nullptr, item, context);
+        const int needed = dlg.NeededWidth();
+        ASSERT_GT(needed, 80) << "the case needs a width below what GTK needs";
+        Tick(dlg.m_defaultWidthCheck, false);
+        SetSpin(dlg.m_widthSpin, 80);
+        // No: back to the dialog, nothing stored.
+        ExpectModal(wxID_NO, wxString::Format("needs %d pixels", needed));
+        EXPECT_FALSE(PressOk(dlg));
+        EXPECT_TRUE(item->HasDefaultWidth());
+        // Yes: stored as set; generated code keeps the user's width.
+        ExpectModal(wxID_YES, "Keep the width of 80?");
+        EXPECT_TRUE(PressOk(dlg));
+        EXPECT_FALSE(item->HasDefaultWidth());
+        EXPECT_EQ(item->GetWidth(), 80);
+    }
+    {
+        // The width already stored is not asked about again.
+        SpinCtrlPropertyDialog dlg(nullptr, item, context);
+        EXPECT_TRUE(PressOk(dlg));
+        EXPECT_EQ(item->GetWidth(), 80);
+    }
+    {
+        // A width that holds the control asks nothing.
+        SpinCtrlPropertyDialog dlg(nullptr, item, context);
+        SetSpin(dlg.m_widthSpin, dlg.NeededWidth() + 20);
+        EXPECT_TRUE(PressOk(dlg));
+        EXPECT_EQ(item->GetWidth(), dlg.NeededWidth() + 20);
+    }
+}

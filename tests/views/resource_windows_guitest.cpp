@@ -282,6 +282,31 @@ TEST_F(ResourceWindowsTest, TheToolBarTestFrameNumbersItsToolsAndItsExitClosesOn
     EXPECT_TRUE(frame->IsShown());
 }
 
+TEST_F(ResourceWindowsTest, TheToolBarTestFrameIsWideEnoughForEveryTool)
+{
+    // More tools than the frame's asked-for width holds: the frame grows
+    // to the toolbar, since GTK hides what does not fit with no overflow.
+    ToolBarResourceItem* toolBar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
+    for (int i = 0; i < 24; ++i)
+        AddTool(toolBar, i % 2 ? desToggleButtonItem : desButtonItem, "Button");
+
+    wxWeakRef<wxFrame> test = new ToolBarTestFrame(toolBar, frame, wxID_ANY, "Toolbar test", wxPoint(30, 30),
+                                                   wxSize(400, 300));
+    test->Show();
+    WaitForDrawn(test.get());
+    wxToolBar* live = test->GetToolBar();
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->GetToolsCount(), 24u);
+    EXPECT_GT(live->GetBestSize().x, 400) << "the case needs more tools than 400 pixels hold";
+    EXPECT_GE(live->GetSize().x, live->GetBestSize().x);
+    EXPECT_GE(test->GetClientSize().x, live->GetBestSize().x);
+    // The height asked for is kept.
+    EXPECT_LE(test->GetSize().y, 300 + 100);
+    ScreenshotIfAsked(test.get(), "toolbar_test_frame_wide");
+    test->Destroy();
+    PumpEvents();
+}
+
 TEST_F(ResourceWindowsTest, TheMenuBarTestFrameShowsTheWholeMenuBar)
 {
     MenuBarResourceItem* menuBar = AddMenuBar(*doc, "MyMenuBarFunc", tree, false);
