@@ -60,6 +60,8 @@ namespace {
 // older version are written again.
 const char* const kReferenceBookFormat = "panelsmith reference book 2";
 
+size_t g_referenceBytesRead = 0;
+
 std::string ReadReferenceBytes(const wxString& path)
 {
     std::string bytes;
@@ -73,6 +75,7 @@ std::string ReadReferenceBytes(const wxString& path)
         return bytes;
     bytes.resize(static_cast<size_t>(length));
     bytes.resize(file.Read(&bytes[0], bytes.size()));
+    g_referenceBytesRead += bytes.size();
     return bytes;
 }
 
@@ -198,6 +201,11 @@ void AppendSitemapEntry(std::string* out, const wxString& name, const wxString& 
 }
 
 }  // namespace
+
+size_t ReferenceBytesRead()
+{
+    return g_referenceBytesRead;
+}
 
 std::vector<ReferenceIndexEntry> ReadReferenceIndex(const wxString& htmlDirectory)
 {

@@ -39,6 +39,8 @@ struct ReferenceIndexEntry
 // the members; one entry per name (the first overload). Empty when the
 // directory has no search data.
 std::vector<ReferenceIndexEntry> ReadReferenceIndex(const wxString& htmlDirectory);
+// The bytes of files read here so far: the count of the indexing's work.
+size_t ReferenceBytesRead();
 
 // Writes "wxdoc.hhp", "wxdoc.hhc" and "wxdoc.hhk" into bookDirectory (made
 // when missing), pointing at the pages in htmlDirectory, and a stamp that

@@ -23,9 +23,13 @@
 // Line breaks split the literal into pieces (the continuations below).
 // Octal escapes always have three digits and \u four, so a following digit
 // never joins them. C++ escapes every character from 0xA0 up because the
-// generated file is ISO-8859-15 while g++ reads sources as UTF-8; a
-// translatable C++ literal is a narrow UTF-8 string, where a raw byte
-// 0x80-0x9F would not be valid UTF-8, hence \u there. The C# compiler
+// generated file is ISO-8859-15 while g++ reads sources as UTF-8. A
+// translatable C++ literal with characters beyond ASCII is a wide literal,
+// _(L"..."): a narrow one would reach the translation lookup as bytes that
+// the program's locale must convert (in the C locale they come out empty).
+// Only its first piece carries the L: the pieces join into one wide string,
+// and xgettext joins them only so; an ASCII literal stays narrow. Controls
+// 0x80-0x9F are \u there too. The C# compiler
 // reads sources as UTF-8 too, so C# escapes every character beyond ASCII
 // the same way (a raw ISO-8859-15 byte would arrive as U+FFFD). Characters the
 // generated file cannot hold are escaped too, so no text is lost. Perl
@@ -217,6 +221,14 @@ const char* Continuation(Language language, bool translatable, bool pythonUnicod
     return "";
 }
 
+bool BeyondAscii(const wxString& text)
+{
+    for (const wxUniChar c : text)
+        if (c.GetValue() >= 0x80)
+            return true;
+    return false;
+}
+
 // Writes the literal without what follows it and returns the two endings.
 template <class Out>
 LiteralEnds PutLiteral(Out& out, Language language, const wxString& text, const LiteralOptions& options)
@@ -232,7 +244,7 @@ LiteralEnds PutLiteral(Out& out, Language language, const wxString& text, const 
     std::string_view close = "\"";
     switch (language) {
     case Language::Cpp:
-        quote = translatable ? "_(\"" : "wxT(\"";
+        quote = translatable ? (BeyondAscii(text) ? "_(L\"" : "_(\"") : "wxT(\"";
         close = "\")";
         break;
     case Language::Python:

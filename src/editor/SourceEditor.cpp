@@ -832,6 +832,7 @@ void SourceEditor::ColourLinesTo(int lastLine)
     if (end <= start)
         return;
     std::string styles(static_cast<size_t>(end - start), SourceStylePlain);
+    m_colouredLines += static_cast<size_t>(lastLine - firstLine + 1);
     const size_t from = static_cast<size_t>(start - firstLineStart);
     ColourSourceLine(firstText, m_language, &styles[0], from);
     CutSourceStyleRuns(firstText, &styles[0], from);

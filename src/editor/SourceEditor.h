@@ -83,6 +83,9 @@ public:
     static bool DiskChecksHeld();
     // Counts the reloads; a search or replace that sees it change ends.
     unsigned GetReloadCount() const { return m_reloadCount; }
+    // Counts the lines coloured so far: opening or editing colours the lines
+    // shown and those the edit touched, never the whole file.
+    size_t GetColouredLineCount() const { return m_colouredLines; }
     // Empties the text and the undo list; the modified flag stays.
     void ClearText();
     // a to z become A to Z; every other character stays.
@@ -227,6 +230,7 @@ private:
     FileStamp m_declinedStamp;
     bool m_reloadDeclined = false;
     unsigned m_reloadCount = 0;
+    size_t m_colouredLines = 0;
     long m_matchedBracket = -1;
 };
 

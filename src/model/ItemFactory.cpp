@@ -182,8 +182,18 @@ bool AcceptsChildTag(int kind, int subKind, int controlKind, std::string_view ta
     return Accepts(kind, subKind, tag, FindTag(tag));
 }
 
+namespace {
+size_t g_itemRecordsBegun = 0;
+}  // namespace
+
+size_t ItemRecordsBegun()
+{
+    return g_itemRecordsBegun;
+}
+
 ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in)
 {
+    ++g_itemRecordsBegun;
     // Tags are compared as the record's bytes; only a message decodes one.
     const std::string_view tag = in.ReadNarrow();
     if (!in.Ok())

@@ -29,6 +29,9 @@ void WriteItemTag(RecordWriter& out, const ResourceItem& child);
 // belong under the parent, or a record whose own type does not match its tag.
 // The caller inserts the returned item.
 ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in);
+// How many records CreateItemFromStream has begun to read so far: the count
+// of a load's work.
+size_t ItemRecordsBegun();
 
 // Whether an item of these type levels may hold a child with this tag.
 bool AcceptsChildTag(int kind, int subKind, int controlKind, const wxString& tag);

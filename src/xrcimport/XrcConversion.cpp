@@ -79,15 +79,19 @@ using OwnedTree = std::unique_ptr<wxXmlNode, TreeDeleter>;
 // (children that found none are appended, and later ones can merge into
 // them). Lookups go through tables: a file can hold many thousands of
 // children on either side.
+size_t g_mergeSteps = 0;
+
 void MergeOver(wxXmlNode& dest, const wxXmlNode& with)
 {
     std::unordered_map<std::wstring, wxXmlAttribute*> attributes;
     wxXmlAttribute* lastAttribute = nullptr;
     for (wxXmlAttribute* a = dest.GetAttributes(); a; a = a->GetNext()) {
+        ++g_mergeSteps;
         attributes.emplace(a->GetName().ToStdWstring(), a);
         lastAttribute = a;
     }
     for (const wxXmlAttribute* attribute = with.GetAttributes(); attribute; attribute = attribute->GetNext()) {
+        ++g_mergeSteps;
         const auto found = attributes.find(attribute->GetName().ToStdWstring());
         if (found != attributes.end()) {
             found->second->SetValue(attribute->GetValue());
@@ -111,11 +115,13 @@ void MergeOver(wxXmlNode& dest, const wxXmlNode& with)
     std::unordered_map<std::wstring, wxXmlNode*> children;
     wxXmlNode* lastChild = nullptr;
     for (wxXmlNode* child = dest.GetChildren(); child; child = child->GetNext()) {
+        ++g_mergeSteps;
         if (IsForThisPlatform(child))
             children.emplace(keyOf(*child), child);
         lastChild = child;
     }
     for (const wxXmlNode* child = with.GetChildren(); child; child = child->GetNext()) {
+        ++g_mergeSteps;
         if (!IsForThisPlatform(child))
             continue;
         const auto found = children.emplace(keyOf(*child), nullptr);
@@ -888,6 +894,11 @@ void Converter::Build(const wxXmlNode* top)
 }
 
 }  // namespace
+
+size_t XrcMergeSteps()
+{
+    return g_mergeSteps;
+}
 
 XrcConversion ConvertXrcObject(const XrcDocument& doc, const wxXmlNode* object, const XrcImportOptions& options)
 {

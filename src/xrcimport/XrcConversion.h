@@ -59,6 +59,10 @@ struct XrcConversion
 };
 
 // Converts the top-level object (one of doc.ImportableObjects()).
+// The attributes and children that laying object references over their
+// targets has handled so far: the count of that work.
+size_t XrcMergeSteps();
+
 XrcConversion ConvertXrcObject(const XrcDocument& doc, const wxXmlNode* object,
                                const XrcImportOptions& options = XrcImportOptions());
 

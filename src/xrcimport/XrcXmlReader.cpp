@@ -13,6 +13,8 @@
 
 namespace {
 
+size_t g_textBytesCollected = 0;
+
 struct LinearXmlState
 {
     XML_Parser parser = nullptr;
@@ -32,6 +34,7 @@ struct LinearXmlState
     {
         if (!openText)
             return;
+        g_textBytesCollected += openBytes.size();
         wxString content = wxString::FromUTF8(openBytes.data(), openBytes.size());
         const_cast<wxString&>(openText->GetContent()).swap(content);
         openText = nullptr;
@@ -149,6 +152,11 @@ int XMLCALL LinearXmlUnknownEncoding(void*, const XML_Char* name, XML_Encoding* 
 }
 
 }  // namespace
+
+size_t XmlTextBytesCollected()
+{
+    return g_textBytesCollected;
+}
 
 std::unique_ptr<wxXmlDocument> ReadXmlLinear(const std::string& bytes, wxString& error)
 {

@@ -22,3 +22,6 @@ class wxXmlDocument;
 
 // The document, or null with the parser's complaint in error.
 std::unique_ptr<wxXmlDocument> ReadXmlLinear(const std::string& bytes, wxString& error);
+// The bytes of text the reader has collected into text nodes so far: the
+// count of its work (each byte of a text once, however many pieces).
+size_t XmlTextBytesCollected();

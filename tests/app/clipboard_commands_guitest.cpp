@@ -189,7 +189,7 @@ TEST_F(ClipboardTest, PasteInASecondProcess)
     wxUnsetEnv(kPeerOutput);
     ASSERT_GT(pid, 0);
     // This process serves the clipboard while the other one asks for it.
-    WaitFor([&] { return process->finished; }, "the second process to paste", 30000);
+    WaitFor([&] { return process->finished; }, "the second process to paste");
     ASSERT_TRUE(process->finished);
     EXPECT_EQ(process->exitCode, 0);
     delete process;

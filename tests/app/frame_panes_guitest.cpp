@@ -291,6 +291,8 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     PumpEvents();
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
-    ToolItem* shown = pane->GetTool();
-    EXPECT_TRUE(shown == nullptr || doc->toolBars->GetChild(0)->IndexOf(shown) >= 0);
+    // The selection stays where the undo left it, on the toolbar: the pane
+    // shows no tool, neither the one gone nor the new one.
+    EXPECT_EQ(ItemOfNode(tree, tree->GetSelection()), toolBar);
+    EXPECT_EQ(pane->GetTool(), nullptr);
 }

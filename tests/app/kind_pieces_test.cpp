@@ -10,6 +10,7 @@
 #include "items/WindowItem.h"
 #include "model/FlagTable.h"
 #include "model/ItemFactory.h"
+#include "model/ItemTypes.h"
 #include "model/ResourceItem.h"
 #include "pictures/ContextToolPictures.h"
 #include "propdlg/PropertyDialogs.h"
@@ -20,6 +21,7 @@
 #include <wx/tokenzr.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace
@@ -86,13 +88,13 @@ void ExpectNewElement(const ItemKindRow& kind, const NewElementDefaults& default
 TEST(KindPieces, EveryKindTheUserAddsHasEveryPiece)
 {
     SizerItem sizer(desVBoxSizer, nullptr, 0, 0, 5);
-    size_t kinds = 0;
+    std::set<const ItemKindRow*> checked;
     for (const ItemKindRow& kind : RegisteredItemKinds()) {
         if (!IsAddedByTheUser(kind)) {
             EXPECT_EQ(kind.createNew, nullptr) << kind.tag;
             continue;
         }
-        ++kinds;
+        checked.insert(&kind);
         SCOPED_TRACE(kind.controlKindName ? kind.controlKindName : kind.tag);
         ASSERT_NE(kind.createNew, nullptr);
         ASSERT_NE(kind.newDefaults, nullptr);
@@ -131,7 +133,13 @@ TEST(KindPieces, EveryKindTheUserAddsHasEveryPiece)
             }
         }
     }
-    EXPECT_GT(kinds, 20u);
+    // Nothing escapes the loop: every add command adds one of the kinds
+    // checked above, and so is every control kind a file can name.
+    EXPECT_FALSE(checked.empty());
+    for (const AddControlRow& add : AddControlCommands())
+        EXPECT_EQ(checked.count(FindItemKind(desElement, add.subKind, add.controlKind)), 1u) << add.menuLabel;
+    for (const FlagTableEntry& name : ControlKindNames().Entries())
+        EXPECT_EQ(checked.count(FindItemKind(desElement, desControl, name.value)), 1u) << name.name;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/html/helpdata.h>
-#include <wx/stopwatch.h>
 
 #include <map>
 #include <vector>
@@ -144,25 +144,32 @@ TEST(ToolkitReferenceIndex, IsMadeAgainOnlyWhenThePagesChanged)
     EXPECT_EQ(ReadFileBytes(index).find("kept"), std::string::npos);
 }
 
-// The installed reference, when there is one: the index is built within a
-// second and holds what the editors' context help asks for.
-TEST(ToolkitReferenceIndex, TheInstalledReferenceIsIndexedWithinASecond)
+// The installed reference, when there is one: the index is read from the
+// search data alone (a few megabytes, where the pages are over a hundred)
+// and holds what the editors' context help asks for; the help data loads it
+// from its binary copy, without parsing the index file. (Times: bench/.)
+TEST(ToolkitReferenceIndex, TheInstalledReferenceIsIndexedFromItsSearchData)
 {
     if (!HasReferencePages(kDebianReferenceDirectory))
         GTEST_SKIP() << "the package wx3.2-doc is not installed";
-    wxStopWatch watch;
+    wxArrayString searchFiles;
+    wxDir::GetAllFiles(wxString(kDebianReferenceDirectory) + "/search", &searchFiles, "*.js", wxDIR_FILES);
+    size_t searchBytes = 0;
+    for (const wxString& file : searchFiles)
+        searchBytes += static_cast<size_t>(wxFileName::GetSize(file).GetValue());
+    const size_t readBefore = ReferenceBytesRead();
     const std::vector<ReferenceIndexEntry> index = ReadReferenceIndex(kDebianReferenceDirectory);
-    EXPECT_LT(watch.Time(), 1000) << "ms to build the index";
+    EXPECT_LE(ReferenceBytesRead() - readBefore, searchBytes) << "bytes read to build the index";
     EXPECT_GT(index.size(), 10000u);
     wxString error;
     const wxString book = WriteReferenceBook(kDebianReferenceDirectory, TempDir() + "/wxDocs", &error);
     ASSERT_FALSE(book.empty()) << error;
-    // The help data's binary copy is made with the book: loading is quick.
+    // The help data's binary copy is made with the book, and a load takes
+    // the index from there: an emptied index file changes nothing.
     EXPECT_TRUE(wxFileName::FileExists(book + ".cached"));
-    watch.Start();
+    ASSERT_TRUE(WriteFileBytes(wxFileName(book).GetPath() + "/wxdoc.hhk", "<html><body><ul></ul></body></html>\n"));
     wxHtmlHelpData data;
     ASSERT_TRUE(data.AddBook(book));
-    EXPECT_LT(watch.Time(), 500) << "ms to load the book";
     for (const char* name : {"wxButton", "wxWindow::SetLabel", "wxEvtHandler::Bind", "wxConfigBase"})
         EXPECT_TRUE(data.FindPageByName(name).StartsWith(wxString(kDebianReferenceDirectory) + "/class"))
             << name;

@@ -5,6 +5,7 @@
 #include "app/TreeEventSeams.h"
 #include "app/TreePopupMenus.h"
 #include "items/WindowItem.h"
+#include "layouts/LayoutIds.h"
 #include "support/TestSupport.h"
 #include "tree_test_support.h"
 #include "views/DialogPreview.h"
@@ -15,13 +16,16 @@
 #include <wx/app.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 using namespace tree_test;
@@ -523,14 +527,62 @@ TEST_F(TreeEventsTest, EditingANodeOpensItsEditorAndFollowsUp)
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(TreeEventsTest, ScreenshotOfTheTreeAndAPane)
+namespace {
+
+// Whether the part of the shot shows a pixel of the colour.
+bool ShowsColour(const wxImage& shot, const wxRect& part, const wxColour& colour)
+{
+    const wxRect inside = part.Intersect(wxRect(shot.GetSize()));
+    for (int y = inside.y; y < inside.GetBottom(); ++y)
+        for (int x = inside.x; x < inside.GetRight(); ++x)
+            if (shot.GetRed(x, y) == colour.Red() && shot.GetGreen(x, y) == colour.Green() &&
+                shot.GetBlue(x, y) == colour.Blue())
+                return true;
+    return false;
+}
+
+// How many colours the part of the shot shows: one for a blank area.
+size_t ColoursIn(const wxImage& shot, const wxRect& part)
+{
+    const wxRect inside = part.Intersect(wxRect(shot.GetSize()));
+    std::set<unsigned long> colours;
+    for (int y = inside.y; y < inside.GetBottom(); ++y)
+        for (int x = inside.x; x < inside.GetRight(); ++x)
+            colours.insert((static_cast<unsigned long>(shot.GetRed(x, y)) << 16) |
+                           (static_cast<unsigned long>(shot.GetGreen(x, y)) << 8) | shot.GetBlue(x, y));
+    return colours.size();
+}
+
+}  // namespace
+
+// On the screen: the selected menu entry's row is the one the tree draws
+// in the selection colour, and the menu entry pane beside it is drawn with
+// the entry's label in its field.
+TEST_F(TreeEventsTest, TheScreenShowsTheSelectedRowAndItsPane)
 {
     frame->Raise();
     Select("Save");
     WaitForDrawn(frame);
-    wxImage shot = GrabScreen(frame->GetScreenRect());
+    const wxRect frameRect = frame->GetScreenRect();
+    const wxImage shot = GrabScreen(frameRect);
     ASSERT_TRUE(shot.IsOk());
-    shot.SaveFile(TempDir() + "/tree_menu_pane.png", wxBITMAP_TYPE_PNG);
+    const auto rowRect = [&](const char* name) {
+        wxRect row;
+        EXPECT_TRUE(tree->GetBoundingRect(Node(name), row, true)) << name;
+        return wxRect(tree->ClientToScreen(row.GetPosition()) - frameRect.GetPosition(), row.GetSize());
+    };
+    const wxColour selection = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    EXPECT_TRUE(ShowsColour(shot, rowRect("Save"), selection)) << "the selected row";
+    EXPECT_FALSE(ShowsColour(shot, rowRect("Open"), selection)) << "a row not selected";
+
+    wxWindow* pane = frame->GetNodeEditors().Pane(NodeEditorKind::MenuItemPane);
+    ASSERT_TRUE(pane && pane->IsShownOnScreen());
+    auto* label = wxDynamicCast(pane->FindWindow(ID_ITEM_LABEL), wxTextCtrl);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetValue(), "Save");
+    const wxRect field(label->GetScreenPosition() - frameRect.GetPosition(), label->GetSize());
+    EXPECT_GT(ColoursIn(shot, field), 2u) << "the label's field is drawn with its text";
+
     const wxString dir = ScreenshotDir();
     if (!dir.empty()) {
         shot.SaveFile(dir + "/tree_menu_pane.png", wxBITMAP_TYPE_PNG);

@@ -74,7 +74,9 @@ for group in "${groups[@]}"; do
         head -40 "$work/$name.compile"
         continue
     fi
-    if ! (cd "$group" && on_display ./driver >"$work/$name.run" 2>&1); then
+    # In the C locale: the generated code must not need the user's locale
+    # to read its own text.
+    if ! (cd "$group" && on_display env LC_ALL=C ./driver >"$work/$name.run" 2>&1); then
         fail "$name: the driver failed:"
         head -40 "$work/$name.run"
         continue

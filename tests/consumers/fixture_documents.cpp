@@ -36,7 +36,6 @@
 #include <wx/init.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -652,13 +651,9 @@ const Fixture kFixtures[] = {
          Bitmaps(doc, "TranslatedBitmaps");
          SizerKinds(doc, "Translated");
          AwkwardLabels(doc, "TranslatedLabelsFunc");
-         // A translatable C++ literal with characters beyond ASCII is a
-         // narrow string that the program's locale must convert: in the C
-         // locale it comes out empty, which a menu asserts on. Built only
-         // with PANELSMITH_CHECK_PENDING set, until the literal writers
-         // give such text without the locale.
-         if (getenv("PANELSMITH_CHECK_PENDING"))
-             MenusAndTools(doc, "Translated");
+         // Translatable text beyond ASCII reaches the menus in any locale
+         // (the drivers run in the C locale; cpp_checks/translated.inc).
+         MenusAndTools(doc, "Translated");
      }},
     {"eol-crlf", "crlf.pnx",
      [](ResourceDocument& doc) {

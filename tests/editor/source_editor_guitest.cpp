@@ -13,20 +13,11 @@
 #include <wx/uiaction.h>
 
 #include <csignal>
-#include <ctime>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
-
-// Pumps events until condition holds (true) or a few seconds passed (false).
-double ProcessCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 class SourceEditorTest : public ::testing::Test
 {
@@ -375,7 +366,7 @@ TEST_F(SourceEditorTest, TypingSelectingCopyingAndPastingWithTheKeyboard)
     FocusWithPointer();
     wxUIActionSimulator sim;
     const auto typed = [&](const std::string& expected) {
-        return PumpUntil([&] { return EditorBytes() == expected; }, 3000);
+        return PumpUntil([&] { return EditorBytes() == expected; });
     };
 
     sim.Text("int x;");
@@ -532,7 +523,10 @@ TEST_F(SourceEditorTest, EachLanguageIsColouredOnScreen)
     }
 }
 
-TEST_F(SourceEditorTest, AHundredThousandLinesOpenAndEditQuickly)
+// Opening and editing a large file colours what is shown and what an edit
+// touched, never the whole file: counted in lines, so a whole-file pass on
+// any key fails on any machine. (Times: bench_source_editor.)
+TEST_F(SourceEditorTest, AHundredThousandLinesColourOnlyWhatIsShown)
 {
     std::string text;
     for (int i = 0; i < 100000; ++i) {
@@ -542,17 +536,22 @@ TEST_F(SourceEditorTest, AHundredThousandLinesOpenAndEditQuickly)
     const wxString path = TempDir() + "/big.cpp";
     WriteFileBytes(path, text);
 
-    double start = ProcessCpuSeconds();
+    size_t coloured = editor->GetColouredLineCount();
     ASSERT_TRUE(editor->LoadFile(path));
     ASSERT_TRUE(PumpUntil([&] { return editor->GetEndStyled() > 0; }));
-    const double open = ProcessCpuSeconds() - start;
+    editor->Update();
+    PumpEvents();
     EXPECT_EQ(editor->GetLineCount(), 100001);
     EXPECT_EQ(ClassOfSourceStyle(editor->GetStyleAt(4)), SourceStyleKeyword) << "coloured when shown";
-    // Generous against a busy machine; the bench measures the real figure.
-    EXPECT_LT(open, 1.0);
+    const size_t screen = static_cast<size_t>(editor->LinesOnScreen()) + 1;
+    EXPECT_LE(editor->GetColouredLineCount() - coloured, 2 * screen) << "lines coloured to open";
 
+    // A key in the middle of the file colours from its line to the end of
+    // the screen; an undo the same.
     editor->SetCaret(20, 50000, false, true);
-    start = ProcessCpuSeconds();
+    editor->Update();
+    PumpEvents();
+    coloured = editor->GetColouredLineCount();
     for (int i = 0; i < 50; ++i) {
         editor->TypeChar("x");
         editor->Update();
@@ -561,9 +560,12 @@ TEST_F(SourceEditorTest, AHundredThousandLinesOpenAndEditQuickly)
         editor->Undo();
         editor->Update();
     }
+    PumpEvents();
+    EXPECT_LE(editor->GetColouredLineCount() - coloured, 100 * 2 * screen) << "lines coloured for 100 edits";
+    EXPECT_EQ(ClassOfSourceStyle(editor->GetStyleAt(static_cast<int>(editor->PositionFromLine(50000)) + 4)),
+              SourceStyleKeyword);
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(editor->FindLine("// line 99999", i), 99999);
-    EXPECT_LT((ProcessCpuSeconds() - start) / 150, 0.05);
     EXPECT_EQ(EditorBytes(), text);
 }
 

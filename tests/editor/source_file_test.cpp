@@ -292,6 +292,20 @@ TEST(SourceFile, StampsSeeEveryKindOfChange)
     ASSERT_EQ(rename((dir + "/b.cpp").fn_str(), path.fn_str()), 0);
     EXPECT_NE(ReadFileStamp(path), touched) << "another inode";
 
-    EXPECT_EQ(ReadFileStamp(path), ReadFileStamp(path));
+    // Reading the file or changing its mode is no change: the stamp stays.
+    const FileStamp replaced = ReadFileStamp(path);
+    EXPECT_EQ(ReadFileBytes(path), "int b;\n");
+    ASSERT_EQ(chmod(path.fn_str(), 0600), 0);
+    EXPECT_EQ(ReadFileStamp(path), replaced);
+
+    // Cut short in place and given its time back: only the size differs.
+    ASSERT_EQ(truncate(path.fn_str(), 3), 0);
+    struct timespec back[2] = {{0, UTIME_OMIT}, {replaced.modifiedSeconds, replaced.modifiedNanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.fn_str(), back, 0), 0);
+    const FileStamp shorter = ReadFileStamp(path);
+    ASSERT_EQ(shorter.inode, replaced.inode);
+    ASSERT_EQ(shorter.modifiedNanoseconds, replaced.modifiedNanoseconds);
+    EXPECT_NE(shorter, replaced) << "another size";
+
     EXPECT_NE(ReadFileStamp(dir + "/gone.cpp"), touched);
 }

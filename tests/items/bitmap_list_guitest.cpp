@@ -71,55 +71,79 @@ TEST(BitmapListTree, AddBitmapListShowsAndSelectsTheNewList)
     PumpEvents();
 }
 
-TEST_F(BitmapConsumers, GeneratedPythonLoadsTheExportedImages)
-{
-    int counter = 0;
-    DeclaredNames declared;
-    bool ok = false;
-    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePython(out, counter, declared, options); });
-    ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
-    const wxString script = Script("check.py",
-                                   "import wx\n"
-                                   "app = wx.App(False)\n" +
-                                       functions +
-                                       "\n"
-                                       "a = Icons(ID_ICON)\n"
-                                       "assert a.IsOk() and a.GetWidth() == 3 and a.GetHeight() == 2\n"
-                                       "image = a.ConvertToImage()\n"
-                                       "assert image.IsTransparent(1, 0) and not image.IsTransparent(0, 0)\n"
-                                       "assert (image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)) == (10, 20, 30)\n"
-                                       "b = Icons(1)\n"
-                                       "assert b.IsOk() and b.GetWidth() == 6 and b.GetHeight() == 5\n"
-                                       "assert b.ConvertToImage().IsTransparent(0, 0)\n"
-                                       "assert Icons(2).ConvertToImage().GetRed(1, 0) == 200\n"
-                                       "assert not Icons(3).IsOk()\n"
-                                       "print('python ok')\n");
-    std::string output;
-    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && /usr/bin/python3 " + ShellQuote(script), &output), 0) << output;
-    EXPECT_NE(output.find("python ok"), std::string::npos) << output;
-}
+namespace {
 
-TEST_F(BitmapConsumers, GeneratedPerlLoadsTheExportedImages)
+// What the generated functions give, checked in each language: each check
+// is one expression per language over the list's function Icons.
+struct BitmapCheck
 {
-    int counter = 0;
-    DeclaredNames declared;
-    bool ok = false;
-    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePerl(out, counter, declared, options); });
-    ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
-    const wxString script = Script("check.pl",
-                                   "use strict;\n"
-                                   "use Wx;\n"
-                                   "use Wx qw( wxNullBitmap wxBITMAP_TYPE_PNG );\n"
-                                   "Wx::InitAllImageHandlers();\n" +
-                                       functions +
-                                       "\n"
-                                       "my $a = Icons($main::ID_ICON);\n"
-                                       "die 'first' unless $a->Ok && $a->GetWidth == 3 && $a->GetHeight == 2;\n"
-                                       "die 'second' unless Icons(1)->GetWidth == 6;\n"
-                                       "die 'third' unless Icons(2)->ConvertToImage->GetRed(1, 0) == 200;\n"
-                                       "die 'past the end' if Icons(3)->Ok;\n"
-                                       "print \"perl ok\\n\";\n");
-    std::string output;
-    EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && perl " + ShellQuote(script), &output), 0) << output;
-    EXPECT_NE(output.find("perl ok"), std::string::npos) << output;
+    const char* what;
+    const char* python;
+    const char* perl;
+};
+
+const BitmapCheck kBitmapChecks[] = {
+    {"the first, by its identifier, is 3 x 2", "Icons(ID_ICON).IsOk() and Icons(ID_ICON).GetWidth() == 3 and "
+                                               "Icons(ID_ICON).GetHeight() == 2",
+     "Icons($main::ID_ICON)->Ok && Icons($main::ID_ICON)->GetWidth == 3 && Icons($main::ID_ICON)->GetHeight == 2"},
+    {"its mask colour is transparent", "Icons(0).ConvertToImage().IsTransparent(1, 0)",
+     "Icons(0)->ConvertToImage->IsTransparent(1, 0)"},
+    {"its first pixel keeps its colour",
+     "not Icons(0).ConvertToImage().IsTransparent(0, 0) and (Icons(0).ConvertToImage().GetRed(0, 0), "
+     "Icons(0).ConvertToImage().GetGreen(0, 0), Icons(0).ConvertToImage().GetBlue(0, 0)) == (10, 20, 30)",
+     "!Icons(0)->ConvertToImage->IsTransparent(0, 0) && Icons(0)->ConvertToImage->GetRed(0, 0) == 10 && "
+     "Icons(0)->ConvertToImage->GetGreen(0, 0) == 20 && Icons(0)->ConvertToImage->GetBlue(0, 0) == 30"},
+    {"the second is 6 x 5", "Icons(1).IsOk() and Icons(1).GetWidth() == 6 and Icons(1).GetHeight() == 5",
+     "Icons(1)->Ok && Icons(1)->GetWidth == 6 && Icons(1)->GetHeight == 5"},
+    {"the corner of the second is transparent", "Icons(1).ConvertToImage().IsTransparent(0, 0)",
+     "Icons(1)->ConvertToImage->IsTransparent(0, 0)"},
+    {"the third keeps its red", "Icons(2).ConvertToImage().GetRed(1, 0) == 200",
+     "Icons(2)->ConvertToImage->GetRed(1, 0) == 200"},
+    {"none past the end", "not Icons(3).IsOk()", "!Icons(3)->Ok"},
+};
+
+// One consumer: how its script starts, states a check and is run.
+struct BitmapConsumer
+{
+    const char* name;
+    const char* script;
+    bool (ResourceItem::*write)(wxTextOutputStream&, int&, DeclaredNames&, const CodeOptions&);
+    const char* head;
+    const char* BitmapCheck::*expression;
+    const char* checkForm;  // %1$s the expression, %2$s what it checks
+    const char* run;
+};
+
+const BitmapConsumer kBitmapConsumers[] = {
+    {"Python", "check.py", &ResourceItem::WritePython, "import wx\napp = wx.App(False)\n",
+     &BitmapCheck::python, "assert %1$s, '%2$s'\n", "/usr/bin/python3"},
+    {"Perl", "check.pl", &ResourceItem::WritePerl,
+     "use strict;\nuse Wx;\nuse Wx qw( wxNullBitmap wxBITMAP_TYPE_PNG );\nWx::InitAllImageHandlers();\n",
+     &BitmapCheck::perl, "die '%2$s' unless %1$s;\n", "perl"},
+};
+
+}  // namespace
+
+// The generated code of each language, run by its consumer, gives every
+// bitmap of the list with its size and pixels, and none past its end.
+TEST_F(BitmapConsumers, GeneratedCodeLoadsTheExportedImages)
+{
+    for (const BitmapConsumer& consumer : kBitmapConsumers) {
+        SCOPED_TRACE(consumer.name);
+        int counter = 0;
+        DeclaredNames declared;
+        bool ok = false;
+        const wxString functions = Capture(
+            [&](wxTextOutputStream& out) { ok = ((*doc.bitmapLists).*consumer.write)(out, counter, declared, options); });
+        ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
+        wxString text = consumer.head + functions + "\n";
+        for (const BitmapCheck& check : kBitmapChecks)
+            text += wxString::Format(consumer.checkForm, check.*consumer.expression, check.what);
+        text += "print(\"consumer ok\\n\");\n";
+        const wxString script = Script(consumer.script, text);
+        std::string output;
+        EXPECT_EQ(RunCommand("cd " + ShellQuote(dir) + " && " + consumer.run + " " + ShellQuote(script), &output), 0)
+            << output;
+        EXPECT_NE(output.find("consumer ok"), std::string::npos) << output;
+    }
 }

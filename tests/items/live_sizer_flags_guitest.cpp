@@ -1,6 +1,6 @@
 // The live sizer flags of every combination of the stored sizer flags are
-// accepted by every kind of wx sizer: the harness fails the test on any
-// assert, and wx checks the flags when an entry is added or changed.
+// accepted by every kind of wx sizer (wx checks the flags when an entry is
+// added or changed), and keep every stored flag the sizer accepts.
 #include "items/LiveStyle.h"
 #include "items/SizerChildItem.h"
 #include "support/TestSupport.h"
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,29 +68,6 @@ std::vector<int> FlagCombinations()
 
 }  // namespace
 
-TEST(LiveSizerFlags, EveryKindOfSizerAcceptsEveryCombination)
-{
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Sizer flags", wxDefaultPosition, wxSize(300, 300));
-    for (const SizerKind& kind : SizerKinds()) {
-        for (int model : FlagCombinations()) {
-            SCOPED_TRACE(testing::Message() << kind.name << std::hex << ", model flags 0x" << model);
-            const int flags = LiveSizerFlags(model, kind.kind);
-            std::unique_ptr<wxSizer> sizer(kind.create(frame));
-            auto* window = new wxWindow(frame, wxID_ANY, wxDefaultPosition, wxSize(20, 10));
-            sizer->Add(window, 1, flags, 5);
-            sizer->Add(20, 20, 0, flags, 5);
-            // A change of an existing entry's flags goes through the same checks.
-            wxSizerItem* entry = sizer->Add(10, 10, 0, 0, 0);
-            entry->SetFlag(flags);
-            sizer->SetDimension(0, 0, 200, 200);
-            sizer.reset();
-            window->Destroy();
-        }
-    }
-    frame->Destroy();
-    PumpEvents();
-}
-
 namespace {
 
 int g_asserts = 0;
@@ -99,7 +77,74 @@ void CountAssert(const wxString&, int, const wxString&, const wxString&, const w
     ++g_asserts;
 }
 
+// The asserts of adding entries with these live flags to a new sizer of the
+// kind, and of setting them on an entry.
+int AssertsOfAdding(const SizerKind& kind, wxWindow* frame, int flags)
+{
+    g_asserts = 0;
+    wxAssertHandler_t previous = wxSetAssertHandler(CountAssert);
+    {
+        std::unique_ptr<wxSizer> sizer(kind.create(frame));
+        auto* window = new wxWindow(frame, wxID_ANY, wxDefaultPosition, wxSize(20, 10));
+        sizer->Add(window, 1, flags, 5);
+        sizer->Add(20, 20, 0, flags, 5);
+        wxSizerItem* entry = sizer->Add(10, 10, 0, 0, 0);
+        entry->SetFlag(flags);
+        sizer->SetDimension(0, 0, 200, 200);
+        sizer.reset();
+        window->Destroy();
+    }
+    wxSetAssertHandler(previous);
+    return g_asserts;
+}
+
 }  // namespace
+
+// Each stored combination gives live flags that the sizer takes without an
+// assert, and every stored flag that the live flags leave out is one the
+// sizer would assert on: nothing it accepts is dropped.
+TEST(LiveSizerFlags, EveryKindOfSizerTakesAllItAcceptsOfEveryCombination)
+{
+    // Stored flags and their 3.2 values; the old minimum-size bit has none.
+    const std::pair<int, int> names[] = {
+        {SizerLeft, wxLEFT},
+        {SizerRight, wxRIGHT},
+        {SizerTop, wxTOP},
+        {SizerBottom, wxBOTTOM},
+        {SizerGrow, wxEXPAND},
+        {SizerShaped, wxSHAPED},
+        {SizerFixedMinSize, wxFIXED_MINSIZE},
+        {SizerAlignRight, wxALIGN_RIGHT},
+        {SizerAlignBottom, wxALIGN_BOTTOM},
+        {SizerAlignCenterHorizontal, wxALIGN_CENTER_HORIZONTAL},
+        {SizerAlignCenterVertical, wxALIGN_CENTER_VERTICAL},
+    };
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Sizer flags", wxDefaultPosition, wxSize(300, 300));
+    for (const SizerKind& kind : SizerKinds()) {
+        for (int model : FlagCombinations()) {
+            SCOPED_TRACE(testing::Message() << kind.name << std::hex << ", model flags 0x" << model);
+            const int flags = LiveSizerFlags(model, kind.kind);
+            EXPECT_EQ(AssertsOfAdding(kind, frame, flags), 0);
+            for (const auto& [stored, live] : names) {
+                // Left out by rule, also where the sizer would take it:
+                // alignment beside wxEXPAND (a grid takes it for one
+                // direction), and alignment along a box's own direction,
+                // which the box ignores (it takes wxALIGN_CENTER whole).
+                const long ignored = kind.kind == LiveSizerKind::VerticalBox ? wxALIGN_BOTTOM | wxALIGN_CENTER_VERTICAL
+                                     : kind.kind == LiveSizerKind::HorizontalBox
+                                         ? wxALIGN_RIGHT | wxALIGN_CENTER_HORIZONTAL
+                                         : 0;
+                if (!(model & stored) || (flags & live) || ((flags & wxEXPAND) && (live & wxALIGN_MASK)) ||
+                    (live & ignored))
+                    continue;
+                EXPECT_GT(AssertsOfAdding(kind, frame, flags | live), 0)
+                    << std::hex << "0x" << live << " was left out, but the sizer takes it";
+            }
+        }
+    }
+    frame->Destroy();
+    PumpEvents();
+}
 
 // Keeps the test above honest: wx does check these flags in this build, so
 // the stored flags as they are would trip it.

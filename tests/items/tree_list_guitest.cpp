@@ -6,6 +6,9 @@
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
+#include <iterator>
+#include <vector>
+
 using control_items::NewControl;
 
 namespace {
@@ -136,15 +139,56 @@ TEST_F(TreeListPreview, ListSampleFollowsTheFirstViewStyle)
     }
 }
 
-TEST_F(TreeListPreview, EveryStoredListStyleMakesALiveListWithoutAssert)
+TEST_F(TreeListPreview, EveryStoredStyleGivesTheLiveStyleOfItsNames)
 {
-    // Each view-style combination with each other flag of the table, and
-    // all flags at once.
-    const int others[] = {0x0400, 0x0200, 0x0800, 0x2000, 0x00200000, 0x08000000, 0x0040,
-                          0x0080, 0x0100, 0x1000, 0x4000, 0x8000, 0x4000 | 0x8000, 0x0040 | 0x0080};
-    for (int views = 0; views < 16; ++views) {
-        int viewStyle = (views & 1 ? 0x0004 : 0) | (views & 2 ? 0x0008 : 0) | (views & 4 ? 0x0010 : 0) |
-                        (views & 8 ? 0x0020 : 0);
+    // Each stored bit and the 3.2 value of its name; the live control has
+    // exactly these, and of the list's view styles only the first of
+    // report, list, icon and small icon (icon when none is stored).
+    struct Bit
+    {
+        int stored;
+        long live;
+    };
+    const Bit listBits[] = {{0x0400, wxLC_EDIT_LABELS},    {0x0200, wxLC_VIRTUAL},
+                            {0x0800, wxLC_NO_HEADER},      {0x2000, wxLC_SINGLE_SEL},
+                            {0x00200000, wxNO_BORDER},     {0x08000000, wxSUNKEN_BORDER},
+                            {0x0040, wxLC_ALIGN_TOP},      {0x0080, wxLC_ALIGN_LEFT},
+                            {0x0100, wxLC_AUTOARRANGE},    {0x1000, wxLC_NO_SORT_HEADER},
+                            {0x4000, wxLC_SORT_ASCENDING}, {0x8000, wxLC_SORT_DESCENDING}};
+    const Bit views[] = {{0x0020, wxLC_REPORT}, {0x0010, wxLC_LIST}, {0x0004, wxLC_ICON}, {0x0008, wxLC_SMALL_ICON}};
+    const auto liveOf = [](int style, const Bit* bits, size_t count) {
+        long live = 0;
+        for (size_t i = 0; i < count; ++i)
+            if (style & bits[i].stored)
+                live |= bits[i].live;
+        return live;
+    };
+    // The bits the names stand for; the toolkit adds its own beside them
+    // (scroll bars, a themed border, tab traversal).
+    const auto named = [](const Bit* bits, size_t count) {
+        long all = 0;
+        for (size_t i = 0; i < count; ++i)
+            all |= bits[i].live;
+        return all;
+    };
+    // Each view-style combination alone, with each other flag, with the
+    // sort pair and the alignment pair, and with all flags at once.
+    std::vector<int> others;
+    for (const Bit& bit : listBits)
+        others.push_back(bit.stored);
+    others.push_back(0x4000 | 0x8000);
+    others.push_back(0x0040 | 0x0080);
+    for (int views4 = 0; views4 < 16; ++views4) {
+        int viewStyle = 0;
+        for (int i = 0; i < 4; ++i)
+            if (views4 & (1 << i))
+                viewStyle |= views[i].stored;
+        long liveView = wxLC_ICON;
+        for (const Bit& view : views)
+            if (viewStyle & view.stored) {
+                liveView = view.live;
+                break;
+            }
         std::vector<int> styles = {viewStyle};
         int all = viewStyle;
         for (int other : others) {
@@ -153,15 +197,32 @@ TEST_F(TreeListPreview, EveryStoredListStyleMakesALiveListWithoutAssert)
         }
         styles.push_back(all);
         for (int style : styles) {
+            SCOPED_TRACE(wxString::Format("list style 0x%x", style).ToStdString());
             auto item = NewControl<ListCtrlItem>("ID_LISTCTRL", style, 160, 120);
             wxWindow* live = item->CreatePreview(panel, nullptr, false, true);
-            ASSERT_NE(live, nullptr) << style;
+            ASSERT_NE(live, nullptr);
+            EXPECT_EQ(live->GetWindowStyleFlag() & (named(listBits, std::size(listBits)) | wxLC_MASK_TYPE),
+                      liveOf(style, listBits, std::size(listBits)) | liveView);
+            live->Destroy();
+            EXPECT_EQ(item->GetStyle(), style);
+        }
+    }
+    // The tree: wxTR_EXTENDED is gone from 3.2 and adds nothing.
+    const Bit treeBits[] = {{0x0020, wxTR_MULTIPLE},     {0x0040, 0},
+                            {0x0001, wxTR_HAS_BUTTONS},  {0x0200, wxTR_EDIT_LABELS},
+                            {0x0008, wxTR_LINES_AT_ROOT}, {0x0080, wxTR_HAS_VARIABLE_ROW_HEIGHT},
+                            {0x00200000, wxNO_BORDER},   {0x08000000, wxSUNKEN_BORDER}};
+    for (const Bit& bit : treeBits) {
+        for (int style : {bit.stored, 0x08000000 | 0x00200000 | 0x02ff}) {
+            SCOPED_TRACE(wxString::Format("tree style 0x%x", style).ToStdString());
+            auto item = NewControl<TreeCtrlItem>("ID_TREECTRL", style, 120, 160);
+            wxWindow* live = item->CreatePreview(panel, nullptr, false, true);
+            ASSERT_NE(live, nullptr);
+            EXPECT_EQ(live->GetWindowStyleFlag() & (named(treeBits, std::size(treeBits)) | 0x0040 /* the bit wxTR_EXTENDED had */),
+                      liveOf(style, treeBits, std::size(treeBits)));
             live->Destroy();
         }
     }
-    // The same for the tree.
-    auto item = NewControl<TreeCtrlItem>("ID_TREECTRL", 0x08000000 | 0x00200000 | 0xff, 120, 160);
-    item->CreatePreview(panel, nullptr, false, true)->Destroy();
 }
 
 TEST_F(TreeListPreview, FiltersSelectTheirItems)

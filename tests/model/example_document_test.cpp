@@ -369,9 +369,12 @@ wxString ExamplePath()
 TEST(ExampleDocument, IsWhatTheModelBuilds)
 {
     const std::string bytes = BuildExampleDocument()->SaveToBytes();
-    if (getenv("PANELSMITH_WRITE_EXAMPLE")) {
+    // A run that writes the file checks nothing: it says so and skips.
+    if (getenv("PANELSMITH_WRITE_EXAMPLE") && ReadFileBytes(ExamplePath()) != bytes) {
         wxString error;
         ASSERT_TRUE(WriteFileSafely(ExamplePath(), bytes, &error)) << error;
+        GTEST_SKIP() << "examples/demo.pnx was written anew: look at the change and run the test again "
+                        "without PANELSMITH_WRITE_EXAMPLE";
     }
     EXPECT_TRUE(ReadFileBytes(ExamplePath()) == bytes)
         << "examples/demo.pnx is out of date: regenerate it with PANELSMITH_WRITE_EXAMPLE=1";

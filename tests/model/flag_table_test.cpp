@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 const FlagTable& LeftTop()
@@ -100,11 +102,48 @@ TEST(FlagTable, Parse)
     EXPECT_EQ(LeftTop().Parse(""), 0);
 }
 
-TEST(FlagTable, TypeTablesHoldEveryLevel)
+// The name a table gives a value, or null.
+static const FlagTableEntry* EntryOfValue(const FlagTable& table, int value)
 {
-    EXPECT_EQ(KindNames().Entries().size(), 23u);
-    EXPECT_EQ(SubKindNames().Entries().size(), 20u);
-    EXPECT_EQ(ControlKindNames().Entries().size(), 24u);
+    for (const FlagTableEntry& entry : table.Entries())
+        if (entry.value == value)
+            return &entry;
+    return nullptr;
+}
+
+TEST(FlagTable, TypeTablesNameEveryLevelOfEveryKindOnce)
+{
+    // Each table names each of its values once, and a name reads back as
+    // its value.
+    for (const FlagTable* table : {&KindNames(), &SubKindNames(), &ControlKindNames()}) {
+        std::set<int> values;
+        std::set<wxString> names;
+        for (const FlagTableEntry& entry : table->Entries()) {
+            SCOPED_TRACE(entry.name.ToStdString());
+            EXPECT_NE(entry.value, 0);
+            EXPECT_TRUE(values.insert(entry.value).second) << "a value named twice";
+            EXPECT_TRUE(names.insert(entry.name).second) << "a name given twice";
+            ASSERT_NE(table->FindByName(entry.name), nullptr);
+            EXPECT_EQ(table->FindByName(entry.name)->value, entry.value);
+        }
+    }
+    // Every level a registered kind stands on has its name, and the control
+    // kinds are exactly those of the rows, under the rows' own names.
+    size_t controlKinds = 0;
+    for (const ItemKindRow& row : RegisteredItemKinds()) {
+        SCOPED_TRACE(row.tag ? row.tag : "(no tag)");
+        EXPECT_NE(EntryOfValue(KindNames(), row.kind), nullptr) << "kind " << row.kind;
+        if (row.subKind != 0) {
+            EXPECT_NE(EntryOfValue(SubKindNames(), row.subKind), nullptr) << "sub-kind " << row.subKind;
+        }
+        if (row.controlKindName) {
+            ++controlKinds;
+            const FlagTableEntry* entry = EntryOfValue(ControlKindNames(), row.controlKind);
+            ASSERT_NE(entry, nullptr) << row.controlKindName;
+            EXPECT_EQ(entry->name, row.controlKindName);
+        }
+    }
+    EXPECT_EQ(ControlKindNames().Entries().size(), controlKinds);
     EXPECT_EQ(KindNames().FindByName("desPythonFiles")->value, 15);
     EXPECT_EQ(ControlKindNames().FindByName("desScrolledWindow")->value, 24);
 }

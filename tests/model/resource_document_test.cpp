@@ -15,7 +15,6 @@
 #include <wx/filename.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <csignal>
 #include <sys/resource.h>
@@ -220,13 +219,14 @@ TEST(ResourceFile, DamagedInputsFailCleanly)
     // memory, with the same message.
     const wxString path = TempDir() + "/bad.pnx";
     for (const Damage& damage : DamagedInputs()) {
-        auto start = std::chrono::steady_clock::now();
+        const size_t begunBefore = ItemRecordsBegun();
         wxString error;
         std::unique_ptr<ResourceDocument> doc = ResourceDocument::LoadFromBytes(damage.bytes, path, &error);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_FALSE(doc) << damage.what << " (" << damage.bytes.size() << " bytes)";
         EXPECT_FALSE(error.empty()) << damage.what;
-        EXPECT_LT(seconds, 1.0) << damage.what;
+        // Every record takes at least its tag's length: a load that reads
+        // more records than that kept going past the failure or the data.
+        EXPECT_LE(ItemRecordsBegun() - begunBefore, damage.bytes.size() / 4 + 1) << damage.what;
 
         ASSERT_TRUE(WriteFileBytes(path, damage.bytes));
         wxString fileError;

@@ -76,9 +76,13 @@ const LiteralCase kLiteralCases[] = {
     {Pl, None, L"a\\\"b\tc", L"\"a\\\\\\\"b\\tc\""},
 
     // Euro sign: a plain C++ literal leaves it to the macro, a translatable
-    // one escapes it.
+    // one escapes it. A translatable C++ literal with characters beyond
+    // ASCII is wide (only its first piece carries the L), so that no locale
+    // stands between it and the translation lookup.
     {Cpp, None, L"10 \u20AC net", L"wxT(\"10 \") __PNX_EURO__ wxT(\" net\")"},
-    {Cpp, Tr, L"10 \u20AC net", L"_(\"10 \\u20AC net\")"},
+    {Cpp, Tr, L"10 \u20AC net", L"_(L\"10 \\u20AC net\")"},
+    {Cpp, Tr, L"a\n\u00E9", L"\n        _(L\"a\\n\"\n          \"\\u00E9\") "},
+    {Cpp, Tr | NoTr, L"\u00E9", L"wxT(\"\\u00E9\")"},
     {Py, None, L"10 \u20AC", L"\"10 \u20AC\""},
 
     // Multi-line: one piece per line, a blank or the separator after it.
@@ -108,7 +112,8 @@ const LiteralCase kLiteralCases[] = {
     {Pl, None, L"a\rb", L"\"a\\rb\""},
     {Cpp, None, L"a\x01" L"7\x1B\x7F", L"wxT(\"a\\0017\\033\\177\")"},
     {Cpp, None, L"\x85" L"1", L"wxT(\"\\2051\")"},
-    {Cpp, Tr, L"\x01\x85", L"_(\"\\001\\u0085\")"},
+    {Cpp, Tr, L"\x01\x85", L"_(L\"\\001\\u0085\")"},
+    {Cpp, Tr, L"\x01\x1B", L"_(\"\\001\\033\")"},
     {Py, None, L"\x01\x1B\x7F\x85", L"\"\\x01\\x1B\\x7F\\x85\""},
     {Pl, None, L"\x01\x1B\x7F\x85", L"\"\\x{01}\\x{1B}\\x{7F}\\x{85}\""},
     {Cs, None, L"\x01\x1B\x7F\x85", L"\"\\u0001\\u001B\\u007F\\u0085\""},
@@ -116,7 +121,7 @@ const LiteralCase kLiteralCases[] = {
     // C++ escapes everything from 0xA0 up (the file is ISO-8859-15, g++
     // reads UTF-8); Python and Perl only what the file cannot hold.
     {Cpp, None, L"Caf\u00E9 \u00A0\u0160", L"wxT(\"Caf\\u00E9 \\u00A0\\u0160\")"},
-    {Cpp, Tr, L"Caf\u00E9", L"_(\"Caf\\u00E9\")"},
+    {Cpp, Tr, L"Caf\u00E9", L"_(L\"Caf\\u00E9\")"},
     {Cpp, None, L"\u0142\U0001F600", L"wxT(\"\\u0142\\U0001F600\")"},
     {Py, None, L"Caf\u00E9 \u0160", L"\"Caf\u00E9 \u0160\""},
     {Py, Uni, L"\u0142\u00A4\U0001F600", L"u\"\\u0142\\u00A4\\U0001F600\""},

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -26,6 +28,8 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -337,15 +341,41 @@ TEST_F(AppWizardTest, AFileThatCannotBeWrittenIsShownAndNothingIsTaken)
     EXPECT_EQ(frame->GetTreeCtrl()->GetChildrenCount(frame->GetTreeCtrl()->GroupNode(5)), 0u);
 }
 
-TEST(AppWizardLook, Screenshot)
+// On the screen the wizard is drawn whole: each of its fields, boxes and
+// buttons shows more than a blank area, inside the wizard's own background.
+TEST(AppWizardLook, EveryControlIsDrawn)
 {
     ResourceDocument doc;
     auto* wizard = new AppWizardDialog(nullptr, wxID_ANY, "Create new application", &doc, nullptr);
     wizard->Move(20, 20);
     wizard->Show();
     WaitForDrawn(wizard);
-    wxImage shot = GrabScreen(wizard->GetScreenRect());
-    EXPECT_TRUE(shot.IsOk());
+    const wxRect wizardRect = wizard->GetScreenRect();
+    const wxImage shot = GrabScreen(wizardRect);
+    ASSERT_TRUE(shot.IsOk());
+    size_t controls = 0;
+    std::vector<wxWindow*> todo(wizard->GetChildren().begin(), wizard->GetChildren().end());
+    while (!todo.empty()) {
+        wxWindow* window = todo.back();
+        todo.pop_back();
+        if (!window->IsShownOnScreen())
+            continue;
+        todo.insert(todo.end(), window->GetChildren().begin(), window->GetChildren().end());
+        const bool drawsItself = wxDynamicCast(window, wxTextCtrl) || wxDynamicCast(window, wxCheckBox) ||
+                                 wxDynamicCast(window, wxButton) || wxDynamicCast(window, wxChoice);
+        if (!drawsItself || window->GetSize().x < 4 || window->GetSize().y < 4)
+            continue;
+        ++controls;
+        const wxRect part(window->GetScreenPosition() - wizardRect.GetPosition(), window->GetSize());
+        std::set<unsigned long> colours;
+        for (int y = part.y; y < part.GetBottom() && y < shot.GetHeight(); ++y)
+            for (int x = part.x; x < part.GetRight() && x < shot.GetWidth(); ++x)
+                colours.insert((static_cast<unsigned long>(shot.GetRed(x, y)) << 16) |
+                               (static_cast<unsigned long>(shot.GetGreen(x, y)) << 8) | shot.GetBlue(x, y));
+        EXPECT_GT(colours.size(), 1u) << window->GetClassInfo()->GetClassName() << " \"" << window->GetLabel()
+                                       << "\" shows nothing";
+    }
+    EXPECT_GT(controls, 0u);
     if (!ScreenshotDir().empty()) {
         EXPECT_TRUE(shot.SaveFile(ScreenshotDir() + "/app_wizard.png", wxBITMAP_TYPE_PNG));
     }

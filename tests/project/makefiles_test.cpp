@@ -239,14 +239,19 @@ class MakefileGolden : public ::testing::TestWithParam<Toolchain>
 };
 
 // The golden files are checked by eye when they change; with
-// PANELSMITH_UPDATE_GOLDEN set the test writes them anew.
+// PANELSMITH_UPDATE_GOLDEN set the test writes those that differ anew and
+// skips, saying so: a run that writes them checks nothing.
 TEST_P(MakefileGolden, WritesTheGoldenText)
 {
     const ToolchainRow& row = FindToolchain(GetParam());
     const wxString golden = SourceDir() + "/tests/project/makefiles/" + row.fileName;
     const std::string text = MakefileText(row, GoldenProject(), GoldenOptions());
-    if (getenv("PANELSMITH_UPDATE_GOLDEN"))
-        WriteFileBytes(golden, text);
+    if (getenv("PANELSMITH_UPDATE_GOLDEN") && ReadFileBytes(golden) != text) {
+        ASSERT_TRUE(WriteFileBytes(golden, text)) << golden;
+        GTEST_SKIP() << "tests/project/makefiles/" << row.fileName
+                     << " was written anew: look at the change and run the test again without "
+                        "PANELSMITH_UPDATE_GOLDEN";
+    }
     EXPECT_EQ(text, ReadFileBytes(golden)) << row.fileName;
     EXPECT_EQ(text.compare(0, strlen(row.header), row.header), 0) << "the file does not start with its header";
 }

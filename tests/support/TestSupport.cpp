@@ -8,6 +8,7 @@
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -279,7 +280,7 @@ bool WaitFor(const std::function<bool()>& condition, const std::string& what, in
         if (condition())
             return true;
         if (std::chrono::steady_clock::now() >= end) {
-            ADD_FAILURE() << "waited " << timeoutMs << " ms in vain for " << what;
+            ADD_FAILURE() << "waited " << wxString::Format("%g", timeoutMs / 1000.0) << " s in vain for " << what;
             return false;
         }
         // What is awaited comes from the X server, a timer or another process.
@@ -475,19 +476,26 @@ void Queue(ModalExpectation expectation)
 }
 
 // The native file chooser takes the path asynchronously: GetPath() is
-// empty until its folder has loaded. Wait for that (briefly), so the code
-// under test reads the answer as it would after a real click.
+// empty until its folder has loaded. Wait for that, so the code under test
+// reads the answer as it would after a real click. An open dialog never
+// yields a file that does not exist: there is nothing to wait for, and the
+// test sees an empty path, as the program would.
 void SetFileDialogPath(wxFileDialog* dialog, const wxString& path)
 {
     dialog->SetPath(path);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (dialog->GetPath() != path && std::chrono::steady_clock::now() < end) {
+    if (dialog->HasFdFlag(wxFD_OPEN) && !wxFileName::FileExists(path))
+        return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
+    while (dialog->GetPath() != path) {
+        if (std::chrono::steady_clock::now() >= end) {
+            ADD_FAILURE() << "waited " << kHangMs / 1000 << " s in vain for the file dialog to take \""
+                          << path.utf8_string() << "\"";
+            return;
+        }
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_ALL);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    // An open dialog never yields a file that does not exist; the test then
-    // sees an empty path, as the program would.
 }
 
 // The native directory dialog only stores its result when a real button is

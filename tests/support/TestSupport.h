@@ -90,13 +90,18 @@ void PumpEvents();
 
 // Window tests wait for the event they need, never for a fixed time:
 
+// How long a wait for the display or another process may last: only a
+// hang takes this long, however busy the machine is (a test's verdict never
+// depends on the machine's speed).
+constexpr int kHangMs = 3 * 60 * 1000;
 // Pumps events until condition() holds and returns true. When it still
 // doesn't after timeoutMs, the running test fails, naming what it waited
 // for, and false is returned.
-bool WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs = 10000);
+bool WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs = kHangMs);
 // Pumps events until condition() holds, for at most milliseconds; whether
-// it came to hold. A probe: unlike WaitFor it fails no test by itself.
-bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+// it came to hold. It fails no test by itself: the caller checks the
+// result, or what the condition waited for, and says what was missing.
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds = kHangMs);
 // Waits until the X server has handled every request sent so far (simulated
 // clicks and keys among them) and the program has handled everything the
 // server sent back, with the events, idle work and deletions that caused.

@@ -18,7 +18,6 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
-#include <chrono>
 
 TEST(Harness, FrameWithButtonIsShownAndDestroyed)
 {
@@ -59,12 +58,12 @@ TEST(Harness, ExpectedMessageBoxIsAnswered)
 
 TEST(Harness, UnexpectedMessageBoxFailsTheTestWithoutBlocking)
 {
-    const auto start = std::chrono::steady_clock::now();
+    // A box that were shown would wait for a click that never comes under
+    // the virtual display: the call returns only because the hook answers.
     int returned = 0;
     EXPECT_NONFATAL_FAILURE(returned = wxMessageBox("Surprise message", "Surprise title"),
                             "Surprise message");
     EXPECT_EQ(returned, wxCANCEL);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(Harness, WrongDialogTextFailsTheTest)
@@ -149,12 +148,11 @@ TEST(Harness, WaitForSeesWhatEventsBringAndNamesWhatNeverCame)
     wxTheApp->CallAfter([&done] { done = true; });
     EXPECT_TRUE(WaitFor([&done] { return done; }, "the queued call"));
 
+    // A limit given ends the wait: the failure names it and what never came.
     bool returned = true;
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_NONFATAL_FAILURE(returned = WaitFor([] { return false; }, "a call nobody queued", 100),
-                            "a call nobody queued");
+                            "waited 0.1 s in vain for a call nobody queued");
     EXPECT_FALSE(returned);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 // Clicks through the X server reach the window before the wait ends; two

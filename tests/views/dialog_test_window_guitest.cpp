@@ -34,7 +34,8 @@ const int kNotEnded = -77;
 
 // Runs dialog modally for real (the test program's modal hook would only
 // answer it) and does action once the modal loop runs. A dialog that
-// action does not end is ended after a while with kNotEnded.
+// action does not end is ended with kNotEnded once only a hang could have
+// kept it open.
 int RunModally(wxDialog& dialog, const std::function<void(wxDialog&)>& action)
 {
     UninstallModalHook();
@@ -43,7 +44,7 @@ int RunModally(wxDialog& dialog, const std::function<void(wxDialog&)>& action)
         if (dialog.IsModal())
             dialog.EndModal(kNotEnded);
     });
-    giveUp.StartOnce(10000);
+    giveUp.StartOnce(kHangMs);
     dialog.CallAfter([&] {
         // Drawn and mapped first, so that keys and clicks reach it.
         WaitForDrawn(&dialog);

@@ -314,18 +314,8 @@ const HandlerCase kMenuCases[] = {
     {"MenuSkeleton", CodeLanguage::CSharp, HandlerMergeText::Skeleton, Menu(0, "ID_OPEN", "OnOpen"), {"! Missing text mark"}},
 };
 
-class MenuHandlerMergeTest : public ::testing::TestWithParam<HandlerCase>
-{
-};
-
-TEST_P(MenuHandlerMergeTest, GivesTheLinesOrTheMessage)
-{
-    const HandlerCase& c = GetParam();
-    const MergeTexts texts = TextsFor(c.language, c.text);
-    ExpectResult(c, texts, MergeHandler(texts, c.choices));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MenuHandlerMergeTest, ::testing::ValuesIn(kMenuCases),
+// The same merge as the event handlers'.
+INSTANTIATE_TEST_SUITE_P(MenuCases, HandlerMergeTest, ::testing::ValuesIn(kMenuCases),
                          [](const ::testing::TestParamInfo<HandlerCase>& info) { return info.param.name; });
 
 // ---- Getters ------------------------------------------------------------------------

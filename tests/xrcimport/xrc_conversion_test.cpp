@@ -13,10 +13,11 @@
 #include "items/TextCtrlItem.h"
 #include "items/TreeListItems.h"
 #include "model/FlagTable.h"
+#include "xrcimport/XrcXmlReader.h"
 
 #include <wx/defs.h>
 
-#include <ctime>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -32,31 +33,6 @@ std::string Box(const std::string& items, const char* orient = "wxVERTICAL")
 }
 
 const std::string kXrcButton = "<object class=\"wxButton\" name=\"b\"><label>B</label></object>";
-
-// The processor time that reading and converting any file the import
-// accepts may take. The goal is half a second (the benchmark shows it); the
-// bound leaves room for a machine whose other tests share the caches and,
-// many times over, for a sanitizer build, and still catches work that grows
-// with the square of the file: such files took 20 seconds and more. It is
-// the thread's own time, so tests running beside it don't count.
-#if defined(__SANITIZE_ADDRESS__)
-const double kImportSeconds = 15;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-const double kImportSeconds = 15;
-#else
-const double kImportSeconds = 5;
-#endif
-#else
-const double kImportSeconds = 5;
-#endif
-
-double ImportThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 }  // namespace
 
@@ -223,13 +199,19 @@ TEST(XrcConversion, HostileInputsGiveAMessageAndNoCrash)
 {
     for (const HostileXrcFile& c : HostileXrcFiles()) {
         SCOPED_TRACE(c.what);
-        // Read and converted at once, whatever the file's size.
-        const double start = ImportThreadSeconds();
+        // Read and converted in work that grows with the file, not with its
+        // square (times: the xrcimport benchmark): each byte of text is
+        // copied into the tree once, and laying a reference over its target
+        // handles each element and attribute of the two a few times at most.
+        const size_t textBefore = XmlTextBytesCollected();
+        const size_t mergeBefore = XrcMergeSteps();
         XrcDocument doc = XrcDocument::FromBytes(c.file);
         XrcConversion conversion;
         if (doc.Ok() && !doc.ImportableObjects().empty())
             conversion = ConvertXrcObject(doc, doc.ImportableObjects().front().node);
-        EXPECT_LT(ImportThreadSeconds() - start, kImportSeconds);
+        EXPECT_LE(XmlTextBytesCollected() - textBefore, c.file.size());
+        const size_t elements = static_cast<size_t>(std::count(c.file.begin(), c.file.end(), '<'));
+        EXPECT_LE(XrcMergeSteps() - mergeBefore, 4 * elements) << "elements: " << elements;
         const wxString told = doc.Error() + conversion.refusal + NotesText(conversion);
         EXPECT_NE(told.find(c.message), wxString::npos) << told;
         // No more items than the file has objects.

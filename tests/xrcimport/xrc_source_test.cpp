@@ -114,23 +114,37 @@ TEST(XrcSource, RefusesWhatNoXrcFileNeedsWithAMessage)
 
 TEST(XrcSource, ReadsWhatAResourceFileCanHold)
 {
+    // Each file holds one text element <t>: its decoded text is what the
+    // encoding says the bytes are.
     struct Case
     {
         const char* what;
         std::string bytes;
+        const wchar_t* text;
     };
     const Case cases[] = {
-        {"a BOM and Latin-9", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><resource/>"},
-        {"UTF-8", "<?xml version='1.0' encoding='utf-8'?><resource><t>\xc3\xa9</t></resource>"},
-        {"Windows code page", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><resource/>"},
+        {"a BOM and Latin-9 (the euro sign and S caron at their own bytes)",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><resource><t>\xA4 \xA6 \xE9</t></resource>",
+         L"\u20AC \u0160 \u00E9"},
+        {"UTF-8", "<?xml version='1.0' encoding='utf-8'?><resource><t>\xc3\xa9 \xe2\x82\xac</t></resource>",
+         L"\u00E9 \u20AC"},
+        {"no declaration: UTF-8", "<resource><t>\xc5\x82</t></resource>", L"\u0142"},
+        {"Windows code page (the euro sign and a dash at 0x80 and 0x97)",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><resource><t>\x80\x97\xE9</t></resource>",
+         L"\u20AC\u2014\u00E9"},
         {"a comment, CDATA and an instruction with markup inside",
-         "<resource><!-- <a><a> --><![CDATA[<b><b>]]><?pi <c> ?></resource>"},
-        {"as deep as allowed", Nested("<a>", "</a>", XrcLimits::MaxNesting() - 1)},
+         "<resource><!-- <a><a> --><t><![CDATA[<b><b>]]></t><?pi <c> ?></resource>", L"<b><b>"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         XrcDocument doc = XrcDocument::FromBytes(c.bytes);
-        EXPECT_TRUE(doc.Ok()) << c.what << ": " << doc.Error();
+        ASSERT_TRUE(doc.Ok()) << doc.Error();
+        const wxXmlNode* text = FindChildElement(doc.Root(), "t");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(ElementText(text), wxString(c.text));
     }
+    XrcDocument deep = XrcDocument::FromBytes(Nested("<a>", "</a>", XrcLimits::MaxNesting() - 1));
+    EXPECT_TRUE(deep.Ok()) << "as deep as allowed: " << deep.Error();
 }
 
 TEST(XrcSource, BuildsTheTreeTheToolkitsReaderBuilds)
