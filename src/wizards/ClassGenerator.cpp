@@ -256,8 +256,13 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;
         insertion.lines = GenerateClassLines(target.file, choices);
-        // The new class is indented as the file is (a tab, or its blanks).
-        ReindentLines(insertion.lines, IndentUnitOf(*target.lines, 0, 0));
+        // The new class is indented as the file is (a tab, or its blanks),
+        // at the depth of its marker (inside a namespace, say).
+        const wxString unit = IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0);
+        const wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
+        for (wxString& line : insertion.lines)
+            line = line.find_first_not_of(' ') == wxString::npos ? ReindentLine(line, unit)
+                                                                   : ReindentLineAt(line, unit, base, 0);
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
     }
