@@ -260,9 +260,9 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         // at the depth of its marker (inside a namespace, say).
         const wxString unit = IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0);
         const wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
+        // Its blank lines are empty: no line of bare indentation.
         for (wxString& line : insertion.lines)
-            line = line.find_first_not_of(' ') == wxString::npos ? ReindentLine(line, unit)
-                                                                   : ReindentLineAt(line, unit, base, 0);
+            line = ReindentLineAt(line, unit, base, 0);
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
     }

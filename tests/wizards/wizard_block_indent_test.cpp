@@ -2,6 +2,7 @@
 // whose class holds text that Python doesn't read as statements: the new
 // lines take the unit of the class's blocks and the depth of the marker
 // they go under, and a Python class ends where Python ends it.
+#include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 
@@ -235,5 +236,40 @@ TEST_P(BlockIndentMerge, WritesAtTheDepthAndUnitOfTheBlockItJoins)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockIndentMerge, ::testing::ValuesIn(kBlockIndentMergeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The class wizard: a new class beside a marker inside a namespace goes in
+// at the marker's depth; a Python class in the unit of the file's blocks;
+// no line of either is bare indentation.
+TEST(BlockIndentClass, NewClassAtTheMarkersDepthInTheBlocksUnit)
+{
+    struct Case
+    {
+        const char* name;
+        MarkerFile file;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"CSharpInNamespace", MarkerFile::CSharp, std::string("namespace Shop\n{\n    // PNX: classes\n}"),
+         "    public class Foo: Dialog\n    {\n        public Foo(Window parent"},
+        {"PythonTwoBlanksContinued", MarkerFile::Python, std::string("# PNX: classes\n\n") + kPythonTwoContinued,
+         "class Foo(wx.Dialog):\n  def __init__(self, parent, id, title,\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceLines lines = LinesOf(c.text);
+        ClassChoices choices;
+        choices.className = "Foo";
+        choices.dialogFunction = "FooFunc";
+        choices.Set(ClassOverride::Validate);
+        choices.Set(ClassOverride::OnOk);
+        const ClassPlan plan = PlanClass({{c.file, &lines, "file"}}, choices);
+        ASSERT_TRUE(plan.Ok()) << plan.message;
+        const std::string text = TextOf(plan.insertions.at(0).lines);
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+        for (const wxString& line : plan.insertions[0].lines)
+            EXPECT_FALSE(!line.empty() && line.find_first_not_of(" \t") == wxString::npos) << "|" << line << "|";
+    }
+}
 
 }  // namespace
