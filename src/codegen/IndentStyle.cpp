@@ -57,13 +57,18 @@ void IndentDetector::AddLine(std::string_view line)
     const std::string_view indent = line.substr(0, std::min(end, line.size()));
     if (m_syntax == IndentSyntax::Python) {
         const PythonLine python = m_python.Next(line);
-        if (!python.StartsStatement())
-            return;
-        AddBlockStep(indent);
+        if (python.StartsStatement()) {
+            AddBlockStep(indent);
+            m_statement = indent;
+        }
+        // A block opens where its statement ends, perhaps lines below
+        // the statement's first line, whose indentation counts.
         if (python.opensBlock) {
-            m_opener = indent;
+            m_opener = m_statement;
             m_opened = true;
         }
+        if (!python.StartsStatement())
+            return;
     } else if (end != std::string_view::npos && line[end] != '*' && m_syntax == IndentSyntax::Braces) {
         const std::string_view text = line.substr(end);
         if (!IsLabel(text) && text[0] != '#')

@@ -262,7 +262,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         const wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
         // Its blank lines are empty: no line of bare indentation.
         for (wxString& line : insertion.lines)
-            line = ReindentLineAt(line, unit, base, 0);
+            line = IsBlankLine(line) ? wxString() : ReindentLineAt(line, unit, base, 0);
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
     }

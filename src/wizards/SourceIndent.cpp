@@ -56,8 +56,6 @@ wxString ReindentLineAt(const wxString& line, const wxString& unit, const wxStri
     size_t blanks = 0;
     while (blanks < line.length() && line[blanks] == ' ')
         ++blanks;
-    if (blanks == line.length())
-        return wxString();
     const int level = static_cast<int>(blanks / 4);
     if (level < baseLevel)
         return ReindentLine(line, unit);
@@ -66,6 +64,11 @@ wxString ReindentLineAt(const wxString& line, const wxString& unit, const wxStri
         result << unit;
     result << wxString(' ', blanks % 4) << line.Mid(blanks);
     return result;
+}
+
+bool IsBlankLine(const wxString& line)
+{
+    return line.find_first_not_of(" \t") == wxString::npos;
 }
 
 wxString LeadingBlanks(const wxString& line)

@@ -21,8 +21,10 @@ wxString ReindentLine(const wxString& line, const wxString& unit);
 void ReindentLines(SourceLines& lines, const wxString& unit);
 // The same line at the depth of the line it joins: that line (base is its
 // indentation) stands at baseLevel of the four-blank levels, and each level
-// deeper takes one unit. A line of blanks only becomes empty.
+// deeper takes one unit.
 wxString ReindentLineAt(const wxString& line, const wxString& unit, const wxString& base, int baseLevel);
+// Whether the line holds nothing but blanks and tabs.
+bool IsBlankLine(const wxString& line);
 
 // The line's leading blanks and tabs.
 wxString LeadingBlanks(const wxString& line);

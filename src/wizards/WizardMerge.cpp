@@ -61,20 +61,16 @@ void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int 
     for (size_t row = 0; row < lines.size(); ++row) {
         const wxString& line = lines[row];
         const wxString written = ReindentLineAt(line, unit, base, markerLevel);
-        MergeCaret* caret = nullptr;
-        for (MergeCaret& c : result.carets)
-            if (c.file == result.blocks[block].file && c.block == block && c.row == static_cast<int>(row))
-                caret = &c;
-        if (!caret) {
-            lines[row] = written;
-            continue;
+        bool caretLine = false;
+        for (MergeCaret& caret : result.carets) {
+            if (caret.file != result.blocks[block].file || caret.block != block || caret.row != static_cast<int>(row))
+                continue;
+            caretLine = true;
+            // A caret at the end of a line's indentation stays there.
+            if (caret.column > 0 && caret.column == LeadingColumns(line))
+                caret.column = LeadingColumns(written);
         }
-        // The caret's line keeps its indentation, in the file's unit.
-        const wxString shaped = written.empty() && !line.empty() ? ReindentLineAt(line + "x", unit, base, markerLevel).RemoveLast() : written;
-        // A caret at the end of a line's indentation stays there.
-        if (caret->column > 0 && caret->column == LeadingColumns(line))
-            caret->column = LeadingColumns(shaped);
-        lines[row] = shaped;
+        lines[row] = IsBlankLine(line) && !caretLine ? wxString() : written;
     }
 }
 

@@ -118,6 +118,9 @@ const BlockIndentCase kBlockIndentCases[] = {
     {"python: a docstring's lines and a backslash continuation don't count", IndentSyntax::Python,
      "class A:\n   def f(self):\n      s = \"\"\"\n  x\n    y\n  z\n\"\"\"\n      t = 1 + \\\n  2\n      return s",
      false, 3},
+    // The block of a statement continued over lines steps from its first line.
+    {"python: a signature over lines opens its block", IndentSyntax::Python,
+     "def f(a,\n        b):\n   return a\ndef g(a,\n        b):\n   return b\nif x:\n        y", false, 3},
     {"python: a colon inside brackets or a string opens no block", IndentSyntax::Python,
      "d = {1:\n  2}\ns = 'a:'\nif x:\n    y\n", false, 4},
     {"braces: members two deep, the label at one", IndentSyntax::Braces,
