@@ -2,12 +2,84 @@
 
 #include <algorithm>
 
+namespace {
+
+std::string_view TrimmedEnd(std::string_view text)
+{
+    const size_t end = text.find_last_not_of(" \t\r");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+// The most frequent step, the smaller on a tie; 0 without any.
+int MostFrequent(const std::map<int, int>& steps)
+{
+    int best = 0;
+    int bestCount = 0;
+    for (const auto& [step, times] : steps)
+        if (times > bestCount) {
+            best = step;
+            bestCount = times;
+        }
+    return best;
+}
+
+}  // namespace
+
+bool IndentDetector::OpensBrace(std::string_view text)
+{
+    const size_t comment = text.find("//");
+    text = TrimmedEnd(comment == std::string_view::npos ? text : text.substr(0, comment));
+    return !text.empty() && text.back() == '{';
+}
+
+bool IndentDetector::IsLabel(std::string_view text)
+{
+    text = TrimmedEnd(text);
+    return text.size() >= 2 && text.back() == ':' && text[text.size() - 2] != ':';
+}
+
+void IndentDetector::AddBlockStep(std::string_view indent)
+{
+    if (!m_opened)
+        return;
+    m_opened = false;
+    if (indent.size() <= m_opener.size() || indent.substr(0, m_opener.size()) != m_opener)
+        return;
+    const std::string_view step = indent.substr(m_opener.size());
+    // A step of tabs is counted with the tab lines.
+    if (step.find('\t') == std::string_view::npos && step.size() <= static_cast<size_t>(IndentStyle::kLargestStep))
+        ++m_blockSteps[static_cast<int>(step.size())];
+}
+
 void IndentDetector::AddLine(std::string_view line)
 {
     const size_t end = line.find_first_not_of(" \t");
+    const std::string_view indent = line.substr(0, std::min(end, line.size()));
+    if (m_syntax == IndentSyntax::Python) {
+        const PythonLine python = m_python.Next(line);
+        if (python.StartsStatement()) {
+            AddBlockStep(indent);
+            m_statement = indent;
+        }
+        // A block opens where its statement ends, perhaps lines below
+        // the statement's first line, whose indentation counts.
+        if (python.opensBlock) {
+            m_opener = m_statement;
+            m_opened = true;
+        }
+        if (!python.StartsStatement())
+            return;
+    } else if (end != std::string_view::npos && line[end] != '*' && m_syntax == IndentSyntax::Braces) {
+        const std::string_view text = line.substr(end);
+        if (!IsLabel(text) && text[0] != '#')
+            AddBlockStep(indent);
+        if (OpensBrace(text)) {
+            m_opener = indent;
+            m_opened = true;
+        }
+    }
     if (end == std::string_view::npos || line[end] == '*')
         return;
-    const std::string_view indent = line.substr(0, end);
     if (indent.find('\t') != std::string_view::npos) {
         if (indent[0] == '\t')
             ++m_tabLines;
@@ -37,13 +109,9 @@ IndentStyle IndentDetector::Style() const
         style.tabs = true;
         return style;
     }
-    int best = 0;
-    int bestCount = 0;
-    for (const auto& [step, times] : m_steps)
-        if (times > bestCount) {
-            best = step;
-            bestCount = times;
-        }
+    int best = MostFrequent(m_blockSteps);
+    if (best == 0)
+        best = MostFrequent(m_steps);
     if (best > 0)
         style.spaces = best;
     else if (m_smallest > 0 && m_smallest <= IndentStyle::kLargestStep)

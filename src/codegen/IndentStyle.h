@@ -3,6 +3,9 @@
 // lines in it, so both must reach the same answer for the same file.
 #pragma once
 
+#include "codegen/PythonLines.h"
+#include "model/CodeLanguages.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,9 +30,34 @@ struct IndentStyle
     bool operator==(const IndentStyle& other) const { return tabs == other.tabs && spaces == other.spaces; }
 };
 
+// What the lines' structure shows of their levels.
+enum class IndentSyntax
+{
+    // Nothing known: every line counts.
+    Plain,
+    // Python: a level is the step from a statement that opens a block
+    // (a colon at its end) to the statement below it. Lines that begin no
+    // statement (inside brackets, strings or after a backslash) don't count
+    // at all: continued calls and dicts are aligned as their author likes.
+    Python,
+    // C++, C#, Perl: a level is the step from a line that opens a brace to
+    // the next line of the body; labels ("public:", "case 1:") sit where
+    // their author likes and don't count for the step.
+    Braces
+};
+
+inline IndentSyntax IndentSyntaxOf(CodeLanguage language)
+{
+    return language == CodeLanguage::Python ? IndentSyntax::Python : IndentSyntax::Braces;
+}
+
 // Finds the style of lines given one by one, in their order (each without
 // its line end). Blank lines don't count, nor do the inner lines of a block
 // comment (" * text"), which sit one blank in whatever unit the file has.
+//
+// A step into a block (IndentSyntax) decides the spaces wherever the file
+// has one: the most frequent, the smaller on a tie. The rules below hold
+// for files without one.
 //
 // Tabs win when at least as many indented lines start with a tab as with a
 // space: in a file that mixes both, more tabs are the safer guess for
@@ -42,6 +70,8 @@ struct IndentStyle
 class IndentDetector
 {
 public:
+    explicit IndentDetector(IndentSyntax syntax = IndentSyntax::Plain) : m_syntax(syntax) {}
+
     void AddLine(std::string_view line);
 
     // False while no counted line is indented: the style is still open.
@@ -50,6 +80,20 @@ public:
     IndentStyle Style() const;
 
 private:
+    // The counted line's indentation, after its block opener's.
+    void AddBlockStep(std::string_view indent);
+    // Whether the line opens a block of the braces languages, or is a label.
+    static bool OpensBrace(std::string_view line);
+    static bool IsLabel(std::string_view text);
+
+    IndentSyntax m_syntax;
+    PythonLineScanner m_python;
+    // The indentation of the last block opener (its statement's first line),
+    // while the line it waits for has not come.
+    std::string m_opener;
+    bool m_opened = false;
+    std::string m_statement;  // the indentation of the Python statement being read
+    std::map<int, int> m_blockSteps;  // into a block by so many spaces, how often
     int m_tabLines = 0;
     int m_spaceLines = 0;
     int m_smallest = 0;   // the fewest spaces an indented line starts with

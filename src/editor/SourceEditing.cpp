@@ -23,9 +23,9 @@ std::string WithLineEnds(std::string_view text, std::string_view lineEnd)
     return out;
 }
 
-bool DetectIndentStyle(const SourceBuffer& buffer, IndentStyle& style)
+bool DetectIndentStyle(const SourceBuffer& buffer, EditorLanguage language, IndentStyle& style)
 {
-    IndentDetector detector;
+    IndentDetector detector(language ? IndentSyntaxOf(*language) : IndentSyntax::Plain);
     const int count = buffer.LineCount();
     for (int line = 0; line < count; ++line)
         detector.AddLine(LineText(buffer, line));
@@ -39,7 +39,7 @@ IndentStyle SourceEditing::Indentation()
         IndentStyle found;
         // A text without indented lines may get them later (a new file
         // that a code wizard fills): it is asked again then.
-        if (DetectIndentStyle(m_buffer, found)) {
+        if (DetectIndentStyle(m_buffer, m_language, found)) {
             m_indent = found;
             m_indentKnown = true;
         } else {

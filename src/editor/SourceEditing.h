@@ -18,9 +18,10 @@
 // Text with every line end (CR LF, LF or a lone CR) replaced by lineEnd.
 std::string WithLineEnds(std::string_view text, std::string_view lineEnd);
 
-// The indentation style of the whole text (IndentDetector over every line).
+// The indentation style of the whole text (IndentDetector over every line,
+// reading the language's block structure; plain without a language).
 // False when no line is indented (the style is still open).
-bool DetectIndentStyle(const SourceBuffer& buffer, IndentStyle& style);
+bool DetectIndentStyle(const SourceBuffer& buffer, EditorLanguage language, IndentStyle& style);
 
 // Word characters of the caret commands and the help lookup: ASCII letters,
 // digits and the underscore.
@@ -37,6 +38,12 @@ public:
     // The text was replaced: its indentation is looked at again when it is
     // next needed.
     void ForgetIndentStyle() { m_indentKnown = false; }
+    // The language whose blocks give the indentation (none: every line).
+    void SetLanguage(EditorLanguage language)
+    {
+        m_language = language;
+        m_indentKnown = false;
+    }
     // The style that Tab, Indent and Unindent use (four spaces while no
     // line of the text is indented).
     IndentStyle Indentation();
@@ -113,6 +120,7 @@ private:
     SourceBuffer& m_buffer;
     EditHistory& m_history;
     std::string m_lineEnd = "\n";
+    EditorLanguage m_language;
     IndentStyle m_indent;
     bool m_indentKnown = false;
 };

@@ -147,6 +147,7 @@ SourceEditor::SourceEditor(wxWindow* parent, wxWindowID id, long style, EditorLa
       m_editing(std::make_unique<SourceEditing>(*m_buffer, m_history)),
       m_language(language)
 {
+    m_editing->SetLanguage(language);
     SetUpAppearance();
     SetUpKeys();
     SetUndoCollection(false);

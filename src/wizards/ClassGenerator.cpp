@@ -268,8 +268,13 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         if (target.file == MarkerFile::Perl)
             placed.perlOuterPackage = PerlPackageAt(*target.lines, found.place.line);
         insertion.lines = GenerateClassLines(target.file, placed);
-        // The new class is indented as the file is (a tab, or its blanks).
-        ReindentLines(insertion.lines, IndentUnitOf(*target.lines, 0, 0));
+        // The new class is indented as the file is (a tab, or its blanks),
+        // at the depth of its marker (inside a namespace, say).
+        const wxString unit = IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0);
+        const wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
+        // Its blank lines are empty: no line of bare indentation.
+        for (wxString& line : insertion.lines)
+            line = IsBlankLine(line) ? wxString() : ReindentLineAt(line, unit, base, 0);
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
     }

@@ -122,6 +122,10 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     MergeResult result;
     result.blocks.push_back(block);
     result.carets.push_back({file, 0, caretRow, 0});
-    IndentBlocks(result, file, ClassIndentUnit(texts.language, cpp ? texts.header : texts.source, choices.className));
+    const SourceLines& lines = cpp ? texts.header : texts.source;
+    // The method stands at the depth of its marker: a class member, or a
+    // Perl sub at the package's own level.
+    IndentBlock(result, 0, lines[static_cast<size_t>(found.places[0].line)],
+                texts.language == CodeLanguage::Perl ? 0 : 1, ClassIndentUnit(texts.language, lines, choices.className));
     return result;
 }

@@ -4,6 +4,8 @@
 
 #include <wx/intl.h>
 
+#include <cstring>
+
 namespace {
 
 bool TakesId(const HandlerChoices& choices)
@@ -99,13 +101,17 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
         {MarkerFile::CppSource, source.places[1].insertAt, {"", CppHandlerHead(choices), "{", "    ", "}"}});
     result.carets.push_back({MarkerFile::CppHeader, 0, 0, 0});
     result.carets.push_back({MarkerFile::CppSource, 2, 3, 4});
-    IndentBlocks(result, MarkerFile::CppHeader, ClassIndentUnit(CodeLanguage::Cpp, texts.header, choices.className));
+    IndentBlock(result, 0, texts.header[static_cast<size_t>(header.places[0].line)], 1,
+                ClassIndentUnit(CodeLanguage::Cpp, texts.header, choices.className));
     // The source holds no class body: its unit comes from the lines of the
     // class's markers (its event table and methods), else the whole file.
     int first = 0;
     int end = 0;
     ClassMarkerRange(texts.source, choices.className, &first, &end);
-    IndentBlocks(result, MarkerFile::CppSource, IndentUnitOf(texts.source, first, end));
+    const wxString sourceUnit = IndentUnitOf(CodeLanguage::Cpp, texts.source, first, end);
+    // The table's entries stand one level inside the table's marker.
+    IndentBlock(result, 1, texts.source[static_cast<size_t>(source.places[0].line)], 0, sourceUnit);
+    IndentBlock(result, 2, texts.source[static_cast<size_t>(source.places[1].line)], 0, sourceUnit);
     return result;
 }
 
@@ -123,7 +129,11 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
         {file, found.places[0].insertAt, {shape.bindingIndent + Binding(choices, texts.language)}});
     result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
-    IndentBlocks(result, file, ClassIndentUnit(texts.language, texts.source, choices.className));
+    const wxString unit = ClassIndentUnit(texts.language, texts.source, choices.className);
+    const int methodLevel = texts.language == CodeLanguage::Perl ? 0 : 1;
+    IndentBlock(result, 0, texts.source[static_cast<size_t>(found.places[0].line)],
+                static_cast<int>(strlen(shape.bindingIndent) / 4), unit);
+    IndentBlock(result, 1, texts.source[static_cast<size_t>(found.places[1].line)], methodLevel, unit);
     return result;
 }
 

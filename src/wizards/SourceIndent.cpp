@@ -11,11 +11,11 @@ constexpr int kIndentTabStop = IndentStyle::kTabWidth;
 const wxString kIndentFourBlanks = "    ";
 
 // The unit of the lines [first, end); empty when none of them is indented.
-wxString IndentUnitOfRange(const SourceLines& lines, int first, int end)
+wxString IndentUnitOfRange(IndentSyntax syntax, const SourceLines& lines, int first, int end)
 {
     first = std::max(first, 0);
     end = std::min(end, static_cast<int>(lines.size()));
-    IndentDetector detector;
+    IndentDetector detector(syntax);
     for (int i = first; i < end; ++i) {
         const wxScopedCharBuffer utf8 = lines[static_cast<size_t>(i)].utf8_str();
         detector.AddLine(std::string_view(utf8.data(), utf8.length()));
@@ -28,11 +28,12 @@ wxString IndentUnitOfRange(const SourceLines& lines, int first, int end)
 
 }  // namespace
 
-wxString IndentUnitOf(const SourceLines& lines, int first, int end)
+wxString IndentUnitOf(CodeLanguage language, const SourceLines& lines, int first, int end)
 {
-    wxString unit = IndentUnitOfRange(lines, first, end);
+    const IndentSyntax syntax = IndentSyntaxOf(language);
+    wxString unit = IndentUnitOfRange(syntax, lines, first, end);
     if (unit.empty())
-        unit = IndentUnitOfRange(lines, 0, static_cast<int>(lines.size()));
+        unit = IndentUnitOfRange(syntax, lines, 0, static_cast<int>(lines.size()));
     return unit.empty() ? kIndentFourBlanks : unit;
 }
 
@@ -48,6 +49,34 @@ wxString ReindentLine(const wxString& line, const wxString& unit)
         result << unit;
     result << wxString(' ', blanks % 4) << line.Mid(blanks);
     return result;
+}
+
+wxString ReindentLineAt(const wxString& line, const wxString& unit, const wxString& base, int baseLevel)
+{
+    size_t blanks = 0;
+    while (blanks < line.length() && line[blanks] == ' ')
+        ++blanks;
+    const int level = static_cast<int>(blanks / 4);
+    if (level < baseLevel)
+        return ReindentLine(line, unit);
+    wxString result = base;
+    for (int i = baseLevel; i < level; ++i)
+        result << unit;
+    result << wxString(' ', blanks % 4) << line.Mid(blanks);
+    return result;
+}
+
+bool IsBlankLine(const wxString& line)
+{
+    return line.find_first_not_of(" \t") == wxString::npos;
+}
+
+wxString LeadingBlanks(const wxString& line)
+{
+    size_t end = 0;
+    while (end < line.length() && (line[end] == ' ' || line[end] == '\t'))
+        ++end;
+    return line.Left(end);
 }
 
 void ReindentLines(SourceLines& lines, const wxString& unit)

@@ -10,14 +10,24 @@
 
 #include "codegen/Markers.h"
 
-// The unit of one level (IndentDetector) in the lines [first, end), else in
-// the whole file, else four blanks.
-wxString IndentUnitOf(const SourceLines& lines, int first, int end);
+// The unit of one level (IndentDetector, reading the language's block
+// structure) in the lines [first, end), else in the whole file, else four
+// blanks.
+wxString IndentUnitOf(CodeLanguage language, const SourceLines& lines, int first, int end);
 
 // A line written with four blanks a level, in the given unit: every four
 // leading blanks become one unit (blanks left over stay).
 wxString ReindentLine(const wxString& line, const wxString& unit);
 void ReindentLines(SourceLines& lines, const wxString& unit);
+// The same line at the depth of the line it joins: that line (base is its
+// indentation) stands at baseLevel of the four-blank levels, and each level
+// deeper takes one unit.
+wxString ReindentLineAt(const wxString& line, const wxString& unit, const wxString& base, int baseLevel);
+// Whether the line holds nothing but blanks and tabs.
+bool IsBlankLine(const wxString& line);
+
+// The line's leading blanks and tabs.
+wxString LeadingBlanks(const wxString& line);
 
 // The columns the line's leading white space takes in the editor (a tab
 // reaches the next stop of four).

@@ -1,5 +1,6 @@
 #include "wizards/WizardMerge.h"
 
+#include "codegen/PythonLines.h"
 #include "model/Identifiers.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
@@ -54,19 +55,24 @@ int MergedCaretLine(const MergeResult& result, const MergeCaret& caret)
     return line;
 }
 
-void IndentBlocks(MergeResult& result, MarkerFile file, const wxString& unit)
+void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int markerLevel, const wxString& unit)
 {
-    for (MergeCaret& caret : result.carets) {
-        if (caret.file != file)
-            continue;
-        // A caret at the end of a line's indentation stays there.
-        const wxString& line = result.blocks[caret.block].lines[static_cast<size_t>(caret.row)];
-        if (caret.column > 0 && caret.column == LeadingColumns(line))
-            caret.column = LeadingColumns(ReindentLine(line, unit));
+    SourceLines& lines = result.blocks[block].lines;
+    const wxString base = LeadingBlanks(marker);
+    for (size_t row = 0; row < lines.size(); ++row) {
+        const wxString& line = lines[row];
+        const wxString written = ReindentLineAt(line, unit, base, markerLevel);
+        bool caretLine = false;
+        for (MergeCaret& caret : result.carets) {
+            if (caret.file != result.blocks[block].file || caret.block != block || caret.row != static_cast<int>(row))
+                continue;
+            caretLine = true;
+            // A caret at the end of a line's indentation stays there.
+            if (caret.column > 0 && caret.column == LeadingColumns(line))
+                caret.column = LeadingColumns(written);
+        }
+        lines[row] = IsBlankLine(line) && !caretLine ? wxString() : written;
     }
-    for (MergeBlock& block : result.blocks)
-        if (block.file == file)
-            ReindentLines(block.lines, unit);
 }
 
 wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const wxString& className)
@@ -74,7 +80,7 @@ wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const 
     int first = 0;
     int end = 0;
     ClassLineRange(language, lines, className, &first, &end);
-    return IndentUnitOf(lines, first, end);
+    return IndentUnitOf(language, lines, first, end);
 }
 
 // ---- Names ------------------------------------------------------------------------
@@ -166,10 +172,18 @@ int ClassRangeAfterClosingBrace(const SourceLines& lines, int from)
     return -1;
 }
 
-bool ClassRangeIsPythonComment(const wxString& line)
+// Which lines Python reads as the start of a statement: not a line inside
+// a string, brackets or a continuation, nor a blank or comment line.
+std::vector<bool> PythonStatementStarts(const SourceLines& lines)
 {
-    const size_t start = line.find_first_not_of(" \t");
-    return start == wxString::npos || line[start] == '#';
+    PythonLineScanner scanner;
+    std::vector<bool> starts;
+    starts.reserve(lines.size());
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        starts.push_back(scanner.Next(std::string_view(utf8.data(), utf8.length())).StartsStatement());
+    }
+    return starts;
 }
 
 // The class's lines by the language's own structure, from the head that
@@ -181,9 +195,13 @@ bool ClassByStructure(CodeLanguage language, const SourceLines& lines, const wxS
                       int* first, int* end)
 {
     const char* keyword = language == CodeLanguage::Perl ? "package" : "class";
+    const std::vector<bool> statements =
+        language == CodeLanguage::Python ? PythonStatementStarts(lines) : std::vector<bool>();
     int head = -1;
     for (int i = firstMarker; i >= 0 && head < 0; --i) {
         const wxString& line = lines[static_cast<size_t>(i)];
+        if (language == CodeLanguage::Python && !statements[static_cast<size_t>(i)])
+            continue;
         if (language == CodeLanguage::Cpp || language == CodeLanguage::CSharp) {
             // "class Foo", perhaps behind "public" or "template<...>".
             for (size_t at = line.find("class"); at != wxString::npos && head < 0; at = line.find("class", at + 1))
@@ -206,9 +224,11 @@ bool ClassByStructure(CodeLanguage language, const SourceLines& lines, const wxS
         break;
     case CodeLanguage::Python: {
         const int headColumns = LeadingColumns(lines[static_cast<size_t>(head)]);
+        // The first statement no deeper than the head: lines inside
+        // strings, brackets and continuations sit where they like.
         for (int i = head + 1; i < count; ++i) {
             const wxString& line = lines[static_cast<size_t>(i)];
-            if (!ClassRangeIsPythonComment(line) && LeadingColumns(line) <= headColumns) {
+            if (statements[static_cast<size_t>(i)] && LeadingColumns(line) <= headColumns) {
                 stop = i;
                 break;
             }
@@ -305,8 +325,12 @@ int FindHeadIn(CodeLanguage language, const SourceLines& lines, const wxString& 
     ClassLineRange(language, lines, className, &first, &end);
     if (first < 0)
         return -1;
+    // A "def" inside a string is no method.
+    const std::vector<bool> statements =
+        language == CodeLanguage::Python ? PythonStatementStarts(lines) : std::vector<bool>();
     for (int i = first; i < end; ++i)
-        if (IsMethodHead(language, lines[static_cast<size_t>(i)], method))
+        if ((statements.empty() || statements[static_cast<size_t>(i)]) &&
+            IsMethodHead(language, lines[static_cast<size_t>(i)], method))
             return i;
     return -1;
 }

@@ -68,10 +68,13 @@ int MergedCaretLine(const MergeResult& result, const MergeCaret& caret);
 // index the one listed later goes in first and so ends up below).
 std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, MarkerFile file);
 
-// The blocks of one file written in the file's indentation unit (the
-// merges build them with four blanks a level); carets that stood at the end
-// of a line's indentation move with it.
-void IndentBlocks(MergeResult& result, MarkerFile file, const wxString& unit);
+// One block written in the file's indentation unit at the depth of the
+// marker it goes under (the merges build the block with four blanks a
+// level, the marker standing at markerLevel): new lines take the depth of
+// the lines they join, whatever the file's other lines do. Lines of blanks
+// only become empty, except the one a caret stands on (the user types
+// there); carets that stood at the end of a line's indentation move with it.
+void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int markerLevel, const wxString& unit);
 // The unit of the class's lines (ClassLineRange), else of the file.
 wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const wxString& className);
 

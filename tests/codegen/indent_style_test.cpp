@@ -1,6 +1,7 @@
 // The indentation a file's lines show, as the source editor and the code
 // wizards both take it.
 #include "codegen/IndentStyle.h"
+#include "codegen/PythonLines.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,9 @@ const IndentCase kIndentCases[] = {
     {"only very deep lines: four", "                a", true, false, 4},
 };
 
-IndentDetector DetectorOver(const std::string& text)
+IndentDetector DetectorOver(const std::string& text, IndentSyntax syntax = IndentSyntax::Plain)
 {
-    IndentDetector detector;
+    IndentDetector detector(syntax);
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = std::min(text.find('\n', start), text.size());
@@ -77,4 +78,116 @@ TEST(IndentStyle, UnitAndColumns)
     style.tabs = true;
     EXPECT_EQ(style.Unit(), "\t");
     EXPECT_EQ(style.Columns(), IndentStyle::kTabWidth);
+}
+
+namespace {
+
+// Files whose most frequent step is no level: the unit comes from the steps
+// into blocks.
+struct BlockIndentCase
+{
+    const char* name;
+    IndentSyntax syntax;
+    const char* text;
+    bool tabs;
+    int spaces;
+};
+
+const BlockIndentCase kBlockIndentCases[] = {
+    {"python: two-blank blocks, calls and dicts continued four deeper", IndentSyntax::Python,
+     "class A(wx.Dialog):\n"
+     "  def __init__(self, parent, id, title,\n"
+     "      pos=wx.DefaultPosition,\n"
+     "      style=0):\n"
+     "    wx.Dialog.__init__(self, parent, id, title, pos,\n"
+     "        style)\n"
+     "    self.labels = {\n"
+     "        'ok': 'OK',\n"
+     "        'send': 'Send',\n"
+     "    }\n"
+     "    self.x = call(1,\n"
+     "        2)\n"
+     "\n"
+     "  def OnOk(self, event):\n"
+     "    event.Skip()",
+     false, 2},
+    {"python: tabs, one module-level dict in four blanks", IndentSyntax::Python,
+     "LABELS = {\n    'a': 1,\n    'b': 2,\n    'c': 3,\n    'd': 4,\n    'e': 5,\n}\n"
+     "class A:\n\tdef f(self):\n\t\treturn 1\n",
+     true, 4},
+    {"python: a docstring's lines and a backslash continuation don't count", IndentSyntax::Python,
+     "class A:\n   def f(self):\n      s = \"\"\"\n  x\n    y\n  z\n\"\"\"\n      t = 1 + \\\n  2\n      return s",
+     false, 3},
+    // The block of a statement continued over lines steps from its first line.
+    {"python: a signature over lines opens its block", IndentSyntax::Python,
+     "def f(a,\n        b):\n   return a\ndef g(a,\n        b):\n   return b\nif x:\n        y", false, 3},
+    {"python: a colon inside brackets or a string opens no block", IndentSyntax::Python,
+     "d = {1:\n  2}\ns = 'a:'\nif x:\n    y\n", false, 4},
+    {"braces: members two deep, the label at one", IndentSyntax::Braces,
+     "class A\n{\n public:\n  A();\n  void f(int a,\n           int b);\n private:\n  int m;\n};",
+     false, 2},
+    {"braces: aligned arguments are no level", IndentSyntax::Braces,
+     "void f()\n{\n   g(a,\n     b);\n   h(a,\n     b);\n   k(a,\n     b);\n}", false, 3},
+};
+
+}  // namespace
+
+TEST(IndentStyle, TakenFromTheStepsIntoBlocks)
+{
+    for (const BlockIndentCase& c : kBlockIndentCases) {
+        SCOPED_TRACE(c.name);
+        const IndentStyle style = DetectorOver(c.text, c.syntax).Style();
+        EXPECT_EQ(style.tabs, c.tabs);
+        if (!c.tabs) {
+            EXPECT_EQ(style.spaces, c.spaces);
+        }
+    }
+}
+
+TEST(PythonLines, TellWhereStatementsStartAndBlocksOpen)
+{
+    // Per line: c continued, b blank, s a statement starts, o opens a block.
+    struct Line
+    {
+        const char* text;
+        const char* kind;
+    };
+    const Line lines[] = {
+        {"class A:  # a comment", "so"},
+        {"    '''doc", "s"},
+        {"text at column 0: \"", "c"},
+        {"'''", "c"},
+        {"    def f(self, a=(1,", "s"},
+        {"            2)):", "co"},
+        {"        s = rb\"x\\\"\" + f'{a}' \\", "s"},
+        {"  + 'y'", "c"},
+        {"        # only a comment", "b"},
+        {"", "b"},
+        {"        t = \"a\\", "s"},
+        {"b\"", "c"},
+        {"        return {'k:': [", "s"},
+        {"  ]}", "c"},
+        {"    x = 'unclosed", "s"},
+        {"if a: b", "s"},
+        {"else :", "so"},
+        {"    u = BR'''", "s"},
+        {"class B:", "c"},
+        {"'''", "c"},
+        {"class C:", "so"},
+    };
+    PythonLineScanner scanner;
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.text);
+        const PythonLine got = scanner.Next(line.text);
+        std::string kind;
+        if (got.continued)
+            kind += 'c';
+        if (got.blank)
+            kind += 'b';
+        if (got.StartsStatement())
+            kind += 's';
+        if (got.opensBlock)
+            kind += 'o';
+        EXPECT_EQ(kind, line.kind);
+    }
 }

@@ -10,7 +10,9 @@
 # without modifiers, so the wizards refuse its name), parses.
 # Then the same wizards on users' own files in every shape (tabs, two or four
 # blanks; LF or CR LF; a comment of the user's behind each marker of the
-# first class), one consumer run per language over all shapes: each
+# first class) and in published styles (Python continued deeper than its
+# level, strings with lines at column 0; C++ labels apart from members; C#
+# inside a namespace), one consumer run per language over all shapes: each
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python
 # and Perl: run, with no warning; C#: parsed).
@@ -50,9 +52,13 @@ mcs --parse mydialog.cs >"$work/cs.log" 2>&1 || {
 
 shapes=$work/shapes
 read -r -a tags <"$shapes/tags"
+# The users' files in published styles, per language.
+read -r -a cpp_tags <"$shapes/tags_cpp"
+read -r -a py_tags <"$shapes/tags_py"
+read -r -a cs_tags <"$shapes/tags_cs"
 cd "$shapes/cpp" || exit 1
 sources=()
-for tag in "${tags[@]}"; do sources+=("$tag.cpp"); done
+for tag in "${tags[@]}" "${cpp_tags[@]}"; do sources+=("$tag.cpp"); done
 if compile_program check "${sources[@]}" main.cpp >"$work/shapes_cpp.log" 2>&1; then
     on_display ./check || fail "the C++ classes of the file shapes do not run"
 else
@@ -60,12 +66,12 @@ else
     grep -m 20 -E "error|undefined" "$work/shapes_cpp.log"
 fi
 cd "$shapes/py" || exit 1
-on_display /usr/bin/python3 run.py "${tags[@]}" || fail "the Python classes of the file shapes do not run"
+on_display /usr/bin/python3 run.py "${tags[@]}" "${py_tags[@]}" || fail "the Python classes of the file shapes do not run"
 cd "$shapes/pl" || exit 1
 on_display perl -I. run.pl "${tags[@]}" || fail "the Perl classes of the file shapes do not run"
 cd "$shapes/cs" || exit 1
 files=()
-for tag in "${tags[@]}"; do files+=("$tag.cs"); done
+for tag in "${tags[@]}" "${cs_tags[@]}"; do files+=("$tag.cs"); done
 mcs --parse "${files[@]}" >"$work/shapes_cs.log" 2>&1 || {
     fail "the C# classes of the file shapes do not parse:"
     head -20 "$work/shapes_cs.log"

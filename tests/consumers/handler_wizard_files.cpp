@@ -10,6 +10,13 @@
 // getter of the user's own written without modifiers: the getter and handler
 // wizards refuse its name and take another.
 //
+// Then the wizards on users' files in published styles: Python in two
+// blanks with calls and dicts continued four deeper, in tabs with a dict
+// aligned in blanks, with strings whose lines start at column 0 in a method
+// and in the class's docstring; C++ with access labels at one blank and
+// members at two; C# inside a namespace. They go beside the shapes, and
+// their tags into tags_<language>.
+//
 // Then the wizards on users' own files in every shape: indented with tabs,
 // two or four blanks, with LF or CR LF line ends (shapes/ below the
 // directory). In each shape and language the class MyDialog as the class
@@ -434,6 +441,17 @@ public:
         }
     }
 
+    // A user's files given whole (kinds and texts in the order of
+    // kinds), ended with LF.
+    ShapedClassFiles(CodeLanguage language, const std::vector<std::pair<MarkerFile, std::string>>& files)
+        : m_language(language)
+    {
+        for (const auto& [kind, text] : files) {
+            m_kinds.push_back(kind);
+            m_files.push_back(std::make_unique<ShapedFile>(text, "\n"));
+        }
+    }
+
     void Merge(const MergeResult& result, const std::string& what)
     {
         if (!result.Ok()) {
@@ -513,15 +531,13 @@ HandlerChoices ShapeHandler(const wxString& className, const char* type, const c
     return choices;
 }
 
-// Every wizard on the class of the shape, then a new class with a handler
-// and a getter of its own.
-bool WriteShape(CodeLanguage language, const FileShapeCase& shape, const std::string& dir)
+// Every wizard on the class Dlg_<tag>, then a new class New_<tag> with a
+// handler and a getter of its own.
+void RunWizards(ShapedClassFiles& files, CodeLanguage language, const std::string& tag)
 {
-    const std::string tag = shape.tag;
     const wxString dialog = "Dlg_" + tag;
     const wxString added = "New_" + tag;
     const std::string what = tag + " " + std::to_string(static_cast<int>(language)) + ": ";
-    ShapedClassFiles files(language, shape);
     files.Merge(MergeHandler(files.Texts(), ShapeHandler(dialog, "wxButton", "EVT_BUTTON", "ID_SEND", "OnSend")),
                 what + "handler");
     files.Merge(MergeHandler(files.Texts(), ShapeHandler(dialog, "(wxWindow)", "EVT_SIZE", "", "OnSizeIt")),
@@ -542,7 +558,245 @@ bool WriteShape(CodeLanguage language, const FileShapeCase& shape, const std::st
                 what + "new class's handler");
     files.Merge(MergeGetter(files.Texts(), {added, "wxTextCtrl", "ID_ENTRY", "GetEntry", "checkPnxClass"}),
                 what + "new class's getter");
-    return files.Write(dir, tag);
+}
+
+bool WriteShape(CodeLanguage language, const FileShapeCase& shape, const std::string& dir)
+{
+    ShapedClassFiles files(language, shape);
+    RunWizards(files, language, shape.tag);
+    return files.Write(dir, shape.tag);
+}
+
+// ---- Users' files in published styles ------------------------------------------
+
+// Files whose most frequent step is no level, whose class holds strings
+// with lines at column 0, or whose class sits inside a namespace. "@"
+// stands for the tag; Dlg_@ is the class the wizards work on.
+struct StyledFileCase
+{
+    const char* tag;
+    CodeLanguage language;
+    const char* source;
+    const char* header;  // C++ only
+};
+
+const StyledFileCase kStyledFiles[] = {
+    // Two blanks a level; calls, signatures and dicts continued four deeper.
+    {"py_two_cont", CodeLanguage::Python, R"(import wx
+from check_pnx import *
+
+# PNX: classes
+
+class Dlg_@(wx.Dialog):
+  def __init__(self, parent, id, title,
+      pos=wx.DefaultPosition, size=wx.DefaultSize,
+      style=wx.DEFAULT_DIALOG_STYLE):
+    wx.Dialog.__init__(self, parent, id, title, pos, size,
+        style)
+    self.labels = {
+        'ok': 'OK',
+        'send': 'Send',
+        'open': 'Open',
+    }
+
+    # PNX: dialog function MyDialogFunc for Dlg_@
+    MyDialogFunc( self, True )
+
+    # PNX: handler declarations for Dlg_@
+    self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)
+
+  # PNX: methods for Dlg_@
+
+  # PNX: handler implementations for Dlg_@
+
+  def OnOk(self, event):
+    event.Skip(True)
+)", ""},
+    // Tabs; one module-level dict aligned with four blanks.
+    {"py_tab_dict", CodeLanguage::Python, "import wx\nfrom check_pnx import *\n\nLABELS = {\n"
+     "    'ok': 'OK',\n    'send': 'Send',\n    'open': 'Open',\n    'entry': 'Entry',\n    'a': 1,\n"
+     "    'b': 2,\n    'c': 3,\n    'd': 4,\n    'e': 5,\n    'f': 6,\n    'g': 7,\n    'h': 8,\n}\n\n"
+     "# PNX: classes\n\nclass Dlg_@(wx.Dialog):\n\tdef __init__(self, parent, id, title):\n"
+     "\t\twx.Dialog.__init__(self, parent, id, title)\n\t\t\n"
+     "\t\t# PNX: dialog function MyDialogFunc for Dlg_@\n\t\tMyDialogFunc( self, True )\n\t\t\n"
+     "\t\t# PNX: handler declarations for Dlg_@\n\t\tself.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)\n\n"
+     "\t# PNX: methods for Dlg_@\n\n\t# PNX: handler implementations for Dlg_@\n\n"
+     "\tdef OnOk(self, event):\n\t\tevent.Skip(True)\n", ""},
+    // A method returns text whose lines start at column 0.
+    {"py_method_str", CodeLanguage::Python, R"(import wx
+from check_pnx import *
+
+# PNX: classes
+
+class Dlg_@(wx.Dialog):
+    def __init__(self, parent, id, title):
+        wx.Dialog.__init__(self, parent, id, title)
+        # PNX: dialog function MyDialogFunc for Dlg_@
+        MyDialogFunc( self, True )
+
+        # PNX: handler declarations for Dlg_@
+        self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)
+
+    def Help(self):
+        return """Send:
+press the button.
+class Other:
+"""
+
+    # PNX: methods for Dlg_@
+
+    # PNX: handler implementations for Dlg_@
+
+    def OnOk(self, event):
+        event.Skip(True)
+)", ""},
+    // The class's docstring has a line at column 0; a later class has
+    // methods of the names the wizards add.
+    {"py_docstring", CodeLanguage::Python, R"(import wx
+from check_pnx import *
+
+# PNX: classes
+
+class Dlg_@(wx.Dialog):
+    r"""The shop.
+Send things from here."""
+    def __init__(self, parent, id, title):
+        wx.Dialog.__init__(self, parent, id, title)
+        # PNX: dialog function MyDialogFunc for Dlg_@
+        MyDialogFunc( self, True )
+
+        # PNX: handler declarations for Dlg_@
+        self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)
+
+    # PNX: methods for Dlg_@
+
+    # PNX: handler implementations for Dlg_@
+
+    def OnOk(self, event):
+        event.Skip(True)
+
+
+class Other_@(wx.Dialog):
+    def OnSend(self, event):
+        event.Skip()
+
+    def GetEntry(self):
+        return None
+)", ""},
+    // Access labels at one blank, members at two.
+    {"cpp_labels", CodeLanguage::Cpp, R"(#include "@.h"
+
+// PNX: class implementations
+
+// PNX: event table for Dlg_@
+
+BEGIN_EVENT_TABLE(Dlg_@,wxDialog)
+  EVT_BUTTON( wxID_OK, Dlg_@::OnOk )
+END_EVENT_TABLE()
+
+Dlg_@::Dlg_@( wxWindow *parent, wxWindowID id, const wxString &title,
+  const wxPoint &position, const wxSize& size, long style ) :
+  wxDialog( parent, id, title, position, size, style )
+{
+  // PNX: dialog function MyDialogFunc for Dlg_@
+  MyDialogFunc( this, TRUE );
+}
+
+// PNX: handler implementations for Dlg_@
+
+void Dlg_@::OnOk(wxCommandEvent &event)
+{
+  event.Skip();
+}
+)", R"(#include "check_pnx.h"
+
+// PNX: class declarations
+
+class Dlg_@: public wxDialog
+{
+ public:
+  Dlg_@( wxWindow *parent, wxWindowID id, const wxString &title,
+         const wxPoint& pos = wxDefaultPosition,
+         const wxSize& size = wxDefaultSize,
+         long style = wxDEFAULT_DIALOG_STYLE );
+
+  // PNX: method declarations for Dlg_@
+
+ private:
+  // PNX: member variable declarations for Dlg_@
+
+ private:
+  // PNX: handler declarations for Dlg_@
+  void OnOk( wxCommandEvent &event );
+
+ private:
+  DECLARE_EVENT_TABLE()
+};
+)"},
+    // The classes inside a namespace.
+    {"cs_namespace", CodeLanguage::CSharp, R"(using System;
+using System.Drawing;
+using wx;
+
+namespace Shop
+{
+    // PNX: classes
+
+    public class Dlg_@: Dialog
+    {
+        public Dlg_@(Window parent, int id, string title, Point pos, Size size, uint style)
+            : base( parent, id, title, pos, size, style)
+        {
+            // PNX: dialog function MyDialogFunc for Dlg_@
+            checkPnxClass.MyDialogFunc( this, true );
+
+            // PNX: handler declarations for Dlg_@
+            EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+        }
+
+        // PNX: methods for Dlg_@
+
+        // PNX: handler implementations for Dlg_@
+
+        public void OnOk(object sender, Event e)
+        {
+            e.Skip();
+        }
+
+    }
+}
+)", ""},
+};
+
+std::string WithTag(std::string text, const std::string& tag)
+{
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + tag.size()))
+        text.replace(at, 1, tag);
+    return text;
+}
+
+// Every wizard on each styled file; the file goes beside the shapes of its
+// language, and its tag into that language's list (tags_<dir>).
+bool WriteStyled(const std::string& dir)
+{
+    static const char* const kDirs[] = {"cpp", "py", "cs", "pl"};  // the order of CodeLanguage
+    std::string tags[4];
+    for (const StyledFileCase& c : kStyledFiles) {
+        const int language = static_cast<int>(c.language);
+        std::vector<std::pair<MarkerFile, std::string>> texts;
+        if (c.language == CodeLanguage::Cpp)
+            texts.push_back({MarkerFile::CppHeader, WithTag(c.header, c.tag)});
+        texts.push_back({c.language == CodeLanguage::Cpp ? MarkerFile::CppSource : ScriptMarkerFile(c.language),
+                         WithTag(c.source, c.tag)});
+        ShapedClassFiles files(c.language, texts);
+        RunWizards(files, c.language, c.tag);
+        if (!files.Write(dir + "/" + kDirs[language], c.tag))
+            return false;
+        tags[language] += std::string(tags[language].empty() ? "" : " ") + c.tag;
+    }
+    for (int language = 0; language < 4; ++language)
+        std::ofstream(dir + "/tags_" + kDirs[language]) << tags[language] << "\n";
+    return true;
 }
 
 // The generated code the classes use, and the drivers: two windows of each
@@ -568,8 +822,14 @@ bool WriteShapes(const std::string& dir)
            "    new wxTextCtrl( parent, ID_ENTRY );\n    new wxButton( parent, ID_SEND, wxT(\"Send\") );\n"
            "    new wxButton( parent, wxID_OK, wxT(\"OK\") );\n    return NULL;\n}\n#endif\n";
     std::string main = "#include <cstdio>\n";
+    std::vector<std::string> cppTags;
     for (const FileShapeCase& shape : kFileShapeCases)
-        main += std::string("#include \"") + shape.tag + ".h\"\n";
+        cppTags.push_back(shape.tag);
+    for (const StyledFileCase& c : kStyledFiles)
+        if (c.language == CodeLanguage::Cpp)
+            cppTags.push_back(c.tag);
+    for (const std::string& tag : cppTags)
+        main += "#include \"" + tag + ".h\"\n";
     main += "\ntemplate <class T> int Check( const char *name )\n{\n"
             "    T *first = new T( NULL, -1, wxT(\"first\") );\n"
             "    T *second = new T( NULL, -1, wxT(\"second\") );\n    int faults = 0;\n"
@@ -579,9 +839,9 @@ bool WriteShapes(const std::string& dir)
             "int main( int argc, char **argv )\n{\n    wxApp::SetInstance( new wxApp );\n"
             "    if ( !wxEntryStart( argc, argv ) || !wxTheApp->CallOnInit() )\n        return 2;\n    int faults = 0;\n";
     int classes = 0;
-    for (const FileShapeCase& shape : kFileShapeCases)
+    for (const std::string& tag : cppTags)
         for (const char* prefix : {"Dlg_", "New_"}) {
-            const std::string name = prefix + std::string(shape.tag);
+            const std::string name = prefix + tag;
             main += "    faults += Check<" + name + ">( \"" + name + "\" );\n";
             ++classes;
         }
@@ -679,7 +939,8 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     const bool written = WriteCpp(dir + "/cpp") && WritePython(dir + "/py") && WritePerl(dir + "/pl") &&
-                         WriteCSharp(dir + "/cs") && WriteShapes(dir + "/shapes");
+                         WriteCSharp(dir + "/cs") && WriteShapes(dir + "/shapes") &&
+                         WriteStyled(dir + "/shapes");
     if (!written)
         std::cerr << "cannot write the files\n";
     return written && failures == 0 ? 0 : 1;

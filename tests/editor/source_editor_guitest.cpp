@@ -637,3 +637,60 @@ TEST_F(SourceEditorTest, EditsKeepTheColoursOfTheWholeLine)
         EXPECT_EQ(shown, expected) << text;
     }
 }
+
+// Tab on a blank line of a Python class indents by the class's own level,
+// which the lines inside brackets don't show: two blanks in a file whose
+// calls and dicts continue four deeper, a tab in a tab-indented file with
+// one dict aligned in blanks.
+TEST_F(SourceEditorTest, TabIndentsByTheLevelOfTheBlocks)
+{
+    struct TabCase
+    {
+        const char* name;
+        std::string text;
+        int blankLine;
+        std::string afterTab;  // the blank line after Tab and "x"
+    };
+    const TabCase cases[] = {
+        {"two blanks, continued four deeper",
+         "class A(wx.Dialog):\n"
+         "  def __init__(self, parent, id, title,\n"
+         "      pos=wx.DefaultPosition,\n"
+         "      style=0):\n"
+         "    wx.Dialog.__init__(self, parent, id, title, pos,\n"
+         "        style)\n"
+         "    self.labels = {\n"
+         "        'ok': 'OK',\n"
+         "        'send': 'Send',\n"
+         "    }\n"
+         "\n"
+         "  def OnOk(self, event):\n"
+         "    event.Skip()\n",
+         10, "  x"},
+        {"tabs, a module-level dict in blanks",
+         "LABELS = {\n    'a': 1,\n    'b': 2,\n    'c': 3,\n    'd': 4,\n    'e': 5,\n    'f': 6,\n}\n\n"
+         "class A:\n\tdef f(self):\n\t\treturn 1\n\n\tdef g(self):\n\t\treturn 2\n",
+         12, "\tx"},
+    };
+    Open(CodeLanguage::Python);
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = TempDir() + "/blocks.py";
+        WriteFileBytes(path, c.text);
+        ASSERT_TRUE(editor->LoadFile(path)) << editor->GetLastError();
+        FocusWithPointer();
+        editor->SetCaret(0, c.blankLine, false, false);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_TAB);
+        ASSERT_TRUE(PumpUntil([&] { return editor->GetLineText(c.blankLine) != ""; }, 3000));
+        editor->TypeChar("x");
+        EXPECT_EQ(std::string(editor->GetLineText(c.blankLine).utf8_str()), c.afterTab);
+        ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
+        std::string expected = c.text;
+        size_t at = 0;
+        for (int line = 0; line < c.blankLine; ++line)
+            at = expected.find('\n', at) + 1;
+        expected.insert(at, c.afterTab);
+        EXPECT_EQ(ReadFileBytes(path), expected);
+    }
+}

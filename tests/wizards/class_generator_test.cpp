@@ -259,6 +259,15 @@ TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
 const SourceLines kHeader = {"#include \"wx/wx.h\"", "", "// PNX: class declarations", "", "#endif"};
 const SourceLines kSource = {"#include \"frame.h\"", "", "// PNX: class implementations", "", ""};
 
+// The class's lines as they go into a file: blank lines empty.
+SourceLines WithoutBareIndentation(SourceLines lines)
+{
+    for (wxString& line : lines)
+        if (line.find_first_not_of(' ') == wxString::npos)
+            line.clear();
+    return lines;
+}
+
 TEST(ClassGenerator, PlansTheClassBelowEachMarker)
 {
     const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &kHeader, "frame.h"},
@@ -269,9 +278,9 @@ TEST(ClassGenerator, PlansTheClassBelowEachMarker)
     EXPECT_EQ(plan.insertions[0].target, 0u);
     EXPECT_EQ(plan.insertions[0].insertAt, 3);
     EXPECT_EQ(plan.insertions[0].caretLine, 8);
-    EXPECT_EQ(plan.insertions[0].lines, GenerateClassLines(MarkerFile::CppHeader, FooDialog()));
+    EXPECT_EQ(plan.insertions[0].lines, WithoutBareIndentation(GenerateClassLines(MarkerFile::CppHeader, FooDialog())));
     EXPECT_EQ(plan.insertions[1].insertAt, 3);
-    EXPECT_EQ(plan.insertions[1].lines, GenerateClassLines(MarkerFile::CppSource, FooDialog()));
+    EXPECT_EQ(plan.insertions[1].lines, WithoutBareIndentation(GenerateClassLines(MarkerFile::CppSource, FooDialog())));
 }
 
 TEST(ClassGenerator, RefusesAllOrNothing)

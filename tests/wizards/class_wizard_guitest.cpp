@@ -195,8 +195,15 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItInOneStepPerFileAndSavesIt)
     expected.dialogFunction = "MyDialogFunc";
     expected.Set(ClassOverride::OnPaint);
     expected.Set(ClassOverride::OnOk);
-    const SourceLines headerClass = GenerateClassLines(MarkerFile::CppHeader, expected);
-    const SourceLines sourceClass = GenerateClassLines(MarkerFile::CppSource, expected);
+    // The class's lines as they go in: blank lines empty.
+    auto withoutBareIndentation = [](SourceLines lines) {
+        for (wxString& line : lines)
+            if (line.find_first_not_of(' ') == wxString::npos)
+                line.clear();
+        return lines;
+    };
+    const SourceLines headerClass = withoutBareIndentation(GenerateClassLines(MarkerFile::CppHeader, expected));
+    const SourceLines sourceClass = withoutBareIndentation(GenerateClassLines(MarkerFile::CppSource, expected));
     const SourceLines headerAfter = ClassWizardGuiLines(headerEditor), sourceAfter = ClassWizardGuiLines(sourceEditor);
     ASSERT_EQ(headerAfter.size(), headerBefore.size() + headerClass.size());
     ASSERT_EQ(sourceAfter.size(), sourceBefore.size() + sourceClass.size());
