@@ -73,8 +73,6 @@ public:
     static bool DiskChecksHeld();
     // Counts the reloads; a search or replace that sees it change ends.
     unsigned GetReloadCount() const { return m_reloadCount; }
-    // Empties the text and the undo list; the modified flag stays.
-    void ClearText();
     // a to z become A to Z; every other character stays.
     static void FoldToUpper(wxString& text);
 
@@ -98,13 +96,10 @@ public:
     // line in the middle of the window.
     void SetCaret(int column, int line, bool extend, bool centre);
     bool HasSelection() const;
-    void ClearSelection();
     int GetCaretColumn() const;
     int GetCaretLine() const;
-    // The control repaints and sizes its scrollbars itself; these are kept
+    // The control repaints and sizes its scrollbars itself; this is kept
     // for callers that change many lines and then ask for a repaint.
-    void RefreshLine(int line);
-    void RefreshFromLine(int line);
     void AdjustScrollbars();
     // The word under the caret for the help index ("" when none).
     wxString GetWordAtCaret() const;

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "window_test_support.h"
 #include "views/DocumentTree.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -76,7 +77,7 @@ TEST_F(BitmapConsumers, GeneratedPythonLoadsTheExportedImages)
     int counter = 0;
     DeclaredNames declared;
     bool ok = false;
-    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePython(out, counter, declared, options); });
+    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = PythonCode(*doc.bitmapLists, out, counter, declared, options); });
     ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
     const wxString script = Script("check.py",
                                    "import wx\n"
@@ -104,7 +105,7 @@ TEST_F(BitmapConsumers, GeneratedPerlLoadsTheExportedImages)
     int counter = 0;
     DeclaredNames declared;
     bool ok = false;
-    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = doc.bitmapLists->WritePerl(out, counter, declared, options); });
+    const wxString functions = Capture([&](wxTextOutputStream& out) { ok = PerlCode(*doc.bitmapLists, out, counter, declared, options); });
     ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
     const wxString script = Script("check.pl",
                                    "use strict;\n"
