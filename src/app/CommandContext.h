@@ -162,8 +162,6 @@ const MainMenu& HelpMenu();
 
 // Rule helpers for the rows.
 bool AlwaysEnabled(const CommandContext&);
-// Commands whose subsystem the program does not have yet.
-bool NeverEnabled(const CommandContext&);
 
 // The property editors of whole resources, opened by their menus' Edit
 // commands and by editing the resource's node; nothing for null.

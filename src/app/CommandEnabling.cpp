@@ -5,6 +5,7 @@
 #include "items/SizerChildItem.h"
 #include "items/WindowItem.h"
 #include "items/SpacerItem.h"
+#include "model/CodeLanguages.h"
 #include "model/ResourceItem.h"
 
 namespace
@@ -34,7 +35,7 @@ Selection Describe(const EnablingInputs& in)
     s.tool = kind == desToolBarItem;
     s.bitmap = kind == desBitmap && in.bitmapEditorShown;
     s.bitmapList = kind == desBitmapList && in.bitmapEditorShown;
-    s.sourceEntry = kind == desCppFile || kind == desCsFile || kind == desPythonFile || kind == desPerlFile;
+    s.sourceEntry = LanguageOfSourceFileKind(kind).has_value();
     if (kind != desElement)
         return s;
     s.control = sub == desControl && in.previewShown;
@@ -85,7 +86,3 @@ bool AlwaysEnabled(const CommandContext&)
     return true;
 }
 
-bool NeverEnabled(const CommandContext&)
-{
-    return false;
-}

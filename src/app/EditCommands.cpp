@@ -7,6 +7,7 @@
 #include "items/DialogResourceItem.h"
 #include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
+#include "model/CodeLanguages.h"
 #include "model/ItemFactory.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-
-bool IsSourceEntry(int kind)
-{
-    return kind == desCppFile || kind == desCsFile || kind == desPythonFile || kind == desPerlFile;
-}
 
 // The container and index a pasted item goes to: into a selected container at
 // its first place or its end, else next to the selection in its parent.
@@ -300,7 +296,7 @@ bool DeleteSelectedNode(DesignContext& context, const EditPanes& panes)
         context.setModified();
         return true;
     }
-    if (IsSourceEntry(kind)) {
+    if (LanguageOfSourceFileKind(kind)) {
         RemoveItem(context, item);
         context.setModified();
         return true;

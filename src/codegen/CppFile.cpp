@@ -14,11 +14,13 @@ namespace {
 const char kCppRule[] =
     "//------------------------------------------------------------------------------\n";
 
-// Headers every generated header includes, whatever controls it uses.
-const char* const kCppIncludes[] = {
-    "wx/image.h",   "wx/statline.h", "wx/spinbutt.h", "wx/spinctrl.h", "wx/splitter.h",
-    "wx/listctrl.h", "wx/treectrl.h", "wx/notebook.h", "wx/grid.h",   "wx/toolbar.h",
-};
+// Headers every generated header includes, whatever controls it uses; a
+// header the kind row of a control names (ItemKindRow::cppHeader) follows
+// them where the document uses that kind.
+#define PANELSMITH_CPP_INCLUDES                                                                       \
+    "wx/image.h", "wx/statline.h", "wx/spinbutt.h", "wx/spinctrl.h", "wx/splitter.h", "wx/listctrl.h", \
+        "wx/treectrl.h", "wx/notebook.h", "wx/grid.h", "wx/toolbar.h"
+const char* const kCppIncludes[] = {PANELSMITH_CPP_INCLUDES};
 
 // The euro sign as each platform's narrow encoding holds it, for the string
 // writer's __PNX_EURO__ splice.
@@ -118,6 +120,8 @@ void WriteCppHeaderText(FileText& file)
     out << "#endif\n\n";
     out << "// Include wxWidgets' headers\n\n#ifndef WX_PRECOMP\n    #include <wx/wx.h>\n#endif\n\n";
     for (const char* header : kCppIncludes)
+        out << "#include <" << header << ">\n";
+    for (const char* header : KindNeeds(doc, &ItemKindRow::cppHeader, {"wx/wx.h", PANELSMITH_CPP_INCLUDES}))
         out << "#include <" << header << ">\n";
     out << "\n";
 

@@ -1,6 +1,8 @@
 // What every whole-file writer shares: the options of each output, the output path,
-// the code stream (document line ends, ISO-8859-15) into a memory buffer and
-// the checked, atomic write of the result.
+// the code stream (document line ends, ISO-8859-15), which streams the text
+// through its buffer into a temporary file beside the target (a file left alone
+// when unchanged is made in memory first, to be compared), and the checked,
+// atomic write of the result (model/AtomicFile.h).
 #include "codegen/FileFrames.h"
 #include "codegen/AsciiConv.h"
 #include "codegen/CodeStream.h"
@@ -9,6 +11,7 @@
 #include "model/AtomicFile.h"
 #include "model/ByteSink.h"
 #include "model/CodeNames.h"
+#include "model/ItemFactory.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 
@@ -19,6 +22,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <tuple>
 #include <sys/stat.h>
 
 namespace {
@@ -105,6 +110,35 @@ void FileText::WriteSections(CodeLanguage language, CodePart part, std::initiali
         out << section.heading;
         WriteGroup(section.group, language, part, declared, counter);
     }
+}
+
+std::vector<const char*> KindNeeds(const ResourceDocument& doc, const char* ItemKindRow::*need,
+                                   std::initializer_list<std::string_view> have, ItemKindRows kinds)
+{
+    std::vector<const char*> needs;
+    auto wanted = [&](const char* value) {
+        if (!value || std::find(have.begin(), have.end(), std::string_view(value)) != have.end())
+            return false;
+        return std::none_of(needs.begin(), needs.end(), [value](const char* v) { return std::strcmp(v, value) == 0; });
+    };
+    if (std::none_of(kinds.begin(), kinds.end(), [&](const ItemKindRow& kind) { return wanted(kind.*need); }))
+        return needs;
+
+    // The type levels of every item of the dialogs and toolbars (which may
+    // hold controls), each once.
+    using Levels = std::tuple<int, int, int>;
+    std::set<Levels> used;
+    std::vector<const ResourceItem*> pending = {&doc.Dialogs(), &doc.ToolBars()};
+    while (!pending.empty()) {
+        const ResourceItem* item = pending.back();
+        pending.pop_back();
+        used.insert({item->GetKind(), item->GetSubKind(), item->GetControlKind()});
+        pending.insert(pending.end(), item->GetChildren().begin(), item->GetChildren().end());
+    }
+    for (const ItemKindRow& kind : kinds)
+        if (wanted(kind.*need) && used.count({kind.kind, kind.subKind, kind.controlKind}))
+            needs.push_back(kind.*need);
+    return needs;
 }
 
 wxString CustomSourceText(const wxString& text)

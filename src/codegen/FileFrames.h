@@ -7,8 +7,12 @@
 
 #include <wx/string.h>
 
+#include "model/ItemFactory.h"
+
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class ResourceDocument;
 class CodeStream;
@@ -49,6 +53,15 @@ void WritePythonText(FileText& file);
 void WritePerlText(FileText& file);
 void WriteCSharpText(FileText& file);
 void WriteXrcFileText(FileText& file);
+
+// What the control kinds that doc's dialogs and toolbars use need beyond
+// the fixed text, by a field of their rows (&ItemKindRow::pythonModule,
+// &ItemKindRow::cppHeader): each value once, in the order of the kind rows,
+// without those the file always has. The document is walked only when a
+// kind sets the field, so a file whose kinds need nothing stays as it was.
+std::vector<const char*> KindNeeds(const ResourceDocument& doc, const char* ItemKindRow::*need,
+                                   std::initializer_list<std::string_view> have,
+                                   ItemKindRows kinds = RegisteredItemKinds());
 
 // The header's file name as the C++ source names it: the bytes the file
 // system spells it with.

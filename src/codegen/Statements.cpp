@@ -109,7 +109,7 @@ void WriteIdentifierConstant(CodeContext& ctx, const wxString& name, int idValue
 }
 
 void WriteFlagText(CodeStream& out, const FlagTable& table, int value, CodeLanguage language,
-                   std::string_view csharpPrefix)
+                   std::string_view csharpPrefix, std::string_view pythonModule)
 {
     const char* separator = "";
     const size_t count = table.VisitSet(value, [&](const FlagTableEntry& e) {
@@ -117,7 +117,7 @@ void WriteFlagText(CodeStream& out, const FlagTable& table, int value, CodeLangu
         separator = "|";
         std::string_view name = e.bytes;
         if (language == CodeLanguage::Python)
-            out << "wx." << name.substr(std::min<size_t>(2, name.size()));
+            out << pythonModule << '.' << name.substr(std::min<size_t>(2, name.size()));
         else if (language == CodeLanguage::CSharp)
             out << csharpPrefix << name;
         else

@@ -75,9 +75,11 @@ void WriteIdentifierConstant(CodeContext& ctx, const wxString& name, int idValue
 
 // The flags set in value as the language spells them, joined by "|" ("0"
 // when none is set): the names as the table has them in C++ and Perl,
-// "wx." in place of "wx" in Python, csharpPrefix in front of each in C#.
+// pythonModule and "." in place of "wx" in Python ("wx.", or "wx.adv." for
+// a kind the toolkit keeps in that module), csharpPrefix in front of each
+// in C#.
 void WriteFlagText(CodeStream& out, const FlagTable& table, int value, CodeLanguage language,
-                   std::string_view csharpPrefix);
+                   std::string_view csharpPrefix, std::string_view pythonModule = "wx");
 
 // ---- XRC -----------------------------------------------------------------------------
 

@@ -434,13 +434,6 @@ void SourceEditor::CheckFileOnDisk()
     m_checkingDisk = false;
 }
 
-void SourceEditor::ClearText()
-{
-    const bool modified = m_modified;
-    ReplaceAllText(std::string());
-    m_modified = modified;
-}
-
 void SourceEditor::FoldToUpper(wxString& text)
 {
     for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
@@ -519,11 +512,6 @@ bool SourceEditor::HasSelection() const
     return m_buffer->Caret().HasSelection();
 }
 
-void SourceEditor::ClearSelection()
-{
-    m_editing->MoveCaret(m_buffer->Caret().caret, false);
-}
-
 int SourceEditor::GetCaretColumn() const
 {
     return ColumnOfSpot(*m_buffer, m_buffer->Caret().caret);
@@ -532,23 +520,6 @@ int SourceEditor::GetCaretColumn() const
 int SourceEditor::GetCaretLine() const
 {
     return m_buffer->LineOfPosition(m_buffer->Caret().caret.pos);
-}
-
-void SourceEditor::RefreshLine(int line)
-{
-    if (line < 0 || line >= GetLineCount())
-        return;
-    const int y = PointFromPosition(PositionFromLine(line)).y;
-    RefreshRect(wxRect(0, y, GetClientSize().x, TextHeight(line)), false);
-}
-
-void SourceEditor::RefreshFromLine(int line)
-{
-    line = std::clamp(line, 0, GetLineCount() - 1);
-    const int y = std::max(0, PointFromPosition(PositionFromLine(line)).y);
-    const wxSize size = GetClientSize();
-    if (y < size.y)
-        RefreshRect(wxRect(0, y, size.x, size.y - y), false);
 }
 
 void SourceEditor::AdjustScrollbars()

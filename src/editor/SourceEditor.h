@@ -86,8 +86,6 @@ public:
     // Counts the lines coloured so far: opening or editing colours the lines
     // shown and those the edit touched, never the whole file.
     size_t GetColouredLineCount() const { return m_colouredLines; }
-    // Empties the text and the undo list; the modified flag stays.
-    void ClearText();
     // a to z become A to Z; every other character stays.
     static void FoldToUpper(wxString& text);
 
@@ -120,13 +118,10 @@ public:
     // line in the middle of the window.
     void SetCaret(int column, int line, bool extend, bool centre);
     bool HasSelection() const;
-    void ClearSelection();
     int GetCaretColumn() const;
     int GetCaretLine() const;
-    // The control repaints and sizes its scrollbars itself; these are kept
+    // The control repaints and sizes its scrollbars itself; this is kept
     // for callers that change many lines and then ask for a repaint.
-    void RefreshLine(int line);
-    void RefreshFromLine(int line);
     void AdjustScrollbars();
     // The word under the caret for the help index ("" when none).
     wxString GetWordAtCaret() const;

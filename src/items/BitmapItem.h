@@ -21,6 +21,7 @@
 class CodeStream;
 enum class CodeLanguage;
 struct CodeOptions;
+class DeclaredNames;
 
 // The pixels: the toolkit's image in the window program, where the editor
 // and the previews draw them; a plain pixel image with the same interface

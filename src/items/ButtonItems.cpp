@@ -135,14 +135,24 @@ wxWindow* RadioButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, boo
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults ButtonItem::kNewDefaults = {"ID_BUTTON", "", 20, 20, true, true};
+const NewElementDefaults ButtonItem::kNewDefaults = {
+    .idName = "ID_BUTTON",
+    .style = "",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
+};
 
 ResourceItem* ButtonItem::NewElement(const NewControlArgs& args)
 {
     return new ButtonItem(args, "OK");
 }
 
-const NewElementDefaults RadioButtonItem::kNewDefaults = {"ID_RADIOBUTTON", "", 20, 20, true, true};
+const NewElementDefaults RadioButtonItem::kNewDefaults = {
+    .idName = "ID_RADIOBUTTON",
+    .style = "",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
+};
 
 ResourceItem* RadioButtonItem::NewElement(const NewControlArgs& args)
 {

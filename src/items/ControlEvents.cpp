@@ -1,22 +1,10 @@
 #include "items/ControlEvents.h"
 
+#include "model/ItemFactory.h"
+
 #include <iterator>
 
 namespace {
-
-// An event bound with the control's identifier, whose event travels to the
-// parent windows (every command event).
-constexpr ControlEvent Command(const char* macro, const char* eventClass = "wxCommandEvent", unsigned missingIn = 0)
-{
-    return {macro, eventClass, true, true, missingIn};
-}
-
-// An event of the window itself, bound without an identifier; it stays in
-// the window where it happens.
-constexpr ControlEvent Own(const char* macro, const char* eventClass)
-{
-    return {macro, eventClass, false, false};
-}
 
 // The window events every window has. The erase event is a run of its own:
 // a scrolled window does not offer it.
@@ -99,26 +87,6 @@ const ControlEvent kSpinButtonEvents[] = {
 };
 const ControlEvent kSliderEvents[] = {Command("EVT_SLIDER")};
 
-// The grid binds its events without an identifier, but they are command
-// events and reach the parent's handlers too. EVT_GRID_CELL_CHANGED is the
-// toolkit's name of the cell change event since 2.9.
-const ControlEvent kGridEvents[] = {
-    {"EVT_GRID_CELL_LEFT_CLICK", "wxGridEvent", false, true},
-    {"EVT_GRID_CELL_RIGHT_CLICK", "wxGridEvent", false, true},
-    {"EVT_GRID_CELL_LEFT_DCLICK", "wxGridEvent", false, true},
-    {"EVT_GRID_CELL_RIGHT_DCLICK", "wxGridEvent", false, true},
-    {"EVT_GRID_LABEL_LEFT_CLICK", "wxGridEvent", false, true},
-    {"EVT_GRID_LABEL_RIGHT_CLICK", "wxGridEvent", false, true},
-    {"EVT_GRID_LABEL_LEFT_DCLICK", "wxGridEvent", false, true},
-    {"EVT_GRID_LABEL_RIGHT_DCLICK", "wxGridEvent", false, true},
-    {"EVT_GRID_ROW_SIZE", "wxGridSizeEvent", false, true},
-    {"EVT_GRID_COL_SIZE", "wxGridSizeEvent", false, true},
-    {"EVT_GRID_CELL_CHANGED", "wxGridEvent", false, true},
-    {"EVT_GRID_SELECT_CELL", "wxGridEvent", false, true},
-    {"EVT_GRID_EDITOR_SHOWN", "wxGridEvent", false, true},
-    {"EVT_GRID_EDITOR_HIDDEN", "wxGridEvent", false, true},
-};
-
 const ControlEvent kTreeCtrlEvents[] = {
     Command("EVT_TREE_SEL_CHANGED", "wxTreeEvent"),
     Command("EVT_TREE_SEL_CHANGING", "wxTreeEvent"),
@@ -182,12 +150,6 @@ const ControlEvent kMenuEvents[] = {
     Command("EVT_UPDATE_UI", "wxUpdateUIEvent"),
 };
 
-template <size_t N>
-constexpr ControlEventRun Run(const ControlEvent (&events)[N])
-{
-    return {events, N};
-}
-
 constexpr ControlEventRun kWindowEvents[3] = {Run(kKeyAndPaintEvents), Run(kEraseEvent),
                                               Run(kSizeFocusAndMouseEvents)};
 
@@ -220,22 +182,46 @@ const ControlEventRow kEventRows[] = {
     Row("wxToolBar", Run(kToolBarEvents)),
     Row("wxNotebook", Run(kNotebookEvents), {}, {}, "wx/notebook.h"),
     Row("wxSplitterWindow", Run(kSplitterEvents), {}, {}, "wx/splitter.h"),
-    {"wxGrid", {Run(kGridEvents), {}, {}}, "wx/grid.h", "wx.grid", "Wx::Grid"},
 };
+
+// The rows above, then each kind's own; their keys, ended by a null.
+struct Catalogue
+{
+    std::vector<ControlEventRow> rows;
+    std::vector<const char*> names;
+
+    Catalogue() : rows(std::begin(kEventRows), std::end(kEventRows))
+    {
+        for (const ItemKindRow& kind : RegisteredItemKinds()) {
+            if (!kind.events)
+                continue;
+            ControlEventRow row = *kind.events;
+            if (!row.controlType)
+                row.controlType = kind.className;
+            if (!row.cppHeader)
+                row.cppHeader = kind.cppHeader;
+            if (!row.pythonModule)
+                row.pythonModule = kind.pythonModule;
+            rows.push_back(row);
+        }
+        for (const ControlEventRow& row : rows)
+            names.push_back(row.controlType);
+        names.push_back(nullptr);
+    }
+};
+
+const Catalogue& TheCatalogue()
+{
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
 
 }  // namespace
-
-const char* const kControlTypeNames[] = {
-    "(wxWindow)", "wxButton",    "wxBitmapButton", "wxRadioButton",    "wxCheckBox", "wxListBox",
-    "wxCheckListBox", "wxRadioBox", "wxChoice",    "wxComboBox",       "wxTextCtrl", "wxScrollBar",
-    "wxSlider",   "wxSpinCtrl",  "wxSpinButton",   "wxPanel",          "wxScrolledWindow", "wxTreeCtrl",
-    "wxListCtrl", "wxToolBar",   "wxNotebook",     "wxSplitterWindow", "wxGrid",     nullptr,
-};
 
 const char* const kMenuEventNames[] = {"EVT_MENU", "EVT_MENU_HIGHLIGHT", "EVT_UPDATE_UI", nullptr};
 
 static_assert(std::size(kMenuEventNames) == std::size(kMenuEvents) + 1, "one name per menu event");
-static_assert(std::size(kControlTypeNames) == std::size(kEventRows) + 1, "one control type per row");
 
 std::vector<const ControlEvent*> ControlEventRow::Events() const
 {
@@ -248,12 +234,18 @@ std::vector<const ControlEvent*> ControlEventRow::Events() const
 
 ControlEventRows ControlEventCatalogue()
 {
-    return {std::begin(kEventRows), std::end(kEventRows)};
+    const std::vector<ControlEventRow>& rows = TheCatalogue().rows;
+    return {rows.data(), rows.data() + rows.size()};
+}
+
+const char* const* ControlTypeNames()
+{
+    return TheCatalogue().names.data();
 }
 
 const ControlEventRow* FindControlEvents(const wxString& controlType)
 {
-    for (const ControlEventRow& row : kEventRows)
+    for (const ControlEventRow& row : ControlEventCatalogue())
         if (controlType == row.controlType)
             return &row;
     return nullptr;

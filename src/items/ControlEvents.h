@@ -8,7 +8,9 @@
 // control's item), or "(wxWindow)" for a window of any class, such as the
 // handler's own; a few keys (wxCheckListBox, wxScrollBar, wxToolBar) name
 // classes that are no control item of their own. The rows stand in the
-// order of the wizard's control-type choice, which lists their keys.
+// order of the wizard's control-type choice, which lists their keys: the
+// rows of ControlEvents.cpp first, then the rows that kinds declare in
+// their own files (the kind row's events), in the order of the kind rows.
 //
 // The events of menu entries, which the menu-handler wizard offers, follow
 // at the end.
@@ -46,6 +48,20 @@ struct ControlEvent
     bool IsIn(CodeLanguage language) const { return (missingIn & (1u << static_cast<int>(language))) == 0; }
 };
 
+// An event bound with the control's identifier, whose event travels to the
+// parent windows (every command event).
+constexpr ControlEvent Command(const char* macro, const char* eventClass = "wxCommandEvent", unsigned missingIn = 0)
+{
+    return {macro, eventClass, true, true, missingIn};
+}
+
+// An event of the window itself, bound without an identifier; it stays in
+// the window where it happens.
+constexpr ControlEvent Own(const char* macro, const char* eventClass)
+{
+    return {macro, eventClass, false, false};
+}
+
 // A run of entries in the catalogue.
 struct ControlEventRun
 {
@@ -53,6 +69,15 @@ struct ControlEventRun
     size_t count = 0;
 };
 
+template <size_t N>
+constexpr ControlEventRun Run(const ControlEvent (&events)[N])
+{
+    return {events, N};
+}
+
+// A kind's own row (ItemKindRow::events) may leave its key, its C++ header
+// and its Python module null: the catalogue takes the kind's class, header
+// and module.
 struct ControlEventRow
 {
     const char* controlType;  // "(wxWindow)", "wxButton", ...
@@ -83,7 +108,7 @@ struct ControlEventRows
 ControlEventRows ControlEventCatalogue();
 // The keys of the rows in that order, ended by a null: the entries of the
 // wizard's control-type choice.
-extern const char* const kControlTypeNames[];
+const char* const* ControlTypeNames();
 // The row of a control type (compared exactly), or null.
 const ControlEventRow* FindControlEvents(const wxString& controlType);
 

@@ -404,28 +404,48 @@ wxArrayString NewEntryTexts(std::initializer_list<const char*> texts)
 
 }  // namespace
 
-const NewElementDefaults RadioBoxItem::kNewDefaults = {"ID_RADIOBOX", "", 20, 20, true, true};
+const NewElementDefaults RadioBoxItem::kNewDefaults = {
+    .idName = "ID_RADIOBOX",
+    .style = "",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
+};
 
 ResourceItem* RadioBoxItem::NewElement(const NewControlArgs& args)
 {
     return new RadioBoxItem(args, "Label", NewEntryTexts({"Radio1", "Radio2", "Radio3"}));
 }
 
-const NewElementDefaults ListBoxItem::kNewDefaults = {"ID_LISTBOX", "", 80, 100, false, false};
+const NewElementDefaults ListBoxItem::kNewDefaults = {
+    .idName = "ID_LISTBOX",
+    .style = "",
+    .width = 80, .height = 100,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* ListBoxItem::NewElement(const NewControlArgs& args)
 {
     return new ListBoxItem(args, NewEntryTexts({"ListItem"}));
 }
 
-const NewElementDefaults ChoiceItem::kNewDefaults = {"ID_CHOICE", "", 100, 20, false, true};
+const NewElementDefaults ChoiceItem::kNewDefaults = {
+    .idName = "ID_CHOICE",
+    .style = "",
+    .width = 100, .height = 20,
+    .defaultWidth = false, .defaultHeight = true,
+};
 
 ResourceItem* ChoiceItem::NewElement(const NewControlArgs& args)
 {
     return new ChoiceItem(args, NewEntryTexts({"ChoiceItem"}));
 }
 
-const NewElementDefaults ComboBoxItem::kNewDefaults = {"ID_COMBO", "wxCB_DROPDOWN", 100, 20, false, true};
+const NewElementDefaults ComboBoxItem::kNewDefaults = {
+    .idName = "ID_COMBO",
+    .style = "wxCB_DROPDOWN",
+    .width = 100, .height = 20,
+    .defaultWidth = false, .defaultHeight = true,
+};
 
 ResourceItem* ComboBoxItem::NewElement(const NewControlArgs& args)
 {

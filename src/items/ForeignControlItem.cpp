@@ -138,7 +138,12 @@ wxWindow* ForeignControlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults ForeignControlItem::kNewDefaults = {"ID_FOREIGN", "", 100, 100, false, false};
+const NewElementDefaults ForeignControlItem::kNewDefaults = {
+    .idName = "ID_FOREIGN",
+    .style = "",
+    .width = 100, .height = 100,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* ForeignControlItem::NewElement(const NewControlArgs& args)
 {

@@ -145,14 +145,24 @@ wxWindow* SliderItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool att
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults SliderItem::kNewDefaults = {"ID_SLIDER", "", 100, 20, false, true};
+const NewElementDefaults SliderItem::kNewDefaults = {
+    .idName = "ID_SLIDER",
+    .style = "",
+    .width = 100, .height = 20,
+    .defaultWidth = false, .defaultHeight = true,
+};
 
 ResourceItem* SliderItem::NewElement(const NewControlArgs& args)
 {
     return new SliderItem(args);
 }
 
-const NewElementDefaults GaugeItem::kNewDefaults = {"ID_GAUGE", "", 100, 20, false, true};
+const NewElementDefaults GaugeItem::kNewDefaults = {
+    .idName = "ID_GAUGE",
+    .style = "",
+    .width = 100, .height = 20,
+    .defaultWidth = false, .defaultHeight = true,
+};
 
 ResourceItem* GaugeItem::NewElement(const NewControlArgs& args)
 {

@@ -31,7 +31,35 @@ const LanguageTexts kSelectionModes[] = {
 const int kMaxLiveRows = 1000;
 const int kMaxLiveColumns = 100;
 
+// The grid binds its events without an identifier, but they are command
+// events and reach the parent's handlers too. EVT_GRID_CELL_CHANGED is the
+// toolkit's name of the cell change event since 2.9.
+const ControlEvent kGridEvents[] = {
+    {"EVT_GRID_CELL_LEFT_CLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_CELL_RIGHT_CLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_CELL_LEFT_DCLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_CELL_RIGHT_DCLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_LABEL_LEFT_CLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_LABEL_RIGHT_CLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_LABEL_LEFT_DCLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_LABEL_RIGHT_DCLICK", "wxGridEvent", false, true},
+    {"EVT_GRID_ROW_SIZE", "wxGridSizeEvent", false, true},
+    {"EVT_GRID_COL_SIZE", "wxGridSizeEvent", false, true},
+    {"EVT_GRID_CELL_CHANGED", "wxGridEvent", false, true},
+    {"EVT_GRID_SELECT_CELL", "wxGridEvent", false, true},
+    {"EVT_GRID_EDITOR_SHOWN", "wxGridEvent", false, true},
+    {"EVT_GRID_EDITOR_HIDDEN", "wxGridEvent", false, true},
+};
+
 }  // namespace
+
+const ControlEventRow GridItem::kEvents = {
+    .controlType = "wxGrid",
+    .runs = {Run(kGridEvents)},
+    .cppHeader = "wx/grid.h",
+    .pythonModule = "wx.grid",
+    .perlModule = "Wx::Grid",
+};
 
 const FlagTable& GridItem::Styles()
 {
@@ -128,7 +156,12 @@ wxWindow* GridItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attac
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults GridItem::kNewDefaults = {"ID_GRID", "wxWANTS_CHARS", 200, 160, false, false};
+const NewElementDefaults GridItem::kNewDefaults = {
+    .idName = "ID_GRID",
+    .style = "wxWANTS_CHARS",
+    .width = 200, .height = 160,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* GridItem::NewElement(const NewControlArgs& args)
 {

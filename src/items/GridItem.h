@@ -2,6 +2,7 @@
 // rows and columns and a selection mode; the designer keeps no cell content.
 #pragma once
 
+#include "items/ControlEvents.h"
 #include "items/WindowItem.h"
 
 // Record after the style names: initialise flag, editable flag (int32 each),
@@ -15,6 +16,8 @@ public:
     static ResourceItem* NewElement(const NewControlArgs& args);
 
     static const FlagTable& Styles();
+    // The events the handler wizard offers for a grid.
+    static const ControlEventRow kEvents;
 
     GridItem(RecordReader& in, ResourceItem* parent);
     explicit GridItem(const NewControlArgs& args);

@@ -81,6 +81,22 @@ constexpr ItemKindRow ReadByTheDocument(const char* tag, int kind)
     return {tag, kind, 0, 0, nullptr, nullptr, nullptr, nullptr};
 }
 
+// A control kind the toolkit keeps outside its main header and module: the
+// C++ header of its class, the Python module of its class and styles.
+constexpr ItemKindRow Outside(ItemKindRow row, const char* cppHeader, const char* pythonModule)
+{
+    row.cppHeader = cppHeader;
+    row.pythonModule = pythonModule;
+    return row;
+}
+
+// A control kind whose events its own files declare for the handler wizard.
+constexpr ItemKindRow WithEvents(ItemKindRow row, const ControlEventRow& events)
+{
+    row.events = &events;
+    return row;
+}
+
 // A kind whose items an undo step reads back into the live object.
 constexpr ItemKindRow Reloaded(ItemKindRow row, ItemReloader reload, ItemReloader reloadProperties = nullptr)
 {
@@ -137,7 +153,7 @@ constexpr ItemKindRow kItemKinds[] = {
     Control<ListCtrlItem>("LISTCTRL", desListCtrl, "desListCtrl", "wxListCtrl"),
     Control<SplitterWindowItem>("SPLITTERWINDOW", desSplitterWindow, "desSplitterWindow", "wxSplitterWindow"),
     Control<NotebookItem>("NOTEBOOK", desNotebook, "desNotebook", "wxNotebook"),
-    Control<GridItem>("GRID", desGrid, "desGrid", "wxGrid"),
+    WithEvents(Control<GridItem>("GRID", desGrid, "desGrid", "wxGrid"), GridItem::kEvents),
     Control<PanelItem>("PANEL", desPanel, "desPanel", "wxPanel"),
     Control<ScrolledWindowItem>("SCROLLEDWINDOW", desScrolledWindow, "desScrolledWindow", "wxScrolledWindow"),
     Element<SpacerItem>("SPACE", desSpace),

@@ -5,18 +5,33 @@
 // toolkit class it stands for, the creator that reads its record, its
 // style table, for an element the user adds the creator and defaults of a
 // new one (and, for a kind that undo reads back into the live item, its
-// reloaders). The factory, the undo steps, the stored type names, the tests
-// and everything else that has to know the set of kinds read that table.
+// reloaders; for a control the toolkit keeps outside its main header and
+// Python module, that header and module; for a control whose events the
+// handler wizard's catalogue does not list, its events). The factory, the
+// undo steps, the stored type names, the generated files' heads, the
+// handler wizard, the tests and everything else that has to know the set
+// of kinds read that table.
 //
 // A new control kind therefore takes:
 //   1. its own files in items/ (see ButtonItems.h for the pattern): a class
 //      derived from WindowItem with a static Styles() table, a stream
 //      constructor and a new-item constructor taking NewControlArgs, Save,
 //      its writers and CreatePreview, and what a new element of the kind
-//      starts with: kNewDefaults (identifier name, style by the names of its
-//      own table, size) and NewElement (the creator that adds its label,
-//      entries or value). The add command, the XRC import and the tests all
-//      make new elements through these two;
+//      starts with: kNewDefaults, its fields named,
+//        const NewElementDefaults HyperlinkItem::kNewDefaults = {
+//            .idName = "ID_HYPERLINK", .style = "wxHL_CONTEXTMENU", ...};
+//      (the style by the names of its own table), and NewElement (the
+//      creator that adds its label, entries or value). The add command, the
+//      XRC import and the tests all make new elements through these two.
+//      The style table holds the toolkit's own 3.2 values of its names (as
+//      its header defines them): only the kinds that came from the classic
+//      item tables keep those tables' values (see LiveStyle.h). Files and
+//      generated code hold only the names.
+//      Its events for the handler wizard, when the catalogue
+//      (ControlEvents.cpp) has no row for its class, are a ControlEventRow
+//      of its own (GridItem::kEvents); the catalogue lists it after its own
+//      rows and takes the key, the C++ header and the Python module it
+//      leaves null from the kind's row;
 //   2. a new value in ControlKind below (files store the kind's name, so
 //      the number only has to be unused);
 //   3. one row in ItemKinds.cpp, such as
@@ -24,7 +39,15 @@
 //      which gives the record tag, the control kind, its stored name and
 //      the toolkit class (which is also the XRC class it is imported from);
 //      the creators, the style table and the new element's defaults come
-//      from the class;
+//      from the class. A class outside <wx/wx.h> and the module "wx" says
+//      where it is, and events of its own are named in the row:
+//        WithEvents(Outside(Control<HyperlinkItem>(...), "wx/hyperlink.h",
+//                           "wx.adv"), HyperlinkItem::kEvents),
+//      Generated C++ headers then include that header, and Python modules
+//      import that module, for a document that uses the kind (and only
+//      then, so every other file stays as it was); Python names the class
+//      and the names of its style table in that module (wx.adv.HyperlinkCtrl,
+//      wx.adv.HL_CONTEXTMENU);
 //   4. one row in app/AddControlCommands.cpp for its add command, holding
 //      only what is the command's, by name:
 //        AddCommandRow(0, desButton).Undo(...).Menu(label, help, order)
@@ -38,38 +61,15 @@
 //   5. a property dialog: a dialog class in propdlg/ and its row in
 //      propdlg/PropertyDialogs.cpp. They stay there: a dialog is a window of
 //      a higher folder, which the kind's files may not include;
-//   6. a style name the program does not know yet gets its toolkit value in
-//      items/LiveStyle.cpp, for the live preview;
+//   6. the live values of its style names, one row each in
+//      items/LiveStyle.cpp (the one mapping from names to 3.2 values);
 //   7. the XRC import reads the kind's own properties through a row in
 //      xrcimport/XrcKinds.cpp. The class name and the creator come from the
 //      kind's row; the reader stays in xrcimport because it reads through
 //      XrcObjectReader, which items may not include (and its checks and
-//      notes are code, not data);
-//   8. generated C++ that needs a header beyond <wx/wx.h> gets it in the
-//      fixed list of codegen/CppFile.cpp: every generated header includes
-//      that list in its order, so it is not built from the kind rows.
+//      notes are code, not data).
 // tests/app/kind_pieces_test.cpp checks that every kind the user adds has
 // the pieces of 1 to 7 and names the one that is missing.
-//
-// A trial wxHyperlinkCtrl kind (label, address, four styles, a dialog with
-// its label, address and context-menu style) added this way took, before
-// the test tables below:
-//   src/app/AddControlCommands.cpp       |  4 ++
-//   src/codegen/CppFile.cpp              |  2 +-
-//   src/items/HyperlinkItem.cpp          | 73 ++++++++++
-//   src/items/HyperlinkItem.h            | 31 ++++
-//   src/items/ItemKinds.cpp              |  2 +
-//   src/items/ItemKinds.h                |  1 +
-//   src/items/LiveStyle.cpp              |  5 +
-//   src/pictures/ContextToolPictures.h   |  1 +
-//   src/pictures/ControlToolPictures.cpp | 21 +++
-//   src/propdlg/LabelPropertyDialogs.cpp | 28 ++++
-//   src/propdlg/LabelPropertyDialogs.h   | 15 ++
-//   src/propdlg/PropertyDialogs.cpp      |  2 +
-//   src/xrcimport/XrcKinds.cpp           |  9 +
-//   13 files changed, 193 insertions(+), 1 deletion(-)
-// The new element's defaults and creator are written once, in the kind's
-// own file; the add command is a four-line row of named values.
 //
 // The tests name the kinds in a few tables: add one item of the new kind in
 // tests/model/example_document_test.cpp and regenerate examples/demo.pnx as

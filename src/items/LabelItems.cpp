@@ -177,22 +177,42 @@ wxWindow* CheckBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults StaticTextItem::kNewDefaults = {"ID_TEXT", "", 20, 20, true, true};
+const NewElementDefaults StaticTextItem::kNewDefaults = {
+    .idName = "ID_TEXT",
+    .style = "",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
+};
 
 ResourceItem* StaticTextItem::NewElement(const NewControlArgs& args)
 {
     return new StaticTextItem(args, "text");
 }
 
-const NewElementDefaults StaticLineItem::kNewDefaults = {"ID_LINE", "wxLI_HORIZONTAL", 20, 20, false, true};
-const NewElementDefaults StaticLineItem::kNewVerticalDefaults = {"ID_LINE", "wxLI_VERTICAL", 20, 20, true, false};
+const NewElementDefaults StaticLineItem::kNewDefaults = {
+    .idName = "ID_LINE",
+    .style = "wxLI_HORIZONTAL",
+    .width = 20, .height = 20,
+    .defaultWidth = false, .defaultHeight = true,
+};
+const NewElementDefaults StaticLineItem::kNewVerticalDefaults = {
+    .idName = "ID_LINE",
+    .style = "wxLI_VERTICAL",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = false,
+};
 
 ResourceItem* StaticLineItem::NewElement(const NewControlArgs& args)
 {
     return new StaticLineItem(args);
 }
 
-const NewElementDefaults CheckBoxItem::kNewDefaults = {"ID_CHECKBOX", "", 20, 20, true, true};
+const NewElementDefaults CheckBoxItem::kNewDefaults = {
+    .idName = "ID_CHECKBOX",
+    .style = "",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
+};
 
 ResourceItem* CheckBoxItem::NewElement(const NewControlArgs& args)
 {

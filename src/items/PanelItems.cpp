@@ -152,14 +152,24 @@ wxWindow* ScrolledWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults PanelItem::kNewDefaults = {"ID_PANEL", "", 200, 160, false, false};
+const NewElementDefaults PanelItem::kNewDefaults = {
+    .idName = "ID_PANEL",
+    .style = "",
+    .width = 200, .height = 160,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* PanelItem::NewElement(const NewControlArgs& args)
 {
     return new PanelItem(args);
 }
 
-const NewElementDefaults ScrolledWindowItem::kNewDefaults = {"ID_SCROLLED", "wxHSCROLL|wxVSCROLL", 200, 160, false, false};
+const NewElementDefaults ScrolledWindowItem::kNewDefaults = {
+    .idName = "ID_SCROLLED",
+    .style = "wxHSCROLL|wxVSCROLL",
+    .width = 200, .height = 160,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* ScrolledWindowItem::NewElement(const NewControlArgs& args)
 {

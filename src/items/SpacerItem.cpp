@@ -62,7 +62,12 @@ void SpacerItem::UpdatePreviewSize()
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults SpacerItem::kNewDefaults = {nullptr, "", 20, 20, false, false};
+const NewElementDefaults SpacerItem::kNewDefaults = {
+    .idName = nullptr,
+    .style = "",
+    .width = 20, .height = 20,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* SpacerItem::NewElement(const NewControlArgs& args)
 {

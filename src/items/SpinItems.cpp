@@ -182,14 +182,24 @@ wxWindow* SpinButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults SpinButtonItem::kNewDefaults = {"ID_SPINBUTTON", "wxSP_VERTICAL", 20, 20, true, true};
+const NewElementDefaults SpinButtonItem::kNewDefaults = {
+    .idName = "ID_SPINBUTTON",
+    .style = "wxSP_VERTICAL",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
+};
 
 ResourceItem* SpinButtonItem::NewElement(const NewControlArgs& args)
 {
     return new SpinButtonItem(args);
 }
 
-const NewElementDefaults SpinCtrlItem::kNewDefaults = {"ID_SPINCTRL", "", 100, 20, false, true};
+const NewElementDefaults SpinCtrlItem::kNewDefaults = {
+    .idName = "ID_SPINCTRL",
+    .style = "",
+    .width = 100, .height = 20,
+    .defaultWidth = false, .defaultHeight = true,
+};
 
 ResourceItem* SpinCtrlItem::NewElement(const NewControlArgs& args)
 {

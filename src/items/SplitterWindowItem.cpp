@@ -241,7 +241,12 @@ wxWindow* SplitterWindowItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, 
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults SplitterWindowItem::kNewDefaults = {"ID_SPLITTER", "wxSP_3D|wxCLIP_CHILDREN", 200, 160, false, false};
+const NewElementDefaults SplitterWindowItem::kNewDefaults = {
+    .idName = "ID_SPLITTER",
+    .style = "wxSP_3D|wxCLIP_CHILDREN",
+    .width = 200, .height = 160,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* SplitterWindowItem::NewElement(const NewControlArgs& args)
 {

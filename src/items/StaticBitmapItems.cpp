@@ -192,14 +192,24 @@ wxWindow* BitmapButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bo
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults StaticBitmapItem::kNewDefaults = {"ID_STATICBITMAP", "", 20, 20, true, true};
+const NewElementDefaults StaticBitmapItem::kNewDefaults = {
+    .idName = "ID_STATICBITMAP",
+    .style = "",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
+};
 
 ResourceItem* StaticBitmapItem::NewElement(const NewControlArgs& args)
 {
     return new StaticBitmapItem(args);
 }
 
-const NewElementDefaults BitmapButtonItem::kNewDefaults = {"ID_BITMAPBUTTON", "", 20, 20, true, true};
+const NewElementDefaults BitmapButtonItem::kNewDefaults = {
+    .idName = "ID_BITMAPBUTTON",
+    .style = "",
+    .width = 20, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
+};
 
 ResourceItem* BitmapButtonItem::NewElement(const NewControlArgs& args)
 {

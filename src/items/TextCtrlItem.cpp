@@ -113,8 +113,18 @@ wxWindow* TextCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults TextCtrlItem::kNewDefaults = {"ID_TEXTCTRL", "", 80, 20, false, true};
-const NewElementDefaults TextCtrlItem::kNewMultiLineDefaults = {"ID_TEXTCTRL", "wxTE_MULTILINE", 80, 40, false, false};
+const NewElementDefaults TextCtrlItem::kNewDefaults = {
+    .idName = "ID_TEXTCTRL",
+    .style = "",
+    .width = 80, .height = 20,
+    .defaultWidth = false, .defaultHeight = true,
+};
+const NewElementDefaults TextCtrlItem::kNewMultiLineDefaults = {
+    .idName = "ID_TEXTCTRL",
+    .style = "wxTE_MULTILINE",
+    .width = 80, .height = 40,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* TextCtrlItem::NewElement(const NewControlArgs& args)
 {

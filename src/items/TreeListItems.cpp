@@ -353,14 +353,24 @@ wxWindow* ListCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults TreeCtrlItem::kNewDefaults = {"ID_TREECTRL", "wxTR_HAS_BUTTONS|wxTR_LINES_AT_ROOT|wxSUNKEN_BORDER", 120, 160, false, false};
+const NewElementDefaults TreeCtrlItem::kNewDefaults = {
+    .idName = "ID_TREECTRL",
+    .style = "wxTR_HAS_BUTTONS|wxTR_LINES_AT_ROOT|wxSUNKEN_BORDER",
+    .width = 120, .height = 160,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* TreeCtrlItem::NewElement(const NewControlArgs& args)
 {
     return new TreeCtrlItem(args);
 }
 
-const NewElementDefaults ListCtrlItem::kNewDefaults = {"ID_LISTCTRL", "wxLC_REPORT|wxSUNKEN_BORDER", 160, 120, false, false};
+const NewElementDefaults ListCtrlItem::kNewDefaults = {
+    .idName = "ID_LISTCTRL",
+    .style = "wxLC_REPORT|wxSUNKEN_BORDER",
+    .width = 160, .height = 120,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* ListCtrlItem::NewElement(const NewControlArgs& args)
 {

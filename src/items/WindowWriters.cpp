@@ -4,6 +4,7 @@
 
 #include "items/WindowItem.h"
 #include "model/FlagTable.h"
+#include "model/ItemFactory.h"
 
 #include "model/Latin9.h"
 
@@ -49,6 +50,14 @@ const XrcFamily kXrcFamilies[] = {
 
 // Style names that documents hold but the 3.2 XRC loader does not know.
 const char* const kXrcUnknownStyles[] = {"wxSP_NOSASH", "wxLB_OWNERDRAW"};
+
+// The Python module of the item's kind when the toolkit keeps it outside
+// "wx" (its kind row says so), else null.
+const char* PythonModuleOf(const WindowItem& item)
+{
+    const ItemKindRow* kind = FindItemKind(item);
+    return kind ? kind->pythonModule : nullptr;
+}
 
 }  // namespace
 
@@ -108,7 +117,23 @@ WindowCode::WindowCode(const WindowItem& item, CodeContext& ctx, int number)
 wxString WindowCode::ClassName(const ClassNames& names) const
 {
     const WindowSettings& s = m_item.Settings();
-    return s.customClass && !s.customClassName.empty() ? s.customClassName : AsciiText(names.For(Language()).c_str());
+    if (s.customClass && !s.customClassName.empty())
+        return s.customClassName;
+    const std::string python = PythonClassInModule(names);
+    return AsciiText((python.empty() ? names.For(Language()) : python).c_str());
+}
+
+std::string WindowCode::PythonClassInModule(const ClassNames& names) const
+{
+    std::string name;
+    if (Language() != CodeLanguage::Python || names.python)
+        return name;
+    if (const char* module = PythonModuleOf(m_item)) {
+        name = module;
+        name += '.';
+        name += names.In(CodeLanguage::Python).name;
+    }
+    return name;
 }
 
 wxString WindowCode::Literal(const wxString& text, bool separator) const
@@ -121,6 +146,8 @@ WindowCode& WindowCode::Create(const ClassNames& names)
     const WindowSettings& s = m_item.Settings();
     if (s.customClass && !s.customClassName.empty()) {
         m_customClass = ToLatin9(s.customClassName);
+        m_className = {{}, m_customClass};
+    } else if (!(m_customClass = PythonClassInModule(names)).empty()) {
         m_className = {{}, m_customClass};
     } else {
         m_className = names.In(Language());
@@ -304,7 +331,8 @@ void WindowItem::WriteStyle(CodeStream& out, CodeLanguage language, std::string_
         prefix.assign(className.data(), className.size());
         prefix += '.';
     }
-    WriteFlagText(out, *m_styleTable, m_style, language, prefix);
+    const char* module = language == CodeLanguage::Python ? PythonModuleOf(*this) : nullptr;
+    WriteFlagText(out, *m_styleTable, m_style, language, prefix, module ? module : "wx");
     const wxString& extra = Settings().extraStyle;
     if (!extra.empty())
         out << '|' << ExtraStyleText(language, extra, FromLatin9(prefix));

@@ -66,6 +66,10 @@ public:
     void EndCall();
 
 private:
+    // "wx.adv.HyperlinkCtrl" in Python for a kind its row puts in a module
+    // of its own, where names give no Python name; else empty.
+    std::string PythonClassInModule(const ClassNames& names) const;
+
     const WindowItem& m_item;
     CodeContext& m_ctx;
     int m_number;

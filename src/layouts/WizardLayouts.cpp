@@ -93,7 +93,7 @@ const LayoutRow kHandlerDialog[] = {
     {nullptr, "form", Make(LayoutClass::Choice), ID_HANDLER_CLASS, NoText(), {100, -1}, 0, {0, kGrowAll, 5}},
     FORM_LABEL("form", wxTRANSLATE("Control type:")),
     {nullptr, "form", Make(LayoutClass::Choice), ID_HANDLER_CONTROL_TYPE,
-     Choices(kControlTypeNames, ChoicesUntranslated), {100, -1}, 0, {0, kGrowAll, 5}},
+     Choices(ControlTypeNames(), ChoicesUntranslated), {100, -1}, 0, {0, kGrowAll, 5}},
     FORM_LABEL("form", wxTRANSLATE("Control ID:")),
     {nullptr, "form", Make(LayoutClass::TextCtrl), ID_HANDLER_CONTROL_ID, Text("", Untranslated), {190, -1}, 0,
      {0, kGrowAll, 5}},

@@ -17,6 +17,7 @@ class RecordReader;
 class RecordWriter;
 class ResourceDocument;
 class ResourceItem;
+struct ControlEventRow;  // items/ControlEvents.h: the model only carries the pointer
 
 // The tag of an item by its three type levels; empty when none fits.
 wxString TagOf(const ResourceItem& item);
@@ -54,7 +55,9 @@ ResourceItem* CreateItem(RecordReader& in, ResourceItem* parent)
 
 // What a new element of a kind starts with when the user adds one. The
 // style is written by the names of the kind's own style table, joined by
-// "|", so a reader sees which flags are meant.
+// "|", so a reader sees which flags are meant. Each kind names the fields:
+//     {.idName = "ID_BUTTON", .style = "", .width = 20, .height = 20,
+//      .defaultWidth = true, .defaultHeight = true}
 struct NewElementDefaults
 {
     const char* idName;    // null: the element takes no identifier (the spacer)
@@ -93,6 +96,19 @@ struct ItemKindRow
     // new one and what it starts with; null for every other kind.
     NewElementCreator createNew = nullptr;
     const NewElementDefaults* newDefaults = nullptr;
+    // A control kind the toolkit keeps outside its main header and module:
+    // the C++ header that declares its class, and the Python module that
+    // holds its class and the names of its style table ("wx.adv": the class
+    // is written wx.adv.HyperlinkCtrl, a style wx.adv.HL_CONTEXTMENU). The
+    // generated files include or import them only for a document that uses
+    // the kind. Null: <wx/wx.h> and the headers every generated file
+    // includes; "wx".
+    const char* cppHeader = nullptr;
+    const char* pythonModule = nullptr;
+    // The events the handler wizard offers for the kind's controls, added to
+    // its catalogue (items/ControlEvents.h) under the kind's class; null when
+    // the catalogue's own rows hold them or the kind has none.
+    const ControlEventRow* events = nullptr;
 };
 
 // The rows in the order a type is matched to a tag.

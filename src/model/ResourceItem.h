@@ -19,12 +19,10 @@
 
 class CodeContext;
 class CodeNameVisitor;
-class DeclaredNames;
 class DocumentObserver;
 class RecordReader;
 class RecordWriter;
 class ResourceDocument;
-class wxTextOutputStream;
 class wxWindow;
 
 class ResourceItem
@@ -51,22 +49,6 @@ public:
     // The names of toolkit constants generated Perl spells bare and must
     // import ("use strict" refuses them otherwise).
     virtual void CollectStyleNames(wxArrayString& names);
-
-    // Thin entry points for one language and part; whole files are written
-    // by codegen/FileWriters.h.
-    using Options = CodeOptions;
-    bool WriteCpp(wxTextOutputStream& out, int& counter, const Options& options = Options());
-    bool WriteCppHeaderDecls(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
-    bool WriteCppSourceDecls(wxTextOutputStream& out);
-    bool WritePython(wxTextOutputStream& out, int& counter, DeclaredNames& declared,
-                     const Options& options = Options());
-    bool WritePythonIds(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
-    bool WriteCSharp(wxTextOutputStream& out, int& counter, DeclaredNames& declared,
-                     const Options& options = Options());
-    bool WriteCSharpIds(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
-    bool WritePerl(wxTextOutputStream& out, int& counter, DeclaredNames& declared, const Options& options = Options());
-    bool WritePerlIds(wxTextOutputStream& out, DeclaredNames& declared, const Options& options = Options());
-    bool WriteXrc(wxTextOutputStream& out, int indent, const Options& options = Options());
 
     // Reports every name this item and the items below it give generated
     // code (model/CodeNames.h), in document order. The base reports the

@@ -27,23 +27,24 @@ const LineEnd kLineEnds[] = {
 
 using LayoutFunc = wxSizer* (*)(wxWindow*, bool, bool);
 
-LayoutFunc LayoutOf(OutputOptionsDialog::Language language)
+LayoutFunc LayoutOf(std::optional<CodeLanguage> language)
 {
-    switch (language) {
-    case OutputOptionsDialog::Language::Cpp: return CppOutputDialogFunc;
-    case OutputOptionsDialog::Language::Python: return PythonOutputDialogFunc;
-    case OutputOptionsDialog::Language::Perl: return PerlOutputDialogFunc;
-    case OutputOptionsDialog::Language::CSharp: return CSharpOutputDialogFunc;
-    case OutputOptionsDialog::Language::Xml: break;
+    if (!language)
+        return XmlOutputDialogFunc;
+    switch (*language) {
+    case CodeLanguage::Cpp: return CppOutputDialogFunc;
+    case CodeLanguage::Python: return PythonOutputDialogFunc;
+    case CodeLanguage::CSharp: return CSharpOutputDialogFunc;
+    case CodeLanguage::Perl: return PerlOutputDialogFunc;
     }
     return XmlOutputDialogFunc;
 }
 
 }  // namespace
 
-OutputOptionsDialog::OutputOptionsDialog(Language language, wxWindow* parent, wxWindowID id, const wxString& title,
-                                         ResourceDocument* document, const wxPoint& pos, const wxSize& size,
-                                         long style)
+OutputOptionsDialog::OutputOptionsDialog(std::optional<CodeLanguage> language, wxWindow* parent, wxWindowID id,
+                                         const wxString& title, ResourceDocument* document, const wxPoint& pos,
+                                         const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style), m_language(language), m_document(document)
 {
     LayoutOf(language)(this, true, true);
@@ -54,10 +55,6 @@ OutputOptionsDialog::OutputOptionsDialog(Language language, wxWindow* parent, wx
 #define CONTROL(Getter, Type, Id) \
     Type* OutputOptionsDialog::Getter() const { return wxDynamicCast(FindWindow(Id), Type); }
 
-CONTROL(GetNativeButton, wxRadioButton, ID_EOL_NATIVE)
-CONTROL(GetDosButton, wxRadioButton, ID_EOL_DOS)
-CONTROL(GetUnixButton, wxRadioButton, ID_EOL_UNIX)
-CONTROL(GetMacButton, wxRadioButton, ID_EOL_MAC)
 CONTROL(GetStartIdSpin, wxSpinCtrl, ID_FIRST_AUTO_ID)
 CONTROL(GetPlainButton, wxRadioButton, ID_STRINGS_PLAIN)
 CONTROL(GetTranslatedButton, wxRadioButton, ID_STRINGS_TRANSLATED)
@@ -67,27 +64,15 @@ CONTROL(GetSavePnxCheck, wxCheckBox, ID_SAVE_PNX_AS_WELL)
 
 #undef CONTROL
 
-std::optional<CodeLanguage> OutputOptionsDialog::CodeLanguageOf(Language language)
-{
-    switch (language) {
-    case Language::Cpp: return CodeLanguage::Cpp;
-    case Language::Python: return CodeLanguage::Python;
-    case Language::Perl: return CodeLanguage::Perl;
-    case Language::CSharp: return CodeLanguage::CSharp;
-    case Language::Xml: break;
-    }
-    return std::nullopt;
-}
-
 // The XML dialog shows neither option; it is given the C++ ones to hold.
 wxString& OutputOptionsDialog::CustomSource() const
 {
-    return m_document->CustomSourceOf(CodeLanguageOf(m_language).value_or(CodeLanguage::Cpp));
+    return m_document->CustomSourceOf(m_language.value_or(CodeLanguage::Cpp));
 }
 
 bool& OutputOptionsDialog::Translatable() const
 {
-    return m_document->TranslatableOf(CodeLanguageOf(m_language).value_or(CodeLanguage::Cpp));
+    return m_document->TranslatableOf(m_language.value_or(CodeLanguage::Cpp));
 }
 
 void OutputOptionsDialog::Load()
@@ -98,14 +83,14 @@ void OutputOptionsDialog::Load()
         if (lineEnd.mode == m_document->endOfLineMode)
             lineEndId = lineEnd.id;
     wxDynamicCast(FindWindow(lineEndId), wxRadioButton)->SetValue(true);
-    if (m_language == Language::Xml)
+    if (!m_language)
         return;
 
     if (!CustomSource().empty())
         GetCustomSourceText()->ChangeValue(CustomSource());
     if (Translatable())
         GetTranslatedButton()->SetValue(true);
-    else if (m_language == Language::Python && m_document->pythonUnicode)
+    else if (m_language == CodeLanguage::Python && m_document->pythonUnicode)
         GetUnicodeButton()->SetValue(true);
     else
         GetPlainButton()->SetValue(true);
@@ -121,10 +106,10 @@ bool OutputOptionsDialog::TransferDataFromWindow()
             changed = true;
         }
     };
-    if (m_language != Language::Xml) {
+    if (m_language) {
         store(CustomSource(), GetCustomSourceText()->GetValue());
         store(Translatable(), GetTranslatedButton()->GetValue());
-        if (m_language == Language::Python)
+        if (m_language == CodeLanguage::Python)
             store(m_document->pythonUnicode, GetUnicodeButton()->GetValue());
     }
     int mode = 0;
@@ -132,7 +117,7 @@ bool OutputOptionsDialog::TransferDataFromWindow()
         if (wxDynamicCast(FindWindow(lineEnd.id), wxRadioButton)->GetValue())
             mode = lineEnd.mode;
     store(m_document->endOfLineMode, mode);
-    if (m_language != Language::Xml)
+    if (m_language)
         store(m_document->firstAutomaticId, GetStartIdSpin()->GetValue());
     m_changedDocument = m_changedDocument || changed;
     return true;
@@ -141,12 +126,12 @@ bool OutputOptionsDialog::TransferDataFromWindow()
 #define PANELSMITH_OUTPUT_DIALOG(Class, Kind)                                                                  \
     Class::Class(wxWindow* parent, wxWindowID id, const wxString& title, ResourceDocument* document,           \
                  const wxPoint& pos, const wxSize& size, long style)                                            \
-        : OutputOptionsDialog(Language::Kind, parent, id, title, document, pos, size, style)                   \
+        : OutputOptionsDialog(Kind, parent, id, title, document, pos, size, style)                   \
     {                                                                                                           \
     }
 
-PANELSMITH_OUTPUT_DIALOG(CppOutputDialog, Cpp)
-PANELSMITH_OUTPUT_DIALOG(PythonOutputDialog, Python)
-PANELSMITH_OUTPUT_DIALOG(PerlOutputDialog, Perl)
-PANELSMITH_OUTPUT_DIALOG(CSharpOutputDialog, CSharp)
-PANELSMITH_OUTPUT_DIALOG(XmlOutputDialog, Xml)
+PANELSMITH_OUTPUT_DIALOG(CppOutputDialog, CodeLanguage::Cpp)
+PANELSMITH_OUTPUT_DIALOG(PythonOutputDialog, CodeLanguage::Python)
+PANELSMITH_OUTPUT_DIALOG(PerlOutputDialog, CodeLanguage::Perl)
+PANELSMITH_OUTPUT_DIALOG(CSharpOutputDialog, CodeLanguage::CSharp)
+PANELSMITH_OUTPUT_DIALOG(XmlOutputDialog, std::nullopt)

@@ -21,19 +21,11 @@ class wxTextCtrl;
 class OutputOptionsDialog : public wxDialog
 {
 public:
-    enum class Language { Cpp, Python, Perl, CSharp, Xml };
-    // The code language of a dialog; none for XML.
-    static std::optional<CodeLanguage> CodeLanguageOf(Language language);
-
     bool Validate() override { return true; }
     // Stores every option whose control differs from the document, and
     // marks the document modified once when any did.
     bool TransferDataFromWindow() override;
 
-    wxRadioButton* GetNativeButton() const;
-    wxRadioButton* GetDosButton() const;
-    wxRadioButton* GetUnixButton() const;
-    wxRadioButton* GetMacButton() const;
     // Null in the XRC dialog.
     wxSpinCtrl* GetStartIdSpin() const;
     wxRadioButton* GetPlainButton() const;
@@ -47,7 +39,8 @@ public:
     bool ChangedDocument() const { return m_changedDocument; }
 
 protected:
-    OutputOptionsDialog(Language language, wxWindow* parent, wxWindowID id, const wxString& title,
+    // language: none for the XRC dialog.
+    OutputOptionsDialog(std::optional<CodeLanguage> language, wxWindow* parent, wxWindowID id, const wxString& title,
                         ResourceDocument* document, const wxPoint& pos, const wxSize& size, long style);
 
 private:
@@ -56,7 +49,7 @@ private:
     wxString& CustomSource() const;
     bool& Translatable() const;
 
-    Language m_language;
+    std::optional<CodeLanguage> m_language;  // none: XRC
     ResourceDocument* m_document;
     bool m_changedDocument = false;
 };

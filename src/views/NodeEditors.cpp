@@ -234,14 +234,6 @@ void NodeEditors::BindBitmap(ResourceItem* list, const wxTreeItemId& node)
         editor->ClearBitmap();
 }
 
-void NodeEditors::FollowSelection(const wxTreeItemId& node)
-{
-    if (m_current != NodeEditorKind::BitmapEditor || !m_bitmapList)
-        return;
-    if (BitmapOfNode(m_context.tree, node, m_bitmapList) || ItemOfNode(m_context.tree, node) == m_bitmapList)
-        BindBitmap(m_bitmapList, node);
-}
-
 void NodeEditors::ClearBitmapEditor()
 {
     if (BitmapEditor* editor = GetBitmapEditor())

@@ -81,11 +81,6 @@ public:
     // without an item (the root) or of a kind without an editor leaves no
     // pane. A bitmap's node shows its list. Returns the kind shown.
     NodeEditorKind Show(const wxTreeItemId& node);
-    // The tree's selection moved to node: while a bitmap list is shown and
-    // node is one of its bitmaps or the list itself, the bitmap editor shows
-    // that bitmap or none.
-    // Anything else leaves the panes as they are.
-    void FollowSelection(const wxTreeItemId& node);
     // Unbinds the bitmap editor's bitmap (and its list), so that nothing
     // reaches them any more; for whatever frees them (delete, cut).
     void ClearBitmapEditor();

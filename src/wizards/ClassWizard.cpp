@@ -7,6 +7,7 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "wizards/ClassDialog.h"
+#include "wizards/MergeEditors.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -58,16 +59,6 @@ bool FindClassFiles(EditorCommandContext& context, ClassFiles* files)
 
 }  // namespace
 
-SourceLines ClassWizardLines(const SourceEditor& editor)
-{
-    SourceLines lines;
-    const int count = editor.GetLineCount();
-    lines.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        lines.push_back(editor.GetLineText(i));
-    return lines;
-}
-
 void ApplyClassPlan(const ClassPlan& plan, const std::vector<SourceEditor*>& editors)
 {
     if (!plan.Ok())
@@ -96,7 +87,7 @@ void RunClassWizard(EditorCommandContext& context)
 
     std::vector<SourceLines> lines;
     for (SourceEditor* editor : files.editors)
-        lines.push_back(ClassWizardLines(*editor));
+        lines.push_back(EditorLines(*editor));
     std::vector<ClassTarget> targets;
     for (size_t i = 0; i < lines.size(); ++i)
         targets.push_back({files.kinds[i], &lines[i], files.names[i]});

@@ -13,9 +13,6 @@ class SourceEditor;
 
 void RunClassWizard(EditorCommandContext& context);
 
-// The editor's text as the wizards read it: one string per line.
-SourceLines ClassWizardLines(const SourceEditor& editor);
-
 // Inserts the plan's lines into the editors (one per target of the plan):
 // each line one undo step, the last line first at the insertion index so
 // that every index stays valid, each editor finished (scroll bars, repaint,

@@ -12,34 +12,17 @@
 
 GetterDialog::GetterDialog(wxWindow* parent, const wxString& title, const std::vector<wxString>& classNames,
                            const std::vector<DialogFunctionEntry>& dialogFunctions, const MergeTarget& target)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_target(target),
-      m_dialogFunctions(dialogFunctions)
+    : PickingWizardDialog(parent, title, dialogFunctions, target)
 {
-    m_preview = new DialogPreviewWindow(this, ID_DIALOG_PREVIEW);
     GetterDialogFunc(this, true, true);
-    CentreOnParent(wxBOTH);
-
-    m_classChoice = FindControl<wxChoice>(this, ID_HANDLER_CLASS);
     m_controlType = FindControl<wxTextCtrl>(this, ID_HANDLER_CONTROL_TYPE);
-    m_controlId = FindControl<wxTextCtrl>(this, ID_HANDLER_CONTROL_ID);
-    m_methodName = FindControl<wxTextCtrl>(this, ID_HANDLER_METHOD);
-    m_dialogChoice = FindControl<wxChoice>(this, ID_HANDLER_DIALOG);
     m_codePreview = FindControl<wxStaticText>(this, ID_GETTER_PREVIEW);
+    Finish(classNames, ActiveGetterDialog);
 
-    FillClassChoice(m_classChoice, classNames);
-    FillDialogChoice(m_dialogChoice, m_target.Document());
-
-    m_dialogChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseDialog(event.GetSelection()); });
     for (wxTextCtrl* field : {m_controlType, m_controlId, m_methodName})
         field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Add(); }, ID_ADD_HANDLER);
-
-    m_pickMode = std::make_unique<PickModeScope>(ActiveGetterDialog, this);
     UpdatePreview();
 }
-
-GetterDialog::~GetterDialog() = default;
 
 void GetterDialog::OnControlPicked(ResourceItem* item)
 {
@@ -60,13 +43,6 @@ void GetterDialog::OnControlPicked(ResourceItem* item)
         m_methodName->SetFocus();
         m_methodName->SelectAll();
     }
-}
-
-void GetterDialog::ChooseDialog(int n)
-{
-    if (m_dialogChoice->GetSelection() != n)
-        m_dialogChoice->SetSelection(n);
-    ShowChosenDialog(m_preview, m_target.Document(), n, m_dialogChoice, m_classChoice, m_dialogFunctions);
 }
 
 GetterChoices GetterDialog::Choices() const

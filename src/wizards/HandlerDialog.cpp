@@ -16,43 +16,27 @@
 
 HandlerDialog::HandlerDialog(wxWindow* parent, const wxString& title, const std::vector<wxString>& classNames,
                              const std::vector<DialogFunctionEntry>& dialogFunctions, const MergeTarget& target)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_target(target),
-      m_dialogFunctions(dialogFunctions)
+    : PickingWizardDialog(parent, title, dialogFunctions, target)
 {
-    m_preview = new DialogPreviewWindow(this, ID_DIALOG_PREVIEW);
     HandlerDialogFunc(this, true, true);
-    CentreOnParent(wxBOTH);
-
-    m_classChoice = FindControl<wxChoice>(this, ID_HANDLER_CLASS);
     m_controlTypeChoice = FindControl<wxChoice>(this, ID_HANDLER_CONTROL_TYPE);
-    m_controlId = FindControl<wxTextCtrl>(this, ID_HANDLER_CONTROL_ID);
     m_eventTypeChoice = FindControl<wxChoice>(this, ID_HANDLER_EVENT_TYPE);
-    m_methodName = FindControl<wxTextCtrl>(this, ID_HANDLER_METHOD);
-    m_dialogChoice = FindControl<wxChoice>(this, ID_HANDLER_DIALOG);
     m_codePreview1 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_1);
     m_codePreview2 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_2);
     m_tip = FindWindow(ID_HANDLER_TIP);
     m_propagationTip = FindWindow(ID_HANDLER_PROPAGATION_TIP);
 
-    FillClassChoice(m_classChoice, classNames);
-    FillDialogChoice(m_dialogChoice, m_target.Document());
+    Finish(classNames, ActiveHandlerDialog);
     m_controlTypeChoice->SetSelection(0);
     SetControlType(m_controlTypeChoice->GetString(0), false);
 
     m_controlTypeChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { SetControlType(event.GetString(), false); });
-    m_dialogChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseDialog(event.GetSelection()); });
     for (wxWindow* control : {static_cast<wxWindow*>(m_classChoice), static_cast<wxWindow*>(m_eventTypeChoice)})
         control->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { UpdatePreview(); });
     for (wxTextCtrl* field : {m_controlId, m_methodName})
         field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Add(); }, ID_ADD_HANDLER);
-
-    m_pickMode = std::make_unique<PickModeScope>(ActiveHandlerDialog, this);
     UpdatePreview();
 }
-
-HandlerDialog::~HandlerDialog() = default;
 
 void HandlerDialog::SetControlType(const wxString& type, bool select)
 {
@@ -83,14 +67,6 @@ void HandlerDialog::OnControlPicked(ResourceItem* item)
     SetControlType(item->GetName(), true);
     if (auto* window = dynamic_cast<WindowItem*>(item))
         m_controlId->SetValue(window->GetIdName());
-}
-
-void HandlerDialog::ChooseDialog(int n)
-{
-    if (m_dialogChoice->GetSelection() != n)
-        m_dialogChoice->SetSelection(n);
-    ShowChosenDialog(m_preview, m_target.Document(), n, m_dialogChoice, m_classChoice, m_dialogFunctions);
-    UpdatePreview();
 }
 
 HandlerChoices HandlerDialog::Choices() const

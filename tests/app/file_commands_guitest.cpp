@@ -278,7 +278,7 @@ TEST_F(FileCommandsTest, WriteCommandsStoreOptionsAndWriteWhatBatchGenerationWri
                 if (!options)
                     return int(wxID_CANCEL);
                 checkStartedClear = !options->GetSavePnxCheck()->GetValue();
-                options->GetUnixButton()->SetValue(true);
+                wxDynamicCast(options->FindWindow(ID_EOL_UNIX), wxRadioButton)->SetValue(true);
                 if (wxSpinCtrl* spin = options->GetStartIdSpin())
                     spin->SetValue(12000);
                 options->GetSavePnxCheck()->SetValue(true);

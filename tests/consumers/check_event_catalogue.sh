@@ -13,14 +13,13 @@ set -u
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
 mkdir -p "$work/files"
-# The catalogue is plain data: its one source file is built in.
-# shellcheck disable=SC2086
-if ! g++ -std=c++17 -I"$src/src" -o "$work/event_catalogue_files" "$src/tests/consumers/event_catalogue_files.cpp" \
-    "$src/src/items/ControlEvents.cpp" $(wx-config --cxxflags base) $(wx-config --libs base); then
-    fail "cannot build the catalogue writer"
+# The catalogue takes the rows the item kinds declare: the writer is built
+# with the program's library.
+if [ ! -x "$tools/event_catalogue_files" ]; then
+    fail "$tools/event_catalogue_files is not built"
     finish "event catalogue"
 fi
-"$work/event_catalogue_files" "$work/files" || fail "cannot write the catalogue files"
+env -u DISPLAY "$tools/event_catalogue_files" "$work/files" || fail "cannot write the catalogue files"
 
 for file in "$work/files"/row_*.cpp; do
     # shellcheck disable=SC2086

@@ -60,7 +60,8 @@ std::vector<ControlEventRow> AllRows()
 bool WritePython(const std::string& path)
 {
     std::ofstream out(path);
-    out << "import sys\nimport wx\nimport wx.grid\n\nentries = [\n";
+    // Every module a row names is imported (wx.grid, wx.adv, ...).
+    out << "import importlib\nimport sys\nimport wx\n\nentries = [\n";
     for (const ControlEventRow& row : AllRows())
         for (const ControlEvent* event : row.Events())
             if (event->IsIn(CodeLanguage::Python))
@@ -69,7 +70,7 @@ bool WritePython(const std::string& path)
     out << "]\n\n"
            "failures = 0\n"
            "for module, macro, ids in entries:\n"
-           "    binder = getattr(sys.modules[module], macro, None)\n"
+           "    binder = getattr(importlib.import_module(module), macro, None)\n"
            "    if not isinstance(binder, wx.PyEventBinder):\n"
            "        print('FAIL: %s.%s is no event binder' % (module, macro))\n"
            "        failures += 1\n"

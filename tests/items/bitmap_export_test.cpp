@@ -7,6 +7,7 @@
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "window_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -257,9 +258,9 @@ TEST_F(BitmapExport, EmptyListsAndEmptyGroup)
     options.baseName = "other";
     DeclaredNames declared;
     bool ok = false;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = empty.bitmapLists->WriteXrc(o, 4, options); }), "");
+    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = XrcCode(*empty.bitmapLists, o, 4, options); }), "");
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = empty.bitmapLists->WritePerl(o, counter, declared, options); }), "");
+    EXPECT_EQ(Capture([&](wxTextOutputStream& o) { ok = PerlCode(*empty.bitmapLists, o, counter, declared, options); }), "");
     EXPECT_TRUE(ok);
     EXPECT_FALSE(wxFileName::Exists(dir + "/other_pnx"));
 }

@@ -11,6 +11,7 @@
 #include "model/Record.h"
 #include "model/RecordFixtures.h"
 #include "window_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/sstream.h>
@@ -50,7 +51,7 @@ wxString CppBody(const wxImage& image)
     BitmapItem bitmap("b", nullptr);
     bitmap.SetImage(image);
     int counter = 0;
-    return Capture([&](wxTextOutputStream& out) { bitmap.WriteCpp(out, counter); });
+    return Capture([&](wxTextOutputStream& out) { CppCode(bitmap, out, counter); });
 }
 
 const unsigned long kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "window_test_support.h"
 #include "views/DocumentTree.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -107,7 +108,7 @@ struct BitmapConsumer
 {
     const char* name;
     const char* script;
-    bool (ResourceItem::*write)(wxTextOutputStream&, int&, DeclaredNames&, const CodeOptions&);
+    bool (*write)(ResourceItem&, wxTextOutputStream&, int&, DeclaredNames&, const CodeOptions&);
     const char* head;
     const char* BitmapCheck::*expression;
     const char* checkForm;  // %1$s the expression, %2$s what it checks
@@ -115,9 +116,9 @@ struct BitmapConsumer
 };
 
 const BitmapConsumer kBitmapConsumers[] = {
-    {"Python", "check.py", &ResourceItem::WritePython, "import wx\napp = wx.App(False)\n",
+    {"Python", "check.py", &PythonCode, "import wx\napp = wx.App(False)\n",
      &BitmapCheck::python, "assert %1$s, '%2$s'\n", "/usr/bin/python3"},
-    {"Perl", "check.pl", &ResourceItem::WritePerl,
+    {"Perl", "check.pl", &PerlCode,
      "use strict;\nuse Wx;\nuse Wx qw( wxNullBitmap wxBITMAP_TYPE_PNG );\nWx::InitAllImageHandlers();\n",
      &BitmapCheck::perl, "die '%2$s' unless %1$s;\n", "perl"},
 };
@@ -134,7 +135,7 @@ TEST_F(BitmapConsumers, GeneratedCodeLoadsTheExportedImages)
         DeclaredNames declared;
         bool ok = false;
         const wxString functions = Capture(
-            [&](wxTextOutputStream& out) { ok = ((*doc.bitmapLists).*consumer.write)(out, counter, declared, options); });
+            [&](wxTextOutputStream& out) { ok = consumer.write(*doc.bitmapLists, out, counter, declared, options); });
         ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
         wxString text = consumer.head + functions + "\n";
         for (const BitmapCheck& check : kBitmapChecks)

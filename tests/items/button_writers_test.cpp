@@ -1,6 +1,7 @@
 // Creation code of buttons and radio buttons in every language.
 #include "items/ButtonItems.h"
 #include "control_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 
@@ -179,12 +180,12 @@ TEST(ButtonWritersOptions, TranslatableLabelsFollowTheItemsNoTranslateFlag)
     auto item = NewButton("OK");
     int counter = 1;
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCpp(out, counter, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*item, out, counter, options); }),
               "    wxButton *item1 = new wxButton( parent, ID_BUTTON, _(\"OK\"), wxDefaultPosition, wxDefaultSize, 0 );\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePython(out, counter, declared, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PythonCode(*item, out, counter, declared, options); }),
               "    item1 = wx.Button( parent, ID_BUTTON, _(u\"OK\"), wx.DefaultPosition, wx.DefaultSize, 0 )\n");
     item->SetNoTranslate(true);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WritePerl(out, counter, declared, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PerlCode(*item, out, counter, declared, options); }),
               "    my( $item1 ) = Wx::Button->new( $_[0], $main::ID_BUTTON, \"OK\", wxDefaultPosition, wxDefaultSize, 0 );\n");
 }
 
@@ -192,7 +193,7 @@ TEST(ButtonWritersOptions, MultiLineLabelKeepsTheLiteralsOwnSeparator)
 {
     auto item = NewButton("One\nTwo");
     int counter = 2;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*item, out, counter); }),
               "    wxButton *item2 = new wxButton( parent, ID_BUTTON, \n"
               "        wxT(\"One\\n\")\n"
               "        wxT(\"Two\"),\n"

@@ -26,17 +26,27 @@ std::vector<std::string> Macros(const char* controlType)
 
 TEST(ControlEvents, RowsStandInTheOrderOfTheControlTypeChoice)
 {
+    const char* const* names = ControlTypeNames();
     size_t i = 0;
     for (const ControlEventRow& row : ControlEventCatalogue()) {
-        ASSERT_NE(kControlTypeNames[i], nullptr);
-        EXPECT_STREQ(row.controlType, kControlTypeNames[i]);
+        ASSERT_NE(names[i], nullptr);
+        EXPECT_STREQ(row.controlType, names[i]);
         EXPECT_EQ(FindControlEvents(row.controlType), &row);
         ++i;
     }
-    EXPECT_EQ(i, 23u);
-    EXPECT_EQ(kControlTypeNames[i], nullptr);
-    EXPECT_STREQ(kControlTypeNames[0], "(wxWindow)");
-    EXPECT_STREQ(kControlTypeNames[22], "wxGrid");
+    EXPECT_EQ(names[i], nullptr);
+    EXPECT_STREQ(names[0], "(wxWindow)");
+    // The rows the kinds declare in their own files follow, in the order of
+    // the kind rows, each under its kind's class.
+    std::vector<std::string> kindRows;
+    for (const ItemKindRow& kind : RegisteredItemKinds())
+        if (kind.events)
+            kindRows.push_back(kind.className);
+    ASSERT_FALSE(kindRows.empty());
+    ASSERT_GE(i, kindRows.size());
+    for (size_t k = 0; k < kindRows.size(); ++k)
+        EXPECT_EQ(names[i - kindRows.size() + k], kindRows[k]);
+    EXPECT_EQ(FindControlEvents("wxGrid")->pythonModule, std::string("wx.grid"));
     // Keys compare exactly.
     EXPECT_EQ(FindControlEvents("wxbutton"), nullptr);
     EXPECT_EQ(FindControlEvents("wxStaticText"), nullptr);

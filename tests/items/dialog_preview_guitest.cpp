@@ -9,6 +9,7 @@
 #include "preview_test_support.h"
 #include "support/TestSupport.h"
 #include "views/PreviewEventHandler.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -391,7 +392,7 @@ TEST_F(DialogPreview, GeneratedXrcLoadsIntoTheToolkit)
     {
         wxTextOutputStream out(text, wxEOL_UNIX);
         out << "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<resource version=\"2.5.3.0\">\n";
-        d.dialog->WriteXrc(out, 4);
+        XrcCode(*d.dialog, out, 4);
         out << "</resource>\n";
     }
     const wxString path = TempDir() + "/nested.xrc";

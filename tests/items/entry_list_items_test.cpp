@@ -3,6 +3,7 @@
 // clamp.
 #include "control_test_support.h"
 #include "items/EntryListItems.h"
+#include "support/ItemCode.h"
 
 using namespace control_items;
 
@@ -239,7 +240,7 @@ TEST(EntryListWritersOptions, EntriesAndLabelAreTranslatedButNotTheComboText)
     auto combo = NewComboBox(Entries({"A", "B"}), 0x0020);
     int counter = 6;
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WriteCpp(out, counter, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*combo, out, counter, options); }),
               "    wxString strs6[] = \n"
               "    {\n"
               "        _(\"A\"), \n"
@@ -247,10 +248,10 @@ TEST(EntryListWritersOptions, EntriesAndLabelAreTranslatedButNotTheComboText)
               "    };\n"
               "    wxComboBox *item6 = new wxComboBox( parent, ID_COMBO, wxT(\"\"), wxDefaultPosition, "
               "wxDefaultSize, 2, strs6, wxCB_DROPDOWN );\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WritePython(out, counter, declared, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PythonCode(*combo, out, counter, declared, options); }),
               "    item6 = wx.ComboBox( parent, ID_COMBO, \"\", wx.DefaultPosition, wx.DefaultSize, \n"
               "        [_(\"A\"),_(\"B\")] , wx.CB_DROPDOWN )\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { combo->WriteCSharp(out, counter, declared, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CSharpCode(*combo, out, counter, declared, options); }),
               "        string[] strs6 = \n"
               "        {\n"
               "            _(\"A\"), \n"
@@ -259,12 +260,12 @@ TEST(EntryListWritersOptions, EntriesAndLabelAreTranslatedButNotTheComboText)
               "        ComboBox item6 = new ComboBox( parent, ID_COMBO, \"\", Window.wxDefaultPosition, "
               "Window.wxDefaultSize, strs6, ComboBox.wxCB_DROPDOWN );\n");
     auto radio = NewRadioBox("Pick", Entries({"Radio1"}));
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { radio->WritePerl(out, counter, declared, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PerlCode(*radio, out, counter, declared, options); }),
               "    my( $item6 ) = Wx::RadioBox->new( $_[0], $main::ID_RADIOBOX, gettext(\"Pick\"), wxDefaultPosition, "
               "wxDefaultSize, \n"
               "        [gettext(\"Radio1\")] , 1, wxRA_SPECIFY_COLS );\n");
     radio->SetNoTranslate(true);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { radio->WriteCpp(out, counter, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*radio, out, counter, options); }),
               "    wxString strs6[] = \n"
               "    {\n"
               "        wxT(\"Radio1\")\n"
@@ -277,7 +278,7 @@ TEST(EntryListWritersOptions, MultiLineEntryInTheCppArray)
 {
     auto list = NewListBox(Entries({"a\nb", "c"}));
     int counter = 9;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { list->WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*list, out, counter); }),
               "    wxString strs9[] = \n"
               "    {\n"
               "        \n"
@@ -297,14 +298,14 @@ TEST(EntryListWritersOptions, ChoiceStyleBitsHaveNoNames)
     choice->Settings().extraStyle = "wxWANTS_CHARS";
     int counter = 1;
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { choice->WritePython(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PythonCode(*choice, out, counter, declared); }),
               "    item1 = wx.Choice( parent, ID_CHOICE, wx.DefaultPosition, wx.DefaultSize, \n"
               "        [\"One\"] , 0|wx.WANTS_CHARS )\n");
     // Saved, the style has no names and reads back as 0.
     auto copy = Reloaded(*choice);
     EXPECT_EQ(dynamic_cast<WindowItem&>(*copy).GetStyle(), 0);
     // XRC holds names only: the loader refuses a "0" flag.
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { choice->WriteXrc(out, 0); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(*choice, out, 0); }),
               "<object class=\"wxChoice\" name=\"ID_CHOICE\">\n"
               "    <style>wxWANTS_CHARS</style>\n"
               "    <content>\n"
@@ -312,7 +313,7 @@ TEST(EntryListWritersOptions, ChoiceStyleBitsHaveNoNames)
               "    </content>\n"
               "</object>\n");
     choice->Settings().extraStyle.clear();
-    EXPECT_FALSE(Capture([&](wxTextOutputStream& out) { choice->WriteXrc(out, 0); }).Contains("<style>"));
+    EXPECT_FALSE(Capture([&](wxTextOutputStream& out) { XrcCode(*choice, out, 0); }).Contains("<style>"));
 }
 
 TEST(EntryListWritersOptions, XrcNamesOnlyASelectedEntryThatExists)
@@ -332,7 +333,7 @@ TEST(EntryListWritersOptions, XrcNamesOnlyASelectedEntryThatExists)
             entries.Add(wxString::Format("E%d", i));
         auto radio = NewRadioBox("L", entries);
         radio->selection = c.selection;
-        wxString xrc = Capture([&](wxTextOutputStream& out) { radio->WriteXrc(out, 0); });
+        wxString xrc = Capture([&](wxTextOutputStream& out) { XrcCode(*radio, out, 0); });
         if (*c.line)
             EXPECT_TRUE(xrc.Contains(c.line)) << c.entries << " " << c.selection << "\n" << xrc;
         else

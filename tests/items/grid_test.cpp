@@ -5,6 +5,7 @@
 #include "items/DialogResourceItem.h"
 #include "items/GridItem.h"
 #include "items/SizerItem.h"
+#include "support/ItemCode.h"
 
 using namespace control_items;
 
@@ -221,7 +222,7 @@ TEST(GridInDialog, CSharpWritesNoLineOnTheMissingVariable)
     auto dialog = DialogWithGrid();
     DeclaredNames declared;
     int counter = 0;
-    const wxString cs = Capture([&](wxTextOutputStream& out) { dialog->WriteCSharp(out, counter, declared); });
+    const wxString cs = Capture([&](wxTextOutputStream& out) { CSharpCode(*dialog, out, counter, declared); });
     // The buttons are item1 and item3; the grid's number 2 is taken but no
     // line names item2.
     EXPECT_TRUE(cs.Contains("Button item1 = new Button(")) << cs;
@@ -233,7 +234,7 @@ TEST(GridInDialog, CSharpWritesNoLineOnTheMissingVariable)
 
     // The other languages create and add the grid as item2 with its settings.
     counter = 0;
-    const wxString cpp = Capture([&](wxTextOutputStream& out) { dialog->WriteCpp(out, counter); });
+    const wxString cpp = Capture([&](wxTextOutputStream& out) { CppCode(*dialog, out, counter); });
     EXPECT_TRUE(cpp.Contains("    wxGrid *item2 = new wxGrid( parent, ID_GRID, ")) << cpp;
     EXPECT_TRUE(cpp.Contains("    item2->SetForegroundColour( *wxRED );\n")) << cpp;
     EXPECT_TRUE(cpp.Contains("    item0->Add( item2, 1, wxGROW, 5 );\n")) << cpp;

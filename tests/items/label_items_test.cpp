@@ -2,6 +2,7 @@
 // their records.
 #include "control_test_support.h"
 #include "items/LabelItems.h"
+#include "support/ItemCode.h"
 
 using namespace control_items;
 
@@ -141,10 +142,10 @@ TEST(LabelItemWritersOptions, EmptyAndTranslatedLabels)
     auto empty = NewText("");
     int counter = 1;
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { empty->WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*empty, out, counter); }),
               "    wxStaticText *item1 = new wxStaticText( parent, ID_TEXT, wxT(\"\"), wxDefaultPosition, "
               "wxDefaultSize, 0 );\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { empty->WritePerl(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PerlCode(*empty, out, counter, declared); }),
               "    my( $item1 ) = Wx::StaticText->new( $_[0], $main::ID_TEXT, \"\", wxDefaultPosition, "
               "wxDefaultSize, 0 );\n");
 
@@ -152,11 +153,11 @@ TEST(LabelItemWritersOptions, EmptyAndTranslatedLabels)
 
     options.translatable = true;
     auto check = NewCheck("ID_CHECKBOX", false);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { check->WritePerl(out, counter, declared, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PerlCode(*check, out, counter, declared, options); }),
               "    my( $item1 ) = Wx::CheckBox->new( $_[0], $main::ID_CHECKBOX, gettext(\"Check\"), "
               "wxDefaultPosition, wxDefaultSize, 0 );\n");
     check->SetNoTranslate(true);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { check->WriteCpp(out, counter, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*check, out, counter, options); }),
               "    wxCheckBox *item1 = new wxCheckBox( parent, ID_CHECKBOX, wxT(\"Check\"), wxDefaultPosition, "
               "wxDefaultSize, 0 );\n");
 }

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "views/DocumentTree.h"
 #include "views/MenuTree.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -299,7 +300,7 @@ TEST_F(LiveMenus, GeneratedXrcLoadsWithTheTextsAsTyped)
     AddEntry(sub, desMenuItemRadio, "Radio", "ID_RADIO");
     bar->SetDockable(true);
 
-    XrcFile xrc(Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4, menu_test::DemoOptions()); }));
+    XrcFile xrc(Capture([&](wxTextOutputStream& out) { XrcCode(*bar, out, 4, menu_test::DemoOptions()); }));
     wxFileName::Mkdir(xrc.dir + "/demo_pnx", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     icons->GetBitmap(0)->GetImage().SaveFile(xrc.dir + "/demo_pnx/Icons_0.png", wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(xrc.loaded);

@@ -3,6 +3,7 @@
 #include "items/MenuBarItem.h"
 #include "items/MenuEntryItem.h"
 #include "menu_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 
@@ -236,11 +237,11 @@ TEST_F(MenuExample, TheItemCounterRunsThroughTheFunctionFromZero)
     // Whatever the counter held, the menubar is item0 and leaves the last
     // number it gave (Help is item5 in C++, item3 in C#).
     int counter = 123;
-    Capture([&](wxTextOutputStream& out) { menuBar->WriteCpp(out, counter); });
+    Capture([&](wxTextOutputStream& out) { CppCode(*menuBar, out, counter); });
     EXPECT_EQ(counter, 5);
     counter = 123;
     DeclaredNames declared;
-    Capture([&](wxTextOutputStream& out) { menuBar->WriteCSharp(out, counter, declared); });
+    Capture([&](wxTextOutputStream& out) { CSharpCode(*menuBar, out, counter, declared); });
     EXPECT_EQ(counter, 3);
 }
 
@@ -290,7 +291,7 @@ struct SmallMenuBar
 
     wxString Xrc()
     {
-        return Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4, options); });
+        return Capture([&](wxTextOutputStream& out) { XrcCode(*bar, out, 4, options); });
     }
 
     CodeOptions options = DemoOptions();
@@ -336,7 +337,7 @@ TEST(MenuWriters, AnEmptyIdentifierNameIsWrittenAsMinusOne)
     });
     // No constant for an empty name, in any language; XRC leaves the name out.
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { f.bar->WriteCppHeaderDecls(out, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppDeclarations(*f.bar, out, declared); }),
               "const int ID_M = 10000;\nwxMenuBar *Bar();\n\n");
     EXPECT_TRUE(f.Xrc().Contains("        <object class=\"wxMenuItem\">\n            <label>Item</label>\n"));
 }
@@ -455,13 +456,13 @@ TEST(MenuWriters, APlainItemUnderTheMenubarWritesOnlyItsConstant)
     MenuBarResourceItem bar("Bar", nullptr);
     AddEntry(&bar, desMenuItemNormal, "Loose", "ID_LOOSE");
     int counter = 0;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(bar, out, counter); }),
               "wxMenuBar *Bar()\n{\n    wxMenuBar *item0 = new wxMenuBar;\n    \n    return item0;\n}\n\n");
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WritePython(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PythonCode(bar, out, counter, declared); }),
               "ID_LOOSE = 10000\n\ndef Bar():\n    item0 = wx.MenuBar()\n    \n    return item0\n\n");
     // The XRC loader refuses anything but menus directly in a menubar.
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(bar, out, 4); }),
               "<object class=\"wxMenuBar\" name=\"Bar\">\n</object>\n\n");
 }
 

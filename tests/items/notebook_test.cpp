@@ -9,6 +9,7 @@
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "window_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ TEST_F(NotebookTest, XrcPagesReferToTheirDialogsObjects)
         notebook->WriteXrcSize(out, 12);
         notebook->WriteXrcAttributes(out, 12);
     });
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { notebook->WriteXrc(out, 8); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(*notebook, out, 8); }),
               "        <object class=\"wxNotebook\" name=\"ID_NOTEBOOK\">\n" + common +
                   "            <object class=\"notebookpage\">\n"
                   "                <label>A &amp; B</label>\n"
@@ -222,7 +223,7 @@ TEST_F(NotebookTest, PagesThatLeadBackToTheirDialogStop)
     EXPECT_NE(WriteCode(*third, CodeLanguage::Cpp, counter).Find("    PageFunc( item2, FALSE );\n"), wxNOT_FOUND);
 
     // XRC writes each dialog once on the way down and then an empty page.
-    const wxString xrc = Capture([&](wxTextOutputStream& out) { main->WriteXrc(out, 4); });
+    const wxString xrc = Capture([&](wxTextOutputStream& out) { XrcCode(*main, out, 4); });
     int panels = 0;
     for (size_t at = xrc.find("name=\"PageFunc\""); at != wxString::npos; at = xrc.find("name=\"PageFunc\"", at + 1))
         ++panels;

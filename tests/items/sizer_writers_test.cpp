@@ -5,6 +5,7 @@
 #include "items/SpacerItem.h"
 #include "support/TestSupport.h"
 #include "window_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/sstream.h>
@@ -621,9 +622,9 @@ TEST(SizerWriters, SpacerWritesItsSizeAtTheIndent)
     wxStringOutputStream text;
     {
         wxTextOutputStream out(text, wxEOL_UNIX);
-        EXPECT_TRUE(spacer.WriteXrc(out, 12));
+        EXPECT_TRUE(XrcCode(spacer, out, 12));
         // The other writers leave the spacer to its sizer.
-        EXPECT_TRUE(spacer.WriteCpp(out, counter));
+        EXPECT_TRUE(CppCode(spacer, out, counter));
     }
     EXPECT_EQ(text.GetString(), "            <size>5,0</size>\n");
     EXPECT_EQ(counter, 0);

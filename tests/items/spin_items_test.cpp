@@ -2,6 +2,7 @@
 // records.
 #include "control_test_support.h"
 #include "items/SpinItems.h"
+#include "support/ItemCode.h"
 
 using namespace control_items;
 
@@ -134,10 +135,10 @@ TEST(SpinItemWritersOptions, TheInitialTextIsNeverTranslated)
     auto spin = NewSpinCtrl();
     int counter = 2;
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { spin->WriteCpp(out, counter, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*spin, out, counter, options); }),
               "    wxSpinCtrl *item2 = new wxSpinCtrl( parent, ID_SPINCTRL, wxT(\"0\"), wxDefaultPosition, "
               "wxDefaultSize, 0, 0, 100, 0 );\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { spin->WritePython(out, counter, declared, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PythonCode(*spin, out, counter, declared, options); }),
               "    item2 = wx.SpinCtrl( parent, ID_SPINCTRL, \"0\", wx.DefaultPosition, wx.DefaultSize, 0, 0, 100, 0 )\n");
 }
 

@@ -9,6 +9,7 @@
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "window_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST_F(SplitterTest, XrcHoldsThePanesSoThatTheToolkitLoadsIt)
     ASSERT_NE(common.Find("<style>wxSP_BORDER|wxSP_3D|wxCLIP_CHILDREN</style>"), wxNOT_FOUND);
     const wxString head = "        <object class=\"wxSplitterWindow\" name=\"ID_SPLITTER\">\n" + common;
     // Not split: one empty panel, the least the toolkit's loader accepts.
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { splitter->WriteXrc(out, 8); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(*splitter, out, 8); }),
               head +
                   "            <object class=\"wxPanel\">\n"
                   "            </object>\n"
@@ -160,7 +161,7 @@ TEST_F(SplitterTest, XrcHoldsThePanesSoThatTheToolkitLoadsIt)
     // Each pane refers to its dialog's own object, built as a panel.
     right->SetUseSubclass(true);
     right->SetSubclassName("MyRight");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { splitter->WriteXrc(out, 8); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(*splitter, out, 8); }),
               head +
                   "            <orientation>vertical</orientation>\n"
                   "            <minsize>30</minsize>\n"
@@ -182,7 +183,7 @@ TEST_F(SplitterTest, PanesThatLeadBackToTheirDialogStayEmpty)
     EXPECT_EQ(WriteCode(*splitter, CodeLanguage::Cpp, counter), wxString(kCreate[0]));
     EXPECT_EQ(counter, 4);
 
-    const wxString xrc = Capture([&](wxTextOutputStream& out) { main->WriteXrc(out, 4); });
+    const wxString xrc = Capture([&](wxTextOutputStream& out) { XrcCode(*main, out, 4); });
     EXPECT_NE(xrc.Find("<object class=\"wxPanel\" name=\"Left\">"), wxNOT_FOUND) << xrc;
     EXPECT_EQ(xrc.Find(" <object class=\"wxPanel\" name=\"Main\">"), wxNOT_FOUND) << xrc;
 }

@@ -11,6 +11,7 @@
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
 #include "window_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST_F(BitmapControls, CustomClassOnlyOnTheBitmapControl)
     staticBitmap->Settings().customClass = true;
     staticBitmap->Settings().customClassName = "MyBitmap";
     EXPECT_TRUE(Code(staticBitmap, CodeLanguage::Cpp).StartsWith("    wxStaticText *item3 = new wxStaticText( "));
-    const wxString xrc = Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4, options); });
+    const wxString xrc = Capture([&](wxTextOutputStream& out) { XrcCode(*staticBitmap, out, 4, options); });
     // XRC makes the custom class through its real base, which the loader's
     // text handler would assert on; it shows no bitmap then.
     EXPECT_TRUE(xrc.StartsWith("    <object class=\"wxStaticBitmap\" subclass=\"MyBitmap\" ")) << xrc;
@@ -137,11 +138,11 @@ TEST_F(BitmapControls, XrcNamesTheExportedFile)
             item->WriteXrcAttributes(out, 8);
         });
     };
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(*staticBitmap, out, 4, options); }),
               "    <object class=\"wxStaticText\" name=\"ID_STATICBITMAP\">\n" + common(staticBitmap) +
                   "        <label>no image</label>\n"
                   "    </object>\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { button->WriteXrc(out, 4, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(*button, out, 4, options); }),
               "    <object class=\"wxButton\" name=\"ID_BITMAPBUTTON\">\n" + common(button) +
                   "        <label>no image</label>\n"
                   "    </object>\n");
@@ -150,12 +151,12 @@ TEST_F(BitmapControls, XrcNamesTheExportedFile)
     button->SetBitmap(Icon(1));
     staticBitmap->SetStyle(0x10);
     button->SetStyle(0x10);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { staticBitmap->WriteXrc(out, 4, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(*staticBitmap, out, 4, options); }),
               "    <object class=\"wxStaticBitmap\" name=\"ID_STATICBITMAP\">\n" + common(staticBitmap) +
                   "        <style>" + staticBitmap->StyleText(CodeLanguage::Cpp) + "</style>\n"
                   "        <bitmap>demo_pnx/Icons_3.png</bitmap>\n"
                   "    </object>\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { button->WriteXrc(out, 4, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(*button, out, 4, options); }),
               "    <object class=\"wxBitmapButton\" name=\"ID_BITMAPBUTTON\">\n" + common(button) +
                   "        <bitmap>demo_pnx/Icons_1.png</bitmap>\n"
                   "    </object>\n");

@@ -2,6 +2,7 @@
 // record.
 #include "control_test_support.h"
 #include "items/TextCtrlItem.h"
+#include "support/ItemCode.h"
 
 using namespace control_items;
 
@@ -127,7 +128,7 @@ TEST(TextCtrlWritersOptions, TheValueIsTranslatedLikeALabel)
     options.translatable = true;
     auto text = TextCtrlNewText("Name", 0);
     int counter = 1;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { text->WriteCpp(out, counter, options); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(*text, out, counter, options); }),
               "    wxTextCtrl *item1 = new wxTextCtrl( parent, ID_TEXTCTRL, _(\"Name\"), wxDefaultPosition, "
               "wxDefaultSize, 0 );\n");
 }

@@ -7,6 +7,7 @@
 #include "items/ToolItem.h"
 #include "menu_test_support.h"
 #include "support/TestSupport.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -98,7 +99,7 @@ TEST_F(LiveToolControls, GeneratedXrcWithControlsLoads)
     }
     const wxString path = TempDir() + "/controls.xrc";
     const wxString text = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<resource version=\"2.5.3.0\">\n" +
-                          Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4); }) +
+                          Capture([&](wxTextOutputStream& out) { XrcCode(*bar, out, 4); }) +
                           "</resource>\n";
     WriteFileBytes(path, std::string(text.mb_str(wxCSConv("iso8859-15"))));
     ASSERT_TRUE(wxXmlResource::Get()->Load(path));

@@ -8,6 +8,7 @@
 #include "menu_test_support.h"
 #include "model/ItemFactory.h"
 #include "window_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 
@@ -171,14 +172,14 @@ TEST(ToolControl, TheToolPassesIdentifiersStylesAndXrcToItsControl)
     tool->SetIdName("ID_TOOL_ITSELF");  // the slot's own name is not used
 
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCppHeaderDecls(out, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppDeclarations(bar, out, declared); }),
               "const int ID_TEXT = 10000;\nvoid Bar( wxToolBar *parent );\n\n");
     wxArrayString names;
     bar.CollectStyleNames(names);
     EXPECT_NE(names.Index("wxTE_READONLY"), wxNOT_FOUND);
 
-    const wxString control = Capture([&](wxTextOutputStream& out) { text->WriteXrc(out, 4); });
-    const wxString xrc = Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); });
+    const wxString control = Capture([&](wxTextOutputStream& out) { XrcCode(*text, out, 4); });
+    const wxString xrc = Capture([&](wxTextOutputStream& out) { XrcCode(bar, out, 4); });
     EXPECT_EQ(xrc, "<object class=\"wxToolBar\" name=\"Bar\">\n    <margins>2,2</margins>\n"
                    "    <bitmapsize>16,15</bitmapsize>\n" + control + "</object>\n\n");
 

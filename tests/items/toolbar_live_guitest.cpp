@@ -8,6 +8,7 @@
 #include "model/ResourceDocument.h"
 #include "support/TestSupport.h"
 #include "views/DocumentTree.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -171,7 +172,7 @@ TEST_F(LiveToolBars, GeneratedXrcLoadsWithTheTextsAsTyped)
     const wxString dir = TempDir();
     const wxString path = dir + "/tools.xrc";
     const wxString text = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<resource version=\"2.5.3.0\">\n" +
-                          Capture([&](wxTextOutputStream& out) { bar->WriteXrc(out, 4); }) + "</resource>\n";
+                          Capture([&](wxTextOutputStream& out) { XrcCode(*bar, out, 4); }) + "</resource>\n";
     WriteFileBytes(path, std::string(text.mb_str(wxCSConv("iso8859-15"))));
     ASSERT_TRUE(wxXmlResource::Get()->Load(path));
     LoggedErrors errors;

@@ -3,6 +3,7 @@
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
 #include "menu_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 
@@ -164,10 +165,10 @@ TEST(ToolBarWriters, AnEmptyToolBar)
     bar.SetBitmapWidth(24);
     bar.SetBitmapHeight(22);
     int counter = 0;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(bar, out, counter); }),
               "void MyToolBarFunc( wxToolBar *parent )\n{\n    parent->SetMargins( 7, 7 );\n    \n"
               "    \n    parent->Realize();\n}\n\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(bar, out, 4); }),
               "<object class=\"wxToolBar\" name=\"MyToolBarFunc\">\n    <margins>7,7</margins>\n"
               "    <bitmapsize>24,22</bitmapsize>\n</object>\n\n");
 }
@@ -180,15 +181,15 @@ TEST(ToolBarWriters, AControlToolWithoutItsControlWritesNothing)
 
     int counter = 0;
     DeclaredNames declared;
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppCode(bar, out, counter); }),
               "void Bar( wxToolBar *parent )\n{\n    parent->SetMargins( 2, 2 );\n    \n"
               "    \n    parent->Realize();\n}\n\n");
     EXPECT_EQ(counter, 0);
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteCppHeaderDecls(out, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppDeclarations(bar, out, declared); }),
               "void Bar( wxToolBar *parent );\n\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WritePerl(out, counter, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { PerlCode(bar, out, counter, declared); }),
               "\nsub Bar {\n    $_[0]->SetMargins( 2, 2 );\n    \n    \n    $_[0]->Realize();\n}\n\n");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { XrcCode(bar, out, 4); }),
               "<object class=\"wxToolBar\" name=\"Bar\">\n    <margins>2,2</margins>\n"
               "    <bitmapsize>16,15</bitmapsize>\n</object>\n\n");
     wxArrayString names;
@@ -241,7 +242,7 @@ TEST(ToolBarWriters, XrcHelpTextsAreEscaped)
     ToolItem* tool = ToolbarWritersAddTool(bar, desButtonItem, "ID_TOOL");
     tool->SetShortHelp("a<b>&c_d");
     tool->SetLongHelp("<&>");
-    const wxString xrc = Capture([&](wxTextOutputStream& out) { bar.WriteXrc(out, 4); });
+    const wxString xrc = Capture([&](wxTextOutputStream& out) { XrcCode(bar, out, 4); });
     EXPECT_TRUE(xrc.Contains("        <tooltip>a&lt;b&gt;&amp;c__d</tooltip>\n"
                              "        <longhelp>&lt;&amp;&gt;</longhelp>\n"))
         << xrc;
@@ -257,7 +258,7 @@ TEST(ToolBarWriters, TheToolsTranslateByTheirOwnFlag)
     plain->SetLabel("B");
     plain->SetNoTranslate(true);
     int counter = 0;
-    const wxString code = Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter, options); });
+    const wxString code = Capture([&](wxTextOutputStream& out) { CppCode(bar, out, counter, options); });
     EXPECT_TRUE(code.Contains("AddTool( ID_A, _(\"A\"), ")) << code;
     EXPECT_TRUE(code.Contains("AddTool( ID_B, wxT(\"B\"), ")) << code;
 }
@@ -285,6 +286,6 @@ TEST(ToolBarResource, BitmapReferences)
     EXPECT_EQ(bar.GetTools()[0]->GetBitmap(), nullptr);
     delete gone;
     int counter = 0;
-    EXPECT_TRUE(Capture([&](wxTextOutputStream& out) { bar.WriteCpp(out, counter); })
+    EXPECT_TRUE(Capture([&](wxTextOutputStream& out) { CppCode(bar, out, counter); })
                     .Contains("AddTool( ID_A, wxT(\"\"), wxBitmap( 16, 15, -1 ), "));
 }

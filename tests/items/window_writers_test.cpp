@@ -6,6 +6,7 @@
 #include "items/WindowWriters.h"
 #include "model/FlagTable.h"
 #include "window_test_support.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 
@@ -467,7 +468,7 @@ TEST_F(WindowWriters, DeclaredListIsSharedWithOtherWriters)
     EXPECT_TRUE(declared.Declare("ID_FIXED", 7, &value));
     EXPECT_EQ(value, 7);
     auto item = Button("ID_BUTTON");
-    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { item->WriteCppHeaderDecls(out, declared); }),
+    EXPECT_EQ(Capture([&](wxTextOutputStream& out) { CppDeclarations(*item, out, declared); }),
               "const int ID_BUTTON = 10001;\n");
     EXPECT_FALSE(declared.Declare("ID_MENU", -1, &value));
     EXPECT_FALSE(declared.Declare("ID_FIXED", -1, &value));

@@ -8,6 +8,7 @@
 #include "codegen/DeclaredNames.h"
 #include "model/ResourceItem.h"
 #include "model/SafePath.h"
+#include "support/ItemCode.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
@@ -88,9 +89,9 @@ TEST(ResourceItem, BaseWritersAndChecksPassToChildren)
     wxTextOutputStream out(mem);
     int counter = 0;
     DeclaredNames declared;
-    EXPECT_TRUE(item.WriteCpp(out, counter));
-    EXPECT_TRUE(item.WritePython(out, counter, declared));
-    EXPECT_TRUE(item.WriteXrc(out, 0));
+    EXPECT_TRUE(CppCode(item, out, counter));
+    EXPECT_TRUE(PythonCode(item, out, counter, declared));
+    EXPECT_TRUE(XrcCode(item, out, 0));
     EXPECT_TRUE(item.IsFunctionNameFree("MyDialogFunc"));
     EXPECT_FALSE(item.IsIdNameUsed("ID_BUTTON", nullptr));
     EXPECT_EQ(mem.GetLength(), 0);

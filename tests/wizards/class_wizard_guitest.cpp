@@ -20,6 +20,7 @@
 #include "views/DocumentTree.h"
 #include "wizards/ClassDialog.h"
 #include "wizards/ClassWizard.h"
+#include "wizards/MergeEditors.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ void ClassWizardGuiClick(wxWindow* control)
 
 SourceLines ClassWizardGuiLines(const SourceEditor* editor)
 {
-    return ClassWizardLines(*editor);
+    return EditorLines(*editor);
 }
 
 class ClassWizardTest : public ::testing::Test
