@@ -49,6 +49,87 @@ IndentStyle SourceEditing::Indentation()
     return m_indent;
 }
 
+IndentStyle SourceEditing::IndentationAt(int line)
+{
+    if (!m_language)
+        return Indentation();
+    int first = 0, end = 0;
+    BlockAround(line, first, end);
+    IndentDetector detector(IndentSyntaxOf(*m_language));
+    for (int i = first; i < end; ++i)
+        detector.AddLine(LineText(m_buffer, i));
+    return detector.Found() ? detector.Style() : Indentation();
+}
+
+namespace {
+
+// A line of the braces languages that starts a top-level block: text at
+// column 0 that is no comment, preprocessor line or brace.
+bool StartsTopLevelBlock(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    const char c = text[0];
+    return c != ' ' && c != '\t' && c != '\f' && c != '\r' && c != '/' && c != '*' && c != '#' && c != '{' &&
+           c != '}';
+}
+
+}  // namespace
+
+void SourceEditing::BlockAround(int line, int& first, int& end)
+{
+    const int count = m_buffer.LineCount();
+    if (m_language == CodeLanguage::Python) {
+        ReadStatementsPast(line);
+        const auto next = std::upper_bound(m_topStatements.begin(), m_topStatements.end(), line);
+        end = next == m_topStatements.end() ? count : *next;
+        first = next == m_topStatements.begin() ? 0 : *(next - 1);
+        return;
+    }
+    first = line;
+    while (first > 0 && !StartsTopLevelBlock(LineText(m_buffer, first)))
+        --first;
+    end = line + 1;
+    while (end < count && !StartsTopLevelBlock(LineText(m_buffer, end)))
+        ++end;
+}
+
+void SourceEditing::ReadStatementsPast(int line)
+{
+    const int count = m_buffer.LineCount();
+    if (m_statementsRead > count)
+        ForgetStatements(0);  // a change went unreported: read again
+    while (m_statementsRead < count && (m_topStatements.empty() || m_topStatements.back() <= line)) {
+        const std::string_view text = LineText(m_buffer, m_statementsRead);
+        const PythonLine python = m_scanner.Next(text);
+        if (python.StartsStatement() && text[0] != ' ' && text[0] != '\t' && text[0] != '\f')
+            m_topStatements.push_back(m_statementsRead);
+        ++m_statementsRead;
+    }
+}
+
+void SourceEditing::ForgetStatements(int line)
+{
+    if (line >= m_statementsRead)
+        return;
+    while (!m_topStatements.empty() && m_topStatements.back() >= line)
+        m_topStatements.pop_back();
+    // The scanner reads on from the last statement left: nothing of a
+    // string or bracket is open where a statement starts.
+    m_statementsRead = 0;
+    if (!m_topStatements.empty()) {
+        m_statementsRead = m_topStatements.back();
+        m_topStatements.pop_back();
+    }
+    m_scanner = PythonLineScanner();
+}
+
+void SourceEditing::TextChangedAt(long pos)
+{
+    if (m_statementsRead > 0)
+        ForgetStatements(m_buffer.LineOfPosition(pos));
+}
+
 bool IsSourceWordChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -60,6 +141,7 @@ void SourceEditing::Insert(long pos, std::string_view text)
         return;
     m_history.Record({true, pos, std::string(text)});
     m_buffer.Insert(pos, text);
+    TextChangedAt(pos);
 }
 
 void SourceEditing::Delete(long pos, long length)
@@ -68,6 +150,7 @@ void SourceEditing::Delete(long pos, long length)
         return;
     m_history.Record({false, pos, std::string(m_buffer.Text(pos, length))});
     m_buffer.Delete(pos, length);
+    TextChangedAt(pos);
 }
 
 bool SourceEditing::TypeChar(std::string_view text, bool overwrite)
@@ -97,7 +180,7 @@ bool SourceEditing::TypeChar(std::string_view text, bool overwrite)
 
 bool SourceEditing::Tab()
 {
-    const IndentStyle style = Indentation();
+    const IndentStyle style = IndentationAt(CaretLine());
     if (style.tabs)
         return TypeChar("\t", false);
     const int column = ColumnOfSpot(m_buffer, Caret().caret);
@@ -182,7 +265,7 @@ bool SourceEditing::Indent()
 {
     int first = 0, last = 0;
     SelectedLines(first, last);
-    const std::string unit = Indentation().Unit();
+    const std::string unit = IndentationAt(CaretLine()).Unit();
     EditStepScope step(m_history, Caret());
     for (int line = first; line <= last; ++line)
         Insert(m_buffer.LineStart(line), unit);
@@ -193,7 +276,7 @@ bool SourceEditing::Unindent()
 {
     int first = 0, last = 0;
     SelectedLines(first, last);
-    const int levelColumns = Indentation().Columns();
+    const int levelColumns = IndentationAt(CaretLine()).Columns();
     EditStepScope step(m_history, Caret());
     bool changed = false;
     for (int line = first; line <= last; ++line) {
@@ -302,6 +385,7 @@ void SourceEditing::ReplaceRecordedAs(long pos, long length, std::string_view te
         if (!text.empty())
             m_buffer.Insert(pos, text);
     }
+    TextChangedAt(pos);
     m_history.AppendSteps(std::move(steps));
     SetCaret(caret);
 }

@@ -37,16 +37,31 @@ public:
     const std::string& LineEnd() const { return m_lineEnd; }
     // The text was replaced: its indentation is looked at again when it is
     // next needed.
-    void ForgetIndentStyle() { m_indentKnown = false; }
+    void ForgetIndentStyle()
+    {
+        m_indentKnown = false;
+        ForgetStatements(0);
+    }
+    // The text changed at pos (by any means: the window reports every
+    // change): what was read of the lines from there on is read again.
+    void TextChangedAt(long pos);
     // The language whose blocks give the indentation (none: every line).
     void SetLanguage(EditorLanguage language)
     {
         m_language = language;
-        m_indentKnown = false;
+        ForgetIndentStyle();
     }
-    // The style that Tab, Indent and Unindent use (four spaces while no
-    // line of the text is indented).
+    // The style of the whole text (four spaces while no line of the text is
+    // indented).
     IndentStyle Indentation();
+    // The style that Tab, Indent and Unindent use on a line: that of the
+    // top-level block holding it (a Python statement at column 0 with the
+    // lines up to the next one; in the braces languages the lines from a
+    // column-0 line up to the next, not counting blank lines, comments,
+    // preprocessor lines and closing braces), so that a class indented
+    // unlike the rest of its file keeps its own unit. A block without an
+    // indented line takes the whole text's.
+    IndentStyle IndentationAt(int line);
 
     // Each returns true when it changed the text.
 
@@ -95,7 +110,11 @@ public:
     // caret without a selection.
     void ReplaceRecordedAs(long pos, long length, std::string_view text, std::vector<EditStep> steps,
                            TextSpot caret);
-    bool Undo() { return m_history.Undo(m_buffer); }
+    bool Undo()
+    {
+        ForgetStatements(0);  // the undone steps may lie anywhere
+        return m_history.Undo(m_buffer);
+    }
 
     // Caret moves.
     void MoveCaret(TextSpot to, bool extend);
@@ -116,6 +135,12 @@ private:
     void Delete(long pos, long length);
     // The lines that Indent and Unindent act on.
     void SelectedLines(int& first, int& last) const;
+    // The top-level block [first, end) holding line.
+    void BlockAround(int line, int& first, int& end);
+    // Reads Python statements until the one after line is known.
+    void ReadStatementsPast(int line);
+    // What was read from line on no longer holds.
+    void ForgetStatements(int line);
 
     SourceBuffer& m_buffer;
     EditHistory& m_history;
@@ -123,4 +148,11 @@ private:
     EditorLanguage m_language;
     IndentStyle m_indent;
     bool m_indentKnown = false;
+    // The Python statements that start at column 0, in the lines read so
+    // far (the lines before m_statementsRead); the scanner reads on from
+    // there. Kept between presses so that Tab doesn't read the file from its
+    // top each time; a change drops what follows its line.
+    std::vector<int> m_topStatements;
+    int m_statementsRead = 0;
+    PythonLineScanner m_scanner;
 };

@@ -823,8 +823,10 @@ void SourceEditor::OnModified(wxStyledTextEvent& event)
     if (m_loading)
         return;
     const int type = event.GetModificationType();
-    if (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))
+    if (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT)) {
         m_modified = true;
+        m_editing->TextChangedAt(event.GetPosition());
+    }
     if (!m_history.TakesOutsideChanges())
         return;
     // A change the control made by itself (a drop, a middle-click paste):

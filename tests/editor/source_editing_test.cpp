@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -251,4 +252,52 @@ TEST(SourceEditing, ColumnsCountTabStopsAndEmptySpace)
     EXPECT_EQ(ClampSpot(buffer, {-4, 2}), (TextSpot{0, 0}));
     EXPECT_EQ(ClampSpot(buffer, {99, 2}), (TextSpot{6, 2}));
     EXPECT_EQ(SpotAtColumn(buffer, 7, 0).pos, 6) << "a line past the end is the last line";
+}
+
+// Tab, Indent and Unindent indent by the unit of the top-level block holding
+// the line (a class indented unlike the rest of its file keeps its own); a
+// block without an indented line takes the whole text's. What Python's
+// statements were read is read again after a change above the line.
+TEST(SourceEditing, IndentationFollowsTheBlockOfTheLine)
+{
+    struct Probe
+    {
+        int line;
+        const char* unit;
+    };
+    struct Case
+    {
+        CodeLanguage language;
+        const char* text;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {CodeLanguage::Cpp,
+         "// two blanks, then four\n#include <a>\nclass A {\n  void f();\n};\n\nclass B\n{\n    void g();\n#if X\n    "
+         "void h();\n#endif\n};\nclass C {\n};\n",
+         {{3, "  "}, {4, "  "}, {8, "    "}, {10, "    "}, {13, "  "}}},
+        {CodeLanguage::Python,
+         "class A:\n  def f(self):\n    return 1\n\nclass B:\n    '''Doc.\ncontinued at column 0\n    '''\n"
+         "    def g(self):\n        return 2\n\nclass C:\n    pass\n",
+         {{2, "  "}, {3, "  "}, {8, "    "}, {10, "    "}, {12, "    "}}},
+    };
+    for (const Case& c : cases) {
+        PlainSourceBuffer buffer = MarkedBuffer(std::string(c.text) + "|");
+        EditHistory history;
+        SourceEditing editing(buffer, history);
+        editing.SetLanguage(c.language);
+        for (const Probe& probe : c.probes)
+            EXPECT_EQ(editing.IndentationAt(probe.line).Unit(), probe.unit) << c.text << "line " << probe.line;
+    }
+
+    PlainSourceBuffer buffer = MarkedBuffer(std::string(cases[1].text) + "|");
+    EditHistory history;
+    SourceEditing editing(buffer, history);
+    editing.SetLanguage(CodeLanguage::Python);
+    EXPECT_EQ(editing.IndentationAt(12).Unit(), "    ");
+    // A string left open swallows classes B and C: their lines begin no
+    // statement, and the block holding them shows no unit of its own.
+    editing.InsertLine("doc = \"\"\"", 4);
+    EXPECT_EQ(editing.IndentationAt(13).Unit(), "  ");
+    editing.Undo();
+    EXPECT_EQ(editing.IndentationAt(12).Unit(), "    ");
 }

@@ -14,8 +14,10 @@
 
 #include <csignal>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -692,5 +694,62 @@ TEST_F(SourceEditorTest, TabIndentsByTheLevelOfTheBlocks)
             at = expected.find('\n', at) + 1;
         expected.insert(at, c.afterTab);
         EXPECT_EQ(ReadFileBytes(path), expected);
+    }
+}
+
+// A class indented unlike the rest of its file keeps its own unit: Tab on a
+// blank line and Indent of a selected line in each class indent by that
+// class's level. A docstring line at column 0 does not end its class.
+TEST_F(SourceEditorTest, TabAndIndentFollowTheBlockOfTheCaret)
+{
+    struct Probe
+    {
+        int blankLine;  // gets Tab and "x"
+        int codeLine;   // gets Indent with the line selected
+        std::string unit;
+    };
+    struct BlockCase
+    {
+        const char* name;
+        std::string text;
+        std::vector<Probe> probes;
+    };
+    const BlockCase cases[] = {
+        {"two blanks and four blanks",
+         "class A:\n  def f(self):\n    return 1\n\n"
+         "class B:\n    \"\"\"Doc.\ncontinued at column 0\n    \"\"\"\n    def g(self):\n        return 2\n\nx = 1\n",
+         {{3, 2, "  "}, {10, 9, "    "}}},
+        {"a tab and four blanks",
+         "class A:\n\tdef f(self):\n\t\treturn 1\n\n"
+         "class B:\n    def g(self):\n        return 2\n\nx = 1\n",
+         {{3, 2, "\t"}, {7, 6, "    "}}},
+    };
+    Open(CodeLanguage::Python);
+    const wxString path = TempDir() + "/classes.py";
+    for (const BlockCase& c : cases) {
+        for (const Probe& probe : c.probes) {
+            SCOPED_TRACE(std::string(c.name) + ", line " + std::to_string(probe.blankLine));
+            WriteFileBytes(path, c.text);
+            ASSERT_TRUE(editor->LoadFile(path)) << editor->GetLastError();
+            FocusWithPointer();
+            editor->SetCaret(0, probe.blankLine, false, false);
+            wxUIActionSimulator sim;
+            sim.Char(WXK_TAB);
+            ASSERT_TRUE(PumpUntil([&] { return editor->GetLineText(probe.blankLine) != ""; }, 3000));
+            editor->TypeChar("x");
+            editor->SetCaret(0, probe.codeLine, false, false);
+            editor->SetCaret(3, probe.codeLine, true, false);
+            editor->Indent();
+            ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
+            std::vector<std::string> lines;
+            for (size_t at = 0, end; (end = c.text.find('\n', at)) != std::string::npos; at = end + 1)
+                lines.push_back(c.text.substr(at, end - at));
+            lines[static_cast<size_t>(probe.blankLine)] = probe.unit + "x";
+            lines[static_cast<size_t>(probe.codeLine)].insert(0, probe.unit);
+            std::string expected;
+            for (const std::string& line : lines)
+                expected += line + "\n";
+            EXPECT_EQ(ReadFileBytes(path), expected);
+        }
     }
 }
