@@ -20,6 +20,10 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xh_aui.h>
+#include <wx/xrc/xh_auitoolb.h>
+#include <wx/xrc/xh_ribbon.h>
+#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
 namespace {
@@ -197,7 +201,7 @@ wxPanel* XrcImportDialog::BuildWithLoader(int index)
     // A subclass names a class of the file's program, which this one lacks;
     // paths are the file's own, with no variables of this session in them.
     m_loader = std::make_unique<wxXmlResource>(wxXRC_USE_LOCALE | wxXRC_NO_SUBCLASSING | wxXRC_NO_RELOADING);
-    m_loader->InitAllHandlers();
+    AddToolkitXrcHandlers(*m_loader);
     wxPanel* panel = nullptr;
     {
         LoaderBuildCapture capture(m_previewLines);
@@ -342,6 +346,15 @@ bool XrcImportDialog::ImportChosen()
 void XrcImportDialog::OnImport(wxCommandEvent&)
 {
     ImportChosen();
+}
+
+void AddToolkitXrcHandlers(wxXmlResource& resource)
+{
+    resource.InitAllHandlers();
+    resource.AddHandler(new wxAuiXmlHandler);
+    resource.AddHandler(new wxAuiToolBarXmlHandler);
+    resource.AddHandler(new wxRibbonXmlHandler);
+    resource.AddHandler(new wxStyledTextCtrlXmlHandler);
 }
 
 void RunXrcImport(wxWindow* parent, const wxString& path, const ResourceDocument& target, XrcImportApply apply)

@@ -100,6 +100,11 @@ private:
     XrcConversion m_shown;
 };
 
+// Registers every XRC handler of the toolkit with resource: those its
+// InitAllHandlers adds and those of the aui, ribbon and styled text
+// libraries, which it leaves out.
+void AddToolkitXrcHandlers(wxXmlResource& resource);
+
 // The import command after its file dialog: reads the file and runs the
 // import dialog over parent. A file that cannot be read, or that holds no
 // dialog or panel, is refused with a message and no dialog.

@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/button.h>
+#include <wx/ribbon/bar.h>
 #include <wx/choicebk.h>
 #include <wx/choice.h>
 #include <wx/config.h>
@@ -287,6 +290,38 @@ TEST_F(XrcImportCommandTest, ShowsTheObjectAsTheToolkitBuildsItFromTheFile)
         EXPECT_TRUE(Lines(import).Contains("wxChoicebook")) << Lines(import);
         Screenshot(import, "-import-choicebook.png");
     });
+}
+
+// The preview builds what the toolkit's own program would: its aui and
+// ribbon parts too, which need handlers of their own libraries.
+TEST_F(XrcImportCommandTest, BuildsAuiAndRibbonPartsOfAFile)
+{
+    const wxString path = TempDir() + "/ribbon.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxPanel\" name=\"RibbonPanel\">"
+                                     "<object class=\"wxBoxSizer\"><object class=\"sizeritem\">"
+                                     "<object class=\"wxRibbonBar\" name=\"bar\">"
+                                     "<object class=\"page\" name=\"page\"><label>Page</label>"
+                                     "<object class=\"panel\" name=\"panel\"><label>Panel</label></object>"
+                                     "</object></object></object></object></object></resource>"));
+    const struct
+    {
+        wxString path;
+        std::function<bool(wxWindow*)> built;
+    } cases[] = {
+        {Sample("aui.xrc"), [](wxWindow* panel) { return FindBelow<wxAuiNotebook>(panel) != nullptr; }},
+        {path, [](wxWindow* panel) { return FindBelow<wxRibbonBar>(panel) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        WithImportDialog(c.path, [&](XrcImportDialog* import) {
+            import->ShowObject(0);
+            WaitForDrawn(import);
+            EXPECT_TRUE(import->ShowsLoaderBuild()) << Lines(import);
+            EXPECT_FALSE(Lines(import).Contains("no handler")) << Lines(import);
+            ASSERT_TRUE(import->PreviewPanel());
+            EXPECT_TRUE(c.built(import->PreviewPanel())) << Lines(import);
+        });
+    }
 }
 
 TEST_F(XrcImportCommandTest, ReadsPicturesBesideTheFileAndLeavesOutWhatIsNoPicture)
