@@ -76,31 +76,6 @@ private:
 
 std::vector<wxString>* LoaderBuildCapture::s_lines = nullptr;
 
-// The controls an object's build makes, up to atMost: its objects less the
-// sizers, their entries and spacers, which make no window of their own.
-size_t CountPreviewControls(const wxXmlNode* object, size_t atMost)
-{
-    size_t count = 0;
-    std::vector<const wxXmlNode*> pending;
-    for (const wxXmlNode* child = object->GetChildren(); child; child = child->GetNext())
-        pending.push_back(child);
-    while (!pending.empty() && count < atMost) {
-        const wxXmlNode* node = pending.back();
-        pending.pop_back();
-        if (node->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& tag = node->GetName();
-        if (tag != "object" && tag != "object_ref")
-            continue;
-        const wxString kind = node->GetAttribute("class");
-        if (kind != "sizeritem" && kind != "spacer" && !kind.EndsWith("Sizer"))
-            ++count;
-        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-            pending.push_back(child);
-    }
-    return count;
-}
-
 // The lines as one text, the same line once, at most kMaxPreviewLines.
 wxString PreviewLinesText(const std::vector<wxString>& lines)
 {
@@ -190,9 +165,8 @@ XrcConversion XrcImportDialog::ConvertChosen() const
     return ConvertXrcObject(m_document, m_objects[chosen].node, m_options);
 }
 
-wxPanel* XrcImportDialog::BuildWithLoader(int index)
+wxPanel* XrcImportDialog::BuildWithLoader(XrcLiveDocument live)
 {
-    XrcLiveDocument live = PrepareLiveBuild(m_document, m_objects[index].node, m_folder);
     m_previewLines = live.leftOut;
     if (!live.document) {
         m_previewLines.push_back(_("The toolkit does not build this object: ") + live.refusal);
@@ -252,20 +226,17 @@ void XrcImportDialog::ShowObject(int index)
     m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, 0, 0, 0, 0);
     m_shown = ConvertChosen();
 
-    // The window system spends time on every sibling each time a control
-    // joins a window: thousands in one took many seconds to show, in either
-    // build. Such an object is described, not built.
-    const bool tooLarge = CountPreviewControls(m_objects[index].node, kMaxLivePreviewControls + 1) >
-                          kMaxLivePreviewControls;
+    // An object that would keep the window system busy for seconds (many
+    // controls, or a long text), in either build, is described, not built.
+    XrcLiveDocument live = PrepareLiveBuild(m_document, m_objects[index].node, m_folder);
+    const bool tooLarge = live.tooLarge;
     if (tooLarge) {
         m_previewLines.clear();
-        m_previewLines.push_back(wxString::Format(
-            _("It holds more than %d controls, too many to preview live; it can be imported all the same."),
-            static_cast<int>(kMaxLivePreviewControls)));
+        m_previewLines.push_back(live.refusal);
         m_previewPanel = new wxPanel(m_previewWindow, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
         m_loaderBuild = false;
     } else {
-        m_previewPanel = BuildWithLoader(index);
+        m_previewPanel = BuildWithLoader(std::move(live));
         m_loaderBuild = m_previewPanel != nullptr;
         if (!m_previewPanel)
             m_previewPanel = BuildConverted();

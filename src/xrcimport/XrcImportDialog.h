@@ -10,6 +10,7 @@
 #pragma once
 
 #include "xrcimport/XrcConversion.h"
+#include "xrcimport/XrcLiveBuild.h"
 #include "xrcimport/XrcSource.h"
 
 #include <wx/dialog.h>
@@ -63,7 +64,7 @@ public:
     // chosen object, or the converted items when the loader can't build it.
     wxPanel* PreviewPanel() const { return m_previewPanel; }
     // The most controls an object may hold to be built in the preview.
-    static constexpr size_t kMaxLivePreviewControls = 1000;
+    static constexpr size_t kMaxLivePreviewControls = ::kMaxLivePreviewControls;
     // True when the preview shows the loader's build.
     bool ShowsLoaderBuild() const { return m_loaderBuild; }
     // The lines under the preview: what the toolkit reported while building
@@ -78,9 +79,9 @@ private:
     void OnImport(wxCommandEvent& event);
     XrcConversion ConvertChosen() const;
     void Message(const wxString& text, long icon);
-    // Builds the chosen object through the dialog's own loader; null when it
-    // must not or could not be built, with the reason in the lines.
-    wxPanel* BuildWithLoader(int index);
+    // Builds the prepared object through the dialog's own loader; null when
+    // it must not or could not be built, with the reason in the lines.
+    wxPanel* BuildWithLoader(XrcLiveDocument live);
     wxPanel* BuildConverted();
 
     XrcDocument m_document;

@@ -438,3 +438,23 @@ TEST_F(XrcImportCommandTest, DescribesAnObjectOfTooManyControlsInsteadOfBuilding
     ASSERT_TRUE(PreviewPanel());
     EXPECT_EQ(PreviewPanel()->GetChildren().size(), limit + 1);
 }
+
+TEST_F(XrcImportCommandTest, DescribesAnObjectOfALongTextInsteadOfBuildingIt)
+{
+    // The window system lays out a label of megabytes for many seconds, in
+    // the loader's build and in the converted items alike.
+    const std::string label(3000000, 'x');
+    const wxString path = TempDir() + "/long.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxPanel\" name=\"Long\"><object class=\"wxBoxSizer\">"
+                                     "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" +
+                                         label + "</label></object></object></object></object></resource>"));
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        import->ShowObject(0);
+        WaitForDrawn(import);
+        EXPECT_FALSE(import->ShowsLoaderBuild()) << Lines(import);
+        ASSERT_TRUE(import->PreviewPanel());
+        EXPECT_TRUE(import->PreviewPanel()->GetChildren().empty());
+        EXPECT_TRUE(Lines(import).Contains("too long to preview live")) << Lines(import);
+        EXPECT_TRUE(import->Shown().root) << import->Shown().refusal;
+    });
+}
