@@ -32,6 +32,12 @@ const wxSize kPreviewSize(550, 350);
 const int kScrollUnit = 10;
 // The most lines under the preview; the rest are counted.
 const size_t kMaxPreviewLines = 12;
+// The lines the notes pane shows at once; it scrolls for more.
+const int kVisibleNoteLines = 5;
+// The pixels the pane's frame takes above and below its lines.
+const int kNotesFrame = 4;
+// A line longer than this (a message quoting a huge text) is cut short.
+const size_t kMaxNoteLength = 2000;
 
 // While the loader builds a preview, what the toolkit reports (its log
 // messages and its assertions, which would otherwise open a box each)
@@ -90,7 +96,8 @@ wxString PreviewLinesText(const std::vector<wxString>& lines)
             continue;
         }
         shown.push_back(line);
-        text << (text.empty() ? "" : "\n") << (line.length() > 200 ? line.Left(197) + "..." : line);
+        text << (text.empty() ? "" : "\n")
+             << (line.length() > kMaxNoteLength ? line.Left(kMaxNoteLength - 3) + "..." : line);
     }
     if (more > 0)
         text << "\n" << wxString::Format(_("... and %d more."), static_cast<int>(more));
@@ -123,6 +130,13 @@ XrcImportDialog::XrcImportDialog(wxWindow* parent, XrcDocument document, const R
     m_objects = m_document.ImportableObjects();
     m_previewWindow = new XrcPreviewWindow(this, ID_IMPORT_PREVIEW, wxDefaultPosition, kPreviewSize,
                                            wxHSCROLL | wxVSCROLL);
+    // The notes have a pane of their own that wraps and scrolls them, so
+    // that every line can be read whole however large the preview is.
+    m_previewNotes = new wxTextCtrl(this, ID_IMPORT_NOTES, wxString(), wxDefaultPosition, wxDefaultSize,
+                                    wxTE_MULTILINE | wxTE_READONLY | wxTE_BESTWRAP | wxVSCROLL);
+    // As high as the lines and the pane's frame, so that no line shows cut.
+    m_previewNotes->SetInitialSize(
+        wxSize(kPreviewSize.x, m_previewNotes->GetCharHeight() * kVisibleNoteLines + kNotesFrame));
     XrcImportDialogFunc(this, true, true);
     Centre(wxBOTH);
     // Dialog units of the imported sizes become pixels of this font.
@@ -218,10 +232,6 @@ void XrcImportDialog::ShowObject(int index)
         m_previewPanel->Destroy();
         m_previewPanel = nullptr;
     }
-    if (m_previewNotes) {
-        m_previewNotes->Destroy();
-        m_previewNotes = nullptr;
-    }
     m_previewWindow->Scroll(0, 0);
     m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, 0, 0, 0, 0);
     m_shown = ConvertChosen();
@@ -247,15 +257,9 @@ void XrcImportDialog::ShowObject(int index)
     for (const XrcNote& note : m_shown.notes)
         m_previewLines.push_back(wxString::Format(_("The import leaves out or changes %s: %s"), note.where, note.what));
     m_previewPanel->Move(0, 0);
-    wxSize size = m_previewPanel->GetSize();
-    const wxString lines = PreviewLinesText(m_previewLines);
-    if (!lines.empty()) {
-        m_previewNotes = new wxStaticText(m_previewWindow, wxID_ANY, lines, wxPoint(0, size.y + 8));
-        m_previewNotes->Wrap(kPreviewSize.x - 20);
-        m_previewNotes->SetSize(m_previewNotes->GetBestSize());
-        size.x = std::max(size.x, m_previewNotes->GetSize().x);
-        size.y += 8 + m_previewNotes->GetSize().y;
-    }
+    const wxSize size = m_previewPanel->GetSize();
+    m_previewNotes->ChangeValue(PreviewLinesText(m_previewLines));
+    m_previewNotes->ShowPosition(0);
     m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, size.x / kScrollUnit + 4, size.y / kScrollUnit + 4, 0, 0);
 
     // The object's own name when it can name a dialog; a name of another

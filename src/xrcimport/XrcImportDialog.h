@@ -60,6 +60,8 @@ public:
     wxChoice* ObjectChoice() const;
     wxTextCtrl* NameField() const;
     XrcPreviewWindow* PreviewWindow() const { return m_previewWindow; }
+    // The pane under the preview that shows the lines; it scrolls.
+    wxTextCtrl* NotesPane() const { return m_previewNotes; }
     // The panel the preview shows, or null: the loader's build of the
     // chosen object, or the converted items when the loader can't build it.
     wxPanel* PreviewPanel() const { return m_previewPanel; }
@@ -92,7 +94,7 @@ private:
     wxString m_folder;
     XrcPreviewWindow* m_previewWindow = nullptr;
     wxPanel* m_previewPanel = nullptr;
-    wxStaticText* m_previewNotes = nullptr;
+    wxTextCtrl* m_previewNotes = nullptr;
     bool m_loaderBuild = false;
     std::vector<wxString> m_previewLines;
     // The loader of this dialog alone: the process-wide one keeps every

@@ -324,6 +324,49 @@ TEST_F(XrcImportCommandTest, BuildsAuiAndRibbonPartsOfAFile)
     }
 }
 
+// The notes under a large preview stay readable: a pane of their own that
+// scrolls, every line in it whole, however long.
+TEST_F(XrcImportCommandTest, NotesScrollWithEveryLineWhole)
+{
+    const wxString unknown = "wxUnknownToThisProgram" + wxString('X', 300);
+    wxString xrc = "<resource><object class=\"wxPanel\" name=\"Notes\"><object class=\"wxBoxSizer\">";
+    for (int i = 0; i < 8; ++i)
+        xrc << "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\"><bitmap>missing" << i
+            << ".png</bitmap></object></object>";
+    xrc << "<object class=\"sizeritem\"><object class=\"" << unknown << "\"/></object>";
+    xrc << "<object class=\"sizeritem\"><object class=\"wxPanel\"><size>700,600</size></object></object>";
+    xrc << "</object></object></resource>";
+    const wxString path = TempDir() + "/notes.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, xrc.utf8_string()));
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        import->ShowObject(0);
+        WaitForDrawn(import);
+        wxTextCtrl* notes = import->NotesPane();
+        ASSERT_TRUE(notes);
+        const wxString shown = notes->GetValue();
+        const wxArrayString lines = wxSplit(shown, '\n', '\0');
+        EXPECT_GT(lines.size(), 5u) << shown;
+        // Every line of the notes, the long one included, whole.
+        for (const wxString& line : import->PreviewLines())
+            EXPECT_TRUE(shown.Contains(line)) << line;
+        EXPECT_TRUE(shown.Contains(unknown)) << shown;
+        for (const wxString& line : lines)
+            EXPECT_FALSE(line.EndsWith("...")) << line;
+        // The pane lies whole inside the dialog, below the preview, and is
+        // as high as five lines and its frame: no line shows cut in half;
+        // the rest scroll.
+        const wxRect client(wxPoint(0, 0), import->GetClientSize());
+        EXPECT_TRUE(client.Contains(notes->GetRect())) << notes->GetRect().y << " " << client.height;
+        EXPECT_GE(notes->GetPosition().y, import->PreviewWindow()->GetRect().GetBottom());
+        const int lineHeight = notes->GetCharHeight();
+        EXPECT_GE(notes->GetClientSize().y, 5 * lineHeight);
+        EXPECT_LE(notes->GetClientSize().y, 5 * lineHeight + 4);
+        Screenshot(import, "-import-notes.png");
+        notes->ShowPosition(notes->GetLastPosition());
+        Screenshot(import, "-import-notes-end.png");
+    });
+}
+
 TEST_F(XrcImportCommandTest, ReadsPicturesBesideTheFileAndLeavesOutWhatIsNoPicture)
 {
     const wxString dir = TempDir() + "/pictures";
