@@ -54,7 +54,9 @@ struct Holder
 wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const Holder& held)
 {
     if (IsIdentifierKind(kind) && IsIdentifierKind(held.kind)) {
-        if (held.value == value || FindStockIdentifier(name))
+        // An automatic value takes the value the name has elsewhere: only
+        // two different fixed values leave one of them out.
+        if (held.value == value || held.value == -1 || value == -1 || FindStockIdentifier(name))
             return wxString();
         return wxString::Format(_("The identifier name \"%s\" is already used by %s with %s: one name stands for "
                                   "one value, and %s would be lost."),
@@ -145,7 +147,7 @@ public:
 
     // The holder of an equal name seen before; else remembers this one and
     // returns null.
-    const Holder* FindOrAdd(const wxString& name, const Holder& holder)
+    Holder* FindOrAdd(const wxString& name, const Holder& holder)
     {
         if ((m_entries.size() + 1) * 2 > m_slots.size())
             Grow();
@@ -159,7 +161,7 @@ public:
                 return nullptr;
             }
             if ((slot & ~uint64_t(0xFFFFFFFF)) == tag) {
-                const Entry& entry = m_entries[(slot & 0xFFFFFFFF) - 1];
+                Entry& entry = m_entries[(slot & 0xFFFFFFFF) - 1];
                 if (Same(*entry.name, name))
                     return &entry.holder;
             }
@@ -241,8 +243,19 @@ public:
                 return;
             }
         }
-        if (const Holder* held = m_globals.FindOrAdd(name, holder))
+        if (Holder* held = m_globals.FindOrAdd(name, holder)) {
             Clash(item, kind, name, value, *held);
+            if (!problem && IsIdentifierKind(kind) && IsIdentifierKind(held->kind) && held->value != value &&
+                !FindStockIdentifier(name)) {
+                // One automatic, one fixed: the name stands for the fixed
+                // value, which a later fixed value must equal.
+                if (held->value == -1) {
+                    held->item = &item;
+                    held->value = value;
+                }
+                sharedFixedValues.emplace_back(name, held->value);
+            }
+        }
     }
 
     void StyleText(const ResourceItem& item, const wxString& text) override
@@ -266,6 +279,7 @@ public:
 
     NameProblem problem;
     wxArrayString leftOut;
+    std::vector<std::pair<wxString, int>> sharedFixedValues;
 
 private:
     void Report(const ResourceItem& item, const wxString& message)
@@ -352,5 +366,5 @@ CodeNameCheck CheckCodeNames(const ResourceDocument& document)
 {
     FaultFinder finder;
     VisitDocument(document, finder);
-    return {finder.problem, finder.leftOut};
+    return {finder.problem, finder.leftOut, std::move(finder.sharedFixedValues)};
 }

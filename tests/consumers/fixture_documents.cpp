@@ -645,6 +645,23 @@ void WxNames(ResourceDocument& doc)
     }
 }
 
+// One identifier name that two items give, one a fixed value and one an
+// automatic one: two bitmaps (fixed first) and two buttons (automatic
+// first). Every output declares each name once, with its fixed value.
+void SharedIdValues(ResourceDocument& doc)
+{
+    BitmapListResourceItem* list = Bitmaps(doc, "SharedBitmaps");
+    for (int i = 0; i < 2; ++i) {
+        auto* bitmap = static_cast<BitmapItem*>(list->GetChild(i));
+        bitmap->SetUseId(true);
+        bitmap->SetIdName("wxOTHER");
+        bitmap->SetIdValue(i == 0 ? 8 : -1);
+    }
+    SizerItem* root = AddDialog(doc, "SharedIdsFunc", "wxDialog", "Shared ids")->GetRootSizer();
+    AddControl<ButtonItem>(root, "ID_SHARED_BUTTON", "Automatic");
+    AddControl<ButtonItem>(root, "ID_SHARED_BUTTON", "Fixed", 0, 4713);
+}
+
 const Fixture kFixtures[] = {
     {"translated", "translated.pnx",
      [](ResourceDocument& doc) {
@@ -695,6 +712,7 @@ const Fixture kFixtures[] = {
     {"styles", "styles.pnx", [](ResourceDocument& doc) { EveryStyleName(doc); }},
     {"edge-names", "edge.pnx", [](ResourceDocument& doc) { EdgeNames(doc); }},
     {"wx-names", "wxnames.pnx", [](ResourceDocument& doc) { WxNames(doc); }},
+    {"shared-ids", "shared.pnx", [](ResourceDocument& doc) { SharedIdValues(doc); }},
     {"names", "d\xc3\xa9mo.pnx",
      [](ResourceDocument& doc) {
          Bitmaps(doc, "DemoBitmaps");
