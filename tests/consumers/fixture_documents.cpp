@@ -757,10 +757,11 @@ const Refused kRefused[] = {
     {"id-keyword.pnx", "wxButton", [](ResourceDocument&, ButtonItem& b) { b.SetIdName("class"); }},
     {"id-code.pnx", "wxButton",
      [](ResourceDocument&, ButtonItem& b) { b.SetIdName("wxID_ANY + system(\"touch hacked\")"); }},
-    {"id-fixed-and-automatic.pnx", "with an automatic value",
+    {"id-two-fixed-values.pnx", "with the value 4711: one name stands for one value, and the value 4712",
      [](ResourceDocument&, ButtonItem& b) {
+         b.SetIdValue(4711);
          ResourceItem* root = b.GetParent();
-         root->InsertChild(new ButtonItem(NewControlArgs(root, b.GetIdName()).Id(4711), "Fixed"), -1);
+         root->InsertChild(new ButtonItem(NewControlArgs(root, b.GetIdName()).Id(4712), "Fixed"), -1);
      }},
     {"id-empty-with-value.pnx", "has no name",
      [](ResourceDocument&, ButtonItem& b) {
