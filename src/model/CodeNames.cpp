@@ -50,13 +50,16 @@ struct Holder
 };
 
 // Why a name of kind and value clashes with a name held before, or empty.
-// Both names are equal as function names at least (see Clashes).
-wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const Holder& held)
+// Both names are equal as function names at least (see Clashes). A name
+// typed in a dialog stands for one value; in a file, an automatic value
+// takes the value the name has elsewhere (automaticTakesFixed), and only
+// two different fixed values leave one of them out.
+wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const Holder& held,
+                      bool automaticTakesFixed)
 {
     if (IsIdentifierKind(kind) && IsIdentifierKind(held.kind)) {
-        // An automatic value takes the value the name has elsewhere: only
-        // two different fixed values leave one of them out.
-        if (held.value == value || held.value == -1 || value == -1 || FindStockIdentifier(name))
+        if (held.value == value || FindStockIdentifier(name) ||
+            (automaticTakesFixed && (held.value == -1 || value == -1)))
             return wxString();
         return wxString::Format(_("The identifier name \"%s\" is already used by %s with %s: one name stands for "
                                   "one value, and %s would be lost."),
@@ -99,7 +102,7 @@ public:
     {
         if (problem || &item == m_except || !SameCodeName(m_kind, m_name, kind, name))
             return;
-        problem.message = ClashMessage(m_kind, m_name, m_value, {&item, kind, value});
+        problem.message = ClashMessage(m_kind, m_name, m_value, {&item, kind, value}, false);
         if (problem)
             problem.item = &item;
     }
@@ -292,7 +295,7 @@ private:
     {
         if (held.item == &item)
             return;
-        const wxString message = ClashMessage(kind, name, value, held);
+        const wxString message = ClashMessage(kind, name, value, held, true);
         if (!message.empty())
             Report(item, wxString::Format(_("The %s of %s cannot be written. %s"), KindWord(kind),
                                           DescribeItem(item), message));

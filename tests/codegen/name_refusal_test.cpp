@@ -458,11 +458,14 @@ TEST(NameRefusal, ANewNameIsCheckedAgainstTheWholeDocument)
     };
     const Case cases[] = {
         {"its own name", CodeNameKind::IdName, "ID_SOUND_BUTTON", 5, true, nullptr},
-        {"a fixed value for an automatic name", CodeNameKind::IdName, "ID_SOUND_BUTTON", 5, false, nullptr},
+        // A typed name stands for one value, though a file's automatic
+        // value takes the fixed one.
+        {"a fixed value for an automatic name", CodeNameKind::IdName, "ID_SOUND_BUTTON", 5, false,
+         "already used by the wxButton in dialog \"NamesFunc\" with an automatic value"},
         {"an automatic value for a fixed name", CodeNameKind::IdName, "ID_OPEN", -1, false, nullptr},
-        {"a variable named as a menu item", CodeNameKind::VariableName, "ID_OPEN", -1, false,
+        {"a name of a menu item", CodeNameKind::IdName, "ID_OPEN", 3, false,
          "the menu item \"Open\" in menubar \"NamesMenuBarFunc\""},
-        {"a variable named as a bitmap", CodeNameKind::VariableName, "ID_BITMAP", -1, false,
+        {"a name of a bitmap", CodeNameKind::IdName, "ID_BITMAP", 3, false,
          "the bitmap \"b0\" in bitmap list \"NamesBitmapsFunc\""},
         {"an empty name with a value", CodeNameKind::IdName, "", 3, false, "has no name"},
         {"an empty name without", CodeNameKind::IdName, "", -1, false, nullptr},
