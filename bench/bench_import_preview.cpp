@@ -6,9 +6,11 @@
 // The dialog is the program's own XRC of rows of seven items (a row box, a
 // label, a text field, a spacer, a check box, a radio button and a button):
 // CONTROLS / 7 rows.
-// Usage (needs a display): bench_import_preview [CONTROLS...]
-// Without arguments it measures 1,000, 2,500 and 5,000; README.md shows
-// how to run it under Xvfb.
+// Usage (needs a display): bench_import_preview [CONTROLS...] [text:BYTES...]
+// Without arguments it measures 1,000, 2,500 and 5,000 controls and a panel
+// whose one label holds 3 MB of text; "text:BYTES" measures only choosing
+// such a panel (its import is the main window's preview, not the dialog's).
+// README.md shows how to run it under Xvfb.
 #include "BenchSupport.h"
 
 #include "app/CommandContext.h"
@@ -34,6 +36,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -80,6 +83,18 @@ std::string BenchDialogXrc(int controls)
     return GenerateOutput(*doc, OutputKind::Xrc).bytes;
 }
 
+// A panel whose one label holds about bytes of text, in lines of 80.
+std::string BenchLongLabelXrc(int bytes)
+{
+    std::string label;
+    label.reserve(bytes + 80);
+    while (label.size() < static_cast<size_t>(bytes))
+        label += std::string(79, 'x') + "\n";
+    return "<?xml version=\"1.0\"?>\n<resource><object class=\"wxPanel\" name=\"LongLabel\">"
+           "<object class=\"wxBoxSizer\"><object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" +
+           label + "</label></object></object></object></object></resource>\n";
+}
+
 struct ImportFigures
 {
     double choose = 0;   // the choice until the import dialog's preview is drawn
@@ -95,7 +110,10 @@ struct ImportFigures
 class ImportBenchHook : public wxModalDialogHook
 {
 public:
-    ImportBenchHook(const wxString& path, ImportFigures& figures) : m_path(path), m_figures(figures) {}
+    ImportBenchHook(const wxString& path, ImportFigures& figures, bool import)
+        : m_path(path), m_figures(figures), m_import(import)
+    {
+    }
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -120,7 +138,8 @@ protected:
             PumpUntilPainted(import->PreviewWindow());
             m_figures.choose = watch.Time() / 1000.0;
             watch.Start();
-            import->ImportChosen();
+            if (m_import)
+                import->ImportChosen();
             m_figures.import = watch.Time() / 1000.0;
             import->Hide();
             return wxID_CANCEL;
@@ -138,6 +157,7 @@ protected:
 private:
     wxString m_path;
     ImportFigures& m_figures;
+    bool m_import;
 };
 
 class ImportBenchApp : public wxApp
@@ -153,10 +173,10 @@ public:
     }
 };
 
-ImportFigures MeasureImport(MainFrame* frame, const wxString& path)
+ImportFigures MeasureImport(MainFrame* frame, const wxString& path, bool import)
 {
     ImportFigures figures;
-    ImportBenchHook hook(path, figures);
+    ImportBenchHook hook(path, figures, import);
     hook.Register();
     wxStopWatch watch;
     wxCommandEvent event(wxEVT_MENU, CmdImportXml);
@@ -197,10 +217,17 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
+    std::vector<int> texts;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "text:", 5) == 0)
+            texts.push_back(std::atoi(argv[i] + 5));
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty() && texts.empty()) {
         sizes = {1000, 2500, 5000};
+        texts = {3000000};
+    }
     int status = 0;
     {
         wxGUIEventLoop loop;
@@ -217,7 +244,7 @@ int main(int argc, char** argv)
             const std::string bytes = BenchDialogXrc(controls);
             const wxString path = wxFileName::CreateTempFileName("bench_import") + ".xrc";
             std::ofstream(path.utf8_string(), std::ios::binary) << bytes;
-            const ImportFigures figures = MeasureImport(frame, path);
+            const ImportFigures figures = MeasureImport(frame, path, true);
             wxRemoveFile(path);
             std::printf("%8d %9.2f %10.2f %10.2f %10.2f %10.2f %10zu\n", controls, bytes.size() / 1e6, figures.choose,
                         figures.import, figures.total, figures.reselect, figures.previewChildren);
@@ -225,6 +252,21 @@ int main(int argc, char** argv)
             if (!figures.summaryShown || figures.previewChildren == 0)
                 status = 1;
             frame->ClearModified();
+            frame->Destroy();
+            PumpImportBench();
+        }
+        if (!texts.empty())
+            std::printf("%10s %9s %10s\n", "label MB", "file MB", "choose s");
+        for (int text : texts) {
+            MainFrame* frame = CreateMainWindow(geometry);
+            PumpUntilPainted(frame);
+            const std::string bytes = BenchLongLabelXrc(text);
+            const wxString path = wxFileName::CreateTempFileName("bench_import") + ".xrc";
+            std::ofstream(path.utf8_string(), std::ios::binary) << bytes;
+            const ImportFigures figures = MeasureImport(frame, path, false);
+            wxRemoveFile(path);
+            std::printf("%10.2f %9.2f %10.2f\n", text / 1e6, bytes.size() / 1e6, figures.choose);
+            std::fflush(stdout);
             frame->Destroy();
             PumpImportBench();
         }

@@ -4,6 +4,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MainFrame.h"
 #include "batch/ProgramFiles.h"
+#include "xrcimport/XrcImportDialog.h"
 
 #include <wx/config.h>
 #include <wx/fileconf.h>
@@ -89,7 +90,7 @@ void App::SetUpLanguage()
 bool App::OnInit()
 {
     wxInitAllImageHandlers();
-    wxXmlResource::Get()->InitAllHandlers();
+    AddToolkitXrcHandlers(*wxXmlResource::Get());
     SetVendorName("Quillbrook");
     SetAppName("Panelsmith");
     m_runFlag = true;

@@ -33,6 +33,7 @@ const BatchOutput kBatchOutputs[] = {
     {&CommandLineOptions::cpp, OutputKindsOf(CodeLanguage::Cpp)},
     {&CommandLineOptions::python, OutputKindsOf(CodeLanguage::Python)},
     {&CommandLineOptions::perl, OutputKindsOf(CodeLanguage::Perl)},
+    {&CommandLineOptions::cs, OutputKindsOf(CodeLanguage::CSharp)},
 };
 
 wxString OneLine(const wxString& text)

@@ -23,7 +23,7 @@ enum class DocumentAtEnd
     kLeftToProcessEnd,
 };
 
-// Writes the output of the first switch present in the order -x, -c, -p, -l
+// Writes the output of the first switch present in the order -x, -c, -p, -l, -s
 // (C++ writes the source, then the header). Messages, one line each, are
 // appended to messages: errors, and a warning when a character had to be
 // written as "?". Returns the exit status; nothing is written when the input

@@ -20,7 +20,7 @@ struct CommandLineOptions
     wxString inputFile;
 
     // An output switch asks for batch generation instead of the window.
-    bool WantsBatch() const { return xml || cpp || python || perl; }
+    bool WantsBatch() const { return xml || cpp || python || perl || cs; }
 };
 
 class wxMBConv;

@@ -75,6 +75,11 @@ void DeclaredNames::Grow()
     RehashSlots(m_slots, m_slots.size() * 2);
 }
 
+void DeclaredNames::GiveFixedValue(const wxString& name, int value)
+{
+    m_fixedValues.emplace_back(name, value);
+}
+
 bool DeclaredNames::Contains(const wxString& name) const
 {
     return Find(name) != 0;
@@ -91,6 +96,12 @@ bool DeclaredNames::DeclareOwn(const wxString& name, int idValue, int* value)
 {
     if (name.empty() || Find(name) != 0)
         return false;
+    if (idValue == -1)
+        for (const auto& [fixedName, fixedValue] : m_fixedValues)
+            if (fixedName == name) {
+                idValue = fixedValue;
+                break;
+            }
     if (idValue != -1)
         *value = idValue;
     else if (!TakeAutomatic(value))

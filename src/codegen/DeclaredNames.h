@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DeclaredNames
@@ -31,6 +32,9 @@ public:
     // own constant), once per file like any other: false when it is empty
     // or declared before, with or without an explicit value.
     bool DeclareOwn(const wxString& name, int idValue, int* value);
+    // Gives an automatic name the fixed value another item gives it, so
+    // that it is declared with that value whichever comes first.
+    void GiveFixedValue(const wxString& name, int value);
     // Whether a name is declared, with or without an explicit value.
     bool Contains(const wxString& name) const;
     // The value the next automatic identifier would take; the largest int
@@ -82,6 +86,10 @@ private:
     mutable std::uint64_t m_hash = 0;
     mutable size_t m_slot = 0;
     size_t m_count = 0;
+
+    // Names with a fixed value that automatic ones take (GiveFixedValue);
+    // nearly always none.
+    std::vector<std::pair<wxString, int>> m_fixedValues;
 
     int m_first;
     int m_automaticCount = 0;

@@ -105,6 +105,9 @@ bool FileText::WriteGroup(ResourceItem& group, CodeLanguage language, CodePart p
 void FileText::WriteSections(CodeLanguage language, CodePart part, std::initializer_list<Section> sections)
 {
     DeclaredNames declared(doc.firstAutomaticId);
+    if (sharedFixedValues)
+        for (const auto& [name, value] : *sharedFixedValues)
+            declared.GiveFixedValue(name, value);
     int counter = part == CodePart::Declarations ? 0 : doc.firstAutomaticId;
     for (const Section& section : sections) {
         out << section.heading;
@@ -185,14 +188,14 @@ wxString CppFileNameProblem(const ResourceDocument& doc, OutputKind kind, const 
 
 // Starts an output: its path, and the names' fault or what every output
 // leaves out. False when the names forbid any text.
-bool StartOutput(const ResourceDocument& doc, OutputKind kind, const CodeNameCheck* checked,
+// own holds the check when none was given; checked then points to it.
+bool StartOutput(const ResourceDocument& doc, OutputKind kind, const CodeNameCheck*& checked, CodeNameCheck& own,
                  GeneratedOutput& result)
 {
     result.path = OutputPath(doc, kind);
     // Names reach the text as code: one that is no identifier in every
     // language, or two items that claim one name, would make a program that
     // does not compile, or one that does what the file's author put there.
-    CodeNameCheck own;
     if (!checked) {
         own = CheckCodeNames(doc);
         checked = &own;
@@ -208,14 +211,14 @@ bool StartOutput(const ResourceDocument& doc, OutputKind kind, const CodeNameChe
 
 // Writes the text of the output into sink; sets what the result says beside
 // the text. False when the sink refused bytes.
-bool WriteOutputText(ResourceDocument& doc, OutputKind kind, const CodeOptions& options, ByteSink& sink,
-                     GeneratedOutput& result)
+bool WriteOutputText(ResourceDocument& doc, OutputKind kind, const CodeOptions& options,
+                     const CodeNameCheck& names, ByteSink& sink, GeneratedOutput& result)
 {
     // Narrow pieces of the text that still become wide do so without the
     // locale's conversion (the same text, at a fraction of the cost).
     AsciiConvScope narrowPieces;
     CodeStream out(sink, doc.endOfLineMode);
-    filewriters::FileText file{doc, out, options, wxString(), nullptr};
+    filewriters::FileText file{doc, out, options, wxString(), nullptr, &names.sharedFixedValues};
     switch (kind) {
     case OutputKind::CppSource:
         filewriters::WriteCppSourceText(file);
@@ -257,11 +260,12 @@ wxString DiskWriteError(const wxString& path, const wxString& why)
 GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind, const CodeNameCheck* checked)
 {
     GeneratedOutput result;
-    if (!StartOutput(doc, kind, checked, result))
+    CodeNameCheck own;
+    if (!StartOutput(doc, kind, checked, own, result))
         return result;
     const CodeOptions options = OptionsFor(doc, kind);
     StringSink sink;
-    WriteOutputText(doc, kind, options, sink, result);
+    WriteOutputText(doc, kind, options, *checked, sink, result);
     result.bytes = std::move(sink.bytes);
     return result;
 }
@@ -278,7 +282,8 @@ bool GenerateAndWriteOutput(ResourceDocument& doc, OutputKind kind, bool onlyWhe
         return written;
     }
     wxLogNull quiet;
-    if (!StartOutput(doc, kind, checked, *result)) {
+    CodeNameCheck own;
+    if (!StartOutput(doc, kind, checked, own, *result)) {
         if (error)
             *error = result->problem;
         return false;
@@ -290,7 +295,9 @@ bool GenerateAndWriteOutput(ResourceDocument& doc, OutputKind kind, bool onlyWhe
     wxString why;
     const bool written = WriteFileSafely(
         result->path,
-        [&](ByteSink& sink) { return WriteOutputText(doc, kind, options, sink, *result) && result->problem.empty(); },
+        [&](ByteSink& sink) {
+            return WriteOutputText(doc, kind, options, *checked, sink, *result) && result->problem.empty();
+        },
         &why);
     if (written)
         return true;

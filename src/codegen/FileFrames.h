@@ -28,6 +28,9 @@ struct FileText
     CodeOptions options;
     wxString exportError;
     std::shared_ptr<FileWriterState> state;
+    // Identifier names whose automatic holders take a fixed value
+    // (CodeNameCheck::sharedFixedValues); null for none.
+    const std::vector<std::pair<wxString, int>>* sharedFixedValues = nullptr;
 
     // Writes one group of the document in a part and language, numbering
     // from counter (XRC: at indent); keeps the first export failure.

@@ -55,13 +55,15 @@ public:
         SkipSpaceAndComments();
         if (m_at >= m_size || m_data[m_at] < '0' || m_data[m_at] > '9')
             return false;
-        uint32_t n = 0;
+        // Wide enough that no digit after the check can wrap the number
+        // round to one that passes.
+        uint64_t n = 0;
         while (m_at < m_size && m_data[m_at] >= '0' && m_data[m_at] <= '9') {
             n = n * 10 + (m_data[m_at++] - '0');
             if (n > kPnmLargestNumber)
                 return false;
         }
-        *value = n;
+        *value = static_cast<uint32_t>(n);
         return true;
     }
     // One digit of a text bitmap, which need not stand apart from the next.

@@ -79,6 +79,40 @@ void NotebookPage::SetDefaultTemplates()
     csTemplate = DefaultCSharpTemplate();
 }
 
+namespace {
+
+bool IsNameCharacter(wxUniChar c)
+{
+    // Python 3 names may hold letters beyond ASCII: any such character
+    // counts as part of a name, so that nothing of a longer name is touched.
+    return c == '_' || !c.IsAscii() || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+wxString PythonPanelSpelling(const wxString& pythonTemplate)
+{
+    // Older files spelled the panel class as in C++, "wxPanel(": only that
+    // name standing alone becomes wxPython's "wx.Panel". A longer name that
+    // holds it ("MywxPanelEx") or a member ("mywidgets.wxPanel") is the
+    // user's and stays as written.
+    static const wxString kOld = "wxPanel";
+    wxString result;
+    size_t from = 0;
+    for (size_t at = pythonTemplate.find(kOld); at != wxString::npos; at = pythonTemplate.find(kOld, at + 1)) {
+        const size_t end = at + kOld.length();
+        if (at > 0 && (IsNameCharacter(pythonTemplate[at - 1]) || pythonTemplate[at - 1] == '.'))
+            continue;
+        if (end < pythonTemplate.length() && IsNameCharacter(pythonTemplate[end]))
+            continue;
+        result += pythonTemplate.substr(from, at - from);
+        result += "wx.Panel";
+        from = end;
+    }
+    result += pythonTemplate.substr(from);
+    return result;
+}
+
 // ---- Notebook ----------------------------------------------------------------------
 
 const FlagTable& NotebookItem::Styles()
@@ -104,8 +138,7 @@ NotebookItem::NotebookItem(RecordReader& in, ResourceItem* parent) : WindowItem(
             in.ReadString(page.cppTemplate);
             in.ReadString(page.pythonTemplate);
             in.ReadString(page.perlTemplate);
-            // Older files spelled the class as in C++.
-            page.pythonTemplate.Replace("wxPanel", "wx.Panel");
+            page.pythonTemplate = PythonPanelSpelling(page.pythonTemplate);
         }
         if (in.IsLaterThan(2, 8))
             in.ReadString(page.csTemplate);

@@ -42,6 +42,10 @@ public:
     wxString csTemplate;
 };
 
+// A page's Python template as read from a file: the C++ spelling "wxPanel",
+// standing as a name of its own, becomes "wx.Panel"; all else is kept.
+wxString PythonPanelSpelling(const wxString& pythonTemplate);
+
 class NotebookItem : public WindowItem
 {
 public:

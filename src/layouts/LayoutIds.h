@@ -250,6 +250,9 @@ enum LayoutId : int
     ID_MAKE_MAC_LINK,
     ID_MAKE_APP_BUNDLE,
 
+    // XRC import: the notes under the preview.
+    ID_IMPORT_NOTES,
+
     // Later layouts append their names here.
 };
 

@@ -29,6 +29,7 @@ const LayoutRow kXrcImportDialog[] = {
      {0, kCentred, 5}},
     {nullptr, "top", Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL, {0, kAcross, 5}},
     {nullptr, "top", Make(LayoutClass::CustomControl), ID_IMPORT_PREVIEW, NoText(), kDefaultSize, 0, {0, kAcross, 5}},
+    {nullptr, "top", Make(LayoutClass::CustomControl), ID_IMPORT_NOTES, NoText(), kDefaultSize, 0, {0, kAcross, 5}},
     {nullptr, "top", Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL, {0, kAcross, 5}},
     {"buttons", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
      {0, SizerAlignRight | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom, 5}},

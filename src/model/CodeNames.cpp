@@ -50,11 +50,16 @@ struct Holder
 };
 
 // Why a name of kind and value clashes with a name held before, or empty.
-// Both names are equal as function names at least (see Clashes).
-wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const Holder& held)
+// Both names are equal as function names at least (see Clashes). A name
+// typed in a dialog stands for one value; in a file, an automatic value
+// takes the value the name has elsewhere (automaticTakesFixed), and only
+// two different fixed values leave one of them out.
+wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const Holder& held,
+                      bool automaticTakesFixed)
 {
     if (IsIdentifierKind(kind) && IsIdentifierKind(held.kind)) {
-        if (held.value == value || FindStockIdentifier(name))
+        if (held.value == value || FindStockIdentifier(name) ||
+            (automaticTakesFixed && (held.value == -1 || value == -1)))
             return wxString();
         return wxString::Format(_("The identifier name \"%s\" is already used by %s with %s: one name stands for "
                                   "one value, and %s would be lost."),
@@ -97,7 +102,7 @@ public:
     {
         if (problem || &item == m_except || !SameCodeName(m_kind, m_name, kind, name))
             return;
-        problem.message = ClashMessage(m_kind, m_name, m_value, {&item, kind, value});
+        problem.message = ClashMessage(m_kind, m_name, m_value, {&item, kind, value}, false);
         if (problem)
             problem.item = &item;
     }
@@ -145,7 +150,7 @@ public:
 
     // The holder of an equal name seen before; else remembers this one and
     // returns null.
-    const Holder* FindOrAdd(const wxString& name, const Holder& holder)
+    Holder* FindOrAdd(const wxString& name, const Holder& holder)
     {
         if ((m_entries.size() + 1) * 2 > m_slots.size())
             Grow();
@@ -159,7 +164,7 @@ public:
                 return nullptr;
             }
             if ((slot & ~uint64_t(0xFFFFFFFF)) == tag) {
-                const Entry& entry = m_entries[(slot & 0xFFFFFFFF) - 1];
+                Entry& entry = m_entries[(slot & 0xFFFFFFFF) - 1];
                 if (Same(*entry.name, name))
                     return &entry.holder;
             }
@@ -241,8 +246,19 @@ public:
                 return;
             }
         }
-        if (const Holder* held = m_globals.FindOrAdd(name, holder))
+        if (Holder* held = m_globals.FindOrAdd(name, holder)) {
             Clash(item, kind, name, value, *held);
+            if (!problem && IsIdentifierKind(kind) && IsIdentifierKind(held->kind) && held->value != value &&
+                !FindStockIdentifier(name)) {
+                // One automatic, one fixed: the name stands for the fixed
+                // value, which a later fixed value must equal.
+                if (held->value == -1) {
+                    held->item = &item;
+                    held->value = value;
+                }
+                sharedFixedValues.emplace_back(name, held->value);
+            }
+        }
     }
 
     void StyleText(const ResourceItem& item, const wxString& text) override
@@ -266,6 +282,7 @@ public:
 
     NameProblem problem;
     wxArrayString leftOut;
+    std::vector<std::pair<wxString, int>> sharedFixedValues;
 
 private:
     void Report(const ResourceItem& item, const wxString& message)
@@ -278,7 +295,7 @@ private:
     {
         if (held.item == &item)
             return;
-        const wxString message = ClashMessage(kind, name, value, held);
+        const wxString message = ClashMessage(kind, name, value, held, true);
         if (!message.empty())
             Report(item, wxString::Format(_("The %s of %s cannot be written. %s"), KindWord(kind),
                                           DescribeItem(item), message));
@@ -352,5 +369,5 @@ CodeNameCheck CheckCodeNames(const ResourceDocument& document)
 {
     FaultFinder finder;
     VisitDocument(document, finder);
-    return {finder.problem, finder.leftOut};
+    return {finder.problem, finder.leftOut, std::move(finder.sharedFixedValues)};
 }

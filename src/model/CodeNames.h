@@ -24,6 +24,9 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <utility>
+#include <vector>
+
 class ResourceDocument;
 class ResourceItem;
 
@@ -78,5 +81,9 @@ struct CodeNameCheck
     NameProblem fault;
     // What every output leaves out, one message each.
     wxArrayString leftOut;
+    // Identifier names that one item gives a fixed value and another an
+    // automatic one, with the fixed value: the automatic one takes it,
+    // whichever of them a file writes first.
+    std::vector<std::pair<wxString, int>> sharedFixedValues;
 };
 CodeNameCheck CheckCodeNames(const ResourceDocument& document);

@@ -20,6 +20,10 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xh_aui.h>
+#include <wx/xrc/xh_auitoolb.h>
+#include <wx/xrc/xh_ribbon.h>
+#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
 namespace {
@@ -28,6 +32,12 @@ const wxSize kPreviewSize(550, 350);
 const int kScrollUnit = 10;
 // The most lines under the preview; the rest are counted.
 const size_t kMaxPreviewLines = 12;
+// The lines the notes pane shows at once; it scrolls for more.
+const int kVisibleNoteLines = 5;
+// The pixels the pane's frame takes above and below its lines.
+const int kNotesFrame = 4;
+// A line longer than this (a message quoting a huge text) is cut short.
+const size_t kMaxNoteLength = 2000;
 
 // While the loader builds a preview, what the toolkit reports (its log
 // messages and its assertions, which would otherwise open a box each)
@@ -72,31 +82,6 @@ private:
 
 std::vector<wxString>* LoaderBuildCapture::s_lines = nullptr;
 
-// The controls an object's build makes, up to atMost: its objects less the
-// sizers, their entries and spacers, which make no window of their own.
-size_t CountPreviewControls(const wxXmlNode* object, size_t atMost)
-{
-    size_t count = 0;
-    std::vector<const wxXmlNode*> pending;
-    for (const wxXmlNode* child = object->GetChildren(); child; child = child->GetNext())
-        pending.push_back(child);
-    while (!pending.empty() && count < atMost) {
-        const wxXmlNode* node = pending.back();
-        pending.pop_back();
-        if (node->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& tag = node->GetName();
-        if (tag != "object" && tag != "object_ref")
-            continue;
-        const wxString kind = node->GetAttribute("class");
-        if (kind != "sizeritem" && kind != "spacer" && !kind.EndsWith("Sizer"))
-            ++count;
-        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-            pending.push_back(child);
-    }
-    return count;
-}
-
 // The lines as one text, the same line once, at most kMaxPreviewLines.
 wxString PreviewLinesText(const std::vector<wxString>& lines)
 {
@@ -111,7 +96,8 @@ wxString PreviewLinesText(const std::vector<wxString>& lines)
             continue;
         }
         shown.push_back(line);
-        text << (text.empty() ? "" : "\n") << (line.length() > 200 ? line.Left(197) + "..." : line);
+        text << (text.empty() ? "" : "\n")
+             << (line.length() > kMaxNoteLength ? line.Left(kMaxNoteLength - 3) + "..." : line);
     }
     if (more > 0)
         text << "\n" << wxString::Format(_("... and %d more."), static_cast<int>(more));
@@ -144,6 +130,13 @@ XrcImportDialog::XrcImportDialog(wxWindow* parent, XrcDocument document, const R
     m_objects = m_document.ImportableObjects();
     m_previewWindow = new XrcPreviewWindow(this, ID_IMPORT_PREVIEW, wxDefaultPosition, kPreviewSize,
                                            wxHSCROLL | wxVSCROLL);
+    // The notes have a pane of their own that wraps and scrolls them, so
+    // that every line can be read whole however large the preview is.
+    m_previewNotes = new wxTextCtrl(this, ID_IMPORT_NOTES, wxString(), wxDefaultPosition, wxDefaultSize,
+                                    wxTE_MULTILINE | wxTE_READONLY | wxTE_BESTWRAP | wxVSCROLL);
+    // As high as the lines and the pane's frame, so that no line shows cut.
+    m_previewNotes->SetInitialSize(
+        wxSize(kPreviewSize.x, m_previewNotes->GetCharHeight() * kVisibleNoteLines + kNotesFrame));
     XrcImportDialogFunc(this, true, true);
     Centre(wxBOTH);
     // Dialog units of the imported sizes become pixels of this font.
@@ -186,9 +179,8 @@ XrcConversion XrcImportDialog::ConvertChosen() const
     return ConvertXrcObject(m_document, m_objects[chosen].node, m_options);
 }
 
-wxPanel* XrcImportDialog::BuildWithLoader(int index)
+wxPanel* XrcImportDialog::BuildWithLoader(XrcLiveDocument live)
 {
-    XrcLiveDocument live = PrepareLiveBuild(m_document, m_objects[index].node, m_folder);
     m_previewLines = live.leftOut;
     if (!live.document) {
         m_previewLines.push_back(_("The toolkit does not build this object: ") + live.refusal);
@@ -197,7 +189,7 @@ wxPanel* XrcImportDialog::BuildWithLoader(int index)
     // A subclass names a class of the file's program, which this one lacks;
     // paths are the file's own, with no variables of this session in them.
     m_loader = std::make_unique<wxXmlResource>(wxXRC_USE_LOCALE | wxXRC_NO_SUBCLASSING | wxXRC_NO_RELOADING);
-    m_loader->InitAllHandlers();
+    AddToolkitXrcHandlers(*m_loader);
     wxPanel* panel = nullptr;
     {
         LoaderBuildCapture capture(m_previewLines);
@@ -240,28 +232,21 @@ void XrcImportDialog::ShowObject(int index)
         m_previewPanel->Destroy();
         m_previewPanel = nullptr;
     }
-    if (m_previewNotes) {
-        m_previewNotes->Destroy();
-        m_previewNotes = nullptr;
-    }
     m_previewWindow->Scroll(0, 0);
     m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, 0, 0, 0, 0);
     m_shown = ConvertChosen();
 
-    // The window system spends time on every sibling each time a control
-    // joins a window: thousands in one took many seconds to show, in either
-    // build. Such an object is described, not built.
-    const bool tooLarge = CountPreviewControls(m_objects[index].node, kMaxLivePreviewControls + 1) >
-                          kMaxLivePreviewControls;
+    // An object that would keep the window system busy for seconds (many
+    // controls, or a long text), in either build, is described, not built.
+    XrcLiveDocument live = PrepareLiveBuild(m_document, m_objects[index].node, m_folder);
+    const bool tooLarge = live.tooLarge;
     if (tooLarge) {
         m_previewLines.clear();
-        m_previewLines.push_back(wxString::Format(
-            _("It holds more than %d controls, too many to preview live; it can be imported all the same."),
-            static_cast<int>(kMaxLivePreviewControls)));
+        m_previewLines.push_back(live.refusal);
         m_previewPanel = new wxPanel(m_previewWindow, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
         m_loaderBuild = false;
     } else {
-        m_previewPanel = BuildWithLoader(index);
+        m_previewPanel = BuildWithLoader(std::move(live));
         m_loaderBuild = m_previewPanel != nullptr;
         if (!m_previewPanel)
             m_previewPanel = BuildConverted();
@@ -272,15 +257,9 @@ void XrcImportDialog::ShowObject(int index)
     for (const XrcNote& note : m_shown.notes)
         m_previewLines.push_back(wxString::Format(_("The import leaves out or changes %s: %s"), note.where, note.what));
     m_previewPanel->Move(0, 0);
-    wxSize size = m_previewPanel->GetSize();
-    const wxString lines = PreviewLinesText(m_previewLines);
-    if (!lines.empty()) {
-        m_previewNotes = new wxStaticText(m_previewWindow, wxID_ANY, lines, wxPoint(0, size.y + 8));
-        m_previewNotes->Wrap(kPreviewSize.x - 20);
-        m_previewNotes->SetSize(m_previewNotes->GetBestSize());
-        size.x = std::max(size.x, m_previewNotes->GetSize().x);
-        size.y += 8 + m_previewNotes->GetSize().y;
-    }
+    const wxSize size = m_previewPanel->GetSize();
+    m_previewNotes->ChangeValue(PreviewLinesText(m_previewLines));
+    m_previewNotes->ShowPosition(0);
     m_previewWindow->SetScrollbars(kScrollUnit, kScrollUnit, size.x / kScrollUnit + 4, size.y / kScrollUnit + 4, 0, 0);
 
     // The object's own name when it can name a dialog; a name of another
@@ -342,6 +321,15 @@ bool XrcImportDialog::ImportChosen()
 void XrcImportDialog::OnImport(wxCommandEvent&)
 {
     ImportChosen();
+}
+
+void AddToolkitXrcHandlers(wxXmlResource& resource)
+{
+    resource.InitAllHandlers();
+    resource.AddHandler(new wxAuiXmlHandler);
+    resource.AddHandler(new wxAuiToolBarXmlHandler);
+    resource.AddHandler(new wxRibbonXmlHandler);
+    resource.AddHandler(new wxStyledTextCtrlXmlHandler);
 }
 
 void RunXrcImport(wxWindow* parent, const wxString& path, const ResourceDocument& target, XrcImportApply apply)

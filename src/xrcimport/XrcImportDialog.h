@@ -10,6 +10,7 @@
 #pragma once
 
 #include "xrcimport/XrcConversion.h"
+#include "xrcimport/XrcLiveBuild.h"
 #include "xrcimport/XrcSource.h"
 
 #include <wx/dialog.h>
@@ -59,11 +60,13 @@ public:
     wxChoice* ObjectChoice() const;
     wxTextCtrl* NameField() const;
     XrcPreviewWindow* PreviewWindow() const { return m_previewWindow; }
+    // The pane under the preview that shows the lines; it scrolls.
+    wxTextCtrl* NotesPane() const { return m_previewNotes; }
     // The panel the preview shows, or null: the loader's build of the
     // chosen object, or the converted items when the loader can't build it.
     wxPanel* PreviewPanel() const { return m_previewPanel; }
     // The most controls an object may hold to be built in the preview.
-    static constexpr size_t kMaxLivePreviewControls = 1000;
+    static constexpr size_t kMaxLivePreviewControls = ::kMaxLivePreviewControls;
     // True when the preview shows the loader's build.
     bool ShowsLoaderBuild() const { return m_loaderBuild; }
     // The lines under the preview: what the toolkit reported while building
@@ -78,9 +81,9 @@ private:
     void OnImport(wxCommandEvent& event);
     XrcConversion ConvertChosen() const;
     void Message(const wxString& text, long icon);
-    // Builds the chosen object through the dialog's own loader; null when it
-    // must not or could not be built, with the reason in the lines.
-    wxPanel* BuildWithLoader(int index);
+    // Builds the prepared object through the dialog's own loader; null when
+    // it must not or could not be built, with the reason in the lines.
+    wxPanel* BuildWithLoader(XrcLiveDocument live);
     wxPanel* BuildConverted();
 
     XrcDocument m_document;
@@ -91,7 +94,7 @@ private:
     wxString m_folder;
     XrcPreviewWindow* m_previewWindow = nullptr;
     wxPanel* m_previewPanel = nullptr;
-    wxStaticText* m_previewNotes = nullptr;
+    wxTextCtrl* m_previewNotes = nullptr;
     bool m_loaderBuild = false;
     std::vector<wxString> m_previewLines;
     // The loader of this dialog alone: the process-wide one keeps every
@@ -99,6 +102,11 @@ private:
     std::unique_ptr<wxXmlResource> m_loader;
     XrcConversion m_shown;
 };
+
+// Registers every XRC handler of the toolkit with resource: those its
+// InitAllHandlers adds and those of the aui, ribbon and styled text
+// libraries, which it leaves out.
+void AddToolkitXrcHandlers(wxXmlResource& resource);
 
 // The import command after its file dialog: reads the file and runs the
 // import dialog over parent. A file that cannot be read, or that holds no

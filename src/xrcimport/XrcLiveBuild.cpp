@@ -270,6 +270,24 @@ bool OrderLiveMinMax(wxXmlNode* object)
     return true;
 }
 
+// Whether an object makes a window of its own: sizers, their entries and
+// spacers don't.
+bool MakesWindow(const wxXmlNode* object)
+{
+    const wxString kind = object->GetAttribute(wxS("class"));
+    return kind != wxS("sizeritem") && kind != wxS("spacer") && !kind.EndsWith(wxS("Sizer"));
+}
+
+// The characters of an element's own text.
+size_t OwnTextLength(const wxXmlNode* node)
+{
+    size_t length = 0;
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
+            length += child->GetContent().length();
+    return length;
+}
+
 // Text of a file property, cut short for a line of the preview.
 wxString LiveShortText(const wxString& text)
 {
@@ -324,6 +342,13 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
     const int maxDepth = XrcLimits::MaxNesting();
     size_t visits = 0;
     size_t objects = 0;
+    size_t controls = 0;
+    size_t allText = 0;
+    const auto tooLarge = [&live](const wxString& why) {
+        live.tooLarge = true;
+        live.refusal = why + _("; it can be imported all the same.");
+        return std::move(live);
+    };
     while (!steps.empty()) {
         const Step step = steps.back();
         steps.pop_back();
@@ -343,6 +368,19 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
             live.refusal = _("Its references nest it deeper than a resource file can hold.");
             return live;
         }
+        // What the window system would spend its time on.
+        if (node != chosen && SameAscii(node->GetName(), "object") && MakesWindow(node) &&
+            ++controls > kMaxLivePreviewControls)
+            return tooLarge(wxString::Format(_("It holds more than %d controls, too many to preview live"),
+                                             static_cast<int>(kMaxLivePreviewControls)));
+        const size_t text = OwnTextLength(node);
+        allText += text;
+        if (text > kMaxLivePreviewText)
+            return tooLarge(wxString::Format(_("Its %s holds more than %d characters, too long to preview live"),
+                                             LiveShortText(node->GetName()), static_cast<int>(kMaxLivePreviewText)));
+        if (allText > kMaxLivePreviewAllText)
+            return tooLarge(wxString::Format(_("Its texts hold more than %d characters, too many to preview live"),
+                                             static_cast<int>(kMaxLivePreviewAllText)));
         if (IsLiveFileProperty(node)) {
             // A reference expanded twice walks its properties twice.
             if (!screenedFiles.insert(node).second)

@@ -35,6 +35,11 @@ struct XrcLiveDocument
     wxString name;
     // Why the object is not built live, when it is not.
     wxString refusal;
+    // The object is refused for its size alone: its build would keep the
+    // window system busy for seconds (see the limits below). Nothing is
+    // built then, neither by the loader nor from the converted items,
+    // which hold the same controls and texts.
+    bool tooLarge = false;
     // What was left out of the copy, one line each.
     std::vector<wxString> leftOut;
 
@@ -46,6 +51,17 @@ struct XrcLiveDocument
 
 // The most objects one live build makes, references expanded.
 constexpr size_t kMaxLiveObjects = 50000;
+// The most controls one preview shows (objects less sizers, their entries
+// and spacers, which make no window; references expanded): the window
+// system spends time on every sibling each time a control joins a window,
+// and thousands took many seconds to show.
+constexpr size_t kMaxLivePreviewControls = 1000;
+// The longest text one preview shows: the window system lays a label out
+// in time that grows with the square of its length (100,000 characters
+// took 4 seconds, 3 MB many minutes).
+constexpr size_t kMaxLivePreviewText = 20000;
+// The most text of all objects together, references expanded.
+constexpr size_t kMaxLivePreviewAllText = 1000000;
 
 // Prepares the top-level object (one of doc.ImportableObjects()) for the
 // loader. folder is the XRC file's folder (empty: the current one).

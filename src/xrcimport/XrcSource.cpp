@@ -30,7 +30,7 @@ bool StartsWith(std::string_view text, size_t at, std::string_view prefix)
 
 // Encodings in which every byte of XML markup is its ASCII self, so that the
 // check below sees what the parser will see. (The parser refuses encodings
-// that move the markup characters; UTF-16 and UTF-32 hold zero bytes.)
+// that move the markup characters; UTF-16 and UTF-32 hold bytes of value zero.)
 bool IsReadableEncoding(std::string name)
 {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -80,8 +80,8 @@ wxString CheckMarkup(std::string_view bytes)
         return wxString::Format(_("The file is larger than %d MB, far more than an XRC file needs; it was not read."),
                                 static_cast<int>(XrcLimits::kMaxFileBytes / (1024 * 1024)));
     if (std::memchr(bytes.data(), 0, bytes.size()))
-        return _("The file holds zero bytes: it is no XML text in an encoding the import reads "
-                 "(UTF-8, ASCII, ISO-8859 or a Windows code page).");
+        return _("The file holds bytes of value zero, as UTF-16 text and binary files do: it is no XML text in an "
+                 "encoding the import reads (UTF-8, ASCII, ISO-8859 or a Windows code page).");
     size_t at = StartsWith(bytes, 0, "\xEF\xBB\xBF") ? 3 : 0;
     const std::string encoding = DeclaredEncoding(bytes, at);
     if (!encoding.empty() && !IsReadableEncoding(encoding))

@@ -63,8 +63,8 @@ TEST(BatchGeneration, EachSwitchWritesItsOutputs)
         {&CommandLineOptions::xml, &CommandLineOptions::cpp, {"doc.pnx", "doc_pnx.xrc"}},
         {&CommandLineOptions::python, &CommandLineOptions::perl, {"doc.pnx", "doc_pnx.py"}},
         {&CommandLineOptions::perl, &CommandLineOptions::quiet, {"doc.pnx", "doc_pnx.pl"}},
-        // C# is never written in a batch run.
-        {&CommandLineOptions::cs, nullptr, {"doc.pnx"}},
+        {&CommandLineOptions::cs, nullptr, {"doc.pnx", "doc_pnx.cs"}},
+        {&CommandLineOptions::perl, &CommandLineOptions::cs, {"doc.pnx", "doc_pnx.pl"}},
     };
     for (const Case& c : cases) {
         CommandLineOptions options;
@@ -78,6 +78,31 @@ TEST(BatchGeneration, EachSwitchWritesItsOutputs)
         wxArrayString files = FilesBeside(options.inputFile);
         EXPECT_EQ(std::vector<wxString>(files.begin(), files.end()), c.files);
     }
+}
+
+// A batch run writes the bytes the window program's Write command writes
+// for the same file, bitmap files included.
+TEST(BatchGeneration, CSharpIsWhatTheWindowProgramWrites)
+{
+    const wxString dir = TempDir();
+    const wxString path = dir + "/demo.pnx";
+    ASSERT_TRUE(wxCopyFile(SourceDir() + "/examples/demo.pnx", path));
+    CommandLineOptions options;
+    options.inputFile = path;
+    options.cs = true;
+    wxArrayString messages;
+    EXPECT_EQ(RunBatchGeneration(options, &messages), kBatchOk);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    wxArrayString pngs;
+    EXPECT_GT(wxDir::GetAllFiles(dir + "/demo_pnx", &pngs, "*.png"), 0u);
+
+    wxString error;
+    std::unique_ptr<ResourceDocument> doc = ResourceDocument::Load(path, &error);
+    ASSERT_TRUE(doc) << error;
+    const GeneratedOutput expected = GenerateOutput(*doc, OutputKind::CSharp);
+    ASSERT_TRUE(expected.problem.empty()) << expected.problem;
+    ASSERT_FALSE(expected.bytes.empty());
+    EXPECT_EQ(ReadFileBytes(dir + "/demo_pnx.cs"), expected.bytes);
 }
 
 TEST(BatchGeneration, FailuresAreOneLineEachAndWriteNothing)

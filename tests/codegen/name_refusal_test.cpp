@@ -217,18 +217,22 @@ const FaultCase kFaults[] = {
      },
      "the bitmap \"b0\" in bitmap list \"NamesBitmapsFunc\"", "defined by the toolkit"},
     // Names two items claim.
-    {"a fixed value shared with an automatic one",
-     [](NamesDocument& d) { return NamesDocument::AddButton(d.root, "ID_SOUND_BUTTON", 4242); },
-     "already used by the wxButton in dialog \"NamesFunc\" with an automatic value", "the value 4242 would be lost"},
-    {"an automatic value shared with a fixed one",
+    {"two fixed values for one name",
      [](NamesDocument& d) -> const ResourceItem* {
          d.menuItem->SetIdName("ID_SHARED");
          d.menuItem->SetIdValue(4242);
          d.tool->SetIdName("ID_SHARED");
+         d.tool->SetIdValue(4243);
          return d.tool;
      },
      "the tool \"Tool\" in toolbar", "already used by the menu item \"Open\" in menubar \"NamesMenuBarFunc\" "
-                                        "with the value 4242"},
+                                        "with the value 4242: one name stands for one value, and the value 4243"},
+    {"two fixed values, an automatic one first",
+     [](NamesDocument& d) {
+         NamesDocument::AddButton(d.root, "ID_SOUND_BUTTON", 4242);
+         return NamesDocument::AddButton(d.root, "ID_SOUND_BUTTON", 4243);
+     },
+     "wxButton", "with the value 4242: one name stands for one value, and the value 4243 would be lost"},
     {"a fixed value without a name",
      [](NamesDocument& d) { return NamesDocument::AddButton(d.root, "", 4242); }, "wxButton",
      "identifier value 4242 has no name"},
@@ -383,8 +387,9 @@ TEST(NameRefusal, ALoadedFileKeepsTheNameAndIsNotWritten)
     EXPECT_TRUE(GenerateOutput(*loaded, OutputKind::CppHeader).problem.empty());
 }
 
-// What two items may share: a name with one value (all automatic, or the
-// same fixed value), and stock identifiers.
+// What two items may share: a name with one value (all automatic, the same
+// fixed value, or one fixed value that the automatic ones take, in either
+// order), and stock identifiers.
 TEST(NameRefusal, ItemsMayShareANameThatStandsForOneValue)
 {
     struct Case
@@ -399,7 +404,8 @@ TEST(NameRefusal, ItemsMayShareANameThatStandsForOneValue)
         {"both automatic", "ID_SHARED", -1, -1, true},
         {"the same fixed value", "ID_SHARED", 77, 77, true},
         {"two fixed values", "ID_SHARED", 77, 78, false},
-        {"fixed, then automatic", "ID_SHARED", 77, -1, false},
+        {"fixed, then automatic", "ID_SHARED", 77, -1, true},
+        {"automatic, then fixed", "ID_SHARED", -1, 77, true},
         {"a stock identifier", "wxID_OK", wxID_OK, wxID_OK, true},
         {"names that differ in case", "ID_SHARED", 77, -2, true},
     };
@@ -413,7 +419,27 @@ TEST(NameRefusal, ItemsMayShareANameThatStandsForOneValue)
             NamesDocument::AddButton(AddDialog(d.doc, "OtherFunc", nullptr)->GetRootSizer(), c.name, c.second);
         const CodeNameCheck check = CheckCodeNames(d.doc);
         EXPECT_EQ(!check.fault, c.written) << check.fault.message;
-        EXPECT_EQ(GenerateOutput(d.doc, OutputKind::CppHeader).problem.empty(), c.written);
+        const GeneratedOutput header = GenerateOutput(d.doc, OutputKind::CppHeader);
+        EXPECT_EQ(header.problem.empty(), c.written);
+        // A fixed value is the name's in every language, declared once.
+        if (c.written && (c.first == 77 || c.second == 77)) {
+            const struct
+            {
+                OutputKind kind;
+                const char* declaration;
+            } declarations[] = {{OutputKind::CppHeader, "const int ID_SHARED = 77;"},
+                                {OutputKind::Python, "ID_SHARED = 77\n"},
+                                {OutputKind::Perl, "$ID_SHARED = 77;"},
+                                {OutputKind::CSharp, "public const int ID_SHARED = 77;"}};
+            for (const auto& declaration : declarations) {
+                SCOPED_TRACE(OutputExtension(declaration.kind));
+                const std::string text = GenerateOutput(d.doc, declaration.kind).bytes;
+                const size_t at = text.find(declaration.declaration);
+                EXPECT_NE(at, std::string::npos) << text;
+                EXPECT_EQ(text.find(declaration.declaration, at + 1), std::string::npos) << text;
+                EXPECT_EQ(text.find("ID_SHARED = 1"), std::string::npos) << text;
+            }
+        }
     }
 }
 
@@ -432,6 +458,8 @@ TEST(NameRefusal, ANewNameIsCheckedAgainstTheWholeDocument)
     };
     const Case cases[] = {
         {"its own name", CodeNameKind::IdName, "ID_SOUND_BUTTON", 5, true, nullptr},
+        // A typed name stands for one value, though a file's automatic
+        // value takes the fixed one.
         {"a fixed value for an automatic name", CodeNameKind::IdName, "ID_SOUND_BUTTON", 5, false,
          "already used by the wxButton in dialog \"NamesFunc\" with an automatic value"},
         {"an automatic value for a fixed name", CodeNameKind::IdName, "ID_OPEN", -1, false, nullptr},

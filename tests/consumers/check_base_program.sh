@@ -105,7 +105,7 @@ while IFS='|' read -r name args; do
 done <<'EOF'
 no_arguments|
 file|demo.pnx
-no_batch_switch|demo.pnx\n-s
+no_batch_switch|demo.pnx\n-q
 unknown_switch|--bogus
 not_utf8|caf\xe9.pnx\n-q
 EOF

@@ -69,6 +69,9 @@ perl_long|FILE --perl|demo.pnx demo_pnx demo_pnx.pl
 xml_before_cpp|-c -x FILE|demo.pnx demo_pnx demo_pnx.xrc
 python_before_perl|-p -l FILE|demo.pnx demo_pnx demo_pnx.py
 quiet_is_accepted|FILE -q -p|demo.pnx demo_pnx demo_pnx.py
+cs_short|FILE -s|demo.pnx demo_pnx demo_pnx.cs
+cs_long|--cs FILE|demo.pnx demo_pnx demo_pnx.cs
+perl_before_cs|-s -l FILE|demo.pnx demo_pnx demo_pnx.pl
 EOF
 
 [ -n "$(ls "$work/python_short/demo_pnx/"*.png 2>/dev/null)" ] || fail "no PNG files exported for -p"
@@ -78,10 +81,10 @@ dir=$(project upper DIALOGS.PNX)
 run "$dir/DIALOGS.PNX" --perl
 [ "$rc" -eq 0 ] && [ -f "$dir/DIALOGS_pnx.pl" ] || fail "DIALOGS.PNX --perl: status $rc, files $(listing "$dir")"
 
-# -s asks for no batch output: no C# file is ever written from here.
-dir=$(project csharp)
-run "$dir/demo.pnx" -s
-[ "$(listing "$dir")" = "demo.pnx " ] || fail "-s wrote files: $(listing "$dir")"
+# The C# file parses (Debian has no C# binding to run it).
+if command -v mcs >/dev/null; then
+    mcs --parse "$work/cs_short/demo_pnx.cs" >"$work/mcs.log" 2>&1 || fail "-s output does not parse: $(cat "$work/mcs.log")"
+fi
 
 # ---- The C++ header keeps its time when its bytes do not change ---------------
 dir=$(project header)
@@ -125,6 +128,8 @@ dir=$(project foreign)
 echo "not a resource file" >"$dir/demo.pnx"
 run "$dir/demo.pnx" -p
 expect_failure "input that is no resource file" "$dir" "demo.pnx "
+run "$dir/demo.pnx" -s
+expect_failure "input that is no resource file, -s" "$dir" "demo.pnx "
 
 dir=$(project noinput)
 run -c
@@ -136,6 +141,10 @@ mkdir "$dir/demo_pnx.cpp"
 run "$dir/demo.pnx" -c
 expect_failure "blocked output" "$dir" "demo.pnx demo_pnx.cpp "
 grep -q "Could not write file $dir/demo_pnx.cpp" "$work/stderr" || fail "blocked output: message $(cat "$work/stderr")"
+dir=$(project csblocked)
+mkdir "$dir/demo_pnx.cs"
+run "$dir/demo.pnx" -s
+expect_failure "blocked C# output" "$dir" "demo.pnx demo_pnx.cs "
 
 # A file where the PNG directory belongs: the module would call bitmap
 # functions that were never written, so none is written and the run says so.

@@ -644,6 +644,23 @@ void WxNames(ResourceDocument& doc)
     }
 }
 
+// One identifier name that two items give, one a fixed value and one an
+// automatic one: two bitmaps (fixed first) and two buttons (automatic
+// first). Every output declares each name once, with its fixed value.
+void SharedIdValues(ResourceDocument& doc)
+{
+    BitmapListResourceItem* list = Bitmaps(doc, "SharedBitmaps");
+    for (int i = 0; i < 2; ++i) {
+        auto* bitmap = static_cast<BitmapItem*>(list->GetChild(i));
+        bitmap->SetUseId(true);
+        bitmap->SetIdName("wxOTHER");
+        bitmap->SetIdValue(i == 0 ? 8 : -1);
+    }
+    SizerItem* root = AddDialog(doc, "SharedIdsFunc", "wxDialog", "Shared ids")->GetRootSizer();
+    AddControl<ButtonItem>(root, "ID_SHARED_BUTTON", "Automatic");
+    AddControl<ButtonItem>(root, "ID_SHARED_BUTTON", "Fixed", 0, 4713);
+}
+
 const Fixture kFixtures[] = {
     {"translated", "translated.pnx",
      [](ResourceDocument& doc) {
@@ -690,6 +707,7 @@ const Fixture kFixtures[] = {
     {"styles", "styles.pnx", [](ResourceDocument& doc) { EveryStyleName(doc); }},
     {"edge-names", "edge.pnx", [](ResourceDocument& doc) { EdgeNames(doc); }},
     {"wx-names", "wxnames.pnx", [](ResourceDocument& doc) { WxNames(doc); }},
+    {"shared-ids", "shared.pnx", [](ResourceDocument& doc) { SharedIdValues(doc); }},
     {"names", "d\xc3\xa9mo.pnx",
      [](ResourceDocument& doc) {
          Bitmaps(doc, "DemoBitmaps");
@@ -734,10 +752,11 @@ const Refused kRefused[] = {
     {"id-keyword.pnx", "wxButton", [](ResourceDocument&, ButtonItem& b) { b.SetIdName("class"); }},
     {"id-code.pnx", "wxButton",
      [](ResourceDocument&, ButtonItem& b) { b.SetIdName("wxID_ANY + system(\"touch hacked\")"); }},
-    {"id-fixed-and-automatic.pnx", "with an automatic value",
+    {"id-two-fixed-values.pnx", "with the value 4711: one name stands for one value, and the value 4712",
      [](ResourceDocument&, ButtonItem& b) {
+         b.SetIdValue(4711);
          ResourceItem* root = b.GetParent();
-         root->InsertChild(new ButtonItem(NewControlArgs(root, b.GetIdName()).Id(4711), "Fixed"), -1);
+         root->InsertChild(new ButtonItem(NewControlArgs(root, b.GetIdName()).Id(4712), "Fixed"), -1);
      }},
     {"id-empty-with-value.pnx", "has no name",
      [](ResourceDocument&, ButtonItem& b) {

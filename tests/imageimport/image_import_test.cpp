@@ -233,6 +233,9 @@ TEST(ImageImport, HugePicturesAreRefusedBeforeTheyAreAllocated)
 TEST(ImageImport, BadPnmAndAniFilesAreRefusedWithTheirReason)
 {
     const std::string icon = samples::Saved(samples::Picture(), wxBITMAP_TYPE_ICO);
+    std::string zeros21;
+    for (int i = 0; i < 21; ++i)
+        zeros21 += " 0";
     const struct
     {
         const char* name;
@@ -248,6 +251,11 @@ TEST(ImageImport, BadPnmAndAniFilesAreRefusedWithTheirReason)
         {"a bitmap digit that is none", "P1 2 1\n1 2", "PNM file is damaged"},
         {"a width of 11 digits", "P4 99999999999 1\n\xFF", "PNM file is damaged"},
         {"no width", "P6 # only a comment\n", "PNM file is damaged"},
+        // Numbers that would wrap round past 2^32 to a valid one (21, 255, 10).
+        {"a width past 2^32", "P2 4294967317 1 255" + zeros21, "PNM file is damaged"},
+        {"a largest sample past 2^32", "P2 1 1 4294967551 0", "PNM file is damaged"},
+        {"a sample past 2^32", "P2 1 1 255 4294967306", "PNM file is damaged"},
+        {"the width it wraps to", "P2 21 1 255" + zeros21, nullptr},
         {"binary pixels straight after the header", "P5 1 1 255\xFF", "PNM file is damaged"},
         {"an animated cursor", samples::Ani({icon}), nullptr},
         {"no frames", samples::Ani({}), "ANI file is damaged"},

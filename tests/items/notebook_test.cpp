@@ -348,7 +348,7 @@ TEST_P(NotebookRecord, PagesAndTemplatesByVersion)
     ASSERT_TRUE(book);
     EXPECT_EQ(book->GetStyle(), 0x0080 | 0x0010);
     ASSERT_EQ(book->pages.size(), 2u);
-    const wxString pythonRead[] = {"$item = wx.Panel( $parent, -1 )", "$item = Mywx.PanelEx( $parent )"};
+    const wxString pythonRead[] = {"$item = wx.Panel( $parent, -1 )", "$item = MywxPanelEx( $parent )"};
     for (int i = 0; i < 2; ++i) {
         const NotebookPage& page = book->pages[i];
         EXPECT_EQ(page.title, wxString::Format("Title %d", i));
@@ -385,6 +385,37 @@ INSTANTIATE_TEST_SUITE_P(Versions, NotebookRecord,
                          [](const ::testing::TestParamInfo<Version>& info) {
                              return wxString::Format("v%d_%d", info.param.major, info.param.minor).ToStdString();
                          });
+
+// Only the old C++ spelling of the panel class standing as a name of its own
+// is rewritten; the user's own names are kept, on every load.
+TEST(NotebookRecord, PythonTemplatesKeepTheUsersNames)
+{
+    const struct
+    {
+        const char* stored;
+        const char* read;
+    } cases[] = {
+        {"$item = wxPanel( $parent, -1 )", "$item = wx.Panel( $parent, -1 )"},
+        {"wxPanel(p)", "wx.Panel(p)"},
+        {"a = wxPanel(p); b = wxPanel(q)", "a = wx.Panel(p); b = wx.Panel(q)"},
+        {"$item = wx.Panel( $parent, -1 )", "$item = wx.Panel( $parent, -1 )"},
+        {"$item = mywidgets.wxPanelEx( $parent )", "$item = mywidgets.wxPanelEx( $parent )"},
+        {"$item = MywxPanelEx( $parent )", "$item = MywxPanelEx( $parent )"},
+        {"$item = wxPanelEx( $parent )", "$item = wxPanelEx( $parent )"},
+        {"$item = mywidgets.wxPanel( $parent )", "$item = mywidgets.wxPanel( $parent )"},
+        {"$item = my_wxPanel( $parent )", "$item = my_wxPanel( $parent )"},
+        {"$item = wxPanel_2( $parent )", "$item = wxPanel_2( $parent )"},
+        {"$item = \u00e9wxPanel( $parent )", "$item = \u00e9wxPanel( $parent )"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const wxString stored = wxString::FromUTF8(c.stored);
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(PythonPanelSpelling(stored), wxString::FromUTF8(c.read));
+        // Saved and loaded again, the template no longer changes.
+        EXPECT_EQ(PythonPanelSpelling(PythonPanelSpelling(stored)), wxString::FromUTF8(c.read));
+    }
+}
 
 TEST(NotebookRecordDamage, PageCountBeyondTheDataRejectsTheRecord)
 {

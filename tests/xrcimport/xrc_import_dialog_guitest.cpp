@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/button.h>
+#include <wx/ribbon/bar.h>
 #include <wx/choicebk.h>
 #include <wx/choice.h>
 #include <wx/config.h>
@@ -289,6 +292,81 @@ TEST_F(XrcImportCommandTest, ShowsTheObjectAsTheToolkitBuildsItFromTheFile)
     });
 }
 
+// The preview builds what the toolkit's own program would: its aui and
+// ribbon parts too, which need handlers of their own libraries.
+TEST_F(XrcImportCommandTest, BuildsAuiAndRibbonPartsOfAFile)
+{
+    const wxString path = TempDir() + "/ribbon.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxPanel\" name=\"RibbonPanel\">"
+                                     "<object class=\"wxBoxSizer\"><object class=\"sizeritem\">"
+                                     "<object class=\"wxRibbonBar\" name=\"bar\">"
+                                     "<object class=\"page\" name=\"page\"><label>Page</label>"
+                                     "<object class=\"panel\" name=\"panel\"><label>Panel</label></object>"
+                                     "</object></object></object></object></object></resource>"));
+    const struct
+    {
+        wxString path;
+        std::function<bool(wxWindow*)> built;
+    } cases[] = {
+        {Sample("aui.xrc"), [](wxWindow* panel) { return FindBelow<wxAuiNotebook>(panel) != nullptr; }},
+        {path, [](wxWindow* panel) { return FindBelow<wxRibbonBar>(panel) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        WithImportDialog(c.path, [&](XrcImportDialog* import) {
+            import->ShowObject(0);
+            WaitForDrawn(import);
+            EXPECT_TRUE(import->ShowsLoaderBuild()) << Lines(import);
+            EXPECT_FALSE(Lines(import).Contains("no handler")) << Lines(import);
+            ASSERT_TRUE(import->PreviewPanel());
+            EXPECT_TRUE(c.built(import->PreviewPanel())) << Lines(import);
+        });
+    }
+}
+
+// The notes under a large preview stay readable: a pane of their own that
+// scrolls, every line in it whole, however long.
+TEST_F(XrcImportCommandTest, NotesScrollWithEveryLineWhole)
+{
+    const wxString unknown = "wxUnknownToThisProgram" + wxString('X', 300);
+    wxString xrc = "<resource><object class=\"wxPanel\" name=\"Notes\"><object class=\"wxBoxSizer\">";
+    for (int i = 0; i < 8; ++i)
+        xrc << "<object class=\"sizeritem\"><object class=\"wxStaticBitmap\"><bitmap>missing" << i
+            << ".png</bitmap></object></object>";
+    xrc << "<object class=\"sizeritem\"><object class=\"" << unknown << "\"/></object>";
+    xrc << "<object class=\"sizeritem\"><object class=\"wxPanel\"><size>700,600</size></object></object>";
+    xrc << "</object></object></resource>";
+    const wxString path = TempDir() + "/notes.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, xrc.utf8_string()));
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        import->ShowObject(0);
+        WaitForDrawn(import);
+        wxTextCtrl* notes = import->NotesPane();
+        ASSERT_TRUE(notes);
+        const wxString shown = notes->GetValue();
+        const wxArrayString lines = wxSplit(shown, '\n', '\0');
+        EXPECT_GT(lines.size(), 5u) << shown;
+        // Every line of the notes, the long one included, whole.
+        for (const wxString& line : import->PreviewLines())
+            EXPECT_TRUE(shown.Contains(line)) << line;
+        EXPECT_TRUE(shown.Contains(unknown)) << shown;
+        for (const wxString& line : lines)
+            EXPECT_FALSE(line.EndsWith("...")) << line;
+        // The pane lies whole inside the dialog, below the preview, and is
+        // as high as five lines and its frame: no line shows cut in half;
+        // the rest scroll.
+        const wxRect client(wxPoint(0, 0), import->GetClientSize());
+        EXPECT_TRUE(client.Contains(notes->GetRect())) << notes->GetRect().y << " " << client.height;
+        EXPECT_GE(notes->GetPosition().y, import->PreviewWindow()->GetRect().GetBottom());
+        const int lineHeight = notes->GetCharHeight();
+        EXPECT_GE(notes->GetClientSize().y, 5 * lineHeight);
+        EXPECT_LE(notes->GetClientSize().y, 5 * lineHeight + 4);
+        Screenshot(import, "-import-notes.png");
+        notes->ShowPosition(notes->GetLastPosition());
+        Screenshot(import, "-import-notes-end.png");
+    });
+}
+
 TEST_F(XrcImportCommandTest, ReadsPicturesBesideTheFileAndLeavesOutWhatIsNoPicture)
 {
     const wxString dir = TempDir() + "/pictures";
@@ -402,4 +480,24 @@ TEST_F(XrcImportCommandTest, DescribesAnObjectOfTooManyControlsInsteadOfBuilding
     });
     ASSERT_TRUE(PreviewPanel());
     EXPECT_EQ(PreviewPanel()->GetChildren().size(), limit + 1);
+}
+
+TEST_F(XrcImportCommandTest, DescribesAnObjectOfALongTextInsteadOfBuildingIt)
+{
+    // The window system lays out a label of megabytes for many seconds, in
+    // the loader's build and in the converted items alike.
+    const std::string label(3000000, 'x');
+    const wxString path = TempDir() + "/long.xrc";
+    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxPanel\" name=\"Long\"><object class=\"wxBoxSizer\">"
+                                     "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" +
+                                         label + "</label></object></object></object></object></resource>"));
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        import->ShowObject(0);
+        WaitForDrawn(import);
+        EXPECT_FALSE(import->ShowsLoaderBuild()) << Lines(import);
+        ASSERT_TRUE(import->PreviewPanel());
+        EXPECT_TRUE(import->PreviewPanel()->GetChildren().empty());
+        EXPECT_TRUE(Lines(import).Contains("too long to preview live")) << Lines(import);
+        EXPECT_TRUE(import->Shown().root) << import->Shown().refusal;
+    });
 }

@@ -72,8 +72,9 @@ TEST(XrcSource, RefusesWhatNoXrcFileNeedsWithAMessage)
     const Case cases[] = {
         {"empty", [] { return std::string(); }, "well-formed"},
         {"binary junk", [&] { return junk; }, ""},
-        {"zero bytes", [] { return std::string("<resource>\0</resource>", 22); }, "zero bytes"},
-        {"UTF-16", [] { return std::string("\xFF\xFE<\0r\0/\0>\0", 10); }, "zero bytes"},
+        // Not "holds zero bytes", which reads as an empty file.
+        {"zero bytes", [] { return std::string("<resource>\0</resource>", 22); }, "holds bytes of value zero"},
+        {"UTF-16", [] { return std::string("\xFF\xFE<\0r\0/\0>\0", 10); }, "as UTF-16 text and binary files do"},
         {"too large", [] { return Repeated("<!-- pad -->", XrcLimits::kMaxFileBytes / 12 + 2); }, "larger than"},
         {"20,000 levels", [] { return Nested("<object class=\"wxPanel\">", "</object>", 20000); }, "levels deep"},
         {"20,000 open levels", [] { return std::string("<resource>") + Repeated("<a>", 20000); }, "levels deep"},
