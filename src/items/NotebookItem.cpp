@@ -288,7 +288,12 @@ wxWindow* NotebookItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 
 // ---- New elements ------------------------------------------------------------------
 
-const NewElementDefaults NotebookItem::kNewDefaults = {"ID_NOTEBOOK", "", 200, 160, false, false};
+const NewElementDefaults NotebookItem::kNewDefaults = {
+    .idName = "ID_NOTEBOOK",
+    .style = "",
+    .width = 200, .height = 160,
+    .defaultWidth = false, .defaultHeight = false,
+};
 
 ResourceItem* NotebookItem::NewElement(const NewControlArgs& args)
 {
