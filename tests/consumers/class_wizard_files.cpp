@@ -128,7 +128,7 @@ const char* const kQuotedPython[] = {
     "import wx",
     "from demo_pnx import *",
     "",
-    "MARK = \"'''\"  # a string holding '''",
+    "MARK = \"'''\"  # a string holding three quotes",
     "QUOTE = '\"\"\"'",
     "# a comment holding \"\"\"",
     "RAW = r'C:\\\"\"\"'",
