@@ -74,7 +74,8 @@ on_display /usr/bin/python3 run.py "${tags[@]}" "${py_tags[@]}" || fail "the Pyt
 # Users' Python classes with a coroutine method and nested classes: each
 # file's own last lines check that the user's methods are still the user's.
 read -r -a py_user_tags <"$shapes/tags_py_user"
-on_display /usr/bin/python3 run.py "${py_user_tags[@]}" || fail "the users' Python classes with coroutines and nested classes do not run"
+on_display /usr/bin/python3 run.py "${py_user_tags[@]}" ||
+    fail "the users' Python classes with coroutines and nested classes do not run"
 cd "$shapes/pl" || exit 1
 on_display perl -I. run.pl "${tags[@]}" || fail "the Perl classes of the file shapes do not run"
 cd "$shapes/cs" || exit 1
