@@ -61,3 +61,106 @@ PythonLine PythonLineScanner::Next(std::string_view line)
     result.opensBlock = last == ':' && m_brackets == 0 && m_quote == 0 && !m_backslash;
     return result;
 }
+
+namespace {
+
+bool IsPythonBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\f';
+}
+
+// Letters, digits and "_"; bytes of a multi-byte UTF-8 character count as
+// letters, as Python's names may hold them.
+bool IsPythonNameByte(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
+}
+
+size_t SkipPythonBlanks(std::string_view text, size_t at)
+{
+    while (at < text.size() && IsPythonBlank(text[at]))
+        ++at;
+    return at;
+}
+
+// The keyword at `at` as a whole word followed by at least one blank: the
+// position after the blanks, or npos.
+size_t AfterKeyword(std::string_view text, size_t at, std::string_view keyword)
+{
+    if (text.substr(at, keyword.size()) != keyword)
+        return std::string_view::npos;
+    const size_t after = at + keyword.size();
+    if (after >= text.size() || !IsPythonBlank(text[after]))
+        return std::string_view::npos;
+    return SkipPythonBlanks(text, after);
+}
+
+int PythonColumns(std::string_view line)
+{
+    int columns = 0;
+    for (const char c : line) {
+        if (c == '\t')
+            columns = (columns / 8 + 1) * 8;
+        else if (c == ' ')
+            ++columns;
+        else if (c == '\f')
+            columns = 0;  // Python starts counting again after a form feed
+        else
+            break;
+    }
+    return columns;
+}
+
+}  // namespace
+
+PythonDefinition PythonDefinitionOf(std::string_view statement)
+{
+    PythonDefinition definition;
+    size_t at = SkipPythonBlanks(statement, 0);
+    PythonDefinitionKind kind = PythonDefinitionKind::Function;
+    size_t name = AfterKeyword(statement, at, "class");
+    if (name != std::string_view::npos) {
+        kind = PythonDefinitionKind::Class;
+    } else {
+        // A coroutine is a function of the class like any other.
+        const size_t afterAsync = AfterKeyword(statement, at, "async");
+        if (afterAsync != std::string_view::npos)
+            at = afterAsync;
+        name = AfterKeyword(statement, at, "def");
+    }
+    if (name == std::string_view::npos)
+        return definition;
+    size_t end = name;
+    while (end < statement.size() && IsPythonNameByte(statement[end]))
+        ++end;
+    if (end == name || (statement[name] >= '0' && statement[name] <= '9'))
+        return definition;
+    definition.kind = kind;
+    definition.name = statement.substr(name, end - name);
+    return definition;
+}
+
+PythonScopedLine PythonScopeReader::Next(std::string_view line)
+{
+    ++m_index;
+    PythonScopedLine result;
+    result.line = m_scanner.Next(line);
+    if (result.line.StartsStatement()) {
+        result.columns = PythonColumns(line);
+        // A statement no deeper than a block's head ends that block.
+        while (!m_blocks.empty() && m_blocks.back().columns >= result.columns)
+            m_blocks.pop_back();
+        for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block)
+            if (block->scope) {
+                result.scope = block->head;
+                break;
+            }
+        m_statement = {result.columns, m_index,
+                       PythonDefinitionOf(line).kind != PythonDefinitionKind::None};
+    }
+    // The head may end on a later line than it starts ("def f(a,\n b):").
+    if (result.line.opensBlock)
+        m_blocks.push_back(m_statement);
+    return result;
+}

@@ -1,5 +1,8 @@
 // Python's own line structure, read the way its tokenizer reads it: which
-// physical lines begin a statement, and which statements open a block.
+// physical lines begin a statement, which statements open a block, and
+// which class or function body holds each statement. Every reading of a
+// user's Python file goes through these, so that quotes and brackets are
+// counted in one place.
 //
 // A line that starts inside a string (triple quotes, or a quoted string
 // continued by a backslash), inside brackets, or after a backslash
@@ -9,6 +12,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 struct PythonLine
 {
@@ -39,4 +43,62 @@ private:
     char m_quote = 0;  // the open string's quote character, 0 outside strings
     bool m_triple = false;
     bool m_backslash = false;  // the last line ended in a continuation
+};
+
+// What a statement defines: "class NAME", "def NAME" or "async def NAME"
+// at its start (blanks in front aside). Decorators, assignments and other
+// statements define nothing here.
+enum class PythonDefinitionKind
+{
+    None,
+    Class,
+    Function,
+};
+
+struct PythonDefinition
+{
+    PythonDefinitionKind kind = PythonDefinitionKind::None;
+    std::string_view name;  // a view into the statement's line
+};
+
+// The statement's first line as Python reads its head.
+PythonDefinition PythonDefinitionOf(std::string_view statement);
+
+// Where a line's statement stands in the file's blocks: which class or
+// function body holds it directly. A block inside that body that is no
+// scope (if, for, while, try, with, else...) still holds its statements in
+// the same scope: a method defined under "if" is the class's all the same,
+// a method of a class nested in it is not.
+struct PythonScopedLine
+{
+    PythonLine line;
+    // Only for a line that starts a statement: the index of the line that
+    // begins the "class" or "def" whose body holds the statement, -1 at
+    // module level.
+    int scope = -1;
+    // Only for a line that starts a statement: its indentation in columns
+    // (a tab to the next multiple of eight, as Python counts).
+    int columns = 0;
+};
+
+// Reads a file's lines one by one, in their order, and tells each line's
+// scope. The blocks come from the indentation of the statements, as in
+// Python; lines inside strings, brackets and continuations don't end one.
+class PythonScopeReader
+{
+public:
+    PythonScopedLine Next(std::string_view line);
+
+private:
+    struct Block
+    {
+        int columns;  // the indentation of the statement that opens it
+        int head;     // that statement's first line
+        bool scope;   // a class or function body
+    };
+
+    PythonLineScanner m_scanner;
+    std::vector<Block> m_blocks;
+    Block m_statement{0, -1, false};  // the statement being read
+    int m_index = -1;                 // the line just read
 };

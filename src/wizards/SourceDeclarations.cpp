@@ -1,5 +1,7 @@
 #include "wizards/SourceDeclarations.h"
 
+#include "codegen/PythonLines.h"
+
 #include <cstring>
 #include <initializer_list>
 
@@ -133,30 +135,22 @@ int FindCSharpType(const SourceLines& lines, const wxString& name)
     return -1;
 }
 
-// Python: "class NAME" or "def NAME" at module level (column 0), outside
-// triple-quoted strings.
+// Python: "class NAME", "def NAME" or "async def NAME" at module level
+// (column 0). Python's own reading of the lines tells strings, comments
+// and continuations from statements.
 int FindPythonClass(const SourceLines& lines, const wxString& name)
 {
-    bool inString = false;
+    const wxScopedCharBuffer wanted = name.utf8_str();
+    const std::string_view target(wanted.data(), wanted.length());
+    PythonLineScanner scanner;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const wxString& line = lines[i];
-        if (!inString) {
-            for (const char* keyword : {"class", "def"}) {
-                const size_t length = strlen(keyword);
-                if (!line.StartsWith(keyword) || line.length() == length || !IsBlank(line[length]))
-                    continue;
-                const size_t nameAt = SkipBlanks(line, length);
-                if (WordAt(line, nameAt) == name)
-                    return static_cast<int>(i);
-            }
-        }
-        // An odd number of triple quotes on a line opens or closes a string.
-        int quotes = 0;
-        for (const char* triple : {"\"\"\"", "'''"})
-            for (size_t at = line.find(triple); at != wxString::npos; at = line.find(triple, at + 3))
-                ++quotes;
-        if (quotes % 2 == 1)
-            inString = !inString;
+        const wxScopedCharBuffer utf8 = lines[i].utf8_str();
+        const std::string_view line(utf8.data(), utf8.length());
+        if (!scanner.Next(line).StartsStatement() || IsBlank(line[0]))
+            continue;
+        const PythonDefinition definition = PythonDefinitionOf(line);
+        if (definition.kind != PythonDefinitionKind::None && definition.name == target)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -264,6 +258,18 @@ size_t SkipCSharpType(const wxString& text, size_t at)
 }
 
 }  // namespace declscan
+
+std::vector<PythonScopedLine> ReadPythonScopes(const SourceLines& lines)
+{
+    PythonScopeReader reader;
+    std::vector<PythonScopedLine> read;
+    read.reserve(lines.size());
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        read.push_back(reader.Next(std::string_view(utf8.data(), utf8.length())));
+    }
+    return read;
+}
 
 int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxString& name)
 {

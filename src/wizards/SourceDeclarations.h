@@ -10,8 +10,11 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "codegen/PythonLines.h"
 
 #include <wx/string.h>
+
+#include <vector>
 
 // The line (index) that declares a class or other type of that name at the
 // level where the class wizard puts its classes, or -1:
@@ -19,8 +22,8 @@
 //     or a template of that name ("class Other;", a forward declaration,
 //     and "class Other *p" name one without declaring it);
 //   - C#: a class, struct, interface, enum or record;
-//   - Python: a class or function at module level (a later one would
-//     replace it);
+//   - Python: a class, function or coroutine at module level (a later
+//     one would replace it), outside strings and comments;
 //   - Perl: a package, in either of its forms.
 int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxString& name);
 
@@ -36,3 +39,10 @@ wxString PerlPackageAt(const SourceLines& lines, int line);
 // for a generic method). Calls, statements and declarations of variables
 // are not heads.
 bool IsCSharpMethodHead(const wxString& line, const wxString& method);
+
+// Python's reading of a file's lines (codegen/PythonLines), one per line:
+// whether a statement starts there, its indentation and the class or
+// function whose body holds it. Every wizard reads a Python file's
+// structure through this, so that strings, comments and brackets are told
+// apart in one place.
+std::vector<PythonScopedLine> ReadPythonScopes(const SourceLines& lines);

@@ -176,13 +176,10 @@ int ClassRangeAfterClosingBrace(const SourceLines& lines, int from)
 // a string, brackets or a continuation, nor a blank or comment line.
 std::vector<bool> PythonStatementStarts(const SourceLines& lines)
 {
-    PythonLineScanner scanner;
     std::vector<bool> starts;
     starts.reserve(lines.size());
-    for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        starts.push_back(scanner.Next(std::string_view(utf8.data(), utf8.length())).StartsStatement());
-    }
+    for (const PythonScopedLine& line : ReadPythonScopes(lines))
+        starts.push_back(line.line.StartsStatement());
     return starts;
 }
 
@@ -301,7 +298,7 @@ bool IsMethodHead(CodeLanguage language, const wxString& line, const wxString& m
     text.Trim(false);
     switch (language) {
     case CodeLanguage::Python:
-        return text.StartsWith("def ") && NameCallAt(text, 4, method);
+        return false;  // by the statement's scope: FindPythonMethod
     case CodeLanguage::Perl: {
         if (!text.StartsWith("sub ") || text.compare(4, method.length(), method) != 0)
             return false;
@@ -318,6 +315,37 @@ bool IsMethodHead(CodeLanguage language, const wxString& line, const wxString& m
     return false;
 }
 
+// Whether the Python statement on the line defines a class or function
+// (def or async def) of that name.
+bool PythonDefines(const wxString& line, PythonDefinitionKind kind, const wxString& name)
+{
+    const wxScopedCharBuffer utf8 = line.utf8_str();
+    const PythonDefinition definition = PythonDefinitionOf(std::string_view(utf8.data(), utf8.length()));
+    const wxScopedCharBuffer wanted = name.utf8_str();
+    return definition.kind == kind && definition.name == std::string_view(wanted.data(), wanted.length());
+}
+
+// Python: a "def" or "async def" of that name whose statement the class's
+// own body holds (under "if" or "try" too; not in a nested class or
+// function). A coroutine can't be bound as a handler as it stands, so its
+// name is taken all the same. Without the class's head (the range is its
+// markers'), any such statement among the lines.
+int FindPythonMethod(const SourceLines& lines, const wxString& className, int first, int end,
+                     const wxString& method)
+{
+    const std::vector<PythonScopedLine> read = ReadPythonScopes(lines);
+    const bool head = read[static_cast<size_t>(first)].line.StartsStatement() &&
+                      PythonDefines(lines[static_cast<size_t>(first)], PythonDefinitionKind::Class, className);
+    for (int i = first; i < end; ++i) {
+        const PythonScopedLine& line = read[static_cast<size_t>(i)];
+        if (!line.line.StartsStatement() || (head && line.scope != first))
+            continue;
+        if (PythonDefines(lines[static_cast<size_t>(i)], PythonDefinitionKind::Function, method))
+            return i;
+    }
+    return -1;
+}
+
 int FindHeadIn(CodeLanguage language, const SourceLines& lines, const wxString& className, const wxString& method)
 {
     int first = 0;
@@ -325,12 +353,10 @@ int FindHeadIn(CodeLanguage language, const SourceLines& lines, const wxString& 
     ClassLineRange(language, lines, className, &first, &end);
     if (first < 0)
         return -1;
-    // A "def" inside a string is no method.
-    const std::vector<bool> statements =
-        language == CodeLanguage::Python ? PythonStatementStarts(lines) : std::vector<bool>();
+    if (language == CodeLanguage::Python)
+        return FindPythonMethod(lines, className, first, end, method);
     for (int i = first; i < end; ++i)
-        if ((statements.empty() || statements[static_cast<size_t>(i)]) &&
-            IsMethodHead(language, lines[static_cast<size_t>(i)], method))
+        if (IsMethodHead(language, lines[static_cast<size_t>(i)], method))
             return i;
     return -1;
 }

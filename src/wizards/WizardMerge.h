@@ -108,9 +108,10 @@ void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxStr
 
 // The line of a method of that name in the class, or -1: in C++ the
 // definition CLASS::METHOD( in the source or a declaration METHOD( among the
-// class's lines of the header; in a script a "def", "sub" or C# method head
-// among the class's lines (ClassLineRange). fileName is set to the file it
-// is in.
+// class's lines of the header; in a script a "sub" or C# method head among
+// the class's lines (ClassLineRange), in Python a "def" or "async def" that
+// the class's own body holds (not one of a nested class or function, nor
+// text in a string). fileName is set to the file it is in.
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName);
 // The message for a method that is there already.

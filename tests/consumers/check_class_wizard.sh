@@ -9,9 +9,10 @@
 # every class constructed; C# parses with mcs. Nothing may assert, log an
 # error or print a traceback, and the C++ build must be free of warnings.
 # Each file also holds a class of the user's own without markers, whose
-# name the class adder refuses; and a Perl program whose main code follows
-# the classes marker gets a class there and must still run that code in
-# package main.
+# name the class adder refuses; so does a user's Python file with quotes
+# of every kind inside its strings and comments, which gets a class and
+# runs; and a Perl program whose main code follows the classes marker gets
+# a class there and must still run that code in package main.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -75,6 +76,19 @@ if "$python" -m py_compile "$files/classes.py" 2>"$work/python.log"; then
 else
     fail "classes.py does not compile:"
     head -20 "$work/python.log"
+fi
+
+# A user's Python file with quotes inside its strings and comments: the
+# class added to it is constructed, and the file's own last line finds the
+# user's class (whose name the class adder refused) still the user's.
+if "$python" -m py_compile "$files/quoted.py" 2>"$work/quoted.log"; then
+    (cd / && on_display "$python" "$consumers/class_wizard_driver.py" "$files/quoted.py" "$files/quoted.cases") \
+        >"$work/quoted.log" 2>&1 || fail "Python, quoted.py: exit status $?"
+    clean_run "Python, quoted.py" "$work/quoted.log"
+    tail -1 "$work/quoted.log"
+else
+    fail "quoted.py does not compile:"
+    head -20 "$work/quoted.log"
 fi
 
 (cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" classes.pl perl.cases) >"$work/perl.log" 2>&1 ||

@@ -16,6 +16,10 @@
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python
 # and Perl: run, with no warning; C#: parsed).
+# Then users' Python classes holding a coroutine method (whose name the
+# wizards refuse) and a class and a function nested in the class (whose
+# methods' names the wizards add to the class all the same), run the same
+# way; the files check their own methods when they run.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -67,6 +71,11 @@ else
 fi
 cd "$shapes/py" || exit 1
 on_display /usr/bin/python3 run.py "${tags[@]}" "${py_tags[@]}" || fail "the Python classes of the file shapes do not run"
+# Users' Python classes with a coroutine method and nested classes: each
+# file's own last lines check that the user's methods are still the user's.
+read -r -a py_user_tags <"$shapes/tags_py_user"
+on_display /usr/bin/python3 run.py "${py_user_tags[@]}" ||
+    fail "the users' Python classes with coroutines and nested classes do not run"
 cd "$shapes/pl" || exit 1
 on_display perl -I. run.pl "${tags[@]}" || fail "the Perl classes of the file shapes do not run"
 cd "$shapes/cs" || exit 1

@@ -7,6 +7,9 @@
 // Beside each file a list of its classes, one "NAME KIND" line each, KIND
 // telling the drivers how to construct it: title, value, plain (parent and
 // id), position (parent, id and position) or default (no arguments).
+// Then a user's Python file with quotes inside its strings and comments
+// (quoted.py, quoted.cases), into which the class adder puts one class
+// and refuses the name of the user's own.
 // Usage: class_wizard_files DIRECTORY
 #include "items/DocumentBuilding.h"
 #include "codegen/FileWriters.h"
@@ -113,6 +116,65 @@ int Fail(const wxString& message)
 {
     fprintf(stderr, "%s\n", static_cast<const char*>(message.utf8_str()));
     return 1;
+}
+
+// A user's Python file whose strings and comments hold quotes of the other
+// kind and triple quotes, with a class of the user's own after them and
+// the name of another only inside a string: the wizard must refuse the
+// user's class (Python would silently replace it) and add the other. The
+// file's last line checks, when Python runs it, that the user's class is
+// still the user's.
+const char* const kQuotedPython[] = {
+    "import wx",
+    "from demo_pnx import *",
+    "",
+    "MARK = \"'''\"  # a string holding three quotes",
+    "QUOTE = '\"\"\"'",
+    "# a comment holding \"\"\"",
+    "RAW = r'C:\\\"\"\"'",
+    "LABEL = f\"{MARK} and {QUOTE}'''\" + rb'\"\"\"'.decode()",
+    "HELP = \"\"\"Prices: a class of '''",
+    "class Basket:",
+    "\"\"\"",
+    "",
+    "class Prices(object):",
+    "    '''The shop's prices; \"\"\" stays inside.'''",
+    "    value = 'user'",
+    "",
+    "# PNX: classes",
+    "",
+    "assert Prices.value == 'user', 'the class Prices is not the user\\'s'",
+};
+
+// Writes quoted.py with the class the wizard added, and quoted.cases; 0
+// when the wizard refused and added as it must.
+int WriteQuotedPython(const wxString& dir)
+{
+    SourceLines lines(std::begin(kQuotedPython), std::end(kQuotedPython));
+    const std::vector<ClassTarget> targets = {{MarkerFile::Python, &lines, "quoted.py"}};
+    ClassChoices prices;
+    prices.className = "Prices";
+    const ClassPlan refused = PlanClass(targets, prices);
+    if (refused.Ok() || !refused.message.StartsWith("quoted.py, line 13 already declares \"Prices\""))
+        return Fail("quoted.py: the user's class Prices was not refused: " + refused.message);
+    ClassChoices basket;
+    basket.className = "Basket";
+    basket.base = ClassBase::Panel;
+    basket.dialogFunction = "MyDialogFunc";
+    for (size_t i = 0; i < kClassOverrideCount; ++i)
+        basket.overrides[i] = true;
+    const ClassPlan plan = PlanClass(targets, basket);
+    if (!plan.Ok())
+        return Fail("quoted.py: " + plan.message);
+    lines.insert(lines.begin() + plan.insertions[0].insertAt, plan.insertions[0].lines.begin(),
+                 plan.insertions[0].lines.end());
+    if (!WriteLines(dir + "/quoted.py", lines))
+        return Fail("cannot write quoted.py");
+    wxFFile list(dir + "/quoted.cases", "wb");
+    const wxString cases = wxString("Basket ") + KindOf(CodeLanguage::Python, ClassBase::Panel, true) + "\n";
+    if (!list.IsOpened() || !list.Write(cases) || !list.Close())
+        return Fail("cannot write quoted.cases");
+    return 0;
 }
 
 }  // namespace
@@ -226,5 +288,5 @@ int main(int argc, char** argv)
                    panelPlan.insertions[0].lines.end());
     if (!WriteLines(dir + "/main_program.pl", program))
         return Fail("cannot write main_program.pl");
-    return 0;
+    return WriteQuotedPython(dir);
 }

@@ -17,6 +17,10 @@
 // members at two; C# inside a namespace. They go beside the shapes, and
 // their tags into tags_<language>.
 //
+// Then the wizards on users' Python classes with a coroutine method, and
+// with a class and a function nested in the class (tags_py_user): the
+// coroutine's name is refused, the nested methods' names are not.
+//
 // Then the wizards on users' own files in every shape: indented with tabs,
 // two or four blanks, with LF or CR LF line ends (shapes/ below the
 // directory). In each shape and language the class MyDialog as the class
@@ -799,6 +803,143 @@ bool WriteStyled(const std::string& dir)
     return true;
 }
 
+// ---- Users' Python classes with coroutines and nested classes ------------------
+
+// A user's Python class holding what only Python's own reading of its
+// blocks tells apart: a coroutine method, whose name the wizards must
+// refuse (a second method of its name would silently replace it, and a
+// coroutine can't be bound as a handler), and a class and a function
+// nested in the class, whose methods share the names the wizards add to
+// the class itself. The file's last lines check, when it runs, that the
+// user's own methods are still there and still the user's.
+struct PythonUserFileCase
+{
+    const char* tag;
+    const char* source;                // "<TAG>" stands for the tag ("@" is Python's)
+    std::vector<const char*> refused;  // names the wizards must refuse in Dlg_<TAG>
+};
+
+const PythonUserFileCase kPythonUserFiles[] = {
+    {"py_async", R"(import asyncio
+import inspect
+import wx
+from check_pnx import *
+
+# PNX: classes
+
+class Dlg_<TAG>(wx.Dialog):
+    def __init__(self, parent, id, title):
+        wx.Dialog.__init__(self, parent, id, title)
+        # PNX: dialog function MyDialogFunc for Dlg_<TAG>
+        MyDialogFunc( self, True )
+
+        # PNX: handler declarations for Dlg_<TAG>
+        self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)
+
+    async def OnBuy(self, event):
+        await asyncio.sleep(0)
+        return 'bought'
+
+    @staticmethod
+    async  def GetPrice():
+        return 3
+
+    # PNX: methods for Dlg_<TAG>
+
+    # PNX: handler implementations for Dlg_<TAG>
+
+    def OnOk(self, event):
+        event.Skip(True)
+
+
+assert inspect.iscoroutinefunction(Dlg_<TAG>.OnBuy), 'OnBuy is no longer the coroutine'
+assert asyncio.run(Dlg_<TAG>.OnBuy(None, None)) == 'bought', 'OnBuy is not the user\'s'
+assert asyncio.run(Dlg_<TAG>.GetPrice()) == 3, 'GetPrice is not the user\'s'
+)",
+     {"OnBuy", "GetPrice"}},
+    {"py_nested", R"(import wx
+from check_pnx import *
+
+# PNX: classes
+
+class Dlg_<TAG>(wx.Dialog):
+    """The shop's window; "class" and def OnSend(self) here are text."""
+
+    class Prices:
+        LABELS = {
+    'send': 'Send',
+        }
+
+        def GetEntry(self):
+            return 'prices'
+
+        def OnSend(self, event):
+            return 'prices sent'
+
+        def OnOpen(self, event): return 'prices opened'
+
+    def __init__(self, parent, id, title):
+        wx.Dialog.__init__(self, parent, id, title)
+        # PNX: dialog function MyDialogFunc for Dlg_<TAG>
+        MyDialogFunc( self, True )
+
+        # PNX: handler declarations for Dlg_<TAG>
+        self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)
+
+    def Sizes(self):
+        def OnSizeIt(event):
+            return 'inner'
+        return OnSizeIt
+
+    @property
+    def Total(self):
+        return 3
+
+    # PNX: methods for Dlg_<TAG>
+
+    # PNX: handler implementations for Dlg_<TAG>
+
+    def OnOk(self, event):
+        event.Skip(True)
+
+
+assert Dlg_<TAG>.Prices().GetEntry() == 'prices', 'the nested class lost its GetEntry'
+assert Dlg_<TAG>.Prices().OnSend(None) == 'prices sent', 'the nested class lost its OnSend'
+assert Dlg_<TAG>.Prices().OnOpen(None) == 'prices opened', 'the nested class lost its OnOpen'
+assert Dlg_<TAG>.Sizes(None)(None) == 'inner', 'the inner function changed'
+)",
+     {"Total"}},
+};
+
+// Every wizard on each file (as on the styled ones); the names the class
+// holds are refused first. The files go beside the shapes, their tags into
+// tags_py_user.
+bool WritePythonUserFiles(const std::string& dir)
+{
+    std::string tags;
+    for (const PythonUserFileCase& c : kPythonUserFiles) {
+        std::string source = c.source;
+        for (size_t at = source.find("<TAG>"); at != std::string::npos; at = source.find("<TAG>", at))
+            source.replace(at, 5, c.tag);
+        ShapedClassFiles files(CodeLanguage::Python, {{MarkerFile::Python, source}});
+        const wxString dialog = wxString("Dlg_") + c.tag;
+        for (const char* name : c.refused) {
+            const MergeTexts texts = files.Texts();
+            if (MergeHandler(texts, ShapeHandler(dialog, "wxButton", "EVT_BUTTON", "ID_SEND", name)).Ok() ||
+                MergeGetter(texts, {dialog, "wxTextCtrl", "ID_ENTRY", name, "checkPnxClass"}).Ok()) {
+                std::cout << "FAIL: " << c.tag << ": a second " << name << " was merged\n";
+                ++failures;
+            }
+        }
+        RunWizards(files, CodeLanguage::Python, c.tag);
+        if (!files.Write(dir + "/py", c.tag))
+            return false;
+        tags += std::string(tags.empty() ? "" : " ") + c.tag;
+    }
+    std::ofstream(dir + "/tags_py_user") << tags << "\n";
+    return true;
+}
+
 // The generated code the classes use, and the drivers: two windows of each
 // class ("first" and "second"); each getter must find a control of its own
 // window, and a button and a menu event on the first reach its handlers.
@@ -940,7 +1081,7 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
     const bool written = WriteCpp(dir + "/cpp") && WritePython(dir + "/py") && WritePerl(dir + "/pl") &&
                          WriteCSharp(dir + "/cs") && WriteShapes(dir + "/shapes") &&
-                         WriteStyled(dir + "/shapes");
+                         WriteStyled(dir + "/shapes") && WritePythonUserFiles(dir + "/shapes");
     if (!written)
         std::cerr << "cannot write the files\n";
     return written && failures == 0 ? 0 : 1;

@@ -470,6 +470,55 @@ TEST(ClassGenerator, RefusesANameTheFileDeclaresWithoutMarkers)
     }
 }
 
+// A user's Python file whose strings and comments hold quotes of the other
+// kind or triple quotes: the class "Other" that follows them is still seen,
+// and a name Python would silently rebind is refused. Text that only looks
+// like a class (inside a string) leaves the name free.
+TEST(ClassGenerator, RefusesAPythonNameAfterQuotesInStringsAndComments)
+{
+    struct Case
+    {
+        const char* what;
+        SourceLines lines;    // go in below "import wx"; the class marker follows them
+        const char* message;  // the start of the refusal; null: the class is added
+    };
+    const Case cases[] = {
+        {"a string holding '''", {"MARK = \"'''\"", "class Other:", "    pass"}, "tool.py, line 3 already declares"},
+        {"a comment holding \"\"\"", {"# quotes: \"\"\"", "class Other:", "    pass"}, "tool.py, line 3"},
+        {"\"\"\" inside a single-quoted string", {"QUOTE = '\"\"\"'", "class Other:", "    pass"}, "tool.py, line 3"},
+        {"an f-string holding '''", {"LABEL = f\"{QUOTE}'''\"", "class Other:", "    pass"}, "tool.py, line 3"},
+        {"a raw string ending in \\\"\"\"", {"PATH = r'C:\\\"\"\"'", "class Other:", "    pass"}, "tool.py, line 3"},
+        {"''' inside a triple-quoted string",
+         {"HELP = \"\"\"", "Use ''' here", "\"\"\"", "class Other:", "    pass"},
+         "tool.py, line 5"},
+        {"the class below a comment and a string",
+         {"# a comment's '''", "NOTE = 'the \"\"\" quote'", "class Other(wx.Panel):", "    pass"},
+         "tool.py, line 4"},
+        {"a coroutine of the name", {"async def Other(parent):", "    pass"}, "tool.py, line 2"},
+        {"a decorated class", {"@decorate", "class Other:", "    pass"}, "tool.py, line 3"},
+        {"after a bracketed continuation", {"NAMES = (", "    'a',", ")", "class Other:", "    pass"},
+         "tool.py, line 5"},
+        {"a class only inside a string", {"HELP = \"\"\"", "class Other:", "\"\"\""}, nullptr},
+        {"a class only inside a string after '''", {"MARK = \"'''\"", "HELP = '''", "class Other:", "'''"}, nullptr},
+        {"a class inside a function", {"def make():", "    class Other:", "        pass", "    return Other"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SourceLines file = {"import wx"};
+        file.insert(file.end(), c.lines.begin(), c.lines.end());
+        file.insert(file.end(), {"", "# PNX: classes", ""});
+        const std::vector<ClassTarget> targets = {{MarkerFile::Python, &file, "tool.py"}};
+        ClassChoices choices = FooDialog();
+        choices.className = "Other";
+        const ClassPlan plan = PlanClass(targets, choices);
+        if (!c.message) {
+            EXPECT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
+            continue;
+        }
+        EXPECT_TRUE(plan.insertions.empty()) << c.what;
+        EXPECT_TRUE(plan.message.StartsWith(c.message)) << c.what << ": " << plan.message;
+    }
+}
+
 // A Perl class ends by returning to the package in effect at its marker,
 // so the code below the marker runs where it did before.
 TEST(ClassGenerator, PerlClassReturnsToThePackageAroundIt)

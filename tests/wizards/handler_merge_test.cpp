@@ -434,6 +434,62 @@ TEST(CSharpExistingMethod, KnownByItsShapeModifiersOrNot)
     }
 }
 
+// ---- Methods the Python class has already ------------------------------------------
+
+// A Python method is any "def" or "async def" whose statement the class's
+// own body holds (under "if" or "try" as well): the getter and handler
+// wizards refuse a second one of its name, which would silently replace the
+// user's. A coroutine can't be bound as a handler either: its name stays
+// taken and the user chooses another. A method of a class nested in the
+// class, a function inside a method and text inside strings leave the
+// name free.
+TEST(PythonExistingMethod, KnownInTheClasssOwnBodyOnly)
+{
+    struct Case
+    {
+        std::vector<const char*> lines;  // put into MyDialog below its methods marker
+        bool taken;                      // GetGift is the class's method already
+    };
+    const Case cases[] = {
+        {{"    def GetGift(self):", "        return None"}, true},
+        {{"    async def GetGift(self, event):", "        await self.Pay()"}, true},
+        {{"    async  def  GetGift (self, event):", "        pass"}, true},
+        {{"    def GetGift(self): return None"}, true},
+        {{"    @staticmethod", "    def GetGift():", "        return None"}, true},
+        {{"    @property", "    async def GetGift(self):", "        return None"}, true},
+        {{"    if wx.Platform == '__WXMSW__':", "        def GetGift(self):", "            return None"}, true},
+        {{"    HELP = \"\"\"Send:", "press the button.", "\"\"\"", "    def GetGift(self):", "        return None"}, true},
+        {{"    MARK = \"'''\"  # a '''", "    def GetGift(self):", "        return None"}, true},
+        {{"    LABELS = {", "'a': 1,", "    }", "    def GetGift(self):", "        return None"}, true},
+        {{"    def Make(self, a,", "             b):", "        return a", "    def GetGift(self):", "        pass"}, true},
+        {{"    class Prices:", "        def Other(self):", "            pass", "    def GetGift(self):", "        pass"}, true},
+        {{"    class Inline: pass", "    def GetGift(self):", "        pass"}, true},
+        {{"    class Prices:", "        def GetGift(self):", "            return None"}, false},
+        {{"    class Prices(", "            object):", "        async def GetGift(self):", "            pass"}, false},
+        {{"    def Make(self):", "        def GetGift():", "            return None", "        return GetGift"}, false},
+        {{"    HELP = \"\"\"", "    def GetGift(self):", "    \"\"\""}, false},
+        {{"    HELP = '''\"\"\"", "    def GetGift(self):", "    '''"}, false},
+        {{"    # def GetGift(self):"}, false},
+        {{"    def GetGiftBox(self):", "        return self.GetGift()"}, false},
+        {{"    asyncdef = GetGift"}, false},
+    };
+    for (const Case& c : cases) {
+        MergeTexts texts = TextsFor(CodeLanguage::Python, HandlerMergeText::Class);
+        const auto marker = std::find_if(texts.source.begin(), texts.source.end(),
+                                         [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
+        ASSERT_NE(marker, texts.source.end());
+        texts.source.insert(marker + 2, c.lines.begin(), c.lines.end());
+        const std::string what = c.lines.size() > 1 ? std::string(c.lines[0]) + " / " + c.lines[1] : c.lines[0];
+        const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", "GetGift"));
+        const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "GetGift"));
+        EXPECT_EQ(!getter.Ok(), c.taken) << what << ": " << getter.message;
+        EXPECT_EQ(!handler.Ok(), c.taken) << what << ": " << handler.message;
+        if (c.taken) {
+            EXPECT_TRUE(getter.message.Contains("already has a method GetGift (app.src, line")) << getter.message;
+        }
+    }
+}
+
 // ---- Applying ---------------------------------------------------------------------
 
 // Two handlers in a row: the newer method stands nearer the marker, the
