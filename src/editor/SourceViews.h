@@ -28,6 +28,17 @@ struct SourceSaveOutcome
 };
 
 // What the frames ask of either view.
+// What loading a view's files came to.
+struct SourceLoadOutcome
+{
+    // Why a file could not be read or a new file starts empty, one message
+    // each.
+    std::vector<wxString> messages;
+    // A file is refused (unreadable, a folder, a coding the editor cannot
+    // read): the view holds nothing to edit and must not be shown.
+    bool refused = false;
+};
+
 class SourceView
 {
 public:
@@ -79,8 +90,7 @@ public:
     // Loads both files; a missing one starts as a new file with a skeleton.
     // An empty header path leaves the header pane unused: it stays hidden,
     // empty and unmodified, and is never saved.
-    // Returns the messages of files that could not be read.
-    std::vector<wxString> LoadFiles(const wxString& sourcePath, const wxString& headerPath);
+    SourceLoadOutcome LoadFiles(const wxString& sourcePath, const wxString& headerPath);
 
     SourceEditor* ActiveEditor() const override { return m_activeEditor; }
     SourceEditor* StatusEditor() const override;
@@ -128,7 +138,7 @@ public:
 
     // Loads the file; a missing file of the document's source entries
     // starts with its language's skeleton, any other missing file empty.
-    std::vector<wxString> LoadFile(const wxString& path);
+    SourceLoadOutcome LoadFile(const wxString& path);
     const wxString& GetFileName() const { return m_fileName; }
     SourceEditor* GetEditor() const { return m_editor; }
 

@@ -631,17 +631,19 @@ TEST_F(EditorFramesTest, ACodingTheBytesDoNotFitIsToldOnceAndTheFileSavedByteFor
     ASSERT_TRUE(frame->Save());
     EXPECT_EQ(ReadFileBytes(path), "# -*- coding: utf-8 -*-\n#s = 'caf\xC3\xA9 \xFF'\n");
 
-    // A coding the editor cannot read: refused, named, and never written.
+    // A coding the editor cannot read: refused, named, never written, and
+    // the frame is not opened.
     const wxString refused = dir + "/sjis.py";
+    ASSERT_TRUE(WriteFileBytes(refused, "# -*- coding: shift_jis -*-\n\x82\xA0\n"));
+    auto* other = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith editor - " + refused, wxPoint(120, 120),
+                                  wxSize(600, 400), wxDEFAULT_FRAME_STYLE, nullptr, CodeLanguage::Python, false);
     ExpectModal(wxOK, "declares the coding \"shift_jis\"");
-    ScriptFrame* other = OpenScript(refused, "# -*- coding: shift_jis -*-\n\x82\xA0\n", wxPoint(120, 120));
+    EXPECT_FALSE(other->LoadFile(refused));
     CheckModalExpectations();
-    other->GetView()->GetEditor()->TypeChar("x");
-    ExpectModal(wxOK, "Error writing file");
-    other->GetView()->GetEditor()->MarkDirty();
-    EXPECT_FALSE(other->Save());
+    other->Destroy();
+    PumpEvents();
     EXPECT_EQ(ReadFileBytes(refused), "# -*- coding: shift_jis -*-\n\x82\xA0\n");
-    other->GetView()->GetEditor()->DiscardEdits();
+    EXPECT_EQ(history.Index(refused), wxNOT_FOUND) << "a refused file joins no history";
 }
 
 TEST_F(EditorFramesTest, UndoBackToTheSavedTextClearsTheModifiedMark)
