@@ -159,6 +159,16 @@ void CppSourceView::OnSetFocus(wxFocusEvent& event)
     event.Skip();
 }
 
+void CppSourceView::GiveKeyboardTo(SourceEditor* editor)
+{
+    if (editor != m_headerEditor && editor != m_sourceEditor)
+        return;
+    if (editor == m_headerEditor ? m_headerHidden : m_sourceHidden)
+        return;
+    m_activeEditor = editor;
+    editor->SetFocus();
+}
+
 bool CppSourceView::HeaderHasFocus() const
 {
     return wxWindow::FindFocus() == m_headerEditor;
@@ -280,6 +290,12 @@ SourceLoadOutcome ScriptSourceView::LoadFile(const wxString& path)
     LoadOrStart(m_editor, path, skeleton ? &file : nullptr, SkeletonNames{path, wxString(), DocumentBase(m_document)},
                 errors);
     return errors;
+}
+
+void ScriptSourceView::GiveKeyboardTo(SourceEditor* editor)
+{
+    if (editor == m_editor)
+        m_editor->SetFocus();
 }
 
 bool ScriptSourceView::IsModified() const

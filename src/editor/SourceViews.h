@@ -61,6 +61,13 @@ public:
     // The resource document whose classes the code wizards work on; null
     // for a file opened on its own.
     virtual ResourceDocument* GetDocument() const = 0;
+    // Every editor of the view, in the order the panes stand (a C++ view:
+    // the header, then the source).
+    virtual std::vector<SourceEditor*> Editors() const = 0;
+    // The editor where the program put the caret for the user to go on
+    // typing becomes the one worked in and gets the keyboard (unless its
+    // pane is hidden).
+    virtual void GiveKeyboardTo(SourceEditor* editor) = 0;
 
     // Forwarders to the active editor.
     void Indent();
@@ -103,6 +110,8 @@ public:
     int GetCaretLine() const override;
     wxWindow* Window() override { return this; }
     ResourceDocument* GetDocument() const override { return m_document; }
+    std::vector<SourceEditor*> Editors() const override { return {m_headerEditor, m_sourceEditor}; }
+    void GiveKeyboardTo(SourceEditor* editor) override;
 
     void SetHeaderHidden(bool hide);
     void SetSourceHidden(bool hide);
@@ -153,6 +162,8 @@ public:
     int GetCaretLine() const override;
     wxWindow* Window() override { return this; }
     ResourceDocument* GetDocument() const override { return m_document; }
+    std::vector<SourceEditor*> Editors() const override { return {m_editor}; }
+    void GiveKeyboardTo(SourceEditor* editor) override;
 
 private:
     wxString m_fileName;
