@@ -40,7 +40,8 @@ const CodingRow kCodings[] = {
     {SourceEncoding::Latin1, "ISO-8859-1", nullptr,
      "latin_1 8859 cp819 csisolatin1 ibm819 iso8859 iso8859_1 iso_8859_1 iso_8859_1_1987 iso_ir_100 l1 latin latin1"},
     {SourceEncoding::Ascii, "ASCII", nullptr,
-     "ascii 646 ansi_x3.4_1968 ansi_x3.4_1986 ansi_x3_4_1968 cp367 csascii ibm367 iso646_us iso_646.irv_1991 iso_ir_6 us us_ascii"},
+     "ascii 646 ansi_x3.4_1968 ansi_x3.4_1986 ansi_x3_4_1968 cp367 csascii ibm367 iso646_us iso_646.irv_1991 "
+     "iso_ir_6 us us_ascii"},
     {SourceEncoding::Iso8859_2, "ISO-8859-2", "ISO-8859-2",
      "iso8859_2 csisolatin2 iso_8859_2 iso_8859_2_1987 iso_ir_101 l2 latin2"},
     {SourceEncoding::Iso8859_3, "ISO-8859-3", "ISO-8859-3",
@@ -241,9 +242,11 @@ bool CodingFromName(std::string_view name, SourceEncoding& encoding)
     std::string head;
     for (size_t i = 0; i < name.size() && i < 12; ++i)
         head += name[i] == '_' ? '-' : LowerAscii(name[i]);
+    // The spelling, or the spelling, "-" and anything.
     const auto is = [&](const char* spelling) {
         const size_t length = std::strlen(spelling);
-        return head == spelling || (head.compare(0, length, spelling) == 0 && head.size() > length && head[length] == '-');
+        return head == spelling ||
+               (head.compare(0, length, spelling) == 0 && head.size() > length && head[length] == '-');
     };
     if (is("utf-8")) {
         encoding = SourceEncoding::Utf8;
