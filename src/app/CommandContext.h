@@ -58,7 +58,8 @@ public:
     virtual bool SaveDocument(const wxString& newPath) = 0;
     // Asks for the path of a Save as; false when the user cancelled.
     virtual bool AskSavePath(wxString* path) = 0;
-    // Opens a text file on its own in a script editor frame.
+    // Opens a text file on its own in a script editor frame; false when the
+    // file is refused (said, and no frame opens).
     virtual bool OpenTextFile(const wxString& path) = 0;
     // The title names the file (the document's path after a load or save).
     virtual void ShowDocumentTitle(const wxString& path) = 0;

@@ -54,7 +54,11 @@ bool MainFrame::OpenTextFile(const wxString& path)
     auto* frame = new ScriptFrame(this, wxID_ANY, wxGetTranslation("Panelsmith editor - ") + path, wxPoint(50, 50),
                                   wxSize(700, 500), wxDEFAULT_FRAME_STYLE, nullptr,
                                   LanguageOfExtension(wxFileName(path).GetExt()), false);
-    frame->LoadFile(path);
+    // A refused file has been reported: no window opens for it.
+    if (!frame->LoadFile(path)) {
+        frame->Destroy();
+        return false;
+    }
     frame->Show();
     return true;
 }

@@ -146,13 +146,19 @@ void MainFrame::OpenQueuedSources()
             }
             auto* source = new SourceFrame(nullptr, wxID_ANY, title, geometry.GetPosition(), geometry.GetSize(),
                                            wxDEFAULT_FRAME_STYLE, m_document.get());
-            source->LoadFile(path, header);
+            if (!source->LoadFile(path, header)) {
+                source->Destroy();
+                continue;
+            }
             frame = source;
         } else {
             auto* script = new ScriptFrame(language.parentIsFrame ? this : nullptr, wxID_ANY, title,
                                            geometry.GetPosition(), geometry.GetSize(), wxDEFAULT_FRAME_STYLE,
                                            m_document.get(), language.language, true);
-            script->LoadFile(path);
+            if (!script->LoadFile(path)) {
+                script->Destroy();
+                continue;
+            }
             frame = script;
         }
         frame->Show();

@@ -45,8 +45,6 @@ public:
     void RecordOutside(TextChange change, const CaretState& caretBefore);
     void EndOutsideStep();
 
-    // While undo applies a step its own changes must not be recorded.
-    bool IsReplaying() const { return m_replaying; }
     // True when a change that the recorder did not make itself is to be
     // recorded as an outside change.
     bool TakesOutsideChanges() const { return !m_replaying && !InStep(); }

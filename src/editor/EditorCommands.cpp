@@ -46,7 +46,7 @@ bool WizardReady(const Context& c)
 void RunWizard(Context& c)
 {
     if (WizardReady(c))
-        c.wizard->run(c);
+        RunEditorWizard(*c.wizard, c);
 }
 
 bool HeaderShown(const Context& c)

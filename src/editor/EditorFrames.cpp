@@ -365,16 +365,20 @@ SourceFrame::SourceFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     SetView(m_view, m_view);
 }
 
-void SourceFrame::LoadFile(const wxString& sourcePath, const wxString& headerPath)
+bool SourceFrame::LoadFile(const wxString& sourcePath, const wxString& headerPath)
 {
-    std::vector<wxString> errors;
+    SourceLoadOutcome outcome;
     {
         wxBusyCursor busy;
-        errors = m_view->LoadFiles(sourcePath, headerPath);
+        outcome = m_view->LoadFiles(sourcePath, headerPath);
     }
-    ReportLoadErrors(errors);
+    ReportLoadErrors(outcome.messages);
+    // Half a pair is no pair: a refused header or source closes both.
+    if (outcome.refused)
+        return false;
     ReportLoadNotes({m_view->GetHeaderEditor(), m_view->GetSourceEditor()});
     RestoreCaret(sourcePath, true);
+    return true;
 }
 
 wxString SourceFrame::RememberedFileName() const
@@ -400,20 +404,24 @@ ScriptFrame::ScriptFrame(wxWindow* parent, wxWindowID id, const wxString& title,
 ScriptFrame::~ScriptFrame()
 {
     const EditorFrameHost& host = GetEditorFrameHost();
-    if (!m_projectFile && host.addToFileHistory && !m_view->GetFileName().empty())
+    if (!m_projectFile && !m_refused && host.addToFileHistory && !m_view->GetFileName().empty())
         host.addToFileHistory(m_view->GetFileName());
 }
 
-void ScriptFrame::LoadFile(const wxString& path)
+bool ScriptFrame::LoadFile(const wxString& path)
 {
-    std::vector<wxString> errors;
+    SourceLoadOutcome outcome;
     {
         wxBusyCursor busy;
-        errors = m_view->LoadFile(path);
+        outcome = m_view->LoadFile(path);
     }
-    ReportLoadErrors(errors);
+    ReportLoadErrors(outcome.messages);
+    m_refused = outcome.refused;
+    if (m_refused)
+        return false;
     ReportLoadNotes({m_view->GetEditor()});
     RestoreCaret(path, false);
+    return true;
 }
 
 wxString ScriptFrame::RememberedFileName() const

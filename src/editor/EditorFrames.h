@@ -167,7 +167,10 @@ public:
     SourceFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                 long style, ResourceDocument* document);
 
-    void LoadFile(const wxString& sourcePath, const wxString& headerPath);
+    // Loads both files and tells the user what went wrong. False when a
+    // file is refused: the frame holds nothing to edit, and the caller
+    // destroys it without showing it.
+    bool LoadFile(const wxString& sourcePath, const wxString& headerPath);
     CppSourceView* GetView() const { return m_view; }
 
 private:
@@ -183,7 +186,8 @@ public:
                 long style, ResourceDocument* document, EditorLanguage language, bool projectFile);
     ~ScriptFrame() override;
 
-    void LoadFile(const wxString& path);
+    // As SourceFrame::LoadFile.
+    bool LoadFile(const wxString& path);
     ScriptSourceView* GetView() const { return m_view; }
     EditorLanguage GetLanguage() const { return m_language; }
     bool IsProjectFile() const { return m_projectFile; }
@@ -195,5 +199,6 @@ private:
 
     EditorLanguage m_language;
     bool m_projectFile;
+    bool m_refused = false;  // its file was refused: the frame never opened
     ScriptSourceView* m_view;
 };

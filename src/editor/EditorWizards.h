@@ -29,6 +29,9 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
+
+class SourceEditor;
 
 using EditorWizardRun = std::function<void(EditorCommandContext&)>;
 
@@ -66,3 +69,15 @@ inline EditorWizardRow EditorWizards[] = {
 
 // The row with the command id in either frame; null when id is none.
 EditorWizardRow* EditorWizardOf(int id);
+
+// Runs the row's wizard in the frame of c. A wizard leaves the caret where
+// the user goes on typing (a new handler's body, a getter, a class); the
+// pane holding it then gets the keyboard, whichever pane the user clicked
+// in before.
+void RunEditorWizard(const EditorWizardRow& row, EditorCommandContext& c);
+
+// The editor a wizard left the caret in: of the editors whose text it
+// changed, the last in the view's order (so the source, where a handler's
+// body is, before the header, which alone gets a C++ getter). sizes holds
+// each editor's length before the run; null when it changed none.
+SourceEditor* EditorWithWizardCaret(const std::vector<SourceEditor*>& editors, const std::vector<int>& sizes);

@@ -256,6 +256,7 @@ void SourceEditor::NewFile(const wxString& path)
     m_loadNote.clear();
     m_refused = false;
     m_shape = SourceFileShape();
+    m_shape.undeclaredIsUtf8 = m_language == CodeLanguage::Python;
     // Whatever appears at the path before the first save is somebody
     // else's file: saving over it asks first.
     m_stamp = FileStamp();
@@ -281,6 +282,7 @@ bool SourceEditor::LoadFile(const wxString& path)
     if (result == SourceReadResult::Read)
         decoded = DecodeSourceBytes(std::move(bytes));
     m_shape = decoded.shape;
+    m_shape.undeclaredIsUtf8 = m_language == CodeLanguage::Python;
     m_loadNote = decoded.note;
     ReplaceAllText(decoded.text);
     m_history.MarkSaved();
@@ -325,6 +327,7 @@ bool SourceEditor::ReloadFile()
         return false;
     }
     m_shape = decoded.shape;
+    m_shape.undeclaredIsUtf8 = m_language == CodeLanguage::Python;
     m_loadNote = decoded.note;
     m_stamp = stamp;
     ReplaceAllText(decoded.text);

@@ -81,8 +81,6 @@ public:
         DiskCheckHold& operator=(const DiskCheckHold&) = delete;
     };
     static bool DiskChecksHeld();
-    // Counts the reloads; a search or replace that sees it change ends.
-    unsigned GetReloadCount() const { return m_reloadCount; }
     // Counts the lines coloured so far: opening or editing colours the lines
     // shown and those the edit touched, never the whole file.
     size_t GetColouredLineCount() const { return m_colouredLines; }
@@ -95,7 +93,6 @@ public:
     // next load.
     const wxString& GetLoadNote() const { return m_loadNote; }
     wxString GetFileName() const { return m_fileName; }
-    const SourceFileShape& GetFileShape() const { return m_shape; }
     EditorLanguage GetLanguage() const { return m_language; }
 
     // ---- Line interface of the code wizards --------------------------------

@@ -1,5 +1,6 @@
 #include "editor/SourceFile.h"
 
+#include "model/ByteCoding.h"
 #include "model/Latin9.h"
 
 #include <wx/intl.h>
@@ -22,50 +23,78 @@ namespace {
 constexpr std::int64_t kLargestFile = std::int64_t(1) << 30;
 
 // Every coding the editor reads: its name in messages, the name the
-// character-set converter knows it by, and the names a declaration may
-// give it, spelled as they are compared (lower case, "-" for "_" and " ").
+// system's character-set converter knows it by, and the names Python gives
+// it (its codec's module first, then the codec's aliases), spelled as
+// Python's codec registry compares them (CodecNameKey).
 struct CodingRow
 {
     SourceEncoding encoding;
     const char* name;
-    const char* charset;  // for wxCSConv; null: the editor's own table
-    const char* aliases;  // separated by spaces
+    const char* charset;  // for the system's converter; null: the editor's own table
+    const char* pythonNames;  // separated by spaces
 };
 
 const CodingRow kCodings[] = {
-    {SourceEncoding::Utf8, "UTF-8", nullptr, "utf-8 utf8 u8 utf utf8-ucs2 utf8-ucs4 cp65001"},
-    {SourceEncoding::Latin9, "ISO-8859-15", nullptr, "iso-8859-15 iso8859-15 latin-9 latin9 l9 iso-latin-9"},
+    {SourceEncoding::Utf8, "UTF-8", nullptr, "utf_8 cp65001 u8 utf utf8 utf8_ucs2 utf8_ucs4"},
+    {SourceEncoding::Latin9, "ISO-8859-15", nullptr, "iso8859_15 iso_8859_15 l9 latin9"},
     {SourceEncoding::Latin1, "ISO-8859-1", nullptr,
-     "latin-1 latin1 latin l1 iso-8859-1 iso8859-1 iso-latin-1 8859 cp819 iso-ir-100"},
-    {SourceEncoding::Ascii, "ASCII", nullptr, "ascii us-ascii 646 us iso646-us ansi-x3.4-1968"},
-    {SourceEncoding::Iso8859_2, "ISO-8859-2", "ISO-8859-2", "iso-8859-2 iso8859-2 latin2 latin-2 l2"},
-    {SourceEncoding::Iso8859_3, "ISO-8859-3", "ISO-8859-3", "iso-8859-3 iso8859-3 latin3 latin-3 l3"},
-    {SourceEncoding::Iso8859_4, "ISO-8859-4", "ISO-8859-4", "iso-8859-4 iso8859-4 latin4 latin-4 l4"},
-    {SourceEncoding::Iso8859_5, "ISO-8859-5", "ISO-8859-5", "iso-8859-5 iso8859-5 cyrillic"},
-    {SourceEncoding::Iso8859_6, "ISO-8859-6", "ISO-8859-6", "iso-8859-6 iso8859-6 arabic"},
-    {SourceEncoding::Iso8859_7, "ISO-8859-7", "ISO-8859-7", "iso-8859-7 iso8859-7 greek greek8"},
-    {SourceEncoding::Iso8859_8, "ISO-8859-8", "ISO-8859-8", "iso-8859-8 iso8859-8 hebrew"},
-    {SourceEncoding::Iso8859_9, "ISO-8859-9", "ISO-8859-9", "iso-8859-9 iso8859-9 latin5 latin-5 l5"},
-    {SourceEncoding::Iso8859_10, "ISO-8859-10", "ISO-8859-10", "iso-8859-10 iso8859-10 latin6 latin-6 l6"},
-    {SourceEncoding::Iso8859_11, "ISO-8859-11", "ISO-8859-11", "iso-8859-11 iso8859-11 thai"},
-    {SourceEncoding::Iso8859_13, "ISO-8859-13", "ISO-8859-13", "iso-8859-13 iso8859-13 latin7 latin-7 l7"},
-    {SourceEncoding::Iso8859_14, "ISO-8859-14", "ISO-8859-14", "iso-8859-14 iso8859-14 latin8 latin-8 l8"},
-    {SourceEncoding::Iso8859_16, "ISO-8859-16", "ISO-8859-16", "iso-8859-16 iso8859-16 latin10 latin-10 l10"},
-    {SourceEncoding::Cp1250, "CP1250", "CP1250", "cp1250 windows-1250 1250"},
-    {SourceEncoding::Cp1251, "CP1251", "CP1251", "cp1251 windows-1251 1251"},
-    {SourceEncoding::Cp1252, "CP1252", "CP1252", "cp1252 windows-1252 1252"},
-    {SourceEncoding::Cp1253, "CP1253", "CP1253", "cp1253 windows-1253 1253"},
-    {SourceEncoding::Cp1254, "CP1254", "CP1254", "cp1254 windows-1254 1254"},
-    {SourceEncoding::Cp1255, "CP1255", "CP1255", "cp1255 windows-1255 1255"},
-    {SourceEncoding::Cp1256, "CP1256", "CP1256", "cp1256 windows-1256 1256"},
-    {SourceEncoding::Cp1257, "CP1257", "CP1257", "cp1257 windows-1257 1257"},
-    {SourceEncoding::Cp1258, "CP1258", "CP1258", "cp1258 windows-1258 1258"},
-    {SourceEncoding::Cp437, "CP437", "CP437", "cp437 437 ibm437"},
-    {SourceEncoding::Cp850, "CP850", "CP850", "cp850 850 ibm850"},
-    {SourceEncoding::Cp852, "CP852", "CP852", "cp852 852 ibm852"},
-    {SourceEncoding::Cp866, "CP866", "CP866", "cp866 866 ibm866"},
-    {SourceEncoding::Koi8R, "KOI8-R", "KOI8-R", "koi8-r"},
-    {SourceEncoding::Koi8U, "KOI8-U", "KOI8-U", "koi8-u"},
+     "latin_1 8859 cp819 csisolatin1 ibm819 iso8859 iso8859_1 iso_8859_1 iso_8859_1_1987 iso_ir_100 l1 latin latin1"},
+    {SourceEncoding::Ascii, "ASCII", nullptr,
+     "ascii 646 ansi_x3.4_1968 ansi_x3.4_1986 ansi_x3_4_1968 cp367 csascii ibm367 iso646_us iso_646.irv_1991 "
+     "iso_ir_6 us us_ascii"},
+    {SourceEncoding::Iso8859_2, "ISO-8859-2", "ISO-8859-2",
+     "iso8859_2 csisolatin2 iso_8859_2 iso_8859_2_1987 iso_ir_101 l2 latin2"},
+    {SourceEncoding::Iso8859_3, "ISO-8859-3", "ISO-8859-3",
+     "iso8859_3 csisolatin3 iso_8859_3 iso_8859_3_1988 iso_ir_109 l3 latin3"},
+    {SourceEncoding::Iso8859_4, "ISO-8859-4", "ISO-8859-4",
+     "iso8859_4 csisolatin4 iso_8859_4 iso_8859_4_1988 iso_ir_110 l4 latin4"},
+    {SourceEncoding::Iso8859_5, "ISO-8859-5", "ISO-8859-5",
+     "iso8859_5 csisolatincyrillic cyrillic iso_8859_5 iso_8859_5_1988 iso_ir_144"},
+    {SourceEncoding::Iso8859_6, "ISO-8859-6", "ISO-8859-6",
+     "iso8859_6 arabic asmo_708 csisolatinarabic ecma_114 iso_8859_6 iso_8859_6_1987 iso_ir_127"},
+    {SourceEncoding::Iso8859_7, "ISO-8859-7", "ISO-8859-7",
+     "iso8859_7 csisolatingreek ecma_118 elot_928 greek greek8 iso_8859_7 iso_8859_7_1987 iso_ir_126"},
+    {SourceEncoding::Iso8859_8, "ISO-8859-8", "ISO-8859-8",
+     "iso8859_8 csisolatinhebrew hebrew iso_8859_8 iso_8859_8_1988 iso_ir_138"},
+    {SourceEncoding::Iso8859_9, "ISO-8859-9", "ISO-8859-9",
+     "iso8859_9 csisolatin5 iso_8859_9 iso_8859_9_1989 iso_ir_148 l5 latin5"},
+    {SourceEncoding::Iso8859_10, "ISO-8859-10", "ISO-8859-10",
+     "iso8859_10 csisolatin6 iso_8859_10 iso_8859_10_1992 iso_ir_157 l6 latin6"},
+    {SourceEncoding::Iso8859_11, "ISO-8859-11", "ISO-8859-11", "iso8859_11 iso_8859_11 iso_8859_11_2001 thai"},
+    {SourceEncoding::Iso8859_13, "ISO-8859-13", "ISO-8859-13", "iso8859_13 iso_8859_13 l7 latin7"},
+    {SourceEncoding::Iso8859_14, "ISO-8859-14", "ISO-8859-14",
+     "iso8859_14 iso_8859_14 iso_8859_14_1998 iso_celtic iso_ir_199 l8 latin8"},
+    {SourceEncoding::Iso8859_16, "ISO-8859-16", "ISO-8859-16",
+     "iso8859_16 iso_8859_16 iso_8859_16_2001 iso_ir_226 l10 latin10"},
+    {SourceEncoding::Cp1250, "CP1250", "CP1250", "cp1250 1250 windows_1250"},
+    {SourceEncoding::Cp1251, "CP1251", "CP1251", "cp1251 1251 windows_1251"},
+    {SourceEncoding::Cp1252, "CP1252", "CP1252", "cp1252 1252 windows_1252"},
+    {SourceEncoding::Cp1253, "CP1253", "CP1253", "cp1253 1253 windows_1253"},
+    {SourceEncoding::Cp1254, "CP1254", "CP1254", "cp1254 1254 windows_1254"},
+    {SourceEncoding::Cp1255, "CP1255", "CP1255", "cp1255 1255 windows_1255"},
+    {SourceEncoding::Cp1256, "CP1256", "CP1256", "cp1256 1256 windows_1256"},
+    {SourceEncoding::Cp1257, "CP1257", "CP1257", "cp1257 1257 windows_1257"},
+    {SourceEncoding::Cp1258, "CP1258", "CP1258", "cp1258 1258 windows_1258"},
+    {SourceEncoding::Cp437, "CP437", "CP437", "cp437 437 cspc8codepage437 ibm437"},
+    {SourceEncoding::Cp850, "CP850", "CP850", "cp850 850 cspc850multilingual ibm850"},
+    {SourceEncoding::Cp852, "CP852", "CP852", "cp852 852 cspcp852 ibm852"},
+    {SourceEncoding::Cp866, "CP866", "CP866", "cp866 866 csibm866 ibm866"},
+    {SourceEncoding::Koi8R, "KOI8-R", "KOI8-R", "koi8_r cskoi8r"},
+    {SourceEncoding::Koi8U, "KOI8-U", "KOI8-U", "koi8_u"},
+    {SourceEncoding::Cp874, "CP874", "CP874", "cp874"},
+    {SourceEncoding::MacRoman, "MAC-ROMAN", "MACINTOSH", "mac_roman macintosh macroman"},
+};
+
+// Bytes the system's converter reads otherwise than Python's codec: the
+// editor reads a file as Python will.
+const struct
+{
+    SourceEncoding encoding;
+    unsigned char byte;
+    char32_t codePoint;
+} kPythonBytes[] = {
+    {SourceEncoding::MacRoman, 0xC6, 0x2206},  // INCREMENT, not GREEK CAPITAL LETTER DELTA
+    {SourceEncoding::MacRoman, 0xF0, 0xF8FF},  // the private-use Apple logo Python gives
 };
 
 const CodingRow& RowOf(SourceEncoding encoding)
@@ -77,25 +106,25 @@ const CodingRow& RowOf(SourceEncoding encoding)
 }
 
 // The code point of every byte of a one-byte encoding (kNoCodePoint for a
-// byte the coding leaves undefined), and the byte of every code point it
-// holds.
-constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
-
+// byte the coding leaves undefined) and its UTF-8 form, and the byte of
+// every code point it holds.
 struct ByteCodecTable
 {
-    std::array<char32_t, 256> codePoint{};
+    ByteCodePoints codePoint{};
+    std::array<std::string, 256> utf8;
     // Bytes of the code points below 256 (-1 for none), then the others.
     std::array<int, 256> lowByte{};
     std::vector<std::pair<char32_t, unsigned char>> highBytes;  // sorted
 
-    template <class Decode>
-    void Fill(Decode decode)
+    void Fill(const ByteCodePoints& codePoints)
     {
+        codePoint = codePoints;
         lowByte.fill(-1);
         for (int b = 0; b < 256; ++b) {
-            codePoint[b] = decode(static_cast<unsigned char>(b));
             if (codePoint[b] == kNoCodePoint)
                 continue;
+            const wchar_t wide = static_cast<wchar_t>(codePoint[b]);
+            utf8[b] = b == 0 ? std::string(1, '\0') : std::string(wxConvUTF8.cWC2MB(&wide, 1, nullptr).data());
             if (codePoint[b] < 256) {
                 if (lowByte[codePoint[b]] < 0)
                     lowByte[codePoint[b]] = b;
@@ -116,99 +145,131 @@ struct ByteCodecTable
     }
 };
 
-// ISO-8859-15 comes from the program's one codec; in ISO-8859-1 each byte
-// is its own code point; ASCII ends at 0x7F; the others come from the
-// system's converter. Null for UTF-8 and for a coding the converter
-// doesn't know.
+// The code points of a coding's bytes: ISO-8859-15 from the program's one
+// codec; in ISO-8859-1 each byte is its own code point; ASCII ends at 0x7F;
+// the others come from the system's converter. False for UTF-8 and for a
+// coding the converter doesn't know.
+bool CodePointsOf(SourceEncoding encoding, ByteCodePoints& codePoints)
+{
+    switch (encoding) {
+    case SourceEncoding::Utf8:
+        return false;
+    case SourceEncoding::Latin9:
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            codePoints[b] = static_cast<char32_t>(FromLatin9(&byte, 1)[0].GetValue());
+        }
+        return true;
+    case SourceEncoding::Latin1:
+        for (int b = 0; b < 256; ++b)
+            codePoints[b] = char32_t(b);
+        return true;
+    case SourceEncoding::Ascii:
+        for (int b = 0; b < 256; ++b)
+            codePoints[b] = b < 0x80 ? char32_t(b) : kNoCodePoint;
+        return true;
+    default:
+        break;
+    }
+    if (!ReadByteCoding(RowOf(encoding).charset, codePoints))
+        return false;
+    // A converter that decodes next to nothing is not the coding.
+    if (std::count_if(codePoints.begin() + 1, codePoints.end(), [](char32_t c) { return c != kNoCodePoint; }) < 0x7F)
+        return false;
+    for (const auto& fix : kPythonBytes)
+        if (fix.encoding == encoding)
+            codePoints[fix.byte] = fix.codePoint;
+    return true;
+}
+
+// Null for UTF-8 and for a coding the converter doesn't know.
 const ByteCodecTable* CodecTable(SourceEncoding encoding)
 {
     static std::map<SourceEncoding, std::unique_ptr<ByteCodecTable>> tables;
     const auto found = tables.find(encoding);
     if (found != tables.end())
         return found->second.get();
-    auto table = std::make_unique<ByteCodecTable>();
-    switch (encoding) {
-    case SourceEncoding::Utf8:
-        table.reset();
-        break;
-    case SourceEncoding::Latin9:
-        table->Fill([](unsigned char b) {
-            const char byte = static_cast<char>(b);
-            return static_cast<char32_t>(FromLatin9(&byte, 1)[0].GetValue());
-        });
-        break;
-    case SourceEncoding::Latin1:
-        table->Fill([](unsigned char b) { return char32_t(b); });
-        break;
-    case SourceEncoding::Ascii:
-        table->Fill([](unsigned char b) { return b < 0x80 ? char32_t(b) : kNoCodePoint; });
-        break;
-    default: {
-        wxCSConv conv(RowOf(encoding).charset);
-        if (!conv.IsOk()) {
-            table.reset();
-            break;
-        }
-        int defined = 0;
-        table->Fill([&](unsigned char b) {
-            if (b == 0)
-                return char32_t(0);
-            const char byte = static_cast<char>(b);
-            wchar_t wide[4] = {};
-            if (conv.ToWChar(wide, 4, &byte, 1) != 1)
-                return kNoCodePoint;
-            ++defined;
-            return static_cast<char32_t>(wide[0]);
-        });
-        // A converter that decodes next to nothing is not the coding.
-        if (defined < 0x7F)
-            table.reset();
-        break;
-    }
+    std::unique_ptr<ByteCodecTable> table;
+    ByteCodePoints codePoints;
+    if (CodePointsOf(encoding, codePoints)) {
+        table = std::make_unique<ByteCodecTable>();
+        table->Fill(codePoints);
     }
     const ByteCodecTable* result = table.get();
     tables.emplace(encoding, std::move(table));
     return result;
 }
 
-bool CodingFromName(std::string name, SourceEncoding& encoding)
+char LowerAscii(char c)
 {
-    for (char& c : name)
-        c = c == '_' || c == ' ' ? '-' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (const char* suffix : {"-unix", "-dos", "-mac"}) {
-        const size_t length = std::strlen(suffix);
-        if (name.size() > length && name.compare(name.size() - length, length, suffix) == 0) {
-            name.resize(name.size() - length);
-            break;
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsAsciiAlnum(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// A codec name as Python's registry compares it: lower case, each run of
+// characters other than letters, digits and "." one "_", none at the ends
+// ("--Latin-1--" is "latin_1").
+std::string CodecNameKey(std::string_view name)
+{
+    std::string key;
+    bool punctuation = false;
+    for (char c : name) {
+        if (IsAsciiAlnum(c) || c == '.') {
+            if (punctuation && !key.empty())
+                key += '_';
+            key += LowerAscii(c);
+            punctuation = false;
+        } else {
+            punctuation = true;
         }
     }
-    // Python reads "utf-8-..." as UTF-8 and "latin-1-...", "iso-8859-1-...",
-    // "iso-latin-1-..." as ISO-8859-1.
-    const struct
-    {
-        const char* prefix;
-        SourceEncoding encoding;
-    } prefixes[] = {{"utf-8-", SourceEncoding::Utf8},
-                    {"latin-1-", SourceEncoding::Latin1},
-                    {"iso-8859-1-", SourceEncoding::Latin1},
-                    {"iso-latin-1-", SourceEncoding::Latin1}};
-    for (const auto& p : prefixes) {
-        if (name.compare(0, std::strlen(p.prefix), p.prefix) == 0) {
-            encoding = p.encoding;
-            return true;
-        }
+    return key;
+}
+
+// The coding a declaration names, found as Python finds it. Its tokenizer
+// reads the first 12 characters, in lower case with "_" as "-": "utf-8",
+// "latin-1", "iso-8859-1", "iso-latin-1", and those followed by "-" and
+// anything, are UTF-8 and ISO-8859-1. Any other name goes to the codec
+// registry: an alias of a codec (also with "." as "_"), or a codec's own
+// module name. False when Python knows no such coding or the editor can't
+// read it.
+bool CodingFromName(std::string_view name, SourceEncoding& encoding)
+{
+    std::string head;
+    for (size_t i = 0; i < name.size() && i < 12; ++i)
+        head += name[i] == '_' ? '-' : LowerAscii(name[i]);
+    // The spelling, or the spelling, "-" and anything.
+    const auto is = [&](const char* spelling) {
+        const size_t length = std::strlen(spelling);
+        return head == spelling ||
+               (head.compare(0, length, spelling) == 0 && head.size() > length && head[length] == '-');
+    };
+    if (is("utf-8")) {
+        encoding = SourceEncoding::Utf8;
+        return true;
     }
+    if (is("latin-1") || is("iso-8859-1") || is("iso-latin-1")) {
+        encoding = SourceEncoding::Latin1;
+        return true;
+    }
+    const std::string key = CodecNameKey(name);
+    std::string undotted = key;
+    std::replace(undotted.begin(), undotted.end(), '.', '_');
     for (const CodingRow& row : kCodings) {
-        std::string_view aliases = row.aliases;
-        while (!aliases.empty()) {
-            const size_t space = aliases.find(' ');
-            if (aliases.substr(0, space) == name) {
+        std::string_view names = row.pythonNames;
+        for (bool module = true; !names.empty(); module = false) {
+            const size_t space = names.find(' ');
+            const std::string_view spelling = names.substr(0, space);
+            // Only an alias is also looked up with "." as "_".
+            if (spelling == key || (!module && spelling == undotted)) {
                 encoding = row.encoding;
                 return row.encoding == SourceEncoding::Utf8 || CodecTable(row.encoding);
             }
-            if (space == std::string_view::npos)
-                break;
-            aliases.remove_prefix(space + 1);
+            names.remove_prefix(space == std::string_view::npos ? names.size() : space + 1);
         }
     }
     return false;
@@ -264,36 +325,17 @@ bool IsBlankOrCommentLine(std::string_view line)
     return i >= line.size() || line[i] == '#';
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The length of the valid UTF-8 sequence at i, or 0. Overlong forms,
-// surrogates and code points above U+10FFFF are not valid.
-size_t Utf8SequenceAt(std::string_view s, size_t i, char32_t* codePoint = nullptr)
+// surrogates and code points above U+10FFFF are not valid: the toolkit's
+// converter takes all three, Python refuses them.
+size_t Utf8SequenceAt(std::string_view s, size_t i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char b0 = byte(i);
     size_t length;
     char32_t c;
     if (b0 < 0x80) {
-        length = 1;
-        c = b0;
+        return 1;
     } else if (b0 >= 0xC2 && b0 <= 0xDF) {
         length = 2;
         c = b0 & 0x1F;
@@ -315,22 +357,7 @@ size_t Utf8SequenceAt(std::string_view s, size_t i, char32_t* codePoint = nullpt
     }
     if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)))
         return 0;
-    if (codePoint)
-        *codePoint = c;
     return length;
-}
-
-// The 1-based line of a byte position (CR LF counts as one line end).
-int LineNumberAt(std::string_view text, size_t pos)
-{
-    int line = 1;
-    for (size_t i = 0; i < pos; ++i) {
-        if (text[i] == '\r' && i + 1 < pos && text[i + 1] == '\n')
-            ++i;
-        if (text[i] == '\r' || text[i] == '\n')
-            ++line;
-    }
-    return line;
 }
 
 bool StatPath(const wxString& path, FileStamp& stamp, int* error, bool* regular)
@@ -375,14 +402,6 @@ DeclaredCoding FindDeclaredCoding(std::string_view text)
         text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
     }
     return coding;
-}
-
-bool DeclaredSourceEncoding(std::string_view text, SourceEncoding& encoding)
-{
-    const DeclaredCoding coding = FindDeclaredCoding(text);
-    if (coding.known)
-        encoding = coding.encoding;
-    return coding.known;
 }
 
 bool IsValidUtf8(std::string_view bytes)
@@ -477,19 +496,29 @@ DecodedSource DecodeSourceBytes(std::string bytes)
     }
     decoded.text.reserve(bytes.size() + bytes.size() / 8);
     for (char b : bytes)
-        AppendUtf8(decoded.text, table->codePoint[static_cast<unsigned char>(b)]);
+        decoded.text += table->utf8[static_cast<unsigned char>(b)];
     return decoded;
+}
+
+// The coding the text is saved in: the one it was read in, unless the user
+// declared another.
+static SourceEncoding SavedSourceEncoding(std::string_view text, const SourceFileShape& shape)
+{
+    const DeclaredCoding declared = FindDeclaredCoding(text);
+    if (declared.known && declared.encoding != shape.declared.value_or(shape.encoding))
+        return declared.encoding;
+    // Python reads a file without a declaration as UTF-8: one whose
+    // declaration the user took out goes on running.
+    if (!declared.declared && shape.declared && shape.undeclaredIsUtf8)
+        return SourceEncoding::Utf8;
+    return shape.encoding;
 }
 
 bool EncodeSourceText(std::string_view text, const SourceFileShape& shape, std::string& bytes, wxString* error)
 {
     bytes.clear();
     const bool addLineEnd = shape.finalLineEnd && !text.empty() && text.back() != '\n' && text.back() != '\r';
-    // The coding the file was read in, unless the user declared another.
-    SourceEncoding encoding = shape.encoding;
-    const DeclaredCoding declared = FindDeclaredCoding(text);
-    if (declared.known && declared.encoding != shape.declared.value_or(shape.encoding))
-        encoding = declared.encoding;
+    const SourceEncoding encoding = SavedSourceEncoding(text, shape);
     const ByteCodecTable* table = CodecTable(encoding);
     if (!table) {
         bytes.reserve(text.size() + 5);
@@ -498,31 +527,43 @@ bool EncodeSourceText(std::string_view text, const SourceFileShape& shape, std::
         bytes += text;
     } else {
         bytes.reserve(text.size() + 2);
-        size_t i = 0;
-        while (i < text.size()) {
-            char32_t c = static_cast<unsigned char>(text[i]);
-            size_t length = 1;
-            if (c >= 0x80) {
-                length = Utf8SequenceAt(text, i, &c);
-                if (length == 0) {
-                    c = 0xFFFD;
-                    length = 1;
-                }
+        // Line by line (CR LF is one line end), each line's characters
+        // through the toolkit's converter; bytes that are no UTF-8 become
+        // characters of its private-use area, which no one-byte coding holds.
+        static const wxMBConvUTF8 lenient(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+        std::vector<wchar_t> wide;
+        int lineNumber = 1;
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find_first_of("\r\n", start);
+            end = end == std::string_view::npos ? text.size() : end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+            const std::string_view line = text.substr(start, end - start);
+            const size_t length = lenient.ToWChar(nullptr, 0, line.data(), line.size());
+            if (length == wxCONV_FAILED) {
+                wide.assign(1, wchar_t(0xFFFD));
+            } else {
+                wide.resize(length);
+                if (length > 0)
+                    lenient.ToWChar(wide.data(), wide.size(), line.data(), line.size());
             }
-            const int b = table->ByteOf(c);
-            if (b < 0) {
-                if (error) {
-                    *error = wxString::Format(
-                        _("The character '%s' (U+%04X) on line %d cannot be stored in %s, "
-                          "the encoding of this file. The file was not saved."),
-                        wxString(wxUniChar(static_cast<unsigned>(c))), static_cast<unsigned>(c),
-                        LineNumberAt(text, i), SourceEncodingName(encoding));
+            for (wchar_t w : wide) {
+                const char32_t c = static_cast<char32_t>(w);
+                const int b = table->ByteOf(c);
+                if (b < 0) {
+                    if (error) {
+                        *error = wxString::Format(
+                            _("The character '%s' (U+%04X) on line %d cannot be stored in %s, "
+                              "the encoding of this file. The file was not saved."),
+                            wxString(wxUniChar(static_cast<unsigned>(c))), static_cast<unsigned>(c), lineNumber,
+                            SourceEncodingName(encoding));
+                    }
+                    bytes.clear();
+                    return false;
                 }
-                bytes.clear();
-                return false;
+                bytes += static_cast<char>(b);
             }
-            bytes += static_cast<char>(b);
-            i += length;
+            ++lineNumber;
+            start = end;
         }
     }
     if (addLineEnd)

@@ -6,13 +6,15 @@
 // on the second when the first is blank or a comment, matching
 // "^[ \t\f]*#.*?coding[:=][ \t]*([-\w.]+)" ("# -*- coding: latin-1 -*-",
 // "# vim: set fileencoding=utf-8 :"). A declared coding the editor knows
-// (UTF-8, ASCII, the ISO-8859 family, the Windows code pages 1250-1258 and
-// a few DOS and KOI8 ones) is read as it is; one whose bytes don't fit it is
+// (UTF-8, ASCII, the ISO-8859 family, the Windows code pages 874 and
+// 1250-1258, a few DOS and KOI8 ones and Mac Roman), under any name Python
+// gives it, is read as it is; one whose bytes don't fit it is
 // read byte for byte as ISO-8859-15 and saved the same way, with a note; a
 // coding the editor cannot read is refused. Without a declaration valid
 // UTF-8 (with or without a byte order mark) stays UTF-8, anything else is
 // ISO-8859-15 byte for byte. A file is saved in the coding it was read in,
-// unless the user changes its declaration to another coding. The editor
+// unless the user changes its declaration to another coding (or takes a
+// Python file's declaration out: UTF-8 then, as Python reads it). The editor
 // holds the text as UTF-8.
 #pragma once
 
@@ -57,6 +59,8 @@ enum class SourceEncoding
     Cp866,
     Koi8R,
     Koi8U,
+    Cp874,
+    MacRoman,
 };
 
 // The name of an encoding as messages give it ("ISO-8859-15", "CP1252").
@@ -76,10 +80,6 @@ struct DeclaredCoding
 // editor's UTF-8 text: the declaration is ASCII).
 DeclaredCoding FindDeclaredCoding(std::string_view text);
 
-// The known coding the first lines declare; false when none is declared or
-// the editor does not know the coding.
-bool DeclaredSourceEncoding(std::string_view text, SourceEncoding& encoding);
-
 struct SourceFileShape
 {
     SourceEncoding encoding = SourceEncoding::Utf8;
@@ -93,6 +93,10 @@ struct SourceFileShape
     std::string lineEnd = "\n";
     // The last line ended with a line end.
     bool finalLineEnd = true;
+    // Python source: a file without a declaration is UTF-8, so one whose
+    // declaration is taken out is saved as UTF-8 (other languages keep
+    // their bytes).
+    bool undeclaredIsUtf8 = false;
 };
 
 struct DecodedSource

@@ -18,13 +18,15 @@ constexpr int kSashPosition = 150;
 // Loads path into editor; a project file that is not there yet starts as
 // the new file holding its skeleton (a script of no project starts empty).
 void LoadOrStart(SourceEditor* editor, const wxString& path, const MarkerFile* file, const SkeletonNames& names,
-                 std::vector<wxString>& errors)
+                 SourceLoadOutcome& outcome)
 {
     if (path.empty())
         return;
     if (wxFileName::Exists(path)) {
-        if (!editor->LoadFile(path))
-            errors.push_back(editor->GetLastError());
+        if (!editor->LoadFile(path)) {
+            outcome.messages.push_back(editor->GetLastError());
+            outcome.refused = true;
+        }
         return;
     }
     if (!file) {
@@ -33,7 +35,7 @@ void LoadOrStart(SourceEditor* editor, const wxString& path, const MarkerFile* f
     }
     const wxString message = StartNewSourceFile(*editor, *file, path, names);
     if (!message.empty())
-        errors.push_back(message);
+        outcome.messages.push_back(message);
 }
 
 wxString DocumentBase(const ResourceDocument* document)
@@ -130,11 +132,11 @@ CppSourceView::CppSourceView(wxWindow* parent, wxWindowID id, const wxPoint& pos
     Bind(wxEVT_SET_FOCUS, &CppSourceView::OnSetFocus, this);
 }
 
-std::vector<wxString> CppSourceView::LoadFiles(const wxString& sourcePath, const wxString& headerPath)
+SourceLoadOutcome CppSourceView::LoadFiles(const wxString& sourcePath, const wxString& headerPath)
 {
     m_sourceFileName = sourcePath;
     m_headerFileName = headerPath;
-    std::vector<wxString> errors;
+    SourceLoadOutcome errors;
     const SkeletonNames names{sourcePath, headerPath, DocumentBase(m_document)};
     const MarkerFile header = MarkerFile::CppHeader;
     const MarkerFile source = MarkerFile::CppSource;
@@ -155,6 +157,16 @@ void CppSourceView::OnSetFocus(wxFocusEvent& event)
     if (event.GetEventObject() == this && m_activeEditor && m_activeEditor->IsShown())
         m_activeEditor->SetFocus();
     event.Skip();
+}
+
+void CppSourceView::GiveKeyboardTo(SourceEditor* editor)
+{
+    if (editor != m_headerEditor && editor != m_sourceEditor)
+        return;
+    if (editor == m_headerEditor ? m_headerHidden : m_sourceHidden)
+        return;
+    m_activeEditor = editor;
+    editor->SetFocus();
 }
 
 bool CppSourceView::HeaderHasFocus() const
@@ -268,16 +280,22 @@ ScriptSourceView::ScriptSourceView(wxWindow* parent, wxWindowID id, const wxPoin
     Layout();
 }
 
-std::vector<wxString> ScriptSourceView::LoadFile(const wxString& path)
+SourceLoadOutcome ScriptSourceView::LoadFile(const wxString& path)
 {
     m_fileName = path;
-    std::vector<wxString> errors;
+    SourceLoadOutcome errors;
     // A script language's entry starts with its skeleton; C++ has its own frame.
     const bool skeleton = m_projectFile && m_language && *m_language != CodeLanguage::Cpp;
     MarkerFile file = skeleton ? ScriptMarkerFile(*m_language) : MarkerFile::Perl;
     LoadOrStart(m_editor, path, skeleton ? &file : nullptr, SkeletonNames{path, wxString(), DocumentBase(m_document)},
                 errors);
     return errors;
+}
+
+void ScriptSourceView::GiveKeyboardTo(SourceEditor* editor)
+{
+    if (editor == m_editor)
+        m_editor->SetFocus();
 }
 
 bool ScriptSourceView::IsModified() const

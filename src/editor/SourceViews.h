@@ -28,6 +28,17 @@ struct SourceSaveOutcome
 };
 
 // What the frames ask of either view.
+// What loading a view's files came to.
+struct SourceLoadOutcome
+{
+    // Why a file could not be read or a new file starts empty, one message
+    // each.
+    std::vector<wxString> messages;
+    // A file is refused (unreadable, a folder, a coding the editor cannot
+    // read): the view holds nothing to edit and must not be shown.
+    bool refused = false;
+};
+
 class SourceView
 {
 public:
@@ -50,6 +61,13 @@ public:
     // The resource document whose classes the code wizards work on; null
     // for a file opened on its own.
     virtual ResourceDocument* GetDocument() const = 0;
+    // Every editor of the view, in the order the panes stand (a C++ view:
+    // the header, then the source).
+    virtual std::vector<SourceEditor*> Editors() const = 0;
+    // The editor where the program put the caret for the user to go on
+    // typing becomes the one worked in and gets the keyboard (unless its
+    // pane is hidden).
+    virtual void GiveKeyboardTo(SourceEditor* editor) = 0;
 
     // Forwarders to the active editor.
     void Indent();
@@ -79,8 +97,7 @@ public:
     // Loads both files; a missing one starts as a new file with a skeleton.
     // An empty header path leaves the header pane unused: it stays hidden,
     // empty and unmodified, and is never saved.
-    // Returns the messages of files that could not be read.
-    std::vector<wxString> LoadFiles(const wxString& sourcePath, const wxString& headerPath);
+    SourceLoadOutcome LoadFiles(const wxString& sourcePath, const wxString& headerPath);
 
     SourceEditor* ActiveEditor() const override { return m_activeEditor; }
     SourceEditor* StatusEditor() const override;
@@ -93,6 +110,8 @@ public:
     int GetCaretLine() const override;
     wxWindow* Window() override { return this; }
     ResourceDocument* GetDocument() const override { return m_document; }
+    std::vector<SourceEditor*> Editors() const override { return {m_headerEditor, m_sourceEditor}; }
+    void GiveKeyboardTo(SourceEditor* editor) override;
 
     void SetHeaderHidden(bool hide);
     void SetSourceHidden(bool hide);
@@ -128,7 +147,7 @@ public:
 
     // Loads the file; a missing file of the document's source entries
     // starts with its language's skeleton, any other missing file empty.
-    std::vector<wxString> LoadFile(const wxString& path);
+    SourceLoadOutcome LoadFile(const wxString& path);
     const wxString& GetFileName() const { return m_fileName; }
     SourceEditor* GetEditor() const { return m_editor; }
 
@@ -143,6 +162,8 @@ public:
     int GetCaretLine() const override;
     wxWindow* Window() override { return this; }
     ResourceDocument* GetDocument() const override { return m_document; }
+    std::vector<SourceEditor*> Editors() const override { return {m_editor}; }
+    void GiveKeyboardTo(SourceEditor* editor) override;
 
 private:
     wxString m_fileName;

@@ -1,9 +1,9 @@
 #include "xrcimport/XrcXmlReader.h"
 
+#include "model/ByteCoding.h"
 #include "xrcimport/XrcSource.h"
 
 #include <wx/intl.h>
-#include <wx/strconv.h>
 #include <wx/xml/xml.h>
 
 #include <expat.h>
@@ -135,16 +135,11 @@ void XMLCALL LinearXmlInstruction(void* data, const XML_Char* target, const XML_
 // define cannot be read.
 int XMLCALL LinearXmlUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
 {
-    wxCSConv conversion(wxString::FromUTF8(name));
-    if (!conversion.IsOk())
+    ByteCodePoints codePoints;
+    if (!ReadByteCoding(wxString::FromUTF8(name), codePoints))
         return XML_STATUS_ERROR;
-    info->map[0] = 0;
-    for (int byte = 1; byte < 256; ++byte) {
-        const char bytes[2] = {static_cast<char>(byte), '\0'};
-        wchar_t wide[4] = {0, 0, 0, 0};
-        const size_t length = conversion.ToWChar(wide, 4, bytes, 1);
-        info->map[byte] = length == 1 || (length == 2 && wide[1] == 0) ? static_cast<int>(wide[0]) : -1;
-    }
+    for (int byte = 0; byte < 256; ++byte)
+        info->map[byte] = codePoints[byte] == kNoCodePoint ? -1 : static_cast<int>(codePoints[byte]);
     info->data = nullptr;
     info->convert = nullptr;
     info->release = nullptr;

@@ -21,6 +21,10 @@
 #include <wx/filename.h>
 #include <wx/treectrl.h>
 
+#include <functional>
+
+#include <unistd.h>
+
 namespace {
 
 class EditorFramesAppTest : public FrameFixture
@@ -145,4 +149,72 @@ TEST_F(EditorFramesAppTest, ASourceEntryOpensWhereItsFrameWasLeft)
     const int open = OpenEditorFrameCount;
     Run(CmdEditCppSource);
     EXPECT_EQ(OpenEditorFrameCount, open);
+}
+
+// A file the editor refuses is said once, and no frame opens for it: not on
+// its own, not as a source entry, and no half of a C++ pair either.
+TEST_F(EditorFramesAppTest, ARefusedFileOpensNoFrame)
+{
+    ResourceDocument* doc = frame->GetDocument();
+    doc->path = dir + "/shop.pnx";
+    doc->unnamed = false;
+    // Beyond the editor's size limit, without taking the room.
+    const auto tooLarge = [](const wxString& path) {
+        return WriteFileBytes(path, "int a;\n") && truncate(path.fn_str(), off_t(1) << 31) == 0;
+    };
+    const auto folder = [](const wxString& path) { return wxFileName::Mkdir(path); };
+    const auto text = [](const std::string& bytes) {
+        return [bytes](const wxString& path) { return WriteFileBytes(path, bytes); };
+    };
+    struct Row
+    {
+        const char* kind;
+        const char* file;    // opened as text, or the source of an entry
+        const char* header;  // a C++ entry's header (null: a Python entry, or opened as text)
+        bool entry;
+        std::function<bool(const wxString&)> makeFile;
+        std::function<bool(const wxString&)> makeHeader;
+        const char* said;  // in the refusal box
+    } rows[] = {
+        {"a coding the editor cannot read", "sjis.py", nullptr, false, text("# -*- coding: shift_jis -*-\n\x82\xA0\n"),
+         nullptr, "declares the coding \"shift_jis\""},
+        {"an unknown coding name", "klingon.pl", nullptr, false, text("# coding: klingon\nprint 1;\n"), nullptr,
+         "declares the coding \"klingon\""},
+        {"a file too large to read", "large.txt", nullptr, false, tooLarge, nullptr, "It is too large for the editor."},
+        {"a folder", "folder.cpp", nullptr, false, folder, nullptr, "It is not a regular file."},
+        {"a Python entry in a coding the editor cannot read", "entry.py", nullptr, true,
+         text("# coding: euc-jp\nx = 1\n"), nullptr, "declares the coding \"euc-jp\""},
+        {"a C++ entry whose header is a folder", "pair.cpp", "pair.h", true, text("int a;\n"), folder,
+         "It is not a regular file."},
+        {"a C++ entry whose source is too large", "big.cpp", "big.h", true, tooLarge, text("// big\n"),
+         "It is too large for the editor."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const wxString path = dir + "/" + row.file;
+        ASSERT_TRUE(row.makeFile(path));
+        if (row.header) {
+            ASSERT_TRUE(row.makeHeader(dir + "/" + row.header));
+        }
+        ExpectModal(wxOK, row.said);
+        if (!row.entry) {
+            EXPECT_FALSE(frame->OpenTextFile(path));
+        } else {
+            ResourceItem* entry = row.header ? static_cast<ResourceItem*>(doc->AddCppSource(row.file, row.header,
+                                                                                            frame->GetTreeCtrl()))
+                                             : doc->AddPythonSource(row.file, frame->GetTreeCtrl());
+            frame->GetTreeCtrl()->SelectItem(NodeOf(tree, entry));
+            Run(row.header ? CmdEditCppSource : CmdEditPythonSource);
+        }
+        PumpEvents();
+        CheckModalExpectations();
+        EXPECT_EQ(OpenFrame<EditorFrame>(), nullptr);
+        EXPECT_EQ(OpenEditorFrameCount, 0);
+        EXPECT_NE(wxConfigBase::Get()->Read("/FileHistory/First", ""), path) << "a refused file joins no history";
+    }
+    // A file the editor reads still opens.
+    const wxString readable = dir + "/latin1.py";
+    ASSERT_TRUE(WriteFileBytes(readable, "# -*- coding: latin-1 -*-\nx = '\xE9'\n"));
+    ASSERT_TRUE(frame->OpenTextFile(readable));
+    EXPECT_NE(OpenFrame<ScriptFrame>(), nullptr);
 }

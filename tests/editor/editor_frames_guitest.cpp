@@ -631,17 +631,57 @@ TEST_F(EditorFramesTest, ACodingTheBytesDoNotFitIsToldOnceAndTheFileSavedByteFor
     ASSERT_TRUE(frame->Save());
     EXPECT_EQ(ReadFileBytes(path), "# -*- coding: utf-8 -*-\n#s = 'caf\xC3\xA9 \xFF'\n");
 
-    // A coding the editor cannot read: refused, named, and never written.
+    // A coding the editor cannot read: refused, named, never written, and
+    // the frame is not opened.
     const wxString refused = dir + "/sjis.py";
+    ASSERT_TRUE(WriteFileBytes(refused, "# -*- coding: shift_jis -*-\n\x82\xA0\n"));
+    auto* other = new ScriptFrame(nullptr, wxID_ANY, "Panelsmith editor - " + refused, wxPoint(120, 120),
+                                  wxSize(600, 400), wxDEFAULT_FRAME_STYLE, nullptr, CodeLanguage::Python, false);
     ExpectModal(wxOK, "declares the coding \"shift_jis\"");
-    ScriptFrame* other = OpenScript(refused, "# -*- coding: shift_jis -*-\n\x82\xA0\n", wxPoint(120, 120));
+    EXPECT_FALSE(other->LoadFile(refused));
     CheckModalExpectations();
-    other->GetView()->GetEditor()->TypeChar("x");
-    ExpectModal(wxOK, "Error writing file");
-    other->GetView()->GetEditor()->MarkDirty();
-    EXPECT_FALSE(other->Save());
+    other->Destroy();
+    PumpEvents();
     EXPECT_EQ(ReadFileBytes(refused), "# -*- coding: shift_jis -*-\n\x82\xA0\n");
-    other->GetView()->GetEditor()->DiscardEdits();
+    EXPECT_EQ(history.Index(refused), wxNOT_FOUND) << "a refused file joins no history";
+}
+
+// The user takes a Latin-1 file's coding declaration out and saves: Python
+// reads a file without one as UTF-8, so a Python file is saved as UTF-8 and
+// runs with its text; C++ and Perl have no such rule and keep their bytes.
+TEST_F(EditorFramesTest, ADeletedCodingDeclarationSavesAPythonFileAsUtf8)
+{
+    const struct
+    {
+        const char* file;
+        CodeLanguage language;
+        std::string saved;
+    } rows[] = {
+        {"coded.py", CodeLanguage::Python, "print('caf\xC3\xA9')\n"},
+        {"coded.pl", CodeLanguage::Perl, "print('caf\xE9')\n"},
+        {"coded.cpp", CodeLanguage::Cpp, "print('caf\xE9')\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const wxString path = dir + "/" + row.file;
+        ASSERT_TRUE(WriteFileBytes(path, "# -*- coding: latin-1 -*-\nprint('caf\xE9')\n"));
+        auto* frame = new ScriptFrame(nullptr, wxID_ANY, row.file, wxPoint(50, 50), wxSize(600, 400),
+                                      wxDEFAULT_FRAME_STYLE, nullptr, row.language, false);
+        ASSERT_TRUE(frame->LoadFile(path));
+        frame->Show();
+        SourceEditor* editor = frame->GetView()->GetEditor();
+        editor->SetCaret(0, 0, false, false);
+        editor->DeleteLine();
+        ASSERT_TRUE(frame->Save());
+        EXPECT_EQ(ReadFileBytes(path), row.saved);
+        if (row.language == CodeLanguage::Python) {
+            std::string output;
+            EXPECT_EQ(RunCommand("PYTHONIOENCODING=utf-8 python3 " + ShellQuote(path), &output), 0) << output;
+            EXPECT_EQ(output, "caf\xC3\xA9\n");
+        }
+        frame->Destroy();
+        PumpEvents();
+    }
 }
 
 TEST_F(EditorFramesTest, UndoBackToTheSavedTextClearsTheModifiedMark)

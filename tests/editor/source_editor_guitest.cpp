@@ -684,7 +684,8 @@ TEST_F(SourceEditorTest, TabIndentsByTheLevelOfTheBlocks)
         editor->SetCaret(0, c.blankLine, false, false);
         wxUIActionSimulator sim;
         sim.Char(WXK_TAB);
-        ASSERT_TRUE(PumpUntil([&] { return editor->GetLineText(c.blankLine) != ""; }, 3000));
+        WaitForInputHandled();
+        ASSERT_TRUE(WaitFor([&] { return editor->GetLineText(c.blankLine) != ""; }, "the Tab key's indentation"));
         editor->TypeChar("x");
         EXPECT_EQ(std::string(editor->GetLineText(c.blankLine).utf8_str()), c.afterTab);
         ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
@@ -735,7 +736,9 @@ TEST_F(SourceEditorTest, TabAndIndentFollowTheBlockOfTheCaret)
             editor->SetCaret(0, probe.blankLine, false, false);
             wxUIActionSimulator sim;
             sim.Char(WXK_TAB);
-            ASSERT_TRUE(PumpUntil([&] { return editor->GetLineText(probe.blankLine) != ""; }, 3000));
+            WaitForInputHandled();
+            ASSERT_TRUE(
+                WaitFor([&] { return editor->GetLineText(probe.blankLine) != ""; }, "the Tab key's indentation"));
             editor->TypeChar("x");
             editor->SetCaret(0, probe.codeLine, false, false);
             editor->SetCaret(3, probe.codeLine, true, false);

@@ -242,11 +242,142 @@ TEST(SourceFile, TypedTextIsSavedInTheCodingTheFileWasReadIn)
                                   bytes, &error));
     EXPECT_TRUE(error.Contains("CP1252")) << error;
     // A coding the editor cannot read is refused, named.
-    for (const char* declared : {"# -*- coding: shift_jis -*-\n\x82\xA0\n", "#!/bin/sh\n# coding: klingon\nx\n"}) {
-        const DecodedSource refused = DecodeSourceBytes(declared);
+    const struct
+    {
+        const char* bytes;
+        const char* name;
+    } refusals[] = {{"# -*- coding: shift_jis -*-\n\x82\xA0\n", "\"shift_jis\""},
+                    {"#!/bin/sh\n# coding: klingon\nx\n", "\"klingon\""}};
+    for (const auto& row : refusals) {
+        const DecodedSource refused = DecodeSourceBytes(row.bytes);
         EXPECT_TRUE(refused.text.empty());
-        EXPECT_TRUE(refused.refusal.Contains("shift_jis") || refused.refusal.Contains("klingon")) << refused.refusal;
+        EXPECT_TRUE(refused.refusal.Contains(row.name)) << refused.refusal;
     }
+}
+
+// The names a declaration may give a coding are Python's: its codec names
+// and their aliases, compared as Python compares them, for the codings the
+// editor reads; every other name is refused. Each row was checked against
+// python3 (compiling "# -*- coding: NAME -*-").
+TEST(SourceFile, CodingNamesAreTheNamesPythonAccepts)
+{
+    struct Row
+    {
+        const char* name;
+        bool accepted;  // by the editor
+        SourceEncoding encoding;
+    };
+    const Row rows[] = {
+        {"utf-8", true, SourceEncoding::Utf8},
+        {"UTF8", true, SourceEncoding::Utf8},
+        {"u8", true, SourceEncoding::Utf8},
+        {"cp65001", true, SourceEncoding::Utf8},
+        {"utf8_ucs4", true, SourceEncoding::Utf8},
+        {"utf-8-unix", true, SourceEncoding::Utf8},  // the tokenizer reads "utf-8-..." as UTF-8
+        {"UTF_8_sig", true, SourceEncoding::Utf8},
+        {"utf8-sig", false, SourceEncoding::Utf8},
+        {"Latin_1", true, SourceEncoding::Latin1},
+        {"latin", true, SourceEncoding::Latin1},
+        {"iso-latin-1", true, SourceEncoding::Latin1},
+        {"iso-8859-1-unix", true, SourceEncoding::Latin1},
+        {"8859", true, SourceEncoding::Latin1},
+        {"csisolatin1", true, SourceEncoding::Latin1},
+        {"iso-ir-100", true, SourceEncoding::Latin1},
+        {"latin9", true, SourceEncoding::Latin9},
+        {"ISO8859_15", true, SourceEncoding::Latin9},
+        {"latin-9", false, SourceEncoding::Latin9},
+        {"iso-latin-9", false, SourceEncoding::Latin9},
+        {"iso8859.15", false, SourceEncoding::Latin9},
+        {"us-ascii", true, SourceEncoding::Ascii},
+        {"ansi_x3.4_1968", true, SourceEncoding::Ascii},
+        {"ANSI-X3.4-1968", true, SourceEncoding::Ascii},
+        {"646", true, SourceEncoding::Ascii},
+        {"latin10", true, SourceEncoding::Iso8859_16},
+        {"thai", true, SourceEncoding::Iso8859_11},
+        {"greek8", true, SourceEncoding::Iso8859_7},
+        {"iso-8859-12", false, SourceEncoding::Utf8},
+        {"cp1252", true, SourceEncoding::Cp1252},
+        {"windows-1252", true, SourceEncoding::Cp1252},
+        {"--cp1252--", true, SourceEncoding::Cp1252},
+        {"cp1252-unix", false, SourceEncoding::Cp1252},
+        {"cp1252-dos", false, SourceEncoding::Cp1252},
+        {"cp-1252", false, SourceEncoding::Cp1252},
+        {"cp1252.", false, SourceEncoding::Cp1252},
+        {"cspc8codepage437", true, SourceEncoding::Cp437},
+        {"cskoi8r", true, SourceEncoding::Koi8R},
+        {"koi8_u", true, SourceEncoding::Koi8U},
+        {"cp874", true, SourceEncoding::Cp874},
+        {"windows-874", false, SourceEncoding::Cp874},
+        {"mac-roman", true, SourceEncoding::MacRoman},
+        {"macintosh", true, SourceEncoding::MacRoman},
+        {"MacRoman", true, SourceEncoding::MacRoman},
+        {"x-mac-roman", false, SourceEncoding::MacRoman},
+        // Python reads these; the editor does not.
+        {"shift_jis", false, SourceEncoding::Utf8},
+        {"euc-jp", false, SourceEncoding::Utf8},
+        {"cp1006", false, SourceEncoding::Utf8},
+        {"klingon", false, SourceEncoding::Utf8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DeclaredCoding coding = FindDeclaredCoding(std::string("# -*- coding: ") + row.name + " -*-\n");
+        EXPECT_TRUE(coding.declared);
+        EXPECT_EQ(coding.name, row.name);
+        EXPECT_EQ(coding.known, row.accepted);
+        if (row.accepted && coding.known) {
+            EXPECT_EQ(coding.encoding, row.encoding);
+        }
+    }
+    // The new codings read their bytes as Python does (the system's
+    // converter gives Mac Roman's 0xC6 as GREEK CAPITAL LETTER DELTA).
+    EXPECT_EQ(DecodeSourceBytes("# coding: cp874\n\xA1\x80\n").text, "# coding: cp874\n\xE0\xB8\x81\xE2\x82\xAC\n");
+    EXPECT_EQ(DecodeSourceBytes("# coding: mac-roman\n\x8E\xC6\xF0\n").text,
+              "# coding: mac-roman\n\xC3\xA9\xE2\x88\x86\xEF\xA3\xBF\n");
+    std::string bytes;
+    wxString error;
+    const SourceFileShape macRoman = DecodeSourceBytes("# coding: mac-roman\n").shape;
+    EXPECT_TRUE(EncodeSourceText("# coding: mac-roman\n\xE2\x88\x86\n", macRoman, bytes, &error)) << error;
+    EXPECT_EQ(bytes, "# coding: mac-roman\n\xC6\n");
+}
+
+// Python reads a file without a coding declaration as UTF-8: a Python file
+// whose declaration the user took out is saved as UTF-8 and runs with its
+// text. C++ and Perl have no such rule: their bytes stay as they were read.
+TEST(SourceFile, APythonFileWhoseDeclarationIsTakenOutIsSavedAsUtf8)
+{
+    const std::string file = "# -*- coding: latin-1 -*-\nprint('caf\xE9 \xB0" "C')\n";
+    const struct
+    {
+        const char* language;
+        bool python;
+        std::string saved;
+    } rows[] = {
+        {"Python", true, "print('caf\xC3\xA9 \xC2\xB0" "C')\n"},
+        {"C++ or Perl", false, "print('caf\xE9 \xB0" "C')\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        DecodedSource decoded = DecodeSourceBytes(file);
+        ASSERT_EQ(decoded.shape.encoding, SourceEncoding::Latin1);
+        decoded.shape.undeclaredIsUtf8 = row.python;
+        const std::string text = decoded.text.substr(decoded.text.find('\n') + 1);
+        EXPECT_EQ(Encoded(text, decoded.shape), row.saved);
+        // The declaration kept, the file keeps its coding.
+        EXPECT_EQ(Encoded(decoded.text, decoded.shape), file);
+    }
+    // A file that never declared a coding keeps its bytes, Python or not.
+    SourceFileShape undeclared = DecodeSourceBytes("x = '\xE9'\n").shape;
+    undeclared.undeclaredIsUtf8 = true;
+    EXPECT_EQ(Encoded("x = '\xC3\xA9'\n", undeclared), "x = '\xE9'\n");
+
+    // What is saved runs with python3 and prints its text.
+    DecodedSource decoded = DecodeSourceBytes(file);
+    decoded.shape.undeclaredIsUtf8 = true;
+    const wxString script = TempDir() + "/undeclared.py";
+    ASSERT_TRUE(WriteFileBytes(script, Encoded(decoded.text.substr(decoded.text.find('\n') + 1), decoded.shape)));
+    std::string output;
+    EXPECT_EQ(RunCommand("PYTHONIOENCODING=utf-8 python3 " + ShellQuote(script), &output), 0) << output;
+    EXPECT_EQ(output, "caf\xC3\xA9 \xC2\xB0" "C\n");
 }
 
 TEST(SourceFile, ReadingTellsMissingFromUnreadable)

@@ -1,5 +1,6 @@
 // Editor frames for window tests: opened on files as the program opens them,
-// shown, and waited for until they are on the screen.
+// shown, and waited for until they are on the screen. A refused file fails
+// the running test and gives null.
 #pragma once
 
 #include "editor/SourceColouring.h"

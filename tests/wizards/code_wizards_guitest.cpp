@@ -23,6 +23,7 @@
 #include "support/TestSupport.h"
 #include "views/DialogPreviewWindow.h"
 #include "views/PreviewEventHandler.h"
+#include "wizards/ClassDialog.h"
 #include "wizards/CodeWizardCommands.h"
 #include "wizards/GetterDialog.h"
 #include "wizards/HandlerDialog.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -438,4 +440,157 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
         frame->Destroy();
         PumpEvents();
     }
+}
+
+// The user clicks in one pane of the split view, runs a wizard and types:
+// the keys (real ones, through the X server) go in at the caret the wizard
+// left, in the pane that holds it, not into the pane clicked before.
+TEST_F(CodeWizardsTest, KeysTypedAfterAWizardGoInAtItsCaret)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    const auto handler = [this](wxDialog* dialog) {
+        auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
+        if (!wizard)
+            return false;
+        wizard->SetControlType("wxButton", true);
+        wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+        wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnHdr");
+        return wizard->Add();
+    };
+    const auto menuHandler = [](wxDialog* dialog) {
+        auto* wizard = dynamic_cast<MenuHandlerDialog*>(dialog);
+        if (!wizard)
+            return false;
+        wxTreeCtrl* tree = wizard->GetTree();
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId fileMenu = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        tree->Expand(fileMenu);
+        tree->SelectItem(tree->GetFirstChild(fileMenu, cookie));
+        if (!PumpUntil([&] { return wizard->Choices().controlId == "ID_OPEN"; }))
+            return false;
+        wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnOpen");
+        return wizard->Add();
+    };
+    const auto getter = [this](wxDialog* dialog) {
+        auto* wizard = dynamic_cast<GetterDialog*>(dialog);
+        if (!wizard)
+            return false;
+        wizard->OnControlPicked(name);
+        return wizard->Choices().method == "GetName" && wizard->Add();
+    };
+    const auto newClass = [](wxDialog* dialog) {
+        auto* wizard = dynamic_cast<ClassDialog*>(dialog);
+        if (!wizard)
+            return false;
+        wizard->m_className->SetValue("MyPanel");
+        return wizard->Validate();
+    };
+    struct Row
+    {
+        const char* wizard;
+        int command;
+        bool clickHeader;    // the pane the user clicked in before
+        bool caretInHeader;  // the pane the wizard leaves the caret in
+        std::function<bool(wxDialog*)> work;
+        bool closesWithOk;
+    } rows[] = {
+        {"handler", EdAddCppHandler, true, false, handler, false},
+        {"menu handler", EdAddCppMenuHandler, true, false, menuHandler, false},
+        {"getter", EdAddCppGetter, false, true, getter, false},
+        {"class", EdAddCppClass, true, false, newClass, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.wizard);
+        SourceFrame* frame =
+            OpenCpp(FileWithClass(MarkerFile::CppSource, names), FileWithClass(MarkerFile::CppHeader, names));
+        ASSERT_NE(frame, nullptr);
+        CppSourceView* view = frame->GetView();
+        ASSERT_FALSE(view->IsHeaderHidden());
+        SourceEditor* clicked = row.clickHeader ? view->GetHeaderEditor() : view->GetSourceEditor();
+        SourceEditor* target = row.caretInHeader ? view->GetHeaderEditor() : view->GetSourceEditor();
+        WaitForDrawn(frame);
+
+        // A real click in the text of one pane.
+        wxUIActionSimulator sim;
+        const wxPoint inPane = clicked->GetScreenRect().GetPosition() + wxPoint(160, 12);
+        sim.MouseMove(inPane);
+        WaitForPointer(inPane);
+        sim.MouseClick();
+        WaitForInputHandled();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == clicked; }, "the focus in the clicked pane"));
+
+        bool worked = false;
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                if (!ShowWizard(dialog))
+                    return int(wxID_CANCEL);
+                worked = row.work(dialog);
+                return int(worked && row.closesWithOk ? wxID_OK : wxID_CANCEL);
+            },
+            row.wizard);
+        SendMenuCommand(frame, row.command);
+        CheckModalExpectations();
+        ASSERT_TRUE(worked);
+        WaitForInputHandled();
+        const int line = target->GetCaretLine();
+        const int column = target->GetCaretColumn();
+        const std::string otherBefore = Text(target == view->GetHeaderEditor() ? view->GetSourceEditor()
+                                                                                : view->GetHeaderEditor());
+        if (row.command == EdAddCppHandler)
+            ScreenshotIfAsked(frame, "split-view-after-handler-wizard");
+
+        // The pointer stays where the user clicked; the keys go to the frame.
+        sim.Text("ZZZ");
+        WaitForInputHandled();
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return Text(view->GetHeaderEditor()).find("ZZZ") != std::string::npos ||
+                       Text(view->GetSourceEditor()).find("ZZZ") != std::string::npos;
+            },
+            "the typed keys in one of the panes"));
+        EXPECT_EQ(target->GetLineText(line).Mid(static_cast<size_t>(column), 3), "ZZZ")
+            << "at the wizard's caret: " << target->GetLineText(line);
+        EXPECT_EQ(Text(target == view->GetHeaderEditor() ? view->GetSourceEditor() : view->GetHeaderEditor()),
+                  otherBefore)
+            << "nothing typed into the other pane";
+        EXPECT_EQ(wxWindow::FindFocus(), target);
+        view->GetHeaderEditor()->DiscardEdits();
+        view->GetSourceEditor()->DiscardEdits();
+        frame->Destroy();
+        PumpEvents();
+    }
+
+    // A script frame's one pane: the keys go into the new method's body.
+    const wxString path = dir + "/mydialog.py";
+    ASSERT_TRUE(WriteFileBytes(path, FileWithClass(MarkerFile::Python, {path, "", "app"})));
+    ScriptFrame* script = OpenScriptFrame(&document, "mydialog.py", path, CodeLanguage::Python, true,
+                                          wxRect(20, 20, 600, 500));
+    ASSERT_NE(script, nullptr);
+    SourceEditor* editor = script->GetView()->GetEditor();
+    WaitForDrawn(script);
+    wxUIActionSimulator sim;
+    const wxPoint inPane = editor->GetScreenRect().GetPosition() + wxPoint(160, 12);
+    sim.MouseMove(inPane);
+    WaitForPointer(inPane);
+    sim.MouseClick();
+    WaitForInputHandled();
+    bool worked = false;
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            worked = ShowWizard(dialog) && handler(dialog);
+            return int(wxID_CANCEL);
+        },
+        "Python handler wizard");
+    SendMenuCommand(script, EdAddScriptHandler);
+    CheckModalExpectations();
+    ASSERT_TRUE(worked);
+    WaitForInputHandled();
+    const int line = editor->GetCaretLine();
+    const int column = editor->GetCaretColumn();
+    sim.Text("ZZZ");
+    WaitForInputHandled();
+    ASSERT_TRUE(WaitFor([&] { return Text(editor).find("ZZZ") != std::string::npos; }, "the typed keys"));
+    EXPECT_EQ(editor->GetLineText(line).Mid(static_cast<size_t>(column), 3), "ZZZ")
+        << "in the new method's body: " << editor->GetLineText(line);
+    editor->DiscardEdits();
 }

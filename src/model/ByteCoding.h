@@ -1,0 +1,19 @@
+// One-byte codings as the system's character-set converter reads them, byte
+// by byte. The source editor and the XRC reader both build their tables of
+// such codings from here.
+#pragma once
+
+#include <wx/string.h>
+
+#include <array>
+
+// The value of a byte the coding leaves undefined.
+constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
+
+using ByteCodePoints = std::array<char32_t, 256>;
+
+// The code point of every byte of the coding the converter knows by charset
+// (byte 0 is always U+0000; kNoCodePoint for a byte that decodes to nothing
+// or to more than one character). False when the converter doesn't know the
+// coding.
+bool ReadByteCoding(const wxString& charset, ByteCodePoints& codePoints);
