@@ -215,6 +215,41 @@ int AssertsOutsideTests()
     return g_assertsOutsideTests;
 }
 
+// ---- Runs that write expected files -------------------------------------------
+
+namespace {
+
+// Whether a test of this run skipped because it wrote an expected file anew.
+bool g_expectedFilesWritten = false;
+
+class ExpectedFilesWrittenListener : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (result.skipped() && std::string(result.message()).find("was written anew") != std::string::npos)
+            g_expectedFilesWritten = true;
+    }
+};
+
+}  // namespace
+
+void WatchForExpectedFilesWritten()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ExpectedFilesWrittenListener);
+}
+
+int ExitStatusAfterTests(int result)
+{
+    const bool rewriting = getenv("PANELSMITH_UPDATE_GOLDEN") || getenv("PANELSMITH_WRITE_EXAMPLE");
+    if (result == 0 && rewriting && g_expectedFilesWritten) {
+        fprintf(stderr, "Expected files were written anew: this run checked nothing of them (exit status %d, "
+                        "skipped).\n", kExitWroteExpectedFiles);
+        return kExitWroteExpectedFiles;
+    }
+    return result;
+}
+
 // ---- Events ------------------------------------------------------------------
 
 void PumpEvents()
