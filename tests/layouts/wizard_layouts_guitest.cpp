@@ -134,7 +134,7 @@ TEST_F(WizardLayouts, ClassWizardStartsWithADialogClassAndThreeBoxesChecked)
 {
     Build(ClassDialogTable(), ClassDialogFunc);
     // Every id of the wizard names one of its controls; the check boxes
-    // are the fit, the five parts and the thirteen overrides.
+    // are the fit, the five parts and the twelve overrides.
     int boxes = 0, checked = 0;
     for (int id = ID_CLASS_NAME; id <= ID_CLASS_ON_KILL_FOCUS; ++id) {
         wxWindow* window = dialog->FindWindow(id);
@@ -144,7 +144,7 @@ TEST_F(WizardLayouts, ClassWizardStartsWithADialogClassAndThreeBoxesChecked)
             checked += check->GetValue() ? 1 : 0;
         }
     }
-    EXPECT_EQ(boxes, 19);
+    EXPECT_EQ(boxes, 18);
     EXPECT_EQ(checked, 3);
     EXPECT_TRUE(Checked(ID_CLASS_CALL_FIT));
     EXPECT_TRUE(Checked(ID_CLASS_CONSTRUCTOR));

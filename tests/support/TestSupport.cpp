@@ -379,8 +379,12 @@ void WaitForInputHandled()
     // window; handling events may send requests whose answers are events
     // again (a click that moves the focus or maps a window): round trips
     // until one brings nothing new.
+    // A program that never stops handling something (a window that
+    // repaints itself on every paint, say) fails the test after the
+    // give-up rather than going on unnoticed.
     EventCounter counter;
-    for (int round = 0; round < 20; ++round) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
+    for (int round = 0;; ++round) {
         const int before = counter.count;
         SyncDisplay();
         PumpEvents();
@@ -388,6 +392,11 @@ void WaitForInputHandled()
             WaitForFrames(ShownFrameClocks());
         else if (counter.count == before)
             return;
+        if (std::chrono::steady_clock::now() >= end) {
+            ADD_FAILURE() << "waited " << kHangMs / 1000 << " s in vain for the program to handle its input: "
+                          << round << " round trips to the X server each brought new events";
+            return;
+        }
     }
 }
 

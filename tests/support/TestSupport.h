@@ -118,7 +118,9 @@ bool WaitFor(const std::function<bool()>& condition, const std::string& what, in
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition, int milliseconds = kHangMs);
 // Waits until the X server has handled every request sent so far (simulated
 // clicks and keys among them) and the program has handled everything the
-// server sent back, with the events, idle work and deletions that caused.
+// server sent back, with the events, idle work and deletions that caused:
+// until a round trip to the server brings no new event. Fails the running
+// test when that has not come after kHangMs.
 void WaitForInputHandled();
 // After a simulated pointer move to screen: waits until the server has the
 // pointer there (at the screen's edge for a point beyond it) and the program

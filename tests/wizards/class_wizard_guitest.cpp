@@ -180,6 +180,8 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItInOneStepPerFileAndSavesIt)
                 return int(wxID_CANCEL);
             WaitForInputHandled();
             refusedWhileEmpty = dialog->IsShown();
+            if (!refusedWhileEmpty)
+                return int(wxID_CANCEL);
             wxUIActionSimulator sim;
             dialog->m_className->SetFocus();
             PumpEvents();
