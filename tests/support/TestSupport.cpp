@@ -269,8 +269,12 @@ void PumpEvents()
         bool moreIdle = wxTheApp->ProcessIdle();
         if (round >= 3 && !moreIdle)
             break;
-        if (round > 10000)
-            break;  // an idle handler that always asks for more
+        if (round > 10000) {
+            // An idle handler that always asks for more: the program never
+            // settles, and a test that goes on would check a moving target.
+            ADD_FAILURE() << "idle handlers still asked for more after " << round << " rounds of events";
+            break;
+        }
         if (round >= 3)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
