@@ -91,11 +91,16 @@ fi
 grep -v '^\[ *[0-9]*%\]' build-asan/build.log || true
 
 phase "Unit tests of the input-reading code with AddressSanitizer and UBSan (build-asan/)"
-if ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
-   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-   PANELSMITH_TEST_SOURCE="$root" \
-   build-asan/tests/input_tests --gtest_brief=1; then
+# Exit status 77: passed, but expected files were written anew (see README).
+asan_status=0
+ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+PANELSMITH_TEST_SOURCE="$root" \
+    build-asan/tests/input_tests --gtest_brief=1 || asan_status=$?
+if [ "$asan_status" -eq 0 ]; then
     echo "ASan/UBSan unit tests passed"
+elif [ "$asan_status" -eq 77 ]; then
+    echo "ASan/UBSan unit tests skipped: they wrote expected files anew"
 else
     echo "ASan/UBSan unit tests FAILED"
     status=1

@@ -409,10 +409,9 @@ TEST_F(FileCommandsTest, F1OpensTheHelpViewerOnTheProgramsBook)
     EXPECT_EQ(accel->GetKeyCode(), WXK_F1);
 
     Run(CmdHelp);
-    PumpUntil([&] { return frame->Help().GetFrame() && frame->Help().GetFrame()->IsShown(); });
+    ASSERT_TRUE(WaitFor([&] { return frame->Help().GetFrame() && frame->Help().GetFrame()->IsShown(); },
+                        "the help viewer to show"));
     wxHtmlHelpFrame* viewer = frame->Help().GetFrame();
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_TRUE(viewer->IsShown());
     viewer->Close(true);
     PumpEvents();
 }

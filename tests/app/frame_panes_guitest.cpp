@@ -30,9 +30,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
@@ -54,7 +56,7 @@ protected:
         PumpEvents();
     }
 
-    // A toolbar with a bitmap button, a separator, a toggle button and a
+    // A toolbar with a bitmap button, a spacer, a toggle button and a
     // choice; a bitmap list it uses.
     ToolBarResourceItem* AddToolBar(const wxString& name)
     {
@@ -158,10 +160,13 @@ TEST_F(FramePanesTest, SelectingAnEntryShowsItsPaneWithTheEntryLoaded)
 
     // The panes' store writes the pane into the selected entry and marks
     // the document modified without touching the status text.
+    ASSERT_NE(frame->GetStatusBar(), nullptr);
+    frame->SetStatusText("Before the store");
     static_cast<wxTextCtrl*>(menuPane->FindWindow(ID_ITEM_HELP))->ChangeValue("Leaves");
     frame->GetNodeEditors().StoreSelectedMenuEntry();
     EXPECT_EQ(quit->GetHelpText(), "Leaves");
     EXPECT_TRUE(Modified());
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Before the store");
 
     // The tree's seam stores only into the entry the pane shows.
     static_cast<wxTextCtrl*>(menuPane->FindWindow(ID_ITEM_HELP))->ChangeValue("Exits");
@@ -254,8 +259,7 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     // Exit of a test frame closes that frame only.
     wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
     toolTest->GetEventHandler()->ProcessEvent(exit);
-    PumpUntil([&] { return !toolTest; });
-    EXPECT_FALSE(toolTest);
+    ASSERT_TRUE(WaitFor([&] { return !toolTest; }, "the toolbar test frame to close on Exit"));
     EXPECT_TRUE(menuTest);
     EXPECT_TRUE(frame->IsShown());
     again->Destroy();
@@ -264,23 +268,66 @@ TEST_F(FramePanesTest, TestFramesShowTheShownResourceAndOutliveItsDeletion)
     PumpEvents();
 }
 
+namespace {
+
+// The text fields of the tool pane, with what the tool added below shows in
+// each.
+struct ToolPaneField
+{
+    int id;
+    const char* shown;
+};
+
+const ToolPaneField kToolPaneFields[] = {
+    {ID_TEXT, "Fetch"},
+    {ID_TOOL_TOOLTIP, "Fetch the mail"},
+    {ID_ITEM_HELP, "Fetches the mail from the server"},
+    {ID_ITEM_ID_NAME, "ID_FETCH"},
+};
+
+// What the pane's field shows (a text field or the identifier's combo box).
+wxString ToolPaneText(ToolPanel* pane, int id)
+{
+    wxWindow* field = pane->FindWindow(id);
+    if (auto* text = wxDynamicCast(field, wxTextCtrl))
+        return text->GetValue();
+    if (auto* combo = wxDynamicCast(field, wxComboBox))
+        return combo->GetValue();
+    ADD_FAILURE() << "the tool pane has no text field " << id;
+    return wxString();
+}
+
+}  // namespace
+
 TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
 {
     ToolBarResourceItem* toolBar = AddToolBar("MyToolBarFunc");
     auto* added = new ToolItem(toolBar, desButtonItem, "Button");
+    added->SetLabel("Fetch");
+    added->SetShortHelp("Fetch the mail");
+    added->SetLongHelp("Fetches the mail from the server");
+    added->SetIdName("ID_FETCH");
     toolBar->InsertChildInTree(added, tree, -1, nullptr);
     ASSERT_TRUE(frame->PushUndo(UndoToolAdded, added, "Add tool"));
     Select(added);
     ToolPanel* pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(pane->GetTool(), added);
+    for (const ToolPaneField& field : kToolPaneFields)
+        ASSERT_EQ(ToolPaneText(pane, field.id), wxString(field.shown)) << "the added tool is shown";
 
     frame->Undo();  // deletes the tool the pane shows
     PumpEvents();
     frame->ClearModified();
     pane = frame->GetNodeEditors().GetToolPanel();
     ASSERT_NE(pane, nullptr);
+    // The selection goes to the toolbar; the pane empties its fields rather
+    // than show a tool that has gone.
+    EXPECT_EQ(ItemOfNode(tree, tree->GetSelection()), toolBar);
     EXPECT_EQ(pane->GetTool(), nullptr);
+    for (const ToolPaneField& field : kToolPaneFields)
+        EXPECT_EQ(ToolPaneText(pane, field.id), wxString()) << field.shown << " is still shown after Undo";
+    // Typing into the empty pane changes nothing.
     const std::string before = doc->SaveToBytes();
     static_cast<wxTextCtrl*>(pane->FindWindow(ID_TEXT))->SetValue("typed after undo");
     frame->GetNodeEditors().RefreshSelectedTool();
@@ -295,4 +342,6 @@ TEST_F(FramePanesTest, UndoAndRedoLeaveNoPaneWithAToolThatHasGone)
     // shows no tool, neither the one gone nor the new one.
     EXPECT_EQ(ItemOfNode(tree, tree->GetSelection()), toolBar);
     EXPECT_EQ(pane->GetTool(), nullptr);
+    for (const ToolPaneField& field : kToolPaneFields)
+        EXPECT_NE(ToolPaneText(pane, field.id), wxString(field.shown)) << "the redone tool is shown after Redo";
 }

@@ -78,16 +78,16 @@ protected:
         PumpEvents();
         ASSERT_TRUE(tree->GetBoundingRect(NodeOf(tree, item), rect, true));
         ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
-        PumpUntil([&] { return ItemOfNode(tree, tree->GetSelection()) == item; });
-        ASSERT_EQ(ItemOfNode(tree, tree->GetSelection()), item);
+        ASSERT_TRUE(WaitFor([&] { return ItemOfNode(tree, tree->GetSelection()) == item; },
+                            "the click on its tree node to select " + item->GetName().utf8_string()));
     }
     void ClickControl(ResourceItem* item)
     {
         wxWindow* live = static_cast<WindowItem*>(item)->GetPreview();
         ASSERT_TRUE(live);
         ClickAt(live->GetScreenRect().GetPosition() + wxPoint(4, 4));
-        PumpUntil([&] { return ItemOfNode(tree, tree->GetSelection()) == item; });
-        ASSERT_EQ(ItemOfNode(tree, tree->GetSelection()), item);
+        ASSERT_TRUE(WaitFor([&] { return ItemOfNode(tree, tree->GetSelection()) == item; },
+                            "the click in the preview to select " + item->GetName().utf8_string()));
     }
     void Key(int keycode, int modifiers = wxMOD_NONE)
     {
@@ -130,23 +130,22 @@ TEST_F(NewUserSession, BuildsADialogAndTakesItAllBackAndForth)
     Key('G', wxMOD_CONTROL);
     Key('G', wxMOD_CONTROL);
     Key('R', wxMOD_CONTROL);
-    PumpUntil([&] { return (button->GetFlags() & kHorizontalAlignMask) == SizerAlignRight; });
+    ASSERT_TRUE(WaitFor([&] { return (button->GetFlags() & kHorizontalAlignMask) == SizerAlignRight; },
+                        "Ctrl-R to align the button right"));
     EXPECT_EQ(button->GetBorder(), 15);
-    EXPECT_EQ(button->GetFlags() & kHorizontalAlignMask, SizerAlignRight);
 
     // Copy it (Ctrl-C) and paste it (Ctrl-V) into the row.
     Key('C', wxMOD_CONTROL);
     ClickNode(row);
     Key('V', wxMOD_CONTROL);
-    PumpUntil([&] { return row->GetChildCount() == 3u; });
-    ASSERT_EQ(row->GetChildCount(), 3u);
+    ASSERT_TRUE(WaitFor([&] { return row->GetChildCount() == 3u; }, "Ctrl-V to paste the button into the row"));
     EXPECT_EQ(row->GetChild(2)->GetName(), "wxButton");
 
     // The check box: clicked in the preview, deleted with the Delete key.
     ClickControl(root->GetChild(2));
     Key(WXK_DELETE);
-    PumpUntil([&] { return Dialog()->GetRootSizer()->GetChildCount() == 3u; });
-    ASSERT_EQ(Dialog()->GetRootSizer()->GetChildCount(), 3u);
+    ASSERT_TRUE(WaitFor([&] { return Dialog()->GetRootSizer()->GetChildCount() == 3u; },
+                        "the Delete key to delete the check box"));
     const std::string built = ItemRecordBytes(*Dialog());
 
     // Undo everything with Ctrl-U from the tree, then redo everything.
@@ -228,7 +227,7 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
     ClickControl(check);
     Key('G', wxMOD_CONTROL);
     Key('G', wxMOD_CONTROL);
-    PumpUntil([&] { return check->GetBorder() == 15; });
+    ASSERT_TRUE(WaitFor([&] { return check->GetBorder() == 15; }, "Ctrl-G twice to grow the check box's border"));
     Run(CmdAlignBottom);
     EXPECT_EQ(check->GetBorder(), 15);
     EXPECT_EQ(check->GetFlags() & SizerAlignBottom, SizerAlignBottom);
@@ -252,7 +251,8 @@ TEST_F(NewUserSession, FromNoFileToOutputsThatTheirConsumersAccept)
         sim.MouseDblClick();
         WaitForInputHandled();
         // The dialog's edit rebuilds the button.
-        PumpUntil([&] { return ItemRecordBytes(*row->GetChild(0)).find("Go ahead") != std::string::npos; });
+        ASSERT_TRUE(WaitFor([&] { return ItemRecordBytes(*row->GetChild(0)).find("Go ahead") != std::string::npos; },
+                            "the double click's property dialog to relabel the button"));
         sim.MouseMove(wxPoint(1200, 1000));
         WaitForPointer(wxPoint(1200, 1000));
     }

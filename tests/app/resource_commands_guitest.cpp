@@ -431,8 +431,8 @@ TEST_F(ResourceCommandsTest, SourceEntriesOpenOnceAndOnlyInsideTheProjectDirecto
     Run(CmdEditPythonSource);
     EXPECT_EQ(openEditors(), 1);
     first->Destroy();
-    PumpUntil([&] { return frame->EditorFrameOf(*entry) == nullptr; });
-    EXPECT_EQ(frame->EditorFrameOf(*entry), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return frame->EditorFrameOf(*entry) == nullptr; },
+                        "the destroyed editor frame to leave the source entry"));
     Run(CmdEditPythonSource);
     EXPECT_EQ(openEditors(), 1);
     EXPECT_NE(frame->EditorFrameOf(*entry), nullptr);

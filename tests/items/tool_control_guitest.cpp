@@ -73,21 +73,26 @@ TEST_F(LiveToolControls, TheControlsStandInTheToolBarAndTheItemsDoNotKeepThem)
     ASSERT_EQ(live->GetToolsCount(), 6u);
     EXPECT_EQ(live->GetToolByPos(0)->GetId(), 1);
     EXPECT_TRUE(live->GetToolByPos(3)->IsSeparator());
+    // Each position holds a control exactly where the bar has one.
     const char* const classes[] = {nullptr, "wxTextCtrl", "wxChoice", nullptr, "wxComboBox", "wxSpinCtrl"};
-    for (int i = 1; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i) {
+        const wxToolBarToolBase* tool = live->GetToolByPos(i);
+        ASSERT_EQ(tool->IsControl(), classes[i] != nullptr) << i;
         if (!classes[i])
             continue;
-        const wxToolBarToolBase* tool = live->GetToolByPos(i);
-        ASSERT_TRUE(tool->IsControl()) << i;
         EXPECT_TRUE(tool->GetControl()->IsKindOf(wxClassInfo::FindClass(classes[i]))) << classes[i];
         EXPECT_EQ(tool->GetControl()->GetParent(), live) << i;
     }
-    // A throwaway copy: the items remember no live control.
+    // A throwaway copy: the items, all four with a control, remember no
+    // live control.
+    size_t controls = 0;
     for (ToolItem* tool : bar->GetTools()) {
         if (WindowItem* control = tool->GetEmbeddedControl()) {
-            EXPECT_EQ(control->GetPreview(), nullptr);
+            ++controls;
+            EXPECT_EQ(control->GetPreview(), nullptr) << control->GetIdName();
         }
     }
+    EXPECT_EQ(controls, 4u);
 }
 
 TEST_F(LiveToolControls, GeneratedXrcWithControlsLoads)
@@ -101,7 +106,7 @@ TEST_F(LiveToolControls, GeneratedXrcWithControlsLoads)
     const wxString text = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<resource version=\"2.5.3.0\">\n" +
                           Capture([&](wxTextOutputStream& out) { XrcCode(*bar, out, 4); }) +
                           "</resource>\n";
-    WriteFileBytes(path, std::string(text.mb_str(wxCSConv("iso8859-15"))));
+    ASSERT_TRUE(WriteFileBytes(path, std::string(text.mb_str(wxCSConv("iso8859-15")))));
     ASSERT_TRUE(wxXmlResource::Get()->Load(path));
     LoggedErrors errors;
     wxToolBar* live = wxXmlResource::Get()->LoadToolBar(frame, "Controls");
@@ -109,6 +114,8 @@ TEST_F(LiveToolControls, GeneratedXrcWithControlsLoads)
     EXPECT_EQ(errors.Text(), "");
     EXPECT_EQ(live->GetToolsCount(), 6u);
     EXPECT_NE(wxDynamicCast(live->FindWindow(XRCID("ID_TEXT")), wxTextCtrl), nullptr);
+    EXPECT_NE(wxDynamicCast(live->FindWindow(XRCID("ID_CHOICE")), wxChoice), nullptr);
+    EXPECT_NE(wxDynamicCast(live->FindWindow(XRCID("ID_COMBO")), wxComboBox), nullptr);
     EXPECT_NE(wxDynamicCast(live->FindWindow(XRCID("ID_SPIN")), wxSpinCtrl), nullptr);
     wxXmlResource::Get()->Unload(path);
 }

@@ -133,10 +133,18 @@ TEST_F(WizardLayouts, MenuHandlerWizardListsTheMenuEventsAndKeepsTheTreeHeight)
 TEST_F(WizardLayouts, ClassWizardStartsWithADialogClassAndThreeBoxesChecked)
 {
     Build(ClassDialogTable(), ClassDialogFunc);
-    int checked = 0;
-    for (int id = ID_CLASS_NAME; id <= ID_CLASS_ON_KILL_FOCUS; ++id)
-        if (auto* check = wxDynamicCast(dialog->FindWindow(id), wxCheckBox))
+    // Every id of the wizard names one of its controls; the check boxes
+    // are the fit, the five parts and the twelve overrides.
+    int boxes = 0, checked = 0;
+    for (int id = ID_CLASS_NAME; id <= ID_CLASS_ON_KILL_FOCUS; ++id) {
+        wxWindow* window = dialog->FindWindow(id);
+        ASSERT_NE(window, nullptr) << id;
+        if (auto* check = wxDynamicCast(window, wxCheckBox)) {
+            ++boxes;
             checked += check->GetValue() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(boxes, 18);
     EXPECT_EQ(checked, 3);
     EXPECT_TRUE(Checked(ID_CLASS_CALL_FIT));
     EXPECT_TRUE(Checked(ID_CLASS_CONSTRUCTOR));
@@ -188,10 +196,18 @@ TEST_F(WizardLayouts, MakefileDialogHasTwoIndependentPairsAndAWrappingLevel)
     for (int id : {ID_EOL_UNIX, ID_MAKE_VC_DSP, ID_MAKE_BORLAND, ID_MAKE_MINGW, ID_MAKE_OSX, ID_MAKE_DEBUG_INFO,
                    ID_MAKE_STATIC_LIBSTDCXX, ID_MAKE_APP_BUNDLE})
         EXPECT_FALSE(Checked(id)) << id;
-    for (int id = ID_MAKE_MSW_COMPILE; id <= ID_MAKE_MAC_LINK; ++id)
-        if (auto* field = wxDynamicCast(dialog->FindWindow(id), wxTextCtrl)) {
+    // The three ports' compile and link options and the toolkit's path
+    // start empty; the two check boxes among them were checked above.
+    int fields = 0;
+    for (int id = ID_MAKE_MSW_COMPILE; id <= ID_MAKE_MAC_LINK; ++id) {
+        wxWindow* window = dialog->FindWindow(id);
+        ASSERT_NE(window, nullptr) << id;
+        if (auto* field = wxDynamicCast(window, wxTextCtrl)) {
+            ++fields;
             EXPECT_TRUE(field->IsEmpty()) << id;
         }
+    }
+    EXPECT_EQ(fields, 7);
     EXPECT_TRUE(Chosen(ID_MAKE_FINAL));
     EXPECT_TRUE(Chosen(ID_MAKE_STATIC));
     EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(wxID_OK));

@@ -5,6 +5,8 @@
 #include "app/PanelsmithApp.h"
 #include "app/StartupSettings.h"
 #include "layouts/LayoutIds.h"
+#include "layouts/LayoutTable.h"
+#include "layouts/ProjectDialogLayouts.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "project/AppWizardDialog.h"
@@ -22,12 +24,17 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -341,8 +348,9 @@ TEST_F(AppWizardTest, AFileThatCannotBeWrittenIsShownAndNothingIsTaken)
     EXPECT_EQ(frame->GetTreeCtrl()->GetChildrenCount(frame->GetTreeCtrl()->GroupNode(5)), 0u);
 }
 
-// On the screen the wizard is drawn whole: each of its fields, boxes and
-// buttons shows more than a blank area, inside the wizard's own background.
+// On the screen the wizard is drawn whole: every box and control its layout
+// table names is shown, at least at its best size, inside the wizard, and
+// shows more than the wizard's own background.
 TEST(AppWizardLook, EveryControlIsDrawn)
 {
     ResourceDocument doc;
@@ -353,29 +361,74 @@ TEST(AppWizardLook, EveryControlIsDrawn)
     const wxRect wizardRect = wizard->GetScreenRect();
     const wxImage shot = GrabScreen(wizardRect);
     ASSERT_TRUE(shot.IsOk());
-    size_t controls = 0;
-    std::vector<wxWindow*> todo(wizard->GetChildren().begin(), wizard->GetChildren().end());
-    while (!todo.empty()) {
-        wxWindow* window = todo.back();
-        todo.pop_back();
-        if (!window->IsShownOnScreen())
+    auto colourAt = [&](int x, int y) {
+        return (static_cast<unsigned long>(shot.GetRed(x, y)) << 16) |
+               (static_cast<unsigned long>(shot.GetGreen(x, y)) << 8) | shot.GetBlue(x, y);
+    };
+    // The background: the colour of most of the wizard.
+    std::map<unsigned long, size_t> counts;
+    for (int y = 0; y < shot.GetHeight(); ++y)
+        for (int x = 0; x < shot.GetWidth(); ++x)
+            ++counts[colourAt(x, y)];
+    const unsigned long background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    const wxRect client(wizard->ClientToScreen(wxPoint(0, 0)) - wizardRect.GetPosition(), wizard->GetClientSize());
+
+    // The builder makes the wizard's children in the order of the rows: the
+    // box of each static box sizer, then each control.
+    const LayoutTable& table = NewProjectDialogTable();
+    wxWindowList::compatibility_iterator child = wizard->GetChildren().GetFirst();
+    size_t windowRows = 0;
+    for (size_t i = 1; i < table.count; ++i) {
+        const LayoutRow& row = table.rows[i];
+        const LayoutClass kind = row.object.kind;
+        if (kind == LayoutClass::BoxSizer || kind == LayoutClass::FlexGridSizer || kind == LayoutClass::Spacer)
             continue;
-        todo.insert(todo.end(), window->GetChildren().begin(), window->GetChildren().end());
-        const bool drawsItself = wxDynamicCast(window, wxTextCtrl) || wxDynamicCast(window, wxCheckBox) ||
-                                 wxDynamicCast(window, wxButton) || wxDynamicCast(window, wxChoice);
-        if (!drawsItself || window->GetSize().x < 4 || window->GetSize().y < 4)
-            continue;
-        ++controls;
-        const wxRect part(window->GetScreenPosition() - wizardRect.GetPosition(), window->GetSize());
+        ++windowRows;
+        ASSERT_TRUE(child) << "no window for row " << i;
+        wxWindow* window = child->GetData();
+        child = child->GetNext();
+        const wxString what = wxString::Format("row %zu: %s %d \"%s\"", i, window->GetClassInfo()->GetClassName(),
+                                               window->GetId(), window->GetLabel());
+        const wxClassInfo* expected = kind == LayoutClass::StaticBoxSizer ? wxCLASSINFO(wxStaticBox)
+                                      : kind == LayoutClass::StaticText   ? wxCLASSINFO(wxStaticText)
+                                      : kind == LayoutClass::TextCtrl     ? wxCLASSINFO(wxTextCtrl)
+                                      : kind == LayoutClass::Button       ? wxCLASSINFO(wxButton)
+                                      : kind == LayoutClass::CheckBox     ? wxCLASSINFO(wxCheckBox)
+                                      : kind == LayoutClass::RadioButton  ? wxCLASSINFO(wxRadioButton)
+                                      : kind == LayoutClass::StaticLine   ? wxCLASSINFO(wxStaticLine)
+                                                                          : nullptr;
+        ASSERT_NE(expected, nullptr) << what << ": a kind this test does not know";
+        EXPECT_TRUE(window->IsKindOf(expected)) << what << " stands where the table has a " << expected->GetClassName();
+        if (kind != LayoutClass::StaticBoxSizer) {
+            EXPECT_EQ(window->GetId(), row.id) << what;
+        }
+        EXPECT_TRUE(window->IsShownOnScreen()) << what << " is hidden";
+        const wxSize size = window->GetSize(), best = window->GetBestSize();
+        EXPECT_TRUE(size.x >= best.x && size.y >= best.y)
+            << what << " is squeezed to " << size.x << "x" << size.y << ", below its best size " << best.x << "x"
+            << best.y;
+        const wxRect part(window->GetScreenPosition() - wizardRect.GetPosition(), size);
+        EXPECT_TRUE(client.Contains(part)) << what << " lies outside the wizard";
         std::set<unsigned long> colours;
-        for (int y = part.y; y < part.GetBottom() && y < shot.GetHeight(); ++y)
-            for (int x = part.x; x < part.GetRight() && x < shot.GetWidth(); ++x)
-                colours.insert((static_cast<unsigned long>(shot.GetRed(x, y)) << 16) |
-                               (static_cast<unsigned long>(shot.GetGreen(x, y)) << 8) | shot.GetBlue(x, y));
-        EXPECT_GT(colours.size(), 1u) << window->GetClassInfo()->GetClassName() << " \"" << window->GetLabel()
-                                       << "\" shows nothing";
+        bool drawn = false;
+        const wxRect inside = part.Intersect(wxRect(shot.GetSize()));
+        for (int y = inside.y; y < inside.y + inside.height; ++y)
+            for (int x = inside.x; x < inside.x + inside.width; ++x) {
+                colours.insert(colourAt(x, y));
+                drawn = drawn || colourAt(x, y) != background;
+            }
+        EXPECT_TRUE(drawn) << what << " shows only the background";
+        // A line is one colour; everything else has more.
+        if (kind != LayoutClass::StaticLine) {
+            EXPECT_GT(colours.size(), 1u) << what << " shows nothing";
+        }
     }
-    EXPECT_GT(controls, 0u);
+    EXPECT_FALSE(child) << "a window the table does not name: " << child->GetData()->GetClassInfo()->GetClassName();
+    // Four boxes, four labels, four text fields, three buttons, four radio
+    // buttons, ten check boxes and a line.
+    EXPECT_EQ(windowRows, 30u);
     if (!ScreenshotDir().empty()) {
         EXPECT_TRUE(shot.SaveFile(ScreenshotDir() + "/app_wizard.png", wxBITMAP_TYPE_PNG));
     }

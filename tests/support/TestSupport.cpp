@@ -215,6 +215,41 @@ int AssertsOutsideTests()
     return g_assertsOutsideTests;
 }
 
+// ---- Runs that write expected files -------------------------------------------
+
+namespace {
+
+// Whether a test of this run skipped because it wrote an expected file anew.
+bool g_expectedFilesWritten = false;
+
+class ExpectedFilesWrittenListener : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (result.skipped() && std::string(result.message()).find("was written anew") != std::string::npos)
+            g_expectedFilesWritten = true;
+    }
+};
+
+}  // namespace
+
+void WatchForExpectedFilesWritten()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ExpectedFilesWrittenListener);
+}
+
+int ExitStatusAfterTests(int result)
+{
+    const bool rewriting = getenv("PANELSMITH_UPDATE_GOLDEN") || getenv("PANELSMITH_WRITE_EXAMPLE");
+    if (result == 0 && rewriting && g_expectedFilesWritten) {
+        fprintf(stderr, "Expected files were written anew: this run checked nothing of them (exit status %d, "
+                        "skipped).\n", kExitWroteExpectedFiles);
+        return kExitWroteExpectedFiles;
+    }
+    return result;
+}
+
 // ---- Events ------------------------------------------------------------------
 
 void PumpEvents()
@@ -234,8 +269,12 @@ void PumpEvents()
         bool moreIdle = wxTheApp->ProcessIdle();
         if (round >= 3 && !moreIdle)
             break;
-        if (round > 10000)
-            break;  // an idle handler that always asks for more
+        if (round > 10000) {
+            // An idle handler that always asks for more: the program never
+            // settles, and a test that goes on would check a moving target.
+            ADD_FAILURE() << "idle handlers still asked for more after " << round << " rounds of events";
+            break;
+        }
         if (round >= 3)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -344,8 +383,12 @@ void WaitForInputHandled()
     // window; handling events may send requests whose answers are events
     // again (a click that moves the focus or maps a window): round trips
     // until one brings nothing new.
+    // A program that never stops handling something (a window that
+    // repaints itself on every paint, say) fails the test after the
+    // give-up rather than going on unnoticed.
     EventCounter counter;
-    for (int round = 0; round < 20; ++round) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
+    for (int round = 0;; ++round) {
         const int before = counter.count;
         SyncDisplay();
         PumpEvents();
@@ -353,6 +396,11 @@ void WaitForInputHandled()
             WaitForFrames(ShownFrameClocks());
         else if (counter.count == before)
             return;
+        if (std::chrono::steady_clock::now() >= end) {
+            ADD_FAILURE() << "waited " << kHangMs / 1000 << " s in vain for the program to handle its input: "
+                          << round << " round trips to the X server each brought new events";
+            return;
+        }
     }
 }
 

@@ -82,6 +82,20 @@ void TestAssertHandler(const wxString& file, int line, const wxString& func,
 void InstallTestAssertHandler();
 int AssertsOutsideTests();
 
+// ---- Runs that write expected files (both programs) -------------------------
+
+// With PANELSMITH_UPDATE_GOLDEN or PANELSMITH_WRITE_EXAMPLE set, a test
+// whose expected file differs writes it anew and skips, saying the file "was
+// written anew": it checked nothing. A run with such a skip and no failure
+// exits with this status, which CTest reports as skipped rather than passed
+// (SKIP_RETURN_CODE in tests/CMakeLists.txt); the skips of an ordinary run
+// (a missing compiler, say) leave it passed.
+constexpr int kExitWroteExpectedFiles = 77;
+// Appends the listener that notes such skips; call after InitGoogleTest.
+void WatchForExpectedFilesWritten();
+// The program's exit status for RUN_ALL_TESTS's result.
+int ExitStatusAfterTests(int result);
+
 // ---- Window tests only -------------------------------------------------------
 
 // Processes pending toolkit and wx events, idle handlers and deferred
@@ -100,11 +114,13 @@ constexpr int kHangMs = 3 * 60 * 1000;
 bool WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs = kHangMs);
 // Pumps events until condition() holds, for at most milliseconds; whether
 // it came to hold. It fails no test by itself: the caller checks the
-// result, or what the condition waited for, and says what was missing.
-bool PumpUntil(const std::function<bool()>& condition, int milliseconds = kHangMs);
+// result and says what was missing (the compiler insists).
+[[nodiscard]] bool PumpUntil(const std::function<bool()>& condition, int milliseconds = kHangMs);
 // Waits until the X server has handled every request sent so far (simulated
 // clicks and keys among them) and the program has handled everything the
-// server sent back, with the events, idle work and deletions that caused.
+// server sent back, with the events, idle work and deletions that caused:
+// until a round trip to the server brings no new event. Fails the running
+// test when that has not come after kHangMs.
 void WaitForInputHandled();
 // After a simulated pointer move to screen: waits until the server has the
 // pointer there (at the screen's edge for a point beyond it) and the program

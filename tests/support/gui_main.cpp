@@ -1,7 +1,8 @@
 // Main of the window tests: starts wxWidgets once (under Xvfb in the test
 // run) and runs every test inside it. HOME points at a temporary directory,
 // every wx assert fails the running test, and modal dialogs are answered by
-// a hook instead of being shown.
+// a hook instead of being shown. A run that wrote expected files anew ends
+// with kExitWroteExpectedFiles (see TestSupport.h).
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     if (!InitTestEnvironment())
         return 1;
     ::testing::InitGoogleTest(&argc, argv);
+    WatchForExpectedFilesWritten();
     InstallTestAssertHandler();
 
     if (!wxEntryStart(argc, argv)) {
@@ -80,5 +82,5 @@ int main(int argc, char** argv)
         result = 1;
     }
     CleanupTestEnvironment();
-    return result;
+    return ExitStatusAfterTests(result);
 }

@@ -1,6 +1,7 @@
 // Main of the plain unit tests: no display, no windows. HOME points at a
 // fresh temporary directory, wx is initialised without a GUI and every wx
-// assert fails the running test.
+// assert fails the running test. A run that wrote expected files anew ends
+// with kExitWroteExpectedFiles (see TestSupport.h).
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     if (!InitTestEnvironment())
         return 1;
     ::testing::InitGoogleTest(&argc, argv);
+    WatchForExpectedFilesWritten();
     InstallTestAssertHandler();
 
     int result = 1;
@@ -33,5 +35,5 @@ int main(int argc, char** argv)
         result = 1;
     }
     CleanupTestEnvironment();
-    return result;
+    return ExitStatusAfterTests(result);
 }

@@ -28,6 +28,7 @@
 #include <wx/choice.h>
 #include <wx/config.h>
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -41,10 +42,11 @@ void ClassWizardGuiClick(wxWindow* control)
 {
     wxUIActionSimulator sim;
     const wxRect rect = control->GetScreenRect();
-    sim.MouseMove(rect.GetPosition() + wxPoint(std::min(10, rect.width / 2), rect.height / 2));
-    PumpEvents();
+    const wxPoint at = rect.GetPosition() + wxPoint(std::min(10, rect.width / 2), rect.height / 2);
+    sim.MouseMove(at);
+    WaitForPointer(at);
     sim.MouseClick();
-    PumpEvents();
+    WaitForInputHandled();
 }
 
 SourceLines ClassWizardGuiLines(const SourceEditor* editor)
@@ -158,6 +160,7 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItInOneStepPerFileAndSavesIt)
     // The user presses OK with no name (refused, the wizard stays), types
     // the name, picks the dialog function, ticks OnPaint() and OnOK(), has
     // a look, and presses OK.
+    bool refusalShown = false;
     bool refusedWhileEmpty = false;
     ExpectModalCall(
         [&](wxDialog* shown) {
@@ -167,27 +170,48 @@ TEST_F(ClassWizardTest, CppFrameAddsClassUndoesItInOneStepPerFileAndSavesIt)
                 return int(wxID_CANCEL);
             EXPECT_EQ(dialog->GetTitle(), "Add C++ class");
             dialog->Show();
-            if (!PumpUntil([&] { return dialog->IsShownOnScreen() && dialog->m_className->HasFocus(); }))
-                ADD_FAILURE() << "the wizard did not open with the focus in the name";
+            EXPECT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen() && dialog->m_className->HasFocus(); },
+                                "the wizard to open with the focus in the name"));
             wxWindow* ok = dialog->FindWindow(wxID_OK);
             ClassWizardGuiClick(ok);
-            refusedWhileEmpty = PumpUntil([&] { return dialog->IsShown(); }, 500) && dialog->IsShown();
+            // The click is handled when its refusal has been shown; only
+            // then does "still shown" say that the wizard stayed.
+            if (!WaitFor([&] { return refusalShown; }, "the click on OK to refuse the empty name"))
+                return int(wxID_CANCEL);
+            WaitForInputHandled();
+            refusedWhileEmpty = dialog->IsShown();
+            if (!refusedWhileEmpty)
+                return int(wxID_CANCEL);
             wxUIActionSimulator sim;
             dialog->m_className->SetFocus();
             PumpEvents();
             sim.Text("MyDialog");
-            if (!PumpUntil([&] { return dialog->m_className->GetValue() == "MyDialog"; }))
-                ADD_FAILURE() << "typed name: " << dialog->m_className->GetValue();
+            EXPECT_TRUE(WaitFor([&] { return dialog->m_className->GetValue() == "MyDialog"; }, "the typed name"))
+                << dialog->m_className->GetValue();
             dialog->m_dialogFunction->SetSelection(1);
             ClassWizardGuiClick(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnPaint)]);
             ClassWizardGuiClick(dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]);
-            PumpUntil([&] { return dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]->GetValue(); });
+            EXPECT_TRUE(WaitFor(
+                [&] {
+                    return dialog->m_overrides[static_cast<size_t>(ClassOverride::OnPaint)]->GetValue() &&
+                           dialog->m_overrides[static_cast<size_t>(ClassOverride::OnOk)]->GetValue();
+                },
+                "the clicks to tick OnPaint() and OnOK()"));
             ScreenshotIfAsked(dialog, "class-wizard-cpp");
             ClassWizardGuiClick(ok);
-            return PumpUntil([&] { return !dialog->IsShown(); }) ? int(wxID_OK) : int(wxID_CANCEL);
+            return WaitFor([&] { return !dialog->IsShown(); }, "the click on OK to close the wizard") ? int(wxID_OK)
+                                                                                                      : int(wxID_CANCEL);
         },
         "class wizard");
-    ExpectModal(wxID_OK, "Class name missing.");
+    ExpectModalCall(
+        [&](wxDialog* shown) {
+            auto* message = dynamic_cast<wxMessageDialog*>(shown);
+            EXPECT_TRUE(message && message->GetMessage().Contains("Class name missing."))
+                << (message ? message->GetMessage() : shown->GetTitle());
+            refusalShown = true;
+            return int(wxID_OK);
+        },
+        "the refusal of the empty name");
     SendMenuCommand(frame, EdAddCppClass);
     EXPECT_TRUE(refusedWhileEmpty);
 
@@ -328,10 +352,13 @@ TEST(ClassWizardAppTest, ProgramsSourceFrameAddsAClassWithTheDocumentsDialogFunc
                 return true;
         return false;
     }));
+    // The program's frame has the class wizard: its update-UI handler
+    // enables "Add class", rather than leave the item as it was.
     wxUpdateUIEvent update(EdAddCppClass);
     update.SetEventObject(frame);
     frame->ProcessWindowEvent(update);
-    EXPECT_TRUE(!update.GetSetEnabled() || update.GetEnabled()) << "the program sets the class wizard";
+    EXPECT_TRUE(update.GetSetEnabled()) << "nothing set the state of \"Add class\"";
+    EXPECT_TRUE(update.GetEnabled()) << "\"Add class\" is disabled";
 
     ExpectModalCall(
         [](wxDialog* shown) {
