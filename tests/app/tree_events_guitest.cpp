@@ -393,15 +393,15 @@ TEST_F(TreePopupTest, ARealRightClickShowsTheWholeMenuOnTheScreen)
     wxRect menuRect;
     wxImage shown;
     bool closing = false;
+    bool menuDrawn = false;
     watch.onOpen = [&] {
-        PumpUntil(
-            [&] {
-                const wxImage now = GrabScreen();
-                menuRect = now.IsOk() ? TreePopupChangedRect(before, now) : wxRect();
-                shown = now;
-                return menuRect.height >= entries * frame->GetCharHeight() && menuRect.width >= widest;
-            },
-            10000);
+        // The checks below say what was missing when the menu never came whole.
+        menuDrawn = PumpUntil([&] {
+            const wxImage now = GrabScreen();
+            menuRect = now.IsOk() ? TreePopupChangedRect(before, now) : wxRect();
+            shown = now;
+            return menuRect.height >= entries * frame->GetCharHeight() && menuRect.width >= widest;
+        });
         if (!ScreenshotDir().empty() && shown.IsOk())
             shown.SaveFile(ScreenshotDir() + "/tree-popup.png", wxBITMAP_TYPE_PNG);
         closing = true;
@@ -416,6 +416,7 @@ TEST_F(TreePopupTest, ARealRightClickShowsTheWholeMenuOnTheScreen)
     wxEvtHandler::RemoveFilter(&watch);
     ASSERT_TRUE(watch.opened) << "no menu opened";
     EXPECT_TRUE(closing);
+    EXPECT_TRUE(menuDrawn) << "the menu was never drawn whole";
     EXPECT_TRUE(menuRect.Contains(at + wxPoint(4, 4))) << "the menu is not at the pointer";
     EXPECT_GE(menuRect.height, entries * frame->GetCharHeight()) << "the menu is too low for its entries";
     EXPECT_GE(menuRect.width, widest) << "the menu is too narrow for its entries";
