@@ -41,10 +41,13 @@ public:
     MyDialog( wxWindow *parent, wxWindowID id, const wxString &title );
 
     // PNX: method declarations for MyDialog
-    const char *Help() const { return R"help(Buy:
+    const char *Help() const
+    {
+        return R"help(Buy:
 }
     void OnSend( wxCommandEvent &event );
-)help"; }
+)help";
+    }
 
 private:
     // PNX: member variable declarations for MyDialog
@@ -250,8 +253,8 @@ void PrintTo(const ExistingMethodCase& c, std::ostream* out)
 }
 
 const ExistingMethodCase kExistingMethodCases[] = {
-    {"cpp_raw_string_handler", CodeLanguage::Cpp, kCppSource, kCppHeader, "OnBuy", false, "frame.h, line 22"},
-    {"cpp_raw_string_getter", CodeLanguage::Cpp, kCppSource, kCppHeader, "GetBuy", true, "frame.h, line 23"},
+    {"cpp_raw_string_handler", CodeLanguage::Cpp, kCppSource, kCppHeader, "OnBuy", false, "frame.h, line 25"},
+    {"cpp_raw_string_getter", CodeLanguage::Cpp, kCppSource, kCppHeader, "GetBuy", true, "frame.h, line 26"},
     {"cpp_raw_string_text_is_no_method", CodeLanguage::Cpp, kCppSource, kCppHeader, "OnSend", false, nullptr},
     {"csharp_verbatim_handler", CodeLanguage::CSharp, kCSharp, nullptr, "OnBuy", false, "frame.src, line 34"},
     {"csharp_verbatim_getter", CodeLanguage::CSharp, kCSharp, nullptr, "GetBuy", true, "frame.src, line 38"},
@@ -316,7 +319,7 @@ TEST(WizardBraceText, ClassLinesEndWhereTheCodeEnds)
         int end;
     };
     const Case cases[] = {
-        {"cpp", CodeLanguage::Cpp, kCppHeader, 4, 27},
+        {"cpp", CodeLanguage::Cpp, kCppHeader, 4, 30},
         {"csharp", CodeLanguage::CSharp, kCSharp, 4, 39},
         {"perl_pod", CodeLanguage::Perl, kPerlPod, 4, 49},
         {"perl_heredoc", CodeLanguage::Perl, kPerlHeredoc, 4, 44},
