@@ -250,13 +250,17 @@ int FindCppUsingAlias(const SourceLines& code, const wxString& name)
 }
 
 // C++: a typedef that declares NAME: the name, outside the braces of a
-// struct it defines, followed by ";", ",", "[" or ")" ("typedef int NAME;",
-// "typedef struct { ... } NAME, *PNAME;", "typedef void (*NAME)(int);").
-// The statement may span lines up to its ";".
+// struct it defines and outside template arguments, followed by ";", ","
+// or "[" ("typedef int NAME;", "typedef struct { ... } NAME, *PNAME;"), or
+// as the pointer in parentheses ("typedef void (*NAME)(int);"). A name the
+// typedef only uses ("typedef NAME *P;", "std::map<NAME, int>") declares
+// nothing. The statement may span lines up to its ";".
 int FindCppTypedef(const SourceLines& code, const wxString& name)
 {
     bool inside = false;
-    int depth = 0;
+    int braces = 0;
+    int angles = 0;
+    int parens = 0;
     for (size_t i = 0; i < code.size(); ++i) {
         const wxString& line = code[i];
         size_t c = 0;
@@ -266,22 +270,36 @@ int FindCppTypedef(const SourceLines& code, const wxString& name)
                 (at + 7 < line.length() && IsWordChar(line[at + 7])))
                 continue;
             inside = true;
-            depth = 0;
+            braces = angles = parens = 0;
             c = at + 7;
         }
         for (; c < line.length() && inside; ++c) {
             const wxUniChar ch = line[c];
             if (ch == '{') {
-                ++depth;
+                ++braces;
             } else if (ch == '}') {
-                --depth;
-            } else if (ch == ';' && depth == 0) {
+                --braces;
+            } else if (ch == '<') {
+                ++angles;
+            } else if (ch == '>') {
+                --angles;
+            } else if (ch == '(') {
+                ++parens;
+            } else if (ch == ')') {
+                --parens;
+            } else if (ch == ';' && braces == 0) {
                 inside = false;
-            } else if (depth == 0 && IsWordChar(ch) && (c == 0 || !IsWordChar(line[c - 1]))) {
+            } else if (braces == 0 && angles == 0 && IsWordChar(ch) && (c == 0 || !IsWordChar(line[c - 1]))) {
                 const wxString word = WordAt(line, c);
                 const size_t next = SkipBlanks(line, c + word.length());
-                if (word == name && !(c > 1 && line[c - 1] == ':' && line[c - 2] == ':') && next < line.length() &&
-                    wxString(";,[)").find(line[next]) != wxString::npos)
+                const wxUniChar after = next < line.length() ? line[next] : wxUniChar(' ');
+                size_t before = c;
+                while (before > 0 && IsBlank(line[before - 1]))
+                    --before;
+                const wxUniChar prior = before > 0 ? line[before - 1] : wxUniChar(' ');
+                const bool declares = parens == 0 ? (after == ';' || after == ',' || after == '[')
+                                                  : ((prior == '*' || prior == '&') && after == ')');
+                if (word == name && declares && prior != ':')
                     return static_cast<int>(i);
                 c += word.length() - 1;
             }
