@@ -64,7 +64,10 @@ inline IndentSyntax IndentSyntaxOf(CodeLanguage language)
 
 // Finds the style of lines given one by one, in their order (each without
 // its line end). Blank lines don't count, nor do the inner lines of a block
-// comment (" * text"), which sit one blank in whatever unit the file has.
+// comment (" * text"), which sit one blank in whatever unit the file has,
+// nor, with a syntax, the lines that begin no statement (a Python
+// continuation; a line inside a braces language's string, comment or
+// documentation that spans lines).
 //
 // Style() applies its rules in this order, the first that answers wins:
 //  1. Tabs, when at least as many indented lines start with a tab as with a
