@@ -320,8 +320,9 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             at = line.size();
             return;
         }
-        // $# (the last index), $' $" $` (variables of their own).
-        if (c == '$' && next && strchr("#'\"`", next)) {
+        // $# (the last index) and the punctuation variables ($' $" $` $/
+        // $\ $, $; $! $& $. $| $? $+ $0): no quote, comment or match.
+        if (c == '$' && next && strchr("#'\"`/\\,;!&.|?+0", next)) {
             ++at;
             m_lastCode = 'a';
             m_lastWord.clear();
@@ -376,7 +377,9 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             if (!sigil && !member && bracescan::OneOfWords(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
                 const size_t open = bracescan::SkipBlankBytes(line, end);
                 const char d = open < line.size() ? line[open] : 0;
-                const bool delimiter = d && !bracescan::IsWordByte(d) && !(open > end && d == '#') && !strchr("=,;)}", d);
+                // "y," in a list ("x, y, z") is a word; "m,a," a match.
+                const bool delimiter = d && !bracescan::IsWordByte(d) && !(open > end && d == '#') &&
+                                       !strchr("=;)}", d) && !(d == ',' && word == "y");
                 if (delimiter) {
                     code[open] = ' ';
                     at = open + 1;
@@ -402,6 +405,10 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
                 StartPerlQuote('/', 0);
                 return;
             }
+            // A division, or the defined-or operator "//" ("//="): an
+            // operand is due after it.
+            if (next == '/')
+                ++at;
         }
         m_lastCode = c;
         m_lastWord.clear();

@@ -79,6 +79,9 @@ const BraceLinesCase kBraceLinesCases[] = {
      "my %h = ( s => 1, y => 2 ); -s $file;\nmy $t = $x =~ tr/{/}/;",
      "print\n~;\nmy $q = qw ; my $r = $x =~ s\n~g;\nmy $d = $a / 2; my $m = ;\n"
      "my %h = ( s => 1, y => 2 ); -s $file;\nmy $t = $x =~ tr ;"},
+    {"perl: defined-or, punctuation variables, a match with commas", CodeLanguage::Perl,
+     "$o{a} //= 0; my $b = $x // '}';\nlocal $/ = \"\\n\"; my $c = $x =~ m,(.*)[/\\\\],s ? 1 : 0;\nmy ($x, y, $z);",
+     "$o{a} //= 0; my $b = $x // ;\nlocal $/ = ; my $c = $x =~ m s ? 1 : 0;\nmy ($x, y, $z);"},
     {"perl: after __END__ nothing is code", CodeLanguage::Perl, "1;\n__END__\nsub g {\n}", "1;\n__END__\n~\n~"},
 };
 
