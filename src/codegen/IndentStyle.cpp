@@ -25,11 +25,25 @@ int MostFrequent(const std::map<int, int>& steps)
 
 }  // namespace
 
-bool IndentDetector::OpensBrace(std::string_view text)
+namespace {
+
+CodeLanguage BracesLanguage(IndentSyntax syntax)
 {
-    const size_t comment = text.find("//");
-    text = TrimmedEnd(comment == std::string_view::npos ? text : text.substr(0, comment));
-    return !text.empty() && text.back() == '{';
+    switch (syntax) {
+    case IndentSyntax::CSharpBraces: return CodeLanguage::CSharp;
+    case IndentSyntax::PerlBraces: return CodeLanguage::Perl;
+    default: return CodeLanguage::Cpp;
+    }
+}
+
+}  // namespace
+
+IndentDetector::IndentDetector(IndentSyntax syntax) : m_syntax(syntax), m_braces(BracesLanguage(syntax)) {}
+
+bool IndentDetector::OpensBrace(std::string_view code)
+{
+    code = TrimmedEnd(code);
+    return !code.empty() && code.back() == '{';
 }
 
 bool IndentDetector::IsLabel(std::string_view text)
@@ -69,13 +83,21 @@ void IndentDetector::AddLine(std::string_view line)
         }
         if (!python.StartsStatement())
             return;
-    } else if (end != std::string_view::npos && line[end] != '*' && m_syntax == IndentSyntax::Braces) {
-        const std::string_view text = line.substr(end);
-        if (!IsLabel(text) && text[0] != '#')
-            AddBlockStep(indent);
-        if (OpensBrace(text)) {
-            m_opener = indent;
-            m_opened = true;
+    } else if (m_syntax != IndentSyntax::Plain) {
+        // Comments and strings hold no braces; a line inside a raw string,
+        // a verbatim string or documentation sits where it likes.
+        const BraceLine braces = m_braces.Next(line);
+        if (braces.continued)
+            return;
+        if (end != std::string_view::npos && line[end] != '*') {
+            const std::string_view text = line.substr(end);
+            const std::string_view code = std::string_view(braces.code).substr(end);
+            if (!IsLabel(code) && text[0] != '#')
+                AddBlockStep(indent);
+            if (OpensBrace(code)) {
+                m_opener = indent;
+                m_opened = true;
+            }
         }
     }
     if (end == std::string_view::npos || line[end] == '*')

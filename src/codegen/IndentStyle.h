@@ -3,6 +3,7 @@
 // lines in it, so both must reach the same answer for the same file.
 #pragma once
 
+#include "codegen/BraceLines.h"
 #include "codegen/PythonLines.h"
 #include "model/CodeLanguages.h"
 
@@ -40,37 +41,50 @@ enum class IndentSyntax
     // statement (inside brackets, strings or after a backslash) don't count
     // at all: continued calls and dicts are aligned as their author likes.
     Python,
-    // C++, C#, Perl: a level is the step from a line that opens a brace to
-    // the next line of the body; labels ("public:", "case 1:") sit where
-    // their author likes and don't count for the step.
-    Braces
+    // C++ (Braces), C# and Perl: a level is the step from a line whose code
+    // ends with an opening brace (a comment may follow) to the next line of
+    // the body; labels ("public:", "case 1:") sit where their author likes
+    // and don't count for the step, nor do lines that start inside a string,
+    // comment or documentation (BraceLineScanner of the language).
+    Braces,
+    CSharpBraces,
+    PerlBraces
 };
 
 inline IndentSyntax IndentSyntaxOf(CodeLanguage language)
 {
-    return language == CodeLanguage::Python ? IndentSyntax::Python : IndentSyntax::Braces;
+    switch (language) {
+    case CodeLanguage::Python: return IndentSyntax::Python;
+    case CodeLanguage::CSharp: return IndentSyntax::CSharpBraces;
+    case CodeLanguage::Perl: return IndentSyntax::PerlBraces;
+    case CodeLanguage::Cpp: break;
+    }
+    return IndentSyntax::Braces;
 }
 
 // Finds the style of lines given one by one, in their order (each without
 // its line end). Blank lines don't count, nor do the inner lines of a block
-// comment (" * text"), which sit one blank in whatever unit the file has.
+// comment (" * text"), which sit one blank in whatever unit the file has,
+// nor, with a syntax, the lines that begin no statement (a Python
+// continuation; a line inside a braces language's string, comment or
+// documentation that spans lines).
 //
-// A step into a block (IndentSyntax) decides the spaces wherever the file
-// has one: the most frequent, the smaller on a tie. The rules below hold
-// for files without one.
-//
-// Tabs win when at least as many indented lines start with a tab as with a
-// space: in a file that mixes both, more tabs are the safer guess for
-// Python, and a tab-indented file often aligns a few lines with spaces.
-// Otherwise the spaces are the most frequent step (at most kLargestStep) by
-// which a space-indented line is deeper than the counted line before it,
-// when that line was indented with spaces too (or not at all); the smaller
-// step on a tie. Without any such step, the smallest indentation of a line,
-// if it is no more than kLargestStep; else kTabWidth.
+// Style() applies its rules in this order, the first that answers wins:
+//  1. Tabs, when at least as many indented lines start with a tab as with a
+//     space: in a file that mixes both, more tabs are the safer guess for
+//     Python, and a tab-indented file often aligns a few lines with spaces.
+//  2. The most frequent step into a block (IndentSyntax; at most
+//     kLargestStep blanks), the smaller on a tie.
+//  3. The most frequent step (at most kLargestStep) by which a
+//     space-indented line is deeper than the counted line before it, when
+//     that line was indented with spaces too (or not at all); the smaller on
+//     a tie.
+//  4. The smallest indentation of a line, if it is no more than
+//     kLargestStep; else kTabWidth.
 class IndentDetector
 {
 public:
-    explicit IndentDetector(IndentSyntax syntax = IndentSyntax::Plain) : m_syntax(syntax) {}
+    explicit IndentDetector(IndentSyntax syntax = IndentSyntax::Plain);
 
     void AddLine(std::string_view line);
 
@@ -82,12 +96,13 @@ public:
 private:
     // The counted line's indentation, after its block opener's.
     void AddBlockStep(std::string_view indent);
-    // Whether the line opens a block of the braces languages, or is a label.
-    static bool OpensBrace(std::string_view line);
-    static bool IsLabel(std::string_view text);
+    // Whether the line's code opens a block of the braces languages, or is a label.
+    static bool OpensBrace(std::string_view code);
+    static bool IsLabel(std::string_view code);
 
     IndentSyntax m_syntax;
     PythonLineScanner m_python;
+    BraceLineScanner m_braces;
     // The indentation of the last block opener (its statement's first line),
     // while the line it waits for has not come.
     std::string m_opener;

@@ -120,7 +120,7 @@ SourceLines CppClassSourceLines(const ClassChoices& c)
         if (!c.dialogFunction.empty()) {
             lines.push_back(MarkerLine(MarkerFile::CppSource, Marker::DialogFunction,
                                        DialogFunctionArgument(c.dialogFunction, name)));
-            lines.push_back("    " + c.dialogFunction + "( this, " + (c.callFit ? "TRUE ); " : "FALSE ); "));
+            lines.push_back("    " + c.dialogFunction + "( this, " + (c.callFit ? "TRUE );" : "FALSE );"));
         }
         lines.insert(lines.end(), {"}", wxString()});
     }

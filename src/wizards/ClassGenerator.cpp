@@ -234,6 +234,23 @@ wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
     return wxString();
 }
 
+namespace {
+
+// The new class's access labels stand where the file's own do, relative to
+// the class's head (" public:" in a file that puts them one blank in).
+void PlaceAccessLabels(SourceLines& lines, const wxString& base, const wxString& labelIndent)
+{
+    if (labelIndent.empty())
+        return;
+    for (wxString& line : lines) {
+        const wxString text = line.Mid(base.length());
+        if (line.StartsWith(base) && (text == "public:" || text == "protected:" || text == "private:"))
+            line = base + labelIndent + text;
+    }
+}
+
+}  // namespace
+
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
 {
     ClassPlan plan;
@@ -275,6 +292,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         // Its blank lines are empty: no line of bare indentation.
         for (wxString& line : insertion.lines)
             line = IsBlankLine(line) ? wxString() : ReindentLineAt(line, unit, base, 0);
+        if (target.file == MarkerFile::CppHeader)
+            PlaceAccessLabels(insertion.lines, base, CppAccessLabelIndent(*target.lines));
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
     }

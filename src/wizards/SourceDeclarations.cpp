@@ -1,5 +1,6 @@
 #include "wizards/SourceDeclarations.h"
 
+#include "codegen/BraceLines.h"
 #include "codegen/PythonLines.h"
 
 #include <cstring>
@@ -43,47 +44,6 @@ bool OneOf(const wxString& word, std::initializer_list<const char*> words)
     return false;
 }
 
-// The lines of a C++ or C# file with every comment and the inside of every
-// string and character literal turned into blanks, so that only code is
-// left to read. A block comment may span lines; a literal may not.
-SourceLines CodeOnly(const SourceLines& lines)
-{
-    SourceLines code;
-    code.reserve(lines.size());
-    bool blockComment = false;
-    for (const wxString& line : lines) {
-        wxString out(line);
-        for (size_t c = 0; c < out.length(); ++c) {
-            const wxUniChar ch = out[c];
-            const bool next = c + 1 < out.length();
-            if (blockComment) {
-                if (ch == '*' && next && out[c + 1] == '/') {
-                    out[c] = out[c + 1] = ' ';
-                    blockComment = false;
-                    ++c;
-                } else {
-                    out[c] = ' ';
-                }
-            } else if (ch == '/' && next && out[c + 1] == '/') {
-                for (; c < out.length(); ++c)
-                    out[c] = ' ';
-            } else if (ch == '/' && next && out[c + 1] == '*') {
-                out[c] = out[c + 1] = ' ';
-                blockComment = true;
-                ++c;
-            } else if (ch == '"' || ch == '\'') {
-                for (++c; c < out.length() && out[c] != ch; ++c) {
-                    if (out[c] == '\\' && c + 1 < out.length())
-                        out[c++] = ' ';
-                    out[c] = ' ';
-                }
-            }
-        }
-        code.push_back(out);
-    }
-    return code;
-}
-
 // Every place where `keyword` stands as a whole word followed by blanks
 // and the name as a whole word: the position just after the name, or npos.
 size_t KeywordAndName(const wxString& line, const char* keyword, const wxString& name, size_t from)
@@ -104,9 +64,8 @@ size_t KeywordAndName(const wxString& line, const char* keyword, const wxString&
 // template or specialisation of it. What follows the name tells it from a
 // forward declaration ("class Other;"), an elaborated type ("class Other
 // *p", "friend class Other;") and a template parameter ("class Other>").
-int FindCppClass(const SourceLines& lines, const wxString& name)
+int FindCppClass(const SourceLines& code, const wxString& name)
 {
-    const SourceLines code = CodeOnly(lines);
     for (size_t i = 0; i < code.size(); ++i) {
         for (const char* keyword : {"class", "struct", "union"}) {
             for (size_t after = KeywordAndName(code[i], keyword, name, 0); after != wxString::npos;
@@ -125,9 +84,8 @@ int FindCppClass(const SourceLines& lines, const wxString& name)
 }
 
 // C#: any type of that name; all of them share the namespace's names.
-int FindCSharpType(const SourceLines& lines, const wxString& name)
+int FindCSharpType(const SourceLines& code, const wxString& name)
 {
-    const SourceLines code = CodeOnly(lines);
     for (size_t i = 0; i < code.size(); ++i)
         for (const char* keyword : {"class", "struct", "interface", "enum", "record"})
             if (KeywordAndName(code[i], keyword, name, 0) != wxString::npos)
@@ -153,16 +111,6 @@ int FindPythonClass(const SourceLines& lines, const wxString& name)
             return static_cast<int>(i);
     }
     return -1;
-}
-
-// Whether a Perl line opens or ends a documentation block (POD): "=word"
-// at the start of the line; "=cut" ends it.
-bool PodLine(const wxString& line, bool* inPod)
-{
-    if (line.length() < 2 || line[0] != '=' || !IsWordChar(line[1]))
-        return *inPod;
-    *inPod = !line.StartsWith("=cut");
-    return true;
 }
 
 // A Perl package statement or block on the line: its name, and whether it
@@ -193,15 +141,13 @@ bool PerlPackageLine(const wxString& line, wxString* name, bool* block)
     return true;
 }
 
-int FindPerlPackage(const SourceLines& lines, const wxString& name)
+// The code lines (BraceCodeLines) hold no documentation nor here-documents.
+int FindPerlPackage(const SourceLines& code, const wxString& name)
 {
-    bool inPod = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (PodLine(lines[i], &inPod))
-            continue;
+    for (size_t i = 0; i < code.size(); ++i) {
         wxString package;
         bool block = false;
-        if (PerlPackageLine(lines[i], &package, &block) && package == name)
+        if (PerlPackageLine(code[i], &package, &block) && package == name)
             return static_cast<int>(i);
     }
     return -1;
@@ -257,6 +203,128 @@ size_t SkipCSharpType(const wxString& text, size_t at)
     return i;
 }
 
+// ---- C++ names that are no classes ------------------------------------------
+
+// C++: "enum NAME", "enum class NAME" or "enum struct NAME", a definition or
+// an opaque declaration ("enum class NAME : int;"), not "enum Outer::NAME".
+int FindCppEnum(const SourceLines& code, const wxString& name)
+{
+    for (size_t i = 0; i < code.size(); ++i) {
+        const wxString& line = code[i];
+        for (size_t at = line.find("enum"); at != wxString::npos; at = line.find("enum", at + 1)) {
+            if ((at > 0 && IsWordChar(line[at - 1])) || (at + 4 < line.length() && IsWordChar(line[at + 4])))
+                continue;
+            size_t nameAt = SkipBlanks(line, at + 4);
+            const wxString key = WordAt(line, nameAt);
+            if (key == "class" || key == "struct")
+                nameAt = SkipBlanks(line, nameAt + key.length());
+            if (WordAt(line, nameAt) != name)
+                continue;
+            const size_t next = SkipBlanks(line, nameAt + name.length());
+            if (next + 1 < line.length() && line[next] == ':' && line[next + 1] == ':')
+                continue;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// C++: "using NAME =", perhaps behind "template<...>".
+int FindCppUsingAlias(const SourceLines& code, const wxString& name)
+{
+    for (size_t i = 0; i < code.size(); ++i)
+        for (size_t after = KeywordAndName(code[i], "using", name, 0); after != wxString::npos;
+             after = KeywordAndName(code[i], "using", name, after)) {
+            const size_t next = SkipBlanks(code[i], after);
+            if (next < code[i].length() && code[i][next] == '=')
+                return static_cast<int>(i);
+        }
+    return -1;
+}
+
+// C++: a typedef that declares NAME: the name, outside the braces of a
+// struct it defines and outside template arguments, followed by ";", ","
+// or "[" ("typedef int NAME;", "typedef struct { ... } NAME, *PNAME;"), or
+// as the pointer in parentheses ("typedef void (*NAME)(int);"). A name the
+// typedef only uses ("typedef NAME *P;", "std::map<NAME, int>") declares
+// nothing. The statement may span lines up to its ";".
+int FindCppTypedef(const SourceLines& code, const wxString& name)
+{
+    bool inside = false;
+    int braces = 0;
+    int angles = 0;
+    int parens = 0;
+    for (size_t i = 0; i < code.size(); ++i) {
+        const wxString& line = code[i];
+        size_t c = 0;
+        if (!inside) {
+            const size_t at = line.find("typedef");
+            if (at == wxString::npos || (at > 0 && IsWordChar(line[at - 1])) ||
+                (at + 7 < line.length() && IsWordChar(line[at + 7])))
+                continue;
+            inside = true;
+            braces = angles = parens = 0;
+            c = at + 7;
+        }
+        for (; c < line.length() && inside; ++c) {
+            const wxUniChar ch = line[c];
+            if (ch == '{') {
+                ++braces;
+            } else if (ch == '}') {
+                --braces;
+            } else if (ch == '<') {
+                ++angles;
+            } else if (ch == '>') {
+                --angles;
+            } else if (ch == '(') {
+                ++parens;
+            } else if (ch == ')') {
+                --parens;
+            } else if (ch == ';' && braces == 0) {
+                inside = false;
+            } else if (braces == 0 && angles == 0 && IsWordChar(ch) && (c == 0 || !IsWordChar(line[c - 1]))) {
+                const wxString word = WordAt(line, c);
+                const size_t next = SkipBlanks(line, c + word.length());
+                const wxUniChar after = next < line.length() ? line[next] : wxUniChar(' ');
+                size_t before = c;
+                while (before > 0 && IsBlank(line[before - 1]))
+                    --before;
+                const wxUniChar prior = before > 0 ? line[before - 1] : wxUniChar(' ');
+                const bool declares = parens == 0 ? (after == ';' || after == ',' || after == '[')
+                                                  : ((prior == '*' || prior == '&') && after == ')');
+                if (word == name && declares && prior != ':')
+                    return static_cast<int>(i);
+                c += word.length() - 1;
+            }
+        }
+    }
+    return -1;
+}
+
+// A declaration in a file of a braces language, read from its code alone
+// (BraceCodeLines: no comment, string or documentation counts). C++ also
+// refuses an enum, typedef or alias of that name: a class would conflict
+// with it.
+int FindBracesDeclaration(MarkerFile file, const SourceLines& lines, const wxString& name)
+{
+    const SourceLines code = BraceCodeLines(LanguageOfMarkerFile(file), lines);
+    switch (file) {
+    case MarkerFile::CppHeader:
+    case MarkerFile::CppSource: {
+        int found = -1;
+        for (int line : {FindCppClass(code, name), FindCppEnum(code, name), FindCppTypedef(code, name),
+                         FindCppUsingAlias(code, name)})
+            if (line >= 0 && (found < 0 || line < found))
+                found = line;
+        return found;
+    }
+    case MarkerFile::CSharp: return FindCSharpType(code, name);
+    case MarkerFile::Perl: return FindPerlPackage(code, name);
+    case MarkerFile::Python: break;
+    }
+    return -1;
+}
+
 }  // namespace declscan
 
 std::vector<PythonScopedLine> ReadPythonScopes(const SourceLines& lines)
@@ -276,11 +344,8 @@ int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxStri
     if (name.empty())
         return -1;
     switch (file) {
-    case MarkerFile::CppHeader:
-    case MarkerFile::CppSource: return declscan::FindCppClass(lines, name);
-    case MarkerFile::CSharp: return declscan::FindCSharpType(lines, name);
     case MarkerFile::Python: return declscan::FindPythonClass(lines, name);
-    case MarkerFile::Perl: return declscan::FindPerlPackage(lines, name);
+    default: return declscan::FindBracesDeclaration(file, lines, name);
     }
     return -1;
 }
@@ -288,11 +353,9 @@ int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxStri
 wxString PerlPackageAt(const SourceLines& lines, int line)
 {
     wxString current = "main";
-    bool inPod = false;
-    for (int i = 0; i < line && static_cast<size_t>(i) < lines.size(); ++i) {
-        const wxString& text = lines[static_cast<size_t>(i)];
-        if (declscan::PodLine(text, &inPod))
-            continue;
+    const SourceLines code = BraceCodeLines(CodeLanguage::Perl, lines);
+    for (int i = 0; i < line && static_cast<size_t>(i) < code.size(); ++i) {
+        const wxString& text = code[static_cast<size_t>(i)];
         wxString package;
         bool block = false;
         if (declscan::PerlPackageLine(text, &package, &block) && !block)
@@ -339,4 +402,28 @@ bool IsCSharpMethodHead(const wxString& line, const wxString& method)
         return false;
     const size_t open = declscan::SkipBlanks(text, nameAt + method.length());
     return open < text.length() && (text[open] == '(' || text[open] == '<');
+}
+
+wxString CppAccessLabelIndent(const SourceLines& lines)
+{
+    const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, lines);
+    for (size_t i = 0; i < code.size(); ++i) {
+        const wxString text = code[i].Strip(wxString::both);
+        if (text != "public:" && text != "protected:" && text != "private:")
+            continue;
+        const size_t labelAt = declscan::SkipBlanks(code[i], 0);
+        // The nearest head of a class or struct above.
+        for (size_t head = i; head-- > 0;) {
+            const wxString& line = code[head];
+            const size_t start = declscan::SkipBlanks(line, 0);
+            const wxString word = declscan::WordAt(line, start);
+            if (word != "class" && word != "struct" && word != "template")
+                continue;
+            if (labelAt <= start || lines[i].compare(0, start, lines[head], 0, start) != 0)
+                return wxString();
+            return lines[i].Mid(start, labelAt - start);
+        }
+        return wxString();
+    }
+    return wxString();
 }

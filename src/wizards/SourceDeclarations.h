@@ -4,9 +4,10 @@
 // the head of a C# method. The wizards ask before they add a class or a
 // method, so that nothing they add collides with what is there.
 //
-// These are plain readings of lines, not parsers: they skip comments and,
-// where a language makes it cheap, string literals and documentation, and
-// otherwise read a line as a programmer lays it out.
+// These are plain readings of lines, not parsers: they read only the code of
+// a line (C++, C# and Perl through codegen/BraceLines: no comment, string,
+// here-document or documentation counts), and otherwise read a line as a
+// programmer lays it out.
 #pragma once
 
 #include "codegen/Markers.h"
@@ -20,7 +21,8 @@
 // level where the class wizard puts its classes, or -1:
 //   - C++ (header or source): the definition of a class, struct or union,
 //     or a template of that name ("class Other;", a forward declaration,
-//     and "class Other *p" name one without declaring it);
+//     and "class Other *p" name one without declaring it); an enum (also
+//     "enum class"), a typedef or a "using NAME =" alias of that name;
 //   - C#: a class, struct, interface, enum or record;
 //   - Python: a class, function or coroutine at module level (a later
 //     one would replace it), outside strings and comments;
@@ -46,3 +48,9 @@ bool IsCSharpMethodHead(const wxString& line, const wxString& method);
 // structure through this, so that strings, comments and brackets are told
 // apart in one place.
 std::vector<PythonScopedLine> ReadPythonScopes(const SourceLines& lines);
+
+// The blanks a C++ file puts in front of its access labels ("public:"),
+// counted from the head of the class they stand in ("class X" at column 0
+// and " public:" give " "); empty when the file has no label deeper than
+// its class's head.
+wxString CppAccessLabelIndent(const SourceLines& lines);

@@ -79,12 +79,6 @@ wxString LeadingBlanks(const wxString& line)
     return line.Left(end);
 }
 
-void ReindentLines(SourceLines& lines, const wxString& unit)
-{
-    for (wxString& line : lines)
-        line = ReindentLine(line, unit);
-}
-
 int LeadingColumns(const wxString& line)
 {
     int column = 0;

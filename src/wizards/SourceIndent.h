@@ -18,7 +18,6 @@ wxString IndentUnitOf(CodeLanguage language, const SourceLines& lines, int first
 // A line written with four blanks a level, in the given unit: every four
 // leading blanks become one unit (blanks left over stay).
 wxString ReindentLine(const wxString& line, const wxString& unit);
-void ReindentLines(SourceLines& lines, const wxString& unit);
 // The same line at the depth of the line it joins: that line (base is its
 // indentation) stands at baseLevel of the four-blank levels, and each level
 // deeper takes one unit.

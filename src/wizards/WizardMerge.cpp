@@ -1,5 +1,6 @@
 #include "wizards/WizardMerge.h"
 
+#include "codegen/BraceLines.h"
 #include "codegen/PythonLines.h"
 #include "model/Identifiers.h"
 #include "wizards/SourceDeclarations.h"
@@ -135,33 +136,15 @@ bool ClassRangeDeclares(const wxString& line, const char* keyword, const wxStrin
 }
 
 // The line after the brace that closes the first one opened at or after
-// line from, or -1. Braces in comments, strings and characters don't count.
-int ClassRangeAfterClosingBrace(const SourceLines& lines, int from)
+// line from, or -1. The lines are code only (BraceCodeLines): braces in
+// comments, strings and documentation are gone.
+int ClassRangeAfterClosingBrace(const SourceLines& code, int from)
 {
     int depth = 0;
     bool opened = false;
-    bool blockComment = false;
-    for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i) {
-        const wxString& line = lines[i];
-        for (size_t c = 0; c < line.length(); ++c) {
-            const wxUniChar ch = line[c];
-            if (blockComment) {
-                if (ch == '*' && c + 1 < line.length() && line[c + 1] == '/') {
-                    blockComment = false;
-                    ++c;
-                }
-                continue;
-            }
-            if (ch == '/' && c + 1 < line.length() && line[c + 1] == '/')
-                break;
-            if (ch == '/' && c + 1 < line.length() && line[c + 1] == '*') {
-                blockComment = true;
-                ++c;
-            } else if (ch == '"' || ch == '\'') {
-                for (++c; c < line.length() && line[c] != ch; ++c)
-                    if (line[c] == '\\')
-                        ++c;
-            } else if (ch == '{') {
+    for (size_t i = static_cast<size_t>(from); i < code.size(); ++i) {
+        for (const wxUniChar ch : code[i]) {
+            if (ch == '{') {
                 ++depth;
                 opened = true;
             } else if (ch == '}' && opened && --depth == 0) {
@@ -170,6 +153,55 @@ int ClassRangeAfterClosingBrace(const SourceLines& lines, int from)
         }
     }
     return -1;
+}
+
+// Whether the code line holds the head of the class: "class Foo", perhaps
+// behind "public", "partial" or "template<...>" (C++, C#), or "package Foo"
+// (Perl).
+bool BracesClassHead(CodeLanguage language, const wxString& code, const wxString& className)
+{
+    if (language == CodeLanguage::Perl)
+        return ClassRangeDeclares(code, "package", className);
+    for (size_t at = code.find("class"); at != wxString::npos; at = code.find("class", at + 1))
+        if ((at == 0 || !IsWordChar(code[at - 1])) && ClassRangeDeclares(code.Mid(at), "class", className))
+            return true;
+    return false;
+}
+
+// The end of the class whose head is on line head: C++ and C# the line
+// after the brace that closes its body, Perl the next package statement.
+int BracesClassEnd(CodeLanguage language, const SourceLines& code, int head)
+{
+    const int count = static_cast<int>(code.size());
+    if (language == CodeLanguage::Perl) {
+        for (int i = head + 1; i < count; ++i)
+            if (code[static_cast<size_t>(i)].Strip(wxString::both).StartsWith("package "))
+                return i;
+        return count;
+    }
+    const int stop = ClassRangeAfterClosingBrace(code, head);
+    return stop < 0 ? count : stop;
+}
+
+// ClassByStructure for C++, C# and Perl, read from the code of the lines
+// alone: a "}" or "package X;" in a raw or verbatim string, a comment, a
+// here-document or documentation neither opens nor ends a class.
+bool BracesClassByStructure(CodeLanguage language, const SourceLines& code, const wxString& className,
+                            int firstMarker, int* first, int* end)
+{
+    int head = firstMarker;
+    while (head >= 0 && !BracesClassHead(language, code[static_cast<size_t>(head)], className))
+        --head;
+    if (head < 0)
+        return false;
+    const int stop = BracesClassEnd(language, code, head);
+    // The markers must lie inside: a head whose body ends above them is
+    // some other declaration.
+    if (stop <= firstMarker)
+        return false;
+    *first = head;
+    *end = stop;
+    return true;
 }
 
 // Which lines Python reads as the start of a statement: not a line inside
@@ -191,54 +223,30 @@ std::vector<bool> PythonStatementStarts(const SourceLines& lines)
 bool ClassByStructure(CodeLanguage language, const SourceLines& lines, const wxString& className, int firstMarker,
                       int* first, int* end)
 {
-    const char* keyword = language == CodeLanguage::Perl ? "package" : "class";
-    const std::vector<bool> statements =
-        language == CodeLanguage::Python ? PythonStatementStarts(lines) : std::vector<bool>();
+    if (language != CodeLanguage::Python)
+        return BracesClassByStructure(language, BraceCodeLines(language, lines), className, firstMarker, first, end);
+    const std::vector<bool> statements = PythonStatementStarts(lines);
     int head = -1;
     for (int i = firstMarker; i >= 0 && head < 0; --i) {
         const wxString& line = lines[static_cast<size_t>(i)];
-        if (language == CodeLanguage::Python && !statements[static_cast<size_t>(i)])
+        if (!statements[static_cast<size_t>(i)])
             continue;
-        if (language == CodeLanguage::Cpp || language == CodeLanguage::CSharp) {
-            // "class Foo", perhaps behind "public" or "template<...>".
-            for (size_t at = line.find("class"); at != wxString::npos && head < 0; at = line.find("class", at + 1))
-                if ((at == 0 || !IsWordChar(line[at - 1])) && ClassRangeDeclares(line.Mid(at), "class", className))
-                    head = i;
-        } else if (ClassRangeDeclares(line, keyword, className)) {
+        if (ClassRangeDeclares(line, "class", className))
             head = i;
-        }
     }
     if (head < 0)
         return false;
     const int count = static_cast<int>(lines.size());
     int stop = count;
-    switch (language) {
-    case CodeLanguage::Cpp:
-    case CodeLanguage::CSharp:
-        stop = ClassRangeAfterClosingBrace(lines, head);
-        if (stop < 0)
-            stop = count;
-        break;
-    case CodeLanguage::Python: {
-        const int headColumns = LeadingColumns(lines[static_cast<size_t>(head)]);
-        // The first statement no deeper than the head: lines inside
-        // strings, brackets and continuations sit where they like.
-        for (int i = head + 1; i < count; ++i) {
-            const wxString& line = lines[static_cast<size_t>(i)];
-            if (statements[static_cast<size_t>(i)] && LeadingColumns(line) <= headColumns) {
-                stop = i;
-                break;
-            }
+    const int headColumns = LeadingColumns(lines[static_cast<size_t>(head)]);
+    // The first statement no deeper than the head: lines inside
+    // strings, brackets and continuations sit where they like.
+    for (int i = head + 1; i < count; ++i) {
+        const wxString& line = lines[static_cast<size_t>(i)];
+        if (statements[static_cast<size_t>(i)] && LeadingColumns(line) <= headColumns) {
+            stop = i;
+            break;
         }
-        break;
-    }
-    case CodeLanguage::Perl:
-        for (int i = head + 1; i < count; ++i)
-            if (lines[static_cast<size_t>(i)].Strip(wxString::both).StartsWith("package ")) {
-                stop = i;
-                break;
-            }
-        break;
     }
     // The markers must lie inside: a head whose body ends above them is
     // some other declaration.
@@ -309,8 +317,9 @@ bool IsMethodHead(CodeLanguage language, const wxString& line, const wxString& m
         // By the head's shape: a method needs no access modifier.
         return IsCSharpMethodHead(text, method);
     case CodeLanguage::Cpp:
-        // A declaration or an inline definition in the class's lines.
-        return !text.StartsWith("//") && HasNameCall(text, method);
+        // A declaration or an inline definition in the class's lines (code
+        // only: comments are blank).
+        return HasNameCall(text, method);
     }
     return false;
 }
@@ -346,19 +355,58 @@ int FindPythonMethod(const SourceLines& lines, const wxString& className, int fi
     return -1;
 }
 
-int FindHeadIn(CodeLanguage language, const SourceLines& lines, const wxString& className, const wxString& method)
+// The lines of every other part of a C# partial class in the file: from
+// each "partial ... class NAME" head to the brace that closes its body.
+std::vector<std::pair<int, int>> CSharpPartialParts(const SourceLines& code, const wxString& className, int mainFirst)
+{
+    std::vector<std::pair<int, int>> parts;
+    for (int i = 0; i < static_cast<int>(code.size()); ++i) {
+        const wxString& line = code[static_cast<size_t>(i)];
+        if (i == mainFirst || !BracesClassHead(CodeLanguage::CSharp, line, className))
+            continue;
+        bool partial = false;
+        for (size_t at = line.find("partial"); at != wxString::npos && !partial; at = line.find("partial", at + 1))
+            partial = (at == 0 || !IsWordChar(line[at - 1])) && ClassRangeWordAt(line, at, "partial");
+        if (partial)
+            parts.push_back({i, BracesClassEnd(CodeLanguage::CSharp, code, i)});
+    }
+    return parts;
+}
+
+// FindHeadIn for C++, C# and Perl: a head in the code of the class's lines
+// (a "sub OnBuy {" in a here-document is text), in C# in every part of a
+// partial class.
+int BracesFindHead(CodeLanguage language, const SourceLines& lines, const wxString& className,
+                   const wxString& method)
 {
     int first = 0;
     int end = 0;
     ClassLineRange(language, lines, className, &first, &end);
     if (first < 0)
         return -1;
-    if (language == CodeLanguage::Python)
-        return FindPythonMethod(lines, className, first, end, method);
-    for (int i = first; i < end; ++i)
-        if (IsMethodHead(language, lines[static_cast<size_t>(i)], method))
-            return i;
+    const SourceLines code = BraceCodeLines(language, lines);
+    std::vector<std::pair<int, int>> ranges{{first, end}};
+    if (language == CodeLanguage::CSharp) {
+        const std::vector<std::pair<int, int>> parts = CSharpPartialParts(code, className, first);
+        ranges.insert(ranges.end(), parts.begin(), parts.end());
+    }
+    for (const auto& [from, to] : ranges)
+        for (int i = from; i < to; ++i)
+            if (IsMethodHead(language, code[static_cast<size_t>(i)], method))
+                return i;
     return -1;
+}
+
+int FindHeadIn(CodeLanguage language, const SourceLines& lines, const wxString& className, const wxString& method)
+{
+    if (language != CodeLanguage::Python)
+        return BracesFindHead(language, lines, className, method);
+    int first = 0;
+    int end = 0;
+    ClassLineRange(language, lines, className, &first, &end);
+    if (first < 0)
+        return -1;
+    return FindPythonMethod(lines, className, first, end, method);
 }
 
 }  // namespace
@@ -410,8 +458,9 @@ int FindExistingMethod(const MergeTexts& texts, const wxString& className, const
         return FindHeadIn(texts.language, texts.source, className, method);
     }
     const wxString qualified = className + "::";
-    for (size_t i = 0; i < texts.source.size(); ++i) {
-        const wxString& line = texts.source[i];
+    const SourceLines source = BraceCodeLines(CodeLanguage::Cpp, texts.source);
+    for (size_t i = 0; i < source.size(); ++i) {
+        const wxString& line = source[i];
         for (size_t at = line.find(qualified); at != wxString::npos; at = line.find(qualified, at + 1)) {
             if ((at == 0 || !IsWordChar(line[at - 1])) && NameCallAt(line, at + qualified.length(), method)) {
                 *fileName = texts.sourceName;

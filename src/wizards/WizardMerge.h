@@ -102,16 +102,21 @@ void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* 
 // Perl "package NAME;", the nearest above its first marker) to its end (C++
 // and C#: the brace that closes its body; Python: the first statement not
 // indented deeper than the head; Perl: the next package), so that a class
-// without markers below it is not taken for part of it. Without such a
-// head, the range of its markers. first is -1 when it has no marker.
+// without markers below it is not taken for part of it. C++, C# and Perl
+// are read from their code alone (codegen/BraceLines): a "}" or "package"
+// in a string, comment, here-document or documentation ends nothing.
+// Without such a head, the range of its markers. first is -1 when it has no
+// marker.
 void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxString& className, int* first, int* end);
 
 // The line of a method of that name in the class, or -1: in C++ the
 // definition CLASS::METHOD( in the source or a declaration METHOD( among the
 // class's lines of the header; in a script a "sub" or C# method head among
-// the class's lines (ClassLineRange), in Python a "def" or "async def" that
-// the class's own body holds (not one of a nested class or function, nor
-// text in a string). fileName is set to the file it is in.
+// the class's lines (ClassLineRange), in C# also among the lines of every
+// other partial part of the class in the file, in Python a "def" or "async
+// def" that the class's own body holds (not one of a nested class or
+// function). Only code counts, no text that looks like a head. fileName is
+// set to the file it is in.
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName);
 // The message for a method that is there already.

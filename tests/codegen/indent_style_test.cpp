@@ -191,3 +191,36 @@ TEST(PythonLines, TellWhereStatementsStartAndBlocksOpen)
         EXPECT_EQ(kind, line.kind);
     }
 }
+
+namespace {
+
+// The braces languages read through their strings, comments and
+// documentation: a comment after the brace still opens the block, and lines
+// inside a raw string, a verbatim string or documentation are no level.
+const BlockIndentCase kBracesTextIndentCases[] = {
+    {"perl: a comment after the brace opens the block", IndentSyntax::PerlBraces,
+     "sub f { # note\n  my $x = call(1,\n      2);\n  my $y = call(3,\n      4);\n  my $z = call(5,\n      6);\n}",
+     false, 2},
+    {"cpp: lines of a raw string are no level", IndentSyntax::Braces,
+     "void f()\n{\n  const char* s = R\"(\nmain {\n    a;\n}\nmore {\n    b;\n}\n)\";\n  g();\n}", false, 2},
+    {"csharp: lines of a verbatim string are no level", IndentSyntax::CSharpBraces,
+     "void F()\n{\n  var s = @\"\nmain {\n    a;\n}\nmore {\n    b;\n}\n\";\n  G();\n}", false, 2},
+    {"perl: documentation and here-documents are no level", IndentSyntax::PerlBraces,
+     "sub f {\n  print <<EOT;\nmain {\n    a;\n}\nEOT\n}\n=pod\n\nmore {\n    b;\n}\n\n=cut\n",
+     false, 2},
+};
+
+}  // namespace
+
+TEST(IndentStyle, BracesReadThroughStringsCommentsAndDocumentation)
+{
+    for (const BlockIndentCase& c : kBracesTextIndentCases) {
+        SCOPED_TRACE(c.name);
+        const IndentStyle style = DetectorOver(c.text, c.syntax).Style();
+        EXPECT_FALSE(style.tabs);
+        EXPECT_EQ(style.spaces, c.spaces);
+    }
+    EXPECT_EQ(IndentSyntaxOf(CodeLanguage::Perl), IndentSyntax::PerlBraces);
+    EXPECT_EQ(IndentSyntaxOf(CodeLanguage::CSharp), IndentSyntax::CSharpBraces);
+    EXPECT_EQ(IndentSyntaxOf(CodeLanguage::Cpp), IndentSyntax::Braces);
+}

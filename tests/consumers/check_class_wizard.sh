@@ -12,7 +12,11 @@
 # name the class adder refuses; so does a user's Python file with quotes
 # of every kind inside its strings and comments, which gets a class and
 # runs; and a Perl program whose main code follows the classes marker gets
-# a class there and must still run that code in package main.
+# a class there and must still run that code in package main. Users' own
+# files whose code declares names (C++ enums, typedefs, aliases; a C#
+# class; a Perl package) have those names refused, and get a class for
+# each name that only their raw or verbatim strings, here-documents or
+# documentation hold: C++ compiles, Perl constructs them, C# parses.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -111,6 +115,29 @@ if mcs --parse "$files/classes.cs" "$files/demo_pnx.cs" >"$work/mcs.log" 2>&1; t
 else
     fail "classes.cs does not parse:"
     head -20 "$work/mcs.log"
+fi
+
+# Users' own files: the names their code declares were refused, and a class
+# was added for each name only their strings, here-documents and
+# documentation hold. C++ compiles free of warnings, Perl constructs every
+# added class, C# parses.
+# shellcheck disable=SC2086
+if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o user_names.o user_names.cpp \
+    $wx_cxxflags $extra_flags) >"$work/user_names.log" 2>&1 && [ ! -s "$work/user_names.log" ]; then
+    echo "C++: the user's file with enums, typedefs, aliases and a raw string compiles"
+else
+    fail "user_names.cpp with the added classes does not compile cleanly:"
+    head -30 "$work/user_names.log"
+fi
+(cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" user_text.pl user_text_pl.cases) \
+    >"$work/user_perl.log" 2>&1 || fail "Perl user's file: exit status $?"
+clean_run "Perl user's file" "$work/user_perl.log"
+tail -1 "$work/user_perl.log"
+if mcs --parse "$files/user_text.cs" "$files/demo_pnx.cs" >"$work/user_mcs.log" 2>&1; then
+    echo "C#: the user's file with a verbatim string parses"
+else
+    fail "user_text.cs does not parse:"
+    head -20 "$work/user_mcs.log"
 fi
 
 wait "$cpp_build"

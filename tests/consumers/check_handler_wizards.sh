@@ -12,7 +12,10 @@
 # blanks; LF or CR LF; a comment of the user's behind each marker of the
 # first class) and in published styles (Python continued deeper than its
 # level, strings with lines at column 0; C++ labels apart from members; C#
-# inside a namespace), one consumer run per language over all shapes: each
+# inside a namespace; strings, documentation and here-documents that hold
+# lines of code, a C# class in two partial parts, where the wizards must
+# refuse a method the class has), one consumer run per language over all
+# shapes: each
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python
 # and Perl: run, with no warning; C#: parsed).
@@ -60,6 +63,7 @@ read -r -a tags <"$shapes/tags"
 read -r -a cpp_tags <"$shapes/tags_cpp"
 read -r -a py_tags <"$shapes/tags_py"
 read -r -a cs_tags <"$shapes/tags_cs"
+read -r -a pl_tags <"$shapes/tags_pl"
 cd "$shapes/cpp" || exit 1
 sources=()
 for tag in "${tags[@]}" "${cpp_tags[@]}"; do sources+=("$tag.cpp"); done
@@ -77,7 +81,7 @@ read -r -a py_user_tags <"$shapes/tags_py_user"
 on_display /usr/bin/python3 run.py "${py_user_tags[@]}" ||
     fail "the users' Python classes with coroutines and nested classes do not run"
 cd "$shapes/pl" || exit 1
-on_display perl -I. run.pl "${tags[@]}" || fail "the Perl classes of the file shapes do not run"
+on_display perl -I. run.pl "${tags[@]}" "${pl_tags[@]}" || fail "the Perl classes of the file shapes do not run"
 cd "$shapes/cs" || exit 1
 files=()
 for tag in "${tags[@]}" "${cs_tags[@]}"; do files+=("$tag.cs"); done

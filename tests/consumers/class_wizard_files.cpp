@@ -10,6 +10,11 @@
 // Then a user's Python file with quotes inside its strings and comments
 // (quoted.py, quoted.cases), into which the class adder puts one class
 // and refuses the name of the user's own.
+// Then users' own files (user_names.h/.cpp, user_text.cs, user_text.pl)
+// whose code declares names the wizard must refuse (C++ enums, typedefs and
+// aliases among them) and whose strings, here-documents and documentation
+// hold class heads and closing braces: the wizard adds a class of each name
+// that only their text holds (lists in user_text_<ext>.cases).
 // Usage: class_wizard_files DIRECTORY
 #include "items/DocumentBuilding.h"
 #include "codegen/FileWriters.h"
@@ -177,6 +182,123 @@ int WriteQuotedPython(const wxString& dir)
     return 0;
 }
 
+// ---- Users' files whose code declares names and whose text holds code ---------
+
+// A name the file declares (at that index of the user's lines): the class
+// wizard must refuse it, naming the file and line.
+struct DeclaredName
+{
+    const char* name;
+    int index;
+};
+
+// Hand-written lines at the end of a file of a new-file skeleton: the
+// wizard refuses the names they declare and adds a class for each name
+// that only their strings, here-documents or documentation hold.
+struct UserTextCase
+{
+    MarkerFile file;      // the file the lines go into
+    const char* path;     // below the directory; a C++ source names its header .h
+    std::vector<const char*> lines;
+    std::vector<DeclaredName> declared;
+    std::vector<const char*> added;  // class names in the text only
+};
+
+const UserTextCase kUserTexts[] = {
+    // C++: an enum, a scoped enum, typedefs and an alias; a raw string over
+    // lines holding a class and an enum; a class with labels at one blank,
+    // which the new classes follow.
+    {MarkerFile::CppHeader, "user_names.h",
+     {"", "enum UserEnum { UserEnumA, UserEnumB };", "enum class UserScoped : int { One };",
+      "typedef int UserNumber;", "typedef struct", "{", "    int x;", "} UserPoint, *UserPointPtr;",
+      "template <class T>", "using UserAlias = T *;", "const char *const kUserText = R\"text(",
+      "class RawClass {", "}", "enum RawEnum { A };", ")text\";", "", "class UserShop", "{", " public:",
+      "    UserShop() : m_count( 0 ) {}", "    int Count() const { return m_count; }", " private:",
+      "    int m_count;", "};"},
+     {{"UserEnum", 1}, {"UserScoped", 2}, {"UserNumber", 3}, {"UserPoint", 7}, {"UserAlias", 9}},
+     {"RawClass", "RawEnum"}},
+    // C#: a verbatim string over lines holding a class and closing braces.
+    {MarkerFile::CSharp, "user_text.cs",
+     {"", "public class UserHolder", "{", "    public string Text()", "    {", "        return @\"",
+      "class RawClass", "{", "}", "}\" + $@\"{1}", "}}\";", "    }", "}"},
+     {{"UserHolder", 1}},
+     {"RawClass"}},
+    // Perl: a here-document and documentation holding package statements.
+    {MarkerFile::Perl, "user_text.pl",
+     {"", "package UserDocs;", "", "sub text {", "    return <<\"EOT\" . <<~'END';", "package RawPackage;",
+      "sub OnOk {", "EOT", "    package RawIndented;", "    END", "}", "", "=pod", "", "package PodPackage;", "",
+      "=cut", "", "package main;", "", "1;"},
+     {{"UserDocs", 1}},
+     {"RawPackage", "RawIndented", "PodPackage"}},
+};
+
+// Refuses and adds as each case says, then writes the files and, per
+// language, the classes' list for the drivers (user_text_<ext>.cases).
+int WriteUserTexts(const wxString& dir, const ResourceDocument& doc)
+{
+    for (const UserTextCase& c : kUserTexts) {
+        const bool cpp = c.file == MarkerFile::CppHeader;
+        SkeletonNames names;
+        names.documentBase = "demo";
+        std::vector<MarkerFile> kinds;
+        std::vector<wxString> paths;
+        if (cpp) {
+            const wxString base = wxString(c.path).BeforeLast('.');
+            names.path = dir + "/" + base + ".cpp";
+            names.headerPath = dir + "/" + c.path;
+            kinds = {MarkerFile::CppHeader, MarkerFile::CppSource};
+            paths = {c.path, base + ".cpp"};
+        } else {
+            names.path = dir + "/" + c.path;
+            kinds = {c.file};
+            paths = {c.path};
+        }
+        std::vector<SourceLines> texts;
+        for (MarkerFile kind : kinds) {
+            const SourceSkeleton skeleton = NewSourceSkeleton(kind, names);
+            if (!skeleton.message.empty())
+                return Fail(skeleton.message);
+            texts.push_back(skeleton.lines);
+        }
+        const int userStart = static_cast<int>(texts[0].size());
+        texts[0].insert(texts[0].end(), c.lines.begin(), c.lines.end());
+        std::vector<ClassTarget> targets;
+        for (size_t i = 0; i < kinds.size(); ++i)
+            targets.push_back({kinds[i], &texts[i], paths[i]});
+        ClassChoices choices;
+        choices.dialogFunction = "MyDialogFunc";
+        choices.csharpResourceClass = GetCSharpClassName(doc);
+        for (const DeclaredName& declared : c.declared) {
+            choices.className = declared.name;
+            const ClassPlan plan = PlanClass(targets, choices);
+            const wxString expected = wxString::Format("%s, line %d already declares \"%s\".", c.path,
+                                                       userStart + declared.index + 1, declared.name);
+            if (plan.Ok() || !plan.message.StartsWith(expected))
+                return Fail(wxString(c.path) + ": " + declared.name + " was not refused as \"" + expected + "\": " +
+                            plan.message);
+        }
+        wxString cases;
+        for (const char* added : c.added) {
+            choices.className = added;
+            const ClassPlan plan = PlanClass(targets, choices);
+            if (!plan.Ok())
+                return Fail(wxString(c.path) + ": " + plan.message);
+            for (const ClassInsertion& insertion : plan.insertions) {
+                SourceLines& text = texts[insertion.target];
+                text.insert(text.begin() + insertion.insertAt, insertion.lines.begin(), insertion.lines.end());
+            }
+            cases << added << " title\n";
+        }
+        for (size_t i = 0; i < kinds.size(); ++i)
+            if (!WriteLines(dir + "/" + paths[i], texts[i]))
+                return Fail("cannot write " + paths[i]);
+        wxFFile list(dir + "/user_text_" + wxString(c.path).AfterLast('.') + ".cases", "wb");
+        if (!list.IsOpened() || !list.Write(cases) || !list.Close())
+            return Fail("cannot write the cases");
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -272,6 +394,9 @@ int main(int argc, char** argv)
         if (!list.IsOpened() || !list.Write(cases) || !list.Close())
             return Fail("cannot write the cases");
     }
+
+    if (WriteUserTexts(dir, doc) != 0)
+        return 1;
 
     // The main program below the classes marker, and the class the wizard
     // puts above it.

@@ -14,8 +14,13 @@
 // blanks with calls and dicts continued four deeper, in tabs with a dict
 // aligned in blanks, with strings whose lines start at column 0 in a method
 // and in the class's docstring; C++ with access labels at one blank and
-// members at two; C# inside a namespace. They go beside the shapes, and
-// their tags into tags_<language>.
+// members at two; C# inside a namespace; and files whose text holds lines
+// of code (a C++ raw string and a C# verbatim string with "}" lines, Perl
+// documentation holding a package statement, a Perl here-document holding
+// the heads of the subs the wizards add, a C# class in two partial parts),
+// where the wizards must refuse the methods the class has after that text
+// or in its other part. They go beside the shapes, and their tags into
+// tags_<language>.
 //
 // Then the wizards on users' Python classes with a coroutine method, and
 // with a class and a function nested in the class (tags_py_user): the
@@ -772,31 +777,363 @@ namespace Shop
 )", ""},
 };
 
-std::string WithTag(std::string text, const std::string& tag)
+std::string WithTag(std::string text, const std::string& tag, const std::string& placeholder = "@")
 {
-    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + tag.size()))
-        text.replace(at, 1, tag);
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + tag.size()))
+        text.replace(at, placeholder.size(), tag);
     return text;
+}
+
+// ---- Users' files whose text holds code-like lines ---------------------------------
+
+// A wizard run that must be refused: the class has the method already
+// (after a "}" or "package X;" in its text, or in another part of it).
+struct RefusedMethod
+{
+    bool getter;  // the getter wizard, else the handler wizard
+    const char* method;
+};
+
+// Files whose strings and documentation hold lines of code: a raw string
+// and a verbatim string with "}" lines, documentation holding a package
+// statement, a here-document holding the heads of the subs and the package
+// the wizards add, a C# class in two partial parts. The wizards must refuse
+// the methods the class has after such text (or in its other part), and add
+// the others: the consumers then build or run the class with no second
+// method of a name. "{tag}" stands for the tag: these files use "@" as
+// their languages do.
+struct BracesStyledCase
+{
+    StyledFileCase file;
+    std::vector<RefusedMethod> refused;
+};
+
+const BracesStyledCase kBracesStyledFiles[] = {
+    {{"cpp_raw", CodeLanguage::Cpp, R"USER(#include "{tag}.h"
+
+// PNX: class implementations
+
+// PNX: event table for Dlg_{tag}
+
+BEGIN_EVENT_TABLE(Dlg_{tag},wxDialog)
+    EVT_BUTTON( wxID_OK, Dlg_{tag}::OnOk )
+END_EVENT_TABLE()
+
+Dlg_{tag}::Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+    const wxPoint &position, const wxSize& size, long style ) :
+    wxDialog( parent, id, title, position, size, style )
+{
+    // PNX: dialog function MyDialogFunc for Dlg_{tag}
+    MyDialogFunc( this, TRUE );
+}
+
+// PNX: handler implementations for Dlg_{tag}
+
+void Dlg_{tag}::OnOk(wxCommandEvent &event)
+{
+    const char *note = R"note(
+}
+void Dlg_{tag}::OnSend( wxCommandEvent &event )
+)note";
+    event.Skip( note != NULL );
+}
+)USER", R"USER(#include "check_pnx.h"
+
+// PNX: class declarations
+
+class Dlg_{tag}: public wxDialog
+{
+public:
+    Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize,
+        long style = wxDEFAULT_DIALOG_STYLE );
+
+    // PNX: method declarations for Dlg_{tag}
+    const char *Help() const
+    {
+        return R"help(Buy:
+}
+    void OnSend( wxCommandEvent &event );
+    wxTextCtrl *GetEntry();
+)help";
+    }
+
+private:
+    // PNX: member variable declarations for Dlg_{tag}
+
+private:
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOk( wxCommandEvent &event );
+    void OnBuy( wxCommandEvent &event ) { event.Skip(); }
+    wxButton *GetBuy() { return (wxButton*) FindWindow( wxID_OK ); }
+
+private:
+    DECLARE_EVENT_TABLE()
+};
+)USER"},
+     {{false, "OnBuy"}, {true, "GetBuy"}}},
+    {{"cs_verbatim", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+
+// PNX: classes
+
+public class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    // PNX: methods for Dlg_{tag}
+
+    public string Help()
+    {
+        return @"Buy:
+}
+    public void OnSend(object sender, Event e)
+" + $@"{title}
+}}";
+    }
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+
+    public void OnBuy(object sender, Event e)
+    {
+    }
+
+    Button GetBuy() { return null; }
+
+    string title = "shop";
+}
+)USER", ""},
+     {{false, "OnBuy"}, {true, "GetBuy"}}},
+    {{"cs_partial", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+
+// PNX: classes
+
+public partial class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    // PNX: methods for Dlg_{tag}
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+}
+
+public partial class Dlg_{tag}
+{
+    public void OnBuy(object sender, Event e)
+    {
+    }
+
+    Button GetBuy() { return null; }
+}
+)USER", ""},
+     {{false, "OnBuy"}, {true, "GetBuy"}}},
+    {{"pl_pod", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Dlg_{tag};
+
+use strict;
+use vars qw(@ISA);
+
+@ISA=qw(Wx::Dialog);
+
+use Wx qw(wxID_OK);
+
+sub new {
+    my( $class ) = shift;
+    my( $this ) = $class->SUPER::new( @_ );
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $this, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+    Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+    $this;
+}
+
+=pod
+
+A subclass starts with
+
+package Shop;
+
+=cut
+
+# PNX: methods for Dlg_{tag}
+
+sub GetBuy { $_[0]->FindWindow( wxID_OK ); }
+
+# PNX: handler implementations for Dlg_{tag}
+
+sub OnOk {
+    my( $this, $event ) = @_;
+    $event->Skip(1);
+}
+
+sub OnBuy {
+    my( $this, $event ) = @_;
+}
+
+sub OnClose {
+    my( $this, $event ) = @_;
+    $event->Skip(1);
+}
+
+package main;
+
+1;
+)USER", ""},
+     {{false, "OnBuy"}, {false, "OnClose"}, {true, "GetBuy"}}},
+    {{"pl_heredoc", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Dlg_{tag};
+
+use strict;
+use vars qw(@ISA);
+
+@ISA=qw(Wx::Dialog);
+
+use Wx qw(wxID_OK);
+
+sub new {
+    my( $class ) = shift;
+    my( $this ) = $class->SUPER::new( @_ );
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $this, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+    Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+    $this;
+}
+
+sub Help {
+    return <<"EOT" . <<~'END';
+Send things:
+sub OnSend {
+EOT
+    sub GetEntry {
+    package New_{tag};
+    END
+}
+
+# PNX: methods for Dlg_{tag}
+
+# PNX: handler implementations for Dlg_{tag}
+
+sub OnOk {
+    my( $this, $event ) = @_;
+    $event->Skip(1);
+}
+
+package main;
+
+1;
+)USER", ""},
+     {}},
+};
+
+void ExpectRefused(ShapedClassFiles& files, const MergeResult& result, const std::string& what)
+{
+    if (result.Ok()) {
+        std::cout << "FAIL: " << what << ": the class has the method already, but the wizard added it\n";
+        ++failures;
+        // In it goes all the same: the consumer shows what it makes of it.
+        files.Merge(result, what);
+    }
+}
+
+// The refusals first (each on the file as the user wrote it), then every
+// wizard as on the other files.
+void RunBracesWizards(ShapedClassFiles& files, const BracesStyledCase& c)
+{
+    const wxString dialog = "Dlg_" + std::string(c.file.tag);
+    for (const RefusedMethod& refused : c.refused) {
+        const std::string what = std::string(c.file.tag) + ": " + refused.method;
+        if (refused.getter)
+            ExpectRefused(files,
+                          MergeGetter(files.Texts(), {dialog, "wxButton", "ID_SEND", refused.method, "checkPnxClass"}),
+                          what);
+        else
+            ExpectRefused(files,
+                          MergeHandler(files.Texts(),
+                                       ShapeHandler(dialog, "wxButton", "EVT_BUTTON", "ID_SEND", refused.method)),
+                          what);
+    }
+    RunWizards(files, c.file.language, c.file.tag);
 }
 
 // Every wizard on each styled file; the file goes beside the shapes of its
 // language, and its tag into that language's list (tags_<dir>).
+// The user's files of a styled case, with the tag put in for the placeholder.
+ShapedClassFiles StyledFiles(const StyledFileCase& c, const std::string& placeholder)
+{
+    std::vector<std::pair<MarkerFile, std::string>> texts;
+    if (c.language == CodeLanguage::Cpp)
+        texts.push_back({MarkerFile::CppHeader, WithTag(c.header, c.tag, placeholder)});
+    texts.push_back({c.language == CodeLanguage::Cpp ? MarkerFile::CppSource : ScriptMarkerFile(c.language),
+                     WithTag(c.source, c.tag, placeholder)});
+    return ShapedClassFiles(c.language, texts);
+}
+
 bool WriteStyled(const std::string& dir)
 {
     static const char* const kDirs[] = {"cpp", "py", "cs", "pl"};  // the order of CodeLanguage
     std::string tags[4];
     for (const StyledFileCase& c : kStyledFiles) {
         const int language = static_cast<int>(c.language);
-        std::vector<std::pair<MarkerFile, std::string>> texts;
-        if (c.language == CodeLanguage::Cpp)
-            texts.push_back({MarkerFile::CppHeader, WithTag(c.header, c.tag)});
-        texts.push_back({c.language == CodeLanguage::Cpp ? MarkerFile::CppSource : ScriptMarkerFile(c.language),
-                         WithTag(c.source, c.tag)});
-        ShapedClassFiles files(c.language, texts);
+        ShapedClassFiles files = StyledFiles(c, "@");
         RunWizards(files, c.language, c.tag);
         if (!files.Write(dir + "/" + kDirs[language], c.tag))
             return false;
         tags[language] += std::string(tags[language].empty() ? "" : " ") + c.tag;
+    }
+    for (const BracesStyledCase& c : kBracesStyledFiles) {
+        const int language = static_cast<int>(c.file.language);
+        ShapedClassFiles files = StyledFiles(c.file, "{tag}");
+        RunBracesWizards(files, c);
+        if (!files.Write(dir + "/" + kDirs[language], c.file.tag))
+            return false;
+        tags[language] += std::string(tags[language].empty() ? "" : " ") + c.file.tag;
     }
     for (int language = 0; language < 4; ++language)
         std::ofstream(dir + "/tags_" + kDirs[language]) << tags[language] << "\n";
@@ -969,6 +1306,9 @@ bool WriteShapes(const std::string& dir)
     for (const StyledFileCase& c : kStyledFiles)
         if (c.language == CodeLanguage::Cpp)
             cppTags.push_back(c.tag);
+    for (const BracesStyledCase& c : kBracesStyledFiles)
+        if (c.file.language == CodeLanguage::Cpp)
+            cppTags.push_back(c.file.tag);
     for (const std::string& tag : cppTags)
         main += "#include \"" + tag + ".h\"\n";
     main += "\ntemplate <class T> int Check( const char *name )\n{\n"
@@ -1036,9 +1376,11 @@ bool WriteShapes(const std::string& dir)
            "sub MyDialogFunc {\n    my( $parent ) = @_;\n    Wx::TextCtrl->new( $parent, $ID_ENTRY, '' );\n"
            "    Wx::Button->new( $parent, $ID_SEND, 'Send' );\n    Wx::Button->new( $parent, Wx::wxID_OK(), 'OK' );\n"
            "    undef;\n}\n\n1;\n";
+    // A warning while the files load or run (a sub redefined) fails.
     std::ofstream(dir + "/pl/run.pl")
         << "use strict;\nuse warnings;\nno warnings 'once';\nuse Wx;\n\n"
            "my $app = Wx::SimpleApp->new;\nmy ( @failures, $count );\n"
+           "$SIG{__WARN__} = sub { push @failures, \"warning: @_\" };\n"
            "do './check_pnx.pl' or die \"check_pnx.pl: $@ $!\";\n"
            "for my $tag ( @ARGV ) {\n"
            "    do \"./$tag.pl\" or die \"$tag.pl: $@ $!\";\n"

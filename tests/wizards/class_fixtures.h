@@ -74,7 +74,7 @@ inline SourceLines ClassWizardClass(MarkerFile file, const wxString& className =
             "    wxDialog( parent, id, title, position, size, style )",
             "{",
             "    // PNX: dialog function MyDialogFunc for MyDialog",
-            "    MyDialogFunc( this, TRUE ); ",
+            "    MyDialogFunc( this, TRUE );",
             "}",
             "",
             "// PNX: handler implementations for MyDialog",

@@ -70,7 +70,7 @@ const GoldenCase kGolden[] = {
       "Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,",
       "    const wxPoint &position, const wxSize& size, long style ) :",
       "    wxDialog( parent, id, title, position, size, style )", "{", "    // PNX: dialog function FooFunc for Foo",
-      "    FooFunc( this, TRUE ); ", "}", "", "bool Foo::Validate()", "{", "    return TRUE;", "}", "",
+      "    FooFunc( this, TRUE );", "}", "", "bool Foo::Validate()", "{", "    return TRUE;", "}", "",
       "// PNX: handler implementations for Foo", "", "void Foo::OnOk(wxCommandEvent &event)", "{", "    event.Skip();",
       "}", ""}},
     {MarkerFile::Python,
@@ -184,7 +184,7 @@ TEST(ClassGenerator, HandlersBindWhatTheyImplement)
     c.Set(ClassOverride::OnCancel);
     const std::string source = ClassGeneratorJoined(GenerateClassLines(MarkerFile::CppSource, c));
     EXPECT_EQ(source.find("EVT_"), std::string::npos);
-    EXPECT_NE(source.find("    FooFunc( this, FALSE ); \n"), std::string::npos);
+    EXPECT_NE(source.find("    FooFunc( this, FALSE );\n"), std::string::npos);
     EXPECT_NE(source.find("void Foo::OnMouse(wxMouseEvent &event)\n"), std::string::npos);
 
     const std::string perl = ClassGeneratorJoined(GenerateClassLines(MarkerFile::Perl, c));

@@ -1,0 +1,566 @@
+#include "codegen/BraceLines.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace bracescan {
+
+bool IsWordByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+void Blank(std::string& code, size_t from, size_t to)
+{
+    for (size_t i = from; i < to && i < code.size(); ++i)
+        code[i] = ' ';
+}
+
+size_t SkipBlankBytes(std::string_view line, size_t at)
+{
+    while (at < line.size() && IsBlankByte(line[at]))
+        ++at;
+    return at;
+}
+
+// The word that ends at `end` (exclusive).
+std::string_view WordBefore(std::string_view line, size_t end)
+{
+    size_t start = end;
+    while (start > 0 && IsWordByte(line[start - 1]))
+        --start;
+    return line.substr(start, end - start);
+}
+
+// C++: the R at `r` begins a raw string: "R", "u8R", "uR", "UR" or "LR" as a
+// whole word.
+bool RawStringPrefix(std::string_view line, size_t r)
+{
+    const std::string_view word = WordBefore(line, r + 1);
+    return word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR";
+}
+
+// C++: the quote at `at` stands between the digits of a number (1'000).
+bool DigitSeparator(std::string_view line, size_t at)
+{
+    if (at == 0 || at + 1 >= line.size() || !IsWordByte(line[at - 1]) || !IsWordByte(line[at + 1]))
+        return false;
+    size_t start = at;
+    while (start > 0 && (IsWordByte(line[start - 1]) || line[start - 1] == '\'' || line[start - 1] == '.'))
+        --start;
+    return IsDigit(line[start]);
+}
+
+char ClosingBracket(char open)
+{
+    switch (open) {
+    case '(': return ')';
+    case '[': return ']';
+    case '{': return '}';
+    case '<': return '>';
+    default: return open;
+    }
+}
+
+bool OneOfWords(std::string_view word, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (word == w)
+            return true;
+    return false;
+}
+
+bool StartsWithWord(std::string_view line, const char* word)
+{
+    const size_t length = strlen(word);
+    return line.substr(0, length) == word && (line.size() == length || !IsWordByte(line[length]));
+}
+
+}  // namespace bracescan
+
+void BraceLineScanner::StartPerlQuote(char open, int parts)
+{
+    m_state = State::PerlQuote;
+    m_open = open;
+    m_close = bracescan::ClosingBracket(open);
+    m_depth = 0;
+    m_parts = parts;
+}
+
+BraceLine BraceLineScanner::Next(std::string_view line)
+{
+    BraceLine out;
+    out.code.assign(line.data(), line.size());
+    if (m_language == CodeLanguage::Perl) {
+        // A here-document's lines, up to its terminator line.
+        if (!m_heredocs.empty()) {
+            out.continued = true;
+            bracescan::Blank(out.code, 0, out.code.size());
+            std::string_view text = line;
+            while (!text.empty() && text.back() == '\r')
+                text.remove_suffix(1);
+            const Heredoc& open = m_heredocs[m_heredoc];
+            if (open.indented)
+                text = text.substr(bracescan::SkipBlankBytes(text, 0));
+            if (text == open.terminator && ++m_heredoc == m_heredocs.size()) {
+                m_heredocs.clear();
+                m_heredoc = 0;
+            }
+            return out;
+        }
+        if (m_state == State::End) {
+            out.continued = true;
+            bracescan::Blank(out.code, 0, out.code.size());
+            return out;
+        }
+        if (m_state == State::Pod) {
+            out.continued = true;
+            bracescan::Blank(out.code, 0, out.code.size());
+            if (bracescan::StartsWithWord(line, "=cut"))
+                m_state = State::Code;
+            return out;
+        }
+        // Documentation starts with "=word" at the start of a statement.
+        if (m_state == State::Code && line.size() > 1 && line[0] == '=' &&
+            ((line[1] >= 'a' && line[1] <= 'z') || (line[1] >= 'A' && line[1] <= 'Z'))) {
+            out.continued = true;
+            bracescan::Blank(out.code, 0, out.code.size());
+            if (!bracescan::StartsWithWord(line, "=cut"))
+                m_state = State::Pod;
+            return out;
+        }
+        if (m_state == State::Code && (bracescan::StartsWithWord(line, "__END__") || bracescan::StartsWithWord(line, "__DATA__"))) {
+            m_state = State::End;
+            return out;
+        }
+    }
+    out.continued = m_state != State::Code;
+    size_t at = 0;
+    while (at < line.size()) {
+        if (m_state == State::Code)
+            ReadCode(line, out.code, at);
+        else
+            ReadText(line, out.code, at);
+    }
+    // What ends with the line.
+    if (m_state == State::String) {
+        const bool continuedString =
+            m_language == CodeLanguage::Perl || (m_language == CodeLanguage::Cpp && m_close == '"' && !line.empty() &&
+                                                  line.back() == '\\');
+        if (!continuedString)
+            m_state = State::Code;
+    }
+    m_heredoc = 0;
+    return out;
+}
+
+void BraceLineScanner::ReadCode(std::string_view line, std::string& code, size_t& at)
+{
+    switch (m_language) {
+    case CodeLanguage::Cpp: ReadCppCode(line, code, at); break;
+    case CodeLanguage::CSharp: ReadCSharpCode(line, code, at); break;
+    case CodeLanguage::Perl: ReadPerlCode(line, code, at); break;
+    case CodeLanguage::Python: at = line.size(); break;
+    }
+}
+
+void BraceLineScanner::ReadCppCode(std::string_view line, std::string& code, size_t& at)
+{
+    for (; at < line.size(); ++at) {
+        const char c = line[at];
+        const char next = at + 1 < line.size() ? line[at + 1] : 0;
+        if (c == '/' && next == '/') {
+            bracescan::Blank(code, at, line.size());
+            at = line.size();
+            return;
+        }
+        if (c == '/' && next == '*') {
+            bracescan::Blank(code, at, at + 2);
+            at += 2;
+            m_state = State::BlockComment;
+            return;
+        }
+        if (c == '"') {
+            if (at > 0 && line[at - 1] == 'R' && bracescan::RawStringPrefix(line, at - 1)) {
+                const size_t paren = line.find('(', at + 1);
+                const std::string_view delimiter =
+                    paren == std::string_view::npos ? std::string_view() : line.substr(at + 1, paren - at - 1);
+                if (paren != std::string_view::npos && delimiter.size() <= 16 &&
+                    delimiter.find_first_of(" \t\\)\"") == std::string_view::npos) {
+                    m_delimiter = ")" + std::string(delimiter) + "\"";
+                    bracescan::Blank(code, at, paren + 1);
+                    at = paren + 1;
+                    m_state = State::RawString;
+                    return;
+                }
+            }
+            code[at++] = ' ';
+            m_state = State::String;
+            m_close = '"';
+            m_escapes = true;
+            return;
+        }
+        if (c == '\'' && !bracescan::DigitSeparator(line, at)) {
+            code[at++] = ' ';
+            m_state = State::String;
+            m_close = '\'';
+            m_escapes = true;
+            return;
+        }
+    }
+}
+
+void BraceLineScanner::ReadCSharpCode(std::string_view line, std::string& code, size_t& at)
+{
+    for (; at < line.size(); ++at) {
+        const char c = line[at];
+        const char next = at + 1 < line.size() ? line[at + 1] : 0;
+        if (c == '/' && next == '/') {
+            bracescan::Blank(code, at, line.size());
+            at = line.size();
+            return;
+        }
+        if (c == '/' && next == '*') {
+            bracescan::Blank(code, at, at + 2);
+            at += 2;
+            m_state = State::BlockComment;
+            return;
+        }
+        if (c == '\'') {
+            code[at++] = ' ';
+            m_state = State::String;
+            m_close = '\'';
+            m_escapes = true;
+            return;
+        }
+        if (c != '"')
+            continue;
+        size_t quotes = 0;
+        while (at + quotes < line.size() && line[at + quotes] == '"')
+            ++quotes;
+        if (quotes >= 3) {
+            m_delimiter.assign(quotes, '"');
+            bracescan::Blank(code, at, at + quotes);
+            at += quotes;
+            m_state = State::RawQuotes;
+            return;
+        }
+        const char before = at > 0 ? line[at - 1] : 0;
+        const char beforeThat = at > 1 ? line[at - 2] : 0;
+        if (before == '@' || (before == '$' && beforeThat == '@')) {
+            code[at++] = ' ';
+            m_state = State::Verbatim;
+            return;
+        }
+        if (before != '$') {
+            code[at++] = ' ';
+            m_state = State::String;
+            m_close = '"';
+            m_escapes = true;
+            return;
+        }
+        // An interpolated string: its holes ({...}, not {{) may hold
+        // strings of their own. It ends with the line at the latest.
+        int depth = 0;
+        code[at++] = ' ';
+        while (at < line.size()) {
+            const char s = line[at];
+            if (depth == 0 && s == '\\') {
+                bracescan::Blank(code, at, at + 2);
+                at += 2;
+                continue;
+            }
+            if (depth == 0 && s == '{' && at + 1 < line.size() && line[at + 1] == '{') {
+                bracescan::Blank(code, at, at + 2);
+                at += 2;
+                continue;
+            }
+            code[at++] = ' ';
+            if (depth == 0 && s == '"')
+                return;
+            if (s == '{') {
+                ++depth;
+            } else if (s == '}' && depth > 0) {
+                --depth;
+            } else if (depth > 0 && (s == '"' || s == '\'')) {
+                for (; at < line.size() && line[at] != s; ++at) {
+                    if (line[at] == '\\')
+                        code[at++] = ' ';
+                    if (at < line.size())
+                        code[at] = ' ';
+                }
+                if (at < line.size())
+                    code[at++] = ' ';
+            }
+        }
+        return;
+    }
+}
+
+void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, size_t& at)
+{
+    for (; at < line.size(); ++at) {
+        const char c = line[at];
+        const char next = at + 1 < line.size() ? line[at + 1] : 0;
+        if (bracescan::IsBlankByte(c))
+            continue;
+        if (c == '#') {
+            bracescan::Blank(code, at, line.size());
+            at = line.size();
+            return;
+        }
+        // $# (the last index) and the punctuation variables ($' $" $` $/
+        // $\ $, $; $! $& $. $| $? $+ $0): no quote, comment or match.
+        if (c == '$' && next && strchr("#'\"`/\\,;!&.|?+0", next)) {
+            ++at;
+            m_lastCode = 'a';
+            m_lastWord.clear();
+            continue;
+        }
+        if (c == '"' || c == '\'' || c == '`') {
+            code[at++] = ' ';
+            m_state = State::String;
+            m_close = c;
+            m_escapes = true;
+            m_lastCode = 'a';
+            m_lastWord.clear();
+            return;
+        }
+        if (c == '<' && next == '<') {
+            size_t i = at + 2;
+            Heredoc heredoc;
+            if (i < line.size() && line[i] == '~') {
+                heredoc.indented = true;
+                ++i;
+            }
+            const size_t quote = bracescan::SkipBlankBytes(line, i);
+            size_t end = std::string_view::npos;
+            if (quote < line.size() && (line[quote] == '"' || line[quote] == '\'')) {
+                const size_t close = line.find(line[quote], quote + 1);
+                if (close != std::string_view::npos) {
+                    heredoc.terminator = std::string(line.substr(quote + 1, close - quote - 1));
+                    end = close + 1;
+                }
+            } else if (i < line.size() && (bracescan::IsWordByte(line[i]) && !bracescan::IsDigit(line[i]))) {
+                end = i;
+                while (end < line.size() && bracescan::IsWordByte(line[end]))
+                    ++end;
+                heredoc.terminator = std::string(line.substr(i, end - i));
+            }
+            if (end != std::string_view::npos) {
+                m_heredocs.push_back(heredoc);
+                at = end - 1;
+                m_lastCode = 'a';
+                m_lastWord.clear();
+                continue;
+            }
+        }
+        if (bracescan::IsWordByte(c)) {
+            size_t end = at;
+            while (end < line.size() && bracescan::IsWordByte(line[end]))
+                ++end;
+            const std::string_view word = line.substr(at, end - at);
+            const char before = at > 0 ? line[at - 1] : 0;
+            const bool sigil = before && strchr("$@%&*", before);
+            const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
+            if (!sigil && !member && bracescan::OneOfWords(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
+                const size_t open = bracescan::SkipBlankBytes(line, end);
+                const char d = open < line.size() ? line[open] : 0;
+                // "y," in a list ("x, y, z") is a word; "m,a," a match.
+                const bool delimiter = d && !bracescan::IsWordByte(d) && !(open > end && d == '#') &&
+                                       !strchr("=;)}", d) && !(d == ',' && word == "y");
+                if (delimiter) {
+                    code[open] = ' ';
+                    at = open + 1;
+                    StartPerlQuote(d, bracescan::OneOfWords(word, {"s", "tr", "y"}) ? 1 : 0);
+                    return;
+                }
+            }
+            m_lastCode = 'a';
+            m_lastWord = sigil ? std::string() : std::string(word);
+            at = end - 1;
+            continue;
+        }
+        if (c == '/') {
+            bool due = true;
+            if (m_lastCode == 'a')
+                due = bracescan::OneOfWords(m_lastWord, {"split", "grep", "map", "if", "unless", "and", "or", "not", "return",
+                                              "while", "until", "join", "push", "unshift", "when", "x", "lt", "gt",
+                                              "le", "ge", "eq", "ne", "cmp"});
+            else if (m_lastCode == ')' || m_lastCode == ']' || m_lastCode == '}')
+                due = false;
+            if (due) {
+                code[at++] = ' ';
+                StartPerlQuote('/', 0);
+                return;
+            }
+            // A division, or the defined-or operator "//" ("//="): an
+            // operand is due after it.
+            if (next == '/')
+                ++at;
+        }
+        m_lastCode = c;
+        m_lastWord.clear();
+    }
+}
+
+void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t& at)
+{
+    switch (m_state) {
+    case State::BlockComment: {
+        const size_t end = line.find("*/", at);
+        const size_t stop = end == std::string_view::npos ? line.size() : end + 2;
+        bracescan::Blank(code, at, stop);
+        at = stop;
+        if (end != std::string_view::npos)
+            m_state = State::Code;
+        return;
+    }
+    case State::RawString:
+    case State::RawQuotes: {
+        const size_t end = line.find(m_delimiter, at);
+        const size_t stop = end == std::string_view::npos ? line.size() : end + m_delimiter.size();
+        bracescan::Blank(code, at, stop);
+        at = stop;
+        if (end != std::string_view::npos)
+            m_state = State::Code;
+        return;
+    }
+    case State::Verbatim:
+        for (; at < line.size(); ++at) {
+            code[at] = ' ';
+            if (line[at] != '"')
+                continue;
+            if (at + 1 < line.size() && line[at + 1] == '"') {
+                code[++at] = ' ';
+                continue;
+            }
+            ++at;
+            m_state = State::Code;
+            return;
+        }
+        return;
+    case State::String:
+        for (; at < line.size(); ++at) {
+            code[at] = ' ';
+            if (m_escapes && line[at] == '\\') {
+                if (at + 1 < line.size())
+                    code[++at] = ' ';
+                continue;
+            }
+            if (line[at] == m_close) {
+                ++at;
+                m_state = State::Code;
+                return;
+            }
+        }
+        return;
+    case State::PerlSecondOpen:
+        at = bracescan::SkipBlankBytes(line, at);
+        if (at < line.size()) {
+            code[at] = ' ';
+            StartPerlQuote(line[at++], 0);
+        }
+        return;
+    case State::PerlQuote:
+        for (; at < line.size(); ++at) {
+            const char c = line[at];
+            code[at] = ' ';
+            if (c == '\\') {
+                if (at + 1 < line.size())
+                    code[++at] = ' ';
+                continue;
+            }
+            if (m_open != m_close && c == m_open) {
+                ++m_depth;
+                continue;
+            }
+            if (c != m_close)
+                continue;
+            if (m_depth > 0) {
+                --m_depth;
+                continue;
+            }
+            ++at;
+            if (m_parts > 0) {
+                // s/a/b/ goes on with the same delimiter; s{a}{b} opens anew.
+                --m_parts;
+                if (m_open != m_close)
+                    m_state = State::PerlSecondOpen;
+                return;
+            }
+            m_state = State::Code;
+            // Modifiers (/gi, /e) are letters of the operator, no word.
+            while (at < line.size() && ((line[at] >= 'a' && line[at] <= 'z') || (line[at] >= 'A' && line[at] <= 'Z')))
+                ++at;
+            m_lastCode = 'a';
+            m_lastWord.clear();
+            return;
+        }
+        return;
+    default:
+        at = line.size();
+        return;
+    }
+}
+
+namespace bracescan {
+
+// The bytes a character takes in UTF-8.
+size_t Utf8Length(wxUniChar c)
+{
+    const wxUint32 value = c.GetValue();
+    return value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
+}
+
+}  // namespace bracescan
+
+SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
+{
+    if (language == CodeLanguage::Python)
+        return lines;
+    BraceLineScanner scanner(language);
+    SourceLines code;
+    code.reserve(lines.size());
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        const BraceLine read = scanner.Next(std::string_view(utf8.data(), utf8.length()));
+        wxString out(line);
+        size_t byte = 0;
+        for (size_t i = 0; i < out.length() && byte < read.code.size(); ++i) {
+            const wxUniChar c = out[i];
+            if (read.code[byte] == ' ' && c != ' ')
+                out[i] = ' ';
+            byte += bracescan::Utf8Length(c);
+        }
+        code.push_back(out);
+    }
+    return code;
+}
+
+std::vector<bool> BraceContinuedLines(CodeLanguage language, const SourceLines& lines)
+{
+    std::vector<bool> continued;
+    continued.reserve(lines.size());
+    if (language == CodeLanguage::Python) {
+        continued.assign(lines.size(), false);
+        return continued;
+    }
+    BraceLineScanner scanner(language);
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        continued.push_back(scanner.Next(std::string_view(utf8.data(), utf8.length())).continued);
+    }
+    return continued;
+}

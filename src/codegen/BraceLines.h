@@ -1,0 +1,106 @@
+// The line structure of the braces languages (C++, C#, Perl), read the way
+// their compilers read it: which characters of a line are code, and which
+// belong to a string, a comment or documentation, over as many lines as
+// those span.
+//
+// C++: // and /* */ comments, string and character literals (a string
+// continued by a backslash at the line's end goes on), raw strings
+// R"delim(...)delim" with any of the prefixes u8, u, U and L; a quote
+// between digits is a digit separator.
+// C#: // and /* */ comments, strings and characters, verbatim strings
+// @"..." ("" inside), $@"..." and @$"...", interpolated strings $"..."
+// (whose holes may hold strings), raw strings of three or more quotes.
+// Perl: # comments (not $#), strings '...', "..." and `...` (which may span
+// lines), the quote-like operators q qq qw qr m s tr y with any delimiter,
+// a match /.../ where an operand is due, here-documents (<<"EOT", <<'EOT',
+// <<EOT, <<~EOT, several on one line), documentation (POD, from a line
+// "=word" to the line "=cut"), and everything after __END__ or __DATA__.
+//
+// A plain reading, not a parser: it knows no macros, and in Perl it tells a
+// match from a division by the token before the slash.
+#pragma once
+
+#include "codegen/Markers.h"
+#include "model/CodeLanguages.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct BraceLine
+{
+    // The line with every byte that is no code (the quotes and the inside of
+    // a string or character literal, a comment, documentation, a
+    // here-document's lines) turned into a blank: only code is left to read.
+    std::string code;
+    // The line starts inside a string, comment or documentation that a line
+    // above opened (a here-document's and a POD block's lines included): no
+    // statement starts on it, and its indentation means nothing.
+    bool continued = false;
+};
+
+// Reads a file's lines one by one, in their order (each without its line
+// end, in UTF-8).
+class BraceLineScanner
+{
+public:
+    explicit BraceLineScanner(CodeLanguage language) : m_language(language) {}
+
+    BraceLine Next(std::string_view line);
+
+    // What is open at the end of the lines read so far (for tests).
+    bool InsideText() const { return m_state != State::Code || !m_heredocs.empty(); }
+
+private:
+    enum class State
+    {
+        Code,
+        BlockComment,   // /* ... */
+        String,         // a quoted string going on (m_close ends it; m_escapes: a backslash keeps the next)
+        RawString,      // C++ R"delim( ... )delim"
+        Verbatim,       // C# @"..."
+        RawQuotes,      // C# """ ... """
+        PerlQuote,      // a Perl quote-like operator's part, or a match
+        PerlSecondOpen, // between the two parts of s{}{} and tr{}{}, waiting for the second opener
+        Pod,            // Perl documentation up to =cut
+        Heredoc,        // a Perl here-document's lines
+        End             // Perl after __END__ / __DATA__
+    };
+
+    struct Heredoc
+    {
+        std::string terminator;
+        bool indented = false;  // <<~: the terminator may stand behind blanks
+    };
+
+    // Reads code from `at`; returns where the code stops (a text opened or
+    // the line's end). Turns text characters into blanks in code.
+    void ReadCode(std::string_view line, std::string& code, size_t& at);
+    void ReadCppCode(std::string_view line, std::string& code, size_t& at);
+    void ReadCSharpCode(std::string_view line, std::string& code, size_t& at);
+    void ReadPerlCode(std::string_view line, std::string& code, size_t& at);
+    // Reads text from `at` in the open state; returns with the state back
+    // at Code after the text's end, or at the line's end.
+    void ReadText(std::string_view line, std::string& code, size_t& at);
+    void StartPerlQuote(char open, int parts);
+
+    CodeLanguage m_language;
+    State m_state = State::Code;
+    char m_open = 0;   // Perl: the delimiter that opens (nests with brackets)
+    char m_close = 0;  // the character that ends the open text
+    bool m_escapes = true;
+    int m_depth = 0;   // Perl: brackets open inside the quote-like's part
+    int m_parts = 0;   // Perl: parts still to come after this one (s, tr, y)
+    std::string m_delimiter;  // C++ raw string: ")delim\""; C#: the run of quotes
+    std::vector<Heredoc> m_heredocs;  // opened on the current line, read from the next
+    size_t m_heredoc = 0;              // the one being read
+    char m_lastCode = 0;      // Perl: the last non-blank code character of the statement
+    std::string m_lastWord;   // Perl: the word it ended, if it was one
+};
+
+// The lines of a file of the language with every character that is no code
+// (BraceLine::code) turned into a blank, character for character, so that
+// positions in a line stay where they are. Python files come back as they are.
+SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines);
+// Which of the lines start inside text (BraceLine::continued).
+std::vector<bool> BraceContinuedLines(CodeLanguage language, const SourceLines& lines);

@@ -1,0 +1,119 @@
+// The braces languages' reading of strings, comments and documentation:
+// what of each line is code.
+#include "codegen/BraceLines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// One line of the expected reading: its code with the blanks at both ends
+// dropped and every run of blanks inside made one, "~" in front when the
+// line starts inside text.
+std::string Reading(const BraceLine& line)
+{
+    std::string out = line.continued ? "~" : "";
+    bool blank = false;
+    for (const char c : line.code) {
+        if (c == ' ' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && out != "~" && !out.empty())
+            out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+struct BraceLinesCase
+{
+    const char* name;
+    CodeLanguage language;
+    const char* text;      // lines separated by \n
+    const char* expected;  // Reading() of each line, separated by \n
+};
+
+const BraceLinesCase kBraceLinesCases[] = {
+    {"cpp: comments", CodeLanguage::Cpp,
+     "int a = 1; // a } comment\n/* open {\n } */ int c;\nint d = 1'000'000; char e = '}';",
+     "int a = 1;\n\n~int c;\nint d = 1'000'000; char e = ;"},
+    {"cpp: a raw string over lines, braces and quotes inside", CodeLanguage::Cpp,
+     "const char* s = R\"(first\n}\n\" } {\n)\";\nint x;",
+     "const char* s = R\n~\n~\n~;\nint x;"},
+    {"cpp: a delimited raw string, its )\" no end", CodeLanguage::Cpp,
+     "auto t = u8R\"xy(a)\" }\n)\" class B {\n)xy\"; int b; // c",
+     "auto t = u8R\n~\n~; int b;"},
+    {"cpp: strings with escapes, continued by a backslash", CodeLanguage::Cpp,
+     "const char* f = \"a\\\"}\";\nconst char* g = \"x\\\n}\";\nint h; // R\"(",
+     "const char* f = ;\nconst char* g =\n~;\nint h;"},
+    {"cpp: a word ending in R is no raw string", CodeLanguage::Cpp, "BAR\"x\"; int i;\n}", "BAR ; int i;\n}"},
+    {"csharp: a verbatim string over lines", CodeLanguage::CSharp,
+     "string a = @\"first\n}\n\"\"quoted\"\" }\";  int b;\n}",
+     "string a = @\n~\n~; int b;\n}"},
+    {"csharp: interpolated verbatim both ways", CodeLanguage::CSharp,
+     "var c = $@\"{x}\n}\";\nvar d = @$\"\n}\";",
+     "var c = $@\n~;\nvar d = @$\n~;"},
+    {"csharp: an interpolated string whose hole holds strings", CodeLanguage::CSharp,
+     "var d = $\"{(a ? \"}\" : \"x\")}}\" + \"}\"; char e = '\"'; // }",
+     "var d = $ + ; char e = ;"},
+    {"csharp: a raw string of three quotes", CodeLanguage::CSharp,
+     "var f = \"\"\"\n  }\n  \"\"\";\n}",
+     "var f =\n~\n~;\n}"},
+    {"perl: comments, not $#", CodeLanguage::Perl,
+     "sub f { # a } comment\n    my $n = $#list; my $q = \"#\";\n}",
+     "sub f {\nmy $n = $#list; my $q = ;\n}"},
+    {"perl: two here-documents on one line", CodeLanguage::Perl,
+     "my $h = <<\"EOT\" . <<'END';\nsub OnBuy {\nEOT\npackage X;\nEND\nmy $i = 1 << 2;",
+     "my $h = <<\"EOT\" . <<'END';\n~\n~\n~\n~\nmy $i = 1 << 2;"},
+    {"perl: plain and indented here-documents", CodeLanguage::Perl,
+     "print <<EOT;\n}\nEOT\nprint <<~ 'EOT';\n    package Y;\n    EOT\n}",
+     "print <<EOT;\n~\n~\nprint <<~ 'EOT';\n~\n~\n}"},
+    {"perl: documentation to =cut", CodeLanguage::Perl,
+     "=pod\n\npackage Y;\n}\n=cut\nsub g {\n=head1 NAME\nsub h {\n=cut\n}",
+     "~\n~\n~\n~\n~\nsub g {\n~\n~\n~\n}"},
+    {"perl: strings over lines, quote-like operators, matches", CodeLanguage::Perl,
+     "print \"x\n}\";\nmy $q = qw( a } b ); my $r = $x =~ s{a}\n  {b}g;\nmy $d = $a / 2; my $m = /}/;\n"
+     "my %h = ( s => 1, y => 2 ); -s $file;\nmy $t = $x =~ tr/{/}/;",
+     "print\n~;\nmy $q = qw ; my $r = $x =~ s\n~g;\nmy $d = $a / 2; my $m = ;\n"
+     "my %h = ( s => 1, y => 2 ); -s $file;\nmy $t = $x =~ tr ;"},
+    {"perl: defined-or, punctuation variables, a match with commas", CodeLanguage::Perl,
+     "$o{a} //= 0; my $b = $x // '}';\nlocal $/ = \"\\n\"; my $c = $x =~ m,(.*)[/\\\\],s ? 1 : 0;\nmy ($x, y, $z);",
+     "$o{a} //= 0; my $b = $x // ;\nlocal $/ = ; my $c = $x =~ m s ? 1 : 0;\nmy ($x, y, $z);"},
+    {"perl: after __END__ nothing is code", CodeLanguage::Perl, "1;\n__END__\nsub g {\n}", "1;\n__END__\n~\n~"},
+};
+
+}  // namespace
+
+TEST(BraceLines, TellCodeFromStringsCommentsAndDocumentation)
+{
+    for (const BraceLinesCase& c : kBraceLinesCases) {
+        SCOPED_TRACE(c.name);
+        BraceLineScanner scanner(c.language);
+        std::string got;
+        const std::string text = c.text;
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            got += (start ? "\n" : "") + Reading(scanner.Next(std::string_view(text).substr(start, end - start)));
+            start = end + 1;
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+// Positions stay: every character, also one of several bytes, is one
+// character of the code line.
+TEST(BraceLines, CodeLinesKeepTheColumns)
+{
+    const SourceLines lines = {wxString::FromUTF8("int \xc3\xa4 = f(\"\xc3\xa9}\"); // \xe2\x82\xac"),
+                               wxString::FromUTF8("auto s = R\"(\xc3\xa9"), "})\"; int b;"};
+    const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, lines);
+    ASSERT_EQ(code.size(), 3u);
+    EXPECT_EQ(code[0], wxString::FromUTF8("int \xc3\xa4 = f(    );     "));
+    EXPECT_EQ(code[1], "auto s = R   ");
+    EXPECT_EQ(code[2], "   ; int b;");
+    EXPECT_EQ(BraceContinuedLines(CodeLanguage::Cpp, lines), std::vector<bool>({false, false, true}));
+}

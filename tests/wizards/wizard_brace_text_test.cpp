@@ -1,0 +1,465 @@
+// The wizards on C++, C# and Perl files whose strings, comments and
+// documentation hold code-like lines: a "}" in a raw or verbatim string, a
+// "package X;" in documentation, a "sub OnSend {" in a here-document. What
+// the wizards read of a class (its lines, its methods, the names the file
+// declares) comes from the code alone; a C# class in two partial parts has
+// the methods of both; a C++ enum, typedef or alias holds its name.
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/WizardMerge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+SourceLines SplitLines(const char* text)
+{
+    SourceLines lines;
+    const wxString all(text);
+    size_t start = 0;
+    for (;;) {
+        const size_t end = all.find('\n', start);
+        lines.push_back(all.Mid(start, end == wxString::npos ? wxString::npos : end - start));
+        if (end == wxString::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+// ---- Hand-written user files -------------------------------------------------------
+
+const char kCppHeader[] = R"USER(#include "wx/wx.h"
+
+// PNX: class declarations
+
+class MyDialog: public wxDialog
+{
+public:
+    MyDialog( wxWindow *parent, wxWindowID id, const wxString &title );
+
+    // PNX: method declarations for MyDialog
+    const char *Help() const
+    {
+        return R"help(Buy:
+}
+    void OnSend( wxCommandEvent &event );
+)help";
+    }
+
+private:
+    // PNX: member variable declarations for MyDialog
+
+private:
+    // PNX: handler declarations for MyDialog
+    void OnOk( wxCommandEvent &event );
+    void OnBuy( wxCommandEvent &event ) { event.Skip(); }
+    wxButton *GetBuy() { return (wxButton*) FindWindow( wxID_OK ); }
+
+private:
+    DECLARE_EVENT_TABLE()
+};)USER";
+
+const char kCppSource[] = R"USER(#include "frame.h"
+
+// PNX: class implementations
+
+// PNX: event table for MyDialog
+
+BEGIN_EVENT_TABLE(MyDialog,wxDialog)
+    EVT_BUTTON( wxID_OK, MyDialog::OnOk )
+END_EVENT_TABLE()
+
+MyDialog::MyDialog( wxWindow *parent, wxWindowID id, const wxString &title ) :
+    wxDialog( parent, id, title )
+{
+}
+
+// PNX: handler implementations for MyDialog
+
+void MyDialog::OnOk(wxCommandEvent &event)
+{
+    // MyDialog::OnSend( wxCommandEvent &event )
+    const char *note = R"(
+void MyDialog::OnSend(wxCommandEvent &event)
+)";
+    event.Skip();
+})USER";
+
+const char kCSharp[] = R"USER(using wx;
+
+// PNX: classes
+
+public partial class MyDialog: Dialog
+{
+    public MyDialog(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for MyDialog
+        docPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for MyDialog
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    // PNX: methods for MyDialog
+
+    public string Help()
+    {
+        return @"Buy:
+}
+    public void OnSend(object sender, Event e)
+";
+    }
+
+    // PNX: handler implementations for MyDialog
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+
+    public void OnBuy(object sender, Event e)
+    {
+    }
+
+    Button GetBuy() { return null; }
+}
+
+public partial class MyDialog
+{
+    public void OnSell(object sender, Event e)
+    {
+    }
+
+    Button GetSell() { return null; }
+})USER";
+
+// Documentation inside the class holds a package statement.
+const char kPerlPod[] = R"USER(use Wx;
+
+# PNX: classes
+
+package MyDialog;
+
+use strict;
+use vars qw(@ISA);
+
+@ISA=qw(Wx::Dialog);
+
+use Wx qw(wxID_OK);
+
+sub new {
+    my( $class ) = shift;
+    my( $this ) = $class->SUPER::new( @_ );
+
+    # PNX: dialog function MyDialogFunc for MyDialog
+    &main::MyDialogFunc( $this, 1 );
+
+    # PNX: handler declarations for MyDialog
+    Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+    $this;
+}
+
+=pod
+
+An example:
+
+package Example;
+
+=cut
+
+# PNX: methods for MyDialog
+
+sub GetBuy { $_[0]->FindWindow( wxID_OK ); }
+
+# PNX: handler implementations for MyDialog
+
+sub OnOk {
+    my( $this, $event ) = @_;
+    $event->Skip(1);
+}
+
+sub OnBuy {
+    my( $this, $event ) = @_;
+}
+
+package main;)USER";
+
+// A here-document holds the head of a sub.
+const char kPerlHeredoc[] = R"USER(use Wx;
+
+# PNX: classes
+
+package MyDialog;
+
+use strict;
+use vars qw(@ISA);
+
+@ISA=qw(Wx::Dialog);
+
+use Wx qw(wxID_OK);
+
+sub new {
+    my( $class ) = shift;
+    my( $this ) = $class->SUPER::new( @_ );
+
+    # PNX: dialog function MyDialogFunc for MyDialog
+    &main::MyDialogFunc( $this, 1 );
+
+    # PNX: handler declarations for MyDialog
+    Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+    $this;
+}
+
+sub Help {
+    return <<"EOT" . <<~'END';
+Send things:
+sub OnSend {
+EOT
+    sub GetEntry {
+    END
+}
+
+# PNX: methods for MyDialog
+
+# PNX: handler implementations for MyDialog
+
+sub OnOk {
+    my( $this, $event ) = @_;
+    $event->Skip(1);
+}
+
+package main;)USER";
+
+struct ExistingMethodCase
+{
+    const char* name;
+    CodeLanguage language;
+    const char* source;
+    const char* header;  // C++ only
+    const char* method;
+    bool getter;         // the getter wizard, else the handler wizard
+    const char* refusedAt;  // "file, line N" of the method the class has; null: the method goes in
+};
+
+void PrintTo(const ExistingMethodCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const ExistingMethodCase kExistingMethodCases[] = {
+    {"cpp_raw_string_handler", CodeLanguage::Cpp, kCppSource, kCppHeader, "OnBuy", false, "frame.h, line 25"},
+    {"cpp_raw_string_getter", CodeLanguage::Cpp, kCppSource, kCppHeader, "GetBuy", true, "frame.h, line 26"},
+    {"cpp_raw_string_text_is_no_method", CodeLanguage::Cpp, kCppSource, kCppHeader, "OnSend", false, nullptr},
+    {"csharp_verbatim_handler", CodeLanguage::CSharp, kCSharp, nullptr, "OnBuy", false, "frame.src, line 34"},
+    {"csharp_verbatim_getter", CodeLanguage::CSharp, kCSharp, nullptr, "GetBuy", true, "frame.src, line 38"},
+    {"csharp_verbatim_text_is_no_method", CodeLanguage::CSharp, kCSharp, nullptr, "OnSend", false, nullptr},
+    {"csharp_partial_handler", CodeLanguage::CSharp, kCSharp, nullptr, "OnSell", false, "frame.src, line 43"},
+    {"csharp_partial_getter", CodeLanguage::CSharp, kCSharp, nullptr, "GetSell", true, "frame.src, line 47"},
+    {"perl_pod_handler", CodeLanguage::Perl, kPerlPod, nullptr, "OnBuy", false, "frame.src, line 46"},
+    {"perl_pod_getter", CodeLanguage::Perl, kPerlPod, nullptr, "GetBuy", true, "frame.src, line 37"},
+    {"perl_heredoc_handler", CodeLanguage::Perl, kPerlHeredoc, nullptr, "OnSend", false, nullptr},
+    {"perl_heredoc_getter", CodeLanguage::Perl, kPerlHeredoc, nullptr, "GetEntry", true, nullptr},
+};
+
+class WizardExistingMethod : public ::testing::TestWithParam<ExistingMethodCase>
+{
+};
+
+TEST_P(WizardExistingMethod, ReadFromTheCodeOfEveryPartOfTheClass)
+{
+    const ExistingMethodCase& c = GetParam();
+    MergeTexts texts;
+    texts.language = c.language;
+    texts.source = SplitLines(c.source);
+    if (c.header)
+        texts.header = SplitLines(c.header);
+    texts.sourceName = c.language == CodeLanguage::Cpp ? "frame.cpp" : "frame.src";
+    texts.headerName = "frame.h";
+    MergeResult result;
+    if (c.getter) {
+        result = MergeGetter(texts, {"MyDialog", "wxButton", "ID_BUY", c.method, "docPnxClass"});
+    } else {
+        HandlerChoices choices;
+        choices.className = "MyDialog";
+        choices.row = FindControlEvents("wxButton");
+        choices.event = choices.row->Events()[0];
+        choices.controlId = "ID_BUY";
+        choices.method = c.method;
+        choices.csharpClass = "docPnxClass";
+        result = MergeHandler(texts, choices);
+    }
+    if (!c.refusedAt) {
+        EXPECT_TRUE(result.Ok()) << result.message;
+        return;
+    }
+    EXPECT_EQ(result.message, wxString::Format("The class MyDialog already has a method %s (%s). Choose another "
+                                               "method name.",
+                                               c.method, c.refusedAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WizardExistingMethod, ::testing::ValuesIn(kExistingMethodCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The class's lines end where its code ends, not at a "}" or "package" in
+// its text.
+TEST(WizardBraceText, ClassLinesEndWhereTheCodeEnds)
+{
+    struct Case
+    {
+        const char* name;
+        CodeLanguage language;
+        const char* text;
+        int first;
+        int end;
+    };
+    const Case cases[] = {
+        {"cpp", CodeLanguage::Cpp, kCppHeader, 4, 30},
+        {"csharp", CodeLanguage::CSharp, kCSharp, 4, 39},
+        {"perl_pod", CodeLanguage::Perl, kPerlPod, 4, 49},
+        {"perl_heredoc", CodeLanguage::Perl, kPerlHeredoc, 4, 44},
+    };
+    for (const Case& c : cases) {
+        int first = 0;
+        int end = 0;
+        ClassLineRange(c.language, SplitLines(c.text), "MyDialog", &first, &end);
+        EXPECT_EQ(first, c.first) << c.name;
+        EXPECT_EQ(end, c.end) << c.name;
+    }
+}
+
+// ---- The class wizard's refusal of a name the file holds -------------------------
+
+ClassChoices OtherDialog()
+{
+    ClassChoices c;
+    c.className = "Other";
+    c.dialogFunction = "FooFunc";
+    c.csharpResourceClass = "DemoPnxClass";
+    return c;
+}
+
+struct DeclaredNameCase
+{
+    const char* what;
+    MarkerFile file;        // the file that holds the lines (a C++ class also needs the other file)
+    const char* lines;      // put in after the file's first line
+    const char* message;    // the start of the refusal; null: the class is added
+};
+
+const DeclaredNameCase kDeclaredNames[] = {
+    {"C++ enum", MarkerFile::CppHeader, "enum Other { A, B };",
+     "frame.h, line 2 already declares \"Other\". Choose another class name."},
+    {"C++ enum class with a base", MarkerFile::CppHeader, "enum class Other : int {\n    A\n};", "frame.h, line 2"},
+    {"C++ opaque enum struct in the source", MarkerFile::CppSource, "enum struct Other;", "frame.cpp, line 2"},
+    {"C++ typedef", MarkerFile::CppHeader, "typedef int Other;", "frame.h, line 2"},
+    {"C++ typedef of a struct over lines", MarkerFile::CppHeader, "typedef struct\n{\n    int x;\n} Other, *POther;",
+     "frame.h, line 5"},
+    {"C++ typedef of a function pointer", MarkerFile::CppSource, "typedef void (*Other)(int);", "frame.cpp, line 2"},
+    {"C++ typedef of an array", MarkerFile::CppHeader, "typedef char Other[16];", "frame.h, line 2"},
+    {"C++ alias", MarkerFile::CppHeader, "using Other = int;", "frame.h, line 2"},
+    {"C++ alias template", MarkerFile::CppHeader, "template <class T>\nusing Other = std::vector<T>;",
+     "frame.h, line 3"},
+    {"C++ typedef that only uses the name", MarkerFile::CppHeader,
+     "class Other;\ntypedef Other *OtherPtr;\ntypedef std::map<Other, int> Map;\ntypedef void (*F)(Other);", nullptr},
+    {"C++ enum in a comment", MarkerFile::CppHeader, "// enum Other { A };", nullptr},
+    {"C++ raw string over lines", MarkerFile::CppHeader, "const char *s = R\"(\nclass Other {\nenum Other\n)\";",
+     nullptr},
+    {"C# verbatim string over lines", MarkerFile::CSharp, "string s = @\"\nclass Other\n\";", nullptr},
+    {"Perl here-document", MarkerFile::Perl, "print <<EOT;\npackage Other;\nEOT", nullptr},
+    {"Perl documentation", MarkerFile::Perl, "=head1 Other\n\npackage Other;\n\n=cut", nullptr},
+    {"Perl package after a here-document", MarkerFile::Perl, "print <<'EOT';\nx\nEOT\npackage Other;",
+     "tool.pl, line 5"},
+};
+
+std::vector<SourceLines> DeclaredNameFiles(MarkerFile file, const char* text)
+{
+    const SourceLines added = SplitLines(text);
+    auto with = [&](MarkerFile kind, SourceLines lines) {
+        if (kind == file)
+            lines.insert(lines.begin() + 1, added.begin(), added.end());
+        return lines;
+    };
+    switch (file) {
+    case MarkerFile::CppHeader:
+    case MarkerFile::CppSource:
+        return {with(MarkerFile::CppHeader, {"#include \"wx/wx.h\"", "", "// PNX: class declarations", "", "#endif"}),
+                with(MarkerFile::CppSource, {"#include \"frame.h\"", "", "// PNX: class implementations", "", ""})};
+    case MarkerFile::CSharp: return {with(file, {"using wx;", "// PNX: classes", ""})};
+    case MarkerFile::Python: return {with(file, {"import wx", "# PNX: classes", ""})};
+    case MarkerFile::Perl: return {with(file, {"use Wx;", "# PNX: classes", ""})};
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(WizardBraceText, ClassWizardRefusesNamesTheCodeDeclares)
+{
+    for (const DeclaredNameCase& c : kDeclaredNames) {
+        const std::vector<SourceLines> files = DeclaredNameFiles(c.file, c.lines);
+        std::vector<ClassTarget> targets;
+        if (files.size() == 2) {
+            targets = {{MarkerFile::CppHeader, &files[0], "frame.h"}, {MarkerFile::CppSource, &files[1], "frame.cpp"}};
+        } else {
+            static const char* const kNames[] = {"", "", "tool.cs", "tool.pl", "tool.py"};  // by MarkerFile
+            targets = {{c.file, &files[0], kNames[static_cast<int>(c.file)]}};
+        }
+        const ClassPlan plan = PlanClass(targets, OtherDialog());
+        if (!c.message) {
+            EXPECT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
+            continue;
+        }
+        EXPECT_TRUE(plan.insertions.empty()) << c.what;
+        EXPECT_TRUE(plan.message.StartsWith(c.message)) << c.what << ": " << plan.message;
+    }
+}
+
+// A new C++ class puts its access labels where the file puts its own.
+TEST(WizardBraceText, NewCppClassLabelsFollowTheFile)
+{
+    struct Case
+    {
+        const char* what;
+        const char* header;
+        const char* label;  // how the new class's "public:" line reads
+    };
+    const Case cases[] = {
+        {"labels at one blank", "class Shop : public wxDialog\n{\n public:\n  Shop();\n private:\n  int m;\n};", " public:"},
+        {"labels at the class's column", "class Shop : public wxDialog\n{\npublic:\n    Shop();\n};", "public:"},
+        {"labels one tab in", "class Shop : public wxDialog\n{\n\tpublic:\n\t\tShop();\n};", "\tpublic:"},
+        {"inside a namespace, labels at one blank",
+         "namespace shop {\n  class Shop\n  {\n   public:\n    Shop();\n  };\n  // PNX: class declarations\n}", " public:"},
+        {"no label in the file", "struct Shop\n{\n    int m;\n};", "public:"},
+    };
+    for (const Case& c : cases) {
+        SourceLines header = SplitLines(c.header);
+        const bool ownMarker = wxString(c.header).Contains("PNX: class declarations");
+        if (!ownMarker)
+            header.insert(header.end(), {"", "// PNX: class declarations", ""});
+        SourceLines source = {"#include \"frame.h\"", "", "// PNX: class implementations", ""};
+        const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &header, "frame.h"},
+                                                  {MarkerFile::CppSource, &source, "frame.cpp"}};
+        ClassChoices choices = OtherDialog();
+        choices.className = "Foo";
+        const ClassPlan plan = PlanClass(targets, choices);
+        ASSERT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
+        const SourceLines& lines = plan.insertions[0].lines;
+        const wxString base = ownMarker ? "  " : "";
+        int labels = 0;
+        for (const wxString& line : lines) {
+            const wxString text = line.Strip(wxString::both);
+            if (text == "public:" || text == "private:") {
+                ++labels;
+                const wxString label(c.label);
+                EXPECT_EQ(line, base + label.Left(label.find_first_not_of(" \t")) + text) << c.what;
+            }
+        }
+        EXPECT_EQ(labels, 4) << c.what;
+    }
+}
