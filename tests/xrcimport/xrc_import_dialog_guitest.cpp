@@ -35,6 +35,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -500,4 +501,69 @@ TEST_F(XrcImportCommandTest, DescribesAnObjectOfALongTextInsteadOfBuildingIt)
         EXPECT_TRUE(Lines(import).Contains("too long to preview live")) << Lines(import);
         EXPECT_TRUE(import->Shown().root) << import->Shown().refusal;
     });
+}
+
+// A dialog taller or wider than the preview pane (a tall preferences
+// dialog, the toolkit's aui sample) is shown whole: the pane scrolls to its
+// last button at the bottom right.
+TEST_F(XrcImportCommandTest, ScrollsToEveryPartOfAnObjectLargerThanThePane)
+{
+    wxString xrc = "<resource><object class=\"wxDialog\" name=\"Tall\"><object class=\"wxBoxSizer\">"
+                   "<orient>wxVERTICAL</orient>";
+    for (int i = 0; i < 40; ++i)
+        xrc << "<object class=\"sizeritem\"><object class=\"wxCheckBox\"><label>Setting " << i
+            << "</label></object></object>";
+    xrc << "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" << wxString('w', 200)
+        << "</label></object></object>"
+           "<object class=\"sizeritem\"><flag>wxALIGN_RIGHT</flag><object class=\"wxButton\" name=\"bottom\">"
+           "<label>Bottom</label></object></object></object></object></resource>";
+    const wxString tall = TempDir() + "/tall.xrc";
+    ASSERT_TRUE(WriteFileBytes(tall, xrc.utf8_string()));
+    const struct
+    {
+        wxString path;
+        const char* bottom;  // the name of the last button
+        const char* shot;
+    } cases[] = {{tall, "bottom", "-import-tall"}, {Sample("aui.xrc"), "wxID_OK", "-import-aui"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        WithImportDialog(c.path, [&](XrcImportDialog* import) {
+            import->ShowObject(0);
+            WaitForDrawn(import);
+            ASSERT_TRUE(import->ShowsLoaderBuild()) << Lines(import);
+            wxWindow* pane = import->PreviewWindow();
+            wxWindow* bottom = import->PreviewPanel()->FindWindow(c.bottom);
+            ASSERT_TRUE(bottom);
+            const wxSize outer = pane->GetSize();
+            const wxSize inner = pane->GetClientSize();
+            const wxPoint origin = pane->ClientToScreen(wxPoint(0, 0));
+            const wxRect shown(origin, inner);
+            const auto below = [&] { return bottom->GetScreenRect().GetBottom() > shown.GetBottom(); };
+            const auto right = [&] { return bottom->GetScreenRect().GetRight() > shown.GetRight(); };
+            EXPECT_TRUE(below()) << "the object is smaller than the pane";
+            // The scroll bar stands beside the object, where the user finds
+            // it, not over it only while the pointer moves there.
+            EXPECT_GE(outer.x - inner.x, 6) << "no vertical scroll bar";
+            Screenshot(import, (std::string(c.shot) + "-top.png").c_str());
+
+            // The user clicks the scroll bars' far ends until the button shows.
+            const auto clickUntil = [](const wxPoint& at, const std::function<bool()>& more) {
+                wxUIActionSimulator sim;
+                for (int click = 0; click < 100 && more(); ++click) {
+                    sim.MouseMove(at);
+                    WaitForPointer(at);
+                    SinglePresses single;
+                    sim.MouseClick();
+                    WaitForInputHandled();
+                }
+            };
+            clickUntil(wxPoint(origin.x + inner.x + (outer.x - inner.x) / 2, origin.y + inner.y - 4), below);
+            if (outer.y > inner.y)
+                clickUntil(wxPoint(origin.x + inner.x - 4, origin.y + inner.y + (outer.y - inner.y) / 2), right);
+            EXPECT_TRUE(shown.Contains(bottom->GetScreenRect()))
+                << bottom->GetScreenRect().GetBottomRight().x << "," << bottom->GetScreenRect().GetBottomRight().y
+                << " outside " << shown.GetBottomRight().x << "," << shown.GetBottomRight().y;
+            Screenshot(import, (std::string(c.shot) + "-bottom.png").c_str());
+        });
+    }
 }
