@@ -292,6 +292,15 @@ void XrcImportDialog::ShowTestDialog()
     XrcConversion conversion = ConvertChosen();
     if (!conversion.root)
         return;
+    // The test dialog builds the same controls and texts as the preview
+    // would: an object the preview describes instead of building it is
+    // described here too, with the same line.
+    const XrcLiveDocument live =
+        PrepareLiveBuild(m_document, m_objects[ObjectChoice()->GetSelection()].node, m_folder);
+    if (live.tooLarge) {
+        Message(live.refusal, wxICON_INFORMATION);
+        return;
+    }
     wxDialog test(this, wxID_ANY, _("Test dialog"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     wxSizer* sizer = conversion.root->CreatePreview(&test, nullptr, false, true);
     if (sizer) {

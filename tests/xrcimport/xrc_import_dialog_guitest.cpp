@@ -1,11 +1,14 @@
 // File > Import XML as a user meets it: the file dialog, the import dialog
 // with its list, live preview and name field, the import with its undo step
 // and summary, the test dialog, and the files and objects it refuses.
+#include "XrcTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/LabelItems.h"
+#include "items/LiveStyle.h"
 #include "items/SizerItem.h"
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
@@ -485,22 +488,72 @@ TEST_F(XrcImportCommandTest, DescribesAnObjectOfTooManyControlsInsteadOfBuilding
 
 TEST_F(XrcImportCommandTest, DescribesAnObjectOfALongTextInsteadOfBuildingIt)
 {
-    // The window system lays out a label of megabytes for many seconds, in
-    // the loader's build and in the converted items alike.
-    const std::string label(3000000, 'x');
+    // The window system lays out a label of megabytes for many seconds, and
+    // many long texts under the limit of one add up: in the loader's build,
+    // in the converted items of "Preview..." and in the main window's
+    // preview alike.
+    const auto words = [](size_t characters) {
+        std::string text;
+        while (text.size() < characters)
+            text += "The quick brown fox jumps over the lazy dog. ";
+        return text.substr(0, characters);
+    };
+    const auto panel = [&](const char* name, size_t count, const std::string& open, size_t characters,
+                           const std::string& close) {
+        std::string xrc = std::string("<object class=\"wxPanel\" name=\"") + name + "\"><object class=\"wxBoxSizer\">";
+        for (size_t i = 0; i < count; ++i)
+            xrc += "<object class=\"sizeritem\">" + open + words(characters) + close + "</object>";
+        return xrc + "</object></object>";
+    };
+    const std::string label = "<object class=\"wxStaticText\"><label>";
+    const std::string field = "<object class=\"wxTextCtrl\"><value>";
+    const std::string multiLine = "<object class=\"wxTextCtrl\"><style>wxTE_MULTILINE</style><value>";
+    // Files of at most 4 MB, the most the import reads.
+    const wxString many = TempDir() + "/many.xrc";
+    ASSERT_TRUE(WriteFileBytes(many, "<resource>" + panel("Labels", 49, label, 20000, "</label></object>") +
+                                         panel("MultiLines", 49, multiLine, 20000, "</value></object>") +
+                                         panel("Fields", 99, field, 10000, "</value></object>") + "</resource>"));
     const wxString path = TempDir() + "/long.xrc";
-    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxPanel\" name=\"Long\"><object class=\"wxBoxSizer\">"
-                                     "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" +
-                                         label + "</label></object></object></object></object></resource>"));
-    WithImportDialog(path, [&](XrcImportDialog* import) {
-        import->ShowObject(0);
+    ASSERT_TRUE(WriteFileBytes(path, "<resource>" + panel("Long", 1, label, 3000000, "</label></object>") +
+                                         "</resource>"));
+    // Each object is described, in the preview and for "Preview...", which
+    // says the same line instead of building a test dialog.
+    const auto expectDescribed = [&](XrcImportDialog* import, int object) {
+        SCOPED_TRACE(object);
+        import->ShowObject(object);
         WaitForDrawn(import);
         EXPECT_FALSE(import->ShowsLoaderBuild()) << Lines(import);
         ASSERT_TRUE(import->PreviewPanel());
         EXPECT_TRUE(import->PreviewPanel()->GetChildren().empty());
         EXPECT_TRUE(Lines(import).Contains("too long to preview live")) << Lines(import);
         EXPECT_TRUE(import->Shown().root) << import->Shown().refusal;
+        ExpectModal(wxID_OK, "too long to preview live");
+        Click(import->FindWindow(ID_IMPORT_SHOW));
+        CheckModalExpectations();
+    };
+    WithImportDialog(many, [&](XrcImportDialog* import) {
+        for (int object = 0; object < 3; ++object)
+            expectDescribed(import, object);
+        Screenshot(import, "-import-many-long-texts.png");
     });
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        expectDescribed(import, 0);
+        Screenshot(import, "-import-long-texts.png");
+        // Imported all the same, whole.
+        import->ShowObject(0);
+        ExpectModal(wxID_OK, "\"Long\" was imported");
+        EXPECT_TRUE(import->ImportChosen());
+    });
+    // The main window's preview shows the label's first characters; the
+    // document keeps it whole.
+    ASSERT_TRUE(EditedDialog());
+    auto* item = FirstOf<StaticTextItem>(EditedDialog()->GetRootSizer());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->label.length(), 3000000u);
+    auto* live = dynamic_cast<wxStaticText*>(item->GetPreview());
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->GetLabel(), item->label.Left(kMaxLiveText));
+    Screenshot(frame, "-imported-long-label.png");
 }
 
 // A dialog taller or wider than the preview pane (a tall preferences
