@@ -343,7 +343,9 @@ int main(int argc, char** argv)
             const std::string bytes = BenchLongLabelXrc(text);
             const wxString path = wxFileName::CreateTempFileName("bench_import") + ".xrc";
             std::ofstream(path.utf8_string(), std::ios::binary) << bytes;
-            const ImportFigures figures = MeasureImport(frame, path, true, true);
+            // BENCH_NO_PREVIEW leaves "Preview..." out: a live test dialog of
+            // megabytes of text takes many minutes.
+            const ImportFigures figures = MeasureImport(frame, path, true, !std::getenv("BENCH_NO_PREVIEW"));
             wxRemoveFile(path);
             std::printf("%10.2f %9.2f %10.2f %10.2f %10.2f %10.2f\n", text / 1e6, bytes.size() / 1e6, figures.choose,
                         figures.test, figures.import, figures.reselect);
