@@ -332,6 +332,18 @@ const struct
     {"wxRichTextCtrl", LiveTextKind::MultiLine},   {"wxStyledTextCtrl", LiveTextKind::MultiLine},
 };
 
+// The properties whose text a control shows; the others (style, flags,
+// sizes, tooltips) cost the window system nothing to lay out.
+const char* const kLiveShownTexts[] = {"label", "value", "item", "title", "caption", "text", "hint", "message", "note"};
+
+bool IsShownText(const wxXmlNode* node)
+{
+    for (const char* name : kLiveShownTexts)
+        if (SameAscii(node->GetName(), name))
+            return true;
+    return false;
+}
+
 // The object whose property an element is, or null.
 const wxXmlNode* OwningObject(const wxXmlNode* node)
 {
@@ -492,7 +504,7 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
                                              static_cast<int>(kMaxLivePreviewAllText)));
         if (control)
             cost += LiveControlCost(LiveTextKindOfObject(node));
-        else if (text > 0)
+        else if (text > 0 && IsShownText(node))
             cost += LiveTextCost(LiveTextKindOfObject(OwningObject(node)), OwnText(node));
         if (cost > kMaxLivePreviewCost)
             return tooLarge(_("Its controls and texts together would keep the window system busy too long to "

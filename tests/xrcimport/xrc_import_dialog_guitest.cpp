@@ -552,7 +552,8 @@ TEST_F(XrcImportCommandTest, DescribesAnObjectOfALongTextInsteadOfBuildingIt)
     EXPECT_EQ(item->label.length(), 3000000u);
     auto* live = dynamic_cast<wxStaticText*>(item->GetPreview());
     ASSERT_TRUE(live);
-    EXPECT_EQ(live->GetLabel(), item->label.Left(kMaxLiveText));
+    EXPECT_EQ(live->GetLabel().length(), kMaxLiveText);
+    EXPECT_TRUE(item->label.StartsWith(live->GetLabel()));
     Screenshot(frame, "-imported-long-label.png");
 }
 

@@ -123,6 +123,14 @@ TEST(XrcLiveBuild, RefusesAnObjectWhoseTextsTogetherWouldTakeTooLongToShow)
          false},
         {"a text control of 20,000", many(1, field, Words(20000), "</value></object>"), false},
         {"a thousand short labels", many(kMaxLivePreviewControls, label, "Setting 12:", "</label></object>"), false},
+        // Styles, sizer flags and sizes are no text the window system lays out.
+        {"a thousand buttons with their flags and styles",
+         many(kMaxLivePreviewControls,
+              "<flag>wxALIGN_CENTER_VERTICAL|wxLEFT|wxRIGHT|wxTOP|wxBOTTOM</flag><border>5</border>"
+              "<object class=\"wxButton\"><style>wxBU_EXACTFIT|wxBORDER_NONE</style><size>80,-1</size>"
+              "<tooltip>Go there and back</tooltip><label>",
+              "Go", "</label></object>"),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
