@@ -1,5 +1,6 @@
 #include "items/ButtonItems.h"
 
+#include "items/LiveStyle.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
@@ -115,7 +116,7 @@ bool RadioButtonItem::WriteXrcObject(CodeContext& ctx)
 
 wxWindow* ButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    auto* button = new wxButton(parent, LiveButtonId(detached), label, wxDefaultPosition, LivePreviewSize(),
+    auto* button = new wxButton(parent, LiveButtonId(detached), LiveText(label), wxDefaultPosition, LivePreviewSize(),
                                 LiveStyle(), wxDefaultValidator, wxButtonNameStr);
     if (isDefault)
         button->SetDefault();
@@ -124,7 +125,7 @@ wxWindow* ButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool att
 
 wxWindow* RadioButtonItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    auto* radio = new wxRadioButton(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+    auto* radio = new wxRadioButton(parent, LiveId(), LiveText(label), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
                                     wxDefaultValidator, wxRadioButtonNameStr);
     if (value != 0)
         radio->SetValue(true);

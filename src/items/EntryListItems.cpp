@@ -1,6 +1,7 @@
 #include "items/EntryListItems.h"
 
 #include "codegen/CodeStream.h"
+#include "items/LiveStyle.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 #include "codegen/StringLiterals.h"
@@ -361,28 +362,28 @@ wxWindow* RadioBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
 {
     // The toolkit takes no major dimension below 1 (for a box without
     // buttons it asserts).
-    auto* box = new wxRadioBox(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), entries,
+    auto* box = new wxRadioBox(parent, LiveId(), LiveText(label), wxDefaultPosition, LivePreviewSize(), LiveTexts(entries),
                                std::max(majorDimension, 1), LiveStyle(), wxDefaultValidator, wxRadioBoxNameStr);
     return FinishPreview(box, tree, attachHandler, detached);
 }
 
 wxWindow* ListBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    auto* list = new wxListBox(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), entries, LiveStyle(),
+    auto* list = new wxListBox(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveTexts(entries), LiveStyle(),
                                wxDefaultValidator, wxListBoxNameStr);
     return FinishPreview(list, tree, attachHandler, detached);
 }
 
 wxWindow* ChoiceItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    auto* choice = new wxChoice(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), entries, LiveStyle(),
+    auto* choice = new wxChoice(parent, LiveId(), wxDefaultPosition, LivePreviewSize(), LiveTexts(entries), LiveStyle(),
                                 wxDefaultValidator, wxChoiceNameStr);
     return FinishPreview(choice, tree, attachHandler, detached);
 }
 
 wxWindow* ComboBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    auto* combo = new wxComboBox(parent, LiveId(), wxString(), wxDefaultPosition, LivePreviewSize(), entries,
+    auto* combo = new wxComboBox(parent, LiveId(), wxString(), wxDefaultPosition, LivePreviewSize(), LiveTexts(entries),
                                  LiveStyle(), wxDefaultValidator, wxComboBoxNameStr);
     return FinishPreview(combo, tree, attachHandler, detached);
 }

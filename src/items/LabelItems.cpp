@@ -1,5 +1,6 @@
 #include "items/LabelItems.h"
 
+#include "items/LiveStyle.h"
 #include "model/FlagTable.h"
 #include "model/Record.h"
 
@@ -152,7 +153,7 @@ bool CheckBoxItem::WriteXrcObject(CodeContext& ctx)
 wxWindow* StaticTextItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
     // A text never takes the item's identifier: nothing addresses it.
-    auto* text = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+    auto* text = new wxStaticText(parent, wxID_ANY, LiveText(label), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
                                   wxStaticTextNameStr);
     return FinishPreview(text, tree, attachHandler, detached);
 }
@@ -166,7 +167,7 @@ wxWindow* StaticLineItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool
 
 wxWindow* CheckBoxItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool attachHandler, bool detached)
 {
-    auto* box = new wxCheckBox(parent, LiveId(), label, wxDefaultPosition, LivePreviewSize(), LiveStyle(),
+    auto* box = new wxCheckBox(parent, LiveId(), LiveText(label), wxDefaultPosition, LivePreviewSize(), LiveStyle(),
                                wxDefaultValidator, wxCheckBoxNameStr);
     if (checked)
         box->SetValue(true);

@@ -377,3 +377,17 @@ wxFont* LiveFont(const wxString& family, const wxString& styleName, int size, in
     const wxFontWeight weight = styleName == "wxBOLD" ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL;
     return wxTheFontList->FindOrCreateFont(std::clamp(size, 1, std::max(1, maxSize)), liveFamily, slant, weight);
 }
+
+wxString LiveText(const wxString& text)
+{
+    return text.length() > kMaxLiveText ? text.Left(kMaxLiveText) : text;
+}
+
+wxArrayString LiveTexts(const wxArrayString& texts)
+{
+    wxArrayString live;
+    live.reserve(texts.size());
+    for (const wxString& text : texts)
+        live.push_back(LiveText(text));
+    return live;
+}

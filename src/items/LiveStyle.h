@@ -4,7 +4,10 @@
 // generated code hold names, so nothing else needs 3.2 numbers.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
+
+#include <cstddef>
 
 class FlagTable;
 
@@ -38,3 +41,15 @@ int LiveSizerFlags(int modelFlags, LiveSizerKind kind);
 // no more than maxSize). Null when the toolkit has no such font.
 class wxFont;
 wxFont* LiveFont(const wxString& family, const wxString& styleName, int size, int maxSize = 500);
+
+// The most characters of one text a live control shows: the window system
+// lays a text out in time that grows with the square of its length (a
+// label of 3 MB kept the main window busy for 10 s at every build of its
+// preview). Labels, values, entries and titles longer than that show their
+// beginning live; documents and generated code keep them whole.
+constexpr size_t kMaxLiveText = 20000;
+
+// The text as a live control shows it: its first kMaxLiveText characters.
+wxString LiveText(const wxString& text);
+// The same for every entry of a list.
+wxArrayString LiveTexts(const wxArrayString& texts);

@@ -1,6 +1,7 @@
 #include "items/MenuEntryItem.h"
 
 #include "items/BitmapItem.h"
+#include "items/LiveStyle.h"
 #include "model/CodeNames.h"
 #include "model/Record.h"
 
@@ -157,7 +158,7 @@ int LiveMenuIdCounter = 2;
 wxString MenuEntryItem::LiveLabel() const
 {
     if (!m_label.empty())
-        return m_label;
+        return LiveText(m_label);
     return GetName().empty() ? wxString(" ") : GetName();
 }
 
@@ -179,7 +180,7 @@ wxMenu* MenuEntryItem::BuildMenu()
             wxItemKind kind = entry->IsCheckItem()   ? wxITEM_CHECK
                               : entry->IsRadioItem() ? wxITEM_RADIO
                                                      : wxITEM_NORMAL;
-            auto* item = new wxMenuItem(menu, id, text, entry->GetHelpText(), kind);
+            auto* item = new wxMenuItem(menu, id, text, LiveText(entry->GetHelpText()), kind);
             // GTK shows a bitmap on normal items only.
             BitmapItem* bitmap = entry->GetBitmap();
             if (bitmap && kind == wxITEM_NORMAL && bitmap->GetImage().IsOk())

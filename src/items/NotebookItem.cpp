@@ -2,6 +2,7 @@
 
 #include "codegen/CodeStream.h"
 #include "items/DialogResourceItem.h"
+#include "items/LiveStyle.h"
 #include "items/SizerItem.h"
 #include "items/XrcDialogPanels.h"
 #include "model/FlagTable.h"
@@ -276,7 +277,7 @@ wxWindow* NotebookItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
             DialogNesting nesting(this, dialog);
             dialog->CreatePreview(panel, tree, attachHandler, detached);
         }
-        notebook->AddPage(panel, page.title, false);
+        notebook->AddPage(panel, LiveText(page.title), false);
     }
     // Room for the largest page and the tabs.
     if (!pages.empty())

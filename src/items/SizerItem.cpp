@@ -180,7 +180,7 @@ wxSizer* SizerItem::MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attac
     case desHStaticBoxSizer: {
         if (!parent)  // a static box needs a window; the box sizer lays out the same
             return new LiveSizer<wxBoxSizer>(IsVertical() ? wxVERTICAL : wxHORIZONTAL);
-        wxStaticBox* staticBox = NewPreviewStaticBox(parent, label);
+        wxStaticBox* staticBox = NewPreviewStaticBox(parent, LiveText(label));
         if (customFont) {
             if (wxFont* font = LiveFont(fontFamily, fontStyle, fontSize, kMaxLiveFontSize))
                 staticBox->SetFont(*font);

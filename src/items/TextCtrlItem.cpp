@@ -104,7 +104,7 @@ wxWindow* TextCtrlItem::CreatePreview(wxWindow* parent, wxTreeCtrl* tree, bool a
     const int style = RichRuleStyle();
     // The toolkit takes a password field only on one line.
     const int live = (style & kMultiLine) != 0 ? style & ~kPassword : style;
-    auto* text = new wxTextCtrl(parent, LiveId(), value, wxDefaultPosition, LivePreviewSize(),
+    auto* text = new wxTextCtrl(parent, LiveId(), LiveText(value), wxDefaultPosition, LivePreviewSize(),
                                 ToLiveStyle(Styles(), live), wxDefaultValidator, wxTextCtrlNameStr);
     return FinishPreview(text, tree, attachHandler, detached);
 }

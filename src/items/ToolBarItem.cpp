@@ -3,6 +3,7 @@
 #include "codegen/CodeStream.h"
 #include "items/BitmapItem.h"
 #include "codegen/Statements.h"
+#include "items/LiveStyle.h"
 #include "items/ToolItem.h"
 #include "items/WindowItem.h"
 #include "model/CodeNames.h"
@@ -288,8 +289,8 @@ void ToolBarResourceItem::BuildToolBar(wxToolBar* toolBar)
             wxBitmap picture = bitmap && bitmap->GetImage().IsOk() ? wxBitmap(bitmap->GetImage())
                                                                     : wxBitmap(16, 15);
             toolBar->AddTool(id, wxString(), picture, wxNullBitmap,
-                             tool->IsToggleButton() ? wxITEM_CHECK : wxITEM_NORMAL, tool->GetShortHelp(),
-                             tool->GetLongHelp(), nullptr);
+                             tool->IsToggleButton() ? wxITEM_CHECK : wxITEM_NORMAL, LiveText(tool->GetShortHelp()),
+                             LiveText(tool->GetLongHelp()), nullptr);
         } else if (WindowItem* control = tool->GetEmbeddedControl()) {
             wxWindow* window = control->CreatePreview(toolBar, nullptr, false, true);
             if (auto* live = dynamic_cast<wxControl*>(window))

@@ -26,6 +26,10 @@
 #include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
+
 namespace {
 
 const wxSize kPreviewSize(550, 350);
@@ -119,6 +123,16 @@ XrcPreviewWindow::XrcPreviewWindow(wxWindow* parent, wxWindowID id, const wxPoin
                                    long style)
     : wxScrolledWindow(parent, id, pos, size, style, "panel")
 {
+#ifdef __WXGTK3__
+    // GTK's overlay scroll bars show only while the pointer moves over the
+    // pane itself, and the previewed object covers all of it; its controls
+    // (text fields, lists, trees) take the mouse wheel for themselves. So a
+    // dialog taller than the pane lost its bottom buttons: the pane keeps
+    // classic scroll bars, always there to drag.
+    auto* widget = static_cast<GtkWidget*>(GetHandle());
+    if (widget && GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+#endif
 }
 
 XrcImportDialog::XrcImportDialog(wxWindow* parent, XrcDocument document, const ResourceDocument& target,
@@ -278,6 +292,15 @@ void XrcImportDialog::ShowTestDialog()
     XrcConversion conversion = ConvertChosen();
     if (!conversion.root)
         return;
+    // The test dialog builds the same controls and texts as the preview
+    // would: an object the preview describes instead of building it is
+    // described here too, with the same line.
+    const XrcLiveDocument live =
+        PrepareLiveBuild(m_document, m_objects[ObjectChoice()->GetSelection()].node, m_folder);
+    if (live.tooLarge) {
+        Message(live.refusal, wxICON_INFORMATION);
+        return;
+    }
     wxDialog test(this, wxID_ANY, _("Test dialog"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     wxSizer* sizer = conversion.root->CreatePreview(&test, nullptr, false, true);
     if (sizer) {

@@ -54,7 +54,8 @@ public:
     // the name and hands the items over, then tells what came over. False
     // with a message when nothing was imported.
     bool ImportChosen();
-    // What "Preview..." does: shows the chosen object in a test dialog.
+    // What "Preview..." does: shows the chosen object in a test dialog, or
+    // the line that describes an object too large to build live.
     void ShowTestDialog();
 
     wxChoice* ObjectChoice() const;

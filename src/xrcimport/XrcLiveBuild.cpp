@@ -288,6 +288,89 @@ size_t OwnTextLength(const wxXmlNode* node)
     return length;
 }
 
+// The weights of the live build's cost, one row per kind of text, in
+// milliseconds: a control's own cost, and what each character of its texts
+// costs, which grows with the length of its line (the characters between
+// line ends) up to a most.
+struct LiveCostRow
+{
+    LiveTextKind kind;
+    double control;
+    double perCharacter;         // in a line of one character
+    double perCharacterOfLine;   // added for each character of its line
+    double mostPerCharacter;
+};
+
+// Measured with bench_import_preview on the shared build machine under load,
+// texts of words: 900 labels of 10 characters took 0.5 s, 49 of 20,000
+// 12 to 14 s (in lines of 80 or in one); 300 text controls of 10 characters
+// 0.55 s, 99 of 10,000 2.8 s; 100 multi-line ones of 10 characters 0.6 to
+// 0.8 s, 49 of 20,000 in lines of 80 1.5 to 2.1 s, 20 of one line of 1,000
+// characters 0.5 s, 5 of one line of 5,000 1.9 s and of 20,000 7.5 s.
+const LiveCostRow kLiveCosts[] = {
+    {LiveTextKind::Label, 0.4, 0.018, 0.0, 0.018},
+    {LiveTextKind::Field, 2.0, 0.0035, 0.0, 0.0035},
+    {LiveTextKind::MultiLine, 8.0, 0.0, 2.0e-5, 0.075},
+};
+
+const LiveCostRow& LiveCostOf(LiveTextKind kind)
+{
+    for (const LiveCostRow& row : kLiveCosts)
+        if (row.kind == kind)
+            return row;
+    return kLiveCosts[0];
+}
+
+// The classes whose texts a text field shows; a text control with
+// wxTE_MULTILINE in its style is a multi-line one.
+const struct
+{
+    const char* className;
+    LiveTextKind kind;
+} kLiveTextClasses[] = {
+    {"wxTextCtrl", LiveTextKind::Field},           {"wxSearchCtrl", LiveTextKind::Field},
+    {"wxRichTextCtrl", LiveTextKind::MultiLine},   {"wxStyledTextCtrl", LiveTextKind::MultiLine},
+};
+
+// The properties whose text a control shows; the others (style, flags,
+// sizes, tooltips) cost the window system nothing to lay out.
+const char* const kLiveShownTexts[] = {"label", "value", "item", "title", "caption", "text", "hint", "message", "note"};
+
+bool IsShownText(const wxXmlNode* node)
+{
+    for (const char* name : kLiveShownTexts)
+        if (SameAscii(node->GetName(), name))
+            return true;
+    return false;
+}
+
+// The object whose property an element is, or null.
+const wxXmlNode* OwningObject(const wxXmlNode* node)
+{
+    for (const wxXmlNode* parent = node->GetParent(); parent; parent = parent->GetParent())
+        if (IsObjectNode(parent))
+            return parent;
+    return nullptr;
+}
+
+LiveTextKind LiveTextKindOfObject(const wxXmlNode* object)
+{
+    if (!object)
+        return LiveTextKind::Label;
+    const wxXmlNode* style = FindChildElement(object, wxS("style"));
+    return LiveTextKindOf(object->GetAttribute(wxS("class")), style ? ElementText(style) : wxString());
+}
+
+// An element's own text.
+wxString OwnText(const wxXmlNode* node)
+{
+    wxString text;
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
+            text += child->GetContent();
+    return text;
+}
+
 // Text of a file property, cut short for a line of the preview.
 wxString LiveShortText(const wxString& text)
 {
@@ -295,6 +378,43 @@ wxString LiveShortText(const wxString& text)
 }
 
 }  // namespace
+
+LiveTextKind LiveTextKindOf(const wxString& className, const wxString& style)
+{
+    for (const auto& row : kLiveTextClasses)
+        if (className == row.className)
+            return row.kind == LiveTextKind::Field && style.Contains(wxS("wxTE_MULTILINE")) ? LiveTextKind::MultiLine
+                                                                                           : row.kind;
+    return LiveTextKind::Label;
+}
+
+double LiveControlCost(LiveTextKind kind)
+{
+    return LiveCostOf(kind).control;
+}
+
+double LiveTextCost(LiveTextKind kind, const wxString& text)
+{
+    const LiveCostRow& row = LiveCostOf(kind);
+    const auto lineCost = [&row](size_t characters) {
+        const double length = static_cast<double>(characters);
+        return length * std::min(row.perCharacter + row.perCharacterOfLine * length, row.mostPerCharacter);
+    };
+    // A line ends at a line end or at the loader's escape for one ("\n").
+    double cost = 0;
+    size_t line = 0;
+    wxUniChar previous = 0;
+    for (const wxUniChar c : text) {
+        if (c == '\n' || (previous == '\\' && c == 'n')) {
+            cost += lineCost(line);
+            line = 0;
+        } else {
+            ++line;
+        }
+        previous = c;
+    }
+    return cost + lineCost(line);
+}
 
 XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object, const wxString& folder)
 {
@@ -344,6 +464,7 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
     size_t objects = 0;
     size_t controls = 0;
     size_t allText = 0;
+    double cost = 0;
     const auto tooLarge = [&live](const wxString& why) {
         live.tooLarge = true;
         live.refusal = why + _("; it can be imported all the same.");
@@ -369,8 +490,8 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
             return live;
         }
         // What the window system would spend its time on.
-        if (node != chosen && SameAscii(node->GetName(), "object") && MakesWindow(node) &&
-            ++controls > kMaxLivePreviewControls)
+        const bool control = SameAscii(node->GetName(), "object") && MakesWindow(node);
+        if (node != chosen && control && ++controls > kMaxLivePreviewControls)
             return tooLarge(wxString::Format(_("It holds more than %d controls, too many to preview live"),
                                              static_cast<int>(kMaxLivePreviewControls)));
         const size_t text = OwnTextLength(node);
@@ -381,6 +502,13 @@ XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object
         if (allText > kMaxLivePreviewAllText)
             return tooLarge(wxString::Format(_("Its texts hold more than %d characters, too many to preview live"),
                                              static_cast<int>(kMaxLivePreviewAllText)));
+        if (control)
+            cost += LiveControlCost(LiveTextKindOfObject(node));
+        else if (text > 0 && IsShownText(node))
+            cost += LiveTextCost(LiveTextKindOfObject(OwningObject(node)), OwnText(node));
+        if (cost > kMaxLivePreviewCost)
+            return tooLarge(_("Its controls and texts together would keep the window system busy too long to "
+                              "preview live"));
         if (IsLiveFileProperty(node)) {
             // A reference expanded twice walks its properties twice.
             if (!screenedFiles.insert(node).second)

@@ -63,6 +63,33 @@ constexpr size_t kMaxLivePreviewText = 20000;
 // The most text of all objects together, references expanded.
 constexpr size_t kMaxLivePreviewAllText = 1000000;
 
+// What a live build costs the window system. Objects under the limits above
+// still kept it busy for many seconds when they held many long texts (49
+// labels of 20,000 characters, 99 text controls of 10,000): each control
+// costs time of its own, and each character of its texts time that depends
+// on the kind: a label's the most, a text control's value less, a
+// multi-line one's the least in short lines but more with every character
+// of a long line, which the toolkit wraps (one line of 20,000 characters
+// took longer than a second). The weights are milliseconds of the build
+// machine, measured with bench_import_preview; one live build may cost
+// kMaxLivePreviewCost, so that choosing or previewing an object stays under
+// a second.
+enum class LiveTextKind
+{
+    Label,      // labels, buttons, list entries, titles: every text but a text control's value
+    Field,      // the value of a single-line text control
+    MultiLine,  // the value of a multi-line text control
+};
+
+// The kind of an XRC object's texts, by its class and its style text.
+LiveTextKind LiveTextKindOf(const wxString& className, const wxString& style);
+// What one control of that kind costs live, its texts aside.
+double LiveControlCost(LiveTextKind kind);
+// What one of its texts costs live.
+double LiveTextCost(LiveTextKind kind, const wxString& text);
+// The most one live build may cost.
+constexpr double kMaxLivePreviewCost = 800;
+
 // Prepares the top-level object (one of doc.ImportableObjects()) for the
 // loader. folder is the XRC file's folder (empty: the current one).
 XrcLiveDocument PrepareLiveBuild(const XrcDocument& doc, const wxXmlNode* object, const wxString& folder);

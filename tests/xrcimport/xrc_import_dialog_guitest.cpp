@@ -1,11 +1,14 @@
 // File > Import XML as a user meets it: the file dialog, the import dialog
 // with its list, live preview and name field, the import with its undo step
 // and summary, the test dialog, and the files and objects it refuses.
+#include "XrcTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PanelsmithApp.h"
 #include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
+#include "items/LabelItems.h"
+#include "items/LiveStyle.h"
 #include "items/SizerItem.h"
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
@@ -35,6 +38,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -484,20 +488,136 @@ TEST_F(XrcImportCommandTest, DescribesAnObjectOfTooManyControlsInsteadOfBuilding
 
 TEST_F(XrcImportCommandTest, DescribesAnObjectOfALongTextInsteadOfBuildingIt)
 {
-    // The window system lays out a label of megabytes for many seconds, in
-    // the loader's build and in the converted items alike.
-    const std::string label(3000000, 'x');
+    // The window system lays out a label of megabytes for many seconds, and
+    // many long texts under the limit of one add up: in the loader's build,
+    // in the converted items of "Preview..." and in the main window's
+    // preview alike.
+    const auto words = [](size_t characters) {
+        std::string text;
+        while (text.size() < characters)
+            text += "The quick brown fox jumps over the lazy dog. ";
+        return text.substr(0, characters);
+    };
+    const auto panel = [&](const char* name, size_t count, const std::string& open, size_t characters,
+                           const std::string& close) {
+        std::string xrc = std::string("<object class=\"wxPanel\" name=\"") + name + "\"><object class=\"wxBoxSizer\">";
+        for (size_t i = 0; i < count; ++i)
+            xrc += "<object class=\"sizeritem\">" + open + words(characters) + close + "</object>";
+        return xrc + "</object></object>";
+    };
+    const std::string label = "<object class=\"wxStaticText\"><label>";
+    const std::string field = "<object class=\"wxTextCtrl\"><value>";
+    const std::string multiLine = "<object class=\"wxTextCtrl\"><style>wxTE_MULTILINE</style><value>";
+    // Files of at most 4 MB, the most the import reads.
+    const wxString many = TempDir() + "/many.xrc";
+    ASSERT_TRUE(WriteFileBytes(many, "<resource>" + panel("Labels", 49, label, 20000, "</label></object>") +
+                                         panel("MultiLines", 49, multiLine, 20000, "</value></object>") +
+                                         panel("Fields", 99, field, 10000, "</value></object>") + "</resource>"));
     const wxString path = TempDir() + "/long.xrc";
-    ASSERT_TRUE(WriteFileBytes(path, "<resource><object class=\"wxPanel\" name=\"Long\"><object class=\"wxBoxSizer\">"
-                                     "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" +
-                                         label + "</label></object></object></object></object></resource>"));
-    WithImportDialog(path, [&](XrcImportDialog* import) {
-        import->ShowObject(0);
+    ASSERT_TRUE(WriteFileBytes(path, "<resource>" + panel("Long", 1, label, 3000000, "</label></object>") +
+                                         "</resource>"));
+    // Each object is described, in the preview and for "Preview...", which
+    // says the same line instead of building a test dialog.
+    const auto expectDescribed = [&](XrcImportDialog* import, int object) {
+        SCOPED_TRACE(object);
+        import->ShowObject(object);
         WaitForDrawn(import);
         EXPECT_FALSE(import->ShowsLoaderBuild()) << Lines(import);
         ASSERT_TRUE(import->PreviewPanel());
         EXPECT_TRUE(import->PreviewPanel()->GetChildren().empty());
         EXPECT_TRUE(Lines(import).Contains("too long to preview live")) << Lines(import);
         EXPECT_TRUE(import->Shown().root) << import->Shown().refusal;
+        ExpectModal(wxID_OK, "too long to preview live");
+        Click(import->FindWindow(ID_IMPORT_SHOW));
+        CheckModalExpectations();
+    };
+    WithImportDialog(many, [&](XrcImportDialog* import) {
+        for (int object = 0; object < 3; ++object)
+            expectDescribed(import, object);
+        Screenshot(import, "-import-many-long-texts.png");
     });
+    WithImportDialog(path, [&](XrcImportDialog* import) {
+        expectDescribed(import, 0);
+        Screenshot(import, "-import-long-texts.png");
+        // Imported all the same, whole.
+        import->ShowObject(0);
+        ExpectModal(wxID_OK, "\"Long\" was imported");
+        EXPECT_TRUE(import->ImportChosen());
+    });
+    // The main window's preview shows the label's first characters; the
+    // document keeps it whole.
+    ASSERT_TRUE(EditedDialog());
+    auto* item = FirstOf<StaticTextItem>(EditedDialog()->GetRootSizer());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->label.length(), 3000000u);
+    auto* live = dynamic_cast<wxStaticText*>(item->GetPreview());
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->GetLabel().length(), kMaxLiveText);
+    EXPECT_TRUE(item->label.StartsWith(live->GetLabel()));
+    Screenshot(frame, "-imported-long-label.png");
+}
+
+// A dialog taller or wider than the preview pane (a tall preferences
+// dialog, the toolkit's aui sample) is shown whole: the pane scrolls to its
+// last button at the bottom right.
+TEST_F(XrcImportCommandTest, ScrollsToEveryPartOfAnObjectLargerThanThePane)
+{
+    wxString xrc = "<resource><object class=\"wxDialog\" name=\"Tall\"><object class=\"wxBoxSizer\">"
+                   "<orient>wxVERTICAL</orient>";
+    for (int i = 0; i < 40; ++i)
+        xrc << "<object class=\"sizeritem\"><object class=\"wxCheckBox\"><label>Setting " << i
+            << "</label></object></object>";
+    xrc << "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" << wxString('w', 200)
+        << "</label></object></object>"
+           "<object class=\"sizeritem\"><flag>wxALIGN_RIGHT</flag><object class=\"wxButton\" name=\"bottom\">"
+           "<label>Bottom</label></object></object></object></object></resource>";
+    const wxString tall = TempDir() + "/tall.xrc";
+    ASSERT_TRUE(WriteFileBytes(tall, xrc.utf8_string()));
+    const struct
+    {
+        wxString path;
+        const char* bottom;  // the name of the last button
+        const char* shot;
+    } cases[] = {{tall, "bottom", "-import-tall"}, {Sample("aui.xrc"), "wxID_OK", "-import-aui"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        WithImportDialog(c.path, [&](XrcImportDialog* import) {
+            import->ShowObject(0);
+            WaitForDrawn(import);
+            ASSERT_TRUE(import->ShowsLoaderBuild()) << Lines(import);
+            wxWindow* pane = import->PreviewWindow();
+            wxWindow* bottom = import->PreviewPanel()->FindWindow(c.bottom);
+            ASSERT_TRUE(bottom);
+            const wxSize outer = pane->GetSize();
+            const wxSize inner = pane->GetClientSize();
+            const wxPoint origin = pane->ClientToScreen(wxPoint(0, 0));
+            const wxRect shown(origin, inner);
+            const auto below = [&] { return bottom->GetScreenRect().GetBottom() > shown.GetBottom(); };
+            const auto right = [&] { return bottom->GetScreenRect().GetRight() > shown.GetRight(); };
+            EXPECT_TRUE(below()) << "the object is smaller than the pane";
+            // The scroll bar stands beside the object, where the user finds
+            // it, not over it only while the pointer moves there.
+            EXPECT_GE(outer.x - inner.x, 6) << "no vertical scroll bar";
+            Screenshot(import, (std::string(c.shot) + "-top.png").c_str());
+
+            // The user clicks the scroll bars' far ends until the button shows.
+            const auto clickUntil = [](const wxPoint& at, const std::function<bool()>& more) {
+                wxUIActionSimulator sim;
+                for (int click = 0; click < 100 && more(); ++click) {
+                    sim.MouseMove(at);
+                    WaitForPointer(at);
+                    SinglePresses single;
+                    sim.MouseClick();
+                    WaitForInputHandled();
+                }
+            };
+            clickUntil(wxPoint(origin.x + inner.x + (outer.x - inner.x) / 2, origin.y + inner.y - 4), below);
+            if (outer.y > inner.y)
+                clickUntil(wxPoint(origin.x + inner.x - 4, origin.y + inner.y + (outer.y - inner.y) / 2), right);
+            EXPECT_TRUE(shown.Contains(bottom->GetScreenRect()))
+                << bottom->GetScreenRect().GetBottomRight().x << "," << bottom->GetScreenRect().GetBottomRight().y
+                << " outside " << shown.GetBottomRight().x << "," << shown.GetBottomRight().y;
+            Screenshot(import, (std::string(c.shot) + "-bottom.png").c_str());
+        });
+    }
 }
