@@ -72,10 +72,11 @@ TEST(XrcHostilePreview, EveryHostileFileEndsWithAPreviewAndNoAssert)
         // The loader's build stands in for the converted items only when it
         // was made; otherwise the converted ones show, or why there are none,
         // or, for an object too large to build at all, why nothing is built.
-        if (!dialog->ShowsLoaderBuild())
+        if (!dialog->ShowsLoaderBuild()) {
             EXPECT_TRUE(JoinedLines(*dialog).Contains("The toolkit does not build this object") ||
                         JoinedLines(*dialog).Contains("to preview live"))
                 << JoinedLines(*dialog);
+        }
         EXPECT_TRUE(dialog->PreviewPanel()->IsShownOnScreen());
         ScreenshotIfAsked(dialog, (std::string("hostile-") + c.what).c_str());
         dialog->Destroy();
