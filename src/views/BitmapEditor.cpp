@@ -95,11 +95,7 @@ BitmapEditor::~BitmapEditor()
 
 void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
 {
-    // A name still being typed that the document cannot take never reached
-    // the item; the item keeps the name it had before the typing.
-    if (bitmap != m_bitmapItem && m_bitmapItem && m_idNameRefused)
-        m_bitmapItem->SetIdName(m_idNameBefore);
-    m_idNameRefused = false;
+    DropRefusedName();
     // Another bitmap starts with a clean editor: a floating selection lifted
     // from the previous one, committed here, would cut a hole of the right
     // colour into this one and paste pixels that are not its own.
@@ -142,9 +138,7 @@ void BitmapEditor::ClearBitmap()
     m_tools.Clear();
     m_image = nullptr;
     m_ownImage = wxImage();
-    if (m_bitmapItem && m_idNameRefused)
-        m_bitmapItem->SetIdName(m_idNameBefore);
-    m_idNameRefused = false;
+    DropRefusedName();
     // Undo or delete may free the item next: nothing may reach it any more.
     m_bitmapItem = nullptr;
     UpdateIdControls();
@@ -246,6 +240,19 @@ void BitmapEditor::FinishIdName(bool showNow)
         // user put it.
         CallAfter([this, message] { ShowIdRefusal(message); });
     }
+}
+
+void BitmapEditor::DropRefusedName()
+{
+    if (!m_bitmapItem || !m_idNameRefused) {
+        m_idNameRefused = false;
+        return;
+    }
+    const wxString message = IdentifierProblem();
+    m_idNameRefused = false;
+    m_bitmapItem->SetIdName(m_idNameBefore);
+    if (!message.empty())
+        CallAfter([this, message] { ShowIdRefusal(message); });
 }
 
 void BitmapEditor::OnIdNameEnter(wxCommandEvent&)

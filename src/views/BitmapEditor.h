@@ -148,6 +148,10 @@ private:
     // field had before it, into the field and the item) and, with
     // showNow, said at once, else once the focus has moved.
     void FinishIdName(bool showNow);
+    // Before the controls show another bitmap or none: a name still being
+    // typed that the document cannot take is taken back in the item and
+    // said once the controls have changed.
+    void DropRefusedName();
     // Says why the identifier cannot be taken, as the property dialogs do.
     void ShowIdRefusal(const wxString& message);
 

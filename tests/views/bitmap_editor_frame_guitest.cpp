@@ -400,6 +400,19 @@ TEST_F(BitmapEditorInFrame, ANameThatStandsForAnotherValueIsRefused)
         EXPECT_EQ(edited->GetIdName(), "ID_SECOND");
         EXPECT_EQ(edited->GetIdValue(), 9);
     }
+    // Leaving the bitmap while typing ends the typing too.
+    name->SetValue("wxOTHE");
+    endTyping(true);
+    name->SetValue("wxOTHER");
+    EXPECT_EQ(edited->GetIdName(), "wxOTHE");
+    ExpectModal(wxID_OK, refusal);
+    Select(other);
+    PumpEvents();
+    CheckModalExpectations();
+    EXPECT_EQ(edited->GetIdName(), "wxOTHE");
+    Select(edited);
+    EXPECT_EQ(name->GetValue(), "wxOTHE");
+
     // On its way a name may pass a taken one.
     name->SetValue("wxOTHER");
     name->SetValue("wxOTHER2");
