@@ -71,10 +71,11 @@ struct ToolKind
     WindowItem* (*control)(ResourceItem* tool);
 };
 
-NewControlArgs EmbeddedArgs(ResourceItem* tool, const char* idName, int style, int width)
+NewControlArgs EmbeddedArgs(ResourceItem* tool, const char* idName, int style, int width, bool defaultWidth = false)
 {
     const int kNewElementFlags = SizerAlignCenterHorizontal | SizerAlignCenterVertical | SizerAll;
-    return NewControlArgs(tool, idName).Sizer(0, kNewElementFlags, 5).Style(style).Size(width, 20, false, true);
+    return NewControlArgs(tool, idName).Sizer(0, kNewElementFlags, 5).Style(style).Size(width, 20, defaultWidth,
+                                                                                         true);
 }
 
 const ToolKind kToolKinds[] = {
@@ -90,7 +91,11 @@ const ToolKind kToolKinds[] = {
          return new ComboBoxItem(EmbeddedArgs(tool, "ID_COMBO", 0x20 /* wxCB_DROPDOWN */, 100), wxArrayString());
      }},
     {desSpinCtrlItem, "wxSpinCtrl", false, wxTRANSLATE("Add wxSpinCtrl"),
-     [](ResourceItem* tool) -> WindowItem* { return new SpinCtrlItem(EmbeddedArgs(tool, "ID_SPINCTRL", 0, 100)); }},
+     [](ResourceItem* tool) -> WindowItem* {
+         // The toolkit's width, as for a spin control added to a dialog.
+         const NewElementDefaults& spin = SpinCtrlItem::kNewDefaults;
+         return new SpinCtrlItem(EmbeddedArgs(tool, "ID_SPINCTRL", 0, spin.width, spin.defaultWidth));
+     }},
     {desTextCtrlItem, "wxTextCtrl", false, wxTRANSLATE("Add wxTextCtrl"),
      [](ResourceItem* tool) -> WindowItem* {
          return new TextCtrlItem(EmbeddedArgs(tool, "ID_TEXTCTRL", 0, 80), wxString());

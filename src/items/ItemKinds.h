@@ -52,12 +52,29 @@
 //      only what is the command's, by name:
 //        AddCommandRow(0, desButton).Undo(...).Menu(label, help, order)
 //            .Tool(picture, tooltip, group),
-//      its identifier is handed out (give 0), and the Controls menu and the
-//      dialog tools are built from the rows. The kind's row stays apart
-//      because the batch program, which has no menus, pictures or commands,
-//      reads the kinds. Its picture is an XPM in
-//      pictures/ControlToolPictures.cpp and its value in
-//      pictures/ContextToolPictures.h;
+//      and the Controls menu and the dialog tools are built from the rows.
+//      Give 0 as its identifier: WithIds() hands each row with 0 the next
+//      number from CmdAddControlPool (app/CommandIds.h, 20200) on, in the
+//      order of the rows, so the first new kind's command is 20200, the
+//      second 20201. The window tests expect that number, not a constant of
+//      CommandIds.h. The menu item stands where its order key puts it
+//      (the third argument of Menu): AddCommandsOfMenu sorts a menu's items
+//      by it, and the Controls menu's keys run from 10 to 260 in steps of
+//      10, so a key between two neighbours (35: after "Add wxButton", 30,
+//      before "Add wxCheckBox", 40) places it; the tool group (AddTools in
+//      app/AddControlCommands.h) decides the menu too, the Books group the
+//      Sizers menu. Within a group the tools follow the order of the rows.
+//      The kind's row stays apart because the batch program, which has no
+//      menus, pictures or commands, reads the kinds. Its picture is an XPM
+//      in pictures/ControlToolPictures.cpp, returned by its case in
+//      ControlToolXpm, and its value in the ContextPicture enumeration of
+//      pictures/ContextToolPictures.h, before the pictures shared at its end
+//      (kContextPictureCount counts up to the last of them). That
+//      enumeration names the pictures of every context tool, so the obvious
+//      name may be taken: AddToggleButton is the toolbar row's "Add toggle
+//      button" tool (app/ContextToolbars.cpp), and each picture stands on
+//      one tool only (the context toolbars test checks it). Give the new
+//      picture a name of its own;
 //   5. a property dialog: a dialog class in propdlg/ and its row in
 //      propdlg/PropertyDialogs.cpp. They stay there: a dialog is a window of
 //      a higher folder, which the kind's files may not include;
@@ -71,13 +88,26 @@
 // tests/app/kind_pieces_test.cpp checks that every kind the user adds has
 // the pieces of 1 to 7 and names the one that is missing.
 //
-// The tests name the kinds in a few tables: add one item of the new kind in
-// tests/model/example_document_test.cpp and regenerate examples/demo.pnx as
-// that test says (tests/items/item_kinds_test.cpp checks the row against
-// the factory's items of that document, which holds every kind), give it a
-// maker in tests/consumers/fixture_documents.cpp, count it in
-// tests/model/flag_table_test.cpp, and add its tool, menu item and add
-// command to the tables of the window tests that list them.
+// The tests name the kinds in a few tables:
+//  - add one item of the new kind in tests/model/example_document_test.cpp
+//    and regenerate examples/demo.pnx as that test says
+//    (tests/items/item_kinds_test.cpp checks the row against the factory's
+//    items of that document, which holds every kind);
+//  - give it a maker in tests/consumers/fixture_documents.cpp (the fixture
+//    program stops at a kind with style names and no maker);
+//  - tests/model/flag_table_test.cpp counts the registered rows itself:
+//    nothing to add there;
+//  - the window tests that list every add command, tool or kind:
+//    kAddCases in tests/app/add_control_commands_guitest.cpp (its count
+//    must equal the rows'), the Element > Controls (or Sizers) rows of
+//    tests/app/main_menus_guitest.cpp (at the place the order key gives,
+//    with the pool's number), kControls or kMoreControls in
+//    tests/views/context_toolbars_guitest.cpp (the tool's number, its
+//    picture's colour count and tooltip, in its group), and the loop over
+//    the control kinds from desButton to the last one in
+//    ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothing
+//    (tests/views/preview_frame_guitest.cpp), which clicks a live control of
+//    every kind in examples/demo.pnx: let it run to the new kind.
 #pragma once
 
 #include "model/ItemFactory.h"

@@ -30,10 +30,9 @@ public:
     void SetFlags(int flags) { m_flags = flags; }
     int GetBorder() const { return m_border; }
     void SetBorder(int border) { m_border = border; }
-    int GetReserved() const { return m_reserved; }
 
 private:
-    int m_reserved = 0;
+    int m_reserved = 0;  // a field of the record no version uses: kept as read, written back
     int m_flags = 0;
     int m_proportion = 0;
     int m_border = 0;

@@ -194,11 +194,15 @@ ResourceItem* SpinButtonItem::NewElement(const NewControlArgs& args)
     return new SpinButtonItem(args);
 }
 
+// The toolkit's own width: a spin control needs room for its entry and
+// both buttons (about 116 pixels under GTK 3, more for a wide range), which
+// a fixed width chosen here would cut off in the generated dialog. The
+// width a user gets on unticking "Use default width" still holds it.
 const NewElementDefaults SpinCtrlItem::kNewDefaults = {
     .idName = "ID_SPINCTRL",
     .style = "",
-    .width = 100, .height = 20,
-    .defaultWidth = false, .defaultHeight = true,
+    .width = 120, .height = 20,
+    .defaultWidth = true, .defaultHeight = true,
 };
 
 ResourceItem* SpinCtrlItem::NewElement(const NewControlArgs& args)

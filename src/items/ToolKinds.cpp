@@ -28,13 +28,13 @@ const ToolKindRow kToolKinds[] = {
     {desSpinCtrlItem, "wxSpinCtrl", false},
 };
 
-NewControlArgs ToolControlArgs(ToolItem* tool, const char* idName, int width)
+NewControlArgs ToolControlArgs(ToolItem* tool, const char* idName, int width, bool defaultWidth = false)
 {
     return NewControlArgs(tool, idName)
         .Sizer(0, SizerAlignCenter | SizerAll, 5)
         .Id(-1)
         .Position(-1, -1)
-        .Size(width, 20, false, true);
+        .Size(width, 20, defaultWidth, true);
 }
 
 int StyleValue(const FlagTable& table, const char* name)
@@ -62,7 +62,11 @@ WindowItem* NewToolControl(ToolItem* tool, int subKind)
             ToolControlArgs(tool, "ID_COMBO", 100).Style(StyleValue(ComboBoxItem::Styles(), "wxCB_DROPDOWN")),
             wxArrayString());
     case desTextCtrlItem: return new TextCtrlItem(ToolControlArgs(tool, "ID_TEXTCTRL", 80), wxString());
-    case desSpinCtrlItem: return new SpinCtrlItem(ToolControlArgs(tool, "ID_SPINCTRL", 100));
+    case desSpinCtrlItem: {
+        // As wide as a spin control added to a dialog: the toolkit's width.
+        const NewElementDefaults& spin = SpinCtrlItem::kNewDefaults;
+        return new SpinCtrlItem(ToolControlArgs(tool, "ID_SPINCTRL", spin.width, spin.defaultWidth));
+    }
     default: return nullptr;
     }
 }

@@ -17,6 +17,7 @@ wxString ToolKindName(int subKind);
 // parent (the caller hands it to ToolItem::SetControl): identifier name
 // "ID_TEXTCTRL", "ID_CHOICE", "ID_COMBO" or "ID_SPINCTRL", automatic value,
 // no entries or text, the combo box a drop-down one, 80 (text control) or
-// 100 pixels wide at the default height, centred with a border of 5. Null
-// for a sub-kind that holds no control.
+// 100 pixels wide or, the spin control, of the toolkit's width (as a new
+// spin control in a dialog), at the default height, centred with a border
+// of 5. Null for a sub-kind that holds no control.
 WindowItem* NewToolControl(ToolItem* tool, int subKind);

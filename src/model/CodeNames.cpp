@@ -51,9 +51,12 @@ struct Holder
 
 // Why a name of kind and value clashes with a name held before, or empty.
 // Both names are equal as function names at least (see Clashes). A name
-// typed in a dialog stands for one value; in a file, an automatic value
-// takes the value the name has elsewhere (automaticTakesFixed), and only
-// two different fixed values leave one of them out.
+// typed in a dialog stands for one value, the one it has elsewhere: an
+// automatic value there would be given that fixed value by the writers
+// without the dialog showing it, so the dialog says which value shares the
+// name. In a file, an automatic value takes the value the name has
+// elsewhere (automaticTakesFixed), and only two different fixed values
+// leave one of them out.
 wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const Holder& held,
                       bool automaticTakesFixed)
 {
@@ -61,9 +64,16 @@ wxString ClashMessage(CodeNameKind kind, const wxString& name, int value, const 
         if (held.value == value || FindStockIdentifier(name) ||
             (automaticTakesFixed && (held.value == -1 || value == -1)))
             return wxString();
+        if (automaticTakesFixed)
+            return wxString::Format(_("The identifier name \"%s\" is already used by %s with %s: one name stands "
+                                      "for one value, and %s would be lost."),
+                                    name, DescribeItem(*held.item), ValueWord(held.value), ValueWord(value));
+        const wxString share = held.value == -1
+                                   ? wxString(_("Make the value automatic (-1) to share the name"))
+                                   : wxString::Format(_("Set the value to %d to share the name"), held.value);
         return wxString::Format(_("The identifier name \"%s\" is already used by %s with %s: one name stands for "
-                                  "one value, and %s would be lost."),
-                                name, DescribeItem(*held.item), ValueWord(held.value), ValueWord(value));
+                                  "one value. %s, or choose another name."),
+                                name, DescribeItem(*held.item), ValueWord(held.value), share);
     }
     return wxString::Format(_("The name \"%s\" is already used by %s as its %s."), name, DescribeItem(*held.item),
                             KindWord(held.kind));

@@ -183,10 +183,10 @@ bool SpinCtrlPropertyDialog::Validate()
         return false;
     if (m_defaultWidthCheck->IsChecked())
         return true;
+    // Asked on every OK with such a width, also one the item already held
+    // (a document's, or one given before): the generated dialog cuts the
+    // control off whenever the width is stored.
     const int width = m_widthSpin->StoredValue();
-    // Asked once, when the width is set, not on every later OK.
-    if (!m_spinCtrlItem->HasDefaultWidth() && width == m_spinCtrlItem->GetWidth())
-        return true;
     const int needed = NeededWidth();
     if (width >= needed)
         return true;

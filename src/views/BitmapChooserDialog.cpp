@@ -10,7 +10,10 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -24,6 +27,20 @@ namespace {
 int BitmapCount(const BitmapListResourceItem* list)
 {
     return list ? static_cast<int>(list->GetChildCount()) : 0;
+}
+
+// Why there is nothing to choose and what to do about it: a tool or menu
+// item takes its bitmap from a bitmap list of the document.
+wxString EmptyChooserNote(const ResourceItem* bitmapLists)
+{
+    if (!bitmapLists || bitmapLists->GetChildCount() == 0)
+        return _("This document has no bitmaps yet. A bitmap is chosen from a bitmap list: close this window, "
+                 "choose \"Add bitmap list...\" in the Bitmaps menu, then, with the new list selected in the "
+                 "tree, \"Add bitmap\" or \"Add bitmap from file\" in the same menu. Its bitmaps can then be "
+                 "chosen here.");
+    return _("The bitmap lists of this document hold no bitmaps yet. Close this window, select a bitmap list "
+             "in the tree and choose \"Add bitmap\" or \"Add bitmap from file\" in the Bitmaps menu. Its "
+             "bitmaps can then be chosen here.");
 }
 
 }  // namespace
@@ -62,6 +79,14 @@ BitmapChooserDialog::BitmapChooserDialog(wxWindow* parent, wxWindowID id, const 
         choice->Disable();
         GetIndexSpin()->Disable();
         FindWindow(wxID_OK)->Disable();
+        // Above the buttons, as wide as the fields.
+        m_emptyNote = new wxStaticText(this, wxID_ANY, EmptyChooserNote(m_bitmapLists));
+        wxSizer* top = GetSizer();
+        m_emptyNote->Wrap(std::max(300, top->GetItem(size_t(0))->GetSize().x - 10));
+        top->Insert(1, m_emptyNote, 0, wxALL, 10);
+        top->SetSizeHints(this);
+        // Cancel is the one way on.
+        FindWindow(wxID_CANCEL)->SetFocus();
     }
     UpdatePreview();
     Centre(wxBOTH);

@@ -1,7 +1,9 @@
 // The modal dialog in which the user picks the bitmap of a tool or a menu
 // item: one of the document's bitmap lists that hold bitmaps, an index in
 // it, and a preview. OK writes the reference to the chosen bitmap into the
-// tool (or, without a tool, the menu item); Cancel changes nothing.
+// tool (or, without a tool, the menu item); Cancel changes nothing. A
+// document without bitmaps leaves nothing to choose: the dialog then says
+// why and how to add them, and only cancels.
 #pragma once
 
 #include <wx/dialog.h>
@@ -14,6 +16,7 @@ class ToolBitmapPreviewCtrl;
 class ToolItem;
 class wxChoice;
 class wxSpinCtrl;
+class wxStaticText;
 
 class BitmapChooserDialog : public wxDialog
 {
@@ -33,6 +36,8 @@ public:
     ToolBitmapPreviewCtrl* GetPreview() const;
     wxSpinCtrl* GetIndexSpin() const;
     wxChoice* GetListChoice() const;
+    // What the dialog says when there is nothing to choose; null otherwise.
+    wxStaticText* GetEmptyNote() const { return m_emptyNote; }
 
 private:
     void OnListChoice(wxCommandEvent& event);
@@ -47,6 +52,7 @@ private:
     ResourceItem* m_bitmapLists;
     ToolItem* m_tool;
     MenuEntryItem* m_menuItem;
+    wxStaticText* m_emptyNote = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

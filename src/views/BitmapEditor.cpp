@@ -2,6 +2,7 @@
 
 #include "items/BitmapItem.h"
 #include "layouts/LayoutIds.h"
+#include "model/CodeNames.h"
 #include "views/BitmapRaster.h"
 
 #include <wx/checkbox.h>
@@ -9,6 +10,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -34,6 +36,7 @@ wxBEGIN_EVENT_TABLE(BitmapEditor, wxPanel)
     EVT_MOUSE_CAPTURE_LOST(BitmapEditor::OnCaptureLost)
     EVT_CHECKBOX(ID_ITEM_USE_BITMAP, BitmapEditor::OnIdChanged)
     EVT_TEXT(ID_ITEM_ID_NAME, BitmapEditor::OnIdChanged)
+    EVT_TEXT_ENTER(ID_ITEM_ID_NAME, BitmapEditor::OnIdNameEnter)
     EVT_SPINCTRL(ID_ITEM_ID_VALUE, BitmapEditor::OnIdSpin)
 wxEND_EVENT_TABLE()
 
@@ -55,7 +58,10 @@ BitmapEditor::BitmapEditor(wxWindow* parent, std::unique_ptr<BitmapEditorContext
     column->Add(10, 10, 1, wxGROW, 0);
     m_useIdCheck = new wxCheckBox(this, ID_ITEM_USE_BITMAP, _("Use ID for bitmap"));
     row->Add(m_useIdCheck, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
-    m_idNameText = new wxTextCtrl(this, ID_ITEM_ID_NAME, "ID_BITMAP", wxDefaultPosition, wxSize(140, -1), 0);
+    m_idNameText = new wxTextCtrl(this, ID_ITEM_ID_NAME, "ID_BITMAP", wxDefaultPosition, wxSize(140, -1),
+                                  wxTE_PROCESS_ENTER);
+    // Focus events stay with their window.
+    m_idNameText->Bind(wxEVT_KILL_FOCUS, &BitmapEditor::OnIdNameFocusLost, this);
     row->Add(m_idNameText, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
     m_idValueSpin = new wxSpinCtrl(this, ID_ITEM_ID_VALUE, "-1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                    -1, 32000, -1);
@@ -89,6 +95,7 @@ BitmapEditor::~BitmapEditor()
 
 void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
 {
+    DropRefusedName();
     // Another bitmap starts with a clean editor: a floating selection lifted
     // from the previous one, committed here, would cut a hole of the right
     // colour into this one and paste pixels that are not its own.
@@ -109,6 +116,7 @@ void BitmapEditor::SetBitmapItem(BitmapItem* bitmap)
     m_useIdCheck->SetValue(bitmap ? bitmap->GetUseId() : false);
     m_idValueSpin->SetValue(bitmap ? bitmap->GetIdValue() : -1);
     m_idNameText->ChangeValue(bitmap ? bitmap->GetIdName() : wxString("ID_BITMAP"));
+    m_idNameBefore = m_idNameText->GetValue();
     m_bitmapItem = bitmap;
     UpdateIdControls();
     m_updatingControls = false;
@@ -130,6 +138,7 @@ void BitmapEditor::ClearBitmap()
     m_tools.Clear();
     m_image = nullptr;
     m_ownImage = wxImage();
+    DropRefusedName();
     // Undo or delete may free the item next: nothing may reach it any more.
     m_bitmapItem = nullptr;
     UpdateIdControls();
@@ -186,14 +195,111 @@ void BitmapEditor::UpdateIdControls()
     m_idValueSpin->Enable(bound && m_useIdCheck->GetValue());
 }
 
-void BitmapEditor::OnIdChanged(wxCommandEvent&)
+wxString BitmapEditor::IdentifierProblem() const
+{
+    if (!m_bitmapItem || !m_useIdCheck->GetValue())
+        return wxString();
+    // The check the property dialogs make, over the whole document.
+    const wxString name = m_idNameText->GetValue();
+    const int value = m_idValueSpin->GetValue();
+    const ResourceDocument* document = m_context->Document();
+    const NameProblem problem =
+        document ? CheckNewName(*document, CodeNameKind::BitmapId, name, value, m_bitmapItem)
+                 : CheckNewName(*m_bitmapItem->GetRoot(), CodeNameKind::BitmapId, name, value, m_bitmapItem);
+    return problem.message;
+}
+
+void BitmapEditor::ShowIdRefusal(const wxString& message)
+{
+    wxMessageBox(message, _("Panelsmith message"), wxOK | wxICON_EXCLAMATION, this);
+}
+
+void BitmapEditor::FinishIdName(bool showNow)
+{
+    if (!m_bitmapItem)
+        return;
+    if (!m_idNameRefused) {
+        m_idNameBefore = m_bitmapItem->GetIdName();
+        return;
+    }
+    const wxString message = IdentifierProblem();
+    // Taken back whatever comes of the message: the field shows what the
+    // item holds.
+    m_idNameRefused = false;
+    m_updatingControls = true;
+    m_idNameText->ChangeValue(m_idNameBefore);
+    m_updatingControls = false;
+    m_bitmapItem->SetIdName(m_idNameBefore);
+    if (message.empty())
+        return;
+    if (showNow) {
+        ShowIdRefusal(message);
+        m_idNameText->SetFocus();
+    } else {
+        // A modal box while GTK moves the focus would take it from where the
+        // user put it.
+        CallAfter([this, message] { ShowIdRefusal(message); });
+    }
+}
+
+void BitmapEditor::DropRefusedName()
+{
+    if (!m_bitmapItem || !m_idNameRefused) {
+        m_idNameRefused = false;
+        return;
+    }
+    const wxString message = IdentifierProblem();
+    m_idNameRefused = false;
+    m_bitmapItem->SetIdName(m_idNameBefore);
+    if (!message.empty())
+        CallAfter([this, message] { ShowIdRefusal(message); });
+}
+
+void BitmapEditor::OnIdNameEnter(wxCommandEvent&)
+{
+    FinishIdName(true);
+}
+
+void BitmapEditor::OnIdNameFocusLost(wxFocusEvent& event)
+{
+    event.Skip();
+    FinishIdName(false);
+}
+
+void BitmapEditor::OnIdChanged(wxCommandEvent& event)
 {
     if (m_updatingControls)
         return;
     if (m_bitmapItem) {
+        const wxString problem = IdentifierProblem();
+        const bool typing = event.GetEventType() == wxEVT_TEXT;
+        if (typing)
+            m_idNameRefused = !problem.empty();
+        if (!problem.empty()) {
+            // A name is judged when its typing ends (Return, or the focus
+            // leaving the field): on its way it may pass a taken one.
+            if (typing)
+                return;
+            // The switch or the value is taken back at once, with a name
+            // still being typed.
+            m_updatingControls = true;
+            m_useIdCheck->SetValue(m_bitmapItem->GetUseId());
+            m_idValueSpin->SetValue(m_bitmapItem->GetIdValue());
+            if (m_idNameRefused)
+                m_idNameText->ChangeValue(m_idNameBefore);
+            m_updatingControls = false;
+            if (m_idNameRefused)
+                m_bitmapItem->SetIdName(m_idNameBefore);
+            m_idNameRefused = false;
+            UpdateIdControls();
+            ShowIdRefusal(problem);
+            return;
+        }
         m_bitmapItem->SetUseId(m_useIdCheck->GetValue());
         m_bitmapItem->SetIdValue(m_idValueSpin->GetValue());
         m_bitmapItem->SetIdName(m_idNameText->GetValue());
+        // The name in the field is the item's again.
+        m_idNameRefused = false;
         // The edit records no undo step, but a later close must still ask
         // to save it.
         SetModified();

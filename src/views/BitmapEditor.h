@@ -6,7 +6,9 @@
 // the view (the panel's background as mask colour, no alpha channel), and
 // writes it into the item after each change the user makes; binding alone
 // leaves the item as it was. The identifier fields go straight into the
-// item. The tools, their state and the floating selection live in
+// item, as long as the document can hold what they say: a name that stands
+// for another value elsewhere is refused as the property dialogs refuse it
+// (the name when its typing ends, the value and the switch at once). The tools, their state and the floating selection live in
 // BitmapTools, the pixel work in BitmapRaster; this panel routes the mouse
 // and the keys to the tools, does what they ask of it, and draws into
 // backing bitmaps that only the paint handler puts on the screen.
@@ -137,6 +139,21 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnIdChanged(wxCommandEvent& event);
     void OnIdSpin(wxSpinEvent& event);
+    void OnIdNameEnter(wxCommandEvent& event);
+    void OnIdNameFocusLost(wxFocusEvent& event);
+    // Why the document cannot take the identifier the controls show for the
+    // bound bitmap; empty when it can (or the identifier is off).
+    wxString IdentifierProblem() const;
+    // Ends the typing of a name: a refused one is taken back (the name the
+    // field had before it, into the field and the item) and, with
+    // showNow, said at once, else once the focus has moved.
+    void FinishIdName(bool showNow);
+    // Before the controls show another bitmap or none: a name still being
+    // typed that the document cannot take is taken back in the item and
+    // said once the controls have changed.
+    void DropRefusedName();
+    // Says why the identifier cannot be taken, as the property dialogs do.
+    void ShowIdRefusal(const wxString& message);
 
     // Turns the bound image into what the editor shows: no alpha channel,
     // the panel's background as mask colour, the mask flag up to date.
@@ -189,6 +206,11 @@ private:
     bool m_updatingControls = true;
     // SetBitmapItem is running: nothing marks the document modified.
     bool m_binding = false;
+    // The name the item held when the typing of a name began, and whether
+    // the name typed since is one the document cannot take (and so is not
+    // in the item).
+    wxString m_idNameBefore;
+    bool m_idNameRefused = false;
     // The grey line under the identifier row.
     int m_separatorY = 31;
 

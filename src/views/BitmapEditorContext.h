@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 class BitmapItem;
+class ResourceDocument;
 class wxColourData;
 class wxWindow;
 
@@ -24,6 +25,9 @@ public:
     virtual void PushBitmapUndo(BitmapItem* bitmap, const wxString& description) = 0;
     // Marks the document modified.
     virtual void SetModified() = 0;
+    // The document a typed identifier is checked against; null: only the
+    // items below the bitmap's own root.
+    virtual const ResourceDocument* Document() const { return nullptr; }
 
     // Shows the colour dialog for data; true, with data's colour set, when
     // the user confirmed it. By default the toolkit's modal dialog.
@@ -43,6 +47,7 @@ public:
 
     void PushBitmapUndo(BitmapItem* bitmap, const wxString& description) override;
     void SetModified() override;
+    const ResourceDocument* Document() const override { return m_context.document; }
 
 private:
     EditorContext m_context;

@@ -57,13 +57,3 @@ void BindCommandRows(wxEvtHandler& handler, const CommandRow<Context>* rows, siz
             row->id);
     }
 }
-
-// The row of id among rows, or null.
-template <class Context>
-const CommandRow<Context>* FindCommandRow(const CommandRow<Context>* rows, size_t count, int id)
-{
-    for (size_t i = 0; i < count; ++i)
-        if (rows[i].id == id)
-            return rows + i;
-    return nullptr;
-}

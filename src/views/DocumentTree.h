@@ -67,7 +67,6 @@ public:
     ResourceItem* GetItem() const { return m_item; }
     int GetKind() const { return m_item->GetKind(); }
     bool IsKind(int kind) const { return m_item->GetKind() == kind; }
-    ResourceItem* GetElement() const { return IsKind(desElement) ? m_item : nullptr; }
     bool IsSubKind(int subKind) const { return IsKind(desElement) && m_item->GetSubKind() == subKind; }
     bool IsControlKind(int controlKind) const
     {

@@ -51,7 +51,6 @@ public:
     // The entry last loaded, while it is still in the document; else null.
     MenuEntryItem* GetEntry() const;
 
-    bool IsLoading() const { return m_loading; }
     void SetLoading(bool loading) { m_loading = loading; }
 
     ToolBitmapPreviewCtrl* GetPreview() const;

@@ -57,7 +57,6 @@ public:
     // The tool last loaded, while it is still in the document; else null.
     ToolItem* GetTool() const;
 
-    bool IsLoading() const { return m_loading; }
     void SetLoading(bool loading) { m_loading = loading; }
 
     ToolBitmapPreviewCtrl* GetPreview() const;

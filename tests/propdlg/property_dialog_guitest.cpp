@@ -213,14 +213,20 @@ TEST_F(PropertyDialogBaseTest, ATakenIdNameIsRefusedAcrossTheDocument)
     };
     const Case cases[] = {
         {"fixed in the same dialog", "ID_BUTTON", 1000, false, "ID_BUTTON", 42,
-         "already used by the wxButton in dialog \"MyDialogFunc\" with the value 1000"},
+         "already used by the wxButton in dialog \"MyDialogFunc\" with the value 1000: one name stands for one "
+         "value. Set the value to 1000 to share the name"},
         {"fixed in another dialog", "ID_BUTTON", 1000, true, "ID_BUTTON", 42,
          "already used by the wxButton in dialog \"OtherDialogFunc\""},
         {"the same fixed value", "ID_BUTTON", 42, true, "ID_BUTTON", 42, nullptr},
         {"automatic values only", "ID_BUTTON", -1, false, "ID_BUTTON", -1, nullptr},
         {"a fixed value for an automatic name", "ID_BUTTON", -1, true, "ID_BUTTON", 42,
-         "with an automatic value: one name stands for one value, and the value 42 would be lost"},
-        {"an automatic value for a fixed name", "ID_BUTTON", 1000, false, "ID_BUTTON", -1, "the value 1000"},
+         "with an automatic value: one name stands for one value. Make the value automatic (-1) to share the "
+         "name, or choose another name."},
+        // The writers would give the automatic value the fixed one: the
+        // dialog says so rather than store what it does not show.
+        {"an automatic value for a fixed name", "ID_BUTTON", 1000, false, "ID_BUTTON", -1,
+         "with the value 1000: one name stands for one value. Set the value to 1000 to share the name, or choose "
+         "another name."},
         {"another case", "ID_BUTTON", 1000, false, "id_button", 42, nullptr},
         {"stock name twice", "wxID_OK", wxID_OK, true, "wxID_OK", 42, nullptr},
         {"stock name in another case", "wxid_ok", 1000, false, "wxid_ok", 42, "with the value 1000"},

@@ -19,7 +19,8 @@ TEST(SpinPreviewWidthTest, ANarrowSpinControlIsShownWideEnoughWithoutComplaint)
     panel->SetSizer(sizer);
     frame->Show();
     PumpEvents();
-    // 100 is what the add command gives a new spin control.
+    // 100 is what the add commands gave a new spin control before it got
+    // the toolkit's width: documents still hold it.
     for (int width : {20, 100, 200}) {
         SCOPED_TRACE(width);
         SpinCtrlItem item{NewControlArgs(nullptr, "ID_SPIN").Size(width, 20, false, true)};
@@ -47,9 +48,41 @@ TEST(SpinPreviewWidthTest, ANarrowSpinControlIsShownWideEnoughWithoutComplaint)
 // it only when the user agrees.
 #include "propdlg_test_support.h"
 
+#include "items/ItemKinds.h"
+#include "items/ToolBarItem.h"
+#include "items/ToolItem.h"
+#include "items/ToolKinds.h"
 #include "propdlg/RangePropertyDialogs.h"
 
+
 using SpinWidthWarningTest = propdlg::PropertyDialogTest;
+
+// A spin control the user adds, to a dialog or to a toolbar, gets a width
+// it can show: its dialog then asks nothing on OK.
+TEST_F(SpinWidthWarningTest, ANewSpinControlHasAWidthItCanShow)
+{
+    using namespace propdlg;
+    const ItemKindRow* kind = FindItemKind(desElement, desControl, desSpinCtrl);
+    ASSERT_NE(kind, nullptr);
+    auto* added = static_cast<SpinCtrlItem*>(NewElementOfKind(*kind, root));
+    ASSERT_NE(added, nullptr);
+    Add(added);
+    ToolBarResourceItem* bar = AddToolBar(*doc, "MyToolBarFunc", nullptr, false);
+    auto* tool = new ToolItem(bar, desSpinCtrlItem, "wxSpinCtrl");
+    bar->InsertChild(tool, -1);
+    auto* embedded = static_cast<SpinCtrlItem*>(NewToolControl(tool, desSpinCtrlItem));
+    ASSERT_NE(embedded, nullptr);
+    tool->SetControl(embedded);
+    for (SpinCtrlItem* spin : {added, embedded}) {
+        SCOPED_TRACE(spin == added ? "in a dialog" : "in a toolbar");
+        SpinCtrlPropertyDialog dlg(nullptr, spin, context);
+        EXPECT_TRUE(spin->HasDefaultWidth() || spin->GetWidth() >= dlg.NeededWidth()) << spin->GetWidth();
+        // Unticking the default width offers a width that holds the control.
+        Tick(dlg.m_defaultWidthCheck, false);
+        EXPECT_GE(dlg.m_widthSpin->StoredValue(), dlg.NeededWidth());
+        EXPECT_TRUE(PressOk(dlg));
+    }
+}
 
 TEST_F(SpinWidthWarningTest, ANarrowWidthIsKeptOnlyAfterAQuestion)
 {
@@ -73,8 +106,12 @@ TEST_F(SpinWidthWarningTest, ANarrowWidthIsKeptOnlyAfterAQuestion)
         EXPECT_EQ(item->GetWidth(), 80);
     }
     {
-        // The width already stored is not asked about again.
+        // The width already stored is asked about on every OK: the
+        // generated dialog still cuts the control off.
         SpinCtrlPropertyDialog dlg(nullptr, item, context);
+        ExpectModal(wxID_NO, "Keep the width of 80?");
+        EXPECT_FALSE(PressOk(dlg));
+        ExpectModal(wxID_YES, "Keep the width of 80?");
         EXPECT_TRUE(PressOk(dlg));
         EXPECT_EQ(item->GetWidth(), 80);
     }

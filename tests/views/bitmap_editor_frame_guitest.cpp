@@ -10,6 +10,7 @@
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/BitmapListsFolderItem.h"
+#include "model/CodeNames.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
 #include "support/FrameFixture.h"
@@ -27,6 +28,8 @@
 #include <wx/config.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -341,4 +344,113 @@ TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
             wxImage::AddHandler(new wxPNGHandler);
         EXPECT_TRUE(shot.SaveFile(dir + "/bitmap_editor_in_frame.png", wxBITMAP_TYPE_PNG));
     }
+}
+
+// The identifier row takes what the property dialogs take: a name that
+// another bitmap gives a different fixed value is refused with the same
+// message, so the writers never meet it. A name is judged when its typing
+// ends, a value at once; what is refused never reaches the item.
+TEST_F(BitmapEditorInFrame, ANameThatStandsForAnotherValueIsRefused)
+{
+    BitmapItem* other = list->GetBitmap(0);
+    other->SetUseId(true);
+    other->SetIdName("wxOTHER");
+    other->SetIdValue(8);
+    BitmapItem* edited = list->GetBitmap(1);
+    edited->SetUseId(true);
+    edited->SetIdName("ID_SECOND");
+    edited->SetIdValue(9);
+    Select(edited);
+    ASSERT_EQ(Editor()->GetBitmapItem(), edited);
+    wxTextCtrl* name = Editor()->GetIdNameText();
+    wxSpinCtrl* value = Editor()->GetIdValueSpin();
+    const auto setValue = [value](int number) {
+        value->SetValue(number);
+        wxSpinEvent spin(wxEVT_SPINCTRL, value->GetId());
+        spin.SetEventObject(value);
+        spin.SetPosition(number);
+        value->GetEventHandler()->ProcessEvent(spin);
+    };
+    const auto endTyping = [name](bool byReturn) {
+        if (byReturn) {
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, name->GetId());
+            enter.SetEventObject(name);
+            name->GetEventHandler()->ProcessEvent(enter);
+        } else {
+            wxFocusEvent lost(wxEVT_KILL_FOCUS, name->GetId());
+            lost.SetEventObject(name);
+            name->GetEventHandler()->ProcessEvent(lost);
+        }
+    };
+    const char* const refusal =
+        "The identifier name \"wxOTHER\" is already used by the bitmap \"icon\" in bitmap list \"Icons\" with the "
+        "value 8: one name stands for one value. Set the value to 8 to share the name, or choose another name.";
+
+    // Typed with the value 9, the name is taken back when its typing ends,
+    // by Return or by the focus leaving the field.
+    for (bool byReturn : {true, false}) {
+        SCOPED_TRACE(byReturn ? "Return" : "focus lost");
+        name->SetValue("wxOTHER");
+        EXPECT_EQ(edited->GetIdName(), "ID_SECOND");
+        ExpectModal(wxID_OK, refusal);
+        endTyping(byReturn);
+        PumpEvents();
+        CheckModalExpectations();
+        EXPECT_EQ(name->GetValue(), "ID_SECOND");
+        EXPECT_EQ(edited->GetIdName(), "ID_SECOND");
+        EXPECT_EQ(edited->GetIdValue(), 9);
+    }
+    // Leaving the bitmap while typing ends the typing too.
+    name->SetValue("wxOTHE");
+    endTyping(true);
+    name->SetValue("wxOTHER");
+    EXPECT_EQ(edited->GetIdName(), "wxOTHE");
+    ExpectModal(wxID_OK, refusal);
+    Select(other);
+    PumpEvents();
+    CheckModalExpectations();
+    EXPECT_EQ(edited->GetIdName(), "wxOTHE");
+    Select(edited);
+    EXPECT_EQ(name->GetValue(), "wxOTHE");
+
+    // On its way a name may pass a taken one.
+    name->SetValue("wxOTHER");
+    name->SetValue("wxOTHER2");
+    endTyping(true);
+    EXPECT_EQ(edited->GetIdName(), "wxOTHER2");
+
+    // As the message says: the value 8 shares the name.
+    name->SetValue("ID_SECOND");
+    endTyping(true);
+    setValue(8);
+    name->SetValue("wxOTHER");
+    endTyping(true);
+    EXPECT_EQ(edited->GetIdName(), "wxOTHER");
+    EXPECT_EQ(edited->GetIdValue(), 8);
+
+    // A value that leaves the name's is refused at once.
+    ExpectModal(wxID_OK, refusal);
+    setValue(9);
+    CheckModalExpectations();
+    EXPECT_EQ(value->GetValue(), 8);
+    EXPECT_EQ(edited->GetIdValue(), 8);
+
+    // So is switching the identifier on for a name another value holds.
+    edited->SetUseId(false);
+    edited->SetIdName("wxOTHER");
+    edited->SetIdValue(9);
+    Select(other);
+    Select(edited);
+    wxCheckBox* use = Editor()->GetUseIdCheck();
+    use->SetValue(true);
+    wxCommandEvent click(wxEVT_CHECKBOX, use->GetId());
+    click.SetEventObject(use);
+    ExpectModal(wxID_OK, refusal);
+    use->GetEventHandler()->ProcessEvent(click);
+    CheckModalExpectations();
+    EXPECT_FALSE(use->GetValue());
+    EXPECT_FALSE(edited->GetUseId());
+
+    // Every writer takes the document.
+    EXPECT_FALSE(CheckCodeNames(*frame->GetDocument()).fault);
 }

@@ -16,6 +16,7 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
@@ -151,18 +152,53 @@ TEST_F(ResourceWindowsTest, TheChooserKeepsTheIndexInsideTheList)
     }
 }
 
-TEST_F(ResourceWindowsTest, WithoutBitmapsTheChooserOnlyCancels)
+// With nothing to choose the chooser says why and how to add bitmaps
+// (first a list in a new document), whole, and only cancels.
+TEST_F(ResourceWindowsTest, WithoutBitmapsTheChooserSaysHowToAddThemAndOnlyCancels)
 {
-    AddBitmapList("EmptyFunc", 0);
     ToolBarResourceItem* toolBar = AddToolBar(*doc, "MyToolBarFunc", tree, false);
     ToolItem* tool = AddTool(toolBar, desButtonItem, "Button");
+    struct Case
+    {
+        const char* what;
+        int emptyLists;  // added before the dialog opens
+        const char* note;
+    };
+    const Case cases[] = {
+        {"no bitmap list", 0,
+         "This document has no bitmaps yet. A bitmap is chosen from a bitmap list: close this window, choose "
+         "\"Add bitmap list...\" in the Bitmaps menu"},
+        {"an empty bitmap list", 1,
+         "The bitmap lists of this document hold no bitmaps yet. Close this window, select a bitmap list in the "
+         "tree and choose \"Add bitmap\" or \"Add bitmap from file\" in the Bitmaps menu."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < c.emptyLists; ++i)
+            AddBitmapList("EmptyFunc", 0);
+        BitmapChooserDialog chooser(frame, wxID_ANY, "Choose bitmap", doc->bitmapLists.get(), tool, nullptr);
+        EXPECT_EQ(chooser.GetListChoice()->GetCount(), 0u);
+        EXPECT_FALSE(chooser.GetListChoice()->IsThisEnabled());
+        EXPECT_FALSE(chooser.GetIndexSpin()->IsThisEnabled());
+        EXPECT_FALSE(chooser.FindWindow(wxID_OK)->IsThisEnabled());
+        ASSERT_NE(chooser.GetEmptyNote(), nullptr);
+        wxString note = chooser.GetEmptyNote()->GetLabel();
+        note.Replace("\n", " ");
+        EXPECT_TRUE(note.StartsWith(c.note)) << note;
+        chooser.Show();
+        WaitForDrawn(&chooser);
+        // The note lies whole inside the dialog.
+        EXPECT_TRUE(wxRect(chooser.GetClientSize()).Contains(chooser.GetEmptyNote()->GetRect()));
+        ScreenshotIfAsked(&chooser, c.emptyLists ? "chooser_empty_list" : "chooser_no_list");
+        EXPECT_TRUE(chooser.TransferDataFromWindow());
+        EXPECT_EQ(tool->GetBitmap(), nullptr);
+        chooser.Hide();
+    }
+    // With a bitmap there is something to choose and nothing to say.
+    AddBitmapList("FullFunc", 1);
     BitmapChooserDialog chooser(frame, wxID_ANY, "Choose bitmap", doc->bitmapLists.get(), tool, nullptr);
-    EXPECT_EQ(chooser.GetListChoice()->GetCount(), 0u);
-    EXPECT_FALSE(chooser.GetListChoice()->IsThisEnabled());
-    EXPECT_FALSE(chooser.GetIndexSpin()->IsThisEnabled());
-    EXPECT_FALSE(chooser.FindWindow(wxID_OK)->IsThisEnabled());
-    EXPECT_TRUE(chooser.TransferDataFromWindow());
-    EXPECT_EQ(tool->GetBitmap(), nullptr);
+    EXPECT_EQ(chooser.GetEmptyNote(), nullptr);
+    EXPECT_TRUE(chooser.FindWindow(wxID_OK)->IsThisEnabled());
 }
 
 TEST_F(ResourceWindowsTest, TheToolBarDialogRefusesAnotherResourcesFunctionName)

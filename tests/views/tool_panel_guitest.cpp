@@ -121,7 +121,7 @@ TEST_F(ToolPanelTest, KindRadiosCreateKeepOrDeleteTheControlAndTheBitmap)
         Control control;
         int controlKind;      // of the new control
         const char* idName;   // of the new control
-        int width;            // of the new control
+        int width;            // of the new control; -1: the toolkit's width
         bool keepsBitmap;
         std::set<int> enabled;
     };
@@ -141,7 +141,7 @@ TEST_F(ToolPanelTest, KindRadiosCreateKeepOrDeleteTheControlAndTheBitmap)
         {"spacer to combo box", desSpaceItem, false, ID_TOOL_COMBOBOX, desComboBoxItem, "wxComboBox", Control::New,
          desComboBox, "ID_COMBO", 100, false, {}},
         {"text to spin control", desTextCtrlItem, false, ID_TOOL_SPINCTRL, desSpinCtrlItem, "wxSpinCtrl",
-         Control::New, desSpinCtrl, "ID_SPINCTRL", 100, false, {}},
+         Control::New, desSpinCtrl, "ID_SPINCTRL", -1, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,8 +170,10 @@ TEST_F(ToolPanelTest, KindRadiosCreateKeepOrDeleteTheControlAndTheBitmap)
             EXPECT_EQ(control->GetIdName(), c.idName);
             EXPECT_EQ(control->GetIdValue(), -1);
             EXPECT_EQ(control->GetParent(), tool);
-            EXPECT_EQ(control->GetWidth(), c.width);
-            EXPECT_FALSE(control->HasDefaultWidth());
+            EXPECT_EQ(control->HasDefaultWidth(), c.width == -1);
+            if (c.width != -1) {
+                EXPECT_EQ(control->GetWidth(), c.width);
+            }
             EXPECT_TRUE(control->HasDefaultHeight());
             if (auto* list = dynamic_cast<EntryListItem*>(control)) {
                 EXPECT_TRUE(list->entries.empty());
