@@ -42,7 +42,7 @@ const AddCase kAddCases[] = {
     {CmdAddGauge, "wxGauge", "ID_GAUGE", 0, 100, 20, false, true, "Add wxGauge"},
     {CmdAddSlider, "wxSlider", "ID_SLIDER", 0, 100, 20, false, true, "Add wxSlider"},
     {CmdAddSpinButton, "wxSpinButton", "ID_SPINBUTTON", 0x8, 20, 20, true, true, "Add wxSpinButton"},
-    {CmdAddSpinCtrl, "wxSpinCtrl", "ID_SPINCTRL", 0, 100, 20, false, true, "Add wxSpinCtrl"},
+    {CmdAddSpinCtrl, "wxSpinCtrl", "ID_SPINCTRL", 0, 120, 20, true, true, "Add wxSpinCtrl"},
     {CmdAddSpacer, "Spacer", nullptr, 0, 20, 20, false, false, "Add spacer"},
     {CmdAddForeignControl, nullptr, "ID_FOREIGN", 0, 100, 100, false, false, "Add Foreign Control"},
     {CmdAddStaticBitmap, "wxStaticBitmap", "ID_STATICBITMAP", 0, 20, 20, true, true, "Add wxStaticBitmap"},
