@@ -69,10 +69,12 @@ wxTreeItemId NodeShowing(const DocumentTree* tree, const ResourceItem* item)
     return shown ? tree->NodeOf(shown) : wxTreeItemId();
 }
 
-// Generates and writes the outputs; a failure is said and leaves the old
-// file whole (the writers replace a file only when all of it was written).
-// An item whose names cannot be written stops every output: that is said
-// once, and the tree shows the item, whose dialog can mend it.
+// Generates and writes the outputs; a failure is said and leaves every old
+// file whole: the outputs of a command are written together or not at all
+// (a C++ source is no use without its header), and an output that is
+// refused writes none of its files. An item whose names cannot be written
+// stops every output: that is said once, and the tree shows the item, whose
+// dialog can mend it.
 void WriteOutputs(wxWindow* parent, DocumentTree* tree, ResourceDocument& document,
                   const std::vector<OutputKind>& kinds)
 {
@@ -82,13 +84,16 @@ void WriteOutputs(wxWindow* parent, DocumentTree* tree, ResourceDocument& docume
         outputs.push_back(GenerateOutput(document, kind));
         replaced = replaced || outputs.back().replacedCharacters;
     }
-    if (!outputs.empty() && outputs.front().problemItem) {
-        const wxTreeItemId node = tree ? NodeShowing(tree, outputs.front().problemItem) : wxTreeItemId();
+    for (const GeneratedOutput& output : outputs) {
+        if (output.problem.empty())
+            continue;
+        const wxTreeItemId node =
+            tree && output.problemItem ? NodeShowing(tree, output.problemItem) : wxTreeItemId();
         if (node.IsOk()) {
             tree->EnsureVisible(node);
             tree->SelectItem(node);
         }
-        wxMessageBox(outputs.front().problem, "Panelsmith", wxOK | wxICON_ERROR, parent);
+        wxMessageBox(output.problem, "Panelsmith", wxOK | wxICON_ERROR, parent);
         return;
     }
     if (replaced)
@@ -97,13 +102,11 @@ void WriteOutputs(wxWindow* parent, DocumentTree* tree, ResourceDocument& docume
     // Every output of a document leaves out the same things.
     if (!outputs.empty() && !outputs.front().leftOut.empty())
         wxMessageBox(wxJoin(outputs.front().leftOut, '\n', '\0'), "Panelsmith", wxOK | wxICON_EXCLAMATION, parent);
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        wxString error;
-        // An unchanged header keeps its time, so the user's build does not
-        // recompile for nothing.
-        if (!WriteGeneratedOutput(outputs[i], kinds[i] == OutputKind::CppHeader, &error))
-            wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, parent);
-    }
+    wxString error;
+    // An unchanged header keeps its time, so the user's build does not
+    // recompile for nothing.
+    if (!WriteGeneratedOutputs(outputs, &error))
+        wxMessageBox(error, "Panelsmith", wxOK | wxICON_ERROR, parent);
 }
 
 }  // namespace

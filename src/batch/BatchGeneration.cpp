@@ -112,25 +112,25 @@ int RunBatchGeneration(const CommandLineOptions& options, wxArrayString* message
         return kBatchFailed;
     }
 
-    // The names are checked once for all outputs of the switch.
+    // The names are checked once for all outputs of the switch. The outputs
+    // of a switch are written together or not at all (C++: the source is
+    // no use without its header), each straight to its temporary file as
+    // it is made; the header is rewritten only when its bytes change.
     const CodeNameCheck names = CheckCodeNames(*doc);
-    for (OutputKind kind : chosen->kinds) {
-        GeneratedOutput output;
-        // Each output goes straight to its file as it is made; the header is
-        // rewritten only when its bytes change.
-        const bool written =
-            GenerateAndWriteOutput(*doc, kind, kind == OutputKind::CppHeader, &names, &output, &error);
+    std::vector<GeneratedOutput> outputs;
+    const bool written = GenerateAndWriteOutputs(*doc, chosen->kinds, &names, &outputs, &error);
+    for (const GeneratedOutput& output : outputs) {
         // The outputs of one switch leave out the same things: said once.
-        if (kind == chosen->kinds.front())
+        if (&output == &outputs.front())
             for (const wxString& leftOut : output.leftOut)
                 messages->Add(OneLine(wxString::Format(_("Warning: %s"), leftOut)));
         if (output.replacedCharacters)
             messages->Add(OneLine(wxString::Format(
                 _("Warning: \"%s\" holds characters that ISO-8859-15 cannot, written as \"?\"."), output.path)));
-        if (!written) {
-            messages->Add(OneLine(error));
-            return kBatchFailed;
-        }
+    }
+    if (!written) {
+        messages->Add(OneLine(error));
+        return kBatchFailed;
     }
     // Freeing a large document item by item costs a tenth of the run; the
     // process's end returns its memory at once.

@@ -9,6 +9,7 @@
 
 #include "codegen/CodeStream.h"
 #include "codegen/DeclaredNames.h"
+#include "codegen/ExportedFiles.h"
 #include "codegen/Language.h"
 #include "codegen/StringLiterals.h"
 #include "model/CodeOptions.h"
@@ -55,6 +56,10 @@ public:
     int indent = 0;
     // Made by the first writer that needs it; shared by the file's parts.
     std::shared_ptr<FileWriterState> fileState;
+    // Where the writers put the files the output refers to, to be written
+    // with its text; null when an item is written on its own, whose writers
+    // then write those files at once.
+    ExportedFiles* exports = nullptr;
 
     bool Is(CodePart p) const { return part == p; }
     bool Is(CodeLanguage l) const { return language == l; }

@@ -21,8 +21,9 @@ const char* LineEnd(int mode)
 
 }  // namespace
 
-CodeStream::CodeStream(ByteSink& sink, int lineEndMode)
-    : m_sink(sink), m_lineEnd(LineEnd(lineEndMode)), m_buffer(new char[kBufferSize])
+CodeStream::CodeStream(ByteSink& sink, int lineEndMode, TextCoding coding)
+    : m_sink(sink), m_lineEnd(LineEnd(lineEndMode)), m_buffer(new char[kBufferSize]), m_coding(coding),
+      m_ownBytesBelow(coding == TextCoding::Utf8 ? 0x80 : 0xA0)
 {
 }
 
@@ -71,8 +72,47 @@ void CodeStream::WriteSlow(const char* data, size_t size)
     }
 }
 
+void CodeStream::EncodeUtf8(const wchar_t* wide, size_t length)
+{
+    // A piece at a time, through the line-end writer. A value that is no
+    // character (a surrogate, or past U+10FFFF) has no UTF-8 form: it is
+    // written as "?", as ISO-8859-15 writes what it cannot hold.
+    char piece[1024 + 4];
+    size_t n = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned long c = static_cast<unsigned long>(wide[i]);
+        if (c < 0x80) {
+            piece[n++] = static_cast<char>(c);
+        } else if (c < 0x800) {
+            piece[n++] = static_cast<char>(0xC0 | (c >> 6));
+            piece[n++] = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000 && !(c >= 0xD800 && c <= 0xDFFF)) {
+            piece[n++] = static_cast<char>(0xE0 | (c >> 12));
+            piece[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            piece[n++] = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c >= 0x10000 && c <= 0x10FFFF) {
+            piece[n++] = static_cast<char>(0xF0 | (c >> 18));
+            piece[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            piece[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            piece[n++] = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            piece[n++] = '?';
+            m_replaced = true;
+        }
+        if (n >= 1024) {
+            WriteSlow(piece, n);
+            n = 0;
+        }
+    }
+    WriteSlow(piece, n);
+}
+
 void CodeStream::EncodeText(const wchar_t* wide, size_t left)
 {
+    if (m_coding == TextCoding::Utf8) {
+        EncodeUtf8(wide, left);
+        return;
+    }
     // Encoded a block at a time straight into the buffer when the line ends
     // need no second look, else through a small piece of its own.
     char piece[1024];

@@ -1,7 +1,8 @@
 // The stream every generated file is written through. Generated code is
 // mostly the program's own ASCII pieces (tokens, names, numbers), so they go
 // in as the bytes they are; only the user's text (a wxString) is encoded, once,
-// to ISO-8859-15 (a character it cannot hold as "?"). Every '\n' becomes the
+// to ISO-8859-15 (a character it cannot hold as "?"), or to UTF-8 for a file
+// whose reader takes nothing else. Every '\n' becomes the
 // document's line end. The bytes collect in a buffer that goes to the sink
 // in large blocks.
 //
@@ -17,18 +18,25 @@
 
 class ByteSink;
 
+// How the user's text is encoded.
+enum class TextCoding
+{
+    Latin9,  // ISO-8859-15, what every generated file but C# holds
+    Utf8,    // the C# compiler reads a source as UTF-8 and nothing else
+};
+
 class CodeStream
 {
 public:
     // lineEndMode is the document's: 0 the platform's own (LF here), 1 LF,
     // 2 CR, 3 CR LF; any other value (a damaged file) gives LF.
-    CodeStream(ByteSink& sink, int lineEndMode);
+    CodeStream(ByteSink& sink, int lineEndMode, TextCoding coding = TextCoding::Latin9);
     // Flushes what is left.
     ~CodeStream();
     CodeStream(const CodeStream&) = delete;
     CodeStream& operator=(const CodeStream&) = delete;
 
-    // Bytes as they are (ASCII, or ISO-8859-15 already).
+    // Bytes as they are (ASCII, or already in the stream's coding).
     CodeStream& operator<<(std::string_view bytes)
     {
         Write(bytes.data(), bytes.size());
@@ -52,13 +60,13 @@ public:
     }
     void WriteText(const wchar_t* text, size_t length)
     {
-        // Characters below U+00A0 are their own bytes: a short text of them
-        // (a name, a label) goes straight into the buffer; any other is
-        // encoded from its start.
+        // Characters below U+00A0 (UTF-8: below U+0080) are their own
+        // bytes: a short text of them (a name, a label) goes straight into
+        // the buffer; any other is encoded from its start.
         if (m_lineEnd == nullptr && length <= kBufferSize - m_used) {
             char* bytes = m_buffer.get() + m_used;
             size_t i = 0;
-            while (i < length && static_cast<unsigned long>(text[i]) < 0xA0) {
+            while (i < length && static_cast<unsigned long>(text[i]) < m_ownBytesBelow) {
                 bytes[i] = static_cast<char>(text[i]);
                 ++i;
             }
@@ -119,6 +127,7 @@ private:
 
     void WriteSlow(const char* data, size_t size);
     void EncodeText(const wchar_t* text, size_t length);
+    void EncodeUtf8(const wchar_t* text, size_t length);
     CodeStream& BlanksSlow(int count);
     void Put(const char* data, size_t size);
 
@@ -127,6 +136,9 @@ private:
     const char* m_lineEnd;
     std::unique_ptr<char[]> m_buffer;
     size_t m_used = 0;
+    TextCoding m_coding;
+    // The first character that is not its own byte.
+    unsigned long m_ownBytesBelow;
     bool m_replaced = false;
     bool m_failed = false;
 };

@@ -45,7 +45,6 @@ public:
     bool Overflowed() const { return m_overflowed; }
     // The message that explains an overflow.
     wxString OverflowMessage() const;
-    int FirstAutomatic() const { return m_first; }
     bool IsEmpty() const { return Count() == 0; }
     // The declarations made: a name declared both ways counts twice.
     size_t Count() const { return m_count; }

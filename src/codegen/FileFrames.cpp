@@ -1,8 +1,9 @@
 // What every whole-file writer shares: the options of each output, the output path,
-// the code stream (document line ends, ISO-8859-15), which streams the text
-// through its buffer into a temporary file beside the target (a file left alone
-// when unchanged is made in memory first, to be compared), and the checked,
-// atomic write of the result (model/AtomicFile.h).
+// the code stream (document line ends, ISO-8859-15 or for C# UTF-8), which
+// streams the text through its buffer into a temporary file beside the target
+// (a file left alone when unchanged is made in memory first, to be compared),
+// and the checked write of the outputs of one command with the files they
+// refer to, all put in place together or none (model/AtomicFile.h).
 #include "codegen/FileFrames.h"
 #include "codegen/AsciiConv.h"
 #include "codegen/CodeStream.h"
@@ -15,14 +16,19 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <cstring>
 #include <set>
+#include <unistd.h>
 #include <tuple>
 #include <sys/stat.h>
 
@@ -42,6 +48,14 @@ const KindInfo kKinds[] = {
     {OutputKind::CSharp, LanguageRow(CodeLanguage::CSharp).fileExtension},
     {OutputKind::Xrc, "xrc"},
 };
+
+// How the kind's file holds the user's text: the C# compiler reads UTF-8
+// (a source's ISO-8859-15 bytes would reach it as U+FFFD, and stop it in
+// the class name); every other reader takes ISO-8859-15, as its file says.
+TextCoding CodingOf(OutputKind kind)
+{
+    return kind == OutputKind::CSharp ? TextCoding::Utf8 : TextCoding::Latin9;
+}
 
 // The options the kind takes from the document.
 CodeOptions OptionsFor(const ResourceDocument& doc, OutputKind kind)
@@ -92,6 +106,7 @@ bool FileText::WriteGroup(ResourceItem& group, CodeLanguage language, CodePart p
     ctx.counter = counter;
     ctx.indent = indent;
     ctx.fileState = state;
+    ctx.exports = &exports;
     const bool ok = group.Write(ctx);
     counter = ctx.counter;
     state = ctx.fileState;
@@ -192,6 +207,7 @@ wxString CppFileNameProblem(const ResourceDocument& doc, OutputKind kind, const 
 bool StartOutput(const ResourceDocument& doc, OutputKind kind, const CodeNameCheck*& checked, CodeNameCheck& own,
                  GeneratedOutput& result)
 {
+    result.kind = kind;
     result.path = OutputPath(doc, kind);
     // Names reach the text as code: one that is no identifier in every
     // language, or two items that claim one name, would make a program that
@@ -217,8 +233,8 @@ bool WriteOutputText(ResourceDocument& doc, OutputKind kind, const CodeOptions& 
     // Narrow pieces of the text that still become wide do so without the
     // locale's conversion (the same text, at a fraction of the cost).
     AsciiConvScope narrowPieces;
-    CodeStream out(sink, doc.endOfLineMode);
-    filewriters::FileText file{doc, out, options, wxString(), nullptr, &names.sharedFixedValues};
+    CodeStream out(sink, doc.endOfLineMode, CodingOf(kind));
+    filewriters::FileText file{doc, out, options, wxString(), nullptr, &names.sharedFixedValues, ExportedFiles()};
     switch (kind) {
     case OutputKind::CppSource:
         filewriters::WriteCppSourceText(file);
@@ -240,6 +256,7 @@ bool WriteOutputText(ResourceDocument& doc, OutputKind kind, const CodeOptions& 
         break;
     }
     const bool flushed = out.Flush();
+    result.exports = std::move(file.exports);
     result.replacedCharacters = out.Replaced();
     result.problem = file.exportError;
     if (result.problem.empty())
@@ -253,6 +270,180 @@ wxString DiskWriteError(const wxString& path, const wxString& why)
     if (!why.empty())
         error << "\n" << why;
     return error;
+}
+
+}  // namespace
+
+namespace {
+
+// The outputs of one command on their way to disk: each text is written
+// aside as it comes; the files they refer to are written aside at the end;
+// then all of them are put in place. A commit that is dropped, or that
+// fails before the first file is put in place, leaves every target and the
+// directory as they were.
+class OutputCommit
+{
+public:
+    // Writes the text aside; false with the message when it cannot be.
+    bool StageText(const wxString& path, const std::string& bytes, wxString* error)
+    {
+        return Stage(path, error, [&](StagedFile& file, wxString* why) { return file.Stage(path, bytes, why); });
+    }
+    // The same for a text that is made as it is written; a producer that
+    // gives up reports its own problem.
+    bool StageText(const wxString& path, const std::function<bool(ByteSink&)>& produce, wxString* error)
+    {
+        return Stage(path, error, [&](StagedFile& file, wxString* why) { return file.Stage(path, produce, why); });
+    }
+    // The files of an output: the caller's, which outlive the commit, or
+    // the commit's own.
+    void AddExports(const ExportedFiles& exports) { m_exports.push_back(&exports); }
+    void KeepExports(ExportedFiles exports)
+    {
+        m_owned.push_back(std::move(exports));
+        m_exports.push_back(&m_owned.back());
+    }
+
+    bool Commit(wxString* error)
+    {
+        // The directories made here go again when their files cannot all
+        // be written.
+        std::vector<wxString> made;
+        std::vector<StagedFile> files;
+        auto fail = [&](const wxString& why) {
+            files.clear();
+            for (auto dir = made.rbegin(); dir != made.rend(); ++dir)
+                rmdir(dir->fn_str());
+            if (error)
+                *error = why;
+            return false;
+        };
+        for (const ExportedFiles* exports : m_exports) {
+            const wxString& dir = exports->directory;
+            if (!dir.empty() && !wxDirExists(dir)) {
+                if (mkdir(dir.fn_str(), wxS_DIR_DEFAULT) != 0)
+                    return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": %s."), dir,
+                                                 wxString(strerror(errno))));
+                made.push_back(dir);
+            }
+            for (const auto& [path, bytes] : exports->files) {
+                files.emplace_back();
+                wxString why;
+                if (!files.back().Stage(path, bytes, &why))
+                    return fail(wxString::Format(_("Could not write the bitmap files in \"%s\": %s."),
+                                                 wxFileName(path).GetPath(), why));
+            }
+        }
+        // Everything is written: the files go in place, the texts last, so
+        // that a text never calls a bitmap function whose file is missing.
+        for (StagedFile& file : files) {
+            wxString why;
+            if (!file.Commit(&why)) {
+                if (error)
+                    *error = why;
+                return false;
+            }
+        }
+        for (Staged& text : m_texts) {
+            wxString why;
+            if (!text.file.Commit(&why)) {
+                if (error)
+                    *error = DiskWriteError(text.path, why);
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Staged
+    {
+        wxString path;
+        StagedFile file;
+    };
+
+    template <class StageFile>
+    bool Stage(const wxString& path, wxString* error, StageFile stage)
+    {
+        Staged text{path, StagedFile()};
+        wxString why;
+        if (!stage(text.file, &why)) {
+            if (error)
+                *error = DiskWriteError(path, why);
+            return false;
+        }
+        m_texts.push_back(std::move(text));
+        return true;
+    }
+
+    std::vector<Staged> m_texts;
+    std::vector<const ExportedFiles*> m_exports;
+    std::deque<ExportedFiles> m_owned;
+};
+
+// Writes the outputs, each with whether it is left alone when unchanged.
+bool WriteTogether(const std::vector<std::pair<const GeneratedOutput*, bool>>& outputs, wxString* error)
+{
+    // The toolkit's own log stays quiet: failures come back as values.
+    wxLogNull quiet;
+    // Without its PNG files a text would call bitmap functions that were
+    // never written, and one output of a command is no use without the
+    // others: nothing is written, and the old files stay as they were.
+    for (const auto& [output, onlyWhenChanged] : outputs)
+        if (!output->problem.empty()) {
+            if (error)
+                *error = output->problem;
+            return false;
+        }
+    OutputCommit commit;
+    for (const auto& [output, onlyWhenChanged] : outputs) {
+        if (!(onlyWhenChanged && FileHolds(output->path, output->bytes)) &&
+            !commit.StageText(output->path, output->bytes, error))
+            return false;
+        commit.AddExports(output->exports);
+    }
+    return commit.Commit(error);
+}
+
+// Makes the output and writes it aside into commit, streamed into its
+// temporary file unless it is compared first.
+bool StageGenerated(ResourceDocument& doc, OutputKind kind, bool onlyWhenChanged, const CodeNameCheck* checked,
+                    GeneratedOutput& result, OutputCommit& commit, wxString* error)
+{
+    auto failed = [&](const wxString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // A file that is left alone when unchanged is compared whole: it is made
+    // in memory first.
+    if (onlyWhenChanged) {
+        result = GenerateOutput(doc, kind, checked);
+        if (!result.problem.empty())
+            return failed(result.problem);
+        if (!FileHolds(result.path, result.bytes) && !commit.StageText(result.path, result.bytes, error))
+            return false;
+        result.bytes.clear();
+        commit.KeepExports(std::move(result.exports));
+        return true;
+    }
+    CodeNameCheck own;
+    if (!StartOutput(doc, kind, checked, own, result))
+        return failed(result.problem);
+    const CodeOptions options = OptionsFor(doc, kind);
+    // The text goes through the stream's buffer into the temporary file
+    // beside the target; an output with a problem is dropped there.
+    wxString why;
+    const bool staged = commit.StageText(
+        result.path,
+        [&](ByteSink& sink) {
+            return WriteOutputText(doc, kind, options, *checked, sink, result) && result.problem.empty();
+        },
+        &why);
+    if (!staged)
+        return failed(result.problem.empty() ? why : result.problem);
+    commit.KeepExports(std::move(result.exports));
+    return true;
 }
 
 }  // namespace
@@ -273,58 +464,43 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind, const Cod
 bool GenerateAndWriteOutput(ResourceDocument& doc, OutputKind kind, bool onlyWhenChanged,
                             const CodeNameCheck* checked, GeneratedOutput* result, wxString* error)
 {
-    // A file that is left alone when unchanged is compared whole: it is made
-    // in memory first.
-    if (onlyWhenChanged) {
-        *result = GenerateOutput(doc, kind, checked);
-        const bool written = WriteGeneratedOutput(*result, true, error);
-        result->bytes.clear();
-        return written;
-    }
+    wxLogNull quiet;
+    OutputCommit commit;
+    return StageGenerated(doc, kind, onlyWhenChanged, checked, *result, commit, error) && commit.Commit(error);
+}
+
+bool GenerateAndWriteOutputs(ResourceDocument& doc, const std::vector<OutputKind>& kinds,
+                             const CodeNameCheck* checked, std::vector<GeneratedOutput>* results, wxString* error)
+{
     wxLogNull quiet;
     CodeNameCheck own;
-    if (!StartOutput(doc, kind, checked, own, *result)) {
-        if (error)
-            *error = result->problem;
-        return false;
+    if (!checked) {
+        own = CheckCodeNames(doc);
+        checked = &own;
     }
-    const CodeOptions options = OptionsFor(doc, kind);
-    // The text goes through the stream's buffer into the temporary file
-    // beside the target; an output with a problem is dropped there, and the
-    // old file stays as it was.
-    wxString why;
-    const bool written = WriteFileSafely(
-        result->path,
-        [&](ByteSink& sink) {
-            return WriteOutputText(doc, kind, options, *checked, sink, *result) && result->problem.empty();
-        },
-        &why);
-    if (written)
-        return true;
-    if (error)
-        *error = result->problem.empty() ? DiskWriteError(result->path, why) : result->problem;
-    return false;
+    OutputCommit commit;
+    results->clear();
+    for (OutputKind kind : kinds) {
+        results->emplace_back();
+        // An unchanged header keeps its time, so that the user's build does
+        // not recompile for nothing.
+        if (!StageGenerated(doc, kind, kind == OutputKind::CppHeader, checked, results->back(), commit, error))
+            return false;
+    }
+    return commit.Commit(error);
 }
 
 bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error)
 {
-    // The toolkit's own log stays quiet: failures come back as values.
-    wxLogNull quiet;
-    // Without its PNG files the text would call bitmap functions that were
-    // never written: nothing is written, and the old file stays as it was.
-    if (!output.problem.empty()) {
-        if (error)
-            *error = output.problem;
-        return false;
-    }
-    if (onlyWhenChanged && FileHolds(output.path, output.bytes))
-        return true;
-    wxString why;
-    if (WriteFileSafely(output.path, output.bytes, &why))
-        return true;
-    if (error)
-        *error = DiskWriteError(output.path, why);
-    return false;
+    return WriteTogether({{&output, onlyWhenChanged}}, error);
+}
+
+bool WriteGeneratedOutputs(const std::vector<GeneratedOutput>& outputs, wxString* error)
+{
+    std::vector<std::pair<const GeneratedOutput*, bool>> together;
+    for (const GeneratedOutput& output : outputs)
+        together.emplace_back(&output, output.kind == OutputKind::CppHeader);
+    return WriteTogether(together, error);
 }
 
 std::vector<OutputKind> OutputKindsOf(CodeLanguage language)

@@ -31,6 +31,8 @@ struct FileText
     // Identifier names whose automatic holders take a fixed value
     // (CodeNameCheck::sharedFixedValues); null for none.
     const std::vector<std::pair<wxString, int>>* sharedFixedValues = nullptr;
+    // The files the text refers to, written with it.
+    ExportedFiles exports;
 
     // Writes one group of the document in a part and language, numbering
     // from counter (XRC: at indent); keeps the first export failure.

@@ -3,12 +3,13 @@
 // ".pl", ".cs", ".xrc").
 //
 // Each writer takes its options from the document, generates the whole
-// text in memory (ISO-8859-15, the document's line ends) and then writes it
+// text in memory (ISO-8859-15, C# UTF-8; the document's line ends) and then writes it
 // through a temporary file that is renamed over the target, so a failed write
 // never leaves a half-written file. Errors travel as values: a writer returns
 // false and sets the message; the caller decides how to show it.
 #pragma once
 
+#include "codegen/ExportedFiles.h"
 #include "model/CodeLanguages.h"
 
 #include <wx/arrstr.h>
@@ -41,8 +42,9 @@ std::optional<CodeLanguage> LanguageOfOutput(OutputKind kind);
 // One generated file, not yet on disk.
 struct GeneratedOutput
 {
+    OutputKind kind = OutputKind::Xrc;
     wxString path;                    // where it belongs, beside the resource file
-    std::string bytes;                // ISO-8859-15, the document's line ends
+    std::string bytes;                // ISO-8859-15 (C#: UTF-8), the document's line ends
     bool replacedCharacters = false;  // some character could not be held and became "?"
     // What went wrong beside the text: the PNG files that the bitmap lists
     // export for Python, Perl, C# and XRC could not all be written (the
@@ -56,6 +58,9 @@ struct GeneratedOutput
     // What the text leaves out that the document holds, one message each
     // (a growable row outside its grid); the output is written all the same.
     wxArrayString leftOut;
+    // The PNG files the text refers to (Python, Perl, C#, XRC), written
+    // with it: none is on disk before the output is written.
+    ExportedFiles exports;
 };
 
 // "cpp", "h", "py", "pl", "cs" or "xrc".
@@ -64,18 +69,25 @@ const char* OutputExtension(OutputKind kind);
 wxString OutputPath(const ResourceDocument& doc, OutputKind kind);
 
 // Returns the whole text of the file, written with the options the kind
-// takes from the document. Writes no file but the PNG files that bitmap
-// lists export beside the resource file (not for C++, which embeds them).
+// takes from the document, and the PNG files that bitmap lists export beside
+// the resource file (not for C++, which embeds them). Writes no file.
 // A document holding a name that cannot be written gives no text, only the
 // problem.
 // checked, when given, is the check of the document's names made before
 // (CheckCodeNames): a run writing several outputs makes it once.
 GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind, const CodeNameCheck* checked = nullptr);
-// Writes a generated file safely. With onlyWhenChanged an existing file that
-// already holds exactly these bytes is left alone (contents and time). An
-// output with a problem is not written (its text would call bitmap functions
-// that were never written); the result is then false with the problem.
+// Writes a generated file safely, with its PNG files. With onlyWhenChanged
+// an existing file that already holds exactly these bytes is left alone
+// (contents and time). An output with a problem is not written, nor any of
+// its files (its text would call bitmap functions that were never written);
+// the result is then false with the problem.
 bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error);
+// Writes the outputs of one command together (C++: the source and the
+// header), the header only when its bytes change: when any of them has a
+// problem, or any file cannot be written, none is written and every file
+// they would replace stays as it was. Every text and PNG file is written
+// aside first and put in place only when all of them were.
+bool WriteGeneratedOutputs(const std::vector<GeneratedOutput>& outputs, wxString* error);
 // Generates the output and writes it as it is made, straight into the
 // temporary file beside the target (the same safe write as above), so a
 // large output is never held or copied whole; with onlyWhenChanged it is
@@ -85,6 +97,13 @@ bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, w
 // fails; the result is then false with the message.
 bool GenerateAndWriteOutput(ResourceDocument& doc, OutputKind kind, bool onlyWhenChanged,
                             const CodeNameCheck* checked, GeneratedOutput* result, wxString* error);
+// The same for the outputs of one command, written together as
+// WriteGeneratedOutputs writes them: each text goes into its temporary file
+// as it is made, and nothing is put in place until every output is made
+// without a problem. results gets one entry per output made, in order;
+// making stops at the first that fails.
+bool GenerateAndWriteOutputs(ResourceDocument& doc, const std::vector<OutputKind>& kinds,
+                             const CodeNameCheck* checked, std::vector<GeneratedOutput>* results, wxString* error);
 
 // The writers. Each returns false with the message when the file could not
 // be written; the old file, if any, is then intact.
@@ -97,5 +116,6 @@ bool WritePerlSource(ResourceDocument& doc, wxString* error = nullptr);
 bool WriteCSharpSource(ResourceDocument& doc, wxString* error = nullptr);
 bool WriteXrcResource(ResourceDocument& doc, wxString* error = nullptr);
 
-// The class that holds the generated C# functions: the base name and "PnxClass".
+// The class that holds the generated C# functions: the base name and
+// "PnxClass", with "_" for every character that cannot stand in an identifier.
 wxString GetCSharpClassName(const ResourceDocument& doc);

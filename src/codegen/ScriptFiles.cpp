@@ -127,8 +127,9 @@ wxString GetCSharpClassName(const ResourceDocument& doc)
 {
     // A class name holds only identifier characters: a resource file named
     // "my-app.pnx" or "cost$1.pnx" would otherwise give C# that does not
-    // compile. Letters (also the accented ones of the file's encoding),
-    // digits and "_" stay; anything else becomes "_".
+    // compile. Letters (also the accented ones of ISO-8859-1, which the
+    // UTF-8 file holds as they are), digits and "_" stay; anything else
+    // becomes "_".
     wxString name;
     for (wxUniChar c : wxFileName(doc.path).GetName()) {
         const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';

@@ -286,12 +286,18 @@ constexpr TemplateRow kPerl[] = {
     // Perl no longer looks in the current directory for a file to "do", the
     // program may start anywhere, and a module is loaded from wherever it
     // lies: the generated code is loaded from beside this very file, and a
-    // missing or broken one stops with the reason.
-    {"# The generated code lies beside this file, wherever the program starts."},
-    {"my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/{doc}_pnx.pl\";"},
-    {"-r $generated or die \"Cannot read $generated: $!\\n\";"},
-    {"do $generated;"},
-    {"die \"Cannot load $generated: $@\" if $@;"},
+    // missing or broken one stops with the reason. It is loaded while the
+    // file is compiled, before the code below it: "use warnings" takes an
+    // identifier the program names once ("$main::ID_OPEN" in a handler
+    // binding) for a typo unless the generated declaration came first.
+    {"# The generated code lies beside this file, wherever the program starts. It is"},
+    {"# loaded before the code below is compiled, which then knows its identifiers."},
+    {"BEGIN {"},
+    {"    my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/{doc}_pnx.pl\";"},
+    {"    -r $generated or die \"Cannot read $generated: $!\\n\";"},
+    {"    do $generated;"},
+    {"    die \"Cannot load $generated: $@\" if $@;"},
+    {"}"},
     {""},
     {"# constants"},
     {""},

@@ -276,15 +276,29 @@ wxString BitmapItem::GetPngFullPath(const CodeOptions& options) const
            wxString::Format("_%d.png", GetIndex());
 }
 
-bool BitmapItem::WritePngFile(const CodeOptions& options) const
+bool BitmapItem::PngFileBytes(std::string* bytes) const
 {
     // The list's name becomes a file name: it must stay in the directory.
     if (!IsPlainIdentifier(GetListName()) || GetIndex() < 0 || !m_image.IsOk())
         return false;
+    return EncodePngFile(m_image, bytes);
+}
+
+bool BitmapItem::WritePngFile(const CodeOptions& options) const
+{
     std::string bytes;
-    if (!EncodePngFile(m_image, &bytes))
+    return PngFileBytes(&bytes) && WriteFileSafely(GetPngFullPath(options), bytes, nullptr);
+}
+
+bool BitmapItem::ExportPngFile(CodeContext& ctx) const
+{
+    if (!ctx.exports)
+        return WritePngFile(ctx.options);
+    std::string bytes;
+    if (!PngFileBytes(&bytes))
         return false;
-    return WriteFileSafely(GetPngFullPath(options), bytes, nullptr);
+    ctx.exports->files.emplace_back(GetPngFullPath(ctx.options), std::move(bytes));
+    return true;
 }
 
 // Identifier constants.
@@ -312,7 +326,7 @@ bool BitmapItem::Write(CodeContext& ctx)
     case CodePart::SourceDeclarations:
         return true;
     case CodePart::Xrc:
-        return WritePngFile(ctx.options);
+        return ExportPngFile(ctx);
     case CodePart::Code:
         break;
     }
@@ -347,7 +361,7 @@ bool BitmapItem::Write(CodeContext& ctx)
             << "        return $bitmap;\n";
         break;
     }
-    return WritePngFile(ctx.options);
+    return ExportPngFile(ctx);
 }
 
 const char* BitmapItem::ScriptPreamble(CodeLanguage language)

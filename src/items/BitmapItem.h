@@ -16,6 +16,7 @@
 #endif
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CodeStream;
@@ -69,6 +70,9 @@ public:
     // Writes the PNG file; false when it cannot be written or the list's
     // name is not fit to be a file name.
     bool WritePngFile(const CodeOptions& options) const;
+    // The output's PNG file: handed to the context's exports when it
+    // collects them, else written at once; false as WritePngFile.
+    bool ExportPngFile(CodeContext& ctx) const;
 
     // The function name of the list that holds the bitmap, and the position
     // in it (-1 when it stands in no list).
@@ -101,6 +105,9 @@ public:
 
 private:
     bool ReadImage(RecordReader& in, wxString* name, BitmapImage* image);
+    // The PNG file's bytes; false when there is none to write (see
+    // WritePngFile).
+    bool PngFileBytes(std::string* bytes) const;
     // Whether to write the identifier constant, and its value.
     bool DeclareId(DeclaredNames& declared, int* value) const;
     void WriteCppXpm(CodeStream& out) const;

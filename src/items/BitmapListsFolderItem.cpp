@@ -34,7 +34,17 @@ wxString BitmapListsFolderItem::PngDirectory(const CodeOptions& options)
     return options.directory + wxFILE_SEP_PATH + name;
 }
 
+bool BitmapListsFolderItem::CheckPngDirectory(const CodeOptions& options, wxString* error) const
+{
+    return PngDirectoryReady(options, false, error);
+}
+
 bool BitmapListsFolderItem::PreparePngDirectory(const CodeOptions& options, wxString* error) const
+{
+    return PngDirectoryReady(options, true, error);
+}
+
+bool BitmapListsFolderItem::PngDirectoryReady(const CodeOptions& options, bool make, wxString* error) const
 {
     auto fail = [&](const wxString& why) {
         if (error)
@@ -61,6 +71,14 @@ bool BitmapListsFolderItem::PreparePngDirectory(const CodeOptions& options, wxSt
         if (wxFileName::Exists(dir))
             return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": a file of that name is in the way."),
                                          dir));
+        if (!make) {
+            // Made later, beside the resource file, where a new file must
+            // be possible.
+            const wxString why = NewFileProblem(options.directory.empty() ? wxString(".") : options.directory);
+            if (!why.empty())
+                return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": %s."), dir, why));
+            return true;
+        }
         if (mkdir(dir.fn_str(), wxS_DIR_DEFAULT) != 0)
             return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": %s."), dir,
                                          wxString(strerror(errno))));
@@ -88,7 +106,12 @@ bool BitmapListsFolderItem::Write(CodeContext& ctx)
     m_exportError.clear();
     if (GetChildren().empty())
         return true;
-    bool ok = PreparePngDirectory(ctx.options, &m_exportError);
+    // An output that collects its files makes the directory when it writes
+    // them: one that is refused leaves none behind.
+    bool ok = ctx.exports ? CheckPngDirectory(ctx.options, &m_exportError)
+                          : PreparePngDirectory(ctx.options, &m_exportError);
+    if (ok && ctx.exports)
+        ctx.exports->directory = PngDirectory(ctx.options);
     if (ok && ctx.Is(CodePart::Code) && HoldsBitmaps())
         ctx.out << BitmapItem::ScriptPreamble(ctx.language);
     if (ok && !FolderItem::Write(ctx)) {

@@ -19,7 +19,9 @@ public:
     BitmapListsFolderItem(RecordReader& in, ResourceItem* parent);
 
     // The code of Python, C# and Perl and the XRC resource export PNG
-    // files. Returns false, having written nothing, when the export
+    // files (to the context's exports when it collects them: the directory
+    // is then only checked, and made when they are written). Returns false,
+    // having written nothing, when the export
     // directory cannot be made or a list's name is not fit to be a file
     // name; false as well when a PNG file could not be written. The reason
     // goes to the context (and GetExportError).
@@ -29,6 +31,9 @@ public:
     // plain identifier and the export directory exists (made when missing).
     // A plain file in its place is never touched.
     bool PreparePngDirectory(const CodeOptions& options, wxString* error = nullptr) const;
+    // The same checks without making the directory: true when it exists and
+    // takes new files, or when it can be made.
+    bool CheckPngDirectory(const CodeOptions& options, wxString* error = nullptr) const;
     // The export directory: the options' directory joined with the base
     // name and "_pnx".
     static wxString PngDirectory(const CodeOptions& options);
@@ -37,6 +42,8 @@ public:
     const wxString& GetExportError() const { return m_exportError; }
 
 private:
+    // The checks of both, making the directory when make.
+    bool PngDirectoryReady(const CodeOptions& options, bool make, wxString* error) const;
     // Whether any list holds a bitmap, whose function loads a file.
     bool HoldsBitmaps() const;
 

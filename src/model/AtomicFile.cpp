@@ -125,13 +125,19 @@ void SyncDirectory(const std::string& dir)
     }
 }
 
-class SafeWrite
+}  // namespace
+
+// The work of a safe write, in two steps: Stage writes the bytes aside (or,
+// for a file that must be written in place, collects them and checks that
+// they can be written), Commit puts them in place.
+class StagedFile::Writer
 {
 public:
     using Producer = std::function<bool(ByteSink&)>;
 
-    SafeWrite(const std::string& bytes, wxString* error) : m_ready(&bytes), m_error(error) {}
-    SafeWrite(const Producer& produce, wxString* error) : m_produce(&produce), m_error(error) {}
+    Writer(const std::string& bytes, wxString* error) : m_ready(&bytes), m_error(error) {}
+    Writer(const Producer& produce, wxString* error) : m_produce(&produce), m_error(error) {}
+    ~Writer() { Discard(); }
 
     bool Fail(const wxString& why)
     {
@@ -140,7 +146,9 @@ public:
         return false;
     }
 
-    bool Run(const wxString& path)
+    void SetError(wxString* error) { m_error = error; }
+
+    bool Stage(const wxString& path)
     {
         wxFileName target(path);
         target.MakeAbsolute();
@@ -176,12 +184,37 @@ public:
 
         // Replacing a file with other names would cut those names off.
         if (st.st_nlink > 1 || dirError != 0)
-            return WriteInPlace();
+            return PrepareInPlace();
         return Replace(dir, &st, st.st_mode & 07777);
     }
 
+    bool Commit()
+    {
+        if (m_inPlace)
+            return WriteInPlace();
+        if (m_temp.empty())
+            return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(EINVAL)));
+        if (rename(m_temp.c_str(), m_real.c_str()) != 0) {
+            int err = errno;
+            Discard();
+            return Fail(wxString::Format(_("Cannot replace \"%s\": %s"), m_shown, ErrnoText(err)));
+        }
+        m_temp.clear();
+        SyncDirectory(m_dir);
+        return true;
+    }
+
+    // Removes what was written aside; the target stays as it was.
+    void Discard()
+    {
+        if (!m_temp.empty())
+            unlink(m_temp.c_str());
+        m_temp.clear();
+        m_inPlace = false;
+    }
+
 private:
-    // Writes a temporary file beside the real file and renames it over that.
+    // Writes a temporary file beside the real file, to be renamed over it.
     // A temporary file that can't be made, or that can't take over the old
     // file's owner, leaves the old file to be written in place.
     bool Replace(const std::string& dir, const struct stat* old, mode_t mode)
@@ -190,14 +223,14 @@ private:
         int fd = mkstemp(&temp[0]);
         if (fd < 0) {
             if (old)
-                return WriteInPlace();
+                return PrepareInPlace();
             return Fail(wxString::Format(_("Cannot create a file in \"%s\": %s"), Shown(dir), ErrnoText(errno)));
         }
         auto abandon = [&](int err, bool inPlace) {
             close(fd);
             unlink(temp.c_str());
             if (inPlace)
-                return WriteInPlace();
+                return PrepareInPlace();
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(err)));
         };
         if (old && (old->st_uid != geteuid() || old->st_gid != getegid()) &&
@@ -212,21 +245,16 @@ private:
             unlink(temp.c_str());
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(err)));
         }
-        if (rename(temp.c_str(), m_real.c_str()) != 0) {
-            int err = errno;
-            unlink(temp.c_str());
-            return Fail(wxString::Format(_("Cannot replace \"%s\": %s"), m_shown, ErrnoText(err)));
-        }
-        SyncDirectory(dir);
+        m_temp = temp;
+        m_dir = dir;
         return true;
     }
 
-    // Overwrites the file itself. The file-size limit is checked and room for
-    // the new bytes reserved first, so that a full disk or a size the process
-    // may not write is found before any old byte is touched.
-    bool WriteInPlace()
+    // Collects the bytes of a file that is to be overwritten itself, and
+    // checks the file-size limit, so that a size the process may not write
+    // is found before any old byte is touched.
+    bool PrepareInPlace()
     {
-        // The size must be known before the old file is touched.
         if (!m_ready) {
             StringSink collected;
             // A producer that gives up (its text has a problem) leaves the
@@ -234,13 +262,24 @@ private:
             if (!(*m_produce)(collected))
                 return Fail(wxString::Format(_("Cannot write \"%s\" in place: %s"), m_shown, ErrnoText(EIO)));
             m_collected = std::move(collected.bytes);
-            m_ready = &m_collected;
+        } else if (m_ready != &m_collected) {
+            // Kept here: the caller's bytes need not outlive the stage.
+            m_collected = *m_ready;
         }
-        const std::string& bytes = *m_ready;
+        m_ready = &m_collected;
         struct rlimit limit;
         if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-            bytes.size() > limit.rlim_cur)
+            m_collected.size() > limit.rlim_cur)
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(EFBIG)));
+        m_inPlace = true;
+        return true;
+    }
+
+    // Overwrites the file itself. Room for the new bytes is reserved first,
+    // so that a full disk is found before any old byte is touched.
+    bool WriteInPlace()
+    {
+        const std::string& bytes = m_collected;
         int fd = open(m_real.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0)
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(errno)));
@@ -260,6 +299,7 @@ private:
         if (close(fd) != 0)
             return Fail(wxString::Format(_("Cannot write \"%s\" in place: %s. The file may be incomplete."),
                                          m_shown, ErrnoText(errno)));
+        m_inPlace = false;
         return true;
     }
 
@@ -287,18 +327,63 @@ private:
     wxString* m_error;
     wxString m_shown;
     std::string m_real;
+    // The file written aside and its directory, until it is renamed.
+    std::string m_temp;
+    std::string m_dir;
+    // The bytes are to overwrite the file itself at the commit.
+    bool m_inPlace = false;
 };
-
-}  // namespace
 
 bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* error)
 {
-    return SafeWrite(bytes, error).Run(path);
+    StagedFile::Writer write(bytes, error);
+    return write.Stage(path) && write.Commit();
 }
 
 bool WriteFileSafely(const wxString& path, const std::function<bool(ByteSink&)>& produce, wxString* error)
 {
-    return SafeWrite(produce, error).Run(path);
+    StagedFile::Writer write(produce, error);
+    return write.Stage(path) && write.Commit();
+}
+
+StagedFile::StagedFile() = default;
+StagedFile::StagedFile(StagedFile&&) noexcept = default;
+StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
+StagedFile::~StagedFile() = default;
+
+bool StagedFile::Stage(const wxString& path, const std::string& bytes, wxString* error)
+{
+    m_writer = std::make_unique<Writer>(bytes, error);
+    // The bytes are written (or, in place, copied) now: nothing of them is
+    // needed later.
+    const bool staged = m_writer->Stage(path);
+    if (!staged)
+        m_writer.reset();
+    return staged;
+}
+
+bool StagedFile::Stage(const wxString& path, const std::function<bool(ByteSink&)>& produce, wxString* error)
+{
+    m_writer = std::make_unique<Writer>(produce, error);
+    const bool staged = m_writer->Stage(path);
+    if (!staged)
+        m_writer.reset();
+    return staged;
+}
+
+bool StagedFile::Commit(wxString* error)
+{
+    if (!m_writer)
+        return true;
+    m_writer->SetError(error);
+    const bool committed = m_writer->Commit();
+    m_writer.reset();
+    return committed;
+}
+
+void StagedFile::Discard()
+{
+    m_writer.reset();
 }
 
 wxString NewFileProblem(const wxString& directory)

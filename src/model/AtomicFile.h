@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class ByteSink;
@@ -33,6 +34,35 @@ bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* e
 // collected first (the size is checked before any old byte is touched).
 // produce returns false when the sink refused bytes.
 bool WriteFileSafely(const wxString& path, const std::function<bool(ByteSink&)>& produce, wxString* error);
+
+// A file written aside now and put in place later, so that several files
+// are replaced together or not at all: Stage makes the same checks and
+// writes as WriteFileSafely but leaves the target as it is (the bytes wait in
+// a temporary file beside it, or, for a file that must be written in place,
+// in memory); Commit renames them over the target (or writes them in
+// place). A staged file that is discarded, or never committed, is removed
+// and the target stays as it was.
+class StagedFile
+{
+public:
+    StagedFile();
+    StagedFile(StagedFile&&) noexcept;
+    StagedFile& operator=(StagedFile&&) noexcept;
+    ~StagedFile();
+
+    // False with the reason when the file cannot be written; nothing is
+    // then left beside it. A producer runs once, during the call.
+    bool Stage(const wxString& path, const std::string& bytes, wxString* error);
+    bool Stage(const wxString& path, const std::function<bool(ByteSink&)>& produce, wxString* error);
+    // True at once when nothing is staged.
+    bool Commit(wxString* error);
+    void Discard();
+
+    class Writer;
+
+private:
+    std::unique_ptr<Writer> m_writer;
+};
 
 // Why no new file can be made in the directory, as WriteFileSafely judges it
 // (a directory without write bits counts as read-only, even for root), or

@@ -171,8 +171,6 @@ public:
     {
         return m_major > major || (m_major == major && m_minor > minor);
     }
-    int VersionMajor() const { return m_major; }
-    int VersionMinor() const { return m_minor; }
     void SetVersion(int major, int minor) { m_major = major; m_minor = minor; }
 
     bool Ok() const { return m_ok; }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 const char kSkeletonMenuBarFunction[] = "MyMenuBarFunc";
 const char kSkeletonToolBarFunction[] = "MyToolBarFunc";
@@ -395,12 +396,11 @@ bool CreateSkeletonProject(ResourceDocument& doc, const SkeletonOptions& options
         }
     }
     if (ok) {
-        for (OutputKind kind : OutputKindsOf(options.language)) {
-            if (!WriteGeneratedOutput(GenerateOutput(doc, kind), false, &why)) {
-                ok = false;
-                break;
-            }
-        }
+        // The outputs of the language are written together or not at all.
+        std::vector<GeneratedOutput> outputs;
+        for (OutputKind kind : OutputKindsOf(options.language))
+            outputs.push_back(GenerateOutput(doc, kind));
+        ok = WriteGeneratedOutputs(outputs, &why);
     }
     if (ok) {
         if (addedItems)

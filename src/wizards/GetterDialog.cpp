@@ -17,10 +17,7 @@ GetterDialog::GetterDialog(wxWindow* parent, const wxString& title, const std::v
     GetterDialogFunc(this, true, true);
     m_controlType = FindControl<wxTextCtrl>(this, ID_HANDLER_CONTROL_TYPE);
     m_codePreview = FindControl<wxStaticText>(this, ID_GETTER_PREVIEW);
-    Finish(classNames, ActiveGetterDialog);
-
-    for (wxTextCtrl* field : {m_controlType, m_controlId, m_methodName})
-        field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
+    Finish(classNames, ActiveGetterDialog, {m_controlType});
     UpdatePreview();
 }
 

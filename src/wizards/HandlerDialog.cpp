@@ -33,8 +33,6 @@ HandlerDialog::HandlerDialog(wxWindow* parent, const wxString& title, const std:
     m_controlTypeChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { SetControlType(event.GetString(), false); });
     for (wxWindow* control : {static_cast<wxWindow*>(m_classChoice), static_cast<wxWindow*>(m_eventTypeChoice)})
         control->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { UpdatePreview(); });
-    for (wxTextCtrl* field : {m_controlId, m_methodName})
-        field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
     UpdatePreview();
 }
 

@@ -19,7 +19,8 @@ PickingWizardDialog::PickingWizardDialog(wxWindow* parent, const wxString& title
 
 PickingWizardDialog::~PickingWizardDialog() = default;
 
-void PickingWizardDialog::Finish(const std::vector<wxString>& classNames, PreviewPickTarget*& activeSlot)
+void PickingWizardDialog::Finish(const std::vector<wxString>& classNames, PreviewPickTarget*& activeSlot,
+                                 std::initializer_list<wxTextCtrl*> previewedFields)
 {
     CentreOnParent(wxBOTH);
     m_classChoice = FindControl<wxChoice>(this, ID_HANDLER_CLASS);
@@ -31,6 +32,11 @@ void PickingWizardDialog::Finish(const std::vector<wxString>& classNames, Previe
 
     m_dialogChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseDialog(event.GetSelection()); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Add(); }, ID_ADD_HANDLER);
+    std::vector<wxTextCtrl*> fields(previewedFields);
+    fields.push_back(m_controlId);
+    fields.push_back(m_methodName);
+    for (wxTextCtrl* field : fields)
+        field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
     m_pickMode = std::make_unique<PickModeScope>(activeSlot, this);
 }
 

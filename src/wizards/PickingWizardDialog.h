@@ -10,6 +10,7 @@
 
 #include <wx/dialog.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -37,9 +38,12 @@ protected:
                         const std::vector<DialogFunctionEntry>& dialogFunctions, const MergeTarget& target);
 
     // After the layout: finds the shared fields, fills the class and dialog
-    // choices, binds the dialog choice and the Add button, and picks
-    // controls for the wizard in activeSlot while it lives.
-    void Finish(const std::vector<wxString>& classNames, PreviewPickTarget*& activeSlot);
+    // choices, binds the dialog choice and the Add button, updates the
+    // preview whenever the control's identifier, the method name or one of
+    // the wizard's own previewedFields is typed in, and picks controls for
+    // the wizard in activeSlot while it lives.
+    void Finish(const std::vector<wxString>& classNames, PreviewPickTarget*& activeSlot,
+                std::initializer_list<wxTextCtrl*> previewedFields = {});
     virtual void UpdatePreview() = 0;
 
     MergeTarget m_target;

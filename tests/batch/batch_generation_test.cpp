@@ -5,6 +5,7 @@
 
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
+#include "items/ButtonItems.h"
 #include "items/DialogResourceItem.h"
 #include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
@@ -19,7 +20,11 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
+#include <climits>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -287,4 +292,87 @@ TEST(BatchGeneration, WhatTheOutputsLeaveOutIsAWarning)
     EXPECT_TRUE(messages[0].StartsWith("Warning: ")) << messages[0];
     EXPECT_TRUE(messages[0].Contains("growable column 7")) << messages[0];
     EXPECT_FALSE(messages[0].Contains("\n"));
+}
+
+namespace {
+
+// Every file below dir with its bytes, and every directory, by its path
+// below dir.
+std::map<wxString, std::string> DirectoryState(const wxString& dir)
+{
+    std::map<wxString, std::string> state;
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (const wxString& file : files) {
+        // A link to nothing, or a loop of links, is there with no bytes.
+        std::ifstream in(static_cast<const char*>(file.fn_str()), std::ios::binary);
+        state[file.Mid(dir.length())] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    wxDir top(dir);
+    wxString name;
+    for (bool more = top.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); more; more = top.GetNext(&name))
+        state[name + "/"] = "";
+    return state;
+}
+
+}  // namespace
+
+// A run that is refused writes nothing: not the C++ source without its
+// header, not the PNG files of the scripts, and no file that an earlier run
+// wrote is replaced. The document's automatic identifiers would pass the
+// int range; only the header and the scripts declare them.
+TEST(BatchGeneration, ARefusedRunLeavesTheDirectoryAsItWas)
+{
+    bool CommandLineOptions::*const switches[] = {&CommandLineOptions::cpp, &CommandLineOptions::python,
+                                                 &CommandLineOptions::perl, &CommandLineOptions::cs};
+    for (bool earlierRun : {false, true})
+    for (bool CommandLineOptions::*chosen : switches) {
+        SCOPED_TRACE(earlierRun ? "after an earlier run" : "in a fresh directory");
+        const wxString dir = TempDir();
+        CommandLineOptions options;
+        options.inputFile = dir + "/doc.pnx";
+        options.*chosen = true;
+        {
+            ResourceDocument doc;
+            doc.path = options.inputFile;
+            doc.unnamed = false;
+            BitmapListResourceItem* list = AddBitmapList(doc, "Icons", nullptr);
+            for (int i = 0; i < 2; ++i) {
+                auto* bitmap = new BitmapItem(wxString::Format("dot%d", i), list);
+                bitmap->SetImage(wxImage(2, 2));
+                list->InsertChild(bitmap, -1);
+            }
+            SizerItem* root = AddDialog(doc, "Dlg", nullptr)->GetRootSizer();
+            for (const char* name : {"ID_A", "ID_B", "ID_C"})
+                root->InsertChild(new ButtonItem(NewControlArgs(root, name), "Button"), -1);
+            wxString error;
+            if (earlierRun) {
+                // The same document once wrote every output.
+                ASSERT_TRUE(doc.Save(&error)) << error;
+                for (bool CommandLineOptions::*output : switches) {
+                    CommandLineOptions before;
+                    before.inputFile = options.inputFile;
+                    before.*output = true;
+                    wxArrayString messages;
+                    ASSERT_EQ(RunBatchGeneration(before, &messages), kBatchOk);
+                }
+                ASSERT_TRUE(wxFileExists(dir + "/doc_pnx/Icons_1.png"));
+                // Now the document holds other images, and numbers from the
+                // top of the range.
+                for (ResourceItem* bitmap : list->GetChildren())
+                    static_cast<BitmapItem*>(bitmap)->SetImage(wxImage(3, 1));
+            }
+            doc.firstAutomaticId = INT_MAX - 1;
+            ASSERT_TRUE(doc.Save(&error)) << error;
+        }
+        const std::map<wxString, std::string> before = DirectoryState(dir);
+        wxArrayString messages;
+        EXPECT_EQ(RunBatchGeneration(options, &messages), kBatchFailed);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].Contains("automatic identifiers")) << messages[0];
+        const std::map<wxString, std::string> after = DirectoryState(dir);
+        EXPECT_TRUE(after == before) << after.size() << " entries, " << before.size() << " before";
+        for (const auto& [name, bytes] : after)
+            EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << "written: " << name;
+    }
 }

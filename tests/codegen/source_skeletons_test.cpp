@@ -85,11 +85,14 @@ const std::string kToolPerl = "#!/usr/bin/perl\n" + kHashes + "\n" +
                               "use Cwd ();\n"
                               "use File::Basename ();\n"
                               "\n"
-                              "# The generated code lies beside this file, wherever the program starts.\n"
-                              "my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/demo_pnx.pl\";\n"
-                              "-r $generated or die \"Cannot read $generated: $!\\n\";\n"
-                              "do $generated;\n"
-                              "die \"Cannot load $generated: $@\" if $@;\n"
+                              "# The generated code lies beside this file, wherever the program starts. It is\n"
+                              "# loaded before the code below is compiled, which then knows its identifiers.\n"
+                              "BEGIN {\n"
+                              "    my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/demo_pnx.pl\";\n"
+                              "    -r $generated or die \"Cannot read $generated: $!\\n\";\n"
+                              "    do $generated;\n"
+                              "    die \"Cannot load $generated: $@\" if $@;\n"
+                              "}\n"
                               "\n"
                               "# constants\n"
                               "\n"
@@ -146,7 +149,7 @@ TEST(SourceSkeletons, EachKindOfFileHasItsWholeText)
     const WholeCase cases[] = {
         {"C++ source", MarkerFile::CppSource, {"/p/frame.cpp", "/p/frame.h", "demo"}, kFrameSource, 26},
         {"C++ header", MarkerFile::CppHeader, {"/p/frame.cpp", "/p/frame.h", "demo"}, kFrameHeader, 28},
-        {"Perl", MarkerFile::Perl, {"/p/tool.pl", "", "demo"}, kToolPerl, 24},
+        {"Perl", MarkerFile::Perl, {"/p/tool.pl", "", "demo"}, kToolPerl, 27},
         {"Python", MarkerFile::Python, {"/p/tool.py", "", "demo"}, kToolPython, 17},
         {"C#", MarkerFile::CSharp, {"/p/tool.cs", "", "demo"}, kToolCSharp, 14},
         {"C# without a document", MarkerFile::CSharp, {"/p/tool.cs", "", ""}, kToolCSharp, 14},
@@ -186,8 +189,8 @@ TEST(SourceSkeletons, NamesComeFromTheRightFile)
          "// Name:        frame.h"},
         {"no extension", MarkerFile::Perl, {"/p/tool", "", "d"}, 2, "# Name:         tool."},
         {"last dot splits", MarkerFile::Python, {"/p.q/a.b.py", "", "d"}, 3, "# Name:         a.b.py"},
-        {"module ends true", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 24, "1;"},
-        {"module ends true, then empty", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 25, ""},
+        {"module ends true", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 27, "1;"},
+        {"module ends true, then empty", MarkerFile::Perl, {"/p/util.pm", "", "d"}, 28, ""},
     };
     for (const Case& c : cases) {
         const SourceSkeleton skeleton = NewSourceSkeleton(c.file, c.names);
@@ -195,9 +198,9 @@ TEST(SourceSkeletons, NamesComeFromTheRightFile)
         EXPECT_EQ(skeleton.lines[c.line], c.text) << c.label;
     }
     // Only a file named exactly ".pm" is a module.
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pm", "", "d"}).lines.size(), 26u);
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.PM", "", "d"}).lines.size(), 24u);
-    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pl", "", "d"}).lines.size(), 24u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pm", "", "d"}).lines.size(), 29u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.PM", "", "d"}).lines.size(), 27u);
+    EXPECT_EQ(NewSourceSkeleton(MarkerFile::Perl, {"/p/util.pl", "", "d"}).lines.size(), 27u);
 }
 
 TEST(SourceSkeletons, NamesThatWouldBreakTheCodeAreRefused)

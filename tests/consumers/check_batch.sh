@@ -81,9 +81,17 @@ dir=$(project upper DIALOGS.PNX)
 run "$dir/DIALOGS.PNX" --perl
 [ "$rc" -eq 0 ] && [ -f "$dir/DIALOGS_pnx.pl" ] || fail "DIALOGS.PNX --perl: status $rc, files $(listing "$dir")"
 
-# The C# file parses (Debian has no C# binding to run it).
+# The C# file parses (Debian has no C# binding to run it), also when the
+# class is named after a file name with a letter beyond ASCII: the compiler
+# reads UTF-8.
+dir=$(project csname "dé.pnx")
+run "$dir/dé.pnx" -s
+[ "$rc" -eq 0 ] && [ ! -s "$work/stderr" ] || fail "dé.pnx -s: status $rc: $(cat "$work/stderr")"
+grep -q "^public class déPnxClass" "$dir/dé_pnx.cs" || fail "dé.pnx -s: no class déPnxClass in UTF-8"
 if command -v mcs >/dev/null; then
-    mcs --parse "$work/cs_short/demo_pnx.cs" >"$work/mcs.log" 2>&1 || fail "-s output does not parse: $(cat "$work/mcs.log")"
+    for cs in "$work/cs_short/demo_pnx.cs" "$dir/dé_pnx.cs"; do
+        mcs --parse "$cs" >"$work/mcs.log" 2>&1 || fail "$(basename "$cs") does not parse: $(cat "$work/mcs.log")"
+    done
 fi
 
 # ---- The C++ header keeps its time when its bytes do not change ---------------
@@ -130,6 +138,37 @@ run "$dir/demo.pnx" -p
 expect_failure "input that is no resource file" "$dir" "demo.pnx "
 run "$dir/demo.pnx" -s
 expect_failure "input that is no resource file, -s" "$dir" "demo.pnx "
+
+# A run that is refused writes nothing: not the C++ source without its
+# header, not the scripts' PNG files, and nothing that an earlier run wrote
+# is replaced. The document's automatic identifiers would pass the int range
+# (only the C++ header and the scripts declare them).
+fixtures=$(dirname "$bin")/tests/consumers/fixture_documents
+# Every file below a directory with its checksum, and every directory.
+state() {
+    (cd "$1" && find . -type d | sort && find . -type f -exec md5sum {} + | sort)
+}
+if [ -x "$fixtures" ]; then
+    for switch in -c -p -l -s; do
+        for earlier in fresh earlier; do
+            dir=$(project "overflow$switch-$earlier")
+            if [ "$earlier" = earlier ]; then
+                # A sound document of the same name wrote every output before.
+                for before in -c -p -l -s -x; do run "$dir/demo.pnx" "$before"; done
+            fi
+            env -u DISPLAY "$fixtures" --overflow "$dir/demo.pnx" || fail "cannot write the overflowing document"
+            before=$(state "$dir")
+            run "$dir/demo.pnx" "$switch"
+            [ "$rc" -ne 0 ] || fail "overflow $switch ($earlier): exit status 0"
+            [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q "automatic identifiers" "$work/stderr" ||
+                fail "overflow $switch ($earlier): standard error: $(cat "$work/stderr")"
+            [ "$(state "$dir")" = "$before" ] ||
+                fail "overflow $switch ($earlier): files changed: $(diff <(echo "$before") <(state "$dir") | head -5)"
+        done
+    done
+else
+    fail "$fixtures is not built"
+fi
 
 dir=$(project noinput)
 run -c

@@ -15,9 +15,11 @@ fi
 mkdir -p "$work/files"
 on_display "$tools/new_source_files" "$work/files" demo || fail "the editors did not start and save the skeletons"
 
-# The skeletons include and import the document's generated files: empty
-# stand-ins are enough to check the skeletons themselves.
+# The skeletons include and import the document's generated files (Perl
+# loads its file while it is compiled): empty stand-ins are enough to check
+# the skeletons themselves.
 : >"$work/files/demo_pnx.h"
+: >"$work/files/demo_pnx.pl"
 
 # file, the marker it must hold once
 while read -r file marker; do

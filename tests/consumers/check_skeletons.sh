@@ -142,4 +142,25 @@ if [ -n "$perl_dir" ]; then
     fi
     mv "$perl_dir/demo_pnx.pl.away" "$perl_dir/demo_pnx.pl"
 fi
+
+# With "use warnings", an identifier of the generated file that the program
+# names once (a handler binding, "$main::ID_OPEN") is no typo: the program
+# knows the generated declarations when it is compiled.
+named=0
+while read -r language dir skeleton expected; do
+    [ "$language" = perl ] || continue
+    ids=$(sed -n 's/^use vars qw(\$\([A-Za-z_][A-Za-z0-9_]*\));.*/\1/p' "$dir/demo_pnx.pl")
+    [ -n "$ids" ] || continue
+    warned=$dir/warned.pl
+    sed '0,/^use strict;$/s//use strict;\nuse warnings;/' "$skeleton" >"$warned"
+    for id in $ids; do printf 'my $named_%s = $main::%s;\n' "$id" "$id" >>"$warned"; done
+    if ! (cd / && on_display perl -c "$warned") >"$work/run.log" 2>&1 ||
+        grep -v -E " syntax OK$|^$" "$work/run.log" | grep -q .; then
+        fail "$(basename "$dir") with \"use warnings\", naming generated identifiers once, does not compile quietly:"
+        head -10 "$work/run.log"
+    fi
+    rm -f "$warned"
+    named=$((named + 1))
+done <"$work/projects.list"
+[ "$named" -gt 0 ] || fail "no Perl project's generated file declares identifiers"
 finish "Skeletons"

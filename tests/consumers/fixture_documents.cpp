@@ -4,6 +4,9 @@
 // Usage: fixture_documents DIRECTORY
 //        fixture_documents --refused DIRECTORY (documents no output may be
 //        written from)
+//        fixture_documents --overflow FILE.pnx (a document whose automatic
+//        identifiers would pass the int range: the C++ header and the
+//        scripts refuse it, the C++ source and XRC would not)
 #include "items/BitmapItem.h"
 #include "items/BitmapListItem.h"
 #include "items/ButtonItems.h"
@@ -35,6 +38,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <climits>
 #include <cstdio>
 #include <algorithm>
 #include <functional>
@@ -833,13 +837,35 @@ int WriteRefused(const wxString& dir)
     return status;
 }
 
+// A bitmap list (whose PNG files the scripts export) and three buttons
+// numbered from the top of the int range.
+int WriteOverflow(const wxString& path)
+{
+    ResourceDocument doc;
+    doc.path = path;
+    doc.unnamed = false;
+    Bitmaps(doc, "OverflowBitmaps");
+    SizerItem* root = AddDialog(doc, "OverflowFunc")->GetRootSizer();
+    for (const char* name : {"ID_OVER_A", "ID_OVER_B", "ID_OVER_C"})
+        AddControl<ButtonItem>(root, name, "Over");
+    doc.firstAutomaticId = INT_MAX - 1;
+    wxString error;
+    if (!doc.Save(&error)) {
+        fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const bool refused = argc == 3 && std::string(argv[1]) == "--refused";
-    if (argc != 2 && !refused) {
-        fprintf(stderr, "usage: fixture_documents DIRECTORY\n       fixture_documents --refused DIRECTORY\n");
+    const bool overflow = argc == 3 && std::string(argv[1]) == "--overflow";
+    if (argc != 2 && !refused && !overflow) {
+        fprintf(stderr, "usage: fixture_documents DIRECTORY\n       fixture_documents --refused DIRECTORY\n"
+                        "       fixture_documents --overflow FILE.pnx\n");
         return 2;
     }
     wxInitializer initializer;
@@ -847,6 +873,8 @@ int main(int argc, char** argv)
         return 1;
     if (refused)
         return WriteRefused(wxString::FromUTF8(argv[2]));
+    if (overflow)
+        return WriteOverflow(wxString::FromUTF8(argv[2]));
     const wxString root = wxString::FromUTF8(argv[1]);
     int status = 0;
     std::vector<Fixture> fixtures(std::begin(kFixtures), std::end(kFixtures));

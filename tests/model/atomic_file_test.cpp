@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -291,5 +294,66 @@ TEST(SafeWrite, AProducerThatGivesUpLeavesTheOldFile)
             &error));
         EXPECT_EQ(ReadFileBytes(path), kOld);
         EXPECT_EQ(FileCount(dir), hardLinked ? 2u : 1u) << "no temporary file is left behind";
+    }
+}
+
+namespace {
+
+// Every file below dir (hidden ones too) with its bytes, and every
+// directory, by its path below dir.
+std::map<wxString, std::string> DirectoryState(const wxString& dir)
+{
+    std::map<wxString, std::string> state;
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (const wxString& file : files) {
+        // A link to nothing, or a loop of links, is there with no bytes.
+        std::ifstream in(static_cast<const char*>(file.fn_str()), std::ios::binary);
+        state[file.Mid(dir.length())] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    wxDir top(dir);
+    wxString name;
+    for (bool more = top.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); more; more = top.GetNext(&name))
+        state[name + "/"] = "";
+    return state;
+}
+
+}  // namespace
+
+// A staged file leaves the target as it is until it is committed, and
+// leaves nothing behind when it is dropped; committed, it does what the
+// safe write does, whichever way the target is set up.
+TEST(SafeWrite, AStagedFileChangesNothingUntilItIsCommitted)
+{
+    for (bool streamed : {false, true})
+    for (const SaveCase& c : kSaveCases) {
+        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(streamed ? "streamed" : "whole");
+        const wxString dir = TempDir();
+        const wxString path = c.setUp(dir);
+        const std::map<wxString, std::string> before = DirectoryState(dir);
+        auto stage = [&](StagedFile& file, wxString* error) {
+            if (!streamed)
+                return file.Stage(path, kNew, error);
+            return file.Stage(path, [](ByteSink& sink) { return sink.Put(kNew.data(), kNew.size()); }, error);
+        };
+        wxString error;
+        {
+            StagedFile dropped;
+            EXPECT_EQ(stage(dropped, &error), c.succeeds) << error;
+            // Staged, or refused: every file is as it was (a staged file
+            // waits beside its target).
+            for (const auto& [name, bytes] : before)
+                EXPECT_EQ(DirectoryState(dir)[name], bytes) << name << " before the commit";
+        }
+        EXPECT_EQ(DirectoryState(dir) == before, true) << "after dropping it";
+        StagedFile file;
+        if (stage(file, &error)) {
+            EXPECT_TRUE(file.Commit(&error)) << error;
+        } else {
+            EXPECT_FALSE(c.succeeds);
+            EXPECT_TRUE(error.Contains(c.reasonPart)) << error;
+        }
+        c.check(dir);
     }
 }
