@@ -10,7 +10,7 @@ using namespace control_items;
 namespace {
 
 template <class Item, class Change>
-std::function<std::unique_ptr<WindowItem>()> Make(const wxString& idName, int style, Change change)
+std::function<std::unique_ptr<WindowItem>()> MakeTreeList(const wxString& idName, int style, Change change)
 {
     return [=] {
         auto item = NewControl<Item>(idName, style, 120, 160);
@@ -22,7 +22,7 @@ std::function<std::unique_ptr<WindowItem>()> Make(const wxString& idName, int st
 const auto kTreeListUnchanged = [](WindowItem&) {};
 
 const WriterCase kTreeListCases[] = {
-    {"NewTree", Make<TreeCtrlItem>("ID_TREECTRL", 0x08000009, kTreeListUnchanged), 2,
+    {"NewTree", MakeTreeList<TreeCtrlItem>("ID_TREECTRL", 0x08000009, kTreeListUnchanged), 2,
      "    wxTreeCtrl *item2 = new wxTreeCtrl( parent, ID_TREECTRL, wxDefaultPosition, wxSize(120,160), "
      "wxTR_HAS_BUTTONS|wxTR_LINES_AT_ROOT|wxSUNKEN_BORDER );\n",
      "    item2 = wx.TreeCtrl( parent, ID_TREECTRL, wx.DefaultPosition, [120,160], "
@@ -38,7 +38,7 @@ const WriterCase kTreeListCases[] = {
 
     // wxWidgets 3.2 has no wxTR_EXTENDED: the code leaves it out.
     {"TreeLeavesOutExtended",
-     Make<TreeCtrlItem>("ID_TREECTRL", 0x0060,
+     MakeTreeList<TreeCtrlItem>("ID_TREECTRL", 0x0060,
                         [](WindowItem& t) {
                             t.Settings().customClass = true;
                             t.Settings().customClassName = "MyTree";
@@ -58,7 +58,7 @@ const WriterCase kTreeListCases[] = {
      "    </object>\n"},
 
     {"TreeWithOnlyExtended",
-     Make<TreeCtrlItem>("ID_TREECTRL", 0x0040,
+     MakeTreeList<TreeCtrlItem>("ID_TREECTRL", 0x0040,
                         [](WindowItem& t) {
                             t.SetDefaultSize(true, true);
                             t.Settings().tooltip = "nodes";
@@ -73,7 +73,7 @@ const WriterCase kTreeListCases[] = {
      "        <tooltip>nodes</tooltip>\n"
      "    </object>\n"},
 
-    {"NewList", Make<ListCtrlItem>("ID_LISTCTRL", 0x08000020, [](WindowItem& l) { l.SetSize(160, 120); }), 4,
+    {"NewList", MakeTreeList<ListCtrlItem>("ID_LISTCTRL", 0x08000020, [](WindowItem& l) { l.SetSize(160, 120); }), 4,
      "    wxListCtrl *item4 = new wxListCtrl( parent, ID_LISTCTRL, wxDefaultPosition, wxSize(160,120), "
      "wxLC_REPORT|wxSUNKEN_BORDER );\n",
      "    item4 = wx.ListCtrl( parent, ID_LISTCTRL, wx.DefaultPosition, [160,120], wx.LC_REPORT|wx.SUNKEN_BORDER )\n",
@@ -88,7 +88,7 @@ const WriterCase kTreeListCases[] = {
 
     // One bit, two names, in table order; wxPython has no wx.LC_USER_TEXT.
     {"ListVirtualAndUserText",
-     Make<ListCtrlItem>("ID_LISTCTRL", 0x0220, [](WindowItem& l) { l.Settings().extraStyle = "wxLC_HRULES"; }), 1,
+     MakeTreeList<ListCtrlItem>("ID_LISTCTRL", 0x0220, [](WindowItem& l) { l.Settings().extraStyle = "wxLC_HRULES"; }), 1,
      "    wxListCtrl *item1 = new wxListCtrl( parent, ID_LISTCTRL, wxDefaultPosition, wxSize(120,160), "
      "wxLC_REPORT|wxLC_VIRTUAL|wxLC_USER_TEXT|wxLC_HRULES );\n",
      "    item1 = wx.ListCtrl( parent, ID_LISTCTRL, wx.DefaultPosition, [120,160], "
@@ -103,7 +103,7 @@ const WriterCase kTreeListCases[] = {
      "    </object>\n"},
 
     {"ListOfCustomClassWithColour",
-     Make<ListCtrlItem>("wxID_ANY", 0x0010,
+     MakeTreeList<ListCtrlItem>("wxID_ANY", 0x0010,
                         [](WindowItem& l) {
                             l.Settings().customClass = true;
                             l.Settings().customClassName = "MyList";
