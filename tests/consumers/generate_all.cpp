@@ -39,6 +39,14 @@ int main(int argc, char** argv)
             file << output.bytes;
             if (!output.problem.empty())
                 file << "\n[problem] " << output.problem.utf8_str();
+            // The writers only hand the PNG files over; they go beside the
+            // document as the program puts them there.
+            if (!output.exports.directory.empty() && !wxFileName::DirExists(output.exports.directory))
+                wxFileName::Mkdir(output.exports.directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            for (const auto& [path, bytes] : output.exports.files) {
+                std::ofstream png(path.fn_str(), std::ios::binary);
+                png << bytes;
+            }
         }
     }
     return status;
