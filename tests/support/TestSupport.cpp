@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/dirdlg.h>
@@ -301,7 +302,10 @@ public:
     int FilterEvent(wxEvent& event) override
     {
         const wxEventType type = event.GetEventType();
-        if (type != wxEVT_IDLE && type != wxEVT_UPDATE_UI)
+        // An aui toolbar or notebook asks for its manager in its idle work
+        // (wxEVT_AUI_FIND_MANAGER): a question of the program's own, not
+        // input still being handled.
+        if (type != wxEVT_IDLE && type != wxEVT_UPDATE_UI && type != wxEVT_AUI_FIND_MANAGER)
             ++count;
         return Event_Skip;
     }

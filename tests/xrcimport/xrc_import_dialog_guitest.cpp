@@ -578,8 +578,7 @@ TEST_F(XrcImportCommandTest, ScrollsToEveryPartOfAnObjectLargerThanThePane)
         wxString path;
         const char* bottom;  // the name of the last button
         const char* shot;
-        bool byClicks;  // the user's clicks on the scroll bars, or the bars moved
-    } cases[] = {{tall, "bottom", "-import-tall", true}, {Sample("aui.xrc"), "wxID_OK", "-import-aui", false}};
+    } cases[] = {{tall, "bottom", "-import-tall"}, {Sample("aui.xrc"), "wxID_OK", "-import-aui"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         WithImportDialog(c.path, [&](XrcImportDialog* import) {
@@ -612,18 +611,9 @@ TEST_F(XrcImportCommandTest, ScrollsToEveryPartOfAnObjectLargerThanThePane)
                     WaitForInputHandled();
                 }
             };
-            if (c.byClicks) {
-                clickUntil(wxPoint(origin.x + inner.x + (outer.x - inner.x) / 2, origin.y + inner.y - 4), below);
-                if (outer.y > inner.y)
-                    clickUntil(wxPoint(origin.x + inner.x - 4, origin.y + inner.y + (outer.y - inner.y) / 2), right);
-            } else {
-                // The aui sample's toolbars and notebook keep the X server
-                // busy once the pointer is near them, so the input is never
-                // "handled": its scroll bars are moved to their ends instead.
-                auto* scrolled = static_cast<wxScrolledWindow*>(pane);
-                scrolled->Scroll(scrolled->GetScrollRange(wxHORIZONTAL), scrolled->GetScrollRange(wxVERTICAL));
-                EXPECT_TRUE(PumpUntil([&] { return !below() && !right(); })) << "scrolled to the ends";
-            }
+            clickUntil(wxPoint(origin.x + inner.x + (outer.x - inner.x) / 2, origin.y + inner.y - 4), below);
+            if (outer.y > inner.y)
+                clickUntil(wxPoint(origin.x + inner.x - 4, origin.y + inner.y + (outer.y - inner.y) / 2), right);
             EXPECT_TRUE(shown.Contains(bottom->GetScreenRect()))
                 << bottom->GetScreenRect().GetBottomRight().x << "," << bottom->GetScreenRect().GetBottomRight().y
                 << " outside " << shown.GetBottomRight().x << "," << shown.GetBottomRight().y;
