@@ -175,22 +175,38 @@ void BraceLineScanner::ReadCode(std::string_view line, std::string& code, size_t
     }
 }
 
+bool BraceLineScanner::ReadSlashComment(std::string_view line, std::string& code, size_t& at)
+{
+    if (line[at] != '/' || at + 1 >= line.size())
+        return false;
+    if (line[at + 1] == '/') {
+        bracescan::Blank(code, at, line.size());
+        at = line.size();
+        return true;
+    }
+    if (line[at + 1] == '*') {
+        bracescan::Blank(code, at, at + 2);
+        at += 2;
+        m_state = State::BlockComment;
+        return true;
+    }
+    return false;
+}
+
+void BraceLineScanner::OpenString(std::string& code, size_t& at, char close)
+{
+    code[at++] = ' ';
+    m_state = State::String;
+    m_close = close;
+    m_escapes = true;
+}
+
 void BraceLineScanner::ReadCppCode(std::string_view line, std::string& code, size_t& at)
 {
     for (; at < line.size(); ++at) {
         const char c = line[at];
-        const char next = at + 1 < line.size() ? line[at + 1] : 0;
-        if (c == '/' && next == '/') {
-            bracescan::Blank(code, at, line.size());
-            at = line.size();
+        if (ReadSlashComment(line, code, at))
             return;
-        }
-        if (c == '/' && next == '*') {
-            bracescan::Blank(code, at, at + 2);
-            at += 2;
-            m_state = State::BlockComment;
-            return;
-        }
         if (c == '"') {
             if (at > 0 && line[at - 1] == 'R' && bracescan::RawStringPrefix(line, at - 1)) {
                 const size_t paren = line.find('(', at + 1);
@@ -205,17 +221,11 @@ void BraceLineScanner::ReadCppCode(std::string_view line, std::string& code, siz
                     return;
                 }
             }
-            code[at++] = ' ';
-            m_state = State::String;
-            m_close = '"';
-            m_escapes = true;
+            OpenString(code, at, '"');
             return;
         }
         if (c == '\'' && !bracescan::DigitSeparator(line, at)) {
-            code[at++] = ' ';
-            m_state = State::String;
-            m_close = '\'';
-            m_escapes = true;
+            OpenString(code, at, '\'');
             return;
         }
     }
@@ -225,23 +235,10 @@ void BraceLineScanner::ReadCSharpCode(std::string_view line, std::string& code, 
 {
     for (; at < line.size(); ++at) {
         const char c = line[at];
-        const char next = at + 1 < line.size() ? line[at + 1] : 0;
-        if (c == '/' && next == '/') {
-            bracescan::Blank(code, at, line.size());
-            at = line.size();
+        if (ReadSlashComment(line, code, at))
             return;
-        }
-        if (c == '/' && next == '*') {
-            bracescan::Blank(code, at, at + 2);
-            at += 2;
-            m_state = State::BlockComment;
-            return;
-        }
         if (c == '\'') {
-            code[at++] = ' ';
-            m_state = State::String;
-            m_close = '\'';
-            m_escapes = true;
+            OpenString(code, at, '\'');
             return;
         }
         if (c != '"')
@@ -264,10 +261,7 @@ void BraceLineScanner::ReadCSharpCode(std::string_view line, std::string& code, 
             return;
         }
         if (before != '$') {
-            code[at++] = ' ';
-            m_state = State::String;
-            m_close = '"';
-            m_escapes = true;
+            OpenString(code, at, '"');
             return;
         }
         // An interpolated string: its holes ({...}, not {{) may hold
@@ -329,10 +323,7 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             continue;
         }
         if (c == '"' || c == '\'' || c == '`') {
-            code[at++] = ' ';
-            m_state = State::String;
-            m_close = c;
-            m_escapes = true;
+            OpenString(code, at, c);
             m_lastCode = 'a';
             m_lastWord.clear();
             return;

@@ -79,6 +79,10 @@ private:
     void ReadCppCode(std::string_view line, std::string& code, size_t& at);
     void ReadCSharpCode(std::string_view line, std::string& code, size_t& at);
     void ReadPerlCode(std::string_view line, std::string& code, size_t& at);
+    // C++ and C#: a "//" or "/*" comment at `at`, blanked and entered.
+    bool ReadSlashComment(std::string_view line, std::string& code, size_t& at);
+    // A quote at `at` that opens a string with escapes, ending at `close`.
+    void OpenString(std::string& code, size_t& at, char close);
     // Reads text from `at` in the open state; returns with the state back
     // at Code after the text's end, or at the line's end.
     void ReadText(std::string_view line, std::string& code, size_t& at);

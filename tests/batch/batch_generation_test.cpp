@@ -22,8 +22,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <functional>
 #include <string>
@@ -293,29 +291,6 @@ TEST(BatchGeneration, WhatTheOutputsLeaveOutIsAWarning)
     EXPECT_TRUE(messages[0].Contains("growable column 7")) << messages[0];
     EXPECT_FALSE(messages[0].Contains("\n"));
 }
-
-namespace {
-
-// Every file below dir with its bytes, and every directory, by its path
-// below dir.
-std::map<wxString, std::string> DirectoryState(const wxString& dir)
-{
-    std::map<wxString, std::string> state;
-    wxArrayString files;
-    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
-    for (const wxString& file : files) {
-        // A link to nothing, or a loop of links, is there with no bytes.
-        std::ifstream in(static_cast<const char*>(file.fn_str()), std::ios::binary);
-        state[file.Mid(dir.length())] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    wxDir top(dir);
-    wxString name;
-    for (bool more = top.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); more; more = top.GetNext(&name))
-        state[name + "/"] = "";
-    return state;
-}
-
-}  // namespace
 
 // A run that is refused writes nothing: not the C++ source without its
 // header, not the PNG files of the scripts, and no file that an earlier run

@@ -13,13 +13,10 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,24 +29,6 @@ std::unique_ptr<ResourceDocument> DocumentAt(const wxString& path)
     doc->path = path;
     doc->unnamed = false;
     return doc;
-}
-
-// Every file below dir with its bytes, and every directory, by its path
-// below dir.
-std::map<wxString, std::string> DirectoryState(const wxString& dir)
-{
-    std::map<wxString, std::string> state;
-    wxArrayString files;
-    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
-    for (const wxString& file : files) {
-        std::ifstream in(static_cast<const char*>(file.fn_str()), std::ios::binary);
-        state[file.Mid(dir.length())] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    wxDir top(dir);
-    wxString name;
-    for (bool more = top.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); more; more = top.GetNext(&name))
-        state[name + "/"] = "";
-    return state;
 }
 
 // True when every byte sequence is well-formed UTF-8.

@@ -161,9 +161,11 @@ TEST_F(LongTextPreview, ControlsShowTheBeginningOfALongTextAndTheDocumentAndCode
         SCOPED_TRACE(kLongTextCases[i].name);
         const std::vector<wxString> live = kLongTextCases[i].live(items[i]);
         ASSERT_FALSE(live.empty());
-        for (const wxString& t : live)
-            if (t != "short")
+        for (const wxString& t : live) {
+            if (t != "short") {
                 EXPECT_TRUE(t == shown) << t.length() << " characters: " << t.Right(10);
+            }
+        }
     }
 
     // The items keep the whole text, and so do the document and the code.

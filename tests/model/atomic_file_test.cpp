@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -296,29 +294,6 @@ TEST(SafeWrite, AProducerThatGivesUpLeavesTheOldFile)
         EXPECT_EQ(FileCount(dir), hardLinked ? 2u : 1u) << "no temporary file is left behind";
     }
 }
-
-namespace {
-
-// Every file below dir (hidden ones too) with its bytes, and every
-// directory, by its path below dir.
-std::map<wxString, std::string> DirectoryState(const wxString& dir)
-{
-    std::map<wxString, std::string> state;
-    wxArrayString files;
-    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
-    for (const wxString& file : files) {
-        // A link to nothing, or a loop of links, is there with no bytes.
-        std::ifstream in(static_cast<const char*>(file.fn_str()), std::ios::binary);
-        state[file.Mid(dir.length())] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    wxDir top(dir);
-    wxString name;
-    for (bool more = top.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); more; more = top.GetNext(&name))
-        state[name + "/"] = "";
-    return state;
-}
-
-}  // namespace
 
 // A staged file leaves the target as it is until it is committed, and
 // leaves nothing behind when it is dropped; committed, it does what the

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
+#include <wx/dir.h>
 #include <wx/eventfilter.h>
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
@@ -133,6 +134,23 @@ std::string ReadFileBytes(const wxString& path)
         return std::string();
     }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::map<wxString, std::string> DirectoryState(const wxString& dir)
+{
+    std::map<wxString, std::string> state;
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (const wxString& file : files) {
+        // A link to nothing, or a loop of links, is there with no bytes.
+        std::ifstream in(static_cast<const char*>(file.fn_str()), std::ios::binary);
+        state[file.Mid(dir.length())] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    wxDir top(dir);
+    wxString name;
+    for (bool more = top.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); more; more = top.GetNext(&name))
+        state[name + "/"] = "";
+    return state;
 }
 
 bool WriteFileBytes(const wxString& path, const std::string& bytes)

@@ -16,6 +16,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -47,6 +48,10 @@ std::string ReadFileBytes(const wxString& path);
 std::string CaptureStderr(const std::function<void()>& body);
 // Writes the whole file; adds a test failure and returns false on error.
 bool WriteFileBytes(const wxString& path, const std::string& bytes);
+// Every file below dir (hidden ones too) with its bytes, and every
+// directory with "/" after its name, by the path below dir: what a run
+// left behind, to compare with what was there before.
+std::map<wxString, std::string> DirectoryState(const wxString& dir);
 // Runs a shell command; returns its exit status and appends its standard
 // output and error to output.
 int RunCommand(const wxString& command, std::string* output);

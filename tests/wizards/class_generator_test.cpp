@@ -4,6 +4,7 @@
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <wx/arrstr.h>
 
 #include <string>
 
@@ -384,15 +385,17 @@ TEST(ClassGeneratorTest, TheMergeTestsFixtureIsTheClassTheGeneratorWrites)
 namespace {
 
 // A class of the user's own, without markers, holds its name: the wizard
-// refuses a second one, naming the file and line. What only mentions the
-// name (a forward declaration, a comment, a longer name, a nested Perl
-// package, a Python class inside another) leaves it free.
+// refuses a second one, naming the file and line; in C++ so do an enum, a
+// typedef or an alias of the name, which a class would conflict with. What
+// only mentions the name (a forward declaration, a comment, a longer name,
+// a nested Perl package, a Python class inside another, text in a raw or
+// verbatim string, a here-document or documentation) leaves it free.
 struct TakenNameCase
 {
     const char* what;
-    MarkerFile file;  // the file that holds the line; a C++ class also needs the other file
-    const char* line;
-    const char* message;  // the whole refusal; null: the class is added
+    MarkerFile file;      // the file that holds the lines; a C++ class also needs the other file
+    const char* lines;    // put in after the file's first line, "\n" between lines
+    const char* message;  // the start of the refusal; null: the class is added
 };
 
 const TakenNameCase kTakenNames[] = {
@@ -425,13 +428,38 @@ const TakenNameCase kTakenNames[] = {
     {"Perl package block", MarkerFile::Perl, "package Other {", "tool.pl, line 2"},
     {"Perl nested package", MarkerFile::Perl, "package Other::Part;", nullptr},
     {"Perl comment", MarkerFile::Perl, "# package Other;", nullptr},
+    {"C++ enum", MarkerFile::CppHeader, "enum Other { A, B };",
+     "frame.h, line 2 already declares \"Other\". Choose another class name."},
+    {"C++ enum class with a base", MarkerFile::CppHeader, "enum class Other : int {\n    A\n};", "frame.h, line 2"},
+    {"C++ opaque enum struct in the source", MarkerFile::CppSource, "enum struct Other;", "frame.cpp, line 2"},
+    {"C++ typedef", MarkerFile::CppHeader, "typedef int Other;", "frame.h, line 2"},
+    {"C++ typedef of a struct over lines", MarkerFile::CppHeader, "typedef struct\n{\n    int x;\n} Other, *POther;",
+     "frame.h, line 5"},
+    {"C++ typedef of a function pointer", MarkerFile::CppSource, "typedef void (*Other)(int);", "frame.cpp, line 2"},
+    {"C++ typedef of an array", MarkerFile::CppHeader, "typedef char Other[16];", "frame.h, line 2"},
+    {"C++ alias", MarkerFile::CppHeader, "using Other = int;", "frame.h, line 2"},
+    {"C++ alias template", MarkerFile::CppHeader, "template <class T>\nusing Other = std::vector<T>;",
+     "frame.h, line 3"},
+    {"C++ typedef that only uses the name", MarkerFile::CppHeader,
+     "class Other;\ntypedef Other *OtherPtr;\ntypedef std::map<Other, int> Map;\ntypedef void (*F)(Other);", nullptr},
+    {"C++ enum in a comment", MarkerFile::CppHeader, "// enum Other { A };", nullptr},
+    {"C++ raw string over lines", MarkerFile::CppHeader, "const char *s = R\"(\nclass Other {\nenum Other\n)\";",
+     nullptr},
+    {"C# verbatim string over lines", MarkerFile::CSharp, "string s = @\"\nclass Other\n\";", nullptr},
+    {"Perl here-document", MarkerFile::Perl, "print <<EOT;\npackage Other;\nEOT", nullptr},
+    {"Perl documentation", MarkerFile::Perl, "=head1 Other\n\npackage Other;\n\n=cut", nullptr},
+    {"Perl package after a here-document", MarkerFile::Perl, "print <<'EOT';\nx\nEOT\npackage Other;",
+     "tool.pl, line 5"},
 };
 
-std::vector<SourceLines> TakenNameFiles(MarkerFile file, const char* line)
+std::vector<SourceLines> TakenNameFiles(MarkerFile file, const char* text)
 {
+    SourceLines added;
+    for (const wxString& line : wxSplit(text, '\n', '\0'))
+        added.push_back(line);
     auto with = [&](MarkerFile kind, SourceLines lines) {
         if (kind == file)
-            lines.insert(lines.begin() + 1, line);
+            lines.insert(lines.begin() + 1, added.begin(), added.end());
         return lines;
     };
     switch (file) {
@@ -450,7 +478,7 @@ std::vector<SourceLines> TakenNameFiles(MarkerFile file, const char* line)
 TEST(ClassGenerator, RefusesANameTheFileDeclaresWithoutMarkers)
 {
     for (const TakenNameCase& c : kTakenNames) {
-        const std::vector<SourceLines> files = TakenNameFiles(c.file, c.line);
+        const std::vector<SourceLines> files = TakenNameFiles(c.file, c.lines);
         std::vector<ClassTarget> targets;
         if (files.size() == 2) {
             targets = {{MarkerFile::CppHeader, &files[0], "frame.h"}, {MarkerFile::CppSource, &files[1], "frame.cpp"}};

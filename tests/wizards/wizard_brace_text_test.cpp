@@ -333,7 +333,7 @@ TEST(WizardBraceText, ClassLinesEndWhereTheCodeEnds)
     }
 }
 
-// ---- The class wizard's refusal of a name the file holds -------------------------
+// ---- The class wizard's new classes ----------------------------------------------
 
 ClassChoices OtherDialog()
 {
@@ -344,81 +344,7 @@ ClassChoices OtherDialog()
     return c;
 }
 
-struct DeclaredNameCase
-{
-    const char* what;
-    MarkerFile file;        // the file that holds the lines (a C++ class also needs the other file)
-    const char* lines;      // put in after the file's first line
-    const char* message;    // the start of the refusal; null: the class is added
-};
-
-const DeclaredNameCase kDeclaredNames[] = {
-    {"C++ enum", MarkerFile::CppHeader, "enum Other { A, B };",
-     "frame.h, line 2 already declares \"Other\". Choose another class name."},
-    {"C++ enum class with a base", MarkerFile::CppHeader, "enum class Other : int {\n    A\n};", "frame.h, line 2"},
-    {"C++ opaque enum struct in the source", MarkerFile::CppSource, "enum struct Other;", "frame.cpp, line 2"},
-    {"C++ typedef", MarkerFile::CppHeader, "typedef int Other;", "frame.h, line 2"},
-    {"C++ typedef of a struct over lines", MarkerFile::CppHeader, "typedef struct\n{\n    int x;\n} Other, *POther;",
-     "frame.h, line 5"},
-    {"C++ typedef of a function pointer", MarkerFile::CppSource, "typedef void (*Other)(int);", "frame.cpp, line 2"},
-    {"C++ typedef of an array", MarkerFile::CppHeader, "typedef char Other[16];", "frame.h, line 2"},
-    {"C++ alias", MarkerFile::CppHeader, "using Other = int;", "frame.h, line 2"},
-    {"C++ alias template", MarkerFile::CppHeader, "template <class T>\nusing Other = std::vector<T>;",
-     "frame.h, line 3"},
-    {"C++ typedef that only uses the name", MarkerFile::CppHeader,
-     "class Other;\ntypedef Other *OtherPtr;\ntypedef std::map<Other, int> Map;\ntypedef void (*F)(Other);", nullptr},
-    {"C++ enum in a comment", MarkerFile::CppHeader, "// enum Other { A };", nullptr},
-    {"C++ raw string over lines", MarkerFile::CppHeader, "const char *s = R\"(\nclass Other {\nenum Other\n)\";",
-     nullptr},
-    {"C# verbatim string over lines", MarkerFile::CSharp, "string s = @\"\nclass Other\n\";", nullptr},
-    {"Perl here-document", MarkerFile::Perl, "print <<EOT;\npackage Other;\nEOT", nullptr},
-    {"Perl documentation", MarkerFile::Perl, "=head1 Other\n\npackage Other;\n\n=cut", nullptr},
-    {"Perl package after a here-document", MarkerFile::Perl, "print <<'EOT';\nx\nEOT\npackage Other;",
-     "tool.pl, line 5"},
-};
-
-std::vector<SourceLines> DeclaredNameFiles(MarkerFile file, const char* text)
-{
-    const SourceLines added = SplitLines(text);
-    auto with = [&](MarkerFile kind, SourceLines lines) {
-        if (kind == file)
-            lines.insert(lines.begin() + 1, added.begin(), added.end());
-        return lines;
-    };
-    switch (file) {
-    case MarkerFile::CppHeader:
-    case MarkerFile::CppSource:
-        return {with(MarkerFile::CppHeader, {"#include \"wx/wx.h\"", "", "// PNX: class declarations", "", "#endif"}),
-                with(MarkerFile::CppSource, {"#include \"frame.h\"", "", "// PNX: class implementations", "", ""})};
-    case MarkerFile::CSharp: return {with(file, {"using wx;", "// PNX: classes", ""})};
-    case MarkerFile::Python: return {with(file, {"import wx", "# PNX: classes", ""})};
-    case MarkerFile::Perl: return {with(file, {"use Wx;", "# PNX: classes", ""})};
-    }
-    return {};
-}
-
 }  // namespace
-
-TEST(WizardBraceText, ClassWizardRefusesNamesTheCodeDeclares)
-{
-    for (const DeclaredNameCase& c : kDeclaredNames) {
-        const std::vector<SourceLines> files = DeclaredNameFiles(c.file, c.lines);
-        std::vector<ClassTarget> targets;
-        if (files.size() == 2) {
-            targets = {{MarkerFile::CppHeader, &files[0], "frame.h"}, {MarkerFile::CppSource, &files[1], "frame.cpp"}};
-        } else {
-            static const char* const kNames[] = {"", "", "tool.cs", "tool.pl", "tool.py"};  // by MarkerFile
-            targets = {{c.file, &files[0], kNames[static_cast<int>(c.file)]}};
-        }
-        const ClassPlan plan = PlanClass(targets, OtherDialog());
-        if (!c.message) {
-            EXPECT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
-            continue;
-        }
-        EXPECT_TRUE(plan.insertions.empty()) << c.what;
-        EXPECT_TRUE(plan.message.StartsWith(c.message)) << c.what << ": " << plan.message;
-    }
-}
 
 // A new C++ class puts its access labels where the file puts its own.
 TEST(WizardBraceText, NewCppClassLabelsFollowTheFile)
