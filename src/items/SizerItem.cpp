@@ -133,7 +133,7 @@ public:
 };
 
 // A sane font size for the live static box label.
-const int kMaxLiveFontSize = 500;
+const int kMaxBoxLabelFontSize = 500;
 // Empty rows or columns a live grid keeps beyond those its children fill.
 const int kLiveGridSpare = 64;
 
@@ -182,7 +182,7 @@ wxSizer* SizerItem::MakeLiveSizer(wxWindow* parent, wxTreeCtrl* tree, bool attac
             return new LiveSizer<wxBoxSizer>(IsVertical() ? wxVERTICAL : wxHORIZONTAL);
         wxStaticBox* staticBox = NewPreviewStaticBox(parent, LiveText(label));
         if (customFont) {
-            if (wxFont* font = LiveFont(fontFamily, fontStyle, fontSize, kMaxLiveFontSize))
+            if (wxFont* font = LiveFont(fontFamily, fontStyle, fontSize, kMaxBoxLabelFontSize))
                 staticBox->SetFont(*font);
         }
         if (attachHandler)

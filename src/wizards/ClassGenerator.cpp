@@ -266,6 +266,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
                                             targets[i].fileName, choices.className);
     // A class of the user's own, without markers: a second one would not
     // compile (C++, C#) or would silently replace it (Python, Perl).
+    for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
+        plan.message = FileReadingRefusal(targets[i].file, *targets[i].lines, targets[i].fileName);
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i) {
         const int line = FindClassDeclaration(targets[i].file, *targets[i].lines, choices.className);
         if (line >= 0)

@@ -81,6 +81,9 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     const wxString fault = GetterChoicesFault(texts.language, choices);
     if (!fault.empty())
         return MergeResult::Refused(fault);
+    const wxString unread = MergeReadingRefusal(texts);
+    if (!unread.empty())
+        return MergeResult::Refused(unread);
     wxString fileName;
     const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName);
     if (existing >= 0)

@@ -2,6 +2,7 @@
 
 #include "codegen/BraceLines.h"
 #include "codegen/PythonLines.h"
+#include "codegen/SourceStructure.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -343,6 +344,11 @@ int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxStri
 {
     if (name.empty())
         return -1;
+    const CodeLanguage language = LanguageOfMarkerFile(file);
+    if (ReadsByStructure(language)) {
+        const DeclaredName* top = FindTopName(ReadSourceStructure(language, lines), name);
+        return top ? top->line : -1;
+    }
     switch (file) {
     case MarkerFile::Python: return declscan::FindPythonClass(lines, name);
     default: return declscan::FindBracesDeclaration(file, lines, name);
@@ -350,8 +356,18 @@ int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxStri
     return -1;
 }
 
+wxString FileReadingRefusal(MarkerFile file, const SourceLines& lines, const wxString& fileName)
+{
+    const CodeLanguage language = LanguageOfMarkerFile(file);
+    if (!ReadsByStructure(language))
+        return wxString();
+    return StructureDoubtMessage(ReadSourceStructure(language, lines), fileName);
+}
+
 wxString PerlPackageAt(const SourceLines& lines, int line)
 {
+    if (ReadsByStructure(CodeLanguage::Perl))
+        return PackageAt(ReadSourceStructure(CodeLanguage::Perl, lines), line);
     wxString current = "main";
     const SourceLines code = BraceCodeLines(CodeLanguage::Perl, lines);
     for (int i = 0; i < line && static_cast<size_t>(i) < code.size(); ++i) {

@@ -29,6 +29,11 @@
 //   - Perl: a package, in either of its forms.
 int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxString& name);
 
+// Why the wizards leave a file alone: the reader of its language can't be
+// sure how the language reads it (codegen/SourceStructure). The message
+// names the file, the line and the reason; empty when the file can be read.
+wxString FileReadingRefusal(MarkerFile file, const SourceLines& lines, const wxString& fileName);
+
 // The package in effect at the start of line `line` of a Perl file: the
 // last "package NAME;" statement above it (outside documentation), or
 // "main". A package block ("package NAME { ... }") above the line has ended

@@ -2,6 +2,7 @@
 
 #include "codegen/BraceLines.h"
 #include "codegen/PythonLines.h"
+#include "codegen/SourceStructure.h"
 #include "model/Identifiers.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
@@ -290,6 +291,14 @@ void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxStr
     ClassMarkerRange(lines, className, first, end);
     if (*first < 0)
         return;
+    if (ReadsByStructure(language)) {
+        const SourceStructure structure = ReadSourceStructure(language, lines);
+        if (const DeclaredClass* declared = ClassHolding(structure, className, *first)) {
+            *first = declared->head;
+            *end = declared->end;
+        }
+        return;
+    }
     int byStructureFirst = 0;
     int byStructureEnd = 0;
     if (ClassByStructure(language, lines, className, *first, &byStructureFirst, &byStructureEnd)) {
@@ -450,9 +459,68 @@ wxString IdentifierNameFault(const wxString& id)
     return IdentifierFault(id, CodeNameKind::IdName);
 }
 
+namespace {
+
+// A member of that name in any class of that name the structure holds (every
+// part of a C# partial class, every stretch of a Perl package), or -1.
+int FindMemberOfClasses(const SourceStructure& structure, const wxString& className, const wxString& method)
+{
+    for (const DeclaredClass& declared : structure.classes)
+        if (declared.name == className)
+            if (const DeclaredName* member = FindMember(declared, method))
+                return member->line;
+    return -1;
+}
+
+// C++: a definition "CLASS::METHOD" outside the class body, the class
+// perhaps qualified by its namespace or outer class.
+int FindCppDefinition(const SourceStructure& structure, const wxString& className, const wxString& method)
+{
+    const wxString wanted = className + "::" + method;
+    for (const DeclaredName& definition : structure.definitions)
+        if (definition.name.EndsWith(wanted) &&
+            (definition.name.length() == wanted.length() ||
+             definition.name.Mid(0, definition.name.length() - wanted.length()).EndsWith("::")))
+            return definition.line;
+    return -1;
+}
+
+int FindExistingMethodByStructure(const MergeTexts& texts, const wxString& className, const wxString& method,
+                                  wxString* fileName)
+{
+    const SourceStructure source = ReadSourceStructure(texts.language, texts.source);
+    *fileName = texts.sourceName;
+    if (texts.language != CodeLanguage::Cpp)
+        return FindMemberOfClasses(source, className, method);
+    const int defined = FindCppDefinition(source, className, method);
+    if (defined >= 0)
+        return defined;
+    const int inSource = FindMemberOfClasses(source, className, method);
+    if (inSource >= 0)
+        return inSource;
+    *fileName = texts.headerName;
+    const SourceStructure header = ReadSourceStructure(CodeLanguage::Cpp, texts.header);
+    const int inHeader = FindMemberOfClasses(header, className, method);
+    return inHeader >= 0 ? inHeader : FindCppDefinition(header, className, method);
+}
+
+}  // namespace
+
+wxString MergeReadingRefusal(const MergeTexts& texts)
+{
+    if (!ReadsByStructure(texts.language))
+        return wxString();
+    wxString message = StructureDoubtMessage(ReadSourceStructure(texts.language, texts.source), texts.sourceName);
+    if (message.empty() && texts.language == CodeLanguage::Cpp)
+        message = StructureDoubtMessage(ReadSourceStructure(CodeLanguage::Cpp, texts.header), texts.headerName);
+    return message;
+}
+
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName)
 {
+    if (ReadsByStructure(texts.language))
+        return FindExistingMethodByStructure(texts, className, method, fileName);
     if (texts.language != CodeLanguage::Cpp) {
         *fileName = texts.sourceName;
         return FindHeadIn(texts.language, texts.source, className, method);

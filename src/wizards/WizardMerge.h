@@ -119,6 +119,10 @@ void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxStr
 // set to the file it is in.
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName);
+// Why the wizards leave the class's files alone: the reader of the
+// language can't be sure how it reads one of them (FileReadingRefusal);
+// empty when both can be read.
+wxString MergeReadingRefusal(const MergeTexts& texts);
 // The message for a method that is there already.
 wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,
                                int line);

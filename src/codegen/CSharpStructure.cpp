@@ -1,0 +1,7 @@
+#include "codegen/SourceStructure.h"
+
+SourceStructure ReadCSharpStructure(const SourceLines& lines)
+{
+    (void)lines;
+    return SourceStructure();
+}

@@ -1,0 +1,7 @@
+#include "codegen/SourceStructure.h"
+
+SourceStructure ReadPerlStructure(const SourceLines& lines)
+{
+    (void)lines;
+    return SourceStructure();
+}

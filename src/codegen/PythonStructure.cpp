@@ -1,0 +1,7 @@
+#include "codegen/SourceStructure.h"
+
+SourceStructure ReadPythonStructure(const SourceLines& lines)
+{
+    (void)lines;
+    return SourceStructure();
+}

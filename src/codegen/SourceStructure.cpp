@@ -1,0 +1,81 @@
+#include "codegen/SourceStructure.h"
+
+#include <wx/intl.h>
+
+SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines)
+{
+    switch (language) {
+    case CodeLanguage::Cpp: return ReadCppStructure(lines);
+    case CodeLanguage::CSharp: return ReadCSharpStructure(lines);
+    case CodeLanguage::Perl: return ReadPerlStructure(lines);
+    case CodeLanguage::Python: return ReadPythonStructure(lines);
+    }
+    return SourceStructure();
+}
+
+bool ReadsByStructure(CodeLanguage language)
+{
+    switch (language) {
+    case CodeLanguage::Cpp: return false;
+    case CodeLanguage::CSharp: return false;
+    case CodeLanguage::Perl: return false;
+    case CodeLanguage::Python: return false;
+    }
+    return false;
+}
+
+const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxString& name, int line)
+{
+    const DeclaredClass* found = nullptr;
+    for (const DeclaredClass& declared : structure.classes) {
+        if (declared.name != name || line < declared.head || line >= declared.end)
+            continue;
+        // Classes come in the order of their heads: a later one that holds
+        // the line lies inside an earlier one.
+        found = &declared;
+    }
+    return found;
+}
+
+const DeclaredClass* FirstClassNamed(const SourceStructure& structure, const wxString& name)
+{
+    for (const DeclaredClass& declared : structure.classes)
+        if (declared.name == name)
+            return &declared;
+    return nullptr;
+}
+
+const DeclaredName* FindMember(const DeclaredClass& declared, const wxString& name)
+{
+    for (const DeclaredName& member : declared.members)
+        if (member.name == name)
+            return &member;
+    return nullptr;
+}
+
+const DeclaredName* FindTopName(const SourceStructure& structure, const wxString& name)
+{
+    for (const DeclaredName& top : structure.topNames)
+        if (top.name == name)
+            return &top;
+    return nullptr;
+}
+
+wxString PackageAt(const SourceStructure& structure, int line)
+{
+    const DeclaredClass* found = nullptr;
+    for (const DeclaredClass& declared : structure.classes)
+        if (line >= declared.head && line < declared.end)
+            found = &declared;
+    return found ? found->name : wxString("main");
+}
+
+wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName)
+{
+    if (structure.doubts.empty())
+        return wxString();
+    const StructureDoubt& doubt = structure.doubts.front();
+    return wxString::Format(_("%s, line %d: %s. The wizards can't be sure how the language reads the file, so they "
+                              "change nothing in it."),
+                            fileName, doubt.line + 1, doubt.reason);
+}

@@ -1,0 +1,111 @@
+// What a user's source file declares, read the way its language reads it:
+// the classes (packages in Perl) with the lines each spans and the names its
+// own body binds, the names the file binds where a new class would go, and
+// the places where the reader can't be sure how the language reads the
+// file. Every question a code wizard asks of a user's file (is there a class
+// of this name, where does it end, has it a method of this name, which
+// package holds this line) is a look-up in this one reading, so that a
+// language is read in one place, and that place can be held against the
+// language's own parser (tests/consumers/check_structure_*.sh).
+//
+// A reader never guesses: where the file holds something it can't read for
+// sure (braces that an "#if" and its "#else" leave at different depths, a
+// construct it doesn't know), it adds a doubt, and the wizards refuse the
+// file with its line and the reason instead of inserting anything.
+#pragma once
+
+#include "codegen/Markers.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// A name declared on a line (an index into the file's lines).
+struct DeclaredName
+{
+    wxString name;
+    int line = -1;
+};
+
+struct DeclaredClass
+{
+    // C++ and C#: the type's own name, without namespace or outer class;
+    // Python: the class's name; Perl: the whole package name ("Shop::Cart").
+    wxString name;
+    // The line of its head ("class NAME", "struct NAME", "package NAME").
+    int head = -1;
+    // The line after its last: C++ and C#, the line after the brace that
+    // closes its body ("};"); Python, the first statement not indented deeper
+    // than the head; Perl, the next package statement of the same block, or
+    // the line after the "}" that closes the block holding it.
+    int end = -1;
+    // The index (in SourceStructure::classes) of the class whose body holds
+    // this one, -1 at namespace or module level.
+    int outer = -1;
+    // Every name the class's own body binds, in the order of their lines:
+    // methods (each overload), fields, properties, events, nested types,
+    // Python names assigned in the class body (also under if/try); not the
+    // names of a nested class's body nor of a local function.
+    std::vector<DeclaredName> members;
+};
+
+// A place the reader can't read for sure.
+struct StructureDoubt
+{
+    int line = -1;
+    // Why, for the user: "the braces of #if and #else leave different depths".
+    wxString reason;
+};
+
+struct SourceStructure
+{
+    // Every class the file declares, nested ones too, in the order of their
+    // heads. A C# partial class has an entry for each of its parts; a Perl
+    // package that is entered twice has one for each time.
+    std::vector<DeclaredClass> classes;
+    // The names a class that the class wizard adds at the file's top level
+    // would collide with: C++, every name declared at namespace level
+    // (classes, structs, unions, enums, typedefs, aliases, namespaces,
+    // functions, variables); C#, every type (delegates too) and namespace;
+    // Python, every name the module binds in any way at module level (any
+    // depth of if/try/with/for); Perl, every package.
+    std::vector<DeclaredName> topNames;
+    // C++: functions defined outside their class body ("void Shop::OnBuy(...)
+    // {"), named "CLASS::METHOD" as written (CLASS may be qualified).
+    std::vector<DeclaredName> definitions;
+    std::vector<StructureDoubt> doubts;
+};
+
+// Reads a file of the language. Python files are read by Python's rules,
+// the braces languages through codegen/BraceLines.
+SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines);
+
+// ---- Look-ups -------------------------------------------------------------
+
+// The class of that name whose lines hold line `line` (the innermost, when
+// several do), or nullptr.
+const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxString& name, int line);
+// The first class of that name, or nullptr.
+const DeclaredClass* FirstClassNamed(const SourceStructure& structure, const wxString& name);
+// The member of that name in the class, or nullptr.
+const DeclaredName* FindMember(const DeclaredClass& declared, const wxString& name);
+// The top-level name, or nullptr.
+const DeclaredName* FindTopName(const SourceStructure& structure, const wxString& name);
+// Perl: the package in effect at line `line`: the innermost package whose
+// lines hold it, else "main".
+wxString PackageAt(const SourceStructure& structure, int line);
+
+// The refusal of a file the reader has doubts about: its name, the first
+// doubt's line (counted from 1) and reason; empty when it has none.
+wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName);
+
+// ---- The readers of each language (one file each) ---------------------------
+
+SourceStructure ReadCppStructure(const SourceLines& lines);
+SourceStructure ReadCSharpStructure(const SourceLines& lines);
+SourceStructure ReadPerlStructure(const SourceLines& lines);
+SourceStructure ReadPythonStructure(const SourceLines& lines);
+
+// Whether the wizards read the language through its structure reader (the
+// readers replace the older line searches one language at a time).
+bool ReadsByStructure(CodeLanguage language);

@@ -1,0 +1,160 @@
+// Prints what the code wizards read in users' source files, for the checks
+// that hold it against each language's own parser (check_structure_*.sh):
+// one JSON object a line for each file named, with the classes (name, head,
+// end, outer class, members), the top-level names, C++'s definitions
+// outside their class, the doubts, and (with --packages) the package in
+// effect at each line where it changes. Lines count from 1; a class's end
+// is its last line.
+// Usage: structure_dump [--packages] LANGUAGE FILE... | LANGUAGE @LIST
+// LANGUAGE is cpp, cs, pl or py; @LIST names a file holding one path a line.
+// A file that is no UTF-8 is read as Latin-1, as the source editor reads it.
+#include "codegen/SourceStructure.h"
+
+#include <wx/init.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Json(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    std::string out = "\"";
+    for (const char* c = utf8.data(); *c; ++c) {
+        const unsigned char ch = static_cast<unsigned char>(*c);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += static_cast<char>(ch);
+        } else if (ch < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
+            out += escaped;
+        } else {
+            out += static_cast<char>(ch);
+        }
+    }
+    return out + "\"";
+}
+
+std::string Names(const std::vector<DeclaredName>& names)
+{
+    std::string out = "[";
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i ? "," : "") + std::string("[") + Json(names[i].name) + "," + std::to_string(names[i].line + 1) + "]";
+    return out + "]";
+}
+
+bool ReadLines(const std::string& path, SourceLines* lines)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    lines->clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        wxString line = text.Mid(start, end == wxString::npos ? wxString::npos : end - start);
+        if (line.EndsWith("\r"))
+            line.RemoveLast();
+        if (end == wxString::npos) {
+            if (!line.empty())
+                lines->push_back(line);
+            break;
+        }
+        lines->push_back(line);
+        start = end + 1;
+    }
+    return true;
+}
+
+void Dump(CodeLanguage language, const std::string& path, bool packages)
+{
+    SourceLines lines;
+    if (!ReadLines(path, &lines)) {
+        std::cout << "{\"file\":" << Json(wxString::FromUTF8(path)) << ",\"error\":\"unreadable\"}\n";
+        return;
+    }
+    const SourceStructure structure = ReadSourceStructure(language, lines);
+    std::ostringstream out;
+    out << "{\"file\":" << Json(wxString::FromUTF8(path)) << ",\"lines\":" << lines.size() << ",\"classes\":[";
+    for (size_t i = 0; i < structure.classes.size(); ++i) {
+        const DeclaredClass& declared = structure.classes[i];
+        out << (i ? "," : "") << "{\"name\":" << Json(declared.name) << ",\"head\":" << declared.head + 1
+            << ",\"end\":" << declared.end << ",\"outer\":" << declared.outer
+            << ",\"members\":" << Names(declared.members) << "}";
+    }
+    out << "],\"top\":" << Names(structure.topNames) << ",\"definitions\":" << Names(structure.definitions)
+        << ",\"doubts\":[";
+    for (size_t i = 0; i < structure.doubts.size(); ++i)
+        out << (i ? "," : "") << "[" << structure.doubts[i].line + 1 << "," << Json(structure.doubts[i].reason) << "]";
+    out << "]";
+    if (packages) {
+        out << ",\"packages\":[";
+        wxString last;
+        bool first = true;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const wxString package = PackageAt(structure, static_cast<int>(i));
+            if (i == 0 || package != last) {
+                out << (first ? "" : ",") << "[" << i + 1 << "," << Json(package) << "]";
+                first = false;
+                last = package;
+            }
+        }
+        out << "]";
+    }
+    out << "}\n";
+    std::cout << out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer;
+    int at = 1;
+    bool packages = false;
+    if (at < argc && std::string(argv[at]) == "--packages") {
+        packages = true;
+        ++at;
+    }
+    if (argc - at < 1) {
+        std::cerr << "usage: structure_dump [--packages] cpp|cs|pl|py FILE... | @LIST\n";
+        return 2;
+    }
+    const std::string name = argv[at++];
+    CodeLanguage language;
+    if (name == "cpp")
+        language = CodeLanguage::Cpp;
+    else if (name == "cs")
+        language = CodeLanguage::CSharp;
+    else if (name == "pl")
+        language = CodeLanguage::Perl;
+    else if (name == "py")
+        language = CodeLanguage::Python;
+    else {
+        std::cerr << "structure_dump: unknown language " << name << "\n";
+        return 2;
+    }
+    for (; at < argc; ++at) {
+        const std::string arg = argv[at];
+        if (!arg.empty() && arg[0] == '@') {
+            std::ifstream list(arg.substr(1));
+            for (std::string path; std::getline(list, path);)
+                if (!path.empty())
+                    Dump(language, path, packages);
+        } else {
+            Dump(language, arg, packages);
+        }
+    }
+    return 0;
+}
