@@ -85,18 +85,6 @@ const CodingRow kCodings[] = {
     {SourceEncoding::MacRoman, "MAC-ROMAN", "MACINTOSH", "mac_roman macintosh macroman"},
 };
 
-// Bytes the system's converter reads otherwise than Python's codec: the
-// editor reads a file as Python will.
-const struct
-{
-    SourceEncoding encoding;
-    unsigned char byte;
-    char32_t codePoint;
-} kPythonBytes[] = {
-    {SourceEncoding::MacRoman, 0xC6, 0x2206},  // INCREMENT, not GREEK CAPITAL LETTER DELTA
-    {SourceEncoding::MacRoman, 0xF0, 0xF8FF},  // the private-use Apple logo Python gives
-};
-
 const CodingRow& RowOf(SourceEncoding encoding)
 {
     for (const CodingRow& row : kCodings)
@@ -176,9 +164,6 @@ bool CodePointsOf(SourceEncoding encoding, ByteCodePoints& codePoints)
     // A converter that decodes next to nothing is not the coding.
     if (std::count_if(codePoints.begin() + 1, codePoints.end(), [](char32_t c) { return c != kNoCodePoint; }) < 0x7F)
         return false;
-    for (const auto& fix : kPythonBytes)
-        if (fix.encoding == encoding)
-            codePoints[fix.byte] = fix.codePoint;
     return true;
 }
 

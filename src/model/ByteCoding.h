@@ -1,6 +1,8 @@
 // One-byte codings as the system's character-set converter reads them, byte
-// by byte. The source editor and the XRC reader both build their tables of
-// such codings from here.
+// by byte, but for the bytes where it differs from Python's codecs (Mac
+// Roman's 0xC6 and 0xF0), which are read as Python reads them. The source
+// editor and the XRC reader both build their tables of such codings from
+// here.
 #pragma once
 
 #include <wx/string.h>

@@ -3,6 +3,9 @@
 #include "editor/SourceEditing.h"
 #include "editor/SourceFile.h"
 #include "support/TestSupport.h"
+#include "xrcimport/XrcXmlReader.h"
+
+#include <wx/xml/xml.h>
 
 #include <gtest/gtest.h>
 
@@ -338,6 +341,39 @@ TEST(SourceFile, CodingNamesAreTheNamesPythonAccepts)
     const SourceFileShape macRoman = DecodeSourceBytes("# coding: mac-roman\n").shape;
     EXPECT_TRUE(EncodeSourceText("# coding: mac-roman\n\xE2\x88\x86\n", macRoman, bytes, &error)) << error;
     EXPECT_EQ(bytes, "# coding: mac-roman\n\xC6\n");
+}
+
+// The XRC reader reads each byte of a one-byte coding as the editor (and
+// Python) reads it, or, where the editor cannot, not at all: both take their
+// tables from one place.
+TEST(SourceFile, TheXrcReaderReadsEveryByteAsTheEditorDoes)
+{
+    const struct
+    {
+        const char* declared;  // in a Python file
+        const char* xml;       // in an XML declaration
+    } codings[] = {
+        {"mac-roman", "macintosh"},
+        {"cp874", "CP874"},
+        {"koi8-r", "KOI8-R"},
+        {"cp1252", "windows-1252"},
+    };
+    for (const auto& coding : codings) {
+        for (int b = 0x80; b < 0x100; ++b) {
+            SCOPED_TRACE(testing::Message() << coding.declared << " byte " << b);
+            const std::string byte(1, static_cast<char>(b));
+            const DecodedSource editor = DecodeSourceBytes(std::string("# coding: ") + coding.declared + "\n" + byte);
+            ASSERT_TRUE(editor.refusal.empty()) << editor.refusal;
+            wxString error;
+            const std::unique_ptr<wxXmlDocument> xml = ReadXmlLinear(
+                std::string("<?xml version=\"1.0\" encoding=\"") + coding.xml + "\"?>\n<t>" + byte + "</t>", error);
+            ASSERT_EQ(xml != nullptr, editor.note.empty()) << error << editor.note;
+            if (xml)
+                EXPECT_EQ(std::string("# coding: ") + coding.declared + "\n" +
+                              xml->GetRoot()->GetNodeContent().utf8_string(),
+                          editor.text);
+        }
+    }
 }
 
 // Python reads a file without a coding declaration as UTF-8: a Python file
