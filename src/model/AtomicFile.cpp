@@ -114,6 +114,28 @@ private:
     int m_error = 0;
 };
 
+// The whole file, or false with errno set.
+bool ReadWholeFile(const std::string& name, std::string& bytes)
+{
+    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int err = errno;
+            close(fd);
+            errno = err;
+            return n == 0;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
 // Makes the rename itself durable; a directory that can't be synced loses
 // nothing that was asked for.
 void SyncDirectory(const std::string& dir)
@@ -137,7 +159,16 @@ public:
 
     Writer(const std::string& bytes, wxString* error) : m_ready(&bytes), m_error(error) {}
     Writer(const Producer& produce, wxString* error) : m_produce(&produce), m_error(error) {}
-    ~Writer() { Discard(); }
+    ~Writer()
+    {
+        Discard();
+        if (!m_oldName.empty())
+            unlink(m_oldName.c_str());
+    }
+
+    // The commit keeps what it replaces until the writer goes, so that
+    // Revert can put it back.
+    void KeepWhatIsReplaced() { m_revertible = true; }
 
     bool Fail(const wxString& why)
     {
@@ -190,17 +221,47 @@ public:
 
     bool Commit()
     {
-        if (m_inPlace)
-            return WriteInPlace();
-        if (m_temp.empty())
+        if (!m_inPlace && m_temp.empty())
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(EINVAL)));
+        if (m_revertible && !KeepOld()) {
+            Discard();
+            return false;
+        }
+        if (m_inPlace) {
+            // From the first byte on, the old file may be changed.
+            m_changed = true;
+            return WriteInPlace();
+        }
         if (rename(m_temp.c_str(), m_real.c_str()) != 0) {
             int err = errno;
             Discard();
             return Fail(wxString::Format(_("Cannot replace \"%s\": %s"), m_shown, ErrnoText(err)));
         }
+        m_changed = true;
         m_temp.clear();
         SyncDirectory(m_dir);
+        return true;
+    }
+
+    // Puts back the file a commit replaced, or removes the one it made.
+    bool Revert()
+    {
+        if (!m_changed)
+            return true;
+        if (m_made) {
+            if (unlink(m_real.c_str()) != 0 && errno != ENOENT)
+                return Fail(wxString::Format(_("Cannot remove \"%s\": %s"), m_shown, ErrnoText(errno)));
+        } else if (!m_oldName.empty()) {
+            if (rename(m_oldName.c_str(), m_real.c_str()) != 0)
+                return Fail(wxString::Format(_("Cannot put back \"%s\": %s"), m_shown, ErrnoText(errno)));
+            m_oldName.clear();
+        } else {
+            m_collected = std::move(m_oldBytes);
+            if (!WriteInPlace())
+                return false;
+        }
+        m_changed = false;
+        SyncDirectory(DirectoryOf(m_real));
         return true;
     }
 
@@ -214,6 +275,45 @@ public:
     }
 
 private:
+    // Keeps what the commit is to replace: a second name of the old file
+    // (which keeps its bytes, owner and times), or where none can be made,
+    // or the file is written in place, its bytes; for a file that is not
+    // there yet, that the commit makes it.
+    bool KeepOld()
+    {
+        struct stat st;
+        if (stat(m_real.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(errno)));
+            m_made = true;
+            return true;
+        }
+        if (!m_inPlace && LinkOld())
+            return true;
+        if (!ReadWholeFile(m_real, m_oldBytes))
+            return Fail(wxString::Format(_("Cannot keep a copy of \"%s\": %s"), m_shown, ErrnoText(errno)));
+        return true;
+    }
+
+    bool LinkOld()
+    {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            std::string name = m_real + ".XXXXXX";
+            int fd = mkstemp(&name[0]);
+            if (fd < 0)
+                return false;
+            close(fd);
+            unlink(name.c_str());
+            if (link(m_real.c_str(), name.c_str()) == 0) {
+                m_oldName = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
     // Writes a temporary file beside the real file, to be renamed over it.
     // A temporary file that can't be made, or that can't take over the old
     // file's owner, leaves the old file to be written in place.
@@ -332,6 +432,14 @@ private:
     std::string m_dir;
     // The bytes are to overwrite the file itself at the commit.
     bool m_inPlace = false;
+    // What a revertible commit replaced: the old file under a second name,
+    // or its bytes; or that there was none.
+    bool m_revertible = false;
+    std::string m_oldName;
+    std::string m_oldBytes;
+    bool m_made = false;
+    // The commit has changed the target (or may have, in place).
+    bool m_changed = false;
 };
 
 bool WriteFileSafely(const wxString& path, const std::string& bytes, wxString* error)
@@ -376,9 +484,16 @@ bool StagedFile::Commit(wxString* error)
     if (!m_writer)
         return true;
     m_writer->SetError(error);
-    const bool committed = m_writer->Commit();
-    m_writer.reset();
-    return committed;
+    m_writer->KeepWhatIsReplaced();
+    return m_writer->Commit();
+}
+
+bool StagedFile::Revert(wxString* error)
+{
+    if (!m_writer)
+        return true;
+    m_writer->SetError(error);
+    return m_writer->Revert();
 }
 
 void StagedFile::Discard()

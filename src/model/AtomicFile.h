@@ -41,7 +41,10 @@ bool WriteFileSafely(const wxString& path, const std::function<bool(ByteSink&)>&
 // a temporary file beside it, or, for a file that must be written in place,
 // in memory); Commit renames them over the target (or writes them in
 // place). A staged file that is discarded, or never committed, is removed
-// and the target stays as it was.
+// and the target stays as it was. A commit keeps what it replaced (the old
+// file under a second name beside it, or its bytes) until the staged file
+// is discarded or goes, so that Revert can put it back when a later file of
+// the set fails.
 class StagedFile
 {
 public:
@@ -54,8 +57,15 @@ public:
     // then left beside it. A producer runs once, during the call.
     bool Stage(const wxString& path, const std::string& bytes, wxString* error);
     bool Stage(const wxString& path, const std::function<bool(ByteSink&)>& produce, wxString* error);
-    // True at once when nothing is staged.
+    // True at once when nothing is staged. A commit that fails has left the
+    // target as it was, but a file written in place may be changed: Revert
+    // puts it back.
     bool Commit(wxString* error);
+    // After a commit: puts back the file it replaced (the same file, with its
+    // times), or removes the file it made; true when nothing was committed.
+    // False with the reason when that cannot be done.
+    bool Revert(wxString* error);
+    // Drops what is staged, or, after a commit, the old file it kept.
     void Discard();
 
     class Writer;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 
 #include <climits>
@@ -35,6 +36,17 @@ std::unique_ptr<ResourceDocument> DocumentAt(const wxString& path)
 bool IsUtf8(const std::string& bytes)
 {
     return wxString::FromUTF8(bytes.data(), bytes.size()).length() > 0 || bytes.empty();
+}
+
+// An output's text and PNG files as a writer hands them over.
+GeneratedOutput OutputAt(const wxString& path, const char* bytes, ExportedFiles exports = {})
+{
+    GeneratedOutput output;
+    output.kind = OutputKind::Python;
+    output.path = path;
+    output.bytes = bytes;
+    output.exports = std::move(exports);
+    return output;
 }
 
 }  // namespace
@@ -172,5 +184,61 @@ TEST(OutputFiles, ARefusedCommandWritesNothing)
             ASSERT_TRUE(png.IsOk());
             EXPECT_EQ(png.GetWidth(), earlier ? 3 : 2);
         }
+    }
+}
+
+// A commit that fails after some of its files are in place puts back every
+// file it replaced (the same file, its time untouched), removes the files
+// and directories it added and says which file failed, with the disk-write
+// wording. The renames are made to fail by a target that has become a
+// non-empty directory by the time it is put in place: a directory that an
+// earlier output's PNG files are written into.
+TEST(OutputFiles, AFailedCommitLeavesTheDirectoryAsItWas)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<GeneratedOutput> (*outputs)(const wxString& dir);
+        const char* failing;  // the file named in the message, below the directory
+    };
+    const Case cases[] = {
+        // The PNG files and the first two texts are in place when the last
+        // text's rename fails.
+        {"a text after others",
+         [](const wxString& dir) {
+             return std::vector<GeneratedOutput>{
+                 OutputAt(dir + "/old.py", "new text",
+                      {dir + "/old_pnx", {{dir + "/old_pnx/kept.png", "new"}, {dir + "/old_pnx/added.png", "new"}}}),
+                 OutputAt(dir + "/added.py", "new text", {dir + "/new_pnx", {{dir + "/new_pnx/one.png", "new"}}}),
+                 OutputAt(dir + "/new_pnx", "in the way")};
+         },
+         "/new_pnx"},
+        // A PNG file's rename fails after the directories are made.
+        {"a bitmap file",
+         [](const wxString& dir) {
+             return std::vector<GeneratedOutput>{
+                 OutputAt(dir + "/old.py", "new text", {dir + "/made_pnx", {{dir + "/made_pnx/one.png", "new"}}}),
+                 OutputAt(dir + "/added.py", "new text",
+                      {dir + "/made_pnx/one.png", {{dir + "/made_pnx/one.png/two.png", "new"}}})};
+         },
+         "/made_pnx/one.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString dir = TempDir();
+        ASSERT_TRUE(wxMkdir(dir + "/old_pnx"));
+        ASSERT_TRUE(WriteFileBytes(dir + "/old_pnx/kept.png", "old"));
+        ASSERT_TRUE(WriteFileBytes(dir + "/old.py", "old text"));
+        wxDateTime aged(1, wxDateTime::Jan, 2001);
+        ASSERT_TRUE(wxFileName(dir + "/old.py").SetTimes(nullptr, &aged, nullptr));
+        const std::map<wxString, std::string> before = DirectoryState(dir);
+
+        wxString error;
+        EXPECT_FALSE(WriteGeneratedOutputs(c.outputs(dir), &error));
+        EXPECT_TRUE(DirectoryState(dir) == before);
+        EXPECT_FALSE(wxDirExists(dir + "/made_pnx"));
+        EXPECT_EQ(wxFileName(dir + "/old.py").GetModificationTime(), aged);
+        EXPECT_TRUE(error.StartsWith("Could not write file " + dir + c.failing + "\nto disk. Disk write error."))
+            << error;
     }
 }

@@ -259,14 +259,14 @@ TEST(SafeWrite, GeneratedFileWriterRefusesAReadOnlyFileAndFollowsLinks)
     WriteFileBytes(output.path, kOld);
     chmod(output.path.fn_str(), 0444);
     wxString error;
-    EXPECT_FALSE(WriteGeneratedOutput(output, false, &error));
+    EXPECT_FALSE(WriteGeneratedOutputs({output}, &error));
     EXPECT_TRUE(error.Contains("Permission denied")) << error;
     EXPECT_EQ(ReadFileBytes(output.path), kOld);
 
     wxRemoveFile(output.path);
     WriteFileBytes(dir + "/real.py", kOld);
     symlink("real.py", output.path.fn_str());
-    ASSERT_TRUE(WriteGeneratedOutput(output, false, &error)) << error;
+    ASSERT_TRUE(WriteGeneratedOutputs({output}, &error)) << error;
     EXPECT_TRUE(S_ISLNK(StatOf(output.path).st_mode));
     EXPECT_EQ(ReadFileBytes(dir + "/real.py"), output.bytes);
 }
@@ -322,12 +322,15 @@ TEST(SafeWrite, AStagedFileChangesNothingUntilItIsCommitted)
                 EXPECT_EQ(DirectoryState(dir)[name], bytes) << name << " before the commit";
         }
         EXPECT_EQ(DirectoryState(dir) == before, true) << "after dropping it";
-        StagedFile file;
-        if (stage(file, &error)) {
-            EXPECT_TRUE(file.Commit(&error)) << error;
-        } else {
-            EXPECT_FALSE(c.succeeds);
-            EXPECT_TRUE(error.Contains(c.reasonPart)) << error;
+        {
+            // The old file it keeps for a revert goes with it.
+            StagedFile file;
+            if (stage(file, &error)) {
+                EXPECT_TRUE(file.Commit(&error)) << error;
+            } else {
+                EXPECT_FALSE(c.succeeds);
+                EXPECT_TRUE(error.Contains(c.reasonPart)) << error;
+            }
         }
         c.check(dir);
     }
