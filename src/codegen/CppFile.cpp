@@ -134,13 +134,3 @@ void WriteCppHeaderText(FileText& file)
 }
 
 }  // namespace filewriters
-
-bool WriteCppSource(ResourceDocument& doc, wxString* error)
-{
-    return WriteGeneratedOutput(GenerateOutput(doc, OutputKind::CppSource), false, error);
-}
-
-bool WriteCppHeader(ResourceDocument& doc, wxString* error)
-{
-    return WriteGeneratedOutput(GenerateOutput(doc, OutputKind::CppHeader), true, error);
-}

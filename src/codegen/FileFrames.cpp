@@ -304,54 +304,62 @@ public:
         m_exports.push_back(&m_owned.back());
     }
 
+    // Puts every file in place, the PNG files first. When one fails, every
+    // file put in place before it is put back (or removed, when it was
+    // new), and the directories made here go again: the directory is left
+    // as it was. A file that cannot be put back is named in the message.
     bool Commit(wxString* error)
     {
-        // The directories made here go again when their files cannot all
-        // be written.
         std::vector<wxString> made;
-        std::vector<StagedFile> files;
+        std::vector<Staged> files;
+        std::vector<Staged*> placed;
         auto fail = [&](const wxString& why) {
+            wxArrayString changed;
+            for (auto file = placed.rbegin(); file != placed.rend(); ++file) {
+                wxString whyNot;
+                if (!(*file)->file.Revert(&whyNot))
+                    changed.push_back((*file)->path + " (" + whyNot + ")");
+            }
+            placed.clear();
             files.clear();
+            m_texts.clear();
             for (auto dir = made.rbegin(); dir != made.rend(); ++dir)
                 rmdir(dir->fn_str());
-            if (error)
+            if (error) {
                 *error = why;
+                if (!changed.empty())
+                    *error << "\n" << _("These files were changed and could not be put back as they were:") << "\n"
+                           << wxJoin(changed, '\n', '\0');
+            }
             return false;
         };
         for (const ExportedFiles* exports : m_exports) {
             const wxString& dir = exports->directory;
             if (!dir.empty() && !wxDirExists(dir)) {
                 if (mkdir(dir.fn_str(), wxS_DIR_DEFAULT) != 0)
-                    return fail(wxString::Format(_("Could not make the bitmap directory \"%s\": %s."), dir,
-                                                 wxString(strerror(errno))));
+                    return fail(DiskWriteError(dir, wxString::Format(_("Could not make the bitmap directory \"%s\": %s."),
+                                                                     dir, wxString(strerror(errno)))));
                 made.push_back(dir);
             }
             for (const auto& [path, bytes] : exports->files) {
-                files.emplace_back();
+                files.push_back({path, StagedFile()});
                 wxString why;
-                if (!files.back().Stage(path, bytes, &why))
-                    return fail(wxString::Format(_("Could not write the bitmap files in \"%s\": %s."),
-                                                 wxFileName(path).GetPath(), why));
+                if (!files.back().file.Stage(path, bytes, &why))
+                    return fail(DiskWriteError(path, why));
             }
         }
         // Everything is written: the files go in place, the texts last, so
         // that a text never calls a bitmap function whose file is missing.
-        for (StagedFile& file : files) {
-            wxString why;
-            if (!file.Commit(&why)) {
-                if (error)
-                    *error = why;
-                return false;
+        for (std::vector<Staged>* set : {&files, &m_texts})
+            for (Staged& staged : *set) {
+                placed.push_back(&staged);
+                wxString why;
+                if (!staged.file.Commit(&why))
+                    return fail(DiskWriteError(staged.path, why));
             }
-        }
-        for (Staged& text : m_texts) {
-            wxString why;
-            if (!text.file.Commit(&why)) {
-                if (error)
-                    *error = DiskWriteError(text.path, why);
-                return false;
-            }
-        }
+        // The old files that were kept go.
+        files.clear();
+        m_texts.clear();
         return true;
     }
 
@@ -461,14 +469,6 @@ GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind, const Cod
     return result;
 }
 
-bool GenerateAndWriteOutput(ResourceDocument& doc, OutputKind kind, bool onlyWhenChanged,
-                            const CodeNameCheck* checked, GeneratedOutput* result, wxString* error)
-{
-    wxLogNull quiet;
-    OutputCommit commit;
-    return StageGenerated(doc, kind, onlyWhenChanged, checked, *result, commit, error) && commit.Commit(error);
-}
-
 bool GenerateAndWriteOutputs(ResourceDocument& doc, const std::vector<OutputKind>& kinds,
                              const CodeNameCheck* checked, std::vector<GeneratedOutput>* results, wxString* error)
 {
@@ -488,11 +488,6 @@ bool GenerateAndWriteOutputs(ResourceDocument& doc, const std::vector<OutputKind
             return false;
     }
     return commit.Commit(error);
-}
-
-bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error)
-{
-    return WriteTogether({{&output, onlyWhenChanged}}, error);
 }
 
 bool WriteGeneratedOutputs(const std::vector<GeneratedOutput>& outputs, wxString* error)

@@ -76,45 +76,24 @@ wxString OutputPath(const ResourceDocument& doc, OutputKind kind);
 // checked, when given, is the check of the document's names made before
 // (CheckCodeNames): a run writing several outputs makes it once.
 GeneratedOutput GenerateOutput(ResourceDocument& doc, OutputKind kind, const CodeNameCheck* checked = nullptr);
-// Writes a generated file safely, with its PNG files. With onlyWhenChanged
-// an existing file that already holds exactly these bytes is left alone
-// (contents and time). An output with a problem is not written, nor any of
-// its files (its text would call bitmap functions that were never written);
-// the result is then false with the problem.
-bool WriteGeneratedOutput(const GeneratedOutput& output, bool onlyWhenChanged, wxString* error);
 // Writes the outputs of one command together (C++: the source and the
-// header), the header only when its bytes change: when any of them has a
-// problem, or any file cannot be written, none is written and every file
-// they would replace stays as it was. Every text and PNG file is written
-// aside first and put in place only when all of them were.
+// header), with their PNG files, the header only when its bytes change (an
+// unchanged header keeps its time and triggers no rebuild): when any of
+// them has a problem (its text would call bitmap functions that were never
+// written, say), or any file cannot be written, none is written and every
+// file they would replace stays as it was. Every text and PNG file is
+// written aside first and put in place only when all of them were. The
+// window program's Write commands write through this.
 bool WriteGeneratedOutputs(const std::vector<GeneratedOutput>& outputs, wxString* error);
-// Generates the output and writes it as it is made, straight into the
-// temporary file beside the target (the same safe write as above), so a
-// large output is never held or copied whole; with onlyWhenChanged it is
-// made in memory and compared first. result gets the path and what the
-// output says beside the text, never the bytes. Nothing is written, and the
-// old file stays, when the names or the output have a problem or a write
-// fails; the result is then false with the message.
-bool GenerateAndWriteOutput(ResourceDocument& doc, OutputKind kind, bool onlyWhenChanged,
-                            const CodeNameCheck* checked, GeneratedOutput* result, wxString* error);
-// The same for the outputs of one command, written together as
-// WriteGeneratedOutputs writes them: each text goes into its temporary file
-// as it is made, and nothing is put in place until every output is made
-// without a problem. results gets one entry per output made, in order;
+// The same for a batch run: each output is generated and written as it is
+// made, straight into the temporary file beside its target, so a large
+// output is never held or copied whole (the header is made in memory and
+// compared first). Nothing is put in place until every output is made
+// without a problem. results gets one entry per output made, in order, with
+// the path and what the output says beside the text, never the bytes;
 // making stops at the first that fails.
 bool GenerateAndWriteOutputs(ResourceDocument& doc, const std::vector<OutputKind>& kinds,
                              const CodeNameCheck* checked, std::vector<GeneratedOutput>* results, wxString* error);
-
-// The writers. Each returns false with the message when the file could not
-// be written; the old file, if any, is then intact.
-bool WriteCppSource(ResourceDocument& doc, wxString* error = nullptr);
-// Rewrites the header only when its bytes change, so that an unchanged
-// header keeps its time and does not trigger a rebuild.
-bool WriteCppHeader(ResourceDocument& doc, wxString* error = nullptr);
-bool WritePythonSource(ResourceDocument& doc, wxString* error = nullptr);
-bool WritePerlSource(ResourceDocument& doc, wxString* error = nullptr);
-bool WriteCSharpSource(ResourceDocument& doc, wxString* error = nullptr);
-bool WriteXrcResource(ResourceDocument& doc, wxString* error = nullptr);
 
 // The class that holds the generated C# functions: the base name and
 // "PnxClass", with "_" for every character that cannot stand in an identifier.

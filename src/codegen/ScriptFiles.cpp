@@ -141,17 +141,3 @@ wxString GetCSharpClassName(const ResourceDocument& doc)
     return name + "PnxClass";
 }
 
-bool WritePythonSource(ResourceDocument& doc, wxString* error)
-{
-    return WriteGeneratedOutput(GenerateOutput(doc, OutputKind::Python), false, error);
-}
-
-bool WritePerlSource(ResourceDocument& doc, wxString* error)
-{
-    return WriteGeneratedOutput(GenerateOutput(doc, OutputKind::Perl), false, error);
-}
-
-bool WriteCSharpSource(ResourceDocument& doc, wxString* error)
-{
-    return WriteGeneratedOutput(GenerateOutput(doc, OutputKind::CSharp), false, error);
-}

@@ -49,8 +49,3 @@ void WriteXrcFileText(FileText& file)
 }
 
 }  // namespace filewriters
-
-bool WriteXrcResource(ResourceDocument& doc, wxString* error)
-{
-    return WriteGeneratedOutput(GenerateOutput(doc, OutputKind::Xrc), false, error);
-}

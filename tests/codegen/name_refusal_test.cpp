@@ -350,7 +350,7 @@ TEST(NameRefusal, EveryWriterRefusesTheItemAndSaysWhichOneItIs)
             // Not even the bitmaps of Python, Perl, C# and XRC.
             EXPECT_TRUE(FilesIn(d.dir).empty()) << FilesIn(d.dir).size();
             wxString error;
-            EXPECT_FALSE(WriteGeneratedOutput(output, false, &error));
+            EXPECT_FALSE(WriteGeneratedOutputs({output}, &error));
             EXPECT_EQ(error, output.problem);
             EXPECT_FALSE(wxFileExists(output.path));
         }

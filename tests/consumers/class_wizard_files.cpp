@@ -319,7 +319,7 @@ int main(int argc, char** argv)
     for (OutputKind kind : {OutputKind::CppSource, OutputKind::CppHeader, OutputKind::Python, OutputKind::Perl,
                             OutputKind::CSharp}) {
         wxString error;
-        if (!WriteGeneratedOutput(GenerateOutput(doc, kind), false, &error))
+        if (!WriteGeneratedOutputs({GenerateOutput(doc, kind)}, &error))
             return Fail(error);
     }
 

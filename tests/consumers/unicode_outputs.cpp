@@ -93,7 +93,7 @@ int main(int argc, char** argv)
             fprintf(stderr, "%s: a character became \"?\"\n", OutputExtension(kind));
             status = 1;
         }
-        if (!WriteGeneratedOutput(output, false, &error)) {
+        if (!WriteGeneratedOutputs({output}, &error)) {
             fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
             status = 1;
         }

@@ -5,6 +5,7 @@
 #include "items/DocumentBuilding.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
+#include "support/OutputWriting.h"
 #include "support/TestSupport.h"
 #include "window_test_support.h"
 #include "support/ItemCode.h"
@@ -452,13 +453,12 @@ TEST_F(BitmapExport, WholeFileWritersExportOnlyForScriptsAndXrc)
     doc.path = dir + "/NAME.pnx";
     const wxString pngDir = dir + "/NAME_pnx";
     wxString error;
-    ASSERT_TRUE(WriteCppSource(doc, &error)) << error;
-    ASSERT_TRUE(WriteCppHeader(doc, &error)) << error;
+    ASSERT_TRUE(WriteAsTheCommandsDo(doc, OutputKindsOf(CodeLanguage::Cpp), &error)) << error;
     EXPECT_FALSE(wxFileName::Exists(pngDir));
     EXPECT_NE(wxString::FromUTF8(ReadFileBytes(dir + "/NAME_pnx.cpp")).Find("wxBitmap MyBitmapsFunc( size_t index )"),
               wxNOT_FOUND);
 
-    ASSERT_TRUE(WritePythonSource(doc, &error)) << error;
+    ASSERT_TRUE(WriteAsTheCommandsDo(doc, OutputKindsOf(CodeLanguage::Python), &error)) << error;
     EXPECT_TRUE(wxFileExists(pngDir + "/MyBitmapsFunc_0.png"));
     EXPECT_TRUE(wxFileExists(pngDir + "/MyBitmapsFunc_1.png"));
     EXPECT_NE(wxString::FromUTF8(ReadFileBytes(dir + "/NAME_pnx.py")).Find("\"NAME_pnx/MyBitmapsFunc_1.png\""),
@@ -475,7 +475,7 @@ TEST_F(BitmapExport, CSharpFindsItsBitmapsFromAnyDirectory)
         GTEST_SKIP() << "needs the Mono compiler and runtime";
     doc.path = dir + "/demo.pnx";
     wxString error;
-    ASSERT_TRUE(WriteCSharpSource(doc, &error)) << error;
+    ASSERT_TRUE(WriteAsTheCommandsDo(doc, OutputKindsOf(CodeLanguage::CSharp), &error)) << error;
     ASSERT_TRUE(WriteFileBytes(dir + "/standins.cs",
                                "namespace System.Drawing {}\n"
                                "namespace wx {\n"

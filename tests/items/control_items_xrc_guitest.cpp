@@ -121,7 +121,7 @@ TEST_F(ControlItemsXrc, GeneratedXrcLoadsEveryKindWithItsSettings)
 {
     auto doc = AllControlsDocument(TempDir() + "/controls.pnx");
     GeneratedOutput xrc = GenerateOutput(*doc, OutputKind::Xrc);
-    ASSERT_TRUE(WriteGeneratedOutput(xrc, false, nullptr));
+    ASSERT_TRUE(WriteGeneratedOutputs({xrc}, nullptr));
 
     wxXmlResource resource;
     const LoadedXrcPanel xrcPanel = LoadXrcPanel(resource, xrc.path, frame, "AllControls");

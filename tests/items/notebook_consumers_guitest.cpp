@@ -4,6 +4,7 @@
 // checks (check_cpp.sh, the group "pages").
 #include "codegen/FileWriters.h"
 #include "consumers/consumer_documents.h"
+#include "support/OutputWriting.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ const char* const kDialogs[] = {"Main", "PageA", "PageB", "Loop"};
 TEST_F(PageConsumers, PythonRunsEveryDialogAndXrcLoadsThem)
 {
     wxString error;
-    ASSERT_TRUE(WritePythonSource(doc, &error)) << error;
-    ASSERT_TRUE(WriteXrcResource(doc, &error)) << error;
+    ASSERT_TRUE(WriteAsTheCommandsDo(doc, OutputKindsOf(CodeLanguage::Python), &error)) << error;
+    ASSERT_TRUE(WriteAsTheCommandsDo(doc, {OutputKind::Xrc}, &error)) << error;
 
     wxString calls;
     for (const char* name : kDialogs)

@@ -63,7 +63,7 @@ TEST(XrcDialogPanels, LoopsAreCopiedUpToALimitThenTheFileIsRefused)
         EXPECT_TRUE(xrc.problem.Contains("too often to be written into XRC")) << xrc.problem;
         EXPECT_LT(xrc.bytes.size(), 64 * doc->SaveToBytes().size());
         wxString error;
-        EXPECT_FALSE(WriteGeneratedOutput(xrc, false, &error));
+        EXPECT_FALSE(WriteGeneratedOutputs({xrc}, &error));
         EXPECT_EQ(error, xrc.problem);
     }
 }

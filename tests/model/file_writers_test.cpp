@@ -15,6 +15,7 @@
 #include "model/Groups.h"
 #include "model/Latin9.h"
 #include "model/ResourceDocument.h"
+#include "support/OutputWriting.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -612,81 +613,88 @@ TEST(FileWriters, CharactersOutsideLatin9AreReplacedAndReported)
     EXPECT_FALSE(GenerateOutput(*doc, OutputKind::CppSource).replacedCharacters);
 }
 
+// The files of every Write command, written both ways the program writes
+// them, stand beside the resource file.
 TEST(FileWriters, WritersPutEveryFileBesideTheResourceFile)
 {
-    wxString dir = TempDir();
-    auto doc = NamedDocument(dir + "/demo.pnx");
-    wxString error;
-    EXPECT_TRUE(WriteCppSource(*doc, &error)) << error;
-    EXPECT_TRUE(WriteCppHeader(*doc, &error)) << error;
-    EXPECT_TRUE(WritePythonSource(*doc, &error)) << error;
-    EXPECT_TRUE(WritePerlSource(*doc, &error)) << error;
-    EXPECT_TRUE(WriteCSharpSource(*doc, &error)) << error;
-    EXPECT_TRUE(WriteXrcResource(*doc, &error)) << error;
-    for (const FrameCase& c : FrameCases()) {
-        if (c.translatable)
-            continue;
-        SCOPED_TRACE(OutputExtension(c.kind));
-        EXPECT_EQ(ReadFileBytes(dir + "/demo_pnx." + OutputExtension(c.kind)), c.expected);
+    for (const OutputWritingWay& way : kOutputWritingWays) {
+        SCOPED_TRACE(way.name);
+        wxString dir = TempDir();
+        auto doc = NamedDocument(dir + "/demo.pnx");
+        for (const std::vector<OutputKind>& kinds : WriteCommandOutputs()) {
+            wxString error;
+            EXPECT_TRUE(way.write(*doc, kinds, &error)) << error;
+        }
+        for (const FrameCase& c : FrameCases()) {
+            if (c.translatable)
+                continue;
+            SCOPED_TRACE(OutputExtension(c.kind));
+            EXPECT_EQ(ReadFileBytes(dir + "/demo_pnx." + OutputExtension(c.kind)), c.expected);
+        }
     }
 }
 
 TEST(FileWriters, HeaderIsRewrittenOnlyWhenItsBytesChange)
 {
-    wxString dir = TempDir();
-    auto doc = NamedDocument(dir + "/demo.pnx");
-    const wxString header = dir + "/demo_pnx.h";
-    ASSERT_TRUE(WriteCppHeader(*doc, nullptr));
+    for (const OutputWritingWay& way : kOutputWritingWays) {
+        SCOPED_TRACE(way.name);
+        wxString dir = TempDir();
+        auto doc = NamedDocument(dir + "/demo.pnx");
+        const wxString header = dir + "/demo_pnx.h";
+        const std::vector<OutputKind> cpp = OutputKindsOf(CodeLanguage::Cpp);
+        ASSERT_TRUE(way.write(*doc, cpp, nullptr));
 
-    // Age the file, so that a rewrite would show in its time.
-    wxDateTime old(1, wxDateTime::Jan, 2001);
-    ASSERT_TRUE(wxFileName(header).SetTimes(nullptr, &old, nullptr));
-    const time_t aged = ModificationTime(header);
-    ASSERT_TRUE(WriteCppHeader(*doc, nullptr));
-    EXPECT_EQ(ModificationTime(header), aged);
+        // Age the file, so that a rewrite would show in its time.
+        wxDateTime old(1, wxDateTime::Jan, 2001);
+        ASSERT_TRUE(wxFileName(header).SetTimes(nullptr, &old, nullptr));
+        const time_t aged = ModificationTime(header);
+        ASSERT_TRUE(way.write(*doc, cpp, nullptr));
+        EXPECT_EQ(ModificationTime(header), aged);
 
-    // Other line ends are other bytes.
-    doc->endOfLineMode = 3;
-    ASSERT_TRUE(WriteCppHeader(*doc, nullptr));
-    EXPECT_NE(ModificationTime(header), aged);
-    EXPECT_EQ(ReadFileBytes(header), WithLineEnds(kCppHeader, "\r\n"));
+        // Other line ends are other bytes.
+        doc->endOfLineMode = 3;
+        ASSERT_TRUE(way.write(*doc, cpp, nullptr));
+        EXPECT_NE(ModificationTime(header), aged);
+        EXPECT_EQ(ReadFileBytes(header), WithLineEnds(kCppHeader, "\r\n"));
 
-    // A file of the same length but other bytes is rewritten too.
-    std::string same = WithLineEnds(kCppHeader, "\r\n");
-    same[10] = 'X';
-    ASSERT_TRUE(WriteFileBytes(header, same));
-    ASSERT_TRUE(WriteCppHeader(*doc, nullptr));
-    EXPECT_EQ(ReadFileBytes(header), WithLineEnds(kCppHeader, "\r\n"));
+        // A file of the same length but other bytes is rewritten too.
+        std::string same = WithLineEnds(kCppHeader, "\r\n");
+        same[10] = 'X';
+        ASSERT_TRUE(WriteFileBytes(header, same));
+        ASSERT_TRUE(way.write(*doc, cpp, nullptr));
+        EXPECT_EQ(ReadFileBytes(header), WithLineEnds(kCppHeader, "\r\n"));
+    }
 }
 
 TEST(FileWriters, FailedWritesReturnTheMessageAndLeaveNothingBehind)
 {
-    wxString dir = TempDir();
-    // A directory where the source file belongs: it cannot be replaced.
-    ASSERT_TRUE(wxFileName::Mkdir(dir + "/demo_pnx.cpp"));
-    auto doc = NamedDocument(dir + "/demo.pnx");
-    wxString error;
-    EXPECT_FALSE(WriteCppSource(*doc, &error));
-    EXPECT_TRUE(error.StartsWith("Could not write file " + dir + "/demo_pnx.cpp\nto disk. Disk write error.")) << error;
-    EXPECT_TRUE(wxFileName::DirExists(dir + "/demo_pnx.cpp"));
+    for (const OutputWritingWay& way : kOutputWritingWays) {
+        SCOPED_TRACE(way.name);
+        wxString dir = TempDir();
+        // A directory where the source file belongs: it cannot be replaced.
+        ASSERT_TRUE(wxFileName::Mkdir(dir + "/demo_pnx.cpp"));
+        auto doc = NamedDocument(dir + "/demo.pnx");
+        wxString error;
+        EXPECT_FALSE(way.write(*doc, OutputKindsOf(CodeLanguage::Cpp), &error));
+        EXPECT_TRUE(error.StartsWith("Could not write file " + dir + "/demo_pnx.cpp\nto disk. Disk write error."))
+            << error;
+        EXPECT_TRUE(wxFileName::DirExists(dir + "/demo_pnx.cpp"));
 
-    // A directory that does not exist: every writer fails, and says so.
-    auto lost = NamedDocument(dir + "/missing/demo.pnx");
-    using Writer = bool (*)(ResourceDocument&, wxString*);
-    const Writer writers[] = {&WriteCppSource, &WriteCppHeader,    &WritePythonSource,
-                              &WritePerlSource, &WriteCSharpSource, &WriteXrcResource};
-    for (Writer write : writers) {
-        error.clear();
-        EXPECT_FALSE(write(*lost, &error));
-        EXPECT_TRUE(error.Contains(dir + "/missing/demo_pnx.")) << error;
+        // A directory that does not exist: every command fails, and says so.
+        auto lost = NamedDocument(dir + "/missing/demo.pnx");
+        for (const std::vector<OutputKind>& kinds : WriteCommandOutputs()) {
+            error.clear();
+            EXPECT_FALSE(way.write(*lost, kinds, &error));
+            EXPECT_TRUE(error.Contains(dir + "/missing/demo_pnx.")) << error;
+        }
+        EXPECT_FALSE(wxFileName::DirExists(dir + "/missing"));
+
+        // Nothing but the blocking directory is left in the project
+        // directory: no temporary files.
+        wxArrayString files;
+        wxDir::GetAllFiles(dir, &files);
+        EXPECT_TRUE(files.empty()) << files[0];
     }
-    EXPECT_FALSE(wxFileName::DirExists(dir + "/missing"));
-
-    // Nothing but the blocking directory is left in the project directory:
-    // no temporary files.
-    wxArrayString files;
-    wxDir::GetAllFiles(dir, &files);
-    EXPECT_TRUE(files.empty()) << files[0];
 }
 
 TEST(FileWriters, SourceNamesItsHeaderAsTheFileSystemSpellsIt)
@@ -732,39 +740,39 @@ TEST(FileWriters, PerlImportsTheStockIdentifiersOfMenuEntries)
 
 TEST(FileWriters, BitmapsThatCannotBeExportedMakeTheWriteFail)
 {
-    wxString dir = TempDir();
-    auto doc = NamedDocument(dir + "/demo.pnx");
-    BitmapListResourceItem* list = AddBitmapList(*doc, "Pictures", nullptr);
-    auto* bitmap = new BitmapItem("one", list);
-    bitmap->SetImage(wxImage(2, 2));
-    list->InsertChild(bitmap, -1);
+    for (const OutputWritingWay& way : kOutputWritingWays) {
+        SCOPED_TRACE(way.name);
+        wxString dir = TempDir();
+        auto doc = NamedDocument(dir + "/demo.pnx");
+        BitmapListResourceItem* list = AddBitmapList(*doc, "Pictures", nullptr);
+        auto* bitmap = new BitmapItem("one", list);
+        bitmap->SetImage(wxImage(2, 2));
+        list->InsertChild(bitmap, -1);
 
-    // A file where the PNG directory belongs.
-    ASSERT_TRUE(WriteFileBytes(dir + "/demo_pnx", "in the way"));
-    using Writer = bool (*)(ResourceDocument&, wxString*);
-    const std::pair<Writer, const char*> writers[] = {
-        {&WritePythonSource, "py"}, {&WritePerlSource, "pl"}, {&WriteCSharpSource, "cs"}, {&WriteXrcResource, "xrc"}};
-    for (const auto& w : writers) {
-        SCOPED_TRACE(w.second);
+        // A file where the PNG directory belongs.
+        ASSERT_TRUE(WriteFileBytes(dir + "/demo_pnx", "in the way"));
+        for (OutputKind kind : {OutputKind::Python, OutputKind::Perl, OutputKind::CSharp, OutputKind::Xrc}) {
+            SCOPED_TRACE(OutputExtension(kind));
+            wxString error;
+            EXPECT_FALSE(way.write(*doc, {kind}, &error));
+            EXPECT_TRUE(error.Contains(dir + "/demo_pnx")) << error;
+            // The text would call bitmap functions that were never written,
+            // so it is not written at all.
+            EXPECT_FALSE(wxFileName::FileExists(OutputPath(*doc, kind)));
+        }
+        // C++ embeds the images and needs no directory.
         wxString error;
-        EXPECT_FALSE(w.first(*doc, &error));
-        EXPECT_TRUE(error.Contains(dir + "/demo_pnx")) << error;
-        // The text would call bitmap functions that were never written, so
-        // it is not written at all.
-        EXPECT_FALSE(wxFileName::FileExists(dir + "/demo_pnx." + w.second));
-    }
-    // C++ embeds the images and needs no directory.
-    wxString error;
-    EXPECT_TRUE(WriteCppSource(*doc, &error)) << error;
+        EXPECT_TRUE(way.write(*doc, OutputKindsOf(CodeLanguage::Cpp), &error)) << error;
 
-    wxRemoveFile(dir + "/demo_pnx");
-    EXPECT_TRUE(WritePythonSource(*doc, &error)) << error;
-    EXPECT_TRUE(wxFileName::FileExists(dir + "/demo_pnx/Pictures_0.png"));
+        wxRemoveFile(dir + "/demo_pnx");
+        EXPECT_TRUE(way.write(*doc, {OutputKind::Python}, &error)) << error;
+        EXPECT_TRUE(wxFileName::FileExists(dir + "/demo_pnx/Pictures_0.png"));
+    }
 }
 
-// Each output written straight to its file as it is made holds exactly the
-// bytes made in memory; an output whose names or bitmaps cannot be written
-// leaves the old file as it was, and the header is left alone when unchanged.
+// Each output a batch run writes straight to its file as it is made holds
+// exactly the bytes made in memory; an output whose names or bitmaps cannot
+// be written leaves the old file as it was.
 TEST(FileWriters, OutputsWrittenAsTheyAreMadeHoldTheSameBytes)
 {
     const wxString dir = TempDir();
@@ -783,31 +791,21 @@ TEST(FileWriters, OutputsWrittenAsTheyAreMadeHoldTheSameBytes)
     bitmap->SetImage(wxImage(3, 2));
     list->InsertChild(bitmap, -1);
 
-    const OutputKind kinds[] = {OutputKind::CppSource, OutputKind::CppHeader, OutputKind::Python,
-                                OutputKind::Perl,      OutputKind::CSharp,    OutputKind::Xrc};
-    for (OutputKind kind : kinds) {
-        SCOPED_TRACE(OutputExtension(kind));
-        const GeneratedOutput whole = GenerateOutput(*doc, kind);
-        ASSERT_TRUE(whole.problem.empty()) << whole.problem;
-        for (bool onlyWhenChanged : {false, true}) {
-            GeneratedOutput streamed;
-            wxString error;
-            ASSERT_TRUE(GenerateAndWriteOutput(*doc, kind, onlyWhenChanged, nullptr, &streamed, &error)) << error;
+    for (const std::vector<OutputKind>& kinds : WriteCommandOutputs()) {
+        SCOPED_TRACE(OutputExtension(kinds.front()));
+        std::vector<GeneratedOutput> streamed;
+        wxString error;
+        ASSERT_TRUE(GenerateAndWriteOutputs(*doc, kinds, nullptr, &streamed, &error)) << error;
+        ASSERT_EQ(streamed.size(), kinds.size());
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const GeneratedOutput whole = GenerateOutput(*doc, kinds[i]);
+            ASSERT_TRUE(whole.problem.empty()) << whole.problem;
             EXPECT_EQ(ReadFileBytes(whole.path), whole.bytes);
-            EXPECT_EQ(streamed.path, whole.path);
-            EXPECT_TRUE(streamed.bytes.empty());
-            EXPECT_EQ(streamed.replacedCharacters, whole.replacedCharacters);
+            EXPECT_EQ(streamed[i].path, whole.path);
+            EXPECT_TRUE(streamed[i].bytes.empty());
+            EXPECT_EQ(streamed[i].replacedCharacters, whole.replacedCharacters);
         }
     }
-
-    // An unchanged header keeps its time.
-    const wxString header = dir + "/stream_pnx.h";
-    wxDateTime old(1, wxDateTime::Jan, 2001);
-    ASSERT_TRUE(wxFileName(header).SetTimes(nullptr, &old, nullptr));
-    const time_t aged = ModificationTime(header);
-    GeneratedOutput again;
-    ASSERT_TRUE(GenerateAndWriteOutput(*doc, OutputKind::CppHeader, true, nullptr, &again, nullptr));
-    EXPECT_EQ(ModificationTime(header), aged);
 
     // A name that cannot be written, or a bitmap directory that cannot be
     // made: no file changes, and the message says why.
@@ -836,9 +834,9 @@ TEST(FileWriters, OutputsWrittenAsTheyAreMadeHoldTheSameBytes)
         const wxString path = OutputPath(*doc, b.kind);
         ASSERT_TRUE(WriteFileBytes(path, kept));
         b.breakIt();
-        GeneratedOutput output;
+        std::vector<GeneratedOutput> output;
         wxString error;
-        EXPECT_FALSE(GenerateAndWriteOutput(*doc, b.kind, false, nullptr, &output, &error));
+        EXPECT_FALSE(GenerateAndWriteOutputs(*doc, {b.kind}, nullptr, &output, &error));
         EXPECT_TRUE(error.Contains(b.named)) << error;
         EXPECT_EQ(ReadFileBytes(path), kept);
         b.mendIt();

@@ -20,6 +20,7 @@
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "support/EditorFrameSupport.h"
+#include "support/OutputWriting.h"
 #include "support/TestSupport.h"
 #include "views/DialogPreviewWindow.h"
 #include "views/PreviewEventHandler.h"
@@ -281,8 +282,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
     ASSERT_TRUE(frame->Save());
     EXPECT_EQ(ReadFileBytes(source), Text(view->GetSourceEditor()));
     wxString error;
-    ASSERT_TRUE(WriteCppSource(document, &error)) << error;
-    ASSERT_TRUE(WriteCppHeader(document, &error)) << error;
+    ASSERT_TRUE(WriteAsTheCommandsDo(document, OutputKindsOf(CodeLanguage::Cpp), &error)) << error;
     std::string output;
     const int status = RunCommand("cd " + ShellQuote(dir) +
                                       " && g++ -std=c++17 -c mydialog.cpp app_pnx.cpp $(wx-config --cxxflags)",

@@ -92,7 +92,7 @@ TEST(XrcRoundTrip, SampleDialogsLoadWithTheToolkitAndImportAgainTheSame)
             // Written as XRC and loaded by the toolkit.
             GeneratedOutput xrc = GenerateOutput(*loaded, OutputKind::Xrc);
             ASSERT_TRUE(xrc.problem.empty()) << xrc.problem;
-            ASSERT_TRUE(WriteGeneratedOutput(xrc, false, &error)) << error;
+            ASSERT_TRUE(WriteGeneratedOutputs({xrc}, &error)) << error;
             {
                 LoggedErrors log;
                 wxXmlResource resource(wxXRC_USE_LOCALE);
