@@ -48,9 +48,6 @@ public:
 
     BraceLine Next(std::string_view line);
 
-    // What is open at the end of the lines read so far (for tests).
-    bool InsideText() const { return m_state != State::Code || !m_heredocs.empty(); }
-
 private:
     enum class State
     {

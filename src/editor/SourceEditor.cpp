@@ -929,7 +929,7 @@ void SourceEditor::SearchBackward()
     FindAndShow(true, _("Search"));
 }
 
-void SourceEditor::Replace()
+void SourceEditor::AskAndReplace()
 {
     const DiskCheckHold hold;
     SearchState& state = SharedSearchState();

@@ -167,7 +167,7 @@ public:
     // Asks for a text, a replacement and options, then replaces the next
     // occurrence or all following ones, asking before each when Confirm
     // is checked. Each replacement is an undo step.
-    void Replace();
+    void AskAndReplace();
     // Replace as the shared search state says, without the dialog.
     void RunReplace();
 

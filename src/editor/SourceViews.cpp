@@ -85,7 +85,7 @@ FORWARD(Paste, Paste)
 FORWARD(Search, Search)
 FORWARD(SearchAgain, SearchAgain)
 FORWARD(SearchBackward, SearchBackward)
-FORWARD(Replace, Replace)
+FORWARD(Replace, AskAndReplace)
 FORWARD(Undo, Undo)
 
 #undef FORWARD

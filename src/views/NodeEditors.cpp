@@ -82,7 +82,7 @@ NodeEditorKind EditorForNodeKind(int kind)
 }
 
 NodeEditors::NodeEditors(wxWindow* rightPanel, const EditorContext& context, bool wideScreen)
-    : m_rightPanel(rightPanel), m_context(context), m_wideScreen(wideScreen), m_previewTop(PreviewTop(wideScreen))
+    : m_rightPanel(rightPanel), m_context(context), m_previewTop(PreviewTop(wideScreen))
 {
 }
 

@@ -144,7 +144,6 @@ private:
 
     wxWindow* m_rightPanel;
     EditorContext m_context;
-    bool m_wideScreen;
     int m_previewTop;
     int m_paneTop = 40;
     NodeEditorKind m_current = NodeEditorKind::None;

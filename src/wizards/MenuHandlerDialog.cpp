@@ -89,9 +89,7 @@ MenuHandlerDialog::MenuHandlerDialog(wxWindow* parent, const wxString& title,
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &MenuHandlerDialog::OnTreeSelect, this);
     for (wxChoice* choice : {m_classChoice, m_eventTypeChoice})
         choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { UpdatePreview(); });
-    for (wxTextCtrl* field : {m_menuId, m_methodName})
-        field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Add(); }, ID_ADD_HANDLER);
+    BindWizardFields(this, {m_menuId, m_methodName}, [this] { UpdatePreview(); }, [this] { Add(); });
     UpdatePreview();
 }
 

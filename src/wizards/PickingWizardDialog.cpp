@@ -31,12 +31,10 @@ void PickingWizardDialog::Finish(const std::vector<wxString>& classNames, Previe
     FillDialogChoice(m_dialogChoice, m_target.Document());
 
     m_dialogChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseDialog(event.GetSelection()); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Add(); }, ID_ADD_HANDLER);
     std::vector<wxTextCtrl*> fields(previewedFields);
     fields.push_back(m_controlId);
     fields.push_back(m_methodName);
-    for (wxTextCtrl* field : fields)
-        field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
+    BindWizardFields(this, fields, [this] { UpdatePreview(); }, [this] { Add(); });
     m_pickMode = std::make_unique<PickModeScope>(activeSlot, this);
 }
 

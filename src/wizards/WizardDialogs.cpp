@@ -1,6 +1,7 @@
 #include "wizards/WizardDialogs.h"
 
 #include "items/DialogResourceItem.h"
+#include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "views/DialogPreviewWindow.h"
 #include "wizards/HandlerMerge.h"
@@ -18,6 +19,14 @@ void FillClassChoice(wxChoice* choice, const std::vector<wxString>& classNames)
         choice->Append(name);
     if (!classNames.empty())
         choice->SetSelection(0);
+}
+
+void BindWizardFields(wxWindow* dialog, const std::vector<wxTextCtrl*>& fields,
+                      const std::function<void()>& updatePreview, const std::function<void()>& add)
+{
+    for (wxTextCtrl* field : fields)
+        field->Bind(wxEVT_TEXT, [updatePreview](wxCommandEvent&) { updatePreview(); });
+    dialog->Bind(wxEVT_BUTTON, [add](wxCommandEvent&) { add(); }, ID_ADD_HANDLER);
 }
 
 void FillDialogChoice(wxChoice* choice, const ResourceDocument* document)

@@ -7,6 +7,7 @@
 
 #include <wx/window.h>
 
+#include <functional>
 #include <vector>
 
 class DialogPreviewWindow;
@@ -36,6 +37,11 @@ void FillDialogChoice(wxChoice* choice, const ResourceDocument* document);
 void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* document, int n,
                       const wxChoice* dialogChoice, wxChoice* classChoice,
                       const std::vector<DialogFunctionEntry>& dialogFunctions);
+
+// What every wizard's fields do alike: typing in any of the fields calls
+// updatePreview, and the Add button (ID_ADD_HANDLER) calls add.
+void BindWizardFields(wxWindow* dialog, const std::vector<wxTextCtrl*>& fields,
+                      const std::function<void()>& updatePreview, const std::function<void()>& add);
 
 // The event-handler and menu-handler wizards: shows the C++ lines of the
 // handler, its event table entry and its declaration (a handler without a
