@@ -42,11 +42,16 @@ fi
 # Runs a program on the display: the test command provides one; a check run
 # by hand without one gets a virtual server of its own. A program that hangs
 # (a modal box nobody answers) is stopped. A virtual server that is busy
-# resetting after its last client left refuses connections for a moment, so
-# a program that could not open the display is run again.
+# resetting after its last client left, or one still starting beside
+# another check's, refuses connections for a while, so a program that could
+# not open the display is run again until the display answers, for up to
+# display_hang_seconds: only a hang takes that long, however busy the
+# machine is.
+display_hang_seconds=180
 on_display() {
-    local attempt status log=$work/on_display.log
-    for attempt in 1 2 3 4; do
+    local status log=$work/on_display.log
+    local deadline=$((SECONDS + display_hang_seconds))
+    while :; do
         if [ -n "${DISPLAY:-}" ]; then
             timeout 300 "$@" >"$log" 2>&1
         else
@@ -56,7 +61,12 @@ on_display() {
         if [ "$status" -eq 0 ] || ! grep -q -E "DISPLAY set properly|cannot open display|without a display connection|Unable to initialize GTK" "$log"; then
             break
         fi
-        sleep "$attempt"
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "the display did not answer in $display_hang_seconds s"
+            break
+        fi
+        # Asked again at once would only load the busy server further.
+        sleep 0.2
     done
     cat "$log"
     return "$status"

@@ -275,6 +275,7 @@ void PumpEvents()
 {
     if (!wxTheApp)
         return;
+    const auto start = std::chrono::steady_clock::now();
     for (int round = 0;; ++round) {
         // Yield dispatches what the toolkit has queued and the pending wx
         // events (also when called from inside another yield, e.g. from a
@@ -288,10 +289,11 @@ void PumpEvents()
         bool moreIdle = wxTheApp->ProcessIdle();
         if (round >= 3 && !moreIdle)
             break;
-        if (round > 10000) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kHangMs)) {
             // An idle handler that always asks for more: the program never
             // settles, and a test that goes on would check a moving target.
-            ADD_FAILURE() << "idle handlers still asked for more after " << round << " rounds of events";
+            ADD_FAILURE() << "idle handlers still asked for more after " << kHangMs / 1000 << " s (" << round
+                          << " rounds of events)";
             break;
         }
         if (round >= 3)
@@ -410,6 +412,7 @@ void WaitForInputHandled()
     // give-up rather than going on unnoticed.
     EventCounter counter;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
+    const auto start = std::chrono::steady_clock::now();
     for (int round = 0;; ++round) {
         const int before = counter.count;
         SyncDisplay();

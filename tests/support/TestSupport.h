@@ -104,7 +104,8 @@ int ExitStatusAfterTests(int result);
 // ---- Window tests only -------------------------------------------------------
 
 // Processes pending toolkit and wx events, idle handlers and deferred
-// deletions, until nothing is left of them.
+// deletions, until nothing is left of them. Idle handlers that still ask
+// for more after kHangMs fail the running test.
 void PumpEvents();
 
 // Window tests wait for the event they need, never for a fixed time:
