@@ -254,7 +254,7 @@ int main(int argc, char** argv)
                 answer.Register();
                 const double start = CpuSeconds();
                 wxStopWatch wall;
-                editor->Replace();
+                editor->AskAndReplace();
                 Pump();
                 const double cpu = CpuSeconds() - start;
                 const long took = wall.Time();
