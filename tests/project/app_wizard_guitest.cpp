@@ -349,8 +349,9 @@ TEST_F(AppWizardTest, AFileThatCannotBeWrittenIsShownAndNothingIsTaken)
 }
 
 // On the screen the wizard is drawn whole: every box and control its layout
-// table names is shown, at least at its best size, inside the wizard, and
-// shows more than the wizard's own background.
+// table names is shown, at least at its best size, inside the wizard, clear
+// of every other control (a control within a box lies wholly inside it),
+// and shows more than the wizard's own background.
 TEST(AppWizardLook, EveryControlIsDrawn)
 {
     ResourceDocument doc;
@@ -380,6 +381,13 @@ TEST(AppWizardLook, EveryControlIsDrawn)
     const LayoutTable& table = NewProjectDialogTable();
     wxWindowList::compatibility_iterator child = wizard->GetChildren().GetFirst();
     size_t windowRows = 0;
+    struct Placed
+    {
+        wxString what;
+        wxRect rect;
+        bool box;
+    };
+    std::vector<Placed> placed;
     for (size_t i = 1; i < table.count; ++i) {
         const LayoutRow& row = table.rows[i];
         const LayoutClass kind = row.object.kind;
@@ -411,6 +419,7 @@ TEST(AppWizardLook, EveryControlIsDrawn)
             << best.y;
         const wxRect part(window->GetScreenPosition() - wizardRect.GetPosition(), size);
         EXPECT_TRUE(client.Contains(part)) << what << " lies outside the wizard";
+        placed.push_back({what, part, kind == LayoutClass::StaticBoxSizer});
         std::set<unsigned long> colours;
         bool drawn = false;
         const wxRect inside = part.Intersect(wxRect(shot.GetSize()));
@@ -426,6 +435,20 @@ TEST(AppWizardLook, EveryControlIsDrawn)
         }
     }
     EXPECT_FALSE(child) << "a window the table does not name: " << child->GetData()->GetClassInfo()->GetClassName();
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& a = placed[i];
+            const Placed& b = placed[j];
+            if (!a.rect.Intersects(b.rect))
+                continue;
+            if (a.box != b.box) {
+                const Placed& box = a.box ? a : b;
+                const Placed& inner = a.box ? b : a;
+                EXPECT_TRUE(box.rect.Contains(inner.rect)) << inner.what << " sticks out of " << box.what;
+            } else {
+                ADD_FAILURE() << a.what << " overlaps " << b.what;
+            }
+        }
     // Four boxes, four labels, four text fields, three buttons, four radio
     // buttons, ten check boxes and a line.
     EXPECT_EQ(windowRows, 30u);
