@@ -156,7 +156,7 @@ constexpr ControlEventRun kWindowEvents[3] = {Run(kKeyAndPaintEvents), Run(kEras
 constexpr ControlEventRow Row(const char* controlType, ControlEventRun first, ControlEventRun second = {},
                               ControlEventRun third = {}, const char* cppHeader = nullptr)
 {
-    return {controlType, {first, second, third}, cppHeader, nullptr, nullptr};
+    return {controlType, {first, second, third}, cppHeader, nullptr};
 }
 
 const ControlEventRow kEventRows[] = {

@@ -85,11 +85,10 @@ struct ControlEventRow
     // (the window events, the scroll events).
     ControlEventRun runs[3];
     // Where the macros and event classes are declared, when more than the
-    // toolkit's main header or module is needed: the C++ header, the Python
-    // module and the Perl module. Null: "wx/wx.h", "wx", "Wx".
+    // toolkit's main header or module is needed: the C++ header and the
+    // Python module. Null: "wx/wx.h", "wx".
     const char* cppHeader;
     const char* pythonModule;
-    const char* perlModule;
 
     // The entries, in the order the wizard lists them.
     std::vector<const ControlEvent*> Events() const;

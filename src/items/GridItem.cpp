@@ -58,7 +58,6 @@ const ControlEventRow GridItem::kEvents = {
     .runs = {Run(kGridEvents)},
     .cppHeader = "wx/grid.h",
     .pythonModule = "wx.grid",
-    .perlModule = "Wx::Grid",
 };
 
 const FlagTable& GridItem::Styles()

@@ -81,15 +81,6 @@ constexpr ItemKindRow ReadByTheDocument(const char* tag, int kind)
     return {tag, kind, 0, 0, nullptr, nullptr, nullptr, nullptr};
 }
 
-// A control kind the toolkit keeps outside its main header and module: the
-// C++ header of its class, the Python module of its class and styles.
-constexpr ItemKindRow Outside(ItemKindRow row, const char* cppHeader, const char* pythonModule)
-{
-    row.cppHeader = cppHeader;
-    row.pythonModule = pythonModule;
-    return row;
-}
-
 // A control kind whose events its own files declare for the handler wizard.
 constexpr ItemKindRow WithEvents(ItemKindRow row, const ControlEventRow& events)
 {

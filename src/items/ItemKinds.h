@@ -39,15 +39,22 @@
 //      which gives the record tag, the control kind, its stored name and
 //      the toolkit class (which is also the XRC class it is imported from);
 //      the creators, the style table and the new element's defaults come
-//      from the class. A class outside <wx/wx.h> and the module "wx" says
-//      where it is, and events of its own are named in the row:
-//        WithEvents(Outside(Control<HyperlinkItem>(...), "wx/hyperlink.h",
-//                           "wx.adv"), HyperlinkItem::kEvents),
-//      Generated C++ headers then include that header, and Python modules
-//      import that module, for a document that uses the kind (and only
-//      then, so every other file stays as it was); Python names the class
-//      and the names of its style table in that module (wx.adv.HyperlinkCtrl,
-//      wx.adv.HL_CONTEXTMENU);
+//      from the class. Events of its own are named in the row:
+//        WithEvents(Control<HyperlinkItem>(...), HyperlinkItem::kEvents),
+//      A class outside <wx/wx.h> and the module "wx" says where it is in
+//      the row's fields cppHeader and pythonModule (model/ItemFactory.h),
+//      set as WithEvents sets events: generated C++ headers then include that header,
+//      and Python modules import that module, for a document that uses the
+//      kind (and only then, so every other file stays as it was); Python
+//      names the class and the names of its style table in that module
+//      (wx.adv.HyperlinkCtrl, wx.adv.HL_CONTEXTMENU). wxPerl keeps such a
+//      class in a module of its own too (Wx::Grid): the kind's Perl writer
+//      loads it before its creation line (GridItem::WriteCode), and the
+//      event check (tests/consumers/event_catalogue_files.cpp) names it
+//      beside the Python module. C# has no binding here: a kind whose
+//      class the generated C# cannot create writes a comment in its place
+//      (GridItem's kCSharpComment) and creates no variable
+//      (CreatesVariable), and its C# still has to parse (mcs --parse);
 //   4. one row in app/AddControlCommands.cpp for its add command, holding
 //      only what is the command's, by name:
 //        AddCommandRow(0, desButton).Undo(...).Menu(label, help, order)
@@ -88,6 +95,13 @@
 // tests/app/kind_pieces_test.cpp checks that every kind the user adds has
 // the pieces of 1 to 7 and names the one that is missing.
 //
+// The handler wizard offers the events of every control kind: the
+// catalogue (ControlEvents.cpp) or the kind's own row holds its events,
+// checked against the toolkit's headers (wx/tglbtn.h declares
+// EVT_TOGGLEBUTTON, say) and bindings by check_event_catalogue.sh; a kind
+// the toolkit gives no events of its own is named in kNoEventsOfTheirOwn in
+// tests/app/kind_pieces_test.cpp, which fails for a kind in neither.
+//
 // The tests name the kinds in a few tables:
 //  - add one item of the new kind in tests/model/example_document_test.cpp
 //    and regenerate examples/demo.pnx as that test says
@@ -103,11 +117,14 @@
 //    tests/app/main_menus_guitest.cpp (at the place the order key gives,
 //    with the pool's number), kControls or kMoreControls in
 //    tests/views/context_toolbars_guitest.cpp (the tool's number, its
-//    picture's colour count and tooltip, in its group), and the loop over
-//    the control kinds from desButton to the last one in
+//    picture's colour count and tooltip, in its group), and
 //    ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothing
 //    (tests/views/preview_frame_guitest.cpp), which clicks a live control of
-//    every kind in examples/demo.pnx: let it run to the new kind.
+//    every registered control kind in examples/demo.pnx;
+//  - its property dialog's test: a row in SimpleControlKinds
+//    (tests/propdlg/control_dialog_support.h) for a kind whose dialog edits
+//    a label, entries or a range, or a test of its own in tests/propdlg/;
+//    OkWithoutChangesTest opens the dialog of every kind in the demo.
 #pragma once
 
 #include "model/ItemFactory.h"

@@ -4,6 +4,7 @@
 // names it, and a live value for every style name of its table. A kind
 // added without one of them fails here, by name, instead of in a menu.
 #include "app/AddControlCommands.h"
+#include "items/ControlEvents.h"
 #include "items/ItemKinds.h"
 #include "items/LiveStyle.h"
 #include "items/SizerItem.h"
@@ -20,12 +21,20 @@
 
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <vector>
 
 namespace
 {
+
+// The control kinds the toolkit gives no events of their own (their
+// headers declare no event type): the handler wizard offers the window
+// events of "(wxWindow)" for them. Every other class a kind names has its
+// row in the event catalogue.
+const char* const kNoEventsOfTheirOwn[] = {"wxStaticText", "wxStaticLine", "wxGauge", "wxStaticBitmap"};
 
 bool IsAddedByTheUser(const ItemKindRow& row)
 {
@@ -126,6 +135,13 @@ TEST(KindPieces, EveryKindTheUserAddsHasEveryPiece)
                 EXPECT_EQ(ControlKindOfClass(kind.className), &kind);
             }
             EXPECT_NE(FindXrcControlKind(kind.controlKind), nullptr) << "no XRC row";
+            // The foreign control's class is the user's: its events are too.
+            if (kind.className &&
+                std::none_of(std::begin(kNoEventsOfTheirOwn), std::end(kNoEventsOfTheirOwn),
+                             [&](const char* name) { return wxString(name) == kind.className; })) {
+                EXPECT_NE(FindControlEvents(kind.className), nullptr)
+                    << "no events for the handler wizard in the catalogue (items/ControlEvents.cpp)";
+            }
             for (const FlagTableEntry& style : kind.styles().Entries()) {
                 bool known = false;
                 LiveStyleValue(style.name, &known);

@@ -6,6 +6,7 @@
 // Usage: event_catalogue_files <directory>
 #include "items/ControlEvents.h"
 
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -53,7 +54,7 @@ void WriteHead(std::ostream& out, const char* header)
 std::vector<ControlEventRow> AllRows()
 {
     std::vector<ControlEventRow> rows(ControlEventCatalogue().begin(), ControlEventCatalogue().end());
-    rows.push_back({"menu entries", {MenuEvents(), {}, {}}, nullptr, nullptr, nullptr});
+    rows.push_back({"menu entries", {MenuEvents(), {}, {}}, nullptr, nullptr});
     return rows;
 }
 
@@ -82,16 +83,41 @@ bool WritePython(const std::string& path)
     return static_cast<bool>(out);
 }
 
+// The wxPerl module that defines the events of a Python module other than
+// "wx" (the program loads it where it creates such a control); null for one
+// this check does not know, which fails it.
+const char* PerlModuleOf(const char* pythonModule)
+{
+    const struct
+    {
+        const char* python;
+        const char* perl;
+    } modules[] = {
+        {"wx", "Wx"},
+        {"wx.grid", "Wx::Grid"},
+    };
+    for (const auto& module : modules)
+        if (std::strcmp(module.python, pythonModule ? pythonModule : "wx") == 0)
+            return module.perl;
+    return nullptr;
+}
+
 // Each line: the module to load, the macro, whether it takes an identifier,
 // whether the binding has it.
 bool WritePerl(const std::string& path)
 {
     std::ofstream out(path);
     out << "use strict;\nuse warnings;\nuse Wx;\nuse Wx::Event;\n\nmy @entries = (\n";
-    for (const ControlEventRow& row : AllRows())
+    for (const ControlEventRow& row : AllRows()) {
+        const char* module = PerlModuleOf(row.pythonModule);
+        if (!module) {
+            std::cerr << "no Perl module is known for the events of " << row.pythonModule << "\n";
+            return false;
+        }
         for (const ControlEvent* event : row.Events())
-            out << "    ['" << (row.perlModule ? row.perlModule : "Wx") << "', '" << event->macro << "', "
+            out << "    ['" << module << "', '" << event->macro << "', "
                 << (event->takesId ? 1 : 0) << ", " << (event->IsIn(CodeLanguage::Perl) ? 1 : 0) << "],\n";
+    }
     out << ");\n\n"
            "my $failures = 0;\n"
            "for my $entry (@entries) {\n"

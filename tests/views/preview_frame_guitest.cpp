@@ -222,8 +222,10 @@ TEST_F(PreviewFrameTest, ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothin
             kindsClicked.insert(item->GetControlKind());
         }
     }
-    for (int kind = desButton; kind <= desScrolledWindow; ++kind)
-        EXPECT_TRUE(kindsClicked.count(kind)) << "no live control of kind " << kind << " was clicked";
+    for (const ItemKindRow& kind : RegisteredItemKinds())
+        if (kind.kind == desElement && kind.subKind == desControl)
+            EXPECT_TRUE(kindsClicked.count(kind.controlKind))
+                << "no live control of kind " << kind.controlKindName << " was clicked";
 }
 
 namespace {
