@@ -14,7 +14,7 @@
 // documentation, here-documents and formats are no code); what the reader
 // can't be sure of is a doubt: braces that don't balance (the sign of a
 // quote or match read another way than perl reads it), a package statement
-// that goes on past its line, a source filter that rewrites the file.
+// the reader can't read, a source filter that rewrites the file.
 #include "codegen/BraceLines.h"
 #include "codegen/SourceStructure.h"
 
@@ -30,7 +30,6 @@ namespace perlstructure {
 enum class TokenKind
 {
     Word,   // a name, perhaps qualified ("Wx::Dialog"), or a number
-    Text,   // a quoted string (the original's text, quotes and all)
     Punct,  // one character of code, or "=>", "->", "==", "=~"
 };
 
@@ -81,9 +80,8 @@ std::string Utf8Of(const wxString& text)
 }
 
 // The tokens of the file's code (BraceCodeLines keeps every character where
-// it is). A run of blanks in the code where the original holds a quote is a
-// string (its text kept, to read a name it gives); comments, documentation
-// and other text are left out.
+// it is): strings, comments and documentation are no tokens; where a name
+// may be given as a string, the reader looks at the line's own text.
 std::vector<Token> ReadTokens(const SourceLines& lines, const SourceLines& code)
 {
     std::vector<Token> tokens;
@@ -95,14 +93,6 @@ std::vector<Token> ReadTokens(const SourceLines& lines, const SourceLines& code)
         while (at < c.length()) {
             const wxUniChar ch = c[at];
             if (IsCodeBlank(ch)) {
-                if (at < o.length() && (o[at] == '"' || o[at] == '\'')) {
-                    size_t end = at + 1;
-                    while (end < c.length() && c[end] == ' ')
-                        ++end;
-                    tokens.push_back({TokenKind::Text, Utf8Of(o.Mid(at, end - at)), line, at, end});
-                    at = end;
-                    continue;
-                }
                 ++at;
                 continue;
             }
@@ -153,7 +143,8 @@ class PerlReader
 {
 public:
     explicit PerlReader(const SourceLines& lines)
-        : m_count(static_cast<int>(lines.size())),
+        : m_lines(lines),
+          m_count(static_cast<int>(lines.size())),
           m_tokens(ReadTokens(lines, BraceCodeLines(CodeLanguage::Perl, lines)))
     {
         m_blocks.push_back(OpenBlock());  // the file
@@ -272,6 +263,10 @@ private:
             return;
         if (token.text == "package" && StatementStart(m_at))
             ReadPackage();
+        // "AUTOLOAD {" and "DESTROY {" define their subs without "sub".
+        else if ((token.text == "AUTOLOAD" || token.text == "DESTROY") && StatementStart(m_at) &&
+                 Is(m_at + 1, TokenKind::Punct, "{"))
+            Bind(token.text, token.line);
         else if (token.text == "sub")
             ReadSub();
         else if (token.text == "use" && StatementStart(m_at))
@@ -293,23 +288,25 @@ private:
     }
 
     // "package NAME;", "package NAME VERSION;", "package NAME {" or
-    // "package NAME VERSION {", on one line.
+    // "package NAME VERSION {" (the name may stand on a line of its own:
+    // "package # hidden from the index" / "    Name;").
     void ReadPackage()
     {
         const Token& head = m_tokens[m_at];
         const Token* name = At(m_at + 1);
         size_t at = m_at + 2;
         // A version: digits and dots, "v1.2.3".
-        while (At(at) && At(at)->line == head.line &&
-               ((At(at)->kind == TokenKind::Word && (isdigit(static_cast<unsigned char>(At(at)->text[0])) ||
+        while (At(at) && ((At(at)->kind == TokenKind::Word && (isdigit(static_cast<unsigned char>(At(at)->text[0])) ||
                                                      (At(at)->text[0] == 'v' && At(at)->text.size() > 1 &&
                                                       isdigit(static_cast<unsigned char>(At(at)->text[1]))))) ||
                 Is(at, TokenKind::Punct, ".") || Is(at, TokenKind::Punct, "_")))
             ++at;
         const Token* end = At(at);
-        if (!name || name->kind != TokenKind::Word || name->line != head.line || !end || end->line != head.line ||
-            end->kind != TokenKind::Punct || (end->text != ";" && end->text != "{")) {
-            Doubt(head.line, _("a package statement the reader can't read on its line"));
+        // "package => 1", "$h{package}": a word.
+        if (!name || name->kind != TokenKind::Word)
+            return;
+        if (!end || end->kind != TokenKind::Punct || (end->text != ";" && end->text != "{")) {
+            Doubt(head.line, _("a package statement the reader can't read"));
             return;
         }
         if (end->text == "{") {
@@ -337,6 +334,13 @@ private:
         const Token* name = At(m_at + 1);
         if (!name || name->kind != TokenKind::Word || Is(m_at + 2, TokenKind::Punct, "=>"))
             return;
+        // "sub BEGIN { }" is a BEGIN block: it binds no name (nor END,
+        // INIT, CHECK, UNITCHECK).
+        for (const char* phase : {"BEGIN", "END", "INIT", "CHECK", "UNITCHECK"})
+            if (name->text == phase) {
+                ++m_at;
+                return;
+            }
         if (m_at > 0 && m_tokens[m_at - 1].kind == TokenKind::Word &&
             (m_tokens[m_at - 1].text == "my" || m_tokens[m_at - 1].text == "state"))
             return;
@@ -358,13 +362,22 @@ private:
             Bind(name->text, name->line);
             return;
         }
-        if (Is(m_at + 1, TokenKind::Punct, "{") && Is(m_at + 2, TokenKind::Text) && Is(m_at + 3, TokenKind::Punct, "}") &&
-            Is(m_at + 4, TokenKind::Punct, "=")) {
-            const std::string literal = m_tokens[m_at + 2].text;
-            const std::string named = QuotedName(literal);
+        if (Is(m_at + 1, TokenKind::Punct, "{") && Is(m_at + 2, TokenKind::Punct, "}") &&
+            Is(m_at + 3, TokenKind::Punct, "=") && m_tokens[m_at + 2].line == star.line) {
+            const std::string named = QuotedName(TextBetween(m_tokens[m_at + 1], m_tokens[m_at + 2]));
             if (!named.empty())
-                Bind(named.compare(0, 2, "::") == 0 ? "main" + named : named, name->line);
+                Bind(named.compare(0, 2, "::") == 0 ? "main" + named : named, star.line);
         }
+    }
+
+    // The file's own text between two tokens, blanks trimmed (a string the
+    // code lines hold as blanks).
+    std::string TextBetween(const Token& before, const Token& after) const
+    {
+        // On a line of its own, the text from the line's start.
+        const size_t from = before.line == after.line ? before.end : 0;
+        wxString text = m_lines[static_cast<size_t>(after.line)].Mid(from, after.column - from);
+        return Utf8Of(text.Strip(wxString::both));
     }
 
     // The name a quoted string gives when nothing in it is interpolated.
@@ -389,8 +402,10 @@ private:
         const Token* module = At(m_at + 1);
         if (!module || module->kind != TokenKind::Word)
             return;
-        if (module->text == "Switch" || module->text.compare(0, 8, "Filter::") == 0 ||
-            module->text == "Spiffy") {
+        // Filter::Simple and Filter::Util::Call make filters for other files.
+        if (module->text == "Switch" || module->text == "Spiffy" ||
+            (module->text.compare(0, 8, "Filter::") == 0 && module->text != "Filter::Simple" &&
+             module->text != "Filter::Util::Call")) {
             Doubt(module->line, _("a source filter rewrites the file before perl reads it"));
             return;
         }
@@ -420,14 +435,18 @@ private:
                     keyDue = true;
                     continue;
                 }
-                if (keyDue && Is(at + 1, TokenKind::Punct, "=>"))
+                if (token.kind == TokenKind::Punct && token.text == "=>" && keyDue)
+                    BindString(m_tokens[at - 1], token);
+                else if (keyDue && Is(at + 1, TokenKind::Punct, "=>"))
                     BindConstant(token);
                 keyDue = false;
             }
             return;
         }
-        if (At(at) && (Is(at + 1, TokenKind::Punct, "=>") || Is(at + 1, TokenKind::Punct, ",") ||
-                       Is(at + 1, TokenKind::Punct, ";")))
+        if (Is(at, TokenKind::Punct, "=>"))
+            BindString(m_tokens[at - 1], m_tokens[at]);
+        else if (At(at) && (Is(at + 1, TokenKind::Punct, "=>") || Is(at + 1, TokenKind::Punct, ",") ||
+                            Is(at + 1, TokenKind::Punct, ";")))
             BindConstant(m_tokens[at]);
     }
 
@@ -435,10 +454,17 @@ private:
     {
         if (token.kind == TokenKind::Word)
             Bind(token.text, token.line);
-        else if (token.kind == TokenKind::Text)
-            Bind(QuotedName(token.text), token.line);
     }
 
+    // A name given as a string between two tokens ("'BLUE' =>").
+    void BindString(const Token& before, const Token& after)
+    {
+        const std::string named = QuotedName(TextBetween(before, after));
+        if (!named.empty())
+            Bind(named, after.line);
+    }
+
+    const SourceLines& m_lines;
     int m_count;
     std::vector<Token> m_tokens;
     size_t m_at = 0;

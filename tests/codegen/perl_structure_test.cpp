@@ -82,7 +82,10 @@ const PerlStructureCase kPerlStructureCases[] = {
      "Shop Shop Shop Shop"},
     {"a brace never closed", "package Shop;\nsub a {\n    if (1) {\n}\n", "Shop 1-5: a | doubt 2",
      "Shop Shop Shop Shop Shop"},
-    {"a package statement past its line", "package\n    Shop;\nsub a { }", "doubt 1", ". . ."},
+    {"a package name on a line of its own, AUTOLOAD without sub, no BEGIN",
+     "package # hidden\n    Shop;\nsub a { }\nAUTOLOAD { }\nsub BEGIN { }", "Shop 1-5: a AUTOLOAD",
+     "Shop Shop Shop Shop Shop"},
+    {"a package statement the reader can't read", "package Shop 1.0 extra;\nsub a { }", "doubt 1", ". ."},
     {"a source filter", "use Switch;\npackage Shop;\nsub a { }", "doubt 1", ". . ."},
 };
 
