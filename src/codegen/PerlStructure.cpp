@@ -89,6 +89,7 @@ std::vector<Token> ReadTokens(const SourceLines& lines, const SourceLines& code)
         const wxString& c = code[n];
         const wxString& o = lines[n];
         const int line = static_cast<int>(n);
+        const size_t first = tokens.size();
         size_t at = 0;
         while (at < c.length()) {
             const wxUniChar ch = c[at];
@@ -118,6 +119,12 @@ std::vector<Token> ReadTokens(const SourceLines& lines, const SourceLines& code)
             tokens.push_back({TokenKind::Punct, Utf8Of(c.Mid(at, 1)), line, at, at + 1});
             ++at;
         }
+        // A format's head ("format NAME =") ends with its picture lines (text
+        // to BraceLines): what follows starts a statement.
+        const size_t count = tokens.size() - first;
+        if ((count == 2 || count == 3) && tokens[first].kind == TokenKind::Word && tokens[first].text == "format" &&
+            tokens.back().text == "=" && (count == 2 || tokens[first + 1].kind == TokenKind::Word))
+            tokens.push_back({TokenKind::Punct, ";", line, c.length(), c.length()});
     }
     return tokens;
 }

@@ -72,8 +72,8 @@ const PerlStructureCase kPerlStructureCases[] = {
     {"a package statement in a sub's body ends with it",
      "sub run {\n    package Inner;\n    sub helper { }\n}\nsub after { }", "Inner 2-4: helper", ". Inner Inner Inner ."},
     {"an apostrophe in a format's picture line opens no string",
-     "package Shop;\nformat STDOUT =\nJoe's Corner Shop\n.\nsub OnOpen { }", "Shop 1-5: OnOpen",
-     "Shop Shop Shop Shop Shop"},
+     "package Shop;\nformat STDOUT =\nJoe's Corner Shop\n.\nsub OnOpen { }\nformat =\n.\npackage Cart;",
+     "Shop 1-7: OnOpen | Cart 8-8:", "Shop Shop Shop Shop Shop Shop Shop Cart"},
     {"words that are no declaration",
      "package Shop;\nmy %h = ( package => 1, sub => 2 );\n$h{sub} = $x->package;\nmy sub hidden { }\n"
      "print <<EOT;\nsub OnOpen {\npackage Other;\nEOT\nmy $y = $a *$b;\n$x = 2 * 3;",
