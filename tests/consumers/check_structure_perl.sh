@@ -10,7 +10,7 @@
 # refuses where PPI reads nothing amiss and names the reader sees that PPI
 # doesn't (EXTRA: at worst a refusal of a name) are counted.
 # Every file is read when the corpus is small enough; else every n-th of
-# the sorted list, the same each run. About 35 s on 8 cores (50 s of processor time).
+# the sorted list, the same each run. 10 to 20 s on 8 cores (about 50 s of processor time).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
