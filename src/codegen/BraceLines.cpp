@@ -87,6 +87,29 @@ bool StartsWithWord(std::string_view line, const char* word)
     return line.substr(0, length) == word && (line.size() == length || !IsWordByte(line[length]));
 }
 
+// Perl: the head of a format, "format NAME =" (the name may be left out)
+// alone on its line.
+bool FormatHeadLine(std::string_view line)
+{
+    size_t at = SkipBlankBytes(line, 0);
+    if (!StartsWithWord(line.substr(at), "format"))
+        return false;
+    at = SkipBlankBytes(line, at + 6);
+    while (at < line.size() && (IsWordByte(line[at]) || line[at] == ':'))
+        ++at;
+    at = SkipBlankBytes(line, at);
+    if (at >= line.size() || line[at] != '=')
+        return false;
+    return SkipBlankBytes(line, at + 1) == line.size();
+}
+
+// Perl: the line that ends a format, a "." in its first column and nothing
+// but blanks after it.
+bool FormatEndLine(std::string_view line)
+{
+    return !line.empty() && line[0] == '.' && SkipBlankBytes(line, 1) == line.size();
+}
+
 }  // namespace bracescan
 
 void BraceLineScanner::StartPerlQuote(char open, int parts)
@@ -144,7 +167,19 @@ BraceLine BraceLineScanner::Next(std::string_view line)
             m_state = State::End;
             return out;
         }
+        if (m_state == State::Format) {
+            out.continued = true;
+            bracescan::Blank(out.code, 0, out.code.size());
+            if (bracescan::FormatEndLine(line)) {
+                m_state = State::Code;
+                m_lastCode = ';';
+                m_lastWord.clear();
+            }
+            return out;
+        }
     }
+    const bool formatHead = m_language == CodeLanguage::Perl && m_state == State::Code && m_heredocs.empty() &&
+                            (m_lastCode == 0 || strchr(";{}", m_lastCode)) && bracescan::FormatHeadLine(line);
     out.continued = m_state != State::Code;
     size_t at = 0;
     while (at < line.size()) {
@@ -162,6 +197,10 @@ BraceLine BraceLineScanner::Next(std::string_view line)
             m_state = State::Code;
     }
     m_heredoc = 0;
+    // The picture lines follow the head's line (here-documents opened on
+    // it would come first, and a format head opens none).
+    if (formatHead && m_state == State::Code)
+        m_state = State::Format;
     return out;
 }
 

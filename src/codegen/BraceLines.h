@@ -14,7 +14,8 @@
 // lines), the quote-like operators q qq qw qr m s tr y with any delimiter,
 // a match /.../ where an operand is due, here-documents (<<"EOT", <<'EOT',
 // <<EOT, <<~EOT, several on one line), documentation (POD, from a line
-// "=word" to the line "=cut"), and everything after __END__ or __DATA__.
+// "=word" to the line "=cut"), formats (from "format NAME =" to the line
+// "."), and everything after __END__ or __DATA__.
 //
 // A plain reading, not a parser: it knows no macros, and in Perl it tells a
 // match from a division by the token before the slash.
@@ -61,6 +62,7 @@ private:
         PerlSecondOpen, // between the two parts of s{}{} and tr{}{}, waiting for the second opener
         Pod,            // Perl documentation up to =cut
         Heredoc,        // a Perl here-document's lines
+        Format,         // a Perl format's picture and argument lines, up to the line "."
         End             // Perl after __END__ / __DATA__
     };
 

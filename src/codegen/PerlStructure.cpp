@@ -1,7 +1,489 @@
+// Perl's packages read the way perl reads them: "package NAME;" holds from
+// its statement to the next package statement of the same block, or to the
+// end of the block that holds it (a bare block, a sub's body, a package
+// block); "package NAME { ... }" and "package NAME VERSION { ... }" hold
+// their block. A package block or statement inside another package's
+// stretch is a class of its own; the outer package goes on after it.
+// A package binds a name by a sub ("sub NAME", "our sub NAME"; "sub
+// Other::NAME" binds it in Other), a glob assignment ("*NAME = ...",
+// "*{'NAME'} = ..."), or a constant ("use constant NAME => ...", "use
+// constant { A => ..., B => ... }"). Names made at run time ("*{$name}",
+// string evals) are no declaration and no reader can list them.
+//
+// The text is read through codegen/BraceLines (strings, comments,
+// documentation, here-documents and formats are no code); what the reader
+// can't be sure of is a doubt: braces that don't balance (the sign of a
+// quote or match read another way than perl reads it), a package statement
+// the reader can't read, a source filter that rewrites the file.
+#include "codegen/BraceLines.h"
 #include "codegen/SourceStructure.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace perlstructure {
+
+enum class TokenKind
+{
+    Word,   // a name, perhaps qualified ("Wx::Dialog"), or a number
+    Punct,  // one character of code, or "=>", "->", "==", "=~"
+};
+
+struct Token
+{
+    TokenKind kind;
+    std::string text;
+    int line;
+    size_t column;
+    size_t end;  // the column after it
+};
+
+bool IsPerlWordByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool IsPerlWordChar(wxUniChar c)
+{
+    return c.GetValue() >= 0x80 || IsPerlWordByte(static_cast<char>(c.GetValue()));
+}
+
+bool IsCodeBlank(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// The end of a name from `at`: words joined by "::".
+size_t NameEnd(const wxString& c, size_t at)
+{
+    size_t end = at;
+    while (end < c.length()) {
+        if (IsPerlWordChar(c[end]))
+            ++end;
+        else if (c[end] == ':' && end + 2 < c.length() && c[end + 1] == ':' && IsPerlWordChar(c[end + 2]))
+            end += 2;
+        else
+            break;
+    }
+    return end;
+}
+
+std::string Utf8Of(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
+}
+
+// The tokens of the file's code (BraceCodeLines keeps every character where
+// it is): strings, comments and documentation are no tokens; where a name
+// may be given as a string, the reader looks at the line's own text.
+std::vector<Token> ReadTokens(const SourceLines& lines, const SourceLines& code)
+{
+    std::vector<Token> tokens;
+    for (size_t n = 0; n < code.size(); ++n) {
+        const wxString& c = code[n];
+        const wxString& o = lines[n];
+        const int line = static_cast<int>(n);
+        const size_t first = tokens.size();
+        size_t at = 0;
+        while (at < c.length()) {
+            const wxUniChar ch = c[at];
+            if (IsCodeBlank(ch)) {
+                ++at;
+                continue;
+            }
+            if (IsPerlWordChar(ch)) {
+                const size_t end = NameEnd(c, at);
+                tokens.push_back({TokenKind::Word, Utf8Of(c.Mid(at, end - at)), line, at, end});
+                at = end;
+                continue;
+            }
+            // "::name" is main's.
+            if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsPerlWordChar(c[at + 2])) {
+                const size_t end = NameEnd(c, at + 2);
+                tokens.push_back({TokenKind::Word, "main" + Utf8Of(c.Mid(at, end - at)), line, at, end});
+                at = end;
+                continue;
+            }
+            const wxUniChar next = at + 1 < c.length() ? c[at + 1] : wxUniChar(0);
+            if ((ch == '=' && (next == '>' || next == '=' || next == '~')) || (ch == '-' && next == '>')) {
+                tokens.push_back({TokenKind::Punct, Utf8Of(c.Mid(at, 2)), line, at, at + 2});
+                at += 2;
+                continue;
+            }
+            tokens.push_back({TokenKind::Punct, Utf8Of(c.Mid(at, 1)), line, at, at + 1});
+            ++at;
+        }
+        // A format's head ("format NAME =") ends with its picture lines (text
+        // to BraceLines): what follows starts a statement.
+        const size_t count = tokens.size() - first;
+        if ((count == 2 || count == 3) && tokens[first].kind == TokenKind::Word && tokens[first].text == "format" &&
+            tokens.back().text == "=" && (count == 2 || tokens[first + 1].kind == TokenKind::Word))
+            tokens.push_back({TokenKind::Punct, ";", line, c.length(), c.length()});
+    }
+    return tokens;
+}
+
+// A block the reader is inside: what it restores at its "}".
+struct OpenBlock
+{
+    int line = -1;
+    int outside = -1;   // the class in effect outside it
+    int block = -1;     // the package block it is ("package NAME {"), or -1
+    int stretch = -1;   // the package statement's stretch inside it, or -1
+};
+
+// A name bound in a package named in full ("Other::NAME").
+struct QualifiedBinding
+{
+    std::string package;
+    std::string name;
+    int line;
+};
+
+class PerlReader
+{
+public:
+    explicit PerlReader(const SourceLines& lines)
+        : m_lines(lines),
+          m_count(static_cast<int>(lines.size())),
+          m_tokens(ReadTokens(lines, BraceCodeLines(CodeLanguage::Perl, lines)))
+    {
+        m_blocks.push_back(OpenBlock());  // the file
+    }
+
+    SourceStructure Read()
+    {
+        for (m_at = 0; m_at < m_tokens.size() && m_out.doubts.empty(); ++m_at)
+            ReadToken();
+        if (m_out.doubts.empty() && m_blocks.size() > 1)
+            Doubt(m_blocks.back().line, _("a brace opened here is never closed"));
+        // The file's end closes what is open.
+        for (const OpenBlock& open : m_blocks) {
+            for (int index : {open.block, open.stretch})
+                if (index >= 0 && m_out.classes[static_cast<size_t>(index)].end < 0)
+                    m_out.classes[static_cast<size_t>(index)].end = m_count;
+        }
+        for (const QualifiedBinding& binding : m_qualified)
+            for (DeclaredClass& declared : m_out.classes)
+                if (declared.name == wxString::FromUTF8(binding.package)) {
+                    declared.members.push_back({wxString::FromUTF8(binding.name), binding.line});
+                    break;
+                }
+        for (DeclaredClass& declared : m_out.classes)
+            std::stable_sort(declared.members.begin(), declared.members.end(),
+                             [](const DeclaredName& a, const DeclaredName& b) { return a.line < b.line; });
+        return m_out;
+    }
+
+private:
+    const Token* At(size_t index) const { return index < m_tokens.size() ? &m_tokens[index] : nullptr; }
+
+    bool Is(size_t index, TokenKind kind, const char* text = nullptr) const
+    {
+        const Token* token = At(index);
+        return token && token->kind == kind && (!text || token->text == text);
+    }
+
+    // Whether the token at `index` begins a statement: the file's first, or
+    // one after ";", "{" or "}".
+    bool StatementStart(size_t index) const
+    {
+        if (index == 0)
+            return true;
+        const Token& before = m_tokens[index - 1];
+        return before.kind == TokenKind::Punct && (before.text == ";" || before.text == "{" || before.text == "}");
+    }
+
+    // Whether the token right before `index` touches it and makes it a
+    // variable, a method or a hash key ("$sub", "->package").
+    bool NoKeyword(size_t index) const
+    {
+        if (index == 0)
+            return false;
+        const Token& before = m_tokens[index - 1];
+        const Token& token = m_tokens[index];
+        if (before.kind != TokenKind::Punct)
+            return false;
+        if (before.text == "->")
+            return true;
+        const bool touches = before.line == token.line && before.end == token.column;
+        return touches && (before.text == "$" || before.text == "@" || before.text == "%" || before.text == "&" ||
+                           before.text == "*" || before.text == "-");
+    }
+
+    void Doubt(int line, const wxString& reason) { m_out.doubts.push_back({line, reason}); }
+
+    void Bind(const std::string& name, int line)
+    {
+        if (name.empty())
+            return;
+        const size_t split = name.rfind("::");
+        if (split != std::string::npos) {
+            const std::string package = name.substr(0, split);
+            const std::string own = name.substr(split + 2);
+            if (m_current >= 0 && m_out.classes[static_cast<size_t>(m_current)].name == wxString::FromUTF8(package))
+                m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line});
+            else if (package != "main" && !own.empty())
+                m_qualified.push_back({package, own, line});
+            return;
+        }
+        if (m_current >= 0)
+            m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(name), line});
+    }
+
+    int NewClass(const std::string& name, int line)
+    {
+        DeclaredClass declared;
+        declared.name = wxString::FromUTF8(name);
+        declared.head = line;
+        declared.outer = m_current;
+        m_out.classes.push_back(declared);
+        m_out.topNames.push_back({declared.name, line});
+        return static_cast<int>(m_out.classes.size()) - 1;
+    }
+
+    void End(int index, int end)
+    {
+        DeclaredClass& declared = m_out.classes[static_cast<size_t>(index)];
+        declared.end = std::max(end, declared.head + 1);
+    }
+
+    void ReadToken()
+    {
+        const Token& token = m_tokens[m_at];
+        if (token.kind == TokenKind::Punct) {
+            if (token.text == "{")
+                m_blocks.push_back({token.line, m_current, -1, -1});
+            else if (token.text == "}")
+                CloseBlock(token);
+            else if (token.text == "*")
+                ReadGlobAssignment();
+            return;
+        }
+        if (token.kind != TokenKind::Word || NoKeyword(m_at))
+            return;
+        if (token.text == "package" && StatementStart(m_at))
+            ReadPackage();
+        // "AUTOLOAD {" and "DESTROY {" define their subs without "sub".
+        else if ((token.text == "AUTOLOAD" || token.text == "DESTROY") && StatementStart(m_at) &&
+                 Is(m_at + 1, TokenKind::Punct, "{"))
+            Bind(token.text, token.line);
+        else if (token.text == "sub")
+            ReadSub();
+        else if (token.text == "use" && StatementStart(m_at))
+            ReadUse();
+    }
+
+    void CloseBlock(const Token& token)
+    {
+        if (m_blocks.size() < 2) {
+            Doubt(token.line, _("this closing brace closes no block"));
+            return;
+        }
+        const OpenBlock closed = m_blocks.back();
+        m_blocks.pop_back();
+        for (int index : {closed.stretch, closed.block})
+            if (index >= 0)
+                End(index, token.line + 1);
+        m_current = closed.outside;
+    }
+
+    // "package NAME;", "package NAME VERSION;", "package NAME {" or
+    // "package NAME VERSION {" (the name may stand on a line of its own:
+    // "package # hidden from the index" / "    Name;").
+    void ReadPackage()
+    {
+        const Token& head = m_tokens[m_at];
+        const Token* name = At(m_at + 1);
+        size_t at = m_at + 2;
+        // A version: digits and dots, "v1.2.3".
+        while (At(at) && ((At(at)->kind == TokenKind::Word && (isdigit(static_cast<unsigned char>(At(at)->text[0])) ||
+                                                     (At(at)->text[0] == 'v' && At(at)->text.size() > 1 &&
+                                                      isdigit(static_cast<unsigned char>(At(at)->text[1]))))) ||
+                Is(at, TokenKind::Punct, ".") || Is(at, TokenKind::Punct, "_")))
+            ++at;
+        const Token* end = At(at);
+        // "package => 1", "$h{package}": a word.
+        if (!name || name->kind != TokenKind::Word)
+            return;
+        if (!end || end->kind != TokenKind::Punct || (end->text != ";" && end->text != "{")) {
+            Doubt(head.line, _("a package statement the reader can't read"));
+            return;
+        }
+        if (end->text == "{") {
+            const int index = NewClass(name->text, head.line);
+            m_blocks.push_back({end->line, m_current, index, -1});
+            m_current = index;
+        } else {
+            OpenBlock& block = m_blocks.back();
+            if (block.stretch >= 0) {
+                End(block.stretch, head.line);
+                // The package in effect before this stretch's statement.
+                m_current = m_out.classes[static_cast<size_t>(block.stretch)].outer;
+            }
+            const int index = NewClass(name->text, head.line);
+            block.stretch = index;
+            m_current = index;
+        }
+        m_at = at;
+    }
+
+    // "sub NAME" (not "my sub" nor "state sub": those bind no package's
+    // name), "sub Other::NAME".
+    void ReadSub()
+    {
+        const Token* name = At(m_at + 1);
+        if (!name || name->kind != TokenKind::Word || Is(m_at + 2, TokenKind::Punct, "=>"))
+            return;
+        // "sub BEGIN { }" is a BEGIN block: it binds no name (nor END,
+        // INIT, CHECK, UNITCHECK).
+        for (const char* phase : {"BEGIN", "END", "INIT", "CHECK", "UNITCHECK"})
+            if (name->text == phase) {
+                ++m_at;
+                return;
+            }
+        if (m_at > 0 && m_tokens[m_at - 1].kind == TokenKind::Word &&
+            (m_tokens[m_at - 1].text == "my" || m_tokens[m_at - 1].text == "state"))
+            return;
+        Bind(name->text, name->line);
+        ++m_at;
+    }
+
+    // "*NAME = ..." and "*{'NAME'} = ..." ("local *NAME = ..." too); not
+    // "**", "*NAME{CODE}" nor a product.
+    void ReadGlobAssignment()
+    {
+        const Token& star = m_tokens[m_at];
+        if (m_at > 0 && Is(m_at - 1, TokenKind::Punct, "*") && m_tokens[m_at - 1].end == star.column)
+            return;
+        const Token* name = At(m_at + 1);
+        if (!name || name->line != star.line || name->column != star.end)
+            return;
+        if (name->kind == TokenKind::Word && Is(m_at + 2, TokenKind::Punct, "=")) {
+            Bind(name->text, name->line);
+            return;
+        }
+        if (Is(m_at + 1, TokenKind::Punct, "{") && Is(m_at + 2, TokenKind::Punct, "}") &&
+            Is(m_at + 3, TokenKind::Punct, "=") && m_tokens[m_at + 2].line == star.line) {
+            const std::string named = QuotedName(TextBetween(m_tokens[m_at + 1], m_tokens[m_at + 2]));
+            if (!named.empty())
+                Bind(named.compare(0, 2, "::") == 0 ? "main" + named : named, star.line);
+        }
+    }
+
+    // The file's own text between two tokens, blanks trimmed (a string the
+    // code lines hold as blanks).
+    std::string TextBetween(const Token& before, const Token& after) const
+    {
+        // On a line of its own, the text from the line's start.
+        const size_t from = before.line == after.line ? before.end : 0;
+        wxString text = m_lines[static_cast<size_t>(after.line)].Mid(from, after.column - from);
+        return Utf8Of(text.Strip(wxString::both));
+    }
+
+    // The name a quoted string gives when nothing in it is interpolated.
+    static std::string QuotedName(const std::string& literal)
+    {
+        if (literal.size() < 2 || (literal[0] != '\'' && literal[0] != '"'))
+            return std::string();
+        const size_t close = literal.find(literal[0], 1);
+        if (close == std::string::npos)
+            return std::string();
+        const std::string inside = literal.substr(1, close - 1);
+        for (char c : inside)
+            if (!IsPerlWordByte(c) && c != ':')
+                return std::string();
+        return inside;
+    }
+
+    // "use constant NAME => ...", "use constant { A => ..., B => ... }";
+    // a source filter is a doubt.
+    void ReadUse()
+    {
+        const Token* module = At(m_at + 1);
+        if (!module || module->kind != TokenKind::Word)
+            return;
+        // Filter::Simple and Filter::Util::Call make filters for other files.
+        if (module->text == "Switch" || module->text == "Spiffy" ||
+            (module->text.compare(0, 8, "Filter::") == 0 && module->text != "Filter::Simple" &&
+             module->text != "Filter::Util::Call")) {
+            Doubt(module->line, _("a source filter rewrites the file before perl reads it"));
+            return;
+        }
+        if (module->text != "constant")
+            return;
+        size_t at = m_at + 2;
+        if (Is(at, TokenKind::Punct, "{")) {
+            // The keys at the hash's own depth, each before "=>".
+            int depth = 0;
+            bool keyDue = true;
+            for (; At(at); ++at) {
+                const Token& token = m_tokens[at];
+                if (token.kind == TokenKind::Punct && (token.text == "{" || token.text == "(" || token.text == "[")) {
+                    ++depth;
+                    if (depth == 1)
+                        keyDue = true;
+                    continue;
+                }
+                if (token.kind == TokenKind::Punct && (token.text == "}" || token.text == ")" || token.text == "]")) {
+                    if (--depth == 0)
+                        break;
+                    continue;
+                }
+                if (depth != 1)
+                    continue;
+                if (token.kind == TokenKind::Punct && token.text == ",") {
+                    keyDue = true;
+                    continue;
+                }
+                if (token.kind == TokenKind::Punct && token.text == "=>" && keyDue)
+                    BindString(m_tokens[at - 1], token);
+                else if (keyDue && Is(at + 1, TokenKind::Punct, "=>"))
+                    BindConstant(token);
+                keyDue = false;
+            }
+            return;
+        }
+        if (Is(at, TokenKind::Punct, "=>"))
+            BindString(m_tokens[at - 1], m_tokens[at]);
+        else if (At(at) && (Is(at + 1, TokenKind::Punct, "=>") || Is(at + 1, TokenKind::Punct, ",") ||
+                            Is(at + 1, TokenKind::Punct, ";")))
+            BindConstant(m_tokens[at]);
+    }
+
+    void BindConstant(const Token& token)
+    {
+        if (token.kind == TokenKind::Word)
+            Bind(token.text, token.line);
+    }
+
+    // A name given as a string between two tokens ("'BLUE' =>").
+    void BindString(const Token& before, const Token& after)
+    {
+        const std::string named = QuotedName(TextBetween(before, after));
+        if (!named.empty())
+            Bind(named, after.line);
+    }
+
+    const SourceLines& m_lines;
+    int m_count;
+    std::vector<Token> m_tokens;
+    size_t m_at = 0;
+    std::vector<OpenBlock> m_blocks;
+    int m_current = -1;
+    std::vector<QualifiedBinding> m_qualified;
+    SourceStructure m_out;
+};
+
+}  // namespace perlstructure
 
 SourceStructure ReadPerlStructure(const SourceLines& lines)
 {
-    (void)lines;
-    return SourceStructure();
+    return perlstructure::PerlReader(lines).Read();
 }

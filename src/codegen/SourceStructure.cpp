@@ -18,7 +18,7 @@ bool ReadsByStructure(CodeLanguage language)
     switch (language) {
     case CodeLanguage::Cpp: return false;
     case CodeLanguage::CSharp: return false;
-    case CodeLanguage::Perl: return false;
+    case CodeLanguage::Perl: return true;
     case CodeLanguage::Python: return false;
     }
     return false;

@@ -438,7 +438,10 @@ wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxStrin
         if (stock && !stock->InPerl())
             return wxString::Format("%d", stock->value);
         // The class's package imports only what its own "use Wx" line names.
-        return stock ? "Wx::" + id + "()" : "$main::" + id;
+        // A program that loads the generated code with "do" at run time,
+        // after its own code is compiled, would be told "used only once:
+        // possible typo" at every start for a name it mentions once.
+        return stock ? "Wx::" + id + "()" : "do { no warnings 'once'; $main::" + id + " }";
     case CodeLanguage::CSharp:
         return stock ? csharpStock + id : csharpClass + "." + id;
     }

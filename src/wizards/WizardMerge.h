@@ -82,7 +82,8 @@ wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const 
 
 // A control or menu identifier as the user's class of that language names
 // it: a user's name as the generated code defines it (C++ and Python as
-// typed, Perl "$main::NAME", C# "RESCLASS.NAME"); a stock identifier as the
+// typed, Perl "$main::NAME" (where "use warnings" can't take it for a
+// typo), C# "RESCLASS.NAME"); a stock identifier as the
 // language spells it (wx.ID_OK in Python; in Perl a call of the toolkit's
 // constant, which needs no import in the class's package; in C# behind
 // csharpStock).

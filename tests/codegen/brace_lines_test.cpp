@@ -83,6 +83,15 @@ const BraceLinesCase kBraceLinesCases[] = {
      "$o{a} //= 0; my $b = $x // '}';\nlocal $/ = \"\\n\"; my $c = $x =~ m,(.*)[/\\\\],s ? 1 : 0;\nmy ($x, y, $z);",
      "$o{a} //= 0; my $b = $x // ;\nlocal $/ = ; my $c = $x =~ m s ? 1 : 0;\nmy ($x, y, $z);"},
     {"perl: after __END__ nothing is code", CodeLanguage::Perl, "1;\n__END__\nsub g {\n}", "1;\n__END__\n~\n~"},
+    {"perl: after __DATA__ nothing is code", CodeLanguage::Perl, "1;\n__DATA__\nsub g {\n'}", "1;\n__DATA__\n~\n~"},
+    // A format's picture and argument lines are text up to the line ".":
+    // an apostrophe there opens no string.
+    {"perl: a format up to its dot line", CodeLanguage::Perl,
+     "format STDOUT =\nJoe's Corner Shop { @<<<\n$name\n.\nsub OnOpen {\n}\n  format =\n'\n. \nmy $x = 1;",
+     "format STDOUT =\n~\n~\n~\nsub OnOpen {\n}\nformat =\n~\n~\nmy $x = 1;"},
+    {"perl: a word format is no format", CodeLanguage::Perl,
+     "my %h = ( format => 1 );\n$x->format('a');\nsub f {\n}",
+     "my %h = ( format => 1 );\n$x->format( );\nsub f {\n}"},
 };
 
 }  // namespace

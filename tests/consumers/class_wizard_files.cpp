@@ -70,9 +70,9 @@ const LanguageCase kLanguages[] = {
      {"", "class UserOwn", "{", "    int value;", "}"}},
 };
 
-// A Perl program whose main code follows the classes marker: the class
-// the wizard puts there must leave that code in package main, where it
-// calls its own function.
+// A Perl program whose main code follows the classes marker, below a bare
+// block holding a package: the class the wizard puts there must leave that
+// code in package main, where it calls its own function.
 const char* const kPerlMainProgram[] = {
     "use strict;",
     "use Wx;",
@@ -82,6 +82,11 @@ const char* const kPerlMainProgram[] = {
     "",
     "sub BuyDialogFunc {",
     "    return 'bought';",
+    "}",
+    "",
+    "{",
+    "    package Cart;",
+    "    sub Total { 3 }",
     "}",
     "",
     "# PNX: classes   (new classes go below)",
@@ -223,12 +228,13 @@ const UserTextCase kUserTexts[] = {
       "class RawClass", "{", "}", "}\" + $@\"{1}", "}}\";", "    }", "}"},
      {{"UserHolder", 1}},
      {"RawClass"}},
-    // Perl: a here-document and documentation holding package statements.
+    // Perl: a here-document and documentation holding package statements;
+    // a package declared in a block on one line.
     {MarkerFile::Perl, "user_text.pl",
      {"", "package UserDocs;", "", "sub text {", "    return <<\"EOT\" . <<~'END';", "package RawPackage;",
       "sub OnOk {", "EOT", "    package RawIndented;", "    END", "}", "", "=pod", "", "package PodPackage;", "",
-      "=cut", "", "package main;", "", "1;"},
-     {{"UserDocs", 1}},
+      "=cut", "", "package main;", "", "{ package Money; sub new { bless {}, shift } }", "", "1;"},
+     {{"UserDocs", 1}, {"Money", 20}},
      {"RawPackage", "RawIndented", "PodPackage"}},
 };
 

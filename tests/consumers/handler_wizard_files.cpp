@@ -1070,6 +1070,64 @@ package main;
 1;
 )USER", ""},
      {}},
+    // A package block holding a package block of its own (whose OnOpen and
+    // OnSend are its own), a format whose picture holds an apostrophe, a
+    // glob and a constant: the class's names after them are refused.
+    {{"pl_blocks", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Dlg_{tag} {
+    use vars qw(@ISA);
+    @ISA=qw(Wx::Dialog);
+    use Wx qw(wxID_OK);
+    use constant GetLimit => 3;
+
+    package Dlg_{tag}::Row {
+        sub OnOpen { 'row' }
+        sub OnSend { 'row' }
+    }
+
+    sub new {
+        my( $class ) = shift;
+        my( $this ) = $class->SUPER::new( @_ );
+
+        # PNX: dialog function MyDialogFunc for Dlg_{tag}
+        &main::MyDialogFunc( $this, 1 );
+
+        # PNX: handler declarations for Dlg_{tag}
+        Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+        $this;
+    }
+
+format RECEIPT =
+Joe's Corner Shop
+.
+
+    sub OnSave { }
+
+    # PNX: methods for Dlg_{tag}
+
+    # PNX: handler implementations for Dlg_{tag}
+
+    sub OnOk {
+        my( $this, $event ) = @_;
+        $event->Skip(1);
+    }
+
+    sub OnBuy {
+        my( $this, $event ) = @_;
+    }
+
+    *OnClose = \&OnOk;
+}
+
+1;
+)USER", ""},
+     {{false, "OnBuy"}, {false, "OnSave"}, {false, "OnClose"}, {true, "GetLimit"}}},
 };
 
 void ExpectRefused(ShapedClassFiles& files, const MergeResult& result, const std::string& what)

@@ -450,6 +450,12 @@ const TakenNameCase kTakenNames[] = {
     {"Perl documentation", MarkerFile::Perl, "=head1 Other\n\npackage Other;\n\n=cut", nullptr},
     {"Perl package after a here-document", MarkerFile::Perl, "print <<'EOT';\nx\nEOT\npackage Other;",
      "tool.pl, line 5"},
+    {"Perl package in a block on one line", MarkerFile::Perl, "{ package Other; sub new { bless {}, shift } }",
+     "tool.pl, line 2"},
+    {"Perl package in a sub's body", MarkerFile::Perl, "sub make {\n    package Other;\n    return 1;\n}",
+     "tool.pl, line 3"},
+    {"Perl package after a format with an apostrophe", MarkerFile::Perl,
+     "format STDOUT =\nJoe's Corner Shop\n.\npackage Other;", "tool.pl, line 5"},
 };
 
 std::vector<SourceLines> TakenNameFiles(MarkerFile file, const char* text)
@@ -570,6 +576,15 @@ TEST(ClassGenerator, PerlClassReturnsToThePackageAroundIt)
          {"package Tools;", "=pod", "", "package Example;", "", "=cut", "# PNX: classes", ""},
          "Tools"},
         {"a package below the marker is not in effect there", {"# PNX: classes", "", "package Later;"}, "main"},
+        {"a package in a bare block above has ended",
+         {"package Tools;", "{", "    package Cart;", "    sub total { 3 }", "}", "# PNX: classes", ""},
+         "Tools"},
+        {"a package in a one-line block above has ended",
+         {"{ package Money; sub new { bless {}, shift } }", "# PNX: classes", ""},
+         "main"},
+        {"the marker in a package block, after a package block inside it",
+         {"package Shop {", "package Shop::Row { sub OnOpen { } }", "# PNX: classes", "", "}"},
+         "Shop"},
     };
     for (const Case& c : cases) {
         const std::vector<ClassTarget> targets = {{MarkerFile::Perl, &c.lines, "tool.pl"}};

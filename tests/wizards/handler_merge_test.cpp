@@ -197,7 +197,7 @@ const HandlerCase kHandlerCases[] = {
       "caret H48:0 |    void OnButton( wxCommandEvent &event );|", "caret S51:4 |    |"}},
     // ---- Perl ------------------------------------------------------------------
     {"PerlClass", CodeLanguage::Perl, HandlerMergeText::Class, kButton,
-     {"S19:     Wx::Event::EVT_BUTTON( $this, $main::ID_BUTTON, \\&OnButton );", "S28: sub OnButton {",
+     {"S19:     Wx::Event::EVT_BUTTON( $this, do { no warnings 'once'; $main::ID_BUTTON }, \\&OnButton );", "S28: sub OnButton {",
       "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
     {"PerlWindowEvent", CodeLanguage::Perl, HandlerMergeText::Class, kSize,
      {"S19:     Wx::Event::EVT_SIZE( $this, \\&OnSize );", "S28: sub OnSize {", "S28:     my( $this, $event ) = @_;",
@@ -561,7 +561,7 @@ TEST(UserIdentifier, StockIdentifiersAsEachLanguageCanWriteThem)
     } cases[] = {
         {CodeLanguage::Perl, "wxID_OK", "Wx::wxID_OK()"},
         {CodeLanguage::Perl, "wxID_NONE", wxString::Format("%d", wxID_NONE)},
-        {CodeLanguage::Perl, "ID_OPEN", "$main::ID_OPEN"},
+        {CodeLanguage::Perl, "ID_OPEN", "do { no warnings 'once'; $main::ID_OPEN }"},
         {CodeLanguage::Python, "wxID_OK", "wx.ID_OK"},
         {CodeLanguage::Python, "wxID_OSX_HIDE", wxString::Format("%d", wxID_OSX_HIDE)},
         {CodeLanguage::Python, "wxMY_ID", "wxMY_ID"},

@@ -236,6 +236,60 @@ sub OnOk {
 
 package main;)USER";
 
+// A package block holding a package block of its own, a format whose
+// picture holds an apostrophe, a name bound by a glob and a constant: the
+// class's own methods all stay seen, the inner package's are its own.
+const char kPerlBlocks[] = R"USER(use Wx;
+
+# PNX: classes
+
+package MyDialog {
+    use vars qw(@ISA);
+    @ISA=qw(Wx::Dialog);
+    use Wx qw(wxID_OK);
+    use constant GetLimit => 3;
+
+    package MyDialog::Row {
+        sub OnSend { 'row' }
+    }
+
+    sub new {
+        my( $class ) = shift;
+        my( $this ) = $class->SUPER::new( @_ );
+
+        # PNX: dialog function MyDialogFunc for MyDialog
+        &main::MyDialogFunc( $this, 1 );
+
+        # PNX: handler declarations for MyDialog
+        Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+        $this;
+    }
+
+format RECEIPT =
+Joe's Corner Shop
+.
+
+    sub OnSave { }
+
+    # PNX: methods for MyDialog
+
+    # PNX: handler implementations for MyDialog
+
+    sub OnOk {
+        my( $this, $event ) = @_;
+        $event->Skip(1);
+    }
+
+    sub OnOpen {
+        my( $this, $event ) = @_;
+    }
+
+    *OnClose = \&OnOk;
+}
+
+package main;)USER";
+
 struct ExistingMethodCase
 {
     const char* name;
@@ -265,6 +319,11 @@ const ExistingMethodCase kExistingMethodCases[] = {
     {"perl_pod_getter", CodeLanguage::Perl, kPerlPod, nullptr, "GetBuy", true, "frame.src, line 37"},
     {"perl_heredoc_handler", CodeLanguage::Perl, kPerlHeredoc, nullptr, "OnSend", false, nullptr},
     {"perl_heredoc_getter", CodeLanguage::Perl, kPerlHeredoc, nullptr, "GetEntry", true, nullptr},
+    {"perl_after_inner_package_block", CodeLanguage::Perl, kPerlBlocks, nullptr, "OnOpen", false, "frame.src, line 43"},
+    {"perl_after_format", CodeLanguage::Perl, kPerlBlocks, nullptr, "OnSave", false, "frame.src, line 32"},
+    {"perl_glob", CodeLanguage::Perl, kPerlBlocks, nullptr, "OnClose", false, "frame.src, line 47"},
+    {"perl_constant", CodeLanguage::Perl, kPerlBlocks, nullptr, "GetLimit", true, "frame.src, line 9"},
+    {"perl_inner_package_is_another_class", CodeLanguage::Perl, kPerlBlocks, nullptr, "OnSend", false, nullptr},
 };
 
 class WizardExistingMethod : public ::testing::TestWithParam<ExistingMethodCase>

@@ -1,0 +1,112 @@
+// Perl's packages as the wizards read them: each stretch of a package, the
+// names it binds, the package in effect at each line, and the doubts.
+#include "codegen/SourceStructure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+SourceLines PerlStructureLines(const char* text)
+{
+    SourceLines lines;
+    wxString rest = wxString::FromUTF8(text);
+    for (;;) {
+        const size_t end = rest.find('\n');
+        lines.push_back(rest.Mid(0, end));
+        if (end == wxString::npos)
+            return lines;
+        rest = rest.Mid(end + 1);
+    }
+}
+
+// "NAME HEAD-LAST: member member" for each class (lines from 1), then
+// "doubt LINE" for each doubt, joined by " | ".
+std::string PerlStructureSummary(const SourceStructure& structure)
+{
+    std::string out;
+    for (const DeclaredClass& declared : structure.classes) {
+        out += (out.empty() ? "" : " | ") + declared.name.ToStdString() + " " + std::to_string(declared.head + 1) +
+               "-" + std::to_string(declared.end) + ":";
+        for (const DeclaredName& member : declared.members)
+            out += " " + member.name.ToStdString();
+    }
+    for (const StructureDoubt& doubt : structure.doubts)
+        out += (out.empty() ? "" : " | ") + std::string("doubt ") + std::to_string(doubt.line + 1);
+    return out;
+}
+
+// The package in effect at each line, "." for main, joined by " ".
+std::string PerlPackagesByLine(const SourceStructure& structure, size_t count)
+{
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+        const wxString package = PackageAt(structure, static_cast<int>(i));
+        out += (i ? " " : "") + (package == "main" ? std::string(".") : package.ToStdString());
+    }
+    return out;
+}
+
+struct PerlStructureCase
+{
+    const char* name;
+    const char* text;
+    const char* classes;   // PerlStructureSummary
+    const char* packages;  // PerlPackagesByLine
+};
+
+const PerlStructureCase kPerlStructureCases[] = {
+    {"statements in turn, subs of their own and of others, globs and constants",
+     "package Shop;\nsub new { }\nsub Cart::add { }\n*OnOpen = \\&open_it;\nuse constant DEBUG => 0;\n"
+     "use constant { RED => 1, 'BLUE' => [ 2, 3 ], GREEN => { a => 4 } };\npackage Cart 1.2;\nsub take;\n"
+     "*{'Cart::OnSave'} = sub { };\n*{\"on_$name\"} = sub { };",
+     "Shop 1-6: new OnOpen DEBUG RED BLUE GREEN | Cart 7-10: add take OnSave", "Shop Shop Shop Shop Shop Shop Cart Cart Cart Cart"},
+    {"a package block inside a package block, the outer one going on",
+     "package Outer {\n    package Outer::Row {\n        sub OnOpen { }\n    }\n    sub OnSave { }\n}\nsub main_sub { }",
+     "Outer 1-6: OnSave | Outer::Row 2-4: OnOpen", "Outer Outer::Row Outer::Row Outer::Row Outer Outer ."},
+    {"a package in a one-line block, and in a bare block the package around goes on after",
+     "package Shop;\n{ package Money; sub new { } }\nsub buy { }\n{\n    package Cart;\n    sub add { }\n}\n"
+     "# the classes go here\n1;",
+     "Shop 1-9: buy | Money 2-2: new | Cart 5-7: add", "Shop Money Shop Shop Cart Cart Cart Shop Shop"},
+    {"a package statement in a sub's body ends with it",
+     "sub run {\n    package Inner;\n    sub helper { }\n}\nsub after { }", "Inner 2-4: helper", ". Inner Inner Inner ."},
+    {"an apostrophe in a format's picture line opens no string",
+     "package Shop;\nformat STDOUT =\nJoe's Corner Shop\n.\nsub OnOpen { }\nformat =\n.\npackage Cart;",
+     "Shop 1-7: OnOpen | Cart 8-8:", "Shop Shop Shop Shop Shop Shop Shop Cart"},
+    {"words that are no declaration",
+     "package Shop;\nmy %h = ( package => 1, sub => 2 );\n$h{sub} = $x->package;\nmy sub hidden { }\n"
+     "print <<EOT;\nsub OnOpen {\npackage Other;\nEOT\nmy $y = $a *$b;\n$x = 2 * 3;",
+     "Shop 1-10:", "Shop Shop Shop Shop Shop Shop Shop Shop Shop Shop"},
+    {"a closing brace that closes nothing", "package Shop;\nsub a { }\n}\nsub b { }", "Shop 1-4: a | doubt 3",
+     "Shop Shop Shop Shop"},
+    {"a brace never closed", "package Shop;\nsub a {\n    if (1) {\n}\n", "Shop 1-5: a | doubt 2",
+     "Shop Shop Shop Shop Shop"},
+    {"a package name on a line of its own, AUTOLOAD without sub, no BEGIN",
+     "package # hidden\n    Shop;\nsub a { }\nAUTOLOAD { }\nsub BEGIN { }", "Shop 1-5: a AUTOLOAD",
+     "Shop Shop Shop Shop Shop"},
+    {"a package statement the reader can't read", "package Shop 1.0 extra;\nsub a { }", "doubt 1", ". ."},
+    {"a source filter", "use Switch;\npackage Shop;\nsub a { }", "doubt 1", ". . ."},
+};
+
+}  // namespace
+
+TEST(PerlStructure, ReadsPackagesTheirNamesAndTheirLines)
+{
+    for (const PerlStructureCase& c : kPerlStructureCases) {
+        const SourceLines lines = PerlStructureLines(c.text);
+        const SourceStructure structure = ReadPerlStructure(lines);
+        EXPECT_EQ(PerlStructureSummary(structure), c.classes) << c.name;
+        EXPECT_EQ(PerlPackagesByLine(structure, lines.size()), c.packages) << c.name;
+    }
+}
+
+TEST(PerlStructure, EveryPackageIsATopName)
+{
+    const SourceStructure structure =
+        ReadPerlStructure(PerlStructureLines("package Shop;\n{ package Money; sub new { } }\npackage Shop;\n"));
+    ASSERT_NE(FindTopName(structure, "Money"), nullptr);
+    EXPECT_EQ(FindTopName(structure, "Money")->line, 1);
+    EXPECT_EQ(FindTopName(structure, "Shop")->line, 0);
+    EXPECT_EQ(FindTopName(structure, "main"), nullptr);
+}
