@@ -449,9 +449,9 @@ private:
         ++m_p;
         if (isEnum) {
             while (m_p < m_t.size() && !At("}")) {
-                if (At("["))
+                while (At("["))
                     SkipGroup();
-                else if (m_t[m_p].word)
+                if (m_p < m_t.size() && m_t[m_p].word)
                     Bind(index, m_t[m_p++]);
                 SkipTo({",", "}"});
                 if (At(","))
