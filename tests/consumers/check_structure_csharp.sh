@@ -6,7 +6,7 @@
 # and their members from each assembly by reflection, and
 # csharp_structure_compare.py compares the answers. The check fails when the
 # compiler sees a declaration the reader misses in a file it doesn't doubt.
-# About 10 s on 8 cores.
+# About 20 s on 8 cores (some 50 s of processor time: mcs runs once a file).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
