@@ -189,6 +189,8 @@ BraceLine BraceLineScanner::Next(std::string_view line)
             ReadText(line, out.code, at);
     }
     // What ends with the line.
+    if (m_state == State::Interpolated)
+        EndCSharpLine();
     if (m_state == State::String) {
         const bool continuedString =
             m_language == CodeLanguage::Perl || (m_language == CodeLanguage::Cpp && m_close == '"' && !line.empty() &&
@@ -272,6 +274,16 @@ void BraceLineScanner::ReadCppCode(std::string_view line, std::string& code, siz
 
 void BraceLineScanner::ReadCSharpCode(std::string_view line, std::string& code, size_t& at)
 {
+    // A preprocessor line is no statement: its words (#region Joe's
+    // corner) open no string; a comment may follow it.
+    if (bracescan::SkipBlankBytes(line, 0) >= at && bracescan::SkipBlankBytes(line, at) < line.size() &&
+        line[bracescan::SkipBlankBytes(line, at)] == '#') {
+        const size_t comment = line.find("//", at);
+        if (comment != std::string_view::npos)
+            bracescan::Blank(code, comment, line.size());
+        at = line.size();
+        return;
+    }
     for (; at < line.size(); ++at) {
         const char c = line[at];
         if (ReadSlashComment(line, code, at))
@@ -294,51 +306,96 @@ void BraceLineScanner::ReadCSharpCode(std::string_view line, std::string& code, 
         }
         const char before = at > 0 ? line[at - 1] : 0;
         const char beforeThat = at > 1 ? line[at - 2] : 0;
-        if (before == '@' || (before == '$' && beforeThat == '@')) {
+        if (before == '$' || (before == '@' && beforeThat == '$')) {
+            PushCSharpText(line, at);
+            code[at++] = ' ';
+            m_state = State::Interpolated;
+            return;
+        }
+        if (before == '@') {
             code[at++] = ' ';
             m_state = State::Verbatim;
             return;
         }
-        if (before != '$') {
-            OpenString(code, at, '"');
-            return;
-        }
-        // An interpolated string: its holes ({...}, not {{) may hold
-        // strings of their own. It ends with the line at the latest.
-        int depth = 0;
-        code[at++] = ' ';
-        while (at < line.size()) {
-            const char s = line[at];
-            if (depth == 0 && s == '\\') {
-                bracescan::Blank(code, at, at + 2);
-                at += 2;
-                continue;
-            }
-            if (depth == 0 && s == '{' && at + 1 < line.size() && line[at + 1] == '{') {
-                bracescan::Blank(code, at, at + 2);
-                at += 2;
-                continue;
-            }
-            code[at++] = ' ';
-            if (depth == 0 && s == '"')
-                return;
-            if (s == '{') {
-                ++depth;
-            } else if (s == '}' && depth > 0) {
-                --depth;
-            } else if (depth > 0 && (s == '"' || s == '\'')) {
-                for (; at < line.size() && line[at] != s; ++at) {
-                    if (line[at] == '\\')
-                        code[at++] = ' ';
-                    if (at < line.size())
-                        code[at] = ' ';
-                }
-                if (at < line.size())
-                    code[at++] = ' ';
-            }
-        }
+        OpenString(code, at, '"');
         return;
     }
+}
+
+void BraceLineScanner::PushCSharpText(std::string_view line, size_t at)
+{
+    CSharpText text;
+    text.kind = line[at];
+    const char before = at > 0 ? line[at - 1] : 0;
+    const char beforeThat = at > 1 ? line[at - 2] : 0;
+    if (text.kind == '"' && (before == '$' || (before == '@' && beforeThat == '$'))) {
+        text.kind = '$';
+        text.verbatim = before == '@' || beforeThat == '@';
+    } else if (text.kind == '"' && before == '@') {
+        text.kind = '@';
+    }
+    m_csharpTexts.push_back(text);
+}
+
+void BraceLineScanner::ReadCSharpTexts(std::string_view line, std::string& code, size_t& at)
+{
+    // Everything up to the outermost string's end is text, the holes'
+    // code too: none of it is a statement's brace.
+    while (at < line.size() && !m_csharpTexts.empty()) {
+        CSharpText& text = m_csharpTexts.back();
+        const char c = line[at];
+        const char next = at + 1 < line.size() ? line[at + 1] : 0;
+        code[at] = ' ';
+        size_t step = 1;
+        if (text.kind == '"' || text.kind == '\'') {
+            if (c == '\\')
+                step = 2;
+            else if (c == text.kind)
+                m_csharpTexts.pop_back();
+        } else if (text.kind == '@' || (text.kind == '$' && !text.hole)) {
+            const bool verbatim = text.kind == '@' || text.verbatim;
+            if (c == '"' && verbatim && next == '"')
+                step = 2;
+            else if (c == '"')
+                m_csharpTexts.pop_back();
+            else if (c == '\\' && !verbatim)
+                step = 2;
+            else if (text.kind == '$' && (c == '{' || c == '}') && next == c)
+                step = 2;
+            else if (text.kind == '$' && c == '{')
+                text = CSharpText{'$', text.verbatim, true, false, 0};
+        } else if (text.format) {
+            if (c == '}')
+                text.hole = text.format = false;
+        } else if (c == '"' || c == '\'') {
+            PushCSharpText(line, at);
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++text.depth;
+        } else if ((c == ')' || c == ']' || c == '}') && text.depth > 0) {
+            --text.depth;
+        } else if (c == '}') {
+            text.hole = false;
+        } else if (c == ':' && text.depth == 0 && next != ':' && (at == 0 || line[at - 1] != ':')) {
+            text.format = true;
+        }
+        if (step == 2 && at + 1 < line.size())
+            code[at + 1] = ' ';
+        at += step;
+    }
+    if (m_csharpTexts.empty())
+        m_state = State::Code;
+}
+
+void BraceLineScanner::EndCSharpLine()
+{
+    // Only verbatim strings go on over lines (an interpolated verbatim
+    // string with its holes); a plain string, character or interpolated
+    // string left open ends with its line.
+    while (!m_csharpTexts.empty() && m_csharpTexts.back().kind != '@' &&
+           !(m_csharpTexts.back().kind == '$' && m_csharpTexts.back().verbatim))
+        m_csharpTexts.pop_back();
+    if (m_csharpTexts.empty() && m_state == State::Interpolated)
+        m_state = State::Code;
 }
 
 void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, size_t& at)
@@ -467,6 +524,9 @@ void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t
             m_state = State::Code;
         return;
     }
+    case State::Interpolated:
+        ReadCSharpTexts(line, code, at);
+        return;
     case State::Verbatim:
         for (; at < line.size(); ++at) {
             code[at] = ' ';

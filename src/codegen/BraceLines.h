@@ -8,8 +8,11 @@
 // R"delim(...)delim" with any of the prefixes u8, u, U and L; a quote
 // between digits is a digit separator.
 // C#: // and /* */ comments, strings and characters, verbatim strings
-// @"..." ("" inside), $@"..." and @$"...", interpolated strings $"..."
-// (whose holes may hold strings), raw strings of three or more quotes.
+// @"..." ("" inside), interpolated strings $"..." and the verbatim ones
+// $@"..." and @$"..." (whose holes {expr,width:format} may hold strings of
+// every kind, interpolated ones too, over lines where the outer string is
+// verbatim), raw strings of three or more quotes; a preprocessor line
+// (#region Joe's) opens no string.
 // Perl: # comments (not $#), strings '...', "..." and `...` (which may span
 // lines), the quote-like operators q qq qw qr m s tr y with any delimiter,
 // a match /.../ where an operand is due, here-documents (<<"EOT", <<'EOT',
@@ -57,6 +60,7 @@ private:
         String,         // a quoted string going on (m_close ends it; m_escapes: a backslash keeps the next)
         RawString,      // C++ R"delim( ... )delim"
         Verbatim,       // C# @"..."
+        Interpolated,   // C# $"...", $@"...": m_csharpTexts holds what is open
         RawQuotes,      // C# """ ... """
         PerlQuote,      // a Perl quote-like operator's part, or a match
         PerlSecondOpen, // between the two parts of s{}{} and tr{}{}, waiting for the second opener
@@ -64,6 +68,17 @@ private:
         Heredoc,        // a Perl here-document's lines
         Format,         // a Perl format's picture and argument lines, up to the line "."
         End             // Perl after __END__ / __DATA__
+    };
+
+    // C#: a string or character literal open inside an interpolated string,
+    // or the interpolated string itself with the state of its hole.
+    struct CSharpText
+    {
+        char kind = '"';       // '"' string, '\'' character, '@' verbatim, '$' interpolated
+        bool verbatim = false; // '$': $@"..." or @$"..."
+        bool hole = false;     // '$': inside a hole {...}
+        bool format = false;   // '$': in the hole's format clause {x:0.00}
+        int depth = 0;         // '$': brackets open in the hole
     };
 
     struct Heredoc
@@ -86,6 +101,12 @@ private:
     // at Code after the text's end, or at the line's end.
     void ReadText(std::string_view line, std::string& code, size_t& at);
     void StartPerlQuote(char open, int parts);
+    // C#: a literal whose opening quote is at `at`, its prefix ($, @, $@,
+    // @$) just before it; pushed on m_csharpTexts.
+    void PushCSharpText(std::string_view line, size_t at);
+    void ReadCSharpTexts(std::string_view line, std::string& code, size_t& at);
+    // C#: at a line's end, what can't go on to the next line ends.
+    void EndCSharpLine();
 
     CodeLanguage m_language;
     State m_state = State::Code;
@@ -95,6 +116,7 @@ private:
     int m_depth = 0;   // Perl: brackets open inside the quote-like's part
     int m_parts = 0;   // Perl: parts still to come after this one (s, tr, y)
     std::string m_delimiter;  // C++ raw string: ")delim\""; C#: the run of quotes
+    std::vector<CSharpText> m_csharpTexts;  // C#: innermost last
     std::vector<Heredoc> m_heredocs;  // opened on the current line, read from the next
     size_t m_heredoc = 0;              // the one being read
     char m_lastCode = 0;      // Perl: the last non-blank code character of the statement

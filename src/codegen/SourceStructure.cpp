@@ -17,7 +17,7 @@ bool ReadsByStructure(CodeLanguage language)
 {
     switch (language) {
     case CodeLanguage::Cpp: return false;
-    case CodeLanguage::CSharp: return false;
+    case CodeLanguage::CSharp: return true;
     case CodeLanguage::Perl: return true;
     case CodeLanguage::Python: return false;
     }

@@ -222,12 +222,17 @@ const UserTextCase kUserTexts[] = {
       "    int m_count;", "};"},
      {{"UserEnum", 1}, {"UserScoped", 2}, {"UserNumber", 3}, {"UserPoint", 7}, {"UserAlias", 9}},
      {"RawClass", "RawEnum"}},
-    // C#: a verbatim string over lines holding a class and closing braces.
+    // C#: a verbatim string over lines holding a class and closing braces,
+    // an interpolated one whose hole holds a string with a class head; a
+    // nested class (whose name a top-level class may take), a delegate and
+    // a namespace.
     {MarkerFile::CSharp, "user_text.cs",
      {"", "public class UserHolder", "{", "    public string Text()", "    {", "        return @\"",
-      "class RawClass", "{", "}", "}\" + $@\"{1}", "}}\";", "    }", "}"},
-     {{"UserHolder", 1}},
-     {"RawClass"}},
+      "class RawClass", "{", "}", "}\" + $@\"{1}",
+      "}}\" + $@\"{(Text() == \"\" ? @\"class RawHole {\" : \"}\")}\";", "    }", "    class UserNested { }", "}",
+      "public delegate void UserPick(object sender, Event e);", "namespace UserSpace", "{", "    class Inside { }", "}"},
+     {{"UserHolder", 1}, {"UserPick", 14}, {"UserSpace", 15}},
+     {"RawClass", "RawHole", "UserNested"}},
     // Perl: a here-document and documentation holding package statements;
     // a package declared in a block on one line.
     {MarkerFile::Perl, "user_text.pl",

@@ -957,6 +957,103 @@ public partial class Dlg_{tag}
 }
 )USER", ""},
      {{false, "OnBuy"}, {true, "GetBuy"}}},
+    // String literals in the holes of interpolated verbatim strings, and an
+    // #if whose branches each hold the "}" that closes the method.
+    {{"cs_holes", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+
+// PNX: classes
+
+public class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    string Json(bool gift) => $@"{{ ""gift"": {(gift ? "true" : "false")} }}";
+    string Quote(string s) => $@"""{s.Replace(@"""", @"\""")}""";
+
+    // PNX: methods for Dlg_{tag}
+
+    public void OnClose(object sender, Event e)
+    {
+#if DEBUG
+        Console.WriteLine("close");
+    }
+#else
+        e.Skip();
+    }
+#endif
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+
+    public void OnBuy(object sender, Event e)
+    {
+    }
+
+    Button GetBuy() { return null; }
+}
+)USER", ""},
+     {{false, "OnBuy"}, {true, "GetBuy"}, {false, "OnClose"}}},
+    // A nested class and struct whose methods have the names the wizards
+    // give the outer class's.
+    {{"cs_nested", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+
+// PNX: classes
+
+public class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    class Row
+    {
+        public void OnSend(object sender, Event e) { }
+        public TextCtrl GetEntry() { return null; }
+    }
+
+    struct Cell
+    {
+        void OnSizeIt(object sender, Event e) { }
+        void OnOpen(object sender, Event e) { }
+    }
+
+    // PNX: methods for Dlg_{tag}
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+
+    public void OnBuy(object sender, Event e)
+    {
+    }
+}
+)USER", ""},
+     {{false, "OnBuy"}}},
     {{"pl_pod", CodeLanguage::Perl, R"USER(use Wx;
 use strict;
 use warnings;

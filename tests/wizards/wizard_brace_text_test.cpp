@@ -137,6 +137,99 @@ public partial class MyDialog
     Button GetSell() { return null; }
 })USER";
 
+// A C# class with string literals in the holes of interpolated verbatim
+// strings and an #if whose branches each hold the "}" that closes the
+// method: neither ends the class early.
+const char kCSharpStyles[] = R"USER(using System;
+using wx;
+
+// PNX: classes
+
+public class MyDialog: Dialog
+{
+    public MyDialog(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: handler declarations for MyDialog
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    string Json(bool gift) => $@"{{ ""gift"": {(gift ? "true" : "false")} }}";
+    string Quote(string s) => $@"""{s.Replace(@"""", @"\""")}""";
+
+    // PNX: methods for MyDialog
+
+    public void OnOpen(object sender, Event e)
+    {
+#if DEBUG
+        Console.WriteLine("open");
+    }
+#else
+        e.Skip();
+    }
+#endif
+
+    // PNX: handler implementations for MyDialog
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+
+    public void OnBuy(object sender, Event e)
+    {
+    }
+
+    Button GetBuy() { return null; }
+})USER";
+
+// Methods of a nested class and struct, and a local function.
+const char kCSharpNested[] = R"USER(using System;
+using wx;
+
+// PNX: classes
+
+public class MyDialog: Dialog
+{
+    public MyDialog(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: handler declarations for MyDialog
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    // PNX: methods for MyDialog
+
+    class Row
+    {
+        public void OnSave(object sender, Event e) { }
+    }
+
+    struct Cell
+    {
+        Button GetCell() { return null; }
+    }
+
+    void Count()
+    {
+        int OnLocal(int x) { return x; }
+        OnLocal(1);
+    }
+
+    // PNX: handler implementations for MyDialog
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+
+    public void OnBuy(object sender, Event e)
+    {
+    }
+
+    Button GetBuy() { return null; }
+})USER";
+
 // Documentation inside the class holds a package statement.
 const char kPerlPod[] = R"USER(use Wx;
 
@@ -315,6 +408,13 @@ const ExistingMethodCase kExistingMethodCases[] = {
     {"csharp_verbatim_text_is_no_method", CodeLanguage::CSharp, kCSharp, nullptr, "OnSend", false, nullptr},
     {"csharp_partial_handler", CodeLanguage::CSharp, kCSharp, nullptr, "OnSell", false, "frame.src, line 43"},
     {"csharp_partial_getter", CodeLanguage::CSharp, kCSharp, nullptr, "GetSell", true, "frame.src, line 47"},
+    {"csharp_interpolated_holes_handler", CodeLanguage::CSharp, kCSharpStyles, nullptr, "OnBuy", false, "frame.src, line 37"},
+    {"csharp_interpolated_holes_getter", CodeLanguage::CSharp, kCSharpStyles, nullptr, "GetBuy", true, "frame.src, line 41"},
+    {"csharp_if_branches_handler", CodeLanguage::CSharp, kCSharpStyles, nullptr, "OnOpen", false, "frame.src, line 20"},
+    {"csharp_nested_class_method_is_not_the_outer_one", CodeLanguage::CSharp, kCSharpNested, nullptr, "OnSave", false, nullptr},
+    {"csharp_nested_struct_method_is_not_the_outer_one", CodeLanguage::CSharp, kCSharpNested, nullptr, "GetCell", true, nullptr},
+    {"csharp_local_function_is_no_method", CodeLanguage::CSharp, kCSharpNested, nullptr, "OnLocal", false, nullptr},
+    {"csharp_nested_types_end_no_outer_class", CodeLanguage::CSharp, kCSharpNested, nullptr, "OnBuy", false, "frame.src, line 40"},
     {"perl_pod_handler", CodeLanguage::Perl, kPerlPod, nullptr, "OnBuy", false, "frame.src, line 46"},
     {"perl_pod_getter", CodeLanguage::Perl, kPerlPod, nullptr, "GetBuy", true, "frame.src, line 37"},
     {"perl_heredoc_handler", CodeLanguage::Perl, kPerlHeredoc, nullptr, "OnSend", false, nullptr},
@@ -380,6 +480,7 @@ TEST(WizardBraceText, ClassLinesEndWhereTheCodeEnds)
     const Case cases[] = {
         {"cpp", CodeLanguage::Cpp, kCppHeader, 4, 30},
         {"csharp", CodeLanguage::CSharp, kCSharp, 4, 39},
+        {"csharp_styles", CodeLanguage::CSharp, kCSharpStyles, 5, 42},
         {"perl_pod", CodeLanguage::Perl, kPerlPod, 4, 49},
         {"perl_heredoc", CodeLanguage::Perl, kPerlHeredoc, 4, 44},
     };

@@ -1,0 +1,122 @@
+// The C# reading of a user's file: its types with their lines and members,
+// its top-level names, and the doubts where the preprocessor's branches
+// leave the braces at different depths.
+#include "codegen/SourceStructure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// "Name[head-end]: member member", lines counted from 1, the end the type's
+// last line; nested types as "Outer.Inner[...]"; then "top: ..." and
+// "doubt N: reason" lines.
+std::string CSharpReading(const char* text)
+{
+    SourceLines lines;
+    for (const wxString& line : wxSplit(text, '\n', '\0'))
+        lines.push_back(line);
+    const SourceStructure read = ReadCSharpStructure(lines);
+    std::string out;
+    for (const DeclaredClass& declared : read.classes) {
+        std::string name = declared.name.ToStdString();
+        for (int outer = declared.outer; outer >= 0; outer = read.classes[static_cast<size_t>(outer)].outer)
+            name = read.classes[static_cast<size_t>(outer)].name.ToStdString() + "." + name;
+        out += name + "[" + std::to_string(declared.head + 1) + "-" + std::to_string(declared.end) + "]:";
+        for (const DeclaredName& member : declared.members)
+            out += " " + member.name.ToStdString();
+        out += "\n";
+    }
+    out += "top:";
+    for (const DeclaredName& top : read.topNames)
+        out += " " + top.name.ToStdString();
+    for (const StructureDoubt& doubt : read.doubts)
+        out += "\ndoubt " + std::to_string(doubt.line + 1) + ": " + doubt.reason.ToStdString();
+    return out;
+}
+
+struct CSharpStructureCase
+{
+    const char* name;
+    const char* text;
+    const char* expected;
+};
+
+const CSharpStructureCase kCSharpStructureCases[] = {
+    {"members of every kind, generic head over lines",
+     "namespace Shop.Orders {\n"
+     "  [Serializable] public sealed partial class Cart<T>\n"
+     "      : Base<T>, IDisposable where T : class, new()\n"
+     "  {\n"
+     "    int a, b = 2; Dictionary<int, string> c = new Dictionary<int, string>(), d;\n"
+     "    public event EventHandler Changed; public string Name { get; set; } = \"}\";\n"
+     "    public int Size => a; public int this[int i] { get { return i; } }\n"
+     "    public Cart() : base(1) { } ~Cart() { } void IDisposable.Dispose() { }\n"
+     "    public static Cart<T> operator +(Cart<T> x, Cart<T> y) => x;\n"
+     "    public (int, int) Pair() { return (1, 2); } T Make<U>(U u) where U : struct { return null; }\n"
+     "    const int K1 = 1, K2 = 2; public delegate void Done();\n"
+     "  }\n"
+     "  delegate int Pick(string s);\n"
+     "}",
+     "Cart[2-12]: a b c d Changed Name Size Item Pair Make K1 K2 Done\n"
+     "top: Shop Orders Cart Pick"},
+    {"nested types and local functions lend the outer type no name",
+     "class Outer {\n"
+     "  struct Row { void OnSave() { } }\n"
+     "  enum Kind { A, [Obsolete] B = 2 }\n"
+     "  void Count() { int OnLocal(int x) { return x; } Action f = () => { OnLambda(); }; }\n"
+     "}",
+     "Outer[1-5]: Row Kind Count\nOuter.Row[2-2]: OnSave\nOuter.Kind[3-3]: A B\ntop: Outer"},
+    {"partial parts each an entry",
+     "partial class P { void A() { } }\npartial class P { void B() { } }",
+     "P[1-1]: A\nP[2-2]: B\ntop: P P"},
+    {"strings in holes of interpolated verbatim strings",
+     "class S {\n"
+     "  string J(bool g) => $@\"{{ \"\"gift\"\": {(g ? \"true\" : \"false\")} }}\";\n"
+     "  string Q(string s) => $@\"{s.Replace(@\"\"\"\", @\"\\\"\"\")}\";\n"
+     "  void OnBuy() { }\n"
+     "}",
+     "S[1-5]: J Q OnBuy\ntop: S"},
+    {"#if branches each closing the method: read first, names of both counted",
+     "class D {\n"
+     "  void OnOpen() {\n"
+     "#if DEBUG\n"
+     "    Log();\n"
+     "  }\n"
+     "  void Trace() { }\n"
+     "#else\n"
+     "  }\n"
+     "  void Quiet() { }\n"
+     "#endif\n"
+     "  void OnClose() { }\n"
+     "}",
+     "D[1-12]: OnOpen Trace Quiet OnClose\ntop: D"},
+    {"#if branches at different depths are a doubt",
+     "class D {\n"
+     "#if DEBUG\n"
+     "  void OnOpen() {\n"
+     "#else\n"
+     "  void OnOpen() { }\n"
+     "#endif\n"
+     "  }\n"
+     "}",
+     "D[1-8]: OnOpen\ntop: D\ndoubt 2: the branches of #if and #else leave the braces at different depths"},
+    {"#if without #else that opens a brace is a doubt",
+     "class D {\n#if X\n  }\n#endif\n}",
+     "D[1-3]:\ntop: D\ndoubt 2: the branches of #if and #else leave the braces at different depths\n"
+     "doubt 5: a closing brace that closes no block"},
+    {"a closing brace too many is a doubt", "class E { }\n}", "E[1-1]:\ntop: E\ndoubt 2: a closing brace that closes no block"},
+    {"a file that ends inside a class reads up to its end", "class F : Base\n{\n  void A() { }", "F[1-3]: A\ntop: F"},
+    {"regions and comments are no code",
+     "#region Joe's\n/* class X { */ class G { // {\n  #region m\n  void A() { } // }\n  #endregion\n}\n#endregion",
+     "G[2-6]: A\ntop: G"},
+};
+
+}  // namespace
+
+TEST(CSharpStructure, ReadsTypesMembersTopNamesAndDoubts)
+{
+    for (const CSharpStructureCase& c : kCSharpStructureCases)
+        EXPECT_EQ(CSharpReading(c.text), c.expected) << c.name;
+}
