@@ -353,11 +353,18 @@ void CppStructureReader::EndEnumerator(CppScope& scope)
 void CppStructureReader::EndStatement(CppScope& scope)
 {
     std::vector<cppread::NameAt> names;
+    bool unknownMacro = false;
     if (scope.kind == CppScope::Kind::Class)
-        names = cppread::ClassStatementNames(scope.statement,
-                                             m_structure.classes[static_cast<size_t>(scope.index)].name.utf8_string());
+        names = cppread::ClassStatementNames(
+            scope.statement, m_structure.classes[static_cast<size_t>(scope.index)].name.utf8_string(), &unknownMacro);
     else
         names = cppread::StatementNames(scope.statement);
+    // Such a macro may declare the very member a wizard would add.
+    if (unknownMacro)
+        m_structure.doubts.push_back(
+            {scope.statement.front().line,
+             wxString::Format(_("the class body calls %s, a macro whose members the wizards don't know"),
+                              FromUtf8(scope.statement.front().text))});
     for (const cppread::NameAt& name : names) {
         if (name.qualified)
             continue;

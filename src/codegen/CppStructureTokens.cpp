@@ -46,15 +46,16 @@ bool IsAttributeWord(const std::string& text)
 // "wxDEPRECATED_MSG"): its parentheses before a declarator hold no parameters.
 bool LooksLikeMacro(const std::string& text)
 {
-    size_t from = text.compare(0, 2, "wx") == 0 ? 2 : 0;
-    bool letter = false;
+    // "wxDC" is a class: a macro's name after "wx" is longer or has a "_".
+    const size_t from = text.compare(0, 2, "wx") == 0 ? 2 : 0;
+    int letters = 0;
     for (size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= 'a' && c <= 'z')
             return false;
-        letter = letter || (c >= 'A' && c <= 'Z');
+        letters += c >= 'A' && c <= 'Z';
     }
-    return letter;
+    return letters > 0 && (from == 0 || letters >= 4 || text.find('_') != std::string::npos);
 }
 
 size_t Matching(const Tokens& tokens, size_t open, size_t end)
@@ -175,10 +176,18 @@ size_t DeclaratorEnd(const Tokens& tokens, size_t begin, size_t end)
 // "(&table)", "(Shop::*member)") rather than parameters.
 bool HoldsPointerDeclarator(const Tokens& tokens, size_t open, size_t close)
 {
+    // "wxCALLBACK *", "Shop::*", "Shelf<T>::*": a calling convention's
+    // macro, a pointer to a member.
     size_t i = open + 1;
-    // "Shop::*": a pointer to a member.
-    while (i + 1 < close && IsIdentifier(tokens[i].text) && tokens[i + 1].text == "::")
-        i += 2;
+    while (i < close) {
+        const std::string& text = tokens[i].text;
+        const std::string& next = i + 1 < close ? tokens[i + 1].text : std::string();
+        if (text == "<")
+            i = std::min(Matching(tokens, i, close), close);
+        else if (!(text == "::" || (IsIdentifier(text) && (LooksLikeMacro(text) || next == "::" || next == "<"))))
+            break;
+        ++i;
+    }
     if (i >= close)
         return false;
     const std::string& text = tokens[i].text;
@@ -229,9 +238,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
             i = after - 1;
             continue;
         }
-        if (IsIdentifier(text) && !IsTypeOrSpecifierWord(text) && !LooksLikeMacro(text))
-            lastName = i;
-        else if (IsIdentifier(text) && LooksLikeMacro(text) && lastName == end)
+        if (IsIdentifier(text) && !IsTypeOrSpecifierWord(text))
             lastName = i;
     }
     return lastName == end ? NameAt() : NameEndingAt(tokens, begin, lastName);
@@ -549,12 +556,12 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
     return DeclaratorNames(statement, begin, end);
 }
 
-std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::string& className)
+std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::string& className, bool* unknownMacro)
 {
     std::vector<NameAt> names;
     const bool constructor = !statement.empty() && statement[0].text == className;
     if (IsMacroCallStatement(statement) && !constructor) {
-        MacroNames(statement, true, &names);
+        *unknownMacro = !MacroNames(statement, true, &names);
         return names;
     }
     return StatementNames(statement, constructor);

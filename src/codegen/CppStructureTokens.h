@@ -67,8 +67,9 @@ struct NameAt
 // a macro's call unless it is a `constructor` of the class.
 std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor = false);
 // The same in a class body, where a call of a known macro of the toolkit
-// declares members.
-std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::string& className);
+// declares members; *unknownMacro is set for the call of a macro the table
+// doesn't know (which may declare any members).
+std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::string& className, bool* unknownMacro);
 // The names a call of a known macro declares, or false for a macro the
 // table doesn't know. `classLevel`: in a class body, else at namespace level.
 bool MacroNames(const Tokens& statement, bool classLevel, std::vector<NameAt>* names);

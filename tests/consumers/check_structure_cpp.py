@@ -35,6 +35,8 @@ NAMED_KINDS = FUNCTION_KINDS | {
 TRANSPARENT_KINDS = {ci.CursorKind.LINKAGE_SPEC, ci.CursorKind.UNEXPOSED_DECL}
 
 FLAGS = None
+PCHS = None
+HEADERS = "/usr/include/wx-3.2/"
 
 
 def member_name(cursor):
@@ -44,7 +46,23 @@ def member_name(cursor):
         if rest[:1].isalpha() or rest[:1] == "_":
             return "operator " + rest.split()[0].rstrip("[]*&")
         return "operator" + rest
-    return name
+    return name.split("<")[0]
+
+
+LINES = {}
+
+
+def spelled_here(cursor):
+    """Whether the name is written where clang places it: not so for a
+    name a macro's expansion makes ("WX_DEFINE_ARRAY(int, wxArrayInt)")."""
+    location = cursor.location
+    lines = LINES.get(location.file.name)
+    if lines is None:
+        with open(location.file.name, encoding="latin-1") as source:
+            lines = LINES[location.file.name] = source.read().split("\n")
+    text = lines[location.line - 1] if location.line - 1 < len(lines) else ""
+    name = cursor.spelling.lstrip("~").split("<")[0]
+    return text[location.column - 1:].lstrip("~ ").startswith(name)
 
 
 def in_file(cursor, path):
@@ -52,14 +70,20 @@ def in_file(cursor, path):
     return location.file is not None and location.file.name == path
 
 
+def add_name(names, name, cursor):
+    """names: name -> whether a declaration of it is written in the file
+    (False: only a macro's expansion declares it)."""
+    names[name] = names.get(name, False) or spelled_here(cursor)
+
+
 class Reading:
     def __init__(self, path):
         self.path = path
-        self.classes = []      # dicts: name, start, nameline, end, members (set)
-        self.top = set()
-        self.definitions = set()
+        self.classes = []      # dicts: name, start, nameline, end, members, macro
+        self.top = {}
+        self.definitions = {}
 
-    def names_into(self, cursor, names, owner_is_class):
+    def names_into(self, cursor, names):
         """The names the declaration `cursor` binds in the scope holding it."""
         kind = cursor.kind
         if kind in CLASS_KINDS:
@@ -68,23 +92,24 @@ class Reading:
             if cursor.is_definition():
                 self.add_class(cursor)
             if cursor.is_definition() and cursor.semantic_parent == cursor.lexical_parent:
-                names.add(cursor.spelling)
+                add_name(names, cursor.spelling, cursor)
         elif kind == ci.CursorKind.ENUM_DECL:
             if cursor.spelling and not cursor.is_anonymous():
-                names.add(cursor.spelling)
+                add_name(names, cursor.spelling, cursor)
             if not cursor.is_scoped_enum():
                 for constant in cursor.get_children():
                     if constant.kind == ci.CursorKind.ENUM_CONSTANT_DECL:
-                        names.add(constant.spelling)
+                        add_name(names, constant.spelling, constant)
         elif kind in NAMED_KINDS:
             parent = cursor.semantic_parent
             if parent is not None and parent != cursor.lexical_parent:
-                # Defined outside its class or namespace.
-                if (kind in FUNCTION_KINDS and cursor.is_definition() and parent.kind in CLASS_KINDS):
-                    self.definitions.add(parent.spelling + "::" + member_name(cursor))
+                # Defined outside its class or namespace. (With the bodies
+                # skipped, clang calls no function a definition.)
+                if kind in FUNCTION_KINDS and parent.kind in CLASS_KINDS:
+                    add_name(self.definitions, parent.spelling + "::" + member_name(cursor), cursor)
                 return
             if cursor.spelling:
-                names.add(member_name(cursor))
+                add_name(names, member_name(cursor), cursor)
 
     def add_class(self, cursor):
         entry = {
@@ -92,12 +117,13 @@ class Reading:
             "start": cursor.extent.start.line,
             "nameline": cursor.location.line,
             "end": cursor.extent.end.line,
-            "members": set(),
+            "members": {},
+            "macro": not spelled_here(cursor),
         }
         self.classes.append(entry)
         for child in cursor.get_children():
             if in_file(child, self.path):
-                self.names_into(child, entry["members"], True)
+                self.names_into(child, entry["members"])
 
     def read_scope(self, cursor):
         for child in cursor.get_children():
@@ -105,17 +131,21 @@ class Reading:
                 continue
             if child.kind == ci.CursorKind.NAMESPACE:
                 if child.spelling:
-                    self.top.add(child.spelling)
+                    add_name(self.top, child.spelling, child)
                 self.read_scope(child)
             elif child.kind in TRANSPARENT_KINDS:
                 self.read_scope(child)
             else:
-                self.names_into(child, self.top, False)
+                self.names_into(child, self.top)
 
 
 def clang_reading(path):
     index = ci.Index.create()
-    args = ["-x", "c++", "-std=c++17", "-I" + os.path.dirname(path)] + FLAGS
+    # The samples see the whole toolkit first, as their precompiled header
+    # gives it them; a toolkit header its basic definitions (the whole
+    # toolkit would hide it behind its include guard).
+    header = PCHS[1] if path.startswith(HEADERS) else PCHS[0]
+    args = ["-x", "c++", "-std=c++17", "-I" + os.path.dirname(path), "-include-pch", header] + FLAGS
     try:
         unit = index.parse(path, args=args,
                            options=ci.TranslationUnit.PARSE_SKIP_FUNCTION_BODIES |
@@ -134,9 +164,10 @@ def clang_reading(path):
             "definitions": reading.definitions}
 
 
-def init_worker(flags):
-    global FLAGS
+def init_worker(flags, pchs):
+    global FLAGS, PCHS
     FLAGS = flags
+    PCHS = pchs
 
 
 def last_two(name):
@@ -156,12 +187,19 @@ def main():
     for line in output.splitlines():
         entry = json.loads(line)
         ours[entry["file"]] = entry
-    with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags,)) as pool:
+    pchs = []
+    for name, header in (("wx.pch", "wx/wx.h"), ("defs.pch", "wx/defs.h")):
+        pch = os.path.join(work, name)
+        subprocess.run(["clang++", "-x", "c++-header", "-std=c++17"] + flags +
+                       [os.path.join(HEADERS, header), "-o", pch], check=True)
+        pchs.append(pch)
+    with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags, pchs)) as pool:
         theirs = pool.map(clang_reading, files, chunksize=4)
 
     lines = sum(ours[f].get("lines", 0) for f in files)
     compared = agreed = 0
     missed, extras, refused, unparsed, doubted_and_unparsed = [], [], [], [], 0
+    by_macros = []
     for clang in theirs:
         path = clang["path"]
         reader = ours[path]
@@ -174,11 +212,13 @@ def main():
             continue
         rel = os.path.relpath(path, "/usr")
 
-        def answer(agrees, what, missing):
+        def answer(agrees, what, missing, macro=False):
             nonlocal compared, agreed
             compared += 1
             if agrees:
                 agreed += 1
+            elif missing and macro:
+                by_macros.append("%s: %s" % (rel, what))
             elif missing:
                 missed.append("%s: %s" % (rel, what))
             else:
@@ -188,34 +228,37 @@ def main():
         used = set()
         for cls in clang["classes"]:
             match = None
+            # The innermost class of the name whose lines hold clang's name
+            # line (its head may be in an #if branch clang doesn't take).
             for i, candidate in enumerate(reader["classes"]):
                 if (i not in used and candidate["name"] == cls["name"] and
-                        cls["start"] <= candidate["head"] <= cls["nameline"]):
+                        candidate["head"] <= cls["nameline"] <= candidate["end"]):
                     match = i
-                    break
             if match is None:
-                answer(False, "class %s (line %d) not seen" % (cls["name"], cls["nameline"]), True)
+                answer(False, "class %s (line %d) not seen" % (cls["name"], cls["nameline"]), True, cls["macro"])
                 continue
             used.add(match)
             ours_class = reader["classes"][match]
             answer(ours_class["end"] == cls["end"],
                    "class %s ends at line %d, read as %d" % (cls["name"], cls["end"], ours_class["end"]), True)
             members = {m[0] for m in ours_class["members"]}
-            for name in sorted(cls["members"] | members):
+            for name in sorted(set(cls["members"]) | members):
                 answer(name in cls["members"] and name in members,
-                       "member %s::%s" % (cls["name"], name), name in cls["members"])
+                       "member %s::%s" % (cls["name"], name), name in cls["members"],
+                       not cls["members"].get(name, True))
         for i, candidate in enumerate(reader["classes"]):
             if i not in used:
                 answer(False, "class %s (line %d) clang doesn't see" % (candidate["name"], candidate["head"]), False)
         # (c) names at namespace level.
         top = {t[0] for t in reader["top"]}
-        for name in sorted(clang["top"] | top):
-            answer(name in clang["top"] and name in top, "top-level name %s" % name, name in clang["top"])
+        for name in sorted(set(clang["top"]) | top):
+            answer(name in clang["top"] and name in top, "top-level name %s" % name, name in clang["top"],
+                   not clang["top"].get(name, True))
         # (d) member functions defined outside their class.
         definitions = {last_two(d[0]) for d in reader["definitions"]}
-        for name in sorted(clang["definitions"] | definitions):
+        for name in sorted(set(clang["definitions"]) | definitions):
             answer(name in clang["definitions"] and name in definitions, "definition %s" % name,
-                   name in clang["definitions"])
+                   name in clang["definitions"], not clang["definitions"].get(name, True))
 
     print("C++ structure: %d files, %d lines; %d answers compared, %d agree" % (len(files), lines, compared, agreed))
     print("clang can't parse %d files (the reader doubts %d of them)" % (len(unparsed), doubted_and_unparsed))
@@ -226,6 +269,10 @@ def main():
         print("  %s:%d: %s" % (os.path.relpath(path, "/usr"), doubt[0], doubt[1]))
     print("EXTRA (the reader sees a name clang doesn't): %d" % len(extras))
     for item in extras[: int(os.environ.get("STRUCTURE_SHOW", "10"))]:
+        print("  " + item)
+    print("declared only by a macro the reader's table doesn't know (at namespace level; in a class body "
+          "such a macro is a doubt): %d" % len(by_macros))
+    for item in by_macros[: int(os.environ.get("STRUCTURE_SHOW", "10"))]:
         print("  " + item)
     print("MISSED (clang sees a declaration the reader doesn't): %d" % len(missed))
     for item in missed[: int(os.environ.get("STRUCTURE_SHOW_MISSED", "200"))]:
