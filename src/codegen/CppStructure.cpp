@@ -151,9 +151,17 @@ SourceStructure CppStructureReader::Read()
             m_structure.classes[static_cast<size_t>(scope.index)].end = static_cast<int>(m_lines.size());
     if (!m_conditionals.empty())
         m_structure.doubts.push_back({m_conditionals.back().line, _("this #if has no #endif")});
-    if (m_state.scopes.size() > 1 || m_state.scopes.back().parens != 0)
-        m_structure.doubts.push_back(
-            {static_cast<int>(m_lines.size()) - 1, _("the file ends with braces or parentheses still open")});
+    // A file that ends inside a declaration (a part of a file, or one being
+    // written): a head without its body still declares the name, and a
+    // body left open runs to the end.
+    for (const CppScope& scope : m_state.scopes) {
+        if (scope.kind != CppScope::Kind::Namespace && scope.kind != CppScope::Kind::Class)
+            continue;
+        const cppread::BraceOpening opening = cppread::ReadBraceOpening(scope.statement, scope.parens);
+        if (opening.kind == cppread::BraceOpens::Class || opening.kind == cppread::BraceOpens::Enum)
+            if (!opening.qualified)
+                AddName(scope, opening.name, opening.nameLine);
+    }
     for (DeclaredClass& declared : m_structure.classes)
         if (declared.end < 0)
             declared.end = static_cast<int>(m_lines.size());
@@ -167,11 +175,10 @@ void CppStructureReader::Directive(const std::string& text, int line)
         m_conditionals.push_back({line, m_state, CppReadState(), true, false});
         return;
     }
-    if (m_conditionals.empty()) {
-        if (word == "elif" || word == "else" || word == "endif" || word == "elifdef" || word == "elifndef")
-            m_structure.doubts.push_back({line, _("#" + wxString(word) + " without an #if above it")});
+    // An "#endif" without its "#if" (the file is a part of another) leaves
+    // the braces as they are.
+    if (m_conditionals.empty())
         return;
-    }
     CppConditional& open = m_conditionals.back();
     const auto branchEnds = [&]() {
         if (open.inFirst) {
