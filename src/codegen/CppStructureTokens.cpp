@@ -173,19 +173,17 @@ size_t DeclaratorEnd(const Tokens& tokens, size_t begin, size_t end)
 }
 
 // Whether the parentheses at `open` hold a declarator ("(*handler)",
-// "(&table)", "(Shop::*member)") rather than parameters.
-bool HoldsPointerDeclarator(const Tokens& tokens, size_t open, size_t close)
+// "(wxCALLBACK *compare)", "(Shelf<T>::*member)", "(&table)") rather than
+// parameters: a pointer or reference to a function or an array, whose own
+// parameters or bounds follow the parentheses.
+bool HoldsPointerDeclarator(const Tokens& tokens, size_t open, size_t close, size_t end)
 {
-    // "wxCALLBACK *", "Shop::*", "Shelf<T>::*": a calling convention's
-    // macro, a pointer to a member.
+    if (close + 1 >= end || (tokens[close + 1].text != "(" && tokens[close + 1].text != "["))
+        return false;
     size_t i = open + 1;
-    while (i < close) {
-        const std::string& text = tokens[i].text;
-        const std::string& next = i + 1 < close ? tokens[i + 1].text : std::string();
-        if (text == "<")
+    while (i < close && (IsIdentifier(tokens[i].text) || tokens[i].text == "::" || tokens[i].text == "<")) {
+        if (tokens[i].text == "<")
             i = std::min(Matching(tokens, i, close), close);
-        else if (!(text == "::" || (IsIdentifier(text) && (LooksLikeMacro(text) || next == "::" || next == "<"))))
-            break;
         ++i;
     }
     if (i >= close)
@@ -218,7 +216,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
         const std::string& text = tokens[i].text;
         if (text == "(") {
             const size_t close = std::min(Matching(tokens, i, end), end - 1);
-            if (HoldsPointerDeclarator(tokens, i, close)) {
+            if (HoldsPointerDeclarator(tokens, i, close, end)) {
                 // The last name in the parentheses, before any of its own.
                 for (size_t j = i + 1; j < close && tokens[j].text != "(" && tokens[j].text != "["; ++j)
                     if (IsIdentifier(tokens[j].text) && !IsTypeOrSpecifierWord(tokens[j].text))

@@ -41,7 +41,7 @@ HEADERS = "/usr/include/wx-3.2/"
 
 def member_name(cursor):
     name = cursor.spelling
-    if name.startswith("operator"):
+    if name.startswith("operator") and not (name[8:9].isalnum() or name[8:9] == "_"):
         rest = name[len("operator"):].strip()
         if rest[:1].isalpha() or rest[:1] == "_":
             return "operator " + rest.split()[0].rstrip("[]*&")
