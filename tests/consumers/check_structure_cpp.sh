@@ -4,7 +4,7 @@
 # defined outside their class), held against clang's AST on real files: the
 # toolkit's samples and a deterministic half of its headers. No declaration
 # clang sees may be missed in a file the reader has no doubt about; the
-# refusals and the names only the reader sees are counted. About 40 s on
+# refusals and the names only the reader sees are counted. About 80 s on
 # 8 cores.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
