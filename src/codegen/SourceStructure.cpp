@@ -16,7 +16,7 @@ SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& li
 bool ReadsByStructure(CodeLanguage language)
 {
     switch (language) {
-    case CodeLanguage::Cpp: return false;
+    case CodeLanguage::Cpp: return true;
     case CodeLanguage::CSharp: return true;
     case CodeLanguage::Perl: return true;
     case CodeLanguage::Python: return false;

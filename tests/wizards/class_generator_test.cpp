@@ -414,6 +414,8 @@ const TakenNameCase kTakenNames[] = {
     {"C++ string", MarkerFile::CppSource, "const char* s = \"class Other {\";", nullptr},
     {"C++ longer name", MarkerFile::CppHeader, "class OtherThing {", nullptr},
     {"C++ qualified base", MarkerFile::CppHeader, "class Other::Inner {", nullptr},
+    {"C++ namespace", MarkerFile::CppSource, "namespace Other {\nint counter;\n}", "frame.cpp, line 2 already declares"},
+    {"C++ function", MarkerFile::CppSource, "static void Other(int) {}", "frame.cpp, line 2 already declares"},
     {"C# class", MarkerFile::CSharp, "public class Other : Panel", "tool.cs, line 2 already declares \"Other\"."},
     {"C# struct without modifiers", MarkerFile::CSharp, "struct Other {", "tool.cs, line 2"},
     {"C# enum", MarkerFile::CSharp, "    enum Other { A, B }", "tool.cs, line 2"},

@@ -1,0 +1,568 @@
+#include "codegen/CppStructureTokens.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+namespace cppread {
+
+const char kTypeBody[] = "{type}";
+const char kBraces[] = "{}";
+
+namespace {
+
+bool IsCppWordByte(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+           c >= 0x80;
+}
+
+bool TokenIn(const std::string& text, std::initializer_list<const char*> words)
+{
+    for (const char* word : words)
+        if (text == word)
+            return true;
+    return false;
+}
+
+// Words that are no declarator's name: the last identifier of "unsigned
+// int" is no variable.
+bool IsTypeOrSpecifierWord(const std::string& text)
+{
+    return TokenIn(text, {"const", "volatile", "mutable", "static", "extern", "inline", "virtual", "explicit",
+                          "constexpr", "register", "thread_local", "typename", "unsigned", "signed", "short", "long",
+                          "int", "char", "bool", "float", "double", "void", "auto", "wchar_t", "final", "override",
+                          "noexcept", "struct", "class", "union", "enum", "typedef", "friend", "template"});
+}
+
+// Words before a "(" whose parentheses belong to no declarator.
+bool IsAttributeWord(const std::string& text)
+{
+    return TokenIn(text, {"__attribute__", "alignas", "decltype", "__declspec", "sizeof", "throw", "noexcept",
+                          "typeof", "__typeof__", "static_assert", "requires"});
+}
+
+// A macro's name by the custom of upper case ("WXDLLIMPEXP_DATA_CORE",
+// "wxDEPRECATED_MSG"): its parentheses before a declarator hold no parameters.
+bool LooksLikeMacro(const std::string& text)
+{
+    // "wxDC" is a class: a macro's name after "wx" is longer or has a "_".
+    const size_t from = text.compare(0, 2, "wx") == 0 ? 2 : 0;
+    int letters = 0;
+    for (size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= 'a' && c <= 'z')
+            return false;
+        letters += c >= 'A' && c <= 'Z';
+    }
+    return letters > 0 && (from == 0 || letters >= 4 || text.find('_') != std::string::npos);
+}
+
+size_t Matching(const Tokens& tokens, size_t open, size_t end)
+{
+    const std::string& opener = tokens[open].text;
+    const char* closer = opener == "(" ? ")" : opener == "[" ? "]" : ">";
+    int depth = 0;
+    for (size_t i = open; i < end; ++i) {
+        const std::string& text = tokens[i].text;
+        if (text == opener || (opener == "<" && (text == "(" || text == "[")))
+            ++depth;
+        else if (text == closer || (opener == "<" && (text == ")" || text == "]")))
+            --depth;
+        if (depth == 0)
+            return i;
+    }
+    return end;
+}
+
+// Whether a "<" at i opens template arguments: after a name or "template".
+bool OpensAngles(const Tokens& tokens, size_t i, size_t begin)
+{
+    return tokens[i].text == "<" && i > begin && IsIdentifier(tokens[i - 1].text) &&
+           tokens[i - 1].text.compare(0, 8, "operator") != 0;
+}
+
+// Skips a group at i ("(", "[", or template arguments "<"); returns the
+// index after it, or i when no group opens there.
+size_t SkipGroup(const Tokens& tokens, size_t i, size_t begin, size_t end)
+{
+    const std::string& text = tokens[i].text;
+    if (text == "(" || text == "[" || OpensAngles(tokens, i, begin))
+        return std::min(Matching(tokens, i, end), end - 1) + 1;
+    return i;
+}
+
+// Leading "template<...>", "[[...]]", "__attribute__((...))", "alignas(...)"
+// and "export".
+size_t SkipPrefix(const Tokens& tokens, size_t i)
+{
+    while (i < tokens.size()) {
+        const std::string& text = tokens[i].text;
+        if (text == "template" && i + 1 < tokens.size() && tokens[i + 1].text == "<")
+            i = std::min(Matching(tokens, i + 1, tokens.size()), tokens.size() - 1) + 1;
+        else if (text == "[" && i + 1 < tokens.size() && tokens[i + 1].text == "[")
+            i = std::min(Matching(tokens, i, tokens.size()), tokens.size() - 1) + 1;
+        else if (IsAttributeWord(text) && i + 1 < tokens.size() && tokens[i + 1].text == "(")
+            i = std::min(Matching(tokens, i + 1, tokens.size()), tokens.size() - 1) + 1;
+        else if (text == "export")
+            ++i;
+        else
+            break;
+    }
+    return i;
+}
+
+// The (perhaps qualified) name that ends at `last`: "Shop::OnBuy",
+// "~Shop", "Outer<T>::Inner::f".
+NameAt NameEndingAt(const Tokens& tokens, size_t begin, size_t last)
+{
+    NameAt name{tokens[last].text, tokens[last].line, false};
+    size_t at = last;
+    if (at > begin && tokens[at - 1].text == "~") {
+        name.name = "~" + name.name;
+        --at;
+    }
+    if (at > begin && tokens[at - 1].text == "::")
+        name.qualified = true;
+    if (!name.qualified)
+        return name;
+    std::string qualifier;
+    while (at > begin && tokens[at - 1].text == "::") {
+        size_t part = at - 1;
+        if (part == begin)
+            break;  // "::f": the global namespace
+        --part;
+        if (tokens[part].text == ">") {
+            int depth = 0;
+            for (; part > begin; --part) {
+                if (tokens[part].text == ">")
+                    ++depth;
+                else if (tokens[part].text == "<" && --depth == 0)
+                    break;
+            }
+            if (part == begin)
+                break;
+            --part;
+        }
+        if (!IsIdentifier(tokens[part].text))
+            break;
+        qualifier = tokens[part].text + "::" + qualifier;
+        at = part;
+    }
+    if (qualifier.empty())
+        name.qualified = false;
+    name.name = qualifier + name.name;
+    return name;
+}
+
+// Where a declarator's name part stops: at an initialiser "=", a bit
+// field's ":", an initialiser's braces.
+size_t DeclaratorEnd(const Tokens& tokens, size_t begin, size_t end)
+{
+    for (size_t i = begin; i < end; ++i) {
+        const size_t after = SkipGroup(tokens, i, begin, end);
+        if (after != i) {
+            i = after - 1;
+            continue;
+        }
+        const std::string& text = tokens[i].text;
+        if (text == "=" || text == ":" || text == kBraces)
+            return i;
+    }
+    return end;
+}
+
+// Whether the parentheses at `open` hold a declarator ("(*handler)",
+// "(wxCALLBACK *compare)", "(Shelf<T>::*member)", "(&table)") rather than
+// parameters: a pointer or reference to a function or an array, whose own
+// parameters or bounds follow the parentheses.
+bool HoldsPointerDeclarator(const Tokens& tokens, size_t open, size_t close, size_t end)
+{
+    if (close + 1 >= end || (tokens[close + 1].text != "(" && tokens[close + 1].text != "["))
+        return false;
+    size_t i = open + 1;
+    while (i < close && (IsIdentifier(tokens[i].text) || tokens[i].text == "::" || tokens[i].text == "<")) {
+        if (tokens[i].text == "<")
+            i = std::min(Matching(tokens, i, close), close);
+        ++i;
+    }
+    if (i >= close)
+        return false;
+    const std::string& text = tokens[i].text;
+    return text == "*" || text == "&" || text == "&&" || text == "^";
+}
+
+// Whether identifiers (the declarator) follow the group that closes at
+// `close`: then the group was a macro's, not the parameters.
+bool NameFollows(const Tokens& tokens, size_t close, size_t end)
+{
+    for (size_t i = close + 1; i < end; ++i) {
+        const std::string& text = tokens[i].text;
+        if (IsIdentifier(text) && !TokenIn(text, {"const", "volatile", "noexcept", "override", "final", "throw",
+                                                  "try", "requires"}) &&
+            !LooksLikeMacro(text))
+            return true;
+    }
+    return false;
+}
+
+// The name a declarator binds, from its tokens (the first of a declaration
+// holds its type too). Empty when it binds none.
+NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
+{
+    end = DeclaratorEnd(tokens, begin, end);
+    size_t lastName = end;
+    for (size_t i = begin; i < end; ++i) {
+        const std::string& text = tokens[i].text;
+        if (text == "(") {
+            const size_t close = std::min(Matching(tokens, i, end), end - 1);
+            if (HoldsPointerDeclarator(tokens, i, close, end)) {
+                // The last name in the parentheses, before any of its own.
+                for (size_t j = i + 1; j < close && tokens[j].text != "(" && tokens[j].text != "["; ++j)
+                    if (IsIdentifier(tokens[j].text) && !IsTypeOrSpecifierWord(tokens[j].text))
+                        lastName = j;
+                return lastName == end ? NameAt() : NameEndingAt(tokens, begin, lastName);
+            }
+            if (i > begin && IsIdentifier(tokens[i - 1].text) && !IsAttributeWord(tokens[i - 1].text) &&
+                !IsTypeOrSpecifierWord(tokens[i - 1].text)) {
+                if (!(LooksLikeMacro(tokens[i - 1].text) && NameFollows(tokens, close, end)))
+                    return NameEndingAt(tokens, begin, i - 1);
+            }
+            i = close;
+            continue;
+        }
+        const size_t after = SkipGroup(tokens, i, begin, end);
+        if (after != i) {
+            i = after - 1;
+            continue;
+        }
+        if (IsIdentifier(text) && !IsTypeOrSpecifierWord(text))
+            lastName = i;
+    }
+    return lastName == end ? NameAt() : NameEndingAt(tokens, begin, lastName);
+}
+
+// The declarators of a declaration from `begin`, split at its top-level commas.
+std::vector<NameAt> DeclaratorNames(const Tokens& tokens, size_t begin, size_t end)
+{
+    std::vector<NameAt> names;
+    size_t from = begin;
+    for (size_t i = begin; i <= end; ++i) {
+        if (i < end) {
+            const size_t after = SkipGroup(tokens, i, begin, end);
+            if (after != i) {
+                i = after - 1;
+                continue;
+            }
+            if (tokens[i].text != ",")
+                continue;
+        }
+        if (i > from) {
+            NameAt name = DeclaratorName(tokens, from, i);
+            if (!name.name.empty())
+                names.push_back(name);
+        }
+        from = i + 1;
+    }
+    return names;
+}
+
+// The index of the first "class", "struct", "union" or "enum" of the
+// declaration's own tokens (not inside a group), or end.
+size_t TypeKeyAt(const Tokens& tokens, size_t begin, size_t end)
+{
+    for (size_t i = begin; i < end; ++i) {
+        const size_t after = SkipGroup(tokens, i, begin, end);
+        if (after != i) {
+            i = after - 1;
+            continue;
+        }
+        const std::string& text = tokens[i].text;
+        if (TokenIn(text, {"class", "struct", "union", "enum"}))
+            return i;
+        if (text == "=")
+            return end;
+    }
+    return end;
+}
+
+// After a class key: attributes, export macros and the name, perhaps
+// qualified, perhaps with template arguments. Returns the index after them;
+// the name's index in *name (end when none).
+size_t ReadClassHead(const Tokens& tokens, size_t key, size_t end, size_t* name)
+{
+    *name = end;
+    size_t i = key + 1;
+    while (i < end) {
+        const std::string& text = tokens[i].text;
+        if (text == "[" && i + 1 < end && tokens[i + 1].text == "[") {
+            i = Matching(tokens, i, end) + 1;
+        } else if (IsAttributeWord(text) && i + 1 < end && tokens[i + 1].text == "(") {
+            i = Matching(tokens, i + 1, end) + 1;
+        } else if (text == "final" && *name != end) {
+            ++i;
+        } else if (IsIdentifier(text)) {
+            *name = i;
+            ++i;
+            if (i < end && tokens[i].text == "(" && LooksLikeMacro(text)) {
+                i = Matching(tokens, i, end) + 1;
+                *name = end;
+            }
+        } else if (text == "::") {
+            ++i;
+        } else if (text == "<" && *name != end) {
+            i = Matching(tokens, i, end) + 1;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
+bool IsIdentifier(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    return IsCppWordByte(c) && !(c >= '0' && c <= '9');
+}
+
+std::string FirstWord(const std::string& text)
+{
+    size_t at = text.find_first_not_of(" \t");
+    if (at == std::string::npos)
+        return std::string();
+    size_t end = at;
+    while (end < text.size() && IsCppWordByte(static_cast<unsigned char>(text[end])))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+Tokens LineTokens(const std::string& code, int line)
+{
+    Tokens raw;
+    const size_t size = code.size();
+    for (size_t i = 0; i < size;) {
+        const unsigned char c = static_cast<unsigned char>(code[i]);
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        if ((c >= '0' && c <= '9') || (c == '.' && i + 1 < size && code[i + 1] >= '0' && code[i + 1] <= '9')) {
+            while (end < size && (IsCppWordByte(static_cast<unsigned char>(code[end])) || code[end] == '.' ||
+                                  code[end] == '\'' ||
+                                  ((code[end] == '+' || code[end] == '-') &&
+                                   std::strchr("eEpP", code[end - 1]) != nullptr)))
+                ++end;
+            raw.push_back({"0", line});
+            i = end;
+            continue;
+        }
+        if (IsCppWordByte(c)) {
+            while (end < size && IsCppWordByte(static_cast<unsigned char>(code[end])))
+                ++end;
+        } else {
+            for (const char* pair : {"::", "->", "&&", "..."})
+                if (code.compare(i, std::strlen(pair), pair) == 0)
+                    end = i + std::strlen(pair);
+        }
+        raw.push_back({code.substr(i, end - i), line});
+        i = end;
+    }
+    // "operator" and what it names make one name: "operator==", "operator()",
+    // "operator new", "operator bool".
+    Tokens tokens;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i].text != "operator" || i + 1 >= raw.size()) {
+            tokens.push_back(std::move(raw[i]));
+            continue;
+        }
+        Token glued{"operator", line};
+        size_t j = i + 1;
+        if (raw[j].text == "(" && j + 1 < raw.size() && raw[j + 1].text == ")") {
+            glued.text += "()";
+            j += 2;
+        } else if (IsIdentifier(raw[j].text)) {
+            glued.text += " " + raw[j].text;
+            for (++j; j < raw.size() && raw[j].text != "("; ++j) {
+            }
+        } else {
+            for (; j < raw.size() && raw[j].text != "(" && !IsIdentifier(raw[j].text); ++j)
+                glued.text += raw[j].text;
+        }
+        tokens.push_back(glued);
+        i = j - 1;
+    }
+    return tokens;
+}
+
+bool IsMacroCallStatement(const Tokens& statement)
+{
+    return statement.size() >= 3 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
+           statement[1].text == "(" && Matching(statement, 1, statement.size()) == statement.size() - 1;
+}
+
+bool CanFollowParameters(const std::string& text)
+{
+    return TokenIn(text, {"{", ":", ";", "=", "->", "&", "&&", "[", ",", "(", ")", "const", "noexcept", "override",
+                          "final", "volatile", "throw", "try", "requires", "wxOVERRIDE", "wxNOEXCEPT",
+                          "wxDUMMY_OVERRIDE", "wxMEMBER_DELETE", "wxOVERRIDE_FINAL"});
+}
+
+bool IsAccessLabel(const Tokens& statement)
+{
+    if (statement.empty() ||
+        !TokenIn(statement[0].text, {"public", "protected", "private", "signals", "Q_SIGNALS", "Q_SLOTS"}))
+        return false;
+    for (const Token& token : statement)
+        if (!TokenIn(token.text, {"public", "protected", "private", "slots", "signals", "Q_SIGNALS", "Q_SLOTS"}))
+            return false;
+    return true;
+}
+
+BraceOpening ReadBraceOpening(const Tokens& statement, int parens)
+{
+    BraceOpening opening;
+    if (parens > 0)
+        return opening;
+    const size_t end = statement.size();
+    size_t begin = SkipPrefix(statement, 0);
+    if (begin < end && statement[begin].text == "inline" && begin + 1 < end && statement[begin + 1].text == "namespace")
+        ++begin;
+    if (begin < end && statement[begin].text == "namespace") {
+        opening.kind = BraceOpens::Namespace;
+        if (begin + 1 < end && IsIdentifier(statement[begin + 1].text)) {
+            opening.name = statement[begin + 1].text;
+            opening.nameLine = statement[begin + 1].line;
+        }
+        return opening;
+    }
+    if (begin + 1 == end && statement[begin].text == "extern") {
+        opening.kind = BraceOpens::Namespace;  // extern "C" { ... }
+        return opening;
+    }
+    const size_t key = TypeKeyAt(statement, begin, end);
+    if (key < end && statement[key].text == "enum") {
+        opening.kind = BraceOpens::Enum;
+        size_t i = key + 1;
+        if (i < end && (statement[i].text == "class" || statement[i].text == "struct")) {
+            opening.scoped = true;
+            ++i;
+        }
+        for (; i < end && statement[i].text != ":"; ++i)
+            if (IsIdentifier(statement[i].text) && !(i + 1 < end && statement[i + 1].text == "(")) {
+                opening.name = statement[i].text;
+                opening.nameLine = statement[i].line;
+            }
+        return opening;
+    }
+    if (key < end) {
+        size_t name = end;
+        const size_t after = ReadClassHead(statement, key, end, &name);
+        if (after == end || statement[after].text == ":") {
+            opening.kind = BraceOpens::Class;
+            opening.headLine = statement[key].line;
+            if (name != end) {
+                const NameAt named = NameEndingAt(statement, key + 1, name);
+                opening.name = statement[name].text;
+                opening.nameLine = statement[name].line;
+                opening.qualified = named.qualified;
+            }
+            return opening;
+        }
+    }
+    // An initialiser: "= {", "int values{ 1 }", "Shop() : m_total{ 0 }".
+    bool parameters = false;
+    bool initialisers = false;
+    for (size_t i = begin; i < end; ++i) {
+        const std::string& text = statement[i].text;
+        if (text == "(") {
+            parameters = true;
+            i = std::min(Matching(statement, i, end), end - 1);
+        } else if (text == "[") {
+            i = std::min(Matching(statement, i, end), end - 1);
+        } else if (text == "=" ) {
+            return opening;
+        } else if (text == ":" && parameters) {
+            initialisers = true;
+        }
+    }
+    const std::string& last = end > begin ? statement[end - 1].text : std::string();
+    const bool afterName = IsIdentifier(last) || last == ">";
+    if (afterName && (!parameters || initialisers))
+        return opening;
+    opening.kind = BraceOpens::Function;
+    const size_t stop = DeclaratorEnd(statement, begin, end);
+    const NameAt named = DeclaratorName(statement, begin, stop);
+    opening.name = named.name;
+    opening.nameLine = named.line;
+    opening.qualified = named.qualified;
+    return opening;
+}
+
+std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
+{
+    const size_t end = statement.size();
+    size_t begin = SkipPrefix(statement, 0);
+    if (begin >= end || (!constructor && IsMacroCallStatement(statement))) {
+        std::vector<NameAt> names;
+        MacroNames(statement, false, &names);
+        return names;
+    }
+    for (const Token& token : statement)
+        if (token.text == "friend")
+            return {};
+    const std::string& first = statement[begin].text;
+    if (TokenIn(first, {"static_assert", "public", "protected", "private"}))
+        return {};
+    if (first == "using" || first == "namespace") {
+        if (begin + 1 >= end || statement[begin + 1].text == "namespace")
+            return {};
+        if (begin + 2 < end && statement[begin + 2].text == "=")
+            return {{statement[begin + 1].text, statement[begin + 1].line, false}};
+        if (first == "namespace")
+            return {};
+        // "using Base::Name;" binds Name.
+        const Token& name = statement[end - 1];
+        return IsIdentifier(name.text) ? std::vector<NameAt>{{name.text, name.line, false}} : std::vector<NameAt>{};
+    }
+    if (first == "typedef")
+        ++begin;
+    // "struct { ... } name, *pointer;": the names after the body.
+    for (size_t i = begin; i < end; ++i)
+        if (statement[i].text == kTypeBody)
+            return DeclaratorNames(statement, i + 1, end);
+    const size_t key = TypeKeyAt(statement, begin, end);
+    if (key == begin && statement[key].text == "enum") {
+        // An opaque declaration: "enum class Colour : int;".
+        size_t i = key + 1;
+        if (i < end && (statement[i].text == "class" || statement[i].text == "struct"))
+            ++i;
+        if (i < end && IsIdentifier(statement[i].text))
+            return {{statement[i].text, statement[i].line, false}};
+        return {};
+    }
+    if (key < end && statement[key].text != "enum" && first != "typedef") {
+        // "class Other;", "template class Shelf<int>;": no definition.
+        size_t name = end;
+        if (ReadClassHead(statement, key, end, &name) == end)
+            return {};
+    }
+    return DeclaratorNames(statement, begin, end);
+}
+
+std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::string& className, bool* unknownMacro)
+{
+    std::vector<NameAt> names;
+    const bool constructor = !statement.empty() && statement[0].text == className;
+    if (IsMacroCallStatement(statement) && !constructor) {
+        *unknownMacro = !MacroNames(statement, true, &names);
+        return names;
+    }
+    return StatementNames(statement, constructor);
+}
+
+}  // namespace cppread

@@ -1,0 +1,77 @@
+// The pieces of the C++ structure reader (CppStructure.cpp) that read
+// tokens: a line's tokens, and what a declaration's tokens declare or what
+// the "{" after them opens. No macro is expanded: the toolkit's macros that
+// declare members are a table (CppDeclaringMacros.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cppread {
+
+struct Token
+{
+    std::string text;  // "operator" with its symbol or first word is one token ("operator==", "operator new")
+    int line = -1;
+};
+using Tokens = std::vector<Token>;
+
+// Stand-ins for a closed body in a declaration that goes on after it: a
+// class's or enum's ("struct { ... } name;"), an initialiser's ("= { 1 }").
+extern const char kTypeBody[];
+extern const char kBraces[];
+
+// The tokens of a line of code (strings and comments already blank).
+Tokens LineTokens(const std::string& code, int line);
+std::string FirstWord(const std::string& text);
+bool IsIdentifier(const std::string& text);
+
+// "NAME( ... )" and nothing else: a macro's call (a declaration needs a type).
+bool IsMacroCallStatement(const Tokens& statement);
+// Whether a token on the next line may go on a declaration "NAME(...)"
+// (a constructor's "{", ":", "const" ...), so that it is no macro's call.
+bool CanFollowParameters(const std::string& text);
+// "public", "protected slots", ... before a ":".
+bool IsAccessLabel(const Tokens& statement);
+
+enum class BraceOpens
+{
+    Namespace,
+    Class,
+    Enum,
+    Function,
+    Braces  // an initialiser, a lambda, braces inside parentheses
+};
+
+struct BraceOpening
+{
+    BraceOpens kind = BraceOpens::Braces;
+    std::string name;       // may be empty (an anonymous struct or namespace)
+    int nameLine = -1;
+    int headLine = -1;      // Class: the line of "class", "struct" or "union"
+    bool qualified = false; // "Outer::Inner", "Shop::OnBuy": defined outside its scope
+    bool scoped = false;    // Enum: "enum class"
+};
+
+// What a "{" after the declaration's tokens opens.
+BraceOpening ReadBraceOpening(const Tokens& statement, int parens);
+
+struct NameAt
+{
+    std::string name;
+    int line = -1;
+    bool qualified = false;
+};
+
+// The names a declaration ending in ";" binds in its scope. "NAME(...)" is
+// a macro's call unless it is a `constructor` of the class.
+std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor = false);
+// The same in a class body, where a call of a known macro of the toolkit
+// declares members; *unknownMacro is set for the call of a macro the table
+// doesn't know (which may declare any members).
+std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::string& className, bool* unknownMacro);
+// The names a call of a known macro declares, or false for a macro the
+// table doesn't know. `classLevel`: in a class body, else at namespace level.
+bool MacroNames(const Tokens& statement, bool classLevel, std::vector<NameAt>* names);
+
+}  // namespace cppread
