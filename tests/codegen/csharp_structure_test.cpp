@@ -3,6 +3,7 @@
 // leave the braces at different depths.
 #include "codegen/SourceStructure.h"
 
+#include <wx/arrstr.h>
 #include <gtest/gtest.h>
 
 #include <string>
