@@ -19,7 +19,7 @@ bool ReadsByStructure(CodeLanguage language)
     case CodeLanguage::Cpp: return false;
     case CodeLanguage::CSharp: return false;
     case CodeLanguage::Perl: return false;
-    case CodeLanguage::Python: return false;
+    case CodeLanguage::Python: return true;
     }
     return false;
 }
