@@ -240,6 +240,20 @@ public:
                     Bind(Trim(item), true);
             return;
         }
+        // A type alias (Python 3.12): "type NAME = ...", "type NAME[T] = ...".
+        if (word == "type") {
+            size_t at = word.size();
+            while (at < text.size() && IsBlankByte(text[at]))
+                ++at;
+            const std::string_view name = WordAt(text, at);
+            size_t after = at + name.size();
+            while (after < text.size() && IsBlankByte(text[after]))
+                ++after;
+            if (IsName(name) && after < text.size() && (text[after] == '=' || text[after] == '[')) {
+                Bind(name);
+                return;
+            }
+        }
         Assignment(text);
     }
 

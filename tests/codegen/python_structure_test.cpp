@@ -80,6 +80,7 @@ TEST(PythonStructure, EveryWayAModuleBindsANameAtAnyDepth)
         {"def Count():\n    total = 0\n    def add():\n        nonlocal total\n        total = 1", "Count"},
         {"GetName = lambda self, default='x': default\nflag = a if b else c", "GetName flag"},
         {"x = 1; y = 2\nclass Frame: pass", "x y Frame"},
+        {"type Alias = list[int]\ntype Pair[T] = tuple[T, T]\ntype = 3\ntype(x)", "Alias Pair type"},
         {"SQL = \"\"\"\nclass NotAClass:\n    pass\n\"\"\"\n# Skipped = 1", "SQL"},
     };
     for (const Case& c : cases) {
