@@ -71,8 +71,10 @@ PythonLine PythonLineScanner::Next(std::string_view line, std::string* codeText)
     }
     // A plain string that the line ends without a backslash is an error to
     // Python; it ends there, so that one typo doesn't swallow the file.
-    if (m_quote != 0 && !m_triple && !(n > 0 && i > n))
+    if (m_quote != 0 && !m_triple && !(n > 0 && i > n)) {
         m_quote = 0;
+        result.unclosedString = true;
+    }
     result.blank = !result.continued && !code;
     result.opensBlock = last == ':' && m_brackets == 0 && m_quote == 0 && !m_backslash;
     return result;

@@ -28,6 +28,9 @@ struct PythonLine
     // The statement ends on this line with a colon outside brackets and
     // strings: an indented block follows.
     bool opensBlock = false;
+    // A quoted string (not triple-quoted) that the line ends without a
+    // backslash: Python refuses it; here it ends with the line.
+    bool unclosedString = false;
 
     // The line begins a statement: its indentation is a level.
     bool StartsStatement() const { return !continued && !blank; }

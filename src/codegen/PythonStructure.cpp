@@ -73,6 +73,11 @@ public:
         m_code += code;
     }
 
+    void UnclosedString(int line)
+    {
+        m_structure.doubts.push_back({line, _("a string is not closed on its line")});
+    }
+
     void OpensBlock(bool opens) { m_opensBlock = m_opensBlock || opens; }
 
     void End(int count, bool open)
@@ -202,9 +207,14 @@ SourceStructure ReadPythonStructure(const SourceLines& lines)
     PythonScopeReader scopes;
     for (size_t i = 0; i < lines.size(); ++i) {
         const wxScopedCharBuffer utf8 = lines[i].utf8_str();
-        const std::string_view text(utf8.data(), utf8.length());
+        std::string_view text(utf8.data(), utf8.length());
+        // Python reads a file's byte order mark as no part of its text.
+        if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
+            text.remove_prefix(3);
         std::string code;
         const PythonScopedLine read = scopes.Next(text, &code);
+        if (read.line.unclosedString)
+            reader.UnclosedString(static_cast<int>(i));
         if (read.line.StartsStatement())
             reader.Begin(static_cast<int>(i), read.scope, text, std::move(code));
         else if (read.line.continued)

@@ -107,6 +107,7 @@ TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
          "    count: int\n    total, *rest = 0, 1\nclass Next: pass",
          "Outer 0-8: Row Get count total rest; Row 1-3(0): size; Local 4-5(0): ; Next 8-9: "},
         {"class Money: amount = 0; currency = 'EUR'\nclass Empty: pass", "Money 0-1: amount currency; Empty 1-2: "},
+        {"\xEF\xBB\xBF" "class Marked: pass", "Marked 0-1: "},  // behind a byte order mark
         {"class Shop:\n    def Use(self):\n        global SHARED\n        nonlocal_thing = 1\n    for k in range(2): pass\n"
          "    try:\n        import json as codec\n    except ImportError:\n        codec = None",
          "Shop 0-9: Use k codec codec"},
@@ -136,6 +137,7 @@ TEST(PythonStructure, DoubtsWherePythonRefusesTheStructure)
         {"class A:", "0"},
         {"TEXT = \"\"\"never closed\nclass A: pass", "0"},
         {"CALL = f(1,\n  2", "0"},
+        {"NAME = 'not closed\nclass A: pass\nPATH = 'C:\\\n'", "0"},
         {"match command:\n    case [name]:\n        pass", "0 1"},
         {"class A:\n    match = 1\n    def f(self, command):\n        match command:\n            case x:\n"
          "                pass",
