@@ -51,8 +51,9 @@ public:
     void Begin(int line, int scope, std::string_view text, std::string&& code)
     {
         Finish();
-        CheckIndent(line, IndentOf(text));
-        const int columns = IndentOf(text).columns;
+        const Indent indent = IndentOf(text);
+        CheckIndent(line, indent);
+        const int columns = indent.columns;
         // A statement no deeper than a class's head ends the class.
         while (!m_open.empty() && m_open.back().columns >= columns) {
             m_structure.classes[static_cast<size_t>(m_open.back().index)].end = line;
@@ -169,6 +170,8 @@ private:
                 declared.name = wxString::FromUTF8(definition.name.data(), definition.name.size());
                 declared.head = m_line;
                 declared.end = m_line + 1;
+                // The innermost class still open: also one whose method
+                // holds this class, as its lines hold it all the same.
                 declared.outer = m_open.empty() ? -1 : m_open.back().index;
                 const int index = static_cast<int>(m_structure.classes.size());
                 m_structure.classes.push_back(declared);

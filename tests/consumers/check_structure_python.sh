@@ -2,8 +2,8 @@
 # What the wizards read in Python files (the classes, where each ends, the
 # names each class's body binds, the names the module binds) agrees with
 # Python's own parser on real files: the wxPython package and the standard
-# library. Every file of both is read (about half a million lines, some
-# 40 s on one core); each half runs beside the other.
+# library. Every file of both is read (about half a million lines: some
+# 10 s of work, 6 s with the two halves side by side on an idle machine).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
