@@ -42,6 +42,29 @@ Indent IndentOf(std::string_view line)
     return indent;
 }
 
+// Python reads every name in its compatibility form (NFKC): a name spelt
+// with fullwidth letters, ligatures, mathematical letters, super- or
+// subscripts or letter-like symbols may be an ASCII name, one the wizards
+// ask for. Other letters (accented, Greek, ...) never fold into ASCII.
+bool MayFoldIntoAscii(const wxString& name)
+{
+    static const struct
+    {
+        wxUint32 first, last;
+    } kFolding[] = {
+        {0x00AA, 0x00AA},   {0x00B2, 0x00B3},   {0x00B9, 0x00BA},   {0x017F, 0x017F}, {0x02B0, 0x02FF},
+        {0x1D2C, 0x1DBF},   {0x2070, 0x209F},   {0x2100, 0x218F},   {0x2460, 0x24FF}, {0xFB00, 0xFB06},
+        {0xFF00, 0xFFEF},   {0x1D400, 0x1D7FF}, {0x1F100, 0x1F1FF},
+    };
+    for (const wxUniChar c : name) {
+        const wxUint32 code = c.GetValue();
+        for (const auto& range : kFolding)
+            if (code >= range.first && code <= range.last)
+                return true;
+    }
+    return false;
+}
+
 class Reader
 {
 public:
@@ -138,6 +161,8 @@ private:
     void Bind(int scope, const std::string& name, bool declared)
     {
         const wxString text = wxString::FromUTF8(name.data(), name.size());
+        if (!text.IsAscii() && MayFoldIntoAscii(text))
+            Doubt(m_line, wxString::Format(_("Python may read the name %s as a name of plain letters"), text));
         if (declared) {
             m_globals[scope].insert(name);
             return;

@@ -139,6 +139,11 @@ TEST(PythonStructure, DoubtsWherePythonRefusesTheStructure)
         {"CALL = f(1,\n  2", "0"},
         {"NAME = 'not closed\nclass A: pass\nPATH = 'C:\\\n'", "0"},
         {"match command:\n    case [name]:\n        pass", "0 1"},
+        // Python reads names in their compatibility form: a fullwidth or
+        // ligature spelling may name an ASCII name; other letters don't.
+        {"x = 1\nclass Shop:\n    \xEF\xBC\xAF\xEF\xBD\x8E\xEF\xBC\xA2\xEF\xBD\x95\xEF\xBD\x99 = 1", "2"},
+        {"\xEF\xAC\x81" "nd = 1", "0"},
+        {"gr\xC3\xB6\xC3\x9F" "e = 1\nclass Caf\xC3\xA9: pass\n\xCE\xBC = 2", ""},
         {"class A:\n    match = 1\n    def f(self, command):\n        match command:\n            case x:\n"
          "                pass",
          ""},
