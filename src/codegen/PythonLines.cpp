@@ -1,7 +1,15 @@
 #include "codegen/PythonLines.h"
 
-PythonLine PythonLineScanner::Next(std::string_view line)
+PythonLine PythonLineScanner::Next(std::string_view line, std::string* codeText)
 {
+    if (codeText)
+        codeText->assign(line);
+    // Marks bytes [from, to) of the code as string.
+    const auto stringBytes = [&](size_t from, size_t to) {
+        if (codeText)
+            for (size_t b = from; b < to && b < codeText->size(); ++b)
+                (*codeText)[b] = kPythonStringByte;
+    };
     PythonLine result;
     result.continued = m_quote != 0 || m_brackets > 0 || m_backslash;
     m_backslash = false;
@@ -12,6 +20,7 @@ PythonLine PythonLineScanner::Next(std::string_view line)
     while (i < n) {
         const char c = line[i];
         if (m_quote != 0) {
+            const size_t from = i;
             // A backslash escapes the next character (past the line's end:
             // the string goes on in the next line).
             if (c == '\\') {
@@ -27,10 +36,14 @@ PythonLine PythonLineScanner::Next(std::string_view line)
             } else {
                 ++i;
             }
+            stringBytes(from, i);
             continue;
         }
-        if (c == '#')
+        if (c == '#') {
+            if (codeText)
+                codeText->resize(i);
             break;
+        }
         if (c == ' ' || c == '\t' || c == '\f') {
             ++i;
             continue;
@@ -38,12 +51,15 @@ PythonLine PythonLineScanner::Next(std::string_view line)
         code = true;
         if (c == '\\' && i + 1 == n) {
             m_backslash = true;
+            if (codeText)
+                codeText->resize(i);
             break;
         }
         last = c;
         if (c == '"' || c == '\'') {
             m_triple = i + 2 < n && line[i + 1] == c && line[i + 2] == c;
             m_quote = c;
+            stringBytes(i, i + (m_triple ? 3 : 1));
             i += m_triple ? 3 : 1;
             continue;
         }
@@ -55,8 +71,10 @@ PythonLine PythonLineScanner::Next(std::string_view line)
     }
     // A plain string that the line ends without a backslash is an error to
     // Python; it ends there, so that one typo doesn't swallow the file.
-    if (m_quote != 0 && !m_triple && !(n > 0 && i > n))
+    if (m_quote != 0 && !m_triple && !(n > 0 && i > n)) {
         m_quote = 0;
+        result.unclosedString = true;
+    }
     result.blank = !result.continued && !code;
     result.opensBlock = last == ':' && m_brackets == 0 && m_quote == 0 && !m_backslash;
     return result;
@@ -141,11 +159,11 @@ PythonDefinition PythonDefinitionOf(std::string_view statement)
     return definition;
 }
 
-PythonScopedLine PythonScopeReader::Next(std::string_view line)
+PythonScopedLine PythonScopeReader::Next(std::string_view line, std::string* code)
 {
     ++m_index;
     PythonScopedLine result;
-    result.line = m_scanner.Next(line);
+    result.line = m_scanner.Next(line, code);
     if (result.line.StartsStatement()) {
         result.columns = PythonColumns(line);
         // A statement no deeper than a block's head ends that block.

@@ -11,8 +11,12 @@
 // neither ends a class nor shows the file's indentation unit.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
+
+// What a string's bytes read as in a line's code (PythonLineScanner::Next).
+constexpr char kPythonStringByte = '\x01';
 
 struct PythonLine
 {
@@ -24,6 +28,9 @@ struct PythonLine
     // The statement ends on this line with a colon outside brackets and
     // strings: an indented block follows.
     bool opensBlock = false;
+    // A quoted string (not triple-quoted) that the line ends without a
+    // backslash: Python refuses it; here it ends with the line.
+    bool unclosedString = false;
 
     // The line begins a statement: its indentation is a level.
     bool StartsStatement() const { return !continued && !blank; }
@@ -36,7 +43,14 @@ struct PythonLine
 class PythonLineScanner
 {
 public:
-    PythonLine Next(std::string_view line);
+    // With `code`, also the line's code alone: every byte of a string
+    // (quotes and prefix-less contents) becomes kPythonStringByte, the
+    // comment and a continuation's backslash are dropped, so that what is
+    // left reads as tokens.
+    PythonLine Next(std::string_view line, std::string* code = nullptr);
+    // A string, brackets or a backslash continuation still open: at the end
+    // of a file, Python rejects it.
+    bool Open() const { return m_quote != 0 || m_brackets > 0 || m_backslash; }
 
 private:
     int m_brackets = 0;
@@ -87,7 +101,9 @@ struct PythonScopedLine
 class PythonScopeReader
 {
 public:
-    PythonScopedLine Next(std::string_view line);
+    PythonScopedLine Next(std::string_view line, std::string* code = nullptr);
+    // See PythonLineScanner::Open.
+    bool Open() const { return m_scanner.Open(); }
 
 private:
     struct Block

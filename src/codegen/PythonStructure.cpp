@@ -1,7 +1,254 @@
 #include "codegen/SourceStructure.h"
 
+#include "codegen/PythonLines.h"
+#include "codegen/PythonStatements.h"
+
+#include <wx/intl.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+// A named namespace: the build joins source files, and others have helpers
+// of these names in their anonymous namespaces.
+namespace pystructure {
+
+// A statement's indentation as Python's tokenizer measures it twice: with
+// tabs to the next multiple of eight and with a tab as one column. Where the
+// two disagree on the order of two lines, the meaning depends on the tab
+// size, and Python refuses the file (TabError).
+struct Indent
+{
+    int columns = 0;
+    int alternate = 0;
+};
+
+Indent IndentOf(std::string_view line)
+{
+    Indent indent;
+    for (const char c : line) {
+        if (c == ' ') {
+            ++indent.columns;
+            ++indent.alternate;
+        } else if (c == '\t') {
+            indent.columns = (indent.columns / 8 + 1) * 8;
+            ++indent.alternate;
+        } else if (c == '\f') {
+            indent = Indent();
+        } else {
+            break;
+        }
+    }
+    return indent;
+}
+
+// Python reads every name in its compatibility form (NFKC): a name spelt
+// with fullwidth letters, ligatures, mathematical letters, super- or
+// subscripts or letter-like symbols may be an ASCII name, one the wizards
+// ask for. Other letters (accented, Greek, ...) never fold into ASCII.
+bool MayFoldIntoAscii(const wxString& name)
+{
+    static const struct
+    {
+        wxUint32 first, last;
+    } kFolding[] = {
+        {0x00AA, 0x00AA},   {0x00B2, 0x00B3},   {0x00B9, 0x00BA},   {0x017F, 0x017F}, {0x02B0, 0x02FF},
+        {0x1D2C, 0x1DBF},   {0x2070, 0x209F},   {0x2100, 0x218F},   {0x2460, 0x24FF}, {0xFB00, 0xFB06},
+        {0xFF00, 0xFFEF},   {0x1D400, 0x1D7FF}, {0x1F100, 0x1F1FF},
+    };
+    for (const wxUniChar c : name) {
+        const wxUint32 code = c.GetValue();
+        for (const auto& range : kFolding)
+            if (code >= range.first && code <= range.last)
+                return true;
+    }
+    return false;
+}
+
+class Reader
+{
+public:
+    explicit Reader(SourceStructure& structure) : m_structure(structure) {}
+
+    // A line that begins a statement; the statement before it ends here.
+    void Begin(int line, int scope, std::string_view text, std::string&& code)
+    {
+        Finish();
+        const Indent indent = IndentOf(text);
+        CheckIndent(line, indent);
+        const int columns = indent.columns;
+        // A statement no deeper than a class's head ends the class.
+        while (!m_open.empty() && m_open.back().columns >= columns) {
+            m_structure.classes[static_cast<size_t>(m_open.back().index)].end = line;
+            m_open.pop_back();
+        }
+        m_line = line;
+        m_scope = scope;
+        m_columns = columns;
+        m_code = std::move(code);
+        m_opensBlock = false;
+        m_reading = true;
+    }
+
+    // A line that goes on with the statement begun above.
+    void Continue(const std::string& code)
+    {
+        m_code += ' ';
+        m_code += code;
+    }
+
+    void UnclosedString(int line)
+    {
+        m_structure.doubts.push_back({line, _("a string is not closed on its line")});
+    }
+
+    void OpensBlock(bool opens) { m_opensBlock = m_opensBlock || opens; }
+
+    void End(int count, bool open)
+    {
+        Finish();
+        if (open)
+            Doubt(m_line, _("a string or a bracket is still open at the end of the file"));
+        else if (m_blockExpected)
+            Doubt(m_line, _("the block this line opens has no statement"));
+        for (const OpenClass& declared : m_open)
+            m_structure.classes[static_cast<size_t>(declared.index)].end = count;
+    }
+
+private:
+    struct OpenClass
+    {
+        int index;
+        int columns;
+    };
+
+    void Doubt(int line, const wxString& reason)
+    {
+        m_structure.doubts.push_back({line, reason});
+    }
+
+    // The indentation rules of Python's tokenizer.
+    void CheckIndent(int line, Indent indent)
+    {
+        const Indent top = m_indents.back();
+        if (indent.columns > top.columns) {
+            if (!m_blockExpected)
+                Doubt(line, _("the line is indented deeper than the block it stands in"));
+            else if (indent.alternate <= top.alternate)
+                Doubt(line, _("tabs and spaces are mixed so that the indentation depends on the tab size"));
+            m_indents.push_back(indent);
+        } else {
+            if (m_blockExpected)
+                Doubt(line, _("the block the line above opens has no statement"));
+            while (m_indents.size() > 1 && indent.columns < m_indents.back().columns)
+                m_indents.pop_back();
+            if (indent.columns != m_indents.back().columns)
+                Doubt(line, _("the indentation matches no block above"));
+            else if (indent.alternate != m_indents.back().alternate)
+                Doubt(line, _("tabs and spaces are mixed so that the indentation depends on the tab size"));
+        }
+        m_blockExpected = false;
+    }
+
+    // The class whose body the scope is, or -1 (module level, a function).
+    int ClassOfScope(int scope) const
+    {
+        const auto found = m_classOfHead.find(scope);
+        return found == m_classOfHead.end() ? -1 : found->second;
+    }
+
+    // A name bound in the scope whose body begins at `scope` (-1: the module).
+    void Bind(int scope, const std::string& name, bool declared)
+    {
+        const wxString text = wxString::FromUTF8(name.data(), name.size());
+        if (!text.IsAscii() && MayFoldIntoAscii(text))
+            Doubt(m_line, wxString::Format(_("Python may read the name %s as a name of plain letters"), text));
+        if (declared) {
+            m_globals[scope].insert(name);
+            return;
+        }
+        const auto globals = m_globals.find(scope);
+        if (scope < 0 || (globals != m_globals.end() && globals->second.count(name))) {
+            m_structure.topNames.push_back({text, m_line});
+            return;
+        }
+        const int index = ClassOfScope(scope);
+        if (index >= 0)
+            m_structure.classes[static_cast<size_t>(index)].members.push_back({text, m_line});
+    }
+
+    void Finish()
+    {
+        if (!m_reading)
+            return;
+        m_reading = false;
+        m_blockExpected = m_opensBlock;
+        const PythonStatement statement = ReadPythonStatement(m_code, m_opensBlock);
+        if (statement.kind == PythonStatementKind::Match && (m_scope < 0 || ClassOfScope(m_scope) >= 0)) {
+            Doubt(m_line, _("the names a match statement's patterns bind are not read"));
+            return;
+        }
+        if (statement.kind == PythonStatementKind::Definition) {
+            const PythonDefinition definition = PythonDefinitionOf(m_code);
+            if (definition.kind == PythonDefinitionKind::Class) {
+                DeclaredClass declared;
+                declared.name = wxString::FromUTF8(definition.name.data(), definition.name.size());
+                declared.head = m_line;
+                declared.end = m_line + 1;
+                // The innermost class still open: also one whose method
+                // holds this class, as its lines hold it all the same.
+                declared.outer = m_open.empty() ? -1 : m_open.back().index;
+                const int index = static_cast<int>(m_structure.classes.size());
+                m_structure.classes.push_back(declared);
+                m_classOfHead[m_line] = index;
+                m_open.push_back({index, m_columns});
+            }
+        }
+        // A statement on the head's line ("class Money: pass") stands in the
+        // body the head opens, which begins at the head's line.
+        for (const PythonBinding& binding : statement.bindings)
+            Bind(binding.inner ? m_line : m_scope, binding.name, binding.declared);
+    }
+
+    SourceStructure& m_structure;
+    std::vector<OpenClass> m_open;
+    std::vector<Indent> m_indents{Indent()};
+    std::map<int, int> m_classOfHead;
+    std::map<int, std::set<std::string>> m_globals;
+    bool m_blockExpected = false;
+
+    // The statement being read.
+    bool m_reading = false;
+    int m_line = 0;
+    int m_scope = -1;
+    int m_columns = 0;
+    std::string m_code;
+    bool m_opensBlock = false;
+};
+
+}  // namespace pystructure
+
 SourceStructure ReadPythonStructure(const SourceLines& lines)
 {
-    (void)lines;
-    return SourceStructure();
+    SourceStructure structure;
+    pystructure::Reader reader(structure);
+    PythonScopeReader scopes;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const wxScopedCharBuffer utf8 = lines[i].utf8_str();
+        std::string_view text(utf8.data(), utf8.length());
+        // Python reads a file's byte order mark as no part of its text.
+        if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
+            text.remove_prefix(3);
+        std::string code;
+        const PythonScopedLine read = scopes.Next(text, &code);
+        if (read.line.unclosedString)
+            reader.UnclosedString(static_cast<int>(i));
+        if (read.line.StartsStatement())
+            reader.Begin(static_cast<int>(i), read.scope, text, std::move(code));
+        else if (read.line.continued)
+            reader.Continue(code);
+        reader.OpensBlock(read.line.opensBlock);
+    }
+    reader.End(static_cast<int>(lines.size()), scopes.Open());
+    return structure;
 }

@@ -19,7 +19,7 @@ bool ReadsByStructure(CodeLanguage language)
     case CodeLanguage::Cpp: return true;
     case CodeLanguage::CSharp: return true;
     case CodeLanguage::Perl: return true;
-    case CodeLanguage::Python: return false;
+    case CodeLanguage::Python: return true;
     }
     return false;
 }

@@ -59,8 +59,10 @@ SourceLines MethodBlock(CodeLanguage language, const wxString& method)
     case CodeLanguage::CSharp:
         return {"    public void " + method + "(object sender, Event e)", "    {", "        ", "    }", "    "};
     case CodeLanguage::Python:
-        // A method needs a statement: an empty body does not compile.
-        return {"    def " + method + "(self, event):", "        event.Skip()", ""};
+        // A method needs a statement: an empty body does not compile. The
+        // caret waits on a line of its own above it, so that what the user
+        // types at once is a statement of its own.
+        return {"    def " + method + "(self, event):", "        ", "        event.Skip()", ""};
     case CodeLanguage::Cpp:
         break;
     }

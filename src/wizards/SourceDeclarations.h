@@ -24,8 +24,10 @@
 //     and "class Other *p" name one without declaring it); an enum (also
 //     "enum class"), a typedef or a "using NAME =" alias of that name;
 //   - C#: a class, struct, interface, enum or record;
-//   - Python: a class, function or coroutine at module level (a later
-//     one would replace it), outside strings and comments;
+//   - Python: any name the module binds (a class, function or coroutine,
+//     an assignment, an import, a for or with target, at any depth of
+//     if/try/with/for/while; a later class would replace it), outside
+//     strings and comments;
 //   - Perl: a package, in either of its forms.
 int FindClassDeclaration(MarkerFile file, const SourceLines& lines, const wxString& name);
 

@@ -131,7 +131,9 @@ int Fail(const wxString& message)
 // A user's Python file whose strings and comments hold quotes of the other
 // kind and triple quotes, with a class of the user's own after them and
 // the name of another only inside a string: the wizard must refuse the
-// user's class (Python would silently replace it) and add the other. The
+// user's class (Python would silently replace it) and every name the module
+// binds in other ways (a namedtuple, an Enum call, a class under try or if,
+// a plain assignment, a for or with target), and add the other. The
 // file's last line checks, when Python runs it, that the user's class is
 // still the user's.
 const char* const kQuotedPython[] = {
@@ -151,9 +153,41 @@ const char* const kQuotedPython[] = {
     "    '''The shop's prices; \"\"\" stays inside.'''",
     "    value = 'user'",
     "",
+    "import collections, enum, sys",
+    "Receipt = collections.namedtuple('Receipt', 'total paid')",
+    "Payment = enum.Enum('Payment', 'CASH CARD')",
+    "try:",
+    "    from shop_not_installed import Cart",
+    "except ImportError:",
+    "    class Cart:",
+    "        size = 'user'",
+    "if sys.platform == 'win32':",
+    "    class Till:",
+    "        kind = 'user'",
+    "else:",
+    "    Till = collections.OrderedDict",
+    "Panel4 = wx.Panel",
+    "MARK2 = \"'''\"",
+    "for Counter in range(1): pass",
+    "with open(__file__) as Source: pass",
+    "",
     "# PNX: classes",
     "",
     "assert Prices.value == 'user', 'the class Prices is not the user\\'s'",
+    "assert Receipt._fields == ('total', 'paid') and Payment.CARD.value == 2, 'Receipt or Payment changed'",
+    "assert Cart.size == 'user' and Till is collections.OrderedDict, 'Cart or Till is not the user\\'s'",
+    "assert Panel4 is wx.Panel and MARK2 == \"'''\" and Counter == 0, 'a constant changed'",
+};
+
+// The names quoted.py binds other than by a class or def at column 0, and
+// the line (from 1) of the first binding, which the wizard must name.
+const struct
+{
+    const char* name;
+    int line;
+} kQuotedPythonBound[] = {
+    {"Receipt", 18}, {"Payment", 19}, {"Cart", 21},    {"Till", 26},
+    {"Panel4", 30},  {"MARK2", 31},   {"Counter", 32}, {"Source", 33},
 };
 
 // Writes quoted.py with the class the wizard added, and quoted.cases; 0
@@ -167,6 +201,14 @@ int WriteQuotedPython(const wxString& dir)
     const ClassPlan refused = PlanClass(targets, prices);
     if (refused.Ok() || !refused.message.StartsWith("quoted.py, line 13 already declares \"Prices\""))
         return Fail("quoted.py: the user's class Prices was not refused: " + refused.message);
+    for (const auto& bound : kQuotedPythonBound) {
+        ClassChoices taken;
+        taken.className = bound.name;
+        const ClassPlan plan = PlanClass(targets, taken);
+        const wxString expected = wxString::Format("quoted.py, line %d already declares \"%s\"", bound.line, bound.name);
+        if (plan.Ok() || !plan.message.StartsWith(expected))
+            return Fail(wxString("quoted.py: the user's ") + bound.name + " was not refused: " + plan.message);
+    }
     ClassChoices basket;
     basket.className = "Basket";
     basket.base = ClassBase::Panel;

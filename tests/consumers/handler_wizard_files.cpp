@@ -1302,8 +1302,10 @@ bool WriteStyled(const std::string& dir)
 // refuse (a second method of its name would silently replace it, and a
 // coroutine can't be bound as a handler), and a class and a function
 // nested in the class, whose methods share the names the wizards add to
-// the class itself. The file's last lines check, when it runs, that the
-// user's own methods are still there and still the user's.
+// the class itself; and names the class binds by assignment ("OnBuy =
+// OnOrder", "GetName = lambda self: ..."), which a new method of the name
+// would shadow or be shadowed by. The file's last lines check, when it
+// runs, that the user's own methods are still there and still the user's.
 struct PythonUserFileCase
 {
     const char* tag;
@@ -1401,6 +1403,44 @@ assert Dlg_<TAG>.Prices().OnOpen(None) == 'prices opened', 'the nested class los
 assert Dlg_<TAG>.Sizes(None)(None) == 'inner', 'the inner function changed'
 )",
      {"Total"}},
+    {"py_assigned", R"(import wx
+from check_pnx import *
+
+# PNX: classes
+
+class Dlg_<TAG>(wx.Dialog):
+    def __init__(self, parent, id, title):
+        wx.Dialog.__init__(self, parent, id, title)
+        self.name = 'shop'
+        # PNX: dialog function MyDialogFunc for Dlg_<TAG>
+        MyDialogFunc( self, True )
+
+        # PNX: handler declarations for Dlg_<TAG>
+        self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)
+
+    def OnOrder(self, event):
+        return 'ordered'
+
+    OnBuy = OnOrder
+    GetName = lambda self: self.name
+    if wx.Platform == '__WXMSW__':
+        OnPay = None
+    else:
+        OnPay, GetTotal = OnOrder, (lambda self: 3)
+
+    # PNX: methods for Dlg_<TAG>
+
+    # PNX: handler implementations for Dlg_<TAG>
+
+    def OnOk(self, event):
+        event.Skip(True)
+
+
+assert Dlg_<TAG>.OnBuy(None, None) == 'ordered', 'OnBuy is not the user\'s'
+assert Dlg_<TAG>.GetName(type('Shop', (), {'name': 'shop'})()) == 'shop', 'GetName is not the user\'s'
+assert Dlg_<TAG>.OnPay(None, None) == 'ordered' and Dlg_<TAG>.GetTotal(None) == 3, 'OnPay or GetTotal changed'
+)",
+     {"OnBuy", "GetName", "OnPay", "GetTotal"}},
 };
 
 // Every wizard on each file (as on the styled ones); the names the class

@@ -590,7 +590,12 @@ TEST_F(CodeWizardsTest, KeysTypedAfterAWizardGoInAtItsCaret)
     sim.Text("ZZZ");
     WaitForInputHandled();
     ASSERT_TRUE(WaitFor([&] { return Text(editor).find("ZZZ") != std::string::npos; }, "the typed keys"));
+    ScreenshotIfAsked(script, "python-handler-typed-at-its-caret");
     EXPECT_EQ(editor->GetLineText(line).Mid(static_cast<size_t>(column), 3), "ZZZ")
         << "in the new method's body: " << editor->GetLineText(line);
+    // What is typed at once is a statement of its own, and the body's call
+    // stays whole below it.
+    EXPECT_EQ(editor->GetLineText(line).Strip(wxString::both), "ZZZ") << editor->GetLineText(line);
+    EXPECT_EQ(editor->GetLineText(line + 1).Strip(wxString::both), "event.Skip()") << editor->GetLineText(line + 1);
     editor->DiscardEdits();
 }

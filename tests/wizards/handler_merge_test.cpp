@@ -217,13 +217,13 @@ const HandlerCase kHandlerCases[] = {
     // ---- Python ----------------------------------------------------------------
     {"PythonClass", CodeLanguage::Python, HandlerMergeText::Class, kButton,
      {"S12:         self.Bind(wx.EVT_BUTTON, self.OnButton, id=ID_BUTTON)", "S18:     def OnButton(self, event):",
-      "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
+      "S18:         ", "S18:         event.Skip()", "S18: ", "caret S20:8 |        |"}},
     {"PythonStockId", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_CANCEL", "OnCancel"),
      {"S12:         self.Bind(wx.EVT_BUTTON, self.OnCancel, id=wx.ID_CANCEL)", "S18:     def OnCancel(self, event):",
-      "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
+      "S18:         ", "S18:         event.Skip()", "S18: ", "caret S20:8 |        |"}},
     {"PythonGridEventFromWxGrid", CodeLanguage::Python, HandlerMergeText::Class, kGridClick,
      {"S12:         self.Bind(wx.grid.EVT_GRID_CELL_LEFT_CLICK, self.OnCell)", "S18:     def OnCell(self, event):",
-      "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
+      "S18:         ", "S18:         event.Skip()", "S18: ", "caret S20:8 |        |"}},
     {"PythonSkeleton", CodeLanguage::Python, HandlerMergeText::Skeleton, kButton, {"! Missing text mark"}},
     {"PythonImplementationsLast", CodeLanguage::Python, HandlerMergeText::ImplementationsLast, kButton, {"! is the last line"}},
     {"PythonImplementationsFirst", CodeLanguage::Python, HandlerMergeText::ImplementationsFirst, kButton, {"! another order"}},
@@ -231,7 +231,7 @@ const HandlerCase kHandlerCases[] = {
      {"! already has a method OnOk"}},
     {"PythonOtherClassFirst", CodeLanguage::Python, HandlerMergeText::OtherClassFirst, kButton,
      {"S32:         self.Bind(wx.EVT_BUTTON, self.OnButton, id=ID_BUTTON)", "S38:     def OnButton(self, event):",
-      "S38:         event.Skip()", "S38: ", "caret S40:8 |        event.Skip()|"}},
+      "S38:         ", "S38:         event.Skip()", "S38: ", "caret S40:8 |        |"}},
     // ---- C# ------------------------------------------------------------------
     {"CSharpClass", CodeLanguage::CSharp, HandlerMergeText::Class, kButton,
      {"S11:         EVT_BUTTON(docPnxClass.ID_BUTTON, new EventListener(OnButton));",
@@ -257,8 +257,8 @@ const HandlerCase kHandlerCases[] = {
     {"ToolkitNameAsIdRefused", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxOK", "OnButton"),
      {"! wxOK"}},
     {"WindowEventIgnoresId", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kSize, "", "OnSize"),
-     {"S12:         self.Bind(wx.EVT_SIZE, self.OnSize)", "S18:     def OnSize(self, event):", "S18:         event.Skip()",
-      "S18: ", "caret S20:8 |        event.Skip()|"}},
+     {"S12:         self.Bind(wx.EVT_SIZE, self.OnSize)", "S18:     def OnSize(self, event):", "S18:         ",
+      "S18:         event.Skip()", "S18: ", "caret S20:8 |        |"}},
 };
 
 class HandlerMergeTest : public ::testing::TestWithParam<HandlerCase>
@@ -299,7 +299,7 @@ const HandlerCase kMenuCases[] = {
       "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
     {"PythonMenuStockId", CodeLanguage::Python, HandlerMergeText::Class, Menu(0, "wxID_EXIT", "OnQuit"),
      {"S12:         self.Bind(wx.EVT_MENU, self.OnQuit, id=wx.ID_EXIT)", "S18:     def OnQuit(self, event):",
-      "S18:         event.Skip()", "S18: ", "caret S20:8 |        event.Skip()|"}},
+      "S18:         ", "S18:         event.Skip()", "S18: ", "caret S20:8 |        |"}},
     {"CSharpMenuStockId", CodeLanguage::CSharp, HandlerMergeText::Class, Menu(0, "wxID_ABOUT", "OnAbout"),
      {"S11:         EVT_MENU((int)MenuIDs.wxID_ABOUT, new EventListener(OnAbout));",
       "S18:     public void OnAbout(object sender, Event e)", "S18:     {", "S18:         ", "S18:     }",
@@ -436,8 +436,8 @@ TEST(CSharpExistingMethod, KnownByItsShapeModifiersOrNot)
 
 // ---- Methods the Python class has already ------------------------------------------
 
-// A Python method is any "def" or "async def" whose statement the class's
-// own body holds (under "if" or "try" as well): the getter and handler
+// A Python method is any name the class's own body binds (a "def", an
+// "async def", an assignment, an import; under "if" or "try" as well): the getter and handler
 // wizards refuse a second one of its name, which would silently replace the
 // user's. A coroutine can't be bound as a handler either: its name stays
 // taken and the user chooses another. A method of a class nested in the
@@ -471,6 +471,11 @@ TEST(PythonExistingMethod, KnownInTheClasssOwnBodyOnly)
         {{"    HELP = '''\"\"\"", "    def GetGift(self):", "    '''"}, false},
         {{"    # def GetGift(self):"}, false},
         {{"    def GetGiftBox(self):", "        return self.GetGift()"}, false},
+        {{"    GetGift = OnOrder"}, true},
+        {{"    GetGift = lambda self: self.gift"}, true},
+        {{"    if wx.Platform == '__WXMSW__':", "        GetGift = None"}, true},
+        {{"    try:", "        from shop import GetGift", "    except ImportError:", "        GetGift = None"}, true},
+        {{"    def Make(self):", "        GetGift = 1", "        return GetGift"}, false},
         {{"    asyncdef = GetGift"}, false},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,396 @@
+#include "codegen/PythonStatements.h"
+
+#include "codegen/PythonLines.h"
+
+#include <initializer_list>
+
+// A named namespace: the build joins source files, and others have helpers
+// of these names in their anonymous namespaces.
+namespace pystatement {
+
+bool IsNameByte(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
+}
+
+bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\f' || c == '\r' || c == '\v';
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlankByte(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlankByte(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsOpening(char c)
+{
+    return c == '(' || c == '[' || c == '{';
+}
+
+bool IsClosing(char c)
+{
+    return c == ')' || c == ']' || c == '}';
+}
+
+// A plain name: what binds when it stands as a target.
+bool IsName(std::string_view text)
+{
+    if (text.empty() || (text[0] >= '0' && text[0] <= '9'))
+        return false;
+    for (const char c : text)
+        if (!IsNameByte(c))
+            return false;
+    for (const char* keyword : {"None", "True", "False", "lambda", "not", "await", "yield"})
+        if (text == keyword)
+            return false;
+    return true;
+}
+
+// The word (name bytes) that starts at `at`, if a word starts there.
+std::string_view WordAt(std::string_view text, size_t at)
+{
+    if (at >= text.size() || !IsNameByte(text[at]) || (at > 0 && IsNameByte(text[at - 1])))
+        return {};
+    size_t end = at;
+    while (end < text.size() && IsNameByte(text[end]))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+// Walks the text's bytes with the depth of brackets before each.
+template <typename Visit>
+void WalkDepth(std::string_view text, Visit visit)
+{
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsClosing(c) && depth > 0)
+            --depth;
+        if (!visit(i, c, depth))
+            return;
+        if (IsOpening(c))
+            ++depth;
+    }
+}
+
+// Where the word stands outside brackets, from `from`: its position, or npos.
+size_t FindTopWord(std::string_view text, std::string_view word, size_t from = 0)
+{
+    size_t found = std::string_view::npos;
+    WalkDepth(text, [&](size_t i, char, int depth) {
+        if (i >= from && depth == 0 && WordAt(text, i) == word) {
+            found = i;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+// The parts of the text between its top-level separators.
+std::vector<std::string_view> SplitTop(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    WalkDepth(text, [&](size_t i, char c, int depth) {
+        if (depth == 0 && c == separator) {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+        return true;
+    });
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The colon that ends a block's head: the first outside brackets that is
+// no ":=" and belongs to no lambda. npos when there is none.
+size_t HeadColon(std::string_view text)
+{
+    size_t found = std::string_view::npos;
+    int lambdas = 0;
+    WalkDepth(text, [&](size_t i, char c, int depth) {
+        if (depth != 0)
+            return true;
+        if (WordAt(text, i) == "lambda")
+            ++lambdas;
+        if (c != ':' || (i + 1 < text.size() && text[i + 1] == '='))
+            return true;
+        if (lambdas > 0) {
+            --lambdas;
+            return true;
+        }
+        found = i;
+        return false;
+    });
+    return found;
+}
+
+// The text wholly inside one pair of brackets ("(a, b)" gives "a, b"), or
+// the text itself when it isn't.
+bool Unwrapped(std::string_view text, std::string_view* inner)
+{
+    if (text.size() < 2 || !IsOpening(text.front()))
+        return false;
+    bool whole = true;
+    WalkDepth(text, [&](size_t i, char, int depth) {
+        if (depth == 0 && i > 0 && i + 1 < text.size())
+            whole = false;
+        return whole;
+    });
+    if (!whole || !IsClosing(text.back()))
+        return false;
+    *inner = text.substr(1, text.size() - 2);
+    return true;
+}
+
+class StatementReader
+{
+public:
+    explicit StatementReader(PythonStatement& statement) : m_statement(statement) {}
+
+    void Bind(std::string_view name, bool declared = false)
+    {
+        m_statement.bindings.push_back({std::string(name), m_inner, declared});
+    }
+
+    // A target list: names, starred names, tuples and lists of them; an
+    // attribute or subscript binds no name.
+    void Targets(std::string_view text)
+    {
+        for (std::string_view element : SplitTop(text, ',')) {
+            element = Trim(element);
+            if (!element.empty() && element.front() == '*')
+                element = Trim(element.substr(1));
+            std::string_view inner;
+            if (!element.empty() && element.front() != '{' && Unwrapped(element, &inner))
+                Targets(inner);
+            else if (IsName(element))
+                Bind(element);
+        }
+    }
+
+    // Every "NAME :=" in the text, at any depth.
+    void Walruses(std::string_view text)
+    {
+        for (size_t at = text.find(":="); at != std::string_view::npos; at = text.find(":=", at + 2)) {
+            size_t end = at;
+            while (end > 0 && IsBlankByte(text[end - 1]))
+                --end;
+            size_t start = end;
+            while (start > 0 && IsNameByte(text[start - 1]))
+                --start;
+            if (start < end && IsName(text.substr(start, end - start)))
+                Bind(text.substr(start, end - start));
+        }
+    }
+
+    void Simple(std::string_view text)
+    {
+        for (const std::string_view part : SplitTop(text, ';'))
+            Small(Trim(part));
+    }
+
+    void Small(std::string_view text)
+    {
+        Walruses(text);
+        const std::string_view word = WordAt(text, 0);
+        if (word == "import") {
+            for (std::string_view item : SplitTop(text.substr(word.size()), ',')) {
+                item = Trim(item);
+                const size_t as = FindTopWord(item, "as");
+                if (as != std::string_view::npos) {
+                    Targets(item.substr(as + 2));
+                } else {
+                    size_t end = 0;
+                    while (end < item.size() && IsNameByte(item[end]))
+                        ++end;
+                    Targets(item.substr(0, end));
+                }
+            }
+            return;
+        }
+        if (word == "from") {
+            const size_t import = FindTopWord(text, "import");
+            if (import == std::string_view::npos)
+                return;
+            std::string_view names = Trim(text.substr(import + 6));
+            std::string_view inner;
+            if (Unwrapped(names, &inner))
+                names = inner;
+            for (std::string_view item : SplitTop(names, ',')) {
+                item = Trim(item);
+                const size_t as = FindTopWord(item, "as");
+                Targets(as != std::string_view::npos ? item.substr(as + 2) : item);
+            }
+            return;
+        }
+        // A nonlocal name is a function's: it binds nothing a wizard asks of.
+        if (word == "nonlocal")
+            return;
+        if (word == "global") {
+            for (const std::string_view item : SplitTop(text.substr(word.size()), ','))
+                if (IsName(Trim(item)))
+                    Bind(Trim(item), true);
+            return;
+        }
+        // A type alias (Python 3.12): "type NAME = ...", "type NAME[T] = ...".
+        if (word == "type") {
+            size_t at = word.size();
+            while (at < text.size() && IsBlankByte(text[at]))
+                ++at;
+            const std::string_view name = WordAt(text, at);
+            size_t after = at + name.size();
+            while (after < text.size() && IsBlankByte(text[after]))
+                ++after;
+            if (IsName(name) && after < text.size() && (text[after] == '=' || text[after] == '[')) {
+                Bind(name);
+                return;
+            }
+        }
+        Assignment(text);
+    }
+
+    // "a = b = value", "a, *b = value", "a += 1", "a: int = 1", "a: int".
+    // A lambda's defaults ("f = lambda x=1: x") are no targets.
+    void Assignment(std::string_view text)
+    {
+        std::vector<size_t> equals;
+        size_t annotation = std::string_view::npos;
+        size_t augmented = std::string_view::npos;
+        WalkDepth(text, [&](size_t i, char c, int depth) {
+            if (depth != 0)
+                return true;
+            if (WordAt(text, i) == "lambda")
+                return false;
+            const char next = i + 1 < text.size() ? text[i + 1] : 0;
+            const char prior = i > 0 ? text[i - 1] : 0;
+            if (c == ':' && next != '=' && equals.empty()) {
+                annotation = i;
+                return false;
+            }
+            if (c != '=' || next == '=' || prior == '=' || prior == '!' || prior == ':')
+                return true;
+            if (prior == '<' || prior == '>') {
+                // "<<=" and ">>=" assign; "<=" and ">=" compare.
+                if (i >= 2 && text[i - 2] == prior && equals.empty())
+                    augmented = i - 2;
+                return augmented == std::string_view::npos;
+            }
+            for (const char op : {'+', '-', '*', '/', '%', '@', '&', '|', '^'})
+                if (prior == op) {
+                    if (equals.empty())
+                        augmented = i - 1;
+                    return false;
+                }
+            equals.push_back(i);
+            return true;
+        });
+        if (annotation != std::string_view::npos) {
+            Targets(text.substr(0, annotation));
+            return;
+        }
+        if (augmented != std::string_view::npos) {
+            size_t start = augmented;
+            while (start > 0 && text[start - 1] == text[augmented])  // "**=", "//="
+                --start;
+            Targets(text.substr(0, start));
+            return;
+        }
+        size_t start = 0;
+        for (const size_t at : equals) {
+            Targets(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+
+    // "with a as b, c as (d, e):", "with (a as b, c as d):".
+    void WithItems(std::string_view items)
+    {
+        std::string_view inner;
+        if (Unwrapped(Trim(items), &inner) && FindTopWord(inner, "as") != std::string_view::npos)
+            items = inner;
+        for (const std::string_view item : SplitTop(items, ',')) {
+            const size_t as = FindTopWord(item, "as");
+            if (as != std::string_view::npos)
+                Targets(item.substr(as + 2));
+        }
+    }
+
+    void Statement(std::string_view text, bool opensBlock)
+    {
+        size_t at = 0;
+        while (at < text.size() && IsBlankByte(text[at]))
+            ++at;
+        text = text.substr(at);
+        std::string_view word = WordAt(text, 0);
+        const PythonDefinition definition = PythonDefinitionOf(text);
+        if (definition.kind != PythonDefinitionKind::None) {
+            m_statement.kind = PythonStatementKind::Definition;
+            Bind(definition.name);
+            const size_t colon = HeadColon(text);
+            Walruses(text.substr(0, colon));
+            if (colon != std::string_view::npos) {
+                m_inner = true;
+                Simple(text.substr(colon + 1));
+            }
+            return;
+        }
+        if ((word == "match" || word == "case") && opensBlock) {
+            m_statement.kind = PythonStatementKind::Match;
+            return;
+        }
+        size_t keywordEnd = word.size();
+        if (word == "async") {
+            size_t after = word.size();
+            while (after < text.size() && IsBlankByte(text[after]))
+                ++after;
+            word = WordAt(text, after);
+            keywordEnd = after + word.size();
+        }
+        static const char* const kCompound[] = {"if", "elif", "else", "while", "for",
+                                                "try", "except", "finally", "with"};
+        bool compound = false;
+        for (const char* keyword : kCompound)
+            compound = compound || word == keyword;
+        const size_t colon = compound ? HeadColon(text) : std::string_view::npos;
+        if (colon == std::string_view::npos) {
+            Simple(text);
+            return;
+        }
+        m_statement.kind = PythonStatementKind::Compound;
+        const std::string_view head = text.substr(keywordEnd, colon - keywordEnd);
+        Walruses(head);
+        if (word == "for") {
+            const size_t in = FindTopWord(head, "in");
+            if (in != std::string_view::npos)
+                Targets(head.substr(0, in));
+        } else if (word == "with") {
+            WithItems(head);
+        } else if (word == "except") {
+            const size_t as = FindTopWord(head, "as");
+            if (as != std::string_view::npos)
+                Targets(head.substr(as + 2));
+        }
+        Simple(text.substr(colon + 1));
+    }
+
+private:
+    PythonStatement& m_statement;
+    bool m_inner = false;
+};
+
+}  // namespace pystatement
+
+PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock)
+{
+    PythonStatement statement;
+    pystatement::StatementReader(statement).Statement(code, opensBlock);
+    return statement;
+}

@@ -1,0 +1,155 @@
+// What the wizards read a user's Python file to declare: its classes with
+// their lines and the names their bodies bind, the names the module binds,
+// and the places Python itself would refuse.
+#include "codegen/SourceStructure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+SourceLines PythonLinesOf(const char* text)
+{
+    SourceLines lines;
+    wxString all = wxString::FromUTF8(text);
+    size_t start = 0;
+    for (size_t end = all.find('\n'); end != wxString::npos; end = all.find('\n', start)) {
+        lines.push_back(all.Mid(start, end - start));
+        start = end + 1;
+    }
+    lines.push_back(all.Mid(start));
+    return lines;
+}
+
+std::string NamesText(const std::vector<DeclaredName>& names)
+{
+    std::string text;
+    for (const DeclaredName& name : names)
+        text += (text.empty() ? "" : " ") + name.name.ToStdString();
+    return text;
+}
+
+// The classes as "NAME HEAD-END(OUTER): MEMBERS; ..." (lines from 0, END
+// exclusive), the top names, and the lines of the doubts.
+struct Reading
+{
+    std::string classes;
+    std::string top;
+    std::string doubts;
+};
+
+Reading ReadingOf(const char* text)
+{
+    const SourceStructure structure = ReadSourceStructure(CodeLanguage::Python, PythonLinesOf(text));
+    Reading reading;
+    for (const DeclaredClass& declared : structure.classes)
+        reading.classes += (reading.classes.empty() ? "" : "; ") + declared.name.ToStdString() + " " +
+                           std::to_string(declared.head) + "-" + std::to_string(declared.end) +
+                           (declared.outer >= 0 ? "(" + std::to_string(declared.outer) + ")" : "") + ": " +
+                           NamesText(declared.members);
+    reading.top = NamesText(structure.topNames);
+    for (const StructureDoubt& doubt : structure.doubts)
+        reading.doubts += (reading.doubts.empty() ? "" : " ") + std::to_string(doubt.line);
+    return reading;
+}
+
+TEST(PythonStructure, EveryWayAModuleBindsANameAtAnyDepth)
+{
+    struct Case
+    {
+        const char* text;
+        const char* top;
+    };
+    const Case cases[] = {
+        {"import wx, os.path\nimport xml.dom as dom", "wx os dom"},
+        {"from collections import (namedtuple as nt,\n    OrderedDict)\nfrom m import *", "nt OrderedDict"},
+        {"Receipt = collections.namedtuple('Receipt', 'a b')\nPayment = enum.Enum('Payment', 'CASH CARD')",
+         "Receipt Payment"},
+        {"Panel4 = wx.Panel\nMARK = \"'''\"\nA = B = 1\na, (b, *c) = [d.e, f[0]] = x", "Panel4 MARK A B a b c"},
+        {"total += 1\nlimit: int = 3\nwidth: int\nx.y = 1\nz[0] = 2\nif a == b or c <= d: pass", "total limit width"},
+        {"try:\n    from wx import adv\nexcept ImportError:\n    adv = None\nfinally:\n    done = 1", "adv adv done"},
+        {"if sys.platform == 'win32':\n    class Shop: pass\nelse:\n    def Shop(): pass", "Shop Shop"},
+        {"for i, (k, v) in items: pass\nwith open(p) as f, lock:\n    while (n := f.read()): pass", "i k v f n"},
+        {"with (open(a) as src,\n      open(b) as dst):\n    pass", "src dst"},
+        {"try:\n    pass\nexcept (OSError, ValueError) as error:\n    pass", "error"},
+        {"@decorate\ndef Handler(): pass\nasync def Fetch():\n    local = 1", "Handler Fetch"},
+        {"def SetUp():\n    global configured, other\n    configured = True\n    def inner():\n        other = 1",
+         "SetUp configured"},
+        {"def One(): global counted; counted = 1", "One counted"},
+        {"def Count():\n    total = 0\n    def add():\n        nonlocal total\n        total = 1", "Count"},
+        {"GetName = lambda self, default='x': default\nflag = a if b else c", "GetName flag"},
+        {"x = 1; y = 2\nclass Frame: pass", "x y Frame"},
+        {"type Alias = list[int]\ntype Pair[T] = tuple[T, T]\ntype = 3\ntype(x)", "Alias Pair type"},
+        {"SQL = \"\"\"\nclass NotAClass:\n    pass\n\"\"\"\n# Skipped = 1", "SQL"},
+    };
+    for (const Case& c : cases) {
+        const Reading reading = ReadingOf(c.text);
+        EXPECT_EQ(reading.top, c.top) << c.text;
+        EXPECT_EQ(reading.doubts, "") << c.text;
+    }
+}
+
+TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
+{
+    struct Case
+    {
+        const char* text;
+        const char* classes;
+    };
+    const Case cases[] = {
+        {"class Frame(wx.Frame):\n    def __init__(self):\n        self.x = 1\n        inner = 2\n\n# end\nx = 1",
+         "Frame 0-6: __init__"},
+        {"class Buy(wx.Dialog):\n    OnBuy = OnOrder\n    GetName = lambda self: self.name\n"
+         "    if wx.Platform == '__WXMSW__':\n        def OnPaint(self, e): pass\n    else:\n        OnPaint = None",
+         "Buy 0-7: OnBuy GetName OnPaint OnPaint"},
+        {"class Outer:\n    class Row:\n        size = 1\n    def Get(self):\n        class Local: pass\n        return 1\n"
+         "    count: int\n    total, *rest = 0, 1\nclass Next: pass",
+         "Outer 0-8: Row Get count total rest; Row 1-3(0): size; Local 4-5(0): ; Next 8-9: "},
+        {"class Money: amount = 0; currency = 'EUR'\nclass Empty: pass", "Money 0-1: amount currency; Empty 1-2: "},
+        {"\xEF\xBB\xBF" "class Marked: pass", "Marked 0-1: "},  // behind a byte order mark
+        {"class Shop:\n    def Use(self):\n        global SHARED\n        nonlocal_thing = 1\n    for k in range(2): pass\n"
+         "    try:\n        import json as codec\n    except ImportError:\n        codec = None",
+         "Shop 0-9: Use k codec codec"},
+    };
+    for (const Case& c : cases) {
+        const Reading reading = ReadingOf(c.text);
+        EXPECT_EQ(reading.classes, c.classes) << c.text;
+        EXPECT_EQ(reading.doubts, "") << c.text;
+    }
+}
+
+// Where Python would refuse the file's structure, or the reader can't read
+// it for sure: the line of each doubt.
+TEST(PythonStructure, DoubtsWherePythonRefusesTheStructure)
+{
+    struct Case
+    {
+        const char* text;
+        const char* doubts;
+    };
+    const Case cases[] = {
+        {"class A:\n    def f(self):\n        pass\n  def g(self):\n        pass", "3"},
+        {"class A:\n        x = 1\n\ty = 2", "2"},
+        {"class A:\n\tx = 1\n\ty = 2", ""},
+        {"x = 1\n    y = 2", "1"},
+        {"class A:\nx = 1", "1"},
+        {"class A:", "0"},
+        {"TEXT = \"\"\"never closed\nclass A: pass", "0"},
+        {"CALL = f(1,\n  2", "0"},
+        {"NAME = 'not closed\nclass A: pass\nPATH = 'C:\\\n'", "0"},
+        {"match command:\n    case [name]:\n        pass", "0 1"},
+        // Python reads names in their compatibility form: a fullwidth or
+        // ligature spelling may name an ASCII name; other letters don't.
+        {"x = 1\nclass Shop:\n    \xEF\xBC\xAF\xEF\xBD\x8E\xEF\xBC\xA2\xEF\xBD\x95\xEF\xBD\x99 = 1", "2"},
+        {"\xEF\xAC\x81" "nd = 1", "0"},
+        {"gr\xC3\xB6\xC3\x9F" "e = 1\nclass Caf\xC3\xA9: pass\n\xCE\xBC = 2", ""},
+        {"class A:\n    match = 1\n    def f(self, command):\n        match command:\n            case x:\n"
+         "                pass",
+         ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadingOf(c.text).doubts, c.doubts) << c.text;
+}
+
+}  // namespace

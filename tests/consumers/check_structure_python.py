@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""Holds what the wizards read in Python files (structure_dump's JSON lines)
+against Python's own parser, the ast module, on the same files.
+
+Usage: check_structure_python.py LIST DUMP
+LIST names one file a line; DUMP holds structure_dump's line for each.
+
+Asked of each file that ast parses and the reader has no doubt about:
+ (a) every class ast sees: the reader has it with the same name and head
+     line, and ends it at ast's last line or after it with nothing but
+     blank and comment lines between;
+ (b) every name the class's own body binds;
+ (c) every name the module binds.
+A name or class ast sees and the reader doesn't is MISSED (the check fails);
+one the reader sees and ast doesn't is EXTRA (at worst a wrongful refusal).
+"""
+import ast
+import json
+import sys
+
+
+def walk_expressions(node):
+    """Every node below node, not into the body of a lambda (a name bound
+    there is the lambda's)."""
+    stack = [node]
+    while stack:
+        current = stack.pop()
+        yield current
+        if isinstance(current, ast.Lambda):
+            continue
+        stack.extend(ast.iter_child_nodes(current))
+
+
+def target_names(target, names):
+    if isinstance(target, ast.Name):
+        names.append(target.id)
+    elif isinstance(target, (ast.Tuple, ast.List)):
+        for element in target.elts:
+            target_names(element, names)
+    elif isinstance(target, ast.Starred):
+        target_names(target.value, names)
+
+
+def pattern_names(pattern, names):
+    for node in ast.walk(pattern):
+        if isinstance(node, (ast.MatchAs, ast.MatchStar)) and node.name:
+            names.append(node.name)
+        elif isinstance(node, ast.MatchMapping) and node.rest:
+            names.append(node.rest)
+
+
+def scope_bindings(body):
+    """The names a scope's own statements bind (through if/try/with/for/
+    while/match, not into nested functions and classes), and the names it
+    declares global."""
+    names = []
+    declared = set()
+
+    def expressions(node):
+        for child in walk_expressions(node):
+            if isinstance(child, ast.NamedExpr):
+                target_names(child.target, names)
+
+    def statement(s):
+        if isinstance(s, (ast.FunctionDef, ast.AsyncFunctionDef, ast.ClassDef)):
+            names.append(s.name)
+            for child in ast.iter_child_nodes(s):
+                if not isinstance(child, ast.stmt):
+                    expressions(child)
+            return
+        if isinstance(s, ast.Assign):
+            for target in s.targets:
+                target_names(target, names)
+        elif isinstance(s, (ast.AugAssign, ast.AnnAssign, ast.For, ast.AsyncFor)):
+            target_names(s.target, names)
+        elif isinstance(s, (ast.With, ast.AsyncWith)):
+            for item in s.items:
+                if item.optional_vars is not None:
+                    target_names(item.optional_vars, names)
+        elif isinstance(s, ast.Import):
+            for alias in s.names:
+                names.append(alias.asname or alias.name.split(".")[0])
+        elif isinstance(s, ast.ImportFrom):
+            for alias in s.names:
+                if alias.name != "*":
+                    names.append(alias.asname or alias.name)
+        elif isinstance(s, ast.Global):
+            declared.update(s.names)
+        for child in ast.iter_child_nodes(s):
+            if isinstance(child, ast.stmt):
+                statement(child)
+            elif isinstance(child, ast.ExceptHandler):
+                if child.name:
+                    names.append(child.name)
+                if child.type is not None:
+                    expressions(child.type)
+                for inner in child.body:
+                    statement(inner)
+            elif isinstance(child, ast.match_case):
+                pattern_names(child.pattern, names)
+                if child.guard is not None:
+                    expressions(child.guard)
+                for inner in child.body:
+                    statement(inner)
+            else:
+                expressions(child)
+
+    for s in body:
+        statement(s)
+    return names, declared
+
+
+def parser_view(tree):
+    """The classes (name, head, last line, members) and the module's names."""
+    top, declared = scope_bindings(tree.body)
+    top = set(top)
+    classes = []
+    for node in ast.walk(tree):
+        if isinstance(node, (ast.FunctionDef, ast.AsyncFunctionDef, ast.ClassDef)):
+            names, declared = scope_bindings(node.body)
+            top.update(name for name in names if name in declared)
+            if isinstance(node, ast.ClassDef):
+                members = {name for name in names if name not in declared}
+                classes.append((node.name, node.lineno, node.end_lineno, members))
+    return classes, top
+
+
+def main():
+    paths = [line.rstrip("\n") for line in open(sys.argv[1], encoding="utf-8") if line.strip()]
+    dumps = {}
+    with open(sys.argv[2], encoding="utf-8") as dump:
+        for line in dump:
+            record = json.loads(line)
+            dumps[record["file"]] = record
+    files = lines = skipped = compared = agreed = 0
+    missed, extras, refused = [], [], []
+    for path in paths:
+        with open(path, "rb") as source_file:
+            source = source_file.read()
+        try:
+            tree = ast.parse(source, filename=path)
+        except (SyntaxError, ValueError):
+            skipped += 1
+            continue
+        text_lines = source.decode("utf-8", errors="replace").split("\n")
+        files += 1
+        lines += len(text_lines)
+        read = dumps.get(path)
+        if read is None or "error" in read:
+            missed.append("%s: not read" % path)
+            continue
+        if read["doubts"]:
+            refused.append("%s:%d: %s" % (path, read["doubts"][0][0], read["doubts"][0][1]))
+            continue
+        classes, top = parser_view(tree)
+        read_classes = {(c["name"], c["head"]): c for c in read["classes"]}
+        for name, head, last, members in classes:
+            compared += 1
+            found = read_classes.pop((name, head), None)
+            if found is None:
+                missed.append("%s:%d: class %s" % (path, head, name))
+                continue
+            between = text_lines[last:found["end"]]
+            if found["end"] >= last and all(not l.strip() or l.strip().startswith("#") for l in between):
+                agreed += 1
+            else:
+                missed.append("%s:%d: class %s ends at %d, not %d" % (path, head, name, found["end"], last))
+            read_members = {m[0] for m in found["members"]}
+            for member in sorted(members):
+                compared += 1
+                if member in read_members:
+                    agreed += 1
+                else:
+                    missed.append("%s:%d: member %s.%s" % (path, head, name, member))
+            extras.extend("%s:%d: member %s.%s" % (path, head, name, m) for m in sorted(read_members - members))
+        extras.extend("%s:%d: class %s" % (path, key[1], key[0]) for key in read_classes)
+        read_top = {t[0] for t in read["top"]}
+        for name in sorted(top):
+            compared += 1
+            if name in read_top:
+                agreed += 1
+            else:
+                missed.append("%s: top-level name %s" % (path, name))
+        extras.extend("%s: top-level name %s" % (path, name) for name in sorted(read_top - top))
+
+    print("corpus: %d files, %d lines (%d more files ast can't parse: skipped)" % (files, lines, skipped))
+    print("answers compared: %d, agreeing: %d" % (compared, agreed))
+    print("MISSED (ast sees it, the reader doesn't): %d" % len(missed))
+    for line in missed[:50]:
+        print("  " + line)
+    print("refused (a doubt where ast sees nothing wrong): %d of %d files" % (len(refused), files))
+    for line in refused[:8]:
+        print("  " + line)
+    print("EXTRA (the reader sees it, ast doesn't): %d" % len(extras))
+    for line in extras[:8]:
+        print("  " + line)
+    return 1 if missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

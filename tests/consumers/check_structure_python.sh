@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# What the wizards read in Python files (the classes, where each ends, the
+# names each class's body binds, the names the module binds) agrees with
+# Python's own parser on real files: the wxPython package and the standard
+# library. Every file of both is read (about half a million lines: some
+# 10 s of work, 6 s with the two halves side by side on an idle machine).
+# Arguments: the panelsmith binary, the source tree, a work directory.
+set -u
+# shellcheck source=tests/consumers/consumer_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+
+started=$(date +%s)
+dump=$tools/structure_dump
+[ -x "$dump" ] || {
+    fail "$dump is not built"
+    finish "Python structure"
+}
+python=/usr/bin/python3
+corpus_wx=/usr/lib/python3/dist-packages/wx
+corpus_std=/usr/lib/python3.11
+for dir in "$corpus_wx" "$corpus_std"; do
+    [ -d "$dir" ] || fail "the corpus $dir is missing"
+done
+[ "$failures" -eq 0 ] || finish "Python structure"
+
+# In a fixed order, so that every run reads the same files.
+find "$corpus_wx" -name '*.py' -type f | LC_ALL=C sort >"$work/wx.list"
+find "$corpus_std" -name '*.py' -type f -not -path '*/site-packages/*' | LC_ALL=C sort >"$work/std.list"
+for part in wx std; do
+    (
+        "$dump" py "@$work/$part.list" >"$work/$part.json" &&
+            "$python" "$src/tests/consumers/check_structure_python.py" "$work/$part.list" "$work/$part.json" \
+                >"$work/$part.out" 2>&1
+        echo $? >"$work/$part.status"
+    ) &
+done
+wait
+for part in wx std; do
+    echo "== $part"
+    cat "$work/$part.out"
+    [ "$(cat "$work/$part.status")" = 0 ] || fail "the $part corpus: answers the reader misses (above)"
+done
+echo "time: $(($(date +%s) - started)) s"
+finish "Python structure"
