@@ -123,3 +123,33 @@ TEST_F(SpinWidthWarningTest, ANarrowWidthIsKeptOnlyAfterAQuestion)
         EXPECT_EQ(item->GetWidth(), dlg.NeededWidth() + 20);
     }
 }
+
+// The question names what cuts the control off: the dialog, or the toolbar
+// the control stands on.
+TEST_F(SpinWidthWarningTest, TheQuestionNamesWhatCutsTheControlOff)
+{
+    using namespace propdlg;
+    ToolBarResourceItem* bar = AddToolBar(*doc, "MyToolBarFunc", nullptr, false);
+    auto* tool = new ToolItem(bar, desSpinCtrlItem, "wxSpinCtrl");
+    bar->InsertChild(tool, -1);
+    auto* onBar = static_cast<SpinCtrlItem*>(NewToolControl(tool, desSpinCtrlItem));
+    ASSERT_NE(onBar, nullptr);
+    tool->SetControl(onBar);
+    const struct
+    {
+        const char* where;
+        SpinCtrlItem* spin;
+        const char* said;
+    } rows[] = {
+        {"in a dialog", Add(new SpinCtrlItem(NewControlArgs(root, "ID_SPIN"))), "the generated dialog cuts it off"},
+        {"on a toolbar", onBar, "the generated toolbar cuts it off"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        SpinCtrlPropertyDialog dlg(nullptr, row.spin, context);
+        Tick(dlg.m_defaultWidthCheck, false);
+        SetSpin(dlg.m_widthSpin, 20);
+        ExpectModal(wxID_NO, row.said);
+        EXPECT_FALSE(PressOk(dlg));
+    }
+}
