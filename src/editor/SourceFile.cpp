@@ -508,9 +508,7 @@ DecodedSource DecodeSourceBytes(std::string bytes)
             declared.nameKnown
                 ? wxString::Format(_("it declares the coding \"%s\", which the source editor cannot read or write."),
                                    name)
-                : wxString::Format(_("it declares the coding \"%s\", but no coding has that name (Python itself "
-                                     "refuses to run the file)."),
-                                   name);
+                : wxString::Format(_("it declares the coding \"%s\", but no coding has that name."), name);
         return decoded;
     }
     if (declared.known)
