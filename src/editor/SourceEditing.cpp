@@ -86,6 +86,30 @@ void SourceEditing::BlockAround(int line, int& first, int& end)
     first = next == m_topStatements.begin() ? 0 : *(next - 1);
 }
 
+LineCodeWindow SourceEditing::CodeOfLines(int first, int last)
+{
+    LineCodeWindow window;
+    if (!m_language || m_language == CodeLanguage::Python)
+        return window;
+    const int count = m_buffer.LineCount();
+    first = std::clamp(first, 0, count - 1);
+    last = std::clamp(last, first, count - 1);
+    ReadStatementsPast(first);
+    // The last top-level line at or above first: nothing is open there.
+    const auto next = std::upper_bound(m_topStatements.begin(), m_topStatements.end(), first);
+    const int start = next == m_topStatements.begin() ? 0 : *(next - 1);
+    if (first - start > kCodeReadLines)
+        return window;
+    BraceLineScanner scanner(*m_language);
+    window.first = first;
+    for (int line = start; line <= last; ++line) {
+        BraceLine read = scanner.Next(LineText(m_buffer, line));
+        if (line >= first)
+            window.lines.push_back(std::move(read.code));
+    }
+    return window;
+}
+
 bool SourceEditing::StartsTopLevel(std::string_view text)
 {
     if (m_language == CodeLanguage::Python) {

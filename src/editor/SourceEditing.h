@@ -11,6 +11,7 @@
 #include "codegen/IndentStyle.h"
 #include "editor/SourceBuffer.h"
 #include "editor/SourceColouring.h"
+#include "editor/SourceLineInterface.h"
 
 #include <optional>
 #include <string>
@@ -66,6 +67,14 @@ public:
     // indented line takes the whole text's. The lines are read by the
     // language's own reader (PythonLineScanner, BraceLineScanner).
     IndentStyle IndentationAt(int line);
+
+    // The code of lines [first, last] as the braces languages' reader leaves
+    // it (LineCodeWindow), read from the nearest top-level line above first.
+    // Empty for Python and plain text, and when that line lies more than
+    // kCodeReadLines above first (a file without top-level lines would be
+    // read from its top at every caret move).
+    LineCodeWindow CodeOfLines(int first, int last);
+    static constexpr int kCodeReadLines = 2000;
 
     // Each returns true when it changed the text.
 
