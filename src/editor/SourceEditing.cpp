@@ -63,13 +63,14 @@ IndentStyle SourceEditing::IndentationAt(int line)
 
 namespace {
 
-// A line of the braces languages that starts a top-level block: text at
-// column 0 that is no comment, preprocessor line or brace.
-bool StartsTopLevelBlock(std::string_view text)
+// A line of the braces languages, as their reader leaves its code, that
+// starts a top-level block: code at column 0 that is no preprocessor line
+// or brace (comments and strings are blanks by now).
+bool StartsTopLevelBraceBlock(const BraceLine& read)
 {
-    if (text.empty())
+    if (read.continued || read.code.empty())
         return false;
-    const char c = text[0];
+    const char c = read.code[0];
     return c != ' ' && c != '\t' && c != '\f' && c != '\r' && c != '/' && c != '*' && c != '#' && c != '{' &&
            c != '}';
 }
@@ -79,19 +80,45 @@ bool StartsTopLevelBlock(std::string_view text)
 void SourceEditing::BlockAround(int line, int& first, int& end)
 {
     const int count = m_buffer.LineCount();
-    if (m_language == CodeLanguage::Python) {
-        ReadStatementsPast(line);
-        const auto next = std::upper_bound(m_topStatements.begin(), m_topStatements.end(), line);
-        end = next == m_topStatements.end() ? count : *next;
-        first = next == m_topStatements.begin() ? 0 : *(next - 1);
-        return;
+    ReadStatementsPast(line);
+    const auto next = std::upper_bound(m_topStatements.begin(), m_topStatements.end(), line);
+    end = next == m_topStatements.end() ? count : *next;
+    first = next == m_topStatements.begin() ? 0 : *(next - 1);
+}
+
+LineCodeWindow SourceEditing::CodeOfLines(int first, int last)
+{
+    LineCodeWindow window;
+    if (!m_language || m_language == CodeLanguage::Python)
+        return window;
+    const int count = m_buffer.LineCount();
+    first = std::clamp(first, 0, count - 1);
+    last = std::clamp(last, first, count - 1);
+    ReadStatementsPast(first);
+    // The last top-level line at or above first: nothing is open there.
+    const auto next = std::upper_bound(m_topStatements.begin(), m_topStatements.end(), first);
+    const int start = next == m_topStatements.begin() ? 0 : *(next - 1);
+    if (first - start > kCodeReadLines)
+        return window;
+    BraceLineScanner scanner(*m_language);
+    window.first = first;
+    for (int line = start; line <= last; ++line) {
+        BraceLine read = scanner.Next(LineText(m_buffer, line));
+        if (line >= first)
+            window.lines.push_back(std::move(read.code));
     }
-    first = line;
-    while (first > 0 && !StartsTopLevelBlock(LineText(m_buffer, first)))
-        --first;
-    end = line + 1;
-    while (end < count && !StartsTopLevelBlock(LineText(m_buffer, end)))
-        ++end;
+    return window;
+}
+
+bool SourceEditing::StartsTopLevel(std::string_view text)
+{
+    if (m_language == CodeLanguage::Python) {
+        const PythonLine python = m_scanner.Next(text);
+        return python.StartsStatement() && text[0] != ' ' && text[0] != '\t' && text[0] != '\f';
+    }
+    if (!m_braceScanner)
+        m_braceScanner.emplace(*m_language);
+    return StartsTopLevelBraceBlock(m_braceScanner->Next(text));
 }
 
 void SourceEditing::ReadStatementsPast(int line)
@@ -100,9 +127,7 @@ void SourceEditing::ReadStatementsPast(int line)
     if (m_statementsRead > count)
         ForgetStatements(0);  // a change went unreported: read again
     while (m_statementsRead < count && (m_topStatements.empty() || m_topStatements.back() <= line)) {
-        const std::string_view text = LineText(m_buffer, m_statementsRead);
-        const PythonLine python = m_scanner.Next(text);
-        if (python.StartsStatement() && text[0] != ' ' && text[0] != '\t' && text[0] != '\f')
+        if (StartsTopLevel(LineText(m_buffer, m_statementsRead)))
             m_topStatements.push_back(m_statementsRead);
         ++m_statementsRead;
     }
@@ -114,14 +139,15 @@ void SourceEditing::ForgetStatements(int line)
         return;
     while (!m_topStatements.empty() && m_topStatements.back() >= line)
         m_topStatements.pop_back();
-    // The scanner reads on from the last statement left: nothing of a
-    // string or bracket is open where a statement starts.
+    // The scanner reads on from the last top-level line left: nothing of a
+    // string, comment or bracket is open where one starts.
     m_statementsRead = 0;
     if (!m_topStatements.empty()) {
         m_statementsRead = m_topStatements.back();
         m_topStatements.pop_back();
     }
     m_scanner = PythonLineScanner();
+    m_braceScanner.reset();
 }
 
 void SourceEditing::TextChangedAt(long pos)

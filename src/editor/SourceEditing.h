@@ -6,11 +6,14 @@
 // only maps keys and menus onto them; the tests run them on a plain buffer.
 #pragma once
 
+#include "codegen/BraceLines.h"
 #include "editor/EditHistory.h"
 #include "codegen/IndentStyle.h"
 #include "editor/SourceBuffer.h"
 #include "editor/SourceColouring.h"
+#include "editor/SourceLineInterface.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,11 +60,21 @@ public:
     // The style that Tab, Indent and Unindent use on a line: that of the
     // top-level block holding it (a Python statement at column 0 with the
     // lines up to the next one; in the braces languages the lines from a
-    // column-0 line up to the next, not counting blank lines, comments,
-    // preprocessor lines and closing braces), so that a class indented
+    // line whose code starts at column 0 up to the next, not counting blank
+    // lines, comments, preprocessor lines, closing braces and lines that
+    // start inside a string or documentation), so that a class indented
     // unlike the rest of its file keeps its own unit. A block without an
-    // indented line takes the whole text's.
+    // indented line takes the whole text's. The lines are read by the
+    // language's own reader (PythonLineScanner, BraceLineScanner).
     IndentStyle IndentationAt(int line);
+
+    // The code of lines [first, last] as the braces languages' reader leaves
+    // it (LineCodeWindow), read from the nearest top-level line above first.
+    // Empty for Python and plain text, and when that line lies more than
+    // kCodeReadLines above first (a file without top-level lines would be
+    // read from its top at every caret move).
+    LineCodeWindow CodeOfLines(int first, int last);
+    static constexpr int kCodeReadLines = 2000;
 
     // Each returns true when it changed the text.
 
@@ -137,8 +150,10 @@ private:
     void SelectedLines(int& first, int& last) const;
     // The top-level block [first, end) holding line.
     void BlockAround(int line, int& first, int& end);
-    // Reads Python statements until the one after line is known.
+    // Reads the text's lines until the top-level line after line is known.
     void ReadStatementsPast(int line);
+    // The next line read starts a top-level block.
+    bool StartsTopLevel(std::string_view text);
     // What was read from line on no longer holds.
     void ForgetStatements(int line);
 
@@ -148,11 +163,12 @@ private:
     EditorLanguage m_language;
     IndentStyle m_indent;
     bool m_indentKnown = false;
-    // The Python statements that start at column 0, in the lines read so
-    // far (the lines before m_statementsRead); the scanner reads on from
-    // there. Kept between presses so that Tab doesn't read the file from its
-    // top each time; a change drops what follows its line.
+    // The lines that start a top-level block, in the lines read so far (the
+    // lines before m_statementsRead); the scanner reads on from there. Kept
+    // between presses so that Tab doesn't read the file from its top each
+    // time; a change drops what follows its line.
     std::vector<int> m_topStatements;
     int m_statementsRead = 0;
     PythonLineScanner m_scanner;
+    std::optional<BraceLineScanner> m_braceScanner;  // for the braces languages
 };

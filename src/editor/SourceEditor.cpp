@@ -857,7 +857,13 @@ void SourceEditor::OnModified(wxStyledTextEvent& event)
 
 void SourceEditor::OnUpdateUi(wxStyledTextEvent& event)
 {
-    const long match = FindMatchingBracket(*m_buffer, m_buffer->Caret().caret);
+    const TextSpot caret = m_buffer->Caret().caret;
+    const int line = m_buffer->LineOfPosition(caret.pos);
+    // The code around the caret is read only when a bracket stands there.
+    const LineCodeWindow code = BracketNextToCaret(*m_buffer, caret)
+                                    ? m_editing->CodeOfLines(line - BracketSearchLines, line + BracketSearchLines)
+                                    : LineCodeWindow();
+    const long match = FindMatchingBracket(*m_buffer, caret, code.lines.empty() ? nullptr : &code);
     if (match != m_matchedBracket) {
         m_matchedBracket = match;
         BraceHighlight(match >= 0 ? static_cast<int>(match) : wxSTC_INVALID_POSITION, wxSTC_INVALID_POSITION);

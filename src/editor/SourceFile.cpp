@@ -85,6 +85,39 @@ const CodingRow kCodings[] = {
     {SourceEncoding::MacRoman, "MAC-ROMAN", "MACINTOSH", "mac_roman macintosh macroman"},
 };
 
+// The codings Python knows that the editor does not read, each a module
+// name and its aliases as Python's codec registry holds them (the text
+// codings of Python 3.11 on Linux): a declaration naming one of these is a
+// real coding, any other unknown name is none at all.
+const char* const kPythonOnlyCodings[] = {
+    "big5 big5_tw csbig5 x_mac_trad_chinese", "big5hkscs big5_hkscs hkscs", "charmap",
+    "cp037 037 csibm037 ebcdic_cp_ca ebcdic_cp_nl ebcdic_cp_us ebcdic_cp_wt ibm037 ibm039", "cp1006",
+    "cp1026 1026 csibm1026 ibm1026", "cp1125 1125 cp866u ibm1125 ruscii", "cp1140 1140 ibm1140",
+    "cp273 273 csibm273 ibm273", "cp424 424 csibm424 ebcdic_cp_he ibm424",
+    "cp500 500 csibm500 ebcdic_cp_be ebcdic_cp_ch ibm500", "cp720", "cp737", "cp775 775 cspc775baltic ibm775",
+    "cp855 855 csibm855 ibm855", "cp856", "cp857 857 csibm857 ibm857", "cp858 858 csibm858 ibm858",
+    "cp860 860 csibm860 ibm860", "cp861 861 cp_is csibm861 ibm861", "cp862 862 cspc862latinhebrew ibm862",
+    "cp863 863 csibm863 ibm863", "cp864 864 csibm864 ibm864", "cp865 865 csibm865 ibm865",
+    "cp869 869 cp_gr csibm869 ibm869", "cp875", "cp932 932 ms932 ms_kanji mskanji", "cp949 949 ms949 uhc",
+    "cp950 950 ms950", "euc_jis_2004 euc_jis2004 eucjis2004 jisx0213", "euc_jisx0213 eucjisx0213",
+    "euc_jp eucjp u_jis ujis",
+    "euc_kr euckr korean ks_c_5601 ks_c_5601_1987 ks_x_1001 ksc5601 ksx1001 x_mac_korean", "gb18030 gb18030_2000",
+    "gb2312 chinese csiso58gb231280 euc_cn euccn eucgb2312_cn gb2312_1980 gb2312_80 iso_ir_58 x_mac_simp_chinese",
+    "gbk 936 cp936 ms936", "hp_roman8 cp1051 ibm1051 r8 roman8", "hz hz_gb hz_gb_2312 hzgb", "idna",
+    "iso2022_jp csiso2022jp iso2022jp iso_2022_jp", "iso2022_jp_1 iso2022jp_1 iso_2022_jp_1",
+    "iso2022_jp_2 iso2022jp_2 iso_2022_jp_2", "iso2022_jp_2004 iso2022jp_2004 iso_2022_jp_2004",
+    "iso2022_jp_3 iso2022jp_3 iso_2022_jp_3", "iso2022_jp_ext iso2022jp_ext iso_2022_jp_ext",
+    "iso2022_kr csiso2022kr iso2022kr iso_2022_kr", "johab cp1361 ms1361", "koi8_t",
+    "kz1048 kz_1048 rk1048 strk1048_2002", "mac_arabic", "mac_croatian", "mac_cyrillic maccyrillic", "mac_farsi",
+    "mac_greek macgreek", "mac_iceland maciceland", "mac_latin2 mac_centeuro maccentraleurope maclatin2",
+    "mac_romanian", "mac_turkish macturkish", "palmos", "ptcp154 cp154 csptcp154 cyrillic_asian pt154", "punycode",
+    "raw_unicode_escape", "shift_jis csshiftjis s_jis shiftjis sjis x_mac_japanese",
+    "shift_jis_2004 s_jis_2004 shiftjis2004 sjis_2004", "shift_jisx0213 s_jisx0213 shiftjisx0213 sjisx0213",
+    "tis_620 iso_ir_166 tis620 tis_620_0 tis_620_2529_0 tis_620_2529_1", "unicode_escape", "utf_16 u16 utf16",
+    "utf_16_be unicodebigunmarked utf_16be", "utf_16_le unicodelittleunmarked utf_16le", "utf_32 u32 utf32",
+    "utf_32_be utf_32be", "utf_32_le utf_32le", "utf_7 u7 unicode_1_1_utf_7 utf7", "utf_8_sig",
+};
+
 const CodingRow& RowOf(SourceEncoding encoding)
 {
     for (const CodingRow& row : kCodings)
@@ -215,15 +248,33 @@ std::string CodecNameKey(std::string_view name)
     return key;
 }
 
+// Whether a list of codec names (a module name, then its aliases, separated
+// by spaces) holds the name of registry key key: only an alias is also
+// looked up with "." as "_".
+bool CodecNamesHold(std::string_view names, const std::string& key)
+{
+    std::string undotted = key;
+    std::replace(undotted.begin(), undotted.end(), '.', '_');
+    for (bool module = true; !names.empty(); module = false) {
+        const size_t space = names.find(' ');
+        const std::string_view spelling = names.substr(0, space);
+        if (spelling == key || (!module && spelling == undotted))
+            return true;
+        names.remove_prefix(space == std::string_view::npos ? names.size() : space + 1);
+    }
+    return false;
+}
+
 // The coding a declaration names, found as Python finds it. Its tokenizer
 // reads the first 12 characters, in lower case with "_" as "-": "utf-8",
 // "latin-1", "iso-8859-1", "iso-latin-1", and those followed by "-" and
 // anything, are UTF-8 and ISO-8859-1. Any other name goes to the codec
 // registry: an alias of a codec (also with "." as "_"), or a codec's own
 // module name. False when Python knows no such coding or the editor can't
-// read it.
-bool CodingFromName(std::string_view name, SourceEncoding& encoding)
+// read it; pythonKnows tells the two apart.
+bool CodingFromName(std::string_view name, SourceEncoding& encoding, bool& pythonKnows)
 {
+    pythonKnows = true;
     std::string head;
     for (size_t i = 0; i < name.size() && i < 12; ++i)
         head += name[i] == '_' ? '-' : LowerAscii(name[i]);
@@ -242,21 +293,14 @@ bool CodingFromName(std::string_view name, SourceEncoding& encoding)
         return true;
     }
     const std::string key = CodecNameKey(name);
-    std::string undotted = key;
-    std::replace(undotted.begin(), undotted.end(), '.', '_');
     for (const CodingRow& row : kCodings) {
-        std::string_view names = row.pythonNames;
-        for (bool module = true; !names.empty(); module = false) {
-            const size_t space = names.find(' ');
-            const std::string_view spelling = names.substr(0, space);
-            // Only an alias is also looked up with "." as "_".
-            if (spelling == key || (!module && spelling == undotted)) {
-                encoding = row.encoding;
-                return row.encoding == SourceEncoding::Utf8 || CodecTable(row.encoding);
-            }
-            names.remove_prefix(space == std::string_view::npos ? names.size() : space + 1);
+        if (CodecNamesHold(row.pythonNames, key)) {
+            encoding = row.encoding;
+            return row.encoding == SourceEncoding::Utf8 || CodecTable(row.encoding);
         }
     }
+    pythonKnows = std::any_of(std::begin(kPythonOnlyCodings), std::end(kPythonOnlyCodings),
+                              [&](const char* names) { return CodecNamesHold(names, key); });
     return false;
 }
 
@@ -293,7 +337,7 @@ bool CodingOfLine(std::string_view line, DeclaredCoding& coding)
         if (end > j) {
             coding.declared = true;
             coding.name = std::string(line.substr(j, end - j));
-            coding.known = CodingFromName(coding.name, coding.encoding);
+            coding.known = CodingFromName(coding.name, coding.encoding, coding.nameKnown);
             return true;
         }
     }
@@ -444,9 +488,12 @@ DecodedSource DecodeSourceBytes(std::string bytes)
     if (declared.declared && !declared.known) {
         // Read in a coding it is not written in, the text would be damaged
         // by the first save.
-        decoded.refusal = wxString::Format(_("it declares the coding \"%s\", which the source editor cannot read "
-                                             "or write."),
-                                           wxString::FromUTF8(declared.name));
+        const wxString name = wxString::FromUTF8(declared.name);
+        decoded.refusal =
+            declared.nameKnown
+                ? wxString::Format(_("it declares the coding \"%s\", which the source editor cannot read or write."),
+                                   name)
+                : wxString::Format(_("it declares the coding \"%s\", but no coding has that name."), name);
         return decoded;
     }
     if (declared.known)

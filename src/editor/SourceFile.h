@@ -73,6 +73,8 @@ struct DeclaredCoding
     std::string name;  // as written
     // The editor reads and writes that coding.
     bool known = false;
+    // Python knows a coding of that name (one the editor knows, or another).
+    bool nameKnown = false;
     SourceEncoding encoding = SourceEncoding::Utf8;
 };
 

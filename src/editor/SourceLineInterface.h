@@ -23,8 +23,23 @@ int CollectMarkerNames(const SourceBuffer& buffer, std::string_view marker, std:
 // How many lines above or below the caret line the bracket search looks.
 constexpr int BracketSearchLines = 60;
 
+// The code of a run of lines as the language's reader leaves it (strings,
+// comments and documentation blanked, character for character): the lines
+// from first on, or none.
+struct LineCodeWindow
+{
+    int first = 0;
+    std::vector<std::string> lines;
+};
+
 // The position of the bracket that pairs with the one just before the caret
 // (searching backwards) or, failing that, the one at the caret (searching
-// forwards), or -1. Brackets of the other two kinds are ignored; strings and
-// comments count like any other text.
-long FindMatchingBracket(const SourceBuffer& buffer, TextSpot caret);
+// forwards), or -1. Brackets of the other two kinds are ignored. With the
+// code of the lines searched, a bracket in code pairs only with brackets in
+// code (one in a string or comment is passed over); a bracket inside a
+// string or comment, or any without that code, pairs with the text as it
+// stands.
+long FindMatchingBracket(const SourceBuffer& buffer, TextSpot caret, const LineCodeWindow* code = nullptr);
+// Whether a bracket stands just before the caret or at it (else
+// FindMatchingBracket finds nothing, whatever the code).
+bool BracketNextToCaret(const SourceBuffer& buffer, TextSpot caret);

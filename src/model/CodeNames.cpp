@@ -342,6 +342,19 @@ wxString DescribeResource(const ResourceItem& resource)
     }
 }
 
+// An item's place among its parent's children, counted from 1: what tells
+// bitmaps apart when they share a name ("Bitmap" for every new one).
+int PositionOf(const ResourceItem& item)
+{
+    const ResourceItem* parent = item.GetParent();
+    if (!parent)
+        return 1;
+    for (int i = 0; i < static_cast<int>(parent->GetChildCount()); ++i)
+        if (parent->GetChild(i) == &item)
+            return i + 1;
+    return 1;
+}
+
 }  // namespace
 
 wxString DescribeItem(const ResourceItem& item)
@@ -353,7 +366,9 @@ wxString DescribeItem(const ResourceItem& item)
     switch (item.GetKind()) {
     case desMenuItem: own = wxString::Format(_("the menu item \"%s\""), item.GetName()); break;
     case desToolBarItem: own = wxString::Format(_("the tool \"%s\""), item.GetName()); break;
-    case desBitmap: own = wxString::Format(_("the bitmap \"%s\""), item.GetName()); break;
+    case desBitmap:
+        own = wxString::Format(_("the bitmap \"%s\" at position %d"), item.GetName(), PositionOf(item));
+        break;
     default: own = wxString::Format(_("the %s"), item.GetName()); break;
     }
     if (!resource)

@@ -6,7 +6,9 @@
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/radiobut.h>
+#include <wx/numformatter.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace
@@ -22,6 +24,17 @@ wxTextCtrl* LineField(wxWindow* page, const wxString& text)
 
 }  // namespace
 
+ShownText SplitShownText(const wxString& text, size_t limit)
+{
+    if (text.length() <= limit)
+        return {text, wxString()};
+    size_t cut = limit;
+    const size_t lineEnd = text.rfind('\n', limit - 1);
+    if (lineEnd != wxString::npos && lineEnd + 1 >= limit / 2)
+        cut = lineEnd + 1;
+    return {text.substr(0, cut), text.substr(cut)};
+}
+
 // ---- Static text ------------------------------------------------------------------
 
 StaticTextPropertyDialog::StaticTextPropertyDialog(wxWindow* parent, StaticTextItem* item,
@@ -33,8 +46,23 @@ StaticTextPropertyDialog::StaticTextPropertyDialog(wxWindow* parent, StaticTextI
     // Several lines without wrapping: a label's line breaks are its own.
     m_labelText = new wxTextCtrl(m_normalPage, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(80, 100),
                                  wxTE_MULTILINE | wxHSCROLL);
-    m_labelText->ChangeValue(item->label);
+    ShownText label = SplitShownText(item->label, kShownLabelLength);
+    m_labelText->ChangeValue(label.shown);
+    m_keptLabelTail = std::move(label.kept);
     AddFieldRow(box, m_normalPage, _("Initial value:"), m_labelText, true);
+    if (!m_keptLabelTail.empty()) {
+        const auto count = [](size_t n) {
+            return wxNumberFormatter::ToString(static_cast<long>(n), wxNumberFormatter::Style_WithThousandsSep);
+        };
+        auto* note = new wxStaticText(
+            m_normalPage, wxID_ANY,
+            wxString::Format(_("The label holds %s characters: the field shows the first %s. The other %s are "
+                               "kept as they are and follow what the field holds."),
+                             count(label.shown.length() + m_keptLabelTail.length()), count(label.shown.length()),
+                             count(m_keptLabelTail.length())));
+        note->Wrap(FromDIP(360));
+        AddTo(box, note, 0, SizerBottom, 5);
+    }
 
     m_noAutoResizeCheck = m_styles.Check(m_normalPage, "wxST_NO_AUTORESIZE");
     AddTo(box, m_noAutoResizeCheck, 0, SizerBottom, 5);
@@ -59,7 +87,7 @@ bool StaticTextPropertyDialog::TransferDataFromWindow()
 {
     RecordUndo(_("Edit static text"));
     PropertyDialog::TransferDataFromWindow();
-    m_staticTextItem->label = m_labelText->GetValue();
+    m_staticTextItem->label = m_labelText->GetValue() + m_keptLabelTail;
     return true;
 }
 

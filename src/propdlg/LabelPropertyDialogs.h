@@ -8,22 +8,42 @@
 #include "propdlg/ControlDialogSupport.h"
 #include "propdlg/PropertyDialog.h"
 
+#include <cstddef>
+
 class ButtonItem;
 class CheckBoxItem;
 class RadioButtonItem;
 class StaticTextItem;
+
+// A text too long for a text field to lay out at once (the toolkit takes
+// seconds for megabytes, and draws a line of millions of characters with its
+// glyphs run together): the field holds its head, up to limit characters and
+// ending after a line break where one lies in the head's second half; the
+// tail is kept as it is and follows whatever the field holds.
+struct ShownText
+{
+    wxString shown;
+    wxString kept;
+};
+ShownText SplitShownText(const wxString& text, size_t limit);
 
 class StaticTextPropertyDialog : public PropertyDialog
 {
 public:
     StaticTextPropertyDialog(wxWindow* parent, StaticTextItem* item, const EditorContext& context);
 
-    // "Edit static text"; the label as typed (line breaks kept); the style:
-    // no-autoresize and one alignment.
+    // "Edit static text"; the label as typed (line breaks kept), followed by
+    // the part too long to show; the style: no-autoresize and one alignment.
     bool TransferDataFromWindow() override;
+
+    // The most characters of a label the field holds.
+    static const size_t kShownLabelLength = 32768;
 
     StaticTextItem* m_staticTextItem;
     wxTextCtrl* m_labelText = nullptr;
+    // The end of a label too long for the field, kept as it is; a note
+    // below the field says so.
+    wxString m_keptLabelTail;
     wxCheckBox* m_noAutoResizeCheck = nullptr;
     wxRadioButton* m_alignLeftRadio = nullptr;
     wxRadioButton* m_alignCentreRadio = nullptr;

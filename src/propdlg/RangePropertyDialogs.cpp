@@ -19,6 +19,16 @@ namespace
 const int kSpinWidth = 120;
 const int kRangeLimit = 1000000;
 
+// Whether the item lies on a toolbar (a tool's control) rather than in a
+// dialog.
+bool LiesOnToolBar(const ResourceItem& item)
+{
+    for (const ResourceItem* at = item.GetParent(); at; at = at->GetParent())
+        if (at->GetKind() == desToolBar)
+            return true;
+    return false;
+}
+
 // A spin control showing a stored number, with its own arrow keys.
 ValueSpin* NumberSpin(wxWindow* page, int min, int value)
 {
@@ -184,15 +194,19 @@ bool SpinCtrlPropertyDialog::Validate()
     if (m_defaultWidthCheck->IsChecked())
         return true;
     // Asked on every OK with such a width, also one the item already held
-    // (a document's, or one given before): the generated dialog cuts the
-    // control off whenever the width is stored.
+    // (a document's, or one given before): the generated dialog or toolbar
+    // cuts the control off whenever the width is stored.
     const int width = m_widthSpin->StoredValue();
     const int needed = NeededWidth();
     if (width >= needed)
         return true;
+    // What the control lies in is what cuts it off.
     const wxString question = wxString::Format(
-        _("A spin control needs %d pixels here to show its entry and both buttons. At a width of %d the "
-          "generated dialog cuts it off, although the preview shows it whole.\n\nKeep the width of %d?"),
+        LiesOnToolBar(*m_spinCtrlItem)
+            ? _("A spin control needs %d pixels here to show its entry and both buttons. At a width of %d the "
+                "generated toolbar cuts it off, although the preview shows it whole.\n\nKeep the width of %d?")
+            : _("A spin control needs %d pixels here to show its entry and both buttons. At a width of %d the "
+                "generated dialog cuts it off, although the preview shows it whole.\n\nKeep the width of %d?"),
         needed, width, width);
     if (wxMessageBox(question, _("Panelsmith message"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, this) == wxYES)
         return true;

@@ -113,6 +113,26 @@ bool SourceLocationDialog::Validate()
         Refuse(WithoutPathMessage());
         return false;
     }
+    return !RefuseNonFile(name, m_fileName);
+}
+
+bool SourceLocationDialog::RefuseNonFile(const wxString& name, wxTextCtrl* field)
+{
+    if (!m_document || m_document->unnamed)
+        return false;
+    wxFileName path(m_document->path);
+    path.SetFullName(name);
+    struct stat info;
+    if (stat(path.GetFullPath().fn_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return false;
+    Refuse(S_ISDIR(info.st_mode)
+               ? wxString::Format(_("\"%s\" is a folder in the directory of the PNX file, not a source file. "
+                                    "Please enter the name of a file."),
+                                  name)
+               : wxString::Format(_("\"%s\" in the directory of the PNX file is not a regular file. Please enter "
+                                    "the name of a file."),
+                                  name));
+    field->SetFocus();
     return true;
 }
 
@@ -164,7 +184,7 @@ bool CppSourceLocationDialog::Validate()
         m_headerName->SetFocus();
         return false;
     }
-    return true;
+    return header.empty() || !RefuseNonFile(header, m_headerName);
 }
 
 wxString CppSourceLocationDialog::GetSourceName() const

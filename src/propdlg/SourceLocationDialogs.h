@@ -39,7 +39,8 @@ wxString HeaderNameFor(const wxString& sourceName);
 class SourceLocationDialog : public wxDialog
 {
 public:
-    // OK is refused (with a message) for an empty name or one with a path.
+    // OK is refused (with a message) for an empty name, one with a path, or
+    // the name of a folder beside the resource file.
     bool Validate() override;
 
     // The text of the file-name field, as typed.
@@ -53,6 +54,10 @@ protected:
 
     // Shows the dialog's refusal and keeps it open.
     void Refuse(const wxString& message);
+    // Refuses a name that stands for something other than a file in the
+    // resource file's directory (a folder): the editor could never open
+    // the entry. A name that stands for nothing yet becomes a new file.
+    bool RefuseNonFile(const wxString& name, wxTextCtrl* field);
     // Takes a file picked in the resource file's directory.
     virtual void TakeChosenFile(const wxString& fullName);
 

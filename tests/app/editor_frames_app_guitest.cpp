@@ -177,9 +177,9 @@ TEST_F(EditorFramesAppTest, ARefusedFileOpensNoFrame)
         const char* said;  // in the refusal box
     } rows[] = {
         {"a coding the editor cannot read", "sjis.py", nullptr, false, text("# -*- coding: shift_jis -*-\n\x82\xA0\n"),
-         nullptr, "declares the coding \"shift_jis\""},
+         nullptr, "declares the coding \"shift_jis\", which the source editor cannot read or write"},
         {"an unknown coding name", "klingon.pl", nullptr, false, text("# coding: klingon\nprint 1;\n"), nullptr,
-         "declares the coding \"klingon\""},
+         "declares the coding \"klingon\", but no coding has that name"},
         {"a file too large to read", "large.txt", nullptr, false, tooLarge, nullptr, "It is too large for the editor."},
         {"a folder", "folder.cpp", nullptr, false, folder, nullptr, "It is not a regular file."},
         {"a Python entry in a coding the editor cannot read", "entry.py", nullptr, true,

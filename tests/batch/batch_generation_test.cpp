@@ -258,7 +258,7 @@ TEST(BatchGeneration, ANameNoOutputCanHoldWritesNothing)
         wxArrayString messages;
         EXPECT_EQ(RunBatchGeneration(options, &messages), kBatchFailed);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(messages[0].Contains("the bitmap \"dot\" in bitmap list \"Icons\"")) << messages[0];
+        EXPECT_TRUE(messages[0].Contains("the bitmap \"dot\" at position 1 in bitmap list \"Icons\"")) << messages[0];
         wxArrayString files = FilesBeside(options.inputFile);
         EXPECT_EQ(std::vector<wxString>(files.begin(), files.end()), std::vector<wxString>({"doc.pnx"}));
         EXPECT_FALSE(wxDirExists(dir + "/doc_pnx"));

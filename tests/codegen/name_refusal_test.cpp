@@ -215,7 +215,18 @@ const FaultCase kFaults[] = {
          d.bitmap->SetIdName("wxID_OK");
          return d.bitmap;
      },
-     "the bitmap \"b0\" in bitmap list \"NamesBitmapsFunc\"", "defined by the toolkit"},
+     "the bitmap \"b0\" at position 1 in bitmap list \"NamesBitmapsFunc\"", "defined by the toolkit"},
+    // New bitmaps are all called "Bitmap": the position tells them apart.
+    {"the second of two bitmaps of one name",
+     [](NamesDocument& d) -> const ResourceItem* {
+         auto* second = new BitmapItem("b0", d.list);
+         second->SetImage(wxImage(4, 4));
+         second->SetUseId(true);
+         second->SetIdName("while");
+         d.list->InsertChild(second, -1);
+         return second;
+     },
+     "the bitmap \"b0\" at position 2 in bitmap list \"NamesBitmapsFunc\"", "keyword"},
     // Names two items claim.
     {"two fixed values for one name",
      [](NamesDocument& d) -> const ResourceItem* {
@@ -466,7 +477,7 @@ TEST(NameRefusal, ANewNameIsCheckedAgainstTheWholeDocument)
         {"a name of a menu item", CodeNameKind::IdName, "ID_OPEN", 3, false,
          "the menu item \"Open\" in menubar \"NamesMenuBarFunc\""},
         {"a name of a bitmap", CodeNameKind::IdName, "ID_BITMAP", 3, false,
-         "the bitmap \"b0\" in bitmap list \"NamesBitmapsFunc\""},
+         "the bitmap \"b0\" at position 1 in bitmap list \"NamesBitmapsFunc\""},
         {"an empty name with a value", CodeNameKind::IdName, "", 3, false, "has no name"},
         {"an empty name without", CodeNameKind::IdName, "", -1, false, nullptr},
         {"a function name in another case", CodeNameKind::FunctionName, "NAMESMENUBARFUNC", -1, false,

@@ -190,6 +190,7 @@ TEST(BracketMatching, FindsThePartnerWithinSixtyLines)
         const char* name;
         const char* marked;
         long match;  // byte position, -1 for none
+        EditorLanguage language = std::nullopt;  // none: the text as it stands
     } cases[] = {
         {"closing before the caret", "f(a, b)|", 1},
         {"opening at the caret", "|(a[)]", 3},
@@ -205,10 +206,23 @@ TEST(BracketMatching, FindsThePartnerWithinSixtyLines)
         {"brackets in strings count backwards", "\"(\" x)|", 1},
         {"across lines", "{\n  int a;\n}|", 0},
         {"forwards across lines", "|{\n  int a;\n}", 11},
+        // Read as the language reads it, a bracket in code pairs only with
+        // brackets in code; one in a string or comment pairs as it stands.
+        {"a string's bracket is passed over", "f(\")\", b)|", 1, CodeLanguage::Cpp},
+        {"a string's bracket is none to pair with", "s = \"(\";)|", -1, CodeLanguage::Cpp},
+        {"a comment's bracket is passed over forwards", "|{ // }\n}", 7, CodeLanguage::CSharp},
+        {"a raw string's line is passed over", "|{\nR\"(\n}\n)\";\n}", 12, CodeLanguage::Cpp},
+        {"documentation is passed over", "sub f {\n=pod\n}\n=cut\n}|", 6, CodeLanguage::Perl},
+        {"a bracket in a comment pairs in the comment", "x; // (a)|", 6, CodeLanguage::Cpp},
+        {"Python reads as it stands", "f(\")\", b)|", -1, CodeLanguage::Python},
     };
     for (const Case& c : cases) {
-        const PlainSourceBuffer buffer = MarkedBuffer(c.marked);
-        EXPECT_EQ(FindMatchingBracket(buffer, buffer.Caret().caret), c.match) << c.name;
+        PlainSourceBuffer buffer = MarkedBuffer(c.marked);
+        EditHistory history;
+        SourceEditing editing(buffer, history);
+        editing.SetLanguage(c.language);
+        const LineCodeWindow code = editing.CodeOfLines(0, buffer.LineCount() - 1);
+        EXPECT_EQ(FindMatchingBracket(buffer, buffer.Caret().caret, &code), c.match) << c.name;
     }
 
     // Sixty lines up is within reach, sixty-one is not.

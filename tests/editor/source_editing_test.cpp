@@ -279,6 +279,14 @@ TEST(SourceEditing, IndentationFollowsTheBlockOfTheLine)
          "class A:\n  def f(self):\n    return 1\n\nclass B:\n    '''Doc.\ncontinued at column 0\n    '''\n"
          "    def g(self):\n        return 2\n\nclass C:\n    pass\n",
          {{2, "  "}, {3, "  "}, {8, "    "}, {10, "    "}, {12, "    "}}},
+        // A column-0 line inside a raw string or documentation starts no
+        // block: the lines after it are still class B's.
+        {CodeLanguage::Cpp,
+         "class A {\n  void f();\n  void g();\n};\nclass B\n{\n    const char* s = R\"(\nx\n)\";\n};\n",
+         {{8, "    "}, {9, "    "}}},
+        {CodeLanguage::Perl,
+         "package A;\nsub f {\n  1;\n  2;\n}\npackage B;\nsub g {\n    return 1;\n=pod\n\ndoc\n\n=cut\n}\n",
+         {{12, "    "}, {13, "    "}}},
     };
     for (const Case& c : cases) {
         PlainSourceBuffer buffer = MarkedBuffer(std::string(c.text) + "|");

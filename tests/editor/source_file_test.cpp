@@ -244,17 +244,20 @@ TEST(SourceFile, TypedTextIsSavedInTheCodingTheFileWasReadIn)
     EXPECT_FALSE(EncodeSourceText("# coding: cp1252\n\xC5\x82\n", DecodeSourceBytes("# coding: cp1252\n").shape,
                                   bytes, &error));
     EXPECT_TRUE(error.Contains("CP1252")) << error;
-    // A coding the editor cannot read is refused, named.
+    // A coding the editor cannot read is refused, named; a name that is no
+    // coding at all is called so.
     const struct
     {
         const char* bytes;
-        const char* name;
-    } refusals[] = {{"# -*- coding: shift_jis -*-\n\x82\xA0\n", "\"shift_jis\""},
-                    {"#!/bin/sh\n# coding: klingon\nx\n", "\"klingon\""}};
+        const char* said;
+    } refusals[] = {
+        {"# -*- coding: shift_jis -*-\n\x82\xA0\n", "\"shift_jis\", which the source editor cannot read or write"},
+        {"#!/bin/sh\n# coding: klingon\nx\n", "\"klingon\", but no coding has that name"},
+    };
     for (const auto& row : refusals) {
         const DecodedSource refused = DecodeSourceBytes(row.bytes);
         EXPECT_TRUE(refused.text.empty());
-        EXPECT_TRUE(refused.refusal.Contains(row.name)) << refused.refusal;
+        EXPECT_TRUE(refused.refusal.Contains(row.said)) << refused.refusal;
     }
 }
 
@@ -269,6 +272,7 @@ TEST(SourceFile, CodingNamesAreTheNamesPythonAccepts)
         const char* name;
         bool accepted;  // by the editor
         SourceEncoding encoding;
+        bool python = true;  // Python knows a coding of the name
     };
     const Row rows[] = {
         {"utf-8", true, SourceEncoding::Utf8},
@@ -278,7 +282,7 @@ TEST(SourceFile, CodingNamesAreTheNamesPythonAccepts)
         {"utf8_ucs4", true, SourceEncoding::Utf8},
         {"utf-8-unix", true, SourceEncoding::Utf8},  // the tokenizer reads "utf-8-..." as UTF-8
         {"UTF_8_sig", true, SourceEncoding::Utf8},
-        {"utf8-sig", false, SourceEncoding::Utf8},
+        {"utf8-sig", false, SourceEncoding::Utf8, false},
         {"Latin_1", true, SourceEncoding::Latin1},
         {"latin", true, SourceEncoding::Latin1},
         {"iso-latin-1", true, SourceEncoding::Latin1},
@@ -288,9 +292,9 @@ TEST(SourceFile, CodingNamesAreTheNamesPythonAccepts)
         {"iso-ir-100", true, SourceEncoding::Latin1},
         {"latin9", true, SourceEncoding::Latin9},
         {"ISO8859_15", true, SourceEncoding::Latin9},
-        {"latin-9", false, SourceEncoding::Latin9},
-        {"iso-latin-9", false, SourceEncoding::Latin9},
-        {"iso8859.15", false, SourceEncoding::Latin9},
+        {"latin-9", false, SourceEncoding::Latin9, false},
+        {"iso-latin-9", false, SourceEncoding::Latin9, false},
+        {"iso8859.15", false, SourceEncoding::Latin9, false},
         {"us-ascii", true, SourceEncoding::Ascii},
         {"ansi_x3.4_1968", true, SourceEncoding::Ascii},
         {"ANSI-X3.4-1968", true, SourceEncoding::Ascii},
@@ -298,28 +302,30 @@ TEST(SourceFile, CodingNamesAreTheNamesPythonAccepts)
         {"latin10", true, SourceEncoding::Iso8859_16},
         {"thai", true, SourceEncoding::Iso8859_11},
         {"greek8", true, SourceEncoding::Iso8859_7},
-        {"iso-8859-12", false, SourceEncoding::Utf8},
+        {"iso-8859-12", false, SourceEncoding::Utf8, false},
         {"cp1252", true, SourceEncoding::Cp1252},
         {"windows-1252", true, SourceEncoding::Cp1252},
         {"--cp1252--", true, SourceEncoding::Cp1252},
-        {"cp1252-unix", false, SourceEncoding::Cp1252},
-        {"cp1252-dos", false, SourceEncoding::Cp1252},
-        {"cp-1252", false, SourceEncoding::Cp1252},
-        {"cp1252.", false, SourceEncoding::Cp1252},
+        {"cp1252-unix", false, SourceEncoding::Cp1252, false},
+        {"cp1252-dos", false, SourceEncoding::Cp1252, false},
+        {"cp-1252", false, SourceEncoding::Cp1252, false},
+        {"cp1252.", false, SourceEncoding::Cp1252, false},
         {"cspc8codepage437", true, SourceEncoding::Cp437},
         {"cskoi8r", true, SourceEncoding::Koi8R},
         {"koi8_u", true, SourceEncoding::Koi8U},
         {"cp874", true, SourceEncoding::Cp874},
-        {"windows-874", false, SourceEncoding::Cp874},
+        {"windows-874", false, SourceEncoding::Cp874, false},
         {"mac-roman", true, SourceEncoding::MacRoman},
         {"macintosh", true, SourceEncoding::MacRoman},
         {"MacRoman", true, SourceEncoding::MacRoman},
-        {"x-mac-roman", false, SourceEncoding::MacRoman},
+        {"x-mac-roman", false, SourceEncoding::MacRoman, false},
         // Python reads these; the editor does not.
         {"shift_jis", false, SourceEncoding::Utf8},
+        {"SJIS", false, SourceEncoding::Utf8},
+        {"utf-16", false, SourceEncoding::Utf8},
         {"euc-jp", false, SourceEncoding::Utf8},
         {"cp1006", false, SourceEncoding::Utf8},
-        {"klingon", false, SourceEncoding::Utf8},
+        {"klingon", false, SourceEncoding::Utf8, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -327,6 +333,7 @@ TEST(SourceFile, CodingNamesAreTheNamesPythonAccepts)
         EXPECT_TRUE(coding.declared);
         EXPECT_EQ(coding.name, row.name);
         EXPECT_EQ(coding.known, row.accepted);
+        EXPECT_EQ(coding.nameKnown, row.python);
         if (row.accepted && coding.known) {
             EXPECT_EQ(coding.encoding, row.encoding);
         }

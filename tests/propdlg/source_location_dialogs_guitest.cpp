@@ -25,6 +25,7 @@ namespace
 const char kMissing[] = "Source file name missing.";
 const char kWithoutPath[] = "Please enter the file name without any path.";
 const char kSameDirectory[] = "Source file must reside in the same directory";
+const char kFolder[] = "\"sub\" is a folder in the directory of the PNX file, not a source file.";
 
 struct Member
 {
@@ -132,7 +133,8 @@ TEST_F(SourceLocationDialogs, OpenWithEmptyFocusedFieldsAndOnlyCppHasAHeader)
 }
 
 // OK takes a bare name only; a name with either separator, a drive or
-// volume, or "." and "..", is refused on every system.
+// volume, or "." and "..", is refused on every system; so is the name of a
+// folder beside the resource file.
 TEST_F(SourceLocationDialogs, ValidateTakesOnlyABareName)
 {
     struct Case
@@ -149,6 +151,7 @@ TEST_F(SourceLocationDialogs, ValidateTakesOnlyABareName)
         {"C:main.cpp", kWithoutPath},
         {"\\\\server\\share\\main.cpp", kWithoutPath},
         {"..", kWithoutPath},
+        {"sub", kFolder},
         {"main.cpp", nullptr},
         {"main", nullptr},
         {"Tools.pm", nullptr},
@@ -171,7 +174,7 @@ TEST_F(SourceLocationDialogs, ValidateTakesOnlyABareName)
             // The text stays as typed, and only a missing name takes the
             // focus back into the field.
             EXPECT_EQ(dialog->GetFileName(), c.name);
-            if (c.message == kMissing)
+            if (c.message == kMissing || c.message == kFolder)
             {
                 WaitForInputHandled();
                 EXPECT_EQ(wxWindow::FindFocus(), field);
@@ -225,6 +228,10 @@ TEST_F(SourceLocationDialogs, CppHeaderWithAPathIsRefused)
         CheckModalExpectations();
         EXPECT_EQ(dialog->GetHeaderName(), bad);
     }
+    header->SetValue("sub");
+    ExpectModal(wxID_OK, kFolder);
+    EXPECT_FALSE(dialog->Validate());
+    CheckModalExpectations();
     for (const char* good : {"", "main.hpp"})
     {
         header->SetValue(good);

@@ -57,6 +57,23 @@ TEST(SpinPreviewWidthTest, ANarrowSpinControlIsShownWideEnoughWithoutComplaint)
 
 using SpinWidthWarningTest = propdlg::PropertyDialogTest;
 
+namespace {
+
+// A spin control on a new toolbar of doc, made as the toolbar's add command
+// makes it; null when the kind has no such control.
+SpinCtrlItem* AddSpinTool(ResourceDocument& doc)
+{
+    ToolBarResourceItem* bar = AddToolBar(doc, "MyToolBarFunc", nullptr, false);
+    auto* tool = new ToolItem(bar, desSpinCtrlItem, "wxSpinCtrl");
+    bar->InsertChild(tool, -1);
+    auto* spin = static_cast<SpinCtrlItem*>(NewToolControl(tool, desSpinCtrlItem));
+    if (spin)
+        tool->SetControl(spin);
+    return spin;
+}
+
+}  // namespace
+
 // A spin control the user adds, to a dialog or to a toolbar, gets a width
 // it can show: its dialog then asks nothing on OK.
 TEST_F(SpinWidthWarningTest, ANewSpinControlHasAWidthItCanShow)
@@ -67,12 +84,8 @@ TEST_F(SpinWidthWarningTest, ANewSpinControlHasAWidthItCanShow)
     auto* added = static_cast<SpinCtrlItem*>(NewElementOfKind(*kind, root));
     ASSERT_NE(added, nullptr);
     Add(added);
-    ToolBarResourceItem* bar = AddToolBar(*doc, "MyToolBarFunc", nullptr, false);
-    auto* tool = new ToolItem(bar, desSpinCtrlItem, "wxSpinCtrl");
-    bar->InsertChild(tool, -1);
-    auto* embedded = static_cast<SpinCtrlItem*>(NewToolControl(tool, desSpinCtrlItem));
+    SpinCtrlItem* embedded = AddSpinTool(*doc);
     ASSERT_NE(embedded, nullptr);
-    tool->SetControl(embedded);
     for (SpinCtrlItem* spin : {added, embedded}) {
         SCOPED_TRACE(spin == added ? "in a dialog" : "in a toolbar");
         SpinCtrlPropertyDialog dlg(nullptr, spin, context);
@@ -121,5 +134,31 @@ TEST_F(SpinWidthWarningTest, ANarrowWidthIsKeptOnlyAfterAQuestion)
         SetSpin(dlg.m_widthSpin, dlg.NeededWidth() + 20);
         EXPECT_TRUE(PressOk(dlg));
         EXPECT_EQ(item->GetWidth(), dlg.NeededWidth() + 20);
+    }
+}
+
+// The question names what cuts the control off: the dialog, or the toolbar
+// the control stands on.
+TEST_F(SpinWidthWarningTest, TheQuestionNamesWhatCutsTheControlOff)
+{
+    using namespace propdlg;
+    SpinCtrlItem* onBar = AddSpinTool(*doc);
+    ASSERT_NE(onBar, nullptr);
+    const struct
+    {
+        const char* where;
+        SpinCtrlItem* spin;
+        const char* said;
+    } rows[] = {
+        {"in a dialog", Add(new SpinCtrlItem(NewControlArgs(root, "ID_SPIN"))), "the generated dialog cuts it off"},
+        {"on a toolbar", onBar, "the generated toolbar cuts it off"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        SpinCtrlPropertyDialog dlg(nullptr, row.spin, context);
+        Tick(dlg.m_defaultWidthCheck, false);
+        SetSpin(dlg.m_widthSpin, 20);
+        ExpectModal(wxID_NO, row.said);
+        EXPECT_FALSE(PressOk(dlg));
     }
 }

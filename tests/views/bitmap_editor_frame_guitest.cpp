@@ -383,8 +383,9 @@ TEST_F(BitmapEditorInFrame, ANameThatStandsForAnotherValueIsRefused)
         }
     };
     const char* const refusal =
-        "The identifier name \"wxOTHER\" is already used by the bitmap \"icon\" in bitmap list \"Icons\" with the "
-        "value 8: one name stands for one value. Set the value to 8 to share the name, or choose another name.";
+        "The identifier name \"wxOTHER\" is already used by the bitmap \"icon\" at position 1 in bitmap list "
+        "\"Icons\" with the value 8: one name stands for one value. Set the value to 8 to share the name, or choose "
+        "another name.";
 
     // Typed with the value 9, the name is taken back when its typing ends,
     // by Return or by the focus leaving the field.
