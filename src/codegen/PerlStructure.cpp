@@ -80,14 +80,12 @@ std::string Utf8Of(const wxString& text)
 }
 
 // The tokens of the file's code (BraceCodeLines keeps every character where
-// it is): strings, comments and documentation are no tokens; where a name
-// may be given as a string, the reader looks at the line's own text.
-std::vector<Token> ReadTokens(const SourceLines& lines, const SourceLines& code)
+// it is): strings, comments and documentation are no tokens.
+std::vector<Token> ReadTokens(const SourceLines& code)
 {
     std::vector<Token> tokens;
     for (size_t n = 0; n < code.size(); ++n) {
         const wxString& c = code[n];
-        const wxString& o = lines[n];
         const int line = static_cast<int>(n);
         const size_t first = tokens.size();
         size_t at = 0;
@@ -152,7 +150,7 @@ public:
     explicit PerlReader(const SourceLines& lines)
         : m_lines(lines),
           m_count(static_cast<int>(lines.size())),
-          m_tokens(ReadTokens(lines, BraceCodeLines(CodeLanguage::Perl, lines)))
+          m_tokens(ReadTokens(BraceCodeLines(CodeLanguage::Perl, lines)))
     {
         m_blocks.push_back(OpenBlock());  // the file
     }

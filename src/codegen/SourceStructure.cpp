@@ -13,17 +13,6 @@ SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& li
     return SourceStructure();
 }
 
-bool ReadsByStructure(CodeLanguage language)
-{
-    switch (language) {
-    case CodeLanguage::Cpp: return true;
-    case CodeLanguage::CSharp: return true;
-    case CodeLanguage::Perl: return true;
-    case CodeLanguage::Python: return true;
-    }
-    return false;
-}
-
 const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxString& name, int line)
 {
     const DeclaredClass* found = nullptr;
@@ -61,12 +50,18 @@ const DeclaredName* FindTopName(const SourceStructure& structure, const wxString
     return nullptr;
 }
 
-wxString PackageAt(const SourceStructure& structure, int line)
+const DeclaredClass* ClassAt(const SourceStructure& structure, int line)
 {
     const DeclaredClass* found = nullptr;
     for (const DeclaredClass& declared : structure.classes)
         if (line >= declared.head && line < declared.end)
             found = &declared;
+    return found;
+}
+
+wxString PackageAt(const SourceStructure& structure, int line)
+{
+    const DeclaredClass* found = ClassAt(structure, line);
     return found ? found->name : wxString("main");
 }
 

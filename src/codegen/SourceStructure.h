@@ -85,6 +85,9 @@ SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& li
 // The class of that name whose lines hold line `line` (the innermost, when
 // several do), or nullptr.
 const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxString& name, int line);
+// The innermost class whose lines hold line `line`, whatever its name, or
+// nullptr.
+const DeclaredClass* ClassAt(const SourceStructure& structure, int line);
 // The first class of that name, or nullptr.
 const DeclaredClass* FirstClassNamed(const SourceStructure& structure, const wxString& name);
 // The member of that name in the class, or nullptr.
@@ -105,7 +108,3 @@ SourceStructure ReadCppStructure(const SourceLines& lines);
 SourceStructure ReadCSharpStructure(const SourceLines& lines);
 SourceStructure ReadPerlStructure(const SourceLines& lines);
 SourceStructure ReadPythonStructure(const SourceLines& lines);
-
-// Whether the wizards read the language through its structure reader (the
-// readers replace the older line searches one language at a time).
-bool ReadsByStructure(CodeLanguage language);

@@ -3,6 +3,7 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
+#include "codegen/SourceStructure.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
@@ -264,15 +265,23 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
                                               "another name."),
                                             targets[i].fileName, choices.className);
-    // A class of the user's own, without markers: a second one would not
-    // compile (C++, C#) or would silently replace it (Python, Perl).
+    if (!plan.message.empty())
+        return plan;
+    // One reading of each file (codegen/SourceStructure) answers the rest:
+    // whether it can be read for sure, the names it declares, the package
+    // around its marker.
+    std::vector<SourceStructure> readings;
+    for (const ClassTarget& target : targets)
+        readings.push_back(ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines));
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
-        plan.message = FileReadingRefusal(targets[i].file, *targets[i].lines, targets[i].fileName);
+        plan.message = StructureDoubtMessage(readings[i], targets[i].fileName);
+    // A name of the user's own, a class without markers or any other: a
+    // second one would not compile (C++, C#) or would silently replace it
+    // (Python, Perl).
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i) {
-        const int line = FindClassDeclaration(targets[i].file, *targets[i].lines, choices.className);
-        if (line >= 0)
+        if (const DeclaredName* taken = FindTopName(readings[i], choices.className))
             plan.message = wxString::Format(_("%s, line %d already declares \"%s\". Choose another class name."),
-                                            targets[i].fileName, line + 1, choices.className);
+                                            targets[i].fileName, taken->line + 1, choices.className);
     }
     if (!plan.message.empty())
         return plan;
@@ -285,7 +294,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.insertAt = found.place.insertAt;
         ClassChoices placed = choices;
         if (target.file == MarkerFile::Perl)
-            placed.perlOuterPackage = PerlPackageAt(*target.lines, found.place.line);
+            placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
         insertion.lines = GenerateClassLines(target.file, placed);
         // The new class is indented as the file is (a tab, or its blanks),
         // at the depth of its marker (inside a namespace, say).

@@ -128,9 +128,9 @@ struct ClassPlan
 // for the first that has not, or empty. Asked before the dialog opens.
 wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 
-// Checks the markers, the choices and that no target has a class of that
-// name yet (by its markers or by the language's own declaration,
-// FindClassDeclaration), then builds the lines for each target, indented
+// Checks the markers, the choices, that each target can be read for sure and
+// that no target has a class of that name yet (by its markers, or any name
+// the file declares where classes go: SourceStructure::topNames), then builds the lines for each target, indented
 // as that file is (a tab, or its number of blanks); a Perl class returns to
 // the package in effect at its marker. All or nothing.
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices);

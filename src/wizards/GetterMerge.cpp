@@ -96,6 +96,9 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
                                                   choices.className, cpp ? texts.headerName : texts.sourceName);
     if (!found.Found())
         return MergeResult::Refused(found.message);
+    const wxString outside = MarkersOutsideClassFault(texts, choices.className);
+    if (!outside.empty())
+        return MergeResult::Refused(outside);
 
     const wxString& method = choices.method;
     const wxString id = Id(choices, texts.language);
@@ -129,6 +132,6 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     // The method stands at the depth of its marker: a class member, or a
     // Perl sub at the package's own level.
     IndentBlock(result, 0, lines[static_cast<size_t>(found.places[0].line)],
-                texts.language == CodeLanguage::Perl ? 0 : 1, ClassIndentUnit(texts.language, lines, choices.className));
+                texts.language == CodeLanguage::Perl ? 0 : 1, ClassIndentUnit(texts, file, choices.className));
     return result;
 }

@@ -95,6 +95,9 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
                          choices.className, texts.sourceName);
     if (!source.Found())
         return MergeResult::Refused(source.message);
+    const wxString outside = MarkersOutsideClassFault(texts, choices.className);
+    if (!outside.empty())
+        return MergeResult::Refused(outside);
 
     MergeResult result;
     result.blocks.push_back({MarkerFile::CppHeader, header.places[0].insertAt, {CppHandlerDeclaration(choices)}});
@@ -104,7 +107,7 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
     result.carets.push_back({MarkerFile::CppHeader, 0, 0, 0});
     result.carets.push_back({MarkerFile::CppSource, 2, 3, 4});
     IndentBlock(result, 0, texts.header[static_cast<size_t>(header.places[0].line)], 1,
-                ClassIndentUnit(CodeLanguage::Cpp, texts.header, choices.className));
+                ClassIndentUnit(texts, MarkerFile::CppHeader, choices.className));
     // The source holds no class body: its unit comes from the lines of the
     // class's markers (its event table and methods), else the whole file.
     int first = 0;
@@ -125,13 +128,16 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
                          choices.className, texts.sourceName);
     if (!found.Found())
         return MergeResult::Refused(found.message);
+    const wxString outside = MarkersOutsideClassFault(texts, choices.className);
+    if (!outside.empty())
+        return MergeResult::Refused(outside);
     const ScriptShape shape = ShapeOf(texts.language);
     MergeResult result;
     result.blocks.push_back(
         {file, found.places[0].insertAt, {shape.bindingIndent + Binding(choices, texts.language)}});
     result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
-    const wxString unit = ClassIndentUnit(texts.language, texts.source, choices.className);
+    const wxString unit = ClassIndentUnit(texts, file, choices.className);
     const int methodLevel = texts.language == CodeLanguage::Perl ? 0 : 1;
     IndentBlock(result, 0, texts.source[static_cast<size_t>(found.places[0].line)],
                 static_cast<int>(strlen(shape.bindingIndent) / 4), unit);

@@ -1,10 +1,6 @@
 #include "wizards/WizardMerge.h"
 
-#include "codegen/BraceLines.h"
-#include "codegen/PythonLines.h"
-#include "codegen/SourceStructure.h"
 #include "model/Identifiers.h"
-#include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
 #include <wx/intl.h>
@@ -77,188 +73,50 @@ void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int 
     }
 }
 
-wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const wxString& className)
+// The readings a merge asked for, each with the lines it was made from: a
+// caller may change the texts between two merges.
+struct MergeReadings
 {
+    struct Entry
+    {
+        bool made = false;
+        SourceLines lines;
+        SourceStructure structure;
+    };
+    Entry source;
+    Entry header;
+};
+
+const SourceStructure& MergeTexts::Reading(MarkerFile file) const
+{
+    if (!readings)
+        readings = std::make_shared<MergeReadings>();
+    const bool inHeader = file == MarkerFile::CppHeader;
+    MergeReadings::Entry& entry = inHeader ? readings->header : readings->source;
+    const SourceLines& lines = inHeader ? header : source;
+    if (!entry.made || entry.lines != lines) {
+        entry.structure = ReadSourceStructure(inHeader ? CodeLanguage::Cpp : language, lines);
+        entry.lines = lines;
+        entry.made = true;
+    }
+    return entry.structure;
+}
+
+const SourceLines& MergeTexts::Lines(MarkerFile file) const
+{
+    return file == MarkerFile::CppHeader ? header : source;
+}
+
+wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxString& className)
+{
+    const SourceLines& lines = texts.Lines(file);
     int first = 0;
     int end = 0;
-    ClassLineRange(language, lines, className, &first, &end);
-    return IndentUnitOf(language, lines, first, end);
+    ClassLineRangeIn(texts.Reading(file), lines, className, &first, &end);
+    return IndentUnitOf(file == MarkerFile::CppHeader ? CodeLanguage::Cpp : texts.language, lines, first, end);
 }
 
-// ---- Names ------------------------------------------------------------------------
-
-namespace {
-
-bool IsWordChar(wxUniChar c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// Whether text, from position at, reads name as a whole word followed (after
-// blanks) by an opening parenthesis.
-bool NameCallAt(const wxString& text, size_t at, const wxString& name)
-{
-    if (text.compare(at, name.length(), name) != 0)
-        return false;
-    if (at > 0 && IsWordChar(text[at - 1]))
-        return false;
-    size_t i = at + name.length();
-    while (i < text.length() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    return i < text.length() && text[i] == '(';
-}
-
-bool HasNameCall(const wxString& text, const wxString& name)
-{
-    for (size_t at = text.find(name); at != wxString::npos; at = text.find(name, at + 1))
-        if (NameCallAt(text, at, name))
-            return true;
-    return false;
-}
-
-// Whether the line, from position at, names the class as a whole word.
-bool ClassRangeWordAt(const wxString& line, size_t at, const wxString& word)
-{
-    if (line.compare(at, word.length(), word) != 0)
-        return false;
-    const size_t after = at + word.length();
-    return after == line.length() || !IsWordChar(line[after]);
-}
-
-// Whether the line (blanks in front aside) begins with keyword, blanks
-// and the class's name as a whole word: "class Foo(", "package Foo;".
-bool ClassRangeDeclares(const wxString& line, const char* keyword, const wxString& className)
-{
-    const size_t start = line.find_first_not_of(" \t");
-    if (start == wxString::npos || line.compare(start, strlen(keyword), keyword) != 0)
-        return false;
-    const size_t name = line.find_first_not_of(" \t", start + strlen(keyword));
-    return name != start + strlen(keyword) && name != wxString::npos && ClassRangeWordAt(line, name, className);
-}
-
-// The line after the brace that closes the first one opened at or after
-// line from, or -1. The lines are code only (BraceCodeLines): braces in
-// comments, strings and documentation are gone.
-int ClassRangeAfterClosingBrace(const SourceLines& code, int from)
-{
-    int depth = 0;
-    bool opened = false;
-    for (size_t i = static_cast<size_t>(from); i < code.size(); ++i) {
-        for (const wxUniChar ch : code[i]) {
-            if (ch == '{') {
-                ++depth;
-                opened = true;
-            } else if (ch == '}' && opened && --depth == 0) {
-                return static_cast<int>(i) + 1;
-            }
-        }
-    }
-    return -1;
-}
-
-// Whether the code line holds the head of the class: "class Foo", perhaps
-// behind "public", "partial" or "template<...>" (C++, C#), or "package Foo"
-// (Perl).
-bool BracesClassHead(CodeLanguage language, const wxString& code, const wxString& className)
-{
-    if (language == CodeLanguage::Perl)
-        return ClassRangeDeclares(code, "package", className);
-    for (size_t at = code.find("class"); at != wxString::npos; at = code.find("class", at + 1))
-        if ((at == 0 || !IsWordChar(code[at - 1])) && ClassRangeDeclares(code.Mid(at), "class", className))
-            return true;
-    return false;
-}
-
-// The end of the class whose head is on line head: C++ and C# the line
-// after the brace that closes its body, Perl the next package statement.
-int BracesClassEnd(CodeLanguage language, const SourceLines& code, int head)
-{
-    const int count = static_cast<int>(code.size());
-    if (language == CodeLanguage::Perl) {
-        for (int i = head + 1; i < count; ++i)
-            if (code[static_cast<size_t>(i)].Strip(wxString::both).StartsWith("package "))
-                return i;
-        return count;
-    }
-    const int stop = ClassRangeAfterClosingBrace(code, head);
-    return stop < 0 ? count : stop;
-}
-
-// ClassByStructure for C++, C# and Perl, read from the code of the lines
-// alone: a "}" or "package X;" in a raw or verbatim string, a comment, a
-// here-document or documentation neither opens nor ends a class.
-bool BracesClassByStructure(CodeLanguage language, const SourceLines& code, const wxString& className,
-                            int firstMarker, int* first, int* end)
-{
-    int head = firstMarker;
-    while (head >= 0 && !BracesClassHead(language, code[static_cast<size_t>(head)], className))
-        --head;
-    if (head < 0)
-        return false;
-    const int stop = BracesClassEnd(language, code, head);
-    // The markers must lie inside: a head whose body ends above them is
-    // some other declaration.
-    if (stop <= firstMarker)
-        return false;
-    *first = head;
-    *end = stop;
-    return true;
-}
-
-// Which lines Python reads as the start of a statement: not a line inside
-// a string, brackets or a continuation, nor a blank or comment line.
-std::vector<bool> PythonStatementStarts(const SourceLines& lines)
-{
-    std::vector<bool> starts;
-    starts.reserve(lines.size());
-    for (const PythonScopedLine& line : ReadPythonScopes(lines))
-        starts.push_back(line.line.StartsStatement());
-    return starts;
-}
-
-// The class's lines by the language's own structure, from the head that
-// declares it (the nearest above its first marker) to its end: C++ and C#
-// the brace that closes its body, Python the first statement that is not
-// indented deeper than the head, Perl the next package. False when no
-// head declares it there.
-bool ClassByStructure(CodeLanguage language, const SourceLines& lines, const wxString& className, int firstMarker,
-                      int* first, int* end)
-{
-    if (language != CodeLanguage::Python)
-        return BracesClassByStructure(language, BraceCodeLines(language, lines), className, firstMarker, first, end);
-    const std::vector<bool> statements = PythonStatementStarts(lines);
-    int head = -1;
-    for (int i = firstMarker; i >= 0 && head < 0; --i) {
-        const wxString& line = lines[static_cast<size_t>(i)];
-        if (!statements[static_cast<size_t>(i)])
-            continue;
-        if (ClassRangeDeclares(line, "class", className))
-            head = i;
-    }
-    if (head < 0)
-        return false;
-    const int count = static_cast<int>(lines.size());
-    int stop = count;
-    const int headColumns = LeadingColumns(lines[static_cast<size_t>(head)]);
-    // The first statement no deeper than the head: lines inside
-    // strings, brackets and continuations sit where they like.
-    for (int i = head + 1; i < count; ++i) {
-        const wxString& line = lines[static_cast<size_t>(i)];
-        if (statements[static_cast<size_t>(i)] && LeadingColumns(line) <= headColumns) {
-            stop = i;
-            break;
-        }
-    }
-    // The markers must lie inside: a head whose body ends above them is
-    // some other declaration.
-    if (stop <= firstMarker)
-        return false;
-    *first = head;
-    *end = stop;
-    return true;
-}
-
-}  // namespace
+// ---- The class's lines ----------------------------------------------------------
 
 void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end)
 {
@@ -288,137 +146,20 @@ void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* 
 
 void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxString& className, int* first, int* end)
 {
+    ClassLineRangeIn(ReadSourceStructure(language, lines), lines, className, first, end);
+}
+
+void ClassLineRangeIn(const SourceStructure& structure, const SourceLines& lines, const wxString& className,
+                      int* first, int* end)
+{
     ClassMarkerRange(lines, className, first, end);
     if (*first < 0)
         return;
-    if (ReadsByStructure(language)) {
-        const SourceStructure structure = ReadSourceStructure(language, lines);
-        if (const DeclaredClass* declared = ClassHolding(structure, className, *first)) {
-            *first = declared->head;
-            *end = declared->end;
-        }
-        return;
-    }
-    int byStructureFirst = 0;
-    int byStructureEnd = 0;
-    if (ClassByStructure(language, lines, className, *first, &byStructureFirst, &byStructureEnd)) {
-        *first = byStructureFirst;
-        *end = byStructureEnd;
+    if (const DeclaredClass* declared = ClassHolding(structure, className, *first)) {
+        *first = declared->head;
+        *end = declared->end;
     }
 }
-
-namespace {
-
-bool IsMethodHead(CodeLanguage language, const wxString& line, const wxString& method)
-{
-    wxString text = line;
-    text.Trim(false);
-    switch (language) {
-    case CodeLanguage::Python:
-        return false;  // by the statement's scope: FindPythonMethod
-    case CodeLanguage::Perl: {
-        if (!text.StartsWith("sub ") || text.compare(4, method.length(), method) != 0)
-            return false;
-        const size_t after = 4 + method.length();
-        return after == text.length() || !IsWordChar(text[after]);
-    }
-    case CodeLanguage::CSharp:
-        // By the head's shape: a method needs no access modifier.
-        return IsCSharpMethodHead(text, method);
-    case CodeLanguage::Cpp:
-        // A declaration or an inline definition in the class's lines (code
-        // only: comments are blank).
-        return HasNameCall(text, method);
-    }
-    return false;
-}
-
-// Whether the Python statement on the line defines a class or function
-// (def or async def) of that name.
-bool PythonDefines(const wxString& line, PythonDefinitionKind kind, const wxString& name)
-{
-    const wxScopedCharBuffer utf8 = line.utf8_str();
-    const PythonDefinition definition = PythonDefinitionOf(std::string_view(utf8.data(), utf8.length()));
-    const wxScopedCharBuffer wanted = name.utf8_str();
-    return definition.kind == kind && definition.name == std::string_view(wanted.data(), wanted.length());
-}
-
-// Python: a "def" or "async def" of that name whose statement the class's
-// own body holds (under "if" or "try" too; not in a nested class or
-// function). A coroutine can't be bound as a handler as it stands, so its
-// name is taken all the same. Without the class's head (the range is its
-// markers'), any such statement among the lines.
-int FindPythonMethod(const SourceLines& lines, const wxString& className, int first, int end,
-                     const wxString& method)
-{
-    const std::vector<PythonScopedLine> read = ReadPythonScopes(lines);
-    const bool head = read[static_cast<size_t>(first)].line.StartsStatement() &&
-                      PythonDefines(lines[static_cast<size_t>(first)], PythonDefinitionKind::Class, className);
-    for (int i = first; i < end; ++i) {
-        const PythonScopedLine& line = read[static_cast<size_t>(i)];
-        if (!line.line.StartsStatement() || (head && line.scope != first))
-            continue;
-        if (PythonDefines(lines[static_cast<size_t>(i)], PythonDefinitionKind::Function, method))
-            return i;
-    }
-    return -1;
-}
-
-// The lines of every other part of a C# partial class in the file: from
-// each "partial ... class NAME" head to the brace that closes its body.
-std::vector<std::pair<int, int>> CSharpPartialParts(const SourceLines& code, const wxString& className, int mainFirst)
-{
-    std::vector<std::pair<int, int>> parts;
-    for (int i = 0; i < static_cast<int>(code.size()); ++i) {
-        const wxString& line = code[static_cast<size_t>(i)];
-        if (i == mainFirst || !BracesClassHead(CodeLanguage::CSharp, line, className))
-            continue;
-        bool partial = false;
-        for (size_t at = line.find("partial"); at != wxString::npos && !partial; at = line.find("partial", at + 1))
-            partial = (at == 0 || !IsWordChar(line[at - 1])) && ClassRangeWordAt(line, at, "partial");
-        if (partial)
-            parts.push_back({i, BracesClassEnd(CodeLanguage::CSharp, code, i)});
-    }
-    return parts;
-}
-
-// FindHeadIn for C++, C# and Perl: a head in the code of the class's lines
-// (a "sub OnBuy {" in a here-document is text), in C# in every part of a
-// partial class.
-int BracesFindHead(CodeLanguage language, const SourceLines& lines, const wxString& className,
-                   const wxString& method)
-{
-    int first = 0;
-    int end = 0;
-    ClassLineRange(language, lines, className, &first, &end);
-    if (first < 0)
-        return -1;
-    const SourceLines code = BraceCodeLines(language, lines);
-    std::vector<std::pair<int, int>> ranges{{first, end}};
-    if (language == CodeLanguage::CSharp) {
-        const std::vector<std::pair<int, int>> parts = CSharpPartialParts(code, className, first);
-        ranges.insert(ranges.end(), parts.begin(), parts.end());
-    }
-    for (const auto& [from, to] : ranges)
-        for (int i = from; i < to; ++i)
-            if (IsMethodHead(language, code[static_cast<size_t>(i)], method))
-                return i;
-    return -1;
-}
-
-int FindHeadIn(CodeLanguage language, const SourceLines& lines, const wxString& className, const wxString& method)
-{
-    if (language != CodeLanguage::Python)
-        return BracesFindHead(language, lines, className, method);
-    int first = 0;
-    int end = 0;
-    ClassLineRange(language, lines, className, &first, &end);
-    if (first < 0)
-        return -1;
-    return FindPythonMethod(lines, className, first, end, method);
-}
-
-}  // namespace
 
 wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxString& csharpClass,
                         const char* csharpStock)
@@ -488,59 +229,77 @@ int FindCppDefinition(const SourceStructure& structure, const wxString& classNam
     return -1;
 }
 
-int FindExistingMethodByStructure(const MergeTexts& texts, const wxString& className, const wxString& method,
-                                  wxString* fileName)
-{
-    const SourceStructure source = ReadSourceStructure(texts.language, texts.source);
-    *fileName = texts.sourceName;
-    if (texts.language != CodeLanguage::Cpp)
-        return FindMemberOfClasses(source, className, method);
-    const int defined = FindCppDefinition(source, className, method);
-    if (defined >= 0)
-        return defined;
-    const int inSource = FindMemberOfClasses(source, className, method);
-    if (inSource >= 0)
-        return inSource;
-    *fileName = texts.headerName;
-    const SourceStructure header = ReadSourceStructure(CodeLanguage::Cpp, texts.header);
-    const int inHeader = FindMemberOfClasses(header, className, method);
-    return inHeader >= 0 ? inHeader : FindCppDefinition(header, className, method);
-}
-
 }  // namespace
 
 wxString MergeReadingRefusal(const MergeTexts& texts)
 {
-    if (!ReadsByStructure(texts.language))
+    if (texts.language == CodeLanguage::Cpp) {
+        const wxString message = StructureDoubtMessage(texts.Reading(MarkerFile::CppHeader), texts.headerName);
+        if (!message.empty())
+            return message;
+    }
+    return StructureDoubtMessage(texts.Reading(texts.SourceFile()), texts.sourceName);
+}
+
+namespace {
+
+// The file that holds the class's body: the header in C++.
+MarkerFile ClassBodyFile(const MergeTexts& texts)
+{
+    return texts.language == CodeLanguage::Cpp ? MarkerFile::CppHeader : texts.SourceFile();
+}
+
+// The class whose lines hold the class's first marker (the innermost, of
+// any name: the markers may name it otherwise than its head), or nullptr;
+// *first is the marker's line, -1 when the class has no marker.
+const DeclaredClass* MarkedClass(const MergeTexts& texts, const wxString& className, int* first)
+{
+    const MarkerFile body = ClassBodyFile(texts);
+    int end = 0;
+    ClassMarkerRange(texts.Lines(body), className, first, &end);
+    return *first < 0 ? nullptr : ClassAt(texts.Reading(body), *first);
+}
+
+}  // namespace
+
+wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className)
+{
+    int first = -1;
+    if (MarkedClass(texts, className, &first) || first < 0)
         return wxString();
-    wxString message = StructureDoubtMessage(ReadSourceStructure(texts.language, texts.source), texts.sourceName);
-    if (message.empty() && texts.language == CodeLanguage::Cpp)
-        message = StructureDoubtMessage(ReadSourceStructure(CodeLanguage::Cpp, texts.header), texts.headerName);
-    return message;
+    return wxString::Format(_("%s, line %d: the text marks of %s stand in no class that the file declares, so the "
+                              "wizards can't tell which methods the class has. They change nothing in it."),
+                            ClassBodyFile(texts) == MarkerFile::CppHeader ? texts.headerName : texts.sourceName,
+                            first + 1, className);
 }
 
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName)
 {
-    if (ReadsByStructure(texts.language))
-        return FindExistingMethodByStructure(texts, className, method, fileName);
-    if (texts.language != CodeLanguage::Cpp) {
-        *fileName = texts.sourceName;
-        return FindHeadIn(texts.language, texts.source, className, method);
+    const bool cpp = texts.language == CodeLanguage::Cpp;
+    const SourceStructure& source = texts.Reading(texts.SourceFile());
+    *fileName = texts.sourceName;
+    int line = cpp ? FindCppDefinition(source, className, method) : -1;
+    if (line < 0)
+        line = FindMemberOfClasses(source, className, method);
+    if (line < 0 && cpp) {
+        const SourceStructure& header = texts.Reading(MarkerFile::CppHeader);
+        line = FindMemberOfClasses(header, className, method);
+        if (line < 0)
+            line = FindCppDefinition(header, className, method);
+        if (line >= 0)
+            *fileName = texts.headerName;
     }
-    const wxString qualified = className + "::";
-    const SourceLines source = BraceCodeLines(CodeLanguage::Cpp, texts.source);
-    for (size_t i = 0; i < source.size(); ++i) {
-        const wxString& line = source[i];
-        for (size_t at = line.find(qualified); at != wxString::npos; at = line.find(qualified, at + 1)) {
-            if ((at == 0 || !IsWordChar(line[at - 1])) && NameCallAt(line, at + qualified.length(), method)) {
-                *fileName = texts.sourceName;
-                return static_cast<int>(i);
-            }
-        }
-    }
-    *fileName = texts.headerName;
-    return FindHeadIn(CodeLanguage::Cpp, texts.header, className, method);
+    if (line >= 0)
+        return line;
+    // The class the markers stand in, when its head names it otherwise.
+    int first = -1;
+    const DeclaredClass* marked = MarkedClass(texts, className, &first);
+    const DeclaredName* member = marked ? FindMember(*marked, method) : nullptr;
+    if (!member)
+        return -1;
+    *fileName = cpp ? texts.headerName : texts.sourceName;
+    return member->line;
 }
 
 wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,

@@ -10,10 +10,14 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "codegen/SourceStructure.h"
 
 #include <wx/string.h>
 
+#include <memory>
 #include <vector>
+
+struct MergeReadings;
 
 // The text of the files a merge works on: a C++ class has a header and a
 // source, a script class one file (in source).
@@ -28,6 +32,16 @@ struct MergeTexts
 
     // The script file's kind, or CppSource for C++.
     MarkerFile SourceFile() const { return ScriptMarkerFile(language); }
+    // The lines of the header (CppHeader) or of the source (any other).
+    const SourceLines& Lines(MarkerFile file) const;
+    // What the reader of the language finds in the header (CppHeader) or
+    // the source (codegen/SourceStructure). A merge asks it several times:
+    // it is read once for the lines as they stand, and again only when
+    // they have changed.
+    const SourceStructure& Reading(MarkerFile file) const;
+
+    // The readings made so far (Reading).
+    mutable std::shared_ptr<MergeReadings> readings;
 };
 
 // Lines that go in together before the line with index at (at may equal the
@@ -75,8 +89,9 @@ std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, Mar
 // only become empty, except the one a caret stands on (the user types
 // there); carets that stood at the end of a line's indentation move with it.
 void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int markerLevel, const wxString& unit);
-// The unit of the class's lines (ClassLineRange), else of the file.
-wxString ClassIndentUnit(CodeLanguage language, const SourceLines& lines, const wxString& className);
+// The unit of the class's lines (ClassLineRange) in the header (CppHeader)
+// or the source, else of that file.
+wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxString& className);
 
 // ---- Names in the user's classes --------------------------------------------------
 
@@ -100,30 +115,33 @@ wxString IdentifierNameFault(const wxString& id);
 // marker, after that, of another class. first is -1 when it has none.
 void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end);
 // The class's own lines: from the head that declares it ("class NAME",
-// Perl "package NAME;", the nearest above its first marker) to its end (C++
-// and C#: the brace that closes its body; Python: the first statement not
-// indented deeper than the head; Perl: the next package), so that a class
-// without markers below it is not taken for part of it. C++, C# and Perl
-// are read from their code alone (codegen/BraceLines): a "}" or "package"
-// in a string, comment, here-document or documentation ends nothing.
-// Without such a head, the range of its markers. first is -1 when it has no
-// marker.
+// "struct NAME", Perl "package NAME") to its end, as the language's reader
+// finds them (codegen/SourceStructure): the class of that name whose lines
+// hold its first marker. Without such a class, the range of its markers.
+// first is -1 when it has no marker.
 void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxString& className, int* first, int* end);
+// The same from a reading of the lines already made.
+void ClassLineRangeIn(const SourceStructure& structure, const SourceLines& lines, const wxString& className,
+                      int* first, int* end);
 
-// The line of a method of that name in the class, or -1: in C++ the
-// definition CLASS::METHOD( in the source or a declaration METHOD( among the
-// class's lines of the header; in a script a "sub" or C# method head among
-// the class's lines (ClassLineRange), in C# also among the lines of every
-// other partial part of the class in the file, in Python a "def" or "async
-// def" that the class's own body holds (not one of a nested class or
-// function). Only code counts, no text that looks like a head. fileName is
-// set to the file it is in.
+// The line of a method (or any other member) of that name in the class, or
+// -1, as the language's reader finds them: in every class of that name in
+// the file (each part of a C# partial class, each stretch of a Perl
+// package), in C++ also the definitions CLASS::METHOD outside the class in
+// the source or the header; and in the class whose lines hold the class's
+// first marker, when its head names it otherwise. Only code counts, no text
+// that looks like a head. fileName is set to the file it is in.
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName);
 // Why the wizards leave the class's files alone: the reader of the
-// language can't be sure how it reads one of them (FileReadingRefusal);
-// empty when both can be read.
+// language can't be sure how it reads one of them; empty when both can be
+// read.
 wxString MergeReadingRefusal(const MergeTexts& texts);
+// Why the wizards leave the class alone although its markers are in place:
+// they stand in no class the reader found, so nothing tells which methods
+// the class has; empty when a class holds them (or there are none: the
+// marker search says so).
+wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className);
 // The message for a method that is there already.
 wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,
                                int line);

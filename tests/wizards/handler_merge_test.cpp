@@ -539,6 +539,66 @@ TEST(HandlerMergeApply, BlocksGoInFromTheHighestIndex)
     EXPECT_EQ(MergedCaretLine(result, {MarkerFile::Python, 2, 0, 0}), 6);
 }
 
+// The wizards read the class's members in the class whose lines hold its
+// markers: markers that stand in no class are refused (nothing tells which
+// methods the class has), and a class whose head names it otherwise than
+// its markers still has its members seen.
+TEST(MarkedClass, MembersAreReadInTheClassTheMarkersStandIn)
+{
+    const struct
+    {
+        CodeLanguage language;
+        const char* from;  // replaced in the class wizard's class...
+        const char* to;    // ...by this
+        const char* method;
+        const char* expected;  // part of the refusal; empty: merged
+    } cases[] = {
+        // The class head made into a function: the markers stand in no class.
+        {CodeLanguage::Python, "class MyDialog(wx.Dialog):", "def MyDialog(parent):", "OnNew", "stand in no class"},
+        {CodeLanguage::CSharp, "public class MyDialog: Dialog", "public class ShopDialog: Dialog", "OnOk",
+         "already has a method OnOk"},
+        // The head renamed: its own methods still count.
+        {CodeLanguage::Python, "class MyDialog(wx.Dialog):", "class ShopDialog(wx.Dialog):", "OnOk",
+         "already has a method OnOk"},
+        {CodeLanguage::Perl, "package MyDialog;", "package ShopDialog;", "OnOk", "already has a method OnOk"},
+        {CodeLanguage::Perl, "package MyDialog;", "package ShopDialog;", "OnNew", ""},
+    };
+    for (const auto& c : cases) {
+        MergeTexts texts = TextsFor(c.language, HandlerMergeText::Class);
+        bool replaced = false;
+        for (wxString& line : texts.source)
+            if (wxString(line).Trim() == c.from) {
+                line = c.to;
+                replaced = true;
+            }
+        ASSERT_TRUE(replaced) << c.from;
+        const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_NEW", c.method));
+        const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_NEW", c.method));
+        for (const MergeResult* result : {&handler, &getter}) {
+            if (*c.expected == 0)
+                EXPECT_TRUE(result->Ok()) << c.to << ": " << result->message;
+            else
+                EXPECT_TRUE(result->message.Contains(c.expected)) << c.to << ": " << result->message;
+        }
+    }
+}
+
+// One MergeTexts may take several merges in turn, its lines changed between
+// them: each merge reads the lines as they are then.
+TEST(MergeReading, FollowsTheTextsAsTheyChange)
+{
+    for (CodeLanguage language : {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl, CodeLanguage::CSharp}) {
+        MergeTexts texts = TextsFor(language, HandlerMergeText::Class);
+        const HandlerChoices choices = HandlerMergeWith(kButton, "ID_NEW", "OnNew");
+        const MergeResult first = MergeHandler(texts, choices);
+        ASSERT_TRUE(first.Ok()) << first.message;
+        texts.source = MergedLines(texts.source, texts.SourceFile(), first);
+        texts.header = MergedLines(texts.header, MarkerFile::CppHeader, first);
+        const MergeResult second = MergeHandler(texts, choices);
+        EXPECT_TRUE(second.message.Contains("already has a method OnNew")) << second.message;
+    }
+}
+
 TEST(GetterNames, SuggestedFromTheIdentifier)
 {
     const struct
