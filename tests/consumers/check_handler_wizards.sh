@@ -18,7 +18,9 @@
 # shapes: each
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python
-# and Perl: run, with no warning; C#: parsed).
+# and Perl: run, with no warning; C#: parsed). The Perl classes also run in
+# programs shaped as the earlier skeleton wrote them, which load the
+# generated code at run time: perl must print nothing.
 # Then users' Python classes holding a coroutine method (whose name the
 # wizards refuse) and a class and a function nested in the class (whose
 # methods' names the wizards add to the class all the same), run the same
@@ -82,6 +84,22 @@ on_display /usr/bin/python3 run.py "${py_user_tags[@]}" ||
     fail "the users' Python classes with coroutines and nested classes do not run"
 cd "$shapes/pl" || exit 1
 on_display perl -I. run.pl "${tags[@]}" "${pl_tags[@]}" || fail "the Perl classes of the file shapes do not run"
+# Programs written from the earlier skeleton load the generated code with
+# do at run time, after perl has compiled them, so that "use warnings" sees
+# only the wizards' code name an identifier: it must stay quiet all the same.
+for tag in "${tags[@]}"; do
+    {
+        printf 'use strict;\nuse warnings;\nuse Wx;\n'
+        printf '%s\n' "do './check_pnx.pl' or die \"check_pnx.pl: \$@ \$!\";"
+        cat "$tag.pl"
+    } >"earlier_$tag.pl"
+    on_display perl -I. "earlier_$tag.pl" >"$work/earlier_$tag.log" 2>&1 ||
+        fail "a program in the earlier skeleton's shape with the class of $tag does not run"
+    if [ -s "$work/earlier_$tag.log" ]; then
+        fail "a program in the earlier skeleton's shape with the class of $tag prints:"
+        head -5 "$work/earlier_$tag.log"
+    fi
+done
 cd "$shapes/cs" || exit 1
 files=()
 for tag in "${tags[@]}" "${cs_tags[@]}"; do files+=("$tag.cs"); done
