@@ -146,6 +146,12 @@ SourceStructure CppStructureReader::Read()
         for (const cppread::Token& token : cppread::LineTokens(text, line))
             Feed(token);
     }
+    // A macro's call on the file's last line of code ("wxIMPLEMENT_APP(App)")
+    // has no next line to end it.
+    CppScope& last = m_state.scopes.back();
+    if ((last.kind == CppScope::Kind::Namespace || last.kind == CppScope::Kind::Class) && last.parens == 0 &&
+        cppread::IsMacroCallStatement(last.statement))
+        EndStatement(last);
     for (CppScope& scope : m_state.scopes)
         if (scope.kind == CppScope::Kind::Class && m_structure.classes[static_cast<size_t>(scope.index)].end < 0)
             m_structure.classes[static_cast<size_t>(scope.index)].end = static_cast<int>(m_lines.size());
@@ -372,7 +378,12 @@ void CppStructureReader::EndStatement(CppScope& scope)
             {scope.statement.front().line,
              wxString::Format(_("the class body calls %s, a macro whose members the wizards don't know"),
                               FromUtf8(scope.statement.front().text))});
+    // A macro's call may define member functions outside their class
+    // ("wxBEGIN_EVENT_TABLE(Shop, wxDialog)" defines Shop::GetEventTable).
+    const bool macroCall = cppread::IsMacroCallStatement(scope.statement);
     for (const cppread::NameAt& name : names) {
+        if (name.qualified && macroCall && scope.kind == CppScope::Kind::Namespace)
+            m_structure.definitions.push_back({FromUtf8(name.name), name.line});
         if (name.qualified)
             continue;
         AddName(scope, name.name, name.line);

@@ -1,6 +1,7 @@
 #include "codegen/CppStructureTokens.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 
@@ -399,9 +400,17 @@ Tokens LineTokens(const std::string& code, int line)
     return tokens;
 }
 
+// "operator bool", "operator==": an operator's name glued into one token.
+bool IsOperatorName(const std::string& text)
+{
+    return text.compare(0, 8, "operator") == 0 &&
+           (text.size() == 8 || !(std::isalnum(static_cast<unsigned char>(text[8])) || text[8] == '_'));
+}
+
 bool IsMacroCallStatement(const Tokens& statement)
 {
     return statement.size() >= 3 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
+           !IsOperatorName(statement[0].text) &&
            statement[1].text == "(" && Matching(statement, 1, statement.size()) == statement.size() - 1;
 }
 
@@ -428,6 +437,10 @@ BraceOpening ReadBraceOpening(const Tokens& statement, int parens)
     BraceOpening opening;
     if (parens > 0)
         return opening;
+    // "wxDEPRECATED_CONSTRUCTOR( Shop(int n) ) { ... }": the wrapped head's.
+    Tokens wrapped;
+    if (IsMacroCallStatement(statement) && WrappedDeclaration(statement, &wrapped))
+        return ReadBraceOpening(wrapped, 0);
     const size_t end = statement.size();
     size_t begin = SkipPrefix(statement, 0);
     if (begin < end && statement[begin].text == "inline" && begin + 1 < end && statement[begin + 1].text == "namespace")
@@ -507,6 +520,9 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
 {
     const size_t end = statement.size();
     size_t begin = SkipPrefix(statement, 0);
+    Tokens wrapped;
+    if (!constructor && IsMacroCallStatement(statement) && WrappedDeclaration(statement, &wrapped))
+        return StatementNames(wrapped);
     if (begin >= end || (!constructor && IsMacroCallStatement(statement))) {
         std::vector<NameAt> names;
         MacroNames(statement, false, &names);
@@ -558,6 +574,9 @@ std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::stri
 {
     std::vector<NameAt> names;
     const bool constructor = !statement.empty() && statement[0].text == className;
+    Tokens wrapped;
+    if (IsMacroCallStatement(statement) && !constructor && WrappedDeclaration(statement, &wrapped))
+        return ClassStatementNames(wrapped, className, unknownMacro);
     if (IsMacroCallStatement(statement) && !constructor) {
         *unknownMacro = !MacroNames(statement, true, &names);
         return names;

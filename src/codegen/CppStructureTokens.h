@@ -72,6 +72,10 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor = f
 std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::string& className, bool* unknownMacro);
 // The names a call of a known macro declares, or false for a macro the
 // table doesn't know. `classLevel`: in a class body, else at namespace level.
+// A name "CLASS::NAME" is a member function the call defines (qualified).
 bool MacroNames(const Tokens& statement, bool classLevel, std::vector<NameAt>* names);
+// The declaration a deprecation wrapper's call holds ("wxDEPRECATED( void
+// Foo() )" holds "void Foo()"), or false for any other statement.
+bool WrappedDeclaration(const Tokens& statement, Tokens* declaration);
 
 }  // namespace cppread

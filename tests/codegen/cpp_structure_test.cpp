@@ -82,7 +82,21 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
         {"macros at namespace level", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)\n    EVT_BUTTON(ID_BUY, Shop::OnBuy)\n"
                                       "wxEND_EVENT_TABLE()\nwxDEFINE_EVENT(EVT_PAID, wxCommandEvent);\n"
                                       "wxIMPLEMENT_APP(ShopApp);\nbool ShopApp::OnInit() { return true; }",
-         "", "EVT_PAID wxCreateApp wxGetApp main", "ShopApp::OnInit"},
+         "", "EVT_PAID wxCreateApp wxGetApp wxTheAppInitializer main",
+         "Shop::GetEventTable Shop::GetEventHashTable ShopApp::OnInit"},
+        {"the toolkit's macros and deprecation wrappers in a class body",
+         "class Page : public WidgetsPage {\n    DECLARE_WIDGETS_PAGE(Page)\n    wxDEPRECATED( void OnOld(int) );\n"
+         "    wxDEPRECATED_MSG(\"use OnNew\")\n    void OnLegacy();\n    wxDEPRECATED_CONSTRUCTOR( Page(int n) );\n"
+         "    wxDEPRECATED_INLINE( int GetOld() const, return 1; )\n    WX_DEFINE_ARRAY_PTR(int*, Rows);\n"
+         "    wxDEPRECATED_CONSTRUCTOR\n    (\n        Page(const char* name)\n    )\n    { }\n"
+         "    wxDEPRECATED( operator wxList&() );\n};",
+         "Page 1-15: ms_infoPage GetPageInfo OnOld OnLegacy Page GetOld Rows wxBaseArrayForRows Page operator wxList",
+         "Page", ""},
+        {"the toolkit's macros and deprecation wrappers at namespace level",
+         "WX_DECLARE_STRING_HASH_MAP(int, Prices);\nwxDEPRECATED( void OldHelper() );\n"
+         "wxIMPLEMENT_DYNAMIC_CLASS(Shop, wxDialog)",
+         "", "Prices Prices_wxImplementation_HashTable Prices_wxImplementation_KeyEx Prices_wxImplementation_Pair OldHelper",
+         "Shop::GetClassInfo Shop::wxCreateObject"},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(CppLines(c.file));

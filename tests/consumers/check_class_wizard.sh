@@ -13,10 +13,11 @@
 # of every kind inside its strings and comments, which gets a class and
 # runs; and a Perl program whose main code follows the classes marker gets
 # a class there and must still run that code in package main. Users' own
-# files whose code declares names (C++ enums, typedefs, aliases; a C#
-# class; a Perl package) have those names refused, and get a class for
-# each name that only their raw or verbatim strings, here-documents or
-# documentation hold: C++ compiles, Perl constructs them, C# parses.
+# files whose code declares names (C++ enums, typedefs, aliases, a
+# namespace, a struct, a class behind an export macro; a C# class; a Perl
+# package) have those names refused, and get a class for each name that
+# only their raw or verbatim strings, here-documents or documentation hold
+# or a nested class has: C++ compiles, Perl constructs them, C# parses.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh

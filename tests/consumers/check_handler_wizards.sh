@@ -13,8 +13,10 @@
 # first class) and in published styles (Python continued deeper than its
 # level, strings with lines at column 0; C++ labels apart from members; C#
 # inside a namespace; strings, documentation and here-documents that hold
-# lines of code, a C# class in two partial parts, where the wizards must
-# refuse a method the class has), one consumer run per language over all
+# lines of code, a C# class in two partial parts, a C++ struct or class
+# behind an export macro with members above its markers, nested classes and
+# alternative method heads under #if, where the wizards must refuse a method
+# the class has), one consumer run per language over all
 # shapes: each
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python

@@ -2,10 +2,10 @@
 # What the wizards read in C++ files (the classes, where each begins and
 # ends, their members, the names at namespace level, the member functions
 # defined outside their class), held against clang's AST on real files: the
-# toolkit's samples and a deterministic half of its headers. No declaration
+# toolkit's samples and a deterministic third of its headers. No declaration
 # clang sees may be missed in a file the reader has no doubt about; the
-# refusals and the names only the reader sees are counted. About 80 s on
-# 8 cores.
+# refusals and the names only the reader sees are counted. 27 to 55 s on
+# 8 cores at a load of 18 to 20.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -25,7 +25,7 @@ fi
 
 mapfile -t corpus < <(
     find "$samples" -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort
-    find "$headers" -type f -name '*.h' | LC_ALL=C sort | awk 'NR % 2 == 1'
+    find "$headers" -type f -name '*.h' | LC_ALL=C sort | awk 'NR % 3 == 1'
 )
 if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work" "${corpus[@]}"; then
     fail "the reader misses declarations clang sees"

@@ -254,16 +254,28 @@ struct UserTextCase
 const UserTextCase kUserTexts[] = {
     // C++: an enum, a scoped enum, typedefs and an alias; a raw string over
     // lines holding a class and an enum; a class with labels at one blank,
-    // which the new classes follow.
+    // which the new classes follow; a namespace, a struct and a class behind
+    // an export macro; a struct nested in the struct (whose name a
+    // top-level class may take).
     {MarkerFile::CppHeader, "user_names.h",
      {"", "enum UserEnum { UserEnumA, UserEnumB };", "enum class UserScoped : int { One };",
       "typedef int UserNumber;", "typedef struct", "{", "    int x;", "} UserPoint, *UserPointPtr;",
       "template <class T>", "using UserAlias = T *;", "const char *const kUserText = R\"text(",
       "class RawClass {", "}", "enum RawEnum { A };", ")text\";", "", "class UserShop", "{", " public:",
       "    UserShop() : m_count( 0 ) {}", "    int Count() const { return m_count; }", " private:",
-      "    int m_count;", "};"},
-     {{"UserEnum", 1}, {"UserScoped", 2}, {"UserNumber", 3}, {"UserPoint", 7}, {"UserAlias", 9}},
-     {"RawClass", "RawEnum"}},
+      "    int m_count;", "};", "namespace UserSpace", "{", "    int counter;", "}",
+      "struct UserRecord : public wxObject", "{", "    struct UserRow { int cells; };", "    UserRow row;", "};",
+      "#ifndef SHOP_API", "#define SHOP_API __attribute__((visibility(\"default\")))", "#endif",
+      "class SHOP_API UserExported : public wxPanel", "{", "};"},
+     {{"UserEnum", 1},
+      {"UserScoped", 2},
+      {"UserNumber", 3},
+      {"UserPoint", 7},
+      {"UserAlias", 9},
+      {"UserSpace", 24},
+      {"UserRecord", 28},
+      {"UserExported", 36}},
+     {"RawClass", "RawEnum", "UserRow"}},
     // C#: a verbatim string over lines holding a class and closing braces,
     // an interpolated one whose hole holds a string with a class head; a
     // nested class (whose name a top-level class may take), a delegate and

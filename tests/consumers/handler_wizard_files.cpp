@@ -17,9 +17,12 @@
 // members at two; C# inside a namespace; and files whose text holds lines
 // of code (a C++ raw string and a C# verbatim string with "}" lines, Perl
 // documentation holding a package statement, a Perl here-document holding
-// the heads of the subs the wizards add, a C# class in two partial parts),
-// where the wizards must refuse the methods the class has after that text
-// or in its other part. They go beside the shapes, and their tags into
+// the heads of the subs the wizards add, a C# class in two partial parts;
+// a C++ class declared with struct or behind an export macro, with members
+// above its markers, nested classes and alternative method heads under #if),
+// where the wizards must refuse the methods the class has after that text,
+// in its other part or above its markers, and take the names of a nested
+// class's methods. They go beside the shapes, and their tags into
 // tags_<language>.
 //
 // Then the wizards on users' Python classes with a coroutine method, and
@@ -792,6 +795,7 @@ struct RefusedMethod
 {
     bool getter;  // the getter wizard, else the handler wizard
     const char* method;
+    bool menu = false;  // the menu-handler wizard
 };
 
 // Files whose strings and documentation hold lines of code: a raw string
@@ -807,6 +811,35 @@ struct BracesStyledCase
     StyledFileCase file;
     std::vector<RefusedMethod> refused;
 };
+
+// The source of a C++ user's class whose header declares the members above
+// the markers itself.
+const char kCppUserSource[] = R"USER(#include "{tag}.h"
+
+// PNX: class implementations
+
+// PNX: event table for Dlg_{tag}
+
+BEGIN_EVENT_TABLE(Dlg_{tag},wxDialog)
+    EVT_BUTTON( wxID_OK, Dlg_{tag}::OnOk )
+    EVT_MENU( wxID_ABOUT, Dlg_{tag}::OnShow )
+END_EVENT_TABLE()
+
+Dlg_{tag}::Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+    const wxPoint &position, const wxSize& size, long style ) :
+    wxDialog( parent, id, title, position, size, style )
+{
+    // PNX: dialog function MyDialogFunc for Dlg_{tag}
+    MyDialogFunc( this, TRUE );
+}
+
+// PNX: handler implementations for Dlg_{tag}
+
+void Dlg_{tag}::OnOk(wxCommandEvent &event)
+{
+    event.Skip( GetBuy() != NULL );
+}
+)USER";
 
 const BracesStyledCase kBracesStyledFiles[] = {
     {{"cpp_raw", CodeLanguage::Cpp, R"USER(#include "{tag}.h"
@@ -873,6 +906,94 @@ private:
 };
 )USER"},
      {{false, "OnBuy"}, {true, "GetBuy"}}},
+    // A struct whose handler, menu handler and const getter sit above the
+    // markers; a nested class and struct with methods of the names the
+    // wizards give the outer class; alternative heads of one method under
+    // #if; a class after it whose methods have the wizards' names too.
+    {{"cpp_struct", CodeLanguage::Cpp, kCppUserSource, R"USER(#include "check_pnx.h"
+
+// PNX: class declarations
+
+struct Dlg_{tag} : wxDialog
+{
+    Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize,
+        long style = wxDEFAULT_DIALOG_STYLE );
+    void OnBuy( wxCommandEvent &event ) { event.Skip(); }
+    void OnShow( wxCommandEvent &event ) { event.Skip(); }
+    wxButton *GetBuy() const { return (wxButton*) FindWindow( wxID_OK ); }
+
+#if wxCHECK_VERSION(3, 1, 3)
+    void OnDpi( wxDPIChangedEvent &event ) {
+#else
+    void OnDpi( wxSizeEvent &event ) {
+#endif
+        event.Skip();
+    }
+
+    // PNX: method declarations for Dlg_{tag}
+    class Row
+    {
+    public:
+        void OnSend( wxCommandEvent &event ) { event.Skip(); }
+        wxTextCtrl *GetEntry() { return NULL; }
+    };
+    struct Cell
+    {
+        void OnOpen( wxCommandEvent &event ) { event.Skip(); }
+    };
+
+    // PNX: member variable declarations for Dlg_{tag}
+
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOk( wxCommandEvent &event );
+
+    DECLARE_EVENT_TABLE()
+};
+
+class Next_{tag}
+{
+public:
+    void OnSizeIt( wxSizeEvent &event ) { event.Skip(); }
+    wxTextCtrl *GetEntry() { return NULL; }
+};
+)USER"},
+     {{false, "OnBuy"}, {false, "OnShow", true}, {true, "GetBuy"}, {false, "OnDpi"}}},
+    // The same members in a class whose head carries an export macro.
+    {{"cpp_export", CodeLanguage::Cpp, kCppUserSource, R"USER(#include "check_pnx.h"
+
+#ifndef SHOP_API
+#define SHOP_API __attribute__((visibility("default")))
+#endif
+
+// PNX: class declarations
+
+class SHOP_API Dlg_{tag} : public wxDialog
+{
+public:
+    Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize,
+        long style = wxDEFAULT_DIALOG_STYLE );
+    void OnBuy( wxCommandEvent &event ) { event.Skip(); }
+    void OnShow( wxCommandEvent &event ) { event.Skip(); }
+    wxButton *GetBuy() const { return (wxButton*) FindWindow( wxID_OK ); }
+
+    // PNX: method declarations for Dlg_{tag}
+
+private:
+    // PNX: member variable declarations for Dlg_{tag}
+
+private:
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOk( wxCommandEvent &event );
+
+private:
+    DECLARE_EVENT_TABLE()
+};
+)USER"},
+     {{false, "OnBuy"}, {false, "OnShow", true}, {true, "GetBuy"}}},
     {{"cs_verbatim", CodeLanguage::CSharp, R"USER(using System;
 using System.Drawing;
 using wx;
@@ -1247,6 +1368,11 @@ void RunBracesWizards(ShapedClassFiles& files, const BracesStyledCase& c)
         if (refused.getter)
             ExpectRefused(files,
                           MergeGetter(files.Texts(), {dialog, "wxButton", "ID_SEND", refused.method, "checkPnxClass"}),
+                          what);
+        else if (refused.menu)
+            ExpectRefused(files,
+                          MergeHandler(files.Texts(),
+                                       MenuHandlerChoices(dialog, "ID_OPEN", 0, refused.method, "checkPnxClass")),
                           what);
         else
             ExpectRefused(files,

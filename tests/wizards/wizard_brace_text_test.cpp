@@ -3,7 +3,10 @@
 // "package X;" in documentation, a "sub OnSend {" in a here-document. What
 // the wizards read of a class (its lines, its methods, the names the file
 // declares) comes from the code alone; a C# class in two partial parts has
-// the methods of both; a C++ enum, typedef or alias holds its name.
+// the methods of both; a C++ enum, typedef or alias holds its name. A C++
+// class declared with struct or behind an export macro has the members
+// above its first marker; a nested class's methods are its own; an #if
+// whose branches hold alternative heads of one method ends no class late.
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -87,6 +90,100 @@ void MyDialog::OnSend(wxCommandEvent &event)
 )";
     event.Skip();
 })USER";
+
+// A struct whose members above the first marker are inline: a handler, a
+// menu handler and a const getter.
+const char kCppStruct[] = R"USER(#include "wx/wx.h"
+
+// PNX: class declarations
+
+struct MyDialog : wxDialog
+{
+    MyDialog( wxWindow *parent, wxWindowID id, const wxString &title );
+    void OnBuy( wxCommandEvent &event ) { event.Skip(); }
+    void OnOpen( wxCommandEvent &event ) { event.Skip(); }
+    wxButton *GetBuy() const { return (wxButton*) FindWindow( wxID_OK ); }
+
+    // PNX: method declarations for MyDialog
+
+    // PNX: member variable declarations for MyDialog
+
+    // PNX: handler declarations for MyDialog
+    void OnOk( wxCommandEvent &event );
+
+    DECLARE_EVENT_TABLE()
+};)USER";
+
+// The same members in a class whose head carries an export macro.
+const char kCppExported[] = R"USER(#include "wx/wx.h"
+
+// PNX: class declarations
+
+class SHOP_API MyDialog : public wxDialog
+{
+public:
+    MyDialog( wxWindow *parent, wxWindowID id, const wxString &title );
+    void OnBuy( wxCommandEvent &event ) { event.Skip(); }
+    void OnOpen( wxCommandEvent &event ) { event.Skip(); }
+    wxButton *GetBuy() const { return (wxButton*) FindWindow( wxID_OK ); }
+
+    // PNX: method declarations for MyDialog
+
+private:
+    // PNX: member variable declarations for MyDialog
+
+private:
+    // PNX: handler declarations for MyDialog
+    void OnOk( wxCommandEvent &event );
+
+    DECLARE_EVENT_TABLE()
+};)USER";
+
+// A nested class and struct whose methods have the names the wizards give
+// the outer class's, an #if whose branches hold alternative heads of one
+// method, and a class after it.
+const char kCppNested[] = R"USER(#include "wx/wx.h"
+
+// PNX: class declarations
+
+class MyDialog : public wxDialog
+{
+public:
+    MyDialog( wxWindow *parent, wxWindowID id, const wxString &title );
+
+    // PNX: method declarations for MyDialog
+    class Row
+    {
+        void OnSave( wxCommandEvent &event ) { event.Skip(); }
+    };
+    struct Cell
+    {
+        wxButton *GetCell() { return 0; }
+    };
+
+#if wxCHECK_VERSION(3, 1, 3)
+    void OnDpi( wxDPIChangedEvent &event ) {
+#else
+    void OnDpi( wxSizeEvent &event ) {
+#endif
+        event.Skip();
+    }
+
+private:
+    // PNX: member variable declarations for MyDialog
+
+private:
+    // PNX: handler declarations for MyDialog
+    void OnOk( wxCommandEvent &event );
+
+    DECLARE_EVENT_TABLE()
+};
+
+class Next
+{
+    void OnNext( wxCommandEvent &event );
+    wxButton *GetNext();
+};)USER";
 
 const char kCSharp[] = R"USER(using wx;
 
@@ -392,6 +489,7 @@ struct ExistingMethodCase
     const char* method;
     bool getter;         // the getter wizard, else the handler wizard
     const char* refusedAt;  // "file, line N" of the method the class has; null: the method goes in
+    bool menu = false;      // the menu-handler wizard (not a getter)
 };
 
 void PrintTo(const ExistingMethodCase& c, std::ostream* out)
@@ -403,6 +501,22 @@ const ExistingMethodCase kExistingMethodCases[] = {
     {"cpp_raw_string_handler", CodeLanguage::Cpp, kCppSource, kCppHeader, "OnBuy", false, "frame.h, line 25"},
     {"cpp_raw_string_getter", CodeLanguage::Cpp, kCppSource, kCppHeader, "GetBuy", true, "frame.h, line 26"},
     {"cpp_raw_string_text_is_no_method", CodeLanguage::Cpp, kCppSource, kCppHeader, "OnSend", false, nullptr},
+    {"cpp_struct_handler", CodeLanguage::Cpp, kCppSource, kCppStruct, "OnBuy", false, "frame.h, line 8"},
+    {"cpp_struct_menu_handler", CodeLanguage::Cpp, kCppSource, kCppStruct, "OnOpen", false, "frame.h, line 9", true},
+    {"cpp_struct_const_getter", CodeLanguage::Cpp, kCppSource, kCppStruct, "GetBuy", true, "frame.h, line 10"},
+    {"cpp_export_macro_handler", CodeLanguage::Cpp, kCppSource, kCppExported, "OnBuy", false, "frame.h, line 9"},
+    {"cpp_export_macro_menu_handler", CodeLanguage::Cpp, kCppSource, kCppExported, "OnOpen", false, "frame.h, line 10",
+     true},
+    {"cpp_export_macro_const_getter", CodeLanguage::Cpp, kCppSource, kCppExported, "GetBuy", true, "frame.h, line 11"},
+    {"cpp_nested_class_method_is_not_the_outer_one", CodeLanguage::Cpp, kCppSource, kCppNested, "OnSave", false,
+     nullptr},
+    {"cpp_nested_struct_method_is_not_the_outer_one", CodeLanguage::Cpp, kCppSource, kCppNested, "GetCell", true,
+     nullptr},
+    {"cpp_if_alternative_heads_handler", CodeLanguage::Cpp, kCppSource, kCppNested, "OnDpi", false, "frame.h, line 21"},
+    {"cpp_if_alternative_heads_end_no_class_handler", CodeLanguage::Cpp, kCppSource, kCppNested, "OnNext", false,
+     nullptr},
+    {"cpp_if_alternative_heads_end_no_class_getter", CodeLanguage::Cpp, kCppSource, kCppNested, "GetNext", true,
+     nullptr},
     {"csharp_verbatim_handler", CodeLanguage::CSharp, kCSharp, nullptr, "OnBuy", false, "frame.src, line 34"},
     {"csharp_verbatim_getter", CodeLanguage::CSharp, kCSharp, nullptr, "GetBuy", true, "frame.src, line 38"},
     {"csharp_verbatim_text_is_no_method", CodeLanguage::CSharp, kCSharp, nullptr, "OnSend", false, nullptr},
@@ -443,6 +557,8 @@ TEST_P(WizardExistingMethod, ReadFromTheCodeOfEveryPartOfTheClass)
     MergeResult result;
     if (c.getter) {
         result = MergeGetter(texts, {"MyDialog", "wxButton", "ID_BUY", c.method, "docPnxClass"});
+    } else if (c.menu) {
+        result = MergeHandler(texts, MenuHandlerChoices("MyDialog", "ID_OPEN", 0, c.method, "docPnxClass"));
     } else {
         HandlerChoices choices;
         choices.className = "MyDialog";
@@ -479,6 +595,9 @@ TEST(WizardBraceText, ClassLinesEndWhereTheCodeEnds)
     };
     const Case cases[] = {
         {"cpp", CodeLanguage::Cpp, kCppHeader, 4, 30},
+        {"cpp_struct", CodeLanguage::Cpp, kCppStruct, 4, 20},
+        {"cpp_export_macro", CodeLanguage::Cpp, kCppExported, 4, 23},
+        {"cpp_if_alternative_heads", CodeLanguage::Cpp, kCppNested, 4, 36},
         {"csharp", CodeLanguage::CSharp, kCSharp, 4, 39},
         {"csharp_styles", CodeLanguage::CSharp, kCSharpStyles, 5, 42},
         {"perl_pod", CodeLanguage::Perl, kPerlPod, 4, 49},
