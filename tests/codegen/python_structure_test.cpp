@@ -32,17 +32,17 @@ std::string NamesText(const std::vector<DeclaredName>& names)
 
 // The classes as "NAME HEAD-END(OUTER): MEMBERS; ..." (lines from 0, END
 // exclusive), the top names, and the lines of the doubts.
-struct Reading
+struct PythonReading
 {
     std::string classes;
     std::string top;
     std::string doubts;
 };
 
-Reading ReadingOf(const char* text)
+PythonReading ReadingOf(const char* text)
 {
     const SourceStructure structure = ReadSourceStructure(CodeLanguage::Python, PythonLinesOf(text));
-    Reading reading;
+    PythonReading reading;
     for (const DeclaredClass& declared : structure.classes)
         reading.classes += (reading.classes.empty() ? "" : "; ") + declared.name.ToStdString() + " " +
                            std::to_string(declared.head) + "-" + std::to_string(declared.end) +
@@ -84,7 +84,7 @@ TEST(PythonStructure, EveryWayAModuleBindsANameAtAnyDepth)
         {"SQL = \"\"\"\nclass NotAClass:\n    pass\n\"\"\"\n# Skipped = 1", "SQL"},
     };
     for (const Case& c : cases) {
-        const Reading reading = ReadingOf(c.text);
+        const PythonReading reading = ReadingOf(c.text);
         EXPECT_EQ(reading.top, c.top) << c.text;
         EXPECT_EQ(reading.doubts, "") << c.text;
     }
@@ -113,7 +113,7 @@ TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
          "Shop 0-9: Use k codec codec"},
     };
     for (const Case& c : cases) {
-        const Reading reading = ReadingOf(c.text);
+        const PythonReading reading = ReadingOf(c.text);
         EXPECT_EQ(reading.classes, c.classes) << c.text;
         EXPECT_EQ(reading.doubts, "") << c.text;
     }
