@@ -123,8 +123,12 @@
 //    every registered control kind in examples/demo.pnx;
 //  - its property dialog's test: a row in SimpleControlKinds
 //    (tests/propdlg/control_dialog_support.h) for a kind whose dialog edits
-//    a label, entries or a range, or a test of its own in tests/propdlg/;
-//    OkWithoutChangesTest opens the dialog of every kind in the demo.
+//    a label, entries or a range, or a test of its own in tests/propdlg/
+//    whose suite its row in KindsWithDialogTestsOfTheirOwn (beside
+//    SimpleControlKinds) names; KindDialogTests
+//    (tests/propdlg/property_dialog_table_guitest.cpp) fails for a kind the
+//    user adds that is in neither. OkWithoutChangesTest opens the dialog of
+//    every kind in the demo.
 #pragma once
 
 #include "model/ItemFactory.h"

@@ -78,4 +78,33 @@ inline const std::vector<ControlKindRow>& SimpleControlKinds()
     return rows;
 }
 
+// Every other kind the user adds has a test of its dialog of its own in
+// tests/propdlg/: the kind (its subkind, and its control kind for a
+// control) and that test's suite. KindDialogTests checks that every such
+// kind is here or in SimpleControlKinds.
+struct OwnDialogTestRow
+{
+    int subKind;
+    int controlKind;
+    const char* suite;
+};
+
+inline const std::vector<OwnDialogTestRow>& KindsWithDialogTestsOfTheirOwn()
+{
+    static const std::vector<OwnDialogTestRow> rows = {
+        {desControl, desForeign, "ForeignControlDialogTest"},
+        {desControl, desStaticBitmap, "BitmapDialogTest"},
+        {desControl, desBitmapButton, "BitmapDialogTest"},
+        {desControl, desTreeCtrl, "TreeListDialogTest"},
+        {desControl, desListCtrl, "TreeListDialogTest"},
+        {desControl, desSplitterWindow, "SplitterDialogTest"},
+        {desControl, desNotebook, "NotebookDialogTest"},
+        {desControl, desGrid, "GridDialogTest"},
+        {desControl, desPanel, "PanelDialogTest"},
+        {desControl, desScrolledWindow, "PanelDialogTest"},
+        {desSpace, 0, "SpacerDialogTest"},
+    };
+    return rows;
+}
+
 }  // namespace propdlg
