@@ -229,20 +229,6 @@ int FindCppDefinition(const SourceStructure& structure, const wxString& classNam
     return -1;
 }
 
-}  // namespace
-
-wxString MergeReadingRefusal(const MergeTexts& texts)
-{
-    if (texts.language == CodeLanguage::Cpp) {
-        const wxString message = StructureDoubtMessage(texts.Reading(MarkerFile::CppHeader), texts.headerName);
-        if (!message.empty())
-            return message;
-    }
-    return StructureDoubtMessage(texts.Reading(texts.SourceFile()), texts.sourceName);
-}
-
-namespace {
-
 // The file that holds the class's body: the header in C++.
 MarkerFile ClassBodyFile(const MergeTexts& texts)
 {
@@ -261,6 +247,16 @@ const DeclaredClass* MarkedClass(const MergeTexts& texts, const wxString& classN
 }
 
 }  // namespace
+
+wxString MergeReadingRefusal(const MergeTexts& texts)
+{
+    if (texts.language == CodeLanguage::Cpp) {
+        const wxString message = StructureDoubtMessage(texts.Reading(MarkerFile::CppHeader), texts.headerName);
+        if (!message.empty())
+            return message;
+    }
+    return StructureDoubtMessage(texts.Reading(texts.SourceFile()), texts.sourceName);
+}
 
 wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className)
 {
