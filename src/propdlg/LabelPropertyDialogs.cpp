@@ -11,19 +11,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace
-{
-
-// A one-line label field holding text as stored.
-wxTextCtrl* LineField(wxWindow* page, const wxString& text)
-{
-    auto* field = new wxTextCtrl(page, wxID_ANY, wxEmptyString);
-    field->ChangeValue(text);
-    return field;
-}
-
-}  // namespace
-
 ShownText SplitShownText(const wxString& text, size_t limit)
 {
     if (text.length() <= limit)
@@ -33,6 +20,29 @@ ShownText SplitShownText(const wxString& text, size_t limit)
     if (lineEnd != wxString::npos && lineEnd + 1 >= limit / 2)
         cut = lineEnd + 1;
     return {text.substr(0, cut), text.substr(cut)};
+}
+
+wxString FillLabelField(wxSizer* box, wxWindow* page, const wxString& caption, wxTextCtrl* field,
+                        const wxString& label, bool captionAtTop, size_t limit)
+{
+    ShownText split = SplitShownText(label, limit);
+    field->ChangeValue(split.shown);
+    AddFieldRow(box, page, caption, field, captionAtTop);
+    if (split.kept.empty())
+        return wxString();
+    const auto count = [](size_t n) {
+        return wxNumberFormatter::ToString(static_cast<long>(n), wxNumberFormatter::Style_WithThousandsSep);
+    };
+    const size_t shown = split.shown.length();
+    auto* note = new wxStaticText(page, wxID_ANY,
+                                  wxString::Format(_("The label holds %s characters: the field shows the first %s. "
+                                                     "The other %s are kept as they are and follow what the field "
+                                                     "holds."),
+                                                   count(shown + split.kept.length()), count(shown),
+                                                   count(split.kept.length())));
+    note->Wrap(page->FromDIP(360));
+    AddTo(box, note, 0, SizerBottom, 5);
+    return std::move(split.kept);
 }
 
 // ---- Static text ------------------------------------------------------------------
@@ -46,23 +56,7 @@ StaticTextPropertyDialog::StaticTextPropertyDialog(wxWindow* parent, StaticTextI
     // Several lines without wrapping: a label's line breaks are its own.
     m_labelText = new wxTextCtrl(m_normalPage, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(80, 100),
                                  wxTE_MULTILINE | wxHSCROLL);
-    ShownText label = SplitShownText(item->label, kShownLabelLength);
-    m_labelText->ChangeValue(label.shown);
-    m_keptLabelTail = std::move(label.kept);
-    AddFieldRow(box, m_normalPage, _("Initial value:"), m_labelText, true);
-    if (!m_keptLabelTail.empty()) {
-        const auto count = [](size_t n) {
-            return wxNumberFormatter::ToString(static_cast<long>(n), wxNumberFormatter::Style_WithThousandsSep);
-        };
-        auto* note = new wxStaticText(
-            m_normalPage, wxID_ANY,
-            wxString::Format(_("The label holds %s characters: the field shows the first %s. The other %s are "
-                               "kept as they are and follow what the field holds."),
-                             count(label.shown.length() + m_keptLabelTail.length()), count(label.shown.length()),
-                             count(m_keptLabelTail.length())));
-        note->Wrap(FromDIP(360));
-        AddTo(box, note, 0, SizerBottom, 5);
-    }
+    m_keptLabelTail = FillLabelField(box, m_normalPage, _("Initial value:"), m_labelText, item->label, true);
 
     m_noAutoResizeCheck = m_styles.Check(m_normalPage, "wxST_NO_AUTORESIZE");
     AddTo(box, m_noAutoResizeCheck, 0, SizerBottom, 5);
@@ -101,8 +95,8 @@ ButtonPropertyDialog::ButtonPropertyDialog(wxWindow* parent, ButtonItem* item, c
     // Several lines that wrap.
     m_labelText =
         new wxTextCtrl(m_normalPage, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(100, 50), wxTE_MULTILINE);
-    m_labelText->ChangeValue(item->label);
-    AddFieldRow(box, m_normalPage, _("Label:"), m_labelText, true);
+    m_keptLabelTail =
+        FillLabelField(box, m_normalPage, _("Label:"), m_labelText, item->label, true, kShownWrappedLabelLength);
 
     m_defaultCheck = new wxCheckBox(m_normalPage, wxID_ANY, _("Make this button the default button"));
     m_defaultCheck->SetValue(item->isDefault);
@@ -119,7 +113,7 @@ bool ButtonPropertyDialog::TransferDataFromWindow()
     RecordUndo(_("Edit button"));
     PropertyDialog::TransferDataFromWindow();
     m_buttonItem->isDefault = m_defaultCheck->IsChecked();
-    m_buttonItem->label = m_labelText->GetValue();
+    m_buttonItem->label = m_labelText->GetValue() + m_keptLabelTail;
     return true;
 }
 
@@ -130,8 +124,9 @@ CheckBoxPropertyDialog::CheckBoxPropertyDialog(wxWindow* parent, CheckBoxItem* i
       m_checkBoxItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
-    m_labelText = LineField(m_normalPage, item->label);
-    AddFieldRow(box, m_normalPage, _("Label:"), m_labelText);
+    // One line, holding the label as stored.
+    m_labelText = new wxTextCtrl(m_normalPage, wxID_ANY, wxEmptyString);
+    m_keptLabelTail = FillLabelField(box, m_normalPage, _("Label:"), m_labelText, item->label, false);
     m_initialCheck = new wxCheckBox(m_normalPage, wxID_ANY, _("Check initially"));
     m_initialCheck->SetValue(item->checked);
     AddTo(box, m_initialCheck, 0, 0, 0);
@@ -143,7 +138,7 @@ bool CheckBoxPropertyDialog::TransferDataFromWindow()
     RecordUndo(_("Edit checkbox"));
     PropertyDialog::TransferDataFromWindow();
     m_checkBoxItem->checked = m_initialCheck->IsChecked();
-    m_checkBoxItem->label = m_labelText->GetValue();
+    m_checkBoxItem->label = m_labelText->GetValue() + m_keptLabelTail;
     return true;
 }
 
@@ -155,8 +150,9 @@ RadioButtonPropertyDialog::RadioButtonPropertyDialog(wxWindow* parent, RadioButt
       m_radioButtonItem(item)
 {
     wxStaticBoxSizer* box = InsertSettingsBox(m_normalPage, m_pageSizer);
-    m_labelText = LineField(m_normalPage, item->label);
-    AddFieldRow(box, m_normalPage, _("Label:"), m_labelText);
+    // One line, holding the label as stored.
+    m_labelText = new wxTextCtrl(m_normalPage, wxID_ANY, wxEmptyString);
+    m_keptLabelTail = FillLabelField(box, m_normalPage, _("Label:"), m_labelText, item->label, false);
     m_groupCheck = m_styles.Check(m_normalPage, "wxRB_GROUP", _("Make beginning of group (wxRB_GROUP)"));
     AddTo(box, m_groupCheck, 0, 0, 0);
     m_initialCheck = new wxCheckBox(m_normalPage, wxID_ANY, _("Check initially"));
@@ -170,6 +166,6 @@ bool RadioButtonPropertyDialog::TransferDataFromWindow()
     RecordUndo(_("Edit radio button"));
     PropertyDialog::TransferDataFromWindow();
     m_radioButtonItem->value = m_initialCheck->IsChecked() ? 1 : 0;
-    m_radioButtonItem->label = m_labelText->GetValue();
+    m_radioButtonItem->label = m_labelText->GetValue() + m_keptLabelTail;
     return true;
 }

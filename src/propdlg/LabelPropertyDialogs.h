@@ -27,6 +27,18 @@ struct ShownText
 };
 ShownText SplitShownText(const wxString& text, size_t limit);
 
+// The most characters of a label the label field of the four dialogs holds:
+// a field that wraps its lines (the button's) takes far longer to lay out
+// the same text than one that scrolls, so it holds less.
+const size_t kShownLabelLength = 32768;
+const size_t kShownWrappedLabelLength = 2048;
+// Puts at most the label's first `limit` characters into the dialog's label
+// field, and the field (with the caption in front, or above it) into the
+// box; a note below says how much of a longer label the field shows.
+// Returns the rest, kept as it is, which follows the field's text on OK.
+wxString FillLabelField(wxSizer* box, wxWindow* page, const wxString& caption, wxTextCtrl* field,
+                        const wxString& label, bool captionAtTop, size_t limit = kShownLabelLength);
+
 class StaticTextPropertyDialog : public PropertyDialog
 {
 public:
@@ -36,13 +48,9 @@ public:
     // the part too long to show; the style: no-autoresize and one alignment.
     bool TransferDataFromWindow() override;
 
-    // The most characters of a label the field holds.
-    static const size_t kShownLabelLength = 32768;
-
     StaticTextItem* m_staticTextItem;
     wxTextCtrl* m_labelText = nullptr;
-    // The end of a label too long for the field, kept as it is; a note
-    // below the field says so.
+    // The end of a label too long for the field (FillLabelField).
     wxString m_keptLabelTail;
     wxCheckBox* m_noAutoResizeCheck = nullptr;
     wxRadioButton* m_alignLeftRadio = nullptr;
@@ -55,12 +63,14 @@ class ButtonPropertyDialog : public PropertyDialog
 public:
     ButtonPropertyDialog(wxWindow* parent, ButtonItem* item, const EditorContext& context);
 
-    // "Edit button"; the default flag, the label and the style's
+    // "Edit button"; the default flag, the label (followed by the part too
+    // long to show) and the style's
     // wxNO_BORDER (wxBU_EXACTFIT has no control and is kept).
     bool TransferDataFromWindow() override;
 
     ButtonItem* m_buttonItem;
     wxTextCtrl* m_labelText = nullptr;
+    wxString m_keptLabelTail;
     wxCheckBox* m_defaultCheck = nullptr;
     wxCheckBox* m_noBorderCheck = nullptr;
 };
@@ -70,12 +80,14 @@ class CheckBoxPropertyDialog : public PropertyDialog
 public:
     CheckBoxPropertyDialog(wxWindow* parent, CheckBoxItem* item, const EditorContext& context);
 
-    // "Edit checkbox"; the initial state and the label. The style has no
+    // "Edit checkbox"; the initial state and the label (followed by the
+    // part too long to show). The style has no
     // control and is kept.
     bool TransferDataFromWindow() override;
 
     CheckBoxItem* m_checkBoxItem;
     wxTextCtrl* m_labelText = nullptr;
+    wxString m_keptLabelTail;
     wxCheckBox* m_initialCheck = nullptr;
 };
 
@@ -84,12 +96,14 @@ class RadioButtonPropertyDialog : public PropertyDialog
 public:
     RadioButtonPropertyDialog(wxWindow* parent, RadioButtonItem* item, const EditorContext& context);
 
-    // "Edit radio button"; the initial state (1 or 0), the label, and the
+    // "Edit radio button"; the initial state (1 or 0), the label (followed
+    // by the part too long to show), and the
     // style's wxRB_GROUP.
     bool TransferDataFromWindow() override;
 
     RadioButtonItem* m_radioButtonItem;
     wxTextCtrl* m_labelText = nullptr;
+    wxString m_keptLabelTail;
     wxCheckBox* m_groupCheck = nullptr;
     wxCheckBox* m_initialCheck = nullptr;
 };

@@ -222,10 +222,12 @@ TEST_F(PreviewFrameTest, ClickOnEveryKindOfControlSelectsItsNodeAndChangesNothin
             kindsClicked.insert(item->GetControlKind());
         }
     }
-    for (const ItemKindRow& kind : RegisteredItemKinds())
-        if (kind.kind == desElement && kind.subKind == desControl)
+    for (const ItemKindRow& kind : RegisteredItemKinds()) {
+        if (kind.kind == desElement && kind.subKind == desControl) {
             EXPECT_TRUE(kindsClicked.count(kind.controlKind))
                 << "no live control of kind " << kind.controlKindName << " was clicked";
+        }
+    }
 }
 
 namespace {
