@@ -156,9 +156,10 @@ NameAt NameEndingAt(const Tokens& tokens, size_t begin, size_t last)
     return name;
 }
 
-// Where a declarator's name part stops: at an initialiser "=", a bit
-// field's ":", an initialiser's braces.
-size_t DeclaratorEnd(const Tokens& tokens, size_t begin, size_t end)
+// The index of the first of the declaration's own tokens (none inside a
+// group it holds) whose text `stops` accepts, or end.
+template <class Stops>
+size_t FirstOwnToken(const Tokens& tokens, size_t begin, size_t end, Stops stops)
 {
     for (size_t i = begin; i < end; ++i) {
         const size_t after = SkipGroup(tokens, i, begin, end);
@@ -166,11 +167,18 @@ size_t DeclaratorEnd(const Tokens& tokens, size_t begin, size_t end)
             i = after - 1;
             continue;
         }
-        const std::string& text = tokens[i].text;
-        if (text == "=" || text == ":" || text == kBraces)
+        if (stops(tokens[i].text))
             return i;
     }
     return end;
+}
+
+// Where a declarator's name part stops: at an initialiser "=", a bit
+// field's ":", an initialiser's braces.
+size_t DeclaratorEnd(const Tokens& tokens, size_t begin, size_t end)
+{
+    return FirstOwnToken(tokens, begin, end,
+                         [](const std::string& text) { return text == "=" || text == ":" || text == kBraces; });
 }
 
 // Whether the parentheses at `open` hold a declarator ("(*handler)",
@@ -269,22 +277,14 @@ std::vector<NameAt> DeclaratorNames(const Tokens& tokens, size_t begin, size_t e
 }
 
 // The index of the first "class", "struct", "union" or "enum" of the
-// declaration's own tokens (not inside a group), or end.
+// declaration's own tokens (not inside a group), or end; end too when an
+// initialiser "=" comes first.
 size_t TypeKeyAt(const Tokens& tokens, size_t begin, size_t end)
 {
-    for (size_t i = begin; i < end; ++i) {
-        const size_t after = SkipGroup(tokens, i, begin, end);
-        if (after != i) {
-            i = after - 1;
-            continue;
-        }
-        const std::string& text = tokens[i].text;
-        if (TokenIn(text, {"class", "struct", "union", "enum"}))
-            return i;
-        if (text == "=")
-            return end;
-    }
-    return end;
+    const size_t at = FirstOwnToken(tokens, begin, end, [](const std::string& text) {
+        return text == "=" || TokenIn(text, {"class", "struct", "union", "enum"});
+    });
+    return at < end && tokens[at].text == "=" ? end : at;
 }
 
 // After a class key: attributes, export macros and the name, perhaps

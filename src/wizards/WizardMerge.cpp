@@ -112,7 +112,7 @@ wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxStrin
     const SourceLines& lines = texts.Lines(file);
     int first = 0;
     int end = 0;
-    ClassLineRangeIn(texts.Reading(file), lines, className, &first, &end);
+    ClassLineRange(texts.Reading(file), lines, className, &first, &end);
     return IndentUnitOf(file == MarkerFile::CppHeader ? CodeLanguage::Cpp : texts.language, lines, first, end);
 }
 
@@ -144,13 +144,8 @@ void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* 
     }
 }
 
-void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxString& className, int* first, int* end)
-{
-    ClassLineRangeIn(ReadSourceStructure(language, lines), lines, className, first, end);
-}
-
-void ClassLineRangeIn(const SourceStructure& structure, const SourceLines& lines, const wxString& className,
-                      int* first, int* end)
+void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, const wxString& className,
+                    int* first, int* end)
 {
     ClassMarkerRange(lines, className, first, end);
     if (*first < 0)

@@ -115,14 +115,12 @@ wxString IdentifierNameFault(const wxString& id);
 // marker, after that, of another class. first is -1 when it has none.
 void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end);
 // The class's own lines: from the head that declares it ("class NAME",
-// "struct NAME", Perl "package NAME") to its end, as the language's reader
-// finds them (codegen/SourceStructure): the class of that name whose lines
-// hold its first marker. Without such a class, the range of its markers.
-// first is -1 when it has no marker.
-void ClassLineRange(CodeLanguage language, const SourceLines& lines, const wxString& className, int* first, int* end);
-// The same from a reading of the lines already made.
-void ClassLineRangeIn(const SourceStructure& structure, const SourceLines& lines, const wxString& className,
-                      int* first, int* end);
+// "struct NAME", Perl "package NAME") to its end, as the reading of the
+// lines finds them (codegen/SourceStructure): the class of that name whose
+// lines hold its first marker. Without such a class, the range of its
+// markers. first is -1 when it has no marker.
+void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, const wxString& className,
+                    int* first, int* end);
 
 // The line of a method (or any other member) of that name in the class, or
 // -1, as the language's reader finds them: in every class of that name in

@@ -2,25 +2,13 @@
 // spans and the names its own body binds, the names at namespace level,
 // the member functions defined outside their class, and the doubts.
 #include "codegen/SourceStructure.h"
+#include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-SourceLines CppLines(const char* text)
-{
-    SourceLines lines;
-    const wxString all = wxString::FromUTF8(text);
-    size_t start = 0;
-    for (size_t end = all.find('\n'); end != wxString::npos; end = all.find('\n', start)) {
-        lines.push_back(all.Mid(start, end - start));
-        start = end + 1;
-    }
-    lines.push_back(all.Mid(start));
-    return lines;
-}
 
 // "Name head-end: member member ...", heads and ends counted from 1, the
 // end the class's last line.
@@ -99,7 +87,7 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "Shop::GetClassInfo Shop::wxCreateObject"},
     };
     for (const Case& c : cases) {
-        const SourceStructure read = ReadCppStructure(CppLines(c.file));
+        const SourceStructure read = ReadCppStructure(TextLines(c.file));
         EXPECT_EQ(Classes(read), c.classes) << c.what;
         EXPECT_EQ(Names(read.topNames), c.top) << c.what;
         EXPECT_EQ(Names(read.definitions), c.definitions) << c.what;
@@ -121,7 +109,7 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
         {"void f() {}\n}\nclass Shop {};", 2, "closing brace"},
     };
     for (const Case& c : cases) {
-        const SourceStructure read = ReadCppStructure(CppLines(c.file));
+        const SourceStructure read = ReadCppStructure(TextLines(c.file));
         ASSERT_FALSE(read.doubts.empty()) << c.file;
         EXPECT_EQ(read.doubts.front().line + 1, c.line) << c.file;
         EXPECT_NE(read.doubts.front().reason.Find(c.reason), wxNOT_FOUND) << c.file;

@@ -2,8 +2,8 @@
 // its top-level names, and the doubts where the preprocessor's branches
 // leave the braces at different depths.
 #include "codegen/SourceStructure.h"
+#include "structure_test_lines.h"
 
-#include <wx/arrstr.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,10 +15,7 @@ namespace {
 // "doubt N: reason" lines.
 std::string CSharpReading(const char* text)
 {
-    SourceLines lines;
-    for (const wxString& line : wxSplit(text, '\n', '\0'))
-        lines.push_back(line);
-    const SourceStructure read = ReadCSharpStructure(lines);
+    const SourceStructure read = ReadCSharpStructure(TextLines(text));
     std::string out;
     for (const DeclaredClass& declared : read.classes) {
         std::string name = declared.name.ToStdString();

@@ -1,25 +1,13 @@
 // Perl's packages as the wizards read them: each stretch of a package, the
 // names it binds, the package in effect at each line, and the doubts.
 #include "codegen/SourceStructure.h"
+#include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-SourceLines PerlStructureLines(const char* text)
-{
-    SourceLines lines;
-    wxString rest = wxString::FromUTF8(text);
-    for (;;) {
-        const size_t end = rest.find('\n');
-        lines.push_back(rest.Mid(0, end));
-        if (end == wxString::npos)
-            return lines;
-        rest = rest.Mid(end + 1);
-    }
-}
 
 // "NAME HEAD-LAST: member member" for each class (lines from 1), then
 // "doubt LINE" for each doubt, joined by " | ".
@@ -94,7 +82,7 @@ const PerlStructureCase kPerlStructureCases[] = {
 TEST(PerlStructure, ReadsPackagesTheirNamesAndTheirLines)
 {
     for (const PerlStructureCase& c : kPerlStructureCases) {
-        const SourceLines lines = PerlStructureLines(c.text);
+        const SourceLines lines = TextLines(c.text);
         const SourceStructure structure = ReadPerlStructure(lines);
         EXPECT_EQ(PerlStructureSummary(structure), c.classes) << c.name;
         EXPECT_EQ(PerlPackagesByLine(structure, lines.size()), c.packages) << c.name;
@@ -104,7 +92,7 @@ TEST(PerlStructure, ReadsPackagesTheirNamesAndTheirLines)
 TEST(PerlStructure, EveryPackageIsATopName)
 {
     const SourceStructure structure =
-        ReadPerlStructure(PerlStructureLines("package Shop;\n{ package Money; sub new { } }\npackage Shop;\n"));
+        ReadPerlStructure(TextLines("package Shop;\n{ package Money; sub new { } }\npackage Shop;\n"));
     ASSERT_NE(FindTopName(structure, "Money"), nullptr);
     EXPECT_EQ(FindTopName(structure, "Money")->line, 1);
     EXPECT_EQ(FindTopName(structure, "Shop")->line, 0);

@@ -2,25 +2,13 @@
 // their lines and the names their bodies bind, the names the module binds,
 // and the places Python itself would refuse.
 #include "codegen/SourceStructure.h"
+#include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-SourceLines PythonLinesOf(const char* text)
-{
-    SourceLines lines;
-    wxString all = wxString::FromUTF8(text);
-    size_t start = 0;
-    for (size_t end = all.find('\n'); end != wxString::npos; end = all.find('\n', start)) {
-        lines.push_back(all.Mid(start, end - start));
-        start = end + 1;
-    }
-    lines.push_back(all.Mid(start));
-    return lines;
-}
 
 std::string NamesText(const std::vector<DeclaredName>& names)
 {
@@ -41,7 +29,7 @@ struct PythonReading
 
 PythonReading ReadingOf(const char* text)
 {
-    const SourceStructure structure = ReadSourceStructure(CodeLanguage::Python, PythonLinesOf(text));
+    const SourceStructure structure = ReadSourceStructure(CodeLanguage::Python, TextLines(text));
     PythonReading reading;
     for (const DeclaredClass& declared : structure.classes)
         reading.classes += (reading.classes.empty() ? "" : "; ") + declared.name.ToStdString() + " " +

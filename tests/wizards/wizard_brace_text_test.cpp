@@ -606,7 +606,8 @@ TEST(WizardBraceText, ClassLinesEndWhereTheCodeEnds)
     for (const Case& c : cases) {
         int first = 0;
         int end = 0;
-        ClassLineRange(c.language, SplitLines(c.text), "MyDialog", &first, &end);
+        const SourceLines lines = SplitLines(c.text);
+        ClassLineRange(ReadSourceStructure(c.language, lines), lines, "MyDialog", &first, &end);
         EXPECT_EQ(first, c.first) << c.name;
         EXPECT_EQ(end, c.end) << c.name;
     }
