@@ -3,7 +3,7 @@
 # when there is one. A folder may include its own files and those of lower
 # levels; folders of one level may include each other one way only.
 #
-#   0 model  1 codegen  2 items  3 layouts pictures xrcimport imageimport batch
+#   0 model  1 codegen  2 items reading  3 layouts pictures xrcimport imageimport batch
 #   4 views editor project  5 propdlg wizards  6 app
 #
 # Usage: scripts/check_includes.sh [SRCDIR]
@@ -13,7 +13,7 @@ src=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}
 grep -rnoE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' "$src" |
 awk -v src="$src/" '
 BEGIN {
-    n = split("model:0 codegen:1 items:2 layouts:3 pictures:3 xrcimport:3 imageimport:3 batch:3 views:4 editor:4 project:4 propdlg:5 wizards:5 app:6", kv, " ")
+    n = split("model:0 codegen:1 items:2 reading:2 layouts:3 pictures:3 xrcimport:3 imageimport:3 batch:3 views:4 editor:4 project:4 propdlg:5 wizards:5 app:6", kv, " ")
     for (i = 1; i <= n; i++) { split(kv[i], p, ":"); level[p[1]] = p[2] }
     bad = 0
 }

@@ -6,9 +6,9 @@
 // only maps keys and menus onto them; the tests run them on a plain buffer.
 #pragma once
 
-#include "codegen/BraceLines.h"
+#include "reading/BraceLines.h"
 #include "editor/EditHistory.h"
-#include "codegen/IndentStyle.h"
+#include "reading/IndentStyle.h"
 #include "editor/SourceBuffer.h"
 #include "editor/SourceColouring.h"
 #include "editor/SourceLineInterface.h"

@@ -3,7 +3,7 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
-#include "codegen/SourceStructure.h"
+#include "reading/SourceStructure.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
@@ -267,7 +267,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
                                             targets[i].fileName, choices.className);
     if (!plan.message.empty())
         return plan;
-    // One reading of each file (codegen/SourceStructure) answers the rest:
+    // One reading of each file (reading/SourceStructure) answers the rest:
     // whether it can be read for sure, the names it declares, the package
     // around its marker.
     std::vector<SourceStructure> readings;

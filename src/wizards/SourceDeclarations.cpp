@@ -1,6 +1,6 @@
 #include "wizards/SourceDeclarations.h"
 
-#include "codegen/BraceLines.h"
+#include "reading/BraceLines.h"
 
 // A named namespace: the build joins source files, and other files have
 // helpers of these names in their anonymous namespaces.

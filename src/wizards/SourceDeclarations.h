@@ -1,6 +1,6 @@
 // How a user's C++ file lays out its classes, for the class wizard to lay
 // out a new one the same way. What the file declares is read by
-// codegen/SourceStructure.
+// reading/SourceStructure.
 #pragma once
 
 #include "codegen/Markers.h"

@@ -1,6 +1,6 @@
 #include "wizards/SourceIndent.h"
 
-#include "codegen/IndentStyle.h"
+#include "reading/IndentStyle.h"
 
 #include <algorithm>
 #include <string_view>

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
-#include "codegen/SourceStructure.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/string.h>
 
@@ -35,7 +35,7 @@ struct MergeTexts
     // The lines of the header (CppHeader) or of the source (any other).
     const SourceLines& Lines(MarkerFile file) const;
     // What the reader of the language finds in the header (CppHeader) or
-    // the source (codegen/SourceStructure). A merge asks it several times:
+    // the source (reading/SourceStructure). A merge asks it several times:
     // it is read once for the lines as they stand, and again only when
     // they have changed.
     const SourceStructure& Reading(MarkerFile file) const;
@@ -116,7 +116,7 @@ wxString IdentifierNameFault(const wxString& id);
 void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end);
 // The class's own lines: from the head that declares it ("class NAME",
 // "struct NAME", Perl "package NAME") to its end, as the reading of the
-// lines finds them (codegen/SourceStructure): the class of that name whose
+// lines finds them (reading/SourceStructure): the class of that name whose
 // lines hold its first marker. Without such a class, the range of its
 // markers. first is -1 when it has no marker.
 void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, const wxString& className,

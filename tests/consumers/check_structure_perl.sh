@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What the wizards read in Perl files (codegen/SourceStructure, printed by
+# What the wizards read in Perl files (reading/SourceStructure, printed by
 # structure_dump) agrees with PPI's reading on the Perl modules Debian
 # installs: wxPerl's Wx modules, the core library and the lib*-perl
 # packages' modules. Compared (structure_ppi.pl): each package's stretches,

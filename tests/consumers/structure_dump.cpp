@@ -8,7 +8,7 @@
 // Usage: structure_dump [--packages] LANGUAGE FILE... | LANGUAGE @LIST
 // LANGUAGE is cpp, cs, pl or py; @LIST names a file holding one path a line.
 // A file that is no UTF-8 is read as Latin-1.
-#include "codegen/SourceStructure.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/init.h>
 

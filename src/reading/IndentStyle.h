@@ -3,8 +3,8 @@
 // lines in it, so both must reach the same answer for the same file.
 #pragma once
 
-#include "codegen/BraceLines.h"
-#include "codegen/PythonLines.h"
+#include "reading/BraceLines.h"
+#include "reading/PythonLines.h"
 #include "model/CodeLanguages.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "codegen/PythonLines.h"
+#include "reading/PythonLines.h"
 
 PythonLine PythonLineScanner::Next(std::string_view line, std::string* codeText)
 {

@@ -8,7 +8,7 @@
 // definition in the toolkit's headers declares, in any of its branches.
 // The names of the deprecation wrappers ("wxDEPRECATED( void Foo() );")
 // are those of the declaration they wrap.
-#include "codegen/CppStructureTokens.h"
+#include "reading/CppStructureTokens.h"
 
 #include <cstring>
 

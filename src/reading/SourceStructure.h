@@ -77,7 +77,7 @@ struct SourceStructure
 };
 
 // Reads a file of the language. Python files are read by Python's rules,
-// the braces languages through codegen/BraceLines.
+// the braces languages through reading/BraceLines.
 SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines);
 
 // ---- Look-ups -------------------------------------------------------------

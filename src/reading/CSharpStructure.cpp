@@ -1,5 +1,5 @@
 // C#: the types a file declares and the names their bodies bind, read from
-// the code of its lines (codegen/BraceLines blanks strings and comments).
+// the code of its lines (reading/BraceLines blanks strings and comments).
 //
 // The preprocessor: the reader follows the first branch of every
 // #if/#elif/#else/#endif, as a build with every symbol of the #if lines
@@ -15,8 +15,8 @@
 // lambdas bind no name of the type). Constructors, finalizers, operators and
 // explicit interface implementations ("void IFoo.Bar()") bind no name a
 // member of the type could collide with; an indexer binds "Item".
-#include "codegen/BraceLines.h"
-#include "codegen/SourceStructure.h"
+#include "reading/BraceLines.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/intl.h>
 

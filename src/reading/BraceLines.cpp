@@ -1,4 +1,4 @@
-#include "codegen/BraceLines.h"
+#include "reading/BraceLines.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "codegen/CppStructureTokens.h"
+#include "reading/CppStructureTokens.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,13 +10,13 @@
 // constant { A => ..., B => ... }"). Names made at run time ("*{$name}",
 // string evals) are no declaration and no reader can list them.
 //
-// The text is read through codegen/BraceLines (strings, comments,
+// The text is read through reading/BraceLines (strings, comments,
 // documentation, here-documents and formats are no code); what the reader
 // can't be sure of is a doubt: braces that don't balance (the sign of a
 // quote or match read another way than perl reads it), a package statement
 // the reader can't read, a source filter that rewrites the file.
-#include "codegen/BraceLines.h"
-#include "codegen/SourceStructure.h"
+#include "reading/BraceLines.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/intl.h>
 

@@ -1,4 +1,4 @@
-// C++: what a file declares, read from its code (codegen/BraceLines blanks
+// C++: what a file declares, read from its code (reading/BraceLines blanks
 // strings and comments) as a stream of tokens cut into the declarations of
 // each namespace and class body. Function bodies are only counted, not read.
 //
@@ -7,9 +7,9 @@
 // goes on, but every branch is read from the state at the "#if" so that the
 // names of each count, and branches that leave different braces or
 // parentheses open are a doubt at the "#if".
-#include "codegen/BraceLines.h"
-#include "codegen/CppStructureTokens.h"
-#include "codegen/SourceStructure.h"
+#include "reading/BraceLines.h"
+#include "reading/CppStructureTokens.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/intl.h>
 

@@ -1,4 +1,4 @@
-#include "codegen/IndentStyle.h"
+#include "reading/IndentStyle.h"
 
 #include <algorithm>
 

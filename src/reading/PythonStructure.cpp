@@ -1,7 +1,7 @@
-#include "codegen/SourceStructure.h"
+#include "reading/SourceStructure.h"
 
-#include "codegen/PythonLines.h"
-#include "codegen/PythonStatements.h"
+#include "reading/PythonLines.h"
+#include "reading/PythonStatements.h"
 
 #include <wx/intl.h>
 

@@ -1,4 +1,4 @@
-#include "codegen/SourceStructure.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/intl.h>
 

@@ -1,6 +1,6 @@
-#include "codegen/PythonStatements.h"
+#include "reading/PythonStatements.h"
 
-#include "codegen/PythonLines.h"
+#include "reading/PythonLines.h"
 
 #include <initializer_list>
 

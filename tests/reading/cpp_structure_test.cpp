@@ -1,7 +1,7 @@
 // What the wizards read in a user's C++ file: each class with the lines it
 // spans and the names its own body binds, the names at namespace level,
 // the member functions defined outside their class, and the doubts.
-#include "codegen/SourceStructure.h"
+#include "reading/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

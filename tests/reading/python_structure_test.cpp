@@ -1,7 +1,7 @@
 // What the wizards read a user's Python file to declare: its classes with
 // their lines and the names their bodies bind, the names the module binds,
 // and the places Python itself would refuse.
-#include "codegen/SourceStructure.h"
+#include "reading/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
