@@ -1,4 +1,5 @@
 #include "reading/BraceLines.h"
+#include "reading/WordLists.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -73,13 +74,6 @@ char ClosingBracket(char open)
     }
 }
 
-bool OneOfWords(std::string_view word, std::initializer_list<const char*> words)
-{
-    for (const char* w : words)
-        if (word == w)
-            return true;
-    return false;
-}
 
 bool StartsWithWord(std::string_view line, const char* word)
 {
@@ -461,7 +455,7 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             const char before = at > 0 ? line[at - 1] : 0;
             const bool sigil = before && strchr("$@%&*", before);
             const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
-            if (!sigil && !member && bracescan::OneOfWords(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
+            if (!sigil && !member && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
                 const size_t open = bracescan::SkipBlankBytes(line, end);
                 const char d = open < line.size() ? line[open] : 0;
                 // "y," in a list ("x, y, z") is a word; "m,a," a match.
@@ -470,7 +464,7 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
                 if (delimiter) {
                     code[open] = ' ';
                     at = open + 1;
-                    StartPerlQuote(d, bracescan::OneOfWords(word, {"s", "tr", "y"}) ? 1 : 0);
+                    StartPerlQuote(d, IsOneOf(word, {"s", "tr", "y"}) ? 1 : 0);
                     return;
                 }
             }
@@ -482,7 +476,7 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
         if (c == '/') {
             bool due = true;
             if (m_lastCode == 'a')
-                due = bracescan::OneOfWords(m_lastWord, {"split", "grep", "map", "if", "unless", "and", "or", "not", "return",
+                due = IsOneOf(m_lastWord, {"split", "grep", "map", "if", "unless", "and", "or", "not", "return",
                                               "while", "until", "join", "push", "unshift", "when", "x", "lt", "gt",
                                               "le", "ge", "eq", "ne", "cmp"});
             else if (m_lastCode == ')' || m_lastCode == ']' || m_lastCode == '}')

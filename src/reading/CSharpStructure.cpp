@@ -17,6 +17,7 @@
 // member of the type could collide with; an indexer binds "Item".
 #include "reading/BraceLines.h"
 #include "reading/SourceStructure.h"
+#include "reading/WordLists.h"
 
 #include <wx/intl.h>
 
@@ -40,24 +41,17 @@ bool IsCsWordByte(char c)
            static_cast<unsigned char>(c) >= 0x80;
 }
 
-bool OneOf(const std::string& word, std::initializer_list<const char*> words)
-{
-    for (const char* w : words)
-        if (word == w)
-            return true;
-    return false;
-}
 
 bool IsModifier(const std::string& word)
 {
-    return OneOf(word, {"public", "private", "protected", "internal", "static", "readonly", "const", "volatile",
+    return IsOneOf(word, {"public", "private", "protected", "internal", "static", "readonly", "const", "volatile",
                         "virtual", "override", "abstract", "sealed", "extern", "unsafe", "new", "partial", "async",
                         "fixed", "event", "implicit", "explicit", "ref", "required", "file", "scoped"});
 }
 
 bool IsTypeKeyword(const std::string& word)
 {
-    return OneOf(word, {"class", "struct", "interface", "enum", "record"});
+    return IsOneOf(word, {"class", "struct", "interface", "enum", "record"});
 }
 
 // A line's code as read for the structure.
@@ -318,7 +312,7 @@ private:
         const int line = LineHere();
         while (m_p < m_t.size()) {
             const std::string& text = m_t[m_p].text;
-            if (OneOf(text, stops))
+            if (IsOneOf(text, stops))
                 return;
             if (text == "(" || text == "[" || text == "{")
                 SkipGroup();
@@ -407,7 +401,7 @@ private:
             return;
         }
         // A statement in a type's body is no member (the compiler refuses it).
-        if (OneOf(word, {"return", "throw", "await", "yield", "goto"})) {
+        if (IsOneOf(word, {"return", "throw", "await", "yield", "goto"})) {
             SkipTo({";"});
             ++m_p;
             return;

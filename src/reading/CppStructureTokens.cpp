@@ -1,4 +1,5 @@
 #include "reading/CppStructureTokens.h"
+#include "reading/WordLists.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,19 +19,12 @@ bool IsCppWordByte(unsigned char c)
            c >= 0x80;
 }
 
-bool TokenIn(const std::string& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words)
-        if (text == word)
-            return true;
-    return false;
-}
 
 // Words that are no declarator's name: the last identifier of "unsigned
 // int" is no variable.
 bool IsTypeOrSpecifierWord(const std::string& text)
 {
-    return TokenIn(text, {"const", "volatile", "mutable", "static", "extern", "inline", "virtual", "explicit",
+    return IsOneOf(text, {"const", "volatile", "mutable", "static", "extern", "inline", "virtual", "explicit",
                           "constexpr", "register", "thread_local", "typename", "unsigned", "signed", "short", "long",
                           "int", "char", "bool", "float", "double", "void", "auto", "wchar_t", "final", "override",
                           "noexcept", "struct", "class", "union", "enum", "typedef", "friend", "template"});
@@ -39,7 +33,7 @@ bool IsTypeOrSpecifierWord(const std::string& text)
 // Words before a "(" whose parentheses belong to no declarator.
 bool IsAttributeWord(const std::string& text)
 {
-    return TokenIn(text, {"__attribute__", "alignas", "decltype", "__declspec", "sizeof", "throw", "noexcept",
+    return IsOneOf(text, {"__attribute__", "alignas", "decltype", "__declspec", "sizeof", "throw", "noexcept",
                           "typeof", "__typeof__", "static_assert", "requires"});
 }
 
@@ -207,7 +201,7 @@ bool NameFollows(const Tokens& tokens, size_t close, size_t end)
 {
     for (size_t i = close + 1; i < end; ++i) {
         const std::string& text = tokens[i].text;
-        if (IsIdentifier(text) && !TokenIn(text, {"const", "volatile", "noexcept", "override", "final", "throw",
+        if (IsIdentifier(text) && !IsOneOf(text, {"const", "volatile", "noexcept", "override", "final", "throw",
                                                   "try", "requires"}) &&
             !LooksLikeMacro(text))
             return true;
@@ -282,7 +276,7 @@ std::vector<NameAt> DeclaratorNames(const Tokens& tokens, size_t begin, size_t e
 size_t TypeKeyAt(const Tokens& tokens, size_t begin, size_t end)
 {
     const size_t at = FirstOwnToken(tokens, begin, end, [](const std::string& text) {
-        return text == "=" || TokenIn(text, {"class", "struct", "union", "enum"});
+        return text == "=" || IsOneOf(text, {"class", "struct", "union", "enum"});
     });
     return at < end && tokens[at].text == "=" ? end : at;
 }
@@ -416,7 +410,7 @@ bool IsMacroCallStatement(const Tokens& statement)
 
 bool CanFollowParameters(const std::string& text)
 {
-    return TokenIn(text, {"{", ":", ";", "=", "->", "&", "&&", "[", ",", "(", ")", "const", "noexcept", "override",
+    return IsOneOf(text, {"{", ":", ";", "=", "->", "&", "&&", "[", ",", "(", ")", "const", "noexcept", "override",
                           "final", "volatile", "throw", "try", "requires", "wxOVERRIDE", "wxNOEXCEPT",
                           "wxDUMMY_OVERRIDE", "wxMEMBER_DELETE", "wxOVERRIDE_FINAL"});
 }
@@ -424,10 +418,10 @@ bool CanFollowParameters(const std::string& text)
 bool IsAccessLabel(const Tokens& statement)
 {
     if (statement.empty() ||
-        !TokenIn(statement[0].text, {"public", "protected", "private", "signals", "Q_SIGNALS", "Q_SLOTS"}))
+        !IsOneOf(statement[0].text, {"public", "protected", "private", "signals", "Q_SIGNALS", "Q_SLOTS"}))
         return false;
     for (const Token& token : statement)
-        if (!TokenIn(token.text, {"public", "protected", "private", "slots", "signals", "Q_SIGNALS", "Q_SLOTS"}))
+        if (!IsOneOf(token.text, {"public", "protected", "private", "slots", "signals", "Q_SIGNALS", "Q_SLOTS"}))
             return false;
     return true;
 }
@@ -532,7 +526,7 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
         if (token.text == "friend")
             return {};
     const std::string& first = statement[begin].text;
-    if (TokenIn(first, {"static_assert", "public", "protected", "private"}))
+    if (IsOneOf(first, {"static_assert", "public", "protected", "private"}))
         return {};
     if (first == "using" || first == "namespace") {
         if (begin + 1 >= end || statement[begin + 1].text == "namespace")
