@@ -307,7 +307,7 @@ private:
     }
 
     // Up to (not past) one of the stop tokens outside brackets.
-    void SkipTo(std::initializer_list<const char*> stops)
+    void SkipTo(std::initializer_list<std::string_view> stops)
     {
         const int line = LineHere();
         while (m_p < m_t.size()) {
