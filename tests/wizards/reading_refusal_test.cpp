@@ -141,6 +141,11 @@ std::pair<wxString, bool> RunRefusingWizard(RefusingWizard wizard, const Doubted
     return {result.message, !result.blocks.empty()};
 }
 
+void PrintTo(RefusingWizard wizard, std::ostream* out)
+{
+    *out << RefusingWizardName(wizard);
+}
+
 using RefusalCase = std::tuple<DoubtedFile, RefusingWizard>;
 
 class ReadingRefusalTest : public ::testing::TestWithParam<RefusalCase>
