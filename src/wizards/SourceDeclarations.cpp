@@ -8,20 +8,20 @@
 
 namespace {
 
-bool IsBlank(wxUniChar c)
+bool IsIndentBlank(wxUniChar c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
 
-size_t SkipBlanks(const wxString& text, size_t at)
+size_t SkipIndentBlanks(const wxString& text, size_t at)
 {
-    while (at < text.length() && IsBlank(text[at]))
+    while (at < text.length() && IsIndentBlank(text[at]))
         ++at;
     return at;
 }
 
 // The classes from the outermost down to `declared`.
-std::vector<wxString> ClassChain(const SourceStructure& reading, const DeclaredClass* declared)
+std::vector<wxString> EnclosingClassNames(const SourceStructure& reading, const DeclaredClass* declared)
 {
     std::vector<wxString> names;
     while (declared) {
@@ -48,7 +48,7 @@ std::vector<wxString> NamespacePartsAt(const SourceStructure& reading, int line)
     return parts;
 }
 
-wxString Joined(const std::vector<wxString>& parts)
+wxString JoinedScopes(const std::vector<wxString>& parts)
 {
     wxString text;
     for (const wxString& part : parts)
@@ -70,8 +70,8 @@ wxString CppAccessLabelIndent(const SourceLines& lines, const SourceStructure& r
         if (!declared || declared->head < 0 || static_cast<size_t>(declared->head) >= i)
             return wxString();
         const wxString& head = lines[static_cast<size_t>(declared->head)];
-        const size_t start = SkipBlanks(head, 0);
-        const size_t labelAt = SkipBlanks(code[i], 0);
+        const size_t start = SkipIndentBlanks(head, 0);
+        const size_t labelAt = SkipIndentBlanks(code[i], 0);
         if (labelAt <= start || lines[i].compare(0, start, head, 0, start) != 0)
             return wxString();
         return lines[i].Mid(start, labelAt - start);
@@ -81,19 +81,19 @@ wxString CppAccessLabelIndent(const SourceLines& lines, const SourceStructure& r
 
 CppScopes CppScopesAt(const SourceStructure& reading, int line)
 {
-    return {NamespacePartsAt(reading, line), ClassChain(reading, ClassAt(reading, line))};
+    return {NamespacePartsAt(reading, line), EnclosingClassNames(reading, ClassAt(reading, line))};
 }
 
 CppScopes CppClassScopes(const SourceStructure& reading, const DeclaredClass& declared)
 {
-    return {NamespacePartsAt(reading, declared.head), ClassChain(reading, &declared)};
+    return {NamespacePartsAt(reading, declared.head), EnclosingClassNames(reading, &declared)};
 }
 
 wxString CppQualifiedName(const CppScopes& scopes)
 {
     std::vector<wxString> parts = scopes.namespaces;
     parts.insert(parts.end(), scopes.classes.begin(), scopes.classes.end());
-    return Joined(parts);
+    return JoinedScopes(parts);
 }
 
 wxString CppNameReachedFrom(const CppScopes& declared, const std::vector<wxString>& at)
@@ -113,6 +113,6 @@ wxString CppDefinitionPlaceFault(const CppScopes& declared, const wxString& decl
     return wxString::Format(_("%s, line %d stands in namespace %s, which doesn't hold the class %s (%s, line %d): C++ "
                               "defines a class's methods and its event table only in a namespace that holds the "
                               "class. Move the class's text marks and event table out of namespace %s."),
-                            fileName, line + 1, Joined(at), CppQualifiedName(declared), declaredFile,
-                            declaredLine + 1, Joined(at));
+                            fileName, line + 1, JoinedScopes(at), CppQualifiedName(declared), declaredFile,
+                            declaredLine + 1, JoinedScopes(at));
 }
