@@ -55,7 +55,7 @@ struct DeclaredNamespace
     // As written: "shop", "a::b" (a nested namespace definition), empty for
     // an unnamed namespace.
     wxString name;
-    // The line of "namespace", and the line after the "}" that closes it.
+    // The line of its "{", and the line after the "}" that closes it.
     int head = -1;
     int end = -1;
 };
