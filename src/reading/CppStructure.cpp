@@ -171,6 +171,9 @@ SourceStructure CppStructureReader::Read()
     for (DeclaredClass& declared : m_structure.classes)
         if (declared.end < 0)
             declared.end = static_cast<int>(m_lines.size());
+    for (DeclaredNamespace& declared : m_structure.namespaces)
+        if (declared.end < 0)
+            declared.end = static_cast<int>(m_lines.size());
     return std::move(m_structure);
 }
 
@@ -288,6 +291,11 @@ void CppStructureReader::OpenBrace(const cppread::Token& token)
     case cppread::BraceOpens::Namespace:
         AddName(scope, opening.name, opening.nameLine);
         opened.kind = CppScope::Kind::Namespace;
+        // Its lines tell the wizards how code there names a class.
+        if (std::string name; cppread::NamespaceName(scope.statement, &name)) {
+            opened.index = static_cast<int>(m_structure.namespaces.size());
+            m_structure.namespaces.push_back({FromUtf8(name), token.line, -1});
+        }
         scope.statement.clear();
         break;
     case cppread::BraceOpens::Class: {
@@ -320,7 +328,6 @@ void CppStructureReader::OpenBrace(const cppread::Token& token)
         opened.kind = CppScope::Kind::Braces;
         break;
     }
-    (void)token;
     m_state.scopes.push_back(std::move(opened));
 }
 
@@ -337,6 +344,11 @@ void CppStructureReader::CloseBrace(const cppread::Token& token)
     CppScope& parent = m_state.scopes.back();
     if (closed.kind == CppScope::Kind::Class) {
         DeclaredClass& declared = m_structure.classes[static_cast<size_t>(closed.index)];
+        if (declared.end < 0)
+            declared.end = token.line + 1;
+    }
+    if (closed.kind == CppScope::Kind::Namespace && closed.index >= 0) {
+        DeclaredNamespace& declared = m_structure.namespaces[static_cast<size_t>(closed.index)];
         if (declared.end < 0)
             declared.end = token.line + 1;
     }

@@ -510,6 +510,25 @@ BraceOpening ReadBraceOpening(const Tokens& statement, int parens)
     return opening;
 }
 
+bool NamespaceName(const Tokens& statement, std::string* name)
+{
+    size_t i = 0;
+    while (i < statement.size() && statement[i].text != "namespace")
+        ++i;
+    if (i == statement.size())
+        return false;
+    name->clear();
+    for (++i; i < statement.size(); ++i) {
+        const std::string& text = statement[i].text;
+        if (text == "inline")
+            continue;
+        if (text != "::" && !IsIdentifier(text))
+            break;
+        *name += text;
+    }
+    return true;
+}
+
 std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
 {
     const size_t end = statement.size();

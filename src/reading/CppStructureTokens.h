@@ -55,6 +55,10 @@ struct BraceOpening
 
 // What a "{" after the declaration's tokens opens.
 BraceOpening ReadBraceOpening(const Tokens& statement, int parens);
+// The name of the namespace whose head the tokens are, as written: "shop",
+// "a::b" (also from "a::inline b"); empty for an unnamed namespace. False
+// for tokens that open no namespace (extern "C").
+bool NamespaceName(const Tokens& statement, std::string* name);
 
 struct NameAt
 {

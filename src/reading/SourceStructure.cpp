@@ -65,6 +65,16 @@ wxString PackageAt(const SourceStructure& structure, int line)
     return found ? found->name : wxString("main");
 }
 
+std::vector<wxString> NamespacesAt(const SourceStructure& structure, int line)
+{
+    // In the order of their heads: an outer one before those it holds.
+    std::vector<wxString> names;
+    for (const DeclaredNamespace& declared : structure.namespaces)
+        if (line >= declared.head && line < declared.end)
+            names.push_back(declared.name);
+    return names;
+}
+
 wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName)
 {
     if (structure.doubts.empty())

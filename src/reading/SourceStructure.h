@@ -49,6 +49,17 @@ struct DeclaredClass
     std::vector<DeclaredName> members;
 };
 
+// C++: a namespace body the file opens ("namespace shop {").
+struct DeclaredNamespace
+{
+    // As written: "shop", "a::b" (a nested namespace definition), empty for
+    // an unnamed namespace.
+    wxString name;
+    // The line of its "{", and the line after the "}" that closes it.
+    int head = -1;
+    int end = -1;
+};
+
 // A place the reader can't read for sure.
 struct StructureDoubt
 {
@@ -73,6 +84,9 @@ struct SourceStructure
     // C++: functions defined outside their class body ("void Shop::OnBuy(...)
     // {"), named "CLASS::METHOD" as written (CLASS may be qualified).
     std::vector<DeclaredName> definitions;
+    // C++: every namespace body, nested ones too, in the order of their heads
+    // (not extern "C" blocks, which name no scope).
+    std::vector<DeclaredNamespace> namespaces;
     std::vector<StructureDoubt> doubts;
 };
 
@@ -97,6 +111,10 @@ const DeclaredName* FindTopName(const SourceStructure& structure, const wxString
 // Perl: the package in effect at line `line`: the innermost package whose
 // lines hold it, else "main".
 wxString PackageAt(const SourceStructure& structure, int line);
+
+// C++: the names of the namespaces whose bodies hold line `line`, outermost
+// first, each as written ("a::b"; empty for an unnamed one).
+std::vector<wxString> NamespacesAt(const SourceStructure& structure, int line);
 
 // The refusal of a file the reader has doubts about: its name, the first
 // doubt's line (counted from 1) and reason; empty when it has none.

@@ -87,33 +87,36 @@ SourceLines CppClassHeaderLines(const ClassChoices& c)
 SourceLines CppClassSourceLines(const ClassChoices& c)
 {
     const wxString& name = c.className;
+    // The class as the definitions name it ("shop::Foo"); its markers and
+    // its comment block give its own name.
+    const wxString& scoped = c.cppSourceName.empty() ? name : c.cppSourceName;
     const wxString base = ClassBaseName(CodeLanguage::Cpp, c);
     const ClassBaseRow& row = BaseRowOf(c.base);
     SourceLines lines;
     AddCommentBlock(lines, name);
 
     if (c.rttiMacros)
-        lines.insert(lines.end(), {"IMPLEMENT_CLASS(" + name + "," + base + ")", wxString()});
+        lines.insert(lines.end(), {"IMPLEMENT_CLASS(" + scoped + "," + base + ")", wxString()});
 
     size_t count = 0;
     if (c.eventTableMacros) {
         lines.push_back(MarkerLine(MarkerFile::CppSource, Marker::EventTable, name));
         lines.push_back(wxString());
-        lines.push_back("BEGIN_EVENT_TABLE(" + name + "," + base + ")");
+        lines.push_back("BEGIN_EVENT_TABLE(" + scoped + "," + base + ")");
         const ClassHandlerRow* handlers = HandlerBindingOrder(&count);
         for (size_t i = 0; i < count; ++i) {
             const ClassHandlerRow& h = handlers[i];
             if (!c.Has(h.override))
                 continue;
             const wxString source = h.stockId ? IdentifierText(CodeLanguage::Cpp, h.stockId, "") + ", " : wxString();
-            lines.push_back(wxString("    ") + h.event + "( " + source + name + "::" + h.method + " )");
+            lines.push_back(wxString("    ") + h.event + "( " + source + scoped + "::" + h.method + " )");
         }
         lines.push_back("END_EVENT_TABLE()");
         lines.push_back(wxString());
     }
 
     if (c.constructor) {
-        lines.push_back(name + "::" + name + "( wxWindow *parent, wxWindowID id," + CppParams(row.param).sourceParam);
+        lines.push_back(scoped + "::" + name + "( wxWindow *parent, wxWindowID id," + CppParams(row.param).sourceParam);
         lines.push_back("    const wxPoint &position, const wxSize& size, long style ) :");
         lines.push_back("    " + base + CppParams(row.param).baseArguments);
         lines.push_back("{");
@@ -125,15 +128,15 @@ SourceLines CppClassSourceLines(const ClassChoices& c)
         lines.insert(lines.end(), {"}", wxString()});
     }
     if (c.defaultConstructor)
-        lines.insert(lines.end(), {name + "::" + name + "()", "{", "}", wxString()});
+        lines.insert(lines.end(), {scoped + "::" + name + "()", "{", "}", wxString()});
     if (c.destructor)
-        lines.insert(lines.end(), {name + "::~" + name + "()", "{", "}", wxString()});
+        lines.insert(lines.end(), {scoped + "::~" + name + "()", "{", "}", wxString()});
 
     const ClassMethodRow* methods = VirtualMethods(&count);
     for (size_t i = 0; i < count; ++i)
         if (c.Has(methods[i].override))
             lines.insert(lines.end(),
-                         {"bool " + name + "::" + methods[i].method + "()", "{", "    return TRUE;", "}", wxString()});
+                         {"bool " + scoped + "::" + methods[i].method + "()", "{", "    return TRUE;", "}", wxString()});
 
     lines.push_back(MarkerLine(MarkerFile::CppSource, Marker::HandlerImplementations, name));
     lines.push_back(wxString());
@@ -142,7 +145,7 @@ SourceLines CppClassSourceLines(const ClassChoices& c)
         const ClassHandlerRow& h = handlers[i];
         if (!c.Has(h.override))
             continue;
-        lines.push_back("void " + name + "::" + h.method + "(" + h.cppEvent + " &event)");
+        lines.push_back("void " + scoped + "::" + h.method + "(" + h.cppEvent + " &event)");
         lines.push_back("{");
         if (h.paints) {
             lines.push_back("    wxPaintDC dc(this);");

@@ -250,6 +250,42 @@ void PlaceAccessLabels(SourceLines& lines, const wxString& base, const wxString&
     }
 }
 
+// The line of the target's new-class marker (ClassMarkersFault has found
+// it once in each).
+int NewClassMarkerLine(const ClassTarget& target)
+{
+    return FindMarker(*target.lines, target.file, NewClassMarker(target.file), wxString(), target.fileName).place.line;
+}
+
+// C++: how the source's definitions name the new class where they go: its
+// header's marker may stand in a namespace, its source's at the top level.
+// Sets *scoped, or gives the refusal of a source marker in a namespace
+// that doesn't hold the class.
+wxString CppSourceName(const std::vector<ClassTarget>& targets, const std::vector<SourceStructure>& readings,
+                       const wxString& className, wxString* scoped)
+{
+    size_t header = targets.size();
+    size_t source = targets.size();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].file == MarkerFile::CppHeader)
+            header = i;
+        else if (targets[i].file == MarkerFile::CppSource)
+            source = i;
+    }
+    if (header == targets.size() || source == targets.size())
+        return wxString();
+    const int headerLine = NewClassMarkerLine(targets[header]);
+    const int sourceLine = NewClassMarkerLine(targets[source]);
+    CppScopes declared = CppScopesAt(readings[header], headerLine);
+    declared.classes.push_back(className);
+    const std::vector<wxString> at = CppScopesAt(readings[source], sourceLine).namespaces;
+    *scoped = CppNameReachedFrom(declared, at);
+    if (!scoped->empty())
+        return wxString();
+    return CppDefinitionPlaceFault(declared, targets[header].fileName, headerLine, targets[source].fileName, sourceLine,
+                                   at);
+}
+
 }  // namespace
 
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
@@ -283,6 +319,9 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             plan.message = wxString::Format(_("%s, line %d already declares \"%s\". Choose another class name."),
                                             targets[i].fileName, taken->line + 1, choices.className);
     }
+    wxString cppSourceName;
+    if (plan.message.empty())
+        plan.message = CppSourceName(targets, readings, choices.className, &cppSourceName);
     if (!plan.message.empty())
         return plan;
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -293,6 +332,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;
         ClassChoices placed = choices;
+        placed.cppSourceName = cppSourceName;
         if (target.file == MarkerFile::Perl)
             placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
         insertion.lines = GenerateClassLines(target.file, placed);
@@ -304,7 +344,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         for (wxString& line : insertion.lines)
             line = IsBlankLine(line) ? wxString() : ReindentLineAt(line, unit, base, 0);
         if (target.file == MarkerFile::CppHeader)
-            PlaceAccessLabels(insertion.lines, base, CppAccessLabelIndent(*target.lines));
+            PlaceAccessLabels(insertion.lines, base, CppAccessLabelIndent(*target.lines, readings[i]));
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
     }

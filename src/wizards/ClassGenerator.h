@@ -69,6 +69,11 @@ struct ClassChoices
     // from the file): the class ends by returning to it, so that the code
     // below stays in its own package.
     wxString perlOuterPackage = "main";
+    // C++: the class as the source's definitions name it where they go
+    // ("shop::Foo" when the header's marker stands in namespace shop and the
+    // source's at the top level); PlanClass reads it from the files. Empty:
+    // the class's own name.
+    wxString cppSourceName;
 
     bool Has(ClassOverride override) const { return overrides[static_cast<size_t>(override)]; }
     void Set(ClassOverride override, bool on = true) { overrides[static_cast<size_t>(override)] = on; }
@@ -130,7 +135,11 @@ wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 
 // Checks the markers, the choices, that each target can be read for sure and
 // that no target has a class of that name yet (by its markers, or any name
-// the file declares where classes go: SourceStructure::topNames), then builds the lines for each target, indented
-// as that file is (a tab, or its number of blanks); a Perl class returns to
-// the package in effect at its marker. All or nothing.
+// the file declares where classes go: SourceStructure::topNames), then builds
+// the lines for each target, indented as that file is (a tab, or its number
+// of blanks); a Perl class returns to the package in effect at its marker; a
+// C++ source names the class as its marker's place reaches the header's
+// (qualified by the namespaces only the header's marker stands in), and a
+// source marker in a namespace that doesn't hold the class is refused. All
+// or nothing.
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices);

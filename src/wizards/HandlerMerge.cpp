@@ -1,5 +1,6 @@
 #include "wizards/HandlerMerge.h"
 
+#include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
 #include <wx/intl.h>
@@ -84,6 +85,29 @@ wxString Binding(const HandlerChoices& choices, CodeLanguage language)
     return CppEventTableEntry(choices);
 }
 
+// The class as code at the source's line `line` names it: qualified by the
+// namespaces (and outer classes) that hold the class in the header but not
+// that line. *fault is set instead when that line stands in a namespace
+// that doesn't hold the class.
+wxString CppClassNameAt(const MergeTexts& texts, const wxString& className, int line, wxString* fault)
+{
+    const SourceStructure& header = texts.Reading(MarkerFile::CppHeader);
+    int first = 0;
+    int end = 0;
+    ClassMarkerRange(texts.header, className, &first, &end);
+    const DeclaredClass* declared = ClassHolding(header, className, first);
+    if (!declared)
+        declared = ClassAt(header, first);
+    if (!declared)
+        return className;
+    const CppScopes scopes = CppClassScopes(header, *declared);
+    const std::vector<wxString> at = CppScopesAt(texts.Reading(MarkerFile::CppSource), line).namespaces;
+    const wxString name = CppNameReachedFrom(scopes, at);
+    if (name.empty())
+        *fault = CppDefinitionPlaceFault(scopes, texts.headerName, declared->head, texts.sourceName, line, at);
+    return name;
+}
+
 MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerSearches header = FindClassMarkers(texts.header, MarkerFile::CppHeader, {Marker::HandlerDeclarations},
@@ -99,11 +123,22 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
     if (!outside.empty())
         return MergeResult::Refused(outside);
 
+    // The table's entry and the body name the class as the code where they
+    // go reaches it (the table's end line, the implementations marker).
+    wxString fault;
+    HandlerChoices inTable = choices;
+    inTable.className = CppClassNameAt(texts, choices.className, source.places[0].insertAt, &fault);
+    HandlerChoices inBody = choices;
+    if (fault.empty())
+        inBody.className = CppClassNameAt(texts, choices.className, source.places[1].line, &fault);
+    if (!fault.empty())
+        return MergeResult::Refused(fault);
+
     MergeResult result;
     result.blocks.push_back({MarkerFile::CppHeader, header.places[0].insertAt, {CppHandlerDeclaration(choices)}});
-    result.blocks.push_back({MarkerFile::CppSource, source.places[0].insertAt, {"    " + CppEventTableEntry(choices)}});
+    result.blocks.push_back({MarkerFile::CppSource, source.places[0].insertAt, {"    " + CppEventTableEntry(inTable)}});
     result.blocks.push_back(
-        {MarkerFile::CppSource, source.places[1].insertAt, {"", CppHandlerHead(choices), "{", "    ", "}"}});
+        {MarkerFile::CppSource, source.places[1].insertAt, {"", CppHandlerHead(inBody), "{", "    ", "}"}});
     result.carets.push_back({MarkerFile::CppHeader, 0, 0, 0});
     result.carets.push_back({MarkerFile::CppSource, 2, 3, 4});
     IndentBlock(result, 0, texts.header[static_cast<size_t>(header.places[0].line)], 1,

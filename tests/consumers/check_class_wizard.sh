@@ -18,6 +18,9 @@
 # package) have those names refused, and get a class for each name that
 # only their raw or verbatim strings, here-documents or documentation hold
 # or a nested class has: C++ compiles, Perl constructs them, C# parses.
+# Then a class of every base with every option whose header's marker stands
+# in a namespace and whose source's at the top level: it builds free of
+# warnings and the driver makes each one.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -26,7 +29,7 @@ set -u
 python=/usr/bin/python3
 consumers=$src/tests/consumers
 files=$work/files
-mkdir -p "$files"
+mkdir -p "$files" "$files/ns"
 
 # Built with the tests (tests/CMakeLists.txt).
 if [ ! -x "$tools/class_wizard_files" ]; then
@@ -149,5 +152,21 @@ else
     (cd "$files" && on_display ./class_wizard_driver) >"$work/cpp.log" 2>&1 || fail "C++: exit status $?"
     clean_run C++ "$work/cpp.log"
     tail -1 "$work/cpp.log"
+fi
+
+# A class of every base whose header's marker stands in namespace shop and
+# whose source's at the top level: its definitions name it shop::CLASS,
+# the build is free of warnings, and the driver makes every class.
+awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/ns.cases" >"$files/ns/class_cases.inc"
+# shellcheck disable=SC2086
+if (cd "$files/ns" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -I.. -o class_wizard_driver classes.cpp \
+    ../demo_pnx.cpp "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs) >"$work/ns_build.log" 2>&1 &&
+    [ ! -s "$work/ns_build.log" ]; then
+    (cd "$files/ns" && on_display ./class_wizard_driver) >"$work/ns.log" 2>&1 || fail "C++ in a namespace: exit status $?"
+    clean_run "C++ in a namespace" "$work/ns.log"
+    tail -1 "$work/ns.log"
+else
+    fail "the C++ classes in a namespace do not build cleanly:"
+    head -30 "$work/ns_build.log"
 fi
 finish "class wizard"

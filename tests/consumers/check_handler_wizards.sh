@@ -27,6 +27,10 @@
 # wizards refuse) and a class and a function nested in the class (whose
 # methods' names the wizards add to the class all the same), run the same
 # way; the files check their own methods when they run.
+# Then users' C++ classes inside namespaces, their methods defined qualified
+# at the top level, inside the namespace, or inside the outer one of a
+# nested namespace: every wizard's lines, and the class the class wizard
+# adds from a marker inside the namespace, build and run.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -37,7 +41,7 @@ if [ ! -x "$tools/handler_wizard_files" ]; then
     fail "$tools/handler_wizard_files is not built"
     finish "handler wizards"
 fi
-mkdir -p "$work/cpp" "$work/py" "$work/pl" "$work/cs"
+mkdir -p "$work/cpp" "$work/py" "$work/pl" "$work/cs" "$work/cpp_ns"
 for dir in cpp py pl cs; do mkdir -p "$work/shapes/$dir"; done
 env -u DISPLAY "$tools/handler_wizard_files" "$work" || fail "the merges were refused"
 
@@ -109,4 +113,17 @@ mcs --parse "${files[@]}" >"$work/shapes_cs.log" 2>&1 || {
     fail "the C# classes of the file shapes do not parse:"
     head -20 "$work/shapes_cs.log"
 }
+# Users' C++ classes inside namespaces, defined qualified at the top level,
+# inside the namespace or inside the outer one of a nested namespace: every
+# merge builds, and each class's getters, button and menu handlers work.
+cd "$work/cpp_ns" || exit 1
+read -r -a ns_tags <"$work/cpp_ns/tags"
+sources=()
+for tag in "${ns_tags[@]}"; do sources+=("$tag.cpp"); done
+if compile_program check "${sources[@]}" main.cpp >"$work/cpp_ns.log" 2>&1; then
+    on_display ./check || fail "the C++ classes in namespaces do not run"
+else
+    fail "the C++ classes in namespaces do not compile and link:"
+    grep -m 20 -E "error|undefined" "$work/cpp_ns.log"
+fi
 finish "handler wizards"

@@ -15,6 +15,9 @@
 // aliases among them) and whose strings, here-documents and documentation
 // hold class heads and closing braces: the wizard adds a class of each name
 // that only their text holds (lists in user_text_<ext>.cases).
+// Then a class of every base whose header's marker stands in a namespace
+// and whose source's stands at the top level (ns/classes.h, ns/classes.cpp,
+// ns.cases).
 // Usage: class_wizard_files DIRECTORY
 #include "items/DocumentBuilding.h"
 #include "codegen/FileWriters.h"
@@ -29,6 +32,7 @@
 #include <wx/ffile.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -364,6 +368,65 @@ int WriteUserTexts(const wxString& dir, const ResourceDocument& doc)
     return 0;
 }
 
+// ---- A new class whose header's marker stands in a namespace -------------------
+
+// The skeletons of ns/classes.h and ns/classes.cpp, the header's new-class
+// marker moved into "namespace shop", the source's left at the top level:
+// a class of every base with every option goes in, its source's
+// definitions qualified by the namespace. ns.cases lists them qualified
+// for the driver.
+int WriteNamespaced(const wxString& dir, const ResourceDocument& doc)
+{
+    SkeletonNames names;
+    names.documentBase = "demo";
+    names.path = dir + "/ns/classes.cpp";
+    names.headerPath = dir + "/ns/classes.h";
+    const MarkerFile kinds[] = {MarkerFile::CppHeader, MarkerFile::CppSource};
+    const wxString paths[] = {"ns/classes.h", "ns/classes.cpp"};
+    std::vector<SourceLines> texts;
+    for (MarkerFile kind : kinds) {
+        const SourceSkeleton skeleton = NewSourceSkeleton(kind, names);
+        if (!skeleton.message.empty())
+            return Fail(skeleton.message);
+        texts.push_back(skeleton.lines);
+    }
+    SourceLines& header = texts[0];
+    const auto marker = std::find(header.begin(), header.end(), "// PNX: class declarations");
+    if (marker == header.end())
+        return Fail("the header skeleton has no class declarations marker");
+    const auto at = header.insert(marker, "namespace shop {") + 2;
+    header.insert(at, "}  // namespace shop");
+    const std::vector<ClassTarget> targets = {{kinds[0], &texts[0], paths[0]}, {kinds[1], &texts[1], paths[1]}};
+    wxString cases;
+    for (const BaseCase& base : kBases) {
+        ClassChoices c;
+        c.className = wxString("Ns") + base.name;
+        c.base = base.base;
+        c.otherBase = "wxControl";
+        c.dialogFunction = base.base == ClassBase::TextCtrl ? "" : "MyDialogFunc";
+        c.csharpResourceClass = GetCSharpClassName(doc);
+        c.defaultConstructor = c.destructor = c.rttiMacros = true;
+        for (size_t i = 0; i < kClassOverrideCount; ++i)
+            c.overrides[i] = true;
+        const ClassPlan plan = PlanClass(targets, c);
+        if (!plan.Ok())
+            return Fail("ns/classes: " + plan.message);
+        for (const ClassInsertion& insertion : plan.insertions) {
+            SourceLines& text = texts[insertion.target];
+            text.insert(text.begin() + insertion.insertAt, insertion.lines.begin(), insertion.lines.end());
+        }
+        cases << "shop::" << c.className << " " << KindOf(CodeLanguage::Cpp, base.base, true) << "\n";
+        cases << "shop::" << c.className << " default\n";
+    }
+    for (size_t i = 0; i < 2; ++i)
+        if (!WriteLines(dir + "/" + paths[i], texts[i]))
+            return Fail("cannot write " + paths[i]);
+    wxFFile list(dir + "/ns.cases", "wb");
+    if (!list.IsOpened() || !list.Write(cases) || !list.Close())
+        return Fail("cannot write ns.cases");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -460,7 +523,7 @@ int main(int argc, char** argv)
             return Fail("cannot write the cases");
     }
 
-    if (WriteUserTexts(dir, doc) != 0)
+    if (WriteUserTexts(dir, doc) != 0 || WriteNamespaced(dir, doc) != 0)
         return 1;
 
     // The main program below the classes marker, and the class the wizard

@@ -39,7 +39,11 @@
 // through the editor's own insertion, which ends it as the file ends its
 // lines. The drivers beside them make two windows of each class and check
 // that each getter finds its own window's control and the handlers run.
-// Usage: handler_wizard_files DIRECTORY (cpp/, py/, pl/, cs/ and shapes/ below it)
+//
+// Then the wizards on users' C++ classes inside namespaces (cpp_ns/): the
+// class's methods defined qualified at the top level, inside its
+// namespace, or inside the outer one of a nested namespace definition.
+// Usage: handler_wizard_files DIRECTORY (cpp/, py/, pl/, cs/, shapes/ and cpp_ns/ below it)
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -49,6 +53,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -1598,6 +1603,141 @@ bool WritePythonUserFiles(const std::string& dir)
     return true;
 }
 
+// ---- Users' C++ classes in namespaces --------------------------------------------
+
+// A user's C++ class declared inside a namespace in the header, its event
+// table and methods defined in the source qualified at the top level,
+// inside the namespace, or (for a nested namespace definition) inside the
+// outer namespace. The header's new-class marker stands in the namespace,
+// the source's where the file defines its methods. Every wizard runs as on
+// the other files; the handlers' entries and heads, and the new class's
+// definitions, must name the class as the source reaches it. "{tag}"
+// stands for the tag; `scope` is the class's namespace for the driver.
+struct CppNamespaceCase
+{
+    const char* tag;
+    const char* scope;
+    const char* header;
+    const char* source;
+};
+
+const char kCppNamespaceClass[] = R"USER(// PNX: class declarations
+
+class Dlg_{tag}: public wxDialog
+{
+public:
+    Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize,
+        long style = wxDEFAULT_DIALOG_STYLE );
+
+    // PNX: method declarations for Dlg_{tag}
+
+private:
+    // PNX: member variable declarations for Dlg_{tag}
+
+private:
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOk( wxCommandEvent &event );
+
+private:
+    wxDECLARE_EVENT_TABLE();
+};
+)USER";
+
+// The source's part, "@" naming the class as the file does.
+const char kCppNamespaceSource[] = R"USER(// PNX: class implementations
+
+// PNX: event table for Dlg_{tag}
+
+wxBEGIN_EVENT_TABLE(@, wxDialog)
+    EVT_BUTTON( wxID_OK, @::OnOk )
+wxEND_EVENT_TABLE()
+
+@::Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+    const wxPoint &position, const wxSize& size, long style ) :
+    wxDialog( parent, id, title, position, size, style )
+{
+    // PNX: dialog function MyDialogFunc for Dlg_{tag}
+    MyDialogFunc( this, TRUE );
+}
+
+// PNX: handler implementations for Dlg_{tag}
+
+void @::OnOk( wxCommandEvent &event )
+{
+    event.Skip();
+}
+)USER";
+
+
+const CppNamespaceCase kCppNamespaceCases[] = {
+    {"ns_qualified", "shop::", "#include \"check_pnx.h\"\n\nnamespace shop {\n\n@}  // namespace shop\n",
+     "#include \"{tag}.h\"\n\n@"},
+    {"ns_inside", "shop::", "#include \"check_pnx.h\"\n\nnamespace shop\n{\n@}\n",
+     "#include \"{tag}.h\"\n\nnamespace shop\n{\n\n@\n}  // namespace shop\n"},
+    {"ns_nested", "gifts::wrap::", "#include \"check_pnx.h\"\n\nnamespace gifts::wrap {\n@}\n",
+     "#include \"{tag}.h\"\n\nnamespace gifts {\n@}\n"},
+};
+
+// The names the source of each case gives the class.
+const char* const kCppNamespaceSourceNames[] = {"shop::Dlg_{tag}", "Dlg_{tag}", "wrap::Dlg_{tag}"};
+
+bool WriteCppNamespaces(const std::string& dir)
+{
+    std::string main = "#include <cstdio>\n";
+    std::string checks;
+    for (size_t i = 0; i < std::size(kCppNamespaceCases); ++i) {
+        const CppNamespaceCase& c = kCppNamespaceCases[i];
+        const std::string header = WithTag(WithTag(c.header, kCppNamespaceClass, "@"), c.tag, "{tag}");
+        const std::string source =
+            WithTag(WithTag(c.source, WithTag(kCppNamespaceSource, kCppNamespaceSourceNames[i], "@"), "@"), c.tag,
+                    "{tag}");
+        ShapedClassFiles files(CodeLanguage::Cpp, {{MarkerFile::CppHeader, header}, {MarkerFile::CppSource, source}});
+        RunWizards(files, CodeLanguage::Cpp, c.tag);
+        if (!files.Write(dir, c.tag))
+            return false;
+        main += std::string("#include \"") + c.tag + ".h\"\n";
+        for (const char* prefix : {"Dlg_", "New_"}) {
+            const std::string name = std::string(c.scope) + prefix + c.tag;
+            checks += "    faults += Check<" + name + ">( \"" + name + "\", " + (*prefix == 'D' ? "true" : "false") +
+                      " );\n";
+        }
+    }
+    std::ofstream(dir + "/check_pnx.h")
+        << "#ifndef CHECK_PNX_H\n#define CHECK_PNX_H\n#include <wx/wx.h>\n"
+           "const int ID_SEND = 10000;\nconst int ID_OPEN = 10001;\nconst int ID_ENTRY = 10002;\n"
+           "inline wxSizer* MyDialogFunc( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE )\n{\n"
+           "    new wxTextCtrl( parent, ID_ENTRY );\n    new wxButton( parent, ID_SEND, wxT(\"Send\") );\n"
+           "    new wxButton( parent, wxID_OK, wxT(\"OK\") );\n    return NULL;\n}\n#endif\n";
+    // Each getter finds its own window's control; the button and (on the
+    // class the wizards began with) the menu handler take their events,
+    // and an event no handler is bound to reaches none.
+    main += "\nstatic bool Handled( wxWindow *window, wxEventType type, int id )\n{\n"
+            "    wxCommandEvent event( type, id );\n    return window->GetEventHandler()->ProcessEvent( event );\n}\n\n"
+            "template <class T> int Check( const char *name, bool menu )\n{\n"
+            "    T *first = new T( NULL, -1, wxT(\"first\") );\n"
+            "    T *second = new T( NULL, -1, wxT(\"second\") );\n    int faults = 0;\n"
+            "    if ( !first->GetEntry() || first->GetEntry()->GetParent() != first ) { printf( \"FAIL: %s: the first window's getter\\n\", name ); ++faults; }\n"
+            "    if ( !second->GetEntry() || second->GetEntry()->GetParent() != second ) { printf( \"FAIL: %s: the second window's getter\\n\", name ); ++faults; }\n"
+            "    if ( !Handled( first, wxEVT_BUTTON, ID_SEND ) ) { printf( \"FAIL: %s: OnSend took no event\\n\", name ); ++faults; }\n"
+            "    if ( menu && !Handled( first, wxEVT_MENU, ID_OPEN ) ) { printf( \"FAIL: %s: OnOpen took no event\\n\", name ); ++faults; }\n"
+            "    if ( Handled( first, wxEVT_BUTTON, ID_ENTRY ) ) { printf( \"FAIL: %s: an unbound event was taken\\n\", name ); ++faults; }\n"
+            "    first->Destroy();\n    second->Destroy();\n    return faults;\n}\n\n"
+            "int main( int argc, char **argv )\n{\n    wxApp::SetInstance( new wxApp );\n"
+            "    if ( !wxEntryStart( argc, argv ) || !wxTheApp->CallOnInit() )\n        return 2;\n    int faults = 0;\n" +
+            checks +
+            "    wxTheApp->OnExit();\n    wxEntryCleanup();\n    printf( \"c++ namespaces: " +
+            std::to_string(2 * std::size(kCppNamespaceCases)) +
+            " classes, %d faults\\n\", faults );\n    return faults ? 1 : 0;\n}\n";
+    std::ofstream(dir + "/main.cpp") << main;
+    std::string tags;
+    for (const CppNamespaceCase& c : kCppNamespaceCases)
+        tags += std::string(tags.empty() ? "" : " ") + c.tag;
+    std::ofstream(dir + "/tags") << tags << "\n";
+    return true;
+}
+
 // The generated code the classes use, and the drivers: two windows of each
 // class ("first" and "second"); each getter must find a control of its own
 // window, and a button and a menu event on the first reach its handlers.
@@ -1744,7 +1884,8 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
     const bool written = WriteCpp(dir + "/cpp") && WritePython(dir + "/py") && WritePerl(dir + "/pl") &&
                          WriteCSharp(dir + "/cs") && WriteShapes(dir + "/shapes") &&
-                         WriteStyled(dir + "/shapes") && WritePythonUserFiles(dir + "/shapes");
+                         WriteStyled(dir + "/shapes") && WritePythonUserFiles(dir + "/shapes") &&
+                         WriteCppNamespaces(dir + "/cpp_ns");
     if (!written)
         std::cerr << "cannot write the files\n";
     return written && failures == 0 ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/arrstr.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -624,5 +625,45 @@ TEST(ClassGenerator, PerlClassReturnsToThePackageAroundIt)
         EXPECT_EQ(lines.front(), "") << c.what;
         EXPECT_EQ(lines[1], "package Foo;") << c.what;
         EXPECT_EQ(lines.back(), wxString("package ") + c.returnsTo + ";") << c.what;
+    }
+}
+
+// The new class's access labels stand where the file's own do, measured
+// from the head of the class that holds them as the reading finds it: a
+// nested class's forward declaration or a member's elaborated type between
+// the head and the label is no head.
+TEST(ClassGenerator, AccessLabelsFollowTheFilesClass)
+{
+    struct Case
+    {
+        const char* what;
+        SourceLines userClass;  // goes in above the new-class marker
+        const char* label;      // the new class's first label
+    };
+    const Case cases[] = {
+        {"labels at one blank", {"class Shop", "{", " public:", "    int count;", "};"}, " public:"},
+        {"labels at the head's column", {"class Shop", "{", "public:", "    int count;", "};"}, "public:"},
+        {"a nested class declared above the label",
+         {"class Shop", "{", "    class Row;", "    struct Cell *cell;", " public:", "    int count;", "};"},
+         " public:"},
+        {"a template's head over two lines", {"template <class T>", "class Box", "{", "  public:", "    T value;", "};"},
+         "  public:"},
+        {"a class in a namespace, labels at two blanks",
+         {"namespace shop {", "    class Shop", "    {", "      public:", "        int count;", "    };", "}"},
+         "  public:"},
+    };
+    for (const Case& c : cases) {
+        SourceLines header = {"#include <wx/wx.h>"};
+        header.insert(header.end(), c.userClass.begin(), c.userClass.end());
+        header.insert(header.end(), {"// PNX: class declarations", ""});
+        const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &header, "frame.h"},
+                                                  {MarkerFile::CppSource, &kSource, "frame.cpp"}};
+        const ClassPlan plan = PlanClass(targets, FooDialog());
+        ASSERT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
+        const SourceLines& lines = plan.insertions[0].lines;
+        const auto label = std::find_if(lines.begin(), lines.end(),
+                                        [](const wxString& line) { return line.Contains("public:"); });
+        ASSERT_NE(label, lines.end()) << c.what;
+        EXPECT_EQ(*label, c.label) << c.what;
     }
 }

@@ -1,0 +1,242 @@
+// A C++ class inside a namespace: the handler, menu-handler and class
+// wizards name it in the source as the code where their lines go reaches
+// it (qualified at the top level, plainly inside the namespace), and refuse
+// a place in a namespace that doesn't hold the class.
+#include "wizards/ClassGenerator.h"
+#include "wizards/HandlerMerge.h"
+
+#include <gtest/gtest.h>
+#include <wx/arrstr.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+SourceLines NamespaceSplitLines(const std::string& text)
+{
+    SourceLines lines;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(text), '\n', '\0'))
+        lines.push_back(line);
+    return lines;
+}
+
+std::string NamespaceWithName(std::string text, const std::string& name)
+{
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + name.size()))
+        text.replace(at, 1, name);
+    return text;
+}
+
+// The user's class, between the lines that open and close its scopes.
+const char kBuyDialog[] = R"(class BuyDialog : public wxDialog
+{
+public:
+    // PNX: method declarations for BuyDialog
+
+private:
+    // PNX: member variable declarations for BuyDialog
+
+    // PNX: handler declarations for BuyDialog
+    void OnBuy( wxCommandEvent &event );
+
+    wxDECLARE_EVENT_TABLE();
+};)";
+
+// Its event table and methods, "@" naming the class as the file does.
+const char kBuyDialogSource[] = R"(// PNX: event table for BuyDialog
+
+wxBEGIN_EVENT_TABLE(@, wxDialog)
+    EVT_BUTTON( ID_BUY, @::OnBuy )
+wxEND_EVENT_TABLE()
+
+// PNX: handler implementations for BuyDialog
+
+void @::OnBuy( wxCommandEvent &event )
+{
+})";
+
+enum class NamespaceWizard { Handler, MenuHandler };
+
+struct NamespaceHandlerCase
+{
+    const char* what;
+    const char* headerOpen;   // lines before the class ("\n" between them)
+    const char* headerClose;  // lines after it
+    const char* sourceOpen;
+    const char* sourceClose;
+    const char* sourceName;   // how the source names the class ("@")
+    NamespaceWizard wizard;
+    // The event table's entry and the method's head, or one "! " line that
+    // the message must start with.
+    std::vector<std::string> expected;
+};
+
+const NamespaceHandlerCase kNamespaceHandlers[] = {
+    {"definitions qualified at the top level", "namespace shop {", "}", "", "", "shop::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::BuyDialog::OnGift )", "void shop::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"menu handler, qualified at the top level", "namespace shop\n{", "}  // namespace shop", "", "",
+     "shop::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, shop::BuyDialog::OnGift )", "void shop::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"definitions inside the namespace", "namespace shop {", "}", "namespace shop {", "}", "BuyDialog",
+     NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"menu handler inside the namespace", "namespace shop {", "}", "namespace shop {", "}", "BuyDialog",
+     NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"nested namespace definition, top level", "namespace a::b {", "}", "", "", "a::b::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, a::b::BuyDialog::OnGift )", "void a::b::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"nested namespace, definitions in the outer one", "namespace a::b {", "}", "namespace a {", "}",
+     "b::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, b::BuyDialog::OnGift )", "void b::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"namespaces nested by hand, definitions in both", "namespace a {\nnamespace b {", "}\n}",
+     "namespace a { namespace b {", "} }", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"a class nested in a class of the namespace", "namespace shop {\nclass Outer\n{\npublic:", "};\n}", "", "",
+     "shop::Outer::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::Outer::BuyDialog::OnGift )",
+      "void shop::Outer::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"an unnamed namespace names nothing", "namespace {", "}", "", "", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"an extern \"C\" block names nothing", "extern \"C++\" {\nnamespace shop {", "}\n}", "", "", "shop::BuyDialog",
+     NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::BuyDialog::OnGift )", "void shop::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"definitions in a namespace that doesn't hold the class", "namespace shop {", "}", "namespace other {", "}",
+     "::shop::BuyDialog", NamespaceWizard::Handler,
+     {"! app.cpp, line 8 stands in namespace other, which doesn't hold the class shop::BuyDialog (app.h, line 4): "
+      "C++ defines a class's methods and its event table only in a namespace that holds the class. Move the "
+      "class's text marks and event table out of namespace other."}},
+    {"a class at the top level, definitions in a namespace", "", "", "namespace shop {", "}", "::BuyDialog",
+     NamespaceWizard::MenuHandler, {"! app.cpp, line 8 stands in namespace shop, which doesn't hold the class BuyDialog (app.h, line 3)"}},
+};
+
+MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
+{
+    const auto wrapped = [](const char* open, const std::string& body, const char* close) {
+        std::string text = "#include <wx/wx.h>\n\n";
+        if (*open)
+            text += std::string(open) + "\n";
+        text += body + "\n";
+        if (*close)
+            text += std::string(close) + "\n";
+        return NamespaceSplitLines(text);
+    };
+    MergeTexts texts;
+    texts.language = CodeLanguage::Cpp;
+    texts.headerName = "app.h";
+    texts.sourceName = "app.cpp";
+    texts.header = wrapped(c.headerOpen, kBuyDialog, c.headerClose);
+    texts.source = wrapped(c.sourceOpen, NamespaceWithName(kBuyDialogSource, c.sourceName), c.sourceClose);
+    return texts;
+}
+
+HandlerChoices GiftChoices(NamespaceWizard wizard)
+{
+    if (wizard == NamespaceWizard::MenuHandler)
+        return MenuHandlerChoices("BuyDialog", "ID_GIFT", 0, "OnGift", "docPnxClass");
+    HandlerChoices choices;
+    choices.className = "BuyDialog";
+    choices.row = FindControlEvents("wxButton");
+    choices.event = choices.row->Events()[0];
+    choices.controlId = "ID_GIFT";
+    choices.method = "OnGift";
+    return choices;
+}
+
+TEST(CppNamespaceMerge, HandlersNameTheClassAsTheSourceReachesIt)
+{
+    for (const NamespaceHandlerCase& c : kNamespaceHandlers) {
+        SCOPED_TRACE(c.what);
+        const MergeResult result = MergeHandler(NamespaceTexts(c), GiftChoices(c.wizard));
+        if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
+            EXPECT_FALSE(result.Ok());
+            EXPECT_TRUE(result.blocks.empty());
+            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
+            continue;
+        }
+        ASSERT_TRUE(result.Ok()) << result.message;
+        ASSERT_EQ(result.blocks.size(), 3u);
+        // The declaration in the class body needs no name of the class.
+        EXPECT_EQ(result.blocks[0].lines, SourceLines{"    void OnGift( wxCommandEvent &event );"});
+        const wxString entry = result.blocks[1].lines.at(0).Strip(wxString::both);
+        EXPECT_EQ(std::vector<std::string>({entry.ToStdString(), result.blocks[2].lines.at(1).ToStdString()}),
+                  c.expected);
+    }
+}
+
+// ---- The class wizard ---------------------------------------------------------------
+
+struct NamespaceClassCase
+{
+    const char* what;
+    const char* header;  // "@" is the new-class marker's line
+    const char* source;
+    // The source's lines that name the class, or one "! " line that the
+    // message must start with.
+    std::vector<std::string> expected;
+};
+
+const NamespaceClassCase kNamespaceClasses[] = {
+    {"header's marker in the namespace, source's at the top level", "namespace shop {\n@\n}", "@",
+     {"BEGIN_EVENT_TABLE(shop::Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, shop::Foo::OnOk )",
+      "shop::Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool shop::Foo::Validate()",
+      "void shop::Foo::OnOk(wxCommandEvent &event)"}},
+    {"both markers in the namespace", "namespace shop {\n@\n}", "namespace shop\n{\n@\n}",
+     {"BEGIN_EVENT_TABLE(Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, Foo::OnOk )",
+      "Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool Foo::Validate()",
+      "void Foo::OnOk(wxCommandEvent &event)"}},
+    {"nested namespace definition, source in the outer one", "namespace a::b {\n@\n}", "namespace a {\n@\n}",
+     {"BEGIN_EVENT_TABLE(b::Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, b::Foo::OnOk )",
+      "b::Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool b::Foo::Validate()",
+      "void b::Foo::OnOk(wxCommandEvent &event)"}},
+    {"a namespace closed above the header's marker", "namespace shop {\nint counter;\n}\n@", "@",
+     {"BEGIN_EVENT_TABLE(Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, Foo::OnOk )",
+      "Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool Foo::Validate()",
+      "void Foo::OnOk(wxCommandEvent &event)"}},
+    {"source's marker in a namespace, header's at the top level", "@", "namespace shop {\n@\n}",
+     {"! frame.cpp, line 3 stands in namespace shop, which doesn't hold the class Foo (frame.h, line 2): C++ "
+      "defines a class's methods and its event table only in a namespace that holds the class."}},
+    {"markers in different namespaces", "namespace a {\n@\n}", "namespace b {\n@\n}",
+     {"! frame.cpp, line 3 stands in namespace b, which doesn't hold the class a::Foo (frame.h, line 3)"}},
+};
+
+// The class FooFunc fills, validated and with an OK handler.
+ClassChoices FooChoices()
+{
+    ClassChoices choices;
+    choices.className = "Foo";
+    choices.dialogFunction = "FooFunc";
+    choices.Set(ClassOverride::Validate);
+    choices.Set(ClassOverride::OnOk);
+    return choices;
+}
+
+TEST(CppNamespaceMerge, TheClassWizardsSourceReachesTheHeadersClass)
+{
+    for (const NamespaceClassCase& c : kNamespaceClasses) {
+        SCOPED_TRACE(c.what);
+        const SourceLines header = NamespaceSplitLines("#include <wx/wx.h>\n" + NamespaceWithName(c.header, "// PNX: class declarations"));
+        const SourceLines source = NamespaceSplitLines("#include \"frame.h\"\n" + NamespaceWithName(c.source, "// PNX: class implementations"));
+        const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "frame.h"},
+                                          {MarkerFile::CppSource, &source, "frame.cpp"}},
+                                         FooChoices());
+        if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
+            EXPECT_TRUE(plan.insertions.empty());
+            EXPECT_EQ(plan.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << plan.message;
+            continue;
+        }
+        ASSERT_TRUE(plan.Ok()) << plan.message;
+        ASSERT_EQ(plan.insertions.size(), 2u);
+        std::vector<std::string> naming;
+        for (const wxString& line : plan.insertions[1].lines)
+            if (line.Contains("::") || line.Contains("BEGIN_EVENT_TABLE("))
+                naming.push_back(line.ToStdString());
+        EXPECT_EQ(naming, c.expected);
+        // The header's class and markers keep the class's own name.
+        const SourceLines& declared = plan.insertions[0].lines;
+        EXPECT_NE(std::find(declared.begin(), declared.end(), "class Foo: public wxDialog"), declared.end());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// A file its language's reader has doubts about is left alone: every code
+// wizard (handler, menu handler, getter, class) in every language refuses
+// it with the file, the line and the reader's reason, and inserts nothing.
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The class MyDialog as the class wizard lays it down, below lines the
+// reader can't be sure of (at the file's top, so that the class itself is
+// read after them).
+struct DoubtedFile
+{
+    const char* name;
+    CodeLanguage language;
+    MarkerFile doubted;    // the file that gets the lines (a C++ class has two)
+    const char* fileName;  // the name the message gives it
+    SourceLines doubt;
+    int doubtLine;         // the index of the line the reader doubts
+    const char* reason;
+};
+
+const DoubtedFile kDoubtedFiles[] = {
+    {"Cpp", CodeLanguage::Cpp, MarkerFile::CppSource, "dialog.cpp",
+     {"#include \"dialog.h\"", "", "#if SHOP_GIFTS", "void Wrap() {", "#endif", "}", ""}, 2,
+     "the branches of this #if leave different braces or parentheses open"},
+    {"CppHeader", CodeLanguage::Cpp, MarkerFile::CppHeader, "dialog.h",
+     {"#include <wx/wx.h>", "#if SHOP_GIFTS", "namespace gifts {", "#endif", "}", ""}, 1,
+     "the branches of this #if leave different braces or parentheses open"},
+    {"Python", CodeLanguage::Python, MarkerFile::Python, "dialog.py",
+     {"import wx", "if DEBUG:", "        trace = 1", "    level = 2", ""}, 3, "the indentation matches no block above"},
+    {"Perl", CodeLanguage::Perl, MarkerFile::Perl, "dialog.pl", {"use Wx;", "}", ""}, 1,
+     "this closing brace closes no block"},
+    {"CSharp", CodeLanguage::CSharp, MarkerFile::CSharp, "dialog.cs", {"using wx;", "#endif", ""}, 1,
+     "an #endif that belongs to no #if"},
+};
+
+void PrintTo(const DoubtedFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+enum class RefusingWizard { Handler, MenuHandler, Getter, Class };
+
+const RefusingWizard kRefusingWizards[] = {RefusingWizard::Handler, RefusingWizard::MenuHandler, RefusingWizard::Getter, RefusingWizard::Class};
+
+const char* RefusingWizardName(RefusingWizard wizard)
+{
+    switch (wizard) {
+    case RefusingWizard::Handler: return "Handler";
+    case RefusingWizard::MenuHandler: return "MenuHandler";
+    case RefusingWizard::Getter: return "Getter";
+    case RefusingWizard::Class: return "Class";
+    }
+    return "";
+}
+
+// The files of the class: the doubted one with the lines above the class.
+struct DoubtedClassFiles
+{
+    std::vector<MarkerFile> kinds;
+    std::vector<SourceLines> lines;
+    std::vector<wxString> names;
+};
+
+DoubtedClassFiles DoubtedFilesOf(const DoubtedFile& file)
+{
+    DoubtedClassFiles files;
+    const bool cpp = file.language == CodeLanguage::Cpp;
+    files.kinds = cpp ? std::vector<MarkerFile>{MarkerFile::CppHeader, MarkerFile::CppSource}
+                      : std::vector<MarkerFile>{file.doubted};
+    for (MarkerFile kind : files.kinds) {
+        SourceLines lines = fixtures::ClassWizardClass(kind);
+        if (kind == file.doubted)
+            lines.insert(lines.begin(), file.doubt.begin(), file.doubt.end());
+        files.lines.push_back(lines);
+        files.names.push_back(kind == file.doubted ? wxString(file.fileName)
+                                                   : wxString(kind == MarkerFile::CppHeader ? "dialog.h" : "dialog.cpp"));
+    }
+    return files;
+}
+
+MergeTexts DoubtedTextsOf(const DoubtedFile& file, const DoubtedClassFiles& files)
+{
+    MergeTexts texts;
+    texts.language = file.language;
+    texts.source = files.lines.back();
+    texts.sourceName = files.names.back();
+    if (file.language == CodeLanguage::Cpp) {
+        texts.header = files.lines.front();
+        texts.headerName = files.names.front();
+    }
+    return texts;
+}
+
+// The wizard's message and whether it would change anything.
+std::pair<wxString, bool> RunRefusingWizard(RefusingWizard wizard, const DoubtedFile& file)
+{
+    const DoubtedClassFiles files = DoubtedFilesOf(file);
+    const MergeTexts texts = DoubtedTextsOf(file, files);
+    MergeResult result;
+    switch (wizard) {
+    case RefusingWizard::Handler: {
+        HandlerChoices choices;
+        choices.className = "MyDialog";
+        choices.row = FindControlEvents("wxButton");
+        choices.event = choices.row->Events()[0];
+        choices.controlId = "ID_GIFT";
+        choices.method = "OnGift";
+        choices.csharpClass = "docPnxClass";
+        result = MergeHandler(texts, choices);
+        break;
+    }
+    case RefusingWizard::MenuHandler:
+        result = MergeHandler(texts, MenuHandlerChoices("MyDialog", "ID_GIFT", 0, "OnGift", "docPnxClass"));
+        break;
+    case RefusingWizard::Getter:
+        result = MergeGetter(texts, {"MyDialog", "wxButton", "ID_GIFT", "GetGift", "docPnxClass"});
+        break;
+    case RefusingWizard::Class: {
+        std::vector<ClassTarget> targets;
+        for (size_t i = 0; i < files.kinds.size(); ++i)
+            targets.push_back({files.kinds[i], &files.lines[i], files.names[i]});
+        ClassChoices choices;
+        choices.className = "GiftDialog";
+        choices.dialogFunction = "MyDialogFunc";
+        choices.csharpResourceClass = "docPnxClass";
+        const ClassPlan plan = PlanClass(targets, choices);
+        return {plan.message, !plan.insertions.empty()};
+    }
+    }
+    return {result.message, !result.blocks.empty()};
+}
+
+void PrintTo(RefusingWizard wizard, std::ostream* out)
+{
+    *out << RefusingWizardName(wizard);
+}
+
+using RefusalCase = std::tuple<DoubtedFile, RefusingWizard>;
+
+class ReadingRefusalTest : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+TEST_P(ReadingRefusalTest, NamesTheLineAndChangesNothing)
+{
+    const auto& [file, wizard] = GetParam();
+    const auto [message, changes] = RunRefusingWizard(wizard, file);
+    const wxString expected =
+        wxString::Format("%s, line %d: %s. The wizards can't be sure how the language reads the file, so they change "
+                         "nothing in it.",
+                         file.fileName, file.doubtLine + 1, file.reason);
+    EXPECT_EQ(message, expected);
+    EXPECT_FALSE(changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguageByWizard, ReadingRefusalTest,
+                         ::testing::Combine(::testing::ValuesIn(kDoubtedFiles), ::testing::ValuesIn(kRefusingWizards)),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    RefusingWizardName(std::get<1>(info.param));
+                         });
+
+// Without the lines above it, each wizard takes the same class: the
+// refusal comes from the doubt alone.
+TEST(ReadingRefusal, TheSameClassWithoutTheDoubtIsTaken)
+{
+    for (const DoubtedFile& doubted : kDoubtedFiles) {
+        DoubtedFile file = doubted;
+        file.doubt.clear();
+        for (RefusingWizard wizard : kRefusingWizards) {
+            const auto [message, changes] = RunRefusingWizard(wizard, file);
+            EXPECT_TRUE(message.empty()) << doubted.name << " " << RefusingWizardName(wizard) << ": " << message;
+            EXPECT_TRUE(changes) << doubted.name << " " << RefusingWizardName(wizard);
+        }
+    }
+}
+
+}  // namespace
