@@ -109,6 +109,50 @@ const CSharpStructureCase kCSharpStructureCases[] = {
     {"regions and comments are no code",
      "#region Joe's\n/* class X { */ class G { // {\n  #region m\n  void A() { } // }\n  #endregion\n}\n#endregion",
      "G[2-6]: A\ntop: G"},
+    // A verbatim string may start with an escaped quote: it is no raw string.
+    {"verbatim strings that start with an escaped quote",
+     "class V {\n"
+     "  string a = @\"\"\"C:\\Program Files\\shop.exe\"\" --run\";\n"
+     "  string b = $@\"\"\"{a}\"\" run\";\n"
+     "  string c = @$\"\"\"{a}\"\"\";\n"
+     "  void OnBuy() { }\n"
+     "}\n"
+     "class W { }",
+     "V[1-6]: a b c OnBuy\nW[7-7]:\ntop: V W"},
+    {"a function pointer type",
+     "unsafe class P {\n"
+     "  delegate*<string, int> f;\n"
+     "  delegate* unmanaged[Cdecl]<int, void> g;\n"
+     "  void OnBuy() { }\n"
+     "}\n"
+     "class Q { }",
+     "P[1-5]: f g OnBuy\nQ[6-6]:\ntop: P Q"},
+    {"a primary constructor's parameters are no members, a record's are",
+     "class MyFrame(string title, int width) : Frame(title)\n"
+     "{\n"
+     "  void OnBuy() { }\n"
+     "}\n"
+     "struct Size(int w, int h) { }\n"
+     "record Point(int X, int Y);",
+     "MyFrame[1-4]: OnBuy\nSize[5-5]:\nPoint[6-6]: X Y\ntop: MyFrame Size Point"},
+    {"strings in the holes of interpolated strings",
+     "class H {\n"
+     "  string a = $@\"{(on ? \"(\" : \"x\")}\";\n"
+     "  string b = $\"{(on ? \"{\" : \"}\")}\";\n"
+     "  string c = $\"{Name(\"}\" + $\"{\"{\"}\")}\" + '{';\n"
+     "}\n"
+     "class I { }",
+     "H[1-5]: a b c\nI[6-6]:\ntop: H I"},
+    {"a later #if branch the reader can't follow is a doubt",
+     "class D {\n"
+     "#if DEBUG\n"
+     "  void OnOpen() { }\n"
+     "#else\n"
+     "  void OnTrace() { }\n"
+     "  int x = ];\n"
+     "#endif\n"
+     "}",
+     "D[1-8]: OnOpen\ntop: D\ndoubt 6: a declaration the reader can't read"},
 };
 
 }  // namespace
