@@ -152,7 +152,7 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "  int x = ];\n"
      "#endif\n"
      "}",
-     "D[1-8]: OnOpen\ntop: D\ndoubt 6: a declaration the reader can't read"},
+     "D[1-8]: OnOpen\ntop: D\ndoubt 6: a declaration the reader can't follow to its end"},
 };
 
 }  // namespace
