@@ -91,7 +91,8 @@ std::vector<CodeLine> ReadCodeLines(const SourceLines& lines)
 }
 
 // The #if groups: for every line, whether a reading that takes branch
-// `choice` of each group (the last one where a group has fewer) reads it.
+// `choice` of each group (the last one written where a group has fewer)
+// reads it.
 // Also checks the groups' braces (with `doubts`, at choice 0) and counts
 // the most branches a group has.
 class PreprocessorReading
@@ -135,10 +136,10 @@ public:
                 Group group = open.back();
                 open.pop_back();
                 group.depths.push_back({group.net, group.lowest});
-                if (!group.sawElse) {
+                // An #if without #else has an empty branch besides: its
+                // braces count, its reading adds no name.
+                if (!group.sawElse)
                     group.depths.push_back({0, 0});
-                    ++group.branches;
-                }
                 if (std::adjacent_find(group.depths.begin(), group.depths.end(),
                                        [](auto a, auto b) { return a != b; }) != group.depths.end())
                     AddDoubt(doubts, group.ifLine,
@@ -643,9 +644,13 @@ private:
     void ReadMoreDeclarators(int owner)
     {
         for (;;) {
-            SkipTo({",", ";"});
+            SkipTo({",", ";", "<"});
             if (m_failed)
                 return;
+            if (At("<")) {  // the commas of "new List<Tuple<int, int, int>>()" part no declarators
+                m_p = TypeArgumentsEnd(m_p);
+                continue;
+            }
             if (At(";")) {
                 ++m_p;
                 return;
@@ -656,6 +661,29 @@ private:
             if (m_p + 1 < m_t.size() && m_t[m_p].word && (At("=", 1) || At(",", 1) || At(";", 1)))
                 Bind(owner, m_t[m_p++]);
         }
+    }
+
+    // Past the type arguments that start at the "<" at `open`, or just past
+    // the "<" where it is a less-than: as the compiler tells them, a "<"
+    // whose match holds only what a type may hold and is followed by one of
+    // the tokens that may follow a type in an expression.
+    size_t TypeArgumentsEnd(size_t open) const
+    {
+        int depth = 0;
+        for (size_t i = open; i < m_t.size(); ++i) {
+            const Token& token = m_t[i];
+            if (token.text == "<") {
+                ++depth;
+            } else if (token.text == ">" && --depth == 0) {
+                const bool follows =
+                    i + 1 < m_t.size() && IsOneOf(m_t[i + 1].text, {"(", ")", "]", "}", ":", ";", ",", ".", "?", "=",
+                                                                    "!", "|", "^", "&", "[", "{"});
+                return follows ? i + 1 : open + 1;
+            } else if (!token.word && !IsOneOf(token.text, {">", ",", ".", "?", "[", "]", "(", ")", "*", ":"})) {
+                break;
+            }
+        }
+        return open + 1;
     }
 
     const std::vector<Token>& m_t;

@@ -23,6 +23,11 @@ const KEYWORDS = new Set(['class', 'struct', 'interface', 'record', 'enum']);
 // Declarations that stand for their branches' declarations.
 const BRANCHES = new Set(['preproc_if', 'preproc_elif', 'preproc_else']);
 
+// "@default" names "default".
+function plain(name) {
+    return name.replace(/^@/, '');
+}
+
 function line(node) {
     return node.startPosition.row + 1;
 }
@@ -49,7 +54,8 @@ class Listing {
         this.top = new Set();
     }
 
-    bind(owner, name) {
+    bind(owner, word) {
+        const name = plain(word);
         if (owner === null)
             this.top.add(name);
         else
@@ -70,9 +76,9 @@ class Listing {
                     this.declaration(child, owner, outer);
         } else if (node.type === 'namespace_declaration' || node.type === 'file_scoped_namespace_declaration') {
             for (const part of name.descendantsOfType('identifier'))
-                this.top.add(part.text);
+                this.top.add(plain(part.text));
             if (name.type === 'identifier')
-                this.top.add(name.text);
+                this.top.add(plain(name.text));
             const body = node.childForFieldName('body');
             this.declarations(body || node, null, outer);
         } else if (TYPES.has(node.type)) {
@@ -98,7 +104,7 @@ class Listing {
     }
 
     type(node, owner, outer) {
-        const name = node.childForFieldName('name').text;
+        const name = plain(node.childForFieldName('name').text);
         this.bind(owner, name);
         const keyword = node.children.find((child) => !child.isNamed && KEYWORDS.has(child.type));
         const body = node.childForFieldName('body');

@@ -143,6 +143,23 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "}\n"
      "class I { }",
      "H[1-5]: a b c\nI[6-6]:\ntop: H I"},
+    {"commas of type arguments in a field's value part no declarators",
+     "class G {\n"
+     "  Queue<Tuple<T1, T2, T3>> q = new Queue<Tuple<T1, T2, T3>>(), r;\n"
+     "  bool a = b < c, d = e > f;\n"
+     "}",
+     "G[1-4]: q r a d\ntop: G"},
+    {"an #else inside an #if without #else counts",
+     "#if UNITY\n"
+     "class U {\n"
+     "#if NEW\n"
+     "  int x;\n"
+     "#else\n"
+     "  int y;\n"
+     "#endif\n"
+     "}\n"
+     "#endif",
+     "U[2-8]: x y\ntop: U"},
     {"a later #if branch the reader can't follow is a doubt",
      "class D {\n"
      "#if DEBUG\n"
