@@ -1177,8 +1177,9 @@ public class Dlg_{tag}: Dialog
      {{false, "OnBuy"}}},
     // ---- C# strings the structure reader once misread ----
     // Verbatim strings whose text starts with an escaped quote (no raw
-    // string), and strings in the holes of interpolated strings, before the
-    // class's OnBuy: the handler wizard must refuse a second one.
+    // string: read as one, the class's OnBuy up to the next three quotes
+    // would be text), and strings in the holes of interpolated strings,
+    // around the class's OnBuy: the handler wizard must refuse a second one.
     {{"cs_quotes", CodeLanguage::CSharp, R"USER(using System;
 using System.Drawing;
 using wx;
@@ -1198,7 +1199,6 @@ public class Dlg_{tag}: Dialog
     }
 
     string command = @"""C:\Program Files\shop.exe"" --run";
-    string Line(string shop) => $@"""{shop}"" run";
     string Bracket(bool open) => $@"{(open ? "(" : "x")}" + $"{(open ? "{" : "}")}";
 
     // PNX: methods for Dlg_{tag}
@@ -1213,6 +1213,8 @@ public class Dlg_{tag}: Dialog
     public void OnBuy(object sender, Event e)
     {
     }
+
+    string Line(string shop) => $@"""{shop}"" run";
 }
 
 public class Receipt_{tag}
