@@ -4,17 +4,21 @@
 // The preprocessor: the reader follows the first branch of every
 // #if/#elif/#else/#endif, as a build with every symbol of the #if lines
 // defined would; the names the other branches declare count as well, read
-// in a pass that takes each group's second (third, ...) branch. Where the
-// branches of a group leave the braces at different depths, or pass a depth
-// the others don't, the reading of one build says nothing of another's: a
-// doubt at the #if line.
+// in a pass that takes each group's second (third, ...) branch (an #if
+// without #else its one branch again). Where the branches of a group leave
+// the braces at different depths, or pass a depth the others don't, the
+// reading of one build says nothing of another's: a doubt at the #if line;
+// so is a doubt in any pass, which would leave the names only that build
+// declares unread.
 //
 // The declarations are read as the compiler's grammar has them: a type body
 // holds members, each ending in a ";" or a body in braces; a method's,
 // accessor's or initializer's body is skipped whole (its local functions and
 // lambdas bind no name of the type). Constructors, finalizers, operators and
 // explicit interface implementations ("void IFoo.Bar()") bind no name a
-// member of the type could collide with; an indexer binds "Item".
+// member of the type could collide with; an indexer binds "Item"; a
+// record's parameters are properties, a class's primary constructor's are
+// not.
 #include "reading/BraceLines.h"
 #include "reading/SourceStructure.h"
 #include "reading/WordLists.h"
@@ -383,20 +387,8 @@ private:
         if (IsTypeKeyword(word))
             return ReadType(owner);
         // "delegate*<int, void> f;" is a field of a function pointer type.
-        if (word == "delegate" && !At("*", 1)) {
-            ++m_p;
-            const Token* name = nullptr;
-            for (int angle = 0; m_p < m_t.size() && !(angle == 0 && At("(")); ++m_p) {
-                angle += At("<") - At(">");
-                if (angle == 0 && m_t[m_p].word)
-                    name = &m_t[m_p];
-            }
-            if (name)
-                Bind(owner, *name);
-            SkipTo({";"});
-            ++m_p;
-            return;
-        }
+        if (word == "delegate" && !At("*", 1))
+            return ReadDelegate(owner);
         if (owner < 0) {
             // A top-level statement (or no C# at all) declares no type: the
             // reader goes on at the next declaration.
@@ -413,6 +405,23 @@ private:
             return;
         }
         ReadTypeMember(owner, m_p);
+    }
+
+    // "delegate void Done(int code);": its name is the last word before
+    // the parameters, outside type arguments.
+    void ReadDelegate(int owner)
+    {
+        ++m_p;
+        const Token* name = nullptr;
+        for (int angle = 0; m_p < m_t.size() && !(angle == 0 && At("(")); ++m_p) {
+            angle += At("<") - At(">");
+            if (angle == 0 && m_t[m_p].word)
+                name = &m_t[m_p];
+        }
+        if (name)
+            Bind(owner, *name);
+        SkipTo({";"});
+        ++m_p;
     }
 
     void ReadType(int owner)

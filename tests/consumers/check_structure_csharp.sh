@@ -16,7 +16,8 @@
 # the parser sees a declaration the reader misses in a file it doesn't
 # refuse. The parser and the packages (pinned versions) are installed with
 # npm into a cache folder when missing; without the registry the check
-# fails. About 15 s on 8 cores.
+# fails. 15 to 35 s on 8 cores (mcs runs once a file here; tree-sitter
+# reads the some 100,000 lines of the packages in a few seconds).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
