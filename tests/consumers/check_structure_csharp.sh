@@ -37,17 +37,20 @@ corpus_packages="com.neuecc.unirx@7.1.0 com.cysharp.unitask@2.2.5 edge-js@26.1.0
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/panelsmith/npm
 parser_dir=$cache/csharp-parser-$(echo "$parser_packages" | tr ' @' '-_')
 mkdir -p "$cache"
+# A registry that doesn't answer fails the check within a minute or so.
+npm_quick="--fetch-retries=1 --fetch-retry-mintimeout=2000 --fetch-retry-maxtimeout=5000"
 if [ ! -f "$parser_dir/ready" ]; then
     rm -rf "$parser_dir"
     mkdir -p "$parser_dir"
     # The grammar's native build is not needed: its .wasm is in the package.
     # shellcheck disable=SC2086
     if npm install --prefix "$parser_dir" --ignore-scripts --no-save --no-audit --no-fund --legacy-peer-deps \
-        $parser_packages >npm.log 2>&1; then
+        $npm_quick $parser_packages >npm.log 2>&1; then
         touch "$parser_dir/ready"
     else
         fail "npm could not install $parser_packages (is the npm registry reachable?)"
         tail -5 npm.log
+        finish "C# structure"
     fi
 fi
 for package in $corpus_packages; do
@@ -55,15 +58,16 @@ for package in $corpus_packages; do
     [ -f "$folder/ready" ] && continue
     rm -rf "$folder"
     mkdir -p "$folder"
-    if (cd "$folder" && npm pack --silent "$package" >pack.log 2>&1) &&
+    # shellcheck disable=SC2086
+    if (cd "$folder" && npm pack --silent $npm_quick "$package" >pack.log 2>&1) &&
         tar -xzf "$folder"/*.tgz -C "$folder" && rm -f "$folder"/*.tgz; then
         touch "$folder/ready"
     else
         fail "npm could not fetch $package (is the npm registry reachable?)"
         tail -5 "$folder/pack.log"
+        finish "C# structure"
     fi
 done
-[ "$failures" -eq 0 ] || finish "C# structure"
 
 # ---- Mono's compiler on the corpus here -------------------------------------
 mkdir -p bin
