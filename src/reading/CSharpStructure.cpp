@@ -30,9 +30,11 @@
 #include <string>
 #include <string_view>
 
+// The names carry "Cs": a unity build compiles the readers of the other
+// languages, with tokens and readers of their own, in the same unit.
 namespace {
 
-struct Token
+struct CsToken
 {
     std::string text;
     int line = -1;
@@ -217,9 +219,9 @@ private:
     int m_most = 1;
 };
 
-std::vector<Token> Tokens(const std::vector<CodeLine>& lines, const std::vector<bool>& active)
+std::vector<CsToken> Tokens(const std::vector<CodeLine>& lines, const std::vector<bool>& active)
 {
-    std::vector<Token> tokens;
+    std::vector<CsToken> tokens;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!active[i])
             continue;
@@ -230,7 +232,7 @@ std::vector<Token> Tokens(const std::vector<CodeLine>& lines, const std::vector<
                 ++at;
                 continue;
             }
-            Token token;
+            CsToken token;
             token.line = static_cast<int>(i);
             // "@class" is a name, not the keyword.
             const size_t start = at;
@@ -250,16 +252,16 @@ std::vector<Token> Tokens(const std::vector<CodeLine>& lines, const std::vector<
     return tokens;
 }
 
-wxString NameOf(const Token& token)
+wxString NameOf(const CsToken& token)
 {
     const std::string& text = token.text;
     return wxString::FromUTF8(text[0] == '@' ? text.substr(1) : text);
 }
 
-class Reader
+class CsReader
 {
 public:
-    Reader(const std::vector<Token>& tokens, SourceStructure* out) : m_t(tokens), m_out(out) {}
+    CsReader(const std::vector<CsToken>& tokens, SourceStructure* out) : m_t(tokens), m_out(out) {}
 
     void Read(int lineCount)
     {
@@ -289,7 +291,7 @@ private:
         m_p = m_t.size();
     }
 
-    void Bind(int owner, const Token& token)
+    void Bind(int owner, const CsToken& token)
     {
         const DeclaredName name{NameOf(token), token.line};
         if (owner < 0)
@@ -412,7 +414,7 @@ private:
     void ReadDelegate(int owner)
     {
         ++m_p;
-        const Token* name = nullptr;
+        const CsToken* name = nullptr;
         for (int angle = 0; m_p < m_t.size() && !(angle == 0 && At("(")); ++m_p) {
             angle += At("<") - At(">");
             if (angle == 0 && m_t[m_p].word)
@@ -493,7 +495,7 @@ private:
     {
         const size_t open = m_p;
         SkipGroup();
-        const Token* last = nullptr;
+        const CsToken* last = nullptr;
         int depth = 0;
         for (size_t i = open; i < m_p; ++i) {
             const std::string& text = m_t[i].text;
@@ -514,7 +516,7 @@ private:
     // What a member's head has shown so far.
     struct MemberHead
     {
-        const Token* name = nullptr;
+        const CsToken* name = nullptr;
         bool explicitName = false;  // the name came after a "." (an explicit implementation)
         bool isOperator = false;
         bool typed = false;  // a type stands before the name
@@ -529,7 +531,7 @@ private:
         while (m_p < m_t.size()) {
             if (TakeTypeToken(&head, start))
                 continue;
-            const Token& token = m_t[m_p];
+            const CsToken& token = m_t[m_p];
             const std::string& text = token.text;
             if (token.word) {
                 TakeName(&head, start);
@@ -560,9 +562,9 @@ private:
     // brackets. True when the token at m_p was one (and is passed).
     bool TakeTypeToken(MemberHead* head, size_t start)
     {
-        const Token& token = m_t[m_p];
+        const CsToken& token = m_t[m_p];
         const std::string& text = token.text;
-        const Token* prev = m_p > start ? &m_t[m_p - 1] : nullptr;
+        const CsToken* prev = m_p > start ? &m_t[m_p - 1] : nullptr;
         if (head->isOperator && !token.word && text != "(") {
             ++m_p;
             return true;
@@ -592,7 +594,7 @@ private:
     // "name = ...") is a constructor's, or a statement's that is no member.
     void TakeName(MemberHead* head, size_t start)
     {
-        const Token& token = m_t[m_p];
+        const CsToken& token = m_t[m_p];
         if (token.text == "operator")
             head->isOperator = true;
         head->name = &token;
@@ -622,7 +624,7 @@ private:
     // An indexer, from its "[": it binds "Item".
     void ReadIndexerRest(int owner)
     {
-        Token item = m_t[m_p - 1];
+        CsToken item = m_t[m_p - 1];
         item.text = "Item";
         SkipGroup();
         Bind(owner, item);
@@ -680,7 +682,7 @@ private:
     {
         int depth = 0;
         for (size_t i = open; i < m_t.size(); ++i) {
-            const Token& token = m_t[i];
+            const CsToken& token = m_t[i];
             if (token.text == "<") {
                 ++depth;
             } else if (token.text == ">" && --depth == 0) {
@@ -695,7 +697,7 @@ private:
         return open + 1;
     }
 
-    const std::vector<Token>& m_t;
+    const std::vector<CsToken>& m_t;
     SourceStructure* m_out;
     size_t m_p = 0;
     bool m_failed = false;
@@ -704,8 +706,8 @@ private:
 SourceStructure ReadChoice(const std::vector<CodeLine>& lines, const PreprocessorReading& preprocessor, int choice)
 {
     SourceStructure out;
-    const std::vector<Token> tokens = Tokens(lines, preprocessor.Active(choice));
-    Reader(tokens, &out).Read(static_cast<int>(lines.size()));
+    const std::vector<CsToken> tokens = Tokens(lines, preprocessor.Active(choice));
+    CsReader(tokens, &out).Read(static_cast<int>(lines.size()));
     return out;
 }
 
