@@ -160,6 +160,26 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "}\n"
      "#endif",
      "U[2-8]: x y\ntop: U"},
+    {"a byte order mark before an #if and a namespace",
+     "\xEF\xBB\xBF#if NET\nnamespace Shop {\n  class A { void OnBuy() { } }\n}\n#endif",
+     "A[3-3]: OnBuy\ntop: Shop A"},
+    {"arrays and tuples in the base types",
+     "class A<T> : Base<T[]>, IList<(int a, string b)> { int c; }\nclass B { }",
+     "A[1-1]: c\nB[2-2]:\ntop: A B"},
+    {"another branch's members join the part of the same head",
+     "#if A\n"
+     "partial class P { int a; }\n"
+     "#else\n"
+     "class Other { }\n"
+     "#endif\n"
+     "partial class P {\n"
+     "#if A\n"
+     "  int b;\n"
+     "#else\n"
+     "  int c;\n"
+     "#endif\n"
+     "}",
+     "P[2-2]: a\nP[6-12]: b c\ntop: P Other P"},
     {"a later #if branch the reader can't follow is a doubt",
      "class D {\n"
      "#if DEBUG\n"
