@@ -291,15 +291,18 @@ void BraceLineScanner::ReadCSharpCode(std::string_view line, std::string& code, 
         size_t quotes = 0;
         while (at + quotes < line.size() && line[at + quotes] == '"')
             ++quotes;
-        if (quotes >= 3) {
+        const char before = at > 0 ? line[at - 1] : 0;
+        const char beforeThat = at > 1 ? line[at - 2] : 0;
+        // A verbatim string (@"", $@"", @$"") is never raw: its quotes after
+        // the first are an escaped quote ("""C:\shop.exe"" --run").
+        const bool verbatim = before == '@' || (before == '$' && beforeThat == '@');
+        if (quotes >= 3 && !verbatim) {
             m_delimiter.assign(quotes, '"');
             bracescan::Blank(code, at, at + quotes);
             at += quotes;
             m_state = State::RawQuotes;
             return;
         }
-        const char before = at > 0 ? line[at - 1] : 0;
-        const char beforeThat = at > 1 ? line[at - 2] : 0;
         if (before == '$' || (before == '@' && beforeThat == '$')) {
             PushCSharpText(line, at);
             code[at++] = ' ';

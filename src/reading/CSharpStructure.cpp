@@ -4,17 +4,21 @@
 // The preprocessor: the reader follows the first branch of every
 // #if/#elif/#else/#endif, as a build with every symbol of the #if lines
 // defined would; the names the other branches declare count as well, read
-// in a pass that takes each group's second (third, ...) branch. Where the
-// branches of a group leave the braces at different depths, or pass a depth
-// the others don't, the reading of one build says nothing of another's: a
-// doubt at the #if line.
+// in a pass that takes each group's second (third, ...) branch (an #if
+// without #else its one branch again). Where the branches of a group leave
+// the braces at different depths, or pass a depth the others don't, the
+// reading of one build says nothing of another's: a doubt at the #if line;
+// so is a doubt in any pass, which would leave the names only that build
+// declares unread.
 //
 // The declarations are read as the compiler's grammar has them: a type body
 // holds members, each ending in a ";" or a body in braces; a method's,
 // accessor's or initializer's body is skipped whole (its local functions and
 // lambdas bind no name of the type). Constructors, finalizers, operators and
 // explicit interface implementations ("void IFoo.Bar()") bind no name a
-// member of the type could collide with; an indexer binds "Item".
+// member of the type could collide with; an indexer binds "Item"; a
+// record's parameters are properties, a class's primary constructor's are
+// not.
 #include "reading/BraceLines.h"
 #include "reading/SourceStructure.h"
 #include "reading/WordLists.h"
@@ -26,9 +30,11 @@
 #include <string>
 #include <string_view>
 
-namespace csstructure {
+// The names carry "Cs": a unity build compiles the readers of the other
+// languages, with tokens and readers of their own, in the same unit.
+namespace {
 
-struct Token
+struct CsToken
 {
     std::string text;
     int line = -1;
@@ -69,7 +75,11 @@ std::vector<CodeLine> ReadCodeLines(const SourceLines& lines)
     read.reserve(lines.size());
     for (const wxString& text : lines) {
         const wxScopedCharBuffer utf8 = text.utf8_str();
-        BraceLine line = scanner.Next(std::string_view(utf8.data(), utf8.length()));
+        std::string_view bytes(utf8.data(), utf8.length());
+        // A byte order mark before the first line is no code.
+        if (read.empty() && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+            bytes.remove_prefix(3);
+        BraceLine line = scanner.Next(bytes);
         CodeLine out;
         out.code = std::move(line.code);
         out.continued = line.continued;
@@ -87,7 +97,8 @@ std::vector<CodeLine> ReadCodeLines(const SourceLines& lines)
 }
 
 // The #if groups: for every line, whether a reading that takes branch
-// `choice` of each group (the last one where a group has fewer) reads it.
+// `choice` of each group (the last one written where a group has fewer)
+// reads it.
 // Also checks the groups' braces (with `doubts`, at choice 0) and counts
 // the most branches a group has.
 class PreprocessorReading
@@ -113,7 +124,7 @@ public:
                 Group group;
                 group.ifLine = static_cast<int>(i);
                 open.push_back(group);
-            } else if (d == "elif" || d == "else") {
+            } else if (IsOneOf(d, {"elif", "else"})) {
                 if (open.empty() || open.back().sawElse) {
                     AddDoubt(doubts, static_cast<int>(i), _("an #elif or #else that belongs to no #if"));
                     continue;
@@ -131,10 +142,10 @@ public:
                 Group group = open.back();
                 open.pop_back();
                 group.depths.push_back({group.net, group.lowest});
-                if (!group.sawElse) {
+                // An #if without #else has an empty branch besides: its
+                // braces count, its reading adds no name.
+                if (!group.sawElse)
                     group.depths.push_back({0, 0});
-                    ++group.branches;
-                }
                 if (std::adjacent_find(group.depths.begin(), group.depths.end(),
                                        [](auto a, auto b) { return a != b; }) != group.depths.end())
                     AddDoubt(doubts, group.ifLine,
@@ -182,7 +193,7 @@ public:
                 const int count = std::max(1, m_branchCount[i]);
                 open.push_back({std::min(choice, count - 1), 0});
                 inactive += open.back().chosen != 0;
-            } else if ((d == "elif" || d == "else") && !open.empty()) {
+            } else if (IsOneOf(d, {"elif", "else"}) && !open.empty()) {
                 inactive -= open.back().chosen != open.back().branch;
                 ++open.back().branch;
                 inactive += open.back().chosen != open.back().branch;
@@ -208,9 +219,9 @@ private:
     int m_most = 1;
 };
 
-std::vector<Token> Tokens(const std::vector<CodeLine>& lines, const std::vector<bool>& active)
+std::vector<CsToken> Tokens(const std::vector<CodeLine>& lines, const std::vector<bool>& active)
 {
-    std::vector<Token> tokens;
+    std::vector<CsToken> tokens;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!active[i])
             continue;
@@ -221,7 +232,7 @@ std::vector<Token> Tokens(const std::vector<CodeLine>& lines, const std::vector<
                 ++at;
                 continue;
             }
-            Token token;
+            CsToken token;
             token.line = static_cast<int>(i);
             // "@class" is a name, not the keyword.
             const size_t start = at;
@@ -241,16 +252,16 @@ std::vector<Token> Tokens(const std::vector<CodeLine>& lines, const std::vector<
     return tokens;
 }
 
-wxString NameOf(const Token& token)
+wxString NameOf(const CsToken& token)
 {
     const std::string& text = token.text;
     return wxString::FromUTF8(text[0] == '@' ? text.substr(1) : text);
 }
 
-class Reader
+class CsReader
 {
 public:
-    Reader(const std::vector<Token>& tokens, SourceStructure* out) : m_t(tokens), m_out(out) {}
+    CsReader(const std::vector<CsToken>& tokens, SourceStructure* out) : m_t(tokens), m_out(out) {}
 
     void Read(int lineCount)
     {
@@ -280,7 +291,7 @@ private:
         m_p = m_t.size();
     }
 
-    void Bind(int owner, const Token& token)
+    void Bind(int owner, const CsToken& token)
     {
         const DeclaredName name{NameOf(token), token.line};
         if (owner < 0)
@@ -296,9 +307,9 @@ private:
         int depth = 0;
         for (; m_p < m_t.size(); ++m_p) {
             const std::string& text = m_t[m_p].text;
-            if (text == "(" || text == "[" || text == "{") {
+            if (IsOneOf(text, {"(", "[", "{"})) {
                 ++depth;
-            } else if ((text == ")" || text == "]" || text == "}") && --depth == 0) {
+            } else if (IsOneOf(text, {")", "]", "}"}) && --depth == 0) {
                 ++m_p;
                 return;
             }
@@ -314,9 +325,9 @@ private:
             const std::string& text = m_t[m_p].text;
             if (IsOneOf(text, stops))
                 return;
-            if (text == "(" || text == "[" || text == "{")
+            if (IsOneOf(text, {"(", "[", "{"}))
                 SkipGroup();
-            else if (text == ")" || text == "]" || text == "}")
+            else if (IsOneOf(text, {")", "]", "}"}))
                 break;
             else
                 ++m_p;
@@ -335,7 +346,7 @@ private:
                 ++m_p;
             } else if (text == "[") {
                 SkipGroup();
-            } else if (owner < 0 && (text == "using" || text == "extern" || (text == "global" && At("using", 1)))) {
+            } else if (owner < 0 && (IsOneOf(text, {"using", "extern"}) || (text == "global" && At("using", 1)))) {
                 SkipTo({";"});
                 ++m_p;
             } else if (owner < 0 && text == "namespace") {
@@ -377,20 +388,9 @@ private:
         const std::string& word = m_t[m_p].text;
         if (IsTypeKeyword(word))
             return ReadType(owner);
-        if (word == "delegate") {
-            ++m_p;
-            const Token* name = nullptr;
-            for (int angle = 0; m_p < m_t.size() && !(angle == 0 && At("(")); ++m_p) {
-                angle += At("<") - At(">");
-                if (angle == 0 && m_t[m_p].word)
-                    name = &m_t[m_p];
-            }
-            if (name)
-                Bind(owner, *name);
-            SkipTo({";"});
-            ++m_p;
-            return;
-        }
+        // "delegate*<int, void> f;" is a field of a function pointer type.
+        if (word == "delegate" && !At("*", 1))
+            return ReadDelegate(owner);
         if (owner < 0) {
             // A top-level statement (or no C# at all) declares no type: the
             // reader goes on at the next declaration.
@@ -409,9 +409,27 @@ private:
         ReadTypeMember(owner, m_p);
     }
 
+    // "delegate void Done(int code);": its name is the last word before
+    // the parameters, outside type arguments.
+    void ReadDelegate(int owner)
+    {
+        ++m_p;
+        const CsToken* name = nullptr;
+        for (int angle = 0; m_p < m_t.size() && !(angle == 0 && At("(")); ++m_p) {
+            angle += At("<") - At(">");
+            if (angle == 0 && m_t[m_p].word)
+                name = &m_t[m_p];
+        }
+        if (name)
+            Bind(owner, *name);
+        SkipTo({";"});
+        ++m_p;
+    }
+
     void ReadType(int owner)
     {
         const bool isEnum = At("enum");
+        const bool isRecord = At("record");
         const int head = m_t[m_p].line;
         ++m_p;
         if (At("struct") || At("class"))  // record struct, record class
@@ -426,13 +444,24 @@ private:
         const int index = static_cast<int>(m_out->classes.size());
         m_out->classes.push_back(declared);
         ++m_p;
+        // A record's parameters are its properties; the parameters of a
+        // class's or struct's primary constructor are no members, nor are
+        // the arguments of a base class's constructor, nor the tuples and
+        // arrays of the base types ("Base<(int, int)>", "IList<T[]>").
+        bool parameters = isRecord;
         while (m_p < m_t.size() && !At("{") && !At(";")) {
-            if (At("("))
+            if (At(":") || At("where"))
+                parameters = false;
+            if (At("(") && parameters) {
                 ReadRecordParameters(index);
-            else if (At("[") || At(")") || At("]") || At("}"))
+                parameters = false;
+            } else if (At("(") || At("[")) {
+                SkipGroup();
+            } else if (At(")") || At("]") || At("}")) {
                 return Doubt(head, _("a type head the reader can't read"));
-            else
+            } else {
                 ++m_p;
+            }
         }
         if (m_p >= m_t.size())
             return Doubt(head, _("a type head the reader can't read"));
@@ -466,13 +495,13 @@ private:
     {
         const size_t open = m_p;
         SkipGroup();
-        const Token* last = nullptr;
+        const CsToken* last = nullptr;
         int depth = 0;
         for (size_t i = open; i < m_p; ++i) {
             const std::string& text = m_t[i].text;
-            if (text == "(" || text == "[" || text == "<")
+            if (IsOneOf(text, {"(", "[", "<"}))
                 ++depth;
-            else if (text == ")" || text == "]" || text == ">")
+            else if (IsOneOf(text, {")", "]", ">"}))
                 --depth;
             if (depth == 1 && m_t[i].word && text != "this")
                 last = &m_t[i];
@@ -484,85 +513,122 @@ private:
         }
     }
 
+    // What a member's head has shown so far.
+    struct MemberHead
+    {
+        const CsToken* name = nullptr;
+        bool explicitName = false;  // the name came after a "." (an explicit implementation)
+        bool isOperator = false;
+        bool typed = false;  // a type stands before the name
+        int angle = 0;       // open "<" of a generic type
+    };
+
     // A member of a type: a method, property, indexer, event, field or
     // constant (several of those in one declaration).
     void ReadTypeMember(int owner, size_t start)
     {
-        const wxString className = m_out->classes[static_cast<size_t>(owner)].name;
-        const Token* name = nullptr;
-        bool named = false;  // the name came after a "." (an explicit implementation)
-        bool isOperator = false;
-        bool typed = false;
-        int angle = 0;
+        MemberHead head;
         while (m_p < m_t.size()) {
-            const Token& token = m_t[m_p];
+            if (TakeTypeToken(&head, start))
+                continue;
+            const CsToken& token = m_t[m_p];
             const std::string& text = token.text;
-            const Token* prev = m_p > start ? &m_t[m_p - 1] : nullptr;
-            if (isOperator && !token.word && text != "(") {  // operator ==, operator <
-                ++m_p;
-                continue;
-            }
-            if (text == "<") {
-                ++angle;
-            } else if (text == ">") {
-                angle -= angle > 0;
-            } else if (angle > 0) {
-                if (text == "(" || text == "[" || text == "{") {
-                    SkipGroup();
-                    continue;
-                }
-            } else if (token.word) {
-                if (text == "operator")
-                    isOperator = true;
-                name = &token;
-                // A name with no type in front ("Name(...)", "name = ...")
-                // is a constructor's, or a statement's that is no member.
-                typed = m_p > start;
-                named = prev && prev->text == ".";
+            if (token.word) {
+                TakeName(&head, start);
             } else if (text == "(") {
-                const bool parameters =
-                    isOperator || (prev && ((prev->word && !IsModifier(prev->text)) || prev->text == ">"));
-                if (!parameters) {  // a tuple type
-                    SkipGroup();
-                    continue;
-                }
-                SkipGroup();
-                SkipTo({"{", ";", "="});
-                if (At("=") && !At(">", 1))
-                    return Doubt(token.line, _("a method the reader can't read"));
-                if (At("{"))
-                    SkipGroup();
-                else
-                    SkipBodyEnd();
-                if (name && typed && !named && !isOperator && NameOf(*name) != className)
-                    Bind(owner, *name);
-                return;
-            } else if (text == "[") {
-                if (prev && prev->text == "this") {
-                    SkipGroup();
-                    Token item = *prev;
-                    item.text = "Item";
-                    Bind(owner, item);
-                    return SkipPropertyBody();
-                }
-                SkipGroup();
-                continue;
+                return ReadMethodRest(owner, head);
+            } else if (text == "[") {  // after "this": an indexer's parameters
+                return ReadIndexerRest(owner);
             } else if (text == "{" || (text == "=" && At(">", 1))) {
-                if (name && typed && !named)
-                    Bind(owner, *name);
+                if (head.name && head.typed && !head.explicitName)
+                    Bind(owner, *head.name);
                 return SkipPropertyBody();
-            } else if (text == "=" || text == ";" || text == ",") {
-                if (!name)
+            } else if (IsOneOf(text, {"=", ";", ","})) {
+                if (!head.name)
                     return Doubt(token.line, _("a declaration the reader can't read"));
-                if (typed && !named)
-                    Bind(owner, *name);
+                if (head.typed && !head.explicitName)
+                    Bind(owner, *head.name);
                 return ReadMoreDeclarators(owner);
-            } else if (text == "}" || text == ")" || text == "]") {
+            } else if (IsOneOf(text, {"}", ")", "]"})) {
                 return Doubt(token.line, _("a declaration the reader can't read"));
             }
             ++m_p;
         }
         Doubt(m_t[start].line, _("a declaration the reader can't follow to its end"));
+    }
+
+    // The tokens of the member's type: an operator's symbols ("operator
+    // ==", "operator <"), a generic's arguments, a tuple type, an array's
+    // brackets. True when the token at m_p was one (and is passed).
+    bool TakeTypeToken(MemberHead* head, size_t start)
+    {
+        const CsToken& token = m_t[m_p];
+        const std::string& text = token.text;
+        const CsToken* prev = m_p > start ? &m_t[m_p - 1] : nullptr;
+        if (head->isOperator && !token.word && text != "(") {
+            ++m_p;
+            return true;
+        }
+        if (text == "<" || text == ">") {
+            head->angle += text == "<" ? 1 : -(head->angle > 0);
+            ++m_p;
+            return true;
+        }
+        const bool parameters =
+            head->isOperator || (prev && ((prev->word && !IsModifier(prev->text)) || prev->text == ">"));
+        const bool tuple = text == "(" && !parameters;
+        const bool array = text == "[" && !(prev && prev->text == "this");
+        if (head->angle > 0 && !IsOneOf(text, {"(", "[", "{"})) {
+            ++m_p;
+            return true;
+        }
+        if (head->angle > 0 || tuple || array) {
+            SkipGroup();
+            return true;
+        }
+        return false;
+    }
+
+    // A word of the head: the name is the last word before the parameters,
+    // the "=" or the body. A name with no type in front ("Name(...)",
+    // "name = ...") is a constructor's, or a statement's that is no member.
+    void TakeName(MemberHead* head, size_t start)
+    {
+        const CsToken& token = m_t[m_p];
+        if (token.text == "operator")
+            head->isOperator = true;
+        head->name = &token;
+        head->typed = m_p > start;
+        head->explicitName = m_p > start && m_t[m_p - 1].text == ".";
+    }
+
+    // From a method's parameters on: its constraints, then its body, "=>
+    // expression;" or ";". Constructors, operators and explicit
+    // implementations bind no name.
+    void ReadMethodRest(int owner, const MemberHead& head)
+    {
+        const int line = m_t[m_p].line;
+        SkipGroup();
+        SkipTo({"{", ";", "="});
+        if (At("=") && !At(">", 1))
+            return Doubt(line, _("a method the reader can't read"));
+        if (At("{"))
+            SkipGroup();
+        else
+            SkipBodyEnd();
+        const wxString& className = m_out->classes[static_cast<size_t>(owner)].name;
+        if (head.name && head.typed && !head.explicitName && !head.isOperator && NameOf(*head.name) != className)
+            Bind(owner, *head.name);
+    }
+
+    // An indexer, from its "[": it binds "Item".
+    void ReadIndexerRest(int owner)
+    {
+        CsToken item = m_t[m_p - 1];
+        item.text = "Item";
+        SkipGroup();
+        Bind(owner, item);
+        SkipPropertyBody();
     }
 
     // After a method's head: "=> expression;" or ";".
@@ -589,9 +655,13 @@ private:
     void ReadMoreDeclarators(int owner)
     {
         for (;;) {
-            SkipTo({",", ";"});
+            SkipTo({",", ";", "<"});
             if (m_failed)
                 return;
+            if (At("<")) {  // the commas of "new List<Tuple<int, int, int>>()" part no declarators
+                m_p = TypeArgumentsEnd(m_p);
+                continue;
+            }
             if (At(";")) {
                 ++m_p;
                 return;
@@ -604,7 +674,30 @@ private:
         }
     }
 
-    const std::vector<Token>& m_t;
+    // Past the type arguments that start at the "<" at `open`, or just past
+    // the "<" where it is a less-than: as the compiler tells them, a "<"
+    // whose match holds only what a type may hold and is followed by one of
+    // the tokens that may follow a type in an expression.
+    size_t TypeArgumentsEnd(size_t open) const
+    {
+        int depth = 0;
+        for (size_t i = open; i < m_t.size(); ++i) {
+            const CsToken& token = m_t[i];
+            if (token.text == "<") {
+                ++depth;
+            } else if (token.text == ">" && --depth == 0) {
+                const bool follows =
+                    i + 1 < m_t.size() && IsOneOf(m_t[i + 1].text, {"(", ")", "]", "}", ":", ";", ",", ".", "?", "=",
+                                                                    "!", "|", "^", "&", "[", "{"});
+                return follows ? i + 1 : open + 1;
+            } else if (!token.word && !IsOneOf(token.text, {">", ",", ".", "?", "[", "]", "(", ")", "*", ":"})) {
+                break;
+            }
+        }
+        return open + 1;
+    }
+
+    const std::vector<CsToken>& m_t;
     SourceStructure* m_out;
     size_t m_p = 0;
     bool m_failed = false;
@@ -613,8 +706,8 @@ private:
 SourceStructure ReadChoice(const std::vector<CodeLine>& lines, const PreprocessorReading& preprocessor, int choice)
 {
     SourceStructure out;
-    const std::vector<Token> tokens = Tokens(lines, preprocessor.Active(choice));
-    Reader(tokens, &out).Read(static_cast<int>(lines.size()));
+    const std::vector<CsToken> tokens = Tokens(lines, preprocessor.Active(choice));
+    CsReader(tokens, &out).Read(static_cast<int>(lines.size()));
     return out;
 }
 
@@ -633,29 +726,23 @@ void AddMissing(std::vector<DeclaredName>* names, const std::vector<DeclaredName
 }
 
 // The names another build's reading adds: the members of each class (the
-// one of the same name and place among the classes of that name), and the
-// top-level names.
-void MergeReading(SourceStructure* into, const SourceStructure& other)
+// same declaration: its name on the same head line), and the top-level
+// names.
+void AddBranchReading(SourceStructure* into, const SourceStructure& other)
 {
     AddMissing(&into->topNames, other.topNames);
-    for (size_t i = 0; i < other.classes.size(); ++i) {
-        const DeclaredClass& theirs = other.classes[i];
-        int ordinal = 0;
-        for (size_t j = 0; j < i; ++j)
-            ordinal += other.classes[j].name == theirs.name;
+    for (const DeclaredClass& theirs : other.classes)
         for (DeclaredClass& ours : into->classes)
-            if (ours.name == theirs.name && ordinal-- == 0) {
+            if (ours.head == theirs.head && ours.name == theirs.name) {
                 AddMissing(&ours.members, theirs.members);
                 break;
             }
-    }
 }
 
-}  // namespace csstructure
+}  // namespace
 
 SourceStructure ReadCSharpStructure(const SourceLines& lines)
 {
-    using namespace csstructure;
     const std::vector<CodeLine> code = ReadCodeLines(lines);
     std::vector<StructureDoubt> doubts;
     const PreprocessorReading preprocessor(code, &doubts);
@@ -667,9 +754,13 @@ SourceStructure ReadCSharpStructure(const SourceLines& lines)
         return structure;
     }
     for (int choice = 1; choice < preprocessor.MostBranches() && structure.doubts.empty(); ++choice) {
+        // A doubt in another build's reading leaves the names only that
+        // build declares unread: the file is not read for sure.
         const SourceStructure other = ReadChoice(code, preprocessor, choice);
         if (other.doubts.empty())
-            MergeReading(&structure, other);
+            AddBranchReading(&structure, other);
+        else
+            structure.doubts = other.doubts;
     }
     return structure;
 }

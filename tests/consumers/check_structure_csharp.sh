@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# What the wizards read in C# files, held against Mono's compiler: each file
-# of a corpus (the C# files here, in the styles people write, and the real
-# C# a Debian package brings) is read by structure_dump and compiled by mcs
-# (against a stand-in for the toolkit's binding); a lister reads the types
-# and their members from each assembly by reflection, and
-# csharp_structure_compare.py compares the answers. The check fails when the
-# compiler sees a declaration the reader misses in a file it doesn't doubt.
-# About 20 s on 8 cores (some 50 s of processor time: mcs runs once a file).
+# What the wizards read in C# files, held against two C# parsers.
+#
+# tree-sitter (its C# grammar, run by node): on real C# written by others,
+# three npm packages' sources (UniRx, UniTask, edge-js), and on the C# files
+# here; each type's head and end lines, the names its body binds and the
+# names the file binds at its top level (csharp_structure_tree.js).
+# Mono's compiler: each of the C# files here (in the styles people write)
+# and the C# file a Debian package brings is compiled by mcs against a
+# stand-in for the toolkit's binding, and a lister reads the types and their
+# members from each assembly by reflection.
+#
+# structure_dump reads the same files; csharp_structure_compare.py compares
+# the answers a corpus at a time. The check fails on a corpus where nothing
+# was compared, where the reader refuses more than 1% of the files, or where
+# the parser sees a declaration the reader misses in a file it doesn't
+# refuse. The parser and the packages (pinned versions) are installed with
+# npm into a cache folder when missing; without the registry the check
+# fails. 15 to 35 s on 8 cores (mcs runs once a file here; tree-sitter
+# reads the some 100,000 lines of the packages in a few seconds).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -18,15 +29,55 @@ if [ ! -x "$tools/structure_dump" ]; then
     finish "C# structure"
 fi
 here=$src/tests/consumers
-mkdir -p "$work/bin"
 cd "$work" || exit 1
+
+# ---- tree-sitter and the packages' sources, from the npm registry -----------
+parser_packages="web-tree-sitter@0.25.10 tree-sitter-c-sharp@0.24.0"
+corpus_packages="com.neuecc.unirx@7.1.0 com.cysharp.unitask@2.2.5 edge-js@26.1.0"
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/panelsmith/npm
+parser_dir=$cache/csharp-parser-$(echo "$parser_packages" | tr ' @' '-_')
+mkdir -p "$cache"
+# A registry that doesn't answer fails the check within a minute or so.
+npm_quick="--fetch-retries=1 --fetch-retry-mintimeout=2000 --fetch-retry-maxtimeout=5000"
+if [ ! -f "$parser_dir/ready" ]; then
+    rm -rf "$parser_dir"
+    mkdir -p "$parser_dir"
+    # The grammar's native build is not needed: its .wasm is in the package.
+    # shellcheck disable=SC2086
+    if npm install --prefix "$parser_dir" --ignore-scripts --no-save --no-audit --no-fund --legacy-peer-deps \
+        $npm_quick $parser_packages >npm.log 2>&1; then
+        touch "$parser_dir/ready"
+    else
+        fail "npm could not install $parser_packages (is the npm registry reachable?)"
+        tail -5 npm.log
+        finish "C# structure"
+    fi
+fi
+for package in $corpus_packages; do
+    folder=$cache/corpus/$package
+    [ -f "$folder/ready" ] && continue
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    # shellcheck disable=SC2086
+    if (cd "$folder" && npm pack --silent $npm_quick "$package" >pack.log 2>&1) &&
+        tar -xzf "$folder"/*.tgz -C "$folder" && rm -f "$folder"/*.tgz; then
+        touch "$folder/ready"
+    else
+        fail "npm could not fetch $package (is the npm registry reachable?)"
+        tail -5 "$folder/pack.log"
+        finish "C# structure"
+    fi
+done
+
+# ---- Mono's compiler on the corpus here -------------------------------------
+mkdir -p bin
 mcs -target:library -out:bin/standin.dll "$here/csharp_toolkit_standin.cs" >standin.log 2>&1 ||
     { fail "the toolkit stand-in does not compile"; cat standin.log; finish "C# structure"; }
 mcs -out:bin/lister.exe "$here/csharp_structure_lister.cs" >lister.log 2>&1 ||
     { fail "the lister does not compile"; cat lister.log; finish "C# structure"; }
 
-# The corpus: ours must all compile; a package's file counts where mcs
-# compiles it on its own.
+# Ours must all compile; a package's file counts where mcs compiles it on
+# its own.
 find "$here/csharp_corpus" -name '*.cs' | sort >ours.list
 : >theirs.list
 for real in /usr/lib/node_modules/npm/node_modules/node-gyp/lib/Find-VisualStudio.cs; do
@@ -46,20 +97,41 @@ compile_one() {
 }
 export -f compile_one
 cat ours.list theirs.list | awk '{ printf "%d\t%s\n", NR, $0 }' |
-    xargs -P 8 -d '\n' -n 1 bash -c 'IFS=$'"'"'\t'"'"' read -r i f <<<"$1"; compile_one "$i" "$f"' _
+    xargs -P 8 -d '\n' -n 1 bash -c 'IFS=$'"'"'\t'"'"' read -r i f <<<"$1"; compile_one "$i" "$f"' _ &
+compiling=$!
+
+# ---- tree-sitter on every corpus, meanwhile ----------------------------------
+corpora="ours"
+cp ours.list tree-ours.list
+for package in $corpus_packages; do
+    name=${package%@*}
+    corpora="$corpora $name"
+    find "$cache/corpus/$package" -name '*.cs' | sort >"tree-$name.list"
+done
+cat tree-*.list >tree-all.list
+node "$here/csharp_structure_tree.js" "$parser_dir/node_modules" tree-all.list >tree.jsonl 2>tree.log ||
+    { fail "tree-sitter's reading failed"; tail -5 tree.log; }
+"$tools/structure_dump" cs @tree-all.list >tree-dump.jsonl || fail "structure_dump failed"
+
+wait "$compiling"
 cat bin/*.map 2>/dev/null | sort >assemblies.map
 while read -r file; do
     grep -qF "$file" assemblies.map || { fail "$(basename "$file") does not compile:"; grep -m 5 error bin/*.log | head -5; }
 done <ours.list
-
 cut -f2 assemblies.map >compiled.list
-"$tools/structure_dump" cs @compiled.list >dump.jsonl || fail "structure_dump failed"
+"$tools/structure_dump" cs @compiled.list >mcs-dump.jsonl || fail "structure_dump failed"
 # shellcheck disable=SC2046
 mono bin/lister.exe $(cut -f1 assemblies.map) >listed.tsv || fail "the lister failed"
-files=$(wc -l <compiled.list)
-lines=$(xargs -d '\n' cat <compiled.list | wc -l)
-echo "corpus: $files files ($(wc -l <ours.list) written for the check, $(wc -l <theirs.list) from packages), $lines lines"
-/usr/bin/python3 "$here/csharp_structure_compare.py" dump.jsonl listed.tsv assemblies.map ||
-    fail "the reader misses declarations the compiler sees"
+
+# ---- The comparisons ------------------------------------------------------------
+compare=$here/csharp_structure_compare.py
+/usr/bin/python3 "$compare" "mcs: the files here and a Debian package's" mcs-dump.jsonl mcs listed.tsv assemblies.map ||
+    fail "the reader disagrees with mcs"
+for name in $corpora; do
+    grep -Ff "tree-$name.list" tree-dump.jsonl >"tree-dump-$name.jsonl"
+    grep -Ff "tree-$name.list" tree.jsonl >"tree-$name.jsonl"
+    /usr/bin/python3 "$compare" "tree-sitter: $name" "tree-dump-$name.jsonl" tree "tree-$name.jsonl" ||
+        fail "the reader disagrees with tree-sitter on $name"
+done
 echo "time: $(($(date +%s) - started)) s"
 finish "C# structure"

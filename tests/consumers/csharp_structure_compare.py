@@ -1,42 +1,33 @@
 """Compares what the wizards read in C# files (structure_dump's JSON lines)
-with what Mono's compiler made of them (csharp_structure_lister's lines),
-for check_structure_csharp.sh.
+with what a C# parser made of them, for check_structure_csharp.sh: one
+corpus a call.
 
-Usage: csharp_structure_compare.py DUMP LISTED MAP
-MAP holds "ASSEMBLY<TAB>SOURCE" a line for each file the compiler built.
+Usage:
+  csharp_structure_compare.py NAME DUMP tree TREE
+  csharp_structure_compare.py NAME DUMP mcs LISTED MAP
 
-Reflection knows no lines: the answers compared are the types with their
-nesting (Outer/Inner), the names each type's body binds (the parts of a
-partial type together), and the names a file binds at its top level (types,
-delegates, namespaces). Where a type ends shows in them: a type that ends
-early loses the members below its end. Prints the counts; exits 1 when the
-compiler sees a name the reader misses in a file the reader doesn't doubt.
+tree: TREE holds csharp_structure_tree.js's lines (tree-sitter's reading).
+The answers are each type's head line and end line (a type counted by its
+path of names and its place among the types of that path, the parts of a
+partial type each on its own), the names each type's body binds, and the
+names the file binds at its top level. A file where tree-sitter found an
+error is not compared.
+
+mcs: LISTED holds csharp_structure_lister's lines (Mono's compiler, read by
+reflection), MAP "ASSEMBLY<TAB>SOURCE" a line for each file it built.
+Reflection knows no lines nor parts: the answers are the types by path, the
+names each type's body binds (its parts together), and the top-level names.
+
+Prints the counts; exits 1 when no answer was compared, when the reader
+refuses more than 1% of the files, or when the parser sees a declaration
+the reader misses in a file the reader doesn't refuse (MISSED).
 """
 import collections
 import json
 import sys
 
 
-def read_listing(path, assembly_source):
-    types = collections.defaultdict(set)
-    members = collections.defaultdict(set)
-    tops = collections.defaultdict(set)
-    with open(path, encoding="utf-8") as listing:
-        for line in listing:
-            fields = line.rstrip("\n").split("\t")
-            source = assembly_source[fields[1]]
-            if fields[0] == "type":
-                types[source].add(fields[2])
-            elif fields[0] == "member":
-                members[source].add((fields[2], fields[3]))
-            elif fields[0] == "top":
-                tops[source].add(fields[2])
-    return types, members, tops
-
-
-def reader_view(record):
-    classes = record["classes"]
-
+def reader_paths(classes):
     def path(index):
         parts = []
         while index >= 0:
@@ -44,56 +35,143 @@ def reader_view(record):
             index = classes[index]["outer"]
         return "/".join(reversed(parts))
 
-    types = set()
-    members = set()
-    for index, declared in enumerate(classes):
-        types.add(path(index))
-        for name, _line in declared["members"]:
-            members.add((path(index), name))
-    return types, members, {name for name, _line in record["top"]}
+    return [path(index) for index in range(len(classes))]
 
 
-def main():
-    dump, listed, mapping = sys.argv[1:4]
+def keyed(paths):
+    """(path, n): the n-th type of that path, in the order of their heads."""
+    seen = collections.Counter()
+    keys = []
+    for path in paths:
+        keys.append((path, seen[path]))
+        seen[path] += 1
+    return keys
+
+
+def tree_answers(parsed):
+    answers = set()
+    for key, declared in zip(keyed([t["path"] for t in parsed["types"]]), parsed["types"]):
+        answers.add(("type", key, "head", declared["head"]))
+        answers.add(("type", key, "end", declared["end"]))
+        answers.update(("member", key, name) for name in declared["members"])
+    answers.update(("top", name) for name in parsed["top"])
+    return answers
+
+
+def reader_tree_answers(record):
+    answers = set()
+    classes = record["classes"]
+    for key, declared in zip(keyed(reader_paths(classes)), classes):
+        answers.add(("type", key, "head", declared["head"]))
+        answers.add(("type", key, "end", declared["end"]))
+        answers.update(("member", key, name) for name, _line in declared["members"])
+    answers.update(("top", name) for name, _line in record["top"])
+    return answers
+
+
+def reader_mcs_answers(record):
+    answers = set()
+    classes = record["classes"]
+    for path, declared in zip(reader_paths(classes), classes):
+        answers.add(("type", path))
+        answers.update(("member", path, name) for name, _line in declared["members"])
+    answers.update(("top", name) for name, _line in record["top"])
+    return answers
+
+
+def mcs_answers(listed, mapping):
     assembly_source = {}
     with open(mapping, encoding="utf-8") as lines:
         for line in lines:
             assembly, source = line.rstrip("\n").split("\t")
             assembly_source[assembly] = source
-    types, members, tops = read_listing(listed, assembly_source)
-    compared = agreed = 0
+    answers = collections.defaultdict(set)
+    with open(listed, encoding="utf-8") as listing:
+        for line in listing:
+            fields = line.rstrip("\n").split("\t")
+            source = assembly_source[fields[1]]
+            if fields[0] == "type":
+                answers[source].add(("type", fields[2]))
+            elif fields[0] == "member":
+                answers[source].add(("member", fields[2], fields[3]))
+            elif fields[0] == "top":
+                answers[source].add(("top", fields[2]))
+    return answers
+
+
+def show(answer):
+    kind = answer[0]
+    if kind == "type" and len(answer) == 4:
+        (path, n), what, line = answer[1:]
+        return "type %s%s %s line %d" % (path, " (part %d)" % (n + 1) if n else "", what, line)
+    if kind == "member" and isinstance(answer[1], tuple):
+        path, n = answer[1]
+        return "member %s%s.%s" % (path, " (part %d)" % (n + 1) if n else "", answer[2])
+    return " ".join(str(part) for part in answer)
+
+
+def main():
+    name, dump, parser = sys.argv[1:4]
+    broken = []
+    if parser == "tree":
+        parsed = {}
+        with open(sys.argv[4], encoding="utf-8") as lines:
+            for line in lines:
+                record = json.loads(line)
+                if record["errors"]:
+                    broken.append("%s:%d" % (record["file"], record["errors"][0]))
+                else:
+                    parsed[record["file"]] = tree_answers(record)
+        reader_of = reader_tree_answers
+    else:
+        parsed = mcs_answers(sys.argv[4], sys.argv[5])
+        reader_of = reader_mcs_answers
+    files = lines_read = compared = agreed = 0
     missed, extra, refused = [], [], []
     with open(dump, encoding="utf-8") as records:
         for line in records:
             record = json.loads(line)
             source = record["file"]
-            if record["doubts"]:
+            files += 1
+            lines_read += record.get("lines", 0)
+            if record.get("doubts"):
                 doubt = record["doubts"][0]
                 refused.append("%s:%s: %s" % (source, doubt[0], doubt[1]))
                 continue
-            their_types, their_members, their_tops = reader_view(record)
-            for kind, parser, reader in (("type", types[source], their_types),
-                                         ("member", members[source], their_members),
-                                         ("top-level name", tops[source], their_tops)):
-                for answer in sorted(parser):
-                    compared += 1
-                    if answer in reader:
-                        agreed += 1
-                    else:
-                        missed.append("%s: %s %s" % (source, kind, answer))
-                for answer in sorted(reader - parser):
-                    extra.append("%s: %s %s" % (source, kind, answer))
-    print("answers compared: %d, agreeing: %d" % (compared, agreed))
-    print("MISSED (the compiler sees it, the reader doesn't): %d" % len(missed))
+            if source not in parsed:
+                continue
+            theirs = parsed[source]
+            ours = reader_of(record)
+            compared += len(theirs)
+            agreed += len(theirs & ours)
+            missed += ["%s: %s" % (source, show(a)) for a in sorted(theirs - ours, key=str)]
+            extra += ["%s: %s" % (source, show(a)) for a in sorted(ours - theirs, key=str)]
+    print("%s: %d files, %d lines" % (name, files, lines_read))
+    if parser == "tree":
+        print("  files where tree-sitter found an error (not compared): %d" % len(broken))
+        for line in broken:
+            print("    " + line)
+    print("  answers compared: %d, agreeing: %d" % (compared, agreed))
+    print("  MISSED (the parser sees it, the reader doesn't): %d" % len(missed))
     for line in missed:
-        print("  " + line)
-    print("files refused where the compiler sees nothing wrong: %d" % len(refused))
-    for line in refused[:5]:
-        print("  " + line)
-    print("EXTRA (the reader sees a name the compiler doesn't): %d" % len(extra))
-    for line in extra[:10]:
-        print("  " + line)
-    return 1 if missed else 0
+        print("    " + line)
+    print("  refused: %d of %d files" % (len(refused), files))
+    for line in refused:
+        print("    " + line)
+    print("  EXTRA (the reader sees it, the parser doesn't): %d" % len(extra))
+    for line in extra[:20]:
+        print("    " + line)
+    failed = False
+    if compared == 0:
+        print("  FAIL: no answer compared")
+        failed = True
+    if len(refused) * 100 > files:
+        print("  FAIL: the reader refuses more than 1% of the files")
+        failed = True
+    if missed:
+        print("  FAIL: the reader misses declarations the parser sees")
+        failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

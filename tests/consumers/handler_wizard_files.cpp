@@ -1180,6 +1180,55 @@ public class Dlg_{tag}: Dialog
 }
 )USER", ""},
      {{false, "OnBuy"}}},
+    // ---- C# strings the structure reader once misread ----
+    // Verbatim strings whose text starts with an escaped quote (no raw
+    // string: read as one, the class's OnBuy up to the next three quotes
+    // would be text), and strings in the holes of interpolated strings,
+    // around the class's OnBuy: the handler wizard must refuse a second one.
+    {{"cs_quotes", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+
+// PNX: classes
+
+public class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    string command = @"""C:\Program Files\shop.exe"" --run";
+    string Bracket(bool open) => $@"{(open ? "(" : "x")}" + $"{(open ? "{" : "}")}";
+
+    // PNX: methods for Dlg_{tag}
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+
+    public void OnBuy(object sender, Event e)
+    {
+    }
+
+    string Line(string shop) => $@"""{shop}"" run";
+}
+
+public class Receipt_{tag}
+{
+    public void OnPrint() { }
+}
+)USER", ""},
+     {{false, "OnBuy"}}},
+    // ---- end of the C# strings ----
     {{"pl_pod", CodeLanguage::Perl, R"USER(use Wx;
 use strict;
 use warnings;

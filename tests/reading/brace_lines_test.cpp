@@ -73,6 +73,9 @@ const BraceLinesCase kBraceLinesCases[] = {
      "var p = $\"{x:0.00} {{}} {(a ? $\"{b,3}\\\"\" : @$\"c\"\"{d}\")}\" + '}'; int q;\n"
      "var r = @$\"{{ {F(@\"x\n}\"\"y\")} b\n}\";\nint n; // \"",
      "var p = $ + ; int q;\nvar r = @$\n~\n~;\nint n;"},
+    {"csharp: verbatim strings that start with an escaped quote are no raw strings", CodeLanguage::CSharp,
+     "string a = @\"\"\"C:\\shop.exe\"\" --run\"; }\nvar b = $@\"\"\"{a}\"\" x\" + @$\"\"\"{a}\"\"\"; int c;",
+     "string a = @ ; }\nvar b = $@ + @$ ; int c;"},
     {"csharp: a preprocessor line opens no string", CodeLanguage::CSharp,
      "#region Joe's \"corner\nclass A { } // x",
      "#region Joe's \"corner\nclass A { }"},

@@ -109,6 +109,87 @@ const CSharpStructureCase kCSharpStructureCases[] = {
     {"regions and comments are no code",
      "#region Joe's\n/* class X { */ class G { // {\n  #region m\n  void A() { } // }\n  #endregion\n}\n#endregion",
      "G[2-6]: A\ntop: G"},
+    // A verbatim string may start with an escaped quote: it is no raw string.
+    {"verbatim strings that start with an escaped quote",
+     "class V {\n"
+     "  string a = @\"\"\"C:\\Program Files\\shop.exe\"\" --run\";\n"
+     "  string b = $@\"\"\"{a}\"\" run\";\n"
+     "  string c = @$\"\"\"{a}\"\"\";\n"
+     "  void OnBuy() { }\n"
+     "}\n"
+     "class W { }",
+     "V[1-6]: a b c OnBuy\nW[7-7]:\ntop: V W"},
+    {"a function pointer type",
+     "unsafe class P {\n"
+     "  delegate*<string, int> f;\n"
+     "  delegate* unmanaged[Cdecl]<int, void> g;\n"
+     "  void OnBuy() { }\n"
+     "}\n"
+     "class Q { }",
+     "P[1-5]: f g OnBuy\nQ[6-6]:\ntop: P Q"},
+    {"a primary constructor's parameters are no members, a record's are",
+     "class MyFrame(string title, int width) : Frame(title)\n"
+     "{\n"
+     "  void OnBuy() { }\n"
+     "}\n"
+     "struct Size(int w, int h) { }\n"
+     "record Point(int X, int Y);",
+     "MyFrame[1-4]: OnBuy\nSize[5-5]:\nPoint[6-6]: X Y\ntop: MyFrame Size Point"},
+    {"strings in the holes of interpolated strings",
+     "class H {\n"
+     "  string a = $@\"{(on ? \"(\" : \"x\")}\";\n"
+     "  string b = $\"{(on ? \"{\" : \"}\")}\";\n"
+     "  string c = $\"{Name(\"}\" + $\"{\"{\"}\")}\" + '{';\n"
+     "}\n"
+     "class I { }",
+     "H[1-5]: a b c\nI[6-6]:\ntop: H I"},
+    {"commas of type arguments in a field's value part no declarators",
+     "class G {\n"
+     "  Queue<Tuple<T1, T2, T3>> q = new Queue<Tuple<T1, T2, T3>>(), r;\n"
+     "  bool a = b < c, d = e > f;\n"
+     "}",
+     "G[1-4]: q r a d\ntop: G"},
+    {"an #else inside an #if without #else counts",
+     "#if UNITY\n"
+     "class U {\n"
+     "#if NEW\n"
+     "  int x;\n"
+     "#else\n"
+     "  int y;\n"
+     "#endif\n"
+     "}\n"
+     "#endif",
+     "U[2-8]: x y\ntop: U"},
+    {"a byte order mark before an #if and a namespace",
+     "\xEF\xBB\xBF#if NET\nnamespace Shop {\n  class A { void OnBuy() { } }\n}\n#endif",
+     "A[3-3]: OnBuy\ntop: Shop A"},
+    {"arrays and tuples in the base types",
+     "class A<T> : Base<T[]>, IList<(int a, string b)> { int c; }\nclass B { }",
+     "A[1-1]: c\nB[2-2]:\ntop: A B"},
+    {"another branch's members join the part of the same head",
+     "#if A\n"
+     "partial class P { int a; }\n"
+     "#else\n"
+     "class Other { }\n"
+     "#endif\n"
+     "partial class P {\n"
+     "#if A\n"
+     "  int b;\n"
+     "#else\n"
+     "  int c;\n"
+     "#endif\n"
+     "}",
+     "P[2-2]: a\nP[6-12]: b c\ntop: P Other P"},
+    {"a later #if branch the reader can't follow is a doubt",
+     "class D {\n"
+     "#if DEBUG\n"
+     "  void OnOpen() { }\n"
+     "#else\n"
+     "  void OnTrace() { }\n"
+     "  int x = ];\n"
+     "#endif\n"
+     "}",
+     "D[1-8]: OnOpen\ntop: D\ndoubt 6: a declaration the reader can't follow to its end"},
 };
 
 }  // namespace
