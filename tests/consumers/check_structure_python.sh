@@ -38,7 +38,7 @@ wait
 for part in wx std; do
     echo "== $part"
     cat "$work/$part.out"
-    [ "$(cat "$work/$part.status")" = 0 ] || fail "the $part corpus: answers the reader misses (above)"
+    [ "$(cat "$work/$part.status")" = 0 ] || fail "the $part corpus: see the FAIL lines above"
 done
 echo "time: $(($(date +%s) - started)) s"
 finish "Python structure"
