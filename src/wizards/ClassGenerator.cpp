@@ -3,7 +3,10 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
+#include "reading/MarkerLines.h"
+#include "reading/PythonPlaces.h"
 #include "reading/SourceStructure.h"
+#include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
@@ -227,8 +230,8 @@ int ClassCaretOffset(MarkerFile file)
 wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
 {
     for (const ClassTarget& target : targets) {
-        const MarkerSearch found =
-            FindMarker(*target.lines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
+        const MarkerSearch found = FindMarker(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines),
+                                              target.file, NewClassMarker(target.file), wxString(), target.fileName);
         if (!found.Found())
             return found.message;
     }
@@ -250,6 +253,46 @@ void PlaceAccessLabels(SourceLines& lines, const wxString& base, const wxString&
     }
 }
 
+// Python: the class at module level (or in the block of the module the
+// marker stands in), whatever the marker's own column; its dialog function
+// called as the file reaches the generated module, imported by name
+// beside the file's other names of the module when that is how it takes
+// them. The refusal, or empty.
+wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base,
+                          ClassInsertion* import)
+{
+    const PythonBodyPlace body = PythonBodyIndent(*target.lines, place.insertAt, -1);
+    if (!body.Ok())
+        return wxString::Format(_("%s, line %d: the class for the text mark on line %d cannot go there: %s."),
+                                target.fileName, body.faultLine + 1, place.line + 1, body.fault);
+    *base = body.indent;
+    if (placed->dialogFunction.empty())
+        return wxString();
+    MergeTexts texts;
+    texts.language = CodeLanguage::Python;
+    texts.source = *target.lines;
+    texts.pythonModule = placed->pythonModule;
+    wxString added;
+    placed->pythonDialogCall = PythonGeneratedName(texts, placed->dialogFunction, &added, &import->insertAt);
+    if (!added.empty())
+        import->lines = {added};
+    return wxString();
+}
+
+// The import goes in after the class (the insertions go in one after the
+// other): below it, it counts the class's lines; the caret stays on the
+// class.
+void AddImport(ClassPlan& plan, size_t target, ClassInsertion import)
+{
+    const ClassInsertion& added = plan.insertions.back();
+    const int count = static_cast<int>(added.lines.size());
+    import.target = target;
+    if (import.insertAt > added.insertAt)
+        import.insertAt += count;
+    import.caretLine = added.caretLine + (import.insertAt <= added.insertAt ? 1 : 0);
+    plan.insertions.push_back(std::move(import));
+}
+
 }  // namespace
 
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
@@ -260,8 +303,12 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     plan.message = ClassMarkersFault(targets);
     if (plan.message.empty())
         plan.message = ClassChoicesFault(LanguageOfMarkerFile(targets.front().file), choices);
+    // Markers only in comments: a string that quotes one holds none.
+    std::vector<SourceLines> markerLines;
+    for (const ClassTarget& target : targets)
+        markerLines.push_back(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines));
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
-        if (HoldsClass(*targets[i].lines, choices.className))
+        if (HoldsClass(markerLines[i], choices.className))
             plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
                                               "another name."),
                                             targets[i].fileName, choices.className);
@@ -288,18 +335,27 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     for (size_t i = 0; i < targets.size(); ++i) {
         const ClassTarget& target = targets[i];
         const MarkerSearch found =
-            FindMarker(*target.lines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
+            FindMarker(markerLines[i], target.file, NewClassMarker(target.file), wxString(), target.fileName);
         ClassInsertion insertion;
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;
         ClassChoices placed = choices;
         if (target.file == MarkerFile::Perl)
             placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
-        insertion.lines = GenerateClassLines(target.file, placed);
         // The new class is indented as the file is (a tab, or its blanks),
         // at the depth of its marker (inside a namespace, say).
         const wxString unit = IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0);
-        const wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
+        wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
+        ClassInsertion import;
+        if (target.file == MarkerFile::Python) {
+            const wxString fault = PlacePythonClass(target, found.place, &placed, &base, &import);
+            if (!fault.empty()) {
+                plan.insertions.clear();
+                plan.message = fault;
+                return plan;
+            }
+        }
+        insertion.lines = GenerateClassLines(target.file, placed);
         // Its blank lines are empty: no line of bare indentation.
         for (wxString& line : insertion.lines)
             line = IsBlankLine(line) ? wxString() : ReindentLineAt(line, unit, base, 0);
@@ -307,6 +363,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             PlaceAccessLabels(insertion.lines, base, CppAccessLabelIndent(*target.lines));
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
+        if (!import.lines.empty())
+            AddImport(plan, i, import);
     }
     return plan;
 }

@@ -69,6 +69,13 @@ struct ClassChoices
     // from the file): the class ends by returning to it, so that the code
     // below stays in its own package.
     wxString perlOuterPackage = "main";
+    // Python: the module the program generates from the document
+    // ("shop_pnx"; MergeTexts::pythonModule), and how the class's code
+    // calls the dialog function (PlanClass reads it from the file: "ui.
+    // BuyDialogFunc" where the file imports the module as ui); empty: by
+    // its name.
+    wxString pythonModule;
+    wxString pythonDialogCall;
 
     bool Has(ClassOverride override) const { return overrides[static_cast<size_t>(override)]; }
     void Set(ClassOverride override, bool on = true) { overrides[static_cast<size_t>(override)] = on; }

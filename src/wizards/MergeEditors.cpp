@@ -56,6 +56,9 @@ MergeTexts MergeTarget::Read() const
 {
     MergeTexts texts;
     texts.language = m_language;
+    // The module the program writes from the document ("shop_pnx.py").
+    if (const ResourceDocument* doc = Document(); doc && !doc->path.empty() && m_language == CodeLanguage::Python)
+        texts.pythonModule = wxFileName(OutputPath(*doc, OutputKind::Python)).GetName();
     if (m_script) {
         texts.source = EditorLines(*m_script->GetEditor());
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();

@@ -29,6 +29,11 @@ struct MergeTexts
     // The names the messages give the two files.
     wxString sourceName;
     wxString headerName;
+    // Python: the name of the module the program generates from the
+    // document ("shop_pnx"), through which the class reaches identifiers
+    // and dialog functions; empty when no document names it (any module
+    // whose name ends in "_pnx" is taken for it then).
+    wxString pythonModule;
 
     // The script file's kind, or CppSource for C++.
     MarkerFile SourceFile() const { return ScriptMarkerFile(language); }
@@ -39,6 +44,10 @@ struct MergeTexts
     // it is read once for the lines as they stand, and again only when
     // they have changed.
     const SourceStructure& Reading(MarkerFile file) const;
+    // The lines of the header (CppHeader) or the source as the search for
+    // markers reads them (reading/MarkerLines.h): a marker only in a
+    // comment, none in a string. Made with the reading.
+    const SourceLines& MarkerLines(MarkerFile file) const;
 
     // The readings made so far (Reading).
     mutable std::shared_ptr<MergeReadings> readings;
@@ -89,6 +98,10 @@ std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, Mar
 // only become empty, except the one a caret stands on (the user types
 // there); carets that stood at the end of a line's indentation move with it.
 void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int markerLevel, const wxString& unit);
+// The same with the indentation of the depth given (`base`, at baseLevel)
+// rather than read from the marker's line: Python's statements take their
+// body's (reading/PythonPlaces.h).
+void IndentBlockAt(MergeResult& result, size_t block, const wxString& base, int baseLevel, const wxString& unit);
 // The unit of the class's lines (ClassLineRange) in the header (CppHeader)
 // or the source, else of that file.
 wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxString& className);

@@ -1,0 +1,48 @@
+#include "wizards/PythonMerge.h"
+
+#include "reading/PythonPlaces.h"
+#include "wizards/SourceIndent.h"
+
+#include <wx/intl.h>
+
+bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool inMethod, wxString* indent,
+                      wxString* message)
+{
+    const SourceLines& lines = texts.source;
+    const DeclaredClass* holder = ClassAt(texts.Reading(texts.SourceFile()), place.line);
+    int head = holder ? holder->head : -1;
+    if (holder && inMethod) {
+        head = PythonMethodAbove(lines, place.insertAt, holder->head);
+        if (head < 0) {
+            *message = wxString::Format(_("%s, line %d: the text mark stands in no method of the class %s (its "
+                                          "constructor), where the lines that bind its handlers must go."),
+                                        texts.sourceName, place.line + 1, holder->name);
+            return false;
+        }
+    }
+    const PythonBodyPlace body = PythonBodyIndent(lines, place.insertAt, head);
+    if (!body.Ok()) {
+        *message = wxString::Format(_("%s, line %d: the lines for the text mark on line %d cannot go there: %s."),
+                                    texts.sourceName, body.faultLine + 1, place.line + 1, body.fault);
+        return false;
+    }
+    *indent = body.indent;
+    return true;
+}
+
+wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, wxString* added, int* addedAt)
+{
+    added->clear();
+    *addedAt = -1;
+    const std::vector<PythonImport> imports = ReadPythonImports(texts.source);
+    const PythonImport* list = nullptr;
+    const wxString spelt = PythonModuleNameSpelling(imports, texts.pythonModule, name, &list);
+    if (!spelt.empty())
+        return spelt;
+    if (list) {
+        *added = LeadingBlanks(texts.source[static_cast<size_t>(list->line)]) + "from " + list->module + " import " +
+                 name;
+        *addedAt = list->end;
+    }
+    return name;
+}
