@@ -29,18 +29,6 @@ std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, Mar
     return blocks;
 }
 
-SourceLines MergedLines(const SourceLines& lines, MarkerFile file, const MergeResult& result)
-{
-    SourceLines merged = lines;
-    if (!result.Ok())
-        return merged;
-    for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
-        const size_t at = std::min(static_cast<size_t>(std::max(block->at, 0)), merged.size());
-        merged.insert(merged.begin() + static_cast<std::ptrdiff_t>(at), block->lines.begin(), block->lines.end());
-    }
-    return merged;
-}
-
 int MergedCaretLine(const MergeResult& result, const MergeCaret& caret)
 {
     const MergeBlock& own = result.blocks[caret.block];

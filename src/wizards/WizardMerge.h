@@ -82,8 +82,6 @@ struct MergeResult
     static MergeResult Refused(const wxString& message);
 };
 
-// The lines of one file after applying the result's blocks for that file.
-SourceLines MergedLines(const SourceLines& lines, MarkerFile file, const MergeResult& result);
 // The line a caret stands on once every block of its file is in.
 int MergedCaretLine(const MergeResult& result, const MergeCaret& caret);
 // The blocks of one file in the order they are applied: the highest index

@@ -45,6 +45,7 @@
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/applied_blocks.h"
 #include "wizards/class_fixtures.h"
 
 #include <fstream>
@@ -78,9 +79,9 @@ void Apply(MergeTexts& texts, const MergeResult& result, const std::string& what
         return;
     }
     const bool cpp = texts.language == CodeLanguage::Cpp;
-    texts.source = MergedLines(texts.source, cpp ? MarkerFile::CppSource : texts.SourceFile(), result);
+    texts.source = AppliedLines(texts.source, cpp ? MarkerFile::CppSource : texts.SourceFile(), result);
     if (cpp)
-        texts.header = MergedLines(texts.header, MarkerFile::CppHeader, result);
+        texts.header = AppliedLines(texts.header, MarkerFile::CppHeader, result);
 }
 
 // Everything merged into the class, in one language.
