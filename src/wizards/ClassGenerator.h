@@ -123,7 +123,9 @@ struct ClassInsertion
     int caretLine = -1;
 };
 
-// All insertions of one class, or the message why there are none.
+// All insertions of one class, or the message why there are none. They go
+// in one after the other, each into the lines as the ones before it left
+// them (a Python file may get a second: an import of the dialog function).
 struct ClassPlan
 {
     std::vector<ClassInsertion> insertions;
@@ -139,5 +141,8 @@ wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 // that no target has a class of that name yet (by its markers, or any name
 // the file declares where classes go: SourceStructure::topNames), then builds the lines for each target, indented
 // as that file is (a tab, or its number of blanks); a Perl class returns to
-// the package in effect at its marker. All or nothing.
+// the package in effect at its marker; a Python class stands at the depth
+// of the module's block its marker stands in, whatever the marker's column,
+// and calls its dialog function as the file imports the generated module.
+// All or nothing.
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices);

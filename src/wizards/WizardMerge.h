@@ -124,12 +124,14 @@ wxString IdentifierNameFault(const wxString& id);
 
 // The lines of the class's text marks: from its first marker to the first
 // marker, after that, of another class. first is -1 when it has none.
+// lines: as the marker search reads them (MergeTexts::MarkerLines).
 void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end);
 // The class's own lines: from the head that declares it ("class NAME",
 // "struct NAME", Perl "package NAME") to its end, as the reading of the
 // lines finds them (reading/SourceStructure): the class of that name whose
 // lines hold its first marker. Without such a class, the range of its
-// markers. first is -1 when it has no marker.
+// markers. first is -1 when it has no marker. lines: as the marker search
+// reads them (MergeTexts::MarkerLines).
 void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, const wxString& className,
                     int* first, int* end);
 
