@@ -10,8 +10,14 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool in
 {
     const SourceLines& lines = texts.source;
     const DeclaredClass* holder = ClassAt(texts.Reading(texts.SourceFile()), place.line);
-    int head = holder ? holder->head : -1;
-    if (holder && inMethod) {
+    if (!holder) {
+        *message = wxString::Format(_("%s, line %d: the text mark stands in no class that the file declares: what "
+                                      "goes in there would be no member of a class."),
+                                    texts.sourceName, place.line + 1);
+        return false;
+    }
+    int head = holder->head;
+    if (inMethod) {
         head = PythonMethodAbove(lines, place.insertAt, holder->head);
         if (head < 0) {
             *message = wxString::Format(_("%s, line %d: the text mark stands in no method of the class %s (its "

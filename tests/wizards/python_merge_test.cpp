@@ -171,6 +171,11 @@ TEST(PythonMerge, LinesTakeTheIndentationOfTheBodyTheyJoin)
          "import wx\nclass BuyDialog(wx.Dialog):\n    x = 1\n    # PNX: handler declarations for BuyDialog\n"
          "    # PNX: handler implementations for BuyDialog\n    def OnOk(self, event):\n        pass\n",
          PythonWizard::Handler, "refused: shop.py, line 4: the text mark stands in no method of the class BuyDialog"},
+        {"an implementations marker below the class, at module level",
+         "import wx\nclass BuyDialog(wx.Dialog):\n    def __init__(self):\n"
+         "        # PNX: handler declarations for BuyDialog\n        pass\nx = 1\n"
+         "# PNX: handler implementations for BuyDialog\nprint(x)\n",
+         PythonWizard::Handler, "refused: shop.py, line 7: the text mark stands in no class that the file declares"},
         {"a methods marker inside a method that goes on below it",
          "import wx\nclass BuyDialog(wx.Dialog):\n    def Get(self):\n        x = 1\n"
          "    # PNX: methods for BuyDialog\n        return x\n",
