@@ -322,7 +322,8 @@ public:
     void WithItems(std::string_view items)
     {
         std::string_view inner;
-        if (UnwrapBrackets(TrimStatementBlanks(items), &inner) && FindWordOutsideBrackets(inner, "as") != std::string_view::npos)
+        if (UnwrapBrackets(TrimStatementBlanks(items), &inner) &&
+            FindWordOutsideBrackets(inner, "as") != std::string_view::npos)
             items = inner;
         for (const std::string_view item : SplitOutsideBrackets(items, ',')) {
             const size_t as = FindWordOutsideBrackets(item, "as");

@@ -3,6 +3,7 @@
 #include "codegen/FileWriters.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
+#include "model/ResourceDocument.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

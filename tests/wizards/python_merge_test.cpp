@@ -89,18 +89,17 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
     return PythonTextOf(lines);
 }
 
-// The class the rows change: "{imports}" and the markers' lines are the
-// row's ("{decl}", "{methods}", "{impl}", "{classes}").
+// The class the rows change: its imports and the lines of its markers are
+// the row's.
 std::string BuyDialogFile(const char* imports, const char* classes, const char* decl, const char* methods,
                           const char* impl)
 {
-    std::string text = std::string("import wx\n") + imports + "\n\n" + classes +
-                       "\n\nclass BuyDialog(wx.Dialog):\n"
-                       "    def __init__(self, parent):\n"
-                       "        wx.Dialog.__init__(self, parent, -1, 'Buy')\n"
-                       "        ShopDialogFunc( self, True )\n" +
-                       decl + "\n\n" + methods + "\n\n" + impl + "\n\n    def OnOk(self, event):\n        event.Skip()\n";
-    return text;
+    return std::string("import wx\n") + imports + "\n\n" + classes +
+           "\n\nclass BuyDialog(wx.Dialog):\n"
+           "    def __init__(self, parent):\n"
+           "        wx.Dialog.__init__(self, parent, -1, 'Buy')\n"
+           "        ShopDialogFunc( self, True )\n" +
+           decl + "\n\n" + methods + "\n\n" + impl + "\n\n    def OnOk(self, event):\n        event.Skip()\n";
 }
 
 const char kStar[] = "from shop_pnx import *";
