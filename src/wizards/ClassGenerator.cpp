@@ -4,7 +4,6 @@
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
 #include "reading/MarkerLines.h"
-#include "reading/PythonPlaces.h"
 #include "reading/SourceStructure.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
@@ -253,46 +252,6 @@ void PlaceAccessLabels(SourceLines& lines, const wxString& base, const wxString&
     }
 }
 
-// Python: the class at module level (or in the block of the module the
-// marker stands in), whatever the marker's own column; its dialog function
-// called as the file reaches the generated module, imported by name
-// beside the file's other names of the module when that is how it takes
-// them. The refusal, or empty.
-wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base,
-                          ClassInsertion* import)
-{
-    const PythonBodyPlace body = PythonBodyIndent(*target.lines, place.insertAt, -1);
-    if (!body.Ok())
-        return wxString::Format(_("%s, line %d: the class for the text mark on line %d cannot go there: %s."),
-                                target.fileName, body.faultLine + 1, place.line + 1, body.fault);
-    *base = body.indent;
-    if (placed->dialogFunction.empty())
-        return wxString();
-    MergeTexts texts;
-    texts.language = CodeLanguage::Python;
-    texts.source = *target.lines;
-    texts.pythonModule = placed->pythonModule;
-    wxString added;
-    placed->pythonDialogCall = PythonGeneratedName(texts, placed->dialogFunction, &added, &import->insertAt);
-    if (!added.empty())
-        import->lines = {added};
-    return wxString();
-}
-
-// The import goes in after the class (the insertions go in one after the
-// other): below it, it counts the class's lines; the caret stays on the
-// class.
-void AddImport(ClassPlan& plan, size_t target, ClassInsertion import)
-{
-    const ClassInsertion& added = plan.insertions.back();
-    const int count = static_cast<int>(added.lines.size());
-    import.target = target;
-    if (import.insertAt > added.insertAt)
-        import.insertAt += count;
-    import.caretLine = added.caretLine + (import.insertAt <= added.insertAt ? 1 : 0);
-    plan.insertions.push_back(std::move(import));
-}
-
 }  // namespace
 
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
@@ -364,7 +323,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
         if (!import.lines.empty())
-            AddImport(plan, i, import);
+            AddPythonImport(plan, i, import);
     }
     return plan;
 }

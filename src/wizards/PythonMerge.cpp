@@ -52,3 +52,37 @@ wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, wxSt
     }
     return name;
 }
+
+// ---- The class wizard ------------------------------------------------------------
+
+wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base,
+                          ClassInsertion* import)
+{
+    const PythonBodyPlace body = PythonBodyIndent(*target.lines, place.insertAt, -1);
+    if (!body.Ok())
+        return wxString::Format(_("%s, line %d: the class for the text mark on line %d cannot go there: %s."),
+                                target.fileName, body.faultLine + 1, place.line + 1, body.fault);
+    *base = body.indent;
+    if (placed->dialogFunction.empty())
+        return wxString();
+    MergeTexts texts;
+    texts.language = CodeLanguage::Python;
+    texts.source = *target.lines;
+    texts.pythonModule = placed->pythonModule;
+    wxString added;
+    placed->pythonDialogCall = PythonGeneratedName(texts, placed->dialogFunction, &added, &import->insertAt);
+    if (!added.empty())
+        import->lines = {added};
+    return wxString();
+}
+
+void AddPythonImport(ClassPlan& plan, size_t target, ClassInsertion import)
+{
+    const ClassInsertion& added = plan.insertions.back();
+    const int count = static_cast<int>(added.lines.size());
+    import.target = target;
+    if (import.insertAt > added.insertAt)
+        import.insertAt += count;
+    import.caretLine = added.caretLine + (import.insertAt <= added.insertAt ? 1 : 0);
+    plan.insertions.push_back(std::move(import));
+}

@@ -3,6 +3,7 @@
 // the names of the module the program generates (reading/PythonPlaces.h).
 #pragma once
 
+#include "wizards/ClassGenerator.h"
 #include "wizards/WizardMerge.h"
 
 // The indentation of the lines that go in at a marker's place, as Python
@@ -22,3 +23,17 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool in
 // imports the module in none of these ways gets the name as it stands: it
 // may reach it through a module of its own.
 wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, wxString* added, int* addedAt);
+
+// ---- The class wizard (PlanClass) --------------------------------------------------
+
+// The new class at module level (or in the block of the module its marker
+// stands in), whatever the marker's own column: *base its indentation; its
+// dialog function called as the file reaches the generated module
+// (placed->pythonDialogCall), with *import the line that imports it by
+// name when the file lists the module's names. The refusal, or empty.
+wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base,
+                          ClassInsertion* import);
+// Adds that import after the class's insertion into the same target (the
+// insertions go in one after the other): below the class, it counts the
+// class's lines; the caret stays on the class.
+void AddPythonImport(ClassPlan& plan, size_t target, ClassInsertion import);
