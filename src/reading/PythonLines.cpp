@@ -87,14 +87,6 @@ bool IsPythonBlank(char c)
     return c == ' ' || c == '\t' || c == '\f';
 }
 
-// Letters, digits and "_"; bytes of a multi-byte UTF-8 character count as
-// letters, as Python's names may hold them.
-bool IsPythonNameByte(char c)
-{
-    const unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
-}
-
 size_t SkipPythonBlanks(std::string_view text, size_t at)
 {
     while (at < text.size() && IsPythonBlank(text[at]))

@@ -4,47 +4,39 @@
 
 #include <initializer_list>
 
-// A named namespace: the build joins source files, and others have helpers
-// of these names in their anonymous namespaces.
-namespace pystatement {
+namespace {
 
-bool IsNameByte(char c)
-{
-    const unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
-}
-
-bool IsBlankByte(char c)
+bool IsStatementBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\f' || c == '\r' || c == '\v';
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view TrimStatementBlanks(std::string_view text)
 {
-    while (!text.empty() && IsBlankByte(text.front()))
+    while (!text.empty() && IsStatementBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlankByte(text.back()))
+    while (!text.empty() && IsStatementBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-bool IsOpening(char c)
+bool IsOpeningBracket(char c)
 {
     return c == '(' || c == '[' || c == '{';
 }
 
-bool IsClosing(char c)
+bool IsClosingBracket(char c)
 {
     return c == ')' || c == ']' || c == '}';
 }
 
 // A plain name: what binds when it stands as a target.
-bool IsName(std::string_view text)
+bool IsTargetName(std::string_view text)
 {
     if (text.empty() || (text[0] >= '0' && text[0] <= '9'))
         return false;
     for (const char c : text)
-        if (!IsNameByte(c))
+        if (!IsPythonNameByte(c))
             return false;
     for (const char* keyword : {"None", "True", "False", "lambda", "not", "await", "yield"})
         if (text == keyword)
@@ -53,38 +45,38 @@ bool IsName(std::string_view text)
 }
 
 // The word (name bytes) that starts at `at`, if a word starts there.
-std::string_view WordAt(std::string_view text, size_t at)
+std::string_view WordStartingAt(std::string_view text, size_t at)
 {
-    if (at >= text.size() || !IsNameByte(text[at]) || (at > 0 && IsNameByte(text[at - 1])))
+    if (at >= text.size() || !IsPythonNameByte(text[at]) || (at > 0 && IsPythonNameByte(text[at - 1])))
         return {};
     size_t end = at;
-    while (end < text.size() && IsNameByte(text[end]))
+    while (end < text.size() && IsPythonNameByte(text[end]))
         ++end;
     return text.substr(at, end - at);
 }
 
 // Walks the text's bytes with the depth of brackets before each.
 template <typename Visit>
-void WalkDepth(std::string_view text, Visit visit)
+void WalkBracketDepth(std::string_view text, Visit visit)
 {
     int depth = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (IsClosing(c) && depth > 0)
+        if (IsClosingBracket(c) && depth > 0)
             --depth;
         if (!visit(i, c, depth))
             return;
-        if (IsOpening(c))
+        if (IsOpeningBracket(c))
             ++depth;
     }
 }
 
 // Where the word stands outside brackets, from `from`: its position, or npos.
-size_t FindTopWord(std::string_view text, std::string_view word, size_t from = 0)
+size_t FindWordOutsideBrackets(std::string_view text, std::string_view word, size_t from = 0)
 {
     size_t found = std::string_view::npos;
-    WalkDepth(text, [&](size_t i, char, int depth) {
-        if (i >= from && depth == 0 && WordAt(text, i) == word) {
+    WalkBracketDepth(text, [&](size_t i, char, int depth) {
+        if (i >= from && depth == 0 && WordStartingAt(text, i) == word) {
             found = i;
             return false;
         }
@@ -94,11 +86,11 @@ size_t FindTopWord(std::string_view text, std::string_view word, size_t from = 0
 }
 
 // The parts of the text between its top-level separators.
-std::vector<std::string_view> SplitTop(std::string_view text, char separator)
+std::vector<std::string_view> SplitOutsideBrackets(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
     size_t start = 0;
-    WalkDepth(text, [&](size_t i, char c, int depth) {
+    WalkBracketDepth(text, [&](size_t i, char c, int depth) {
         if (depth == 0 && c == separator) {
             parts.push_back(text.substr(start, i - start));
             start = i + 1;
@@ -111,14 +103,14 @@ std::vector<std::string_view> SplitTop(std::string_view text, char separator)
 
 // The colon that ends a block's head: the first outside brackets that is
 // no ":=" and belongs to no lambda. npos when there is none.
-size_t HeadColon(std::string_view text)
+size_t BlockHeadColon(std::string_view text)
 {
     size_t found = std::string_view::npos;
     int lambdas = 0;
-    WalkDepth(text, [&](size_t i, char c, int depth) {
+    WalkBracketDepth(text, [&](size_t i, char c, int depth) {
         if (depth != 0)
             return true;
-        if (WordAt(text, i) == "lambda")
+        if (WordStartingAt(text, i) == "lambda")
             ++lambdas;
         if (c != ':' || (i + 1 < text.size() && text[i + 1] == '='))
             return true;
@@ -134,45 +126,61 @@ size_t HeadColon(std::string_view text)
 
 // The text wholly inside one pair of brackets ("(a, b)" gives "a, b"), or
 // the text itself when it isn't.
-bool Unwrapped(std::string_view text, std::string_view* inner)
+bool UnwrapBrackets(std::string_view text, std::string_view* inner)
 {
-    if (text.size() < 2 || !IsOpening(text.front()))
+    if (text.size() < 2 || !IsOpeningBracket(text.front()))
         return false;
     bool whole = true;
-    WalkDepth(text, [&](size_t i, char, int depth) {
+    WalkBracketDepth(text, [&](size_t i, char, int depth) {
         if (depth == 0 && i > 0 && i + 1 < text.size())
             whole = false;
         return whole;
     });
-    if (!whole || !IsClosing(text.back()))
+    if (!whole || !IsClosingBracket(text.back()))
         return false;
     *inner = text.substr(1, text.size() - 2);
     return true;
 }
 
-class StatementReader
+class PythonStatementReader
 {
 public:
-    explicit StatementReader(PythonStatement& statement) : m_statement(statement) {}
+    explicit PythonStatementReader(PythonStatement& statement) : m_statement(statement) {}
 
     void Bind(std::string_view name, bool declared = false)
     {
-        m_statement.bindings.push_back({std::string(name), m_inner, declared});
+        m_statement.bindings.push_back({std::string(name), m_inner, declared, std::string()});
     }
 
-    // A target list: names, starred names, tuples and lists of them; an
-    // attribute or subscript binds no name.
+    // "OWNER.NAME" as a target: the attribute NAME of whatever OWNER names.
+    // A longer chain ("a.b.c") or any other expression binds nothing a
+    // wizard asks of.
+    void AttributeTarget(std::string_view element)
+    {
+        const size_t dot = element.find('.');
+        if (dot == std::string_view::npos)
+            return;
+        const std::string_view owner = TrimStatementBlanks(element.substr(0, dot));
+        const std::string_view name = TrimStatementBlanks(element.substr(dot + 1));
+        if (IsTargetName(owner) && IsTargetName(name))
+            m_statement.bindings.push_back({std::string(name), m_inner, false, std::string(owner)});
+    }
+
+    // A target list: names, starred names, tuples and lists of them, and
+    // attributes of a name; a subscript binds nothing.
     void Targets(std::string_view text)
     {
-        for (std::string_view element : SplitTop(text, ',')) {
-            element = Trim(element);
+        for (std::string_view element : SplitOutsideBrackets(text, ',')) {
+            element = TrimStatementBlanks(element);
             if (!element.empty() && element.front() == '*')
-                element = Trim(element.substr(1));
+                element = TrimStatementBlanks(element.substr(1));
             std::string_view inner;
-            if (!element.empty() && element.front() != '{' && Unwrapped(element, &inner))
+            if (!element.empty() && element.front() != '{' && UnwrapBrackets(element, &inner))
                 Targets(inner);
-            else if (IsName(element))
+            else if (IsTargetName(element))
                 Bind(element);
+            else
+                AttributeTarget(element);
         }
     }
 
@@ -181,35 +189,35 @@ public:
     {
         for (size_t at = text.find(":="); at != std::string_view::npos; at = text.find(":=", at + 2)) {
             size_t end = at;
-            while (end > 0 && IsBlankByte(text[end - 1]))
+            while (end > 0 && IsStatementBlank(text[end - 1]))
                 --end;
             size_t start = end;
-            while (start > 0 && IsNameByte(text[start - 1]))
+            while (start > 0 && IsPythonNameByte(text[start - 1]))
                 --start;
-            if (start < end && IsName(text.substr(start, end - start)))
+            if (start < end && IsTargetName(text.substr(start, end - start)))
                 Bind(text.substr(start, end - start));
         }
     }
 
     void Simple(std::string_view text)
     {
-        for (const std::string_view part : SplitTop(text, ';'))
-            Small(Trim(part));
+        for (const std::string_view part : SplitOutsideBrackets(text, ';'))
+            Small(TrimStatementBlanks(part));
     }
 
     void Small(std::string_view text)
     {
         Walruses(text);
-        const std::string_view word = WordAt(text, 0);
+        const std::string_view word = WordStartingAt(text, 0);
         if (word == "import") {
-            for (std::string_view item : SplitTop(text.substr(word.size()), ',')) {
-                item = Trim(item);
-                const size_t as = FindTopWord(item, "as");
+            for (std::string_view item : SplitOutsideBrackets(text.substr(word.size()), ',')) {
+                item = TrimStatementBlanks(item);
+                const size_t as = FindWordOutsideBrackets(item, "as");
                 if (as != std::string_view::npos) {
                     Targets(item.substr(as + 2));
                 } else {
                     size_t end = 0;
-                    while (end < item.size() && IsNameByte(item[end]))
+                    while (end < item.size() && IsPythonNameByte(item[end]))
                         ++end;
                     Targets(item.substr(0, end));
                 }
@@ -217,16 +225,16 @@ public:
             return;
         }
         if (word == "from") {
-            const size_t import = FindTopWord(text, "import");
+            const size_t import = FindWordOutsideBrackets(text, "import");
             if (import == std::string_view::npos)
                 return;
-            std::string_view names = Trim(text.substr(import + 6));
+            std::string_view names = TrimStatementBlanks(text.substr(import + 6));
             std::string_view inner;
-            if (Unwrapped(names, &inner))
+            if (UnwrapBrackets(names, &inner))
                 names = inner;
-            for (std::string_view item : SplitTop(names, ',')) {
-                item = Trim(item);
-                const size_t as = FindTopWord(item, "as");
+            for (std::string_view item : SplitOutsideBrackets(names, ',')) {
+                item = TrimStatementBlanks(item);
+                const size_t as = FindWordOutsideBrackets(item, "as");
                 Targets(as != std::string_view::npos ? item.substr(as + 2) : item);
             }
             return;
@@ -235,21 +243,21 @@ public:
         if (word == "nonlocal")
             return;
         if (word == "global") {
-            for (const std::string_view item : SplitTop(text.substr(word.size()), ','))
-                if (IsName(Trim(item)))
-                    Bind(Trim(item), true);
+            for (const std::string_view item : SplitOutsideBrackets(text.substr(word.size()), ','))
+                if (IsTargetName(TrimStatementBlanks(item)))
+                    Bind(TrimStatementBlanks(item), true);
             return;
         }
         // A type alias (Python 3.12): "type NAME = ...", "type NAME[T] = ...".
         if (word == "type") {
             size_t at = word.size();
-            while (at < text.size() && IsBlankByte(text[at]))
+            while (at < text.size() && IsStatementBlank(text[at]))
                 ++at;
-            const std::string_view name = WordAt(text, at);
+            const std::string_view name = WordStartingAt(text, at);
             size_t after = at + name.size();
-            while (after < text.size() && IsBlankByte(text[after]))
+            while (after < text.size() && IsStatementBlank(text[after]))
                 ++after;
-            if (IsName(name) && after < text.size() && (text[after] == '=' || text[after] == '[')) {
+            if (IsTargetName(name) && after < text.size() && (text[after] == '=' || text[after] == '[')) {
                 Bind(name);
                 return;
             }
@@ -264,10 +272,10 @@ public:
         std::vector<size_t> equals;
         size_t annotation = std::string_view::npos;
         size_t augmented = std::string_view::npos;
-        WalkDepth(text, [&](size_t i, char c, int depth) {
+        WalkBracketDepth(text, [&](size_t i, char c, int depth) {
             if (depth != 0)
                 return true;
-            if (WordAt(text, i) == "lambda")
+            if (WordStartingAt(text, i) == "lambda")
                 return false;
             const char next = i + 1 < text.size() ? text[i + 1] : 0;
             const char prior = i > 0 ? text[i - 1] : 0;
@@ -314,10 +322,11 @@ public:
     void WithItems(std::string_view items)
     {
         std::string_view inner;
-        if (Unwrapped(Trim(items), &inner) && FindTopWord(inner, "as") != std::string_view::npos)
+        if (UnwrapBrackets(TrimStatementBlanks(items), &inner) &&
+            FindWordOutsideBrackets(inner, "as") != std::string_view::npos)
             items = inner;
-        for (const std::string_view item : SplitTop(items, ',')) {
-            const size_t as = FindTopWord(item, "as");
+        for (const std::string_view item : SplitOutsideBrackets(items, ',')) {
+            const size_t as = FindWordOutsideBrackets(item, "as");
             if (as != std::string_view::npos)
                 Targets(item.substr(as + 2));
         }
@@ -326,15 +335,15 @@ public:
     void Statement(std::string_view text, bool opensBlock)
     {
         size_t at = 0;
-        while (at < text.size() && IsBlankByte(text[at]))
+        while (at < text.size() && IsStatementBlank(text[at]))
             ++at;
         text = text.substr(at);
-        std::string_view word = WordAt(text, 0);
+        std::string_view word = WordStartingAt(text, 0);
         const PythonDefinition definition = PythonDefinitionOf(text);
         if (definition.kind != PythonDefinitionKind::None) {
             m_statement.kind = PythonStatementKind::Definition;
             Bind(definition.name);
-            const size_t colon = HeadColon(text);
+            const size_t colon = BlockHeadColon(text);
             Walruses(text.substr(0, colon));
             if (colon != std::string_view::npos) {
                 m_inner = true;
@@ -349,9 +358,9 @@ public:
         size_t keywordEnd = word.size();
         if (word == "async") {
             size_t after = word.size();
-            while (after < text.size() && IsBlankByte(text[after]))
+            while (after < text.size() && IsStatementBlank(text[after]))
                 ++after;
-            word = WordAt(text, after);
+            word = WordStartingAt(text, after);
             keywordEnd = after + word.size();
         }
         static const char* const kCompound[] = {"if", "elif", "else", "while", "for",
@@ -359,7 +368,7 @@ public:
         bool compound = false;
         for (const char* keyword : kCompound)
             compound = compound || word == keyword;
-        const size_t colon = compound ? HeadColon(text) : std::string_view::npos;
+        const size_t colon = compound ? BlockHeadColon(text) : std::string_view::npos;
         if (colon == std::string_view::npos) {
             Simple(text);
             return;
@@ -368,13 +377,13 @@ public:
         const std::string_view head = text.substr(keywordEnd, colon - keywordEnd);
         Walruses(head);
         if (word == "for") {
-            const size_t in = FindTopWord(head, "in");
+            const size_t in = FindWordOutsideBrackets(head, "in");
             if (in != std::string_view::npos)
                 Targets(head.substr(0, in));
         } else if (word == "with") {
             WithItems(head);
         } else if (word == "except") {
-            const size_t as = FindTopWord(head, "as");
+            const size_t as = FindWordOutsideBrackets(head, "as");
             if (as != std::string_view::npos)
                 Targets(head.substr(as + 2));
         }
@@ -386,11 +395,11 @@ private:
     bool m_inner = false;
 };
 
-}  // namespace pystatement
+}  // namespace
 
 PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock)
 {
     PythonStatement statement;
-    pystatement::StatementReader(statement).Statement(code, opensBlock);
+    PythonStatementReader(statement).Statement(code, opensBlock);
     return statement;
 }

@@ -25,6 +25,10 @@ struct PythonBinding
     bool inner = false;
     // A "global" declaration of the name, not a binding.
     bool declared = false;
+    // Not empty: the statement binds the attribute `name` of what this name
+    // names ("BuyDialog.OnOpen = _open": owner "BuyDialog"), no name of
+    // the scope.
+    std::string owner;
 };
 
 struct PythonStatement

@@ -8,24 +8,23 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
-// A named namespace: the build joins source files, and others have helpers
-// of these names in their anonymous namespaces.
-namespace pystructure {
+namespace {
 
 // A statement's indentation as Python's tokenizer measures it twice: with
 // tabs to the next multiple of eight and with a tab as one column. Where the
 // two disagree on the order of two lines, the meaning depends on the tab
 // size, and Python refuses the file (TabError).
-struct Indent
+struct PythonIndent
 {
     int columns = 0;
     int alternate = 0;
 };
 
-Indent IndentOf(std::string_view line)
+PythonIndent PythonIndentOf(std::string_view line)
 {
-    Indent indent;
+    PythonIndent indent;
     for (const char c : line) {
         if (c == ' ') {
             ++indent.columns;
@@ -34,7 +33,7 @@ Indent IndentOf(std::string_view line)
             indent.columns = (indent.columns / 8 + 1) * 8;
             ++indent.alternate;
         } else if (c == '\f') {
-            indent = Indent();
+            indent = PythonIndent();
         } else {
             break;
         }
@@ -65,16 +64,16 @@ bool MayFoldIntoAscii(const wxString& name)
     return false;
 }
 
-class Reader
+class PythonStructureReader
 {
 public:
-    explicit Reader(SourceStructure& structure) : m_structure(structure) {}
+    explicit PythonStructureReader(SourceStructure& structure) : m_structure(structure) {}
 
     // A line that begins a statement; the statement before it ends here.
     void Begin(int line, int scope, std::string_view text, std::string&& code)
     {
         Finish();
-        const Indent indent = IndentOf(text);
+        const PythonIndent indent = PythonIndentOf(text);
         CheckIndent(line, indent);
         const int columns = indent.columns;
         // A statement no deeper than a class's head ends the class.
@@ -113,6 +112,7 @@ public:
             Doubt(m_line, _("the block this line opens has no statement"));
         for (const OpenClass& declared : m_open)
             m_structure.classes[static_cast<size_t>(declared.index)].end = count;
+        BindAttributes();
     }
 
 private:
@@ -128,9 +128,9 @@ private:
     }
 
     // The indentation rules of Python's tokenizer.
-    void CheckIndent(int line, Indent indent)
+    void CheckIndent(int line, PythonIndent indent)
     {
-        const Indent top = m_indents.back();
+        const PythonIndent top = m_indents.back();
         if (indent.columns > top.columns) {
             if (!m_blockExpected)
                 Doubt(line, _("the line is indented deeper than the block it stands in"));
@@ -177,6 +177,29 @@ private:
             m_structure.classes[static_cast<size_t>(index)].members.push_back({text, m_line});
     }
 
+    // "OWNER.NAME = ..." at module level (any depth of if/try) binds a
+    // member of the module's class OWNER as surely as a def in its body:
+    // a method of that name that a wizard added would be replaced when the
+    // module runs. Elsewhere the statement runs only when its function is
+    // called.
+    // The classes are known once the file is read (End).
+    void BindAttribute(int scope, const std::string& owner, const std::string& name)
+    {
+        if (scope < 0)
+            m_attributes.push_back({wxString::FromUTF8(owner.data(), owner.size()),
+                                    {wxString::FromUTF8(name.data(), name.size()), m_line}});
+    }
+
+    void BindAttributes()
+    {
+        for (const auto& [owner, member] : m_attributes)
+            for (const int index : m_moduleClasses) {
+                DeclaredClass& declared = m_structure.classes[static_cast<size_t>(index)];
+                if (declared.name == owner)
+                    declared.members.push_back(member);
+            }
+    }
+
     void Finish()
     {
         if (!m_reading)
@@ -201,19 +224,27 @@ private:
                 const int index = static_cast<int>(m_structure.classes.size());
                 m_structure.classes.push_back(declared);
                 m_classOfHead[m_line] = index;
+                if (m_scope < 0)
+                    m_moduleClasses.push_back(index);
                 m_open.push_back({index, m_columns});
             }
         }
         // A statement on the head's line ("class Money: pass") stands in the
         // body the head opens, which begins at the head's line.
-        for (const PythonBinding& binding : statement.bindings)
-            Bind(binding.inner ? m_line : m_scope, binding.name, binding.declared);
+        for (const PythonBinding& binding : statement.bindings) {
+            if (!binding.owner.empty())
+                BindAttribute(binding.inner ? m_line : m_scope, binding.owner, binding.name);
+            else
+                Bind(binding.inner ? m_line : m_scope, binding.name, binding.declared);
+        }
     }
 
     SourceStructure& m_structure;
     std::vector<OpenClass> m_open;
-    std::vector<Indent> m_indents{Indent()};
+    std::vector<PythonIndent> m_indents{PythonIndent()};
     std::map<int, int> m_classOfHead;
+    std::vector<int> m_moduleClasses;  // the classes whose head stands at module level
+    std::vector<std::pair<wxString, DeclaredName>> m_attributes;  // "OWNER.NAME =" at module level
     std::map<int, std::set<std::string>> m_globals;
     bool m_blockExpected = false;
 
@@ -226,12 +257,12 @@ private:
     bool m_opensBlock = false;
 };
 
-}  // namespace pystructure
+}  // namespace
 
 SourceStructure ReadPythonStructure(const SourceLines& lines)
 {
     SourceStructure structure;
-    pystructure::Reader reader(structure);
+    PythonStructureReader reader(structure);
     PythonScopeReader scopes;
     for (size_t i = 0; i < lines.size(); ++i) {
         const wxScopedCharBuffer utf8 = lines[i].utf8_str();

@@ -44,8 +44,9 @@ struct DeclaredClass
     int outer = -1;
     // Every name the class's own body binds, in the order of their lines:
     // methods (each overload), fields, properties, events, nested types,
-    // Python names assigned in the class body (also under if/try); not the
-    // names of a nested class's body nor of a local function.
+    // Python names assigned in the class body (also under if/try) and the
+    // attributes "CLASS.NAME" the module assigns (also under if/try); not
+    // the names of a nested class's body nor of a local function.
     std::vector<DeclaredName> members;
 };
 

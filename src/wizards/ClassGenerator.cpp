@@ -3,7 +3,9 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
+#include "reading/MarkerLines.h"
 #include "reading/SourceStructure.h"
+#include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
@@ -227,8 +229,8 @@ int ClassCaretOffset(MarkerFile file)
 wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
 {
     for (const ClassTarget& target : targets) {
-        const MarkerSearch found =
-            FindMarker(*target.lines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
+        const MarkerSearch found = FindMarker(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines),
+                                              target.file, NewClassMarker(target.file), wxString(), target.fileName);
         if (!found.Found())
             return found.message;
     }
@@ -296,8 +298,12 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     plan.message = ClassMarkersFault(targets);
     if (plan.message.empty())
         plan.message = ClassChoicesFault(LanguageOfMarkerFile(targets.front().file), choices);
+    // Markers only in comments: a string that quotes one holds none.
+    std::vector<SourceLines> markerLines;
+    for (const ClassTarget& target : targets)
+        markerLines.push_back(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines));
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
-        if (HoldsClass(*targets[i].lines, choices.className))
+        if (HoldsClass(markerLines[i], choices.className))
             plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
                                               "another name."),
                                             targets[i].fileName, choices.className);
@@ -327,7 +333,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     for (size_t i = 0; i < targets.size(); ++i) {
         const ClassTarget& target = targets[i];
         const MarkerSearch found =
-            FindMarker(*target.lines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
+            FindMarker(markerLines[i], target.file, NewClassMarker(target.file), wxString(), target.fileName);
         ClassInsertion insertion;
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;
@@ -335,11 +341,20 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         placed.cppSourceName = cppSourceName;
         if (target.file == MarkerFile::Perl)
             placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
-        insertion.lines = GenerateClassLines(target.file, placed);
         // The new class is indented as the file is (a tab, or its blanks),
         // at the depth of its marker (inside a namespace, say).
         const wxString unit = IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0);
-        const wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
+        wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
+        ClassInsertion import;
+        if (target.file == MarkerFile::Python) {
+            const wxString fault = PlacePythonClass(target, found.place, &placed, &base, &import);
+            if (!fault.empty()) {
+                plan.insertions.clear();
+                plan.message = fault;
+                return plan;
+            }
+        }
+        insertion.lines = GenerateClassLines(target.file, placed);
         // Its blank lines are empty: no line of bare indentation.
         for (wxString& line : insertion.lines)
             line = IsBlankLine(line) ? wxString() : ReindentLineAt(line, unit, base, 0);
@@ -347,6 +362,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             PlaceAccessLabels(insertion.lines, base, CppAccessLabelIndent(*target.lines, readings[i]));
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
+        if (!import.lines.empty())
+            AddPythonImport(plan, i, import);
     }
     return plan;
 }

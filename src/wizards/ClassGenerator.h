@@ -74,6 +74,13 @@ struct ClassChoices
     // source's at the top level); PlanClass reads it from the files. Empty:
     // the class's own name.
     wxString cppSourceName;
+    // Python: the module the program generates from the document
+    // ("shop_pnx"; MergeTexts::pythonModule), and how the class's code
+    // calls the dialog function (PlanClass reads it from the file: "ui.
+    // BuyDialogFunc" where the file imports the module as ui); empty: by
+    // its name.
+    wxString pythonModule;
+    wxString pythonDialogCall;
 
     bool Has(ClassOverride override) const { return overrides[static_cast<size_t>(override)]; }
     void Set(ClassOverride override, bool on = true) { overrides[static_cast<size_t>(override)] = on; }
@@ -121,7 +128,9 @@ struct ClassInsertion
     int caretLine = -1;
 };
 
-// All insertions of one class, or the message why there are none.
+// All insertions of one class, or the message why there are none. They go
+// in one after the other, each into the lines as the ones before it left
+// them (a Python file may get a second: an import of the dialog function).
 struct ClassPlan
 {
     std::vector<ClassInsertion> insertions;
@@ -135,11 +144,13 @@ wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 
 // Checks the markers, the choices, that each target can be read for sure and
 // that no target has a class of that name yet (by its markers, or any name
-// the file declares where classes go: SourceStructure::topNames), then builds
-// the lines for each target, indented as that file is (a tab, or its number
-// of blanks); a Perl class returns to the package in effect at its marker; a
-// C++ source names the class as its marker's place reaches the header's
-// (qualified by the namespaces only the header's marker stands in), and a
-// source marker in a namespace that doesn't hold the class is refused. All
-// or nothing.
+// the file declares where classes go: SourceStructure::topNames), then
+// builds the lines for each target, indented as that file is (a tab, or its
+// number of blanks); a Perl class returns to the package in effect at its
+// marker; a C++ source names the class as its marker's place reaches the
+// header's (qualified by the namespaces only the header's marker stands in),
+// and a source marker in a namespace that doesn't hold the class is refused;
+// a Python class stands at the depth of the module's block its marker stands
+// in, whatever the marker's column, and calls its dialog function as the
+// file imports the generated module. All or nothing.
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices);

@@ -1,7 +1,8 @@
 // The class of a script file: C#, Perl and Python write the same sections
 // in the same order (head, constructor, dialog function, bindings, methods,
 // handlers); the rows below hold what differs between them as templates.
-// Fields: {class}, {base}, {style}, {function}, {fit}, {resclass},
+// Fields: {class}, {base}, {style}, {function}, {call} (Python: the dialog
+// function as the file reaches it), {fit}, {resclass},
 // {imports}, {outer} (the package a Perl class returns to), {event},
 // {source} (a button's identifier and a comma, or nothing), {method},
 // {body}.
@@ -65,7 +66,7 @@ const ScriptRow kPython = {
     {{"    def __init__(self, parent, id, pos, size = wx.DefaultSize, style = 0):", nullptr, nullptr},
      "        {base}.__init__(self, parent, id, pos, size, style)"},
     {"        "},
-    {kDialogFunctionMarker, "        {function}( self, {fit} )", "        "},
+    {kDialogFunctionMarker, "        {call}( self, {fit} )", "        "},
     "True",
     "False",
     // The window's Bind: the binders' own call is deprecated in wxPython 4.
@@ -233,6 +234,8 @@ private:
                                                   {"base", m_base},
                                                   {"style", wxString::FromAscii(style)},
                                                   {"function", m_c.dialogFunction},
+                                                  {"call", m_c.pythonDialogCall.empty() ? m_c.dialogFunction
+                                                                                        : m_c.pythonDialogCall},
                                                   {"fit", wxString::FromAscii(m_c.callFit ? m_row.trueText
                                                                                           : m_row.falseText)},
                                                   {"resclass", resclass},

@@ -102,10 +102,14 @@ void RunClassWizard(EditorCommandContext& context)
 
     wxArrayString functions;
     wxString resourceClass;
+    wxString pythonModule;
     if (const ResourceDocument* document = context.view.GetDocument()) {
         for (const ResourceItem* dialog : document->Dialogs().GetChildren())
             functions.Add(dialog->GetName());
         resourceClass = GetCSharpClassName(*document);
+        // The module the program writes from the document ("shop_pnx.py").
+        if (!document->path.empty())
+            pythonModule = wxFileName(OutputPath(*document, OutputKind::Python)).GetName();
     }
     ClassDialog dialog(parent, language, functions,
                        [&targets](const ClassChoices& choices) { return PlanClass(targets, choices).message; });
@@ -113,5 +117,6 @@ void RunClassWizard(EditorCommandContext& context)
         return;
     ClassChoices choices = dialog.GetChoices();
     choices.csharpResourceClass = resourceClass;
+    choices.pythonModule = pythonModule;
     ApplyClassPlan(PlanClass(targets, choices), files.editors);
 }

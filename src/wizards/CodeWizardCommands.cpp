@@ -47,7 +47,9 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
     const Marker marker = wizard != EdAddCppGetter ? Marker::HandlerDeclarations
                           : cpp                   ? Marker::MethodDeclarations
                                                   : Marker::Methods;
-    const SourceLines& classLines = cpp ? opening->texts.header : opening->texts.source;
+    // Markers only in comments: a string that quotes one holds none.
+    const SourceLines& classLines =
+        opening->texts.MarkerLines(cpp ? MarkerFile::CppHeader : opening->texts.SourceFile());
     opening->classNames = CollectMarkerNames(classLines, marker);
     if (opening->classNames.empty()) {
         ShowWizardMessage(opening->parent,
@@ -63,7 +65,7 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
         ShowWizardMessage(opening->parent, nameFault, opening->title);
         return false;
     }
-    opening->dialogFunctions = CollectDialogFunctions(opening->texts.source);
+    opening->dialogFunctions = CollectDialogFunctions(opening->texts.MarkerLines(opening->texts.SourceFile()));
     return true;
 }
 

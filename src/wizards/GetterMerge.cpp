@@ -1,6 +1,8 @@
 #include "wizards/GetterMerge.h"
 
 #include "codegen/SourceSkeletons.h"
+#include "model/Identifiers.h"
+#include "wizards/PythonMerge.h"
 
 #include <wx/intl.h>
 
@@ -91,7 +93,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
 
     const bool cpp = texts.language == CodeLanguage::Cpp;
     const MarkerFile file = cpp ? MarkerFile::CppHeader : texts.SourceFile();
-    const MarkerSearches found = FindClassMarkers(cpp ? texts.header : texts.source, file,
+    const MarkerSearches found = FindClassMarkers(texts.MarkerLines(file), file,
                                                   {cpp ? Marker::MethodDeclarations : Marker::Methods},
                                                   choices.className, cpp ? texts.headerName : texts.sourceName);
     if (!found.Found())
@@ -100,8 +102,20 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     if (!outside.empty())
         return MergeResult::Refused(outside);
 
+    const bool python = texts.language == CodeLanguage::Python;
+    wxString body;
+    wxString message;
+    if (python && !PythonMarkerBody(texts, found.places[0], false, &body, &message))
+        return MergeResult::Refused(message);
     const wxString& method = choices.method;
-    const wxString id = Id(choices, texts.language);
+    wxString id = Id(choices, texts.language);
+    MergeBlock import{file, -1, {}};
+    if (python && !FindStockIdentifier(choices.controlId)) {
+        wxString added;
+        id = PythonGeneratedName(texts, id, &added, &import.at);
+        if (!added.empty())
+            import.lines = {added};
+    }
     MergeBlock block{file, found.places[0].insertAt, {}};
     int caretRow = 0;
     switch (texts.language) {
@@ -130,8 +144,15 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     result.carets.push_back({file, 0, caretRow, 0});
     const SourceLines& lines = cpp ? texts.header : texts.source;
     // The method stands at the depth of its marker: a class member, or a
-    // Perl sub at the package's own level.
-    IndentBlock(result, 0, lines[static_cast<size_t>(found.places[0].line)],
-                texts.language == CodeLanguage::Perl ? 0 : 1, ClassIndentUnit(texts, file, choices.className));
+    // Perl sub at the package's own level; in Python at the depth of the
+    // class's body, wherever its marker stands.
+    const wxString unit = ClassIndentUnit(texts, file, choices.className);
+    if (python)
+        IndentBlockAt(result, 0, body, 1, unit);
+    else
+        IndentBlock(result, 0, lines[static_cast<size_t>(found.places[0].line)],
+                    texts.language == CodeLanguage::Perl ? 0 : 1, unit);
+    if (!import.lines.empty())
+        result.blocks.push_back(import);
     return result;
 }

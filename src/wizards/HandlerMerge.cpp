@@ -1,5 +1,7 @@
 #include "wizards/HandlerMerge.h"
 
+#include "model/Identifiers.h"
+#include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
 
@@ -110,12 +112,14 @@ wxString CppClassNameAt(const MergeTexts& texts, const wxString& className, int 
 
 MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
 {
-    const MarkerSearches header = FindClassMarkers(texts.header, MarkerFile::CppHeader, {Marker::HandlerDeclarations},
+    const MarkerSearches header = FindClassMarkers(texts.MarkerLines(MarkerFile::CppHeader), MarkerFile::CppHeader,
+                                                   {Marker::HandlerDeclarations},
                                                    choices.className, texts.headerName);
     if (!header.Found())
         return MergeResult::Refused(header.message);
     const MarkerSearches source =
-        FindClassMarkers(texts.source, MarkerFile::CppSource, {Marker::EventTable, Marker::HandlerImplementations},
+        FindClassMarkers(texts.MarkerLines(MarkerFile::CppSource), MarkerFile::CppSource,
+                         {Marker::EventTable, Marker::HandlerImplementations},
                          choices.className, texts.sourceName);
     if (!source.Found())
         return MergeResult::Refused(source.message);
@@ -147,7 +151,7 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
     // class's markers (its event table and methods), else the whole file.
     int first = 0;
     int end = 0;
-    ClassMarkerRange(texts.source, choices.className, &first, &end);
+    ClassMarkerRange(texts.MarkerLines(MarkerFile::CppSource), choices.className, &first, &end);
     const wxString sourceUnit = IndentUnitOf(CodeLanguage::Cpp, texts.source, first, end);
     // The table's entries stand one level inside the table's marker.
     IndentBlock(result, 1, texts.source[static_cast<size_t>(source.places[0].line)], 0, sourceUnit);
@@ -155,28 +159,62 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
     return result;
 }
 
+// Python: the binding and the method at the depth of the bodies they join
+// (PythonMarkerBody), the identifier as the file reaches the generated
+// module; false with the refusal in *result.
+bool PlacePython(const MergeTexts& texts, const MarkerSearches& found, HandlerChoices* choices, wxString* bodies,
+                 MergeBlock* import, MergeResult* result)
+{
+    wxString message;
+    if (!PythonMarkerBody(texts, found.places[0], true, &bodies[0], &message) ||
+        !PythonMarkerBody(texts, found.places[1], false, &bodies[1], &message)) {
+        *result = MergeResult::Refused(message);
+        return false;
+    }
+    if (TakesId(*choices) && !FindStockIdentifier(choices->controlId)) {
+        wxString added;
+        choices->controlId = PythonGeneratedName(texts, choices->controlId, &added, &import->at);
+        if (!added.empty())
+            import->lines = {added};
+    }
+    return true;
+}
+
 MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerFile file = texts.SourceFile();
     const MarkerSearches found =
-        FindClassMarkers(texts.source, file, {Marker::HandlerDeclarations, Marker::HandlerImplementations},
+        FindClassMarkers(texts.MarkerLines(file), file, {Marker::HandlerDeclarations, Marker::HandlerImplementations},
                          choices.className, texts.sourceName);
     if (!found.Found())
         return MergeResult::Refused(found.message);
     const wxString outside = MarkersOutsideClassFault(texts, choices.className);
     if (!outside.empty())
         return MergeResult::Refused(outside);
-    const ScriptShape shape = ShapeOf(texts.language);
+    const bool python = texts.language == CodeLanguage::Python;
+    HandlerChoices written = choices;
+    wxString bodies[2];
+    MergeBlock import{file, -1, {}};
     MergeResult result;
+    if (python && !PlacePython(texts, found, &written, bodies, &import, &result))
+        return result;
+    const ScriptShape shape = ShapeOf(texts.language);
     result.blocks.push_back(
-        {file, found.places[0].insertAt, {shape.bindingIndent + Binding(choices, texts.language)}});
+        {file, found.places[0].insertAt, {shape.bindingIndent + Binding(written, texts.language)}});
     result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
     const wxString unit = ClassIndentUnit(texts, file, choices.className);
     const int methodLevel = texts.language == CodeLanguage::Perl ? 0 : 1;
-    IndentBlock(result, 0, texts.source[static_cast<size_t>(found.places[0].line)],
-                static_cast<int>(strlen(shape.bindingIndent) / 4), unit);
-    IndentBlock(result, 1, texts.source[static_cast<size_t>(found.places[1].line)], methodLevel, unit);
+    const int bindingLevel = static_cast<int>(strlen(shape.bindingIndent) / 4);
+    if (python) {
+        IndentBlockAt(result, 0, bodies[0], bindingLevel, unit);
+        IndentBlockAt(result, 1, bodies[1], methodLevel, unit);
+    } else {
+        IndentBlock(result, 0, texts.source[static_cast<size_t>(found.places[0].line)], bindingLevel, unit);
+        IndentBlock(result, 1, texts.source[static_cast<size_t>(found.places[1].line)], methodLevel, unit);
+    }
+    if (!import.lines.empty())
+        result.blocks.push_back(import);
     return result;
 }
 

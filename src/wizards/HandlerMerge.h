@@ -8,7 +8,10 @@
 // handler-declarations marker (in its constructor), the method below the
 // blank line under its handler-implementations marker (directly below the
 // marker when code follows it). Every line takes the indentation unit of the
-// user's class. The newest handler stands nearest the marker; event-table
+// user's class; in Python it stands at the depth of the body it joins (the
+// constructor's, the class's), whatever the marker's column, and names the
+// generated module's identifiers as the file imports the module
+// (wizards/PythonMerge.h). The newest handler stands nearest the marker; event-table
 // entries keep the order they were added in.
 #pragma once
 

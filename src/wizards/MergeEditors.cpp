@@ -3,6 +3,7 @@
 #include "codegen/FileWriters.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
+#include "model/ResourceDocument.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -56,6 +57,9 @@ MergeTexts MergeTarget::Read() const
 {
     MergeTexts texts;
     texts.language = m_language;
+    // The module the program writes from the document ("shop_pnx.py").
+    if (const ResourceDocument* doc = Document(); doc && !doc->path.empty() && m_language == CodeLanguage::Python)
+        texts.pythonModule = wxFileName(OutputPath(*doc, OutputKind::Python)).GetName();
     if (m_script) {
         texts.source = EditorLines(*m_script->GetEditor());
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();

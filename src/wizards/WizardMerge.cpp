@@ -1,6 +1,7 @@
 #include "wizards/WizardMerge.h"
 
 #include "model/Identifiers.h"
+#include "reading/MarkerLines.h"
 #include "wizards/SourceIndent.h"
 
 #include <wx/intl.h>
@@ -28,18 +29,6 @@ std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, Mar
     return blocks;
 }
 
-SourceLines MergedLines(const SourceLines& lines, MarkerFile file, const MergeResult& result)
-{
-    SourceLines merged = lines;
-    if (!result.Ok())
-        return merged;
-    for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
-        const size_t at = std::min(static_cast<size_t>(std::max(block->at, 0)), merged.size());
-        merged.insert(merged.begin() + static_cast<std::ptrdiff_t>(at), block->lines.begin(), block->lines.end());
-    }
-    return merged;
-}
-
 int MergedCaretLine(const MergeResult& result, const MergeCaret& caret)
 {
     const MergeBlock& own = result.blocks[caret.block];
@@ -55,11 +44,15 @@ int MergedCaretLine(const MergeResult& result, const MergeCaret& caret)
 
 void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int markerLevel, const wxString& unit)
 {
+    IndentBlockAt(result, block, LeadingBlanks(marker), markerLevel, unit);
+}
+
+void IndentBlockAt(MergeResult& result, size_t block, const wxString& base, int baseLevel, const wxString& unit)
+{
     SourceLines& lines = result.blocks[block].lines;
-    const wxString base = LeadingBlanks(marker);
     for (size_t row = 0; row < lines.size(); ++row) {
         const wxString& line = lines[row];
-        const wxString written = ReindentLineAt(line, unit, base, markerLevel);
+        const wxString written = ReindentLineAt(line, unit, base, baseLevel);
         bool caretLine = false;
         for (MergeCaret& caret : result.carets) {
             if (caret.file != result.blocks[block].file || caret.block != block || caret.row != static_cast<int>(row))
@@ -82,6 +75,7 @@ struct MergeReadings
         bool made = false;
         SourceLines lines;
         SourceStructure structure;
+        SourceLines markerLines;
     };
     Entry source;
     Entry header;
@@ -95,11 +89,19 @@ const SourceStructure& MergeTexts::Reading(MarkerFile file) const
     MergeReadings::Entry& entry = inHeader ? readings->header : readings->source;
     const SourceLines& lines = inHeader ? header : source;
     if (!entry.made || entry.lines != lines) {
-        entry.structure = ReadSourceStructure(inHeader ? CodeLanguage::Cpp : language, lines);
+        const CodeLanguage read = inHeader ? CodeLanguage::Cpp : language;
+        entry.structure = ReadSourceStructure(read, lines);
+        entry.markerLines = MarkerSearchLines(read, lines);
         entry.lines = lines;
         entry.made = true;
     }
     return entry.structure;
+}
+
+const SourceLines& MergeTexts::MarkerLines(MarkerFile file) const
+{
+    Reading(file);
+    return file == MarkerFile::CppHeader ? readings->header.markerLines : readings->source.markerLines;
 }
 
 const SourceLines& MergeTexts::Lines(MarkerFile file) const
@@ -112,7 +114,7 @@ wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxStrin
     const SourceLines& lines = texts.Lines(file);
     int first = 0;
     int end = 0;
-    ClassLineRange(texts.Reading(file), lines, className, &first, &end);
+    ClassLineRange(texts.Reading(file), texts.MarkerLines(file), className, &first, &end);
     return IndentUnitOf(file == MarkerFile::CppHeader ? CodeLanguage::Cpp : texts.language, lines, first, end);
 }
 
@@ -237,7 +239,7 @@ const DeclaredClass* MarkedClass(const MergeTexts& texts, const wxString& classN
 {
     const MarkerFile body = ClassBodyFile(texts);
     int end = 0;
-    ClassMarkerRange(texts.Lines(body), className, first, &end);
+    ClassMarkerRange(texts.MarkerLines(body), className, first, &end);
     return *first < 0 ? nullptr : ClassAt(texts.Reading(body), *first);
 }
 

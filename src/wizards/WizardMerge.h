@@ -29,6 +29,11 @@ struct MergeTexts
     // The names the messages give the two files.
     wxString sourceName;
     wxString headerName;
+    // Python: the name of the module the program generates from the
+    // document ("shop_pnx"), through which the class reaches identifiers
+    // and dialog functions; empty when no document names it (any module
+    // whose name ends in "_pnx" is taken for it then).
+    wxString pythonModule;
 
     // The script file's kind, or CppSource for C++.
     MarkerFile SourceFile() const { return ScriptMarkerFile(language); }
@@ -39,6 +44,10 @@ struct MergeTexts
     // it is read once for the lines as they stand, and again only when
     // they have changed.
     const SourceStructure& Reading(MarkerFile file) const;
+    // The lines of the header (CppHeader) or the source as the search for
+    // markers reads them (reading/MarkerLines.h): a marker only in a
+    // comment, none in a string. Made with the reading.
+    const SourceLines& MarkerLines(MarkerFile file) const;
 
     // The readings made so far (Reading).
     mutable std::shared_ptr<MergeReadings> readings;
@@ -73,8 +82,6 @@ struct MergeResult
     static MergeResult Refused(const wxString& message);
 };
 
-// The lines of one file after applying the result's blocks for that file.
-SourceLines MergedLines(const SourceLines& lines, MarkerFile file, const MergeResult& result);
 // The line a caret stands on once every block of its file is in.
 int MergedCaretLine(const MergeResult& result, const MergeCaret& caret);
 // The blocks of one file in the order they are applied: the highest index
@@ -89,6 +96,10 @@ std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, Mar
 // only become empty, except the one a caret stands on (the user types
 // there); carets that stood at the end of a line's indentation move with it.
 void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int markerLevel, const wxString& unit);
+// The same with the indentation of the depth given (`base`, at baseLevel)
+// rather than read from the marker's line: Python's statements take their
+// body's (reading/PythonPlaces.h).
+void IndentBlockAt(MergeResult& result, size_t block, const wxString& base, int baseLevel, const wxString& unit);
 // The unit of the class's lines (ClassLineRange) in the header (CppHeader)
 // or the source, else of that file.
 wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxString& className);
@@ -113,12 +124,14 @@ wxString IdentifierNameFault(const wxString& id);
 
 // The lines of the class's text marks: from its first marker to the first
 // marker, after that, of another class. first is -1 when it has none.
+// lines: as the marker search reads them (MergeTexts::MarkerLines).
 void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end);
 // The class's own lines: from the head that declares it ("class NAME",
 // "struct NAME", Perl "package NAME") to its end, as the reading of the
 // lines finds them (reading/SourceStructure): the class of that name whose
 // lines hold its first marker. Without such a class, the range of its
-// markers. first is -1 when it has no marker.
+// markers. first is -1 when it has no marker. lines: as the marker search
+// reads them (MergeTexts::MarkerLines).
 void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, const wxString& className,
                     int* first, int* end);
 

@@ -88,6 +88,12 @@ on_display /usr/bin/python3 run.py "${tags[@]}" "${py_tags[@]}" || fail "the Pyt
 read -r -a py_user_tags <"$shapes/tags_py_user"
 on_display /usr/bin/python3 run.py "${py_user_tags[@]}" ||
     fail "the users' Python classes with coroutines and nested classes do not run"
+# Users' Python files read as Python reads them: markers at columns
+# Python ignores, the generated module imported by name or under another
+# name, markers quoted in strings, members bound below the class.
+read -r -a py_read_tags <"$shapes/tags_py_read"
+on_display /usr/bin/python3 run.py "${py_read_tags[@]}" ||
+    fail "the users' Python files with markers at other columns, other imports or markers in strings do not run"
 cd "$shapes/pl" || exit 1
 on_display perl -I. run.pl "${tags[@]}" "${pl_tags[@]}" || fail "the Perl classes of the file shapes do not run"
 # Programs written from the earlier skeleton load the generated code with

@@ -13,6 +13,9 @@ Asked of each file that ast parses and the reader has no doubt about:
  (c) every name the module binds.
 A name or class ast sees and the reader doesn't is MISSED (the check fails);
 one the reader sees and ast doesn't is EXTRA (at worst a wrongful refusal).
+The check also fails when it compared no answer at all, and when the
+reader has doubts about more than 1% of the files ast parses (each such
+file is listed with the reader's reason).
 """
 import ast
 import json
@@ -41,6 +44,17 @@ def target_names(target, names):
         target_names(target.value, names)
 
 
+def attribute_targets(target, attributes):
+    """The (owner, name) of each target OWNER.NAME (owner a plain name)."""
+    if isinstance(target, ast.Attribute) and isinstance(target.value, ast.Name):
+        attributes.append((target.value.id, target.attr))
+    elif isinstance(target, (ast.Tuple, ast.List)):
+        for element in target.elts:
+            attribute_targets(element, attributes)
+    elif isinstance(target, ast.Starred):
+        attribute_targets(target.value, attributes)
+
+
 def pattern_names(pattern, names):
     for node in ast.walk(pattern):
         if isinstance(node, (ast.MatchAs, ast.MatchStar)) and node.name:
@@ -49,12 +63,20 @@ def pattern_names(pattern, names):
             names.append(node.rest)
 
 
-def scope_bindings(body):
+def scope_bindings(body, attributes=None, classes=None):
     """The names a scope's own statements bind (through if/try/with/for/
     while/match, not into nested functions and classes), and the names it
-    declares global."""
+    declares global. With lists given, also the attributes OWNER.NAME its
+    statements bind and the classes it defines."""
     names = []
     declared = set()
+    attributes = [] if attributes is None else attributes
+    classes = [] if classes is None else classes
+
+    def targets(*nodes):
+        for node in nodes:
+            target_names(node, names)
+            attribute_targets(node, attributes)
 
     def expressions(node):
         for child in walk_expressions(node):
@@ -64,19 +86,20 @@ def scope_bindings(body):
     def statement(s):
         if isinstance(s, (ast.FunctionDef, ast.AsyncFunctionDef, ast.ClassDef)):
             names.append(s.name)
+            if isinstance(s, ast.ClassDef):
+                classes.append(s)
             for child in ast.iter_child_nodes(s):
                 if not isinstance(child, ast.stmt):
                     expressions(child)
             return
         if isinstance(s, ast.Assign):
-            for target in s.targets:
-                target_names(target, names)
+            targets(*s.targets)
         elif isinstance(s, (ast.AugAssign, ast.AnnAssign, ast.For, ast.AsyncFor)):
-            target_names(s.target, names)
+            targets(s.target)
         elif isinstance(s, (ast.With, ast.AsyncWith)):
             for item in s.items:
                 if item.optional_vars is not None:
-                    target_names(item.optional_vars, names)
+                    targets(item.optional_vars)
         elif isinstance(s, ast.Import):
             for alias in s.names:
                 names.append(alias.asname or alias.name.split(".")[0])
@@ -111,9 +134,17 @@ def scope_bindings(body):
 
 
 def parser_view(tree):
-    """The classes (name, head, last line, members) and the module's names."""
-    top, declared = scope_bindings(tree.body)
+    """The classes (name, head, last line, members) and the module's names.
+    An attribute OWNER.NAME bound at module level is a member of each
+    class OWNER the module's own statements define."""
+    attributes, module_classes = [], []
+    top, declared = scope_bindings(tree.body, attributes, module_classes)
     top = set(top)
+    bound_later = {}
+    for owner, name in attributes:
+        for node in module_classes:
+            if node.name == owner:
+                bound_later.setdefault(id(node), set()).add(name)
     classes = []
     for node in ast.walk(tree):
         if isinstance(node, (ast.FunctionDef, ast.AsyncFunctionDef, ast.ClassDef)):
@@ -121,6 +152,7 @@ def parser_view(tree):
             top.update(name for name in names if name in declared)
             if isinstance(node, ast.ClassDef):
                 members = {name for name in names if name not in declared}
+                members |= bound_later.get(id(node), set())
                 classes.append((node.name, node.lineno, node.end_lineno, members))
     return classes, top
 
@@ -189,12 +221,23 @@ def main():
     for line in missed[:50]:
         print("  " + line)
     print("refused (a doubt where ast sees nothing wrong): %d of %d files" % (len(refused), files))
-    for line in refused[:8]:
+    for line in refused:
         print("  " + line)
     print("EXTRA (the reader sees it, ast doesn't): %d" % len(extras))
     for line in extras[:8]:
         print("  " + line)
-    return 1 if missed else 0
+    # A check that compared nothing, or that the reader refuses on more
+    # than a few files, would hold nothing against the parser.
+    faults = []
+    if missed:
+        faults.append("the reader misses what ast sees")
+    if compared == 0:
+        faults.append("no answer was compared")
+    if len(refused) * 100 > files:
+        faults.append("the reader refuses more than 1%% of the files (%d of %d)" % (len(refused), files))
+    for fault in faults:
+        print("FAIL: " + fault)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

@@ -4,6 +4,9 @@
 # Python's own parser on real files: the wxPython package and the standard
 # library. Every file of both is read (about half a million lines: some
 # 10 s of work, 6 s with the two halves side by side on an idle machine).
+# Each half fails on an answer the reader misses, when it compared no
+# answer at all, and when the reader refuses (has a doubt about) more than
+# 1% of the files that Python parses; each refused file is listed.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -38,7 +41,7 @@ wait
 for part in wx std; do
     echo "== $part"
     cat "$work/$part.out"
-    [ "$(cat "$work/$part.status")" = 0 ] || fail "the $part corpus: answers the reader misses (above)"
+    [ "$(cat "$work/$part.status")" = 0 ] || fail "the $part corpus: see the FAIL lines above"
 done
 echo "time: $(($(date +%s) - started)) s"
 finish "Python structure"

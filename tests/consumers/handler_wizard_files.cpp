@@ -49,6 +49,7 @@
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/applied_blocks.h"
 #include "wizards/class_fixtures.h"
 
 #include <fstream>
@@ -83,9 +84,9 @@ void Apply(MergeTexts& texts, const MergeResult& result, const std::string& what
         return;
     }
     const bool cpp = texts.language == CodeLanguage::Cpp;
-    texts.source = MergedLines(texts.source, cpp ? MarkerFile::CppSource : texts.SourceFile(), result);
+    texts.source = AppliedLines(texts.source, cpp ? MarkerFile::CppSource : texts.SourceFile(), result);
     if (cpp)
-        texts.header = MergedLines(texts.header, MarkerFile::CppHeader, result);
+        texts.header = AppliedLines(texts.header, MarkerFile::CppHeader, result);
 }
 
 // Everything merged into the class, in one language.
@@ -1787,6 +1788,117 @@ bool WriteCppNamespaces(const std::string& dir)
     return true;
 }
 
+// ---- Users' Python files read as Python reads them ----------------------------
+//
+// Markers at columns Python doesn't read (deeper or shallower than their
+// block, after a form feed, in blanks in a class indented with tabs), the
+// generated module imported by name or under another name, markers quoted
+// in strings, and members the module binds below the class: every wizard
+// runs on each file (RunWizards), and each file runs (tags_py_read). The
+// wizards must refuse the names in `refused`.
+struct PythonReadFileCase
+{
+    const char* tag;
+    const char* source;                // "<TAG>" stands for the tag
+    std::vector<const char*> refused;  // names the wizards must refuse in Dlg_<TAG>
+};
+
+const PythonReadFileCase kPythonReadFiles[] = {
+    {"py_read_columns", "import wx\nfrom check_pnx import *\n\n    # PNX: classes\n\n"
+                        "class Dlg_<TAG>(wx.Dialog):\n"
+                        "    def __init__(self, parent, id, title):\n"
+                        "        wx.Dialog.__init__(self, parent, id, title)\n"
+                        "        MyDialogFunc( self, True )\n"
+                        "    # PNX: handler declarations for Dlg_<TAG>\n"
+                        "        self.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)\n\n"
+                        "# PNX: methods for Dlg_<TAG>\n\n"
+                        "\f    # PNX: handler implementations for Dlg_<TAG>\n\n"
+                        "    def OnOk(self, event):\n        event.Skip(True)\n",
+     {}},
+    {"py_read_tabs", "import wx\nfrom check_pnx import *\n\n# PNX: classes\n\n"
+                     "class Dlg_<TAG>(wx.Dialog):\n"
+                     "\tdef __init__(self, parent, id, title):\n"
+                     "\t\twx.Dialog.__init__(self, parent, id, title)\n"
+                     "\t\tMyDialogFunc( self, True )\n"
+                     "            # PNX: handler declarations for Dlg_<TAG>\n"
+                     "\t\tself.Bind(wx.EVT_BUTTON, self.OnOk, id=wx.ID_OK)\n\n"
+                     "    # PNX: methods for Dlg_<TAG>\n\n"
+                     "    # PNX: handler implementations for Dlg_<TAG>\n\n"
+                     "\tdef OnOk(self, event):\n\t\tevent.Skip(True)\n",
+     {}},
+    {"py_read_listed", "import wx\nfrom check_pnx import (MyDialogFunc,\n)\n\n# PNX: classes\n\n"
+                       "class Dlg_<TAG>(wx.Dialog):\n"
+                       "    def __init__(self, parent, id, title):\n"
+                       "        wx.Dialog.__init__(self, parent, id, title)\n"
+                       "        MyDialogFunc( self, True )\n"
+                       "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                       "    # PNX: methods for Dlg_<TAG>\n\n"
+                       "    # PNX: handler implementations for Dlg_<TAG>\n",
+     {}},
+    {"py_read_alias", "import wx\nimport check_pnx as ui\n\n# PNX: classes\n\n"
+                      "class Dlg_<TAG>(wx.Dialog):\n"
+                      "    def __init__(self, parent, id, title):\n"
+                      "        wx.Dialog.__init__(self, parent, id, title)\n"
+                      "        ui.MyDialogFunc( self, True )\n"
+                      "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                      "    # PNX: methods for Dlg_<TAG>\n\n"
+                      "    # PNX: handler implementations for Dlg_<TAG>\n",
+     {}},
+    {"py_read_strings", "\"\"\"The shop's windows: new classes go below\n# PNX: classes\nand bindings below\n"
+                        "        # PNX: handler declarations for Dlg_<TAG>\n\"\"\"\n"
+                        "import wx\nfrom check_pnx import *\n\n# PNX: classes\n\n"
+                        "OLD = '''\nclass Dlg_<TAG>(wx.Dialog):\n"
+                        "    # PNX: methods for Dlg_<TAG>\n    # PNX: handler implementations for Dlg_<TAG>\n'''\n\n"
+                        "class Dlg_<TAG>(wx.Dialog):\n"
+                        "    def __init__(self, parent, id, title):\n"
+                        "        wx.Dialog.__init__(self, parent, id, title)\n"
+                        "        MyDialogFunc( self, True )\n"
+                        "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                        "    # PNX: methods for Dlg_<TAG>\n\n"
+                        "    # PNX: handler implementations for Dlg_<TAG>\n",
+     {}},
+    {"py_read_bound", "import wx\nfrom check_pnx import *\n\n# PNX: classes\n\n"
+                      "class Dlg_<TAG>(wx.Dialog):\n"
+                      "    def __init__(self, parent, id, title):\n"
+                      "        wx.Dialog.__init__(self, parent, id, title)\n"
+                      "        MyDialogFunc( self, True )\n"
+                      "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                      "    # PNX: methods for Dlg_<TAG>\n\n"
+                      "    # PNX: handler implementations for Dlg_<TAG>\n\n\n"
+                      "def _close(self, event):\n    return 'closed'\n\n"
+                      "Dlg_<TAG>.OnClose = _close\n"
+                      "if wx:\n    Dlg_<TAG>.GetTotal = lambda self: 3\n\n"
+                      "assert Dlg_<TAG>.OnClose is _close, 'OnClose is not the user\\'s'\n"
+                      "assert Dlg_<TAG>.GetTotal(None) == 3, 'GetTotal is not the user\\'s'\n",
+     {"OnClose", "GetTotal"}},
+};
+
+bool WritePythonReadFiles(const std::string& dir)
+{
+    std::string tags;
+    for (const PythonReadFileCase& c : kPythonReadFiles) {
+        std::string source = c.source;
+        for (size_t at = source.find("<TAG>"); at != std::string::npos; at = source.find("<TAG>", at))
+            source.replace(at, 5, c.tag);
+        ShapedClassFiles files(CodeLanguage::Python, {{MarkerFile::Python, source}});
+        const wxString dialog = wxString("Dlg_") + c.tag;
+        for (const char* name : c.refused) {
+            const MergeTexts texts = files.Texts();
+            if (MergeHandler(texts, MenuHandlerChoices(dialog, "ID_OPEN", 0, name, "checkPnxClass")).Ok() ||
+                MergeGetter(texts, {dialog, "wxTextCtrl", "ID_ENTRY", name, "checkPnxClass"}).Ok()) {
+                std::cout << "FAIL: " << c.tag << ": a second " << name << " was merged\n";
+                ++failures;
+            }
+        }
+        RunWizards(files, CodeLanguage::Python, c.tag);
+        if (!files.Write(dir + "/py", c.tag))
+            return false;
+        tags += std::string(tags.empty() ? "" : " ") + c.tag;
+    }
+    std::ofstream(dir + "/tags_py_read") << tags << "\n";
+    return true;
+}
+
 // The generated code the classes use, and the drivers: two windows of each
 // class ("first" and "second"); each getter must find a control of its own
 // window, and a button and a menu event on the first reach its handlers.
@@ -1846,7 +1958,7 @@ bool WriteShapes(const std::string& dir)
            "    wx.TextCtrl( parent, ID_ENTRY )\n    wx.Button( parent, ID_SEND, 'Send' )\n"
            "    wx.Button( parent, wx.ID_OK, 'OK' )\n";
     std::ofstream(dir + "/py/run.py")
-        << "import importlib\nimport sys\nimport warnings\nimport wx\n\n"
+        << "import importlib\nimport sys\nimport warnings\nimport wx\nimport check_pnx\n\n"
            "app = wx.App(False)\nfailures = []\ncount = 0\n"
            "def fire(window, kind, id):\n"
            "    window.GetEventHandler().ProcessEvent(wx.CommandEvent(kind, id))\n"
@@ -1869,9 +1981,9 @@ bool WriteShapes(const std::string& dir)
            "                if entry is None or entry.GetTopLevelParent().GetTitle() != window.GetTitle():\n"
            "                    failures.append('%s: the getter of the %s window found %s' % (name, window.GetTitle(),\n"
            "                                    entry and entry.GetTopLevelParent().GetTitle()))\n"
-           "            fire(first, wx.wxEVT_BUTTON, module.ID_SEND)\n"
+           "            fire(first, wx.wxEVT_BUTTON, check_pnx.ID_SEND)\n"
            "            if 'OnOpen' in handlers:\n"
-           "                fire(first, wx.wxEVT_MENU, module.ID_OPEN)\n"
+           "                fire(first, wx.wxEVT_MENU, check_pnx.ID_OPEN)\n"
            "            if sorted(calls) != sorted(('first', handler) for handler in handlers):\n"
            "                failures.append('%s: handlers called: %s' % (name, calls))\n"
            "            first.Destroy()\n            second.Destroy()\n            count += 1\n"
@@ -1934,7 +2046,7 @@ int main(int argc, char** argv)
     const bool written = WriteCpp(dir + "/cpp") && WritePython(dir + "/py") && WritePerl(dir + "/pl") &&
                          WriteCSharp(dir + "/cs") && WriteShapes(dir + "/shapes") &&
                          WriteStyled(dir + "/shapes") && WritePythonUserFiles(dir + "/shapes") &&
-                         WriteCppNamespaces(dir + "/cpp_ns");
+                         WriteCppNamespaces(dir + "/cpp_ns") && WritePythonReadFiles(dir + "/shapes");
     if (!written)
         std::cerr << "cannot write the files\n";
     return written && failures == 0 ? 0 : 1;

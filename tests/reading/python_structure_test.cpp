@@ -70,6 +70,10 @@ TEST(PythonStructure, EveryWayAModuleBindsANameAtAnyDepth)
         {"x = 1; y = 2\nclass Frame: pass", "x y Frame"},
         {"type Alias = list[int]\ntype Pair[T] = tuple[T, T]\ntype = 3\ntype(x)", "Alias Pair type"},
         {"SQL = \"\"\"\nclass NotAClass:\n    pass\n\"\"\"\n# Skipped = 1", "SQL"},
+        // A walrus in a simple statement at module level binds there.
+        {"print(Receipt := f())\nx = [y := 1, (z := 2)]", "Receipt y z x"},
+        // An attribute is no name of the module ("Buy.OnOpen", "self.x").
+        {"Buy.OnOpen = _open\nBuy.OnClose, rest = f, g\nfor Buy.index in range(2): pass", "rest"},
     };
     for (const Case& c : cases) {
         const PythonReading reading = ReadingOf(c.text);
@@ -99,6 +103,14 @@ TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
         {"class Shop:\n    def Use(self):\n        global SHARED\n        nonlocal_thing = 1\n    for k in range(2): pass\n"
          "    try:\n        import json as codec\n    except ImportError:\n        codec = None",
          "Shop 0-9: Use k codec codec"},
+        // An attribute bound at module level (any depth of if/try) is a
+        // member of the module's class of that name; not one bound in a
+        // function, nor of a nested class, nor a longer chain.
+        {"class Buy(wx.Dialog):\n    pass\nBuy.OnOpen = _open\nif wx:\n    Buy.GetName, other = f, g\n"
+         "def install():\n    Buy.OnLater = f\nBuy.OnSave: object = f\nBuy.Rows.size = 2\nbuy.OnBuy = f",
+         "Buy 0-2: OnOpen GetName OnSave"},
+        {"class Shop:\n    class Buy: pass\nBuy.OnOpen = f\nShop.Buy.OnBuy = f\nShop.count += 1",
+         "Shop 0-2: Buy count; Buy 1-2(0): "},
     };
     for (const Case& c : cases) {
         const PythonReading reading = ReadingOf(c.text);

@@ -6,6 +6,7 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
+#include "wizards/applied_blocks.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ std::vector<std::string> Describe(const MergeTexts& texts, const MergeResult& re
             lines.push_back(tag(block.file) + std::to_string(block.at) + ": " + line.ToStdString());
     for (const MergeCaret& caret : result.carets) {
         const bool header = caret.file == MarkerFile::CppHeader;
-        const SourceLines merged = MergedLines(header ? texts.header : texts.source, caret.file, result);
+        const SourceLines merged = AppliedLines(header ? texts.header : texts.source, caret.file, result);
         const int line = MergedCaretLine(result, caret);
         lines.push_back("caret " + tag(caret.file) + std::to_string(line) + ":" + std::to_string(caret.column) + " |" +
                         merged.at(static_cast<size_t>(line)).ToStdString() + "|");
@@ -504,17 +505,17 @@ TEST(HandlerMergeApply, SecondHandlerGoesAboveTheFirstAndItsEntryBelow)
     MergeTexts texts = TextsFor(CodeLanguage::Cpp, HandlerMergeText::Class);
     const MergeResult first = MergeHandler(texts, kButton);
     ASSERT_TRUE(first.Ok());
-    texts.header = MergedLines(texts.header, MarkerFile::CppHeader, first);
-    texts.source = MergedLines(texts.source, MarkerFile::CppSource, first);
+    texts.header = AppliedLines(texts.header, MarkerFile::CppHeader, first);
+    texts.source = AppliedLines(texts.source, MarkerFile::CppSource, first);
     const MergeResult second = MergeHandler(texts, kSize);
     ASSERT_TRUE(second.Ok());
-    const SourceLines source = MergedLines(texts.source, MarkerFile::CppSource, second);
+    const SourceLines source = AppliedLines(texts.source, MarkerFile::CppSource, second);
     EXPECT_EQ(source[10], "    EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )");
     EXPECT_EQ(source[11], "    EVT_SIZE( MyDialog::OnSize )");
     EXPECT_EQ(source[12], "END_EVENT_TABLE()");
     EXPECT_EQ(source[24], "void MyDialog::OnSize( wxSizeEvent &event )");
     EXPECT_EQ(source[29], "void MyDialog::OnButton( wxCommandEvent &event )");
-    const SourceLines header = MergedLines(texts.header, MarkerFile::CppHeader, second);
+    const SourceLines header = AppliedLines(texts.header, MarkerFile::CppHeader, second);
     EXPECT_EQ(header[22], "    void OnSize( wxSizeEvent &event );");
     EXPECT_EQ(header[23], "    void OnButton( wxCommandEvent &event );");
     // The same method once more is refused.
@@ -534,7 +535,7 @@ TEST(HandlerMergeApply, BlocksGoInFromTheHighestIndex)
     EXPECT_EQ(order[0], &result.blocks[2]);
     EXPECT_EQ(order[1], &result.blocks[1]);
     EXPECT_EQ(order[2], &result.blocks[0]);
-    const SourceLines merged = MergedLines({"0", "1", "2", "3"}, MarkerFile::Python, result);
+    const SourceLines merged = AppliedLines({"0", "1", "2", "3"}, MarkerFile::Python, result);
     EXPECT_EQ(merged, SourceLines({"0", "a1", "a2", "1", "2", "b", "c", "3"}));
     EXPECT_EQ(MergedCaretLine(result, {MarkerFile::Python, 2, 0, 0}), 6);
 }
@@ -592,8 +593,8 @@ TEST(MergeReading, FollowsTheTextsAsTheyChange)
         const HandlerChoices choices = HandlerMergeWith(kButton, "ID_NEW", "OnNew");
         const MergeResult first = MergeHandler(texts, choices);
         ASSERT_TRUE(first.Ok()) << first.message;
-        texts.source = MergedLines(texts.source, texts.SourceFile(), first);
-        texts.header = MergedLines(texts.header, MarkerFile::CppHeader, first);
+        texts.source = AppliedLines(texts.source, texts.SourceFile(), first);
+        texts.header = AppliedLines(texts.header, MarkerFile::CppHeader, first);
         const MergeResult second = MergeHandler(texts, choices);
         EXPECT_TRUE(second.message.Contains("already has a method OnNew")) << second.message;
     }

@@ -5,6 +5,7 @@
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/applied_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -219,8 +220,8 @@ TEST_P(BlockIndentMerge, WritesAtTheDepthAndUnitOfTheBlockItJoins)
         choices.csharpClass = "docPnxClass";
         result = MergeHandler(texts, choices);
     }
-    const std::string source = TextOf(MergedLines(texts.source, texts.SourceFile(), result));
-    const std::string header = TextOf(MergedLines(texts.header, MarkerFile::CppHeader, result));
+    const std::string source = TextOf(AppliedLines(texts.source, texts.SourceFile(), result));
+    const std::string header = TextOf(AppliedLines(texts.header, MarkerFile::CppHeader, result));
     for (const std::string expected : c.expected) {
         if (expected[0] == '!') {
             EXPECT_NE(result.message.ToStdString().find(expected.substr(2)), std::string::npos) << result.message;

@@ -7,6 +7,7 @@
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/applied_blocks.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -256,7 +257,7 @@ HandlerChoices ShapeButtonHandler(const char* className, const char* method)
 
 SourceLines ShapeApplied(const MergeTexts& texts, const MergeResult& result)
 {
-    return MergedLines(texts.source, texts.SourceFile(), result);
+    return AppliedLines(texts.source, texts.SourceFile(), result);
 }
 
 // A method of the user's directly under the methods or the handler-
@@ -371,7 +372,7 @@ TEST_P(MarkerClassName, MustBeAClassNameOfTheLanguage)
         EXPECT_TRUE(result.Ok()) << result.message;
         EXPECT_TRUE(getter.Ok()) << getter.message;
         // The comments stay where the user put them.
-        const SourceLines merged = MergedLines(classLines, cpp ? MarkerFile::CppHeader : texts.SourceFile(), result);
+        const SourceLines merged = AppliedLines(classLines, cpp ? MarkerFile::CppHeader : texts.SourceFile(), result);
         int kept = 0;
         for (const wxString& line : merged)
             kept += line.EndsWith(wxString(" ") + c.markerTail) ? 1 : 0;

@@ -1,0 +1,19 @@
+// The lines of a user's file as the search for marker comments reads them
+// (codegen/Markers.h). A marker is a comment: text that the language reads
+// as something else (a string, a docstring quoting a marker, an old class
+// kept in a string; Perl's documentation) holds none, whatever it spells.
+// Each language's reader masks that text here; the lines keep their
+// indexes, and a marker's own line (its comment, the code before it) reads
+// as it stands. The wizards search these lines and write into the file's
+// own.
+#pragma once
+
+#include "codegen/Markers.h"
+
+// The file's lines with every byte that can hold no comment masked by a
+// byte no marker holds (kMaskedMarkerByte). A language whose reader masks
+// nothing gives the lines as they are.
+SourceLines MarkerSearchLines(CodeLanguage language, const SourceLines& lines);
+
+// Stands for a masked byte.
+constexpr char kMaskedMarkerByte = '\x01';

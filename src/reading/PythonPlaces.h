@@ -1,0 +1,75 @@
+// Where the lines a wizard inserts into a user's Python file stand, as
+// Python reads the file: which body a statement inserted before a line
+// joins, with what indentation, and how the file reaches the names of the
+// module the program generates.
+//
+// Python reads a comment as nothing: a marker's own column says nothing
+// about the block it stands in. A line the wizards write takes the
+// indentation of the body it belongs to, written as that body writes it
+// (tabs or blanks, after a form feed only what follows it).
+#pragma once
+
+#include "codegen/Markers.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// The indentation of the statements inserted at a place, or why none fits.
+struct PythonBodyPlace
+{
+    wxString indent;
+    // Why nothing can go there (for the user, after the file's name and
+    // the line), and that line (an index); empty when something can.
+    wxString fault;
+    int faultLine = -1;
+
+    bool Ok() const { return fault.empty(); }
+};
+
+// Statements inserted before line `at` into the body of the class or def
+// whose head is line `head` (-1: the module). They take the indentation of
+// that body's statements; when the statement below them stands deeper in
+// the same body (the marker stands inside an if or a try of the body), its
+// indentation. A place inside a statement (brackets, a string), inside
+// another class's or function's body, or of a body written on its head's
+// line, has none.
+PythonBodyPlace PythonBodyIndent(const SourceLines& lines, int at, int head);
+
+// The def directly in the body of the class whose head is line `head` that
+// holds the last statement above line `at` (at any depth), or that is that
+// statement: its head's line, or -1 when that statement belongs to no
+// method of the class.
+int PythonMethodAbove(const SourceLines& lines, int at, int head);
+
+// ---- How the file reaches the generated module's names -----------------------------------
+
+// One name an import statement at module level (any depth of if/try)
+// binds from a module.
+struct PythonImport
+{
+    int line = -1;  // the statement's first line
+    int end = -1;   // the line after its last
+    // The module as written: "shop_pnx", "app.shop_pnx", ".shop_pnx".
+    wxString module;
+    // "from MODULE import NAME [as ALIAS]": NAME ("*" for all of them);
+    // empty for "import MODULE [as ALIAS]".
+    wxString name;
+    // What the statement binds: ALIAS, else NAME, else for "import a.b"
+    // the whole dotted module ("a.b", reached through "a").
+    wxString bound;
+};
+
+// Every import at module level, in the file's order; also "from PACKAGE
+// import MODULE", which names the module as PACKAGE's NAME.
+std::vector<PythonImport> ReadPythonImports(const SourceLines& lines);
+
+// How code in the file spells the name `name` of the module `module`
+// (its last dotted part, as the program names the generated module; empty:
+// any module whose name ends in "_pnx"): through an import of that very
+// name ("ID_BUY", or its alias), a star import ("ID_BUY"), or an import of
+// the module ("ui.ID_BUY"). Empty when the file reaches it none of these
+// ways; then *list is the first "from MODULE import ..." statement that
+// lists other names (nullptr when there is none).
+wxString PythonModuleNameSpelling(const std::vector<PythonImport>& imports, const wxString& module,
+                                  const wxString& name, const PythonImport** list);

@@ -1,0 +1,88 @@
+#include "wizards/PythonMerge.h"
+
+#include "reading/PythonPlaces.h"
+#include "wizards/SourceIndent.h"
+
+#include <wx/intl.h>
+
+bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool inMethod, wxString* indent,
+                      wxString* message)
+{
+    const SourceLines& lines = texts.source;
+    const DeclaredClass* holder = ClassAt(texts.Reading(texts.SourceFile()), place.line);
+    if (!holder) {
+        *message = wxString::Format(_("%s, line %d: the text mark stands in no class that the file declares: what "
+                                      "goes in there would be no member of a class."),
+                                    texts.sourceName, place.line + 1);
+        return false;
+    }
+    int head = holder->head;
+    if (inMethod) {
+        head = PythonMethodAbove(lines, place.insertAt, holder->head);
+        if (head < 0) {
+            *message = wxString::Format(_("%s, line %d: the text mark stands in no method of the class %s (its "
+                                          "constructor), where the lines that bind its handlers must go."),
+                                        texts.sourceName, place.line + 1, holder->name);
+            return false;
+        }
+    }
+    const PythonBodyPlace body = PythonBodyIndent(lines, place.insertAt, head);
+    if (!body.Ok()) {
+        *message = wxString::Format(_("%s, line %d: the lines for the text mark on line %d cannot go there: %s."),
+                                    texts.sourceName, body.faultLine + 1, place.line + 1, body.fault);
+        return false;
+    }
+    *indent = body.indent;
+    return true;
+}
+
+wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, wxString* added, int* addedAt)
+{
+    added->clear();
+    *addedAt = -1;
+    const std::vector<PythonImport> imports = ReadPythonImports(texts.source);
+    const PythonImport* list = nullptr;
+    const wxString spelt = PythonModuleNameSpelling(imports, texts.pythonModule, name, &list);
+    if (!spelt.empty())
+        return spelt;
+    if (list) {
+        *added = LeadingBlanks(texts.source[static_cast<size_t>(list->line)]) + "from " + list->module + " import " +
+                 name;
+        *addedAt = list->end;
+    }
+    return name;
+}
+
+// ---- The class wizard ------------------------------------------------------------
+
+wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base,
+                          ClassInsertion* import)
+{
+    const PythonBodyPlace body = PythonBodyIndent(*target.lines, place.insertAt, -1);
+    if (!body.Ok())
+        return wxString::Format(_("%s, line %d: the class for the text mark on line %d cannot go there: %s."),
+                                target.fileName, body.faultLine + 1, place.line + 1, body.fault);
+    *base = body.indent;
+    if (placed->dialogFunction.empty())
+        return wxString();
+    MergeTexts texts;
+    texts.language = CodeLanguage::Python;
+    texts.source = *target.lines;
+    texts.pythonModule = placed->pythonModule;
+    wxString added;
+    placed->pythonDialogCall = PythonGeneratedName(texts, placed->dialogFunction, &added, &import->insertAt);
+    if (!added.empty())
+        import->lines = {added};
+    return wxString();
+}
+
+void AddPythonImport(ClassPlan& plan, size_t target, ClassInsertion import)
+{
+    const ClassInsertion& added = plan.insertions.back();
+    const int count = static_cast<int>(added.lines.size());
+    import.target = target;
+    if (import.insertAt > added.insertAt)
+        import.insertAt += count;
+    import.caretLine = added.caretLine + (import.insertAt <= added.insertAt ? 1 : 0);
+    plan.insertions.push_back(std::move(import));
+}

@@ -1,0 +1,261 @@
+// The wizards on users' Python files read as Python reads them: the lines
+// they write take the indentation of the body they join, whatever the
+// marker's own column; the generated module's names are reached the way
+// the file imports the module; a marker is a comment, never text inside a
+// string; and a class's member bound by an assignment below the class is
+// the class's. (check_handler_wizards.sh runs files of these shapes.)
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+SourceLines PythonLinesOf(const std::string& text)
+{
+    SourceLines lines;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(wxString::FromUTF8(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    lines.push_back(wxString::FromUTF8(text.substr(start)));
+    return lines;
+}
+
+std::string PythonTextOf(const SourceLines& lines)
+{
+    std::string text;
+    for (const wxString& line : lines)
+        text += std::string(line.utf8_str()) + "\n";
+    return text;
+}
+
+enum class PythonWizard
+{
+    Handler,      // OnBuy on ID_BUY's button
+    MenuHandler,  // OnOpen on the menu entry ID_OPEN
+    Getter,       // GetGift for ID_GIFT's text control
+    Class,        // GiftDialog, filled by GiftDialogFunc
+};
+
+// The file after the wizard, or "refused: " and its message.
+std::string AfterWizard(const std::string& source, PythonWizard wizard)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::Python;
+    texts.source = PythonLinesOf(source);
+    texts.sourceName = "shop.py";
+    texts.pythonModule = "shop_pnx";
+    if (wizard == PythonWizard::Class) {
+        ClassChoices choices;
+        choices.className = "GiftDialog";
+        choices.dialogFunction = "GiftDialogFunc";
+        choices.pythonModule = "shop_pnx";
+        SourceLines lines = texts.source;
+        const ClassPlan plan = PlanClass({{MarkerFile::Python, &texts.source, "shop.py"}}, choices);
+        if (!plan.Ok())
+            return "refused: " + plan.message.ToStdString();
+        // One after the other, as the editor applies them.
+        for (const ClassInsertion& insertion : plan.insertions)
+            lines.insert(lines.begin() + insertion.insertAt, insertion.lines.begin(), insertion.lines.end());
+        return PythonTextOf(lines);
+    }
+    MergeResult result;
+    if (wizard == PythonWizard::Getter) {
+        result = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_GIFT", "GetGift", ""});
+    } else if (wizard == PythonWizard::MenuHandler) {
+        result = MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", ""));
+    } else {
+        HandlerChoices choices;
+        choices.className = "BuyDialog";
+        choices.row = FindControlEvents("wxButton");
+        choices.event = choices.row->Events()[0];
+        choices.controlId = "ID_BUY";
+        choices.method = "OnBuy";
+        result = MergeHandler(texts, choices);
+    }
+    if (!result.Ok())
+        return "refused: " + result.message.ToStdString();
+    // As the editor applies them (MergeTarget::Apply).
+    SourceLines lines = texts.source;
+    for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Python))
+        lines.insert(lines.begin() + block->at, block->lines.begin(), block->lines.end());
+    return PythonTextOf(lines);
+}
+
+// The class the rows change: its imports and the lines of its markers are
+// the row's.
+std::string BuyDialogFile(const char* imports, const char* classes, const char* decl, const char* methods,
+                          const char* impl)
+{
+    return std::string("import wx\n") + imports + "\n\n" + classes +
+           "\n\nclass BuyDialog(wx.Dialog):\n"
+           "    def __init__(self, parent):\n"
+           "        wx.Dialog.__init__(self, parent, -1, 'Buy')\n"
+           "        ShopDialogFunc( self, True )\n" +
+           decl + "\n\n" + methods + "\n\n" + impl + "\n\n    def OnOk(self, event):\n        event.Skip()\n";
+}
+
+const char kStar[] = "from shop_pnx import *";
+const char kClasses[] = "# PNX: classes";
+const char kDecl[] = "        # PNX: handler declarations for BuyDialog";
+const char kMethods[] = "    # PNX: methods for BuyDialog";
+const char kImpl[] = "    # PNX: handler implementations for BuyDialog";
+
+struct PythonMergeCase
+{
+    const char* what;
+    std::string source;
+    PythonWizard wizard;
+    // Lines the file must hold afterwards ("\n" between them), or the
+    // start of the refusal ("refused: ...").
+    const char* expected;
+};
+
+void ExpectCases(const std::vector<PythonMergeCase>& cases)
+{
+    for (const PythonMergeCase& c : cases) {
+        const std::string after = AfterWizard(c.source, c.wizard);
+        const std::string expected = c.expected;
+        if (expected.rfind("refused: ", 0) == 0) {
+            EXPECT_EQ(after.substr(0, expected.size()), expected) << c.what;
+            continue;
+        }
+        const SourceLines lines = PythonLinesOf(after);
+        for (const wxString& line : PythonLinesOf(expected))
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+                << c.what << ": no line \"" << line << "\" in\n" << after;
+    }
+}
+
+// Python ignores how a comment is indented: the new lines stand where the
+// body they join stands.
+TEST(PythonMerge, LinesTakeTheIndentationOfTheBodyTheyJoin)
+{
+    ExpectCases({
+        {"a binding marker deeper than the constructor",
+         BuyDialogFile(kStar, kClasses, "            # PNX: handler declarations for BuyDialog", kMethods, kImpl),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)\n    def OnBuy(self, event):"},
+        {"a binding marker at the class's depth, below the constructor",
+         BuyDialogFile(kStar, kClasses, "    # PNX: handler declarations for BuyDialog", kMethods, kImpl),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"a methods marker at column 0",
+         BuyDialogFile(kStar, kClasses, kDecl, "# PNX: methods for BuyDialog", kImpl), PythonWizard::Getter,
+         "    def GetGift(self):\n        return self.FindWindow( ID_GIFT )"},
+        {"a methods marker after a form feed",
+         BuyDialogFile(kStar, kClasses, kDecl, "\f    # PNX: methods for BuyDialog", kImpl), PythonWizard::Getter,
+         "    def GetGift(self):"},
+        {"an implementations marker deeper than the methods",
+         BuyDialogFile(kStar, kClasses, kDecl, kMethods, "          # PNX: handler implementations for BuyDialog"),
+         PythonWizard::MenuHandler, "    def OnOpen(self, event):\n        event.Skip()"},
+        {"blanks before the marker of a class in tabs",
+         "import wx\nfrom shop_pnx import *\n\nclass BuyDialog(wx.Dialog):\n\tdef __init__(self, parent):\n"
+         "\t\twx.Dialog.__init__(self, parent, -1, 'Buy')\n        # PNX: handler declarations for BuyDialog\n\n"
+         "    # PNX: methods for BuyDialog\n\n    # PNX: handler implementations for BuyDialog\n\n"
+         "\tdef OnOk(self, event):\n\t\tevent.Skip()\n",
+         PythonWizard::Getter, "\tdef GetGift(self):\n\t\treturn self.FindWindow( ID_GIFT )"},
+        {"the new-class marker indented at module level",
+         BuyDialogFile(kStar, "    # PNX: classes", kDecl, kMethods, kImpl), PythonWizard::Class,
+         "class GiftDialog(wx.Dialog):\n    def __init__(self, parent, id, title,"},
+        {"the new-class marker inside an if of the module: the class joins that block",
+         "import wx\nfrom shop_pnx import *\nif wx:\n    x = 1\n# PNX: classes\n    y = 2\n", PythonWizard::Class,
+         "    class GiftDialog(wx.Dialog):\n        def __init__(self, parent, id, title,"},
+        {"a binding marker in no method of the class",
+         "import wx\nclass BuyDialog(wx.Dialog):\n    x = 1\n    # PNX: handler declarations for BuyDialog\n"
+         "    # PNX: handler implementations for BuyDialog\n    def OnOk(self, event):\n        pass\n",
+         PythonWizard::Handler, "refused: shop.py, line 4: the text mark stands in no method of the class BuyDialog"},
+        {"an implementations marker below the class, at module level",
+         "import wx\nclass BuyDialog(wx.Dialog):\n    def __init__(self):\n"
+         "        # PNX: handler declarations for BuyDialog\n        pass\nx = 1\n"
+         "# PNX: handler implementations for BuyDialog\nprint(x)\n",
+         PythonWizard::Handler, "refused: shop.py, line 7: the text mark stands in no class that the file declares"},
+        {"a methods marker inside a method that goes on below it",
+         "import wx\nclass BuyDialog(wx.Dialog):\n    def Get(self):\n        x = 1\n"
+         "    # PNX: methods for BuyDialog\n        return x\n",
+         PythonWizard::Getter, "refused: shop.py, line 3: the lines for the text mark on line 5 cannot go there"},
+    });
+}
+
+// The handler, the getter and the class wizard name the generated
+// module's identifiers and dialog functions as the file imports them.
+TEST(PythonMerge, NamesOfTheGeneratedModuleAsTheFileImportsIt)
+{
+    const char kListed[] = "from shop_pnx import ID_GIFT, ShopDialogFunc";
+    ExpectCases({
+        {"a star import", BuyDialogFile(kStar, kClasses, kDecl, kMethods, kImpl), PythonWizard::Handler,
+         "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"a list without the name: the name joins the imports",
+         BuyDialogFile(kListed, kClasses, kDecl, kMethods, kImpl), PythonWizard::Handler,
+         "from shop_pnx import ID_GIFT, ShopDialogFunc\nfrom shop_pnx import ID_BUY\n"
+         "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"a list with the name", BuyDialogFile(kListed, kClasses, kDecl, kMethods, kImpl), PythonWizard::Getter,
+         "        return self.FindWindow( ID_GIFT )"},
+        {"a list in brackets over two lines",
+         BuyDialogFile("from shop_pnx import (ShopDialogFunc,\n    ID_OPEN)", kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Getter, "    ID_OPEN)\nfrom shop_pnx import ID_GIFT\n        return self.FindWindow( ID_GIFT )"},
+        {"an alias", BuyDialogFile("from shop_pnx import ID_BUY as BUY", kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=BUY)"},
+        {"the module under a name", BuyDialogFile("import shop_pnx as ui", kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ui.ID_BUY)"},
+        {"the module under a name: the getter",
+         BuyDialogFile("import shop_pnx as ui", kClasses, kDecl, kMethods, kImpl), PythonWizard::Getter,
+         "        return self.FindWindow( ui.ID_GIFT )"},
+        {"the module under a name: the class's dialog function",
+         BuyDialogFile("import shop_pnx as ui", kClasses, kDecl, kMethods, kImpl), PythonWizard::Class,
+         "        ui.GiftDialogFunc( self, True )"},
+        {"the module from its package", BuyDialogFile("from . import shop_pnx", kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Getter, "        return self.FindWindow( shop_pnx.ID_GIFT )"},
+        {"a list: the class's dialog function joins the imports",
+         BuyDialogFile(kListed, kClasses, kDecl, kMethods, kImpl), PythonWizard::Class,
+         "from shop_pnx import GiftDialogFunc\n        GiftDialogFunc( self, True )"},
+        {"another document's module is not this one",
+         BuyDialogFile("import other_pnx as other\nimport shop_pnx as ui", kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ui.ID_BUY)"},
+        {"the module under a name: the menu handler",
+         BuyDialogFile("import shop_pnx as ui", kClasses, kDecl, kMethods, kImpl), PythonWizard::MenuHandler,
+         "        self.Bind(wx.EVT_MENU, self.OnOpen, id=ui.ID_OPEN)"},
+    });
+}
+
+// A marker is a comment: text in a string that quotes one is none.
+TEST(PythonMerge, MarkersInStringsAreNoMarkers)
+{
+    const std::string docstring = std::string("\"\"\"The shop's windows. New classes go below\n") +
+                                  "# PNX: classes\nand handlers below\n" + kDecl + "\n\"\"\"\n";
+    const std::string oldClass = std::string("OLD = '''\nclass BuyDialog(wx.Dialog):\n") + kDecl + "\n" + kMethods +
+                                 "\n" + kImpl + "\n'''\n";
+    ExpectCases({
+        {"a docstring quoting markers: the handler", docstring + BuyDialogFile(kStar, kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"a docstring quoting markers: the class", docstring + BuyDialogFile(kStar, kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Class, "class GiftDialog(wx.Dialog):"},
+        {"an old class kept in a string", oldClass + BuyDialogFile(kStar, kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Getter, "    def GetGift(self):"},
+        {"markers only in a string", "import wx\n" + oldClass, PythonWizard::Getter,
+         "refused: Missing text mark \"PNX: methods for BuyDialog\" in shop.py."},
+        {"a marker after a string on its line",
+         "import wx\nfrom shop_pnx import *\nclass BuyDialog(wx.Dialog):\n    NOTE = '# PNX: methods for X'  "
+         "# PNX: methods for BuyDialog\n    def OnOk(self, event):\n        pass\n",
+         PythonWizard::Getter, "    def GetGift(self):"},
+    });
+}
+
+// "BuyDialog.OnOpen = _open" below the class replaces a method OnOpen
+// that the wizard would add, when the module runs.
+TEST(PythonMerge, AMemberBoundBelowTheClassIsTheClasss)
+{
+    ExpectCases({
+        {"a member bound below the class",
+         BuyDialogFile(kStar, kClasses, kDecl, kMethods, kImpl) + "\ndef _open(self, event):\n    pass\n\n"
+                                                                  "BuyDialog.OnOpen = _open\n",
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a method OnOpen (shop.py, line 22)"},
+    });
+}
+
+}  // namespace
