@@ -106,6 +106,17 @@ const BraceLinesCase kBraceLinesCases[] = {
     {"perl: a word format is no format", CodeLanguage::Perl,
      "my %h = ( format => 1 );\n$x->format('a');\nsub f {\n}",
      "my %h = ( format => 1 );\n$x->format( );\nsub f {\n}"},
+    {"perl: Perl 4's package separator is no quote", CodeLanguage::Perl,
+     "my $id = $main'ID_GIFT; sub Shop'OnHelp { }\nprint'x'; isn't(1, 2); Wx::Shop'Buy();",
+     "my $id = $main'ID_GIFT; sub Shop'OnHelp { }\nprint ; isn't(1, 2); Wx::Shop'Buy();"},
+    {"perl: here-documents named behind a backslash", CodeLanguage::Perl,
+     "print <<\\EOT . <<~\\END;\n}\nEOT\n  '\n  END\n}",
+     "print <<\\EOT . <<~\\END;\n~\n~\n~\n~\n}"},
+    {"perl: a comment between the parts of a substitution", CodeLanguage::Perl,
+     "$x =~ s{a} # Joe's\n  {b}gex; my $y = '}';", "$x =~ s\n~gex; my $y = ;"},
+    {"perl: a match after a statement's block, a division after a subscript", CodeLanguage::Perl,
+     "if ($x) {\n} /'/ && print;\nmy $h = $g{a} / 2; my $s = '/';\nmap { $_ } /x/g;\nsub f { 1 } /'/;",
+     "if ($x) {\n} && print;\nmy $h = $g{a} / 2; my $s = ;\nmap { $_ } g;\nsub f { 1 } ;"},
 };
 
 }  // namespace
