@@ -479,6 +479,13 @@ bool BraceLineScanner::OpensStatementBlock() const
     }
 }
 
+bool BraceLineScanner::OperandBefore() const
+{
+    if (m_lastCode == ')' || m_lastCode == ']' || m_lastCode == '}')
+        return true;
+    return m_lastCode == 'a' && !IsOneOf(m_lastWord, {"local", "return", "and", "or", "not", "if", "unless"});
+}
+
 void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, size_t& at)
 {
     for (; at < line.size(); ++at) {
@@ -494,6 +501,14 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
         // $# (the last index) and the punctuation variables ($' $" $` $/
         // $\ $, $; $! $& $. $| $? $+ $0): no quote, comment or match.
         if (c == '$' && next && strchr("#'\"`/\\,;!&.|?+0", next)) {
+            ++at;
+            m_lastCode = 'a';
+            m_lastWord.clear();
+            continue;
+        }
+        // A glob of a punctuation variable where a term is due ("*\" =
+        // ...", "local *, = ..."): no quote; after an operand, a product.
+        if (c == '*' && next && strchr("'\"`/\\,;!&.|?+0", next) && !OperandBefore()) {
             ++at;
             m_lastCode = 'a';
             m_lastWord.clear();

@@ -122,6 +122,8 @@ private:
     // Perl: whether a "{" here opens a statement's block (a sub's, an if's,
     // a bare block), after whose "}" a term (a match) is due.
     bool OpensStatementBlock() const;
+    // Perl: whether the code before ends with an operand (an operator is due).
+    bool OperandBefore() const;
 
     CodeLanguage m_language;
     State m_state = State::Code;
