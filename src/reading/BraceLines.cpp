@@ -1,6 +1,7 @@
 #include "reading/BraceLines.h"
 #include "reading/WordLists.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -149,6 +150,7 @@ int BraceLineScanner::OpenTextLine() const
 BraceLine BraceLineScanner::Next(std::string_view line)
 {
     ++m_line;
+    m_comment = std::string::npos;
     BraceLine out;
     out.code.assign(line.data(), line.size());
     if (m_language == CodeLanguage::Perl) {
@@ -229,6 +231,7 @@ BraceLine BraceLineScanner::Next(std::string_view line)
     // it would come first, and a format head opens none).
     if (formatHead && m_state == State::Code)
         m_state = State::Format;
+    out.comment = m_comment;
     return out;
 }
 
@@ -495,6 +498,7 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             continue;
         if (c == '#') {
             bracescan::Blank(code, at, line.size());
+            m_comment = at;
             at = line.size();
             return;
         }
@@ -662,6 +666,7 @@ void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t
         // A comment may stand between the parts: "s{a} # note".
         if (at < line.size() && line[at] == '#') {
             bracescan::Blank(code, at, line.size());
+            m_comment = at;
             at = line.size();
         }
         if (at < line.size()) {
@@ -734,6 +739,25 @@ BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines)
     }
     texts.openAtEnd = scanner.OpenTextLine();
     return texts;
+}
+
+SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask)
+{
+    BraceLineScanner scanner(CodeLanguage::Perl);
+    SourceLines masked;
+    masked.reserve(lines.size());
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        const std::string_view text(utf8.data(), utf8.length());
+        const BraceLine read = scanner.Next(text);
+        std::string out(text);
+        const size_t end = std::min(read.comment, out.size());
+        for (size_t i = 0; i < end; ++i)
+            if (read.code[i] == ' ' && !bracescan::IsBlankByte(out[i]))
+                out[i] = mask;
+        masked.push_back(wxString::FromUTF8(out.data(), out.size()));
+    }
+    return masked;
 }
 
 SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)

@@ -44,6 +44,8 @@ struct BraceLine
     // above opened (a here-document's and a POD block's lines included): no
     // statement starts on it, and its indentation means nothing.
     bool continued = false;
+    // Perl: where a "#" comment begins on the line (npos: none).
+    size_t comment = std::string::npos;
 };
 
 // Reads a file's lines one by one, in their order (each without its line
@@ -140,6 +142,7 @@ private:
     std::string m_lastWord;   // Perl: the word it ended, if it was one
     std::string m_wordBefore; // Perl: the word right before that one ("sub" of "sub NAME")
     std::vector<bool> m_statementBlocks;  // Perl: for each open "{", whether it opened a statement's block
+    size_t m_comment = std::string::npos;  // Perl: where the line's "#" comment begins
     int m_line = 0;           // the lines read so far, the one being read too
     int m_quoteStart = -1;    // Perl: the line where the open string or quote began
     int m_heredocStart = -1;  // Perl: the line whose here-documents are read
@@ -156,6 +159,12 @@ struct BraceOpenTexts
     int openAtEnd = -1;
 };
 BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines);
+
+// Perl: the lines as the search for marker comments reads them: every byte
+// of a string, a quote, documentation, a here-document, a format or the
+// text after __END__ turned into `mask` (blanks stay), code and comments as
+// written; the lines keep their indexes and lengths.
+SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask);
 
 // The lines of a file of the language with every character that is no code
 // (BraceLine::code) turned into a blank, character for character, so that

@@ -45,9 +45,9 @@ for package in "${packages[@]}"; do
     done < <(dpkg -L "$package" 2>/dev/null | grep -E '\.(pm|pl)$' | grep -v '/unicore/' | LC_ALL=C sort)
     [ "$count" -gt 0 ] || echo "EMPTY $package"
 done | awk '$1 == "EMPTY" || !seen[$2]++' >"$work/owned"
-for package in $(awk '$1 == "EMPTY" { print $2 }' "$work/owned"); do
+while read -r _ package; do
     fail "the package $package lists no Perl file: is it installed?"
-done
+done < <(grep '^EMPTY ' "$work/owned")
 grep -v '^EMPTY ' "$work/owned" | cut -d' ' -f2- >"$work/corpus"
 
 "$tools/structure_dump" --packages pl "@$work/corpus" >"$work/reader.json" || fail "structure_dump failed"

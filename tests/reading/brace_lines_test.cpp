@@ -154,3 +154,14 @@ TEST(BraceLines, CodeLinesKeepTheColumns)
     EXPECT_EQ(code[2], "   ; int b;");
     EXPECT_EQ(BraceContinuedLines(CodeLanguage::Cpp, lines), std::vector<bool>({false, false, true}));
 }
+
+// A marker is a comment: the text of documentation, a here-document or a
+// string is masked for the marker search; comments and code stay.
+TEST(BraceLines, PerlMarkerLinesMaskTextNotComments)
+{
+    const SourceLines lines = {"=pod",       "# PNX: methods for Shop", "=cut", "# PNX: methods for Cart",
+                               "print <<EOT;", "# PNX: classes",         "EOT",  "my $s = '# PNX: x'; # PNX: y"};
+    const SourceLines expected = {"~~~~",         "~ ~~~~ ~~~~~~~ ~~~ ~~~~", "~~~~", "# PNX: methods for Cart",
+                                  "print <<EOT;", "~ ~~~~ ~~~~~~~",          "~~~",  "my $s = ~~ ~~~~ ~~; # PNX: y"};
+    EXPECT_EQ(BracePerlMarkerLines(lines, '~'), expected);
+}
