@@ -17,7 +17,9 @@
 # namespace, a struct, a class behind an export macro; a C# class; a Perl
 # package) have those names refused, and get a class for each name that
 # only their raw or verbatim strings, here-documents or documentation hold
-# or a nested class has: C++ compiles, Perl constructs them, C# parses.
+# or a nested class has: C++ compiles, Perl constructs them, C# parses. A
+# Perl file whose main binds names as subs, globs and constants has those
+# names refused (a package of such a name would be called as the sub).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -134,6 +136,13 @@ fi
     >"$work/user_perl.log" 2>&1 || fail "Perl user's file: exit status $?"
 clean_run "Perl user's file" "$work/user_perl.log"
 tail -1 "$work/user_perl.log"
+# A Perl file whose main binds names as subs, globs and constants: the
+# wizard refused them, and the file, with the class it added, still finds
+# its own names when perl loads it.
+(cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" user_names.pl user_names_pl.cases) \
+    >"$work/user_names_perl.log" 2>&1 || fail "Perl user's names file: exit status $?"
+clean_run "Perl user's names file" "$work/user_names_perl.log"
+tail -1 "$work/user_names_perl.log"
 if mcs --parse "$files/user_text.cs" "$files/demo_pnx.cs" >"$work/user_mcs.log" 2>&1; then
     echo "C#: the user's file with a verbatim string parses"
 else

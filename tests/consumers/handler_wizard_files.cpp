@@ -1348,6 +1348,83 @@ Joe's Corner Shop
      {{false, "OnBuy"}, {false, "OnSave"}, {false, "OnClose"}, {true, "GetLimit"}}},
 };
 
+// ---- Perl files the reader must read as perl does ------------------------------
+
+// Perl written in ways perl reads and a plain reading may not: Perl 4's
+// package separator ("sub Dlg'OnHelp", "$main'ID_SEND"), here-documents
+// named behind a backslash, a comment between a substitution's parts, a
+// statement that starts with a match after a block, perl's version $] in a
+// constant's hash. The wizards must read the file (no refusal of the whole
+// file), refuse the names the class has after those (OnHelp, GetTotal) and
+// add the ones only the here-documents hold; the merged file runs under
+// perl -w, quietly (tags_pl_reading).
+const BracesStyledCase kPerlReadingFiles[] = {
+    {{"pl_reading", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Dlg_{tag};
+
+use strict;
+use vars qw(@ISA);
+
+@ISA=qw(Wx::Dialog);
+
+use Wx qw(wxID_OK);
+use constant { PERL_OLD => $] < 5.008, GetTotal => 3 };
+
+sub new {
+    my( $class ) = shift;
+    my( $this ) = $class->SUPER::new( @_ );
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $this, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+    Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+    $this;
+}
+
+sub Dlg_{tag}'OnHelp { 'help' }
+
+sub SendId { $main'ID_SEND }
+
+sub Notes {
+    my $text = <<\EOT . <<~\END;
+Joe's notes:
+sub OnSend {
+EOT
+    sub GetEntry {
+    package New_{tag};
+    END
+    $text =~ s{(\w+)} # Joe's words
+              {\u$1}gx;
+    local $_ = $text;
+    if ( length ) {
+        $text .= "\n";
+    } /'/ && do { $text .= "!" };
+    return $text;
+}
+
+# PNX: methods for Dlg_{tag}
+
+# PNX: handler implementations for Dlg_{tag}
+
+sub OnOk {
+    my( $this, $event ) = @_;
+    $event->Skip(1);
+}
+
+package main;
+
+1;
+)USER", ""},
+     {{false, "OnHelp"}, {true, "GetTotal"}}},
+};
+
 void ExpectRefused(ShapedClassFiles& files, const MergeResult& result, const std::string& what)
 {
     if (result.Ok()) {
@@ -1418,6 +1495,15 @@ bool WriteStyled(const std::string& dir)
     }
     for (int language = 0; language < 4; ++language)
         std::ofstream(dir + "/tags_" + kDirs[language]) << tags[language] << "\n";
+    std::string readingTags;
+    for (const BracesStyledCase& c : kPerlReadingFiles) {
+        ShapedClassFiles files = StyledFiles(c.file, "{tag}");
+        RunBracesWizards(files, c);
+        if (!files.Write(dir + "/pl", c.file.tag))
+            return false;
+        readingTags += std::string(readingTags.empty() ? "" : " ") + c.file.tag;
+    }
+    std::ofstream(dir + "/tags_pl_reading") << readingTags << "\n";
     return true;
 }
 
