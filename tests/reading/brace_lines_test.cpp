@@ -165,3 +165,16 @@ TEST(BraceLines, PerlMarkerLinesMaskTextNotComments)
                                   "print <<EOT;", "~ ~~~~ ~~~~~~~",          "~~~",  "my $s = ~~ ~~~~ ~~; # PNX: y"};
     EXPECT_EQ(BracePerlMarkerLines(lines, '~'), expected);
 }
+
+// The marker search on those lines: a marker that documentation shows is
+// no second marker.
+TEST(BraceLines, PerlMarkerShownInDocumentationIsNoMarker)
+{
+    const SourceLines lines = {"package Shop;", "", "=head1 ADDING METHODS", "", "    # PNX: methods for Shop", "",
+                               "=cut", "", "# PNX: methods for Shop", "", "1;"};
+    EXPECT_FALSE(FindMarker(lines, MarkerFile::Perl, Marker::Methods, "Shop", "shop.pl").Found());
+    const MarkerSearch found =
+        FindMarker(BracePerlMarkerLines(lines, '\x01'), MarkerFile::Perl, Marker::Methods, "Shop", "shop.pl");
+    ASSERT_TRUE(found.Found()) << found.message;
+    EXPECT_EQ(found.place.line, 8);
+}
