@@ -119,10 +119,11 @@ bool PackageQuote(std::string_view line, size_t quote, std::string_view word, bo
     if (quote + 1 >= line.size() || line[quote] != '\'' || !StartsIdentifier(line[quote + 1]) || word.empty() ||
         IsDigit(word[0]))
         return false;
-    return sigil || !IsOneOf(word, {"print", "printf", "say", "return", "die", "warn", "eq", "ne", "lt", "gt", "le",
-                                    "ge", "cmp", "x", "and", "or", "not", "xor", "if", "unless", "while", "until",
-                                    "push", "unshift", "join", "split", "require", "use", "no", "do", "eval",
-                                    "local", "my", "our"});
+    return sigil || !IsOneOf(word, {"print", "printf", "sprintf", "say", "return", "die", "warn", "eq", "ne", "lt",
+                                    "gt", "le", "ge", "cmp", "x", "and", "or", "not", "xor", "if", "unless", "while",
+                                    "until", "push", "unshift", "join", "split", "require", "use", "no", "do", "eval",
+                                    "local", "my", "our", "lc", "uc", "lcfirst", "ucfirst", "length", "ref", "defined",
+                                    "exists", "delete", "bless", "open", "chr", "ord"});
 }
 
 }  // namespace bracescan
@@ -538,7 +539,9 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             const char before = at > 0 ? line[at - 1] : 0;
             const bool sigil = before && strchr("$@%&*", before);
             const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
-            if (!sigil && !member && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
+            // A sub's name is no operator ("sub m { ... }").
+            const bool subName = m_lastCode == 'a' && m_lastWord == "sub";
+            if (!sigil && !member && !subName && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
                 const size_t open = bracescan::SkipBlankBytes(line, end);
                 const char d = open < line.size() ? line[open] : 0;
                 // "y," in a list ("x, y, z") is a word; "m,a," a match.
