@@ -17,7 +17,8 @@
 # PPI reads with nothing amiss (each refused file is listed with the
 # reason). Names the reader sees that PPI doesn't (EXTRA: at worst a
 # refusal of a name) are counted.
-# About 2000 files, 10 to 15 s on 8 cores (about 80 s of processor time).
+# About 940 files and 470,000 lines: about 95 s of processor time, which
+# the parts share (about 15 s on 8 idle cores; the largest file takes 6 s).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -50,11 +51,19 @@ while read -r _ package; do
 done < <(grep '^EMPTY ' "$work/owned")
 grep -v '^EMPTY ' "$work/owned" | cut -d' ' -f2- >"$work/corpus"
 
-"$tools/structure_dump" --packages pl "@$work/corpus" >"$work/reader.json" || fail "structure_dump failed"
+parts=8
+for part in $(seq 0 $((parts - 1))); do
+    awk -v part="$part" -v parts="$parts" '(NR - 1) % parts == part' "$work/corpus" >"$work/corpus_$part"
+    ("$tools/structure_dump" --packages pl "@$work/corpus_$part" >"$work/dump_$part.json" ||
+        echo "structure_dump failed on part $part") >"$work/dump_$part.status" &
+done
+wait
+cat "$work"/dump_*.status
+grep -q failed "$work"/dump_*.status && fail "structure_dump failed"
+cat "$work"/dump_*.json >"$work/reader.json"
 # PPI's reading takes most of the time, about in proportion to the lines:
 # the files go to the parts largest first, each to the part with the fewest
 # lines so far.
-parts=8
 perl -e 'my ($in, $dir, $parts) = @ARGV; open my $f, "<", $in or die "$in: $!";
          my @files = sort { $b->[0] <=> $a->[0] } map { [ /"lines":(\d+)/ ? $1 : 0, $_ ] } <$f>;
          my @load = (0) x $parts; my @out;
