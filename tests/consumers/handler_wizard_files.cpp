@@ -1425,6 +1425,35 @@ package main;
      {{false, "OnHelp"}, {true, "GetTotal"}}},
 };
 
+// Perl the reader can't be sure of: the wizards refuse the file, naming the
+// line that causes the doubt (the quote that runs on), not the sub around it.
+const struct
+{
+    const char* text;
+    const char* line;  // in the refusal: "line N:"
+} kPerlDoubtFiles[] = {
+    {"package Dlg_pl_doubt;\n\n# PNX: handler declarations for Dlg_pl_doubt\n\nsub Note {\n    my $note = 'Joe;\n"
+     "    1;\n}\n\n# PNX: handler implementations for Dlg_pl_doubt\n\n1;\n",
+     "line 6:"},
+    {"package Dlg_pl_doubt;\n\n# PNX: handler declarations for Dlg_pl_doubt\n\nsub Note {\n    my $note = \"Joe\n"
+     "    }\";\n\n# PNX: handler implementations for Dlg_pl_doubt\n\n1;\n",
+     "line 6:"},
+};
+
+void CheckPerlDoubtLines()
+{
+    for (const auto& c : kPerlDoubtFiles) {
+        ShapedClassFiles files(CodeLanguage::Perl, {{MarkerFile::Perl, c.text}});
+        const MergeResult result =
+            MergeHandler(files.Texts(), ShapeHandler("Dlg_pl_doubt", "wxButton", "EVT_BUTTON", "ID_SEND", "OnSend"));
+        if (result.Ok() || !result.message.Contains(c.line)) {
+            std::cout << "FAIL: a doubted Perl file: the refusal does not name " << c.line << " "
+                      << S(result.message) << "\n";
+            ++failures;
+        }
+    }
+}
+
 void ExpectRefused(ShapedClassFiles& files, const MergeResult& result, const std::string& what)
 {
     if (result.Ok()) {
@@ -1504,6 +1533,7 @@ bool WriteStyled(const std::string& dir)
         readingTags += std::string(readingTags.empty() ? "" : " ") + c.file.tag;
     }
     std::ofstream(dir + "/tags_pl_reading") << readingTags << "\n";
+    CheckPerlDoubtLines();
     return true;
 }
 
