@@ -25,6 +25,12 @@
 // class's methods. They go beside the shapes, and their tags into
 // tags_<language>.
 //
+// Then Perl that a plain reading may not read as perl does (Perl 4's
+// package separator, here-documents behind a backslash, a comment inside a
+// substitution, a match after a block, $] in a constant): every wizard
+// merges, and the file runs under perl -w (tags_pl_reading); and Perl the
+// reader can't be sure of, whose refusal names the quote that runs on.
+//
 // Then the wizards on users' Python classes with a coroutine method, and
 // with a class and a function nested in the class (tags_py_user): the
 // coroutine's name is refused, the nested methods' names are not.
