@@ -504,101 +504,39 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             return;
         }
         // $# (the last index) and the punctuation variables ($' $" $` $/
-        // $\ $, $; $! $& $. $| $? $+ $0): no quote, comment or match.
-        if (c == '$' && next && strchr("#'\"`/\\,;!&.|?+0", next)) {
+        // $\ $, $; $! $& $. $| $? $+ $0): no quote, comment or match. So is
+        // a glob of one where a term is due ("*\" = ...", "local *, = ...");
+        // after an operand, "*" is a product.
+        const bool punctuation = next && strchr("#'\"`/\\,;!&.|?+0", next);
+        if ((c == '$' && punctuation) || (c == '*' && next != '#' && punctuation && !OperandBefore())) {
             ++at;
-            m_lastCode = 'a';
-            m_lastWord.clear();
-            continue;
-        }
-        // A glob of a punctuation variable where a term is due ("*\" =
-        // ...", "local *, = ..."): no quote; after an operand, a product.
-        if (c == '*' && next && strchr("'\"`/\\,;!&.|?+0", next) && !OperandBefore()) {
-            ++at;
-            m_lastCode = 'a';
-            m_lastWord.clear();
+            NoteOperand();
             continue;
         }
         if (c == '"' || c == '\'' || c == '`') {
             m_quoteStart = m_line - 1;
             OpenString(code, at, c);
-            m_lastCode = 'a';
-            m_lastWord.clear();
+            NoteOperand();
             return;
         }
         if (ReadHeredocHead(line, at)) {
-            m_lastCode = 'a';
-            m_lastWord.clear();
+            NoteOperand();
             continue;
         }
         if (bracescan::IsWordByte(c)) {
-            size_t end = at;
-            while (end < line.size() && bracescan::IsWordByte(line[end]))
-                ++end;
-            const std::string_view word = line.substr(at, end - at);
-            const char before = at > 0 ? line[at - 1] : 0;
-            const bool sigil = before && strchr("$@%&*", before);
-            const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
-            // A sub's name is no operator ("sub m { ... }").
-            const bool subName = m_lastCode == 'a' && m_lastWord == "sub";
-            if (!sigil && !member && !subName && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
-                const size_t open = bracescan::SkipBlankBytes(line, end);
-                const char d = open < line.size() ? line[open] : 0;
-                // "y," in a list ("x, y, z") is a word; "m,a," a match.
-                const bool delimiter = d && !bracescan::IsWordByte(d) && !(open > end && d == '#') &&
-                                       !strchr("=;)}", d) && !(d == ',' && word == "y");
-                if (delimiter) {
-                    code[open] = ' ';
-                    at = open + 1;
-                    m_quoteStart = m_line - 1;
-                    StartPerlQuote(d, IsOneOf(word, {"s", "tr", "y"}) ? 1 : 0);
-                    return;
-                }
-            }
-            // Words joined by "::" or by a package quote are one name.
-            for (;;) {
-                if (end + 2 < line.size() && line[end] == ':' && line[end + 1] == ':' &&
-                    bracescan::IsWordByte(line[end + 2]))
-                    end += 2;
-                else if (bracescan::PackageQuote(line, end, word, sigil || member))
-                    ++end;
-                else
-                    break;
-                while (end < line.size() && bracescan::IsWordByte(line[end]))
-                    ++end;
-            }
-            m_wordBefore = m_lastCode == 'a' ? m_lastWord : std::string();
-            m_lastCode = 'a';
-            m_lastWord = sigil ? std::string() : std::string(bracescan::WordBefore(line, end));
-            at = end - 1;
+            if (ReadPerlWord(line, code, at))
+                return;
             continue;
         }
-        if (c == '/') {
-            bool due = true;
-            if (m_lastCode == 'a')
-                due = IsOneOf(m_lastWord, {"split", "grep", "map", "if", "unless", "and", "or", "not", "return",
-                                              "while", "until", "join", "push", "unshift", "when", "x", "lt", "gt",
-                                              "le", "ge", "eq", "ne", "cmp"});
-            else if (m_lastCode == ')' || m_lastCode == ']' || m_lastCode == '}')
-                due = false;
-            if (due) {
-                code[at++] = ' ';
-                m_quoteStart = m_line - 1;
-                StartPerlQuote('/', 0);
-                return;
-            }
-            // A division, or the defined-or operator "//" ("//="): an
-            // operand is due after it.
-            if (next == '/')
-                ++at;
-        }
+        if (c == '/' && ReadPerlSlash(line, code, at))
+            return;
+        // After a statement's block a new statement starts: a match, not a
+        // division ("} /^>/ && do { ... };").
         if (c == '{') {
             m_statementBlocks.push_back(OpensStatementBlock());
         } else if (c == '}' && !m_statementBlocks.empty()) {
             const bool statement = m_statementBlocks.back();
             m_statementBlocks.pop_back();
-            // After a statement's block a new statement starts: a match,
-            // not a division ("} /^>/ && do { ... };").
             if (statement) {
                 m_lastCode = ';';
                 m_lastWord.clear();
@@ -608,6 +546,77 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
         m_lastCode = c;
         m_lastWord.clear();
     }
+}
+
+void BraceLineScanner::NoteOperand()
+{
+    m_lastCode = 'a';
+    m_lastWord.clear();
+}
+
+bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, size_t& at)
+{
+    size_t end = at;
+    while (end < line.size() && bracescan::IsWordByte(line[end]))
+        ++end;
+    const std::string_view word = line.substr(at, end - at);
+    const char before = at > 0 ? line[at - 1] : 0;
+    const bool sigil = before && strchr("$@%&*", before);
+    const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
+    // A sub's name is no operator ("sub m { ... }").
+    const bool subName = m_lastCode == 'a' && m_lastWord == "sub";
+    if (!sigil && !member && !subName && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
+        const size_t open = bracescan::SkipBlankBytes(line, end);
+        const char d = open < line.size() ? line[open] : 0;
+        // "y," in a list ("x, y, z") is a word; "m,a," a match.
+        const bool delimiter = d && !bracescan::IsWordByte(d) && !(open > end && d == '#') && !strchr("=;)}", d) &&
+                               !(d == ',' && word == "y");
+        if (delimiter) {
+            code[open] = ' ';
+            at = open + 1;
+            m_quoteStart = m_line - 1;
+            StartPerlQuote(d, IsOneOf(word, {"s", "tr", "y"}) ? 1 : 0);
+            return true;
+        }
+    }
+    // Words joined by "::" or by a package quote are one name.
+    for (;;) {
+        if (end + 2 < line.size() && line[end] == ':' && line[end + 1] == ':' && bracescan::IsWordByte(line[end + 2]))
+            end += 2;
+        else if (bracescan::PackageQuote(line, end, word, sigil || member))
+            ++end;
+        else
+            break;
+        while (end < line.size() && bracescan::IsWordByte(line[end]))
+            ++end;
+    }
+    m_wordBefore = m_lastCode == 'a' ? m_lastWord : std::string();
+    m_lastCode = 'a';
+    m_lastWord = sigil ? std::string() : std::string(bracescan::WordBefore(line, end));
+    at = end - 1;
+    return false;
+}
+
+bool BraceLineScanner::ReadPerlSlash(std::string_view line, std::string& code, size_t& at)
+{
+    bool due = true;
+    if (m_lastCode == 'a')
+        due = IsOneOf(m_lastWord, {"split", "grep", "map", "if", "unless", "and", "or", "not", "return", "while",
+                                   "until", "join", "push", "unshift", "when", "x", "lt", "gt", "le", "ge", "eq", "ne",
+                                   "cmp"});
+    else if (m_lastCode == ')' || m_lastCode == ']' || m_lastCode == '}')
+        due = false;
+    if (due) {
+        code[at++] = ' ';
+        m_quoteStart = m_line - 1;
+        StartPerlQuote('/', 0);
+        return true;
+    }
+    // A division, or the defined-or operator "//" ("//="): an operand is
+    // due after it.
+    if (at + 1 < line.size() && line[at + 1] == '/')
+        ++at;
+    return false;
 }
 
 void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t& at)

@@ -126,6 +126,15 @@ private:
     bool OpensStatementBlock() const;
     // Perl: whether the code before ends with an operand (an operator is due).
     bool OperandBefore() const;
+    // Perl: an operand (a variable, a string) was read.
+    void NoteOperand();
+    // Perl: the word at `at` (a name joined by "::" or "'"), or the
+    // quote-like operator it starts; true when a quote opened (the line's
+    // code ends), else `at` is left on the word's last byte.
+    bool ReadPerlWord(std::string_view line, std::string& code, size_t& at);
+    // Perl: the "/" at `at`: a match where an operand is due (true: it
+    // opened), else a division or "//" (`at` on its last "/").
+    bool ReadPerlSlash(std::string_view line, std::string& code, size_t& at);
 
     CodeLanguage m_language;
     State m_state = State::Code;
