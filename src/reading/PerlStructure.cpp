@@ -205,7 +205,7 @@ public:
         for (m_at = 0; m_at < m_tokens.size() && m_out.doubts.empty(); ++m_at)
             ReadToken();
         // A text that never ends explains the braces that don't balance.
-        if (m_texts.openAtEnd >= 0) {
+        if (m_texts.openAtEnd >= 0 && (m_out.doubts.empty() || m_strayBrace)) {
             m_out.doubts.clear();
             Doubt(m_texts.openAtEnd, _("a string, quote or here-document opened here never ends"));
         } else if (m_out.doubts.empty() && m_blocks.size() > 1) {
@@ -288,6 +288,7 @@ private:
     // took its "{"; the nearest such one is named.
     void DoubtStray(int braceLine)
     {
+        m_strayBrace = true;
         for (int line = braceLine - 1; line >= 0; --line)
             if (QuoteOverLines(line)) {
                 Doubt(line, wxString::Format(_("a quote runs over lines from here and leaves the closing brace of "
@@ -575,6 +576,7 @@ private:
     int m_count;
     std::vector<Token> m_tokens;
     BraceOpenTexts m_texts;
+    bool m_strayBrace = false;  // the doubt is a "}" that closes no block
     size_t m_at = 0;
     std::vector<OpenBlock> m_blocks;
     int m_current = -1;

@@ -75,6 +75,8 @@ const PerlStructureCase kPerlStructureCases[] = {
      "Shop Shop Shop Shop Shop"},
     {"a package statement the reader can't read", "package Shop 1.0 extra;\nsub a { }", "doubt 1", ". ."},
     {"a source filter", "use Switch;\npackage Shop;\nsub a { }", "doubt 1", ". . ."},
+    {"a source filter before a quote that never ends", "use Switch;\npackage Shop;\nsub a { 'it }", "doubt 1",
+     ". . ."},
     {"perl's version $] in a constant's value closes no bracket",
      "package Shop;\nuse constant { OLD => $] < 5.008, RED => 1 };\nuse constant\n  { NEW => [ $] ], BLUE => 2 };",
      "Shop 1-4: OLD RED NEW BLUE", "Shop Shop Shop Shop"},
