@@ -1,6 +1,7 @@
 #include "reading/BraceLines.h"
 #include "reading/WordLists.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -104,6 +105,27 @@ bool FormatEndLine(std::string_view line)
     return !line.empty() && line[0] == '.' && SkipBlankBytes(line, 1) == line.size();
 }
 
+bool StartsIdentifier(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Perl: the quote at `quote`, right after the word `word`, joins it to the
+// name after it as Perl 4's package separator ("main'ID", "$main'ID",
+// "isn't"): perl reads a word before it as a name unless the word is a
+// function or operator that takes a string ("print'x'").
+bool PackageQuote(std::string_view line, size_t quote, std::string_view word, bool sigil)
+{
+    if (quote + 1 >= line.size() || line[quote] != '\'' || !StartsIdentifier(line[quote + 1]) || word.empty() ||
+        IsDigit(word[0]))
+        return false;
+    return sigil || !IsOneOf(word, {"print", "printf", "sprintf", "say", "return", "die", "warn", "eq", "ne", "lt",
+                                    "gt", "le", "ge", "cmp", "x", "and", "or", "not", "xor", "if", "unless", "while",
+                                    "until", "push", "unshift", "join", "split", "require", "use", "no", "do", "eval",
+                                    "local", "my", "our", "lc", "uc", "lcfirst", "ucfirst", "length", "ref", "defined",
+                                    "exists", "delete", "bless", "open", "chr", "ord"});
+}
+
 }  // namespace bracescan
 
 void BraceLineScanner::StartPerlQuote(char open, int parts)
@@ -115,8 +137,21 @@ void BraceLineScanner::StartPerlQuote(char open, int parts)
     m_parts = parts;
 }
 
+int BraceLineScanner::OpenQuoteLine() const
+{
+    const bool open = m_state == State::String || m_state == State::PerlQuote || m_state == State::PerlSecondOpen;
+    return open ? m_quoteStart : -1;
+}
+
+int BraceLineScanner::OpenTextLine() const
+{
+    return m_heredocs.empty() ? OpenQuoteLine() : m_heredocStart;
+}
+
 BraceLine BraceLineScanner::Next(std::string_view line)
 {
+    ++m_line;
+    m_comment = std::string::npos;
     BraceLine out;
     out.code.assign(line.data(), line.size());
     if (m_language == CodeLanguage::Perl) {
@@ -197,6 +232,7 @@ BraceLine BraceLineScanner::Next(std::string_view line)
     // it would come first, and a format head opens none).
     if (formatHead && m_state == State::Code)
         m_state = State::Format;
+    out.comment = m_comment;
     return out;
 }
 
@@ -395,6 +431,68 @@ void BraceLineScanner::EndCSharpLine()
         m_state = State::Code;
 }
 
+bool BraceLineScanner::ReadHeredocHead(std::string_view line, size_t& at)
+{
+    if (line[at] != '<' || at + 1 >= line.size() || line[at + 1] != '<')
+        return false;
+    size_t i = at + 2;
+    Heredoc heredoc;
+    if (i < line.size() && line[i] == '~') {
+        heredoc.indented = true;
+        ++i;
+    }
+    const size_t quote = bracescan::SkipBlankBytes(line, i);
+    size_t end = std::string_view::npos;
+    if (quote < line.size() && (line[quote] == '"' || line[quote] == '\'')) {
+        const size_t close = line.find(line[quote], quote + 1);
+        if (close != std::string_view::npos) {
+            heredoc.terminator = std::string(line.substr(quote + 1, close - quote - 1));
+            end = close + 1;
+        }
+    } else {
+        // "<<\EOT" is "<<'EOT'".
+        if (i + 1 < line.size() && line[i] == '\\' && bracescan::StartsIdentifier(line[i + 1]))
+            ++i;
+        if (i < line.size() && bracescan::StartsIdentifier(line[i])) {
+            end = i;
+            while (end < line.size() && bracescan::IsWordByte(line[end]))
+                ++end;
+            heredoc.terminator = std::string(line.substr(i, end - i));
+        }
+    }
+    if (end == std::string_view::npos)
+        return false;
+    if (m_heredocs.empty())
+        m_heredocStart = m_line - 1;
+    m_heredocs.push_back(heredoc);
+    at = end - 1;
+    return true;
+}
+
+bool BraceLineScanner::OpensStatementBlock() const
+{
+    switch (m_lastCode) {
+    case 0:
+    case ';':
+    case '{':
+    case ')':  // if (...) {, sub NAME($$) {
+        return true;
+    case 'a':
+        return IsOneOf(m_lastWord, {"else", "continue", "BEGIN", "END", "INIT", "CHECK", "UNITCHECK", "map", "grep",
+                                    "sort"}) ||
+               IsOneOf(m_wordBefore, {"sub", "package"});
+    default:
+        return false;
+    }
+}
+
+bool BraceLineScanner::OperandBefore() const
+{
+    if (m_lastCode == ')' || m_lastCode == ']' || m_lastCode == '}')
+        return true;
+    return m_lastCode == 'a' && !IsOneOf(m_lastWord, {"local", "return", "and", "or", "not", "if", "unless"});
+}
+
 void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, size_t& at)
 {
     for (; at < line.size(); ++at) {
@@ -404,99 +502,124 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             continue;
         if (c == '#') {
             bracescan::Blank(code, at, line.size());
+            m_comment = at;
             at = line.size();
             return;
         }
         // $# (the last index) and the punctuation variables ($' $" $` $/
-        // $\ $, $; $! $& $. $| $? $+ $0): no quote, comment or match.
-        if (c == '$' && next && strchr("#'\"`/\\,;!&.|?+0", next)) {
+        // $\ $, $; $! $& $. $| $? $+ $0): no quote, comment or match. So is
+        // a glob of one where a term is due ("*\" = ...", "local *, = ...");
+        // after an operand, "*" is a product.
+        const bool punctuation = next && strchr("#'\"`/\\,;!&.|?+0", next);
+        if ((c == '$' && punctuation) || (c == '*' && next != '#' && punctuation && !OperandBefore())) {
             ++at;
-            m_lastCode = 'a';
-            m_lastWord.clear();
+            NoteOperand();
             continue;
         }
         if (c == '"' || c == '\'' || c == '`') {
+            m_quoteStart = m_line - 1;
             OpenString(code, at, c);
-            m_lastCode = 'a';
-            m_lastWord.clear();
+            NoteOperand();
             return;
         }
-        if (c == '<' && next == '<') {
-            size_t i = at + 2;
-            Heredoc heredoc;
-            if (i < line.size() && line[i] == '~') {
-                heredoc.indented = true;
-                ++i;
-            }
-            const size_t quote = bracescan::SkipBlankBytes(line, i);
-            size_t end = std::string_view::npos;
-            if (quote < line.size() && (line[quote] == '"' || line[quote] == '\'')) {
-                const size_t close = line.find(line[quote], quote + 1);
-                if (close != std::string_view::npos) {
-                    heredoc.terminator = std::string(line.substr(quote + 1, close - quote - 1));
-                    end = close + 1;
-                }
-            } else if (i < line.size() && (bracescan::IsWordByte(line[i]) && !bracescan::IsDigit(line[i]))) {
-                end = i;
-                while (end < line.size() && bracescan::IsWordByte(line[end]))
-                    ++end;
-                heredoc.terminator = std::string(line.substr(i, end - i));
-            }
-            if (end != std::string_view::npos) {
-                m_heredocs.push_back(heredoc);
-                at = end - 1;
-                m_lastCode = 'a';
+        if (ReadHeredocHead(line, at)) {
+            NoteOperand();
+            continue;
+        }
+        if (bracescan::IsWordByte(c)) {
+            if (ReadPerlWord(line, code, at))
+                return;
+            continue;
+        }
+        if (c == '/' && ReadPerlSlash(line, code, at))
+            return;
+        // After a statement's block a new statement starts: a match, not a
+        // division ("} /^>/ && do { ... };").
+        if (c == '{') {
+            m_statementBlocks.push_back(OpensStatementBlock());
+        } else if (c == '}' && !m_statementBlocks.empty()) {
+            const bool statement = m_statementBlocks.back();
+            m_statementBlocks.pop_back();
+            if (statement) {
+                m_lastCode = ';';
                 m_lastWord.clear();
                 continue;
             }
         }
-        if (bracescan::IsWordByte(c)) {
-            size_t end = at;
-            while (end < line.size() && bracescan::IsWordByte(line[end]))
-                ++end;
-            const std::string_view word = line.substr(at, end - at);
-            const char before = at > 0 ? line[at - 1] : 0;
-            const bool sigil = before && strchr("$@%&*", before);
-            const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
-            if (!sigil && !member && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
-                const size_t open = bracescan::SkipBlankBytes(line, end);
-                const char d = open < line.size() ? line[open] : 0;
-                // "y," in a list ("x, y, z") is a word; "m,a," a match.
-                const bool delimiter = d && !bracescan::IsWordByte(d) && !(open > end && d == '#') &&
-                                       !strchr("=;)}", d) && !(d == ',' && word == "y");
-                if (delimiter) {
-                    code[open] = ' ';
-                    at = open + 1;
-                    StartPerlQuote(d, IsOneOf(word, {"s", "tr", "y"}) ? 1 : 0);
-                    return;
-                }
-            }
-            m_lastCode = 'a';
-            m_lastWord = sigil ? std::string() : std::string(word);
-            at = end - 1;
-            continue;
-        }
-        if (c == '/') {
-            bool due = true;
-            if (m_lastCode == 'a')
-                due = IsOneOf(m_lastWord, {"split", "grep", "map", "if", "unless", "and", "or", "not", "return",
-                                              "while", "until", "join", "push", "unshift", "when", "x", "lt", "gt",
-                                              "le", "ge", "eq", "ne", "cmp"});
-            else if (m_lastCode == ')' || m_lastCode == ']' || m_lastCode == '}')
-                due = false;
-            if (due) {
-                code[at++] = ' ';
-                StartPerlQuote('/', 0);
-                return;
-            }
-            // A division, or the defined-or operator "//" ("//="): an
-            // operand is due after it.
-            if (next == '/')
-                ++at;
-        }
         m_lastCode = c;
         m_lastWord.clear();
     }
+}
+
+void BraceLineScanner::NoteOperand()
+{
+    m_lastCode = 'a';
+    m_lastWord.clear();
+}
+
+bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, size_t& at)
+{
+    size_t end = at;
+    while (end < line.size() && bracescan::IsWordByte(line[end]))
+        ++end;
+    const std::string_view word = line.substr(at, end - at);
+    const char before = at > 0 ? line[at - 1] : 0;
+    const bool sigil = before && strchr("$@%&*", before);
+    const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
+    // A sub's name is no operator ("sub m { ... }").
+    const bool subName = m_lastCode == 'a' && m_lastWord == "sub";
+    if (!sigil && !member && !subName && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
+        const size_t open = bracescan::SkipBlankBytes(line, end);
+        const char d = open < line.size() ? line[open] : 0;
+        // "y," in a list ("x, y, z") is a word; "m,a," a match.
+        const bool delimiter = d && !bracescan::IsWordByte(d) && !(open > end && d == '#') && !strchr("=;)}", d) &&
+                               !(d == ',' && word == "y");
+        if (delimiter) {
+            code[open] = ' ';
+            at = open + 1;
+            m_quoteStart = m_line - 1;
+            StartPerlQuote(d, IsOneOf(word, {"s", "tr", "y"}) ? 1 : 0);
+            return true;
+        }
+    }
+    // Words joined by "::" or by a package quote are one name.
+    for (;;) {
+        if (end + 2 < line.size() && line[end] == ':' && line[end + 1] == ':' && bracescan::IsWordByte(line[end + 2]))
+            end += 2;
+        else if (bracescan::PackageQuote(line, end, word, sigil || member))
+            ++end;
+        else
+            break;
+        while (end < line.size() && bracescan::IsWordByte(line[end]))
+            ++end;
+    }
+    m_wordBefore = m_lastCode == 'a' ? m_lastWord : std::string();
+    m_lastCode = 'a';
+    m_lastWord = sigil ? std::string() : std::string(bracescan::WordBefore(line, end));
+    at = end - 1;
+    return false;
+}
+
+bool BraceLineScanner::ReadPerlSlash(std::string_view line, std::string& code, size_t& at)
+{
+    bool due = true;
+    if (m_lastCode == 'a')
+        due = IsOneOf(m_lastWord, {"split", "grep", "map", "if", "unless", "and", "or", "not", "return", "while",
+                                   "until", "join", "push", "unshift", "when", "x", "lt", "gt", "le", "ge", "eq", "ne",
+                                   "cmp"});
+    else if (m_lastCode == ')' || m_lastCode == ']' || m_lastCode == '}')
+        due = false;
+    if (due) {
+        code[at++] = ' ';
+        m_quoteStart = m_line - 1;
+        StartPerlQuote('/', 0);
+        return true;
+    }
+    // A division, or the defined-or operator "//" ("//="): an operand is
+    // due after it.
+    if (at + 1 < line.size() && line[at + 1] == '/')
+        ++at;
+    return false;
 }
 
 void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t& at)
@@ -555,6 +678,12 @@ void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t
         return;
     case State::PerlSecondOpen:
         at = bracescan::SkipBlankBytes(line, at);
+        // A comment may stand between the parts: "s{a} # note".
+        if (at < line.size() && line[at] == '#') {
+            bracescan::Blank(code, at, line.size());
+            m_comment = at;
+            at = line.size();
+        }
         if (at < line.size()) {
             code[at] = ' ';
             StartPerlQuote(line[at++], 0);
@@ -612,6 +741,39 @@ size_t Utf8Length(wxUniChar c)
 }
 
 }  // namespace bracescan
+
+BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines)
+{
+    BraceOpenTexts texts;
+    texts.quoteStart.reserve(lines.size());
+    BraceLineScanner scanner(CodeLanguage::Perl);
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        scanner.Next(std::string_view(utf8.data(), utf8.length()));
+        texts.quoteStart.push_back(scanner.OpenQuoteLine());
+    }
+    texts.openAtEnd = scanner.OpenTextLine();
+    return texts;
+}
+
+SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask)
+{
+    BraceLineScanner scanner(CodeLanguage::Perl);
+    SourceLines masked;
+    masked.reserve(lines.size());
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        const std::string_view text(utf8.data(), utf8.length());
+        const BraceLine read = scanner.Next(text);
+        std::string out(text);
+        const size_t end = std::min(read.comment, out.size());
+        for (size_t i = 0; i < end; ++i)
+            if (read.code[i] == ' ' && !bracescan::IsBlankByte(out[i]))
+                out[i] = mask;
+        masked.push_back(wxString::FromUTF8(out.data(), out.size()));
+    }
+    return masked;
+}
 
 SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
 {

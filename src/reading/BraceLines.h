@@ -16,12 +16,15 @@
 // Perl: # comments (not $#), strings '...', "..." and `...` (which may span
 // lines), the quote-like operators q qq qw qr m s tr y with any delimiter,
 // a match /.../ where an operand is due, here-documents (<<"EOT", <<'EOT',
-// <<EOT, <<~EOT, several on one line), documentation (POD, from a line
-// "=word" to the line "=cut"), formats (from "format NAME =" to the line
-// "."), and everything after __END__ or __DATA__.
+// <<EOT, <<\EOT, <<~EOT, several on one line), documentation (POD, from a
+// line "=word" to the line "=cut"), formats (from "format NAME =" to the line
+// "."), and everything after __END__ or __DATA__. A comment may stand between
+// the two parts of s{}{} and tr{}{}; a quote between a name's words is Perl
+// 4's package separator ("$main'ID", "sub Shop'OnHelp"), no string.
 //
 // A plain reading, not a parser: it knows no macros, and in Perl it tells a
-// match from a division by the token before the slash.
+// match from a division by the token before the slash (after the brace that
+// closes a statement's block, such as a sub's or an if's, a match is due).
 #pragma once
 
 #include "codegen/Markers.h"
@@ -41,6 +44,8 @@ struct BraceLine
     // above opened (a here-document's and a POD block's lines included): no
     // statement starts on it, and its indentation means nothing.
     bool continued = false;
+    // Perl: where a "#" comment begins on the line (npos: none).
+    size_t comment = std::string::npos;
 };
 
 // Reads a file's lines one by one, in their order (each without its line
@@ -51,6 +56,12 @@ public:
     explicit BraceLineScanner(CodeLanguage language) : m_language(language) {}
 
     BraceLine Next(std::string_view line);
+    // Perl, after Next(): the line (counted from 0) where the string or
+    // quote that goes on past this line's end began, or -1.
+    int OpenQuoteLine() const;
+    // Perl, after Next(): the line where the string, quote or here-document
+    // still open began, or -1 (no text of that kind is open).
+    int OpenTextLine() const;
 
 private:
     enum class State
@@ -107,6 +118,23 @@ private:
     void ReadCSharpTexts(std::string_view line, std::string& code, size_t& at);
     // C#: at a line's end, what can't go on to the next line ends.
     void EndCSharpLine();
+    // Perl: a here-document's head at `at` ("<<EOT", "<<~'EOT'",
+    // "<<\EOT"), noted to be read from the next line on; false if none.
+    bool ReadHeredocHead(std::string_view line, size_t& at);
+    // Perl: whether a "{" here opens a statement's block (a sub's, an if's,
+    // a bare block), after whose "}" a term (a match) is due.
+    bool OpensStatementBlock() const;
+    // Perl: whether the code before ends with an operand (an operator is due).
+    bool OperandBefore() const;
+    // Perl: an operand (a variable, a string) was read.
+    void NoteOperand();
+    // Perl: the word at `at` (a name joined by "::" or "'"), or the
+    // quote-like operator it starts; true when a quote opened (the line's
+    // code ends), else `at` is left on the word's last byte.
+    bool ReadPerlWord(std::string_view line, std::string& code, size_t& at);
+    // Perl: the "/" at `at`: a match where an operand is due (true: it
+    // opened), else a division or "//" (`at` on its last "/").
+    bool ReadPerlSlash(std::string_view line, std::string& code, size_t& at);
 
     CodeLanguage m_language;
     State m_state = State::Code;
@@ -121,7 +149,31 @@ private:
     size_t m_heredoc = 0;              // the one being read
     char m_lastCode = 0;      // Perl: the last non-blank code character of the statement
     std::string m_lastWord;   // Perl: the word it ended, if it was one
+    std::string m_wordBefore; // Perl: the word right before that one ("sub" of "sub NAME")
+    std::vector<bool> m_statementBlocks;  // Perl: for each open "{", whether it opened a statement's block
+    size_t m_comment = std::string::npos;  // Perl: where the line's "#" comment begins
+    int m_line = 0;           // the lines read so far, the one being read too
+    int m_quoteStart = -1;    // Perl: the line where the open string or quote began
+    int m_heredocStart = -1;  // Perl: the line whose here-documents are read
 };
+
+// Perl: where texts that run over lines begin.
+struct BraceOpenTexts
+{
+    // For each line, the line where the string or quote that goes on past
+    // its end began, or -1.
+    std::vector<int> quoteStart;
+    // The line where a string, quote or here-document still open at the
+    // file's end began, or -1.
+    int openAtEnd = -1;
+};
+BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines);
+
+// Perl: the lines as the search for marker comments reads them: every byte
+// of a string, a quote, documentation, a here-document, a format or the
+// text after __END__ turned into `mask` (blanks stay), code and comments as
+// written; the lines keep their indexes and lengths.
+SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask);
 
 // The lines of a file of the language with every character that is no code
 // (BraceLine::code) turned into a blank, character for character, so that

@@ -1,5 +1,6 @@
 #include "reading/MarkerLines.h"
 
+#include "reading/BraceLines.h"
 #include "reading/PythonLines.h"
 
 #include <algorithm>
@@ -35,9 +36,10 @@ SourceLines MarkerSearchLines(CodeLanguage language, const SourceLines& lines)
     switch (language) {
     case CodeLanguage::Python:
         return PythonMarkerLines(lines);
+    case CodeLanguage::Perl:
+        return BracePerlMarkerLines(lines, kMaskedMarkerByte);
     case CodeLanguage::Cpp:
     case CodeLanguage::CSharp:
-    case CodeLanguage::Perl:
         break;
     }
     return lines;

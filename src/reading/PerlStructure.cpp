@@ -8,13 +8,19 @@
 // Other::NAME" binds it in Other), a glob assignment ("*NAME = ...",
 // "*{'NAME'} = ..."), or a constant ("use constant NAME => ...", "use
 // constant { A => ..., B => ... }"). Names made at run time ("*{$name}",
-// string evals) are no declaration and no reader can list them.
+// string evals) are no declaration and no reader can list them. Perl 4's
+// package separator is read as "::" ("sub Shop'OnHelp" binds OnHelp in
+// Shop). The names package main binds (subs, globs, constants) are top-level
+// names beside the packages: a new package of such a name would be called
+// as the sub ("Receipt->new" calls main's Receipt).
 //
 // The text is read through reading/BraceLines (strings, comments,
 // documentation, here-documents and formats are no code); what the reader
 // can't be sure of is a doubt: braces that don't balance (the sign of a
-// quote or match read another way than perl reads it), a package statement
-// the reader can't read, a source filter that rewrites the file.
+// quote or match read another way than perl reads it), a string or quote
+// that never ends, a package statement the reader can't read, a source
+// filter that rewrites the file. A brace doubt names the quote that runs
+// over lines nearest the brace (the likeliest misreading), else the brace.
 #include "reading/BraceLines.h"
 #include "reading/SourceStructure.h"
 
@@ -25,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace perlstructure {
+namespace {
 
 enum class TokenKind
 {
@@ -58,7 +64,14 @@ bool IsCodeBlank(wxUniChar c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// The end of a name from `at`: words joined by "::".
+// Whether the character at `at` starts a name's word (no digit).
+bool StartsWord(const wxString& c, size_t at)
+{
+    return at < c.length() && IsPerlWordChar(c[at]) && !(c[at] >= '0' && c[at] <= '9');
+}
+
+// The end of a name from `at`: words joined by "::" or by Perl 4's "'"
+// (BraceLines leaves in the code only the quotes that join names).
 size_t NameEnd(const wxString& c, size_t at)
 {
     size_t end = at;
@@ -67,6 +80,8 @@ size_t NameEnd(const wxString& c, size_t at)
             ++end;
         else if (c[end] == ':' && end + 2 < c.length() && c[end + 1] == ':' && IsPerlWordChar(c[end + 2]))
             end += 2;
+        else if (c[end] == '\'' && end > at && StartsWord(c, end + 1))
+            ++end;
         else
             break;
     }
@@ -77,6 +92,29 @@ std::string Utf8Of(const wxString& text)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
     return std::string(utf8.data(), utf8.length());
+}
+
+// A name as perl reads it: Perl 4's "main'ID" is "main::ID".
+std::string NameOf(const wxString& text)
+{
+    wxString name(text);
+    name.Replace("'", "::");
+    return Utf8Of(name);
+}
+
+// Whether "$]" (perl's version) stands at `at`, not the end of a prototype's
+// group ("sub f(\[$@])").
+bool VersionVariable(const wxString& c, size_t at)
+{
+    if (c[at] != '$' || at + 1 >= c.length() || c[at + 1] != ']')
+        return false;
+    for (size_t i = at; i > 0; --i) {
+        if (c[i - 1] == ']')
+            return true;
+        if (c[i - 1] == '[')
+            return !(i > 1 && c[i - 2] == '\\');
+    }
+    return true;
 }
 
 // The tokens of the file's code (BraceCodeLines keeps every character where
@@ -97,15 +135,21 @@ std::vector<Token> ReadTokens(const SourceLines& code)
             }
             if (IsPerlWordChar(ch)) {
                 const size_t end = NameEnd(c, at);
-                tokens.push_back({TokenKind::Word, Utf8Of(c.Mid(at, end - at)), line, at, end});
+                tokens.push_back({TokenKind::Word, NameOf(c.Mid(at, end - at)), line, at, end});
                 at = end;
                 continue;
             }
             // "::name" is main's.
             if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsPerlWordChar(c[at + 2])) {
                 const size_t end = NameEnd(c, at + 2);
-                tokens.push_back({TokenKind::Word, "main" + Utf8Of(c.Mid(at, end - at)), line, at, end});
+                tokens.push_back({TokenKind::Word, "main" + NameOf(c.Mid(at, end - at)), line, at, end});
                 at = end;
+                continue;
+            }
+            // "$]" is a variable: its "]" closes no bracket.
+            if (VersionVariable(c, at)) {
+                tokens.push_back({TokenKind::Word, "$]", line, at, at + 2});
+                at += 2;
                 continue;
             }
             const wxUniChar next = at + 1 < c.length() ? c[at + 1] : wxUniChar(0);
@@ -150,7 +194,8 @@ public:
     explicit PerlReader(const SourceLines& lines)
         : m_lines(lines),
           m_count(static_cast<int>(lines.size())),
-          m_tokens(ReadTokens(BraceCodeLines(CodeLanguage::Perl, lines)))
+          m_tokens(ReadTokens(BraceCodeLines(CodeLanguage::Perl, lines))),
+          m_texts(BracePerlOpenTexts(lines))
     {
         m_blocks.push_back(OpenBlock());  // the file
     }
@@ -159,8 +204,13 @@ public:
     {
         for (m_at = 0; m_at < m_tokens.size() && m_out.doubts.empty(); ++m_at)
             ReadToken();
-        if (m_out.doubts.empty() && m_blocks.size() > 1)
-            Doubt(m_blocks.back().line, _("a brace opened here is never closed"));
+        // A text that never ends explains the braces that don't balance.
+        if (m_texts.openAtEnd >= 0 && (m_out.doubts.empty() || m_strayBrace)) {
+            m_out.doubts.clear();
+            Doubt(m_texts.openAtEnd, _("a string, quote or here-document opened here never ends"));
+        } else if (m_out.doubts.empty() && m_blocks.size() > 1) {
+            DoubtUnclosed(m_blocks.back().line);
+        }
         // The file's end closes what is open.
         for (const OpenBlock& open : m_blocks) {
             for (int index : {open.block, open.stretch})
@@ -217,22 +267,60 @@ private:
 
     void Doubt(int line, const wxString& reason) { m_out.doubts.push_back({line, reason}); }
 
+    // Whether a string or quote opens on the line and goes on past its end.
+    bool QuoteOverLines(int line) const { return m_texts.quoteStart[static_cast<size_t>(line)] == line; }
+
+    // A brace never closed: a quote over lines after it most likely took
+    // its "}" (a quote perl reads otherwise); the first such one is named.
+    void DoubtUnclosed(int braceLine)
+    {
+        for (int line = braceLine; line < m_count; ++line)
+            if (QuoteOverLines(line)) {
+                Doubt(line, wxString::Format(_("a quote runs over lines from here and leaves the brace of line %d "
+                                               "unclosed (perl may read the quote otherwise)"),
+                                             braceLine + 1));
+                return;
+            }
+        Doubt(braceLine, _("a brace opened here is never closed"));
+    }
+
+    // A "}" that closes no block: a quote over lines before it most likely
+    // took its "{"; the nearest such one is named.
+    void DoubtStray(int braceLine)
+    {
+        m_strayBrace = true;
+        for (int line = braceLine - 1; line >= 0; --line)
+            if (QuoteOverLines(line)) {
+                Doubt(line, wxString::Format(_("a quote runs over lines from here and leaves the closing brace of "
+                                               "line %d without its block (perl may read the quote otherwise)"),
+                                             braceLine + 1));
+                return;
+            }
+        Doubt(braceLine, _("this closing brace closes no block"));
+    }
+
+    // A name bound in the package in effect, or in the one it names
+    // ("Other::NAME"); main's names are top-level names too.
     void Bind(const std::string& name, int line)
     {
         if (name.empty())
             return;
         const size_t split = name.rfind("::");
-        if (split != std::string::npos) {
-            const std::string package = name.substr(0, split);
-            const std::string own = name.substr(split + 2);
-            if (m_current >= 0 && m_out.classes[static_cast<size_t>(m_current)].name == wxString::FromUTF8(package))
-                m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line});
-            else if (package != "main" && !own.empty())
-                m_qualified.push_back({package, own, line});
+        const std::string own = split == std::string::npos ? name : name.substr(split + 2);
+        const std::string package = split == std::string::npos ? CurrentPackage() : name.substr(0, split);
+        if (own.empty())
             return;
-        }
-        if (m_current >= 0)
-            m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(name), line});
+        if (package == "main")
+            m_out.topNames.push_back({wxString::FromUTF8(own), line});
+        if (m_current >= 0 && m_out.classes[static_cast<size_t>(m_current)].name == wxString::FromUTF8(package))
+            m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line});
+        else if (package != "main")
+            m_qualified.push_back({package, own, line});
+    }
+
+    std::string CurrentPackage() const
+    {
+        return m_current >= 0 ? Utf8Of(m_out.classes[static_cast<size_t>(m_current)].name) : std::string("main");
     }
 
     int NewClass(const std::string& name, int line)
@@ -281,7 +369,7 @@ private:
     void CloseBlock(const Token& token)
     {
         if (m_blocks.size() < 2) {
-            Doubt(token.line, _("this closing brace closes no block"));
+            DoubtStray(token.line);
             return;
         }
         const OpenBlock closed = m_blocks.back();
@@ -407,52 +495,67 @@ private:
         const Token* module = At(m_at + 1);
         if (!module || module->kind != TokenKind::Word)
             return;
-        // Filter::Simple and Filter::Util::Call make filters for other files.
-        if (module->text == "Switch" || module->text == "Spiffy" ||
-            (module->text.compare(0, 8, "Filter::") == 0 && module->text != "Filter::Simple" &&
-             module->text != "Filter::Util::Call")) {
+        if (SourceFilter(module->text))
             Doubt(module->line, _("a source filter rewrites the file before perl reads it"));
-            return;
-        }
-        if (module->text != "constant")
-            return;
-        size_t at = m_at + 2;
-        if (Is(at, TokenKind::Punct, "{")) {
-            // The keys at the hash's own depth, each before "=>".
-            int depth = 0;
-            bool keyDue = true;
-            for (; At(at); ++at) {
-                const Token& token = m_tokens[at];
-                if (token.kind == TokenKind::Punct && (token.text == "{" || token.text == "(" || token.text == "[")) {
-                    ++depth;
-                    if (depth == 1)
-                        keyDue = true;
-                    continue;
-                }
-                if (token.kind == TokenKind::Punct && (token.text == "}" || token.text == ")" || token.text == "]")) {
-                    if (--depth == 0)
-                        break;
-                    continue;
-                }
-                if (depth != 1)
-                    continue;
-                if (token.kind == TokenKind::Punct && token.text == ",") {
-                    keyDue = true;
-                    continue;
-                }
-                if (token.kind == TokenKind::Punct && token.text == "=>" && keyDue)
-                    BindString(m_tokens[at - 1], token);
-                else if (keyDue && Is(at + 1, TokenKind::Punct, "=>"))
-                    BindConstant(token);
-                keyDue = false;
-            }
-            return;
-        }
+        else if (module->text == "constant" && Is(m_at + 2, TokenKind::Punct, "{"))
+            ReadConstantHash(m_at + 2);
+        else if (module->text == "constant")
+            ReadConstantList(m_at + 2);
+    }
+
+    // Filter::Simple and Filter::Util::Call make filters for other files.
+    static bool SourceFilter(const std::string& module)
+    {
+        return module == "Switch" || module == "Spiffy" ||
+               (module.compare(0, 8, "Filter::") == 0 && module != "Filter::Simple" && module != "Filter::Util::Call");
+    }
+
+    // "use constant NAME => ..." (or "NAME, ...", "'NAME' => ...") from `at`.
+    void ReadConstantList(size_t at)
+    {
         if (Is(at, TokenKind::Punct, "=>"))
             BindString(m_tokens[at - 1], m_tokens[at]);
         else if (At(at) && (Is(at + 1, TokenKind::Punct, "=>") || Is(at + 1, TokenKind::Punct, ",") ||
                             Is(at + 1, TokenKind::Punct, ";")))
             BindConstant(m_tokens[at]);
+    }
+
+    // "{ A => ..., 'B' => ... }" from its "{" at `at`: the keys at the hash's
+    // own depth, each before "=>".
+    void ReadConstantHash(size_t at)
+    {
+        int depth = 0;
+        bool keyDue = true;
+        for (; At(at); ++at) {
+            const Token& token = m_tokens[at];
+            const int step = BracketStep(token);
+            depth += step;
+            if (step > 0 && depth == 1)
+                keyDue = true;
+            if (step < 0 && depth == 0)
+                return;
+            if (step != 0 || depth != 1)
+                continue;
+            if (token.kind == TokenKind::Punct && token.text == ",") {
+                keyDue = true;
+                continue;
+            }
+            if (keyDue && token.kind == TokenKind::Punct && token.text == "=>")
+                BindString(m_tokens[at - 1], token);
+            else if (keyDue && Is(at + 1, TokenKind::Punct, "=>"))
+                BindConstant(token);
+            keyDue = false;
+        }
+    }
+
+    // 1 for an opening bracket, -1 for a closing one, else 0.
+    static int BracketStep(const Token& token)
+    {
+        if (token.kind != TokenKind::Punct)
+            return 0;
+        if (token.text == "{" || token.text == "(" || token.text == "[")
+            return 1;
+        return token.text == "}" || token.text == ")" || token.text == "]" ? -1 : 0;
     }
 
     void BindConstant(const Token& token)
@@ -472,6 +575,8 @@ private:
     const SourceLines& m_lines;
     int m_count;
     std::vector<Token> m_tokens;
+    BraceOpenTexts m_texts;
+    bool m_strayBrace = false;  // the doubt is a "}" that closes no block
     size_t m_at = 0;
     std::vector<OpenBlock> m_blocks;
     int m_current = -1;
@@ -479,9 +584,9 @@ private:
     SourceStructure m_out;
 };
 
-}  // namespace perlstructure
+}  // namespace
 
 SourceStructure ReadPerlStructure(const SourceLines& lines)
 {
-    return perlstructure::PerlReader(lines).Read();
+    return PerlReader(lines).Read();
 }

@@ -80,7 +80,9 @@ struct SourceStructure
     // (classes, structs, unions, enums, typedefs, aliases, namespaces,
     // functions, variables); C#, every type (delegates too) and namespace;
     // Python, every name the module binds in any way at module level (any
-    // depth of if/try/with/for); Perl, every package.
+    // depth of if/try/with/for); Perl, every package and every name package
+    // main binds (subs, globs, constants: "Receipt->new" would call main's
+    // sub Receipt).
     std::vector<DeclaredName> topNames;
     // C++: functions defined outside their class body ("void Shop::OnBuy(...)
     // {"), named "CLASS::METHOD" as written (CLASS may be qualified).

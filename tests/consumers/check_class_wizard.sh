@@ -21,6 +21,8 @@
 # Then a class of every base with every option whose header's marker stands
 # in a namespace and whose source's at the top level: it builds free of
 # warnings and the driver makes each one.
+# A Perl file whose main binds names as subs, globs and constants has those
+# names refused (a package of such a name would be called as the sub).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -137,6 +139,13 @@ fi
     >"$work/user_perl.log" 2>&1 || fail "Perl user's file: exit status $?"
 clean_run "Perl user's file" "$work/user_perl.log"
 tail -1 "$work/user_perl.log"
+# A Perl file whose main binds names as subs, globs and constants: the
+# wizard refused them, and the file, with the class it added, still finds
+# its own names when perl loads it.
+(cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" user_names.pl user_names_pl.cases) \
+    >"$work/user_names_perl.log" 2>&1 || fail "Perl user's names file: exit status $?"
+clean_run "Perl user's names file" "$work/user_names_perl.log"
+tail -1 "$work/user_names_perl.log"
 if mcs --parse "$files/user_text.cs" "$files/demo_pnx.cs" >"$work/user_mcs.log" 2>&1; then
     echo "C#: the user's file with a verbatim string parses"
 else

@@ -22,7 +22,11 @@
 # a button and a menu event reach their handlers (C++: built and run; Python
 # and Perl: run, with no warning; C#: parsed). The Perl classes also run in
 # programs shaped as the earlier skeleton wrote them, which load the
-# generated code at run time: perl must print nothing.
+# generated code at run time: perl must print nothing. Perl written in
+# ways a plain reading may not read as perl does (Perl 4's package
+# separator, here-documents behind a backslash, a comment inside a
+# substitution, a match after a block, $] in a constant) is read, and the
+# merged file runs under perl -w, quietly.
 # Then users' Python classes holding a coroutine method (whose name the
 # wizards refuse) and a class and a function nested in the class (whose
 # methods' names the wizards add to the class all the same), run the same
@@ -96,6 +100,18 @@ on_display /usr/bin/python3 run.py "${py_read_tags[@]}" ||
     fail "the users' Python files with markers at other columns, other imports or markers in strings do not run"
 cd "$shapes/pl" || exit 1
 on_display perl -I. run.pl "${tags[@]}" "${pl_tags[@]}" || fail "the Perl classes of the file shapes do not run"
+# Perl the reader must read as perl does (Perl 4's package separator,
+# here-documents behind a backslash, a comment inside a substitution, a
+# match after a block, $] in a constant): the merged files run under
+# perl -w, and perl prints nothing.
+read -r -a pl_reading_tags <"$shapes/tags_pl_reading"
+on_display perl -w -I. run.pl "${pl_reading_tags[@]}" >"$work/pl_reading.log" 2>&1 ||
+    fail "the Perl classes of the files read as perl reads them do not run under perl -w"
+if ! grep -q -x "perl shapes: $((2 * ${#pl_reading_tags[@]})) classes, 0 failures" "$work/pl_reading.log" ||
+    [ "$(wc -l <"$work/pl_reading.log")" -ne 1 ]; then
+    fail "the Perl files read as perl reads them print:"
+    head -10 "$work/pl_reading.log"
+fi
 # Programs written from the earlier skeleton load the generated code with
 # do at run time, after perl has compiled them, so that "use warnings" sees
 # only the wizards' code name an identifier: it must stay quiet all the same.

@@ -301,11 +301,35 @@ const UserTextCase kUserTexts[] = {
      {"RawPackage", "RawIndented", "PodPackage"}},
 };
 
+// ---- Perl: the names package main binds -------------------------------------
+
+// A package of a name that main binds as a sub, a glob or a constant would
+// be called as that sub ("Receipt->new" calls Receipt()): the wizard
+// refuses those names, also a constant after perl's version $] in a
+// constant's hash and a sub named with Perl 4's package separator. The
+// file's last lines check, when perl loads it, that its names are still
+// its own.
+const UserTextCase kPerlUserNames[] = {
+    {MarkerFile::Perl, "user_names.pl",
+     {"", "sub Receipt { 'receipt text' }", "use constant PRICE => 3;",
+      "use constant { TAX => 0.2, OLD => $] < 5.008, VAT => 0.1 };", "*Till = \\&Receipt;", "sub main'Cash { 'cash' }",
+      "die \"the user's names changed\\n\"",
+      "    unless Receipt() eq 'receipt text' && PRICE == 3 && TAX == 0.2 && VAT == 0.1 && Cash() eq 'cash';", "1;"},
+     {{"Receipt", 1}, {"PRICE", 2}, {"TAX", 3}, {"VAT", 3}, {"Till", 4}, {"Cash", 5}},
+     {"Basket"}},
+};
+
 // Refuses and adds as each case says, then writes the files and, per
-// language, the classes' list for the drivers (user_text_<ext>.cases).
+// file, the classes' list for the drivers (<file>_<ext>.cases).
 int WriteUserTexts(const wxString& dir, const ResourceDocument& doc)
 {
-    for (const UserTextCase& c : kUserTexts) {
+    std::vector<const UserTextCase*> all;
+    for (const UserTextCase& c : kUserTexts)
+        all.push_back(&c);
+    for (const UserTextCase& c : kPerlUserNames)
+        all.push_back(&c);
+    for (const UserTextCase* each : all) {
+        const UserTextCase& c = *each;
         const bool cpp = c.file == MarkerFile::CppHeader;
         SkeletonNames names;
         names.documentBase = "demo";
@@ -361,7 +385,8 @@ int WriteUserTexts(const wxString& dir, const ResourceDocument& doc)
         for (size_t i = 0; i < kinds.size(); ++i)
             if (!WriteLines(dir + "/" + paths[i], texts[i]))
                 return Fail("cannot write " + paths[i]);
-        wxFFile list(dir + "/user_text_" + wxString(c.path).AfterLast('.') + ".cases", "wb");
+        wxFFile list(dir + "/" + wxString(c.path).BeforeLast('.') + "_" + wxString(c.path).AfterLast('.') + ".cases",
+                     "wb");
         if (!list.IsOpened() || !list.Write(cases) || !list.Close())
             return Fail("cannot write the cases");
     }

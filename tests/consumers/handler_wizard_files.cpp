@@ -25,6 +25,12 @@
 // class's methods. They go beside the shapes, and their tags into
 // tags_<language>.
 //
+// Then Perl that a plain reading may not read as perl does (Perl 4's
+// package separator, here-documents behind a backslash, a comment inside a
+// substitution, a match after a block, $] in a constant): every wizard
+// merges, and the file runs under perl -w (tags_pl_reading); and Perl the
+// reader can't be sure of, whose refusal names the quote that runs on.
+//
 // Then the wizards on users' Python classes with a coroutine method, and
 // with a class and a function nested in the class (tags_py_user): the
 // coroutine's name is refused, the nested methods' names are not.
@@ -1403,6 +1409,177 @@ Joe's Corner Shop
      {{false, "OnBuy"}, {false, "OnSave"}, {false, "OnClose"}, {true, "GetLimit"}}},
 };
 
+// ---- Perl files the reader must read as perl does ------------------------------
+
+// Perl written in ways perl reads and a plain reading may not: Perl 4's
+// package separator ("sub Dlg'OnHelp", "$main'ID_SEND"), here-documents
+// named behind a backslash, a comment between a substitution's parts, a
+// statement that starts with a match after a block, perl's version $] in a
+// constant's hash. The wizards must read the file (no refusal of the whole
+// file), refuse the names the class has after those (OnHelp, GetTotal) and
+// add the ones only the here-documents hold; the merged file runs under
+// perl -w, quietly (tags_pl_reading). And documentation that shows the
+// markers: the wizards find them in the comments alone.
+const BracesStyledCase kPerlReadingFiles[] = {
+    {{"pl_reading", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Dlg_{tag};
+
+use strict;
+use vars qw(@ISA);
+
+@ISA=qw(Wx::Dialog);
+
+use Wx qw(wxID_OK);
+use constant { PERL_OLD => $] < 5.008, GetTotal => 3 };
+
+sub new {
+    my( $class ) = shift;
+    my( $this ) = $class->SUPER::new( @_ );
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $this, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+    Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+    $this;
+}
+
+sub Dlg_{tag}'OnHelp { 'help' }
+
+sub SendId { $main'ID_SEND }
+
+sub Notes {
+    my $text = <<\EOT . <<~\END;
+Joe's notes:
+sub OnSend {
+EOT
+    sub GetEntry {
+    package New_{tag};
+    END
+    $text =~ s{(\w+)} # Joe's words
+              {\u$1}gx;
+    local $_ = $text;
+    if ( length ) {
+        $text .= "\n";
+    } /'/ && do { $text .= "!" };
+    return $text;
+}
+
+# PNX: methods for Dlg_{tag}
+
+# PNX: handler implementations for Dlg_{tag}
+
+sub OnOk {
+    my( $this, $event ) = @_;
+    $event->Skip(1);
+}
+
+package main;
+
+1;
+)USER", ""},
+     {{false, "OnHelp"}, {true, "GetTotal"}}},
+    // Documentation that shows the markers, as a user's notes on the class
+    // might: a marker is a comment, and text in documentation is none.
+    {{"pl_pod", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+=head1 ADDING TO THE DIALOG
+
+New classes go below this line:
+
+    # PNX: classes
+
+and handlers below
+
+    # PNX: handler implementations for Dlg_{tag}
+
+=cut
+
+# PNX: classes
+
+package Dlg_{tag};
+
+use strict;
+use vars qw(@ISA);
+
+@ISA=qw(Wx::Dialog);
+
+use Wx qw(wxID_OK);
+
+sub new {
+    my( $class ) = shift;
+    my( $this ) = $class->SUPER::new( @_ );
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $this, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+    Wx::Event::EVT_BUTTON( $this, wxID_OK, \&OnOk );
+
+    $this;
+}
+
+=pod
+
+Getters go below C<# PNX: methods for Dlg_{tag}>:
+
+    # PNX: methods for Dlg_{tag}
+
+=cut
+
+# PNX: methods for Dlg_{tag}
+
+# PNX: handler implementations for Dlg_{tag}
+
+sub OnOk {
+    my( $this, $event ) = @_;
+    $event->Skip(1);
+}
+
+package main;
+
+1;
+)USER", ""},
+     {}},
+};
+
+// Perl the reader can't be sure of: the wizards refuse the file, naming the
+// line that causes the doubt (the quote that runs on), not the sub around it.
+const struct
+{
+    const char* text;
+    const char* line;  // in the refusal: "line N:"
+} kPerlDoubtFiles[] = {
+    {"package Dlg_pl_doubt;\n\n# PNX: handler declarations for Dlg_pl_doubt\n\nsub Note {\n    my $note = 'Joe;\n"
+     "    1;\n}\n\n# PNX: handler implementations for Dlg_pl_doubt\n\n1;\n",
+     "line 6:"},
+    {"package Dlg_pl_doubt;\n\n# PNX: handler declarations for Dlg_pl_doubt\n\nsub Note {\n    my $note = \"Joe\n"
+     "    }\";\n\n# PNX: handler implementations for Dlg_pl_doubt\n\n1;\n",
+     "line 6:"},
+};
+
+void CheckPerlDoubtLines()
+{
+    for (const auto& c : kPerlDoubtFiles) {
+        ShapedClassFiles files(CodeLanguage::Perl, {{MarkerFile::Perl, c.text}});
+        const MergeResult result =
+            MergeHandler(files.Texts(), ShapeHandler("Dlg_pl_doubt", "wxButton", "EVT_BUTTON", "ID_SEND", "OnSend"));
+        if (result.Ok() || !result.message.Contains(c.line)) {
+            std::cout << "FAIL: a doubted Perl file: the refusal does not name " << c.line << " "
+                      << S(result.message) << "\n";
+            ++failures;
+        }
+    }
+}
+
 void ExpectRefused(ShapedClassFiles& files, const MergeResult& result, const std::string& what)
 {
     if (result.Ok()) {
@@ -1473,6 +1650,16 @@ bool WriteStyled(const std::string& dir)
     }
     for (int language = 0; language < 4; ++language)
         std::ofstream(dir + "/tags_" + kDirs[language]) << tags[language] << "\n";
+    std::string readingTags;
+    for (const BracesStyledCase& c : kPerlReadingFiles) {
+        ShapedClassFiles files = StyledFiles(c.file, "{tag}");
+        RunBracesWizards(files, c);
+        if (!files.Write(dir + "/pl", c.file.tag))
+            return false;
+        readingTags += std::string(readingTags.empty() ? "" : " ") + c.file.tag;
+    }
+    std::ofstream(dir + "/tags_pl_reading") << readingTags << "\n";
+    CheckPerlDoubtLines();
     return true;
 }
 

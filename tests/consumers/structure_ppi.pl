@@ -9,7 +9,8 @@
 #  (b) every name a package binds (subs, "sub Other::NAME" in Other, glob
 #      assignments "*NAME = ..." and "*{'NAME'} = ...", "use constant"), for
 #      each package the file declares;
-#  (c) the file's package names;
+#  (c) the file's top-level names: its package names and the names package
+#      main binds;
 #  (d) the package in effect at each line (at its first token; the lines that
 #      hold a package statement are left out: the reader counts them to the
 #      new package, PPI's first token to the old).
@@ -67,7 +68,7 @@ sub ppi_reading {
         for my $i ( 0 .. $#children ) {
             my $child = $children[$i];
             if ( $child->isa('PPI::Statement::Package') ) {
-                my $name  = $child->namespace;
+                ( my $name = $child->namespace ) =~ s/'/::/g;    # Perl 4's separator
                 my $block = $child->find_first( sub { $_[1]->parent == $child && $_[1]->isa('PPI::Structure::Block') } );
                 my $head  = $child->line_number;
                 if ($block) {
@@ -161,6 +162,7 @@ sub note_tokens {
 
 sub bind_name {
     my ( $bound, $current, $name, $line ) = @_;
+    $name =~ s/'(?=\w)/::/g;    # Perl 4's package separator
     $name = "main$name" if $name =~ /^::/;
     my $package = $current;
     if ( $name =~ /^(.*)::(\w+)$/ ) {
@@ -273,16 +275,17 @@ sub compare_file {
         }
     }
 
-    # (c) the package names.
+    # (c) the top-level names: the packages and main's names.
     my %reader_top = map { $_->[0] => $_->[1] } @{ $reader->{top} };
-    for my $name ( sort keys %declared ) {
+    my %top = ( %declared, map { $_ => 1 } keys %{ $bound->{main} // {} } );
+    for my $name ( sort keys %top ) {
         $count{compared}++;
         if ( exists $reader_top{$name} ) { $count{agree}++; }
-        else { $count{missed}++; push @report, "MISSED: $path: package name $name"; }
+        else { $count{missed}++; push @report, "MISSED: $path: top-level name $name"; }
     }
-    for my $name ( grep { !$declared{$_} } sort keys %reader_top ) {
+    for my $name ( grep { !$top{$_} } sort keys %reader_top ) {
         $count{extras}++;
-        push @report, "EXTRA: $path:$reader_top{$name}: package name $name";
+        push @report, "EXTRA: $path:$reader_top{$name}: top-level name $name";
     }
 
     # (d) the package at each line.

@@ -109,6 +109,23 @@ const BraceLinesCase kBraceLinesCases[] = {
     {"perl: a word format is no format", CodeLanguage::Perl,
      "my %h = ( format => 1 );\n$x->format('a');\nsub f {\n}",
      "my %h = ( format => 1 );\n$x->format( );\nsub f {\n}"},
+    {"perl: Perl 4's package separator is no quote", CodeLanguage::Perl,
+     "my $id = $main'ID_GIFT; sub Shop'OnHelp { }\nprint'x'; isn't(1, 2); Wx::Shop'Buy();",
+     "my $id = $main'ID_GIFT; sub Shop'OnHelp { }\nprint ; isn't(1, 2); Wx::Shop'Buy();"},
+    {"perl: a sub named like a quote-like operator", CodeLanguage::Perl,
+     "sub m { # a } comment\n}\nsub s{ 1 } my $x = '}';",
+     "sub m {\n}\nsub s{ 1 } my $x = ;"},
+    {"perl: here-documents named behind a backslash", CodeLanguage::Perl,
+     "print <<\\EOT . <<~\\END;\n}\nEOT\n  '\n  END\n}",
+     "print <<\\EOT . <<~\\END;\n~\n~\n~\n~\n}"},
+    {"perl: globs of punctuation variables, a product with a string", CodeLanguage::Perl,
+     "*LIST_SEPARATOR = *\" ;\nlocal *, = *; ;\nmy $n = $x *'3'; # '",
+     "*LIST_SEPARATOR = *\" ;\nlocal *, = *; ;\nmy $n = $x * ;"},
+    {"perl: a comment between the parts of a substitution", CodeLanguage::Perl,
+     "$x =~ s{a} # Joe's\n  {b}gex; my $y = '}';", "$x =~ s\n~gex; my $y = ;"},
+    {"perl: a match after a statement's block, a division after a subscript", CodeLanguage::Perl,
+     "if ($x) {\n} /'/ && print;\nmy $h = $g{a} / 2; my $s = '/';\nmap { $_ } /x/g;\nsub f { 1 } /'/;",
+     "if ($x) {\n} && print;\nmy $h = $g{a} / 2; my $s = ;\nmap { $_ } g;\nsub f { 1 } ;"},
 };
 
 }  // namespace
@@ -142,4 +159,28 @@ TEST(BraceLines, CodeLinesKeepTheColumns)
     EXPECT_EQ(code[1], "auto s = R   ");
     EXPECT_EQ(code[2], "   ; int b;");
     EXPECT_EQ(BraceContinuedLines(CodeLanguage::Cpp, lines), std::vector<bool>({false, false, true}));
+}
+
+// A marker is a comment: the text of documentation, a here-document or a
+// string is masked for the marker search; comments and code stay.
+TEST(BraceLines, PerlMarkerLinesMaskTextNotComments)
+{
+    const SourceLines lines = {"=pod",       "# PNX: methods for Shop", "=cut", "# PNX: methods for Cart",
+                               "print <<EOT;", "# PNX: classes",         "EOT",  "my $s = '# PNX: x'; # PNX: y"};
+    const SourceLines expected = {"~~~~",         "~ ~~~~ ~~~~~~~ ~~~ ~~~~", "~~~~", "# PNX: methods for Cart",
+                                  "print <<EOT;", "~ ~~~~ ~~~~~~~",          "~~~",  "my $s = ~~ ~~~~ ~~; # PNX: y"};
+    EXPECT_EQ(BracePerlMarkerLines(lines, '~'), expected);
+}
+
+// The marker search on those lines: a marker that documentation shows is
+// no second marker.
+TEST(BraceLines, PerlMarkerShownInDocumentationIsNoMarker)
+{
+    const SourceLines lines = {"package Shop;", "", "=head1 ADDING METHODS", "", "    # PNX: methods for Shop", "",
+                               "=cut", "", "# PNX: methods for Shop", "", "1;"};
+    EXPECT_FALSE(FindMarker(lines, MarkerFile::Perl, Marker::Methods, "Shop", "shop.pl").Found());
+    const MarkerSearch found =
+        FindMarker(BracePerlMarkerLines(lines, '\x01'), MarkerFile::Perl, Marker::Methods, "Shop", "shop.pl");
+    ASSERT_TRUE(found.Found()) << found.message;
+    EXPECT_EQ(found.place.line, 8);
 }

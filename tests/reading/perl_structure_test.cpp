@@ -75,6 +75,29 @@ const PerlStructureCase kPerlStructureCases[] = {
      "Shop Shop Shop Shop Shop"},
     {"a package statement the reader can't read", "package Shop 1.0 extra;\nsub a { }", "doubt 1", ". ."},
     {"a source filter", "use Switch;\npackage Shop;\nsub a { }", "doubt 1", ". . ."},
+    {"a source filter before a quote that never ends", "use Switch;\npackage Shop;\nsub a { 'it }", "doubt 1",
+     ". . ."},
+    {"perl's version $] in a constant's value closes no bracket",
+     "package Shop;\nuse constant { OLD => $] < 5.008, RED => 1 };\nuse constant\n  { NEW => [ $] ], BLUE => 2 };",
+     "Shop 1-4: OLD RED NEW BLUE", "Shop Shop Shop Shop"},
+    {"Perl 4's package separator joins names, no string",
+     "package Shop;\nsub BuyDialog'OnHelp { }\nmy $id = $main'ID_GIFT;\nsub OnOk { }\npackage BuyDialog;\nsub Close { }",
+     "Shop 1-4: OnOk | BuyDialog 5-6: OnHelp Close", "Shop Shop Shop Shop BuyDialog BuyDialog"},
+    {"here-documents named behind a backslash",
+     "package Shop;\nprint <<\\EOT . <<~\\END;\nsub Fake {\nEOT\n  Joe's\n  END\nsub OnOk { }",
+     "Shop 1-7: OnOk", "Shop Shop Shop Shop Shop Shop Shop"},
+    {"a comment between the parts of a substitution",
+     "package Shop;\n$x =~ s{(a)} # Joe's note\n  {uc $1}gex;\nsub OnOk { }", "Shop 1-4: OnOk", "Shop Shop Shop Shop"},
+    {"a statement that starts with a match after a block",
+     "package Shop;\nwhile (<>) {\n    chomp;\n} /'/ && do { print 1 };\nsub OnOk { }", "Shop 1-5: OnOk",
+     "Shop Shop Shop Shop Shop"},
+    // The doubt names the line that causes it, not the sub around it.
+    {"a string that never ends", "package Shop;\nsub a {\n    my $x = 'it;\n    1;\n}\nsub b { }",
+     "Shop 1-6: a | doubt 3", "Shop Shop Shop Shop Shop Shop"},
+    {"a quote over lines that takes a block's closing brace",
+     "package Shop;\nsub a {\n    my $x = \"a\n    }\";\n", "Shop 1-5: a | doubt 3", "Shop Shop Shop Shop Shop"},
+    {"a quote over lines that takes a block's opening brace",
+     "package Shop;\nsub a {\n    my $x = \"{\n    \";\n}\n}", "Shop 1-6: a | doubt 3", "Shop Shop Shop Shop Shop Shop"},
 };
 
 }  // namespace
@@ -97,4 +120,24 @@ TEST(PerlStructure, EveryPackageIsATopName)
     EXPECT_EQ(FindTopName(structure, "Money")->line, 1);
     EXPECT_EQ(FindTopName(structure, "Shop")->line, 0);
     EXPECT_EQ(FindTopName(structure, "main"), nullptr);
+}
+
+// The names package main binds are top-level names: a new package of such a
+// name would be called as main's sub ("Receipt->new" calls Receipt()).
+TEST(PerlStructure, NamesMainBindsAreTopNames)
+{
+    const SourceStructure structure = ReadPerlStructure(
+        TextLines("sub Receipt { 'receipt text' }\nuse constant PRICE => 3;\nuse constant { TAX => 0.2 };\n"
+                  "*Till = \\&Receipt;\nsub main::Cash { }\npackage Shop;\nsub OnOk { }\nsub ::Card { }\n"
+                  "package main;\nsub Gift { }"));
+    const struct
+    {
+        const char* name;
+        int line;
+    } kTop[] = {{"Receipt", 0}, {"PRICE", 1}, {"TAX", 2}, {"Till", 3}, {"Cash", 4}, {"Shop", 5}, {"Card", 7}, {"Gift", 9}};
+    for (const auto& top : kTop) {
+        ASSERT_NE(FindTopName(structure, top.name), nullptr) << top.name;
+        EXPECT_EQ(FindTopName(structure, top.name)->line, top.line) << top.name;
+    }
+    EXPECT_EQ(FindTopName(structure, "OnOk"), nullptr);
 }

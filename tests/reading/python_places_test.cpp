@@ -1,7 +1,4 @@
-// Where the wizards' lines stand in a user's Python file as Python reads
-// it: which lines can hold a marker (comments, no strings), and how the
-// file reaches the names of the generated module.
-#include "reading/MarkerLines.h"
+// How a user's Python file reaches the names of the generated module.
 #include "reading/PythonPlaces.h"
 #include "structure_test_lines.h"
 
@@ -10,37 +7,6 @@
 #include <string>
 
 namespace {
-
-// The lines whose marker search finds "PNX: classes", as their indexes.
-std::string MarkerLinesOf(const char* text)
-{
-    const SourceLines lines = MarkerSearchLines(CodeLanguage::Python, TextLines(text));
-    std::string found;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        wxString rest;
-        if (MarkerRest(lines[i], Marker::Classes, &rest))
-            found += (found.empty() ? "" : " ") + std::to_string(i);
-    }
-    return found;
-}
-
-TEST(PythonPlaces, AMarkerStandsOnlyInAComment)
-{
-    struct Case
-    {
-        const char* text;
-        const char* lines;
-    };
-    const Case cases[] = {
-        {"# PNX: classes\n    # PNX: classes\nx = 1  # PNX: classes", "0 1 2"},
-        {"\"\"\"Docs:\n# PNX: classes\n\"\"\"\n# PNX: classes", "3"},
-        {"OLD = '''\n    # PNX: classes\n'''", ""},
-        {"NOTE = '# PNX: classes'\nNOTE = \"PNX: classes\"  # PNX: classes", "1"},
-        {"CALL = f('a\\\n# PNX: classes')\n# PNX: classes", "2"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MarkerLinesOf(c.text), c.lines) << c.text;
-}
 
 TEST(PythonPlaces, TheGeneratedModulesNamesAsTheFileImportsThem)
 {
