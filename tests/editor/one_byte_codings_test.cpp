@@ -5,9 +5,12 @@
 // test runs. A byte python3 refuses is refused; a coding python3 does not
 // know, or a coding python3 gave nothing for, fails the test.
 #include "editor/SourceFile.h"
+#include "items/LabelItems.h"
 #include "model/ByteCoding.h"
 #include "support/TestSupport.h"
+#include "xrcimport/XrcConversion.h"
 #include "xrcimport/XrcSource.h"
+#include "xrcimport/XrcTestSupport.h"
 #include "xrcimport/XrcXmlReader.h"
 
 #include <gtest/gtest.h>
@@ -173,20 +176,36 @@ void CompareWithPython(const CodingPath& path, const std::string& coding, const 
 
 }  // namespace
 
-// The XRC file and the Python file that were read wrongly, as a user sees
-// them: "shalom olam" in windows-1255, and an alef.
+// The XRC file and the Python file that were read wrongly, as a user meets
+// them: "shalom olam" and an alef in windows-1255, imported as a static
+// text's label, and opened in the editor.
 TEST(OneByteCodings, AHebrewTextIsReadAsWritten)
 {
     const std::string hebrew = "\xF9\xEC\xE5\xED \xF2\xE5\xEC\xED \xE0";
     const wxString expected = wxString::FromUTF8(
         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D \xD7\x90");
-    const XrcDocument xrc = XrcDocument::FromBytes(
-        "<?xml version=\"1.0\" encoding=\"windows-1255\"?>\n<resource><label>" + hebrew + "</label></resource>");
+    const wxString dir = TempDir();
+    std::string panel = PanelFile(InBox("<object class=\"wxStaticText\"><label>" + hebrew + "</label></object>"));
+    panel.replace(panel.find("UTF-8"), 5, "windows-1255");
+    ASSERT_TRUE(WriteFileBytes(dir + "/hebrew.xrc", panel));
+    const XrcDocument xrc = XrcDocument::FromFile(dir + "/hebrew.xrc");
     ASSERT_TRUE(xrc.Ok()) << xrc.Error();
-    EXPECT_EQ(ElementText(FindChildElement(xrc.Root(), "label")), expected);
-    const DecodedSource python = DecodeSourceBytes("# -*- coding: cp1255 -*-\ns = '" + hebrew + "'\n");
-    EXPECT_TRUE(python.note.empty()) << python.note;
-    EXPECT_EQ(wxString::FromUTF8(python.text), "# -*- coding: cp1255 -*-\ns = '" + expected + "'\n");
+    ASSERT_FALSE(xrc.ImportableObjects().empty());
+    const XrcConversion imported = ConvertXrcObject(xrc, xrc.ImportableObjects().front().node);
+    ASSERT_TRUE(imported.root) << imported.refusal;
+    const StaticTextItem* label = FirstOf<StaticTextItem>(imported.root.get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->label, expected);
+
+    const std::string source = "# -*- coding: cp1255 -*-\ns = '" + hebrew + "'\n";
+    ASSERT_TRUE(WriteFileBytes(dir + "/hebrew.py", source));
+    std::string bytes;
+    FileStamp stamp;
+    wxString error;
+    ASSERT_EQ(ReadSourceFile(dir + "/hebrew.py", bytes, stamp, &error), SourceReadResult::Read) << error;
+    const DecodedSource opened = DecodeSourceBytes(bytes);
+    EXPECT_TRUE(opened.note.empty()) << opened.note;
+    EXPECT_EQ(wxString::FromUTF8(opened.text), "# -*- coding: cp1255 -*-\ns = '" + expected + "'\n");
 }
 
 TEST(OneByteCodings, EveryByteIsReadAsPythonReadsIt)
