@@ -167,8 +167,8 @@ struct ByteCodecTable
 };
 
 // The code points of a coding's bytes: ISO-8859-15 from the program's one
-// codec; in ISO-8859-1 each byte is its own code point; ASCII ends at 0x7F;
-// the others come from the system's converter. False for UTF-8 and for a
+// codec; in ISO-8859-1 each byte is its own code point; the others, ASCII
+// among them, as model/ByteCoding.h reads them. False for UTF-8 and for a
 // coding the converter doesn't know.
 bool CodePointsOf(SourceEncoding encoding, ByteCodePoints& codePoints)
 {
@@ -186,9 +186,7 @@ bool CodePointsOf(SourceEncoding encoding, ByteCodePoints& codePoints)
             codePoints[b] = char32_t(b);
         return true;
     case SourceEncoding::Ascii:
-        for (int b = 0; b < 256; ++b)
-            codePoints[b] = b < 0x80 ? char32_t(b) : kNoCodePoint;
-        return true;
+        return ReadByteCoding(kAsciiCharset, codePoints);
     default:
         break;
     }
@@ -414,6 +412,15 @@ bool StatPath(const wxString& path, FileStamp& stamp, int* error, bool* regular)
 const char* SourceEncodingName(SourceEncoding encoding)
 {
     return RowOf(encoding).name;
+}
+
+std::vector<std::string> OneByteCodingNames()
+{
+    std::vector<std::string> names;
+    for (const CodingRow& row : kCodings)
+        if (row.encoding != SourceEncoding::Utf8)
+            names.emplace_back(row.pythonNames, std::strcspn(row.pythonNames, " "));
+    return names;
 }
 
 DeclaredCoding FindDeclaredCoding(std::string_view text)

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class SourceEncoding
 {
@@ -65,6 +66,9 @@ enum class SourceEncoding
 
 // The name of an encoding as messages give it ("ISO-8859-15", "CP1252").
 const char* SourceEncodingName(SourceEncoding encoding);
+// The one-byte codings the editor reads (all but UTF-8), each by the name
+// of its Python codec ("iso8859_15", "cp1255").
+std::vector<std::string> OneByteCodingNames();
 
 // A coding declaration where Python looks for one.
 struct DeclaredCoding

@@ -257,7 +257,7 @@ public:
             m_oldName.clear();
         } else {
             m_collected = std::move(m_oldBytes);
-            if (!WriteInPlace())
+            if (!WriteInPlace(m_oldTimes))
                 return false;
         }
         m_changed = false;
@@ -292,6 +292,8 @@ private:
             return true;
         if (!ReadWholeFile(m_real, m_oldBytes))
             return Fail(wxString::Format(_("Cannot keep a copy of \"%s\": %s"), m_shown, ErrnoText(errno)));
+        m_oldTimes[0] = st.st_atim;
+        m_oldTimes[1] = st.st_mtim;
         return true;
     }
 
@@ -376,8 +378,10 @@ private:
     }
 
     // Overwrites the file itself. Room for the new bytes is reserved first,
-    // so that a full disk is found before any old byte is touched.
-    bool WriteInPlace()
+    // so that a full disk is found before any old byte is touched. With
+    // times (access, modification), the file takes them after the bytes:
+    // a file put back is as it was, also to a build tool.
+    bool WriteInPlace(const struct timespec* times = nullptr)
     {
         const std::string& bytes = m_collected;
         int fd = open(m_real.c_str(), O_WRONLY | O_CLOEXEC);
@@ -390,7 +394,7 @@ private:
             return Fail(wxString::Format(_("Cannot write \"%s\": %s"), m_shown, ErrnoText(err)));
         }
         if (!WriteAll(fd, bytes.data(), bytes.size()) || ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
-            fsync(fd) != 0) {
+            (times && futimens(fd, times) != 0) || fsync(fd) != 0) {
             int err = errno;
             close(fd);
             return Fail(wxString::Format(_("Cannot write \"%s\" in place: %s. The file may be incomplete."),
@@ -437,6 +441,7 @@ private:
     bool m_revertible = false;
     std::string m_oldName;
     std::string m_oldBytes;
+    struct timespec m_oldTimes[2] = {};  // of the old bytes: access, modification
     bool m_made = false;
     // The commit has changed the target (or may have, in place).
     bool m_changed = false;

@@ -2,22 +2,34 @@
 
 #include <wx/strconv.h>
 
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
 namespace {
+
+// Where no byte follows, a converter may hold a byte back that could
+// begin a sequence with the next (the Windows code pages 1255 and 1258
+// join a letter and its marks into one character): each byte is read with
+// a fresh converter, followed by a space, which joins nothing.
+char32_t ConvertedByte(const wxString& charset, int byte)
+{
+    wxCSConv conversion(charset);
+    const char bytes[2] = {static_cast<char>(byte), ' '};
+    wchar_t wide[4] = {0, 0, 0, 0};
+    const size_t length = conversion.ToWChar(wide, 4, bytes, 2);
+    return length == 2 && wide[1] == L' ' ? static_cast<char32_t>(wide[0]) : kNoCodePoint;
+}
 
 // The bytes as the converter reads them, one by one.
 bool ConverterByteTable(const wxString& charset, ByteCodePoints& codePoints)
 {
-    wxCSConv conversion(charset);
-    if (!conversion.IsOk())
+    if (!wxCSConv(charset).IsOk())
         return false;
     codePoints[0] = 0;
-    for (int byte = 1; byte < 256; ++byte) {
-        const char bytes[2] = {static_cast<char>(byte), '\0'};
-        wchar_t wide[4] = {0, 0, 0, 0};
-        const size_t length = conversion.ToWChar(wide, 4, bytes, 1);
-        codePoints[byte] =
-            length == 1 || (length == 2 && wide[1] == 0) ? static_cast<char32_t>(wide[0]) : kNoCodePoint;
-    }
+    for (int byte = 1; byte < 256; ++byte)
+        codePoints[byte] = ConvertedByte(charset, byte);
     return true;
 }
 
@@ -41,10 +53,15 @@ const struct
     {0xF0, 0xF8FF},  // the private-use Apple logo
 };
 
-}  // namespace
-
-bool ReadByteCoding(const wxString& charset, ByteCodePoints& codePoints)
+bool BuildByteCoding(const wxString& charset, ByteCodePoints& codePoints)
 {
+    // The converter reads ASCII's bytes above 0x7F as ISO-8859-1; ASCII
+    // has none.
+    if (charset.IsSameAs(kAsciiCharset, false)) {
+        for (int byte = 0; byte < 256; ++byte)
+            codePoints[byte] = byte < 0x80 ? char32_t(byte) : kNoCodePoint;
+        return true;
+    }
     if (!ConverterByteTable(charset, codePoints))
         return false;
     static const ConverterMacRoman macRoman;
@@ -52,4 +69,36 @@ bool ReadByteCoding(const wxString& charset, ByteCodePoints& codePoints)
         for (const auto& fix : kMacRomanAsPython)
             codePoints[fix.byte] = fix.codePoint;
     return true;
+}
+
+// A table takes a converter for each byte: each charset's is built once.
+// The callers ask by a few fixed names; past that many, a table is built
+// every time rather than kept.
+constexpr size_t kMostTablesKept = 64;
+
+}  // namespace
+
+bool ReadByteCoding(const wxString& charset, ByteCodePoints& codePoints)
+{
+    static std::mutex guard;
+    static std::map<std::string, std::optional<ByteCodePoints>> built;
+    const std::string key = charset.utf8_string();
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        const auto found = built.find(key);
+        if (found != built.end()) {
+            if (found->second)
+                codePoints = *found->second;
+            return found->second.has_value();
+        }
+    }
+    std::optional<ByteCodePoints> table(std::in_place);
+    if (!BuildByteCoding(charset, *table))
+        table.reset();
+    else
+        codePoints = *table;
+    std::lock_guard<std::mutex> lock(guard);
+    if (built.size() < kMostTablesKept)
+        built.emplace(key, table);
+    return table.has_value();
 }

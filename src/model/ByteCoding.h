@@ -1,8 +1,9 @@
 // One-byte codings as the system's character-set converter reads them, byte
-// by byte, but for the bytes where it differs from Python's codecs (Mac
-// Roman's 0xC6 and 0xF0), which are read as Python reads them. The source
-// editor and the XRC reader both build their tables of such codings from
-// here.
+// by byte (each byte on its own, so that no byte is read as part of a
+// sequence with the one before), but for the bytes where it differs from
+// Python's codecs (Mac Roman's 0xC6 and 0xF0), which are read as Python
+// reads them. The source editor and the XRC reader both build their tables
+// of such codings from here.
 #pragma once
 
 #include <wx/string.h>
@@ -13,6 +14,9 @@
 constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
 
 using ByteCodePoints = std::array<char32_t, 256>;
+
+// ASCII by its name for ReadByteCoding: it ends at 0x7F.
+constexpr const char* kAsciiCharset = "US-ASCII";
 
 // The code point of every byte of the coding the converter knows by charset
 // (byte 0 is always U+0000; kNoCodePoint for a byte that decodes to nothing

@@ -194,11 +194,19 @@ size_t ItemRecordsBegun()
 ResourceItem* CreateItemFromStream(ResourceItem* parent, RecordReader& in)
 {
     ++g_itemRecordsBegun;
+    const size_t start = in.Position();
     // Tags are compared as the record's bytes; only a message decodes one.
     const std::string_view tag = in.ReadNarrow();
     if (!in.Ok())
         return nullptr;
     auto tagText = [&] { return FromLatin9(tag.data(), tag.size()); };
+    // A record without a tag has nothing to be called by but its place.
+    if (tag.empty()) {
+        in.Fail(wxString::Format(parent ? "the record at byte %zu has no tag and cannot stand here"
+                                        : "the record at byte %zu has no tag and is of no kind",
+                                 start));
+        return nullptr;
+    }
     // One lookup of the tag serves the check of its place and the creation.
     const TagInfo& info = FindTag(tag);
     if (parent && !Accepts(parent->GetKind(), parent->GetSubKind(), tag, info)) {

@@ -101,22 +101,6 @@ void SetIdentifierFieldWidth(wxControl* field, int width)
     field->SetInitialSize(wxSize(std::max({width, needed, field->GetBestSize().x}), -1));
 }
 
-bool RefuseEntry(wxWindow* dialog, wxWindow* field, const wxString& message)
-{
-    wxMessageBox(message, _("Panelsmith message"), wxOK | wxICON_EXCLAMATION, dialog);
-    if (field)
-        field->SetFocus();
-    return false;
-}
-
-bool AcceptCodeName(wxWindow* dialog, wxWindow* field, const EditorContext& context, const ResourceItem* item,
-                    CodeNameKind kind, const wxString& name, int value)
-{
-    const NameProblem problem = context.document ? CheckNewName(*context.document, kind, name, value, item)
-                                                 : CheckNewName(*item->GetRoot(), kind, name, value, item);
-    return !problem || RefuseEntry(dialog, field, problem.message);
-}
-
 bool AcceptStyleText(wxWindow* dialog, wxWindow* field, const wxString& text)
 {
     const wxString fault = text.empty() ? wxString() : StyleTextFault(text);

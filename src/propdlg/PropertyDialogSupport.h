@@ -7,6 +7,7 @@
 
 #include "items/SizerChildItem.h"
 #include "model/Identifiers.h"
+#include "views/CodeNameEntry.h"
 #include "views/EditorContext.h"
 #include "views/SpinValues.h"
 
@@ -72,17 +73,6 @@ void SetFieldWidth(wxWindow* field, int width);
 // never less than width.
 void SetIdentifierFieldWidth(wxControl* field, int width);
 
-// The check every property dialog makes on OK for a name that reaches
-// generated code, meant for item as a name of this kind (with value, for an
-// identifier name): the rule of model/Identifiers.h, then every other item
-// of context's document (without one, below item's topmost ancestor) it
-// would clash with (model/CodeNames.h). A refused name is said in a message
-// box over dialog that tells why, and where the name is used already; field
-// then gets the focus. True when the name is accepted.
-bool AcceptCodeName(wxWindow* dialog, wxWindow* field, const EditorContext& context, const ResourceItem* item,
-                    CodeNameKind kind, const wxString& name, int value = -1);
-// The same for the extra style text of a control.
+// The same for the extra style text of a control, refused as
+// AcceptCodeName (views/CodeNameEntry.h) refuses a name.
 bool AcceptStyleText(wxWindow* dialog, wxWindow* field, const wxString& text);
-// Says a refused entry in a message box over dialog and puts the focus into
-// field; always false.
-bool RefuseEntry(wxWindow* dialog, wxWindow* field, const wxString& message);

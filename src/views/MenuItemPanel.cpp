@@ -10,6 +10,7 @@
 #include "model/UndoAction.h"
 #include "pictures/ProgramBitmaps.h"
 #include "views/BitmapChooserDialog.h"
+#include "views/CodeNameEntry.h"
 #include "views/DocumentTree.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
@@ -139,7 +140,9 @@ MenuItemPanel::MenuItemPanel(wxWindow* parent, const EditorContext& context, wxW
     preview->m_bitmap = OwnBitmapsFunc(1);
     wxSizer* sizer = MenuItemPanelFunc(this, false, true);
     ShowNoEntry();
-    static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue("ID_MENU");
+    auto* idName = static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME));
+    idName->ChangeValue("ID_MENU");
+    idName->Bind(wxEVT_KILL_FOCUS, &MenuItemPanel::OnIdNameFocusLost, this);
     sizer->Fit(this);
     SetScrollRate(10, 10);
     m_loading = false;
@@ -173,6 +176,7 @@ void MenuItemPanel::ShowBitmap(BitmapItem* bitmap)
 
 void MenuItemPanel::ShowNoEntry()
 {
+    FinishIdName();
     const bool loading = m_loading;
     m_loading = true;
     m_menuEntry.Clear();
@@ -195,6 +199,7 @@ void MenuItemPanel::LoadItem(MenuEntryItem* entry)
         ShowNoEntry();
         return;
     }
+    FinishIdName();
     m_menuEntry.Set(m_context.tree, entry);
     static_cast<wxTextCtrl*>(FindWindow(ID_ITEM_HELP))->ChangeValue(entry->GetHelpText());
     static_cast<wxCheckBox*>(FindWindow(ID_ITEM_SHIFT))->SetValue(entry->GetShift());
@@ -229,7 +234,8 @@ void MenuItemPanel::StoreItem(MenuEntryItem* entry)
     entry->SetLabel(static_cast<wxTextCtrl*>(FindWindow(ID_ITEM_LABEL))->GetValue());
     entry->SetShortcutKey(static_cast<wxTextCtrl*>(FindWindow(ID_ITEM_SHORTCUT))->GetValue());
     entry->SetIdValue(static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->GetValue());
-    entry->SetIdName(static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->GetValue());
+    if (!m_idNameRefused)
+        entry->SetIdName(static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->GetValue());
     entry->SetTearOff(static_cast<wxCheckBox*>(FindWindow(ID_ITEM_TEAR_OFF))->GetValue());
     entry->SetNoTranslate(static_cast<wxCheckBox*>(FindWindow(ID_ITEM_NO_TRANSLATE))->GetValue());
     for (const EntryType& type : kTypes)
@@ -250,6 +256,7 @@ void MenuItemPanel::UpdateControls()
 
 void MenuItemPanel::ClearItem()
 {
+    FinishIdName();
     if (!GetEntry())
         ShowNoEntry();
 }
@@ -302,16 +309,21 @@ void MenuItemPanel::OnLabelText(wxCommandEvent& event)
     StoreEdit(entry, ID_ITEM_LABEL, before);
 }
 
-void MenuItemPanel::OnIdNameText(wxCommandEvent& event)
+wxString MenuItemPanel::IdNameRefusal(const MenuEntryItem& entry) const
 {
-    if (m_loading || !EditableEntry())
-        return;
-    // A stock name sets its value and locks it; any other name unlocks the
-    // value as it stands. The store then takes the value along at once.
+    // The check the property dialogs make on OK, with the value the entry
+    // would take along.
+    return CodeNameRefusal(m_context, &entry, CodeNameKind::IdName,
+                           static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->GetValue(),
+                           static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->GetValue());
+}
+
+void MenuItemPanel::LockStockValue(const wxString& name)
+{
     wxSpinCtrl* value = static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE));
     bool stock = false;
     for (const StockId& id : kStockIds) {
-        if (event.GetString() == id.name) {
+        if (name == id.name) {
             value->SetValue(id.value);
             value->Disable();
             stock = true;
@@ -319,7 +331,48 @@ void MenuItemPanel::OnIdNameText(wxCommandEvent& event)
     }
     if (!stock && !value->IsEnabled())
         value->Enable();
+}
+
+void MenuItemPanel::FinishIdName()
+{
+    if (!m_idNameRefused)
+        return;
+    m_idNameRefused = false;
+    MenuEntryItem* entry = GetEntry();
+    if (!entry)
+        return;
+    const wxString refusal = IdNameRefusal(*entry);
+    if (refusal.empty()) {
+        StoreSelectedEntry(ID_ITEM_ID_NAME);
+        return;
+    }
+    const bool loading = m_loading;
+    m_loading = true;
+    static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue(entry->GetIdName());
+    LockStockValue(entry->GetIdName());
+    m_loading = loading;
+    // Said once the focus has moved: a modal box while GTK moves it would
+    // take it from where the user put it.
+    CallAfter([this, refusal] { RefuseEntry(this, nullptr, refusal); });
+}
+
+void MenuItemPanel::OnIdNameText(wxCommandEvent& event)
+{
+    MenuEntryItem* entry = m_loading ? nullptr : EditableEntry();
+    if (!entry)
+        return;
+    // A stock name sets its value and locks it; any other name unlocks the
+    // value as it stands. The store then takes the value along at once; a
+    // name the dialogs would refuse waits for the end of its typing.
+    LockStockValue(event.GetString());
+    m_idNameRefused = !IdNameRefusal(*entry).empty();
     StoreSelectedEntry(ID_ITEM_ID_NAME);
+}
+
+void MenuItemPanel::OnIdNameFocusLost(wxFocusEvent& event)
+{
+    event.Skip();
+    FinishIdName();
 }
 
 void MenuItemPanel::OnIdValueSpin(wxSpinEvent& event)

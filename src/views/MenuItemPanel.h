@@ -2,7 +2,11 @@
 // label, bitmap, shortcut, help text and flags.
 //
 // There is no OK button: each change is stored into the selected entry at
-// once and marks the document modified. A store that changed the entry is an
+// once and marks the document modified. An identifier name the property
+// dialogs would refuse is not stored: the entry keeps its last good name,
+// and when the typing ends (the box is left, or another entry is chosen)
+// the box shows that name again and the refusal is said in the dialogs'
+// words. A store that changed the entry is an
 // undo step; further edits of the same field join that step. The pane acts
 // only on the entry it shows, while that entry is selected and still in the
 // document; a pane whose entry has gone shows nothing and stores nothing.
@@ -60,12 +64,20 @@ private:
     MenuEntryItem* EditableEntry() const;
     void ShowNoEntry();
     void ShowBitmap(BitmapItem* bitmap);
+    // Why the ID name box's name may not be stored into entry; "" when it may.
+    wxString IdNameRefusal(const MenuEntryItem& entry) const;
+    // Locks the value of a stock name at its own; any other name unlocks it.
+    void LockStockValue(const wxString& name);
+    // The typing of the ID name ends: a refused name gives way to the
+    // entry's, and the refusal is said.
+    void FinishIdName();
     // Stores unless the pane is being filled.
     void StoreUnlessLoading(int field);
 
     void OnTypeRadio(wxCommandEvent& event);
     void OnLabelText(wxCommandEvent& event);
     void OnIdNameText(wxCommandEvent& event);
+    void OnIdNameFocusLost(wxFocusEvent& event);
     void OnIdValueSpin(wxSpinEvent& event);
     void OnFieldChanged(wxCommandEvent& event);
     void OnChooseBitmap(wxCommandEvent& event);
@@ -74,6 +86,8 @@ private:
     EditorContext m_context;
     bool m_loading = true;
     PaneEntry m_menuEntry;
+    // The ID name box holds a name that was refused, not stored.
+    bool m_idNameRefused = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -14,6 +14,7 @@
 #include "model/UndoAction.h"
 #include "pictures/ProgramBitmaps.h"
 #include "views/BitmapChooserDialog.h"
+#include "views/CodeNameEntry.h"
 #include "views/DocumentTree.h"
 #include "views/ToolBitmapPreviewCtrl.h"
 
@@ -103,6 +104,7 @@ ToolPanel::ToolPanel(wxWindow* parent, const EditorContext& context, wxWindowID 
     auto* preview = new ToolBitmapPreviewCtrl(this, ID_TOOL_BITMAP_PREVIEW);
     preview->m_bitmap = OwnBitmapsFunc(1);
     wxSizer* sizer = ToolPanelFunc(this, false, true);
+    FindWindow(ID_ITEM_ID_NAME)->Bind(wxEVT_KILL_FOCUS, &ToolPanel::OnIdNameFocusLost, this);
     sizer->Fit(this);
     SetScrollRate(10, 10);
     ShowNoTool();
@@ -137,6 +139,7 @@ void ToolPanel::ShowBitmap(BitmapItem* bitmap)
 
 void ToolPanel::ShowNoTool()
 {
+    FinishIdName();
     const bool loading = m_loading;
     m_loading = true;
     m_tool.Clear();
@@ -159,6 +162,7 @@ void ToolPanel::LoadTool(ToolItem* tool)
         ShowNoTool();
         return;
     }
+    FinishIdName();
     static_cast<wxCheckBox*>(FindWindow(ID_TOOL_TOGGLED))->SetValue(tool->IsToggled());
     static_cast<wxTextCtrl*>(FindWindow(ID_TEXT))->ChangeValue(tool->GetLabel());
     static_cast<wxTextCtrl*>(FindWindow(ID_ITEM_HELP))->ChangeValue(tool->GetLongHelp());
@@ -185,7 +189,8 @@ void ToolPanel::StoreTool(ToolItem* tool)
     tool->SetLabel(static_cast<wxTextCtrl*>(FindWindow(ID_TEXT))->GetValue());
     tool->SetLongHelp(static_cast<wxTextCtrl*>(FindWindow(ID_ITEM_HELP))->GetValue());
     tool->SetIdValue(static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->GetValue());
-    tool->SetIdName(static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->GetValue());
+    if (!m_idNameRefused)
+        tool->SetIdName(static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->GetValue());
     tool->SetDisabled(static_cast<wxCheckBox*>(FindWindow(ID_DISABLED))->GetValue());
     tool->SetNoTranslate(static_cast<wxCheckBox*>(FindWindow(ID_NO_TRANSLATE))->GetValue());
     for (const ToolKindControls& row : kKinds)
@@ -195,6 +200,7 @@ void ToolPanel::StoreTool(ToolItem* tool)
 
 void ToolPanel::ClearTool()
 {
+    FinishIdName();
     if (!GetTool())
         ShowNoTool();
 }
@@ -289,6 +295,50 @@ void ToolPanel::Configure()
         m_context.recordEdit(UndoToolContent, tool, before, EditorContext::kOwnStep, _("Edit tool"));
 }
 
+wxString ToolPanel::IdNameRefusal(const ToolItem& tool) const
+{
+    // The check the property dialogs make on OK, with the value the tool
+    // would take along.
+    return CodeNameRefusal(m_context, &tool, CodeNameKind::IdName,
+                           static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->GetValue(),
+                           static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->GetValue());
+}
+
+void ToolPanel::FinishIdName()
+{
+    if (!m_idNameRefused)
+        return;
+    m_idNameRefused = false;
+    ToolItem* tool = GetTool();
+    if (!tool)
+        return;
+    const wxString refusal = IdNameRefusal(*tool);
+    if (refusal.empty()) {
+        RefreshSelectedTool(false, ID_ITEM_ID_NAME);
+        return;
+    }
+    static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue(tool->GetIdName());
+    // Said once the focus has moved: a modal box while GTK moves it would
+    // take it from where the user put it.
+    CallAfter([this, refusal] { RefuseEntry(this, nullptr, refusal); });
+}
+
+void ToolPanel::OnIdName(wxCommandEvent& event)
+{
+    ToolItem* tool = m_loading ? nullptr : EditableTool();
+    if (!tool)
+        return;
+    // A name the dialogs would refuse waits for the end of its typing.
+    m_idNameRefused = !IdNameRefusal(*tool).empty();
+    OnFieldChanged(event.GetId());
+}
+
+void ToolPanel::OnIdNameFocusLost(wxFocusEvent& event)
+{
+    event.Skip();
+    FinishIdName();
+}
+
 void ToolPanel::OnFieldChanged(int field)
 {
     if (!m_loading)
@@ -336,8 +386,8 @@ void ToolPanel::OnTextCtrl(wxCommandEvent&) { SetKind(desTextCtrlItem); }
 void ToolPanel::OnSpinCtrl(wxCommandEvent&) { SetKind(desSpinCtrlItem); }
 
 void ToolPanel::OnLabelText(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
-void ToolPanel::OnIdName(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
 void ToolPanel::OnIdValue(wxSpinEvent& event) { OnFieldChanged(event.GetId()); }
+
 void ToolPanel::OnHelpText(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
 void ToolPanel::OnTooltipText(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }
 void ToolPanel::OnDisableCheck(wxCommandEvent& event) { OnFieldChanged(event.GetId()); }

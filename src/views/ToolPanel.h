@@ -5,7 +5,11 @@
 // Every change is written into the tool at once: the pane stores itself
 // into the selected tool, brings the tool's tree label and image up to date
 // and marks the document modified. A store that changed the tool is an undo
-// step; further edits of the same field join that step. The pane acts only
+// step; further edits of the same field join that step. An identifier name
+// the property dialogs would refuse is not stored: the tool keeps its last
+// good name, and when the typing ends (the box is left, or another tool is
+// chosen) the box shows that name again and the refusal is said in the
+// dialogs' words. The pane acts only
 // on the tool it shows, while that tool is selected and still in the
 // document; a pane whose tool has gone shows nothing and stores nothing.
 #pragma once
@@ -69,6 +73,11 @@ private:
     // Empties and disables every control and forgets the tool.
     void ShowNoTool();
     void ShowBitmap(BitmapItem* bitmap);
+    // Why the ID name box's name may not be stored into tool; "" when it may.
+    wxString IdNameRefusal(const ToolItem& tool) const;
+    // The typing of the ID name ends: a refused name gives way to the
+    // tool's, and the refusal is said.
+    void FinishIdName();
     void SetKind(int subKind);
     void Configure();
 
@@ -88,6 +97,7 @@ private:
     void OnSpinCtrl(wxCommandEvent& event);
     void OnLabelText(wxCommandEvent& event);
     void OnIdName(wxCommandEvent& event);
+    void OnIdNameFocusLost(wxFocusEvent& event);
     void OnIdValue(wxSpinEvent& event);
     void OnHelpText(wxCommandEvent& event);
     void OnDisableCheck(wxCommandEvent& event);
@@ -100,6 +110,8 @@ private:
     EditorContext m_context;
     bool m_loading = true;
     PaneEntry m_tool;
+    // The ID name box holds a name that was refused, not stored.
+    bool m_idNameRefused = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -28,47 +28,6 @@ bool StartsWith(std::string_view text, size_t at, std::string_view prefix)
     return text.size() - at >= prefix.size() && text.compare(at, prefix.size(), prefix) == 0;
 }
 
-// Encodings in which every byte of XML markup is its ASCII self, so that the
-// check below sees what the parser will see. (The parser refuses encodings
-// that move the markup characters; UTF-16 and UTF-32 hold bytes of value zero.)
-bool IsReadableEncoding(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (name == "UTF-8" || name == "UTF8" || name == "US-ASCII" || name == "ASCII" || name == "LATIN1" ||
-        name == "LATIN-1")
-        return true;
-    for (const char* family : {"ISO-8859-", "ISO8859-", "ISO_8859-", "WINDOWS-125", "CP125"}) {
-        const size_t length = std::strlen(family);
-        if (name.size() > length && name.compare(0, length, family) == 0 &&
-            std::all_of(name.begin() + length, name.end(), [](unsigned char c) { return std::isdigit(c); }))
-            return true;
-    }
-    return false;
-}
-
-// The encoding the XML declaration names; empty when there is none.
-std::string DeclaredEncoding(std::string_view bytes, size_t start)
-{
-    if (!StartsWith(bytes, start, "<?xml"))
-        return std::string();
-    const size_t end = bytes.find("?>", start);
-    const std::string_view declaration = bytes.substr(start, end == std::string_view::npos ? bytes.size() : end - start);
-    size_t at = declaration.find("encoding");
-    if (at == std::string_view::npos)
-        return std::string();
-    at += 8;
-    while (at < declaration.size() && (declaration[at] == ' ' || declaration[at] == '=' || declaration[at] == '\t' ||
-                                       declaration[at] == '\r' || declaration[at] == '\n'))
-        ++at;
-    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\''))
-        return "?";
-    const char quote = declaration[at];
-    const size_t close = declaration.find(quote, at + 1);
-    if (close == std::string_view::npos)
-        return "?";
-    return std::string(declaration.substr(at + 1, close - at - 1));
-}
-
 // Counts nodes and the deepest element nesting the parser could build from
 // the bytes. It reads the markup as XML does (comments, CDATA sections and
 // instructions end at their first closing mark; quoted attribute values may
@@ -83,8 +42,12 @@ wxString CheckMarkup(std::string_view bytes)
         return _("The file holds bytes of value zero, as UTF-16 text and binary files do: it is no XML text in an "
                  "encoding the import reads (UTF-8, ASCII, ISO-8859 or a Windows code page).");
     size_t at = StartsWith(bytes, 0, "\xEF\xBB\xBF") ? 3 : 0;
-    const std::string encoding = DeclaredEncoding(bytes, at);
-    if (!encoding.empty() && !IsReadableEncoding(encoding))
+    const std::string encoding = DeclaredXmlEncoding(bytes);
+    // Only encodings in which every byte of XML markup is its ASCII self,
+    // so that the check below sees what the parser will see (the parser
+    // refuses encodings that move the markup characters; UTF-16 and UTF-32
+    // hold bytes of value zero), and only those the reader reads.
+    if (!encoding.empty() && !XmlReaderReadsEncoding(encoding))
         return wxString::Format(_("The file is written in the character encoding \"%s\", which the import does not "
                                   "read (it reads UTF-8, ASCII, ISO-8859 and the Windows code pages)."),
                                 wxString::FromUTF8(encoding.c_str()));

@@ -17,11 +17,23 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class wxXmlDocument;
 
 // The document, or null with the parser's complaint in error.
 std::unique_ptr<wxXmlDocument> ReadXmlLinear(const std::string& bytes, wxString& error);
+// The encoding the XML declaration at the start of bytes names, as written;
+// empty when there is none, "?" when its value is not quoted.
+std::string DeclaredXmlEncoding(std::string_view bytes);
+// Whether the reader reads text in the encoding an XML declaration names,
+// in any case of its letters: UTF-8, or one of the one-byte encodings below.
+bool XmlReaderReadsEncoding(std::string_view name);
+// Every name of a one-byte encoding the reader reads, in the spellings an
+// XML declaration may give it: ASCII, ISO-8859-1 to 16 (there is no 12),
+// the Windows code pages 1250 to 1258.
+std::vector<std::string> XmlOneByteEncodingNames();
 // The bytes of text the reader has collected into text nodes so far: the
 // count of its work (each byte of a text once, however many pieces).
 size_t XmlTextBytesCollected();

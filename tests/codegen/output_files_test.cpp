@@ -18,6 +18,7 @@
 #include <wx/image.h>
 
 #include <climits>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -192,7 +193,9 @@ TEST(OutputFiles, ARefusedCommandWritesNothing)
 // and directories it added and says which file failed, with the disk-write
 // wording. The renames are made to fail by a target that has become a
 // non-empty directory by the time it is put in place: a directory that an
-// earlier output's PNG files are written into.
+// earlier output's PNG files are written into. A hard-linked file, written
+// in place, gets back its bytes and its time, so that a build tool sees it
+// unchanged.
 TEST(OutputFiles, AFailedCommitLeavesTheDirectoryAsItWas)
 {
     struct Case
@@ -223,12 +226,17 @@ TEST(OutputFiles, AFailedCommitLeavesTheDirectoryAsItWas)
          },
          "/made_pnx/one.png"},
     };
+    for (bool hardLinked : {false, true})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(hardLinked ? "hard-linked" : "a file of one name");
         const wxString dir = TempDir();
         ASSERT_TRUE(wxMkdir(dir + "/old_pnx"));
         ASSERT_TRUE(WriteFileBytes(dir + "/old_pnx/kept.png", "old"));
         ASSERT_TRUE(WriteFileBytes(dir + "/old.py", "old text"));
+        if (hardLinked) {
+            ASSERT_EQ(link((dir + "/old.py").fn_str(), (dir + "/old_pnx/other_name.py").fn_str()), 0);
+        }
         wxDateTime aged(1, wxDateTime::Jan, 2001);
         ASSERT_TRUE(wxFileName(dir + "/old.py").SetTimes(nullptr, &aged, nullptr));
         const std::map<wxString, std::string> before = DirectoryState(dir);

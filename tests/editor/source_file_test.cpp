@@ -375,10 +375,11 @@ TEST(SourceFile, TheXrcReaderReadsEveryByteAsTheEditorDoes)
             const std::unique_ptr<wxXmlDocument> xml = ReadXmlLinear(
                 std::string("<?xml version=\"1.0\" encoding=\"") + coding.xml + "\"?>\n<t>" + byte + "</t>", error);
             ASSERT_EQ(xml != nullptr, editor.note.empty()) << error << editor.note;
-            if (xml)
+            if (xml) {
                 EXPECT_EQ(std::string("# coding: ") + coding.declared + "\n" +
                               xml->GetRoot()->GetNodeContent().utf8_string(),
                           editor.text);
+            }
         }
     }
 }

@@ -121,6 +121,41 @@ TEST(ItemFactory, TagsFollowTheTypeLevels)
     EXPECT_FALSE(in.Ok());
 }
 
+// A record that cannot stand where it is found is named in the message by
+// its tag, or, when its tag is empty, by the byte where it begins.
+TEST(ItemFactory, ARefusedRecordIsNamedByItsTagOrItsPlace)
+{
+    CppSourcesFolderItem group;
+    const struct
+    {
+        const char* what;
+        ResourceItem* parent;
+        std::string leading;  // bytes before the record
+        const char* tag;
+        const char* error;
+    } rows[] = {
+        {"a tag of another place", &group, "", "DIALOGS", "a \"DIALOGS\" record cannot stand here"},
+        {"an empty tag", &group, "", "", "the record at byte 0 has no tag and cannot stand here"},
+        {"an empty tag further on", &group, std::string(6, 'x'), "",
+         "the record at byte 6 has no tag and cannot stand here"},
+        {"an unknown tag", nullptr, "", "NOSUCHTAG", "unknown record tag \"NOSUCHTAG\""},
+        {"an empty tag without a parent", nullptr, std::string(3, 'x'), "",
+         "the record at byte 3 has no tag and is of no kind"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        RecordWriter out;
+        out.WriteRaw(row.leading.data(), row.leading.size());
+        out.WriteString(row.tag);
+        out.WriteInt32(0);
+        RecordReader in(out.Bytes());
+        in.ReadRaw(row.leading.size());
+        EXPECT_EQ(CreateItemFromStream(row.parent, in), nullptr);
+        EXPECT_FALSE(in.Ok());
+        EXPECT_EQ(in.Error(), row.error);
+    }
+}
+
 TEST(ItemFactory, EntryRecordHoldsBaseThenPaths)
 {
     CppSourcesFolderItem group;

@@ -412,7 +412,6 @@ void WaitForInputHandled()
     // give-up rather than going on unnoticed.
     EventCounter counter;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
-    const auto start = std::chrono::steady_clock::now();
     for (int round = 0;; ++round) {
         const int before = counter.count;
         SyncDisplay();

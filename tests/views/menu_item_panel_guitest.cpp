@@ -280,3 +280,17 @@ TEST_F(MenuItemPanelTest, APaneStoresOnlyIntoItsOwnEntryWhileItIsSelected)
     EXPECT_EQ(ItemRecordBytes(*other), otherBefore);
     EXPECT_EQ(modified, 0);
 }
+
+// The ID name box refuses, when its typing ends, a name the property dialogs
+// refuse; the entry keeps its last good name.
+TEST_F(MenuItemPanelTest, AnIdNameTheDialogsRefuseIsRefusedWhenItsTypingEnds)
+{
+    MenuEntryItem* open = AddEntry(menu, desMenuItemNormal, "Open");
+    open->SetIdName("ID_OPEN");
+    MenuEntryItem* close = AddEntry(menu, desMenuItemNormal, "Close");
+    close->SetIdName("ID_CLOSE");
+    CheckIdNameRefusals(
+        pane, open, close, [&](ResourceItem* entry) { Load(static_cast<MenuEntryItem*>(entry)); },
+        [](const ResourceItem* entry) { return static_cast<const MenuEntryItem*>(entry)->GetIdName(); },
+        "menu_item_pane_refused_id_name");
+}

@@ -11,6 +11,8 @@
 #include "items/MenuEntryItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
+#include "layouts/LayoutIds.h"
+#include "model/CodeNames.h"
 #include "model/Groups.h"
 #include "model/Record.h"
 #include "model/ResourceDocument.h"
@@ -25,14 +27,31 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
+// After wx/msgdlg.h, which it builds on.
+#include <wx/generic/msgdlgg.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+// A message box of the toolkit's generic kind, built to be shown without a
+// modal loop: for a picture of what a modal message says.
+class ShownMessage : public wxGenericMessageDialog
+{
+public:
+    ShownMessage(wxWindow* parent, const wxString& message, const wxString& caption)
+        : wxGenericMessageDialog(parent, message, caption, wxOK | wxICON_EXCLAMATION)
+    {
+        DoCreateMsgdialog();
+    }
+};
 
 class PaneTest : public ::testing::Test
 {
@@ -163,6 +182,102 @@ protected:
     {
         wxWindow* window = pane->FindWindow(id);
         return window && window->IsThisEnabled();
+    }
+
+    // The identifier name box of a pane that stores as the user types takes
+    // what the property dialogs take: a name they refuse on OK is refused,
+    // in their words, when its typing ends (the box is left, or another
+    // item is chosen), and the box shows the item's last good name again,
+    // which the item kept all along; every generator still takes the
+    // document. A good name is stored at once and left without a word.
+    // edited holds "ID_OPEN", other "ID_CLOSE"; load shows an item in the
+    // pane as the main window does when it is chosen in the tree.
+    void CheckIdNameRefusals(wxWindow* pane, ResourceItem* edited, ResourceItem* other,
+                             const std::function<void(ResourceItem*)>& load,
+                             const std::function<wxString(const ResourceItem*)>& idName, const char* screenshot)
+    {
+        auto* box = static_cast<wxComboBox*>(pane->FindWindow(ID_ITEM_ID_NAME));
+        ASSERT_NE(box, nullptr);
+        const wxString refused = ";x( #";
+        const wxString said = "The name \";x( #\" holds \";\"";
+        const auto typeIntoBox = [&](const wxString& text) {
+            box->SetFocus();
+            WaitForInputHandled();
+            box->SelectAll();
+            wxUIActionSimulator sim;
+            sim.Text(text.utf8_str());
+            WaitForInputHandled();
+            ASSERT_EQ(box->GetValue(), text);
+        };
+        // The refusal as the dialogs say it, pictured over the pane.
+        const auto expectRefusal = [&](bool picture) {
+            ExpectModalCall(
+                [&, picture](wxDialog* dialog) {
+                    auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
+                    EXPECT_NE(message, nullptr);
+                    if (!message)
+                        return wxID_OK;
+                    EXPECT_TRUE(message->GetMessage().StartsWith(said)) << message->GetMessage();
+                    EXPECT_EQ(dialog->GetTitle(), "Panelsmith message");
+                    if (picture && !ScreenshotDir().empty()) {
+                        // The toolkit's own box shows no window while it is answered here: the
+                        // same words in a box of the toolkit's generic kind stand for it.
+                        ShownMessage shown(dialog->GetParent(), message->GetMessage(), dialog->GetTitle());
+                        shown.Move(pane->GetScreenRect().GetBottomLeft() + wxPoint(0, 10));
+                        shown.Show();
+                        WaitForDrawn(&shown);
+                        const wxImage picture = GrabScreen(frame->GetScreenRect().Union(shown.GetScreenRect()));
+                        EXPECT_TRUE(picture.IsOk() && picture.SaveFile(ScreenshotDir() + "/" + screenshot + ".png",
+                                                                        wxBITMAP_TYPE_PNG));
+                    }
+                    return wxID_OK;
+                },
+                "the refusal of the identifier name");
+        };
+        const struct
+        {
+            const char* what;
+            bool chooses;  // another item
+            std::function<void()> endTyping;
+        } ends[] = {
+            {"Tab to the next field", false, [] { wxUIActionSimulator().Char(WXK_TAB); }},
+            {"Shift-Tab to the field before", false, [] { wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT); }},
+            {"a click on another item in the tree", true,
+             [&] {
+                 wxRect node;
+                 ASSERT_TRUE(tree->GetBoundingRect(NodeOf(tree, other), node, true));
+                 const wxPoint at = tree->ClientToScreen(node.GetPosition() + wxPoint(3, node.height / 2));
+                 wxUIActionSimulator sim;
+                 sim.MouseMove(at);
+                 WaitForPointer(at);
+                 SinglePresses single;
+                 sim.MouseClick();
+                 WaitForInputHandled();
+                 load(other);
+             }},
+            {"another item chosen", true, [&] { load(other); }},
+        };
+        for (const auto& end : ends) {
+            SCOPED_TRACE(end.what);
+            load(edited);
+            typeIntoBox(refused);
+            EXPECT_EQ(idName(edited), "ID_OPEN") << "kept while the name is typed";
+            expectRefusal(&end == &ends[0]);
+            end.endTyping();
+            WaitForInputHandled();
+            CheckModalExpectations();
+            EXPECT_EQ(idName(edited), "ID_OPEN");
+            EXPECT_EQ(idName(other), "ID_CLOSE");
+            EXPECT_EQ(box->GetValue(), end.chooses ? "ID_CLOSE" : "ID_OPEN");
+        }
+        load(edited);
+        EXPECT_EQ(box->GetValue(), "ID_OPEN");
+        // A good name is stored as it is typed; leaving it says nothing.
+        typeIntoBox("ID_FILE_OPEN");
+        EXPECT_EQ(idName(edited), "ID_FILE_OPEN");
+        wxUIActionSimulator().Char(WXK_TAB);
+        WaitForInputHandled();
+        EXPECT_FALSE(CheckCodeNames(*doc).fault) << CheckCodeNames(*doc).fault.message;
     }
 
     wxFrame* frame = nullptr;

@@ -345,3 +345,17 @@ TEST_F(ToolPanelTest, APaneStoresOnlyIntoItsOwnToolWhileItIsSelected)
     EXPECT_EQ(shown->GetLabel(), "");
     EXPECT_EQ(modified, 0);
 }
+
+// The ID name box refuses, when its typing ends, a name the property dialogs
+// refuse; the tool keeps its last good name.
+TEST_F(ToolPanelTest, AnIdNameTheDialogsRefuseIsRefusedWhenItsTypingEnds)
+{
+    ToolItem* open = AddTool(toolBar, desButtonItem, "Open");
+    open->SetIdName("ID_OPEN");
+    ToolItem* close = AddTool(toolBar, desButtonItem, "Close");
+    close->SetIdName("ID_CLOSE");
+    CheckIdNameRefusals(
+        pane, open, close, [&](ResourceItem* tool) { Load(static_cast<ToolItem*>(tool)); },
+        [](const ResourceItem* tool) { return static_cast<const ToolItem*>(tool)->GetIdName(); },
+        "tool_pane_refused_id_name");
+}
