@@ -10,8 +10,11 @@
 //
 // A reader never guesses: where the file holds something it can't read for
 // sure (braces that an "#if" and its "#else" leave at different depths, a
-// construct it doesn't know), it adds a doubt, and the wizards refuse the
-// file with its line and the reason instead of inserting anything.
+// construct it doesn't know), it adds a doubt, and the wizards refuse what
+// the doubt covers with its line and the reason instead of inserting
+// anything. A doubt covers the whole file, unless the reader can bound it to
+// the lines of one stretch (a macro the class body calls leaves only that
+// class's members unknown).
 #pragma once
 
 #include "codegen/Markers.h"
@@ -55,6 +58,11 @@ struct StructureDoubt
     int line = -1;
     // Why, for the user: "the braces of #if and #else leave different depths".
     wxString reason;
+    // The lines whose reading it leaves uncertain, [first, end): the body of
+    // the class it stands in, or of the function it stands in; first < 0:
+    // the whole file.
+    int first = -1;
+    int end = -1;
 };
 
 struct SourceStructure
@@ -88,8 +96,6 @@ const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxStri
 // The innermost class whose lines hold line `line`, whatever its name, or
 // nullptr.
 const DeclaredClass* ClassAt(const SourceStructure& structure, int line);
-// The first class of that name, or nullptr.
-const DeclaredClass* FirstClassNamed(const SourceStructure& structure, const wxString& name);
 // The member of that name in the class, or nullptr.
 const DeclaredName* FindMember(const DeclaredClass& declared, const wxString& name);
 // The top-level name, or nullptr.
@@ -98,9 +104,21 @@ const DeclaredName* FindTopName(const SourceStructure& structure, const wxString
 // lines hold it, else "main".
 wxString PackageAt(const SourceStructure& structure, int line);
 
+// Whether the doubt leaves uncertain what the file says of the classes
+// named `className`: it covers the whole file, or lines that hold a part of
+// such a class (its body, a definition of one of its members).
+bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& doubt, const wxString& className);
+// Whether the doubt leaves uncertain the names the file binds at its top
+// level: it covers the whole file, or stands outside every class body.
+bool DoubtCoversTopNames(const SourceStructure& structure, const StructureDoubt& doubt);
+
 // The refusal of a file the reader has doubts about: its name, the first
 // doubt's line (counted from 1) and reason; empty when it has none.
 wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName);
+// The same of the first doubt that covers the classes named `className`.
+wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className);
+// The same of the first doubt that covers the top-level names.
+wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& fileName);
 
 // ---- The readers of each language (one file each) ---------------------------
 
