@@ -245,17 +245,35 @@ bool HoldsDeclarator(const Tokens& tokens, size_t open, size_t close, size_t end
 }
 
 // Whether identifiers (the declarator) follow the group that closes at
-// `close`: then the group was a macro's, not the parameters.
+// `close`: then the group was a macro's, not the parameters. What may follow
+// parameters is no declarator: qualifiers, attributes, macros, a trailing
+// return type.
 bool NameFollows(const Tokens& tokens, size_t close, size_t end)
 {
     for (size_t i = close + 1; i < end; ++i) {
         const std::string& text = tokens[i].text;
+        if (text == "->")
+            return false;
+        const size_t after = SkipGroup(tokens, i, close + 1, end);
+        if (after != i) {
+            i = after - 1;
+            continue;
+        }
         if (IsIdentifier(text) && !IsOneOf(text, {"const", "volatile", "noexcept", "override", "final", "throw",
                                                   "try", "requires"}) &&
-            !LooksLikeMacro(text))
+            !LooksLikeMacro(text) && !IsAttributeWord(text))
             return true;
     }
     return false;
+}
+
+// Whether the group after the name at `name` is a macro's: one named as
+// macros are, or any in a declaration of an "extern" variable
+// ("extern Shop_Data(int) g_count;"), when a declarator follows it.
+bool MacroGroup(const Tokens& tokens, size_t begin, size_t name, size_t close, size_t end)
+{
+    const bool external = tokens[begin].text == "extern";
+    return (LooksLikeMacro(tokens[name].text) || external) && NameFollows(tokens, close, end);
 }
 
 // The name a declarator binds, from its tokens (the first of a declaration
@@ -277,7 +295,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
             }
             if (i > begin && IsIdentifier(tokens[i - 1].text) && !IsAttributeWord(tokens[i - 1].text) &&
                 !IsSpecifierHere(tokens, i - 1, begin)) {
-                if (!(LooksLikeMacro(tokens[i - 1].text) && NameFollows(tokens, close, end)))
+                if (!MacroGroup(tokens, begin, i - 1, close, end))
                     return NameEndingAt(tokens, begin, i - 1);
             }
             i = close;
