@@ -294,6 +294,7 @@ void CppStructureReader::Finish()
             const DeclaredClass& declared = m_structure.classes[static_cast<size_t>(m_doubtClass[i])];
             doubt.first = declared.head;
             doubt.end = declared.end;
+            doubt.topLevel = false;
         } else if (doubt.end < 0) {
             doubt.first = -1;
         }
@@ -384,6 +385,7 @@ void CppStructureReader::CloseConditional()
         if (open.bounded && body >= 0) {
             CppScope& function = m_state.scopes[static_cast<size_t>(body)];
             m_structure.doubts.back().first = function.firstLine;
+            m_structure.doubts.back().topLevel = false;
             function.doubts.push_back(m_structure.doubts.size() - 1);
         }
     }

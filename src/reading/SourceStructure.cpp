@@ -96,9 +96,9 @@ bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& do
     return false;
 }
 
-bool DoubtCoversTopNames(const SourceStructure& structure, const StructureDoubt& doubt)
+bool DoubtCoversTopNames(const StructureDoubt& doubt)
 {
-    return doubt.first < 0 || !ClassAt(structure, doubt.line);
+    return doubt.first < 0 || doubt.topLevel;
 }
 
 wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName)
@@ -117,7 +117,7 @@ wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fil
 wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& fileName)
 {
     for (const StructureDoubt& doubt : structure.doubts)
-        if (DoubtCoversTopNames(structure, doubt))
+        if (DoubtCoversTopNames(doubt))
             return DoubtMessage(doubt, fileName);
     return wxString();
 }

@@ -63,6 +63,9 @@ struct StructureDoubt
     // the whole file.
     int first = -1;
     int end = -1;
+    // Whether the names the file binds at its top level may be other than
+    // read: never for a doubt in a class's or a function's body.
+    bool topLevel = true;
 };
 
 struct SourceStructure
@@ -109,8 +112,9 @@ wxString PackageAt(const SourceStructure& structure, int line);
 // such a class (its body, a definition of one of its members).
 bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& doubt, const wxString& className);
 // Whether the doubt leaves uncertain the names the file binds at its top
-// level: it covers the whole file, or stands outside every class body.
-bool DoubtCoversTopNames(const SourceStructure& structure, const StructureDoubt& doubt);
+// level: it covers the whole file, or lines outside every class's and
+// function's body.
+bool DoubtCoversTopNames(const StructureDoubt& doubt);
 
 // The refusal of a file the reader has doubts about: its name, the first
 // doubt's line (counted from 1) and reason; empty when it has none.

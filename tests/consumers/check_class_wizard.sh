@@ -18,6 +18,9 @@
 # package) have those names refused, and get a class for each name that
 # only their raw or verbatim strings, here-documents or documentation hold
 # or a nested class has: C++ compiles, Perl constructs them, C# parses.
+# A C++ file's macros are names it declares too; a class kept under #if 0
+# is none, and a class body the reader can't read for sure leaves the
+# file's own names known.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -129,6 +132,14 @@ if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o user_nam
 else
     fail "user_names.cpp with the added classes does not compile cleanly:"
     head -30 "$work/user_names.log"
+fi
+# shellcheck disable=SC2086
+if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o user_macros.o user_macros.cpp \
+    $wx_cxxflags $extra_flags) >"$work/user_macros.log" 2>&1 && [ ! -s "$work/user_macros.log" ]; then
+    echo "C++: the user's file with macros, #if 0 and an #include in a class body compiles"
+else
+    fail "user_macros.cpp with the added classes does not compile cleanly:"
+    head -30 "$work/user_macros.log"
 fi
 (cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" user_text.pl user_text_pl.cases) \
     >"$work/user_perl.log" 2>&1 || fail "Perl user's file: exit status $?"

@@ -209,8 +209,8 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
 }
 
 // Which questions of the wizards a doubt covers: those about the class it
-// is bounded to (its body, the definitions of its members), and, outside
-// every class body, the file's top-level names.
+// is bounded to (its body, the definitions of its members), and, unless it
+// is bounded to a class's or a function's body, the file's top-level names.
 TEST(CppStructure, DoubtsCoverWhatTheyAreBoundedTo)
 {
     struct Case
@@ -223,7 +223,8 @@ TEST(CppStructure, DoubtsCoverWhatTheyAreBoundedTo)
         {"class BuyDialog {\n    MY_PROPERTY(int, Count)\n};\nclass MyFrame {\n    void OnBuy();\n};", "BuyDialog",
          false},
         {"class MyFrame {};\nclass BuyDialog {};\nvoid MyFrame::OnPaint()\n{\n#if A\n    if (a) {\n#endif\n    }\n}",
-         "MyFrame", true},
+         "MyFrame", false},
+        {"enum Ids {\n#include \"ids.h\"\n};\nclass MyFrame {};", "", true},
         {"class MyFrame {\n    void OnPaint() {\n#if A\n        if (a) {\n#endif\n        }\n    }\n};\nclass BuyDialog {};",
          "MyFrame", false},
         {"class MyFrame {};\nclass BuyDialog {};\n}", "MyFrame BuyDialog", true},
