@@ -250,7 +250,7 @@ bool ArgumentOf(const Macro& macro, const std::vector<Tokens>& arguments, const 
 
 // The macro's body with its parameters replaced by the arguments, "#x" left
 // out (a string, no code) and "a ## b" pasted into one token.
-Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int line)
+Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int line, int lastLine)
 {
     Tokens out;
     bool paste = false;
@@ -274,12 +274,14 @@ Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int 
         paste = false;
         out.insert(out.end(), argument.begin(), argument.end());
     }
-    for (Token& token : out)
+    for (Token& token : out) {
         token.line = line;
+        token.lastLine = lastLine;
+    }
     return out;
 }
 
-Tokens Expand(const Tokens& tokens, const Macros& macros, int line, std::vector<std::string>& within)
+Tokens Expand(const Tokens& tokens, const Macros& macros, int line, int lastLine, std::vector<std::string>& within)
 {
     Tokens out;
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -304,7 +306,8 @@ Tokens Expand(const Tokens& tokens, const Macros& macros, int line, std::vector<
             }
         }
         within.push_back(tokens[i].text);
-        const Tokens expanded = Expand(Substitute(macro, arguments, line), macros, line, within);
+        const Tokens expanded =
+            Expand(Substitute(macro, arguments, line, lastLine), macros, line, lastLine, within);
         within.pop_back();
         out.insert(out.end(), expanded.begin(), expanded.end());
         i = last;
@@ -374,10 +377,10 @@ std::string DirectiveName(const std::string& directive)
     return IsIdentifier(name) ? name : std::string();
 }
 
-Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line)
+Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine)
 {
     std::vector<std::string> within;
-    return Expand(tokens, macros, line, within);
+    return Expand(tokens, macros, line, lastLine, within);
 }
 
 bool IsMacroUse(const Tokens& call, const Macros& macros)

@@ -141,6 +141,7 @@ public:
 private:
     void ReadLines();
     void Finish();
+    void BoundDoubts();
     void Directive(const std::string& text, int line);
     void OpenConditional(const std::string& text, int line);
     void EndBranch(CppConditional& open);
@@ -286,6 +287,11 @@ void CppStructureReader::Finish()
     for (DeclaredClass& declared : m_structure.classes)
         if (declared.end < 0)
             declared.end = size;
+    BoundDoubts();
+}
+
+void CppStructureReader::BoundDoubts()
+{
     // A doubt bounded to a class covers its lines; one whose scope's end
     // was lost with a branch of an "#if" covers the whole file.
     for (size_t i = 0; i < m_structure.doubts.size(); ++i) {
@@ -433,7 +439,8 @@ void CppStructureReader::Take(const cppread::Token& token)
         if (m_callParens == 0) {
             const cppread::Tokens call = std::move(m_call);
             m_call.clear();
-            for (const cppread::Token& expanded : cppread::ExpandMacros(call, m_state.macros, call.front().line))
+            const int line = call.front().line;
+            for (const cppread::Token& expanded : cppread::ExpandMacros(call, m_state.macros, line, call.back().line))
                 Feed(expanded);
         }
         return;
@@ -445,7 +452,7 @@ void CppStructureReader::Take(const cppread::Token& token)
         m_call = {token};
         m_callParens = 0;
     } else {
-        for (const cppread::Token& expanded : cppread::ExpandMacros({token}, m_state.macros, token.line))
+        for (const cppread::Token& expanded : cppread::ExpandMacros({token}, m_state.macros, token.line, token.line))
             Feed(expanded);
     }
 }
@@ -462,6 +469,17 @@ void CppStructureReader::FlushCall()
 }
 
 // ---- Declarations ----------------------------------------------------------------
+
+// A token of the declaration being read, counting its parentheses.
+void AddToStatement(CppScope& scope, const cppread::Token& token)
+{
+    const std::string& text = token.text;
+    if (text == "(" || text == "[")
+        ++scope.parens;
+    else if ((text == ")" || text == "]") && scope.parens > 0)
+        --scope.parens;
+    scope.statement.push_back(token);
+}
 
 void CppStructureReader::Feed(const cppread::Token& token)
 {
@@ -508,11 +526,7 @@ void CppStructureReader::FeedEnum(const cppread::Token& token)
     } else if (text == "{") {
         PushScope(MakeCppScope(CppScope::Kind::Braces));
     } else {
-        if (text == "(" || text == "[")
-            ++scope.parens;
-        else if ((text == ")" || text == "]") && scope.parens > 0)
-            --scope.parens;
-        scope.statement.push_back(token);
+        AddToStatement(scope, token);
     }
 }
 
@@ -537,11 +551,7 @@ void CppStructureReader::FeedDeclarationScope(const cppread::Token& token)
                                                 scope.statement.begin() + static_cast<std::ptrdiff_t>(label)));
         scope.statement.clear();
     } else {
-        if (text == "(" || text == "[")
-            ++scope.parens;
-        else if ((text == ")" || text == "]") && scope.parens > 0)
-            --scope.parens;
-        scope.statement.push_back(token);
+        AddToStatement(scope, token);
     }
 }
 
@@ -611,11 +621,11 @@ void CppStructureReader::CloseBrace(const cppread::Token& token)
     m_state.scopes.pop_back();
     CppScope& parent = m_state.scopes.back();
     for (size_t doubt : closed.doubts)
-        m_structure.doubts[doubt].end = token.line + 1;
+        m_structure.doubts[doubt].end = token.LastLine() + 1;
     if (closed.kind == CppScope::Kind::Class) {
         DeclaredClass& declared = m_structure.classes[static_cast<size_t>(closed.index)];
         if (declared.end < 0)
-            declared.end = token.line + 1;
+            declared.end = token.LastLine() + 1;
     }
     // A type's body or an initialiser's braces stand in the declaration
     // that goes on after them ("} name;", "= { 1, 2 };").

@@ -16,6 +16,11 @@ struct Token
 {
     std::string text;  // "operator" with its symbol or first word is one token ("operator==", "operator new")
     int line = -1;
+    // A token of a macro's expansion stands on the line of the macro's
+    // name; its call may end on a later line.
+    int lastLine = -1;
+
+    int LastLine() const { return lastLine > line ? lastLine : line; }
 };
 using Tokens = std::vector<Token>;
 
@@ -109,9 +114,9 @@ bool ReadMacroDefinition(const std::string& directive, int line, std::string* na
 std::string DirectiveName(const std::string& directive);
 // The tokens the macros in `tokens` stand for, expanded again in what they
 // stand for up to a few levels deep (a macro never in itself), every token
-// of an expansion on the line `line`. A function-like macro's name with no
-// "(" after it stays.
-Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line);
+// of an expansion on the line `line`, its call ending on `lastLine`. A
+// function-like macro's name with no "(" after it stays.
+Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine);
 // Whether `call` ("NAME" or "NAME( ... )") is one of those the macros
 // expand.
 bool IsMacroUse(const Tokens& call, const Macros& macros);

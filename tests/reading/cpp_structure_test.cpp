@@ -127,6 +127,10 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "    SHOP_EVENTS(void OnA(); void OnB();)\n    SHOP_GETTER(Count);\n    SHOP_MEMBERS\n    void OnSell();\n};",
          "Shop 9-17: OnBuy Trace Shop operator= OnA OnB GetCount m_a OnMembers OnSell",
          "SHOP_HANDLER DECLARE_TRACE SHOP_NONCOPYABLE SHOP_EVENTS SHOP_GETTER SHOP_MEMBERS Ticket Shop", ""},
+        {"a class a macro's call over two lines defines", "#define SHOP_CLASS(name, base) \\\n"
+                                                           "    class name : public base { public: void OnBuy(); };\n"
+                                                           "SHOP_CLASS(Shop,\n    wxDialog)\nint after;",
+         "Shop 3-4: OnBuy", "SHOP_CLASS Shop after", ""},
         {"macros that stand for each other, and one undefined",
          "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);",
          "", "A B A C", ""},
@@ -203,8 +207,9 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
         EXPECT_EQ(read.doubts.front().line + 1, c.line) << c.file;
         EXPECT_NE(read.doubts.front().reason.Find(c.reason), wxNOT_FOUND) << c.file;
         EXPECT_EQ(DoubtScope(read.doubts.front()), c.scope) << c.file;
-        if (c.classes)
+        if (c.classes) {
             EXPECT_EQ(Classes(read), c.classes) << c.file;
+        }
     }
 }
 
