@@ -227,7 +227,14 @@ bool HoldsDeclarator(const Tokens& tokens, size_t open, size_t close, size_t end
     if (close + 1 >= end || (tokens[close + 1].text != "(" && tokens[close + 1].text != "["))
         return false;
     size_t i = open + 1;
-    while (i < close && (IsIdentifier(tokens[i].text) || tokens[i].text == "::" || tokens[i].text == "<")) {
+    while (i < close) {
+        const size_t after = SkipAttribute(tokens, i, close);
+        if (after != i) {
+            i = after;
+            continue;
+        }
+        if (!IsIdentifier(tokens[i].text) && tokens[i].text != "::" && tokens[i].text != "<")
+            break;
         if (tokens[i].text == "<")
             i = std::min(Matching(tokens, i, close), close);
         ++i;
@@ -288,7 +295,9 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
             const size_t close = std::min(Matching(tokens, i, end), end - 1);
             if (HoldsDeclarator(tokens, i, close, end)) {
                 // The last name in the parentheses, before any of its own.
-                for (size_t j = i + 1; j < close && tokens[j].text != "(" && tokens[j].text != "["; ++j)
+                size_t j = SkipAttribute(tokens, i + 1, close);
+                for (; j < close && tokens[j].text != "(" && tokens[j].text != "[";
+                     j = SkipAttribute(tokens, j + 1, close))
                     if (IsIdentifier(tokens[j].text) && !IsTypeOrSpecifierWord(tokens[j].text))
                         lastName = j;
                 return lastName == end ? NameAt() : NameEndingAt(tokens, begin, lastName);
@@ -385,9 +394,11 @@ size_t ReadClassHead(const Tokens& tokens, size_t key, size_t end, size_t* name)
 size_t NumberEnd(const std::string& code, size_t at)
 {
     size_t end = at + 1;
+    const auto exponentSign = [&](size_t i) {
+        return (code[i] == '+' || code[i] == '-') && std::strchr("eEpP", code[i - 1]) != nullptr;
+    };
     while (end < code.size() && (IsCppWordByte(static_cast<unsigned char>(code[end])) || code[end] == '.' ||
-                                 code[end] == '\'' ||
-                                 ((code[end] == '+' || code[end] == '-') && std::strchr("eEpP", code[end - 1]) != nullptr)))
+                                 code[end] == '\'' || exponentSign(end)))
         ++end;
     return end;
 }
@@ -731,7 +742,8 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
         bool scoped = false;
         size_t name = end;
         if (EndsEnumHead(statement, ReadEnumHead(statement, key, end, &scoped, &name)))
-            return name == end ? std::vector<NameAt>{} : std::vector<NameAt>{{statement[name].text, statement[name].line, false}};
+            return name == end ? std::vector<NameAt>{}
+                               : std::vector<NameAt>{{statement[name].text, statement[name].line, false}};
     }
     if (key < end && statement[key].text != "enum" && first != "typedef") {
         // "class Other;", "template class Shelf<int>;": no definition.

@@ -91,7 +91,8 @@ bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& do
         if (declared.name == className && Overlap(doubt.first, doubt.end, declared.head, declared.end))
             return true;
     for (const DeclaredName& definition : structure.definitions)
-        if (definition.line >= doubt.first && definition.line < doubt.end && DefinesMemberOf(definition.name, className))
+        if (definition.line >= doubt.first && definition.line < doubt.end &&
+            DefinesMemberOf(definition.name, className))
             return true;
     return false;
 }

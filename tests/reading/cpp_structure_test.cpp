@@ -110,6 +110,9 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "    void override();\n    int final;\n    void OnSell() override final;\n};\n"
          "void (BuyDialog::OnGift)(wxCommandEvent& e) {\n}",
          "BuyDialog 2-7: OnGift override final OnSell", "Fl_Callback BuyDialog", "BuyDialog::OnGift"},
+        {"a calling convention's attribute in a pointer's parentheses",
+         "typedef long (__attribute__((stdcall)) *WXWNDPROC)(int);\nvoid (__attribute__((cdecl)) *g_handler)(int);",
+         "", "WXWNDPROC g_handler", ""},
         {"a macro's call in an extern declaration", "extern WXDLLIMPEXP_DATA_CORE(wxSize) wxDefaultSize;\n"
                                                    "extern Shop_Data(const int) g_count;",
          "", "wxDefaultSize g_count", ""},
