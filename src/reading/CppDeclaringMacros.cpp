@@ -135,6 +135,8 @@ const DeclaringMacro kDeclaringMacros[] = {
     {"Q_DISABLE_COPY_MOVE", MacroScope::Class, "$1 operator="},
     {"Q_DECLARE_PRIVATE", MacroScope::Class, "d_func"},
     {"Q_DECLARE_PUBLIC", MacroScope::Class, "q_func"},
+    {"Q_DECLARE_TR_FUNCTIONS", MacroScope::Class, "tr trUtf8"},
+    {"Q_DECLARE_FLAGS", MacroScope::Both, "$1"},
     {"Q_PROPERTY", MacroScope::Class, ""},
     {"Q_ENUM", MacroScope::Class, ""},
     {"Q_ENUMS", MacroScope::Class, ""},
@@ -381,14 +383,6 @@ Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int la
 {
     std::vector<std::string> within;
     return Expand(tokens, macros, line, lastLine, within);
-}
-
-bool IsMacroUse(const Tokens& call, const Macros& macros)
-{
-    if (call.empty())
-        return false;
-    const auto found = macros.find(call[0].text);
-    return found != macros.end() && (!found->second->functionLike || (call.size() > 1 && call[1].text == "("));
 }
 
 bool MacroNames(const Tokens& statement, bool classLevel, std::vector<NameAt>* names)

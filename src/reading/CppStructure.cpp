@@ -18,6 +18,7 @@
 #include "reading/BraceLines.h"
 #include "reading/CppStructureTokens.h"
 #include "reading/SourceStructure.h"
+#include "reading/WordLists.h"
 
 #include <wx/intl.h>
 
@@ -100,20 +101,25 @@ bool KeepsFunctionBody(const CppReadState& state, const CppReadState& before)
     return body >= 0 && state.scopes.size() > at && state.scopes[at].id == before.scopes[at].id;
 }
 
-// What an "#if" or "#elif" condition always is: 0 ("#if 0", "#if (false)"),
-// 1, or -1 when it depends on what is defined.
+// What a conditional's condition always is: 0 ("#if 0", "#if (false)"),
+// 1 ("#if 1", "#ifdef __cplusplus": the reader reads C++), or -1 when it
+// depends on what is defined.
 int ConstantCondition(const std::string& directive)
 {
     const std::string word = cppread::FirstWord(directive);
-    if (word != "if" && word != "elif")
-        return -1;
     std::string condition;
     for (char c : directive.substr(directive.find(word) + word.size()))
         if (c != ' ' && c != '\t' && c != '(' && c != ')')
             condition += c;
-    if (condition == "0" || condition == "false")
+    if (word == "ifdef" || word == "elifdef")
+        condition = "defined" + condition;
+    else if (word == "ifndef" || word == "elifndef")
+        condition = "!defined" + condition;
+    else if (word != "if" && word != "elif")
+        return -1;
+    if (IsOneOf(condition, {"0", "false", "!defined__cplusplus"}))
         return 0;
-    if (condition == "1" || condition == "true")
+    if (IsOneOf(condition, {"1", "true", "defined__cplusplus", "__cplusplus"}))
         return 1;
     return -1;
 }

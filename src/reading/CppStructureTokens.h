@@ -117,8 +117,5 @@ std::string DirectiveName(const std::string& directive);
 // of an expansion on the line `line`, its call ending on `lastLine`. A
 // function-like macro's name with no "(" after it stays.
 Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine);
-// Whether `call` ("NAME" or "NAME( ... )") is one of those the macros
-// expand.
-bool IsMacroUse(const Tokens& call, const Macros& macros);
 
 }  // namespace cppread

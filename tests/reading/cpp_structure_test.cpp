@@ -96,6 +96,9 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "Shop 1-4: staticMetaObject metaObject qt_metacast qt_metacall tr trUtf8 qt_static_metacall QPrivateSignal "
          "m_count",
          "Shop", ""},
+        {"Qt's translation functions and flags", "class Shop {\n    Q_DECLARE_TR_FUNCTIONS(Shop)\n"
+                                                 "    Q_DECLARE_FLAGS(Options, Option)\n};",
+         "Shop 1-4: tr trUtf8 Options", "Shop", ""},
         {"an enum that is a declaration's type", "class Boat {\n    enum wxKeyCode GetKey() const;\n"
                                                  "    enum Movement { Up };\n    enum Movement m_way;\n};\n"
                                                  "enum Boat::Movement Boat::currentDirection() const { return Up; }\n"
@@ -143,6 +146,10 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "    if (x) {\n#elif SHOP_NEW\n    void OnNew();\n#else\n    void OnElse();\n#endif\n#if (1)\n"
          "    void OnOne();\n#else\n    void OnTwo() {\n#endif\n};",
          "Shop 4-18: OnNew OnElse OnOne", "Shop", ""},
+        {"the C header's extern \"C\" for C++ only",
+         "#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n#if defined(__cplusplus)\n}\n#endif\n"
+         "#ifndef __cplusplus\nstruct Old {\n#endif",
+         "", "shop_open", ""},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(TextLines(c.file));
