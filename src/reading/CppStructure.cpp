@@ -3,8 +3,8 @@
 // each namespace and class body. Function bodies are only counted, not read.
 //
 // The preprocessor: "#define" bodies are no code, but the macros they
-// define are expanded where the file uses them; the other directives are no
-// code. Of "#if ... #elif ... #else ... #endif" the first branch the
+// define are expanded where the file uses them (unless the branches of an
+// "#if" define one otherwise); the other directives are no code. Of "#if ... #elif ... #else ... #endif" the first branch the
 // compiler may read is the code that goes on, but every such branch is read
 // from the state at the "#if" so that the names of each count, and branches
 // that leave different braces or parentheses open are a doubt at the "#if".
@@ -23,6 +23,7 @@
 #include <wx/intl.h>
 
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -82,7 +83,22 @@ struct CppConditional
     bool bounded = true;   // every branch stays in the function body the "#if" stands in
     bool dead = false;     // the branch being read is never compiled
     bool settled = false;  // a branch that is always compiled was read: the rest are dead
+    std::set<std::string> varying;  // macros the branches define otherwise
 };
+
+// The macros that one of the two defines otherwise than the other, or
+// only one defines.
+void AddVarying(const cppread::Macros& one, const cppread::Macros& other, std::set<std::string>* varying)
+{
+    for (const auto& [name, macro] : one) {
+        const auto found = other.find(name);
+        if (found == other.end() || found->second != macro)
+            varying->insert(name);
+    }
+    for (const auto& entry : other)
+        if (one.find(entry.first) == one.end())
+            varying->insert(entry.first);
+}
 
 // The index of the outermost function body among the scopes, or -1.
 int FunctionBodyIndex(const CppReadState& state)
@@ -374,10 +390,12 @@ void CppStructureReader::EndBranch(CppConditional& open)
 {
     if (open.dead)
         return;
-    if (!open.afterLive)
+    if (!open.afterLive) {
         open.afterLive = m_state;
-    else if (m_state.Depth() != open.afterLive->Depth())
-        open.differs = true;
+    } else {
+        open.differs = open.differs || m_state.Depth() != open.afterLive->Depth();
+        AddVarying(m_state.macros, open.afterLive->macros, &open.varying);
+    }
     open.bounded = open.bounded && KeepsFunctionBody(m_state, open.before);
 }
 
@@ -387,9 +405,15 @@ void CppStructureReader::CloseConditional()
     EndBranch(open);
     // Unless a branch is always read, the code without any branch leaves
     // the depth of the "#if".
-    if (!open.settled && open.afterLive && open.afterLive->Depth() != open.before.Depth())
-        open.differs = true;
+    if (!open.settled && open.afterLive) {
+        open.differs = open.differs || open.afterLive->Depth() != open.before.Depth();
+        AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
+    }
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
+    // A macro the branches define otherwise is read as its name, as a
+    // macro the file doesn't define: in a class body its call is a doubt.
+    for (const std::string& name : open.varying)
+        m_state.macros.erase(name);
     if (open.differs) {
         const int body = FunctionBodyIndex(open.before);
         Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
@@ -510,9 +534,15 @@ void CppStructureReader::Feed(const cppread::Token& token)
         if (newLine && scope.parens == 0 && cppread::IsMacroCallStatement(scope.statement) &&
             !cppread::CanFollowParameters(token.text)) {
             EndStatement(scope);
-        } else if (newLine && scope.kind == CppScope::Kind::Class && scope.statement.size() == 1 &&
-                   cppread::IsBareDeclaringMacro(scope.statement[0].text)) {
-            EndMacroUses(scope, scope.statement);
+        } else if (newLine && scope.parens == 0 &&
+                   ((scope.kind == CppScope::Kind::Class && scope.statement.size() == 1 &&
+                     cppread::IsBareDeclaringMacro(scope.statement[0].text)) ||
+                    cppread::IsBareMacroBefore(scope.statement, token.text))) {
+            // A macro on a line of its own ("Q_OBJECT", "QT_BEGIN_NAMESPACE"):
+            // at namespace level one the table doesn't know declares nothing
+            // it can tell, as its calls there.
+            if (scope.kind == CppScope::Kind::Class)
+                EndMacroUses(scope, scope.statement);
             scope.statement.clear();
         }
         FeedDeclarationScope(token);
@@ -671,6 +701,12 @@ void CppStructureReader::EndMacroUses(CppScope& scope, const cppread::Tokens& us
 
 void CppStructureReader::EndStatement(CppScope& scope)
 {
+    if (scope.kind == CppScope::Kind::Class && scope.statement.size() == 1 &&
+        cppread::IsBareDeclaringMacro(scope.statement[0].text)) {
+        EndMacroUses(scope, scope.statement);  // "Q_GADGET;"
+        scope.statement.clear();
+        return;
+    }
     std::vector<cppread::NameAt> names;
     bool unknownMacro = false;
     if (scope.kind == CppScope::Kind::Class)
@@ -681,10 +717,12 @@ void CppStructureReader::EndStatement(CppScope& scope)
     if (unknownMacro)
         DoubtMacro(scope.statement.front(), scope.index);
     // A macro's call may define member functions outside their class
-    // ("wxBEGIN_EVENT_TABLE(Shop, wxDialog)" defines Shop::GetEventTable).
-    const bool macroCall = cppread::IsMacroCallStatement(scope.statement);
+    // ("wxBEGIN_EVENT_TABLE(Shop, wxDialog)" defines Shop::GetEventTable),
+    // and so does "Shop::~Shop() = default;".
+    const bool defines =
+        cppread::IsMacroCallStatement(scope.statement) || cppread::IsDefaultedDefinition(scope.statement);
     for (const cppread::NameAt& name : names) {
-        if (name.qualified && macroCall && scope.kind == CppScope::Kind::Namespace)
+        if (name.qualified && defines && scope.kind == CppScope::Kind::Namespace)
             m_structure.definitions.push_back({FromUtf8(name.name), name.line});
         if (name.qualified)
             continue;

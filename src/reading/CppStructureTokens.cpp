@@ -280,7 +280,11 @@ bool NameFollows(const Tokens& tokens, size_t close, size_t end)
 bool MacroGroup(const Tokens& tokens, size_t begin, size_t name, size_t close, size_t end)
 {
     const bool external = tokens[begin].text == "extern";
-    return (LooksLikeMacro(tokens[name].text) || external) && NameFollows(tokens, close, end);
+    // "WXDLLIMPEXP_DATA_CORE(const wxTreeListItem) wxTLI_FIRST": a name
+    // alone after it, even one written as macros are.
+    const bool nameLast =
+        close + 2 == end && IsIdentifier(tokens[close + 1].text) && !IsTypeOrSpecifierWord(tokens[close + 1].text);
+    return (LooksLikeMacro(tokens[name].text) || external) && (NameFollows(tokens, close, end) || nameLast);
 }
 
 // The name a declarator binds, from its tokens (the first of a declaration
@@ -642,6 +646,19 @@ bool IsMacroCallStatement(const Tokens& statement)
     return statement.size() >= 3 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
            !IsOperatorName(statement[0].text) &&
            statement[1].text == "(" && Matching(statement, 1, statement.size()) == statement.size() - 1;
+}
+
+bool IsBareMacroBefore(const Tokens& statement, const std::string& next)
+{
+    return statement.size() == 1 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
+           IsOneOf(next, {"namespace", "using", "template", "typedef", "class", "struct", "union", "enum", "extern",
+                          "static_assert"});
+}
+
+bool IsDefaultedDefinition(const Tokens& statement)
+{
+    const size_t size = statement.size();
+    return size >= 2 && statement[size - 2].text == "=" && IsOneOf(statement[size - 1].text, {"default", "delete"});
 }
 
 bool CanFollowParameters(const std::string& text)

@@ -67,6 +67,13 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
         {"definitions outside the class", "Shop::Shop(wxWindow* parent) : wxDialog(parent, -1, \"{\"), m_n{1} { }\n"
                                           "void Shop::OnBuy(wxCommandEvent&) {\n}\nvoid Outer::Inner::f() {}",
          "", "", "Shop::Shop Shop::OnBuy Outer::Inner::f"},
+        {"defaulted definitions outside the class", "Shop::~Shop() = default;\nShop::Shop()\n    = default;\n"
+                                                    "Shop& Shop::operator=(const Shop&) = delete;\nint Shop::s_count;",
+         "", "", "Shop::~Shop Shop::Shop Shop::operator="},
+        {"a macro alone on a line before a declaration", "QT_BEGIN_NAMESPACE\n\nnamespace Ui {\nclass Shop;\n}\n"
+                                                         "QT_END_NAMESPACE\nusing namespace std;\nQT_BEGIN_NAMESPACE\n"
+                                                         "class Cart;\nclass Row {\n    Q_GADGET;\n    int m_a;\n};",
+         "Row 10-13: staticMetaObject qt_check_for_QGADGET_macro QtGadgetHelper qt_static_metacall m_a", "Ui Row", ""},
         {"macros at namespace level", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)\n    EVT_BUTTON(ID_BUY, Shop::OnBuy)\n"
                                       "wxEND_EVENT_TABLE()\nwxDEFINE_EVENT(EVT_PAID, wxCommandEvent);\n"
                                       "wxIMPLEMENT_APP(ShopApp);\nbool ShopApp::OnInit() { return true; }",
@@ -117,8 +124,9 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "typedef long (__attribute__((stdcall)) *WXWNDPROC)(int);\nvoid (__attribute__((cdecl)) *g_handler)(int);",
          "", "WXWNDPROC g_handler", ""},
         {"a macro's call in an extern declaration", "extern WXDLLIMPEXP_DATA_CORE(wxSize) wxDefaultSize;\n"
-                                                   "extern Shop_Data(const int) g_count;",
-         "", "wxDefaultSize g_count", ""},
+                                                   "extern Shop_Data(const int) g_count;\n"
+                                                   "extern WXDLLIMPEXP_DATA_CORE(const wxTreeListItem) wxTLI_FIRST;",
+         "", "wxDefaultSize g_count wxTLI_FIRST", ""},
         {"digraphs", "struct Shop <%\n    void OnBuy();\n    int m_rows<:3:>;\n%>;\n"
                      "void Shop::OnSell() <% if (a) <% %> %>\nvoid Shop::OnPay() {}",
          "Shop 1-4: OnBuy m_rows", "Shop", "Shop::OnSell Shop::OnPay"},
@@ -137,6 +145,10 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
                                                            "    class name : public base { public: void OnBuy(); };\n"
                                                            "SHOP_CLASS(Shop,\n    wxDialog)\nint after;",
          "Shop 3-4: OnBuy", "SHOP_CLASS Shop after", ""},
+        {"a macro only one branch defines is read as its name",
+         "#ifndef wxHAS_NATIVE\n#define wxActivityIndicatorGeneric wxActivityIndicator\n#endif\n"
+         "class wxActivityIndicatorGeneric {};",
+         "wxActivityIndicatorGeneric 4-4:", "wxActivityIndicatorGeneric wxActivityIndicatorGeneric", ""},
         {"macros that stand for each other, and one undefined",
          "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);",
          "", "A B A C", ""},
@@ -206,6 +218,10 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          "file", nullptr},
         {"#if A\nnamespace shop {\n#elif B\nnamespace other { }\n#endif\nclass Shop {};\n}", 1, "#if", "file", nullptr},
         {"void f()\n{\n#if A\n}\nvoid g()\n{\n    {\n#endif\n}\n}", 3, "#if", "file", nullptr},
+        // A macro the branches of an #if define otherwise.
+        {"#ifdef A\n#define SHOP_HANDLER(n) void n(int);\n#else\n#define SHOP_HANDLER(n) void n(long);\n#endif\n"
+         "class Shop {\n    SHOP_HANDLER(OnBuy)\n};",
+         7, "SHOP_HANDLER", "6-8", "Shop 6-8:"},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
     };
