@@ -782,6 +782,11 @@ std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::stri
         *unknownMacro = !MacroNames(statement, true, &names);
         return names;
     }
+    // "using Base::Base;": the base's constructors, which are the class's.
+    const size_t size = statement.size();
+    if (size >= 4 && statement[0].text == "using" && statement[size - 2].text == "::" &&
+        statement[size - 3].text == statement[size - 1].text)
+        return {{className, statement[size - 1].line, false}};
     return StatementNames(statement, constructor);
 }
 

@@ -74,6 +74,8 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
                                                          "QT_END_NAMESPACE\nusing namespace std;\nQT_BEGIN_NAMESPACE\n"
                                                          "class Cart;\nclass Row {\n    Q_GADGET;\n    int m_a;\n};",
          "Row 10-13: staticMetaObject qt_check_for_QGADGET_macro QtGadgetHelper qt_static_metacall m_a", "Ui Row", ""},
+        {"inherited constructors", "class Shop : public QObject {\n    using QObject::QObject;\n    using Base::Helper;\n};",
+         "Shop 1-4: Shop Helper", "Shop", ""},
         {"macros at namespace level", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)\n    EVT_BUTTON(ID_BUY, Shop::OnBuy)\n"
                                       "wxEND_EVENT_TABLE()\nwxDEFINE_EVENT(EVT_PAID, wxCommandEvent);\n"
                                       "wxIMPLEMENT_APP(ShopApp);\nbool ShopApp::OnInit() { return true; }",
