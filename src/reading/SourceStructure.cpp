@@ -102,11 +102,6 @@ bool DoubtCoversTopNames(const StructureDoubt& doubt)
     return doubt.first < 0 || doubt.topLevel;
 }
 
-wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName)
-{
-    return structure.doubts.empty() ? wxString() : DoubtMessage(structure.doubts.front(), fileName);
-}
-
 wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className)
 {
     for (const StructureDoubt& doubt : structure.doubts)

@@ -116,10 +116,9 @@ bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& do
 // function's body.
 bool DoubtCoversTopNames(const StructureDoubt& doubt);
 
-// The refusal of a file the reader has doubts about: its name, the first
-// doubt's line (counted from 1) and reason; empty when it has none.
-wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName);
-// The same of the first doubt that covers the classes named `className`.
+// The refusal of a question the reader has doubts about: the file's name,
+// the line (counted from 1) and reason of the first doubt that covers the
+// classes named `className`; empty when none does.
 wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className);
 // The same of the first doubt that covers the top-level names.
 wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& fileName);
