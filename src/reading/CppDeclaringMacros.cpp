@@ -192,6 +192,9 @@ std::vector<std::string> MacroArguments(const Tokens& call)
 // No expansion goes deeper: a macro that stands for itself through others
 // stops there.
 const int kMaxExpansionDepth = 8;
+// Nor does a call make more tokens than this (macros that each stand for
+// several calls of the next).
+const size_t kMaxExpandedTokens = 20000;
 
 size_t SkipBlanks(const std::string& text, size_t at)
 {
@@ -283,39 +286,58 @@ Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int 
     return out;
 }
 
-Tokens Expand(const Tokens& tokens, const Macros& macros, int line, int lastLine, std::vector<std::string>& within)
+// One call's expansion: where it stands, the macros being expanded (none
+// is expanded again in itself), and the tokens it may still make.
+struct Expansion
 {
-    Tokens out;
-    for (size_t i = 0; i < tokens.size(); ++i) {
+    const Macros& macros;
+    int line;
+    int lastLine;
+    std::vector<std::string> within;
+    size_t budget = kMaxExpandedTokens;
+
+    // Whether the macro's name at tokens[i] is expanded here.
+    const Macro* Expands(const Tokens& tokens, size_t i) const
+    {
         const auto found = macros.find(tokens[i].text);
         if (found == macros.end() || static_cast<int>(within.size()) >= kMaxExpansionDepth ||
-            std::find(within.begin(), within.end(), tokens[i].text) != within.end()) {
-            out.push_back(tokens[i]);
-            continue;
-        }
-        const Macro& macro = *found->second;
-        std::vector<Tokens> arguments;
-        size_t last = i;
-        if (macro.functionLike) {
-            if (i + 1 >= tokens.size() || tokens[i + 1].text != "(") {
+            std::find(within.begin(), within.end(), tokens[i].text) != within.end())
+            return nullptr;
+        const Macro* macro = found->second.get();
+        if (macro->functionLike && (i + 1 >= tokens.size() || tokens[i + 1].text != "("))
+            return nullptr;
+        return macro;
+    }
+
+    Tokens Expand(const Tokens& tokens)
+    {
+        Tokens out;
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            const Macro* macro = Expands(tokens, i);
+            std::vector<Tokens> arguments;
+            size_t last = i;
+            if (macro && macro->functionLike) {
+                arguments = CallArguments(tokens, i + 1, &last);
+                if (last == tokens.size()) {
+                    out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.end());
+                    break;
+                }
+            }
+            Tokens replaced = macro ? Substitute(*macro, arguments, line, lastLine) : Tokens();
+            if (!macro || replaced.size() > budget) {
                 out.push_back(tokens[i]);
                 continue;
             }
-            arguments = CallArguments(tokens, i + 1, &last);
-            if (last == tokens.size()) {
-                out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.end());
-                break;
-            }
+            budget -= replaced.size();
+            within.push_back(tokens[i].text);
+            const Tokens expanded = Expand(replaced);
+            within.pop_back();
+            out.insert(out.end(), expanded.begin(), expanded.end());
+            i = last;
         }
-        within.push_back(tokens[i].text);
-        const Tokens expanded =
-            Expand(Substitute(macro, arguments, line, lastLine), macros, line, lastLine, within);
-        within.pop_back();
-        out.insert(out.end(), expanded.begin(), expanded.end());
-        i = last;
+        return out;
     }
-    return out;
-}
+};
 
 }  // namespace
 
@@ -381,8 +403,8 @@ std::string DirectiveName(const std::string& directive)
 
 Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine)
 {
-    std::vector<std::string> within;
-    return Expand(tokens, macros, line, lastLine, within);
+    Expansion expansion{macros, line, lastLine, {}};
+    return expansion.Expand(tokens);
 }
 
 bool MacroNames(const Tokens& statement, bool classLevel, std::vector<NameAt>* names)

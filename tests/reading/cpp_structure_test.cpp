@@ -152,8 +152,11 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "class wxActivityIndicatorGeneric {};",
          "wxActivityIndicatorGeneric 4-4:", "wxActivityIndicatorGeneric wxActivityIndicatorGeneric", ""},
         {"macros that stand for each other, and one undefined",
-         "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);",
-         "", "A B A C", ""},
+         "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);\n"
+         "#define E1 int\n#define E2 E1 E1 E1 E1 E1 E1 E1 E1 E1 E1\n#define E3 E2 E2 E2 E2 E2 E2 E2 E2 E2 E2\n"
+         "#define E4 E3 E3 E3 E3 E3 E3 E3 E3 E3 E3\n#define E5 E4 E4 E4 E4 E4 E4 E4 E4 E4 E4\n"
+         "#define E6 E5 E5 E5 E5 E5 E5 E5 E5 E5 E5\n#define E7 E6 E6 E6 E6 E6 E6 E6 E6 E6 E6\nE7 e;",
+         "", "A B A C E1 E2 E3 E4 E5 E6 E7 e", ""},
         // Code the compiler never reads.
         {"#if 0 and the #else of #if 1",
          "#if 0\nclass Old { void OnPay(); };\n#endif\nclass Shop {\n#if 0\n    void OnPay(wxCommandEvent&);\n"
