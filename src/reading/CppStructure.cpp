@@ -64,6 +64,7 @@ struct CppReadState
     std::vector<CppScope> scopes{CppScope()};
     bool unbalanced = false;  // a "}" that no "{" opened
     cppread::Macros macros;   // the file's own, as defined so far
+    std::set<std::string> uncertain;  // the file's own that the branches of an #if define otherwise
 
     int Depth() const
     {
@@ -84,6 +85,9 @@ struct CppConditional
     bool dead = false;     // the branch being read is never compiled
     bool settled = false;  // a branch that is always compiled was read: the rest are dead
     std::set<std::string> varying;  // macros the branches define otherwise
+    // "#ifndef NAME" with no other branch: NAME, which the file defines
+    // here for when nothing else has ("#ifndef SHOP_API").
+    std::string guarded;
 };
 
 // The macros that one of the two defines otherwise than the other, or
@@ -174,6 +178,7 @@ private:
     // The macros of the file, expanded before the tokens are read.
     void Take(const cppread::Token& token);
     void FlushCall();
+    void DoubtUncertainMacro(const cppread::Token& name);
     void Feed(const cppread::Token& token);
     void FeedDeclarationScope(const cppread::Token& token);
     void FeedEnum(const cppread::Token& token);
@@ -358,6 +363,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
     CppConditional* open = m_conditionals.empty() ? nullptr : &m_conditionals.back();
     if (branch) {
         EndBranch(*open);
+        open->guarded.clear();
         const int value = word == "else" ? 1 : ConstantCondition(text);
         open->dead = open->settled || value == 0;
         open->settled = open->settled || value == 1;
@@ -370,6 +376,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
         DefineMacro(text, line);
     } else if (word == "undef") {
         m_state.macros.erase(cppread::DirectiveName(text));
+        m_state.uncertain.erase(cppread::DirectiveName(text));
     } else if (word == "include" || word == "include_next" || word == "import") {
         Include(line);
     }
@@ -383,6 +390,8 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
     const int value = ConstantCondition(text);
     open.dead = value == 0;
     open.settled = value == 1;
+    if (cppread::FirstWord(text) == "ifndef")
+        open.guarded = cppread::DirectiveName(text);
     m_conditionals.push_back(std::move(open));
 }
 
@@ -410,10 +419,13 @@ void CppStructureReader::CloseConditional()
         AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
     }
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
-    // A macro the branches define otherwise is read as its name, as a
-    // macro the file doesn't define: in a class body its call is a doubt.
-    for (const std::string& name : open.varying)
+    // A macro the branches define otherwise is read as its name, and each
+    // use of it in a declaration is a doubt.
+    open.varying.erase(open.guarded);
+    for (const std::string& name : open.varying) {
         m_state.macros.erase(name);
+        m_state.uncertain.insert(name);
+    }
     if (open.differs) {
         const int body = FunctionBodyIndex(open.before);
         Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
@@ -438,6 +450,7 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     // take it.
     m_structure.topNames.push_back({FromUtf8(name), line});
     m_state.macros[name] = std::make_shared<const cppread::Macro>(std::move(macro));
+    m_state.uncertain.erase(name);
 }
 
 void CppStructureReader::Include(int line)
@@ -477,6 +490,8 @@ void CppStructureReader::Take(const cppread::Token& token)
     }
     const auto found = m_state.macros.find(token.text);
     if (found == m_state.macros.end()) {
+        if (m_state.uncertain.count(token.text) != 0)
+            DoubtUncertainMacro(token);
         Feed(token);
     } else if (found->second->functionLike) {
         m_call = {token};
@@ -484,6 +499,25 @@ void CppStructureReader::Take(const cppread::Token& token)
     } else {
         for (const cppread::Token& expanded : cppread::ExpandMacros({token}, m_state.macros, token.line, token.line))
             Feed(expanded);
+    }
+}
+
+void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
+{
+    // In a declaration its call may declare any names: a member's of the
+    // class, or the file's own at its top level, on the call's line.
+    const CppScope& scope = m_state.scopes.back();
+    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
+    if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces)
+        return;
+    Doubt(name.line,
+          wxString::Format(_("the branches of an #if define the macro %s otherwise, so the wizards don't know what "
+                             "it declares"),
+                           FromUtf8(name.text)),
+          inClass);
+    if (inClass < 0) {
+        m_structure.doubts.back().first = name.line;
+        m_structure.doubts.back().end = name.line + 1;
     }
 }
 

@@ -147,10 +147,10 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
                                                            "    class name : public base { public: void OnBuy(); };\n"
                                                            "SHOP_CLASS(Shop,\n    wxDialog)\nint after;",
          "Shop 3-4: OnBuy", "SHOP_CLASS Shop after", ""},
-        {"a macro only one branch defines is read as its name",
-         "#ifndef wxHAS_NATIVE\n#define wxActivityIndicatorGeneric wxActivityIndicator\n#endif\n"
-         "class wxActivityIndicatorGeneric {};",
-         "wxActivityIndicatorGeneric 4-4:", "wxActivityIndicatorGeneric wxActivityIndicatorGeneric", ""},
+        {"a macro the file defines unless something else has",
+         "#ifndef SHOP_API\n#define SHOP_API __attribute__((visibility(\"default\")))\n#endif\n"
+         "class SHOP_API Shop {\n    int m_a;\n};",
+         "Shop 4-6: m_a", "SHOP_API Shop", ""},
         {"macros that stand for each other, and one undefined",
          "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);\n"
          "#define E1 int\n#define E2 E1 E1 E1 E1 E1 E1 E1 E1 E1 E1\n#define E3 E2 E2 E2 E2 E2 E2 E2 E2 E2 E2\n"
@@ -223,10 +223,14 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          "file", nullptr},
         {"#if A\nnamespace shop {\n#elif B\nnamespace other { }\n#endif\nclass Shop {};\n}", 1, "#if", "file", nullptr},
         {"void f()\n{\n#if A\n}\nvoid g()\n{\n    {\n#endif\n}\n}", 3, "#if", "file", nullptr},
-        // A macro the branches of an #if define otherwise.
+        // A macro the branches of an #if define otherwise: its use in a
+        // class body, that class; at namespace level, its line.
         {"#ifdef A\n#define SHOP_HANDLER(n) void n(int);\n#else\n#define SHOP_HANDLER(n) void n(long);\n#endif\n"
          "class Shop {\n    SHOP_HANDLER(OnBuy)\n};",
          7, "SHOP_HANDLER", "6-8", "Shop 6-8:"},
+        {"#ifndef wxHAS_NATIVE\n#define wxActivityIndicatorGeneric wxActivityIndicator\n#endif\n"
+         "class wxActivityIndicatorGeneric {\n    int m_a;\n};\nvoid f() { wxActivityIndicatorGeneric a; }",
+         4, "wxActivityIndicatorGeneric", "4-4", "wxActivityIndicatorGeneric 4-6: m_a"},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
     };
