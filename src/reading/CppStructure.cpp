@@ -504,12 +504,16 @@ void CppStructureReader::Take(const cppread::Token& token)
 
 void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
 {
-    // In a declaration its call may declare any names: a member's of the
-    // class, or the file's own at its top level, on the call's line.
+    // Where a declaration's names stand its call may declare any: a
+    // member's of the class, or the file's own at its top level, on the
+    // call's line. In parentheses or an initialiser it is a value.
     const CppScope& scope = m_state.scopes.back();
     const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
-    if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces)
+    if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces || scope.parens > 0)
         return;
+    for (const cppread::Token& token : scope.statement)
+        if (token.text == "=")
+            return;
     Doubt(name.line,
           wxString::Format(_("the branches of an #if define the macro %s otherwise, so the wizards don't know what "
                              "it declares"),

@@ -147,6 +147,10 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
                                                            "    class name : public base { public: void OnBuy(); };\n"
                                                            "SHOP_CLASS(Shop,\n    wxDialog)\nint after;",
          "Shop 3-4: OnBuy", "SHOP_CLASS Shop after", ""},
+        {"a value a macro the branches define otherwise stands for",
+         "#ifdef __WXUNIVERSAL__\n#define FAMILY UNIVERSAL\n#else\n#define FAMILY NATIVE\n#endif\n"
+         "IMPLEMENT_WIDGETS_PAGE(Page, FAMILY);\nint g_family = FAMILY;",
+         "", "FAMILY FAMILY g_family", ""},
         {"a macro the file defines unless something else has",
          "#ifndef SHOP_API\n#define SHOP_API __attribute__((visibility(\"default\")))\n#endif\n"
          "class SHOP_API Shop {\n    int m_a;\n};",
