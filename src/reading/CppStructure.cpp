@@ -179,6 +179,7 @@ private:
     void Take(const cppread::Token& token);
     void FlushCall();
     void DoubtUncertainMacro(const cppread::Token& name);
+    void DoubtExpandedCall(const cppread::Tokens& statement);
     void Feed(const cppread::Token& token);
     void FeedDeclarationScope(const cppread::Token& token);
     void FeedEnum(const cppread::Token& token);
@@ -525,6 +526,23 @@ void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
     }
 }
 
+void CppStructureReader::DoubtExpandedCall(const cppread::Tokens& statement)
+{
+    // The file's own macro stands for another's call ("WX_DEFINE_SCANFUNC"
+    // for "_WX_VARARG_ITER(...)"): the file means it to declare names, which
+    // the wizards don't know. A call the file writes itself at namespace
+    // level is left as it is, as the toolkit's own many.
+    std::vector<cppread::NameAt> names;
+    if (statement.empty() || statement.front().lastLine < 0 || !cppread::IsMacroCallStatement(statement) ||
+        cppread::MacroNames(statement, false, &names))
+        return;
+    Doubt(statement.front().line,
+          wxString::Format(_("the file's macro calls %s, a macro whose names the wizards don't know"),
+                           FromUtf8(statement.front().text)));
+    m_structure.doubts.back().first = statement.front().line;
+    m_structure.doubts.back().end = statement.back().LastLine() + 1;
+}
+
 void CppStructureReader::FlushCall()
 {
     // A function-like macro's name with no "(" after it is a name; a call
@@ -754,6 +772,8 @@ void CppStructureReader::EndStatement(CppScope& scope)
         names = cppread::StatementNames(scope.statement);
     if (unknownMacro)
         DoubtMacro(scope.statement.front(), scope.index);
+    else if (scope.kind == CppScope::Kind::Namespace)
+        DoubtExpandedCall(scope.statement);
     // A macro's call may define member functions outside their class
     // ("wxBEGIN_EVENT_TABLE(Shop, wxDialog)" defines Shop::GetEventTable),
     // and so does "Shop::~Shop() = default;".

@@ -235,6 +235,11 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
         {"#ifndef wxHAS_NATIVE\n#define wxActivityIndicatorGeneric wxActivityIndicator\n#endif\n"
          "class wxActivityIndicatorGeneric {\n    int m_a;\n};\nvoid f() { wxActivityIndicatorGeneric a; }",
          4, "wxActivityIndicatorGeneric", "4-4", "wxActivityIndicatorGeneric 4-6: m_a"},
+        // The file's own macro standing for a call of one it doesn't know,
+        // at namespace level: the call's lines.
+        {"#define WX_DEFINE_SCANFUNC(name, n) \\\n    _WX_VARARG_ITER(n, name)\nclass Shop {};\n"
+         "WX_DEFINE_SCANFUNC(wxScanf,\n    1)\nSHOP_OWN_CALL(wxOwn)\nclass Next {};",
+         4, "_WX_VARARG_ITER", "4-5", "Shop 3-3: | Next 7-7:"},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
     };
