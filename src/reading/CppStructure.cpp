@@ -144,6 +144,14 @@ int ConstantCondition(const std::string& directive)
     return -1;
 }
 
+// The toolkit's event table entries ("EVT_MENU(ID_OPEN, Shop::OnOpen)"),
+// which a file's own macros often stand for: they declare nothing.
+bool IsEventTableEntry(const std::string& macro)
+{
+    return macro.compare(0, 4, "EVT_") == 0 || macro.compare(0, 15, "wx__DECLARE_EVT") == 0 ||
+           macro == "DECLARE_EVENT_TABLE_ENTRY" || macro == "wxDECLARE_EVENT_TABLE_ENTRY";
+}
+
 // Where a line's directive starts after its "#" (or "%:"), or npos.
 size_t DirectiveStart(const std::string& text)
 {
@@ -534,7 +542,7 @@ void CppStructureReader::DoubtExpandedCall(const cppread::Tokens& statement)
     // level is left as it is, as the toolkit's own many.
     std::vector<cppread::NameAt> names;
     if (statement.empty() || statement.front().lastLine < 0 || !cppread::IsMacroCallStatement(statement) ||
-        cppread::MacroNames(statement, false, &names))
+        cppread::MacroNames(statement, false, &names) || IsEventTableEntry(statement.front().text))
         return;
     Doubt(statement.front().line,
           wxString::Format(_("the file's macro calls %s, a macro whose names the wizards don't know"),

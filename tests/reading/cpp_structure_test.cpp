@@ -151,6 +151,10 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "#ifdef __WXUNIVERSAL__\n#define FAMILY UNIVERSAL\n#else\n#define FAMILY NATIVE\n#endif\n"
          "IMPLEMENT_WIDGETS_PAGE(Page, FAMILY);\nint g_family = FAMILY;",
          "", "FAMILY FAMILY g_family", ""},
+        {"the file's macro for event table entries",
+         "#define MENU_LINK(name) EVT_MENU(Tree_##name, MyFrame::On##name)\nwxBEGIN_EVENT_TABLE(MyFrame, wxFrame)\n"
+         "    MENU_LINK(Quit)\n    MENU_LINK(About)\nwxEND_EVENT_TABLE()",
+         "", "MENU_LINK", "MyFrame::GetEventTable MyFrame::GetEventHashTable"},
         {"a macro the file defines unless something else has",
          "#ifndef SHOP_API\n#define SHOP_API __attribute__((visibility(\"default\")))\n#endif\n"
          "class SHOP_API Shop {\n    int m_a;\n};",
