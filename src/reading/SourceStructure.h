@@ -59,8 +59,8 @@ struct StructureDoubt
     // Why, for the user: "the braces of #if and #else leave different depths".
     wxString reason;
     // The lines whose reading it leaves uncertain, [first, end): the body of
-    // the class it stands in, or of the function it stands in; first < 0:
-    // the whole file.
+    // the class it stands in, of the function it stands in, or of the enum
+    // or the macro's call it is about; first < 0: the whole file.
     int first = -1;
     int end = -1;
     // Whether the names the file binds at its top level may be other than
