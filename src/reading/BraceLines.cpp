@@ -797,19 +797,3 @@ SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
     }
     return code;
 }
-
-std::vector<bool> BraceContinuedLines(CodeLanguage language, const SourceLines& lines)
-{
-    std::vector<bool> continued;
-    continued.reserve(lines.size());
-    if (language == CodeLanguage::Python) {
-        continued.assign(lines.size(), false);
-        return continued;
-    }
-    BraceLineScanner scanner(language);
-    for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        continued.push_back(scanner.Next(std::string_view(utf8.data(), utf8.length())).continued);
-    }
-    return continued;
-}

@@ -179,5 +179,3 @@ SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask);
 // (BraceLine::code) turned into a blank, character for character, so that
 // positions in a line stay where they are. Python files come back as they are.
 SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines);
-// Which of the lines start inside text (BraceLine::continued).
-std::vector<bool> BraceContinuedLines(CodeLanguage language, const SourceLines& lines);

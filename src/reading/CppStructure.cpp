@@ -2,17 +2,28 @@
 // strings and comments) as a stream of tokens cut into the declarations of
 // each namespace and class body. Function bodies are only counted, not read.
 //
-// The preprocessor: "#define" bodies and the other directives are no code;
-// of "#if ... #elif ... #else ... #endif" the first branch is the code that
-// goes on, but every branch is read from the state at the "#if" so that the
-// names of each count, and branches that leave different braces or
-// parentheses open are a doubt at the "#if".
+// The preprocessor: "#define" bodies are no code, but the macros they
+// define are expanded where the file uses them (unless the branches of an
+// "#if" define one otherwise); the other directives are no code. Of "#if ... #elif ... #else ... #endif" the first branch the
+// compiler may read is the code that goes on, but every such branch is read
+// from the state at the "#if" so that the names of each count, and branches
+// that leave different braces or parentheses open are a doubt at the "#if".
+// A branch the compiler never reads ("#if 0", the "#else" of "#if 1") is
+// read as a comment.
+//
+// A doubt covers what the reader can bound it to: a macro it doesn't know
+// or an "#include" in a class body, that class; an "#if" whose branches
+// leave different depths inside one function's body, that function; the
+// whole file else.
 #include "reading/BraceLines.h"
 #include "reading/CppStructureTokens.h"
 #include "reading/SourceStructure.h"
+#include "reading/WordLists.h"
 
 #include <wx/intl.h>
 
+#include <optional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -30,8 +41,11 @@ struct CppScope
     };
     Kind kind = Kind::Namespace;
     int index = -1;        // Class: its index in the structure's classes
-    int owner = -1;        // Enum: the class holding it (-1: namespace level); unscoped: names go there
-    bool scoped = false;   // Enum: "enum class"
+    int owner = -1;        // Enum: the class holding it (-1: namespace level)
+    bool scoped = false;   // Enum: "enum class", whose enumerators are its own names
+    int id = 0;            // tells a scope from one opened later in its place
+    int firstLine = -1;    // the first line of the declaration that opened it
+    std::vector<size_t> doubts;     // the doubts bounded to its lines: they end at its "}"
     cppread::Tokens statement;      // Namespace, Class, Enum: the declaration being read
     int parens = 0;        // ( and [ open in the statement
 };
@@ -49,6 +63,8 @@ struct CppReadState
 {
     std::vector<CppScope> scopes{CppScope()};
     bool unbalanced = false;  // a "}" that no "{" opened
+    cppread::Macros macros;   // the file's own, as defined so far
+    std::set<std::string> uncertain;  // the file's own that the branches of an #if define otherwise
 
     int Depth() const
     {
@@ -62,11 +78,92 @@ struct CppReadState
 struct CppConditional
 {
     int line = -1;
-    CppReadState before;      // at the "#if"
-    CppReadState afterFirst;  // at the end of the first branch
-    bool inFirst = true;
+    CppReadState before;                  // at the "#if"
+    std::optional<CppReadState> afterLive;  // at the end of the first branch the compiler may read
     bool differs = false;
+    bool bounded = true;   // every branch stays in the function body the "#if" stands in
+    bool dead = false;     // the branch being read is never compiled
+    bool settled = false;  // a branch that is always compiled was read: the rest are dead
+    std::set<std::string> varying;  // macros the branches define otherwise
+    // "#ifndef NAME" with no other branch: NAME, which the file defines
+    // here for when nothing else has ("#ifndef SHOP_API").
+    std::string guarded;
 };
+
+// The macros that one of the two defines otherwise than the other, or
+// only one defines.
+void AddVarying(const cppread::Macros& one, const cppread::Macros& other, std::set<std::string>* varying)
+{
+    for (const auto& [name, macro] : one) {
+        const auto found = other.find(name);
+        if (found == other.end() || found->second != macro)
+            varying->insert(name);
+    }
+    for (const auto& entry : other)
+        if (one.find(entry.first) == one.end())
+            varying->insert(entry.first);
+}
+
+// The index of the outermost function body among the scopes, or -1.
+int FunctionBodyIndex(const CppReadState& state)
+{
+    for (size_t i = 0; i < state.scopes.size(); ++i)
+        if (state.scopes[i].kind == CppScope::Kind::Body)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Whether `state` is still inside the function body `before` is in.
+bool KeepsFunctionBody(const CppReadState& state, const CppReadState& before)
+{
+    const int body = FunctionBodyIndex(before);
+    const size_t at = static_cast<size_t>(body);
+    return body >= 0 && state.scopes.size() > at && state.scopes[at].id == before.scopes[at].id;
+}
+
+// What a conditional's condition always is: 0 ("#if 0", "#if (false)"),
+// 1 ("#if 1", "#ifdef __cplusplus": the reader reads C++), or -1 when it
+// depends on what is defined.
+int ConstantCondition(const std::string& directive)
+{
+    const std::string word = cppread::FirstWord(directive);
+    std::string condition;
+    for (char c : directive.substr(directive.find(word) + word.size()))
+        if (c != ' ' && c != '\t' && c != '(' && c != ')')
+            condition += c;
+    if (word == "ifdef" || word == "elifdef")
+        condition = "defined" + condition;
+    else if (word == "ifndef" || word == "elifndef")
+        condition = "!defined" + condition;
+    else if (word != "if" && word != "elif")
+        return -1;
+    if (IsOneOf(condition, {"0", "false", "!defined__cplusplus"}))
+        return 0;
+    if (IsOneOf(condition, {"1", "true", "defined__cplusplus", "__cplusplus"}))
+        return 1;
+    return -1;
+}
+
+// The toolkit's event table entries ("EVT_MENU(ID_OPEN, Shop::OnOpen)"),
+// which a file's own macros often stand for: they declare nothing.
+bool IsEventTableEntry(const std::string& macro)
+{
+    return macro.compare(0, 4, "EVT_") == 0 || macro.compare(0, 15, "wx__DECLARE_EVT") == 0 ||
+           macro == "DECLARE_EVENT_TABLE_ENTRY" || macro == "wxDECLARE_EVENT_TABLE_ENTRY";
+}
+
+// Where a line's directive starts after its "#" (or "%:"), or npos.
+size_t DirectiveStart(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string::npos;
+    if (text[first] == '#')
+        return first + 1;
+    if (text.compare(first, 2, "%:") == 0)
+        return first + 2;
+    return std::string::npos;
+}
 
 class CppStructureReader
 {
@@ -76,21 +173,45 @@ public:
     SourceStructure Read();
 
 private:
+    void ReadLines();
+    void Finish();
+    void BoundDoubts();
     void Directive(const std::string& text, int line);
+    void OpenConditional(const std::string& text, int line);
+    void EndBranch(CppConditional& open);
+    void CloseConditional();
+    void DefineMacro(const std::string& text, int line);
+    void Include(int line);
+    bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
+    // The macros of the file, expanded before the tokens are read.
+    void Take(const cppread::Token& token);
+    void FlushCall();
+    void DoubtUncertainMacro(const cppread::Token& name);
+    void DoubtExpandedCall(const cppread::Tokens& statement);
     void Feed(const cppread::Token& token);
     void FeedDeclarationScope(const cppread::Token& token);
-    void OpenBrace(const cppread::Token& token);
+    void FeedEnum(const cppread::Token& token);
+    void OpenBrace();
+    void PushScope(CppScope scope);
     void CloseBrace(const cppread::Token& token);
     void EndStatement(CppScope& scope);
+    void EndMacroUses(CppScope& scope, const cppread::Tokens& uses);
     void EndEnumerator(CppScope& scope);
     void AddName(const CppScope& scope, const std::string& name, int line);
     int ScopeClass(const CppScope& scope) const;
+    void Doubt(int line, const wxString& reason, int inClass = -1);
+    void DoubtMacro(const cppread::Token& name, int inClass);
 
     const SourceLines& m_lines;
     SourceStructure m_structure;
     CppReadState m_state;
     std::vector<CppConditional> m_conditionals;
+    int m_deadNesting = 0;      // conditionals opened inside a dead branch
     int m_lastLine = -1;
+    int m_scopes = 0;           // scopes opened so far
+    std::vector<int> m_doubtClass;  // of each doubt, the class it is bounded to, or -1
+    cppread::Tokens m_call;     // a function-like macro's call being read
+    int m_callParens = 0;
 };
 
 wxString FromUtf8(const std::string& text)
@@ -114,7 +235,29 @@ void CppStructureReader::AddName(const CppScope& scope, const std::string& name,
         m_structure.topNames.push_back({FromUtf8(name), line});
 }
 
+void CppStructureReader::Doubt(int line, const wxString& reason, int inClass)
+{
+    m_structure.doubts.push_back({line, reason});
+    m_doubtClass.push_back(inClass);
+}
+
+void CppStructureReader::DoubtMacro(const cppread::Token& name, int inClass)
+{
+    // Such a macro may declare the very member a wizard would add.
+    Doubt(name.line,
+          wxString::Format(_("the class body calls %s, a macro whose members the wizards don't know"),
+                           FromUtf8(name.text)),
+          inClass);
+}
+
 SourceStructure CppStructureReader::Read()
+{
+    ReadLines();
+    Finish();
+    return std::move(m_structure);
+}
+
+void CppStructureReader::ReadLines()
 {
     const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, m_lines);
     std::string directive;
@@ -125,17 +268,15 @@ SourceStructure CppStructureReader::Read()
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash.
         const bool continues = !m_lines[i].empty() && m_lines[i].Last() == '\\';
-        if (directiveLine >= 0) {
+        const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
+        if (start != std::string::npos) {
+            directive = text.substr(start);
+            directiveLine = line;
+        } else if (directiveLine >= 0) {
             directive += ' ' + text;
-        } else {
-            const size_t first = text.find_first_not_of(" \t");
-            if (first != std::string::npos && text[first] == '#') {
-                directive = text.substr(first + 1);
-                directiveLine = line;
-            }
         }
         if (directiveLine >= 0) {
-            if (continues && directive.back() == '\\')
+            if (continues && !directive.empty() && directive.back() == '\\')
                 directive.pop_back();
             if (!continues) {
                 Directive(directive, directiveLine);
@@ -143,20 +284,31 @@ SourceStructure CppStructureReader::Read()
             }
             continue;
         }
+        if (Dead())
+            continue;
         for (const cppread::Token& token : cppread::LineTokens(text, line))
-            Feed(token);
+            Take(token);
     }
+}
+
+void CppStructureReader::Finish()
+{
+    FlushCall();
     // A macro's call on the file's last line of code ("wxIMPLEMENT_APP(App)")
     // has no next line to end it.
     CppScope& last = m_state.scopes.back();
     if ((last.kind == CppScope::Kind::Namespace || last.kind == CppScope::Kind::Class) && last.parens == 0 &&
         cppread::IsMacroCallStatement(last.statement))
         EndStatement(last);
-    for (CppScope& scope : m_state.scopes)
+    const int size = static_cast<int>(m_lines.size());
+    for (CppScope& scope : m_state.scopes) {
         if (scope.kind == CppScope::Kind::Class && m_structure.classes[static_cast<size_t>(scope.index)].end < 0)
-            m_structure.classes[static_cast<size_t>(scope.index)].end = static_cast<int>(m_lines.size());
+            m_structure.classes[static_cast<size_t>(scope.index)].end = size;
+        for (size_t doubt : scope.doubts)
+            m_structure.doubts[doubt].end = size;
+    }
     if (!m_conditionals.empty())
-        m_structure.doubts.push_back({m_conditionals.back().line, _("this #if has no #endif")});
+        Doubt(m_conditionals.back().line, _("this #if has no #endif"));
     // A file that ends inside a declaration (a part of a file, or one being
     // written): a head without its body still declares the name, and a
     // body left open runs to the end.
@@ -170,49 +322,260 @@ SourceStructure CppStructureReader::Read()
     }
     for (DeclaredClass& declared : m_structure.classes)
         if (declared.end < 0)
-            declared.end = static_cast<int>(m_lines.size());
+            declared.end = size;
     for (DeclaredNamespace& declared : m_structure.namespaces)
         if (declared.end < 0)
-            declared.end = static_cast<int>(m_lines.size());
-    return std::move(m_structure);
+            declared.end = size;
+    BoundDoubts();
 }
+
+void CppStructureReader::BoundDoubts()
+{
+    // A doubt bounded to a class covers its lines; one whose scope's end
+    // was lost with a branch of an "#if" covers the whole file.
+    for (size_t i = 0; i < m_structure.doubts.size(); ++i) {
+        StructureDoubt& doubt = m_structure.doubts[i];
+        if (m_doubtClass[i] >= 0) {
+            const DeclaredClass& declared = m_structure.classes[static_cast<size_t>(m_doubtClass[i])];
+            doubt.first = declared.head;
+            doubt.end = declared.end;
+            doubt.topLevel = false;
+        } else if (doubt.end < 0) {
+            doubt.first = -1;
+        }
+    }
+}
+
+// ---- The preprocessor --------------------------------------------------------
 
 void CppStructureReader::Directive(const std::string& text, int line)
 {
     const std::string word = cppread::FirstWord(text);
+    // A directive inside a macro's arguments: which tokens the call takes
+    // is the compiler's to tell.
+    if (!m_call.empty() && m_callParens > 0 && !Dead())
+        Doubt(line, _("a directive stands inside a macro's arguments"));
+    FlushCall();
     if (word == "if" || word == "ifdef" || word == "ifndef") {
-        m_conditionals.push_back({line, m_state, CppReadState(), true, false});
+        if (Dead())
+            ++m_deadNesting;
+        else
+            OpenConditional(text, line);
+        return;
+    }
+    if (m_deadNesting > 0) {
+        m_deadNesting -= word == "endif";
         return;
     }
     // An "#endif" without its "#if" (the file is a part of another) leaves
     // the braces as they are.
-    if (m_conditionals.empty())
+    const bool branch = word == "elif" || word == "else" || word == "elifdef" || word == "elifndef";
+    if ((branch || word == "endif") && m_conditionals.empty())
         return;
-    CppConditional& open = m_conditionals.back();
-    const auto branchEnds = [&]() {
-        if (open.inFirst) {
-            open.afterFirst = m_state;
-            open.inFirst = false;
-        } else if (m_state.Depth() != open.afterFirst.Depth()) {
-            open.differs = true;
-        }
-    };
-    if (word == "elif" || word == "else" || word == "elifdef" || word == "elifndef") {
-        branchEnds();
-        m_state = open.before;
+    CppConditional* open = m_conditionals.empty() ? nullptr : &m_conditionals.back();
+    if (branch) {
+        EndBranch(*open);
+        open->guarded.clear();
+        const int value = word == "else" ? 1 : ConstantCondition(text);
+        open->dead = open->settled || value == 0;
+        open->settled = open->settled || value == 1;
+        m_state = open->before;
     } else if (word == "endif") {
-        const bool hadElse = !open.inFirst;
-        branchEnds();
-        // Without an #else, the code without the branch leaves the depth of
-        // the "#if".
-        if (!hadElse && m_state.Depth() != open.before.Depth())
-            open.differs = true;
-        if (open.differs)
-            m_structure.doubts.push_back(
-                {open.line, _("the branches of this #if leave different braces or parentheses open")});
-        m_state = std::move(open.afterFirst);
-        m_conditionals.pop_back();
+        CloseConditional();
+    } else if (Dead()) {
+        return;
+    } else if (word == "define") {
+        DefineMacro(text, line);
+    } else if (word == "undef") {
+        m_state.macros.erase(cppread::DirectiveName(text));
+        m_state.uncertain.erase(cppread::DirectiveName(text));
+    } else if (word == "include" || word == "include_next" || word == "import") {
+        Include(line);
     }
+}
+
+void CppStructureReader::OpenConditional(const std::string& text, int line)
+{
+    CppConditional open;
+    open.line = line;
+    open.before = m_state;
+    const int value = ConstantCondition(text);
+    open.dead = value == 0;
+    open.settled = value == 1;
+    if (cppread::FirstWord(text) == "ifndef")
+        open.guarded = cppread::DirectiveName(text);
+    m_conditionals.push_back(std::move(open));
+}
+
+void CppStructureReader::EndBranch(CppConditional& open)
+{
+    if (open.dead)
+        return;
+    if (!open.afterLive) {
+        open.afterLive = m_state;
+    } else {
+        open.differs = open.differs || m_state.Depth() != open.afterLive->Depth();
+        AddVarying(m_state.macros, open.afterLive->macros, &open.varying);
+    }
+    open.bounded = open.bounded && KeepsFunctionBody(m_state, open.before);
+}
+
+void CppStructureReader::CloseConditional()
+{
+    CppConditional& open = m_conditionals.back();
+    EndBranch(open);
+    // Unless a branch is always read, the code without any branch leaves
+    // the depth of the "#if".
+    if (!open.settled && open.afterLive) {
+        open.differs = open.differs || open.afterLive->Depth() != open.before.Depth();
+        AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
+    }
+    m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
+    // A macro the branches define otherwise is read as its name, and each
+    // use of it in a declaration is a doubt.
+    open.varying.erase(open.guarded);
+    for (const std::string& name : open.varying) {
+        m_state.macros.erase(name);
+        m_state.uncertain.insert(name);
+    }
+    if (open.differs) {
+        const int body = FunctionBodyIndex(open.before);
+        Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
+        // Inside one function's body, the others read it as the first does.
+        if (open.bounded && body >= 0) {
+            CppScope& function = m_state.scopes[static_cast<size_t>(body)];
+            m_structure.doubts.back().first = function.firstLine;
+            m_structure.doubts.back().topLevel = false;
+            function.doubts.push_back(m_structure.doubts.size() - 1);
+        }
+    }
+    m_conditionals.pop_back();
+}
+
+void CppStructureReader::DefineMacro(const std::string& text, int line)
+{
+    std::string name;
+    cppread::Macro macro;
+    if (!cppread::ReadMacroDefinition(text, line, &name, &macro))
+        return;
+    // A macro's name is the file's wherever it is defined: no class may
+    // take it.
+    m_structure.topNames.push_back({FromUtf8(name), line});
+    m_state.macros[name] = std::make_shared<const cppread::Macro>(std::move(macro));
+    m_state.uncertain.erase(name);
+}
+
+void CppStructureReader::Include(int line)
+{
+    // Another file's text in a class body may declare any members.
+    const CppScope& scope = m_state.scopes.back();
+    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
+    const wxString reason = _("the file includes another in a declaration, whose names the wizards don't know");
+    if (inClass >= 0) {
+        Doubt(line, reason, inClass);
+    } else if (scope.kind == CppScope::Kind::Enum) {
+        // A namespace-level enum's names: the file's top-level names.
+        Doubt(line, reason);
+        m_structure.doubts.back().first = scope.firstLine;
+        m_state.scopes.back().doubts.push_back(m_structure.doubts.size() - 1);
+    }
+}
+
+void CppStructureReader::Take(const cppread::Token& token)
+{
+    if (!m_call.empty()) {
+        if (m_callParens == 0 && token.text != "(") {
+            FlushCall();
+            Take(token);
+            return;
+        }
+        m_call.push_back(token);
+        m_callParens += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
+        if (m_callParens == 0) {
+            const cppread::Tokens call = std::move(m_call);
+            m_call.clear();
+            const int line = call.front().line;
+            for (const cppread::Token& expanded : cppread::ExpandMacros(call, m_state.macros, line, call.back().line))
+                Feed(expanded);
+        }
+        return;
+    }
+    const auto found = m_state.macros.find(token.text);
+    if (found == m_state.macros.end()) {
+        if (m_state.uncertain.count(token.text) != 0)
+            DoubtUncertainMacro(token);
+        Feed(token);
+    } else if (found->second->functionLike) {
+        m_call = {token};
+        m_callParens = 0;
+    } else {
+        for (const cppread::Token& expanded : cppread::ExpandMacros({token}, m_state.macros, token.line, token.line))
+            Feed(expanded);
+    }
+}
+
+void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
+{
+    // Where a declaration's names stand its call may declare any: a
+    // member's of the class, or the file's own at its top level, on the
+    // call's line. In parentheses or an initialiser it is a value.
+    const CppScope& scope = m_state.scopes.back();
+    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
+    if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces || scope.parens > 0)
+        return;
+    for (const cppread::Token& token : scope.statement)
+        if (token.text == "=")
+            return;
+    Doubt(name.line,
+          wxString::Format(_("the branches of an #if define the macro %s otherwise, so the wizards don't know what "
+                             "it declares"),
+                           FromUtf8(name.text)),
+          inClass);
+    if (inClass < 0) {
+        m_structure.doubts.back().first = name.line;
+        m_structure.doubts.back().end = name.line + 1;
+    }
+}
+
+void CppStructureReader::DoubtExpandedCall(const cppread::Tokens& statement)
+{
+    // The file's own macro stands for another's call ("WX_DEFINE_SCANFUNC"
+    // for "_WX_VARARG_ITER(...)"): the file means it to declare names, which
+    // the wizards don't know. A call the file writes itself at namespace
+    // level is left as it is, as the toolkit's own many.
+    std::vector<cppread::NameAt> names;
+    if (statement.empty() || statement.front().lastLine < 0 || !cppread::IsMacroCallStatement(statement) ||
+        cppread::MacroNames(statement, false, &names) || IsEventTableEntry(statement.front().text))
+        return;
+    Doubt(statement.front().line,
+          wxString::Format(_("the file's macro calls %s, a macro whose names the wizards don't know"),
+                           FromUtf8(statement.front().text)));
+    m_structure.doubts.back().first = statement.front().line;
+    m_structure.doubts.back().end = statement.back().LastLine() + 1;
+}
+
+void CppStructureReader::FlushCall()
+{
+    // A function-like macro's name with no "(" after it is a name; a call
+    // whose ")" never comes is read as it stands.
+    const cppread::Tokens call = std::move(m_call);
+    m_call.clear();
+    m_callParens = 0;
+    for (const cppread::Token& token : call)
+        Feed(token);
+}
+
+// ---- Declarations ----------------------------------------------------------------
+
+// A token of the declaration being read, counting its parentheses.
+void AddToStatement(CppScope& scope, const cppread::Token& token)
+{
+    const std::string& text = token.text;
+    if (text == "(" || text == "[")
+        ++scope.parens;
+    else if ((text == ")" || text == "]") && scope.parens > 0)
+        --scope.parens;
+    scope.statement.push_back(token);
 }
 
 void CppStructureReader::Feed(const cppread::Token& token)
@@ -224,36 +587,49 @@ void CppStructureReader::Feed(const cppread::Token& token)
     case CppScope::Kind::Body:
     case CppScope::Kind::Braces:
         if (token.text == "{")
-            m_state.scopes.push_back(MakeCppScope(scope.kind));
+            PushScope(MakeCppScope(scope.kind));
         else if (token.text == "}")
             CloseBrace(token);
         return;
     case CppScope::Kind::Enum:
-        if (token.text == "}") {
-            EndEnumerator(scope);
-            CloseBrace(token);
-        } else if (token.text == "," && scope.parens == 0) {
-            EndEnumerator(scope);
-        } else {
-            if (token.text == "(" || token.text == "[")
-                ++scope.parens;
-            else if ((token.text == ")" || token.text == "]") && scope.parens > 0)
-                --scope.parens;
-            if (token.text == "{")
-                m_state.scopes.push_back(MakeCppScope(CppScope::Kind::Braces));
-            else
-                scope.statement.push_back(token);
-        }
+        FeedEnum(token);
         return;
     case CppScope::Kind::Namespace:
     case CppScope::Kind::Class:
         // A macro's call on a line of its own needs no semicolon:
-        // "wxDECLARE_EVENT_TABLE()", "wxIMPLEMENT_APP(MyApp)".
+        // "wxDECLARE_EVENT_TABLE()", "wxIMPLEMENT_APP(MyApp)", "Q_OBJECT".
         if (newLine && scope.parens == 0 && cppread::IsMacroCallStatement(scope.statement) &&
-            !cppread::CanFollowParameters(token.text))
+            !cppread::CanFollowParameters(token.text)) {
             EndStatement(scope);
+        } else if (newLine && scope.parens == 0 &&
+                   ((scope.kind == CppScope::Kind::Class && scope.statement.size() == 1 &&
+                     cppread::IsBareDeclaringMacro(scope.statement[0].text)) ||
+                    cppread::IsBareMacroBefore(scope.statement, token.text))) {
+            // A macro on a line of its own ("Q_OBJECT", "QT_BEGIN_NAMESPACE"):
+            // at namespace level one the table doesn't know declares nothing
+            // it can tell, as its calls there.
+            if (scope.kind == CppScope::Kind::Class)
+                EndMacroUses(scope, scope.statement);
+            scope.statement.clear();
+        }
         FeedDeclarationScope(token);
         return;
+    }
+}
+
+void CppStructureReader::FeedEnum(const cppread::Token& token)
+{
+    CppScope& scope = m_state.scopes.back();
+    const std::string& text = token.text;
+    if (text == "}") {
+        EndEnumerator(scope);
+        CloseBrace(token);
+    } else if (text == "," && scope.parens == 0) {
+        EndEnumerator(scope);
+    } else if (text == "{") {
+        PushScope(MakeCppScope(CppScope::Kind::Braces));
+    } else {
+        AddToStatement(scope, token);
     }
 }
 
@@ -262,7 +638,7 @@ void CppStructureReader::FeedDeclarationScope(const cppread::Token& token)
     CppScope& scope = m_state.scopes.back();
     const std::string& text = token.text;
     if (text == "{") {
-        OpenBrace(token);
+        OpenBrace();
     } else if (text == "}") {
         if (scope.parens == 0)
             EndStatement(scope);
@@ -270,23 +646,31 @@ void CppStructureReader::FeedDeclarationScope(const cppread::Token& token)
     } else if (text == ";" && scope.parens == 0) {
         EndStatement(scope);
     } else if (text == ":" && scope.kind == CppScope::Kind::Class && scope.parens == 0 &&
-               cppread::IsAccessLabel(scope.statement)) {
+               cppread::AccessLabelStart(scope.statement) < scope.statement.size()) {
+        // "public:", or macros used without a semicolon before it.
+        const size_t label = cppread::AccessLabelStart(scope.statement);
+        if (label > 0)
+            EndMacroUses(scope, cppread::Tokens(scope.statement.begin(),
+                                                scope.statement.begin() + static_cast<std::ptrdiff_t>(label)));
         scope.statement.clear();
     } else {
-        if (text == "(" || text == "[")
-            ++scope.parens;
-        else if ((text == ")" || text == "]") && scope.parens > 0)
-            --scope.parens;
-        scope.statement.push_back(token);
+        AddToStatement(scope, token);
     }
 }
 
-void CppStructureReader::OpenBrace(const cppread::Token& token)
+void CppStructureReader::PushScope(CppScope scope)
+{
+    scope.id = ++m_scopes;
+    m_state.scopes.push_back(std::move(scope));
+}
+
+void CppStructureReader::OpenBrace()
 {
     CppScope& scope = m_state.scopes.back();
     const cppread::BraceOpening opening = cppread::ReadBraceOpening(scope.statement, scope.parens);
     const int classIndex = ScopeClass(scope);
     CppScope opened;
+    opened.firstLine = scope.statement.empty() ? m_lastLine : scope.statement.front().line;
     switch (opening.kind) {
     case cppread::BraceOpens::Namespace:
         AddName(scope, opening.name, opening.nameLine);
@@ -294,7 +678,7 @@ void CppStructureReader::OpenBrace(const cppread::Token& token)
         // Its lines tell the wizards how code there names a class.
         if (std::string name; cppread::NamespaceName(scope.statement, &name)) {
             opened.index = static_cast<int>(m_structure.namespaces.size());
-            m_structure.namespaces.push_back({FromUtf8(name), token.line, -1});
+            m_structure.namespaces.push_back({FromUtf8(name), m_lastLine, -1});
         }
         scope.statement.clear();
         break;
@@ -307,13 +691,15 @@ void CppStructureReader::OpenBrace(const cppread::Token& token)
             AddName(scope, opening.name, opening.nameLine);
         opened.kind = CppScope::Kind::Class;
         opened.index = static_cast<int>(m_structure.classes.size());
+        opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
         break;
     }
     case cppread::BraceOpens::Enum:
-        AddName(scope, opening.name, opening.nameLine);
+        if (!opening.qualified)
+            AddName(scope, opening.name, opening.nameLine);
         opened.kind = CppScope::Kind::Enum;
-        opened.owner = opening.scoped ? -2 : classIndex;
+        opened.owner = classIndex;
         opened.scoped = opening.scoped;
         break;
     case cppread::BraceOpens::Function:
@@ -328,29 +714,31 @@ void CppStructureReader::OpenBrace(const cppread::Token& token)
         opened.kind = CppScope::Kind::Braces;
         break;
     }
-    m_state.scopes.push_back(std::move(opened));
+    PushScope(std::move(opened));
 }
 
 void CppStructureReader::CloseBrace(const cppread::Token& token)
 {
     if (m_state.scopes.size() == 1) {
         if (!m_state.unbalanced)
-            m_structure.doubts.push_back({token.line, _("a closing brace that no brace opened")});
+            Doubt(token.line, _("a closing brace that no brace opened"));
         m_state.unbalanced = true;
         return;
     }
     const CppScope closed = std::move(m_state.scopes.back());
     m_state.scopes.pop_back();
     CppScope& parent = m_state.scopes.back();
+    for (size_t doubt : closed.doubts)
+        m_structure.doubts[doubt].end = token.LastLine() + 1;
     if (closed.kind == CppScope::Kind::Class) {
         DeclaredClass& declared = m_structure.classes[static_cast<size_t>(closed.index)];
         if (declared.end < 0)
-            declared.end = token.line + 1;
+            declared.end = token.LastLine() + 1;
     }
     if (closed.kind == CppScope::Kind::Namespace && closed.index >= 0) {
         DeclaredNamespace& declared = m_structure.namespaces[static_cast<size_t>(closed.index)];
         if (declared.end < 0)
-            declared.end = token.line + 1;
+            declared.end = token.LastLine() + 1;
     }
     // A type's body or an initialiser's braces stand in the declaration
     // that goes on after them ("} name;", "= { 1, 2 };").
@@ -367,7 +755,7 @@ void CppStructureReader::EndEnumerator(CppScope& scope)
 {
     for (const cppread::Token& token : scope.statement)
         if (cppread::IsIdentifier(token.text)) {
-            if (scope.owner != -2)
+            if (!scope.scoped)
                 AddName(scope, token.text, token.line);
             break;
         }
@@ -375,8 +763,27 @@ void CppStructureReader::EndEnumerator(CppScope& scope)
     scope.parens = 0;
 }
 
+void CppStructureReader::EndMacroUses(CppScope& scope, const cppread::Tokens& uses)
+{
+    std::string unknown;
+    for (const cppread::NameAt& name : cppread::MacroUsesNames(uses, &unknown))
+        if (!name.qualified)
+            AddName(scope, name.name, name.line);
+    for (const cppread::Token& token : uses)
+        if (token.text == unknown) {
+            DoubtMacro(token, scope.index);
+            break;
+        }
+}
+
 void CppStructureReader::EndStatement(CppScope& scope)
 {
+    if (scope.kind == CppScope::Kind::Class && scope.statement.size() == 1 &&
+        cppread::IsBareDeclaringMacro(scope.statement[0].text)) {
+        EndMacroUses(scope, scope.statement);  // "Q_GADGET;"
+        scope.statement.clear();
+        return;
+    }
     std::vector<cppread::NameAt> names;
     bool unknownMacro = false;
     if (scope.kind == CppScope::Kind::Class)
@@ -384,17 +791,17 @@ void CppStructureReader::EndStatement(CppScope& scope)
             scope.statement, m_structure.classes[static_cast<size_t>(scope.index)].name.utf8_string(), &unknownMacro);
     else
         names = cppread::StatementNames(scope.statement);
-    // Such a macro may declare the very member a wizard would add.
     if (unknownMacro)
-        m_structure.doubts.push_back(
-            {scope.statement.front().line,
-             wxString::Format(_("the class body calls %s, a macro whose members the wizards don't know"),
-                              FromUtf8(scope.statement.front().text))});
+        DoubtMacro(scope.statement.front(), scope.index);
+    else if (scope.kind == CppScope::Kind::Namespace)
+        DoubtExpandedCall(scope.statement);
     // A macro's call may define member functions outside their class
-    // ("wxBEGIN_EVENT_TABLE(Shop, wxDialog)" defines Shop::GetEventTable).
-    const bool macroCall = cppread::IsMacroCallStatement(scope.statement);
+    // ("wxBEGIN_EVENT_TABLE(Shop, wxDialog)" defines Shop::GetEventTable),
+    // and so does "Shop::~Shop() = default;".
+    const bool defines =
+        cppread::IsMacroCallStatement(scope.statement) || cppread::IsDefaultedDefinition(scope.statement);
     for (const cppread::NameAt& name : names) {
-        if (name.qualified && macroCall && scope.kind == CppScope::Kind::Namespace)
+        if (name.qualified && defines && scope.kind == CppScope::Kind::Namespace)
             m_structure.definitions.push_back({FromUtf8(name.name), name.line});
         if (name.qualified)
             continue;

@@ -53,21 +53,38 @@ bool LooksLikeMacro(const std::string& text)
     return letters > 0 && (from == 0 || letters >= 4 || text.find('_') != std::string::npos);
 }
 
+// The index of the bracket that closes the one at `open`, or end. Inside
+// template arguments a group in parentheses or brackets is skipped whole:
+// its "<" and ">" compare ("(sizeof(long) < 8 ? 8 : 16)").
 size_t Matching(const Tokens& tokens, size_t open, size_t end)
 {
     const std::string& opener = tokens[open].text;
+    const bool angles = opener == "<";
     const char* closer = opener == "(" ? ")" : opener == "[" ? "]" : ">";
     int depth = 0;
     for (size_t i = open; i < end; ++i) {
         const std::string& text = tokens[i].text;
-        if (text == opener || (opener == "<" && (text == "(" || text == "[")))
+        if (angles && i > open && (text == "(" || text == "[")) {
+            i = Matching(tokens, i, end);
+            if (i == end)
+                return end;
+            continue;
+        }
+        if (text == opener)
             ++depth;
-        else if (text == closer || (opener == "<" && (text == ")" || text == "]")))
+        else if (text == closer || (angles && (text == ")" || text == "]")))
             --depth;
         if (depth == 0)
             return i;
     }
     return end;
+}
+
+// The index after the group whose bracket opens at `open` (the last token
+// when it isn't closed).
+size_t AfterGroup(const Tokens& tokens, size_t open, size_t end)
+{
+    return std::min(Matching(tokens, open, end), end - 1) + 1;
 }
 
 // Whether a "<" at i opens template arguments: after a name or "template".
@@ -83,23 +100,35 @@ size_t SkipGroup(const Tokens& tokens, size_t i, size_t begin, size_t end)
 {
     const std::string& text = tokens[i].text;
     if (text == "(" || text == "[" || OpensAngles(tokens, i, begin))
-        return std::min(Matching(tokens, i, end), end - 1) + 1;
+        return AfterGroup(tokens, i, end);
     return i;
 }
 
-// Leading "template<...>", "[[...]]", "__attribute__((...))", "alignas(...)"
-// and "export".
+// An attribute at i ("[[...]]", "__attribute__((...))", "alignas(...)"):
+// the index after it, or i when none starts there.
+size_t SkipAttribute(const Tokens& tokens, size_t i, size_t end)
+{
+    if (i + 1 >= end)
+        return i;
+    const std::string& text = tokens[i].text;
+    if (text == "[" && tokens[i + 1].text == "[")
+        return AfterGroup(tokens, i, end);
+    if (IsAttributeWord(text) && tokens[i + 1].text == "(")
+        return AfterGroup(tokens, i + 1, end);
+    return i;
+}
+
+// Leading "template<...>", attributes and "export".
 size_t SkipPrefix(const Tokens& tokens, size_t i)
 {
-    while (i < tokens.size()) {
-        const std::string& text = tokens[i].text;
-        if (text == "template" && i + 1 < tokens.size() && tokens[i + 1].text == "<")
-            i = std::min(Matching(tokens, i + 1, tokens.size()), tokens.size() - 1) + 1;
-        else if (text == "[" && i + 1 < tokens.size() && tokens[i + 1].text == "[")
-            i = std::min(Matching(tokens, i, tokens.size()), tokens.size() - 1) + 1;
-        else if (IsAttributeWord(text) && i + 1 < tokens.size() && tokens[i + 1].text == "(")
-            i = std::min(Matching(tokens, i + 1, tokens.size()), tokens.size() - 1) + 1;
-        else if (text == "export")
+    const size_t end = tokens.size();
+    while (i < end) {
+        const size_t after = SkipAttribute(tokens, i, end);
+        if (after != i)
+            i = after;
+        else if (tokens[i].text == "template" && i + 1 < end && tokens[i + 1].text == "<")
+            i = AfterGroup(tokens, i + 1, end);
+        else if (tokens[i].text == "export")
             ++i;
         else
             break;
@@ -175,38 +204,87 @@ size_t DeclaratorEnd(const Tokens& tokens, size_t begin, size_t end)
                          [](const std::string& text) { return text == "=" || text == ":" || text == kBraces; });
 }
 
-// Whether the parentheses at `open` hold a declarator ("(*handler)",
-// "(wxCALLBACK *compare)", "(Shelf<T>::*member)", "(&table)") rather than
-// parameters: a pointer or reference to a function or an array, whose own
-// parameters or bounds follow the parentheses.
-bool HoldsPointerDeclarator(const Tokens& tokens, size_t open, size_t close, size_t end)
+// "override" and "final" are names but where they follow a function's
+// parameters or qualifiers ("void override();", "int final;").
+bool IsSpecifierHere(const Tokens& tokens, size_t i, size_t begin)
+{
+    const std::string& text = tokens[i].text;
+    if (text != "override" && text != "final")
+        return IsTypeOrSpecifierWord(text);
+    if (i == begin)
+        return false;
+    const std::string& before = tokens[i - 1].text;
+    return IsOneOf(before, {")", "]", "&", "&&", "const", "volatile", "noexcept", "override", "final"});
+}
+
+// Whether the parentheses at `open` hold a declarator rather than
+// parameters: a pointer or reference to a function or an array ("(*handler)",
+// "(wxCALLBACK *compare)", "(Shelf<T>::*member)", "(&table)"), or a name in
+// parentheses ("void (OnGift)(int)", "typedef void (Fl_Callback)(int)").
+// Its own parameters or bounds follow the parentheses.
+bool HoldsDeclarator(const Tokens& tokens, size_t open, size_t close, size_t end)
 {
     if (close + 1 >= end || (tokens[close + 1].text != "(" && tokens[close + 1].text != "["))
         return false;
     size_t i = open + 1;
-    while (i < close && (IsIdentifier(tokens[i].text) || tokens[i].text == "::" || tokens[i].text == "<")) {
+    while (i < close) {
+        const size_t after = SkipAttribute(tokens, i, close);
+        if (after != i) {
+            i = after;
+            continue;
+        }
+        if (!IsIdentifier(tokens[i].text) && tokens[i].text != "::" && tokens[i].text != "<")
+            break;
         if (tokens[i].text == "<")
             i = std::min(Matching(tokens, i, close), close);
         ++i;
     }
-    if (i >= close)
-        return false;
+    if (i >= close) {
+        // A name alone after a type: after a function's name they would be
+        // its parameters, and a function returns no function.
+        const std::string& before = open > 0 ? tokens[open - 1].text : std::string();
+        const bool afterType = IsOneOf(before, {">", "*", "&", "&&", kTypeBody}) ||
+                               (IsIdentifier(before) && !IsAttributeWord(before) && !LooksLikeMacro(before));
+        return afterType && i > open + 1;
+    }
     const std::string& text = tokens[i].text;
     return text == "*" || text == "&" || text == "&&" || text == "^";
 }
 
 // Whether identifiers (the declarator) follow the group that closes at
-// `close`: then the group was a macro's, not the parameters.
+// `close`: then the group was a macro's, not the parameters. What may follow
+// parameters is no declarator: qualifiers, attributes, macros, a trailing
+// return type.
 bool NameFollows(const Tokens& tokens, size_t close, size_t end)
 {
     for (size_t i = close + 1; i < end; ++i) {
         const std::string& text = tokens[i].text;
+        if (text == "->")
+            return false;
+        const size_t after = SkipGroup(tokens, i, close + 1, end);
+        if (after != i) {
+            i = after - 1;
+            continue;
+        }
         if (IsIdentifier(text) && !IsOneOf(text, {"const", "volatile", "noexcept", "override", "final", "throw",
                                                   "try", "requires"}) &&
-            !LooksLikeMacro(text))
+            !LooksLikeMacro(text) && !IsAttributeWord(text))
             return true;
     }
     return false;
+}
+
+// Whether the group after the name at `name` is a macro's: one named as
+// macros are, or any in a declaration of an "extern" variable
+// ("extern Shop_Data(int) g_count;"), when a declarator follows it.
+bool MacroGroup(const Tokens& tokens, size_t begin, size_t name, size_t close, size_t end)
+{
+    const bool external = tokens[begin].text == "extern";
+    // "WXDLLIMPEXP_DATA_CORE(const wxTreeListItem) wxTLI_FIRST": a name
+    // alone after it, even one written as macros are.
+    const bool nameLast =
+        close + 2 == end && IsIdentifier(tokens[close + 1].text) && !IsTypeOrSpecifierWord(tokens[close + 1].text);
+    return (LooksLikeMacro(tokens[name].text) || external) && (NameFollows(tokens, close, end) || nameLast);
 }
 
 // The name a declarator binds, from its tokens (the first of a declaration
@@ -219,16 +297,18 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
         const std::string& text = tokens[i].text;
         if (text == "(") {
             const size_t close = std::min(Matching(tokens, i, end), end - 1);
-            if (HoldsPointerDeclarator(tokens, i, close, end)) {
+            if (HoldsDeclarator(tokens, i, close, end)) {
                 // The last name in the parentheses, before any of its own.
-                for (size_t j = i + 1; j < close && tokens[j].text != "(" && tokens[j].text != "["; ++j)
+                size_t j = SkipAttribute(tokens, i + 1, close);
+                for (; j < close && tokens[j].text != "(" && tokens[j].text != "[";
+                     j = SkipAttribute(tokens, j + 1, close))
                     if (IsIdentifier(tokens[j].text) && !IsTypeOrSpecifierWord(tokens[j].text))
                         lastName = j;
                 return lastName == end ? NameAt() : NameEndingAt(tokens, begin, lastName);
             }
             if (i > begin && IsIdentifier(tokens[i - 1].text) && !IsAttributeWord(tokens[i - 1].text) &&
-                !IsTypeOrSpecifierWord(tokens[i - 1].text)) {
-                if (!(LooksLikeMacro(tokens[i - 1].text) && NameFollows(tokens, close, end)))
+                !IsSpecifierHere(tokens, i - 1, begin)) {
+                if (!MacroGroup(tokens, begin, i - 1, close, end))
                     return NameEndingAt(tokens, begin, i - 1);
             }
             i = close;
@@ -239,7 +319,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
             i = after - 1;
             continue;
         }
-        if (IsIdentifier(text) && !IsTypeOrSpecifierWord(text))
+        if (IsIdentifier(text) && !IsSpecifierHere(tokens, i, begin))
             lastName = i;
     }
     return lastName == end ? NameAt() : NameEndingAt(tokens, begin, lastName);
@@ -290,10 +370,9 @@ size_t ReadClassHead(const Tokens& tokens, size_t key, size_t end, size_t* name)
     size_t i = key + 1;
     while (i < end) {
         const std::string& text = tokens[i].text;
-        if (text == "[" && i + 1 < end && tokens[i + 1].text == "[") {
-            i = Matching(tokens, i, end) + 1;
-        } else if (IsAttributeWord(text) && i + 1 < end && tokens[i + 1].text == "(") {
-            i = Matching(tokens, i + 1, end) + 1;
+        const size_t afterAttribute = SkipAttribute(tokens, i, end);
+        if (afterAttribute != i) {
+            i = afterAttribute;
         } else if (text == "final" && *name != end) {
             ++i;
         } else if (IsIdentifier(text)) {
@@ -314,61 +393,83 @@ size_t ReadClassHead(const Tokens& tokens, size_t key, size_t end, size_t* name)
     return i;
 }
 
-}  // namespace
-
-bool IsIdentifier(const std::string& text)
+// Where the number that starts at `at` ends: digits, letters, separators
+// and the exponent's sign ("1'000", "0x1Fu", "1.5e-3").
+size_t NumberEnd(const std::string& code, size_t at)
 {
-    if (text.empty())
-        return false;
-    const unsigned char c = static_cast<unsigned char>(text[0]);
-    return IsCppWordByte(c) && !(c >= '0' && c <= '9');
-}
-
-std::string FirstWord(const std::string& text)
-{
-    size_t at = text.find_first_not_of(" \t");
-    if (at == std::string::npos)
-        return std::string();
-    size_t end = at;
-    while (end < text.size() && IsCppWordByte(static_cast<unsigned char>(text[end])))
+    size_t end = at + 1;
+    const auto exponentSign = [&](size_t i) {
+        return (code[i] == '+' || code[i] == '-') && std::strchr("eEpP", code[i - 1]) != nullptr;
+    };
+    while (end < code.size() && (IsCppWordByte(static_cast<unsigned char>(code[end])) || code[end] == '.' ||
+                                 code[end] == '\'' || exponentSign(end)))
         ++end;
-    return text.substr(at, end - at);
+    return end;
 }
 
-Tokens LineTokens(const std::string& code, int line)
+bool StartsNumber(const std::string& code, size_t at)
+{
+    const char c = code[at];
+    return (c >= '0' && c <= '9') || (c == '.' && at + 1 < code.size() && code[at + 1] >= '0' && code[at + 1] <= '9');
+}
+
+// The punctuator at `at`: the pairs the reader tells apart, the digraphs
+// as the brackets they spell ("<%" is "{"), else one character. Returns
+// its text; *end is where it stops.
+std::string Punctuator(const std::string& code, size_t at, size_t* end)
+{
+    struct Spelling
+    {
+        const char* written;
+        const char* read;
+    };
+    static const Spelling kSpellings[] = {{"::", "::"}, {"->", "->"}, {"&&", "&&"}, {"...", "..."}, {"##", "##"},
+                                          {"<%", "{"},  {"%>", "}"},  {"<:", "["},  {":>", "]"},   {"%:", "#"}};
+    for (const Spelling& spelling : kSpellings) {
+        const size_t length = std::strlen(spelling.written);
+        if (code.compare(at, length, spelling.written) != 0)
+            continue;
+        // "<::" is "<" and "::" ("std::vector<::Shop>") unless ":" or ">" follows.
+        if (std::strcmp(spelling.written, "<:") == 0 && code.compare(at + 2, 1, ":") == 0 &&
+            code.compare(at + 3, 1, ":") != 0 && code.compare(at + 3, 1, ">") != 0)
+            continue;
+        *end = at + length;
+        return spelling.read;
+    }
+    *end = at + 1;
+    return code.substr(at, 1);
+}
+
+// The line's tokens as written: every number is "0".
+Tokens RawTokens(const std::string& code, int line)
 {
     Tokens raw;
-    const size_t size = code.size();
-    for (size_t i = 0; i < size;) {
+    for (size_t i = 0; i < code.size();) {
         const unsigned char c = static_cast<unsigned char>(code[i]);
+        size_t end = i + 1;
         if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
             ++i;
             continue;
         }
-        size_t end = i + 1;
-        if ((c >= '0' && c <= '9') || (c == '.' && i + 1 < size && code[i + 1] >= '0' && code[i + 1] <= '9')) {
-            while (end < size && (IsCppWordByte(static_cast<unsigned char>(code[end])) || code[end] == '.' ||
-                                  code[end] == '\'' ||
-                                  ((code[end] == '+' || code[end] == '-') &&
-                                   std::strchr("eEpP", code[end - 1]) != nullptr)))
-                ++end;
+        if (StartsNumber(code, i)) {
+            end = NumberEnd(code, i);
             raw.push_back({"0", line});
-            i = end;
-            continue;
-        }
-        if (IsCppWordByte(c)) {
-            while (end < size && IsCppWordByte(static_cast<unsigned char>(code[end])))
+        } else if (IsCppWordByte(c)) {
+            while (end < code.size() && IsCppWordByte(static_cast<unsigned char>(code[end])))
                 ++end;
+            raw.push_back({code.substr(i, end - i), line});
         } else {
-            for (const char* pair : {"::", "->", "&&", "..."})
-                if (code.compare(i, std::strlen(pair), pair) == 0)
-                    end = i + std::strlen(pair);
+            raw.push_back({Punctuator(code, i, &end), line});
         }
-        raw.push_back({code.substr(i, end - i), line});
         i = end;
     }
-    // "operator" and what it names make one name: "operator==", "operator()",
-    // "operator new", "operator bool".
+    return raw;
+}
+
+// "operator" and what it names make one name: "operator==", "operator()",
+// "operator new", "operator bool".
+Tokens GlueOperatorNames(Tokens raw, int line)
+{
     Tokens tokens;
     for (size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].text != "operator" || i + 1 >= raw.size()) {
@@ -394,6 +495,119 @@ Tokens LineTokens(const std::string& code, int line)
     return tokens;
 }
 
+// "namespace NAME {", "inline namespace {", "extern "C" {".
+bool NamespaceOpening(const Tokens& statement, size_t begin, BraceOpening* opening)
+{
+    const size_t end = statement.size();
+    if (begin + 1 < end && statement[begin].text == "inline" && statement[begin + 1].text == "namespace")
+        ++begin;
+    if (begin < end && statement[begin].text == "namespace") {
+        opening->kind = BraceOpens::Namespace;
+        if (begin + 1 < end && IsIdentifier(statement[begin + 1].text)) {
+            opening->name = statement[begin + 1].text;
+            opening->nameLine = statement[begin + 1].line;
+        }
+        return true;
+    }
+    // extern "C" { ... }: the string is blank.
+    if (begin + 1 == end && statement[begin].text == "extern") {
+        opening->kind = BraceOpens::Namespace;
+        return true;
+    }
+    return false;
+}
+
+// After "enum": "class" or "struct" of a scoped one, attributes and the
+// (perhaps qualified) name. Returns the index after them; the name's index
+// in *name (end when none).
+size_t ReadEnumHead(const Tokens& tokens, size_t key, size_t end, bool* scoped, size_t* name)
+{
+    size_t i = key + 1;
+    *scoped = i < end && (tokens[i].text == "class" || tokens[i].text == "struct");
+    if (*scoped)
+        ++i;
+    *name = end;
+    while (i < end) {
+        const size_t after = SkipAttribute(tokens, i, end);
+        if (after != i)
+            i = after;
+        else if (IsIdentifier(tokens[i].text) && (*name == end || tokens[i - 1].text == "::"))
+            *name = i++;
+        else if (tokens[i].text == "::")
+            ++i;
+        else
+            break;
+    }
+    return i;
+}
+
+// Whether the tokens from `after` end an enum's own head: nothing, or its
+// base (": int"). Else the enum names a type of a declaration ("enum
+// wxKeyCode GetKey() const").
+bool EndsEnumHead(const Tokens& tokens, size_t after)
+{
+    return after == tokens.size() || tokens[after].text == ":";
+}
+
+// "class NAME ... {", "enum NAME {": the type's body.
+bool TypeOpening(const Tokens& statement, size_t begin, BraceOpening* opening)
+{
+    const size_t end = statement.size();
+    const size_t key = TypeKeyAt(statement, begin, end);
+    if (key == end)
+        return false;
+    size_t name = end;
+    if (statement[key].text == "enum") {
+        bool scoped = false;
+        if (!EndsEnumHead(statement, ReadEnumHead(statement, key, end, &scoped, &name)))
+            return false;
+        opening->kind = BraceOpens::Enum;
+        opening->scoped = scoped;
+    } else {
+        const size_t after = ReadClassHead(statement, key, end, &name);
+        if (after != end && statement[after].text != ":")
+            return false;
+        opening->kind = BraceOpens::Class;
+        opening->headLine = statement[key].line;
+    }
+    if (name != end) {
+        opening->name = statement[name].text;
+        opening->nameLine = statement[name].line;
+        opening->qualified = NameEndingAt(statement, key + 1, name).qualified;
+    }
+    return true;
+}
+
+// A function's body, or braces of an initialiser: "= {", "int values{ 1 }",
+// "Shop() : m_total{ 0 }".
+BraceOpening FunctionOpening(const Tokens& statement, size_t begin, size_t end)
+{
+    BraceOpening opening;
+    bool parameters = false;
+    bool initialisers = false;
+    for (size_t i = begin; i < end; ++i) {
+        const std::string& text = statement[i].text;
+        if (text == "=")
+            return opening;
+        if (text == "(" || text == "[") {
+            parameters = parameters || text == "(";
+            i = AfterGroup(statement, i, end) - 1;
+        } else if (text == ":" && parameters) {
+            initialisers = true;
+        }
+    }
+    const std::string& last = end > begin ? statement[end - 1].text : std::string();
+    const bool afterName = IsIdentifier(last) || last == ">";
+    if (afterName && (!parameters || initialisers))
+        return opening;
+    opening.kind = BraceOpens::Function;
+    const NameAt named = DeclaratorName(statement, begin, DeclaratorEnd(statement, begin, end));
+    opening.name = named.name;
+    opening.nameLine = named.line;
+    opening.qualified = named.qualified;
+    return opening;
+}
+
 // "operator bool", "operator==": an operator's name glued into one token.
 bool IsOperatorName(const std::string& text)
 {
@@ -401,11 +615,50 @@ bool IsOperatorName(const std::string& text)
            (text.size() == 8 || !(std::isalnum(static_cast<unsigned char>(text[8])) || text[8] == '_'));
 }
 
+}  // namespace
+
+bool IsIdentifier(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    return IsCppWordByte(c) && !(c >= '0' && c <= '9');
+}
+
+std::string FirstWord(const std::string& text)
+{
+    size_t at = text.find_first_not_of(" \t");
+    if (at == std::string::npos)
+        return std::string();
+    size_t end = at;
+    while (end < text.size() && IsCppWordByte(static_cast<unsigned char>(text[end])))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+Tokens LineTokens(const std::string& code, int line)
+{
+    return GlueOperatorNames(RawTokens(code, line), line);
+}
+
 bool IsMacroCallStatement(const Tokens& statement)
 {
     return statement.size() >= 3 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
            !IsOperatorName(statement[0].text) &&
            statement[1].text == "(" && Matching(statement, 1, statement.size()) == statement.size() - 1;
+}
+
+bool IsBareMacroBefore(const Tokens& statement, const std::string& next)
+{
+    return statement.size() == 1 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
+           IsOneOf(next, {"namespace", "using", "template", "typedef", "class", "struct", "union", "enum", "extern",
+                          "static_assert"});
+}
+
+bool IsDefaultedDefinition(const Tokens& statement)
+{
+    const size_t size = statement.size();
+    return size >= 2 && statement[size - 2].text == "=" && IsOneOf(statement[size - 1].text, {"default", "delete"});
 }
 
 bool CanFollowParameters(const std::string& text)
@@ -426,88 +679,43 @@ bool IsAccessLabel(const Tokens& statement)
     return true;
 }
 
+size_t AccessLabelStart(const Tokens& statement)
+{
+    for (size_t start = 0; start < statement.size(); ++start) {
+        if (!IsAccessLabel(Tokens(statement.begin() + static_cast<std::ptrdiff_t>(start), statement.end())))
+            continue;
+        // Before a label only macros stand, used without arguments or with
+        // them ("Q_OBJECT", "DECLARE_FOO(x)"), and the label on a line of
+        // its own ("int signals : 2;" is a bit field).
+        if (start == 0)
+            return 0;
+        if (statement[start].line == statement[start - 1].line)
+            return statement.size();
+        for (size_t i = 0; i < start; ++i) {
+            if (!IsIdentifier(statement[i].text) || IsTypeOrSpecifierWord(statement[i].text))
+                return statement.size();
+            if (i + 1 < start && statement[i + 1].text == "(")
+                i = Matching(statement, i + 1, start);
+        }
+        return start;
+    }
+    return statement.size();
+}
+
 BraceOpening ReadBraceOpening(const Tokens& statement, int parens)
 {
-    BraceOpening opening;
     if (parens > 0)
-        return opening;
+        return BraceOpening();
     // "wxDEPRECATED_CONSTRUCTOR( Shop(int n) ) { ... }": the wrapped head's.
     Tokens wrapped;
     if (IsMacroCallStatement(statement) && WrappedDeclaration(statement, &wrapped))
         return ReadBraceOpening(wrapped, 0);
     const size_t end = statement.size();
-    size_t begin = SkipPrefix(statement, 0);
-    if (begin < end && statement[begin].text == "inline" && begin + 1 < end && statement[begin + 1].text == "namespace")
-        ++begin;
-    if (begin < end && statement[begin].text == "namespace") {
-        opening.kind = BraceOpens::Namespace;
-        if (begin + 1 < end && IsIdentifier(statement[begin + 1].text)) {
-            opening.name = statement[begin + 1].text;
-            opening.nameLine = statement[begin + 1].line;
-        }
+    const size_t begin = SkipPrefix(statement, 0);
+    BraceOpening opening;
+    if (NamespaceOpening(statement, begin, &opening) || TypeOpening(statement, begin, &opening))
         return opening;
-    }
-    if (begin + 1 == end && statement[begin].text == "extern") {
-        opening.kind = BraceOpens::Namespace;  // extern "C" { ... }
-        return opening;
-    }
-    const size_t key = TypeKeyAt(statement, begin, end);
-    if (key < end && statement[key].text == "enum") {
-        opening.kind = BraceOpens::Enum;
-        size_t i = key + 1;
-        if (i < end && (statement[i].text == "class" || statement[i].text == "struct")) {
-            opening.scoped = true;
-            ++i;
-        }
-        for (; i < end && statement[i].text != ":"; ++i)
-            if (IsIdentifier(statement[i].text) && !(i + 1 < end && statement[i + 1].text == "(")) {
-                opening.name = statement[i].text;
-                opening.nameLine = statement[i].line;
-            }
-        return opening;
-    }
-    if (key < end) {
-        size_t name = end;
-        const size_t after = ReadClassHead(statement, key, end, &name);
-        if (after == end || statement[after].text == ":") {
-            opening.kind = BraceOpens::Class;
-            opening.headLine = statement[key].line;
-            if (name != end) {
-                const NameAt named = NameEndingAt(statement, key + 1, name);
-                opening.name = statement[name].text;
-                opening.nameLine = statement[name].line;
-                opening.qualified = named.qualified;
-            }
-            return opening;
-        }
-    }
-    // An initialiser: "= {", "int values{ 1 }", "Shop() : m_total{ 0 }".
-    bool parameters = false;
-    bool initialisers = false;
-    for (size_t i = begin; i < end; ++i) {
-        const std::string& text = statement[i].text;
-        if (text == "(") {
-            parameters = true;
-            i = std::min(Matching(statement, i, end), end - 1);
-        } else if (text == "[") {
-            i = std::min(Matching(statement, i, end), end - 1);
-        } else if (text == "=" ) {
-            return opening;
-        } else if (text == ":" && parameters) {
-            initialisers = true;
-        }
-    }
-    const std::string& last = end > begin ? statement[end - 1].text : std::string();
-    const bool afterName = IsIdentifier(last) || last == ">";
-    if (afterName && (!parameters || initialisers))
-        return opening;
-    opening.kind = BraceOpens::Function;
-    const size_t stop = DeclaratorEnd(statement, begin, end);
-    const NameAt named = DeclaratorName(statement, begin, stop);
-    opening.name = named.name;
-    opening.nameLine = named.line;
-    opening.qualified = named.qualified;
-    return opening;
+    return FunctionOpening(statement, begin, end);
 }
 
 bool NamespaceName(const Tokens& statement, std::string* name)
@@ -567,12 +775,11 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
     const size_t key = TypeKeyAt(statement, begin, end);
     if (key == begin && statement[key].text == "enum") {
         // An opaque declaration: "enum class Colour : int;".
-        size_t i = key + 1;
-        if (i < end && (statement[i].text == "class" || statement[i].text == "struct"))
-            ++i;
-        if (i < end && IsIdentifier(statement[i].text))
-            return {{statement[i].text, statement[i].line, false}};
-        return {};
+        bool scoped = false;
+        size_t name = end;
+        if (EndsEnumHead(statement, ReadEnumHead(statement, key, end, &scoped, &name)))
+            return name == end ? std::vector<NameAt>{}
+                               : std::vector<NameAt>{{statement[name].text, statement[name].line, false}};
     }
     if (key < end && statement[key].text != "enum" && first != "typedef") {
         // "class Other;", "template class Shelf<int>;": no definition.
@@ -594,6 +801,11 @@ std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::stri
         *unknownMacro = !MacroNames(statement, true, &names);
         return names;
     }
+    // "using Base::Base;": the base's constructors, which are the class's.
+    const size_t size = statement.size();
+    if (size >= 4 && statement[0].text == "using" && statement[size - 2].text == "::" &&
+        statement[size - 3].text == statement[size - 1].text)
+        return {{className, statement[size - 1].line, false}};
     return StatementNames(statement, constructor);
 }
 

@@ -1,9 +1,12 @@
 // The pieces of the C++ structure reader (CppStructure.cpp) that read
 // tokens: a line's tokens, and what a declaration's tokens declare or what
-// the "{" after them opens. No macro is expanded: the toolkit's macros that
-// declare members are a table (CppDeclaringMacros.cpp).
+// the "{" after them opens. The macros the file itself defines are
+// expanded as the compiler does (CppDeclaringMacros.cpp); the toolkit's
+// macros that declare members are a table there.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,11 @@ struct Token
 {
     std::string text;  // "operator" with its symbol or first word is one token ("operator==", "operator new")
     int line = -1;
+    // A token of a macro's expansion stands on the line of the macro's
+    // name; its call may end on a later line.
+    int lastLine = -1;
+
+    int LastLine() const { return lastLine > line ? lastLine : line; }
 };
 using Tokens = std::vector<Token>;
 
@@ -33,6 +41,20 @@ bool IsMacroCallStatement(const Tokens& statement);
 bool CanFollowParameters(const std::string& text);
 // "public", "protected slots", ... before a ":".
 bool IsAccessLabel(const Tokens& statement);
+// Where an access label begins that ends the statement on a line of its
+// own after macros used without a semicolon ("Q_OBJECT" / "public"), or
+// statement.size() when none does; 0 when the statement is the label.
+size_t AccessLabelStart(const Tokens& statement);
+
+// A bare name that a table row declares names for, used without arguments
+// on a line of its own ("Q_OBJECT").
+bool IsBareDeclaringMacro(const std::string& text);
+// Whether the statement is a name alone ("QT_BEGIN_NAMESPACE") that the
+// line's end ends: a macro's, since `next`, on the next line, begins a
+// declaration of its own ("namespace Ui {").
+bool IsBareMacroBefore(const Tokens& statement, const std::string& next);
+// "Shop::~Shop() = default;", "= delete;": a definition.
+bool IsDefaultedDefinition(const Tokens& statement);
 
 enum class BraceOpens
 {
@@ -78,8 +100,32 @@ std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::stri
 // table doesn't know. `classLevel`: in a class body, else at namespace level.
 // A name "CLASS::NAME" is a member function the call defines (qualified).
 bool MacroNames(const Tokens& statement, bool classLevel, std::vector<NameAt>* names);
+// The names macros used one after the other without a semicolon declare
+// in a class body ("Q_OBJECT", "Q_PROPERTY(int count READ count)");
+// *unknownMacro is the first name the table doesn't know, or empty.
+std::vector<NameAt> MacroUsesNames(const Tokens& uses, std::string* unknownMacro);
 // The declaration a deprecation wrapper's call holds ("wxDEPRECATED( void
 // Foo() )" holds "void Foo()"), or false for any other statement.
 bool WrappedDeclaration(const Tokens& statement, Tokens* declaration);
+
+// A macro the file defines: "#define NAME body", "#define NAME(a, ...) body".
+struct Macro
+{
+    bool functionLike = false;
+    std::vector<std::string> parameters;  // "..." last: the rest, __VA_ARGS__
+    Tokens body;
+};
+using Macros = std::map<std::string, std::shared_ptr<const Macro>>;
+
+// A "#define" directive's text after the "#" ("define NAME(a) body"):
+// the macro's name and what it stands for, or false.
+bool ReadMacroDefinition(const std::string& directive, int line, std::string* name, Macro* macro);
+// A macro's name (nothing after it: "#undef NAME", "#ifdef NAME"), or "".
+std::string DirectiveName(const std::string& directive);
+// The tokens the macros in `tokens` stand for, expanded again in what they
+// stand for up to a few levels deep (a macro never in itself), every token
+// of an expansion on the line `line`, its call ending on `lastLine`. A
+// function-like macro's name with no "(" after it stays.
+Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine);
 
 }  // namespace cppread

@@ -26,14 +26,6 @@ const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxStri
     return found;
 }
 
-const DeclaredClass* FirstClassNamed(const SourceStructure& structure, const wxString& name)
-{
-    for (const DeclaredClass& declared : structure.classes)
-        if (declared.name == name)
-            return &declared;
-    return nullptr;
-}
-
 const DeclaredName* FindMember(const DeclaredClass& declared, const wxString& name)
 {
     for (const DeclaredName& member : declared.members)
@@ -75,12 +67,63 @@ std::vector<wxString> NamespacesAt(const SourceStructure& structure, int line)
     return names;
 }
 
-wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName)
+namespace {
+
+bool Overlap(int first, int end, int otherFirst, int otherEnd)
 {
-    if (structure.doubts.empty())
-        return wxString();
-    const StructureDoubt& doubt = structure.doubts.front();
+    return first < otherEnd && otherFirst < end;
+}
+
+// "Shop::OnBuy", "ns::Shop::OnBuy": a member of the class named `className`.
+bool DefinesMemberOf(const wxString& definition, const wxString& className)
+{
+    const size_t at = definition.rfind("::");
+    if (at == wxString::npos)
+        return false;
+    const wxString owner = definition.Mid(0, at);
+    return owner == className || owner.EndsWith("::" + className);
+}
+
+wxString DoubtMessage(const StructureDoubt& doubt, const wxString& fileName)
+{
     return wxString::Format(_("%s, line %d: %s. The wizards can't be sure how the language reads the file, so they "
                               "change nothing in it."),
                             fileName, doubt.line + 1, doubt.reason);
+}
+
+}  // namespace
+
+bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& doubt, const wxString& className)
+{
+    if (doubt.first < 0)
+        return true;
+    for (const DeclaredClass& declared : structure.classes)
+        if (declared.name == className && Overlap(doubt.first, doubt.end, declared.head, declared.end))
+            return true;
+    for (const DeclaredName& definition : structure.definitions)
+        if (definition.line >= doubt.first && definition.line < doubt.end &&
+            DefinesMemberOf(definition.name, className))
+            return true;
+    return false;
+}
+
+bool DoubtCoversTopNames(const StructureDoubt& doubt)
+{
+    return doubt.first < 0 || doubt.topLevel;
+}
+
+wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className)
+{
+    for (const StructureDoubt& doubt : structure.doubts)
+        if (DoubtCoversClass(structure, doubt, className))
+            return DoubtMessage(doubt, fileName);
+    return wxString();
+}
+
+wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& fileName)
+{
+    for (const StructureDoubt& doubt : structure.doubts)
+        if (DoubtCoversTopNames(doubt))
+            return DoubtMessage(doubt, fileName);
+    return wxString();
 }

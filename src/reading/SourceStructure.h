@@ -10,8 +10,11 @@
 //
 // A reader never guesses: where the file holds something it can't read for
 // sure (braces that an "#if" and its "#else" leave at different depths, a
-// construct it doesn't know), it adds a doubt, and the wizards refuse the
-// file with its line and the reason instead of inserting anything.
+// construct it doesn't know), it adds a doubt, and the wizards refuse what
+// the doubt covers with its line and the reason instead of inserting
+// anything. A doubt covers the whole file, unless the reader can bound it to
+// the lines of one stretch (a macro the class body calls leaves only that
+// class's members unknown).
 #pragma once
 
 #include "codegen/Markers.h"
@@ -67,6 +70,14 @@ struct StructureDoubt
     int line = -1;
     // Why, for the user: "the braces of #if and #else leave different depths".
     wxString reason;
+    // The lines whose reading it leaves uncertain, [first, end): the body of
+    // the class it stands in, of the function it stands in, or of the enum
+    // or the macro's call it is about; first < 0: the whole file.
+    int first = -1;
+    int end = -1;
+    // Whether the names the file binds at its top level may be other than
+    // read: never for a doubt in a class's or a function's body.
+    bool topLevel = true;
 };
 
 struct SourceStructure
@@ -105,8 +116,6 @@ const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxStri
 // The innermost class whose lines hold line `line`, whatever its name, or
 // nullptr.
 const DeclaredClass* ClassAt(const SourceStructure& structure, int line);
-// The first class of that name, or nullptr.
-const DeclaredClass* FirstClassNamed(const SourceStructure& structure, const wxString& name);
 // The member of that name in the class, or nullptr.
 const DeclaredName* FindMember(const DeclaredClass& declared, const wxString& name);
 // The top-level name, or nullptr.
@@ -119,9 +128,21 @@ wxString PackageAt(const SourceStructure& structure, int line);
 // first, each as written ("a::b"; empty for an unnamed one).
 std::vector<wxString> NamespacesAt(const SourceStructure& structure, int line);
 
-// The refusal of a file the reader has doubts about: its name, the first
-// doubt's line (counted from 1) and reason; empty when it has none.
-wxString StructureDoubtMessage(const SourceStructure& structure, const wxString& fileName);
+// Whether the doubt leaves uncertain what the file says of the classes
+// named `className`: it covers the whole file, or lines that hold a part of
+// such a class (its body, a definition of one of its members).
+bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& doubt, const wxString& className);
+// Whether the doubt leaves uncertain the names the file binds at its top
+// level: it covers the whole file, or lines outside every class's and
+// function's body.
+bool DoubtCoversTopNames(const StructureDoubt& doubt);
+
+// The refusal of a question the reader has doubts about: the file's name,
+// the line (counted from 1) and reason of the first doubt that covers the
+// classes named `className`; empty when none does.
+wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className);
+// The same of the first doubt that covers the top-level names.
+wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& fileName);
 
 // ---- The readers of each language (one file each) ---------------------------
 

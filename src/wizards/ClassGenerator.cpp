@@ -316,7 +316,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     for (const ClassTarget& target : targets)
         readings.push_back(ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines));
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
-        plan.message = StructureDoubtMessage(readings[i], targets[i].fileName);
+        plan.message = TopNamesDoubtMessage(readings[i], targets[i].fileName);
     // A name of the user's own, a class without markers or any other: a
     // second one would not compile (C++, C#) or would silently replace it
     // (Python, Perl).

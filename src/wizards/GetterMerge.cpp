@@ -83,7 +83,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     const wxString fault = GetterChoicesFault(texts.language, choices);
     if (!fault.empty())
         return MergeResult::Refused(fault);
-    const wxString unread = MergeReadingRefusal(texts);
+    const wxString unread = MergeReadingRefusal(texts, choices.className);
     if (!unread.empty())
         return MergeResult::Refused(unread);
     wxString fileName;

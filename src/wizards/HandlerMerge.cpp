@@ -305,7 +305,7 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
     if (!choices.event->IsIn(texts.language))
         return MergeResult::Refused(wxString::Format(_("The toolkit's binding for %s has no %s: choose another event."),
                                                      LanguageName(texts.language), choices.event->macro));
-    const wxString unread = MergeReadingRefusal(texts);
+    const wxString unread = MergeReadingRefusal(texts, choices.className);
     if (!unread.empty())
         return MergeResult::Refused(unread);
     wxString fileName;

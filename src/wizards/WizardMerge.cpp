@@ -245,14 +245,24 @@ const DeclaredClass* MarkedClass(const MergeTexts& texts, const wxString& classN
 
 }  // namespace
 
-wxString MergeReadingRefusal(const MergeTexts& texts)
+wxString MergeReadingRefusal(const MergeTexts& texts, const wxString& className)
 {
+    // The class the markers stand in counts too, when its head names it
+    // otherwise.
+    int first = -1;
+    const DeclaredClass* marked = MarkedClass(texts, className, &first);
+    const wxString markedName = marked ? marked->name : className;
+    const auto refusal = [&](MarkerFile file, const wxString& fileName) {
+        const SourceStructure& reading = texts.Reading(file);
+        const wxString message = ClassDoubtMessage(reading, fileName, className);
+        return message.empty() ? ClassDoubtMessage(reading, fileName, markedName) : message;
+    };
     if (texts.language == CodeLanguage::Cpp) {
-        const wxString message = StructureDoubtMessage(texts.Reading(MarkerFile::CppHeader), texts.headerName);
+        const wxString message = refusal(MarkerFile::CppHeader, texts.headerName);
         if (!message.empty())
             return message;
     }
-    return StructureDoubtMessage(texts.Reading(texts.SourceFile()), texts.sourceName);
+    return refusal(texts.SourceFile(), texts.sourceName);
 }
 
 wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className)

@@ -145,9 +145,9 @@ void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, 
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName);
 // Why the wizards leave the class's files alone: the reader of the
-// language can't be sure how it reads one of them; empty when both can be
-// read.
-wxString MergeReadingRefusal(const MergeTexts& texts);
+// language can't be sure how it reads what one of them says of the class;
+// empty when both can be read.
+wxString MergeReadingRefusal(const MergeTexts& texts, const wxString& className);
 // Why the wizards leave the class alone although its markers are in place:
 // they stand in no class the reader found, so nothing tells which methods
 // the class has; empty when a class holds them (or there are none: the

@@ -23,6 +23,9 @@
 # warnings and the driver makes each one.
 # A Perl file whose main binds names as subs, globs and constants has those
 # names refused (a package of such a name would be called as the sub).
+# A C++ file's macros are names it declares too; a class kept under #if 0
+# is none, and a class body the reader can't read for sure leaves the
+# file's own names known.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -134,6 +137,14 @@ if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o user_nam
 else
     fail "user_names.cpp with the added classes does not compile cleanly:"
     head -30 "$work/user_names.log"
+fi
+# shellcheck disable=SC2086
+if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o user_macros.o user_macros.cpp \
+    $wx_cxxflags $extra_flags) >"$work/user_macros.log" 2>&1 && [ ! -s "$work/user_macros.log" ]; then
+    echo "C++: the user's file with macros, #if 0 and an #include in a class body compiles"
+else
+    fail "user_macros.cpp with the added classes does not compile cleanly:"
+    head -30 "$work/user_macros.log"
 fi
 (cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" user_text.pl user_text_pl.cases) \
     >"$work/user_perl.log" 2>&1 || fail "Perl user's file: exit status $?"

@@ -299,6 +299,19 @@ const UserTextCase kUserTexts[] = {
       "=cut", "", "package main;", "", "{ package Money; sub new { bless {}, shift } }", "", "1;"},
      {{"UserDocs", 1}, {"Money", 20}},
      {"RawPackage", "RawIndented", "PodPackage"}},
+
+    // ---- The C++ reader: macros, #if 0 and doubts bounded to a class ----------
+    // C++: the names of the file's macros, which a class of the name would
+    // turn into another; a class kept under #if 0, whose name a class may
+    // take; a class whose body the reader can't read for sure (another
+    // file's text, a macro it doesn't know), which leaves the file's own
+    // names known.
+    {MarkerFile::CppHeader, "user_macros.h",
+     {"", "#define UserTicket wxString", "#define USER_HANDLER(name) void name( wxCommandEvent &event )", "#if 0",
+      "class UserOld", "{", "    if ( x ) {", "};", "#endif", "class UserBox", "{", "#include <wx/wx.h>",
+      "    wxSUPPRESS_GCC_PRIVATE_DTOR_WARNING(UserBox)", "public:", "    int Count() const { return 1; }", "};"},
+     {{"UserTicket", 1}, {"USER_HANDLER", 2}, {"UserBox", 9}},
+     {"UserOld"}},
 };
 
 // ---- Perl: the names package main binds -------------------------------------

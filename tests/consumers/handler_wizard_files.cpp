@@ -1407,6 +1407,107 @@ Joe's Corner Shop
 1;
 )USER", ""},
      {{false, "OnBuy"}, {false, "OnSave"}, {false, "OnClose"}, {true, "GetLimit"}}},
+
+    // ---- The C++ reader: macros, #if 0 and doubts bounded to a class ----------
+    // A class whose members come from the file's own macros (one used
+    // without a semicolon before an access label), an enum as a method's
+    // type, a name in parentheses, template arguments that compare, and
+    // the wizards' names under #if 0 (a class of the new class's name too);
+    // beside it a class whose body the wizards can't read for sure (another
+    // file's text, a macro they don't know) and a function of it whose
+    // #if leaves an "if (...) {" open: neither stops the wizards on Dlg_.
+    {{"cpp_macros", CodeLanguage::Cpp, R"USER(#include "{tag}.h"
+
+// PNX: class implementations
+
+// PNX: event table for Dlg_{tag}
+
+BEGIN_EVENT_TABLE(Dlg_{tag},wxDialog)
+    EVT_BUTTON( wxID_OK, Dlg_{tag}::OnOk )
+END_EVENT_TABLE()
+
+Dlg_{tag}::Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+    const wxPoint &position, const wxSize& size, long style ) :
+    wxDialog( parent, id, title, position, size, style )
+{
+    // PNX: dialog function MyDialogFunc for Dlg_{tag}
+    MyDialogFunc( this, TRUE );
+}
+
+// PNX: handler implementations for Dlg_{tag}
+
+void Dlg_{tag}::OnOk(wxCommandEvent &event)
+{
+    event.Skip( GetBuy().size() != 0 && GetKey() == WXK_NONE && GetTrace() != NULL );
+}
+
+void Other_{tag}::Paint( bool fancy )
+{
+#if wxUSE_GRAPHICS_CONTEXT
+    if ( fancy ) {
+#endif
+        fancy = !fancy;
+#if wxUSE_GRAPHICS_CONTEXT
+    }
+#endif
+}
+)USER", R"USER(#include "check_pnx.h"
+#include <array>
+
+#define SHOP_NO_COPY_{tag} Dlg_{tag}(const Dlg_{tag}&) = delete; \
+    Dlg_{tag}& operator=(const Dlg_{tag}&) = delete;
+#define SHOP_HANDLER_{tag}(name) void name( wxCommandEvent &event )
+#define SHOP_TRACE_{tag}(n) const char *n() const { return #n; }
+
+// PNX: class declarations
+
+class Dlg_{tag}: public wxDialog
+{
+    SHOP_NO_COPY_{tag}
+public:
+    Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize,
+        long style = wxDEFAULT_DIALOG_STYLE );
+    SHOP_HANDLER_{tag}(OnBuy) { event.Skip(); }
+    SHOP_TRACE_{tag}(GetTrace)
+    enum wxKeyCode GetKey() const { return WXK_NONE; }
+    void (OnGift)( wxCommandEvent &event ) { event.Skip(); }
+    std::array<int, (sizeof(long) < 8 ? 8 : 16)> GetBuy() const { return std::array<int, (sizeof(long) < 8 ? 8 : 16)>(); }
+#if 0
+    void OnSend( wxCommandEvent &event );
+    wxTextCtrl *GetEntry();
+    if ( m_old ) {
+#endif
+
+    // PNX: method declarations for Dlg_{tag}
+
+private:
+    // PNX: member variable declarations for Dlg_{tag}
+
+private:
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOk( wxCommandEvent &event );
+
+private:
+    DECLARE_EVENT_TABLE()
+};
+
+#if 0
+class New_{tag}
+{
+};
+#endif
+
+class Other_{tag}
+{
+#include "check_pnx.h"
+    wxSUPPRESS_GCC_PRIVATE_DTOR_WARNING(Other_{tag})
+public:
+    void Paint( bool fancy );
+};
+)USER"},
+     {{false, "OnBuy"}, {true, "GetTrace"}, {true, "GetKey"}, {false, "OnGift"}, {true, "GetBuy"}}},
 };
 
 // ---- Perl files the reader must read as perl does ------------------------------

@@ -158,7 +158,6 @@ TEST(BraceLines, CodeLinesKeepTheColumns)
     EXPECT_EQ(code[0], wxString::FromUTF8("int \xc3\xa4 = f(    );     "));
     EXPECT_EQ(code[1], "auto s = R   ");
     EXPECT_EQ(code[2], "   ; int b;");
-    EXPECT_EQ(BraceContinuedLines(CodeLanguage::Cpp, lines), std::vector<bool>({false, false, true}));
 }
 
 // A marker is a comment: the text of documentation, a here-document or a

@@ -67,6 +67,15 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
         {"definitions outside the class", "Shop::Shop(wxWindow* parent) : wxDialog(parent, -1, \"{\"), m_n{1} { }\n"
                                           "void Shop::OnBuy(wxCommandEvent&) {\n}\nvoid Outer::Inner::f() {}",
          "", "", "Shop::Shop Shop::OnBuy Outer::Inner::f"},
+        {"defaulted definitions outside the class", "Shop::~Shop() = default;\nShop::Shop()\n    = default;\n"
+                                                    "Shop& Shop::operator=(const Shop&) = delete;\nint Shop::s_count;",
+         "", "", "Shop::~Shop Shop::Shop Shop::operator="},
+        {"a macro alone on a line before a declaration", "QT_BEGIN_NAMESPACE\n\nnamespace Ui {\nclass Shop;\n}\n"
+                                                         "QT_END_NAMESPACE\nusing namespace std;\nQT_BEGIN_NAMESPACE\n"
+                                                         "class Cart;\nclass Row {\n    Q_GADGET;\n    int m_a;\n};",
+         "Row 10-13: staticMetaObject qt_check_for_QGADGET_macro QtGadgetHelper qt_static_metacall m_a", "Ui Row", ""},
+        {"inherited constructors", "class Shop : public QObject {\n    using QObject::QObject;\n    using Base::Helper;\n};",
+         "Shop 1-4: Shop Helper", "Shop", ""},
         {"macros at namespace level", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)\n    EVT_BUTTON(ID_BUY, Shop::OnBuy)\n"
                                       "wxEND_EVENT_TABLE()\nwxDEFINE_EVENT(EVT_PAID, wxCommandEvent);\n"
                                       "wxIMPLEMENT_APP(ShopApp);\nbool ShopApp::OnInit() { return true; }",
@@ -85,6 +94,87 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "wxIMPLEMENT_DYNAMIC_CLASS(Shop, wxDialog)",
          "", "Prices Prices_wxImplementation_HashTable Prices_wxImplementation_KeyEx Prices_wxImplementation_Pair OldHelper",
          "Shop::GetClassInfo Shop::wxCreateObject"},
+        // Qt's macros, written without a semicolon before an access label
+        // or a member.
+        {"Q_OBJECT and its kin before a label", "class Shop : public QObject {\n    Q_OBJECT\n"
+                                                "    Q_PROPERTY(int count READ count)\npublic:\n    void OnBuy();\n};",
+         "Shop 1-6: staticMetaObject metaObject qt_metacast qt_metacall tr trUtf8 qt_static_metacall QPrivateSignal "
+         "OnBuy",
+         "Shop", ""},
+        {"Q_OBJECT on a line of its own before a member", "class Shop {\n    Q_OBJECT\n    int m_count;\n};",
+         "Shop 1-4: staticMetaObject metaObject qt_metacast qt_metacall tr trUtf8 qt_static_metacall QPrivateSignal "
+         "m_count",
+         "Shop", ""},
+        {"Qt's translation functions and flags", "class Shop {\n    Q_DECLARE_TR_FUNCTIONS(Shop)\n"
+                                                 "    Q_DECLARE_FLAGS(Options, Option)\n};",
+         "Shop 1-4: tr trUtf8 Options", "Shop", ""},
+        {"an enum that is a declaration's type", "class Boat {\n    enum wxKeyCode GetKey() const;\n"
+                                                 "    enum Movement { Up };\n    enum Movement m_way;\n};\n"
+                                                 "enum Boat::Movement Boat::currentDirection() const { return Up; }\n"
+                                                 "void Boat::Row() { if (this) return; }",
+         "Boat 1-5: GetKey Movement Up m_way", "Boat", "Boat::currentDirection Boat::Row"},
+        {"template arguments comparing in parentheses", "struct Shop {\n"
+                                                        "    std::array<int, (sizeof(long) < 8 ? 8 : 16)> GetBuy() const;\n"
+                                                        "    void OnBuy();\n};",
+         "Shop 1-4: GetBuy OnBuy", "Shop", ""},
+        {"names in parentheses, and override and final as names",
+         "typedef void (Fl_Callback)(Fl_Widget*, void*);\nclass BuyDialog {\n    void (OnGift)(wxCommandEvent&);\n"
+         "    void override();\n    int final;\n    void OnSell() override final;\n};\n"
+         "void (BuyDialog::OnGift)(wxCommandEvent& e) {\n}",
+         "BuyDialog 2-7: OnGift override final OnSell", "Fl_Callback BuyDialog", "BuyDialog::OnGift"},
+        {"a calling convention's attribute in a pointer's parentheses",
+         "typedef long (__attribute__((stdcall)) *WXWNDPROC)(int);\nvoid (__attribute__((cdecl)) *g_handler)(int);",
+         "", "WXWNDPROC g_handler", ""},
+        {"a macro's call in an extern declaration", "extern WXDLLIMPEXP_DATA_CORE(wxSize) wxDefaultSize;\n"
+                                                   "extern Shop_Data(const int) g_count;\n"
+                                                   "extern WXDLLIMPEXP_DATA_CORE(const wxTreeListItem) wxTLI_FIRST;",
+         "", "wxDefaultSize g_count wxTLI_FIRST", ""},
+        {"digraphs", "struct Shop <%\n    void OnBuy();\n    int m_rows<:3:>;\n%>;\n"
+                     "void Shop::OnSell() <% if (a) <% %> %>\nvoid Shop::OnPay() {}",
+         "Shop 1-4: OnBuy m_rows", "Shop", "Shop::OnSell Shop::OnPay"},
+        // The file's own macros are expanded where it uses them.
+        {"the file's own macros",
+         "#define SHOP_HANDLER(name) void name(wxCommandEvent& event)\n"
+         "#define DECLARE_TRACE(n) void n(const char* s) const { (void)s; }\n"
+         "#define SHOP_NONCOPYABLE(c) c(const c&) = delete; \\\n    c& operator=(const c&) = delete;\n"
+         "#define SHOP_EVENTS(...) __VA_ARGS__\n#define SHOP_GETTER(n) int Get##n() const { return #n[0]; }\n"
+         "#define SHOP_MEMBERS int m_a; SHOP_HANDLER(OnMembers);\n#define Ticket wxString\n"
+         "class Shop {\n    SHOP_HANDLER(OnBuy);\n    DECLARE_TRACE(Trace)\n    SHOP_NONCOPYABLE(Shop)\n"
+         "    SHOP_EVENTS(void OnA(); void OnB();)\n    SHOP_GETTER(Count);\n    SHOP_MEMBERS\n    void OnSell();\n};",
+         "Shop 9-17: OnBuy Trace Shop operator= OnA OnB GetCount m_a OnMembers OnSell",
+         "SHOP_HANDLER DECLARE_TRACE SHOP_NONCOPYABLE SHOP_EVENTS SHOP_GETTER SHOP_MEMBERS Ticket Shop", ""},
+        {"a class a macro's call over two lines defines", "#define SHOP_CLASS(name, base) \\\n"
+                                                           "    class name : public base { public: void OnBuy(); };\n"
+                                                           "SHOP_CLASS(Shop,\n    wxDialog)\nint after;",
+         "Shop 3-4: OnBuy", "SHOP_CLASS Shop after", ""},
+        {"a value a macro the branches define otherwise stands for",
+         "#ifdef __WXUNIVERSAL__\n#define FAMILY UNIVERSAL\n#else\n#define FAMILY NATIVE\n#endif\n"
+         "IMPLEMENT_WIDGETS_PAGE(Page, FAMILY);\nint g_family = FAMILY;",
+         "", "FAMILY FAMILY g_family", ""},
+        {"the file's macro for event table entries",
+         "#define MENU_LINK(name) EVT_MENU(Tree_##name, MyFrame::On##name)\nwxBEGIN_EVENT_TABLE(MyFrame, wxFrame)\n"
+         "    MENU_LINK(Quit)\n    MENU_LINK(About)\nwxEND_EVENT_TABLE()",
+         "", "MENU_LINK", "MyFrame::GetEventTable MyFrame::GetEventHashTable"},
+        {"a macro the file defines unless something else has",
+         "#ifndef SHOP_API\n#define SHOP_API __attribute__((visibility(\"default\")))\n#endif\n"
+         "class SHOP_API Shop {\n    int m_a;\n};",
+         "Shop 4-6: m_a", "SHOP_API Shop", ""},
+        {"macros that stand for each other, and one undefined",
+         "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);\n"
+         "#define E1 int\n#define E2 E1 E1 E1 E1 E1 E1 E1 E1 E1 E1\n#define E3 E2 E2 E2 E2 E2 E2 E2 E2 E2 E2\n"
+         "#define E4 E3 E3 E3 E3 E3 E3 E3 E3 E3 E3\n#define E5 E4 E4 E4 E4 E4 E4 E4 E4 E4 E4\n"
+         "#define E6 E5 E5 E5 E5 E5 E5 E5 E5 E5 E5\n#define E7 E6 E6 E6 E6 E6 E6 E6 E6 E6 E6\nE7 e;",
+         "", "A B A C E1 E2 E3 E4 E5 E6 E7 e", ""},
+        // Code the compiler never reads.
+        {"#if 0 and the #else of #if 1",
+         "#if 0\nclass Old { void OnPay(); };\n#endif\nclass Shop {\n#if 0\n    void OnPay(wxCommandEvent&);\n"
+         "    if (x) {\n#elif SHOP_NEW\n    void OnNew();\n#else\n    void OnElse();\n#endif\n#if (1)\n"
+         "    void OnOne();\n#else\n    void OnTwo() {\n#endif\n};",
+         "Shop 4-18: OnNew OnElse OnOne", "Shop", ""},
+        {"the C header's extern \"C\" for C++ only",
+         "#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n#if defined(__cplusplus)\n}\n#endif\n"
+         "#ifndef __cplusplus\nstruct Old {\n#endif",
+         "", "shop_open", ""},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(TextLines(c.file));
@@ -95,6 +185,12 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
     }
 }
 
+// The lines a doubt covers, counted from 1 ("4-13"), or "file".
+std::string DoubtScope(const StructureDoubt& doubt)
+{
+    return doubt.first < 0 ? "file" : std::to_string(doubt.first + 1) + "-" + std::to_string(doubt.end);
+}
+
 TEST(CppStructure, DoubtsWhatItCantReadForSure)
 {
     struct Case
@@ -102,18 +198,103 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
         const char* file;
         int line;  // counted from 1
         const char* reason;
+        const char* scope;    // DoubtScope of the first doubt
+        const char* classes;  // what is read all the same, or nullptr
     };
     const Case cases[] = {
-        {"class Shop {\n#ifdef USE_ROWS\n    struct Row {\n#endif\n    void OnBuy();\n};", 2, "#if"},
-        {"class Shop {\n    SHOP_MEMBERS(Buy)\n    void OnSell();\n};", 2, "SHOP_MEMBERS"},
-        {"void f() {}\n}\nclass Shop {};", 2, "closing brace"},
+        {"class Shop {\n#ifdef USE_ROWS\n    struct Row {\n#endif\n    void OnBuy();\n};", 2, "#if", "file", nullptr},
+        {"class Shop {\n    SHOP_MEMBERS(Buy)\n    void OnSell();\n};\nclass Next {};", 2, "SHOP_MEMBERS", "1-4",
+         "Shop 1-4: OnSell | Next 5-5:"},
+        {"void f() {}\n}\nclass Shop {};", 2, "closing brace", "file", nullptr},
+        // A macro without arguments or semicolon before an access label.
+        {"class Shop : public wxDialog {\n    SHOP_NONCOPYABLE\npublic:\n    void OnBuy(wxCommandEvent&);\n};", 2,
+         "SHOP_NONCOPYABLE", "1-5", "Shop 1-5: OnBuy"},
+        {"class Shop {\n    Q_OBJECT SHOP_TRAITS(Shop)\nprotected slots:\n    void OnBuy();\n};", 2, "SHOP_TRAITS", "1-5",
+         "Shop 1-5: staticMetaObject metaObject qt_metacast qt_metacall tr trUtf8 qt_static_metacall QPrivateSignal "
+         "OnBuy"},
+        // Another file's text in a class body, or in an enum at namespace
+        // level (whose names are the file's).
+        {"class Shop {\n#include \"shop_members.h\"\n    void OnSell();\n};\nclass Next {};", 2, "includes", "1-4",
+         "Shop 1-4: OnSell | Next 5-5:"},
+        {"enum Ids\n{\n#include \"ids.h\"\n};\nclass Next {};", 3, "includes", "1-4", "Next 5-5:"},
+        // An #if without #else around an "if (...) {" in a function body:
+        // the function's lines.
+        {"class Shop {\n    void OnSell();\n};\nvoid Shop::OnPaint(wxPaintEvent&)\n{\n#if wxUSE_GRAPHICS\n"
+         "    if (gc) {\n#endif\n        Draw();\n#if wxUSE_GRAPHICS\n    }\n#endif\n}\nclass Next {};",
+         6, "#if", "4-13", "Shop 1-3: OnSell | Next 14-14:"},
+        // Branches of #if, #elif and #else that leave different depths: in
+        // one function's body, that function; in a class or at namespace
+        // level, the whole file; one that leaves the function, the whole file.
+        {"void f()\n{\n#if A\n    if (a) {\n#elif B\n    if (b) {\n#else\n    {\n    {\n#endif\n    }\n}\n"
+         "class Shop {};", 3, "#if", "1-12", "Shop 13-13:"},
+        {"class Shop {\n#if A\n    struct Row { int a;\n#else\n    struct Row { int b; };\n#endif\n};\n};", 2, "#if",
+         "file", nullptr},
+        {"#if A\nnamespace shop {\n#elif B\nnamespace other { }\n#endif\nclass Shop {};\n}", 1, "#if", "file", nullptr},
+        {"void f()\n{\n#if A\n}\nvoid g()\n{\n    {\n#endif\n}\n}", 3, "#if", "file", nullptr},
+        // A macro the branches of an #if define otherwise: its use in a
+        // class body, that class; at namespace level, its line.
+        {"#ifdef A\n#define SHOP_HANDLER(n) void n(int);\n#else\n#define SHOP_HANDLER(n) void n(long);\n#endif\n"
+         "class Shop {\n    SHOP_HANDLER(OnBuy)\n};",
+         7, "SHOP_HANDLER", "6-8", "Shop 6-8:"},
+        {"#ifndef wxHAS_NATIVE\n#define wxActivityIndicatorGeneric wxActivityIndicator\n#endif\n"
+         "class wxActivityIndicatorGeneric {\n    int m_a;\n};\nvoid f() { wxActivityIndicatorGeneric a; }",
+         4, "wxActivityIndicatorGeneric", "4-4", "wxActivityIndicatorGeneric 4-6: m_a"},
+        // The file's own macro standing for a call of one it doesn't know,
+        // at namespace level: the call's lines.
+        {"#define WX_DEFINE_SCANFUNC(name, n) \\\n    _WX_VARARG_ITER(n, name)\nclass Shop {};\n"
+         "WX_DEFINE_SCANFUNC(wxScanf,\n    1)\nSHOP_OWN_CALL(wxOwn)\nclass Next {};",
+         4, "_WX_VARARG_ITER", "4-5", "Shop 3-3: | Next 7-7:"},
+        // A directive in a macro's arguments.
+        {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(TextLines(c.file));
-        ASSERT_FALSE(read.doubts.empty()) << c.file;
+        EXPECT_FALSE(read.doubts.empty()) << c.file;
+        if (read.doubts.empty())
+            continue;
         EXPECT_EQ(read.doubts.front().line + 1, c.line) << c.file;
         EXPECT_NE(read.doubts.front().reason.Find(c.reason), wxNOT_FOUND) << c.file;
+        EXPECT_EQ(DoubtScope(read.doubts.front()), c.scope) << c.file;
+        if (c.classes) {
+            EXPECT_EQ(Classes(read), c.classes) << c.file;
+        }
     }
+}
+
+// Which questions of the wizards a doubt covers: those about the class it
+// is bounded to (its body, the definitions of its members), and, unless it
+// is bounded to a class's or a function's body, the file's top-level names.
+TEST(CppStructure, DoubtsCoverWhatTheyAreBoundedTo)
+{
+    struct Case
+    {
+        const char* file;
+        const char* covered;      // the classes whose questions the file's doubts refuse, blank-separated
+        bool topNames;            // whether they refuse the top-level names
+    };
+    const Case cases[] = {
+        {"class BuyDialog {\n    MY_PROPERTY(int, Count)\n};\nclass MyFrame {\n    void OnBuy();\n};", "BuyDialog",
+         false},
+        {"class MyFrame {};\nclass BuyDialog {};\nvoid MyFrame::OnPaint()\n{\n#if A\n    if (a) {\n#endif\n    }\n}",
+         "MyFrame", false},
+        {"enum Ids {\n#include \"ids.h\"\n};\nclass MyFrame {};", "", true},
+        {"class MyFrame {\n    void OnPaint() {\n#if A\n        if (a) {\n#endif\n        }\n    }\n};\nclass BuyDialog {};",
+         "MyFrame", false},
+        {"class MyFrame {};\nclass BuyDialog {};\n}", "MyFrame BuyDialog", true},
+    };
+    for (const Case& c : cases) {
+        const SourceStructure read = ReadCppStructure(TextLines(c.file));
+        std::string covered;
+        for (const char* name : {"MyFrame", "BuyDialog"})
+            if (!ClassDoubtMessage(read, "shop.h", name).empty())
+                covered += (covered.empty() ? "" : " ") + std::string(name);
+        EXPECT_EQ(covered, c.covered) << c.file;
+        EXPECT_EQ(!TopNamesDoubtMessage(read, "shop.h").empty(), c.topNames) << c.file;
+    }
+    const SourceStructure read = ReadCppStructure(TextLines("class BuyDialog {\n    MY_PROPERTY(int, Count)\n};"));
+    EXPECT_EQ(ClassDoubtMessage(read, "shop.h", "BuyDialog"),
+              "shop.h, line 2: the class body calls MY_PROPERTY, a macro whose members the wizards don't know. The "
+              "wizards can't be sure how the language reads the file, so they change nothing in it.");
 }
 
 }  // namespace
