@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace bracescan {
+namespace {
 
 bool IsWordByte(char c)
 {
@@ -126,13 +126,13 @@ bool PackageQuote(std::string_view line, size_t quote, std::string_view word, bo
                                     "exists", "delete", "bless", "open", "chr", "ord"});
 }
 
-}  // namespace bracescan
+}  // namespace
 
 void BraceLineScanner::StartPerlQuote(char open, int parts)
 {
     m_state = State::PerlQuote;
     m_open = open;
-    m_close = bracescan::ClosingBracket(open);
+    m_close = ClosingBracket(open);
     m_depth = 0;
     m_parts = parts;
 }
@@ -158,13 +158,13 @@ BraceLine BraceLineScanner::Next(std::string_view line)
         // A here-document's lines, up to its terminator line.
         if (!m_heredocs.empty()) {
             out.continued = true;
-            bracescan::Blank(out.code, 0, out.code.size());
+            Blank(out.code, 0, out.code.size());
             std::string_view text = line;
             while (!text.empty() && text.back() == '\r')
                 text.remove_suffix(1);
             const Heredoc& open = m_heredocs[m_heredoc];
             if (open.indented)
-                text = text.substr(bracescan::SkipBlankBytes(text, 0));
+                text = text.substr(SkipBlankBytes(text, 0));
             if (text == open.terminator && ++m_heredoc == m_heredocs.size()) {
                 m_heredocs.clear();
                 m_heredoc = 0;
@@ -173,13 +173,13 @@ BraceLine BraceLineScanner::Next(std::string_view line)
         }
         if (m_state == State::End) {
             out.continued = true;
-            bracescan::Blank(out.code, 0, out.code.size());
+            Blank(out.code, 0, out.code.size());
             return out;
         }
         if (m_state == State::Pod) {
             out.continued = true;
-            bracescan::Blank(out.code, 0, out.code.size());
-            if (bracescan::StartsWithWord(line, "=cut"))
+            Blank(out.code, 0, out.code.size());
+            if (StartsWithWord(line, "=cut"))
                 m_state = State::Code;
             return out;
         }
@@ -187,19 +187,19 @@ BraceLine BraceLineScanner::Next(std::string_view line)
         if (m_state == State::Code && line.size() > 1 && line[0] == '=' &&
             ((line[1] >= 'a' && line[1] <= 'z') || (line[1] >= 'A' && line[1] <= 'Z'))) {
             out.continued = true;
-            bracescan::Blank(out.code, 0, out.code.size());
-            if (!bracescan::StartsWithWord(line, "=cut"))
+            Blank(out.code, 0, out.code.size());
+            if (!StartsWithWord(line, "=cut"))
                 m_state = State::Pod;
             return out;
         }
-        if (m_state == State::Code && (bracescan::StartsWithWord(line, "__END__") || bracescan::StartsWithWord(line, "__DATA__"))) {
+        if (m_state == State::Code && (StartsWithWord(line, "__END__") || StartsWithWord(line, "__DATA__"))) {
             m_state = State::End;
             return out;
         }
         if (m_state == State::Format) {
             out.continued = true;
-            bracescan::Blank(out.code, 0, out.code.size());
-            if (bracescan::FormatEndLine(line)) {
+            Blank(out.code, 0, out.code.size());
+            if (FormatEndLine(line)) {
                 m_state = State::Code;
                 m_lastCode = ';';
                 m_lastWord.clear();
@@ -208,7 +208,7 @@ BraceLine BraceLineScanner::Next(std::string_view line)
         }
     }
     const bool formatHead = m_language == CodeLanguage::Perl && m_state == State::Code && m_heredocs.empty() &&
-                            (m_lastCode == 0 || strchr(";{}", m_lastCode)) && bracescan::FormatHeadLine(line);
+                            (m_lastCode == 0 || strchr(";{}", m_lastCode)) && FormatHeadLine(line);
     out.continued = m_state != State::Code;
     size_t at = 0;
     while (at < line.size()) {
@@ -251,12 +251,12 @@ bool BraceLineScanner::ReadSlashComment(std::string_view line, std::string& code
     if (line[at] != '/' || at + 1 >= line.size())
         return false;
     if (line[at + 1] == '/') {
-        bracescan::Blank(code, at, line.size());
+        Blank(code, at, line.size());
         at = line.size();
         return true;
     }
     if (line[at + 1] == '*') {
-        bracescan::Blank(code, at, at + 2);
+        Blank(code, at, at + 2);
         at += 2;
         m_state = State::BlockComment;
         return true;
@@ -279,14 +279,14 @@ void BraceLineScanner::ReadCppCode(std::string_view line, std::string& code, siz
         if (ReadSlashComment(line, code, at))
             return;
         if (c == '"') {
-            if (at > 0 && line[at - 1] == 'R' && bracescan::RawStringPrefix(line, at - 1)) {
+            if (at > 0 && line[at - 1] == 'R' && RawStringPrefix(line, at - 1)) {
                 const size_t paren = line.find('(', at + 1);
                 const std::string_view delimiter =
                     paren == std::string_view::npos ? std::string_view() : line.substr(at + 1, paren - at - 1);
                 if (paren != std::string_view::npos && delimiter.size() <= 16 &&
                     delimiter.find_first_of(" \t\\)\"") == std::string_view::npos) {
                     m_delimiter = ")" + std::string(delimiter) + "\"";
-                    bracescan::Blank(code, at, paren + 1);
+                    Blank(code, at, paren + 1);
                     at = paren + 1;
                     m_state = State::RawString;
                     return;
@@ -295,7 +295,7 @@ void BraceLineScanner::ReadCppCode(std::string_view line, std::string& code, siz
             OpenString(code, at, '"');
             return;
         }
-        if (c == '\'' && !bracescan::DigitSeparator(line, at)) {
+        if (c == '\'' && !DigitSeparator(line, at)) {
             OpenString(code, at, '\'');
             return;
         }
@@ -306,11 +306,11 @@ void BraceLineScanner::ReadCSharpCode(std::string_view line, std::string& code, 
 {
     // A preprocessor line is no statement: its words (#region Joe's
     // corner) open no string; a comment may follow it.
-    if (bracescan::SkipBlankBytes(line, 0) >= at && bracescan::SkipBlankBytes(line, at) < line.size() &&
-        line[bracescan::SkipBlankBytes(line, at)] == '#') {
+    if (SkipBlankBytes(line, 0) >= at && SkipBlankBytes(line, at) < line.size() &&
+        line[SkipBlankBytes(line, at)] == '#') {
         const size_t comment = line.find("//", at);
         if (comment != std::string_view::npos)
-            bracescan::Blank(code, comment, line.size());
+            Blank(code, comment, line.size());
         at = line.size();
         return;
     }
@@ -334,7 +334,7 @@ void BraceLineScanner::ReadCSharpCode(std::string_view line, std::string& code, 
         const bool verbatim = before == '@' || (before == '$' && beforeThat == '@');
         if (quotes >= 3 && !verbatim) {
             m_delimiter.assign(quotes, '"');
-            bracescan::Blank(code, at, at + quotes);
+            Blank(code, at, at + quotes);
             at += quotes;
             m_state = State::RawQuotes;
             return;
@@ -441,7 +441,7 @@ bool BraceLineScanner::ReadHeredocHead(std::string_view line, size_t& at)
         heredoc.indented = true;
         ++i;
     }
-    const size_t quote = bracescan::SkipBlankBytes(line, i);
+    const size_t quote = SkipBlankBytes(line, i);
     size_t end = std::string_view::npos;
     if (quote < line.size() && (line[quote] == '"' || line[quote] == '\'')) {
         const size_t close = line.find(line[quote], quote + 1);
@@ -451,11 +451,11 @@ bool BraceLineScanner::ReadHeredocHead(std::string_view line, size_t& at)
         }
     } else {
         // "<<\EOT" is "<<'EOT'".
-        if (i + 1 < line.size() && line[i] == '\\' && bracescan::StartsIdentifier(line[i + 1]))
+        if (i + 1 < line.size() && line[i] == '\\' && StartsIdentifier(line[i + 1]))
             ++i;
-        if (i < line.size() && bracescan::StartsIdentifier(line[i])) {
+        if (i < line.size() && StartsIdentifier(line[i])) {
             end = i;
-            while (end < line.size() && bracescan::IsWordByte(line[end]))
+            while (end < line.size() && IsWordByte(line[end]))
                 ++end;
             heredoc.terminator = std::string(line.substr(i, end - i));
         }
@@ -498,10 +498,10 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
     for (; at < line.size(); ++at) {
         const char c = line[at];
         const char next = at + 1 < line.size() ? line[at + 1] : 0;
-        if (bracescan::IsBlankByte(c))
+        if (IsBlankByte(c))
             continue;
         if (c == '#') {
-            bracescan::Blank(code, at, line.size());
+            Blank(code, at, line.size());
             m_comment = at;
             at = line.size();
             return;
@@ -526,7 +526,7 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             NoteOperand();
             continue;
         }
-        if (bracescan::IsWordByte(c)) {
+        if (IsWordByte(c)) {
             if (ReadPerlWord(line, code, at))
                 return;
             continue;
@@ -560,7 +560,7 @@ void BraceLineScanner::NoteOperand()
 bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, size_t& at)
 {
     size_t end = at;
-    while (end < line.size() && bracescan::IsWordByte(line[end]))
+    while (end < line.size() && IsWordByte(line[end]))
         ++end;
     const std::string_view word = line.substr(at, end - at);
     const char before = at > 0 ? line[at - 1] : 0;
@@ -569,10 +569,10 @@ bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, si
     // A sub's name is no operator ("sub m { ... }").
     const bool subName = m_lastCode == 'a' && m_lastWord == "sub";
     if (!sigil && !member && !subName && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
-        const size_t open = bracescan::SkipBlankBytes(line, end);
+        const size_t open = SkipBlankBytes(line, end);
         const char d = open < line.size() ? line[open] : 0;
         // "y," in a list ("x, y, z") is a word; "m,a," a match.
-        const bool delimiter = d && !bracescan::IsWordByte(d) && !(open > end && d == '#') && !strchr("=;)}", d) &&
+        const bool delimiter = d && !IsWordByte(d) && !(open > end && d == '#') && !strchr("=;)}", d) &&
                                !(d == ',' && word == "y");
         if (delimiter) {
             code[open] = ' ';
@@ -584,18 +584,18 @@ bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, si
     }
     // Words joined by "::" or by a package quote are one name.
     for (;;) {
-        if (end + 2 < line.size() && line[end] == ':' && line[end + 1] == ':' && bracescan::IsWordByte(line[end + 2]))
+        if (end + 2 < line.size() && line[end] == ':' && line[end + 1] == ':' && IsWordByte(line[end + 2]))
             end += 2;
-        else if (bracescan::PackageQuote(line, end, word, sigil || member))
+        else if (PackageQuote(line, end, word, sigil || member))
             ++end;
         else
             break;
-        while (end < line.size() && bracescan::IsWordByte(line[end]))
+        while (end < line.size() && IsWordByte(line[end]))
             ++end;
     }
     m_wordBefore = m_lastCode == 'a' ? m_lastWord : std::string();
     m_lastCode = 'a';
-    m_lastWord = sigil ? std::string() : std::string(bracescan::WordBefore(line, end));
+    m_lastWord = sigil ? std::string() : std::string(WordBefore(line, end));
     at = end - 1;
     return false;
 }
@@ -628,7 +628,7 @@ void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t
     case State::BlockComment: {
         const size_t end = line.find("*/", at);
         const size_t stop = end == std::string_view::npos ? line.size() : end + 2;
-        bracescan::Blank(code, at, stop);
+        Blank(code, at, stop);
         at = stop;
         if (end != std::string_view::npos)
             m_state = State::Code;
@@ -638,7 +638,7 @@ void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t
     case State::RawQuotes: {
         const size_t end = line.find(m_delimiter, at);
         const size_t stop = end == std::string_view::npos ? line.size() : end + m_delimiter.size();
-        bracescan::Blank(code, at, stop);
+        Blank(code, at, stop);
         at = stop;
         if (end != std::string_view::npos)
             m_state = State::Code;
@@ -677,10 +677,10 @@ void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t
         }
         return;
     case State::PerlSecondOpen:
-        at = bracescan::SkipBlankBytes(line, at);
+        at = SkipBlankBytes(line, at);
         // A comment may stand between the parts: "s{a} # note".
         if (at < line.size() && line[at] == '#') {
-            bracescan::Blank(code, at, line.size());
+            Blank(code, at, line.size());
             m_comment = at;
             at = line.size();
         }
@@ -731,7 +731,7 @@ void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t
     }
 }
 
-namespace bracescan {
+namespace {
 
 // The bytes a character takes in UTF-8.
 size_t Utf8Length(wxUniChar c)
@@ -740,7 +740,7 @@ size_t Utf8Length(wxUniChar c)
     return value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
 }
 
-}  // namespace bracescan
+}  // namespace
 
 BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines)
 {
@@ -768,7 +768,7 @@ SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask)
         std::string out(text);
         const size_t end = std::min(read.comment, out.size());
         for (size_t i = 0; i < end; ++i)
-            if (read.code[i] == ' ' && !bracescan::IsBlankByte(out[i]))
+            if (read.code[i] == ' ' && !IsBlankByte(out[i]))
                 out[i] = mask;
         masked.push_back(wxString::FromUTF8(out.data(), out.size()));
     }
@@ -791,7 +791,7 @@ SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
             const wxUniChar c = out[i];
             if (read.code[byte] == ' ' && c != ' ')
                 out[i] = ' ';
-            byte += bracescan::Utf8Length(c);
+            byte += Utf8Length(c);
         }
         code.push_back(out);
     }
