@@ -83,7 +83,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     const wxString fault = GetterChoicesFault(texts.language, choices);
     if (!fault.empty())
         return MergeResult::Refused(fault);
-    const wxString unread = MergeReadingRefusal(texts, choices.className);
+    const wxString unread = DoubtedClassRefusal(texts, choices.className);
     if (!unread.empty())
         return MergeResult::Refused(unread);
     wxString fileName;
@@ -142,7 +142,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     MergeResult result;
     result.blocks.push_back(block);
     result.carets.push_back({file, 0, caretRow, 0});
-    const SourceLines& lines = cpp ? texts.header : texts.source;
+    const SourceLines& lines = cpp ? texts.Header() : texts.Source();
     // The method stands at the depth of its marker: a class member, or a
     // Perl sub at the package's own level; in Python at the depth of the
     // class's body, wherever its marker stands.

@@ -96,7 +96,7 @@ wxString CppClassNameAt(const MergeTexts& texts, const wxString& className, int 
     const SourceStructure& header = texts.Reading(MarkerFile::CppHeader);
     int first = 0;
     int end = 0;
-    ClassMarkerRange(texts.header, className, &first, &end);
+    ClassMarkerRange(texts.Header(), className, &first, &end);
     const DeclaredClass* declared = ClassHolding(header, className, first);
     if (!declared)
         declared = ClassAt(header, first);
@@ -145,17 +145,17 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
         {MarkerFile::CppSource, source.places[1].insertAt, {"", CppHandlerHead(inBody), "{", "    ", "}"}});
     result.carets.push_back({MarkerFile::CppHeader, 0, 0, 0});
     result.carets.push_back({MarkerFile::CppSource, 2, 3, 4});
-    IndentBlock(result, 0, texts.header[static_cast<size_t>(header.places[0].line)], 1,
+    IndentBlock(result, 0, texts.Header()[static_cast<size_t>(header.places[0].line)], 1,
                 ClassIndentUnit(texts, MarkerFile::CppHeader, choices.className));
     // The source holds no class body: its unit comes from the lines of the
     // class's markers (its event table and methods), else the whole file.
     int first = 0;
     int end = 0;
     ClassMarkerRange(texts.MarkerLines(MarkerFile::CppSource), choices.className, &first, &end);
-    const wxString sourceUnit = IndentUnitOf(CodeLanguage::Cpp, texts.source, first, end);
+    const wxString sourceUnit = IndentUnitOf(CodeLanguage::Cpp, texts.Source(), first, end);
     // The table's entries stand one level inside the table's marker.
-    IndentBlock(result, 1, texts.source[static_cast<size_t>(source.places[0].line)], 0, sourceUnit);
-    IndentBlock(result, 2, texts.source[static_cast<size_t>(source.places[1].line)], 0, sourceUnit);
+    IndentBlock(result, 1, texts.Source()[static_cast<size_t>(source.places[0].line)], 0, sourceUnit);
+    IndentBlock(result, 2, texts.Source()[static_cast<size_t>(source.places[1].line)], 0, sourceUnit);
     return result;
 }
 
@@ -210,8 +210,8 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
         IndentBlockAt(result, 0, bodies[0], bindingLevel, unit);
         IndentBlockAt(result, 1, bodies[1], methodLevel, unit);
     } else {
-        IndentBlock(result, 0, texts.source[static_cast<size_t>(found.places[0].line)], bindingLevel, unit);
-        IndentBlock(result, 1, texts.source[static_cast<size_t>(found.places[1].line)], methodLevel, unit);
+        IndentBlock(result, 0, texts.Source()[static_cast<size_t>(found.places[0].line)], bindingLevel, unit);
+        IndentBlock(result, 1, texts.Source()[static_cast<size_t>(found.places[1].line)], methodLevel, unit);
     }
     if (!import.lines.empty())
         result.blocks.push_back(import);
@@ -305,7 +305,7 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
     if (!choices.event->IsIn(texts.language))
         return MergeResult::Refused(wxString::Format(_("The toolkit's binding for %s has no %s: choose another event."),
                                                      LanguageName(texts.language), choices.event->macro));
-    const wxString unread = MergeReadingRefusal(texts, choices.className);
+    const wxString unread = DoubtedClassRefusal(texts, choices.className);
     if (!unread.empty())
         return MergeResult::Refused(unread);
     wxString fileName;

@@ -61,12 +61,12 @@ MergeTexts MergeTarget::Read() const
     if (const ResourceDocument* doc = Document(); doc && !doc->path.empty() && m_language == CodeLanguage::Python)
         texts.pythonModule = wxFileName(OutputPath(*doc, OutputKind::Python)).GetName();
     if (m_script) {
-        texts.source = EditorLines(*m_script->GetEditor());
+        texts.SetLines(texts.SourceFile(), EditorLines(*m_script->GetEditor()));
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();
         return texts;
     }
-    texts.source = EditorLines(*m_cpp->GetSourceEditor());
-    texts.header = EditorLines(*m_cpp->GetHeaderEditor());
+    texts.SetLines(texts.SourceFile(), EditorLines(*m_cpp->GetSourceEditor()));
+    texts.SetLines(MarkerFile::CppHeader, EditorLines(*m_cpp->GetHeaderEditor()));
     texts.sourceName = wxFileName(m_cpp->GetSourceFileName()).GetFullName();
     // A pair without a header still names it in the messages.
     texts.headerName = m_cpp->HasHeader() ? wxFileName(m_cpp->GetHeaderFileName()).GetFullName() : _("the header file");

@@ -8,7 +8,7 @@
 bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool inMethod, wxString* indent,
                       wxString* message)
 {
-    const SourceLines& lines = texts.source;
+    const SourceLines& lines = texts.Source();
     const DeclaredClass* holder = ClassAt(texts.Reading(texts.SourceFile()), place.line);
     if (!holder) {
         *message = wxString::Format(_("%s, line %d: the text mark stands in no class that the file declares: what "
@@ -40,13 +40,13 @@ wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, wxSt
 {
     added->clear();
     *addedAt = -1;
-    const std::vector<PythonImport> imports = ReadPythonImports(texts.source);
+    const std::vector<PythonImport> imports = ReadPythonImports(texts.Source());
     const PythonImport* list = nullptr;
     const wxString spelt = PythonModuleNameSpelling(imports, texts.pythonModule, name, &list);
     if (!spelt.empty())
         return spelt;
     if (list) {
-        *added = LeadingBlanks(texts.source[static_cast<size_t>(list->line)]) + "from " + list->module + " import " +
+        *added = LeadingBlanks(texts.Source()[static_cast<size_t>(list->line)]) + "from " + list->module + " import " +
                  name;
         *addedAt = list->end;
     }
@@ -67,7 +67,7 @@ wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, C
         return wxString();
     MergeTexts texts;
     texts.language = CodeLanguage::Python;
-    texts.source = *target.lines;
+    texts.SetLines(texts.SourceFile(), *target.lines);
     texts.pythonModule = placed->pythonModule;
     wxString added;
     placed->pythonDialogCall = PythonGeneratedName(texts, placed->dialogFunction, &added, &import->insertAt);

@@ -66,47 +66,38 @@ void IndentBlockAt(MergeResult& result, size_t block, const wxString& base, int 
     }
 }
 
-// The readings a merge asked for, each with the lines it was made from: a
-// caller may change the texts between two merges.
-struct MergeReadings
+void MergeTexts::SetLines(MarkerFile file, SourceLines lines)
 {
-    struct Entry
-    {
-        bool made = false;
-        SourceLines lines;
-        SourceStructure structure;
-        SourceLines markerLines;
-    };
-    Entry source;
-    Entry header;
-};
+    File& changed = FileOf(file);
+    changed.lines = std::move(lines);
+    changed.read = false;
+}
+
+const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
+{
+    const File& text = FileOf(file);
+    if (!text.read) {
+        const CodeLanguage read = file == MarkerFile::CppHeader ? CodeLanguage::Cpp : language;
+        text.structure = ReadSourceStructure(read, text.lines);
+        text.markerLines = MarkerSearchLines(read, text.lines);
+        text.read = true;
+    }
+    return text;
+}
 
 const SourceStructure& MergeTexts::Reading(MarkerFile file) const
 {
-    if (!readings)
-        readings = std::make_shared<MergeReadings>();
-    const bool inHeader = file == MarkerFile::CppHeader;
-    MergeReadings::Entry& entry = inHeader ? readings->header : readings->source;
-    const SourceLines& lines = inHeader ? header : source;
-    if (!entry.made || entry.lines != lines) {
-        const CodeLanguage read = inHeader ? CodeLanguage::Cpp : language;
-        entry.structure = ReadSourceStructure(read, lines);
-        entry.markerLines = MarkerSearchLines(read, lines);
-        entry.lines = lines;
-        entry.made = true;
-    }
-    return entry.structure;
+    return Read(file).structure;
 }
 
 const SourceLines& MergeTexts::MarkerLines(MarkerFile file) const
 {
-    Reading(file);
-    return file == MarkerFile::CppHeader ? readings->header.markerLines : readings->source.markerLines;
+    return Read(file).markerLines;
 }
 
 const SourceLines& MergeTexts::Lines(MarkerFile file) const
 {
-    return file == MarkerFile::CppHeader ? header : source;
+    return FileOf(file).lines;
 }
 
 wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxString& className)
@@ -245,7 +236,7 @@ const DeclaredClass* MarkedClass(const MergeTexts& texts, const wxString& classN
 
 }  // namespace
 
-wxString MergeReadingRefusal(const MergeTexts& texts, const wxString& className)
+wxString DoubtedClassRefusal(const MergeTexts& texts, const wxString& className)
 {
     // The class the markers stand in counts too, when its head names it
     // otherwise.

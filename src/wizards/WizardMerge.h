@@ -14,18 +14,16 @@
 
 #include <wx/string.h>
 
-#include <memory>
 #include <vector>
 
-struct MergeReadings;
-
 // The text of the files a merge works on: a C++ class has a header and a
-// source, a script class one file (in source).
-struct MergeTexts
+// source, a script class one file (in source). The lines change only
+// through SetLines, which drops what was read of them before: so a reading
+// is made once for the lines as they stand, however often a merge asks.
+class MergeTexts
 {
+public:
     CodeLanguage language = CodeLanguage::Cpp;
-    SourceLines source;
-    SourceLines header;
     // The names the messages give the two files.
     wxString sourceName;
     wxString headerName;
@@ -39,18 +37,33 @@ struct MergeTexts
     MarkerFile SourceFile() const { return ScriptMarkerFile(language); }
     // The lines of the header (CppHeader) or of the source (any other).
     const SourceLines& Lines(MarkerFile file) const;
+    const SourceLines& Source() const { return m_source.lines; }
+    const SourceLines& Header() const { return m_header.lines; }
+    void SetLines(MarkerFile file, SourceLines lines);
     // What the reader of the language finds in the header (CppHeader) or
-    // the source (reading/SourceStructure). A merge asks it several times:
-    // it is read once for the lines as they stand, and again only when
-    // they have changed.
+    // the source (reading/SourceStructure).
     const SourceStructure& Reading(MarkerFile file) const;
     // The lines of the header (CppHeader) or the source as the search for
     // markers reads them (reading/MarkerLines.h): a marker only in a
     // comment, none in a string. Made with the reading.
     const SourceLines& MarkerLines(MarkerFile file) const;
 
-    // The readings made so far (Reading).
-    mutable std::shared_ptr<MergeReadings> readings;
+private:
+    struct File
+    {
+        SourceLines lines;
+        // What was read of the lines, once asked for.
+        mutable bool read = false;
+        mutable SourceStructure structure;
+        mutable SourceLines markerLines;
+    };
+    File& FileOf(MarkerFile file) { return file == MarkerFile::CppHeader ? m_header : m_source; }
+    const File& FileOf(MarkerFile file) const { return file == MarkerFile::CppHeader ? m_header : m_source; }
+    // Reads the file's lines unless they were read as they stand.
+    const File& Read(MarkerFile file) const;
+
+    File m_source;
+    File m_header;
 };
 
 // Lines that go in together before the line with index at (at may equal the
@@ -147,7 +160,7 @@ int FindExistingMethod(const MergeTexts& texts, const wxString& className, const
 // Why the wizards leave the class's files alone: the reader of the
 // language can't be sure how it reads what one of them says of the class;
 // empty when both can be read.
-wxString MergeReadingRefusal(const MergeTexts& texts, const wxString& className);
+wxString DoubtedClassRefusal(const MergeTexts& texts, const wxString& className);
 // Why the wizards leave the class alone although its markers are in place:
 // they stand in no class the reader found, so nothing tells which methods
 // the class has; empty when a class holds them (or there are none: the

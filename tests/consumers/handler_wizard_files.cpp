@@ -90,9 +90,9 @@ void Apply(MergeTexts& texts, const MergeResult& result, const std::string& what
         return;
     }
     const bool cpp = texts.language == CodeLanguage::Cpp;
-    texts.source = AppliedLines(texts.source, cpp ? MarkerFile::CppSource : texts.SourceFile(), result);
+    texts.SetLines(texts.SourceFile(), AppliedLines(texts.Source(), cpp ? MarkerFile::CppSource : texts.SourceFile(), result));
     if (cpp)
-        texts.header = AppliedLines(texts.header, MarkerFile::CppHeader, result);
+        texts.SetLines(MarkerFile::CppHeader, AppliedLines(texts.Header(), MarkerFile::CppHeader, result));
 }
 
 // Everything merged into the class, in one language.
@@ -103,18 +103,20 @@ MergeTexts MergeAll(CodeLanguage language, Added& added)
     texts.sourceName = "mydialog";
     texts.headerName = "mydialog.h";
     const bool cpp = language == CodeLanguage::Cpp;
-    texts.source = fixtures::ClassWizardClass(cpp ? MarkerFile::CppSource : texts.SourceFile());
+    texts.SetLines(texts.SourceFile(), fixtures::ClassWizardClass(cpp ? MarkerFile::CppSource : texts.SourceFile()));
     if (cpp)
-        texts.header = fixtures::ClassWizardClass(MarkerFile::CppHeader);
+        texts.SetLines(MarkerFile::CppHeader, fixtures::ClassWizardClass(MarkerFile::CppHeader));
     const wxString csharpClass = "checkPnxClass";
     // C#: a getter of the user's own, written without an access modifier.
     if (language == CodeLanguage::CSharp) {
-        for (size_t i = 0; i < texts.source.size(); ++i)
-            if (texts.source[i].Contains("PNX: methods for MyDialog")) {
-                texts.source.insert(texts.source.begin() + static_cast<long>(i) + 2,
-                                    "    Button GetGift() { return (Button) FindWindow( checkPnxClass.ID_M ); }");
+        SourceLines lines = texts.Source();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].Contains("PNX: methods for MyDialog")) {
+                lines.insert(lines.begin() + static_cast<long>(i) + 2,
+                             "    Button GetGift() { return (Button) FindWindow( checkPnxClass.ID_M ); }");
                 break;
             }
+        texts.SetLines(texts.SourceFile(), std::move(lines));
     }
 
     int rowNumber = 0;
@@ -234,8 +236,8 @@ bool WriteCpp(const std::string& dir)
             std::to_string(added.getters.size()) + ", missing );\n    return missing ? 1 : 0;\n}\n";
     std::ofstream(dir + "/check_pnx.h") << ids;
     std::ofstream(dir + "/main.cpp") << main;
-    return Write(dir + "/mydialog.h", "#include \"check_pnx.h\"\n\n", texts.header) &&
-           Write(dir + "/mydialog.cpp", "#include \"mydialog.h\"\n\n", texts.source);
+    return Write(dir + "/mydialog.h", "#include \"check_pnx.h\"\n\n", texts.Header()) &&
+           Write(dir + "/mydialog.cpp", "#include \"mydialog.h\"\n\n", texts.Source());
 }
 
 bool WritePython(const std::string& dir)
@@ -299,7 +301,7 @@ bool WritePython(const std::string& dir)
            "# Let the toolkit finish before the interpreter does.\n"
            "wx.CallAfter(app.ExitMainLoop)\napp.MainLoop()\ndel dialog, app\n"
            "sys.exit(1 if failures else 0)\n";
-    return Write(dir + "/mydialog.py", "import wx\nfrom check_pnx import *\n\n", texts.source);
+    return Write(dir + "/mydialog.py", "import wx\nfrom check_pnx import *\n\n", texts.Source());
 }
 
 bool WritePerl(const std::string& dir)
@@ -367,14 +369,14 @@ bool WritePerl(const std::string& dir)
            "printf \"perl: %d bindings, %d handlers, %d getters, %d failures\\n\", scalar(@connects), "
            "scalar(@handlers), scalar(@getters), scalar(@failures);\n"
            "$dialog->Destroy;\nexit( @failures ? 1 : 0 );\n";
-    return Write(dir + "/mydialog.pl", "use Wx;\nuse strict;\n\ndo \"check_pnx.pl\";\n\n", texts.source, "\n1;\n");
+    return Write(dir + "/mydialog.pl", "use Wx;\nuse strict;\n\ndo \"check_pnx.pl\";\n\n", texts.Source(), "\n1;\n");
 }
 
 bool WriteCSharp(const std::string& dir)
 {
     Added added;
     const MergeTexts texts = MergeAll(CodeLanguage::CSharp, added);
-    return Write(dir + "/mydialog.cs", "using System;\nusing System.Drawing;\nusing wx;\n\n", texts.source);
+    return Write(dir + "/mydialog.cs", "using System;\nusing System.Drawing;\nusing wx;\n\n", texts.Source());
 }
 
 
@@ -493,9 +495,9 @@ public:
     {
         MergeTexts texts;
         texts.language = m_language;
-        texts.source = m_files.back()->Lines();
+        texts.SetLines(texts.SourceFile(), m_files.back()->Lines());
         if (m_language == CodeLanguage::Cpp)
-            texts.header = m_files.front()->Lines();
+            texts.SetLines(MarkerFile::CppHeader, m_files.front()->Lines());
         texts.sourceName = "source";
         texts.headerName = "header";
         return texts;

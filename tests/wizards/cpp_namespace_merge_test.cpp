@@ -126,8 +126,8 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
     texts.language = CodeLanguage::Cpp;
     texts.headerName = "app.h";
     texts.sourceName = "app.cpp";
-    texts.header = wrapped(c.headerOpen, kBuyDialog, c.headerClose);
-    texts.source = wrapped(c.sourceOpen, NamespaceWithName(kBuyDialogSource, c.sourceName), c.sourceClose);
+    texts.SetLines(MarkerFile::CppHeader, wrapped(c.headerOpen, kBuyDialog, c.headerClose));
+    texts.SetLines(texts.SourceFile(), wrapped(c.sourceOpen, NamespaceWithName(kBuyDialogSource, c.sourceName), c.sourceClose));
     return texts;
 }
 

@@ -76,9 +76,9 @@ MergeTexts TextsFor(CodeLanguage language, HandlerMergeText text)
     const bool cpp = language == CodeLanguage::Cpp;
     if (text == HandlerMergeText::Skeleton) {
         const SkeletonNames names{cpp ? "/p/app.cpp" : "/p/app.src", cpp ? "/p/app.h" : "", "doc"};
-        texts.source = NewSourceSkeleton(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language), names).lines;
+        texts.SetLines(texts.SourceFile(), NewSourceSkeleton(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language), names).lines);
         if (cpp)
-            texts.header = NewSourceSkeleton(MarkerFile::CppHeader, names).lines;
+            texts.SetLines(MarkerFile::CppHeader, NewSourceSkeleton(MarkerFile::CppHeader, names).lines);
         return texts;
     }
     auto classes = [&](MarkerFile file) {
@@ -90,9 +90,9 @@ MergeTexts TextsFor(CodeLanguage language, HandlerMergeText text)
         }
         return lines;
     };
-    texts.source = Damaged(classes(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language)), text, true);
+    texts.SetLines(texts.SourceFile(), Damaged(classes(cpp ? MarkerFile::CppSource : ScriptMarkerFile(language)), text, true));
     if (cpp)
-        texts.header = Damaged(classes(MarkerFile::CppHeader), text, false);
+        texts.SetLines(MarkerFile::CppHeader, Damaged(classes(MarkerFile::CppHeader), text, false));
     return texts;
 }
 
@@ -110,7 +110,7 @@ std::vector<std::string> Describe(const MergeTexts& texts, const MergeResult& re
             lines.push_back(tag(block.file) + std::to_string(block.at) + ": " + line.ToStdString());
     for (const MergeCaret& caret : result.carets) {
         const bool header = caret.file == MarkerFile::CppHeader;
-        const SourceLines merged = AppliedLines(header ? texts.header : texts.source, caret.file, result);
+        const SourceLines merged = AppliedLines(header ? texts.Header() : texts.Source(), caret.file, result);
         const int line = MergedCaretLine(result, caret);
         lines.push_back("caret " + tag(caret.file) + std::to_string(line) + ":" + std::to_string(caret.column) + " |" +
                         merged.at(static_cast<size_t>(line)).ToStdString() + "|");
@@ -421,10 +421,12 @@ TEST(CSharpExistingMethod, KnownByItsShapeModifiersOrNot)
     };
     for (const Case& c : cases) {
         MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
-        const auto marker = std::find_if(texts.source.begin(), texts.source.end(),
+        SourceLines lines = texts.Source();
+        const auto marker = std::find_if(lines.begin(), lines.end(),
                                          [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
-        ASSERT_NE(marker, texts.source.end());
-        texts.source.insert(marker + 2, c.line);
+        ASSERT_NE(marker, lines.end());
+        lines.insert(marker + 2, c.line);
+        texts.SetLines(texts.SourceFile(), std::move(lines));
         const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", "GetGift"));
         const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "GetGift"));
         EXPECT_EQ(!getter.Ok(), c.taken) << c.line << ": " << getter.message;
@@ -481,10 +483,12 @@ TEST(PythonExistingMethod, KnownInTheClasssOwnBodyOnly)
     };
     for (const Case& c : cases) {
         MergeTexts texts = TextsFor(CodeLanguage::Python, HandlerMergeText::Class);
-        const auto marker = std::find_if(texts.source.begin(), texts.source.end(),
+        SourceLines lines = texts.Source();
+        const auto marker = std::find_if(lines.begin(), lines.end(),
                                          [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
-        ASSERT_NE(marker, texts.source.end());
-        texts.source.insert(marker + 2, c.lines.begin(), c.lines.end());
+        ASSERT_NE(marker, lines.end());
+        lines.insert(marker + 2, c.lines.begin(), c.lines.end());
+        texts.SetLines(texts.SourceFile(), std::move(lines));
         const std::string what = c.lines.size() > 1 ? std::string(c.lines[0]) + " / " + c.lines[1] : c.lines[0];
         const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", "GetGift"));
         const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "GetGift"));
@@ -505,22 +509,22 @@ TEST(HandlerMergeApply, SecondHandlerGoesAboveTheFirstAndItsEntryBelow)
     MergeTexts texts = TextsFor(CodeLanguage::Cpp, HandlerMergeText::Class);
     const MergeResult first = MergeHandler(texts, kButton);
     ASSERT_TRUE(first.Ok());
-    texts.header = AppliedLines(texts.header, MarkerFile::CppHeader, first);
-    texts.source = AppliedLines(texts.source, MarkerFile::CppSource, first);
+    texts.SetLines(MarkerFile::CppHeader, AppliedLines(texts.Header(), MarkerFile::CppHeader, first));
+    texts.SetLines(texts.SourceFile(), AppliedLines(texts.Source(), MarkerFile::CppSource, first));
     const MergeResult second = MergeHandler(texts, kSize);
     ASSERT_TRUE(second.Ok());
-    const SourceLines source = AppliedLines(texts.source, MarkerFile::CppSource, second);
+    const SourceLines source = AppliedLines(texts.Source(), MarkerFile::CppSource, second);
     EXPECT_EQ(source[10], "    EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )");
     EXPECT_EQ(source[11], "    EVT_SIZE( MyDialog::OnSize )");
     EXPECT_EQ(source[12], "END_EVENT_TABLE()");
     EXPECT_EQ(source[24], "void MyDialog::OnSize( wxSizeEvent &event )");
     EXPECT_EQ(source[29], "void MyDialog::OnButton( wxCommandEvent &event )");
-    const SourceLines header = AppliedLines(texts.header, MarkerFile::CppHeader, second);
+    const SourceLines header = AppliedLines(texts.Header(), MarkerFile::CppHeader, second);
     EXPECT_EQ(header[22], "    void OnSize( wxSizeEvent &event );");
     EXPECT_EQ(header[23], "    void OnButton( wxCommandEvent &event );");
     // The same method once more is refused.
-    texts.header = header;
-    texts.source = source;
+    texts.SetLines(MarkerFile::CppHeader, header);
+    texts.SetLines(texts.SourceFile(), source);
     EXPECT_FALSE(MergeHandler(texts, kSize).Ok());
 }
 
@@ -567,11 +571,13 @@ TEST(MarkedClass, MembersAreReadInTheClassTheMarkersStandIn)
     for (const auto& c : cases) {
         MergeTexts texts = TextsFor(c.language, HandlerMergeText::Class);
         bool replaced = false;
-        for (wxString& line : texts.source)
+        SourceLines lines = texts.Source();
+        for (wxString& line : lines)
             if (wxString(line).Trim() == c.from) {
                 line = c.to;
                 replaced = true;
             }
+        texts.SetLines(texts.SourceFile(), std::move(lines));
         ASSERT_TRUE(replaced) << c.from;
         const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_NEW", c.method));
         const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_NEW", c.method));
@@ -586,15 +592,15 @@ TEST(MarkedClass, MembersAreReadInTheClassTheMarkersStandIn)
 
 // One MergeTexts may take several merges in turn, its lines changed between
 // them: each merge reads the lines as they are then.
-TEST(MergeReading, FollowsTheTextsAsTheyChange)
+TEST(MergeTextsReading, FollowsTheTextsAsTheyChange)
 {
     for (CodeLanguage language : {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl, CodeLanguage::CSharp}) {
         MergeTexts texts = TextsFor(language, HandlerMergeText::Class);
         const HandlerChoices choices = HandlerMergeWith(kButton, "ID_NEW", "OnNew");
         const MergeResult first = MergeHandler(texts, choices);
         ASSERT_TRUE(first.Ok()) << first.message;
-        texts.source = AppliedLines(texts.source, texts.SourceFile(), first);
-        texts.header = AppliedLines(texts.header, MarkerFile::CppHeader, first);
+        texts.SetLines(texts.SourceFile(), AppliedLines(texts.Source(), texts.SourceFile(), first));
+        texts.SetLines(MarkerFile::CppHeader, AppliedLines(texts.Header(), MarkerFile::CppHeader, first));
         const MergeResult second = MergeHandler(texts, choices);
         EXPECT_TRUE(second.message.Contains("already has a method OnNew")) << second.message;
     }

@@ -49,7 +49,7 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
 {
     MergeTexts texts;
     texts.language = CodeLanguage::Python;
-    texts.source = PythonLinesOf(source);
+    texts.SetLines(texts.SourceFile(), PythonLinesOf(source));
     texts.sourceName = "shop.py";
     texts.pythonModule = "shop_pnx";
     if (wizard == PythonWizard::Class) {
@@ -57,8 +57,8 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
         choices.className = "GiftDialog";
         choices.dialogFunction = "GiftDialogFunc";
         choices.pythonModule = "shop_pnx";
-        SourceLines lines = texts.source;
-        const ClassPlan plan = PlanClass({{MarkerFile::Python, &texts.source, "shop.py"}}, choices);
+        SourceLines lines = texts.Source();
+        const ClassPlan plan = PlanClass({{MarkerFile::Python, &texts.Source(), "shop.py"}}, choices);
         if (!plan.Ok())
             return "refused: " + plan.message.ToStdString();
         // One after the other, as the editor applies them.
@@ -83,7 +83,7 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
     if (!result.Ok())
         return "refused: " + result.message.ToStdString();
     // As the editor applies them (MergeTarget::Apply).
-    SourceLines lines = texts.source;
+    SourceLines lines = texts.Source();
     for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Python))
         lines.insert(lines.begin() + block->at, block->lines.begin(), block->lines.end());
     return PythonTextOf(lines);

@@ -93,10 +93,10 @@ MergeTexts DoubtedTextsOf(const DoubtedFile& file, const DoubtedClassFiles& file
 {
     MergeTexts texts;
     texts.language = file.language;
-    texts.source = files.lines.back();
+    texts.SetLines(texts.SourceFile(), files.lines.back());
     texts.sourceName = files.names.back();
     if (file.language == CodeLanguage::Cpp) {
-        texts.header = files.lines.front();
+        texts.SetLines(MarkerFile::CppHeader, files.lines.front());
         texts.headerName = files.names.front();
     }
     return texts;

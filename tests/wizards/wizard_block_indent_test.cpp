@@ -202,9 +202,9 @@ TEST_P(BlockIndentMerge, WritesAtTheDepthAndUnitOfTheBlockItJoins)
     const BlockIndentMergeCase& c = GetParam();
     MergeTexts texts;
     texts.language = c.language;
-    texts.source = LinesOf(c.source);
+    texts.SetLines(texts.SourceFile(), LinesOf(c.source));
     if (c.language == CodeLanguage::Cpp)
-        texts.header = LinesOf(c.header);
+        texts.SetLines(MarkerFile::CppHeader, LinesOf(c.header));
     texts.sourceName = "source";
     texts.headerName = "header";
     MergeResult result;
@@ -220,8 +220,8 @@ TEST_P(BlockIndentMerge, WritesAtTheDepthAndUnitOfTheBlockItJoins)
         choices.csharpClass = "docPnxClass";
         result = MergeHandler(texts, choices);
     }
-    const std::string source = TextOf(AppliedLines(texts.source, texts.SourceFile(), result));
-    const std::string header = TextOf(AppliedLines(texts.header, MarkerFile::CppHeader, result));
+    const std::string source = TextOf(AppliedLines(texts.Source(), texts.SourceFile(), result));
+    const std::string header = TextOf(AppliedLines(texts.Header(), MarkerFile::CppHeader, result));
     for (const std::string expected : c.expected) {
         if (expected[0] == '!') {
             EXPECT_NE(result.message.ToStdString().find(expected.substr(2)), std::string::npos) << result.message;

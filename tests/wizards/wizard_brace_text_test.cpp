@@ -549,9 +549,9 @@ TEST_P(WizardExistingMethod, ReadFromTheCodeOfEveryPartOfTheClass)
     const ExistingMethodCase& c = GetParam();
     MergeTexts texts;
     texts.language = c.language;
-    texts.source = SplitLines(c.source);
+    texts.SetLines(texts.SourceFile(), SplitLines(c.source));
     if (c.header)
-        texts.header = SplitLines(c.header);
+        texts.SetLines(MarkerFile::CppHeader, SplitLines(c.header));
     texts.sourceName = c.language == CodeLanguage::Cpp ? "frame.cpp" : "frame.src";
     texts.headerName = "frame.h";
     MergeResult result;

@@ -161,9 +161,9 @@ std::vector<std::string> RunOnShapedFiles(const ShapeWizardCase& c, const Wizard
         texts.language = c.language;
         texts.sourceName = "file";
         texts.headerName = "file.h";
-        texts.source = fileOf(kinds.back())->Lines();
+        texts.SetLines(texts.SourceFile(), fileOf(kinds.back())->Lines());
         if (c.language == CodeLanguage::Cpp)
-            texts.header = fileOf(MarkerFile::CppHeader)->Lines();
+            texts.SetLines(MarkerFile::CppHeader, fileOf(MarkerFile::CppHeader)->Lines());
         MergeResult result;
         if (c.wizard == ShapeWizard::Getter) {
             result = MergeGetter(texts, {"MyDialog", "wxTextCtrl", "ID_NAME", "GetName", "docPnxClass"});
@@ -236,8 +236,8 @@ MergeTexts ShapeTexts(CodeLanguage language, SourceLines source, SourceLines hea
 {
     MergeTexts texts;
     texts.language = language;
-    texts.source = std::move(source);
-    texts.header = std::move(header);
+    texts.SetLines(texts.SourceFile(), std::move(source));
+    texts.SetLines(MarkerFile::CppHeader, std::move(header));
     texts.sourceName = language == CodeLanguage::Cpp ? "frame.cpp" : "frame.src";
     texts.headerName = "frame.h";
     return texts;
@@ -257,7 +257,7 @@ HandlerChoices ShapeButtonHandler(const char* className, const char* method)
 
 SourceLines ShapeApplied(const MergeTexts& texts, const MergeResult& result)
 {
-    return AppliedLines(texts.source, texts.SourceFile(), result);
+    return AppliedLines(texts.Source(), texts.SourceFile(), result);
 }
 
 // A method of the user's directly under the methods or the handler-
@@ -364,7 +364,7 @@ TEST_P(MarkerClassName, MustBeAClassNameOfTheLanguage)
     const bool cpp = c.language == CodeLanguage::Cpp;
     const MergeTexts texts = cpp ? ShapeTexts(c.language, renamed(MarkerFile::CppSource), renamed(MarkerFile::CppHeader))
                                  : ShapeTexts(c.language, renamed(ScriptMarkerFile(c.language)));
-    const SourceLines& classLines = cpp ? texts.header : texts.source;
+    const SourceLines& classLines = cpp ? texts.Header() : texts.Source();
     EXPECT_EQ(CollectMarkerNames(classLines, Marker::HandlerDeclarations), std::vector<wxString>{c.listed});
     const MergeResult result = MergeHandler(texts, ShapeButtonHandler(c.listed, "OnCustom"));
     const MergeResult getter = MergeGetter(texts, {c.listed, "wxButton", "ID_B", "GetB", "docPnxClass"});
