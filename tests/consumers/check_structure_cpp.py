@@ -623,6 +623,24 @@ def program_jobs(corpus, files, work):
     return jobs
 
 
+def outermost_includer(path, includers, held):
+    """The header a program includes to get this one: up the chain of the
+    headers that include it (a held one first, then the one nearest the
+    top folder; from a header of the top folder only to another there) to
+    one the precompiled header holds or none includes."""
+    seen = {path}
+    while path not in held:
+        above = [h for h in includers.get(path, []) if h.count("/") <= path.count("/")]
+        if not above:
+            break
+        best = min(above, key=lambda h: (h not in held, h.count("/"), h))
+        if best in seen:
+            break
+        seen.add(best)
+        path = best
+    return path
+
+
 def toolkit_jobs(corpus, files, work, ahead):
     """The headers the precompiled header holds, read from it in one unit;
     each other one in a unit of its own that includes the toolkit's
@@ -646,8 +664,7 @@ def toolkit_jobs(corpus, files, work, ahead):
             continue
         unit = os.path.join(units, os.path.relpath(path, top).replace("/", "_") + ".cpp")
         with open(unit, "w") as out:
-            for header in sorted(includers.get(path, []))[:1] + [path]:
-                out.write('#include "%s"\n' % header)
+            out.write('#include "%s"\n#include "%s"\n' % (outermost_includer(path, includers, held), path))
         jobs.append((corpus["name"], unit, [path], [], False))
     return jobs
 
