@@ -386,6 +386,10 @@ def read_scope(cursor, readings):
             read_scope(child, readings)
         elif child.kind in TRANSPARENT_KINDS:
             read_scope(child, readings)
+        elif child.kind == ci.CursorKind.MACRO_DEFINITION:
+            # A macro is a name at the top level too: a class of its name
+            # would be turned into something else.
+            add_name(reading.top, child.spelling, child)
         else:
             reading.names_into(child, reading.top)
 
@@ -411,7 +415,8 @@ def clang_reading(job):
     args = ["-x", "c++", "-std=c++17", "-I" + os.path.dirname(source)] + extra + FLAGS[corpus]
     try:
         unit = index.parse(source, args=args, options=ci.TranslationUnit.PARSE_SKIP_FUNCTION_BODIES |
-                           ci.TranslationUnit.PARSE_INCOMPLETE)
+                           ci.TranslationUnit.PARSE_INCOMPLETE |
+                           ci.TranslationUnit.PARSE_DETAILED_PROCESSING_RECORD)
     except ci.TranslationUnitLoadError as error:
         return source, str(error), {}
     error = first_error(unit)
@@ -440,8 +445,8 @@ def start_pch(text, flags, work):
     header = pch[:-4] + ".h"
     with open(header, "w") as out:
         out.write(text)
-    return subprocess.Popen(["clang++", "-x", "c++-header", "-std=c++17"] + flags +
-                            [header, "-o", pch, "-MD", "-MF", pch + ".d"]), pch
+    return subprocess.Popen(["clang++", "-x", "c++-header", "-std=c++17", "-Xclang", "-detailed-preprocessing-record"] +
+                            flags + [header, "-o", pch, "-MD", "-MF", pch + ".d"]), pch
 
 
 def pch_files(pch):
@@ -463,6 +468,13 @@ class Tally:
         self.compared = self.agreed = 0
         self.missed, self.extras, self.by_macros, self.refused, self.unparsed = [], [], [], [], []
         self.doubted_and_unparsed = 0
+        # The file's doubts bounded to some of its lines: those lines, and
+        # whether its top-level names are in doubt too.
+        self.doubted_lines, self.top_doubted = [], False
+        self.bounded_files = self.uncompared = 0
+
+    def in_doubt(self, line):
+        return any(first <= line <= last for first, last in self.doubted_lines)
 
     def rel(self, path):
         """The path as shown: below /usr, or below the work folder."""
@@ -471,7 +483,10 @@ class Tally:
             return os.path.relpath(path, "/usr")
         return os.path.relpath(path, os.path.dirname(root))
 
-    def answer(self, path, agrees, what, missing, macro=False, line=None, reader=""):
+    def answer(self, path, agrees, what, missing, macro=False, line=None, reader="", doubted=False):
+        if doubted:
+            self.uncompared += 1
+            return
         self.compared += 1
         if agrees:
             self.agreed += 1
@@ -496,7 +511,7 @@ class Tally:
                     match = i
             if match is None:
                 self.answer(path, False, "class %s not seen" % cls["name"], True, cls["macro"], cls["nameline"],
-                            "no class %s holds the line" % cls["name"])
+                            "no class %s holds the line" % cls["name"], self.in_doubt(cls["nameline"]))
                 continue
             used.add(match)
             ours = reader["classes"][match]
@@ -508,27 +523,28 @@ class Tally:
             members = {m[0]: m[1] for m in ours["members"]}
             for name in sorted(set(cls["members"]) | set(members)):
                 theirs = cls["members"].get(name)
+                line = theirs[1] if theirs else members[name]
                 self.answer(path, theirs is not None and name in members, "member %s::%s" % (cls["name"], name),
-                            theirs is not None, theirs is not None and not theirs[0],
-                            theirs[1] if theirs else members[name],
+                            theirs is not None, theirs is not None and not theirs[0], line,
                             "" if theirs is None else "not among the members read for %s (head %d, end %d)" % (
-                                cls["name"], ours["head"], ours["end"]))
+                                cls["name"], ours["head"], ours["end"]), self.in_doubt(line))
         for i, candidate in enumerate(reader["classes"]):
             if i not in used:
                 self.answer(path, False, "class %s clang doesn't see" % candidate["name"], False,
-                            line=candidate["head"])
+                            line=candidate["head"], doubted=self.in_doubt(candidate["head"]))
 
-    def compare_names(self, path, theirs, ours, what, reader_says):
+    def compare_names(self, path, theirs, ours, what, reader_says, doubted=False):
         for name in sorted(set(theirs) | set(ours)):
             mine = theirs.get(name)
+            line = mine[1] if mine else ours[name]
             self.answer(path, mine is not None and name in ours, "%s %s" % (what, name), mine is not None,
-                        mine is not None and not mine[0], mine[1] if mine else ours[name],
-                        reader_says if mine else "")
+                        mine is not None and not mine[0], line, reader_says if mine else "",
+                        doubted or self.in_doubt(line))
 
     def compare(self, path, clang, reader):
         self.compare_classes(path, clang, reader)
         self.compare_names(path, clang["top"], {t[0]: t[1] for t in reader["top"]}, "top-level name",
-                           "not among the top-level names read")
+                           "not among the top-level names read", self.top_doubted)
         definitions = {}
         for name, line in reader["definitions"]:
             parts = name.split("::")
@@ -538,14 +554,22 @@ class Tally:
 
     def add_file(self, path, clang, error, reader):
         self.lines += reader.get("lines", 0)
+        # A doubt: [line, reason], or [line, reason, first, last, whether
+        # the top-level names are in doubt] when it covers only the lines
+        # first to last (first 0: the whole file).
         doubts = reader.get("doubts") or ([[0, "not read: " + reader["error"]]] if "error" in reader else [])
+        whole = [d for d in doubts if len(d) < 5 or d[2] <= 0]
         if clang is None:
             self.unparsed.append((path, error))
             self.doubted_and_unparsed += bool(doubts)
-        elif doubts:
-            self.refused.append((path, doubts[0]))
+        elif whole:
+            self.refused.append((path, whole[0]))
         else:
+            self.doubted_lines = [(d[2], d[3]) for d in doubts]
+            self.top_doubted = any(d[4] for d in doubts)
+            self.bounded_files += bool(doubts)
             self.compare(path, clang, reader)
+            self.doubted_lines, self.top_doubted = [], False
 
     def failures(self):
         failures = []
@@ -559,9 +583,11 @@ class Tally:
 
     def report(self, shown):
         print("%s: %d files, %d lines; %d answers compared, %d agree; MISSED %d; refused %d; EXTRA %d; "
-              "clang can't parse %d (the reader doubts %d of them)" % (
+              "clang can't parse %d (the reader doubts %d of them); doubts bounded to some lines in %d files "
+              "(%d answers there not compared)" % (
                   self.corpus["name"], len(self.files), self.lines, self.compared, self.agreed, len(self.missed),
-                  len(self.refused), len(self.extras), len(self.unparsed), self.doubted_and_unparsed))
+                  len(self.refused), len(self.extras), len(self.unparsed), self.doubted_and_unparsed,
+                  self.bounded_files, self.uncompared))
         for path, error in self.unparsed[:shown]:
             print("  clang can't parse %s: %s" % (self.rel(path), error))
         for path, doubt in self.refused:
