@@ -1,14 +1,19 @@
 """Holds the wizards' reading of C++ files (structure_dump) against clang's
 AST (libclang's Python bindings) on real programs: which classes a file
 defines, with the lines of their heads and ends; the names each class's own
-body binds; the names declared at namespace level; the member functions
+body binds; the names declared at namespace level (the file's macros
+among them, as clang's preprocessor sees them); the member functions
 defined outside their class. Only declarations located in the file itself
 count (a member a macro declares has the macro's call as its place).
 
 A program's own header is read in the context of a source file that
 includes it, as its compiler reads it: clang parses the source, and what it
-places in the header counts for the header. A header no sampled source
-includes (every header of the toolkit's corpus) is parsed on its own.
+places in the header counts for the header; a header no source includes is
+parsed on its own. A toolkit's header is read after the toolkit's header
+that includes it.
+
+A doubt of the reader covers its whole file (the file is refused), or only
+some lines, whose answers are then not compared.
 
 Usage: check_structure_cpp.py STRUCTURE_DUMP WORKDIR [CORPUS...]
 Prints the counts of each corpus (all of them, or the ones named); writes
@@ -59,12 +64,13 @@ def keep(rel, sample):
     return zlib.crc32(rel.encode()) % out_of < kept
 
 
-# The corpora. Each: its name; the folders it reads (and the name each is
-# shown under); the suffixes of its files and of the sources among them; the
+# The corpora. Each: its name; the folders it reads ("@gtkmm-tutorial": the
+# examples the check writes out of the tutorial's pages); the suffixes of its files and of the sources among them; the
 # compiler's flags and the headers compiled ahead (every source sees them
 # first, as a precompiled header of the program's would give them); the
 # sample (kept, out of), drawn by folder for programs (a source keeps its
-# headers) and by file for a toolkit's headers, which are parsed alone.
+# headers) and by file for a toolkit's headers; for Qt, what its build
+# makes first (prepare_qt).
 CORPORA = [
     {"name": "wx samples", "roots": ["/usr/share/doc/wx3.2-examples/examples/samples"],
      "suffixes": (".cpp", ".h"), "sources": (".cpp",),
@@ -85,7 +91,7 @@ CORPORA = [
     # other copy of them); the demo program's sources are files.
     {"name": "gtkmm examples", "roots": ["@gtkmm-tutorial", "/usr/share/doc/libgtkmm-3.0-dev/examples"],
      "suffixes": (".cc", ".h"), "sources": (".cc",), "flags": [["pkg-config", "--cflags", "gtkmm-3.0"]],
-     "pch": "#include <gtkmm.h>\n", "sample": (1, 1), "by": "folder", "prepare": "gtkmm"},
+     "pch": "#include <gtkmm.h>\n", "sample": (1, 1), "by": "folder"},
 ]
 
 # ---- The files of a corpus ---------------------------------------------------
@@ -226,8 +232,8 @@ def prepare_qt(sources, work, root):
         folder = os.path.dirname(source)
         if folder not in made:
             made[folder] = qt_generated(folder, work, root)
-        out, includes = made[folder]
-        extra[source] = ["-I" + out] + ["-I" + path for path in includes]
+        out, folders = made[folder]
+        extra[source] = ["-I" + out] + ["-I" + path for path in folders]
         for name in quoted_includes(source):
             if name.endswith(".moc") or os.path.basename(name).startswith("moc_"):
                 open(os.path.join(out, os.path.basename(name)), "w").close()
@@ -235,6 +241,8 @@ def prepare_qt(sources, work, root):
 
 
 def qt_generated(folder, work, root):
+    """Makes the files of the example's folder in a folder of the work
+    directory; returns that folder and the project's include folders."""
     project = qmake_project(folder, root)
     out = os.path.join(work, "qt-generated", os.path.relpath(folder, "/"))
     os.makedirs(out, exist_ok=True)
@@ -594,8 +602,8 @@ class Tally:
             print("  refused %s:%d: %s" % (self.rel(path), doubt[0], doubt[1]))
         for item in self.extras[:shown]:
             print("  EXTRA %s:%s: %s" % (item["file"], item["line"], item["what"]))
-        print("  declared only by a macro the reader's table doesn't know (at namespace level; in a class body "
-              "such a macro is a doubt): %d" % len(self.by_macros))
+        print("  declared only by a macro's expansion, which the reader doesn't read (not counted as missed): %d"
+              % len(self.by_macros))
         for item in self.by_macros[:shown]:
             print("    %s:%s: %s" % (item["file"], item["line"], item["what"]))
         for item in self.missed[:int(os.environ.get("STRUCTURE_SHOW_MISSED", "200"))]:
@@ -722,8 +730,10 @@ def main():
     for line in output.splitlines():
         entry = json.loads(line)
         ours[entry["file"]] = entry
-    # The longest files first, so that no long one is left for the end.
-    jobs = sorted((job for _, _, jobs in plans.values() for job in jobs), key=lambda job: -os.path.getsize(job[1]))
+    # The longest first, so that no long one is left for the end: the
+    # reading of a precompiled header's files, then by the source's size.
+    jobs = sorted((job for _, _, jobs in plans.values() for job in jobs),
+                  key=lambda job: (not job[4], -os.path.getsize(job[1])))
     results = {}
     with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags,)) as pool:
         for source, error, readings in pool.imap_unordered(clang_reading, jobs):
