@@ -16,7 +16,7 @@ panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-de
     pkg-config xvfb xauth fonts-dejavu-core \
     libgtest-dev libbenchmark-dev imagemagick python3-wxgtk4.0 libwx-perl mono-mcs wx3.2-doc \
     clang libclang-rt-14-dev llvm wx3.2-examples libppi-perl python3-clang-14 \
-    qtbase5-examples qtbase5-dev gtkmm-documentation libgtkmm-3.0-dev
+    qtbase5-examples qtbase5-dev qtbase5-dev-tools gtkmm-documentation libgtkmm-3.0-dev
 
 jobs=$(nproc)
 status=0
