@@ -34,8 +34,8 @@ for folder in /usr/share/doc/wx3.2-examples/examples/samples /usr/include/wx-3.2
         fail "$folder is missing (wx3.2-examples, libwxgtk3.2-dev, qtbase5-examples, gtkmm-documentation, libgtkmm-3.0-dev)"
     fi
 done
-for tool in /usr/lib/qt5/bin/uic /usr/lib/qt5/bin/qdbusxml2cpp; do
-    [ -x "$tool" ] || fail "$tool is missing (qtbase5-dev-tools)"
+for program in /usr/lib/qt5/bin/uic /usr/lib/qt5/bin/qdbusxml2cpp; do
+    [ -x "$program" ] || fail "$program is missing (qtbase5-dev-tools)"
 done
 [ "$failures" -eq 0 ] || finish "C++ structure"
 
