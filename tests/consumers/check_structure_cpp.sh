@@ -12,7 +12,7 @@
 # with its lines, is written to findings.txt in the work directory.
 # First, a file with a byte order mark or CR LF line ends must read as the
 # same file without them (the editor hands the wizards its text so).
-# About 60 s on 8 cores at a load of 14, 2 minutes of processor time.
+# 45 to 80 s on 8 cores at a load of 12 to 15; 2.5 minutes of processor time.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
