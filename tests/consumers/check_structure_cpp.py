@@ -628,16 +628,11 @@ def context(path, line):
 # ---- The check ------------------------------------------------------------------
 
 
-def plan(corpus, work, ahead):
-    """The files of the corpus, the root of each, and clang's jobs."""
-    listed = corpus_files(corpus, work)
-    files = [path for _, path in listed]
-    root_of = {path: root for root, path in listed}
+def plan(corpus, files, work, ahead):
+    """clang's jobs for the files of a corpus."""
     if corpus["sources"]:
-        jobs = program_jobs(corpus, files, work)
-    else:
-        jobs = toolkit_jobs(corpus, files, work, ahead)
-    return files, root_of, jobs
+        return program_jobs(corpus, files, work)
+    return toolkit_jobs(corpus, files, work, ahead)
 
 
 def program_jobs(corpus, files, work):
@@ -703,11 +698,10 @@ def toolkit_jobs(corpus, files, work, ahead):
     return jobs
 
 
-def main():
-    dump, work = sys.argv[1], sys.argv[2]
-    chosen = sys.argv[3:]
-    started = time.time()
-    corpora = [c for c in CORPORA if not chosen or c["name"] in chosen]
+def start_pchs(corpora, work):
+    """Starts compiling each corpus's headers ahead (once for corpora that
+    share them); returns the processes, each corpus's flags and its
+    precompiled header."""
     flags, builds, ahead = {}, {}, {}
     for corpus in corpora:
         flags[corpus["name"]] = compiler_flags(corpus)
@@ -715,55 +709,79 @@ def main():
         if key not in builds:
             builds[key] = start_pch(corpus["pch"], flags[corpus["name"]], work)
         ahead[corpus["name"]] = builds[key][1]
-    if any(build.wait() != 0 for build, _ in builds.values()):
-        print("the headers to compile ahead do not compile")
-        return 1
-    plans = {corpus["name"]: plan(corpus, work, ahead[corpus["name"]]) for corpus in corpora}
-    for name in flags:
-        flags[name] += ["-include-pch", ahead[name]]
-    every_file = [path for files, _, _ in plans.values() for path in files]
+    return [build for build, _ in builds.values()], flags, ahead
+
+
+def reader_readings(dump, work, files):
+    """What structure_dump reads in each file."""
     listing = os.path.join(work, "cpp_files.txt")
     with open(listing, "w") as out:
-        out.write("\n".join(every_file) + "\n")
-    ours = {}
+        out.write("\n".join(files) + "\n")
     output = subprocess.run([dump, "cpp", "@" + listing], check=True, capture_output=True, text=True).stdout
-    for line in output.splitlines():
-        entry = json.loads(line)
-        ours[entry["file"]] = entry
+    return {entry["file"]: entry for entry in map(json.loads, output.splitlines())}
+
+
+def clang_readings(jobs, flags):
+    """source -> (the first error, the readings of the files asked about)."""
     # The longest first, so that no long one is left for the end: the
     # reading of a precompiled header's files, then by the source's size.
-    jobs = sorted((job for _, _, jobs in plans.values() for job in jobs),
-                  key=lambda job: (not job[4], -os.path.getsize(job[1])))
+    jobs = sorted(jobs, key=lambda job: (not job[4], -os.path.getsize(job[1])))
     results = {}
     with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags,)) as pool:
         for source, error, readings in pool.imap_unordered(clang_reading, jobs):
             results[source] = (error, readings)
+    return results
+
+
+def tally_corpus(corpus, files, root_of, jobs, results, ours):
+    """Compares each file of the corpus: clang's reading from the first
+    source that holds it and that clang parses, else that source's error."""
+    tally = Tally(corpus, files, root_of)
+    holders = {}
+    for _, source, wanted, _, _ in jobs:
+        for path in wanted:
+            holders.setdefault(path, []).append(source)
+    for path in files:
+        clang, error = None, None
+        for source in holders.get(path, []):
+            unit_error, readings = results[source]
+            if unit_error is None:
+                clang = readings[path]
+                break
+            error = error or "%s (in %s)" % (unit_error, os.path.basename(source))
+        tally.add_file(path, clang, error, ours.get(path, {"error": "structure_dump gave no reading"}))
+    return tally
+
+
+def main():
+    dump, work = sys.argv[1], sys.argv[2]
+    chosen = sys.argv[3:]
+    started = time.time()
+    corpora = [c for c in CORPORA if not chosen or c["name"] in chosen]
+    builds, flags, ahead = start_pchs(corpora, work)
+    listed = {corpus["name"]: corpus_files(corpus, work) for corpus in corpora}
+    ours = reader_readings(dump, work, [path for files in listed.values() for _, path in files])
+    if any(build.wait() != 0 for build in builds):
+        print("the headers to compile ahead do not compile")
+        return 1
+    jobs = {}
+    for corpus in corpora:
+        files = [path for _, path in listed[corpus["name"]]]
+        jobs[corpus["name"]] = plan(corpus, files, work, ahead[corpus["name"]])
+        flags[corpus["name"]] += ["-include-pch", ahead[corpus["name"]]]
+    results = clang_readings([job for each in jobs.values() for job in each], flags)
 
     status = 0
     shown = int(os.environ.get("STRUCTURE_SHOW", "10"))
     with open(os.path.join(work, "findings.txt"), "w") as findings:
         for corpus in corpora:
-            files, root_of, jobs = plans[corpus["name"]]
-            tally = Tally(corpus, files, root_of)
-            holders = {}
-            for _, source, wanted, _, _ in jobs:
-                for path in wanted:
-                    holders.setdefault(path, []).append(source)
-            for path in files:
-                # A file's reading from the first source that holds it and
-                # that clang parses, else the first source's error.
-                clang, error = None, None
-                for source in holders.get(path, []):
-                    unit_error, readings = results[source]
-                    if unit_error is None:
-                        clang = readings[path]
-                        break
-                    error = error or "%s (in %s)" % (unit_error, os.path.basename(source))
-                tally.add_file(path, clang, error, ours.get(path, {"error": "structure_dump gave no reading"}))
+            name = corpus["name"]
+            tally = tally_corpus(corpus, [path for _, path in listed[name]],
+                                 {path: root for root, path in listed[name]}, jobs[name], results, ours)
             tally.report(shown)
             tally.findings(findings)
             for failure in tally.failures():
-                print("FAIL %s: %s" % (corpus["name"], failure))
+                print("FAIL %s: %s" % (name, failure))
                 status = 1
     print("time: %.1f s" % (time.time() - started))
     return status
