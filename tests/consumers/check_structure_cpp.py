@@ -297,6 +297,30 @@ def spelled_here(cursor):
     return written.startswith(name) and not (after.isalnum() or after == "_")
 
 
+DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)", re.M)
+OWN_MACROS = {}
+IDENTIFIER = re.compile(r"\w+")
+
+
+def by_own_macro(cursor):
+    """Whether the name comes from a call of a macro the file defines
+    itself, which the reader expands as the compiler does."""
+    location = cursor.location
+    path = real_name(location.file)
+    own = OWN_MACROS.get(path)
+    if own is None:
+        source_line(path, 1)
+        own = OWN_MACROS[path] = set(DEFINE.findall("\n".join(LINES[path])))
+    called = IDENTIFIER.match(source_line(path, location.line), location.column - 1)
+    return called is not None and called.group(0) in own
+
+
+def written_here(cursor):
+    """Whether the reader must see the name: it is written where clang
+    places it, or a macro of the file's own makes it."""
+    return spelled_here(cursor) or by_own_macro(cursor)
+
+
 def member_name(cursor):
     name = cursor.spelling
     if name.startswith("operator") and not (name[8:9].isalnum() or name[8:9] == "_"):
@@ -309,9 +333,10 @@ def member_name(cursor):
 
 def add_name(names, name, cursor):
     """names: name -> [whether a declaration of it is written in the file
-    (not only made by a macro's expansion), the line of the first]."""
+    (not only made by the expansion of another file's macro), the line of
+    the first]."""
     entry = names.setdefault(name, [False, cursor.location.line])
-    entry[0] = entry[0] or spelled_here(cursor)
+    entry[0] = entry[0] or written_here(cursor)
 
 
 class Reading:
@@ -362,10 +387,10 @@ class Reading:
                 add_name(names, member_name(cursor), cursor)
 
     def add_class(self, cursor):
-        macro = not spelled_here(cursor)
+        macro = not written_here(cursor)
         entry = {
             "name": cursor.spelling,
-            "head": None if macro else self.head_line(cursor),
+            "head": self.head_line(cursor) if spelled_here(cursor) else None,
             "nameline": cursor.location.line,
             "end": cursor.extent.end.line,
             "members": {},
