@@ -786,13 +786,18 @@ def main():
     builds, flags, ahead = start_pchs(corpora, work)
     listed = {corpus["name"]: corpus_files(corpus, work) for corpus in corpora}
     ours = reader_readings(dump, work, [path for files in listed.values() for _, path in files])
-    if any(build.wait() != 0 for build in builds):
-        print("the headers to compile ahead do not compile")
-        return 1
+    # A toolkit's headers are planned when its precompiled header tells
+    # which it holds; a program's sources while the headers compile.
     jobs = {}
+    for waited in (False, True):
+        if waited and any(build.wait() != 0 for build in builds):
+            print("the headers to compile ahead do not compile")
+            return 1
+        for corpus in corpora:
+            if bool(corpus["sources"]) != waited:
+                files = [path for _, path in listed[corpus["name"]]]
+                jobs[corpus["name"]] = plan(corpus, files, work, ahead[corpus["name"]])
     for corpus in corpora:
-        files = [path for _, path in listed[corpus["name"]]]
-        jobs[corpus["name"]] = plan(corpus, files, work, ahead[corpus["name"]])
         flags[corpus["name"]] += ["-include-pch", ahead[corpus["name"]]]
     results = clang_readings([job for each in jobs.values() for job in each], flags)
 
