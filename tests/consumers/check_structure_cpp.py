@@ -621,7 +621,7 @@ class Tally:
                   self.corpus["name"], len(self.files), self.lines, self.compared, self.agreed, len(self.missed),
                   len(self.refused), len(self.extras), len(self.unparsed), self.doubted_and_unparsed,
                   self.bounded_files, self.uncompared))
-        for path, error in self.unparsed[:shown]:
+        for path, error in self.unparsed:
             print("  clang can't parse %s: %s" % (self.rel(path), error))
         for path, doubt in self.refused:
             print("  refused %s:%d: %s" % (self.rel(path), doubt[0], doubt[1]))
