@@ -550,9 +550,10 @@ class Tally:
             ours = reader["classes"][match]
             if cls["head"] is not None:
                 self.answer(path, ours["head"] == cls["head"], "class %s: head" % cls["name"], True,
-                            line=cls["head"], reader="head read at line %d" % ours["head"])
+                            line=cls["head"], reader="head read at line %d" % ours["head"],
+                            doubted=self.in_doubt(cls["head"]))
             self.answer(path, ours["end"] == cls["end"], "class %s: end" % cls["name"], True, line=cls["end"],
-                        reader="end read at line %d" % ours["end"])
+                        reader="end read at line %d" % ours["end"], doubted=self.in_doubt(cls["end"]))
             members = {m[0]: m[1] for m in ours["members"]}
             for name in sorted(set(cls["members"]) | set(members)):
                 theirs = cls["members"].get(name)
