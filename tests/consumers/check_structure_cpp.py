@@ -19,8 +19,9 @@ Usage: check_structure_cpp.py STRUCTURE_DUMP WORKDIR [CORPUS...]
 Prints the counts of each corpus (all of them, or the ones named); writes
 every miss and refusal, with its source line, to WORKDIR/findings.txt.
 Exits 1 when the reader misses a declaration clang sees in a file it has no
-doubt about, when it refuses more than 1% of a corpus's files, or when a
-corpus compares no answer at all.
+doubt about, when it refuses more than 1% of a corpus's files or its doubts
+leave more than 1% of the answers uncompared, or when a corpus compares no
+answer at all.
 """
 import html
 import json
@@ -611,6 +612,9 @@ class Tally:
             failures.append("no answer compared")
         if len(self.refused) * 100 > len(self.files):
             failures.append("the reader refuses %d of %d files (more than 1%%)" % (len(self.refused), len(self.files)))
+        if self.uncompared * 100 > self.compared + self.uncompared:
+            failures.append("doubts bounded to some lines leave %d of %d answers uncompared (more than 1%%)" % (
+                self.uncompared, self.compared + self.uncompared))
         if self.missed:
             failures.append("%d answers MISSED" % len(self.missed))
         return failures

@@ -6,10 +6,11 @@
 # examples and gtkmm's. A program's own header is read in the context of a
 # source that includes it. The check fails on any declaration clang sees
 # that the reader misses in a file it has no doubt about, when the reader
-# refuses more than 1% of a corpus's files, and when a corpus compares no
-# answer; the names only the reader sees (in #if branches clang doesn't
-# take) and the files clang can't parse are counted. Every miss and refusal,
-# with its lines, is written to findings.txt in the work directory.
+# refuses more than 1% of a corpus's files or its doubts leave more than 1%
+# of the answers uncompared, and when a corpus compares no answer; the names
+# only the reader sees (in #if branches clang doesn't take) and the files
+# clang can't parse are counted. Every miss and refusal, with its lines, is
+# written to findings.txt in the work directory.
 # First, a file with a byte order mark or CR LF line ends must read as the
 # same file without them (the editor hands the wizards its text so).
 # 45 to 80 s on 8 cores at a load of 12 to 15; 2.5 minutes of processor time.
