@@ -506,6 +506,7 @@ class Tally:
         # whether its top-level names are in doubt too.
         self.doubted_lines, self.top_doubted = [], False
         self.bounded_files = self.uncompared = 0
+        self.uncompared_in, self.doubts_of = {}, {}
 
     def in_doubt(self, line):
         return any(first <= line <= last for first, last in self.doubted_lines)
@@ -520,6 +521,7 @@ class Tally:
     def answer(self, path, agrees, what, missing, macro=False, line=None, reader="", doubted=False):
         if doubted:
             self.uncompared += 1
+            self.uncompared_in[path] = self.uncompared_in.get(path, 0) + 1
             return
         self.compared += 1
         if agrees:
@@ -600,6 +602,7 @@ class Tally:
         elif whole:
             self.refused.append((path, whole[0]))
         else:
+            self.doubts_of[path] = doubts
             self.doubted_lines = [(d[2], d[3]) for d in doubts]
             self.top_doubted = any(d[4] for d in doubts)
             self.bounded_files += bool(doubts)
@@ -630,6 +633,9 @@ class Tally:
             print("  clang can't parse %s: %s" % (self.rel(path), error))
         for path, doubt in self.refused:
             print("  refused %s:%d: %s" % (self.rel(path), doubt[0], doubt[1]))
+        for path, count in sorted(self.uncompared_in.items(), key=lambda item: -item[1])[:shown]:
+            print("  %d answers under the doubts of %s: %s" % (count, self.rel(path), "; ".join(
+                "%d: %s" % (d[0], d[1]) for d in self.doubts_of[path])))
         for item in self.extras[:shown]:
             print("  EXTRA %s:%s: %s" % (item["file"], item["line"], item["what"]))
         print("  declared only by a macro's expansion, which the reader doesn't read (not counted as missed): %d"
