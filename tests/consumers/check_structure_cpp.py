@@ -1,21 +1,38 @@
 """Holds the wizards' reading of C++ files (structure_dump) against clang's
-AST (libclang's Python bindings) on real files: which classes a file
+AST (libclang's Python bindings) on real programs: which classes a file
 defines, with the lines of their heads and ends; the names each class's own
-body binds; the names declared at namespace level; the member functions
+body binds; the names declared at namespace level (the file's macros
+among them, as clang's preprocessor sees them); the member functions
 defined outside their class. Only declarations located in the file itself
 count (a member a macro declares has the macro's call as its place).
 
-Usage: check_structure_cpp.py STRUCTURE_DUMP WORKDIR FILE...
-Prints the counts; exits 1 when the reader misses a declaration clang sees
-in a file it has no doubt about.
+A program's own header is read in the context of a source file that
+includes it, as its compiler reads it: clang parses the source, and what it
+places in the header counts for the header; a header no source includes is
+parsed on its own. A toolkit's header is read after the toolkit's header
+that includes it.
+
+A doubt of the reader covers its whole file (the file is refused), or only
+some lines, whose answers are then not compared.
+
+Usage: check_structure_cpp.py STRUCTURE_DUMP WORKDIR [CORPUS...]
+Prints the counts of each corpus (all of them, or the ones named); writes
+every miss and refusal, with its source line, to WORKDIR/findings.txt.
+Exits 1 when the reader misses a declaration clang sees in a file it has no
+doubt about, when it refuses more than 1% of a corpus's files or its doubts
+leave more than 1% of the answers uncompared, or when a corpus compares no
+answer at all.
 """
+import html
 import json
 import multiprocessing
 import os
+import re
 import shlex
 import subprocess
 import sys
 import time
+import zlib
 
 import clang.cindex as ci
 
@@ -33,10 +50,276 @@ NAMED_KINDS = FUNCTION_KINDS | {
     ci.CursorKind.USING_DECLARATION, ci.CursorKind.NAMESPACE_ALIAS,
 }
 TRANSPARENT_KINDS = {ci.CursorKind.LINKAGE_SPEC, ci.CursorKind.UNEXPOSED_DECL}
+CLASS_KEYWORDS = {"class", "struct", "union"}
 
-FLAGS = None
-PCHS = None
-HEADERS = "/usr/include/wx-3.2/"
+QT_MODULES = ["Qt5Widgets", "Qt5Gui", "Qt5Core", "Qt5Network", "Qt5Sql", "Qt5Xml", "Qt5Concurrent",
+              "Qt5DBus", "Qt5OpenGL", "Qt5PrintSupport", "Qt5Test"]
+QT_TOOLS = "/usr/lib/qt5/bin"
+GTKMM_TUTORIAL = "/usr/share/doc/gtkmm-documentation/tutorial/html"
+
+
+def keep(rel, sample):
+    """The fixed sample: a path is kept by the hash of its relative path, the
+    same on every machine. sample = (kept, out of)."""
+    kept, out_of = sample
+    return zlib.crc32(rel.encode()) % out_of < kept
+
+
+# The corpora. Each: its name; the folders it reads ("@gtkmm-tutorial": the
+# examples the check writes out of the tutorial's pages); the suffixes of its files and of the sources among them; the
+# compiler's flags and the headers compiled ahead (every source sees them
+# first, as a precompiled header of the program's would give them); the
+# sample (kept, out of), drawn by folder for programs (a source keeps its
+# headers) and by file for a toolkit's headers; for Qt, what its build
+# makes first (prepare_qt).
+CORPORA = [
+    {"name": "wx samples", "roots": ["/usr/share/doc/wx3.2-examples/examples/samples"],
+     "suffixes": (".cpp", ".h"), "sources": (".cpp",),
+     "flags": [["wx-config", "--cxxflags"], ["pkg-config", "--cflags", "gtk+-3.0"]],
+     "pch": "#include <wx/wx.h>\n", "sample": (1, 1), "by": "folder"},
+    # A toolkit header is read as a program sees it: the headers the
+    # program's precompiled header holds from there, each other one after
+    # the toolkit's header that includes it.
+    {"name": "wx headers", "roots": ["/usr/include/wx-3.2/wx"],
+     "suffixes": (".h",), "sources": (), "flags": [["wx-config", "--cxxflags"]],
+     "pch": "#include <wx/wx.h>\n", "sample": (1, 3), "by": "file"},
+    {"name": "Qt 5 examples", "roots": ["/usr/lib/x86_64-linux-gnu/qt5/examples"],
+     "suffixes": (".cpp", ".h"), "sources": (".cpp",), "flags": [["pkg-config", "--cflags"] + QT_MODULES],
+     "extra_flags": ["-fPIC"],
+     "pch": "".join("#include <Qt%s>\n" % m[3:] for m in QT_MODULES if m not in ("Qt5Gui", "Qt5Core")),
+     "sample": (1, 1), "by": "folder", "prepare": "qt"},
+    # The tutorial's examples are printed in its pages (the package has no
+    # other copy of them); the demo program's sources are files.
+    {"name": "gtkmm examples", "roots": ["@gtkmm-tutorial", "/usr/share/doc/libgtkmm-3.0-dev/examples"],
+     "suffixes": (".cc", ".h"), "sources": (".cc",), "flags": [["pkg-config", "--cflags", "gtkmm-3.0"]],
+     "pch": "#include <gtkmm.h>\n", "sample": (1, 1), "by": "folder"},
+]
+
+# ---- The files of a corpus ---------------------------------------------------
+
+
+def tutorial_examples(work):
+    """Writes the gtkmm tutorial's example files out of its pages, one folder
+    an example (named as the example's source link names it); returns the
+    folder."""
+    out = os.path.join(work, "gtkmm-tutorial")
+    listing = re.compile(r'href="[^"]*/examples/([^"?]*)[^"]*"[^>]*>Source Code<|'
+                         r'File: <code class="filename">([^<]*)</code>.*?<pre class="programlisting">(.*?)</pre>',
+                         re.S)
+    for page in sorted(os.listdir(GTKMM_TUTORIAL)):
+        if not page.endswith(".html"):
+            continue
+        with open(os.path.join(GTKMM_TUTORIAL, page), encoding="utf-8") as source:
+            text = source.read()
+        folder = os.path.splitext(page)[0]
+        for match in listing.finditer(text):
+            if match.group(1) is not None:
+                folder = match.group(1).strip("/")
+                continue
+            name = os.path.basename(match.group(2))
+            path = os.path.join(out, folder, name)
+            if os.path.exists(path):
+                continue
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            body = html.unescape(match.group(3))
+            with open(path, "w", encoding="utf-8") as target:
+                target.write(body[1:] if body.startswith("\n") else body)
+    return out
+
+
+def corpus_files(corpus, work):
+    """(root, absolute path) of each sampled file, sorted."""
+    files = []
+    for root in corpus["roots"]:
+        if root == "@gtkmm-tutorial":
+            root = tutorial_examples(work)
+        for folder, _, names in os.walk(root):
+            for name in names:
+                if not name.endswith(corpus["suffixes"]):
+                    continue
+                path = os.path.join(folder, name)
+                rel = os.path.relpath(path if corpus["by"] == "file" else folder, root)
+                if keep(rel, corpus["sample"]):
+                    files.append((root, os.path.realpath(path)))
+    return sorted(files, key=lambda f: f[1])
+
+
+QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+ANGLED_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.M)
+
+
+def includes(path, pattern):
+    try:
+        with open(path, encoding="latin-1") as source:
+            return pattern.findall(source.read())
+    except OSError:
+        return []
+
+
+def quoted_includes(path):
+    return includes(path, QUOTED_INCLUDE)
+
+
+def angled_includes(path):
+    return includes(path, ANGLED_INCLUDE)
+
+
+def local_headers(source, files):
+    """The corpus files a source includes with quotes, directly or through
+    another of them (found beside the including file, as the compiler
+    finds them first)."""
+    found, todo = [], [source]
+    while todo:
+        path = todo.pop()
+        for name in quoted_includes(path):
+            header = os.path.realpath(os.path.join(os.path.dirname(path), name))
+            if header in files and header not in found and header != source:
+                found.append(header)
+                todo.append(header)
+    return found
+
+
+QMAKE_LINE = re.compile(r"^\s*(\w+)\s*(\+?=)\s*(.*?)\s*$|^\s*include\((.*)\)\s*$", re.M)
+
+
+def qmake_project(folder, root):
+    """What the qmake project of a folder (the nearest .pro above it) says
+    of the includes: {"INCLUDEPATH": [...], "FORMS": [...], "DBUS_ADAPTORS":
+    [...], "DBUS_INTERFACES": [...]}, paths absolute. Reads the variables,
+    "$$PWD" and include() of .pri files; nothing else of qmake."""
+    while True:
+        pros = sorted(name for name in os.listdir(folder) if name.endswith(".pro"))
+        if pros or folder == root:
+            break
+        folder = os.path.dirname(folder)
+    values = {}
+
+    def read(path):
+        here = os.path.dirname(path)
+        try:
+            with open(path, encoding="latin-1") as source:
+                text = source.read().replace("\\\n", " ")
+        except OSError:
+            return
+
+        def expand(value):
+            return re.sub(r"\$\$\{?(\w+)\}?", lambda m: here if m.group(1) == "PWD" else
+                          " ".join(values.get(m.group(1), [])), value)
+        for name, op, value, included in QMAKE_LINE.findall(text):
+            if included:
+                read(os.path.normpath(os.path.join(here, expand(included))))
+                continue
+            words = [os.path.normpath(os.path.join(here, w)) if name in PATH_VARIABLES else w
+                     for w in expand(value).split()]
+            values[name] = values.get(name, []) + words if op == "+=" else words
+    for pro in pros:
+        read(os.path.join(folder, pro))
+    return values
+
+
+PATH_VARIABLES = {"INCLUDEPATH", "FORMS", "DBUS_ADAPTORS", "DBUS_INTERFACES"}
+
+
+def prepare_qt(sources, work, root):
+    """What a Qt example's build makes and finds before it compiles, as its
+    qmake project says: the include folders, the classes of its forms (uic),
+    the D-Bus adaptors and interfaces (qdbusxml2cpp), and the meta-object
+    files a source includes, which are left empty (their code is function
+    bodies, which are not compared). Returns the extra flags of each
+    source."""
+    extra = {}
+    made = {}
+    for source in sources:
+        folder = os.path.dirname(source)
+        if folder not in made:
+            made[folder] = qt_generated(folder, work, root)
+        out, folders = made[folder]
+        extra[source] = ["-I" + out] + ["-I" + path for path in folders]
+        for name in quoted_includes(source):
+            if name.endswith(".moc") or os.path.basename(name).startswith("moc_"):
+                open(os.path.join(out, os.path.basename(name)), "w").close()
+    return extra
+
+
+def qt_generated(folder, work, root):
+    """Makes the files of the example's folder in a folder of the work
+    directory; returns that folder and the project's include folders."""
+    project = qmake_project(folder, root)
+    out = os.path.join(work, "qt-generated", os.path.relpath(folder, "/"))
+    os.makedirs(out, exist_ok=True)
+    forms = set(project.get("FORMS", [])) | {os.path.join(folder, name) for name in os.listdir(folder)
+                                             if name.endswith(".ui")}
+    for form in sorted(forms):
+        name = os.path.basename(form)[:-3]
+        subprocess.run([os.path.join(QT_TOOLS, "uic"), form, "-o", os.path.join(out, "ui_" + name + ".h")],
+                       check=True)
+    for variable, switch, kind in (("DBUS_ADAPTORS", "-a", "adaptor"), ("DBUS_INTERFACES", "-p", "interface")):
+        for xml in project.get(variable, []):
+            # qmake's name: the last dotted part before ".xml", lower case.
+            base = os.path.basename(xml).split(".")[-2].lower() + "_" + kind
+            subprocess.run([os.path.join(QT_TOOLS, "qdbusxml2cpp"), switch, os.path.join(out, base), xml],
+                           check=True, capture_output=True)
+    return out, project.get("INCLUDEPATH", [])
+
+
+# ---- clang's reading -----------------------------------------------------------
+
+FLAGS = {}
+LINES = {}
+REAL = {}
+
+
+def real_name(file):
+    name = REAL.get(file.name)
+    if name is None:
+        name = REAL[file.name] = os.path.realpath(file.name)
+    return name
+
+
+def source_line(path, line):
+    lines = LINES.get(path)
+    if lines is None:
+        try:
+            with open(path, encoding="latin-1") as source:
+                lines = LINES[path] = source.read().split("\n")
+        except OSError:
+            lines = LINES[path] = []
+    return lines[line - 1] if 0 < line <= len(lines) else ""
+
+
+def spelled_here(cursor):
+    """Whether the name is written where clang places it: not so for a
+    name a macro's expansion makes ("WX_DEFINE_ARRAY(int, wxArrayInt)")."""
+    location = cursor.location
+    text = source_line(real_name(location.file), location.line)
+    name = cursor.spelling.lstrip("~").split("<")[0]
+    written = text[location.column - 1:].lstrip("~ ")
+    after = written[len(name):len(name) + 1]
+    return written.startswith(name) and not (after.isalnum() or after == "_")
+
+
+DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)", re.M)
+OWN_MACROS = {}
+IDENTIFIER = re.compile(r"\w+")
+
+
+def by_own_macro(cursor):
+    """Whether the name comes from a call of a macro the file defines
+    itself, which the reader expands as the compiler does."""
+    location = cursor.location
+    path = real_name(location.file)
+    own = OWN_MACROS.get(path)
+    if own is None:
+        source_line(path, 1)
+        own = OWN_MACROS[path] = set(DEFINE.findall("\n".join(LINES[path])))
+    called = IDENTIFIER.match(source_line(path, location.line), location.column - 1)
+    return called is not None and called.group(0) in own
+
+
+def written_here(cursor):
+    """Whether the reader must see the name: it is written where clang
+    places it, or a macro of the file's own makes it."""
+    return spelled_here(cursor) or by_own_macro(cursor)
 
 
 def member_name(cursor):
@@ -49,39 +332,32 @@ def member_name(cursor):
     return name.split("<")[0]
 
 
-LINES = {}
-
-
-def spelled_here(cursor):
-    """Whether the name is written where clang places it: not so for a
-    name a macro's expansion makes ("WX_DEFINE_ARRAY(int, wxArrayInt)")."""
-    location = cursor.location
-    lines = LINES.get(location.file.name)
-    if lines is None:
-        with open(location.file.name, encoding="latin-1") as source:
-            lines = LINES[location.file.name] = source.read().split("\n")
-    text = lines[location.line - 1] if location.line - 1 < len(lines) else ""
-    name = cursor.spelling.lstrip("~").split("<")[0]
-    return text[location.column - 1:].lstrip("~ ").startswith(name)
-
-
-def in_file(cursor, path):
-    location = cursor.location
-    return location.file is not None and location.file.name == path
-
-
 def add_name(names, name, cursor):
-    """names: name -> whether a declaration of it is written in the file
-    (False: only a macro's expansion declares it)."""
-    names[name] = names.get(name, False) or spelled_here(cursor)
+    """names: name -> [whether a declaration of it is written in the file
+    (not only made by the expansion of another file's macro), the line of
+    the first]."""
+    entry = names.setdefault(name, [False, cursor.location.line])
+    entry[0] = entry[0] or written_here(cursor)
 
 
 class Reading:
-    def __init__(self, path):
+    """What clang places in one file."""
+
+    def __init__(self, unit, path):
+        self.unit = unit
         self.path = path
-        self.classes = []      # dicts: name, start, nameline, end, members, macro
+        self.classes = []      # dicts: name, head, nameline, end, members, macro
         self.top = {}
         self.definitions = {}
+
+    def head_line(self, cursor):
+        """The line of the class's "class" (or struct, union) keyword."""
+        span = ci.SourceRange.from_locations(cursor.extent.start, cursor.location)
+        head = None
+        for token in self.unit.get_tokens(extent=span):
+            if token.kind == ci.TokenKind.KEYWORD and token.spelling in CLASS_KEYWORDS:
+                head = token.location.line
+        return head
 
     def names_into(self, cursor, names):
         """The names the declaration `cursor` binds in the scope holding it."""
@@ -112,119 +388,154 @@ class Reading:
                 add_name(names, member_name(cursor), cursor)
 
     def add_class(self, cursor):
+        macro = not written_here(cursor)
         entry = {
             "name": cursor.spelling,
-            "start": cursor.extent.start.line,
+            "head": self.head_line(cursor) if spelled_here(cursor) else None,
             "nameline": cursor.location.line,
             "end": cursor.extent.end.line,
             "members": {},
-            "macro": not spelled_here(cursor),
+            "macro": macro,
         }
         self.classes.append(entry)
         for child in cursor.get_children():
-            if in_file(child, self.path):
+            if child.location.file is not None and real_name(child.location.file) == self.path:
                 self.names_into(child, entry["members"])
 
-    def read_scope(self, cursor):
-        for child in cursor.get_children():
-            if not in_file(child, self.path):
-                continue
-            if child.kind == ci.CursorKind.NAMESPACE:
-                if child.spelling:
-                    add_name(self.top, child.spelling, child)
-                self.read_scope(child)
-            elif child.kind in TRANSPARENT_KINDS:
-                self.read_scope(child)
-            else:
-                self.names_into(child, self.top)
+    def result(self):
+        return {"classes": self.classes, "top": self.top, "definitions": self.definitions}
 
 
-def clang_reading(path):
-    index = ci.Index.create()
-    # The samples see the whole toolkit first, as their precompiled header
-    # gives it them; a toolkit header its basic definitions (the whole
-    # toolkit would hide it behind its include guard).
-    header = PCHS[1] if path.startswith(HEADERS) else PCHS[0]
-    args = ["-x", "c++", "-std=c++17", "-I" + os.path.dirname(path), "-include-pch", header] + FLAGS
+def read_scope(cursor, readings):
+    """Reads the declarations of a namespace (or the whole unit) into the
+    reading of the file each is placed in, for the files asked about."""
+    for child in cursor.get_children():
+        file = child.location.file
+        reading = readings.get(real_name(file)) if file is not None else None
+        if reading is None:
+            continue
+        if child.kind == ci.CursorKind.NAMESPACE:
+            if child.spelling:
+                add_name(reading.top, child.spelling, child)
+            read_scope(child, readings)
+        elif child.kind in TRANSPARENT_KINDS:
+            read_scope(child, readings)
+        elif child.kind == ci.CursorKind.MACRO_DEFINITION:
+            # A macro is a name at the top level too: a class of its name
+            # would be turned into something else.
+            add_name(reading.top, child.spelling, child)
+        else:
+            reading.names_into(child, reading.top)
+
+
+def first_error(unit):
+    for diagnostic in unit.diagnostics:
+        if diagnostic.severity >= ci.Diagnostic.Error:
+            location = diagnostic.location
+            return "%s:%s: %s" % (os.path.basename(location.file.name) if location.file else "?",
+                                  location.line, diagnostic.spelling)
+    return None
+
+
+def clang_reading(job):
+    """job: (corpus, source, the corpus files to read in it, extra flags,
+    whether they are in the precompiled header). Returns the source, the
+    first error (None when clang parsed it) and the reading of each file
+    asked about."""
+    corpus, source, wanted, extra, in_pch = job
+    # Unless asked for, the declarations of the precompiled header are not
+    # visited (they are no file's own here), which halves a unit's time.
+    index = ci.Index.create(excludeDecls=not in_pch)
+    args = ["-x", "c++", "-std=c++17", "-I" + os.path.dirname(source)] + extra + FLAGS[corpus]
     try:
-        unit = index.parse(path, args=args,
-                           options=ci.TranslationUnit.PARSE_SKIP_FUNCTION_BODIES |
-                           ci.TranslationUnit.PARSE_INCOMPLETE)
+        unit = index.parse(source, args=args, options=ci.TranslationUnit.PARSE_SKIP_FUNCTION_BODIES |
+                           ci.TranslationUnit.PARSE_INCOMPLETE |
+                           ci.TranslationUnit.PARSE_DETAILED_PROCESSING_RECORD)
     except ci.TranslationUnitLoadError as error:
-        return {"path": path, "error": str(error)}
-    errors = [d for d in unit.diagnostics if d.severity >= ci.Diagnostic.Error]
-    if errors:
-        first = errors[0]
-        return {"path": path, "error": "%s:%s: %s" % (
-            os.path.basename(first.location.file.name) if first.location.file else "?",
-            first.location.line, first.spelling)}
-    reading = Reading(path)
-    reading.read_scope(unit.cursor)
-    return {"path": path, "classes": reading.classes, "top": reading.top,
-            "definitions": reading.definitions}
+        return source, str(error), {}
+    error = first_error(unit)
+    if error:
+        return source, error, {}
+    readings = {path: Reading(unit, path) for path in wanted}
+    read_scope(unit.cursor, readings)
+    return source, None, {path: reading.result() for path, reading in readings.items()}
 
 
-def init_worker(flags, pchs):
-    global FLAGS, PCHS
-    FLAGS = flags
-    PCHS = pchs
+def init_worker(flags):
+    FLAGS.update(flags)
 
 
-def last_two(name):
-    parts = name.split("::")
-    return "::".join(parts[-2:])
+def compiler_flags(corpus):
+    flags = []
+    for command in corpus["flags"]:
+        flags += shlex.split(subprocess.check_output(command, text=True))
+    return flags + corpus.get("extra_flags", [])
 
 
-def main():
-    dump, work, files = sys.argv[1], sys.argv[2], sys.argv[3:]
-    started = time.time()
-    flags = shlex.split(subprocess.check_output(["wx-config", "--cxxflags"], text=True))
-    listing = os.path.join(work, "cpp_files.txt")
-    with open(listing, "w") as out:
-        out.write("\n".join(files) + "\n")
-    ours = {}
-    output = subprocess.run([dump, "cpp", "@" + listing], check=True, capture_output=True, text=True).stdout
-    for line in output.splitlines():
-        entry = json.loads(line)
-        ours[entry["file"]] = entry
-    pchs = []
-    for name, header in (("wx.pch", "wx/wx.h"), ("defs.pch", "wx/defs.h")):
-        pch = os.path.join(work, name)
-        subprocess.run(["clang++", "-x", "c++-header", "-std=c++17"] + flags +
-                       [os.path.join(HEADERS, header), "-o", pch], check=True)
-        pchs.append(pch)
-    with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags, pchs)) as pool:
-        theirs = pool.map(clang_reading, files, chunksize=4)
+def start_pch(text, flags, work):
+    """Compiles the headers ahead, with the list of the files they hold;
+    returns the process and the file it writes."""
+    pch = os.path.join(work, "ahead-%08x.pch" % zlib.crc32((text + " ".join(flags)).encode()))
+    header = pch[:-4] + ".h"
+    with open(header, "w") as out:
+        out.write(text)
+    return subprocess.Popen(["clang++", "-x", "c++-header", "-std=c++17", "-Xclang", "-detailed-preprocessing-record"] +
+                            flags + [header, "-o", pch, "-MD", "-MF", pch + ".d"]), pch
 
-    lines = sum(ours[f].get("lines", 0) for f in files)
-    compared = agreed = 0
-    missed, extras, refused, unparsed, doubted_and_unparsed = [], [], [], [], 0
-    by_macros = []
-    for clang in theirs:
-        path = clang["path"]
-        reader = ours[path]
-        if "error" in clang:
-            unparsed.append((path, clang["error"]))
-            doubted_and_unparsed += bool(reader["doubts"])
-            continue
-        if reader["doubts"]:
-            refused.append((path, reader["doubts"][0]))
-            continue
-        rel = os.path.relpath(path, "/usr")
 
-        def answer(agrees, what, missing, macro=False):
-            nonlocal compared, agreed
-            compared += 1
-            if agrees:
-                agreed += 1
-            elif missing and macro:
-                by_macros.append("%s: %s" % (rel, what))
-            elif missing:
-                missed.append("%s: %s" % (rel, what))
-            else:
-                extras.append("%s: %s" % (rel, what))
+def pch_files(pch):
+    """The files the precompiled header holds (its make rule's prerequisites)."""
+    with open(pch + ".d") as rule:
+        words = rule.read().replace("\\\n", " ").split(":", 1)[1].split()
+    return {os.path.realpath(word) for word in words}
 
-        # (a) classes, where each begins and ends; (b) their members.
+
+# ---- Comparing ------------------------------------------------------------------
+
+
+class Tally:
+    def __init__(self, corpus, files, root_of):
+        self.corpus = corpus
+        self.files = files
+        self.root_of = root_of
+        self.lines = 0
+        self.compared = self.agreed = 0
+        self.missed, self.extras, self.by_macros, self.refused, self.unparsed = [], [], [], [], []
+        self.doubted_and_unparsed = 0
+        # The file's doubts bounded to some of its lines: those lines, and
+        # whether its top-level names are in doubt too.
+        self.doubted_lines, self.top_doubted = [], False
+        self.bounded_files = self.uncompared = 0
+        self.uncompared_in, self.doubts_of = {}, {}
+
+    def in_doubt(self, line):
+        return any(first <= line <= last for first, last in self.doubted_lines)
+
+    def rel(self, path):
+        """The path as shown: below /usr, or below the work folder."""
+        root = self.root_of[path]
+        if path.startswith("/usr/"):
+            return os.path.relpath(path, "/usr")
+        return os.path.relpath(path, os.path.dirname(root))
+
+    def answer(self, path, agrees, what, missing, macro=False, line=None, reader="", doubted=False):
+        if doubted:
+            self.uncompared += 1
+            self.uncompared_in[path] = self.uncompared_in.get(path, 0) + 1
+            return
+        self.compared += 1
+        if agrees:
+            self.agreed += 1
+            return
+        item = {"file": self.rel(path), "path": path, "what": what, "line": line, "reader": reader}
+        if missing and macro:
+            self.by_macros.append(item)
+        elif missing:
+            self.missed.append(item)
+        else:
+            self.extras.append(item)
+
+    def compare_classes(self, path, clang, reader):
         used = set()
         for cls in clang["classes"]:
             match = None
@@ -235,50 +546,286 @@ def main():
                         candidate["head"] <= cls["nameline"] <= candidate["end"]):
                     match = i
             if match is None:
-                answer(False, "class %s (line %d) not seen" % (cls["name"], cls["nameline"]), True, cls["macro"])
+                self.answer(path, False, "class %s not seen" % cls["name"], True, cls["macro"], cls["nameline"],
+                            "no class %s holds the line" % cls["name"], self.in_doubt(cls["nameline"]))
                 continue
             used.add(match)
-            ours_class = reader["classes"][match]
-            answer(ours_class["end"] == cls["end"],
-                   "class %s ends at line %d, read as %d" % (cls["name"], cls["end"], ours_class["end"]), True)
-            members = {m[0] for m in ours_class["members"]}
-            for name in sorted(set(cls["members"]) | members):
-                answer(name in cls["members"] and name in members,
-                       "member %s::%s" % (cls["name"], name), name in cls["members"],
-                       not cls["members"].get(name, True))
+            ours = reader["classes"][match]
+            if cls["head"] is not None:
+                self.answer(path, ours["head"] == cls["head"], "class %s: head" % cls["name"], True,
+                            line=cls["head"], reader="head read at line %d" % ours["head"],
+                            doubted=self.in_doubt(cls["head"]))
+            self.answer(path, ours["end"] == cls["end"], "class %s: end" % cls["name"], True, line=cls["end"],
+                        reader="end read at line %d" % ours["end"], doubted=self.in_doubt(cls["end"]))
+            members = {m[0]: m[1] for m in ours["members"]}
+            for name in sorted(set(cls["members"]) | set(members)):
+                theirs = cls["members"].get(name)
+                line = theirs[1] if theirs else members[name]
+                self.answer(path, theirs is not None and name in members, "member %s::%s" % (cls["name"], name),
+                            theirs is not None, theirs is not None and not theirs[0], line,
+                            "" if theirs is None else "not among the members read for %s (head %d, end %d)" % (
+                                cls["name"], ours["head"], ours["end"]), self.in_doubt(line))
         for i, candidate in enumerate(reader["classes"]):
             if i not in used:
-                answer(False, "class %s (line %d) clang doesn't see" % (candidate["name"], candidate["head"]), False)
-        # (c) names at namespace level.
-        top = {t[0] for t in reader["top"]}
-        for name in sorted(set(clang["top"]) | top):
-            answer(name in clang["top"] and name in top, "top-level name %s" % name, name in clang["top"],
-                   not clang["top"].get(name, True))
-        # (d) member functions defined outside their class.
-        definitions = {last_two(d[0]) for d in reader["definitions"]}
-        for name in sorted(set(clang["definitions"]) | definitions):
-            answer(name in clang["definitions"] and name in definitions, "definition %s" % name,
-                   name in clang["definitions"], not clang["definitions"].get(name, True))
+                self.answer(path, False, "class %s clang doesn't see" % candidate["name"], False,
+                            line=candidate["head"], doubted=self.in_doubt(candidate["head"]))
 
-    print("C++ structure: %d files, %d lines; %d answers compared, %d agree" % (len(files), lines, compared, agreed))
-    print("clang can't parse %d files (the reader doubts %d of them)" % (len(unparsed), doubted_and_unparsed))
-    for path, error in unparsed[:5]:
-        print("  %s: %s" % (os.path.relpath(path, "/usr"), error))
-    print("refused (a doubt where clang sees nothing wrong): %d files" % len(refused))
-    for path, doubt in refused[:8]:
-        print("  %s:%d: %s" % (os.path.relpath(path, "/usr"), doubt[0], doubt[1]))
-    print("EXTRA (the reader sees a name clang doesn't): %d" % len(extras))
-    for item in extras[: int(os.environ.get("STRUCTURE_SHOW", "10"))]:
-        print("  " + item)
-    print("declared only by a macro the reader's table doesn't know (at namespace level; in a class body "
-          "such a macro is a doubt): %d" % len(by_macros))
-    for item in by_macros[: int(os.environ.get("STRUCTURE_SHOW", "10"))]:
-        print("  " + item)
-    print("MISSED (clang sees a declaration the reader doesn't): %d" % len(missed))
-    for item in missed[: int(os.environ.get("STRUCTURE_SHOW_MISSED", "200"))]:
-        print("  " + item)
+    def compare_names(self, path, theirs, ours, what, reader_says, doubted=False):
+        for name in sorted(set(theirs) | set(ours)):
+            mine = theirs.get(name)
+            line = mine[1] if mine else ours[name]
+            self.answer(path, mine is not None and name in ours, "%s %s" % (what, name), mine is not None,
+                        mine is not None and not mine[0], line, reader_says if mine else "",
+                        doubted or self.in_doubt(line))
+
+    def compare(self, path, clang, reader):
+        self.compare_classes(path, clang, reader)
+        self.compare_names(path, clang["top"], {t[0]: t[1] for t in reader["top"]}, "top-level name",
+                           "not among the top-level names read", self.top_doubted)
+        definitions = {}
+        for name, line in reader["definitions"]:
+            parts = name.split("::")
+            definitions.setdefault("::".join(parts[-2:]), line)
+        self.compare_names(path, clang["definitions"], definitions, "definition",
+                           "not among the definitions read")
+
+    def add_file(self, path, clang, error, reader):
+        self.lines += reader.get("lines", 0)
+        # A doubt: [line, reason], or [line, reason, first, last, whether
+        # the top-level names are in doubt] when it covers only the lines
+        # first to last (first 0: the whole file).
+        doubts = reader.get("doubts") or ([[0, "not read: " + reader["error"]]] if "error" in reader else [])
+        whole = [d for d in doubts if len(d) < 5 or d[2] <= 0]
+        if clang is None:
+            self.unparsed.append((path, error))
+            self.doubted_and_unparsed += bool(doubts)
+        elif whole:
+            self.refused.append((path, whole[0]))
+        else:
+            self.doubts_of[path] = doubts
+            self.doubted_lines = [(d[2], d[3]) for d in doubts]
+            self.top_doubted = any(d[4] for d in doubts)
+            self.bounded_files += bool(doubts)
+            self.compare(path, clang, reader)
+            self.doubted_lines, self.top_doubted = [], False
+
+    def failures(self):
+        failures = []
+        if self.compared == 0:
+            failures.append("no answer compared")
+        if len(self.refused) * 100 > len(self.files):
+            failures.append("the reader refuses %d of %d files (more than 1%%)" % (len(self.refused), len(self.files)))
+        if self.uncompared * 100 > self.compared + self.uncompared:
+            failures.append("doubts bounded to some lines leave %d of %d answers uncompared (more than 1%%)" % (
+                self.uncompared, self.compared + self.uncompared))
+        if self.missed:
+            failures.append("%d answers MISSED" % len(self.missed))
+        return failures
+
+    def report(self, shown):
+        print("%s: %d files, %d lines; %d answers compared, %d agree; MISSED %d; refused %d; EXTRA %d; "
+              "clang can't parse %d (the reader doubts %d of them); doubts bounded to some lines in %d files "
+              "(%d answers there not compared)" % (
+                  self.corpus["name"], len(self.files), self.lines, self.compared, self.agreed, len(self.missed),
+                  len(self.refused), len(self.extras), len(self.unparsed), self.doubted_and_unparsed,
+                  self.bounded_files, self.uncompared))
+        for path, error in self.unparsed:
+            print("  clang can't parse %s: %s" % (self.rel(path), error))
+        for path, doubt in self.refused:
+            print("  refused %s:%d: %s" % (self.rel(path), doubt[0], doubt[1]))
+        for path, count in sorted(self.uncompared_in.items(), key=lambda item: -item[1])[:shown]:
+            print("  %d answers under the doubts of %s: %s" % (count, self.rel(path), "; ".join(
+                "%d: %s" % (d[0], d[1]) for d in self.doubts_of[path])))
+        for item in self.extras[:shown]:
+            print("  EXTRA %s:%s: %s" % (item["file"], item["line"], item["what"]))
+        print("  declared only by a macro's expansion, which the reader doesn't read (not counted as missed): %d"
+              % len(self.by_macros))
+        for item in self.by_macros[:shown]:
+            print("    %s:%s: %s" % (item["file"], item["line"], item["what"]))
+        for item in self.missed[:int(os.environ.get("STRUCTURE_SHOW_MISSED", "200"))]:
+            print("  MISSED %s:%s: %s" % (item["file"], item["line"], item["what"]))
+
+    def findings(self, out):
+        """Each miss and refusal with its line and the two lines before;
+        the names only the reader sees."""
+        for item in self.missed:
+            out.write("MISSED %s:%s: %s\n%s    reader: %s\n" % (
+                item["file"], item["line"], item["what"], context(item["path"], item["line"] or 0), item["reader"]))
+        for path, doubt in self.refused:
+            out.write("REFUSED %s:%d: %s\n%s" % (self.rel(path), doubt[0], doubt[1], context(path, doubt[0])))
+        for item in self.extras:
+            out.write("EXTRA %s:%s: %s\n" % (item["file"], item["line"], item["what"]))
+
+
+def context(path, line):
+    return "".join("    %5d| %s\n" % (n, source_line(path, n).rstrip()) for n in range(max(1, line - 2), line + 1))
+
+
+# ---- The check ------------------------------------------------------------------
+
+
+def plan(corpus, files, work, ahead):
+    """clang's jobs for the files of a corpus."""
+    if corpus["sources"]:
+        return program_jobs(corpus, files, work)
+    return toolkit_jobs(corpus, files, work, ahead)
+
+
+def program_jobs(corpus, files, work):
+    """Each source with the headers it includes; each header no source
+    includes alone."""
+    names = set(files)
+    sources = [path for path in files if path.endswith(corpus["sources"])]
+    generated = prepare_qt(sources, work, corpus["roots"][0]) if corpus.get("prepare") == "qt" else {}
+    jobs, included = [], set()
+    for source in sources:
+        headers = local_headers(source, names)
+        included.update(headers)
+        jobs.append((corpus["name"], source, [source] + headers, generated.get(source, []), False))
+    for path in files:
+        if path not in included and path not in sources:
+            jobs.append((corpus["name"], path, [path], [], False))
+    return jobs
+
+
+def outermost_includer(path, includers, held):
+    """The header a program includes to get this one: up the chain of the
+    headers that include it (a held one first, then the one nearest the
+    top folder; from a header of the top folder only to another there) to
+    one the precompiled header holds or none includes."""
+    seen = {path}
+    while path not in held:
+        above = [h for h in includers.get(path, []) if h.count("/") <= path.count("/")]
+        if not above:
+            break
+        best = min(above, key=lambda h: (h not in held, h.count("/"), h))
+        if best in seen:
+            break
+        seen.add(best)
+        path = best
+    return path
+
+
+def toolkit_jobs(corpus, files, work, ahead):
+    """The headers the precompiled header holds, read from it in one unit;
+    each other one in a unit of its own that includes the toolkit's
+    headers that include it first."""
+    held = pch_files(ahead)
+    root = corpus["roots"][0]
+    top = os.path.dirname(root)
+    includers = {}
+    for folder, _, names in os.walk(root):
+        for name in sorted(names):
+            path = os.path.join(folder, name)
+            for included in quoted_includes(path) + angled_includes(path):
+                includers.setdefault(os.path.realpath(os.path.join(top, included)), []).append(path)
+    units = os.path.join(work, "toolkit-units")
+    os.makedirs(units, exist_ok=True)
+    empty = os.path.join(units, "held.cpp")
+    open(empty, "w").close()
+    jobs = [(corpus["name"], empty, [path for path in files if path in held], [], True)]
+    for path in files:
+        if path in held:
+            continue
+        unit = os.path.join(units, os.path.relpath(path, top).replace("/", "_") + ".cpp")
+        with open(unit, "w") as out:
+            out.write('#include "%s"\n#include "%s"\n' % (outermost_includer(path, includers, held), path))
+        jobs.append((corpus["name"], unit, [path], [], False))
+    return jobs
+
+
+def start_pchs(corpora, work):
+    """Starts compiling each corpus's headers ahead (once for corpora that
+    share them); returns the processes, each corpus's flags and its
+    precompiled header."""
+    flags, builds, ahead = {}, {}, {}
+    for corpus in corpora:
+        flags[corpus["name"]] = compiler_flags(corpus)
+        key = corpus["pch"] + " ".join(flags[corpus["name"]])
+        if key not in builds:
+            builds[key] = start_pch(corpus["pch"], flags[corpus["name"]], work)
+        ahead[corpus["name"]] = builds[key][1]
+    return [build for build, _ in builds.values()], flags, ahead
+
+
+def reader_readings(dump, work, files):
+    """What structure_dump reads in each file."""
+    listing = os.path.join(work, "cpp_files.txt")
+    with open(listing, "w") as out:
+        out.write("\n".join(files) + "\n")
+    output = subprocess.run([dump, "cpp", "@" + listing], check=True, capture_output=True, text=True).stdout
+    return {entry["file"]: entry for entry in map(json.loads, output.splitlines())}
+
+
+def clang_readings(jobs, flags):
+    """source -> (the first error, the readings of the files asked about)."""
+    # The longest first, so that no long one is left for the end: the
+    # reading of a precompiled header's files, then by the source's size.
+    jobs = sorted(jobs, key=lambda job: (not job[4], -os.path.getsize(job[1])))
+    results = {}
+    with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags,)) as pool:
+        for source, error, readings in pool.imap_unordered(clang_reading, jobs):
+            results[source] = (error, readings)
+    return results
+
+
+def tally_corpus(corpus, files, root_of, jobs, results, ours):
+    """Compares each file of the corpus: clang's reading from the first
+    source that holds it and that clang parses, else that source's error."""
+    tally = Tally(corpus, files, root_of)
+    holders = {}
+    for _, source, wanted, _, _ in jobs:
+        for path in wanted:
+            holders.setdefault(path, []).append(source)
+    for path in files:
+        clang, error = None, None
+        for source in holders.get(path, []):
+            unit_error, readings = results[source]
+            if unit_error is None:
+                clang = readings[path]
+                break
+            error = error or "%s (in %s)" % (unit_error, os.path.basename(source))
+        tally.add_file(path, clang, error, ours.get(path, {"error": "structure_dump gave no reading"}))
+    return tally
+
+
+def main():
+    dump, work = sys.argv[1], sys.argv[2]
+    chosen = sys.argv[3:]
+    started = time.time()
+    corpora = [c for c in CORPORA if not chosen or c["name"] in chosen]
+    builds, flags, ahead = start_pchs(corpora, work)
+    listed = {corpus["name"]: corpus_files(corpus, work) for corpus in corpora}
+    ours = reader_readings(dump, work, [path for files in listed.values() for _, path in files])
+    # A toolkit's headers are planned when its precompiled header tells
+    # which it holds; a program's sources while the headers compile.
+    jobs = {}
+    for waited in (False, True):
+        if waited and any(build.wait() != 0 for build in builds):
+            print("the headers to compile ahead do not compile")
+            return 1
+        for corpus in corpora:
+            if bool(corpus["sources"]) != waited:
+                files = [path for _, path in listed[corpus["name"]]]
+                jobs[corpus["name"]] = plan(corpus, files, work, ahead[corpus["name"]])
+    for corpus in corpora:
+        flags[corpus["name"]] += ["-include-pch", ahead[corpus["name"]]]
+    results = clang_readings([job for each in jobs.values() for job in each], flags)
+
+    status = 0
+    shown = int(os.environ.get("STRUCTURE_SHOW", "10"))
+    with open(os.path.join(work, "findings.txt"), "w") as findings:
+        for corpus in corpora:
+            name = corpus["name"]
+            tally = tally_corpus(corpus, [path for _, path in listed[name]],
+                                 {path: root for root, path in listed[name]}, jobs[name], results, ours)
+            tally.report(shown)
+            tally.findings(findings)
+            for failure in tally.failures():
+                print("FAIL %s: %s" % (name, failure))
+                status = 1
     print("time: %.1f s" % (time.time() - started))
-    return 1 if missed else 0
+    return status
 
 
 if __name__ == "__main__":

@@ -1,33 +1,65 @@
 #!/usr/bin/env bash
-# What the wizards read in C++ files (the classes, where each begins and
-# ends, their members, the names at namespace level, the member functions
-# defined outside their class), held against clang's AST on real files: the
-# toolkit's samples and a deterministic third of its headers. No declaration
-# clang sees may be missed in a file the reader has no doubt about; the
-# refusals and the names only the reader sees are counted. 27 to 55 s on
-# 8 cores at a load of 18 to 20.
+# What the wizards read in C++ files (the classes, the lines of their heads
+# and ends, their members, the names at namespace level, the member
+# functions defined outside their class), held against clang's AST on real
+# programs: the toolkit's samples, a fixed third of its headers, Qt 5's
+# examples and gtkmm's. A program's own header is read in the context of a
+# source that includes it. The check fails on any declaration clang sees
+# that the reader misses in a file it has no doubt about, when the reader
+# refuses more than 1% of a corpus's files or its doubts leave more than 1%
+# of the answers uncompared, and when a corpus compares no answer; the names
+# only the reader sees (in #if branches clang doesn't take) and the files
+# clang can't parse are counted. Every miss and refusal, with its lines, is
+# written to findings.txt in the work directory.
+# First, a file with a byte order mark or CR LF line ends must read as the
+# same file without them (the editor hands the wizards its text so).
+# 45 to 80 s on 8 cores at a load of 12 to 15; 2.5 minutes of processor time.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
 python=/usr/bin/python3
-samples=/usr/share/doc/wx3.2-examples/examples/samples
-headers=/usr/include/wx-3.2/wx
 if [ ! -x "$tools/structure_dump" ]; then
     fail "$tools/structure_dump is not built"
     finish "C++ structure"
 fi
-if ! "$python" -c "import clang.cindex" 2>/dev/null || [ ! -d "$samples" ] || [ ! -d "$headers" ]; then
-    fail "needs python3-clang-14, wx3.2-examples and libwxgtk3.2-dev"
+if ! "$python" -c "import clang.cindex" 2>/dev/null; then
+    fail "needs python3-clang-14"
     finish "C++ structure"
 fi
+for folder in /usr/share/doc/wx3.2-examples/examples/samples /usr/include/wx-3.2/wx \
+              /usr/lib/x86_64-linux-gnu/qt5/examples /usr/share/doc/gtkmm-documentation/tutorial/html \
+              /usr/share/doc/libgtkmm-3.0-dev/examples; do
+    if [ ! -d "$folder" ]; then
+        fail "$folder is missing (wx3.2-examples, libwxgtk3.2-dev, qtbase5-examples, gtkmm-documentation, libgtkmm-3.0-dev)"
+    fi
+done
+for program in /usr/lib/qt5/bin/uic /usr/lib/qt5/bin/qdbusxml2cpp; do
+    [ -x "$program" ] || fail "$program is missing (qtbase5-dev-tools)"
+done
+[ "$failures" -eq 0 ] || finish "C++ structure"
 
-mapfile -t corpus < <(
-    find "$samples" -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort
-    find "$headers" -type f -name '*.h' | LC_ALL=C sort | awk 'NR % 3 == 1'
-)
-if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work" "${corpus[@]}"; then
-    fail "the reader misses declarations clang sees"
+# The same class, read from a plain file, from one with a byte order mark and
+# from one with CR LF line ends.
+mkdir -p "$work/encodings"
+printf 'namespace shop {\nclass Cart : public Base\n{\npublic:\n    void OnBuy();\n    int m_count;\n};\n}\nvoid shop::Cart::OnBuy()\n{\n}\n' \
+    >"$work/encodings/plain.cpp"
+{ printf '\357\273\277'; cat "$work/encodings/plain.cpp"; } >"$work/encodings/bom.cpp"
+sed 's/$/\r/' "$work/encodings/plain.cpp" >"$work/encodings/crlf.cpp"
+plain=$("$tools/structure_dump" cpp "$work/encodings/plain.cpp" | sed 's/^{"file":"[^"]*",//')
+case "$plain" in
+*'"name":"Cart","head":2,"end":7'*'"OnBuy"'*'"m_count"'*) ;;
+*) fail "the plain file reads as $plain" ;;
+esac
+for variant in bom crlf; do
+    read=$("$tools/structure_dump" cpp "$work/encodings/$variant.cpp" | sed 's/^{"file":"[^"]*",//')
+    if [ "$read" != "$plain" ]; then
+        fail "the file with a $variant reads as $read, without it as $plain"
+    fi
+done
+
+if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work"; then
+    fail "the reader misses declarations clang sees, refuses too many files or compares nothing"
 fi
 finish "C++ structure"
