@@ -105,6 +105,20 @@ bool FormatEndLine(std::string_view line)
     return !line.empty() && line[0] == '.' && SkipBlankBytes(line, 1) == line.size();
 }
 
+// Perl: documentation starts with "=word" at the start of a statement.
+bool PodStartLine(std::string_view line)
+{
+    return line.size() > 1 && line[0] == '=' &&
+           ((line[1] >= 'a' && line[1] <= 'z') || (line[1] >= 'A' && line[1] <= 'Z'));
+}
+
+// A line that holds no code at all: it goes on a text and all of it is blank.
+void BlankTextLine(BraceLine& out)
+{
+    out.continued = true;
+    Blank(out.code, 0, out.code.size());
+}
+
 bool StartsIdentifier(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
@@ -154,61 +168,9 @@ BraceLine BraceLineScanner::Next(std::string_view line)
     m_comment = std::string::npos;
     BraceLine out;
     out.code.assign(line.data(), line.size());
-    if (m_language == CodeLanguage::Perl) {
-        // A here-document's lines, up to its terminator line.
-        if (!m_heredocs.empty()) {
-            out.continued = true;
-            Blank(out.code, 0, out.code.size());
-            std::string_view text = line;
-            while (!text.empty() && text.back() == '\r')
-                text.remove_suffix(1);
-            const Heredoc& open = m_heredocs[m_heredoc];
-            if (open.indented)
-                text = text.substr(SkipBlankBytes(text, 0));
-            if (text == open.terminator && ++m_heredoc == m_heredocs.size()) {
-                m_heredocs.clear();
-                m_heredoc = 0;
-            }
-            return out;
-        }
-        if (m_state == State::End) {
-            out.continued = true;
-            Blank(out.code, 0, out.code.size());
-            return out;
-        }
-        if (m_state == State::Pod) {
-            out.continued = true;
-            Blank(out.code, 0, out.code.size());
-            if (StartsWithWord(line, "=cut"))
-                m_state = State::Code;
-            return out;
-        }
-        // Documentation starts with "=word" at the start of a statement.
-        if (m_state == State::Code && line.size() > 1 && line[0] == '=' &&
-            ((line[1] >= 'a' && line[1] <= 'z') || (line[1] >= 'A' && line[1] <= 'Z'))) {
-            out.continued = true;
-            Blank(out.code, 0, out.code.size());
-            if (!StartsWithWord(line, "=cut"))
-                m_state = State::Pod;
-            return out;
-        }
-        if (m_state == State::Code && (StartsWithWord(line, "__END__") || StartsWithWord(line, "__DATA__"))) {
-            m_state = State::End;
-            return out;
-        }
-        if (m_state == State::Format) {
-            out.continued = true;
-            Blank(out.code, 0, out.code.size());
-            if (FormatEndLine(line)) {
-                m_state = State::Code;
-                m_lastCode = ';';
-                m_lastWord.clear();
-            }
-            return out;
-        }
-    }
-    const bool formatHead = m_language == CodeLanguage::Perl && m_state == State::Code && m_heredocs.empty() &&
-                            (m_lastCode == 0 || strchr(";{}", m_lastCode)) && FormatHeadLine(line);
+    if (m_language == CodeLanguage::Perl && ReadPerlTextLine(line, out))
+        return out;
+    const bool formatHead = FormatHeadDue(line);
     out.continued = m_state != State::Code;
     size_t at = 0;
     while (at < line.size()) {
@@ -217,7 +179,79 @@ BraceLine BraceLineScanner::Next(std::string_view line)
         else
             ReadText(line, out.code, at);
     }
-    // What ends with the line.
+    EndLine(line);
+    // The picture lines follow the head's line (here-documents opened on
+    // it would come first, and a format head opens none).
+    if (formatHead && m_state == State::Code)
+        m_state = State::Format;
+    out.comment = m_comment;
+    return out;
+}
+
+bool BraceLineScanner::ReadPerlTextLine(std::string_view line, BraceLine& out)
+{
+    if (!m_heredocs.empty()) {
+        BlankTextLine(out);
+        ReadHeredocLine(line);
+        return true;
+    }
+    switch (m_state) {
+    case State::End:
+        BlankTextLine(out);
+        return true;
+    case State::Pod:
+        BlankTextLine(out);
+        if (StartsWithWord(line, "=cut"))
+            m_state = State::Code;
+        return true;
+    case State::Format:
+        BlankTextLine(out);
+        if (FormatEndLine(line)) {
+            m_state = State::Code;
+            m_lastCode = ';';
+            m_lastWord.clear();
+        }
+        return true;
+    case State::Code:
+        if (PodStartLine(line)) {
+            BlankTextLine(out);
+            if (!StartsWithWord(line, "=cut"))
+                m_state = State::Pod;
+            return true;
+        }
+        // The line itself is still code; the data follows it.
+        if (StartsWithWord(line, "__END__") || StartsWithWord(line, "__DATA__")) {
+            m_state = State::End;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void BraceLineScanner::ReadHeredocLine(std::string_view line)
+{
+    std::string_view text = line;
+    while (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    const Heredoc& open = m_heredocs[m_heredoc];
+    if (open.indented)
+        text = text.substr(SkipBlankBytes(text, 0));
+    if (text == open.terminator && ++m_heredoc == m_heredocs.size()) {
+        m_heredocs.clear();
+        m_heredoc = 0;
+    }
+}
+
+bool BraceLineScanner::FormatHeadDue(std::string_view line) const
+{
+    return m_language == CodeLanguage::Perl && m_state == State::Code && m_heredocs.empty() &&
+           (m_lastCode == 0 || strchr(";{}", m_lastCode)) && FormatHeadLine(line);
+}
+
+void BraceLineScanner::EndLine(std::string_view line)
+{
     if (m_state == State::Interpolated)
         EndCSharpLine();
     if (m_state == State::String) {
@@ -228,12 +262,6 @@ BraceLine BraceLineScanner::Next(std::string_view line)
             m_state = State::Code;
     }
     m_heredoc = 0;
-    // The picture lines follow the head's line (here-documents opened on
-    // it would come first, and a format head opens none).
-    if (formatHead && m_state == State::Code)
-        m_state = State::Format;
-    out.comment = m_comment;
-    return out;
 }
 
 void BraceLineScanner::ReadCode(std::string_view line, std::string& code, size_t& at)
@@ -375,48 +403,72 @@ void BraceLineScanner::ReadCSharpTexts(std::string_view line, std::string& code,
     // Everything up to the outermost string's end is text, the holes'
     // code too: none of it is a statement's brace.
     while (at < line.size() && !m_csharpTexts.empty()) {
-        CSharpText& text = m_csharpTexts.back();
-        const char c = line[at];
-        const char next = at + 1 < line.size() ? line[at + 1] : 0;
+        const CSharpText& text = m_csharpTexts.back();
         code[at] = ' ';
         size_t step = 1;
-        if (text.kind == '"' || text.kind == '\'') {
-            if (c == '\\')
-                step = 2;
-            else if (c == text.kind)
-                m_csharpTexts.pop_back();
-        } else if (text.kind == '@' || (text.kind == '$' && !text.hole)) {
-            const bool verbatim = text.kind == '@' || text.verbatim;
-            if (c == '"' && verbatim && next == '"')
-                step = 2;
-            else if (c == '"')
-                m_csharpTexts.pop_back();
-            else if (c == '\\' && !verbatim)
-                step = 2;
-            else if (text.kind == '$' && (c == '{' || c == '}') && next == c)
-                step = 2;
-            else if (text.kind == '$' && c == '{')
-                text = CSharpText{'$', text.verbatim, true, false, 0};
-        } else if (text.format) {
-            if (c == '}')
-                text.hole = text.format = false;
-        } else if (c == '"' || c == '\'') {
-            PushCSharpText(line, at);
-        } else if (c == '(' || c == '[' || c == '{') {
-            ++text.depth;
-        } else if ((c == ')' || c == ']' || c == '}') && text.depth > 0) {
-            --text.depth;
-        } else if (c == '}') {
-            text.hole = false;
-        } else if (c == ':' && text.depth == 0 && next != ':' && (at == 0 || line[at - 1] != ':')) {
-            text.format = true;
-        }
+        if (text.kind == '"' || text.kind == '\'')
+            step = ReadCSharpQuoted(line[at]);
+        else if (text.kind == '@' || (text.kind == '$' && !text.hole))
+            step = ReadCSharpStringBody(line, at);
+        else
+            ReadCSharpHole(line, at);
         if (step == 2 && at + 1 < line.size())
             code[at + 1] = ' ';
         at += step;
     }
     if (m_csharpTexts.empty())
         m_state = State::Code;
+}
+
+size_t BraceLineScanner::ReadCSharpQuoted(char c)
+{
+    if (c == '\\')
+        return 2;
+    if (c == m_csharpTexts.back().kind)
+        m_csharpTexts.pop_back();
+    return 1;
+}
+
+size_t BraceLineScanner::ReadCSharpStringBody(std::string_view line, size_t at)
+{
+    CSharpText& text = m_csharpTexts.back();
+    const char c = line[at];
+    const char next = at + 1 < line.size() ? line[at + 1] : 0;
+    const bool verbatim = text.kind == '@' || text.verbatim;
+    if (c == '"' && verbatim && next == '"')
+        return 2;
+    if (c == '"') {
+        m_csharpTexts.pop_back();
+        return 1;
+    }
+    if (c == '\\' && !verbatim)
+        return 2;
+    if (text.kind == '$' && (c == '{' || c == '}') && next == c)
+        return 2;
+    if (text.kind == '$' && c == '{')
+        text = CSharpText{'$', text.verbatim, true, false, 0};
+    return 1;
+}
+
+void BraceLineScanner::ReadCSharpHole(std::string_view line, size_t at)
+{
+    CSharpText& text = m_csharpTexts.back();
+    const char c = line[at];
+    const char next = at + 1 < line.size() ? line[at + 1] : 0;
+    if (text.format) {
+        if (c == '}')
+            text.hole = text.format = false;
+    } else if (c == '"' || c == '\'') {
+        PushCSharpText(line, at);
+    } else if (c == '(' || c == '[' || c == '{') {
+        ++text.depth;
+    } else if ((c == ')' || c == ']' || c == '}') && text.depth > 0) {
+        --text.depth;
+    } else if (c == '}') {
+        text.hole = false;
+    } else if (c == ':' && text.depth == 0 && next != ':' && (at == 0 || line[at - 1] != ':')) {
+        text.format = true;
+    }
 }
 
 void BraceLineScanner::EndCSharpLine()
@@ -625,110 +677,133 @@ bool BraceLineScanner::ReadPerlSlash(std::string_view line, std::string& code, s
 void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t& at)
 {
     switch (m_state) {
-    case State::BlockComment: {
-        const size_t end = line.find("*/", at);
-        const size_t stop = end == std::string_view::npos ? line.size() : end + 2;
-        Blank(code, at, stop);
-        at = stop;
-        if (end != std::string_view::npos)
-            m_state = State::Code;
+    case State::BlockComment:
+        ReadTextUpTo(line, code, at, "*/");
         return;
-    }
     case State::RawString:
-    case State::RawQuotes: {
-        const size_t end = line.find(m_delimiter, at);
-        const size_t stop = end == std::string_view::npos ? line.size() : end + m_delimiter.size();
-        Blank(code, at, stop);
-        at = stop;
-        if (end != std::string_view::npos)
-            m_state = State::Code;
+    case State::RawQuotes:
+        ReadTextUpTo(line, code, at, m_delimiter);
         return;
-    }
     case State::Interpolated:
         ReadCSharpTexts(line, code, at);
         return;
     case State::Verbatim:
-        for (; at < line.size(); ++at) {
-            code[at] = ' ';
-            if (line[at] != '"')
-                continue;
-            if (at + 1 < line.size() && line[at + 1] == '"') {
-                code[++at] = ' ';
-                continue;
-            }
-            ++at;
-            m_state = State::Code;
-            return;
-        }
+        ReadVerbatimString(line, code, at);
         return;
     case State::String:
-        for (; at < line.size(); ++at) {
-            code[at] = ' ';
-            if (m_escapes && line[at] == '\\') {
-                if (at + 1 < line.size())
-                    code[++at] = ' ';
-                continue;
-            }
-            if (line[at] == m_close) {
-                ++at;
-                m_state = State::Code;
-                return;
-            }
-        }
+        ReadString(line, code, at);
         return;
     case State::PerlSecondOpen:
-        at = SkipBlankBytes(line, at);
-        // A comment may stand between the parts: "s{a} # note".
-        if (at < line.size() && line[at] == '#') {
-            Blank(code, at, line.size());
-            m_comment = at;
-            at = line.size();
-        }
-        if (at < line.size()) {
-            code[at] = ' ';
-            StartPerlQuote(line[at++], 0);
-        }
+        ReadPerlSecondOpen(line, code, at);
         return;
     case State::PerlQuote:
-        for (; at < line.size(); ++at) {
-            const char c = line[at];
-            code[at] = ' ';
-            if (c == '\\') {
-                if (at + 1 < line.size())
-                    code[++at] = ' ';
-                continue;
-            }
-            if (m_open != m_close && c == m_open) {
-                ++m_depth;
-                continue;
-            }
-            if (c != m_close)
-                continue;
-            if (m_depth > 0) {
-                --m_depth;
-                continue;
-            }
-            ++at;
-            if (m_parts > 0) {
-                // s/a/b/ goes on with the same delimiter; s{a}{b} opens anew.
-                --m_parts;
-                if (m_open != m_close)
-                    m_state = State::PerlSecondOpen;
-                return;
-            }
-            m_state = State::Code;
-            // Modifiers (/gi, /e) are letters of the operator, no word.
-            while (at < line.size() && ((line[at] >= 'a' && line[at] <= 'z') || (line[at] >= 'A' && line[at] <= 'Z')))
-                ++at;
-            m_lastCode = 'a';
-            m_lastWord.clear();
-            return;
-        }
+        ReadPerlQuote(line, code, at);
         return;
     default:
         at = line.size();
         return;
     }
+}
+
+void BraceLineScanner::ReadTextUpTo(std::string_view line, std::string& code, size_t& at, std::string_view end)
+{
+    const size_t found = line.find(end, at);
+    const size_t stop = found == std::string_view::npos ? line.size() : found + end.size();
+    Blank(code, at, stop);
+    at = stop;
+    if (found != std::string_view::npos)
+        m_state = State::Code;
+}
+
+void BraceLineScanner::ReadVerbatimString(std::string_view line, std::string& code, size_t& at)
+{
+    for (; at < line.size(); ++at) {
+        code[at] = ' ';
+        if (line[at] != '"')
+            continue;
+        if (at + 1 < line.size() && line[at + 1] == '"') {
+            code[++at] = ' ';
+            continue;
+        }
+        ++at;
+        m_state = State::Code;
+        return;
+    }
+}
+
+void BraceLineScanner::ReadString(std::string_view line, std::string& code, size_t& at)
+{
+    for (; at < line.size(); ++at) {
+        code[at] = ' ';
+        if (m_escapes && line[at] == '\\') {
+            if (at + 1 < line.size())
+                code[++at] = ' ';
+            continue;
+        }
+        if (line[at] == m_close) {
+            ++at;
+            m_state = State::Code;
+            return;
+        }
+    }
+}
+
+void BraceLineScanner::ReadPerlSecondOpen(std::string_view line, std::string& code, size_t& at)
+{
+    at = SkipBlankBytes(line, at);
+    // A comment may stand between the parts: "s{a} # note".
+    if (at < line.size() && line[at] == '#') {
+        Blank(code, at, line.size());
+        m_comment = at;
+        at = line.size();
+    }
+    if (at < line.size()) {
+        code[at] = ' ';
+        StartPerlQuote(line[at++], 0);
+    }
+}
+
+void BraceLineScanner::ReadPerlQuote(std::string_view line, std::string& code, size_t& at)
+{
+    for (; at < line.size(); ++at) {
+        const char c = line[at];
+        code[at] = ' ';
+        if (c == '\\') {
+            if (at + 1 < line.size())
+                code[++at] = ' ';
+            continue;
+        }
+        if (m_open != m_close && c == m_open) {
+            ++m_depth;
+            continue;
+        }
+        if (c != m_close)
+            continue;
+        if (m_depth > 0) {
+            --m_depth;
+            continue;
+        }
+        ++at;
+        EndPerlQuotePart(line, at);
+        return;
+    }
+}
+
+void BraceLineScanner::EndPerlQuotePart(std::string_view line, size_t& at)
+{
+    if (m_parts > 0) {
+        // s/a/b/ goes on with the same delimiter; s{a}{b} opens anew.
+        --m_parts;
+        if (m_open != m_close)
+            m_state = State::PerlSecondOpen;
+        return;
+    }
+    m_state = State::Code;
+    // Modifiers (/gi, /e) are letters of the operator, no word.
+    while (at < line.size() && ((line[at] >= 'a' && line[at] <= 'z') || (line[at] >= 'A' && line[at] <= 'Z')))
+        ++at;
+    m_lastCode = 'a';
+    m_lastWord.clear();
 }
 
 namespace {

@@ -98,6 +98,17 @@ private:
         bool indented = false;  // <<~: the terminator may stand behind blanks
     };
 
+    // Perl: a line that holds no code (a here-document's, documentation's,
+    // a format's, the data's after __END__), or the __END__ line; true when
+    // the line is read so.
+    bool ReadPerlTextLine(std::string_view line, BraceLine& out);
+    // Perl: a line of the open here-documents; the last one's terminator
+    // ends them.
+    void ReadHeredocLine(std::string_view line);
+    // Perl: whether the line is a format's head where a statement may start.
+    bool FormatHeadDue(std::string_view line) const;
+    // What ends with the line: a text that can't go on to the next.
+    void EndLine(std::string_view line);
     // Reads code from `at`; returns where the code stops (a text opened or
     // the line's end). Turns text characters into blanks in code.
     void ReadCode(std::string_view line, std::string& code, size_t& at);
@@ -111,11 +122,28 @@ private:
     // Reads text from `at` in the open state; returns with the state back
     // at Code after the text's end, or at the line's end.
     void ReadText(std::string_view line, std::string& code, size_t& at);
+    // A comment or raw string that ends with `end`.
+    void ReadTextUpTo(std::string_view line, std::string& code, size_t& at, std::string_view end);
+    // C#: a verbatim string, whose "" is an escaped quote.
+    void ReadVerbatimString(std::string_view line, std::string& code, size_t& at);
+    void ReadString(std::string_view line, std::string& code, size_t& at);
+    // Perl: between the parts of s{a}{b}, up to the second part's opening.
+    void ReadPerlSecondOpen(std::string_view line, std::string& code, size_t& at);
+    void ReadPerlQuote(std::string_view line, std::string& code, size_t& at);
+    // Perl: after a quote-like part's closing delimiter (`at` past it): the
+    // next part, or the operator's end with its modifiers.
+    void EndPerlQuotePart(std::string_view line, size_t& at);
     void StartPerlQuote(char open, int parts);
     // C#: a literal whose opening quote is at `at`, its prefix ($, @, $@,
     // @$) just before it; pushed on m_csharpTexts.
     void PushCSharpText(std::string_view line, size_t at);
     void ReadCSharpTexts(std::string_view line, std::string& code, size_t& at);
+    // C#: one character of the innermost text, by its kind: a plain string
+    // or character, a verbatim or interpolated string's body, or a hole's
+    // code. The first two return the bytes it takes (an escape takes two).
+    size_t ReadCSharpQuoted(char c);
+    size_t ReadCSharpStringBody(std::string_view line, size_t at);
+    void ReadCSharpHole(std::string_view line, size_t at);
     // C#: at a line's end, what can't go on to the next line ends.
     void EndCSharpLine();
     // Perl: a here-document's head at `at` ("<<EOT", "<<~'EOT'",

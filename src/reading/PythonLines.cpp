@@ -1,15 +1,21 @@
 #include "reading/PythonLines.h"
 
+namespace {
+
+// Marks bytes [from, to) of the code as string.
+void MarkStringBytes(std::string* codeText, size_t from, size_t to)
+{
+    if (codeText)
+        for (size_t b = from; b < to && b < codeText->size(); ++b)
+            (*codeText)[b] = kPythonStringByte;
+}
+
+}  // namespace
+
 PythonLine PythonLineScanner::Next(std::string_view line, std::string* codeText)
 {
     if (codeText)
         codeText->assign(line);
-    // Marks bytes [from, to) of the code as string.
-    const auto stringBytes = [&](size_t from, size_t to) {
-        if (codeText)
-            for (size_t b = from; b < to && b < codeText->size(); ++b)
-                (*codeText)[b] = kPythonStringByte;
-    };
     PythonLine result;
     result.continued = m_quote != 0 || m_brackets > 0 || m_backslash;
     m_backslash = false;
@@ -21,22 +27,8 @@ PythonLine PythonLineScanner::Next(std::string_view line, std::string* codeText)
         const char c = line[i];
         if (m_quote != 0) {
             const size_t from = i;
-            // A backslash escapes the next character (past the line's end:
-            // the string goes on in the next line).
-            if (c == '\\') {
-                i += 2;
-            } else if (c != m_quote) {
-                ++i;
-            } else if (!m_triple) {
-                m_quote = 0;
-                ++i;
-            } else if (i + 2 < n && line[i + 1] == c && line[i + 2] == c) {
-                m_quote = 0;
-                i += 3;
-            } else {
-                ++i;
-            }
-            stringBytes(from, i);
+            i = ReadStringCharacter(line, i);
+            MarkStringBytes(codeText, from, i);
             continue;
         }
         if (c == '#') {
@@ -57,16 +49,12 @@ PythonLine PythonLineScanner::Next(std::string_view line, std::string* codeText)
         }
         last = c;
         if (c == '"' || c == '\'') {
-            m_triple = i + 2 < n && line[i + 1] == c && line[i + 2] == c;
-            m_quote = c;
-            stringBytes(i, i + (m_triple ? 3 : 1));
-            i += m_triple ? 3 : 1;
+            const size_t from = i;
+            i = OpenString(line, i);
+            MarkStringBytes(codeText, from, i);
             continue;
         }
-        if (c == '(' || c == '[' || c == '{')
-            ++m_brackets;
-        else if ((c == ')' || c == ']' || c == '}') && m_brackets > 0)
-            --m_brackets;
+        CountBracket(c);
         ++i;
     }
     // A plain string that the line ends without a backslash is an error to
@@ -78,6 +66,42 @@ PythonLine PythonLineScanner::Next(std::string_view line, std::string* codeText)
     result.blank = !result.continued && !code;
     result.opensBlock = last == ':' && m_brackets == 0 && m_quote == 0 && !m_backslash;
     return result;
+}
+
+size_t PythonLineScanner::ReadStringCharacter(std::string_view line, size_t i)
+{
+    const char c = line[i];
+    // A backslash escapes the next character (past the line's end: the
+    // string goes on in the next line).
+    if (c == '\\')
+        return i + 2;
+    if (c != m_quote)
+        return i + 1;
+    if (!m_triple) {
+        m_quote = 0;
+        return i + 1;
+    }
+    if (i + 2 < line.size() && line[i + 1] == c && line[i + 2] == c) {
+        m_quote = 0;
+        return i + 3;
+    }
+    return i + 1;
+}
+
+size_t PythonLineScanner::OpenString(std::string_view line, size_t i)
+{
+    const char c = line[i];
+    m_triple = i + 2 < line.size() && line[i + 1] == c && line[i + 2] == c;
+    m_quote = c;
+    return i + (m_triple ? 3 : 1);
+}
+
+void PythonLineScanner::CountBracket(char c)
+{
+    if (c == '(' || c == '[' || c == '{')
+        ++m_brackets;
+    else if ((c == ')' || c == ']' || c == '}') && m_brackets > 0)
+        --m_brackets;
 }
 
 namespace {

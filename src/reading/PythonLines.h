@@ -61,6 +61,14 @@ public:
     bool Open() const { return m_quote != 0 || m_brackets > 0 || m_backslash; }
 
 private:
+    // Inside a string: the character at `i`, which may end it; returns
+    // where the next one starts.
+    size_t ReadStringCharacter(std::string_view line, size_t i);
+    // The quote at `i` opens a string (a triple-quoted one with three);
+    // returns where its contents start.
+    size_t OpenString(std::string_view line, size_t i);
+    void CountBracket(char c);
+
     int m_brackets = 0;
     char m_quote = 0;  // the open string's quote character, 0 outside strings
     bool m_triple = false;
