@@ -4,7 +4,8 @@
 //
 // The preprocessor: "#define" bodies are no code, but the macros they
 // define are expanded where the file uses them (unless the branches of an
-// "#if" define one otherwise); the other directives are no code. Of "#if ... #elif ... #else ... #endif" the first branch the
+// "#if" define one otherwise: then a use where it may make the names a
+// declaration declares is a doubt); the other directives are no code. Of "#if ... #elif ... #else ... #endif" the first branch the
 // compiler may read is the code that goes on, but every such branch is read
 // from the state at the "#if" so that the names of each count, and branches
 // that leave different braces or parentheses open are a doubt at the "#if".
@@ -41,6 +42,12 @@ struct CppScope
     };
     Kind kind = Kind::Namespace;
     int index = -1;        // Class: its index in the structure's classes
+    // Class: an unnamed class's body in a class ("union { int a; float b; };",
+    // "struct { int a; } m_pair;"), which is no class of a name: its members
+    // are counted as the enclosing class's (index), which they are of an
+    // anonymous union, and would collide with all the same in a wizard's
+    // code ("m_pair.a").
+    bool unnamedInClass = false;
     int owner = -1;        // Enum: the class holding it (-1: namespace level)
     bool scoped = false;   // Enum: "enum class", whose enumerators are its own names
     int id = 0;            // tells a scope from one opened later in its place
@@ -88,6 +95,13 @@ struct CppConditional
     // "#ifndef NAME" with no other branch: NAME, which the file defines
     // here for when nothing else has ("#ifndef SHOP_API").
     std::string guarded;
+    // "#ifndef NAME": NAME, which is no macro in the first branch whatever
+    // the branches of an earlier #if made of it.
+    std::string undefined;
+    // "#ifndef NAME" before any code of the file: an include guard once it
+    // defines NAME before any code, whose branch the compiler reads (the
+    // first time the file is included, which is the one that declares).
+    bool mayGuard = false;
 };
 
 // The macros that one of the two defines otherwise than the other, or
@@ -152,6 +166,47 @@ bool IsEventTableEntry(const std::string& macro)
            macro == "DECLARE_EVENT_TABLE_ENTRY" || macro == "wxDECLARE_EVENT_TABLE_ENTRY";
 }
 
+// The index of the class key ("class", "struct", "union") of a class's
+// head in the declaration, or npos.
+size_t ClassKeyAt(const cppread::Tokens& statement)
+{
+    for (size_t i = 0; i < statement.size(); ++i)
+        if (IsOneOf(statement[i].text, {"class", "struct", "union"}))
+            return i;
+    return std::string::npos;
+}
+
+// Whether a name that comes next in the declaration stands among the
+// specifiers of a class's head ("class SHOP_API SHOP_EXTRA Shop"): only
+// names after its key, so that the name after it is the class's.
+bool AmongClassHeadSpecifiers(const cppread::Tokens& statement)
+{
+    const size_t key = ClassKeyAt(statement);
+    if (key == std::string::npos)
+        return false;
+    for (size_t i = key + 1; i < statement.size(); ++i)
+        if (!cppread::IsIdentifier(statement[i].text))
+            return false;
+    return true;
+}
+
+// Whether a name that comes next in the declaration stands in the list of
+// a class's bases ("class Shop : public SHOP_BASE"), which names no name of
+// the scope.
+bool InBaseList(const cppread::Tokens& statement)
+{
+    const size_t key = ClassKeyAt(statement);
+    if (key == std::string::npos)
+        return false;
+    bool colon = false;
+    for (size_t i = key + 1; i < statement.size(); ++i) {
+        if (statement[i].text == cppread::kTypeBody)
+            return false;
+        colon = colon || statement[i].text == ":";
+    }
+    return colon;
+}
+
 // Where a line's directive starts after its "#" (or "%:"), or npos.
 size_t DirectiveStart(const std::string& text)
 {
@@ -186,7 +241,9 @@ private:
     // The macros of the file, expanded before the tokens are read.
     void Take(const cppread::Token& token);
     void FlushCall();
+    void UseUncertainMacro(const cppread::Token& name);
     void DoubtUncertainMacro(const cppread::Token& name);
+    void SettleSpecifier(const cppread::Token* next);
     void DoubtExpandedCall(const cppread::Tokens& statement);
     void Feed(const cppread::Token& token);
     void FeedDeclarationScope(const cppread::Token& token);
@@ -212,6 +269,10 @@ private:
     std::vector<int> m_doubtClass;  // of each doubt, the class it is bounded to, or -1
     cppread::Tokens m_call;     // a function-like macro's call being read
     int m_callParens = 0;
+    // A use of a macro the branches of an #if define otherwise among the
+    // specifiers of a class's head: the next token tells whether it is the
+    // class's name.
+    std::optional<cppread::Token> m_specifier;
 };
 
 wxString FromUtf8(const std::string& text)
@@ -293,6 +354,7 @@ void CppStructureReader::ReadLines()
 
 void CppStructureReader::Finish()
 {
+    SettleSpecifier(nullptr);
     FlushCall();
     // A macro's call on the file's last line of code ("wxIMPLEMENT_APP(App)")
     // has no next line to end it.
@@ -351,6 +413,7 @@ void CppStructureReader::BoundDoubts()
 void CppStructureReader::Directive(const std::string& text, int line)
 {
     const std::string word = cppread::FirstWord(text);
+    SettleSpecifier(nullptr);
     // A directive inside a macro's arguments: which tokens the call takes
     // is the compiler's to tell.
     if (!m_call.empty() && m_callParens > 0 && !Dead())
@@ -402,8 +465,12 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
     const int value = ConstantCondition(text);
     open.dead = value == 0;
     open.settled = value == 1;
-    if (cppread::FirstWord(text) == "ifndef")
+    if (cppread::FirstWord(text) == "ifndef") {
         open.guarded = cppread::DirectiveName(text);
+        open.undefined = open.guarded;
+        m_state.uncertain.erase(open.undefined);
+        open.mayGuard = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
+    }
     m_conditionals.push_back(std::move(open));
 }
 
@@ -438,6 +505,9 @@ void CppStructureReader::CloseConditional()
         m_state.macros.erase(name);
         m_state.uncertain.insert(name);
     }
+    // After it, unless the file defined it there, it is what it was.
+    if (open.before.uncertain.count(open.undefined) != 0 && m_state.macros.count(open.undefined) == 0)
+        m_state.uncertain.insert(open.undefined);
     if (open.differs) {
         const int body = FunctionBodyIndex(open.before);
         Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
@@ -458,6 +528,11 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     cppread::Macro macro;
     if (!cppread::ReadMacroDefinition(text, line, &name, &macro))
         return;
+    if (!m_conditionals.empty()) {
+        CppConditional& open = m_conditionals.back();
+        open.settled = open.settled || (open.mayGuard && name == open.undefined && m_lastLine < 0);
+        open.mayGuard = false;
+    }
     // A macro's name is the file's wherever it is defined: no class may
     // take it.
     m_structure.topNames.push_back({FromUtf8(name), line});
@@ -483,6 +558,7 @@ void CppStructureReader::Include(int line)
 
 void CppStructureReader::Take(const cppread::Token& token)
 {
+    SettleSpecifier(&token);
     if (!m_call.empty()) {
         if (m_callParens == 0 && token.text != "(") {
             FlushCall();
@@ -503,7 +579,7 @@ void CppStructureReader::Take(const cppread::Token& token)
     const auto found = m_state.macros.find(token.text);
     if (found == m_state.macros.end()) {
         if (m_state.uncertain.count(token.text) != 0)
-            DoubtUncertainMacro(token);
+            UseUncertainMacro(token);
         Feed(token);
     } else if (found->second->functionLike) {
         m_call = {token};
@@ -514,18 +590,41 @@ void CppStructureReader::Take(const cppread::Token& token)
     }
 }
 
-void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
+void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
 {
     // Where a declaration's names stand its call may declare any: a
     // member's of the class, or the file's own at its top level, on the
-    // call's line. In parentheses or an initialiser it is a value.
+    // call's line. In parentheses or an initialiser it is a value, in a
+    // class's bases a base, and among a class head's specifiers before
+    // another name a specifier.
     const CppScope& scope = m_state.scopes.back();
-    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
     if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces || scope.parens > 0)
         return;
     for (const cppread::Token& token : scope.statement)
         if (token.text == "=")
             return;
+    if (InBaseList(scope.statement))
+        return;
+    if (AmongClassHeadSpecifiers(scope.statement))
+        m_specifier = name;
+    else
+        DoubtUncertainMacro(name);
+}
+
+void CppStructureReader::SettleSpecifier(const cppread::Token* next)
+{
+    if (!m_specifier)
+        return;
+    const cppread::Token name = *m_specifier;
+    m_specifier.reset();
+    if (!next || !cppread::IsIdentifier(next->text) || next->text == "final")
+        DoubtUncertainMacro(name);
+}
+
+void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
+{
+    const CppScope& scope = m_state.scopes.back();
+    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
     Doubt(name.line,
           wxString::Format(_("the branches of an #if define the macro %s otherwise, so the wizards don't know what "
                              "it declares"),
@@ -683,13 +782,18 @@ void CppStructureReader::OpenBrace()
         scope.statement.clear();
         break;
     case cppread::BraceOpens::Class: {
+        opened.kind = CppScope::Kind::Class;
+        if (opening.name.empty() && classIndex >= 0) {
+            opened.index = classIndex;
+            opened.unnamedInClass = true;
+            break;
+        }
         DeclaredClass declared;
         declared.name = FromUtf8(opening.name);
         declared.head = opening.headLine;
         declared.outer = classIndex;
         if (!opening.qualified)
             AddName(scope, opening.name, opening.nameLine);
-        opened.kind = CppScope::Kind::Class;
         opened.index = static_cast<int>(m_structure.classes.size());
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
@@ -730,7 +834,7 @@ void CppStructureReader::CloseBrace(const cppread::Token& token)
     CppScope& parent = m_state.scopes.back();
     for (size_t doubt : closed.doubts)
         m_structure.doubts[doubt].end = token.LastLine() + 1;
-    if (closed.kind == CppScope::Kind::Class) {
+    if (closed.kind == CppScope::Kind::Class && !closed.unnamedInClass) {
         DeclaredClass& declared = m_structure.classes[static_cast<size_t>(closed.index)];
         if (declared.end < 0)
             declared.end = token.LastLine() + 1;
