@@ -207,6 +207,17 @@ bool InBaseList(const cppread::Tokens& statement)
     return colon;
 }
 
+// Whether a name that comes next in the declaration stands in a
+// constructor's list of initialisers ("Shop(wxWindow* w) : SHOP_BASE(w)"),
+// which names a base or a member, not the scope's.
+bool InInitializerList(const cppread::Tokens& statement)
+{
+    for (size_t i = 1; i < statement.size(); ++i)
+        if (statement[i].text == ":" && IsOneOf(statement[i - 1].text, {")", "noexcept"}))
+            return true;
+    return false;
+}
+
 // Where a line's directive starts after its "#" (or "%:"), or npos.
 size_t DirectiveStart(const std::string& text)
 {
@@ -595,15 +606,15 @@ void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
     // Where a declaration's names stand its call may declare any: a
     // member's of the class, or the file's own at its top level, on the
     // call's line. In parentheses or an initialiser it is a value, in a
-    // class's bases a base, and among a class head's specifiers before
-    // another name a specifier.
+    // class's bases or a constructor's initialisers a base, and among a
+    // class head's specifiers it depends on the next token.
     const CppScope& scope = m_state.scopes.back();
     if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces || scope.parens > 0)
         return;
     for (const cppread::Token& token : scope.statement)
         if (token.text == "=")
             return;
-    if (InBaseList(scope.statement))
+    if (InBaseList(scope.statement) || InInitializerList(scope.statement))
         return;
     if (AmongClassHeadSpecifiers(scope.statement))
         m_specifier = name;
@@ -617,7 +628,10 @@ void CppStructureReader::SettleSpecifier(const cppread::Token* next)
         return;
     const cppread::Token name = *m_specifier;
     m_specifier.reset();
-    if (!next || !cppread::IsIdentifier(next->text) || next->text == "final")
+    // Before another name it is a specifier; before ";" it is the name of
+    // a class declared ahead ("class SHOP_API SHOP_CART;"), which the
+    // reading binds no name for, whatever the macro stands for.
+    if (!next || next->text == "final" || !(cppread::IsIdentifier(next->text) || next->text == ";"))
         DoubtUncertainMacro(name);
 }
 

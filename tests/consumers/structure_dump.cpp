@@ -7,7 +7,10 @@
 // is its last line.
 // Usage: structure_dump [--packages] LANGUAGE FILE... | LANGUAGE @LIST
 // LANGUAGE is cpp, cs, pl or py; @LIST names a file holding one path a line.
-// A file that is no UTF-8 is read as Latin-1.
+// A file is read as the source editor reads it (editor/SourceFile.h); one
+// it would not open gets an "error" instead of the reading.
+#include "editor/SourceBuffer.h"
+#include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/init.h>
@@ -15,7 +18,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,29 +52,30 @@ std::string Names(const std::vector<DeclaredName>& names)
     return out + "]";
 }
 
-bool ReadLines(const std::string& path, SourceLines* lines)
+// The lines as the editor hands them to the wizards: the bytes decoded as
+// the editor decodes a file it opens (a byte order mark dropped, a declared
+// coding read as declared, other bytes than UTF-8 as ISO-8859-15), split at
+// its line ends. Empty, with the reason in *error, when the editor would
+// not open the file.
+bool ReadLines(const std::string& path, SourceLines* lines, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    FileStamp stamp;
+    wxString why;
+    if (ReadSourceFile(wxString::FromUTF8(path), bytes, stamp, &why) != SourceReadResult::Read) {
+        *error = why.empty() ? std::string("no such file") : std::string(why.utf8_str());
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty())
-        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    }
+    const DecodedSource decoded = DecodeSourceBytes(std::move(bytes));
+    if (!decoded.refusal.empty()) {
+        *error = decoded.refusal.utf8_str();
+        return false;
+    }
+    const PlainSourceBuffer buffer(decoded.text);
     lines->clear();
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find('\n', start);
-        wxString line = text.Mid(start, end == wxString::npos ? wxString::npos : end - start);
-        if (line.EndsWith("\r"))
-            line.RemoveLast();
-        if (end == wxString::npos) {
-            if (!line.empty())
-                lines->push_back(line);
-            break;
-        }
-        lines->push_back(line);
-        start = end + 1;
+    for (int i = 0; i < buffer.LineCount(); ++i) {
+        const std::string_view line = LineText(buffer, i);
+        lines->push_back(wxString::FromUTF8(line.data(), line.size()));
     }
     return true;
 }
@@ -80,8 +83,10 @@ bool ReadLines(const std::string& path, SourceLines* lines)
 void Dump(CodeLanguage language, const std::string& path, bool packages)
 {
     SourceLines lines;
-    if (!ReadLines(path, &lines)) {
-        std::cout << "{\"file\":" << Json(wxString::FromUTF8(path)) << ",\"error\":\"unreadable\"}\n";
+    std::string error;
+    if (!ReadLines(path, &lines, &error)) {
+        std::cout << "{\"file\":" << Json(wxString::FromUTF8(path)) << ",\"error\":" << Json(wxString::FromUTF8(error))
+                  << "}\n";
         return;
     }
     const SourceStructure structure = ReadSourceStructure(language, lines);
@@ -95,8 +100,15 @@ void Dump(CodeLanguage language, const std::string& path, bool packages)
     }
     out << "],\"top\":" << Names(structure.topNames) << ",\"definitions\":" << Names(structure.definitions)
         << ",\"doubts\":[";
-    for (size_t i = 0; i < structure.doubts.size(); ++i)
-        out << (i ? "," : "") << "[" << structure.doubts[i].line + 1 << "," << Json(structure.doubts[i].reason) << "]";
+    for (size_t i = 0; i < structure.doubts.size(); ++i) {
+        // [line, reason, first, last, topLevel], lines counted from 1;
+        // first 0: the whole file.
+        const StructureDoubt& doubt = structure.doubts[i];
+        const bool whole = doubt.first < 0;
+        out << (i ? "," : "") << "[" << doubt.line + 1 << "," << Json(doubt.reason) << ","
+            << (whole ? 0 : doubt.first + 1) << "," << (whole ? 0 : doubt.end) << ","
+            << (whole || doubt.topLevel ? "true" : "false") << "]";
+    }
     out << "]";
     if (packages) {
         out << ",\"packages\":[";

@@ -177,8 +177,9 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
         {"a varying macro among a class head's specifiers and in its bases",
          "#ifdef _MSC_VER\n#define SHOP_BASES __multiple_inheritance\n#define SHOP_BASE wxGenericTreeCtrl\n#else\n"
          "#define SHOP_BASES\n#define SHOP_BASE wxTreeCtrl\n#endif\nclass SHOP_API SHOP_BASES Shop;\n"
-         "class SHOP_BASES Cart : public wxObject, public SHOP_BASE\n{\n    int m_a;\n};",
-         "Cart 9-12: m_a", "SHOP_BASES SHOP_BASE SHOP_BASES SHOP_BASE Cart", ""},
+         "class SHOP_BASES Cart : public wxObject, public SHOP_BASE\n{\n    Cart(wxWindow* w) : SHOP_BASE(w) {}\n"
+         "    int m_a;\n};\nclass SHOP_API SHOP_BASE;",
+         "Cart 9-13: Cart m_a", "SHOP_BASES SHOP_BASE SHOP_BASES SHOP_BASE Cart", ""},
         {"a varying macro in #ifndef of its name",
          "#ifdef HAVE_WCSLEN\n#define wxCRT_StrlenW wcslen\n#endif\n#ifndef wxCRT_StrlenW\n"
          "SHOP_API size_t wxCRT_StrlenW(const wchar_t *s);\n#endif",
