@@ -23,6 +23,8 @@
 
 #include <wx/intl.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -64,6 +66,12 @@ CppScope MakeCppScope(CppScope::Kind kind)
     return scope;
 }
 
+// Of a macro of the file's own that the branches of an #if define
+// otherwise: the file's macros that are defined wherever it is (so that
+// in "#ifndef ONE" a macro defined only along with ONE is none either).
+using Companions = std::shared_ptr<const std::set<std::string>>;
+using Uncertain = std::map<std::string, Companions>;
+
 // Where the reading stands; copied at each "#if" to read every branch from
 // the same place.
 struct CppReadState
@@ -71,7 +79,7 @@ struct CppReadState
     std::vector<CppScope> scopes{CppScope()};
     bool unbalanced = false;  // a "}" that no "{" opened
     cppread::Macros macros;   // the file's own, as defined so far
-    std::set<std::string> uncertain;  // the file's own that the branches of an #if define otherwise
+    Uncertain uncertain;      // the file's own that the branches of an #if define otherwise
 
     int Depth() const
     {
@@ -95,14 +103,66 @@ struct CppConditional
     // "#ifndef NAME" with no other branch: NAME, which the file defines
     // here for when nothing else has ("#ifndef SHOP_API").
     std::string guarded;
-    // "#ifndef NAME": NAME, which is no macro in the first branch whatever
-    // the branches of an earlier #if made of it.
-    std::string undefined;
+    // "#ifndef NAME": NAME and the macros defined only along with it, which
+    // are none in the first branch whatever the branches of an earlier #if
+    // made of them; with what they were defined along with before.
+    Uncertain undefined;
+    // The macros at the end of each branch the compiler may read.
+    std::vector<std::pair<cppread::Macros, Uncertain>> ends;
     // "#ifndef NAME" before any code of the file: an include guard once it
     // defines NAME before any code, whose branch the compiler reads (the
     // first time the file is included, which is the one that declares).
     bool mayGuard = false;
 };
+
+// The file's macros defined wherever `name` is at a branch's end, or
+// nothing when it is none there.
+std::optional<std::set<std::string>> CompanionsIn(const cppread::Macros& macros, const Uncertain& uncertain,
+                                                  const std::string& name)
+{
+    if (macros.count(name) != 0) {
+        std::set<std::string> names;
+        for (const auto& entry : macros)
+            if (entry.first != name)
+                names.insert(names.end(), entry.first);
+        return names;
+    }
+    const auto found = uncertain.find(name);
+    if (found == uncertain.end())
+        return std::nullopt;
+    return found->second ? *found->second : std::set<std::string>();
+}
+
+// The macros defined wherever `name` is at the end of any of the branches.
+Companions CommonCompanions(const std::vector<std::pair<cppread::Macros, Uncertain>>& ends, const std::string& name)
+{
+    std::optional<std::set<std::string>> common;
+    for (const auto& [macros, uncertain] : ends) {
+        std::optional<std::set<std::string>> names = CompanionsIn(macros, uncertain, name);
+        if (!names)
+            continue;
+        if (!common) {
+            common = std::move(names);
+            continue;
+        }
+        for (auto it = common->begin(); it != common->end();)
+            it = names->count(*it) != 0 ? std::next(it) : common->erase(it);
+    }
+    return std::make_shared<const std::set<std::string>>(common ? std::move(*common) : std::set<std::string>());
+}
+
+// Reads "#undef NAME": NAME is none, and defined along with none.
+void Undefine(CppReadState& state, const std::string& name)
+{
+    state.macros.erase(name);
+    state.uncertain.erase(name);
+    for (auto& entry : state.uncertain)
+        if (entry.second && entry.second->count(name) != 0) {
+            auto fewer = std::make_shared<std::set<std::string>>(*entry.second);
+            fewer->erase(name);
+            entry.second = std::move(fewer);
+        }
+}
 
 // The macros that one of the two defines otherwise than the other, or
 // only one defines.
@@ -461,8 +521,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
     } else if (word == "define") {
         DefineMacro(text, line);
     } else if (word == "undef") {
-        m_state.macros.erase(cppread::DirectiveName(text));
-        m_state.uncertain.erase(cppread::DirectiveName(text));
+        Undefine(m_state, cppread::DirectiveName(text));
     } else if (word == "include" || word == "include_next" || word == "import") {
         Include(line);
     }
@@ -478,8 +537,13 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
     open.settled = value == 1;
     if (cppread::FirstWord(text) == "ifndef") {
         open.guarded = cppread::DirectiveName(text);
-        open.undefined = open.guarded;
-        m_state.uncertain.erase(open.undefined);
+        // NAME is none in the first branch, nor any macro defined only
+        // along with it.
+        for (const auto& [name, companions] : m_state.uncertain)
+            if (name == open.guarded || (companions && companions->count(open.guarded) != 0))
+                open.undefined.insert({name, companions});
+        for (const auto& entry : open.undefined)
+            m_state.uncertain.erase(entry.first);
         open.mayGuard = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
     }
     m_conditionals.push_back(std::move(open));
@@ -489,6 +553,7 @@ void CppStructureReader::EndBranch(CppConditional& open)
 {
     if (open.dead)
         return;
+    open.ends.emplace_back(m_state.macros, m_state.uncertain);
     if (!open.afterLive) {
         open.afterLive = m_state;
     } else {
@@ -507,18 +572,32 @@ void CppStructureReader::CloseConditional()
     if (!open.settled && open.afterLive) {
         open.differs = open.differs || open.afterLive->Depth() != open.before.Depth();
         AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
+        open.ends.emplace_back(open.before.macros, open.before.uncertain);
     }
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
     // A macro the branches define otherwise is read as its name, and each
     // use of it in a declaration is a doubt.
     open.varying.erase(open.guarded);
-    for (const std::string& name : open.varying) {
+    // Those uncertain at a branch's end along with other macros than at
+    // the first's are uncertain along with those of every branch.
+    std::set<std::string> regrouped = open.varying;
+    for (const auto& end : open.ends)
+        for (const auto& [name, companions] : end.second) {
+            const auto found = m_state.uncertain.find(name);
+            if (found == m_state.uncertain.end() || found->second != companions)
+                regrouped.insert(name);
+        }
+    for (const std::string& name : regrouped) {
+        if (open.varying.count(name) == 0 && m_state.macros.count(name) != 0)
+            continue;  // the guarded name, which the file defines for sure
         m_state.macros.erase(name);
-        m_state.uncertain.insert(name);
+        m_state.uncertain[name] = CommonCompanions(open.ends, name);
     }
-    // After it, unless the file defined it there, it is what it was.
-    if (open.before.uncertain.count(open.undefined) != 0 && m_state.macros.count(open.undefined) == 0)
-        m_state.uncertain.insert(open.undefined);
+    // After it, unless the file defined them there, those "#ifndef NAME"
+    // made none are what they were.
+    for (const auto& [name, companions] : open.undefined)
+        if (m_state.macros.count(name) == 0 && m_state.uncertain.count(name) == 0)
+            m_state.uncertain[name] = companions;
     if (open.differs) {
         const int body = FunctionBodyIndex(open.before);
         Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
@@ -541,7 +620,7 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
         return;
     if (!m_conditionals.empty()) {
         CppConditional& open = m_conditionals.back();
-        open.settled = open.settled || (open.mayGuard && name == open.undefined && m_lastLine < 0);
+        open.settled = open.settled || (open.mayGuard && name == open.guarded && m_lastLine < 0);
         open.mayGuard = false;
     }
     // A macro's name is the file's wherever it is defined: no class may

@@ -184,6 +184,12 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "#ifdef HAVE_WCSLEN\n#define wxCRT_StrlenW wcslen\n#endif\n#ifndef wxCRT_StrlenW\n"
          "SHOP_API size_t wxCRT_StrlenW(const wchar_t *s);\n#endif",
          "", "wxCRT_StrlenW wxCRT_StrlenW", ""},
+        {"a varying macro in #ifndef of one it is only defined along with",
+         "#ifdef _MSC_VER\n#define wxCRT_StrtollA _strtoi64\n#define wxCRT_StrtoullA _strtoui64\n#elif HAVE_STRTOULL\n"
+         "#ifdef HAVE_STRTOLL\n#define wxCRT_StrtollA strtoll\n#define wxCRT_StrtoullA strtoull\n#endif\n#endif\n"
+         "#ifndef wxCRT_StrtollA\nlong long wxCRT_StrtollA(const char* s);\nunsigned long long wxCRT_StrtoullA(const char* s);\n"
+         "#endif",
+         "", "wxCRT_StrtollA wxCRT_StrtoullA wxCRT_StrtollA wxCRT_StrtoullA wxCRT_StrtollA wxCRT_StrtoullA", ""},
         // An unnamed class in a class: its declarator and members are the
         // enclosing class's.
         {"an unnamed struct as a member's type, and an anonymous union",
@@ -272,6 +278,10 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          "class SHOP_API SHOP_NAME : public wxObject {\n    int m_a;\n};",
          6, "SHOP_NAME", "6-6", nullptr},
         {"#ifdef A\n#define SHOP_F f1\n#endif\n#ifndef SHOP_F\nint SHOP_F;\n#endif\nint SHOP_F;", 7, "SHOP_F", "7-7",
+         nullptr},
+        {"#ifdef A\n#define ONE 1\n#define TWO two\n#elif B\n#define TWO too\n#endif\n#ifndef ONE\nint TWO;\n#endif", 8,
+         "TWO", "8-8", nullptr},
+        {"#ifdef A\n#define ONE 1\n#define TWO two\n#endif\n#undef ONE\n#ifndef ONE\nint TWO;\n#endif", 7, "TWO", "7-7",
          nullptr},
         // The file's own macro standing for a call of one it doesn't know,
         // at namespace level: the call's lines.
