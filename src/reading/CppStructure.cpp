@@ -46,10 +46,12 @@ struct CppScope
     int index = -1;        // Class: its index in the structure's classes
     // Class: an unnamed class's body in a class ("union { int a; float b; };",
     // "struct { int a; } m_pair;"), which is no class of a name: its members
-    // are counted as the enclosing class's (index), which they are of an
-    // anonymous union, and would collide with all the same in a wizard's
-    // code ("m_pair.a").
+    // are read as the enclosing class's (index), which they are unless a
+    // declarator follows it.
     bool unnamedInClass = false;
+    // Class: where the members of an unnamed class's body in the
+    // declaration being read start, or npos.
+    size_t unnamedMembers = std::string::npos;
     int owner = -1;        // Enum: the class holding it (-1: namespace level)
     bool scoped = false;   // Enum: "enum class", whose enumerators are its own names
     int id = 0;            // tells a scope from one opened later in its place
@@ -877,6 +879,7 @@ void CppStructureReader::OpenBrace()
     case cppread::BraceOpens::Class: {
         opened.kind = CppScope::Kind::Class;
         if (opening.name.empty() && classIndex >= 0) {
+            scope.unnamedMembers = m_structure.classes[static_cast<size_t>(classIndex)].members.size();
             opened.index = classIndex;
             opened.unnamedInClass = true;
             break;
@@ -995,6 +998,12 @@ void CppStructureReader::EndStatement(CppScope& scope)
     // A macro's call may define member functions outside their class
     // ("wxBEGIN_EVENT_TABLE(Shop, wxDialog)" defines Shop::GetEventTable),
     // and so does "Shop::~Shop() = default;".
+    // "struct { int a; } m_pair;": the unnamed class's members are m_pair's.
+    if (scope.unnamedMembers != std::string::npos && !names.empty()) {
+        std::vector<DeclaredName>& members = m_structure.classes[static_cast<size_t>(scope.index)].members;
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(scope.unnamedMembers), members.end());
+    }
+    scope.unnamedMembers = std::string::npos;
     const bool defines =
         cppread::IsMacroCallStatement(scope.statement) || cppread::IsDefaultedDefinition(scope.statement);
     for (const cppread::NameAt& name : names) {

@@ -190,12 +190,12 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "#ifndef wxCRT_StrtollA\nlong long wxCRT_StrtollA(const char* s);\nunsigned long long wxCRT_StrtoullA(const char* s);\n"
          "#endif",
          "", "wxCRT_StrtollA wxCRT_StrtoullA wxCRT_StrtollA wxCRT_StrtoullA wxCRT_StrtollA wxCRT_StrtoullA", ""},
-        // An unnamed class in a class: its declarator and members are the
-        // enclosing class's.
+        // An unnamed class in a class: its declarator is the enclosing
+        // class's member, as are an anonymous union's members.
         {"an unnamed struct as a member's type, and an anonymous union",
          "class Renderer {\n    struct {\n        int a;\n    } m_itemMaterial;\n    union { int b; float c; };\n"
          "    void Draw();\n};",
-         "Renderer 1-7: a m_itemMaterial b c Draw", "Renderer", ""},
+         "Renderer 1-7: m_itemMaterial b c Draw", "Renderer", ""},
         // Alternative heads of one class: the first is its head (the
         // wizards ask the head only for the namespaces it stands in).
         {"alternative class heads under #if",
