@@ -5,12 +5,13 @@
 // The preprocessor: "#define" bodies are no code, but the macros they
 // define are expanded where the file uses them (unless the branches of an
 // "#if" define one otherwise: then a use where it may make the names a
-// declaration declares is a doubt); the other directives are no code. Of "#if ... #elif ... #else ... #endif" the first branch the
-// compiler may read is the code that goes on, but every such branch is read
-// from the state at the "#if" so that the names of each count, and branches
-// that leave different braces or parentheses open are a doubt at the "#if".
-// A branch the compiler never reads ("#if 0", the "#else" of "#if 1") is
-// read as a comment.
+// declaration declares is a doubt); the other directives are no code. Of
+// "#if ... #elif ... #else ... #endif" the first branch the compiler may
+// read is the code that goes on, but every such branch is read from the
+// state at the "#if" so that the names of each count, and branches that
+// leave different braces or parentheses open are a doubt at the "#if". A
+// branch the compiler never reads ("#if 0", the "#else" of "#if 1") is read
+// as a comment, and an include guard's branch is always read.
 //
 // A doubt covers what the reader can bound it to: a macro it doesn't know
 // or an "#include" in a class body, that class; an "#if" whose branches
