@@ -4,12 +4,14 @@
 //
 // The preprocessor: "#define" bodies are no code, but the macros they
 // define are expanded where the file uses them (unless the branches of an
-// "#if" define one otherwise); the other directives are no code. Of "#if ... #elif ... #else ... #endif" the first branch the
-// compiler may read is the code that goes on, but every such branch is read
-// from the state at the "#if" so that the names of each count, and branches
-// that leave different braces or parentheses open are a doubt at the "#if".
-// A branch the compiler never reads ("#if 0", the "#else" of "#if 1") is
-// read as a comment.
+// "#if" define one otherwise: then a use where it may make the names a
+// declaration declares is a doubt); the other directives are no code. Of
+// "#if ... #elif ... #else ... #endif" the first branch the compiler may
+// read is the code that goes on, but every such branch is read from the
+// state at the "#if" so that the names of each count, and branches that
+// leave different braces or parentheses open are a doubt at the "#if". A
+// branch the compiler never reads ("#if 0", the "#else" of "#if 1") is read
+// as a comment, and an include guard's branch is always read.
 //
 // A doubt covers what the reader can bound it to: a macro it doesn't know
 // or an "#include" in a class body, that class; an "#if" whose branches
@@ -22,6 +24,8 @@
 
 #include <wx/intl.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -41,6 +45,14 @@ struct CppScope
     };
     Kind kind = Kind::Namespace;
     int index = -1;        // Class: its index in the structure's classes
+    // Class: an unnamed class's body in a class ("union { int a; float b; };",
+    // "struct { int a; } m_pair;"), which is no class of a name: its members
+    // are read as the enclosing class's (index), which they are unless a
+    // declarator follows it.
+    bool unnamedInClass = false;
+    // Class: where the members of an unnamed class's body in the
+    // declaration being read start, or npos.
+    size_t unnamedMembers = std::string::npos;
     int owner = -1;        // Enum: the class holding it (-1: namespace level)
     bool scoped = false;   // Enum: "enum class", whose enumerators are its own names
     int id = 0;            // tells a scope from one opened later in its place
@@ -57,6 +69,12 @@ CppScope MakeCppScope(CppScope::Kind kind)
     return scope;
 }
 
+// Of a macro of the file's own that the branches of an #if define
+// otherwise: the file's macros that are defined wherever it is (so that
+// in "#ifndef ONE" a macro defined only along with ONE is none either).
+using Companions = std::shared_ptr<const std::set<std::string>>;
+using Uncertain = std::map<std::string, Companions>;
+
 // Where the reading stands; copied at each "#if" to read every branch from
 // the same place.
 struct CppReadState
@@ -64,7 +82,7 @@ struct CppReadState
     std::vector<CppScope> scopes{CppScope()};
     bool unbalanced = false;  // a "}" that no "{" opened
     cppread::Macros macros;   // the file's own, as defined so far
-    std::set<std::string> uncertain;  // the file's own that the branches of an #if define otherwise
+    Uncertain uncertain;      // the file's own that the branches of an #if define otherwise
 
     int Depth() const
     {
@@ -88,7 +106,66 @@ struct CppConditional
     // "#ifndef NAME" with no other branch: NAME, which the file defines
     // here for when nothing else has ("#ifndef SHOP_API").
     std::string guarded;
+    // "#ifndef NAME": NAME and the macros defined only along with it, which
+    // are none in the first branch whatever the branches of an earlier #if
+    // made of them; with what they were defined along with before.
+    Uncertain undefined;
+    // The macros at the end of each branch the compiler may read.
+    std::vector<std::pair<cppread::Macros, Uncertain>> ends;
+    // "#ifndef NAME" before any code of the file: an include guard once it
+    // defines NAME before any code, whose branch the compiler reads (the
+    // first time the file is included, which is the one that declares).
+    bool mayGuard = false;
 };
+
+// The file's macros defined wherever `name` is at a branch's end, or
+// nothing when it is none there.
+std::optional<std::set<std::string>> CompanionsIn(const cppread::Macros& macros, const Uncertain& uncertain,
+                                                  const std::string& name)
+{
+    if (macros.count(name) != 0) {
+        std::set<std::string> names;
+        for (const auto& entry : macros)
+            if (entry.first != name)
+                names.insert(names.end(), entry.first);
+        return names;
+    }
+    const auto found = uncertain.find(name);
+    if (found == uncertain.end())
+        return std::nullopt;
+    return found->second ? *found->second : std::set<std::string>();
+}
+
+// The macros defined wherever `name` is at the end of any of the branches.
+Companions CommonCompanions(const std::vector<std::pair<cppread::Macros, Uncertain>>& ends, const std::string& name)
+{
+    std::optional<std::set<std::string>> common;
+    for (const auto& [macros, uncertain] : ends) {
+        std::optional<std::set<std::string>> names = CompanionsIn(macros, uncertain, name);
+        if (!names)
+            continue;
+        if (!common) {
+            common = std::move(names);
+            continue;
+        }
+        for (auto it = common->begin(); it != common->end();)
+            it = names->count(*it) != 0 ? std::next(it) : common->erase(it);
+    }
+    return std::make_shared<const std::set<std::string>>(common ? std::move(*common) : std::set<std::string>());
+}
+
+// Reads "#undef NAME": NAME is none, and defined along with none.
+void Undefine(CppReadState& state, const std::string& name)
+{
+    state.macros.erase(name);
+    state.uncertain.erase(name);
+    for (auto& entry : state.uncertain)
+        if (entry.second && entry.second->count(name) != 0) {
+            auto fewer = std::make_shared<std::set<std::string>>(*entry.second);
+            fewer->erase(name);
+            entry.second = std::move(fewer);
+        }
+}
 
 // The macros that one of the two defines otherwise than the other, or
 // only one defines.
@@ -152,6 +229,58 @@ bool IsEventTableEntry(const std::string& macro)
            macro == "DECLARE_EVENT_TABLE_ENTRY" || macro == "wxDECLARE_EVENT_TABLE_ENTRY";
 }
 
+// The index of the class key ("class", "struct", "union") of a class's
+// head in the declaration, or npos.
+size_t ClassKeyAt(const cppread::Tokens& statement)
+{
+    for (size_t i = 0; i < statement.size(); ++i)
+        if (IsOneOf(statement[i].text, {"class", "struct", "union"}))
+            return i;
+    return std::string::npos;
+}
+
+// Whether a name that comes next in the declaration stands among the
+// specifiers of a class's head ("class SHOP_API SHOP_EXTRA Shop"): only
+// names after its key, so that the name after it is the class's.
+bool AmongClassHeadSpecifiers(const cppread::Tokens& statement)
+{
+    const size_t key = ClassKeyAt(statement);
+    if (key == std::string::npos)
+        return false;
+    for (size_t i = key + 1; i < statement.size(); ++i)
+        if (!cppread::IsIdentifier(statement[i].text))
+            return false;
+    return true;
+}
+
+// Whether a name that comes next in the declaration stands in the list of
+// a class's bases ("class Shop : public SHOP_BASE"), which names no name of
+// the scope.
+bool InBaseList(const cppread::Tokens& statement)
+{
+    const size_t key = ClassKeyAt(statement);
+    if (key == std::string::npos)
+        return false;
+    bool colon = false;
+    for (size_t i = key + 1; i < statement.size(); ++i) {
+        if (statement[i].text == cppread::kTypeBody)
+            return false;
+        colon = colon || statement[i].text == ":";
+    }
+    return colon;
+}
+
+// Whether a name that comes next in the declaration stands in a
+// constructor's list of initialisers ("Shop(wxWindow* w) : SHOP_BASE(w)"),
+// which names a base or a member, not the scope's.
+bool InInitializerList(const cppread::Tokens& statement)
+{
+    for (size_t i = 1; i < statement.size(); ++i)
+        if (statement[i].text == ":" && IsOneOf(statement[i - 1].text, {")", "noexcept"}))
+            return true;
+    return false;
+}
+
 // Where a line's directive starts after its "#" (or "%:"), or npos.
 size_t DirectiveStart(const std::string& text)
 {
@@ -186,7 +315,9 @@ private:
     // The macros of the file, expanded before the tokens are read.
     void Take(const cppread::Token& token);
     void FlushCall();
+    void UseUncertainMacro(const cppread::Token& name);
     void DoubtUncertainMacro(const cppread::Token& name);
+    void SettleSpecifier(const cppread::Token* next);
     void DoubtExpandedCall(const cppread::Tokens& statement);
     void Feed(const cppread::Token& token);
     void FeedDeclarationScope(const cppread::Token& token);
@@ -212,6 +343,10 @@ private:
     std::vector<int> m_doubtClass;  // of each doubt, the class it is bounded to, or -1
     cppread::Tokens m_call;     // a function-like macro's call being read
     int m_callParens = 0;
+    // A use of a macro the branches of an #if define otherwise among the
+    // specifiers of a class's head: the next token tells whether it is the
+    // class's name.
+    std::optional<cppread::Token> m_specifier;
 };
 
 wxString FromUtf8(const std::string& text)
@@ -293,6 +428,7 @@ void CppStructureReader::ReadLines()
 
 void CppStructureReader::Finish()
 {
+    SettleSpecifier(nullptr);
     FlushCall();
     // A macro's call on the file's last line of code ("wxIMPLEMENT_APP(App)")
     // has no next line to end it.
@@ -351,6 +487,7 @@ void CppStructureReader::BoundDoubts()
 void CppStructureReader::Directive(const std::string& text, int line)
 {
     const std::string word = cppread::FirstWord(text);
+    SettleSpecifier(nullptr);
     // A directive inside a macro's arguments: which tokens the call takes
     // is the compiler's to tell.
     if (!m_call.empty() && m_callParens > 0 && !Dead())
@@ -387,8 +524,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
     } else if (word == "define") {
         DefineMacro(text, line);
     } else if (word == "undef") {
-        m_state.macros.erase(cppread::DirectiveName(text));
-        m_state.uncertain.erase(cppread::DirectiveName(text));
+        Undefine(m_state, cppread::DirectiveName(text));
     } else if (word == "include" || word == "include_next" || word == "import") {
         Include(line);
     }
@@ -402,8 +538,17 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
     const int value = ConstantCondition(text);
     open.dead = value == 0;
     open.settled = value == 1;
-    if (cppread::FirstWord(text) == "ifndef")
+    if (cppread::FirstWord(text) == "ifndef") {
         open.guarded = cppread::DirectiveName(text);
+        // NAME is none in the first branch, nor any macro defined only
+        // along with it.
+        for (const auto& [name, companions] : m_state.uncertain)
+            if (name == open.guarded || (companions && companions->count(open.guarded) != 0))
+                open.undefined.insert({name, companions});
+        for (const auto& entry : open.undefined)
+            m_state.uncertain.erase(entry.first);
+        open.mayGuard = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
+    }
     m_conditionals.push_back(std::move(open));
 }
 
@@ -411,6 +556,7 @@ void CppStructureReader::EndBranch(CppConditional& open)
 {
     if (open.dead)
         return;
+    open.ends.emplace_back(m_state.macros, m_state.uncertain);
     if (!open.afterLive) {
         open.afterLive = m_state;
     } else {
@@ -429,15 +575,32 @@ void CppStructureReader::CloseConditional()
     if (!open.settled && open.afterLive) {
         open.differs = open.differs || open.afterLive->Depth() != open.before.Depth();
         AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
+        open.ends.emplace_back(open.before.macros, open.before.uncertain);
     }
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
     // A macro the branches define otherwise is read as its name, and each
     // use of it in a declaration is a doubt.
     open.varying.erase(open.guarded);
-    for (const std::string& name : open.varying) {
+    // Those uncertain at a branch's end along with other macros than at
+    // the first's are uncertain along with those of every branch.
+    std::set<std::string> regrouped = open.varying;
+    for (const auto& end : open.ends)
+        for (const auto& [name, companions] : end.second) {
+            const auto found = m_state.uncertain.find(name);
+            if (found == m_state.uncertain.end() || found->second != companions)
+                regrouped.insert(name);
+        }
+    for (const std::string& name : regrouped) {
+        if (open.varying.count(name) == 0 && m_state.macros.count(name) != 0)
+            continue;  // the guarded name, which the file defines for sure
         m_state.macros.erase(name);
-        m_state.uncertain.insert(name);
+        m_state.uncertain[name] = CommonCompanions(open.ends, name);
     }
+    // After it, unless the file defined them there, those "#ifndef NAME"
+    // made none are what they were.
+    for (const auto& [name, companions] : open.undefined)
+        if (m_state.macros.count(name) == 0 && m_state.uncertain.count(name) == 0)
+            m_state.uncertain[name] = companions;
     if (open.differs) {
         const int body = FunctionBodyIndex(open.before);
         Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
@@ -458,6 +621,11 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     cppread::Macro macro;
     if (!cppread::ReadMacroDefinition(text, line, &name, &macro))
         return;
+    if (!m_conditionals.empty()) {
+        CppConditional& open = m_conditionals.back();
+        open.settled = open.settled || (open.mayGuard && name == open.guarded && m_lastLine < 0);
+        open.mayGuard = false;
+    }
     // A macro's name is the file's wherever it is defined: no class may
     // take it.
     m_structure.topNames.push_back({FromUtf8(name), line});
@@ -483,6 +651,7 @@ void CppStructureReader::Include(int line)
 
 void CppStructureReader::Take(const cppread::Token& token)
 {
+    SettleSpecifier(&token);
     if (!m_call.empty()) {
         if (m_callParens == 0 && token.text != "(") {
             FlushCall();
@@ -503,7 +672,7 @@ void CppStructureReader::Take(const cppread::Token& token)
     const auto found = m_state.macros.find(token.text);
     if (found == m_state.macros.end()) {
         if (m_state.uncertain.count(token.text) != 0)
-            DoubtUncertainMacro(token);
+            UseUncertainMacro(token);
         Feed(token);
     } else if (found->second->functionLike) {
         m_call = {token};
@@ -514,18 +683,44 @@ void CppStructureReader::Take(const cppread::Token& token)
     }
 }
 
-void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
+void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
 {
     // Where a declaration's names stand its call may declare any: a
     // member's of the class, or the file's own at its top level, on the
-    // call's line. In parentheses or an initialiser it is a value.
+    // call's line. In parentheses or an initialiser it is a value, in a
+    // class's bases or a constructor's initialisers a base, and among a
+    // class head's specifiers it depends on the next token.
     const CppScope& scope = m_state.scopes.back();
-    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
     if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces || scope.parens > 0)
         return;
     for (const cppread::Token& token : scope.statement)
         if (token.text == "=")
             return;
+    if (InBaseList(scope.statement) || InInitializerList(scope.statement))
+        return;
+    if (AmongClassHeadSpecifiers(scope.statement))
+        m_specifier = name;
+    else
+        DoubtUncertainMacro(name);
+}
+
+void CppStructureReader::SettleSpecifier(const cppread::Token* next)
+{
+    if (!m_specifier)
+        return;
+    const cppread::Token name = *m_specifier;
+    m_specifier.reset();
+    // Before another name it is a specifier; before ";" it is the name of
+    // a class declared ahead ("class SHOP_API SHOP_CART;"), which the
+    // reading binds no name for, whatever the macro stands for.
+    if (!next || next->text == "final" || !(cppread::IsIdentifier(next->text) || next->text == ";"))
+        DoubtUncertainMacro(name);
+}
+
+void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
+{
+    const CppScope& scope = m_state.scopes.back();
+    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
     Doubt(name.line,
           wxString::Format(_("the branches of an #if define the macro %s otherwise, so the wizards don't know what "
                              "it declares"),
@@ -683,13 +878,19 @@ void CppStructureReader::OpenBrace()
         scope.statement.clear();
         break;
     case cppread::BraceOpens::Class: {
+        opened.kind = CppScope::Kind::Class;
+        if (opening.name.empty() && classIndex >= 0) {
+            scope.unnamedMembers = m_structure.classes[static_cast<size_t>(classIndex)].members.size();
+            opened.index = classIndex;
+            opened.unnamedInClass = true;
+            break;
+        }
         DeclaredClass declared;
         declared.name = FromUtf8(opening.name);
         declared.head = opening.headLine;
         declared.outer = classIndex;
         if (!opening.qualified)
             AddName(scope, opening.name, opening.nameLine);
-        opened.kind = CppScope::Kind::Class;
         opened.index = static_cast<int>(m_structure.classes.size());
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
@@ -730,7 +931,7 @@ void CppStructureReader::CloseBrace(const cppread::Token& token)
     CppScope& parent = m_state.scopes.back();
     for (size_t doubt : closed.doubts)
         m_structure.doubts[doubt].end = token.LastLine() + 1;
-    if (closed.kind == CppScope::Kind::Class) {
+    if (closed.kind == CppScope::Kind::Class && !closed.unnamedInClass) {
         DeclaredClass& declared = m_structure.classes[static_cast<size_t>(closed.index)];
         if (declared.end < 0)
             declared.end = token.LastLine() + 1;
@@ -798,6 +999,12 @@ void CppStructureReader::EndStatement(CppScope& scope)
     // A macro's call may define member functions outside their class
     // ("wxBEGIN_EVENT_TABLE(Shop, wxDialog)" defines Shop::GetEventTable),
     // and so does "Shop::~Shop() = default;".
+    // "struct { int a; } m_pair;": the unnamed class's members are m_pair's.
+    if (scope.unnamedMembers != std::string::npos && !names.empty()) {
+        std::vector<DeclaredName>& members = m_structure.classes[static_cast<size_t>(scope.index)].members;
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(scope.unnamedMembers), members.end());
+    }
+    scope.unnamedMembers = std::string::npos;
     const bool defines =
         cppread::IsMacroCallStatement(scope.statement) || cppread::IsDefaultedDefinition(scope.statement);
     for (const cppread::NameAt& name : names) {

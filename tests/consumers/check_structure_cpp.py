@@ -164,6 +164,51 @@ def angled_includes(path):
     return includes(path, ANGLED_INCLUDE)
 
 
+_branch_paths = {}
+
+
+def branch_paths(path):
+    """For each line (from 1), the conditional branches that hold it: a tuple
+    of (group, branch) from the outermost "#if" in."""
+    if path not in _branch_paths:
+        paths, stack, groups = [()], [], 0
+        with open(path, encoding="latin-1") as text:
+            for line in text:
+                word = re.match(r"\s*#\s*(\w+)", line)
+                word = word.group(1) if word else ""
+                if word in ("if", "ifdef", "ifndef"):
+                    paths.append(tuple(stack))
+                    groups += 1
+                    stack.append((groups, 0))
+                    continue
+                if word in ("elif", "else") and stack:
+                    group, branch = stack.pop()
+                    stack.append((group, branch + 1))
+                elif word == "endif" and stack:
+                    stack.pop()
+                paths.append(tuple(stack))
+        _branch_paths[path] = paths
+    return _branch_paths[path]
+
+
+def alternative_heads(path, ours, theirs, name):
+    """Whether two heads of a class stand in different branches of one
+    "#if" (the reader takes the first, clang the branch its macros choose),
+    and clang's line heads a class of that name."""
+    paths = branch_paths(path)
+    if not (0 < ours < len(paths) and 0 < theirs < len(paths)):
+        return False
+    a, b = paths[ours], paths[theirs]
+    for (group_a, branch_a), (group_b, branch_b) in zip(a, b):
+        if group_a != group_b:
+            return False
+        if branch_a != branch_b:
+            with open(path, encoding="latin-1") as text:
+                line = text.read().split("\n")[theirs - 1]
+            return re.search(r"\b(class|struct|union)\b.*\b%s\b" % re.escape(name), line) is not None
+    return False
+
+
 def local_headers(source, files):
     """The corpus files a source includes with quotes, directly or through
     another of them (found beside the including file, as the compiler
@@ -552,7 +597,8 @@ class Tally:
             used.add(match)
             ours = reader["classes"][match]
             if cls["head"] is not None:
-                self.answer(path, ours["head"] == cls["head"], "class %s: head" % cls["name"], True,
+                same_head = ours["head"] == cls["head"] or alternative_heads(path, ours["head"], cls["head"], cls["name"])
+                self.answer(path, same_head, "class %s: head" % cls["name"], True,
                             line=cls["head"], reader="head read at line %d" % ours["head"],
                             doubted=self.in_doubt(cls["head"]))
             self.answer(path, ours["end"] == cls["end"], "class %s: end" % cls["name"], True, line=cls["end"],

@@ -171,10 +171,45 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "    if (x) {\n#elif SHOP_NEW\n    void OnNew();\n#else\n    void OnElse();\n#endif\n#if (1)\n"
          "    void OnOne();\n#else\n    void OnTwo() {\n#endif\n};",
          "Shop 4-18: OnNew OnElse OnOne", "Shop", ""},
+        // A macro the branches of an #if define otherwise where it can't
+        // make the names: a class head's specifier, a base, and in
+        // "#ifndef NAME" NAME itself.
+        {"a varying macro among a class head's specifiers and in its bases",
+         "#ifdef _MSC_VER\n#define SHOP_BASES __multiple_inheritance\n#define SHOP_BASE wxGenericTreeCtrl\n#else\n"
+         "#define SHOP_BASES\n#define SHOP_BASE wxTreeCtrl\n#endif\nclass SHOP_API SHOP_BASES Shop;\n"
+         "class SHOP_BASES Cart : public wxObject, public SHOP_BASE\n{\n    Cart(wxWindow* w) : SHOP_BASE(w) {}\n"
+         "    int m_a;\n};\nclass SHOP_API SHOP_BASE;",
+         "Cart 9-13: Cart m_a", "SHOP_BASES SHOP_BASE SHOP_BASES SHOP_BASE Cart", ""},
+        {"a varying macro in #ifndef of its name",
+         "#ifdef HAVE_WCSLEN\n#define wxCRT_StrlenW wcslen\n#endif\n#ifndef wxCRT_StrlenW\n"
+         "SHOP_API size_t wxCRT_StrlenW(const wchar_t *s);\n#endif",
+         "", "wxCRT_StrlenW wxCRT_StrlenW", ""},
+        {"a varying macro in #ifndef of one it is only defined along with",
+         "#ifdef _MSC_VER\n#define wxCRT_StrtollA _strtoi64\n#define wxCRT_StrtoullA _strtoui64\n#elif HAVE_STRTOULL\n"
+         "#ifdef HAVE_STRTOLL\n#define wxCRT_StrtollA strtoll\n#define wxCRT_StrtoullA strtoull\n#endif\n#endif\n"
+         "#ifndef wxCRT_StrtollA\nlong long wxCRT_StrtollA(const char* s);\nunsigned long long wxCRT_StrtoullA(const char* s);\n"
+         "#endif",
+         "", "wxCRT_StrtollA wxCRT_StrtoullA wxCRT_StrtollA wxCRT_StrtoullA wxCRT_StrtollA wxCRT_StrtoullA", ""},
+        // An unnamed class in a class: its declarator is the enclosing
+        // class's member, as are an anonymous union's members.
+        {"an unnamed struct as a member's type, and an anonymous union",
+         "class Renderer {\n    struct {\n        int a;\n    } m_itemMaterial;\n    union { int b; float c; };\n"
+         "    void Draw();\n};",
+         "Renderer 1-7: m_itemMaterial b c Draw", "Renderer", ""},
+        // Alternative heads of one class: the first is its head (the
+        // wizards ask the head only for the namespaces it stands in).
+        {"alternative class heads under #if",
+         "#ifdef USE_MDI\nclass MyFrame : public wxMDIParentFrame\n#else\nclass MyFrame : public wxFrame\n#endif\n"
+         "{\n    void OnQuit();\n};",
+         "MyFrame 2-8: OnQuit", "MyFrame", ""},
         {"the C header's extern \"C\" for C++ only",
          "#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n#if defined(__cplusplus)\n}\n#endif\n"
          "#ifndef __cplusplus\nstruct Old {\n#endif",
          "", "shop_open", ""},
+        {"an include guard that ends inside extern \"C\"",
+         "// shop.h\n#ifndef SHOP_H\n#define SHOP_H\n#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n"
+         "#endif\n#ifdef __cplusplus\n}\n#endif",
+         "", "SHOP_H shop_open", ""},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(TextLines(c.file));
@@ -239,11 +274,22 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
         {"#ifndef wxHAS_NATIVE\n#define wxActivityIndicatorGeneric wxActivityIndicator\n#endif\n"
          "class wxActivityIndicatorGeneric {\n    int m_a;\n};\nvoid f() { wxActivityIndicatorGeneric a; }",
          4, "wxActivityIndicatorGeneric", "4-4", "wxActivityIndicatorGeneric 4-6: m_a"},
+        {"#ifdef A\n#define SHOP_NAME ShopA\n#else\n#define SHOP_NAME ShopB\n#endif\n"
+         "class SHOP_API SHOP_NAME : public wxObject {\n    int m_a;\n};",
+         6, "SHOP_NAME", "6-6", nullptr},
+        {"#ifdef A\n#define SHOP_F f1\n#endif\n#ifndef SHOP_F\nint SHOP_F;\n#endif\nint SHOP_F;", 7, "SHOP_F", "7-7",
+         nullptr},
+        {"#ifdef A\n#define ONE 1\n#define TWO two\n#elif B\n#define TWO too\n#endif\n#ifndef ONE\nint TWO;\n#endif", 8,
+         "TWO", "8-8", nullptr},
+        {"#ifdef A\n#define ONE 1\n#define TWO two\n#endif\n#undef ONE\n#ifndef ONE\nint TWO;\n#endif", 7, "TWO", "7-7",
+         nullptr},
         // The file's own macro standing for a call of one it doesn't know,
         // at namespace level: the call's lines.
         {"#define WX_DEFINE_SCANFUNC(name, n) \\\n    _WX_VARARG_ITER(n, name)\nclass Shop {};\n"
          "WX_DEFINE_SCANFUNC(wxScanf,\n    1)\nSHOP_OWN_CALL(wxOwn)\nclass Next {};",
          4, "_WX_VARARG_ITER", "4-5", "Shop 3-3: | Next 7-7:"},
+        // No include guard: code before it.
+        {"int a;\n#ifndef SHOP_H\n#define SHOP_H\nextern \"C\" {\n#endif\n}", 2, "#if", "file", nullptr},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
     };
