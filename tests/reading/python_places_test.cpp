@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,8 +33,9 @@ TEST(PythonPlaces, TheGeneratedModulesNamesAsTheFileImportsThem)
         {"try:\n    import shop_pnx as ui\nexcept ImportError:\n    pass", "shop_pnx", "ui.ID_BUY"},
     };
     for (const Case& c : cases) {
-        const PythonImport* list = nullptr;
-        wxString spelt = PythonModuleNameSpelling(ReadPythonImports(TextLines(c.text)), c.module, "ID_BUY", &list);
+        const PythonImport* list = nullptr;  // points into imports
+        const std::vector<PythonImport> imports = ReadPythonImports(TextLines(c.text));
+        wxString spelt = PythonModuleNameSpelling(imports, c.module, "ID_BUY", &list);
         if (list)
             spelt = wxString::Format("+%d", list->line);
         EXPECT_EQ(spelt.ToStdString(), c.spelt) << c.text;
