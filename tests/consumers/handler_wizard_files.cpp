@@ -1590,7 +1590,7 @@ package main;
      {{false, "OnHelp"}, {true, "GetTotal"}}},
     // Documentation that shows the markers, as a user's notes on the class
     // might: a marker is a comment, and text in documentation is none.
-    {{"pl_pod", CodeLanguage::Perl, R"USER(use Wx;
+    {{"pl_pod_markers", CodeLanguage::Perl, R"USER(use Wx;
 use strict;
 use warnings;
 

@@ -4,6 +4,7 @@
 // the file imports the module; a marker is a comment, never text inside a
 // string; and a class's member bound by an assignment below the class is
 // the class's. (check_handler_wizards.sh runs files of these shapes.)
+#include "reading/structure_test_lines.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -15,26 +16,6 @@
 #include <vector>
 
 namespace {
-
-SourceLines PythonLinesOf(const std::string& text)
-{
-    SourceLines lines;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(wxString::FromUTF8(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    lines.push_back(wxString::FromUTF8(text.substr(start)));
-    return lines;
-}
-
-std::string PythonTextOf(const SourceLines& lines)
-{
-    std::string text;
-    for (const wxString& line : lines)
-        text += std::string(line.utf8_str()) + "\n";
-    return text;
-}
 
 enum class PythonWizard
 {
@@ -49,7 +30,7 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
 {
     MergeTexts texts;
     texts.language = CodeLanguage::Python;
-    texts.SetLines(texts.SourceFile(), PythonLinesOf(source));
+    texts.SetLines(texts.SourceFile(), TextLines(source));
     texts.sourceName = "shop.py";
     texts.pythonModule = "shop_pnx";
     if (wizard == PythonWizard::Class) {
@@ -64,7 +45,7 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
         // One after the other, as the editor applies them.
         for (const ClassInsertion& insertion : plan.insertions)
             lines.insert(lines.begin() + insertion.insertAt, insertion.lines.begin(), insertion.lines.end());
-        return PythonTextOf(lines);
+        return LinesText(lines);
     }
     MergeResult result;
     if (wizard == PythonWizard::Getter) {
@@ -86,7 +67,7 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
     SourceLines lines = texts.Source();
     for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Python))
         lines.insert(lines.begin() + block->at, block->lines.begin(), block->lines.end());
-    return PythonTextOf(lines);
+    return LinesText(lines);
 }
 
 // The class the rows change: its imports and the lines of its markers are
@@ -127,8 +108,8 @@ void ExpectCases(const std::vector<PythonMergeCase>& cases)
             EXPECT_EQ(after.substr(0, expected.size()), expected) << c.what;
             continue;
         }
-        const SourceLines lines = PythonLinesOf(after);
-        for (const wxString& line : PythonLinesOf(expected))
+        const SourceLines lines = TextLines(after);
+        for (const wxString& line : TextLines(expected))
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
                 << c.what << ": no line \"" << line << "\" in\n" << after;
     }

@@ -2,6 +2,7 @@
 // whose class holds text that Python doesn't read as statements: the new
 // lines take the unit of the class's blocks and the depth of the marker
 // they go under, and a Python class ends where Python ends it.
+#include "reading/structure_test_lines.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -13,26 +14,6 @@
 #include <vector>
 
 namespace {
-
-SourceLines LinesOf(const std::string& text)
-{
-    SourceLines lines;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(wxString::FromUTF8(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    lines.push_back(wxString::FromUTF8(text.substr(start)));
-    return lines;
-}
-
-std::string TextOf(const SourceLines& lines)
-{
-    std::string text;
-    for (const wxString& line : lines)
-        text += std::string(line.utf8_str()) + "\n";
-    return text;
-}
 
 // A Python class in two blanks whose calls, signatures and dicts continue
 // four blanks deeper: four is the most frequent step, two the level.
@@ -202,9 +183,9 @@ TEST_P(BlockIndentMerge, WritesAtTheDepthAndUnitOfTheBlockItJoins)
     const BlockIndentMergeCase& c = GetParam();
     MergeTexts texts;
     texts.language = c.language;
-    texts.SetLines(texts.SourceFile(), LinesOf(c.source));
+    texts.SetLines(texts.SourceFile(), TextLines(c.source));
     if (c.language == CodeLanguage::Cpp)
-        texts.SetLines(MarkerFile::CppHeader, LinesOf(c.header));
+        texts.SetLines(MarkerFile::CppHeader, TextLines(c.header));
     texts.sourceName = "source";
     texts.headerName = "header";
     MergeResult result;
@@ -220,8 +201,8 @@ TEST_P(BlockIndentMerge, WritesAtTheDepthAndUnitOfTheBlockItJoins)
         choices.csharpClass = "docPnxClass";
         result = MergeHandler(texts, choices);
     }
-    const std::string source = TextOf(AppliedLines(texts.Source(), texts.SourceFile(), result));
-    const std::string header = TextOf(AppliedLines(texts.Header(), MarkerFile::CppHeader, result));
+    const std::string source = LinesText(AppliedLines(texts.Source(), texts.SourceFile(), result));
+    const std::string header = LinesText(AppliedLines(texts.Header(), MarkerFile::CppHeader, result));
     for (const std::string expected : c.expected) {
         if (expected[0] == '!') {
             EXPECT_NE(result.message.ToStdString().find(expected.substr(2)), std::string::npos) << result.message;
@@ -258,7 +239,7 @@ TEST(BlockIndentClass, NewClassAtTheMarkersDepthInTheBlocksUnit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SourceLines lines = LinesOf(c.text);
+        const SourceLines lines = TextLines(c.text);
         ClassChoices choices;
         choices.className = "Foo";
         choices.dialogFunction = "FooFunc";
@@ -266,7 +247,7 @@ TEST(BlockIndentClass, NewClassAtTheMarkersDepthInTheBlocksUnit)
         choices.Set(ClassOverride::OnOk);
         const ClassPlan plan = PlanClass({{c.file, &lines, "file"}}, choices);
         ASSERT_TRUE(plan.Ok()) << plan.message;
-        const std::string text = TextOf(plan.insertions.at(0).lines);
+        const std::string text = LinesText(plan.insertions.at(0).lines);
         EXPECT_NE(text.find(c.expected), std::string::npos) << text;
         for (const wxString& line : plan.insertions[0].lines)
             EXPECT_FALSE(!line.empty() && line.find_first_not_of(" \t") == wxString::npos) << "|" << line << "|";
