@@ -130,22 +130,20 @@ fi
 # was added for each name only their strings, here-documents and
 # documentation hold. C++ compiles free of warnings, Perl constructs every
 # added class, C# parses.
-# shellcheck disable=SC2086
-if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o user_names.o user_names.cpp \
-    $wx_cxxflags $extra_flags) >"$work/user_names.log" 2>&1 && [ ! -s "$work/user_names.log" ]; then
-    echo "C++: the user's file with enums, typedefs, aliases and a raw string compiles"
-else
-    fail "user_names.cpp with the added classes does not compile cleanly:"
-    head -30 "$work/user_names.log"
-fi
-# shellcheck disable=SC2086
-if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o user_macros.o user_macros.cpp \
-    $wx_cxxflags $extra_flags) >"$work/user_macros.log" 2>&1 && [ ! -s "$work/user_macros.log" ]; then
-    echo "C++: the user's file with macros, #if 0 and an #include in a class body compiles"
-else
-    fail "user_macros.cpp with the added classes does not compile cleanly:"
-    head -30 "$work/user_macros.log"
-fi
+# A user's C++ file with the added classes compiles free of warnings.
+# Arguments: the file's name without .cpp, what it holds.
+compile_user_file() {
+    # shellcheck disable=SC2086
+    if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o "$1.o" "$1.cpp" \
+        $wx_cxxflags $extra_flags) >"$work/$1.log" 2>&1 && [ ! -s "$work/$1.log" ]; then
+        echo "C++: the user's file with $2 compiles"
+    else
+        fail "$1.cpp with the added classes does not compile cleanly:"
+        head -30 "$work/$1.log"
+    fi
+}
+compile_user_file user_names "enums, typedefs, aliases and a raw string"
+compile_user_file user_macros "macros, #if 0 and an #include in a class body"
 (cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" user_text.pl user_text_pl.cases) \
     >"$work/user_perl.log" 2>&1 || fail "Perl user's file: exit status $?"
 clean_run "Perl user's file" "$work/user_perl.log"

@@ -334,6 +334,22 @@ const UserTextCase kPerlUserNames[] = {
 
 // Refuses and adds as each case says, then writes the files and, per
 // file, the classes' list for the drivers (<file>_<ext>.cases).
+// The new-file skeletons of the kinds, in their order, into *texts; false
+// with the message in *fault when one can't be made.
+bool NewSkeletons(const MarkerFile* first, const MarkerFile* last, const SkeletonNames& names,
+                  std::vector<SourceLines>* texts, wxString* fault)
+{
+    for (const MarkerFile* kind = first; kind != last; ++kind) {
+        const SourceSkeleton skeleton = NewSourceSkeleton(*kind, names);
+        if (!skeleton.message.empty()) {
+            *fault = skeleton.message;
+            return false;
+        }
+        texts->push_back(skeleton.lines);
+    }
+    return true;
+}
+
 int WriteUserTexts(const wxString& dir, const ResourceDocument& doc)
 {
     std::vector<const UserTextCase*> all;
@@ -360,12 +376,9 @@ int WriteUserTexts(const wxString& dir, const ResourceDocument& doc)
             paths = {c.path};
         }
         std::vector<SourceLines> texts;
-        for (MarkerFile kind : kinds) {
-            const SourceSkeleton skeleton = NewSourceSkeleton(kind, names);
-            if (!skeleton.message.empty())
-                return Fail(skeleton.message);
-            texts.push_back(skeleton.lines);
-        }
+        wxString fault;
+        if (!NewSkeletons(kinds.data(), kinds.data() + kinds.size(), names, &texts, &fault))
+            return Fail(fault);
         const int userStart = static_cast<int>(texts[0].size());
         texts[0].insert(texts[0].end(), c.lines.begin(), c.lines.end());
         std::vector<ClassTarget> targets;
@@ -422,12 +435,9 @@ int WriteNamespaced(const wxString& dir, const ResourceDocument& doc)
     const MarkerFile kinds[] = {MarkerFile::CppHeader, MarkerFile::CppSource};
     const wxString paths[] = {"ns/classes.h", "ns/classes.cpp"};
     std::vector<SourceLines> texts;
-    for (MarkerFile kind : kinds) {
-        const SourceSkeleton skeleton = NewSourceSkeleton(kind, names);
-        if (!skeleton.message.empty())
-            return Fail(skeleton.message);
-        texts.push_back(skeleton.lines);
-    }
+    wxString fault;
+    if (!NewSkeletons(std::begin(kinds), std::end(kinds), names, &texts, &fault))
+        return Fail(fault);
     SourceLines& header = texts[0];
     const auto marker = std::find(header.begin(), header.end(), "// PNX: class declarations");
     if (marker == header.end())
