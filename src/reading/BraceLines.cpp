@@ -1,4 +1,5 @@
 #include "reading/BraceLines.h"
+#include "reading/CharClasses.h"
 #include "reading/WordLists.h"
 
 #include <algorithm>
@@ -6,22 +7,6 @@
 #include <initializer_list>
 
 namespace {
-
-bool IsWordByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsBlankByte(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
 
 void Blank(std::string& code, size_t from, size_t to)
 {
@@ -40,7 +25,7 @@ size_t SkipBlankBytes(std::string_view line, size_t at)
 std::string_view WordBefore(std::string_view line, size_t end)
 {
     size_t start = end;
-    while (start > 0 && IsWordByte(line[start - 1]))
+    while (start > 0 && IsNameByte(line[start - 1]))
         --start;
     return line.substr(start, end - start);
 }
@@ -56,12 +41,12 @@ bool RawStringPrefix(std::string_view line, size_t r)
 // C++: the quote at `at` stands between the digits of a number (1'000).
 bool DigitSeparator(std::string_view line, size_t at)
 {
-    if (at == 0 || at + 1 >= line.size() || !IsWordByte(line[at - 1]) || !IsWordByte(line[at + 1]))
+    if (at == 0 || at + 1 >= line.size() || !IsNameByte(line[at - 1]) || !IsNameByte(line[at + 1]))
         return false;
     size_t start = at;
-    while (start > 0 && (IsWordByte(line[start - 1]) || line[start - 1] == '\'' || line[start - 1] == '.'))
+    while (start > 0 && (IsNameByte(line[start - 1]) || line[start - 1] == '\'' || line[start - 1] == '.'))
         --start;
-    return IsDigit(line[start]);
+    return IsDigitByte(line[start]);
 }
 
 char ClosingBracket(char open)
@@ -79,7 +64,7 @@ char ClosingBracket(char open)
 bool StartsWithWord(std::string_view line, const char* word)
 {
     const size_t length = strlen(word);
-    return line.substr(0, length) == word && (line.size() == length || !IsWordByte(line[length]));
+    return line.substr(0, length) == word && (line.size() == length || !IsNameByte(line[length]));
 }
 
 // Perl: the head of a format, "format NAME =" (the name may be left out)
@@ -90,7 +75,7 @@ bool FormatHeadLine(std::string_view line)
     if (!StartsWithWord(line.substr(at), "format"))
         return false;
     at = SkipBlankBytes(line, at + 6);
-    while (at < line.size() && (IsWordByte(line[at]) || line[at] == ':'))
+    while (at < line.size() && (IsNameByte(line[at]) || line[at] == ':'))
         ++at;
     at = SkipBlankBytes(line, at);
     if (at >= line.size() || line[at] != '=')
@@ -131,7 +116,7 @@ bool StartsIdentifier(char c)
 bool PackageQuote(std::string_view line, size_t quote, std::string_view word, bool sigil)
 {
     if (quote + 1 >= line.size() || line[quote] != '\'' || !StartsIdentifier(line[quote + 1]) || word.empty() ||
-        IsDigit(word[0]))
+        IsDigitByte(word[0]))
         return false;
     return sigil || !IsOneOf(word, {"print", "printf", "sprintf", "say", "return", "die", "warn", "eq", "ne", "lt",
                                     "gt", "le", "ge", "cmp", "x", "and", "or", "not", "xor", "if", "unless", "while",
@@ -507,7 +492,7 @@ bool BraceLineScanner::ReadHeredocHead(std::string_view line, size_t& at)
             ++i;
         if (i < line.size() && StartsIdentifier(line[i])) {
             end = i;
-            while (end < line.size() && IsWordByte(line[end]))
+            while (end < line.size() && IsNameByte(line[end]))
                 ++end;
             heredoc.terminator = std::string(line.substr(i, end - i));
         }
@@ -578,7 +563,7 @@ void BraceLineScanner::ReadPerlCode(std::string_view line, std::string& code, si
             NoteOperand();
             continue;
         }
-        if (IsWordByte(c)) {
+        if (IsNameByte(c)) {
             if (ReadPerlWord(line, code, at))
                 return;
             continue;
@@ -612,7 +597,7 @@ void BraceLineScanner::NoteOperand()
 bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, size_t& at)
 {
     size_t end = at;
-    while (end < line.size() && IsWordByte(line[end]))
+    while (end < line.size() && IsNameByte(line[end]))
         ++end;
     const std::string_view word = line.substr(at, end - at);
     const char before = at > 0 ? line[at - 1] : 0;
@@ -624,7 +609,7 @@ bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, si
         const size_t open = SkipBlankBytes(line, end);
         const char d = open < line.size() ? line[open] : 0;
         // "y," in a list ("x, y, z") is a word; "m,a," a match.
-        const bool delimiter = d && !IsWordByte(d) && !(open > end && d == '#') && !strchr("=;)}", d) &&
+        const bool delimiter = d && !IsNameByte(d) && !(open > end && d == '#') && !strchr("=;)}", d) &&
                                !(d == ',' && word == "y");
         if (delimiter) {
             code[open] = ' ';
@@ -636,13 +621,13 @@ bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, si
     }
     // Words joined by "::" or by a package quote are one name.
     for (;;) {
-        if (end + 2 < line.size() && line[end] == ':' && line[end + 1] == ':' && IsWordByte(line[end + 2]))
+        if (end + 2 < line.size() && line[end] == ':' && line[end + 1] == ':' && IsNameByte(line[end + 2]))
             end += 2;
         else if (PackageQuote(line, end, word, sigil || member))
             ++end;
         else
             break;
-        while (end < line.size() && IsWordByte(line[end]))
+        while (end < line.size() && IsNameByte(line[end]))
             ++end;
     }
     m_wordBefore = m_lastCode == 'a' ? m_lastWord : std::string();

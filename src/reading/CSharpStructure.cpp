@@ -20,6 +20,7 @@
 // record's parameters are properties, a class's primary constructor's are
 // not.
 #include "reading/BraceLines.h"
+#include "reading/CharClasses.h"
 #include "reading/SourceStructure.h"
 #include "reading/WordLists.h"
 
@@ -40,12 +41,6 @@ struct CsToken
     int line = -1;
     bool word = false;
 };
-
-bool IsCsWordByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
 
 
 bool IsModifier(const std::string& word)
@@ -87,7 +82,7 @@ std::vector<CodeLine> ReadCodeLines(const SourceLines& lines)
         if (!out.continued && at != std::string::npos && out.code[at] == '#') {
             at = out.code.find_first_not_of(" \t", at + 1);
             size_t end = at;
-            while (end < out.code.size() && IsCsWordByte(out.code[end]))
+            while (end < out.code.size() && IsNameByte(out.code[end]))
                 ++end;
             out.directive = at == std::string::npos ? std::string("#") : out.code.substr(at, end - at);
         }
@@ -236,10 +231,10 @@ std::vector<CsToken> Tokens(const std::vector<CodeLine>& lines, const std::vecto
             token.line = static_cast<int>(i);
             // "@class" is a name, not the keyword.
             const size_t start = at;
-            if (c == '@' && at + 1 < code.size() && IsCsWordByte(code[at + 1]))
+            if (c == '@' && at + 1 < code.size() && IsNameByte(code[at + 1]))
                 ++at;
-            if (IsCsWordByte(code[at])) {
-                while (at < code.size() && IsCsWordByte(code[at]))
+            if (IsNameByte(code[at])) {
+                while (at < code.size() && IsNameByte(code[at]))
                     ++at;
                 token.word = true;
             } else {

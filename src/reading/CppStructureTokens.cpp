@@ -1,4 +1,5 @@
 #include "reading/CppStructureTokens.h"
+#include "reading/CharClasses.h"
 #include "reading/WordLists.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@ const char kBraces[] = "{}";
 
 namespace {
 
+// C++ compilers take '$' into names as well.
 bool IsCppWordByte(unsigned char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
-           c >= 0x80;
+    return IsNameByte(static_cast<char>(c)) || c == '$';
 }
 
 

@@ -22,6 +22,7 @@
 // filter that rewrites the file. A brace doubt names the quote that runs
 // over lines nearest the brace (the likeliest misreading), else the brace.
 #include "reading/BraceLines.h"
+#include "reading/CharClasses.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/intl.h>
@@ -48,26 +49,10 @@ struct Token
     size_t end;  // the column after it
 };
 
-bool IsPerlWordByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool IsPerlWordChar(wxUniChar c)
-{
-    return c.GetValue() >= 0x80 || IsPerlWordByte(static_cast<char>(c.GetValue()));
-}
-
-bool IsCodeBlank(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
 // Whether the character at `at` starts a name's word (no digit).
 bool StartsWord(const wxString& c, size_t at)
 {
-    return at < c.length() && IsPerlWordChar(c[at]) && !(c[at] >= '0' && c[at] <= '9');
+    return at < c.length() && IsNameChar(c[at]) && !(c[at] >= '0' && c[at] <= '9');
 }
 
 // The end of a name from `at`: words joined by "::" or by Perl 4's "'"
@@ -76,9 +61,9 @@ size_t NameEnd(const wxString& c, size_t at)
 {
     size_t end = at;
     while (end < c.length()) {
-        if (IsPerlWordChar(c[end]))
+        if (IsNameChar(c[end]))
             ++end;
-        else if (c[end] == ':' && end + 2 < c.length() && c[end + 1] == ':' && IsPerlWordChar(c[end + 2]))
+        else if (c[end] == ':' && end + 2 < c.length() && c[end + 1] == ':' && IsNameChar(c[end + 2]))
             end += 2;
         else if (c[end] == '\'' && end > at && StartsWord(c, end + 1))
             ++end;
@@ -129,18 +114,18 @@ std::vector<Token> ReadTokens(const SourceLines& code)
         size_t at = 0;
         while (at < c.length()) {
             const wxUniChar ch = c[at];
-            if (IsCodeBlank(ch)) {
+            if (IsBlankChar(ch)) {
                 ++at;
                 continue;
             }
-            if (IsPerlWordChar(ch)) {
+            if (IsNameChar(ch)) {
                 const size_t end = NameEnd(c, at);
                 tokens.push_back({TokenKind::Word, NameOf(c.Mid(at, end - at)), line, at, end});
                 at = end;
                 continue;
             }
             // "::name" is main's.
-            if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsPerlWordChar(c[at + 2])) {
+            if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsNameChar(c[at + 2])) {
                 const size_t end = NameEnd(c, at + 2);
                 tokens.push_back({TokenKind::Word, "main" + NameOf(c.Mid(at, end - at)), line, at, end});
                 at = end;
@@ -483,7 +468,7 @@ private:
             return std::string();
         const std::string inside = literal.substr(1, close - 1);
         for (char c : inside)
-            if (!IsPerlWordByte(c) && c != ':')
+            if (!IsNameByte(c) && c != ':')
                 return std::string();
         return inside;
     }

@@ -1,5 +1,7 @@
 #include "reading/PythonLines.h"
 
+#include "reading/CharClasses.h"
+
 namespace {
 
 // Marks bytes [from, to) of the code as string.
@@ -106,14 +108,9 @@ void PythonLineScanner::CountBracket(char c)
 
 namespace {
 
-bool IsPythonBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\f';
-}
-
 size_t SkipPythonBlanks(std::string_view text, size_t at)
 {
-    while (at < text.size() && IsPythonBlank(text[at]))
+    while (at < text.size() && IsInlineBlank(text[at]))
         ++at;
     return at;
 }
@@ -125,7 +122,7 @@ size_t AfterKeyword(std::string_view text, size_t at, std::string_view keyword)
     if (text.substr(at, keyword.size()) != keyword)
         return std::string_view::npos;
     const size_t after = at + keyword.size();
-    if (after >= text.size() || !IsPythonBlank(text[after]))
+    if (after >= text.size() || !IsInlineBlank(text[after]))
         return std::string_view::npos;
     return SkipPythonBlanks(text, after);
 }
@@ -166,7 +163,7 @@ PythonDefinition PythonDefinitionOf(std::string_view statement)
     if (name == std::string_view::npos)
         return definition;
     size_t end = name;
-    while (end < statement.size() && IsPythonNameByte(statement[end]))
+    while (end < statement.size() && IsNameByte(statement[end]))
         ++end;
     if (end == name || (statement[name] >= '0' && statement[name] <= '9'))
         return definition;

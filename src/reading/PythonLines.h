@@ -11,20 +11,14 @@
 // neither ends a class nor shows the file's indentation unit.
 #pragma once
 
+#include "reading/CharClasses.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What a string's bytes read as in a line's code (PythonLineScanner::Next).
 constexpr char kPythonStringByte = '\x01';
-
-// Letters, digits and "_"; bytes of a multi-byte UTF-8 character count as
-// letters, as Python's names may hold them.
-inline bool IsPythonNameByte(char c)
-{
-    const unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
-}
 
 struct PythonLine
 {

@@ -1,5 +1,6 @@
 #include "reading/PythonPlaces.h"
 
+#include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
 
 #include <wx/intl.h>
@@ -126,16 +127,11 @@ int PythonMethodAbove(const SourceLines& lines, int at, int head)
 
 namespace {
 
-bool IsImportBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\f';
-}
-
 std::string_view TrimImportBlanks(std::string_view text)
 {
-    while (!text.empty() && IsImportBlank(text.front()))
+    while (!text.empty() && IsInlineBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsImportBlank(text.back()))
+    while (!text.empty() && IsInlineBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -159,7 +155,7 @@ void SplitAlias(std::string_view item, std::string_view* name, std::string_view*
     *name = item;
     *alias = std::string_view();
     for (size_t at = item.find("as"); at != std::string_view::npos; at = item.find("as", at + 2)) {
-        const bool alone = at > 0 && IsImportBlank(item[at - 1]) && at + 2 < item.size() && IsImportBlank(item[at + 2]);
+        const bool alone = at > 0 && IsInlineBlank(item[at - 1]) && at + 2 < item.size() && IsInlineBlank(item[at + 2]);
         if (alone) {
             *name = TrimImportBlanks(item.substr(0, at));
             *alias = TrimImportBlanks(item.substr(at + 2));
@@ -178,7 +174,7 @@ void ReadImportStatement(std::string_view code, int line, int end, std::vector<P
 {
     code = TrimImportBlanks(code);
     const auto keyword = [&](std::string_view word) {
-        return code.substr(0, word.size()) == word && code.size() > word.size() && IsImportBlank(code[word.size()]);
+        return code.substr(0, word.size()) == word && code.size() > word.size() && IsInlineBlank(code[word.size()]);
     };
     if (keyword("import")) {
         for (const std::string_view item : SplitImportList(code.substr(6), ',')) {

@@ -1,21 +1,17 @@
 #include "reading/PythonStatements.h"
 
+#include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
 
 #include <initializer_list>
 
 namespace {
 
-bool IsStatementBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\f' || c == '\r' || c == '\v';
-}
-
 std::string_view TrimStatementBlanks(std::string_view text)
 {
-    while (!text.empty() && IsStatementBlank(text.front()))
+    while (!text.empty() && IsBlankByte(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsStatementBlank(text.back()))
+    while (!text.empty() && IsBlankByte(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -36,7 +32,7 @@ bool IsTargetName(std::string_view text)
     if (text.empty() || (text[0] >= '0' && text[0] <= '9'))
         return false;
     for (const char c : text)
-        if (!IsPythonNameByte(c))
+        if (!IsNameByte(c))
             return false;
     for (const char* keyword : {"None", "True", "False", "lambda", "not", "await", "yield"})
         if (text == keyword)
@@ -47,10 +43,10 @@ bool IsTargetName(std::string_view text)
 // The word (name bytes) that starts at `at`, if a word starts there.
 std::string_view WordStartingAt(std::string_view text, size_t at)
 {
-    if (at >= text.size() || !IsPythonNameByte(text[at]) || (at > 0 && IsPythonNameByte(text[at - 1])))
+    if (at >= text.size() || !IsNameByte(text[at]) || (at > 0 && IsNameByte(text[at - 1])))
         return {};
     size_t end = at;
-    while (end < text.size() && IsPythonNameByte(text[end]))
+    while (end < text.size() && IsNameByte(text[end]))
         ++end;
     return text.substr(at, end - at);
 }
@@ -189,10 +185,10 @@ public:
     {
         for (size_t at = text.find(":="); at != std::string_view::npos; at = text.find(":=", at + 2)) {
             size_t end = at;
-            while (end > 0 && IsStatementBlank(text[end - 1]))
+            while (end > 0 && IsBlankByte(text[end - 1]))
                 --end;
             size_t start = end;
-            while (start > 0 && IsPythonNameByte(text[start - 1]))
+            while (start > 0 && IsNameByte(text[start - 1]))
                 --start;
             if (start < end && IsTargetName(text.substr(start, end - start)))
                 Bind(text.substr(start, end - start));
@@ -217,7 +213,7 @@ public:
                     Targets(item.substr(as + 2));
                 } else {
                     size_t end = 0;
-                    while (end < item.size() && IsPythonNameByte(item[end]))
+                    while (end < item.size() && IsNameByte(item[end]))
                         ++end;
                     Targets(item.substr(0, end));
                 }
@@ -251,11 +247,11 @@ public:
         // A type alias (Python 3.12): "type NAME = ...", "type NAME[T] = ...".
         if (word == "type") {
             size_t at = word.size();
-            while (at < text.size() && IsStatementBlank(text[at]))
+            while (at < text.size() && IsBlankByte(text[at]))
                 ++at;
             const std::string_view name = WordStartingAt(text, at);
             size_t after = at + name.size();
-            while (after < text.size() && IsStatementBlank(text[after]))
+            while (after < text.size() && IsBlankByte(text[after]))
                 ++after;
             if (IsTargetName(name) && after < text.size() && (text[after] == '=' || text[after] == '[')) {
                 Bind(name);
@@ -335,7 +331,7 @@ public:
     void Statement(std::string_view text, bool opensBlock)
     {
         size_t at = 0;
-        while (at < text.size() && IsStatementBlank(text[at]))
+        while (at < text.size() && IsBlankByte(text[at]))
             ++at;
         text = text.substr(at);
         std::string_view word = WordStartingAt(text, 0);
@@ -358,7 +354,7 @@ public:
         size_t keywordEnd = word.size();
         if (word == "async") {
             size_t after = word.size();
-            while (after < text.size() && IsStatementBlank(text[after]))
+            while (after < text.size() && IsBlankByte(text[after]))
                 ++after;
             word = WordStartingAt(text, after);
             keywordEnd = after + word.size();

@@ -1,6 +1,7 @@
 #include "wizards/SourceDeclarations.h"
 
 #include "reading/BraceLines.h"
+#include "reading/CharClasses.h"
 
 #include <wx/intl.h>
 
@@ -8,14 +9,9 @@
 
 namespace {
 
-bool IsIndentBlank(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
 size_t SkipIndentBlanks(const wxString& text, size_t at)
 {
-    while (at < text.length() && IsIndentBlank(text[at]))
+    while (at < text.length() && IsBlankChar(text[at]))
         ++at;
     return at;
 }
