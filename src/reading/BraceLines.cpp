@@ -904,11 +904,15 @@ void SkippedGroups::Read(const MarkerDirective& directive)
 }
 
 // C#: a line of a skipped group, which the compiler doesn't read as tokens
-// (a quote or "/*" there opens nothing); only a directive counts.
+// (a quote or "/*" there opens nothing); only a directive counts, and a
+// comment may follow it ("#endif // the old table").
 BraceLine SkippedCSharpLine(std::string_view line)
 {
     BraceLine read;
-    read.code.assign(line.substr(0, line.find("//")));
+    read.code.assign(line.data(), line.size());
+    read.comment = line.find("//");
+    if (read.comment != std::string_view::npos)
+        Blank(read.code, read.comment, read.code.size());
     return read;
 }
 

@@ -72,6 +72,8 @@ TEST(MarkerSearchLines, AMarkerStandsOnlyInAComment)
         {cs, "#if false\n// PNX: classes\n#endif\n// PNX: classes", "3"},
         {cs, "#if false\nvar s = @\"\n// PNX: classes\n#endif\n// PNX: classes", "4"},
         {cs, "#if DEBUG\n// PNX: classes\n#else\n// PNX: classes\n#endif", "1 3"},
+        {cs, "#if false\n// PNX: classes\n#else // PNX: classes\n#endif // PNX: classes", "2 3"},
+        {cs, "#if false\n#if DEBUG // PNX: classes\n#endif // PNX: classes\n#endif", ""},
         {cs, "#region Joe's\n// PNX: classes\n#endregion // PNX: classes", "1 2"},
     };
     for (const Case& c : cases)
