@@ -44,7 +44,8 @@ struct BraceLine
     // above opened (a here-document's and a POD block's lines included): no
     // statement starts on it, and its indentation means nothing.
     bool continued = false;
-    // Perl: where a "#" comment begins on the line (npos: none).
+    // Where a line comment ("#" in Perl, "//" in C++ and C#) begins on the
+    // line (npos: none).
     size_t comment = std::string::npos;
 };
 
@@ -202,6 +203,14 @@ BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines);
 // text after __END__ turned into `mask` (blanks stay), code and comments as
 // written; the lines keep their indexes and lengths.
 SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask);
+
+// The same for a file of the language. C++ and C#: every byte of a string
+// or character literal (raw, verbatim and interpolated ones too), of a
+// /* */ comment, and of every line of a group the compiler never reads
+// ("#if 0", "#if false", what follows "#if 1" up to its "#endif") turned
+// into `mask`; the code and the "//" comments of the other lines as
+// written.
+SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, char mask);
 
 // The lines of a file of the language with every character that is no code
 // (BraceLine::code) turned into a blank, character for character, so that

@@ -33,14 +33,7 @@ SourceLines PythonMarkerLines(const SourceLines& lines)
 
 SourceLines MarkerSearchLines(CodeLanguage language, const SourceLines& lines)
 {
-    switch (language) {
-    case CodeLanguage::Python:
+    if (language == CodeLanguage::Python)
         return PythonMarkerLines(lines);
-    case CodeLanguage::Perl:
-        return BracePerlMarkerLines(lines, kMaskedMarkerByte);
-    case CodeLanguage::Cpp:
-    case CodeLanguage::CSharp:
-        break;
-    }
-    return lines;
+    return BraceMarkerLines(language, lines, kMaskedMarkerByte);
 }

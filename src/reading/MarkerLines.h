@@ -1,7 +1,9 @@
 // The lines of a user's file as the search for marker comments reads them
-// (codegen/Markers.h). A marker is a comment: text that the language reads
-// as something else (a string, a docstring quoting a marker, an old class
-// kept in a string; Perl's documentation) holds none, whatever it spells.
+// (codegen/Markers.h). A marker is a line comment at code level: text that
+// the language reads as something else (a string, a docstring quoting a
+// marker, an old class kept in a string; Perl's documentation; a C++ or C#
+// block comment, or a group of lines under "#if 0" that no compiler reads)
+// holds none, whatever it spells.
 // Each language's reader masks that text here; the lines keep their
 // indexes, and a marker's own line (its comment, the code before it) reads
 // as it stands. The wizards search these lines and write into the file's
@@ -11,8 +13,7 @@
 #include "codegen/Markers.h"
 
 // The file's lines with every byte that can hold no comment masked by a
-// byte no marker holds (kMaskedMarkerByte). A language whose reader masks
-// nothing gives the lines as they are.
+// byte no marker holds (kMaskedMarkerByte).
 SourceLines MarkerSearchLines(CodeLanguage language, const SourceLines& lines);
 
 // Stands for a masked byte.

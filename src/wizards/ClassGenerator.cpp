@@ -226,15 +226,40 @@ int ClassCaretOffset(MarkerFile file)
     return file == MarkerFile::CppHeader || file == MarkerFile::CppSource ? 5 : 1;
 }
 
-wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
+namespace {
+
+// Each target's lines as the search for markers reads them: a marker is a
+// comment, and a string, a block comment or a group under "#if 0" that
+// spells one holds none. Every search of a target's markers reads these.
+std::vector<SourceLines> TargetMarkerLines(const std::vector<ClassTarget>& targets)
 {
-    for (const ClassTarget& target : targets) {
-        const MarkerSearch found = FindMarker(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines),
-                                              target.file, NewClassMarker(target.file), wxString(), target.fileName);
+    std::vector<SourceLines> markerLines;
+    markerLines.reserve(targets.size());
+    for (const ClassTarget& target : targets)
+        markerLines.push_back(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines));
+    return markerLines;
+}
+
+MarkerSearch FindNewClassMarker(const ClassTarget& target, const SourceLines& markerLines)
+{
+    return FindMarker(markerLines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
+}
+
+wxString NewClassMarkersFault(const std::vector<ClassTarget>& targets, const std::vector<SourceLines>& markerLines)
+{
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const MarkerSearch found = FindNewClassMarker(targets[i], markerLines[i]);
         if (!found.Found())
             return found.message;
     }
     return wxString();
+}
+
+}  // namespace
+
+wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
+{
+    return NewClassMarkersFault(targets, TargetMarkerLines(targets));
 }
 
 namespace {
@@ -252,19 +277,19 @@ void PlaceAccessLabels(SourceLines& lines, const wxString& base, const wxString&
     }
 }
 
-// The line of the target's new-class marker (ClassMarkersFault has found
-// it once in each).
-int NewClassMarkerLine(const ClassTarget& target)
+// The line of the target's new-class marker (NewClassMarkersFault has
+// found it once in each).
+int NewClassMarkerLine(const ClassTarget& target, const SourceLines& markerLines)
 {
-    return FindMarker(*target.lines, target.file, NewClassMarker(target.file), wxString(), target.fileName).place.line;
+    return FindNewClassMarker(target, markerLines).place.line;
 }
 
 // C++: how the source's definitions name the new class where they go: its
 // header's marker may stand in a namespace, its source's at the top level.
 // Sets *scoped, or gives the refusal of a source marker in a namespace
 // that doesn't hold the class.
-wxString CppSourceName(const std::vector<ClassTarget>& targets, const std::vector<SourceStructure>& readings,
-                       const wxString& className, wxString* scoped)
+wxString CppSourceName(const std::vector<ClassTarget>& targets, const std::vector<SourceLines>& markerLines,
+                       const std::vector<SourceStructure>& readings, const wxString& className, wxString* scoped)
 {
     size_t header = targets.size();
     size_t source = targets.size();
@@ -276,8 +301,8 @@ wxString CppSourceName(const std::vector<ClassTarget>& targets, const std::vecto
     }
     if (header == targets.size() || source == targets.size())
         return wxString();
-    const int headerLine = NewClassMarkerLine(targets[header]);
-    const int sourceLine = NewClassMarkerLine(targets[source]);
+    const int headerLine = NewClassMarkerLine(targets[header], markerLines[header]);
+    const int sourceLine = NewClassMarkerLine(targets[source], markerLines[source]);
     CppScopes declared = CppScopesAt(readings[header], headerLine);
     declared.classes.push_back(className);
     const std::vector<wxString> at = CppScopesAt(readings[source], sourceLine).namespaces;
@@ -295,13 +320,10 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     ClassPlan plan;
     if (targets.empty())
         return plan;
-    plan.message = ClassMarkersFault(targets);
+    const std::vector<SourceLines> markerLines = TargetMarkerLines(targets);
+    plan.message = NewClassMarkersFault(targets, markerLines);
     if (plan.message.empty())
         plan.message = ClassChoicesFault(LanguageOfMarkerFile(targets.front().file), choices);
-    // Markers only in comments: a string that quotes one holds none.
-    std::vector<SourceLines> markerLines;
-    for (const ClassTarget& target : targets)
-        markerLines.push_back(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines));
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
         if (HoldsClass(markerLines[i], choices.className))
             plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
@@ -327,13 +349,12 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     }
     wxString cppSourceName;
     if (plan.message.empty())
-        plan.message = CppSourceName(targets, readings, choices.className, &cppSourceName);
+        plan.message = CppSourceName(targets, markerLines, readings, choices.className, &cppSourceName);
     if (!plan.message.empty())
         return plan;
     for (size_t i = 0; i < targets.size(); ++i) {
         const ClassTarget& target = targets[i];
-        const MarkerSearch found =
-            FindMarker(markerLines[i], target.file, NewClassMarker(target.file), wxString(), target.fileName);
+        const MarkerSearch found = FindNewClassMarker(target, markerLines[i]);
         ClassInsertion insertion;
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;

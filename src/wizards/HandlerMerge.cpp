@@ -96,7 +96,7 @@ wxString CppClassNameAt(const MergeTexts& texts, const wxString& className, int 
     const SourceStructure& header = texts.Reading(MarkerFile::CppHeader);
     int first = 0;
     int end = 0;
-    ClassMarkerRange(texts.Header(), className, &first, &end);
+    ClassMarkerRange(texts.MarkerLines(MarkerFile::CppHeader), className, &first, &end);
     const DeclaredClass* declared = ClassHolding(header, className, first);
     if (!declared)
         declared = ClassAt(header, first);

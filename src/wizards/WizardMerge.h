@@ -44,8 +44,10 @@ public:
     // the source (reading/SourceStructure).
     const SourceStructure& Reading(MarkerFile file) const;
     // The lines of the header (CppHeader) or the source as the search for
-    // markers reads them (reading/MarkerLines.h): a marker only in a
-    // comment, none in a string. Made with the reading.
+    // markers reads them (reading/MarkerLines.h): a marker only in a line
+    // comment, none in a string, a block comment or a group of lines no
+    // compiler reads ("#if 0"). Made with the reading; every search of the
+    // class's markers reads these.
     const SourceLines& MarkerLines(MarkerFile file) const;
 
 private:

@@ -16,7 +16,9 @@
 # lines of code, a C# class in two partial parts, a C++ struct or class
 # behind an export macro with members above its markers, nested classes and
 # alternative method heads under #if, where the wizards must refuse a method
-# the class has), one consumer run per language over all
+# the class has; raw and verbatim strings, block comments and #if 0 groups
+# that spell the markers, where the wizards must find the real ones), one
+# consumer run per language over all
 # shapes: each
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python

@@ -523,6 +523,15 @@ public:
                                                               insertion.insertAt);
     }
 
+    // Whether one of the files holds the text.
+    bool Holds(const std::string& text) const
+    {
+        for (const auto& file : m_files)
+            if (file->buffer.String().find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
     bool Write(const std::string& dir, const std::string& tag) const
     {
         static const char* const kExtensions[] = {"cpp", "py", "cs", "pl"};  // the order of CodeLanguage
@@ -824,6 +833,9 @@ struct BracesStyledCase
 {
     StyledFileCase file;
     std::vector<RefusedMethod> refused;
+    // Text the merges must leave as written (a string's, a comment's):
+    // each stands in one of the merged files whole.
+    std::vector<const char*> kept = {};
 };
 
 // The source of a C++ user's class whose header declares the members above
@@ -1510,6 +1522,167 @@ public:
 };
 )USER"},
      {{false, "OnBuy"}, {true, "GetTrace"}, {true, "GetKey"}, {false, "OnGift"}, {true, "GetBuy"}}},
+
+    // ---- Markers spelled where no compiler reads a comment ---------------------
+    // Help texts in raw strings, block comments and an old class and event
+    // table kept under #if 0 spell every marker of the class: none is a
+    // marker. Every wizard goes to the real ones: the merged C++ builds (a
+    // handler declared or defined inside a string or an #if 0 group would
+    // not), and the C# text is left as written.
+    {{"cpp_quoted_markers", CodeLanguage::Cpp, R"USER(#include "{tag}.h"
+
+/* Adding a class by hand: its table goes below
+// PNX: event table for Dlg_{tag}
+and its handlers below
+// PNX: handler implementations for Dlg_{tag}
+*/
+static const char *kHelp_{tag} = R"help(New classes go below
+// PNX: class implementations
+and a class's handlers below
+// PNX: handler implementations for Dlg_{tag}
+)help";
+
+#if 0
+// The old table, kept for reference.
+// PNX: event table for Dlg_{tag}
+
+BEGIN_EVENT_TABLE(Dlg_{tag},wxDialog)
+    EVT_BUTTON( ID_OLD, Dlg_{tag}::OnOld )
+END_EVENT_TABLE()
+
+// PNX: handler implementations for Dlg_{tag}
+
+void Dlg_{tag}::OnOld(wxCommandEvent &event)
+{
+}
+#endif
+
+// PNX: class implementations
+
+// PNX: event table for Dlg_{tag}
+
+BEGIN_EVENT_TABLE(Dlg_{tag},wxDialog)
+    EVT_BUTTON( wxID_OK, Dlg_{tag}::OnOk )
+END_EVENT_TABLE()
+
+Dlg_{tag}::Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+    const wxPoint &position, const wxSize& size, long style ) :
+    wxDialog( parent, id, title, position, size, style )
+{
+    // PNX: dialog function MyDialogFunc for Dlg_{tag}
+    MyDialogFunc( this, TRUE );
+}
+
+// PNX: handler implementations for Dlg_{tag}
+
+void Dlg_{tag}::OnOk(wxCommandEvent &event)
+{
+    event.Skip( kHelp_{tag} != NULL && Notes() != NULL );
+}
+)USER", R"USER(#include "check_pnx.h"
+
+/* The text marks, as the class wizard writes them:
+   // PNX: class declarations
+   // PNX: handler declarations for Dlg_{tag}
+   // PNX: method declarations for Dlg_{tag}
+*/
+
+#if 0
+// PNX: class declarations
+class Old_{tag}: public wxDialog
+{
+    // PNX: method declarations for Dlg_{tag}
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOld( wxCommandEvent &event );
+};
+#endif
+
+// PNX: class declarations
+
+class Dlg_{tag}: public wxDialog
+{
+public:
+    Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize,
+        long style = wxDEFAULT_DIALOG_STYLE );
+
+    // PNX: method declarations for Dlg_{tag}
+    static const char *Notes() { return R"(// PNX: handler declarations for Dlg_{tag})"; }
+
+private:
+    // PNX: member variable declarations for Dlg_{tag}
+
+private:
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOk( wxCommandEvent &event );
+
+private:
+    DECLARE_EVENT_TABLE()
+};
+)USER"},
+     {}},
+    {{"cs_quoted_markers", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+
+/* New classes go below
+// PNX: classes
+*/
+
+#if false
+// PNX: classes
+public class Old_{tag}
+{
+    // PNX: handler declarations for Dlg_{tag}
+    // PNX: methods for Dlg_{tag}
+    // PNX: handler implementations for Dlg_{tag}
+}
+#endif
+
+// PNX: classes
+
+public class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    // PNX: methods for Dlg_{tag}
+
+    public string Help()
+    {
+        return @"Handlers go below
+    // PNX: handler implementations for Dlg_{tag}
+""and bindings below""
+        // PNX: handler declarations for Dlg_{tag}
+" + $@"{title}: getters below
+    // PNX: methods for Dlg_{tag}";
+    }
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+
+    string title = "shop";
+}
+)USER", ""},
+     {},
+     {"/* New classes go below\n// PNX: classes\n*/\n\n#if false\n// PNX: classes\npublic class Old_{tag}\n{\n"
+      "    // PNX: handler declarations for Dlg_{tag}\n    // PNX: methods for Dlg_{tag}\n"
+      "    // PNX: handler implementations for Dlg_{tag}\n}\n#endif\n",
+      "        return @\"Handlers go below\n    // PNX: handler implementations for Dlg_{tag}\n\"\"and bindings "
+      "below\"\"\n        // PNX: handler declarations for Dlg_{tag}\n\" + $@\"{title}: getters below\n"
+      "    // PNX: methods for Dlg_{tag}\";\n    }\n"}},
 };
 
 // ---- Perl files the reader must read as perl does ------------------------------
@@ -1716,6 +1889,12 @@ void RunBracesWizards(ShapedClassFiles& files, const BracesStyledCase& c)
                           what);
     }
     RunWizards(files, c.file.language, c.file.tag);
+    for (const char* kept : c.kept)
+        if (!files.Holds(WithTag(kept, c.file.tag, "{tag}"))) {
+            std::cout << "FAIL: " << c.file.tag << ": a merge went into the text\n" << WithTag(kept, c.file.tag, "{tag}")
+                      << "\n";
+            ++failures;
+        }
 }
 
 // Every wizard on each styled file; the file goes beside the shapes of its

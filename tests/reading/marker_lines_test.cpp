@@ -34,6 +34,8 @@ TEST(MarkerSearchLines, AMarkerStandsOnlyInAComment)
     };
     const CodeLanguage py = CodeLanguage::Python;
     const CodeLanguage pl = CodeLanguage::Perl;
+    const CodeLanguage cpp = CodeLanguage::Cpp;
+    const CodeLanguage cs = CodeLanguage::CSharp;
     const Case cases[] = {
         {py, "# PNX: classes\n    # PNX: classes\nx = 1  # PNX: classes", "0 1 2"},
         {py, "\"\"\"Docs:\n# PNX: classes\n\"\"\"\n# PNX: classes", "3"},
@@ -44,9 +46,49 @@ TEST(MarkerSearchLines, AMarkerStandsOnlyInAComment)
         {pl, "my $help = <<EOT;\n# PNX: classes\nEOT\n# PNX: classes", "3"},
         {pl, "my $note = q{\n# PNX: classes\n};\nmy $x = 1;  # PNX: classes", "3"},
         {pl, "1;\n__END__\n# PNX: classes", ""},
+        // C++: raw strings (a help text), strings, characters.
+        {cpp, "// PNX: classes\n    // PNX: classes\nint x = 1;  // PNX: classes", "0 1 2"},
+        {cpp, "const char *help = R\"cpp(Add a class:\n// PNX: classes\n)cpp\";\n// PNX: classes", "3"},
+        {cpp, "auto a = u8R\"(// PNX: classes)\"; // PNX: classes\nauto b = LR\"x(\n// PNX: classes)x\";", "0"},
+        {cpp, "Say(\"// PNX: classes \\\" // PNX: classes\");\nchar c = '\"'; // PNX: classes", "1"},
+        {cpp, "const char *note = \"a \\\n// PNX: classes\";\n// PNX: classes", "2"},
+        // C++: block comments, and groups no compiler reads.
+        {cpp, "/* Old:\n// PNX: classes\n*/\n/* PNX: classes */ // PNX: classes", "3"},
+        {cpp, "#if 0\n// PNX: classes\n#endif\n// PNX: classes", "3"},
+        {cpp, "#if (false) // old table\n#ifdef X\n// PNX: classes\n#endif\n#else\n// PNX: classes\n#endif", "5"},
+        {cpp, "#if 1\n// PNX: classes\n#elif defined(X)\n// PNX: classes\n#else\n// PNX: classes\n#endif", "1"},
+        {cpp, "#ifdef OLD\n// PNX: classes\n#elif 0\n// PNX: classes\n#endif", "1"},
+        {cpp, "#if 0\n/*\n#endif\n*/\n// PNX: classes\n#endif\n// PNX: classes", "6"},
+        {cpp, "#if 0\nWhat's this?\n#endif\n// PNX: classes", "3"},
+        // C#: verbatim, interpolated and raw strings.
+        {cs, "// PNX: classes\nvar x = 1;  // PNX: classes", "0 1"},
+        {cs, "var help = @\"Add a class:\n    // PNX: classes\n\"\"done\"\"\";\n// PNX: classes", "3"},
+        {cs, "var help = $@\"{name}:\n// PNX: classes\n\";\nvar more = @$\"{name}\n// PNX: classes\";", ""},
+        {cs, "var help = \"\"\"\n    // PNX: classes\n    \"\"\";\n// PNX: classes", "3"},
+        {cs, "var help = $\"\"\"{\"x\"} // PNX: classes\"\"\"; // PNX: classes", "0"},
+        // C#: block comments, and groups no compiler reads (and whose
+        // text it doesn't read as tokens).
+        {cs, "/*\n// PNX: classes\n*/\n// PNX: classes", "3"},
+        {cs, "#if false\n// PNX: classes\n#endif\n// PNX: classes", "3"},
+        {cs, "#if false\nvar s = @\"\n// PNX: classes\n#endif\n// PNX: classes", "4"},
+        {cs, "#if DEBUG\n// PNX: classes\n#else\n// PNX: classes\n#endif", "1 3"},
+        {cs, "#if false\n// PNX: classes\n#else // PNX: classes\n#endif // PNX: classes", "2 3"},
+        {cs, "#if false\n#if DEBUG // PNX: classes\n#endif // PNX: classes\n#endif", ""},
+        {cs, "#region Joe's\n// PNX: classes\n#endregion // PNX: classes", "1 2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MarkerLinesOf(c.language, c.text), c.lines) << c.text;
+}
+
+// The lines keep their indexes and lengths: the masked bytes stand where
+// the text was, the code and the comment as written.
+TEST(MarkerSearchLines, MaskedBytesStandWhereTheTextWas)
+{
+    const SourceLines lines = MarkerSearchLines(CodeLanguage::Cpp, TextLines("f(\"a b\"); /* c */ // d\n#if 0\nx y\n#endif"));
+    const char m = kMaskedMarkerByte;
+    const SourceLines expected = {wxString("f(") + m + m + ' ' + m + m + "); " + m + m + ' ' + m + ' ' + m + m + " // d",
+                                  "#if 0", wxString(m) + ' ' + m, "#endif"};
+    EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

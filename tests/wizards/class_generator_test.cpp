@@ -2,9 +2,9 @@
 // puts a class below the new-class marker of each file.
 #include "wizards/ClassGenerator.h"
 #include "wizards/class_fixtures.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
-#include <wx/arrstr.h>
 
 #include <algorithm>
 #include <string>
@@ -491,9 +491,7 @@ const TakenNameCase kTakenNames[] = {
 
 std::vector<SourceLines> TakenNameFiles(MarkerFile file, const char* text)
 {
-    SourceLines added;
-    for (const wxString& line : wxSplit(text, '\n', '\0'))
-        added.push_back(line);
+    const SourceLines added = TextLines(text);
     auto with = [&](MarkerFile kind, SourceLines lines) {
         if (kind == file)
             lines.insert(lines.begin() + 1, added.begin(), added.end());

@@ -4,23 +4,15 @@
 // a place in a namespace that doesn't hold the class.
 #include "wizards/ClassGenerator.h"
 #include "wizards/HandlerMerge.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
-#include <wx/arrstr.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
-
-SourceLines NamespaceSplitLines(const std::string& text)
-{
-    SourceLines lines;
-    for (const wxString& line : wxSplit(wxString::FromUTF8(text), '\n', '\0'))
-        lines.push_back(line);
-    return lines;
-}
 
 std::string NamespaceWithName(std::string text, const std::string& name)
 {
@@ -120,7 +112,7 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
         text += body + "\n";
         if (*close)
             text += std::string(close) + "\n";
-        return NamespaceSplitLines(text);
+        return TextLines(text);
     };
     MergeTexts texts;
     texts.language = CodeLanguage::Cpp;
@@ -216,8 +208,8 @@ TEST(CppNamespaceMerge, TheClassWizardsSourceReachesTheHeadersClass)
 {
     for (const NamespaceClassCase& c : kNamespaceClasses) {
         SCOPED_TRACE(c.what);
-        const SourceLines header = NamespaceSplitLines("#include <wx/wx.h>\n" + NamespaceWithName(c.header, "// PNX: class declarations"));
-        const SourceLines source = NamespaceSplitLines("#include \"frame.h\"\n" + NamespaceWithName(c.source, "// PNX: class implementations"));
+        const SourceLines header = TextLines("#include <wx/wx.h>\n" + NamespaceWithName(c.header, "// PNX: class declarations"));
+        const SourceLines source = TextLines("#include \"frame.h\"\n" + NamespaceWithName(c.source, "// PNX: class implementations"));
         const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "frame.h"},
                                           {MarkerFile::CppSource, &source, "frame.cpp"}},
                                          FooChoices());

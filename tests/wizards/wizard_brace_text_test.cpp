@@ -11,26 +11,13 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-SourceLines SplitLines(const char* text)
-{
-    SourceLines lines;
-    const wxString all(text);
-    size_t start = 0;
-    for (;;) {
-        const size_t end = all.find('\n', start);
-        lines.push_back(all.Mid(start, end == wxString::npos ? wxString::npos : end - start));
-        if (end == wxString::npos)
-            return lines;
-        start = end + 1;
-    }
-}
 
 // ---- Hand-written user files -------------------------------------------------------
 
@@ -549,9 +536,9 @@ TEST_P(WizardExistingMethod, ReadFromTheCodeOfEveryPartOfTheClass)
     const ExistingMethodCase& c = GetParam();
     MergeTexts texts;
     texts.language = c.language;
-    texts.SetLines(texts.SourceFile(), SplitLines(c.source));
+    texts.SetLines(texts.SourceFile(), TextLines(c.source));
     if (c.header)
-        texts.SetLines(MarkerFile::CppHeader, SplitLines(c.header));
+        texts.SetLines(MarkerFile::CppHeader, TextLines(c.header));
     texts.sourceName = c.language == CodeLanguage::Cpp ? "frame.cpp" : "frame.src";
     texts.headerName = "frame.h";
     MergeResult result;
@@ -606,7 +593,7 @@ TEST(WizardBraceText, ClassLinesEndWhereTheCodeEnds)
     for (const Case& c : cases) {
         int first = 0;
         int end = 0;
-        const SourceLines lines = SplitLines(c.text);
+        const SourceLines lines = TextLines(c.text);
         ClassLineRange(ReadSourceStructure(c.language, lines), lines, "MyDialog", &first, &end);
         EXPECT_EQ(first, c.first) << c.name;
         EXPECT_EQ(end, c.end) << c.name;
@@ -644,7 +631,7 @@ TEST(WizardBraceText, NewCppClassLabelsFollowTheFile)
         {"no label in the file", "struct Shop\n{\n    int m;\n};", "public:"},
     };
     for (const Case& c : cases) {
-        SourceLines header = SplitLines(c.header);
+        SourceLines header = TextLines(c.header);
         const bool ownMarker = wxString(c.header).Contains("PNX: class declarations");
         if (!ownMarker)
             header.insert(header.end(), {"", "// PNX: class declarations", ""});

@@ -1,0 +1,185 @@
+// The wizards on C++ and C# files whose text spells markers where no
+// compiler reads a comment: a help text in a raw or verbatim string, an old
+// event table under "#if 0" or in a block comment. Such a text holds no
+// marker: every wizard answers as on the file without it, its lines going
+// below the real markers.
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/class_fixtures.h"
+#include "reading/structure_test_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The text that spells markers: it goes above the class's new-class
+// marker, in the header and the source (C++) or the script (C#).
+struct QuotedMarkersCase
+{
+    const char* name;
+    CodeLanguage language;
+    const char* header;  // C++: the header's text (it stands inside the class's namespace)
+    const char* source;
+};
+
+const QuotedMarkersCase kQuotedMarkersCases[] = {
+    {"cpp_raw_strings", CodeLanguage::Cpp,
+     "inline const char *Help()\n{\n    return R\"help(Declare them below\n    // PNX: handler declarations for "
+     "BuyDialog\nand classes below\n// PNX: class declarations\n)help\";\n}\n",
+     "const char *kHelp = R\"cpp(Handlers go below\n// PNX: handler implementations for BuyDialog\nentries below\n"
+     "// PNX: event table for BuyDialog\nand classes below\n// PNX: class implementations\n)cpp\";\n"
+     "const char *kNote = u8R\"(// PNX: event table for BuyDialog)\";\n"},
+    {"cpp_if_0", CodeLanguage::Cpp,
+     "#if 0\n// PNX: class declarations\nclass BuyDialog : public wxDialog\n{\n    // PNX: method declarations for "
+     "BuyDialog\n    // PNX: handler declarations for BuyDialog\n    void OnOld( wxCommandEvent &event );\n};\n#endif\n",
+     "#if 0  // the old table\n// PNX: event table for BuyDialog\n\nBEGIN_EVENT_TABLE(BuyDialog,wxDialog)\n"
+     "    EVT_BUTTON( ID_OLD, BuyDialog::OnOld )\nEND_EVENT_TABLE()\n\n// PNX: handler implementations for BuyDialog\n"
+     "// PNX: class implementations\n#endif\n"},
+    {"cpp_block_comments", CodeLanguage::Cpp,
+     "/* Adding by hand:\n    // PNX: class declarations\n    // PNX: handler declarations for BuyDialog\n"
+     "    // PNX: method declarations for BuyDialog\n*/\n",
+     "/*\n// PNX: event table for BuyDialog\n\nBEGIN_EVENT_TABLE(BuyDialog,wxDialog)\nEND_EVENT_TABLE()\n"
+     "// PNX: handler implementations for BuyDialog\n// PNX: class implementations */\n"},
+    {"csharp_verbatim_strings", CodeLanguage::CSharp, nullptr,
+     "public static class Help\n{\n    public const string Text = @\"Classes go below\n// PNX: classes\n"
+     "and handlers below\n    // PNX: handler implementations for BuyDialog\n\"\"the end\"\"\";\n"
+     "    public static string For(string name) => $@\"{name}:\n    // PNX: methods for BuyDialog\n"
+     "    // PNX: handler declarations for BuyDialog\n\";\n}\n"},
+    {"csharp_raw_string", CodeLanguage::CSharp, nullptr,
+     "public static class Help\n{\n    public const string Text = \"\"\"\n        // PNX: classes\n"
+     "        // PNX: handler declarations for BuyDialog\n        // PNX: handler implementations for BuyDialog\n"
+     "        // PNX: methods for BuyDialog\n        \"\"\";\n}\n"},
+    {"csharp_if_false_and_block_comment", CodeLanguage::CSharp, nullptr,
+     "#if false\n// PNX: classes\npublic class BuyDialog\n{\n    // PNX: handler declarations for BuyDialog\n"
+     "    // PNX: methods for BuyDialog\n    void OnOld() { }\n}\n#endif\n/*\n// PNX: handler implementations for BuyDialog\n*/\n"},
+};
+
+void PrintTo(const QuotedMarkersCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The class's files with the text above their new-class markers (none:
+// the plain files), the C++ header's class inside a namespace, the
+// source's definitions at the top level.
+MergeTexts QuotedMarkerTexts(const QuotedMarkersCase& c, bool quoted)
+{
+    const wxString name = "BuyDialog";
+    auto file = [&](MarkerFile kind, const char* head, const char* text, const char* tail) {
+        SourceLines lines = TextLines(head);
+        if (quoted) {
+            const SourceLines added = TextLines(text);
+            lines.insert(lines.end(), added.begin(), added.end() - 1);
+        }
+        const SourceLines body = fixtures::ClassWizardClass(kind, name);
+        lines.insert(lines.end(), body.begin(), body.end());
+        const SourceLines after = TextLines(tail);
+        lines.insert(lines.end(), after.begin(), after.end());
+        return lines;
+    };
+    MergeTexts texts;
+    texts.language = c.language;
+    if (c.language == CodeLanguage::Cpp) {
+        texts.SetLines(MarkerFile::CppHeader,
+                       file(MarkerFile::CppHeader, "#include <wx/wx.h>\n\nnamespace shop {\n", c.header, "\n}"));
+        texts.SetLines(MarkerFile::CppSource, file(MarkerFile::CppSource, "#include \"frame.h\"\n", c.source, ""));
+    } else {
+        texts.SetLines(MarkerFile::CSharp, file(MarkerFile::CSharp, "using System;\nusing wx;\n", c.source, ""));
+    }
+    texts.headerName = "frame.h";
+    texts.sourceName = "frame.src";
+    return texts;
+}
+
+// The lines a text adds above the markers.
+int AddedLines(const char* text)
+{
+    return text ? static_cast<int>(TextLines(text).size()) - 1 : 0;
+}
+
+// A merge as its blocks, each at its index in the file without the text
+// (a merge into the plain files: null): "S41: line".
+std::vector<std::string> PlainBlocks(const MergeResult& result, const QuotedMarkersCase* quoted)
+{
+    if (!result.Ok())
+        return {"! " + result.message.ToStdString()};
+    std::vector<std::string> lines;
+    for (const MergeBlock& block : result.blocks) {
+        const bool header = block.file == MarkerFile::CppHeader;
+        const int at = block.at - (quoted ? AddedLines(header ? quoted->header : quoted->source) : 0);
+        for (const wxString& line : block.lines)
+            lines.push_back((header ? "H" : "S") + std::to_string(at) + ": " + line.ToStdString());
+    }
+    return lines;
+}
+
+HandlerChoices QuotedMarkersHandler(const wxString& className)
+{
+    HandlerChoices choices;
+    choices.className = className;
+    choices.row = FindControlEvents("wxButton");
+    choices.event = choices.row->Events()[0];
+    choices.controlId = "ID_BUY";
+    choices.method = "OnBuy";
+    choices.csharpClass = "docPnxClass";
+    return choices;
+}
+
+class QuotedMarkersTest : public ::testing::TestWithParam<QuotedMarkersCase>
+{
+};
+
+TEST_P(QuotedMarkersTest, EveryWizardAnswersAsWithoutTheText)
+{
+    const QuotedMarkersCase& c = GetParam();
+    const MergeTexts plain = QuotedMarkerTexts(c, false);
+    const MergeTexts quoted = QuotedMarkerTexts(c, true);
+    ASSERT_GT(quoted.Source().size(), plain.Source().size());
+
+    const auto handler = [](const MergeTexts& texts) { return MergeHandler(texts, QuotedMarkersHandler("BuyDialog")); };
+    const auto menu = [](const MergeTexts& texts) {
+        return MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "docPnxClass"));
+    };
+    const auto getter = [](const MergeTexts& texts) {
+        return MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", "GetBuy", "docPnxClass"});
+    };
+    for (const auto& wizard : {+handler, +menu, +getter}) {
+        const MergeResult expected = wizard(plain);
+        ASSERT_TRUE(expected.Ok()) << expected.message;
+        ASSERT_FALSE(expected.blocks.empty());
+        EXPECT_EQ(PlainBlocks(wizard(quoted), &c), PlainBlocks(expected, nullptr));
+    }
+
+    // The class wizard: the new class below the real new-class markers,
+    // named in the source as the header's marker's namespace holds it.
+    auto plan = [&](const MergeTexts& texts) {
+        std::vector<ClassTarget> targets;
+        if (c.language == CodeLanguage::Cpp)
+            targets.push_back({MarkerFile::CppHeader, &texts.Header(), "frame.h"});
+        targets.push_back({texts.SourceFile(), &texts.Source(), "frame.src"});
+        ClassChoices choices;
+        choices.className = "GiftDialog";
+        choices.dialogFunction = "GiftDialogFunc";
+        choices.csharpResourceClass = "docPnxClass";
+        return PlanClass(targets, choices);
+    };
+    const ClassPlan expected = plan(plain);
+    const ClassPlan got = plan(quoted);
+    ASSERT_TRUE(expected.Ok()) << expected.message;
+    ASSERT_TRUE(got.Ok()) << got.message;
+    ASSERT_EQ(got.insertions.size(), expected.insertions.size());
+    for (size_t i = 0; i < got.insertions.size(); ++i) {
+        const bool header = c.language == CodeLanguage::Cpp && got.insertions[i].target == 0;
+        EXPECT_EQ(got.insertions[i].insertAt - AddedLines(header ? c.header : c.source),
+                  expected.insertions[i].insertAt);
+        EXPECT_EQ(got.insertions[i].lines, expected.insertions[i].lines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuotedMarkersTest, ::testing::ValuesIn(kQuotedMarkersCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
