@@ -1,6 +1,7 @@
 """Holds the wizards' reading of C++ files (structure_dump) against clang's
 AST (libclang's Python bindings) on real programs: which classes a file
-defines, with the lines of their heads and ends; the names each class's own
+defines, with the lines of their heads and ends and the namespaces they
+belong to (which the wizards qualify their names with); the names each class's own
 body binds; the names declared at namespace level (the file's macros
 among them, as clang's preprocessor sees them); the member functions
 defined outside their class. Only declarations located in the file itself
@@ -9,14 +10,17 @@ count (a member a macro declares has the macro's call as its place).
 A program's own header is read in the context of a source file that
 includes it, as its compiler reads it: clang parses the source, and what it
 places in the header counts for the header; a header no source includes is
-parsed on its own. A toolkit's header is read after the toolkit's header
+parsed on its own. A source includes a header when clang's list of the
+files it includes says so: a line that names it in an #if branch clang
+doesn't take includes nothing (clang would read the header as empty). A toolkit's header is read after the toolkit's header
 that includes it.
 
 A doubt of the reader covers its whole file (the file is refused), or only
 some lines, whose answers are then not compared.
 
 Usage: check_structure_cpp.py STRUCTURE_DUMP WORKDIR [CORPUS...]
-Prints the counts of each corpus (all of them, or the ones named); writes
+Prints the counts of each corpus (all of the test's, or the ones named,
+which may also be among MORE_CORPORA); writes
 every miss and refusal, with its source line, to WORKDIR/findings.txt.
 Exits 1 when the reader misses a declaration clang sees in a file it has no
 doubt about, when it refuses more than 1% of a corpus's files or its doubts
@@ -93,6 +97,19 @@ CORPORA = [
     {"name": "gtkmm examples", "roots": ["@gtkmm-tutorial", "/usr/share/doc/libgtkmm-3.0-dev/examples"],
      "suffixes": (".cc", ".h"), "sources": (".cc",), "flags": [["pkg-config", "--cflags", "gtkmm-3.0"]],
      "pch": "#include <gtkmm.h>\n", "sample": (1, 1), "by": "folder"},
+]
+
+# Read only when named on the command line, for a look at more code than the
+# test reads (their packages are not among the build's): a library of
+# classes built on the toolkit (libwxsvg-dev) and a modern header library
+# (libfmt-dev).
+MORE_CORPORA = [
+    {"name": "wxSVG headers", "roots": ["/usr/include/wxSVG"], "suffixes": (".h",), "sources": (),
+     "flags": [["wx-config", "--cxxflags"]], "pch": "#include <wx/wx.h>\n#include <wxSVG/svg.h>\n",
+     "sample": (1, 1), "by": "file"},
+    {"name": "fmt headers", "roots": ["/usr/include/fmt"], "suffixes": (".h",), "sources": (),
+     "flags": [["pkg-config", "--cflags", "fmt"]], "pch": "#include <fmt/format.h>\n",
+     "sample": (1, 1), "by": "file"},
 ]
 
 # ---- The files of a corpus ---------------------------------------------------
@@ -385,6 +402,29 @@ def add_name(names, name, cursor):
     entry[0] = entry[0] or written_here(cursor)
 
 
+def namespace_chain(cursor):
+    """The namespaces a class belongs to, outermost first, as its semantic
+    parents give them (through the classes a nested one stands in; inline
+    ones too, "" for an unnamed one)."""
+    chain = []
+    parent = cursor.semantic_parent
+    while parent is not None and parent.kind != ci.CursorKind.TRANSLATION_UNIT:
+        if parent.kind == ci.CursorKind.NAMESPACE:
+            chain.append(parent.spelling)
+        parent = parent.semantic_parent
+    return chain[::-1]
+
+
+def namespace_parts(names):
+    """The reader's namespaces as written ("a::b", "" for an unnamed one),
+    one part each."""
+    return [part.strip() for name in names for part in (name.split("::") if name else [""])]
+
+
+def shown_namespace(parts):
+    return "::".join(part or "(unnamed)" for part in parts) or "(none)"
+
+
 class Reading:
     """What clang places in one file."""
 
@@ -441,6 +481,7 @@ class Reading:
             "end": cursor.extent.end.line,
             "members": {},
             "macro": macro,
+            "namespaces": namespace_chain(cursor),
         }
         self.classes.append(entry)
         for child in cursor.get_children():
@@ -488,6 +529,10 @@ def clang_reading(job):
     first error (None when clang parsed it) and the reading of each file
     asked about."""
     corpus, source, wanted, extra, in_pch = job
+    # The files asked about that the unit really reads: the source, those
+    # of its precompiled header, the headers it includes (not those named
+    # in an #if branch clang doesn't take).
+    included = set(wanted) if in_pch else {source} & set(wanted)
     # Unless asked for, the declarations of the precompiled header are not
     # visited (they are no file's own here), which halves a unit's time.
     index = ci.Index.create(excludeDecls=not in_pch)
@@ -497,13 +542,16 @@ def clang_reading(job):
                            ci.TranslationUnit.PARSE_INCOMPLETE |
                            ci.TranslationUnit.PARSE_DETAILED_PROCESSING_RECORD)
     except ci.TranslationUnitLoadError as error:
-        return source, str(error), {}
+        return source, str(error), {}, set(wanted)
+    if not in_pch:
+        included.update(real_name(inclusion.include) for inclusion in unit.get_includes())
+        included &= set(wanted)
     error = first_error(unit)
     if error:
-        return source, error, {}
-    readings = {path: Reading(unit, path) for path in wanted}
+        return source, error, {}, included
+    readings = {path: Reading(unit, path) for path in included}
     read_scope(unit.cursor, readings)
-    return source, None, {path: reading.result() for path, reading in readings.items()}
+    return source, None, {path: reading.result() for path, reading in readings.items()}, included
 
 
 def init_worker(flags):
@@ -549,12 +597,15 @@ class Tally:
         self.doubted_and_unparsed = 0
         # The file's doubts bounded to some of its lines: those lines, and
         # whether its top-level names are in doubt too.
-        self.doubted_lines, self.top_doubted = [], False
+        # (first, last, reason) of each; the reason of the first that puts
+        # the top-level names in doubt, or None.
+        self.doubted_lines, self.top_doubted = [], None
         self.bounded_files = self.uncompared = 0
-        self.uncompared_in, self.doubts_of = {}, {}
+        self.uncompared_in, self.doubts_of, self.uncompared_by = {}, {}, {}
 
     def in_doubt(self, line):
-        return any(first <= line <= last for first, last in self.doubted_lines)
+        """The reason of the first doubt that covers the line, or None."""
+        return next((reason for first, last, reason in self.doubted_lines if first <= line <= last), None)
 
     def rel(self, path):
         """The path as shown: below /usr, or below the work folder."""
@@ -563,10 +614,13 @@ class Tally:
             return os.path.relpath(path, "/usr")
         return os.path.relpath(path, os.path.dirname(root))
 
-    def answer(self, path, agrees, what, missing, macro=False, line=None, reader="", doubted=False):
+    def answer(self, path, agrees, what, missing, macro=False, line=None, reader="", doubted=None):
+        """doubted: the reason of the doubt that leaves the answer
+        uncompared, or None."""
         if doubted:
             self.uncompared += 1
             self.uncompared_in[path] = self.uncompared_in.get(path, 0) + 1
+            self.uncompared_by[doubted] = self.uncompared_by.get(doubted, 0) + 1
             return
         self.compared += 1
         if agrees:
@@ -603,6 +657,12 @@ class Tally:
                             doubted=self.in_doubt(cls["head"]))
             self.answer(path, ours["end"] == cls["end"], "class %s: end" % cls["name"], True, line=cls["end"],
                         reader="end read at line %d" % ours["end"], doubted=self.in_doubt(cls["end"]))
+            # The namespaces the wizards qualify the class's names with.
+            read = namespace_parts(ours["namespaces"])
+            self.answer(path, read == cls["namespaces"], "class %s: namespace %s" % (
+                            cls["name"], shown_namespace(cls["namespaces"])), True, line=cls["nameline"],
+                        reader="namespace read: %s" % shown_namespace(read),
+                        doubted=self.in_doubt(ours["head"]))
             members = {m[0]: m[1] for m in ours["members"]}
             for name in sorted(set(cls["members"]) | set(members)):
                 theirs = cls["members"].get(name)
@@ -616,7 +676,7 @@ class Tally:
                 self.answer(path, False, "class %s clang doesn't see" % candidate["name"], False,
                             line=candidate["head"], doubted=self.in_doubt(candidate["head"]))
 
-    def compare_names(self, path, theirs, ours, what, reader_says, doubted=False):
+    def compare_names(self, path, theirs, ours, what, reader_says, doubted=None):
         for name in sorted(set(theirs) | set(ours)):
             mine = theirs.get(name)
             line = mine[1] if mine else ours[name]
@@ -649,11 +709,11 @@ class Tally:
             self.refused.append((path, whole[0]))
         else:
             self.doubts_of[path] = doubts
-            self.doubted_lines = [(d[2], d[3]) for d in doubts]
-            self.top_doubted = any(d[4] for d in doubts)
+            self.doubted_lines = [(d[2], d[3], d[1]) for d in doubts]
+            self.top_doubted = next((d[1] for d in doubts if d[4]), None)
             self.bounded_files += bool(doubts)
             self.compare(path, clang, reader)
-            self.doubted_lines, self.top_doubted = [], False
+            self.doubted_lines, self.top_doubted = [], None
 
     def failures(self):
         failures = []
@@ -679,6 +739,10 @@ class Tally:
             print("  clang can't parse %s: %s" % (self.rel(path), error))
         for path, doubt in self.refused:
             print("  refused %s:%d: %s" % (self.rel(path), doubt[0], doubt[1]))
+        if self.uncompared_by:
+            print("  answers not compared, by the reason of the doubt over them:")
+        for reason, count in sorted(self.uncompared_by.items(), key=lambda item: (-item[1], item[0]))[:shown]:
+            print("    %d: %s" % (count, reason))
         for path, count in sorted(self.uncompared_in.items(), key=lambda item: -item[1])[:shown]:
             print("  %d answers under the doubts of %s: %s" % (count, self.rel(path), "; ".join(
                 "%d: %s" % (d[0], d[1]) for d in self.doubts_of[path])))
@@ -764,7 +828,11 @@ def toolkit_jobs(corpus, files, work, ahead):
         for name in sorted(names):
             path = os.path.join(folder, name)
             for included in quoted_includes(path) + angled_includes(path):
-                includers.setdefault(os.path.realpath(os.path.join(top, included)), []).append(path)
+                # Beside the including header first, as the compiler
+                # finds a quoted name, else below the top folder.
+                beside = os.path.join(folder, included)
+                found = beside if os.path.exists(beside) else os.path.join(top, included)
+                includers.setdefault(os.path.realpath(found), []).append(path)
     units = os.path.join(work, "toolkit-units")
     os.makedirs(units, exist_ok=True)
     empty = os.path.join(units, "held.cpp")
@@ -804,29 +872,53 @@ def reader_readings(dump, work, files):
 
 
 def clang_readings(jobs, flags):
-    """source -> (the first error, the readings of the files asked about)."""
+    """source -> (the first error, the readings of the files asked about
+    that it includes, those files)."""
     # The longest first, so that no long one is left for the end: the
     # reading of a precompiled header's files, then by the source's size.
     jobs = sorted(jobs, key=lambda job: (not job[4], -os.path.getsize(job[1])))
     results = {}
     with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags,)) as pool:
-        for source, error, readings in pool.imap_unordered(clang_reading, jobs):
-            results[source] = (error, readings)
+        for source, error, readings, included in pool.imap_unordered(clang_reading, jobs):
+            results[source] = (error, readings, included)
     return results
 
 
-def tally_corpus(corpus, files, root_of, jobs, results, ours):
-    """Compares each file of the corpus: clang's reading from the first
-    source that holds it and that clang parses, else that source's error."""
-    tally = Tally(corpus, files, root_of)
+def holders_of(jobs):
+    """path -> the sources of the jobs that ask about it, in order."""
     holders = {}
     for _, source, wanted, _, _ in jobs:
         for path in wanted:
             holders.setdefault(path, []).append(source)
+    return holders
+
+
+def alone_jobs(jobs, results):
+    """A job of its own for each header that no unit asking about it
+    really includes (each names it only in an #if branch clang doesn't
+    take), with the extra flags of the first."""
+    holders = holders_of(jobs)
+    alone, seen = [], set()
+    for corpus, _, wanted, extra, _ in jobs:
+        for path in wanted:
+            if path not in seen and not any(path in results[source][2] for source in holders[path]):
+                seen.add(path)
+                alone.append((corpus, path, [path], extra, False))
+    return alone
+
+
+def tally_corpus(corpus, files, root_of, jobs, results, ours):
+    """Compares each file of the corpus: clang's reading from the first
+    source that includes it and that clang parses, else that source's
+    error."""
+    tally = Tally(corpus, files, root_of)
+    holders = holders_of(jobs)
     for path in files:
         clang, error = None, None
         for source in holders.get(path, []):
-            unit_error, readings = results[source]
+            unit_error, readings, included = results[source]
+            if path not in included:
+                continue
             if unit_error is None:
                 clang = readings[path]
                 break
@@ -839,7 +931,11 @@ def main():
     dump, work = sys.argv[1], sys.argv[2]
     chosen = sys.argv[3:]
     started = time.time()
-    corpora = [c for c in CORPORA if not chosen or c["name"] in chosen]
+    corpora = [c for c in CORPORA + MORE_CORPORA if c["name"] in chosen] if chosen else CORPORA
+    unknown = set(chosen) - {c["name"] for c in corpora}
+    if unknown:
+        print("no corpus named %s" % ", ".join(sorted(unknown)))
+        return 2
     builds, flags, ahead = start_pchs(corpora, work)
     listed = {corpus["name"]: corpus_files(corpus, work) for corpus in corpora}
     ours = reader_readings(dump, work, [path for files in listed.values() for _, path in files])
@@ -857,6 +953,10 @@ def main():
     for corpus in corpora:
         flags[corpus["name"]] += ["-include-pch", ahead[corpus["name"]]]
     results = clang_readings([job for each in jobs.values() for job in each], flags)
+    alone = {name: alone_jobs(each, results) for name, each in jobs.items()}
+    results.update(clang_readings([job for each in alone.values() for job in each], flags))
+    for name, each in alone.items():
+        jobs[name] += each
 
     status = 0
     shown = int(os.environ.get("STRUCTURE_SHOW", "10"))
