@@ -101,8 +101,8 @@ CORPORA = [
 
 # Read only when named on the command line, for a look at more code than the
 # test reads (their packages are not among the build's): a library of
-# classes built on the toolkit (libwxsvg-dev) and a modern header library
-# (libfmt-dev).
+# classes built on the toolkit (libwxsvg-dev) and two modern header
+# libraries (libfmt-dev, nlohmann-json3-dev).
 MORE_CORPORA = [
     {"name": "wxSVG headers", "roots": ["/usr/include/wxSVG"], "suffixes": (".h",), "sources": (),
      "flags": [["wx-config", "--cxxflags"]], "pch": "#include <wx/wx.h>\n#include <wxSVG/svg.h>\n",
@@ -110,6 +110,8 @@ MORE_CORPORA = [
     {"name": "fmt headers", "roots": ["/usr/include/fmt"], "suffixes": (".h",), "sources": (),
      "flags": [["pkg-config", "--cflags", "fmt"]], "pch": "#include <fmt/format.h>\n",
      "sample": (1, 1), "by": "file"},
+    {"name": "nlohmann json headers", "roots": ["/usr/include/nlohmann"], "suffixes": (".hpp",), "sources": (),
+     "flags": [], "pch": "#include <nlohmann/json.hpp>\n", "sample": (1, 1), "by": "file"},
 ]
 
 # ---- The files of a corpus ---------------------------------------------------

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What the wizards read in C++ files (the classes, the lines of their heads
-# and ends, their members, the names at namespace level, the member
-# functions defined outside their class), held against clang's AST on real
-# programs: the toolkit's samples, a fixed third of its headers, Qt 5's
-# examples and gtkmm's. A program's own header is read in the context of a
-# source that includes it. The check fails on any declaration clang sees
+# and ends, the namespaces they belong to, their members, the names at
+# namespace level, the member functions defined outside their class), held
+# against clang's AST on real programs: the toolkit's samples, a fixed third
+# of its headers, Qt 5's examples and gtkmm's. A program's own header is read
+# in the context of a source that really includes it (not only names it in
+# an #if branch clang doesn't take). The check fails on any declaration clang sees
 # that the reader misses in a file it has no doubt about, when the reader
 # refuses more than 1% of a corpus's files or its doubts leave more than 1%
 # of the answers uncompared, and when a corpus compares no answer; the names
