@@ -597,6 +597,8 @@ class Tally:
         self.compared = self.agreed = 0
         self.missed, self.extras, self.by_macros, self.refused, self.unparsed = [], [], [], [], []
         self.doubted_and_unparsed = 0
+        # Headers the first source that names them doesn't include.
+        self.passed_over = 0
         # The file's doubts bounded to some of its lines: those lines, and
         # whether its top-level names are in doubt too.
         # (first, last, reason) of each; the reason of the first that puts
@@ -737,6 +739,8 @@ class Tally:
                   self.corpus["name"], len(self.files), self.lines, self.compared, self.agreed, len(self.missed),
                   len(self.refused), len(self.extras), len(self.unparsed), self.doubted_and_unparsed,
                   self.bounded_files, self.uncompared))
+        print("  headers named only in an #if branch clang doesn't take by the first source that names them "
+              "(read in a later one that includes them, or alone): %d" % self.passed_over)
         for path, error in self.unparsed:
             print("  clang can't parse %s: %s" % (self.rel(path), error))
         for path, doubt in self.refused:
@@ -917,6 +921,8 @@ def tally_corpus(corpus, files, root_of, jobs, results, ours):
     holders = holders_of(jobs)
     for path in files:
         clang, error = None, None
+        first = holders.get(path, [None])[0]
+        tally.passed_over += first is not None and path not in results[first][2]
         for source in holders.get(path, []):
             unit_error, readings, included = results[source]
             if path not in included:
