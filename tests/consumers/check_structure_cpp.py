@@ -1,9 +1,9 @@
 """Holds the wizards' reading of C++ files (structure_dump) against clang's
 AST (libclang's Python bindings) on real programs: which classes a file
 defines, with the lines of their heads and ends and the namespaces they
-belong to (which the wizards qualify their names with); the names each class's own
-body binds; the names declared at namespace level (the file's macros
-among them, as clang's preprocessor sees them); the member functions
+belong to (which the wizards qualify their names with); the names each
+class's own body binds; the names declared at namespace level (the file's
+macros among them, as clang's preprocessor sees them); the member functions
 defined outside their class. Only declarations located in the file itself
 count (a member a macro declares has the macro's call as its place).
 
@@ -12,22 +12,21 @@ includes it, as its compiler reads it: clang parses the source, and what it
 places in the header counts for the header; a header no source includes is
 parsed on its own. A source includes a header when clang's list of the
 files it includes says so: a line that names it in an #if branch clang
-doesn't take includes nothing (clang would read the header as empty). A toolkit's header is read after the toolkit's header
-that includes it.
+doesn't take includes nothing (clang would read the header as empty). A
+toolkit's header is read after the toolkit's header that includes it.
 
 A doubt of the reader covers its whole file (the file is refused), or only
 some lines, whose answers are then not compared.
 
 Usage: check_structure_cpp.py STRUCTURE_DUMP WORKDIR [CORPUS...]
 Prints the counts of each corpus (all of the test's, or the ones named,
-which may also be among MORE_CORPORA); writes
+which may also be among MORE_CORPORA in structure_cpp_corpora.py); writes
 every miss and refusal, with its source line, to WORKDIR/findings.txt.
 Exits 1 when the reader misses a declaration clang sees in a file it has no
 doubt about, when it refuses more than 1% of a corpus's files or its doubts
 leave more than 1% of the answers uncompared, or when a corpus compares no
 answer at all.
 """
-import html
 import json
 import multiprocessing
 import os
@@ -39,6 +38,9 @@ import time
 import zlib
 
 import clang.cindex as ci
+
+from structure_cpp_corpora import (CORPORA, MORE_CORPORA, angled_includes, corpus_files, local_headers,
+                                   prepare_qt, quoted_includes)
 
 CLASS_KINDS = {
     ci.CursorKind.CLASS_DECL, ci.CursorKind.STRUCT_DECL, ci.CursorKind.UNION_DECL,
@@ -55,276 +57,6 @@ NAMED_KINDS = FUNCTION_KINDS | {
 }
 TRANSPARENT_KINDS = {ci.CursorKind.LINKAGE_SPEC, ci.CursorKind.UNEXPOSED_DECL}
 CLASS_KEYWORDS = {"class", "struct", "union"}
-
-QT_MODULES = ["Qt5Widgets", "Qt5Gui", "Qt5Core", "Qt5Network", "Qt5Sql", "Qt5Xml", "Qt5Concurrent",
-              "Qt5DBus", "Qt5OpenGL", "Qt5PrintSupport", "Qt5Test"]
-QT_TOOLS = "/usr/lib/qt5/bin"
-GTKMM_TUTORIAL = "/usr/share/doc/gtkmm-documentation/tutorial/html"
-
-
-def keep(rel, sample):
-    """The fixed sample: a path is kept by the hash of its relative path, the
-    same on every machine. sample = (kept, out of)."""
-    kept, out_of = sample
-    return zlib.crc32(rel.encode()) % out_of < kept
-
-
-# The corpora. Each: its name; the folders it reads ("@gtkmm-tutorial": the
-# examples the check writes out of the tutorial's pages); the suffixes of its files and of the sources among them; the
-# compiler's flags and the headers compiled ahead (every source sees them
-# first, as a precompiled header of the program's would give them); the
-# sample (kept, out of), drawn by folder for programs (a source keeps its
-# headers) and by file for a toolkit's headers; for Qt, what its build
-# makes first (prepare_qt).
-CORPORA = [
-    {"name": "wx samples", "roots": ["/usr/share/doc/wx3.2-examples/examples/samples"],
-     "suffixes": (".cpp", ".h"), "sources": (".cpp",),
-     "flags": [["wx-config", "--cxxflags"], ["pkg-config", "--cflags", "gtk+-3.0"]],
-     "pch": "#include <wx/wx.h>\n", "sample": (1, 1), "by": "folder"},
-    # A toolkit header is read as a program sees it: the headers the
-    # program's precompiled header holds from there, each other one after
-    # the toolkit's header that includes it.
-    {"name": "wx headers", "roots": ["/usr/include/wx-3.2/wx"],
-     "suffixes": (".h",), "sources": (), "flags": [["wx-config", "--cxxflags"]],
-     "pch": "#include <wx/wx.h>\n", "sample": (1, 3), "by": "file"},
-    {"name": "Qt 5 examples", "roots": ["/usr/lib/x86_64-linux-gnu/qt5/examples"],
-     "suffixes": (".cpp", ".h"), "sources": (".cpp",), "flags": [["pkg-config", "--cflags"] + QT_MODULES],
-     "extra_flags": ["-fPIC"],
-     "pch": "".join("#include <Qt%s>\n" % m[3:] for m in QT_MODULES if m not in ("Qt5Gui", "Qt5Core")),
-     "sample": (1, 1), "by": "folder", "prepare": "qt"},
-    # The tutorial's examples are printed in its pages (the package has no
-    # other copy of them); the demo program's sources are files.
-    {"name": "gtkmm examples", "roots": ["@gtkmm-tutorial", "/usr/share/doc/libgtkmm-3.0-dev/examples"],
-     "suffixes": (".cc", ".h"), "sources": (".cc",), "flags": [["pkg-config", "--cflags", "gtkmm-3.0"]],
-     "pch": "#include <gtkmm.h>\n", "sample": (1, 1), "by": "folder"},
-]
-
-# Read only when named on the command line, for a look at more code than the
-# test reads (their packages are not among the build's): a library of
-# classes built on the toolkit (libwxsvg-dev) and two modern header
-# libraries (libfmt-dev, nlohmann-json3-dev).
-MORE_CORPORA = [
-    {"name": "wxSVG headers", "roots": ["/usr/include/wxSVG"], "suffixes": (".h",), "sources": (),
-     "flags": [["wx-config", "--cxxflags"]], "pch": "#include <wx/wx.h>\n#include <wxSVG/svg.h>\n",
-     "sample": (1, 1), "by": "file"},
-    {"name": "fmt headers", "roots": ["/usr/include/fmt"], "suffixes": (".h",), "sources": (),
-     "flags": [["pkg-config", "--cflags", "fmt"]], "pch": "#include <fmt/format.h>\n",
-     "sample": (1, 1), "by": "file"},
-    {"name": "nlohmann json headers", "roots": ["/usr/include/nlohmann"], "suffixes": (".hpp",), "sources": (),
-     "flags": [], "pch": "#include <nlohmann/json.hpp>\n", "sample": (1, 1), "by": "file"},
-]
-
-# ---- The files of a corpus ---------------------------------------------------
-
-
-def tutorial_examples(work):
-    """Writes the gtkmm tutorial's example files out of its pages, one folder
-    an example (named as the example's source link names it); returns the
-    folder."""
-    out = os.path.join(work, "gtkmm-tutorial")
-    listing = re.compile(r'href="[^"]*/examples/([^"?]*)[^"]*"[^>]*>Source Code<|'
-                         r'File: <code class="filename">([^<]*)</code>.*?<pre class="programlisting">(.*?)</pre>',
-                         re.S)
-    for page in sorted(os.listdir(GTKMM_TUTORIAL)):
-        if not page.endswith(".html"):
-            continue
-        with open(os.path.join(GTKMM_TUTORIAL, page), encoding="utf-8") as source:
-            text = source.read()
-        folder = os.path.splitext(page)[0]
-        for match in listing.finditer(text):
-            if match.group(1) is not None:
-                folder = match.group(1).strip("/")
-                continue
-            name = os.path.basename(match.group(2))
-            path = os.path.join(out, folder, name)
-            if os.path.exists(path):
-                continue
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            body = html.unescape(match.group(3))
-            with open(path, "w", encoding="utf-8") as target:
-                target.write(body[1:] if body.startswith("\n") else body)
-    return out
-
-
-def corpus_files(corpus, work):
-    """(root, absolute path) of each sampled file, sorted."""
-    files = []
-    for root in corpus["roots"]:
-        if root == "@gtkmm-tutorial":
-            root = tutorial_examples(work)
-        for folder, _, names in os.walk(root):
-            for name in names:
-                if not name.endswith(corpus["suffixes"]):
-                    continue
-                path = os.path.join(folder, name)
-                rel = os.path.relpath(path if corpus["by"] == "file" else folder, root)
-                if keep(rel, corpus["sample"]):
-                    files.append((root, os.path.realpath(path)))
-    return sorted(files, key=lambda f: f[1])
-
-
-QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-ANGLED_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.M)
-
-
-def includes(path, pattern):
-    try:
-        with open(path, encoding="latin-1") as source:
-            return pattern.findall(source.read())
-    except OSError:
-        return []
-
-
-def quoted_includes(path):
-    return includes(path, QUOTED_INCLUDE)
-
-
-def angled_includes(path):
-    return includes(path, ANGLED_INCLUDE)
-
-
-_branch_paths = {}
-
-
-def branch_paths(path):
-    """For each line (from 1), the conditional branches that hold it: a tuple
-    of (group, branch) from the outermost "#if" in."""
-    if path not in _branch_paths:
-        paths, stack, groups = [()], [], 0
-        with open(path, encoding="latin-1") as text:
-            for line in text:
-                word = re.match(r"\s*#\s*(\w+)", line)
-                word = word.group(1) if word else ""
-                if word in ("if", "ifdef", "ifndef"):
-                    paths.append(tuple(stack))
-                    groups += 1
-                    stack.append((groups, 0))
-                    continue
-                if word in ("elif", "else") and stack:
-                    group, branch = stack.pop()
-                    stack.append((group, branch + 1))
-                elif word == "endif" and stack:
-                    stack.pop()
-                paths.append(tuple(stack))
-        _branch_paths[path] = paths
-    return _branch_paths[path]
-
-
-def alternative_heads(path, ours, theirs, name):
-    """Whether two heads of a class stand in different branches of one
-    "#if" (the reader takes the first, clang the branch its macros choose),
-    and clang's line heads a class of that name."""
-    paths = branch_paths(path)
-    if not (0 < ours < len(paths) and 0 < theirs < len(paths)):
-        return False
-    a, b = paths[ours], paths[theirs]
-    for (group_a, branch_a), (group_b, branch_b) in zip(a, b):
-        if group_a != group_b:
-            return False
-        if branch_a != branch_b:
-            with open(path, encoding="latin-1") as text:
-                line = text.read().split("\n")[theirs - 1]
-            return re.search(r"\b(class|struct|union)\b.*\b%s\b" % re.escape(name), line) is not None
-    return False
-
-
-def local_headers(source, files):
-    """The corpus files a source includes with quotes, directly or through
-    another of them (found beside the including file, as the compiler
-    finds them first)."""
-    found, todo = [], [source]
-    while todo:
-        path = todo.pop()
-        for name in quoted_includes(path):
-            header = os.path.realpath(os.path.join(os.path.dirname(path), name))
-            if header in files and header not in found and header != source:
-                found.append(header)
-                todo.append(header)
-    return found
-
-
-QMAKE_LINE = re.compile(r"^\s*(\w+)\s*(\+?=)\s*(.*?)\s*$|^\s*include\((.*)\)\s*$", re.M)
-
-
-def qmake_project(folder, root):
-    """What the qmake project of a folder (the nearest .pro above it) says
-    of the includes: {"INCLUDEPATH": [...], "FORMS": [...], "DBUS_ADAPTORS":
-    [...], "DBUS_INTERFACES": [...]}, paths absolute. Reads the variables,
-    "$$PWD" and include() of .pri files; nothing else of qmake."""
-    while True:
-        pros = sorted(name for name in os.listdir(folder) if name.endswith(".pro"))
-        if pros or folder == root:
-            break
-        folder = os.path.dirname(folder)
-    values = {}
-
-    def read(path):
-        here = os.path.dirname(path)
-        try:
-            with open(path, encoding="latin-1") as source:
-                text = source.read().replace("\\\n", " ")
-        except OSError:
-            return
-
-        def expand(value):
-            return re.sub(r"\$\$\{?(\w+)\}?", lambda m: here if m.group(1) == "PWD" else
-                          " ".join(values.get(m.group(1), [])), value)
-        for name, op, value, included in QMAKE_LINE.findall(text):
-            if included:
-                read(os.path.normpath(os.path.join(here, expand(included))))
-                continue
-            words = [os.path.normpath(os.path.join(here, w)) if name in PATH_VARIABLES else w
-                     for w in expand(value).split()]
-            values[name] = values.get(name, []) + words if op == "+=" else words
-    for pro in pros:
-        read(os.path.join(folder, pro))
-    return values
-
-
-PATH_VARIABLES = {"INCLUDEPATH", "FORMS", "DBUS_ADAPTORS", "DBUS_INTERFACES"}
-
-
-def prepare_qt(sources, work, root):
-    """What a Qt example's build makes and finds before it compiles, as its
-    qmake project says: the include folders, the classes of its forms (uic),
-    the D-Bus adaptors and interfaces (qdbusxml2cpp), and the meta-object
-    files a source includes, which are left empty (their code is function
-    bodies, which are not compared). Returns the extra flags of each
-    source."""
-    extra = {}
-    made = {}
-    for source in sources:
-        folder = os.path.dirname(source)
-        if folder not in made:
-            made[folder] = qt_generated(folder, work, root)
-        out, folders = made[folder]
-        extra[source] = ["-I" + out] + ["-I" + path for path in folders]
-        for name in quoted_includes(source):
-            if name.endswith(".moc") or os.path.basename(name).startswith("moc_"):
-                open(os.path.join(out, os.path.basename(name)), "w").close()
-    return extra
-
-
-def qt_generated(folder, work, root):
-    """Makes the files of the example's folder in a folder of the work
-    directory; returns that folder and the project's include folders."""
-    project = qmake_project(folder, root)
-    out = os.path.join(work, "qt-generated", os.path.relpath(folder, "/"))
-    os.makedirs(out, exist_ok=True)
-    forms = set(project.get("FORMS", [])) | {os.path.join(folder, name) for name in os.listdir(folder)
-                                             if name.endswith(".ui")}
-    for form in sorted(forms):
-        name = os.path.basename(form)[:-3]
-        subprocess.run([os.path.join(QT_TOOLS, "uic"), form, "-o", os.path.join(out, "ui_" + name + ".h")],
-                       check=True)
-    for variable, switch, kind in (("DBUS_ADAPTORS", "-a", "adaptor"), ("DBUS_INTERFACES", "-p", "interface")):
-        for xml in project.get(variable, []):
-            # qmake's name: the last dotted part before ".xml", lower case.
-            base = os.path.basename(xml).split(".")[-2].lower() + "_" + kind
-            subprocess.run([os.path.join(QT_TOOLS, "qdbusxml2cpp"), switch, os.path.join(out, base), xml],
-                           check=True, capture_output=True)
-    return out, project.get("INCLUDEPATH", [])
-
 
 # ---- clang's reading -----------------------------------------------------------
 
@@ -586,6 +318,51 @@ def pch_files(pch):
 
 
 # ---- Comparing ------------------------------------------------------------------
+
+
+_branch_paths = {}
+
+
+def branch_paths(path):
+    """For each line (from 1), the conditional branches that hold it: a tuple
+    of (group, branch) from the outermost "#if" in."""
+    if path not in _branch_paths:
+        paths, stack, groups = [()], [], 0
+        with open(path, encoding="latin-1") as text:
+            for line in text:
+                word = re.match(r"\s*#\s*(\w+)", line)
+                word = word.group(1) if word else ""
+                if word in ("if", "ifdef", "ifndef"):
+                    paths.append(tuple(stack))
+                    groups += 1
+                    stack.append((groups, 0))
+                    continue
+                if word in ("elif", "else") and stack:
+                    group, branch = stack.pop()
+                    stack.append((group, branch + 1))
+                elif word == "endif" and stack:
+                    stack.pop()
+                paths.append(tuple(stack))
+        _branch_paths[path] = paths
+    return _branch_paths[path]
+
+
+def alternative_heads(path, ours, theirs, name):
+    """Whether two heads of a class stand in different branches of one
+    "#if" (the reader takes the first, clang the branch its macros choose),
+    and clang's line heads a class of that name."""
+    paths = branch_paths(path)
+    if not (0 < ours < len(paths) and 0 < theirs < len(paths)):
+        return False
+    a, b = paths[ours], paths[theirs]
+    for (group_a, branch_a), (group_b, branch_b) in zip(a, b):
+        if group_a != group_b:
+            return False
+        if branch_a != branch_b:
+            with open(path, encoding="latin-1") as text:
+                line = text.read().split("\n")[theirs - 1]
+            return re.search(r"\b(class|struct|union)\b.*\b%s\b" % re.escape(name), line) is not None
+    return False
 
 
 class Tally:
