@@ -63,7 +63,8 @@ done
 # The check itself, on its own small program: two headers that the first
 # source naming them doesn't include, classes in an inline and an unnamed
 # namespace. It must compare them all, and fail when the reading loses the
-# namespaces or reads nothing (structure_dump breaks it on purpose).
+# namespaces, reads nothing or refuses every file (structure_dump breaks it
+# on purpose).
 fixture() {
     local how=$1
     [ "$how" = intact ] && how=
@@ -93,6 +94,11 @@ if read=$(fixture nothing); then
 fi
 expect_in nothing "$read" "MISSED include-fixture/hidden.h:4: class Hidden not seen"
 expect_in nothing "$read" "MISSED include-fixture/lonely.h:4: class Lonely not seen"
+if read=$(fixture refuse); then
+    fail "the check passes a reading that refuses every file: $read"
+fi
+expect_in refuse "$read" "FAIL include fixture: no answer compared"
+expect_in refuse "$read" "FAIL include fixture: the reader refuses 4 of 4 files"
 
 if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work"; then
     fail "the reader misses declarations clang sees, refuses too many files or compares nothing"
