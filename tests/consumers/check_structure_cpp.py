@@ -618,7 +618,8 @@ def toolkit_jobs(corpus, files, work, ahead):
                 includers.setdefault(os.path.realpath(found), []).append(path)
     units = os.path.join(work, "toolkit-units")
     os.makedirs(units, exist_ok=True)
-    empty = os.path.join(units, "held.cpp")
+    # One for each corpus: a unit's results are found by its source's name.
+    empty = os.path.join(units, "held-%s.cpp" % re.sub(r"\W", "_", corpus["name"]))
     open(empty, "w").close()
     jobs = [(corpus["name"], empty, [path for path in files if path in held], [], True)]
     for path in files:
