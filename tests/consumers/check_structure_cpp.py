@@ -1,29 +1,32 @@
 """Holds the wizards' reading of C++ files (structure_dump) against clang's
 AST (libclang's Python bindings) on real programs: which classes a file
-defines, with the lines of their heads and ends; the names each class's own
-body binds; the names declared at namespace level (the file's macros
-among them, as clang's preprocessor sees them); the member functions
+defines, with the lines of their heads and ends and the namespaces they
+belong to (which the wizards qualify their names with); the names each
+class's own body binds; the names declared at namespace level (the file's
+macros among them, as clang's preprocessor sees them); the member functions
 defined outside their class. Only declarations located in the file itself
 count (a member a macro declares has the macro's call as its place).
 
 A program's own header is read in the context of a source file that
 includes it, as its compiler reads it: clang parses the source, and what it
 places in the header counts for the header; a header no source includes is
-parsed on its own. A toolkit's header is read after the toolkit's header
-that includes it.
+parsed on its own. A source includes a header when clang's list of the
+files it includes says so: a line that names it in an #if branch clang
+doesn't take includes nothing (clang would read the header as empty). A
+toolkit's header is read after the toolkit's header that includes it.
 
 A doubt of the reader covers its whole file (the file is refused), or only
 some lines, whose answers are then not compared.
 
 Usage: check_structure_cpp.py STRUCTURE_DUMP WORKDIR [CORPUS...]
-Prints the counts of each corpus (all of them, or the ones named); writes
+Prints the counts of each corpus (all of the test's, or the ones named,
+which may also be among MORE_CORPORA in structure_cpp_corpora.py); writes
 every miss and refusal, with its source line, to WORKDIR/findings.txt.
 Exits 1 when the reader misses a declaration clang sees in a file it has no
 doubt about, when it refuses more than 1% of a corpus's files or its doubts
 leave more than 1% of the answers uncompared, or when a corpus compares no
 answer at all.
 """
-import html
 import json
 import multiprocessing
 import os
@@ -35,6 +38,9 @@ import time
 import zlib
 
 import clang.cindex as ci
+
+from structure_cpp_corpora import (CORPORA, MORE_CORPORA, angled_includes, corpus_files, local_headers,
+                                   prepare_qt, quoted_includes)
 
 CLASS_KINDS = {
     ci.CursorKind.CLASS_DECL, ci.CursorKind.STRUCT_DECL, ci.CursorKind.UNION_DECL,
@@ -51,261 +57,6 @@ NAMED_KINDS = FUNCTION_KINDS | {
 }
 TRANSPARENT_KINDS = {ci.CursorKind.LINKAGE_SPEC, ci.CursorKind.UNEXPOSED_DECL}
 CLASS_KEYWORDS = {"class", "struct", "union"}
-
-QT_MODULES = ["Qt5Widgets", "Qt5Gui", "Qt5Core", "Qt5Network", "Qt5Sql", "Qt5Xml", "Qt5Concurrent",
-              "Qt5DBus", "Qt5OpenGL", "Qt5PrintSupport", "Qt5Test"]
-QT_TOOLS = "/usr/lib/qt5/bin"
-GTKMM_TUTORIAL = "/usr/share/doc/gtkmm-documentation/tutorial/html"
-
-
-def keep(rel, sample):
-    """The fixed sample: a path is kept by the hash of its relative path, the
-    same on every machine. sample = (kept, out of)."""
-    kept, out_of = sample
-    return zlib.crc32(rel.encode()) % out_of < kept
-
-
-# The corpora. Each: its name; the folders it reads ("@gtkmm-tutorial": the
-# examples the check writes out of the tutorial's pages); the suffixes of its files and of the sources among them; the
-# compiler's flags and the headers compiled ahead (every source sees them
-# first, as a precompiled header of the program's would give them); the
-# sample (kept, out of), drawn by folder for programs (a source keeps its
-# headers) and by file for a toolkit's headers; for Qt, what its build
-# makes first (prepare_qt).
-CORPORA = [
-    {"name": "wx samples", "roots": ["/usr/share/doc/wx3.2-examples/examples/samples"],
-     "suffixes": (".cpp", ".h"), "sources": (".cpp",),
-     "flags": [["wx-config", "--cxxflags"], ["pkg-config", "--cflags", "gtk+-3.0"]],
-     "pch": "#include <wx/wx.h>\n", "sample": (1, 1), "by": "folder"},
-    # A toolkit header is read as a program sees it: the headers the
-    # program's precompiled header holds from there, each other one after
-    # the toolkit's header that includes it.
-    {"name": "wx headers", "roots": ["/usr/include/wx-3.2/wx"],
-     "suffixes": (".h",), "sources": (), "flags": [["wx-config", "--cxxflags"]],
-     "pch": "#include <wx/wx.h>\n", "sample": (1, 3), "by": "file"},
-    {"name": "Qt 5 examples", "roots": ["/usr/lib/x86_64-linux-gnu/qt5/examples"],
-     "suffixes": (".cpp", ".h"), "sources": (".cpp",), "flags": [["pkg-config", "--cflags"] + QT_MODULES],
-     "extra_flags": ["-fPIC"],
-     "pch": "".join("#include <Qt%s>\n" % m[3:] for m in QT_MODULES if m not in ("Qt5Gui", "Qt5Core")),
-     "sample": (1, 1), "by": "folder", "prepare": "qt"},
-    # The tutorial's examples are printed in its pages (the package has no
-    # other copy of them); the demo program's sources are files.
-    {"name": "gtkmm examples", "roots": ["@gtkmm-tutorial", "/usr/share/doc/libgtkmm-3.0-dev/examples"],
-     "suffixes": (".cc", ".h"), "sources": (".cc",), "flags": [["pkg-config", "--cflags", "gtkmm-3.0"]],
-     "pch": "#include <gtkmm.h>\n", "sample": (1, 1), "by": "folder"},
-]
-
-# ---- The files of a corpus ---------------------------------------------------
-
-
-def tutorial_examples(work):
-    """Writes the gtkmm tutorial's example files out of its pages, one folder
-    an example (named as the example's source link names it); returns the
-    folder."""
-    out = os.path.join(work, "gtkmm-tutorial")
-    listing = re.compile(r'href="[^"]*/examples/([^"?]*)[^"]*"[^>]*>Source Code<|'
-                         r'File: <code class="filename">([^<]*)</code>.*?<pre class="programlisting">(.*?)</pre>',
-                         re.S)
-    for page in sorted(os.listdir(GTKMM_TUTORIAL)):
-        if not page.endswith(".html"):
-            continue
-        with open(os.path.join(GTKMM_TUTORIAL, page), encoding="utf-8") as source:
-            text = source.read()
-        folder = os.path.splitext(page)[0]
-        for match in listing.finditer(text):
-            if match.group(1) is not None:
-                folder = match.group(1).strip("/")
-                continue
-            name = os.path.basename(match.group(2))
-            path = os.path.join(out, folder, name)
-            if os.path.exists(path):
-                continue
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            body = html.unescape(match.group(3))
-            with open(path, "w", encoding="utf-8") as target:
-                target.write(body[1:] if body.startswith("\n") else body)
-    return out
-
-
-def corpus_files(corpus, work):
-    """(root, absolute path) of each sampled file, sorted."""
-    files = []
-    for root in corpus["roots"]:
-        if root == "@gtkmm-tutorial":
-            root = tutorial_examples(work)
-        for folder, _, names in os.walk(root):
-            for name in names:
-                if not name.endswith(corpus["suffixes"]):
-                    continue
-                path = os.path.join(folder, name)
-                rel = os.path.relpath(path if corpus["by"] == "file" else folder, root)
-                if keep(rel, corpus["sample"]):
-                    files.append((root, os.path.realpath(path)))
-    return sorted(files, key=lambda f: f[1])
-
-
-QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-ANGLED_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.M)
-
-
-def includes(path, pattern):
-    try:
-        with open(path, encoding="latin-1") as source:
-            return pattern.findall(source.read())
-    except OSError:
-        return []
-
-
-def quoted_includes(path):
-    return includes(path, QUOTED_INCLUDE)
-
-
-def angled_includes(path):
-    return includes(path, ANGLED_INCLUDE)
-
-
-_branch_paths = {}
-
-
-def branch_paths(path):
-    """For each line (from 1), the conditional branches that hold it: a tuple
-    of (group, branch) from the outermost "#if" in."""
-    if path not in _branch_paths:
-        paths, stack, groups = [()], [], 0
-        with open(path, encoding="latin-1") as text:
-            for line in text:
-                word = re.match(r"\s*#\s*(\w+)", line)
-                word = word.group(1) if word else ""
-                if word in ("if", "ifdef", "ifndef"):
-                    paths.append(tuple(stack))
-                    groups += 1
-                    stack.append((groups, 0))
-                    continue
-                if word in ("elif", "else") and stack:
-                    group, branch = stack.pop()
-                    stack.append((group, branch + 1))
-                elif word == "endif" and stack:
-                    stack.pop()
-                paths.append(tuple(stack))
-        _branch_paths[path] = paths
-    return _branch_paths[path]
-
-
-def alternative_heads(path, ours, theirs, name):
-    """Whether two heads of a class stand in different branches of one
-    "#if" (the reader takes the first, clang the branch its macros choose),
-    and clang's line heads a class of that name."""
-    paths = branch_paths(path)
-    if not (0 < ours < len(paths) and 0 < theirs < len(paths)):
-        return False
-    a, b = paths[ours], paths[theirs]
-    for (group_a, branch_a), (group_b, branch_b) in zip(a, b):
-        if group_a != group_b:
-            return False
-        if branch_a != branch_b:
-            with open(path, encoding="latin-1") as text:
-                line = text.read().split("\n")[theirs - 1]
-            return re.search(r"\b(class|struct|union)\b.*\b%s\b" % re.escape(name), line) is not None
-    return False
-
-
-def local_headers(source, files):
-    """The corpus files a source includes with quotes, directly or through
-    another of them (found beside the including file, as the compiler
-    finds them first)."""
-    found, todo = [], [source]
-    while todo:
-        path = todo.pop()
-        for name in quoted_includes(path):
-            header = os.path.realpath(os.path.join(os.path.dirname(path), name))
-            if header in files and header not in found and header != source:
-                found.append(header)
-                todo.append(header)
-    return found
-
-
-QMAKE_LINE = re.compile(r"^\s*(\w+)\s*(\+?=)\s*(.*?)\s*$|^\s*include\((.*)\)\s*$", re.M)
-
-
-def qmake_project(folder, root):
-    """What the qmake project of a folder (the nearest .pro above it) says
-    of the includes: {"INCLUDEPATH": [...], "FORMS": [...], "DBUS_ADAPTORS":
-    [...], "DBUS_INTERFACES": [...]}, paths absolute. Reads the variables,
-    "$$PWD" and include() of .pri files; nothing else of qmake."""
-    while True:
-        pros = sorted(name for name in os.listdir(folder) if name.endswith(".pro"))
-        if pros or folder == root:
-            break
-        folder = os.path.dirname(folder)
-    values = {}
-
-    def read(path):
-        here = os.path.dirname(path)
-        try:
-            with open(path, encoding="latin-1") as source:
-                text = source.read().replace("\\\n", " ")
-        except OSError:
-            return
-
-        def expand(value):
-            return re.sub(r"\$\$\{?(\w+)\}?", lambda m: here if m.group(1) == "PWD" else
-                          " ".join(values.get(m.group(1), [])), value)
-        for name, op, value, included in QMAKE_LINE.findall(text):
-            if included:
-                read(os.path.normpath(os.path.join(here, expand(included))))
-                continue
-            words = [os.path.normpath(os.path.join(here, w)) if name in PATH_VARIABLES else w
-                     for w in expand(value).split()]
-            values[name] = values.get(name, []) + words if op == "+=" else words
-    for pro in pros:
-        read(os.path.join(folder, pro))
-    return values
-
-
-PATH_VARIABLES = {"INCLUDEPATH", "FORMS", "DBUS_ADAPTORS", "DBUS_INTERFACES"}
-
-
-def prepare_qt(sources, work, root):
-    """What a Qt example's build makes and finds before it compiles, as its
-    qmake project says: the include folders, the classes of its forms (uic),
-    the D-Bus adaptors and interfaces (qdbusxml2cpp), and the meta-object
-    files a source includes, which are left empty (their code is function
-    bodies, which are not compared). Returns the extra flags of each
-    source."""
-    extra = {}
-    made = {}
-    for source in sources:
-        folder = os.path.dirname(source)
-        if folder not in made:
-            made[folder] = qt_generated(folder, work, root)
-        out, folders = made[folder]
-        extra[source] = ["-I" + out] + ["-I" + path for path in folders]
-        for name in quoted_includes(source):
-            if name.endswith(".moc") or os.path.basename(name).startswith("moc_"):
-                open(os.path.join(out, os.path.basename(name)), "w").close()
-    return extra
-
-
-def qt_generated(folder, work, root):
-    """Makes the files of the example's folder in a folder of the work
-    directory; returns that folder and the project's include folders."""
-    project = qmake_project(folder, root)
-    out = os.path.join(work, "qt-generated", os.path.relpath(folder, "/"))
-    os.makedirs(out, exist_ok=True)
-    forms = set(project.get("FORMS", [])) | {os.path.join(folder, name) for name in os.listdir(folder)
-                                             if name.endswith(".ui")}
-    for form in sorted(forms):
-        name = os.path.basename(form)[:-3]
-        subprocess.run([os.path.join(QT_TOOLS, "uic"), form, "-o", os.path.join(out, "ui_" + name + ".h")],
-                       check=True)
-    for variable, switch, kind in (("DBUS_ADAPTORS", "-a", "adaptor"), ("DBUS_INTERFACES", "-p", "interface")):
-        for xml in project.get(variable, []):
-            # qmake's name: the last dotted part before ".xml", lower case.
-            base = os.path.basename(xml).split(".")[-2].lower() + "_" + kind
-            subprocess.run([os.path.join(QT_TOOLS, "qdbusxml2cpp"), switch, os.path.join(out, base), xml],
-                           check=True, capture_output=True)
-    return out, project.get("INCLUDEPATH", [])
-
 
 # ---- clang's reading -----------------------------------------------------------
 
@@ -385,6 +136,29 @@ def add_name(names, name, cursor):
     entry[0] = entry[0] or written_here(cursor)
 
 
+def namespace_chain(cursor):
+    """The namespaces a class belongs to, outermost first, as its semantic
+    parents give them (through the classes a nested one stands in; inline
+    ones too, "" for an unnamed one)."""
+    chain = []
+    parent = cursor.semantic_parent
+    while parent is not None and parent.kind != ci.CursorKind.TRANSLATION_UNIT:
+        if parent.kind == ci.CursorKind.NAMESPACE:
+            chain.append(parent.spelling)
+        parent = parent.semantic_parent
+    return chain[::-1]
+
+
+def namespace_parts(names):
+    """The reader's namespaces as written ("a::b", "" for an unnamed one),
+    one part each."""
+    return [part.strip() for name in names for part in (name.split("::") if name else [""])]
+
+
+def shown_namespace(parts):
+    return "::".join(part or "(unnamed)" for part in parts) or "(none)"
+
+
 class Reading:
     """What clang places in one file."""
 
@@ -441,6 +215,7 @@ class Reading:
             "end": cursor.extent.end.line,
             "members": {},
             "macro": macro,
+            "namespaces": namespace_chain(cursor),
         }
         self.classes.append(entry)
         for child in cursor.get_children():
@@ -488,6 +263,10 @@ def clang_reading(job):
     first error (None when clang parsed it) and the reading of each file
     asked about."""
     corpus, source, wanted, extra, in_pch = job
+    # The files asked about that the unit really reads: the source, those
+    # of its precompiled header, the headers it includes (not those named
+    # in an #if branch clang doesn't take).
+    included = set(wanted) if in_pch else {source} & set(wanted)
     # Unless asked for, the declarations of the precompiled header are not
     # visited (they are no file's own here), which halves a unit's time.
     index = ci.Index.create(excludeDecls=not in_pch)
@@ -497,13 +276,16 @@ def clang_reading(job):
                            ci.TranslationUnit.PARSE_INCOMPLETE |
                            ci.TranslationUnit.PARSE_DETAILED_PROCESSING_RECORD)
     except ci.TranslationUnitLoadError as error:
-        return source, str(error), {}
+        return source, str(error), {}, set(wanted)
+    if not in_pch:
+        included.update(real_name(inclusion.include) for inclusion in unit.get_includes())
+        included &= set(wanted)
     error = first_error(unit)
     if error:
-        return source, error, {}
-    readings = {path: Reading(unit, path) for path in wanted}
+        return source, error, {}, included
+    readings = {path: Reading(unit, path) for path in included}
     read_scope(unit.cursor, readings)
-    return source, None, {path: reading.result() for path, reading in readings.items()}
+    return source, None, {path: reading.result() for path, reading in readings.items()}, included
 
 
 def init_worker(flags):
@@ -538,6 +320,51 @@ def pch_files(pch):
 # ---- Comparing ------------------------------------------------------------------
 
 
+_branch_paths = {}
+
+
+def branch_paths(path):
+    """For each line (from 1), the conditional branches that hold it: a tuple
+    of (group, branch) from the outermost "#if" in."""
+    if path not in _branch_paths:
+        paths, stack, groups = [()], [], 0
+        with open(path, encoding="latin-1") as text:
+            for line in text:
+                word = re.match(r"\s*#\s*(\w+)", line)
+                word = word.group(1) if word else ""
+                if word in ("if", "ifdef", "ifndef"):
+                    paths.append(tuple(stack))
+                    groups += 1
+                    stack.append((groups, 0))
+                    continue
+                if word in ("elif", "else") and stack:
+                    group, branch = stack.pop()
+                    stack.append((group, branch + 1))
+                elif word == "endif" and stack:
+                    stack.pop()
+                paths.append(tuple(stack))
+        _branch_paths[path] = paths
+    return _branch_paths[path]
+
+
+def alternative_heads(path, ours, theirs, name):
+    """Whether two heads of a class stand in different branches of one
+    "#if" (the reader takes the first, clang the branch its macros choose),
+    and clang's line heads a class of that name."""
+    paths = branch_paths(path)
+    if not (0 < ours < len(paths) and 0 < theirs < len(paths)):
+        return False
+    a, b = paths[ours], paths[theirs]
+    for (group_a, branch_a), (group_b, branch_b) in zip(a, b):
+        if group_a != group_b:
+            return False
+        if branch_a != branch_b:
+            with open(path, encoding="latin-1") as text:
+                line = text.read().split("\n")[theirs - 1]
+            return re.search(r"\b(class|struct|union)\b.*\b%s\b" % re.escape(name), line) is not None
+    return False
+
+
 class Tally:
     def __init__(self, corpus, files, root_of):
         self.corpus = corpus
@@ -547,14 +374,19 @@ class Tally:
         self.compared = self.agreed = 0
         self.missed, self.extras, self.by_macros, self.refused, self.unparsed = [], [], [], [], []
         self.doubted_and_unparsed = 0
+        # Headers the first source that names them doesn't include.
+        self.passed_over = 0
         # The file's doubts bounded to some of its lines: those lines, and
         # whether its top-level names are in doubt too.
-        self.doubted_lines, self.top_doubted = [], False
+        # (first, last, reason) of each; the reason of the first that puts
+        # the top-level names in doubt, or None.
+        self.doubted_lines, self.top_doubted = [], None
         self.bounded_files = self.uncompared = 0
-        self.uncompared_in, self.doubts_of = {}, {}
+        self.uncompared_in, self.doubts_of, self.uncompared_by = {}, {}, {}
 
     def in_doubt(self, line):
-        return any(first <= line <= last for first, last in self.doubted_lines)
+        """The reason of the first doubt that covers the line, or None."""
+        return next((reason for first, last, reason in self.doubted_lines if first <= line <= last), None)
 
     def rel(self, path):
         """The path as shown: below /usr, or below the work folder."""
@@ -563,10 +395,13 @@ class Tally:
             return os.path.relpath(path, "/usr")
         return os.path.relpath(path, os.path.dirname(root))
 
-    def answer(self, path, agrees, what, missing, macro=False, line=None, reader="", doubted=False):
+    def answer(self, path, agrees, what, missing, macro=False, line=None, reader="", doubted=None):
+        """doubted: the reason of the doubt that leaves the answer
+        uncompared, or None."""
         if doubted:
             self.uncompared += 1
             self.uncompared_in[path] = self.uncompared_in.get(path, 0) + 1
+            self.uncompared_by[doubted] = self.uncompared_by.get(doubted, 0) + 1
             return
         self.compared += 1
         if agrees:
@@ -603,6 +438,12 @@ class Tally:
                             doubted=self.in_doubt(cls["head"]))
             self.answer(path, ours["end"] == cls["end"], "class %s: end" % cls["name"], True, line=cls["end"],
                         reader="end read at line %d" % ours["end"], doubted=self.in_doubt(cls["end"]))
+            # The namespaces the wizards qualify the class's names with.
+            read = namespace_parts(ours["namespaces"])
+            self.answer(path, read == cls["namespaces"], "class %s: namespace %s" % (
+                            cls["name"], shown_namespace(cls["namespaces"])), True, line=cls["nameline"],
+                        reader="namespace read: %s" % shown_namespace(read),
+                        doubted=self.in_doubt(ours["head"]))
             members = {m[0]: m[1] for m in ours["members"]}
             for name in sorted(set(cls["members"]) | set(members)):
                 theirs = cls["members"].get(name)
@@ -616,7 +457,7 @@ class Tally:
                 self.answer(path, False, "class %s clang doesn't see" % candidate["name"], False,
                             line=candidate["head"], doubted=self.in_doubt(candidate["head"]))
 
-    def compare_names(self, path, theirs, ours, what, reader_says, doubted=False):
+    def compare_names(self, path, theirs, ours, what, reader_says, doubted=None):
         for name in sorted(set(theirs) | set(ours)):
             mine = theirs.get(name)
             line = mine[1] if mine else ours[name]
@@ -649,11 +490,11 @@ class Tally:
             self.refused.append((path, whole[0]))
         else:
             self.doubts_of[path] = doubts
-            self.doubted_lines = [(d[2], d[3]) for d in doubts]
-            self.top_doubted = any(d[4] for d in doubts)
+            self.doubted_lines = [(d[2], d[3], d[1]) for d in doubts]
+            self.top_doubted = next((d[1] for d in doubts if d[4]), None)
             self.bounded_files += bool(doubts)
             self.compare(path, clang, reader)
-            self.doubted_lines, self.top_doubted = [], False
+            self.doubted_lines, self.top_doubted = [], None
 
     def failures(self):
         failures = []
@@ -675,10 +516,16 @@ class Tally:
                   self.corpus["name"], len(self.files), self.lines, self.compared, self.agreed, len(self.missed),
                   len(self.refused), len(self.extras), len(self.unparsed), self.doubted_and_unparsed,
                   self.bounded_files, self.uncompared))
+        print("  headers named only in an #if branch clang doesn't take by the first source that names them "
+              "(read in a later one that includes them, or alone): %d" % self.passed_over)
         for path, error in self.unparsed:
             print("  clang can't parse %s: %s" % (self.rel(path), error))
         for path, doubt in self.refused:
             print("  refused %s:%d: %s" % (self.rel(path), doubt[0], doubt[1]))
+        if self.uncompared_by:
+            print("  answers not compared, by the reason of the doubt over them:")
+        for reason, count in sorted(self.uncompared_by.items(), key=lambda item: (-item[1], item[0]))[:shown]:
+            print("    %d: %s" % (count, reason))
         for path, count in sorted(self.uncompared_in.items(), key=lambda item: -item[1])[:shown]:
             print("  %d answers under the doubts of %s: %s" % (count, self.rel(path), "; ".join(
                 "%d: %s" % (d[0], d[1]) for d in self.doubts_of[path])))
@@ -764,10 +611,15 @@ def toolkit_jobs(corpus, files, work, ahead):
         for name in sorted(names):
             path = os.path.join(folder, name)
             for included in quoted_includes(path) + angled_includes(path):
-                includers.setdefault(os.path.realpath(os.path.join(top, included)), []).append(path)
+                # Beside the including header first, as the compiler
+                # finds a quoted name, else below the top folder.
+                beside = os.path.join(folder, included)
+                found = beside if os.path.exists(beside) else os.path.join(top, included)
+                includers.setdefault(os.path.realpath(found), []).append(path)
     units = os.path.join(work, "toolkit-units")
     os.makedirs(units, exist_ok=True)
-    empty = os.path.join(units, "held.cpp")
+    # One for each corpus: a unit's results are found by its source's name.
+    empty = os.path.join(units, "held-%s.cpp" % re.sub(r"\W", "_", corpus["name"]))
     open(empty, "w").close()
     jobs = [(corpus["name"], empty, [path for path in files if path in held], [], True)]
     for path in files:
@@ -804,29 +656,55 @@ def reader_readings(dump, work, files):
 
 
 def clang_readings(jobs, flags):
-    """source -> (the first error, the readings of the files asked about)."""
+    """source -> (the first error, the readings of the files asked about
+    that it includes, those files)."""
     # The longest first, so that no long one is left for the end: the
     # reading of a precompiled header's files, then by the source's size.
     jobs = sorted(jobs, key=lambda job: (not job[4], -os.path.getsize(job[1])))
     results = {}
     with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags,)) as pool:
-        for source, error, readings in pool.imap_unordered(clang_reading, jobs):
-            results[source] = (error, readings)
+        for source, error, readings, included in pool.imap_unordered(clang_reading, jobs):
+            results[source] = (error, readings, included)
     return results
 
 
-def tally_corpus(corpus, files, root_of, jobs, results, ours):
-    """Compares each file of the corpus: clang's reading from the first
-    source that holds it and that clang parses, else that source's error."""
-    tally = Tally(corpus, files, root_of)
+def holders_of(jobs):
+    """path -> the sources of the jobs that ask about it, in order."""
     holders = {}
     for _, source, wanted, _, _ in jobs:
         for path in wanted:
             holders.setdefault(path, []).append(source)
+    return holders
+
+
+def alone_jobs(jobs, results):
+    """A job of its own for each header that no unit asking about it
+    really includes (each names it only in an #if branch clang doesn't
+    take), with the extra flags of the first."""
+    holders = holders_of(jobs)
+    alone, seen = [], set()
+    for corpus, _, wanted, extra, _ in jobs:
+        for path in wanted:
+            if path not in seen and not any(path in results[source][2] for source in holders[path]):
+                seen.add(path)
+                alone.append((corpus, path, [path], extra, False))
+    return alone
+
+
+def tally_corpus(corpus, files, root_of, jobs, results, ours):
+    """Compares each file of the corpus: clang's reading from the first
+    source that includes it and that clang parses, else that source's
+    error."""
+    tally = Tally(corpus, files, root_of)
+    holders = holders_of(jobs)
     for path in files:
         clang, error = None, None
+        first = holders.get(path, [None])[0]
+        tally.passed_over += first is not None and path not in results[first][2]
         for source in holders.get(path, []):
-            unit_error, readings = results[source]
+            unit_error, readings, included = results[source]
+            if path not in included:
+                continue
             if unit_error is None:
                 clang = readings[path]
                 break
@@ -839,7 +717,11 @@ def main():
     dump, work = sys.argv[1], sys.argv[2]
     chosen = sys.argv[3:]
     started = time.time()
-    corpora = [c for c in CORPORA if not chosen or c["name"] in chosen]
+    corpora = [c for c in CORPORA + MORE_CORPORA if c["name"] in chosen] if chosen else CORPORA
+    unknown = set(chosen) - {c["name"] for c in corpora}
+    if unknown:
+        print("no corpus named %s" % ", ".join(sorted(unknown)))
+        return 2
     builds, flags, ahead = start_pchs(corpora, work)
     listed = {corpus["name"]: corpus_files(corpus, work) for corpus in corpora}
     ours = reader_readings(dump, work, [path for files in listed.values() for _, path in files])
@@ -857,6 +739,10 @@ def main():
     for corpus in corpora:
         flags[corpus["name"]] += ["-include-pch", ahead[corpus["name"]]]
     results = clang_readings([job for each in jobs.values() for job in each], flags)
+    alone = {name: alone_jobs(each, results) for name, each in jobs.items()}
+    results.update(clang_readings([job for each in alone.values() for job in each], flags))
+    for name, each in alone.items():
+        jobs[name] += each
 
     status = 0
     shown = int(os.environ.get("STRUCTURE_SHOW", "10"))

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What the wizards read in C++ files (the classes, the lines of their heads
-# and ends, their members, the names at namespace level, the member
-# functions defined outside their class), held against clang's AST on real
-# programs: the toolkit's samples, a fixed third of its headers, Qt 5's
-# examples and gtkmm's. A program's own header is read in the context of a
-# source that includes it. The check fails on any declaration clang sees
+# and ends, the namespaces they belong to, their members, the names at
+# namespace level, the member functions defined outside their class), held
+# against clang's AST on real programs: the toolkit's samples, a fixed third
+# of its headers, Qt 5's examples and gtkmm's. A program's own header is read
+# in the context of a source that really includes it (not only names it in
+# an #if branch clang doesn't take). The check fails on any declaration clang sees
 # that the reader misses in a file it has no doubt about, when the reader
 # refuses more than 1% of a corpus's files or its doubts leave more than 1%
 # of the answers uncompared, and when a corpus compares no answer; the names
@@ -49,7 +50,7 @@ printf 'namespace shop {\nclass Cart : public Base\n{\npublic:\n    void OnBuy()
 sed 's/$/\r/' "$work/encodings/plain.cpp" >"$work/encodings/crlf.cpp"
 plain=$("$tools/structure_dump" cpp "$work/encodings/plain.cpp" | sed 's/^{"file":"[^"]*",//')
 case "$plain" in
-*'"name":"Cart","head":2,"end":7'*'"OnBuy"'*'"m_count"'*) ;;
+*'"name":"Cart","head":2,"end":7'*'"OnBuy"'*'"m_count"'*'"namespaces":["shop"]'*) ;;
 *) fail "the plain file reads as $plain" ;;
 esac
 for variant in bom crlf; do
@@ -58,6 +59,46 @@ for variant in bom crlf; do
         fail "the file with a $variant reads as $read, without it as $plain"
     fi
 done
+
+# The check itself, on its own small program: two headers that the first
+# source naming them doesn't include, classes in an inline and an unnamed
+# namespace. It must compare them all, and fail when the reading loses the
+# namespaces, reads nothing or refuses every file (structure_dump breaks it
+# on purpose).
+fixture() {
+    local how=$1
+    [ "$how" = intact ] && how=
+    mkdir -p "$work/fixture-$1"
+    STRUCTURE_DUMP_BREAK=$how "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" \
+        "$work/fixture-$1" "include fixture" 2>&1
+}
+expect_in() {
+    case "$2" in
+    *"$3"*) ;;
+    *) fail "the check on its fixture ($1) doesn't say \"$3\": $2" ;;
+    esac
+}
+if read=$(fixture intact); then
+    expect_in intact "$read" "16 answers compared, 16 agree; MISSED 0"
+    expect_in intact "$read" "read in a later one that includes them, or alone): 2"
+else
+    fail "the check fails on its fixture: $read"
+fi
+if read=$(fixture namespaces); then
+    fail "the check passes a reading without namespaces: $read"
+fi
+expect_in namespaces "$read" "MISSED include-fixture/hidden.h:4: class Hidden: namespace shop::v2"
+expect_in namespaces "$read" "MISSED include-fixture/lonely.h:4: class Lonely: namespace tools::(unnamed)"
+if read=$(fixture nothing); then
+    fail "the check passes a reading of nothing: $read"
+fi
+expect_in nothing "$read" "MISSED include-fixture/hidden.h:4: class Hidden not seen"
+expect_in nothing "$read" "MISSED include-fixture/lonely.h:4: class Lonely not seen"
+if read=$(fixture refuse); then
+    fail "the check passes a reading that refuses every file: $read"
+fi
+expect_in refuse "$read" "FAIL include fixture: no answer compared"
+expect_in refuse "$read" "FAIL include fixture: the reader refuses 4 of 4 files"
 
 if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work"; then
     fail "the reader misses declarations clang sees, refuses too many files or compares nothing"

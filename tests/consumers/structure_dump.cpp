@@ -1,7 +1,9 @@
 // Prints what the code wizards read in users' source files, for the checks
 // that hold it against each language's own parser (check_structure_*.sh):
 // one JSON object a line for each file named, with the classes (name, head,
-// end, outer class, members), the top-level names, C++'s definitions
+// end, outer class, members; in C++ also the namespaces that hold the head,
+// outermost first, each as written: "a::b", "" for an unnamed one), the
+// top-level names, C++'s definitions
 // outside their class, the doubts, and (with --packages) the package in
 // effect at each line where it changes. Lines count from 1; a class's end
 // is its last line.
@@ -9,6 +11,10 @@
 // LANGUAGE is cpp, cs, pl or py; @LIST names a file holding one path a line.
 // A file is read as the source editor reads it (editor/SourceFile.h); one
 // it would not open gets an "error" instead of the reading.
+// STRUCTURE_DUMP_BREAK set to "namespaces" (every class at namespace level
+// of no namespace), "nothing" (no class, name nor doubt read) or "refuse" (a
+// doubt over every whole file) prints a broken reading instead, to show
+// that a check catches each; unset, or anything else, changes nothing.
 #include "editor/SourceBuffer.h"
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
@@ -16,6 +22,7 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -80,6 +87,32 @@ bool ReadLines(const std::string& path, SourceLines* lines, std::string* error)
     return true;
 }
 
+// The reading broken on purpose, as STRUCTURE_DUMP_BREAK asks (see above).
+void Break(SourceStructure* structure)
+{
+    const char* asked = std::getenv("STRUCTURE_DUMP_BREAK");
+    const std::string how = asked ? asked : "";
+    if (how == "namespaces") {
+        structure->namespaces.clear();
+    } else if (how == "nothing") {
+        *structure = SourceStructure();
+    } else if (how == "refuse") {
+        StructureDoubt doubt;
+        doubt.line = 0;
+        doubt.reason = "refused on purpose (STRUCTURE_DUMP_BREAK)";
+        structure->doubts.push_back(doubt);
+    }
+}
+
+std::string Namespaces(const SourceStructure& structure, const DeclaredClass& declared)
+{
+    std::string out = "[";
+    const std::vector<wxString> names = NamespacesAt(structure, declared.head);
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i ? "," : "") + Json(names[i]);
+    return out + "]";
+}
+
 void Dump(CodeLanguage language, const std::string& path, bool packages)
 {
     SourceLines lines;
@@ -89,14 +122,18 @@ void Dump(CodeLanguage language, const std::string& path, bool packages)
                   << "}\n";
         return;
     }
-    const SourceStructure structure = ReadSourceStructure(language, lines);
+    SourceStructure structure = ReadSourceStructure(language, lines);
+    Break(&structure);
     std::ostringstream out;
     out << "{\"file\":" << Json(wxString::FromUTF8(path)) << ",\"lines\":" << lines.size() << ",\"classes\":[";
     for (size_t i = 0; i < structure.classes.size(); ++i) {
         const DeclaredClass& declared = structure.classes[i];
         out << (i ? "," : "") << "{\"name\":" << Json(declared.name) << ",\"head\":" << declared.head + 1
             << ",\"end\":" << declared.end << ",\"outer\":" << declared.outer
-            << ",\"members\":" << Names(declared.members) << "}";
+            << ",\"members\":" << Names(declared.members);
+        if (language == CodeLanguage::Cpp)
+            out << ",\"namespaces\":" << Namespaces(structure, declared);
+        out << "}";
     }
     out << "],\"top\":" << Names(structure.topNames) << ",\"definitions\":" << Names(structure.definitions)
         << ",\"doubts\":[";
