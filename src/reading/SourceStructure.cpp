@@ -13,6 +13,31 @@ SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& li
     return SourceStructure();
 }
 
+StructureDoubt StructureDoubt::WholeFile(int line, const wxString& reason)
+{
+    StructureDoubt doubt;
+    doubt.line = line;
+    doubt.reason = reason;
+    return doubt;
+}
+
+StructureDoubt StructureDoubt::InBody(int line, const wxString& reason, int first, int end)
+{
+    StructureDoubt doubt = WholeFile(line, reason);
+    doubt.first = first;
+    doubt.end = end;
+    doubt.topLevel = false;
+    return doubt;
+}
+
+StructureDoubt StructureDoubt::AtTopLevel(int line, const wxString& reason, int first, int end)
+{
+    StructureDoubt doubt = WholeFile(line, reason);
+    doubt.first = first;
+    doubt.end = end;
+    return doubt;
+}
+
 const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxString& name, int line)
 {
     const DeclaredClass* found = nullptr;

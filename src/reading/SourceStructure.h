@@ -78,6 +78,18 @@ struct StructureDoubt
     // Whether the names the file binds at its top level may be other than
     // read: never for a doubt in a class's or a function's body.
     bool topLevel = true;
+
+    // Each kind of doubt is made by the one of these that says what it
+    // covers, so that no field is left to a default by mistake.
+    // The whole file: every question of the wizards.
+    static StructureDoubt WholeFile(int line, const wxString& reason);
+    // The body of a class or a function, [first, end): what the file says
+    // of the classes there, never its top-level names.
+    static StructureDoubt InBody(int line, const wxString& reason, int first, int end);
+    // Lines at namespace or module level, [first, end) (a macro's call, an
+    // enum whose names are the file's): the classes there and the file's
+    // top-level names.
+    static StructureDoubt AtTopLevel(int line, const wxString& reason, int first, int end);
 };
 
 struct SourceStructure
