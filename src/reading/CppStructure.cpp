@@ -18,12 +18,14 @@
 // leave different depths inside one function's body, that function; the
 // whole file else.
 #include "reading/BraceLines.h"
+#include "reading/CharClasses.h"
 #include "reading/CppStructureTokens.h"
 #include "reading/SourceStructure.h"
 #include "reading/WordLists.h"
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -221,6 +223,13 @@ int ConstantCondition(const std::string& directive)
     return -1;
 }
 
+// Whether the statement is a call of a macro of the toolkit's table.
+bool IsTableMacroCall(const cppread::Tokens& statement, bool classLevel)
+{
+    std::vector<cppread::NameAt> names;
+    return cppread::MacroNames(statement, classLevel, &names);
+}
+
 // The toolkit's event table entries ("EVT_MENU(ID_OPEN, Shop::OnOpen)"),
 // which a file's own macros often stand for: they declare nothing.
 bool IsEventTableEntry(const std::string& macro)
@@ -294,10 +303,24 @@ size_t DirectiveStart(const std::string& text)
     return std::string::npos;
 }
 
+// Whether a line of code ends in a backslash, perhaps followed by blanks.
+bool EndsInBackslash(const std::string& code)
+{
+    size_t end = code.size();
+    while (end > 0 && IsBlankByte(code[end - 1]))
+        --end;
+    return end > 0 && code[end - 1] == '\\';
+}
+
 class CppStructureReader
 {
 public:
-    explicit CppStructureReader(const SourceLines& lines) : m_lines(lines) {}
+    // `chain`: the paths of the files whose includes led here, this
+    // file's last (none for the file the wizards read).
+    CppStructureReader(const SourceLines& lines, const IncludedFiles& included, std::vector<wxString> chain = {})
+        : m_lines(lines), m_included(included), m_chain(std::move(chain))
+    {
+    }
 
     SourceStructure Read();
 
@@ -310,7 +333,8 @@ private:
     void EndBranch(CppConditional& open);
     void CloseConditional();
     void DefineMacro(const std::string& text, int line);
-    void Include(int line);
+    void Include(const std::string& word, int line);
+    void ReadIncluded(const wxString& path, int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
     // The macros of the file, expanded before the tokens are read.
     void Take(const cppread::Token& token);
@@ -319,6 +343,7 @@ private:
     void DoubtUncertainMacro(const cppread::Token& name);
     void SettleSpecifier(const cppread::Token* next);
     void DoubtExpandedCall(const cppread::Tokens& statement);
+    void DoubtBareMacro(CppScope& scope);
     void Feed(const cppread::Token& token);
     void FeedDeclarationScope(const cppread::Token& token);
     void FeedEnum(const cppread::Token& token);
@@ -331,9 +356,16 @@ private:
     void AddName(const CppScope& scope, const std::string& name, int line);
     int ScopeClass(const CppScope& scope) const;
     void Doubt(int line, const wxString& reason, int inClass = -1);
+    // `inClass`: the index of the class whose lines it covers, once read.
+    void AddDoubt(StructureDoubt doubt, int inClass = -1);
+    // A doubt whose lines end with the scope's.
+    void DoubtInScope(CppScope& scope, StructureDoubt doubt);
+    void EndScopeDoubts(const CppScope& scope, int end);
     void DoubtMacro(const cppread::Token& name, int inClass);
 
     const SourceLines& m_lines;
+    const IncludedFiles& m_included;
+    std::vector<wxString> m_chain;
     SourceStructure m_structure;
     CppReadState m_state;
     std::vector<CppConditional> m_conditionals;
@@ -372,8 +404,26 @@ void CppStructureReader::AddName(const CppScope& scope, const std::string& name,
 
 void CppStructureReader::Doubt(int line, const wxString& reason, int inClass)
 {
-    m_structure.doubts.push_back({line, reason});
+    AddDoubt(StructureDoubt::WholeFile(line, reason), inClass);
+}
+
+void CppStructureReader::AddDoubt(StructureDoubt doubt, int inClass)
+{
+    m_structure.doubts.push_back(std::move(doubt));
     m_doubtClass.push_back(inClass);
+}
+
+void CppStructureReader::DoubtInScope(CppScope& scope, StructureDoubt doubt)
+{
+    // Its end is the scope's "}", when it comes.
+    AddDoubt(std::move(doubt));
+    scope.doubts.push_back(m_structure.doubts.size() - 1);
+}
+
+void CppStructureReader::EndScopeDoubts(const CppScope& scope, int end)
+{
+    for (size_t doubt : scope.doubts)
+        m_structure.doubts[doubt].end = end;
 }
 
 void CppStructureReader::DoubtMacro(const cppread::Token& name, int inClass)
@@ -401,8 +451,9 @@ void CppStructureReader::ReadLines()
         const wxScopedCharBuffer utf8 = code[i].utf8_str();
         const std::string text(utf8.data(), utf8.length());
         const int line = static_cast<int>(i);
-        // A directive goes on over lines that end in a backslash.
-        const bool continues = !m_lines[i].empty() && m_lines[i].Last() == '\\';
+        // A directive goes on over lines that end in a backslash (blanks
+        // after it too, as the compiler takes them).
+        const bool continues = EndsInBackslash(std::string(m_lines[i].utf8_str()));
         const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
         if (start != std::string::npos) {
             directive = text.substr(start);
@@ -411,8 +462,12 @@ void CppStructureReader::ReadLines()
             directive += ' ' + text;
         }
         if (directiveLine >= 0) {
-            if (continues && !directive.empty() && directive.back() == '\\')
-                directive.pop_back();
+            if (continues) {
+                while (!directive.empty() && IsBlankByte(directive.back()))
+                    directive.pop_back();
+                if (!directive.empty() && directive.back() == '\\')
+                    directive.pop_back();
+            }
             if (!continues) {
                 Directive(directive, directiveLine);
                 directiveLine = -1;
@@ -440,8 +495,7 @@ void CppStructureReader::Finish()
     for (CppScope& scope : m_state.scopes) {
         if (scope.kind == CppScope::Kind::Class && m_structure.classes[static_cast<size_t>(scope.index)].end < 0)
             m_structure.classes[static_cast<size_t>(scope.index)].end = size;
-        for (size_t doubt : scope.doubts)
-            m_structure.doubts[doubt].end = size;
+        EndScopeDoubts(scope, size);
     }
     if (!m_conditionals.empty())
         Doubt(m_conditionals.back().line, _("this #if has no #endif"));
@@ -473,11 +527,9 @@ void CppStructureReader::BoundDoubts()
         StructureDoubt& doubt = m_structure.doubts[i];
         if (m_doubtClass[i] >= 0) {
             const DeclaredClass& declared = m_structure.classes[static_cast<size_t>(m_doubtClass[i])];
-            doubt.first = declared.head;
-            doubt.end = declared.end;
-            doubt.topLevel = false;
+            doubt = StructureDoubt::InBody(doubt.line, doubt.reason, declared.head, declared.end);
         } else if (doubt.end < 0) {
-            doubt.first = -1;
+            doubt = StructureDoubt::WholeFile(doubt.line, doubt.reason);
         }
     }
 }
@@ -526,7 +578,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
     } else if (word == "undef") {
         Undefine(m_state, cppread::DirectiveName(text));
     } else if (word == "include" || word == "include_next" || word == "import") {
-        Include(line);
+        Include(word, line);
     }
 }
 
@@ -603,13 +655,13 @@ void CppStructureReader::CloseConditional()
             m_state.uncertain[name] = companions;
     if (open.differs) {
         const int body = FunctionBodyIndex(open.before);
-        Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
+        const wxString reason = _("the branches of this #if leave different braces or parentheses open");
         // Inside one function's body, the others read it as the first does.
         if (open.bounded && body >= 0) {
             CppScope& function = m_state.scopes[static_cast<size_t>(body)];
-            m_structure.doubts.back().first = function.firstLine;
-            m_structure.doubts.back().topLevel = false;
-            function.doubts.push_back(m_structure.doubts.size() - 1);
+            DoubtInScope(function, StructureDoubt::InBody(open.line, reason, function.firstLine, -1));
+        } else {
+            Doubt(open.line, reason);
         }
     }
     m_conditionals.pop_back();
@@ -633,8 +685,37 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     m_state.uncertain.erase(name);
 }
 
-void CppStructureReader::Include(int line)
+// The path of "#include "PATH"" as the line writes it, or "".
+wxString QuotedIncludePath(const wxString& line)
 {
+    const size_t word = line.find("include");
+    if (word == wxString::npos)
+        return wxString();
+    size_t open = word + 7;
+    while (open < line.size() && IsBlankChar(line[open]))
+        ++open;
+    const size_t close = open < line.size() && line[open] == '"' ? line.find('"', open + 1) : wxString::npos;
+    return close == wxString::npos ? wxString() : line.Mid(open + 1, close - open - 1);
+}
+
+// The path of a file that the file at `including` (a path joined as
+// IncludedFiles says, empty for the file the wizards read) includes as
+// "PATH": beside it.
+wxString IncludedPath(const wxString& including, const wxString& path)
+{
+    if (path.StartsWith("/"))
+        return path;
+    const size_t slash = including.rfind('/');
+    return slash == wxString::npos ? path : including.Mid(0, slash + 1) + path;
+}
+
+void CppStructureReader::Include(const std::string& word, int line)
+{
+    if (word == "include") {
+        const wxString path = QuotedIncludePath(m_lines[static_cast<size_t>(line)]);
+        if (!path.empty())
+            ReadIncluded(IncludedPath(m_chain.empty() ? wxString() : m_chain.back(), path), line);
+    }
     // Another file's text in a class body may declare any members.
     const CppScope& scope = m_state.scopes.back();
     const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
@@ -643,10 +724,33 @@ void CppStructureReader::Include(int line)
         Doubt(line, reason, inClass);
     } else if (scope.kind == CppScope::Kind::Enum) {
         // A namespace-level enum's names: the file's top-level names.
-        Doubt(line, reason);
-        m_structure.doubts.back().first = scope.firstLine;
-        m_state.scopes.back().doubts.push_back(m_structure.doubts.size() - 1);
+        DoubtInScope(m_state.scopes.back(), StructureDoubt::AtTopLevel(line, reason, scope.firstLine, -1));
     }
+}
+
+void CppStructureReader::ReadIncluded(const wxString& path, int line)
+{
+    // The macros it defines are the file's from here on; those it defines
+    // anew take names a new class can't have. A file that includes itself
+    // through others, or one deeper than any header nests, is read no more.
+    const size_t kMaxDepth = 16;
+    SourceLines lines;
+    if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end() ||
+        !m_included(path, &lines))
+        return;
+    std::vector<wxString> chain = m_chain;
+    chain.push_back(path);
+    CppStructureReader other(lines, m_included, std::move(chain));
+    other.m_state.macros = m_state.macros;
+    other.m_state.uncertain = m_state.uncertain;
+    other.Read();
+    for (const auto& [name, macro] : other.m_state.macros) {
+        const auto before = m_state.macros.find(name);
+        if (before == m_state.macros.end() || before->second != macro)
+            m_structure.topNames.push_back({FromUtf8(name), line});
+    }
+    m_state.macros = std::move(other.m_state.macros);
+    m_state.uncertain = std::move(other.m_state.uncertain);
 }
 
 void CppStructureReader::Take(const cppread::Token& token)
@@ -721,15 +825,14 @@ void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
 {
     const CppScope& scope = m_state.scopes.back();
     const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
-    Doubt(name.line,
-          wxString::Format(_("the branches of an #if define the macro %s otherwise, so the wizards don't know what "
-                             "it declares"),
-                           FromUtf8(name.text)),
-          inClass);
-    if (inClass < 0) {
-        m_structure.doubts.back().first = name.line;
-        m_structure.doubts.back().end = name.line + 1;
-    }
+    const wxString reason = wxString::Format(
+        _("the branches of an #if define the macro %s otherwise, so the wizards don't know what it declares"),
+        FromUtf8(name.text));
+    // In a class, that class; at namespace level, the names of its line.
+    if (inClass >= 0)
+        Doubt(name.line, reason, inClass);
+    else
+        AddDoubt(StructureDoubt::AtTopLevel(name.line, reason, name.line, name.line + 1));
 }
 
 void CppStructureReader::DoubtExpandedCall(const cppread::Tokens& statement)
@@ -742,11 +845,30 @@ void CppStructureReader::DoubtExpandedCall(const cppread::Tokens& statement)
     if (statement.empty() || statement.front().lastLine < 0 || !cppread::IsMacroCallStatement(statement) ||
         cppread::MacroNames(statement, false, &names) || IsEventTableEntry(statement.front().text))
         return;
-    Doubt(statement.front().line,
-          wxString::Format(_("the file's macro calls %s, a macro whose names the wizards don't know"),
-                           FromUtf8(statement.front().text)));
-    m_structure.doubts.back().first = statement.front().line;
-    m_structure.doubts.back().end = statement.back().LastLine() + 1;
+    const int line = statement.front().line;
+    AddDoubt(StructureDoubt::AtTopLevel(
+        line,
+        wxString::Format(_("the file's macro calls %s, a macro whose names the wizards don't know"),
+                         FromUtf8(statement.front().text)),
+        line, statement.back().LastLine() + 1));
+}
+
+void CppStructureReader::DoubtBareMacro(CppScope& scope)
+{
+    // A macro alone at namespace level that neither the file nor the
+    // files it includes define ("SHOP_BEGIN" from a header not found) may
+    // open a namespace, or declare anything: what follows it, to the end
+    // of its scope, may be other than read.
+    std::vector<cppread::NameAt> names;
+    if (cppread::MacroNames(scope.statement, false, &names))
+        return;
+    const cppread::Token& name = scope.statement.front();
+    DoubtInScope(scope, StructureDoubt::AtTopLevel(
+                            name.line,
+                            wxString::Format(_("%s is a macro the wizards don't know, which may open a namespace or "
+                                               "declare what follows it"),
+                                             FromUtf8(name.text)),
+                            name.line, -1));
 }
 
 void CppStructureReader::FlushCall()
@@ -792,19 +914,24 @@ void CppStructureReader::Feed(const cppread::Token& token)
     case CppScope::Kind::Namespace:
     case CppScope::Kind::Class:
         // A macro's call on a line of its own needs no semicolon:
-        // "wxDECLARE_EVENT_TABLE()", "wxIMPLEMENT_APP(MyApp)", "Q_OBJECT".
-        if (newLine && scope.parens == 0 && cppread::IsMacroCallStatement(scope.statement) &&
-            !cppread::CanFollowParameters(token.text)) {
+        // "wxDECLARE_EVENT_TABLE()", "wxIMPLEMENT_APP(MyApp)", "Q_OBJECT";
+        // nor does a call of the toolkit's table before a declaration on
+        // its line, as a macro of the file writes them one after the other.
+        if (scope.parens == 0 && cppread::IsMacroCallStatement(scope.statement) &&
+            !cppread::CanFollowParameters(token.text) &&
+            (newLine || IsTableMacroCall(scope.statement, scope.kind == CppScope::Kind::Class))) {
             EndStatement(scope);
         } else if (newLine && scope.parens == 0 &&
                    ((scope.kind == CppScope::Kind::Class && scope.statement.size() == 1 &&
                      cppread::IsBareDeclaringMacro(scope.statement[0].text)) ||
                     cppread::IsBareMacroBefore(scope.statement, token.text))) {
-            // A macro on a line of its own ("Q_OBJECT", "QT_BEGIN_NAMESPACE"):
-            // at namespace level one the table doesn't know declares nothing
-            // it can tell, as its calls there.
+            // A macro on a line of its own ("Q_OBJECT", "SHOP_BEGIN"): at
+            // namespace level one the table doesn't know is a doubt of what
+            // follows it.
             if (scope.kind == CppScope::Kind::Class)
                 EndMacroUses(scope, scope.statement);
+            else
+                DoubtBareMacro(scope);
             scope.statement.clear();
         }
         FeedDeclarationScope(token);
@@ -929,8 +1056,7 @@ void CppStructureReader::CloseBrace(const cppread::Token& token)
     const CppScope closed = std::move(m_state.scopes.back());
     m_state.scopes.pop_back();
     CppScope& parent = m_state.scopes.back();
-    for (size_t doubt : closed.doubts)
-        m_structure.doubts[doubt].end = token.LastLine() + 1;
+    EndScopeDoubts(closed, token.LastLine() + 1);
     if (closed.kind == CppScope::Kind::Class && !closed.unnamedInClass) {
         DeclaredClass& declared = m_structure.classes[static_cast<size_t>(closed.index)];
         if (declared.end < 0)
@@ -1020,7 +1146,7 @@ void CppStructureReader::EndStatement(CppScope& scope)
 
 }  // namespace
 
-SourceStructure ReadCppStructure(const SourceLines& lines)
+SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& included)
 {
-    return CppStructureReader(lines).Read();
+    return CppStructureReader(lines, included).Read();
 }

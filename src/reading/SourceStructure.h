@@ -21,6 +21,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 // A name declared on a line (an index into the file's lines).
@@ -116,9 +117,18 @@ struct SourceStructure
     std::vector<StructureDoubt> doubts;
 };
 
+// C++: the lines of a file that the file read includes by a quoted path
+// ("shop_defs.h", "../common/defs.h"), the path joined to the directory of
+// the including file as the compiler looks first, with "/" between; false
+// when there is none. The reader takes the macros such a file defines, as
+// the compiler does; without it, a macro the file uses that another file
+// defines is one it doesn't know.
+using IncludedFiles = std::function<bool(const wxString& path, SourceLines* lines)>;
+
 // Reads a file of the language. Python files are read by Python's rules,
 // the braces languages through reading/BraceLines.
-SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines);
+SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines,
+                                    const IncludedFiles& included = IncludedFiles());
 
 // ---- Look-ups -------------------------------------------------------------
 
@@ -158,7 +168,7 @@ wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& 
 
 // ---- The readers of each language (one file each) ---------------------------
 
-SourceStructure ReadCppStructure(const SourceLines& lines);
+SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& included = IncludedFiles());
 SourceStructure ReadCSharpStructure(const SourceLines& lines);
 SourceStructure ReadPerlStructure(const SourceLines& lines);
 SourceStructure ReadPythonStructure(const SourceLines& lines);
