@@ -85,6 +85,10 @@ struct CppReadState
     bool unbalanced = false;  // a "}" that no "{" opened
     cppread::Macros macros;   // the file's own, as defined so far
     Uncertain uncertain;      // the file's own that the branches of an #if define otherwise
+    // Objective-C++ ("@implementation Shop ... @end"): the line of the
+    // section being read, or -1; and whether the last token was an "@".
+    int objectiveC = -1;
+    bool at = false;
 
     int Depth() const
     {
@@ -338,6 +342,7 @@ private:
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
     // The macros of the file, expanded before the tokens are read.
     void Take(const cppread::Token& token);
+    bool ObjectiveC(const cppread::Token& token);
     void FlushCall();
     void UseUncertainMacro(const cppread::Token& name);
     void DoubtUncertainMacro(const cppread::Token& name);
@@ -499,6 +504,8 @@ void CppStructureReader::Finish()
     }
     if (!m_conditionals.empty())
         Doubt(m_conditionals.back().line, _("this #if has no #endif"));
+    if (m_state.objectiveC >= 0)
+        Doubt(m_state.objectiveC, _("this Objective-C section has no @end"));
     // A file that ends inside a declaration (a part of a file, or one being
     // written): a head without its body still declares the name, and a
     // body left open runs to the end.
@@ -753,8 +760,30 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
     m_state.uncertain = std::move(other.m_state.uncertain);
 }
 
+bool CppStructureReader::ObjectiveC(const cppread::Token& token)
+{
+    // An Objective-C section (a branch for macOS) declares nothing of C++,
+    // and the braces of its methods balance before its "@end". An "@"
+    // is no C++ outside a string.
+    const bool at = m_state.at;
+    m_state.at = token.text == "@";
+    if (m_state.at)
+        return true;
+    if (at && m_state.objectiveC < 0 && IsOneOf(token.text, {"implementation", "interface", "protocol"})) {
+        m_state.objectiveC = token.line;
+        return true;
+    }
+    if (at && token.text == "end" && m_state.objectiveC >= 0) {
+        m_state.objectiveC = -1;
+        return true;
+    }
+    return m_state.objectiveC >= 0;
+}
+
 void CppStructureReader::Take(const cppread::Token& token)
 {
+    if (ObjectiveC(token))
+        return;
     SettleSpecifier(&token);
     if (!m_call.empty()) {
         if (m_callParens == 0 && token.text != "(") {

@@ -1047,12 +1047,21 @@ private:
     // "//" comment that a backslash at its end continues over the head of
     // the handler the wizards add; static_assert in the class and at
     // namespace level; and a macro of the file's own that calls one of the
-    // toolkit's, whose members the getter wizard must refuse.
+    // toolkit's, whose members the getter wizard must refuse. Its source
+    // holds Objective-C++ for macOS above the definitions.
     {{"cpp_label", CodeLanguage::Cpp, R"USER(#include "{tag}.h"
 
 // PNX: class implementations
 
 wxIMPLEMENT_ABSTRACT_CLASS(Dlg_{tag}, wxDialog)
+
+#ifdef __WXOSX__
+@implementation ShopDelegate
+- (void)applicationDidFinishLaunching:(NSNotification*)note {
+    if (note) { }
+}
+@end
+#endif
 
 // PNX: event table for Dlg_{tag}
 

@@ -236,6 +236,12 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "    void OnDraw();\n};",
          "Shape 5-9: GetClassInfo ms_classInfo wxCreateObject Clone operator= Shape OnDraw",
          "XS_DECLARE_CLONABLE_CLASS SHOP_COPYABLE Shape", ""},
+        // Objective-C++ in a branch for macOS declares nothing of C++.
+        {"an Objective-C section",
+         "class Shop {\n    void OnBuy();\n};\n#ifdef __WXOSX__\n@interface ShopView : NSView {\n    int count;\n}\n"
+         "- (void)draw;\n@end\n@implementation ShopView\n- (void)draw:(NSRect)r {\n    if (r) { }\n}\n@end\n#endif\n"
+         "void Shop::OnBuy()\n{\n}\nint g_after;",
+         "Shop 1-3: OnBuy", "Shop g_after", "Shop::OnBuy"},
         {"an include guard that ends inside extern \"C\"",
          "// shop.h\n#ifndef SHOP_H\n#define SHOP_H\n#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n"
          "#endif\n#ifdef __cplusplus\n}\n#endif",
@@ -327,6 +333,8 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          "SHOP_BEGIN", "1-6", "BuyDialog 2-4: OnBuy | Next 6-6:"},
         {"namespace outer {\nSHOP_BEGIN\nclass BuyDialog {};\n}\nclass Next {};", 2, "SHOP_BEGIN", "2-4",
          "BuyDialog 3-3: | Next 5-5:"},
+        {"class Shop {};\n#ifdef __WXOSX__\n@implementation ShopView\n- (void)draw {\n}\n#endif\nclass Next {};", 3,
+         "@end", "file", nullptr},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
     };
