@@ -235,17 +235,34 @@ bool BraceLineScanner::FormatHeadDue(std::string_view line) const
            (m_lastCode == 0 || strchr(";{}", m_lastCode)) && FormatHeadLine(line);
 }
 
+namespace {
+
+// C++: whether the line ends in a backslash, perhaps followed by blanks,
+// which joins the next line to it (the compiler accepts the blanks with a
+// warning), before strings and comments are read.
+bool EndsInSplice(std::string_view line)
+{
+    size_t end = line.size();
+    while (end > 0 && IsBlankByte(line[end - 1]))
+        --end;
+    return end > 0 && line[end - 1] == '\\';
+}
+
+}  // namespace
+
 void BraceLineScanner::EndLine(std::string_view line)
 {
     if (m_state == State::Interpolated)
         EndCSharpLine();
     if (m_state == State::String) {
-        const bool continuedString =
-            m_language == CodeLanguage::Perl || (m_language == CodeLanguage::Cpp && m_close == '"' && !line.empty() &&
-                                                  line.back() == '\\');
+        const bool continuedString = m_language == CodeLanguage::Perl ||
+                                     (m_language == CodeLanguage::Cpp && m_close == '"' && EndsInSplice(line));
         if (!continuedString)
             m_state = State::Code;
     }
+    // "// installed under C:\Shop\": the comment takes the next line too.
+    if (m_state == State::LineComment && !EndsInSplice(line))
+        m_state = State::Code;
     m_heredoc = 0;
 }
 
@@ -267,6 +284,8 @@ bool BraceLineScanner::ReadSlashComment(std::string_view line, std::string& code
         Blank(code, at, line.size());
         m_comment = at;
         at = line.size();
+        if (m_language == CodeLanguage::Cpp)
+            m_state = State::LineComment;
         return true;
     }
     if (line[at + 1] == '*') {
@@ -667,6 +686,10 @@ void BraceLineScanner::ReadText(std::string_view line, std::string& code, size_t
     switch (m_state) {
     case State::BlockComment:
         ReadTextUpTo(line, code, at, "*/");
+        return;
+    case State::LineComment:
+        Blank(code, at, line.size());
+        at = line.size();
         return;
     case State::RawString:
     case State::RawQuotes:

@@ -69,6 +69,7 @@ private:
     {
         Code,
         BlockComment,   // /* ... */
+        LineComment,    // C++: a // comment that a backslash at its line's end goes on with onto the next
         String,         // a quoted string going on (m_close ends it; m_escapes: a backslash keeps the next)
         RawString,      // C++ R"delim( ... )delim"
         Verbatim,       // C# @"..."

@@ -11,214 +11,35 @@
 // state at the "#if" so that the names of each count, and branches that
 // leave different braces or parentheses open are a doubt at the "#if". A
 // branch the compiler never reads ("#if 0", the "#else" of "#if 1") is read
-// as a comment, and an include guard's branch is always read.
+// as a comment, and an include guard's branch is always read. An
+// "#include" by a quoted path hands the reader the other file's lines,
+// when the caller can (IncludedFiles), and the macros that file defines
+// are the file's from there on. The directives are read in
+// CppPreprocessor.cpp.
 //
 // A doubt covers what the reader can bound it to: a macro it doesn't know
 // or an "#include" in a class body, that class; an "#if" whose branches
-// leave different depths inside one function's body, that function; the
-// whole file else.
+// leave different depths inside one function's body, that function; a
+// macro it doesn't know alone at namespace level, what follows it to the
+// end of its scope; the whole file else.
 #include "reading/BraceLines.h"
-#include "reading/CppStructureTokens.h"
-#include "reading/SourceStructure.h"
+#include "reading/CharClasses.h"
+#include "reading/CppStructureReader.h"
 #include "reading/WordLists.h"
 
 #include <wx/intl.h>
 
-#include <map>
-#include <memory>
-#include <optional>
-#include <set>
 #include <utility>
+
+namespace cppread {
 
 namespace {
 
-// A declaration's scope: what a "{" opened.
-struct CppScope
+// Whether the statement is a call of a macro of the toolkit's table.
+bool IsTableMacroCall(const cppread::Tokens& statement, bool classLevel)
 {
-    enum class Kind
-    {
-        Namespace,  // the file, a namespace, an extern "C" block
-        Class,
-        Enum,
-        Body,       // a function's body or a block in it: only counted
-        Braces      // braces inside a declaration (an initialiser, a lambda)
-    };
-    Kind kind = Kind::Namespace;
-    int index = -1;        // Class: its index in the structure's classes
-    // Class: an unnamed class's body in a class ("union { int a; float b; };",
-    // "struct { int a; } m_pair;"), which is no class of a name: its members
-    // are read as the enclosing class's (index), which they are unless a
-    // declarator follows it.
-    bool unnamedInClass = false;
-    // Class: where the members of an unnamed class's body in the
-    // declaration being read start, or npos.
-    size_t unnamedMembers = std::string::npos;
-    int owner = -1;        // Enum: the class holding it (-1: namespace level)
-    bool scoped = false;   // Enum: "enum class", whose enumerators are its own names
-    int id = 0;            // tells a scope from one opened later in its place
-    int firstLine = -1;    // the first line of the declaration that opened it
-    std::vector<size_t> doubts;     // the doubts bounded to its lines: they end at its "}"
-    cppread::Tokens statement;      // Namespace, Class, Enum: the declaration being read
-    int parens = 0;        // ( and [ open in the statement
-};
-
-CppScope MakeCppScope(CppScope::Kind kind)
-{
-    CppScope scope;
-    scope.kind = kind;
-    return scope;
-}
-
-// Of a macro of the file's own that the branches of an #if define
-// otherwise: the file's macros that are defined wherever it is (so that
-// in "#ifndef ONE" a macro defined only along with ONE is none either).
-using Companions = std::shared_ptr<const std::set<std::string>>;
-using Uncertain = std::map<std::string, Companions>;
-
-// Where the reading stands; copied at each "#if" to read every branch from
-// the same place.
-struct CppReadState
-{
-    std::vector<CppScope> scopes{CppScope()};
-    bool unbalanced = false;  // a "}" that no "{" opened
-    cppread::Macros macros;   // the file's own, as defined so far
-    Uncertain uncertain;      // the file's own that the branches of an #if define otherwise
-
-    int Depth() const
-    {
-        int depth = 0;
-        for (const CppScope& scope : scopes)
-            depth += 1 + scope.parens;
-        return depth;
-    }
-};
-
-struct CppConditional
-{
-    int line = -1;
-    CppReadState before;                  // at the "#if"
-    std::optional<CppReadState> afterLive;  // at the end of the first branch the compiler may read
-    bool differs = false;
-    bool bounded = true;   // every branch stays in the function body the "#if" stands in
-    bool dead = false;     // the branch being read is never compiled
-    bool settled = false;  // a branch that is always compiled was read: the rest are dead
-    std::set<std::string> varying;  // macros the branches define otherwise
-    // "#ifndef NAME" with no other branch: NAME, which the file defines
-    // here for when nothing else has ("#ifndef SHOP_API").
-    std::string guarded;
-    // "#ifndef NAME": NAME and the macros defined only along with it, which
-    // are none in the first branch whatever the branches of an earlier #if
-    // made of them; with what they were defined along with before.
-    Uncertain undefined;
-    // The macros at the end of each branch the compiler may read.
-    std::vector<std::pair<cppread::Macros, Uncertain>> ends;
-    // "#ifndef NAME" before any code of the file: an include guard once it
-    // defines NAME before any code, whose branch the compiler reads (the
-    // first time the file is included, which is the one that declares).
-    bool mayGuard = false;
-};
-
-// The file's macros defined wherever `name` is at a branch's end, or
-// nothing when it is none there.
-std::optional<std::set<std::string>> CompanionsIn(const cppread::Macros& macros, const Uncertain& uncertain,
-                                                  const std::string& name)
-{
-    if (macros.count(name) != 0) {
-        std::set<std::string> names;
-        for (const auto& entry : macros)
-            if (entry.first != name)
-                names.insert(names.end(), entry.first);
-        return names;
-    }
-    const auto found = uncertain.find(name);
-    if (found == uncertain.end())
-        return std::nullopt;
-    return found->second ? *found->second : std::set<std::string>();
-}
-
-// The macros defined wherever `name` is at the end of any of the branches.
-Companions CommonCompanions(const std::vector<std::pair<cppread::Macros, Uncertain>>& ends, const std::string& name)
-{
-    std::optional<std::set<std::string>> common;
-    for (const auto& [macros, uncertain] : ends) {
-        std::optional<std::set<std::string>> names = CompanionsIn(macros, uncertain, name);
-        if (!names)
-            continue;
-        if (!common) {
-            common = std::move(names);
-            continue;
-        }
-        for (auto it = common->begin(); it != common->end();)
-            it = names->count(*it) != 0 ? std::next(it) : common->erase(it);
-    }
-    return std::make_shared<const std::set<std::string>>(common ? std::move(*common) : std::set<std::string>());
-}
-
-// Reads "#undef NAME": NAME is none, and defined along with none.
-void Undefine(CppReadState& state, const std::string& name)
-{
-    state.macros.erase(name);
-    state.uncertain.erase(name);
-    for (auto& entry : state.uncertain)
-        if (entry.second && entry.second->count(name) != 0) {
-            auto fewer = std::make_shared<std::set<std::string>>(*entry.second);
-            fewer->erase(name);
-            entry.second = std::move(fewer);
-        }
-}
-
-// The macros that one of the two defines otherwise than the other, or
-// only one defines.
-void AddVarying(const cppread::Macros& one, const cppread::Macros& other, std::set<std::string>* varying)
-{
-    for (const auto& [name, macro] : one) {
-        const auto found = other.find(name);
-        if (found == other.end() || found->second != macro)
-            varying->insert(name);
-    }
-    for (const auto& entry : other)
-        if (one.find(entry.first) == one.end())
-            varying->insert(entry.first);
-}
-
-// The index of the outermost function body among the scopes, or -1.
-int FunctionBodyIndex(const CppReadState& state)
-{
-    for (size_t i = 0; i < state.scopes.size(); ++i)
-        if (state.scopes[i].kind == CppScope::Kind::Body)
-            return static_cast<int>(i);
-    return -1;
-}
-
-// Whether `state` is still inside the function body `before` is in.
-bool KeepsFunctionBody(const CppReadState& state, const CppReadState& before)
-{
-    const int body = FunctionBodyIndex(before);
-    const size_t at = static_cast<size_t>(body);
-    return body >= 0 && state.scopes.size() > at && state.scopes[at].id == before.scopes[at].id;
-}
-
-// What a conditional's condition always is: 0 ("#if 0", "#if (false)"),
-// 1 ("#if 1", "#ifdef __cplusplus": the reader reads C++), or -1 when it
-// depends on what is defined.
-int ConstantCondition(const std::string& directive)
-{
-    const std::string word = cppread::FirstWord(directive);
-    std::string condition;
-    for (char c : directive.substr(directive.find(word) + word.size()))
-        if (c != ' ' && c != '\t' && c != '(' && c != ')')
-            condition += c;
-    if (word == "ifdef" || word == "elifdef")
-        condition = "defined" + condition;
-    else if (word == "ifndef" || word == "elifndef")
-        condition = "!defined" + condition;
-    else if (word != "if" && word != "elif")
-        return -1;
-    if (IsOneOf(condition, {"0", "false", "!defined__cplusplus"}))
-        return 0;
-    if (IsOneOf(condition, {"1", "true", "defined__cplusplus", "__cplusplus"}))
-        return 1;
-    return -1;
+    std::vector<cppread::NameAt> names;
+    return cppread::MacroNames(statement, classLevel, &names);
 }
 
 // The toolkit's event table entries ("EVT_MENU(ID_OPEN, Shop::OnOpen)"),
@@ -294,65 +115,16 @@ size_t DirectiveStart(const std::string& text)
     return std::string::npos;
 }
 
-class CppStructureReader
+// Whether a line of code ends in a backslash, perhaps followed by blanks.
+bool EndsInBackslash(const std::string& code)
 {
-public:
-    explicit CppStructureReader(const SourceLines& lines) : m_lines(lines) {}
-
-    SourceStructure Read();
-
-private:
-    void ReadLines();
-    void Finish();
-    void BoundDoubts();
-    void Directive(const std::string& text, int line);
-    void OpenConditional(const std::string& text, int line);
-    void EndBranch(CppConditional& open);
-    void CloseConditional();
-    void DefineMacro(const std::string& text, int line);
-    void Include(int line);
-    bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
-    // The macros of the file, expanded before the tokens are read.
-    void Take(const cppread::Token& token);
-    void FlushCall();
-    void UseUncertainMacro(const cppread::Token& name);
-    void DoubtUncertainMacro(const cppread::Token& name);
-    void SettleSpecifier(const cppread::Token* next);
-    void DoubtExpandedCall(const cppread::Tokens& statement);
-    void Feed(const cppread::Token& token);
-    void FeedDeclarationScope(const cppread::Token& token);
-    void FeedEnum(const cppread::Token& token);
-    void OpenBrace();
-    void PushScope(CppScope scope);
-    void CloseBrace(const cppread::Token& token);
-    void EndStatement(CppScope& scope);
-    void EndMacroUses(CppScope& scope, const cppread::Tokens& uses);
-    void EndEnumerator(CppScope& scope);
-    void AddName(const CppScope& scope, const std::string& name, int line);
-    int ScopeClass(const CppScope& scope) const;
-    void Doubt(int line, const wxString& reason, int inClass = -1);
-    void DoubtMacro(const cppread::Token& name, int inClass);
-
-    const SourceLines& m_lines;
-    SourceStructure m_structure;
-    CppReadState m_state;
-    std::vector<CppConditional> m_conditionals;
-    int m_deadNesting = 0;      // conditionals opened inside a dead branch
-    int m_lastLine = -1;
-    int m_scopes = 0;           // scopes opened so far
-    std::vector<int> m_doubtClass;  // of each doubt, the class it is bounded to, or -1
-    cppread::Tokens m_call;     // a function-like macro's call being read
-    int m_callParens = 0;
-    // A use of a macro the branches of an #if define otherwise among the
-    // specifiers of a class's head: the next token tells whether it is the
-    // class's name.
-    std::optional<cppread::Token> m_specifier;
-};
-
-wxString FromUtf8(const std::string& text)
-{
-    return wxString::FromUTF8(text.data(), text.size());
+    size_t end = code.size();
+    while (end > 0 && IsBlankByte(code[end - 1]))
+        --end;
+    return end > 0 && code[end - 1] == '\\';
 }
+
+}  // namespace
 
 int CppStructureReader::ScopeClass(const CppScope& scope) const
 {
@@ -372,8 +144,26 @@ void CppStructureReader::AddName(const CppScope& scope, const std::string& name,
 
 void CppStructureReader::Doubt(int line, const wxString& reason, int inClass)
 {
-    m_structure.doubts.push_back({line, reason});
+    AddDoubt(StructureDoubt::WholeFile(line, reason), inClass);
+}
+
+void CppStructureReader::AddDoubt(StructureDoubt doubt, int inClass)
+{
+    m_structure.doubts.push_back(std::move(doubt));
     m_doubtClass.push_back(inClass);
+}
+
+void CppStructureReader::DoubtInScope(CppScope& scope, StructureDoubt doubt)
+{
+    // Its end is the scope's "}", when it comes.
+    AddDoubt(std::move(doubt));
+    scope.doubts.push_back(m_structure.doubts.size() - 1);
+}
+
+void CppStructureReader::EndScopeDoubts(const CppScope& scope, int end)
+{
+    for (size_t doubt : scope.doubts)
+        m_structure.doubts[doubt].end = end;
 }
 
 void CppStructureReader::DoubtMacro(const cppread::Token& name, int inClass)
@@ -401,8 +191,9 @@ void CppStructureReader::ReadLines()
         const wxScopedCharBuffer utf8 = code[i].utf8_str();
         const std::string text(utf8.data(), utf8.length());
         const int line = static_cast<int>(i);
-        // A directive goes on over lines that end in a backslash.
-        const bool continues = !m_lines[i].empty() && m_lines[i].Last() == '\\';
+        // A directive goes on over lines that end in a backslash (blanks
+        // after it too, as the compiler takes them).
+        const bool continues = EndsInBackslash(std::string(m_lines[i].utf8_str()));
         const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
         if (start != std::string::npos) {
             directive = text.substr(start);
@@ -411,8 +202,12 @@ void CppStructureReader::ReadLines()
             directive += ' ' + text;
         }
         if (directiveLine >= 0) {
-            if (continues && !directive.empty() && directive.back() == '\\')
-                directive.pop_back();
+            if (continues) {
+                while (!directive.empty() && IsBlankByte(directive.back()))
+                    directive.pop_back();
+                if (!directive.empty() && directive.back() == '\\')
+                    directive.pop_back();
+            }
             if (!continues) {
                 Directive(directive, directiveLine);
                 directiveLine = -1;
@@ -440,11 +235,12 @@ void CppStructureReader::Finish()
     for (CppScope& scope : m_state.scopes) {
         if (scope.kind == CppScope::Kind::Class && m_structure.classes[static_cast<size_t>(scope.index)].end < 0)
             m_structure.classes[static_cast<size_t>(scope.index)].end = size;
-        for (size_t doubt : scope.doubts)
-            m_structure.doubts[doubt].end = size;
+        EndScopeDoubts(scope, size);
     }
     if (!m_conditionals.empty())
         Doubt(m_conditionals.back().line, _("this #if has no #endif"));
+    if (m_state.objectiveC >= 0)
+        Doubt(m_state.objectiveC, _("this Objective-C section has no @end"));
     // A file that ends inside a declaration (a part of a file, or one being
     // written): a head without its body still declares the name, and a
     // body left open runs to the end.
@@ -473,184 +269,17 @@ void CppStructureReader::BoundDoubts()
         StructureDoubt& doubt = m_structure.doubts[i];
         if (m_doubtClass[i] >= 0) {
             const DeclaredClass& declared = m_structure.classes[static_cast<size_t>(m_doubtClass[i])];
-            doubt.first = declared.head;
-            doubt.end = declared.end;
-            doubt.topLevel = false;
+            doubt = StructureDoubt::InBody(doubt.line, doubt.reason, declared.head, declared.end);
         } else if (doubt.end < 0) {
-            doubt.first = -1;
+            doubt = StructureDoubt::WholeFile(doubt.line, doubt.reason);
         }
-    }
-}
-
-// ---- The preprocessor --------------------------------------------------------
-
-void CppStructureReader::Directive(const std::string& text, int line)
-{
-    const std::string word = cppread::FirstWord(text);
-    SettleSpecifier(nullptr);
-    // A directive inside a macro's arguments: which tokens the call takes
-    // is the compiler's to tell.
-    if (!m_call.empty() && m_callParens > 0 && !Dead())
-        Doubt(line, _("a directive stands inside a macro's arguments"));
-    FlushCall();
-    if (word == "if" || word == "ifdef" || word == "ifndef") {
-        if (Dead())
-            ++m_deadNesting;
-        else
-            OpenConditional(text, line);
-        return;
-    }
-    if (m_deadNesting > 0) {
-        m_deadNesting -= word == "endif";
-        return;
-    }
-    // An "#endif" without its "#if" (the file is a part of another) leaves
-    // the braces as they are.
-    const bool branch = word == "elif" || word == "else" || word == "elifdef" || word == "elifndef";
-    if ((branch || word == "endif") && m_conditionals.empty())
-        return;
-    CppConditional* open = m_conditionals.empty() ? nullptr : &m_conditionals.back();
-    if (branch) {
-        EndBranch(*open);
-        open->guarded.clear();
-        const int value = word == "else" ? 1 : ConstantCondition(text);
-        open->dead = open->settled || value == 0;
-        open->settled = open->settled || value == 1;
-        m_state = open->before;
-    } else if (word == "endif") {
-        CloseConditional();
-    } else if (Dead()) {
-        return;
-    } else if (word == "define") {
-        DefineMacro(text, line);
-    } else if (word == "undef") {
-        Undefine(m_state, cppread::DirectiveName(text));
-    } else if (word == "include" || word == "include_next" || word == "import") {
-        Include(line);
-    }
-}
-
-void CppStructureReader::OpenConditional(const std::string& text, int line)
-{
-    CppConditional open;
-    open.line = line;
-    open.before = m_state;
-    const int value = ConstantCondition(text);
-    open.dead = value == 0;
-    open.settled = value == 1;
-    if (cppread::FirstWord(text) == "ifndef") {
-        open.guarded = cppread::DirectiveName(text);
-        // NAME is none in the first branch, nor any macro defined only
-        // along with it.
-        for (const auto& [name, companions] : m_state.uncertain)
-            if (name == open.guarded || (companions && companions->count(open.guarded) != 0))
-                open.undefined.insert({name, companions});
-        for (const auto& entry : open.undefined)
-            m_state.uncertain.erase(entry.first);
-        open.mayGuard = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
-    }
-    m_conditionals.push_back(std::move(open));
-}
-
-void CppStructureReader::EndBranch(CppConditional& open)
-{
-    if (open.dead)
-        return;
-    open.ends.emplace_back(m_state.macros, m_state.uncertain);
-    if (!open.afterLive) {
-        open.afterLive = m_state;
-    } else {
-        open.differs = open.differs || m_state.Depth() != open.afterLive->Depth();
-        AddVarying(m_state.macros, open.afterLive->macros, &open.varying);
-    }
-    open.bounded = open.bounded && KeepsFunctionBody(m_state, open.before);
-}
-
-void CppStructureReader::CloseConditional()
-{
-    CppConditional& open = m_conditionals.back();
-    EndBranch(open);
-    // Unless a branch is always read, the code without any branch leaves
-    // the depth of the "#if".
-    if (!open.settled && open.afterLive) {
-        open.differs = open.differs || open.afterLive->Depth() != open.before.Depth();
-        AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
-        open.ends.emplace_back(open.before.macros, open.before.uncertain);
-    }
-    m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
-    // A macro the branches define otherwise is read as its name, and each
-    // use of it in a declaration is a doubt.
-    open.varying.erase(open.guarded);
-    // Those uncertain at a branch's end along with other macros than at
-    // the first's are uncertain along with those of every branch.
-    std::set<std::string> regrouped = open.varying;
-    for (const auto& end : open.ends)
-        for (const auto& [name, companions] : end.second) {
-            const auto found = m_state.uncertain.find(name);
-            if (found == m_state.uncertain.end() || found->second != companions)
-                regrouped.insert(name);
-        }
-    for (const std::string& name : regrouped) {
-        if (open.varying.count(name) == 0 && m_state.macros.count(name) != 0)
-            continue;  // the guarded name, which the file defines for sure
-        m_state.macros.erase(name);
-        m_state.uncertain[name] = CommonCompanions(open.ends, name);
-    }
-    // After it, unless the file defined them there, those "#ifndef NAME"
-    // made none are what they were.
-    for (const auto& [name, companions] : open.undefined)
-        if (m_state.macros.count(name) == 0 && m_state.uncertain.count(name) == 0)
-            m_state.uncertain[name] = companions;
-    if (open.differs) {
-        const int body = FunctionBodyIndex(open.before);
-        Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
-        // Inside one function's body, the others read it as the first does.
-        if (open.bounded && body >= 0) {
-            CppScope& function = m_state.scopes[static_cast<size_t>(body)];
-            m_structure.doubts.back().first = function.firstLine;
-            m_structure.doubts.back().topLevel = false;
-            function.doubts.push_back(m_structure.doubts.size() - 1);
-        }
-    }
-    m_conditionals.pop_back();
-}
-
-void CppStructureReader::DefineMacro(const std::string& text, int line)
-{
-    std::string name;
-    cppread::Macro macro;
-    if (!cppread::ReadMacroDefinition(text, line, &name, &macro))
-        return;
-    if (!m_conditionals.empty()) {
-        CppConditional& open = m_conditionals.back();
-        open.settled = open.settled || (open.mayGuard && name == open.guarded && m_lastLine < 0);
-        open.mayGuard = false;
-    }
-    // A macro's name is the file's wherever it is defined: no class may
-    // take it.
-    m_structure.topNames.push_back({FromUtf8(name), line});
-    m_state.macros[name] = std::make_shared<const cppread::Macro>(std::move(macro));
-    m_state.uncertain.erase(name);
-}
-
-void CppStructureReader::Include(int line)
-{
-    // Another file's text in a class body may declare any members.
-    const CppScope& scope = m_state.scopes.back();
-    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
-    const wxString reason = _("the file includes another in a declaration, whose names the wizards don't know");
-    if (inClass >= 0) {
-        Doubt(line, reason, inClass);
-    } else if (scope.kind == CppScope::Kind::Enum) {
-        // A namespace-level enum's names: the file's top-level names.
-        Doubt(line, reason);
-        m_structure.doubts.back().first = scope.firstLine;
-        m_state.scopes.back().doubts.push_back(m_structure.doubts.size() - 1);
     }
 }
 
 void CppStructureReader::Take(const cppread::Token& token)
 {
+    if (ObjectiveC(token))
+        return;
     SettleSpecifier(&token);
     if (!m_call.empty()) {
         if (m_callParens == 0 && token.text != "(") {
@@ -721,15 +350,14 @@ void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
 {
     const CppScope& scope = m_state.scopes.back();
     const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
-    Doubt(name.line,
-          wxString::Format(_("the branches of an #if define the macro %s otherwise, so the wizards don't know what "
-                             "it declares"),
-                           FromUtf8(name.text)),
-          inClass);
-    if (inClass < 0) {
-        m_structure.doubts.back().first = name.line;
-        m_structure.doubts.back().end = name.line + 1;
-    }
+    const wxString reason = wxString::Format(
+        _("the branches of an #if define the macro %s otherwise, so the wizards don't know what it declares"),
+        FromUtf8(name.text));
+    // In a class, that class; at namespace level, the names of its line.
+    if (inClass >= 0)
+        Doubt(name.line, reason, inClass);
+    else
+        AddDoubt(StructureDoubt::AtTopLevel(name.line, reason, name.line, name.line + 1));
 }
 
 void CppStructureReader::DoubtExpandedCall(const cppread::Tokens& statement)
@@ -742,11 +370,30 @@ void CppStructureReader::DoubtExpandedCall(const cppread::Tokens& statement)
     if (statement.empty() || statement.front().lastLine < 0 || !cppread::IsMacroCallStatement(statement) ||
         cppread::MacroNames(statement, false, &names) || IsEventTableEntry(statement.front().text))
         return;
-    Doubt(statement.front().line,
-          wxString::Format(_("the file's macro calls %s, a macro whose names the wizards don't know"),
-                           FromUtf8(statement.front().text)));
-    m_structure.doubts.back().first = statement.front().line;
-    m_structure.doubts.back().end = statement.back().LastLine() + 1;
+    const int line = statement.front().line;
+    AddDoubt(StructureDoubt::AtTopLevel(
+        line,
+        wxString::Format(_("the file's macro calls %s, a macro whose names the wizards don't know"),
+                         FromUtf8(statement.front().text)),
+        line, statement.back().LastLine() + 1));
+}
+
+void CppStructureReader::DoubtBareMacro(CppScope& scope)
+{
+    // A macro alone at namespace level that neither the file nor the
+    // files it includes define ("SHOP_BEGIN" from a header not found) may
+    // open a namespace, or declare anything: what follows it, to the end
+    // of its scope, may be other than read.
+    std::vector<cppread::NameAt> names;
+    if (cppread::MacroNames(scope.statement, false, &names))
+        return;
+    const cppread::Token& name = scope.statement.front();
+    DoubtInScope(scope, StructureDoubt::AtTopLevel(
+                            name.line,
+                            wxString::Format(_("%s is a macro the wizards don't know, which may open a namespace or "
+                                               "declare what follows it"),
+                                             FromUtf8(name.text)),
+                            name.line, -1));
 }
 
 void CppStructureReader::FlushCall()
@@ -762,6 +409,8 @@ void CppStructureReader::FlushCall()
 
 // ---- Declarations ----------------------------------------------------------------
 
+namespace {
+
 // A token of the declaration being read, counting its parentheses.
 void AddToStatement(CppScope& scope, const cppread::Token& token)
 {
@@ -772,6 +421,8 @@ void AddToStatement(CppScope& scope, const cppread::Token& token)
         --scope.parens;
     scope.statement.push_back(token);
 }
+
+}  // namespace
 
 void CppStructureReader::Feed(const cppread::Token& token)
 {
@@ -792,19 +443,24 @@ void CppStructureReader::Feed(const cppread::Token& token)
     case CppScope::Kind::Namespace:
     case CppScope::Kind::Class:
         // A macro's call on a line of its own needs no semicolon:
-        // "wxDECLARE_EVENT_TABLE()", "wxIMPLEMENT_APP(MyApp)", "Q_OBJECT".
-        if (newLine && scope.parens == 0 && cppread::IsMacroCallStatement(scope.statement) &&
-            !cppread::CanFollowParameters(token.text)) {
+        // "wxDECLARE_EVENT_TABLE()", "wxIMPLEMENT_APP(MyApp)", "Q_OBJECT";
+        // nor does a call of the toolkit's table before a declaration on
+        // its line, as a macro of the file writes them one after the other.
+        if (scope.parens == 0 && cppread::IsMacroCallStatement(scope.statement) &&
+            !cppread::CanFollowParameters(token.text) &&
+            (newLine || IsTableMacroCall(scope.statement, scope.kind == CppScope::Kind::Class))) {
             EndStatement(scope);
         } else if (newLine && scope.parens == 0 &&
                    ((scope.kind == CppScope::Kind::Class && scope.statement.size() == 1 &&
                      cppread::IsBareDeclaringMacro(scope.statement[0].text)) ||
                     cppread::IsBareMacroBefore(scope.statement, token.text))) {
-            // A macro on a line of its own ("Q_OBJECT", "QT_BEGIN_NAMESPACE"):
-            // at namespace level one the table doesn't know declares nothing
-            // it can tell, as its calls there.
+            // A macro on a line of its own ("Q_OBJECT", "SHOP_BEGIN"): at
+            // namespace level one the table doesn't know is a doubt of what
+            // follows it.
             if (scope.kind == CppScope::Kind::Class)
                 EndMacroUses(scope, scope.statement);
+            else
+                DoubtBareMacro(scope);
             scope.statement.clear();
         }
         FeedDeclarationScope(token);
@@ -929,8 +585,7 @@ void CppStructureReader::CloseBrace(const cppread::Token& token)
     const CppScope closed = std::move(m_state.scopes.back());
     m_state.scopes.pop_back();
     CppScope& parent = m_state.scopes.back();
-    for (size_t doubt : closed.doubts)
-        m_structure.doubts[doubt].end = token.LastLine() + 1;
+    EndScopeDoubts(closed, token.LastLine() + 1);
     if (closed.kind == CppScope::Kind::Class && !closed.unnamedInClass) {
         DeclaredClass& declared = m_structure.classes[static_cast<size_t>(closed.index)];
         if (declared.end < 0)
@@ -1018,9 +673,9 @@ void CppStructureReader::EndStatement(CppScope& scope)
     scope.parens = 0;
 }
 
-}  // namespace
+}  // namespace cppread
 
-SourceStructure ReadCppStructure(const SourceLines& lines)
+SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& included)
 {
-    return CppStructureReader(lines).Read();
+    return cppread::CppStructureReader(lines, included).Read();
 }

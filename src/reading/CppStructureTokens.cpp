@@ -644,8 +644,9 @@ Tokens LineTokens(const std::string& code, int line)
 
 bool IsMacroCallStatement(const Tokens& statement)
 {
+    // "static_assert(...)" is the language's own, and declares nothing.
     return statement.size() >= 3 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
-           !IsOperatorName(statement[0].text) &&
+           !IsOperatorName(statement[0].text) && statement[0].text != "static_assert" &&
            statement[1].text == "(" && Matching(statement, 1, statement.size()) == statement.size() - 1;
 }
 
@@ -671,6 +672,10 @@ bool CanFollowParameters(const std::string& text)
 
 bool IsAccessLabel(const Tokens& statement)
 {
+    // A name alone before a single ":" is a label too in a class body: a
+    // macro that another file defines as one ("PRIVATE_UNLESS_TESTED:").
+    if (statement.size() == 1 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text))
+        return true;
     if (statement.empty() ||
         !IsOneOf(statement[0].text, {"public", "protected", "private", "signals", "Q_SIGNALS", "Q_SLOTS"}))
         return false;

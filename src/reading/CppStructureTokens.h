@@ -1,8 +1,8 @@
 // The pieces of the C++ structure reader (CppStructure.cpp) that read
 // tokens: a line's tokens, and what a declaration's tokens declare or what
 // the "{" after them opens. The macros the file itself defines are
-// expanded as the compiler does (CppDeclaringMacros.cpp); the toolkit's
-// macros that declare members are a table there.
+// expanded as the compiler does (CppMacroExpansion.cpp); the toolkit's
+// macros that declare names are a table (CppDeclaringMacros.cpp).
 #pragma once
 
 #include <map>
@@ -39,7 +39,8 @@ bool IsMacroCallStatement(const Tokens& statement);
 // Whether a token on the next line may go on a declaration "NAME(...)"
 // (a constructor's "{", ":", "const" ...), so that it is no macro's call.
 bool CanFollowParameters(const std::string& text);
-// "public", "protected slots", ... before a ":".
+// "public", "protected slots", ... before a ":", or a name alone (a macro
+// that stands for a label).
 bool IsAccessLabel(const Tokens& statement);
 // Where an access label begins that ends the statement on a line of its
 // own after macros used without a semicolon ("Q_OBJECT" / "public"), or
@@ -122,6 +123,10 @@ using Macros = std::map<std::string, std::shared_ptr<const Macro>>;
 bool ReadMacroDefinition(const std::string& directive, int line, std::string* name, Macro* macro);
 // A macro's name (nothing after it: "#undef NAME", "#ifdef NAME"), or "".
 std::string DirectiveName(const std::string& directive);
+// The arguments of the call whose "(" is at `open`, split at the commas
+// outside its own parentheses; the index of its ")" in *close (the size
+// when it isn't closed).
+std::vector<Tokens> CallArguments(const Tokens& tokens, size_t open, size_t* close);
 // The tokens the macros in `tokens` stand for, expanded again in what they
 // stand for up to a few levels deep (a macro never in itself), every token
 // of an expansion on the line `line`, its call ending on `lastLine`. A

@@ -2,15 +2,40 @@
 
 #include <wx/intl.h>
 
-SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines)
+SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines, const IncludedFiles& included)
 {
     switch (language) {
-    case CodeLanguage::Cpp: return ReadCppStructure(lines);
+    case CodeLanguage::Cpp: return ReadCppStructure(lines, included);
     case CodeLanguage::CSharp: return ReadCSharpStructure(lines);
     case CodeLanguage::Perl: return ReadPerlStructure(lines);
     case CodeLanguage::Python: return ReadPythonStructure(lines);
     }
     return SourceStructure();
+}
+
+StructureDoubt StructureDoubt::WholeFile(int line, const wxString& reason)
+{
+    StructureDoubt doubt;
+    doubt.line = line;
+    doubt.reason = reason;
+    return doubt;
+}
+
+StructureDoubt StructureDoubt::InBody(int line, const wxString& reason, int first, int end)
+{
+    StructureDoubt doubt = WholeFile(line, reason);
+    doubt.first = first;
+    doubt.end = end;
+    doubt.topLevel = false;
+    return doubt;
+}
+
+StructureDoubt StructureDoubt::AtTopLevel(int line, const wxString& reason, int first, int end)
+{
+    StructureDoubt doubt = WholeFile(line, reason);
+    doubt.first = first;
+    doubt.end = end;
+    return doubt;
 }
 
 const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxString& name, int line)

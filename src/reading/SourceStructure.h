@@ -21,6 +21,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 // A name declared on a line (an index into the file's lines).
@@ -78,6 +79,18 @@ struct StructureDoubt
     // Whether the names the file binds at its top level may be other than
     // read: never for a doubt in a class's or a function's body.
     bool topLevel = true;
+
+    // Each kind of doubt is made by the one of these that says what it
+    // covers, so that no field is left to a default by mistake.
+    // The whole file: every question of the wizards.
+    static StructureDoubt WholeFile(int line, const wxString& reason);
+    // The body of a class or a function, [first, end): what the file says
+    // of the classes there, never its top-level names.
+    static StructureDoubt InBody(int line, const wxString& reason, int first, int end);
+    // Lines at namespace or module level, [first, end) (a macro's call, an
+    // enum whose names are the file's): the classes there and the file's
+    // top-level names.
+    static StructureDoubt AtTopLevel(int line, const wxString& reason, int first, int end);
 };
 
 struct SourceStructure
@@ -104,9 +117,18 @@ struct SourceStructure
     std::vector<StructureDoubt> doubts;
 };
 
+// C++: the lines of a file that the file read includes by a quoted path
+// ("shop_defs.h", "../common/defs.h"), the path joined to the directory of
+// the including file as the compiler looks first, with "/" between; false
+// when there is none. The reader takes the macros such a file defines, as
+// the compiler does; without it, a macro the file uses that another file
+// defines is one it doesn't know.
+using IncludedFiles = std::function<bool(const wxString& path, SourceLines* lines)>;
+
 // Reads a file of the language. Python files are read by Python's rules,
 // the braces languages through reading/BraceLines.
-SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines);
+SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines,
+                                    const IncludedFiles& included = IncludedFiles());
 
 // ---- Look-ups -------------------------------------------------------------
 
@@ -146,7 +168,7 @@ wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& 
 
 // ---- The readers of each language (one file each) ---------------------------
 
-SourceStructure ReadCppStructure(const SourceLines& lines);
+SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& included = IncludedFiles());
 SourceStructure ReadCSharpStructure(const SourceLines& lines);
 SourceStructure ReadPerlStructure(const SourceLines& lines);
 SourceStructure ReadPythonStructure(const SourceLines& lines);

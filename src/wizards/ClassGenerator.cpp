@@ -336,7 +336,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     // around its marker.
     std::vector<SourceStructure> readings;
     for (const ClassTarget& target : targets)
-        readings.push_back(ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines));
+        readings.push_back(ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines, target.included));
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
         plan.message = TopNamesDoubtMessage(readings[i], targets[i].fileName);
     // A name of the user's own, a class without markers or any other: a

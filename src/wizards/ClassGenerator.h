@@ -12,6 +12,7 @@
 
 #include "codegen/Language.h"
 #include "codegen/Markers.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/string.h>
 
@@ -116,6 +117,8 @@ struct ClassTarget
     MarkerFile file;
     const SourceLines* lines;
     wxString fileName;
+    // C++: the files it includes by a quoted path, whose macros it uses.
+    IncludedFiles included = IncludedFiles();
 };
 
 // The lines to insert into one target: before the line with index insertAt

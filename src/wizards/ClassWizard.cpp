@@ -91,6 +91,9 @@ void RunClassWizard(EditorCommandContext& context)
     std::vector<ClassTarget> targets;
     for (size_t i = 0; i < lines.size(); ++i)
         targets.push_back({files.kinds[i], &lines[i], files.names[i]});
+    if (context.cpp)
+        for (ClassTarget& target : targets)
+            target.included = IncludedBeside(*context.cpp);
 
     // A file without its new-class marker gets no wizard at all.
     const wxString markerFault = ClassMarkersFault(targets);

@@ -16,6 +16,10 @@ class wxWindow;
 
 // The editor's lines, without line ends.
 SourceLines EditorLines(const SourceEditor& editor);
+// The files a C++ pair includes by a quoted path, found beside the source
+// as the compiler finds them: the header's text as its editor holds it
+// (unsaved edits too), any other from the disk. None for files never saved.
+IncludedFiles IncludedBeside(const CppSourceView& view);
 
 class MergeTarget
 {

@@ -78,7 +78,7 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
     const File& text = FileOf(file);
     if (!text.read) {
         const CodeLanguage read = file == MarkerFile::CppHeader ? CodeLanguage::Cpp : language;
-        text.structure = ReadSourceStructure(read, text.lines);
+        text.structure = ReadSourceStructure(read, text.lines, included);
         text.markerLines = MarkerSearchLines(read, text.lines);
         text.read = true;
     }

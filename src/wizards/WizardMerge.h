@@ -32,6 +32,9 @@ public:
     // and dialog functions; empty when no document names it (any module
     // whose name ends in "_pnx" is taken for it then).
     wxString pythonModule;
+    // C++: the files the header and the source include by a quoted path,
+    // whose macros they use (reading/SourceStructure.h); none when unset.
+    IncludedFiles included;
 
     // The script file's kind, or CppSource for C++.
     MarkerFile SourceFile() const { return ScriptMarkerFile(language); }

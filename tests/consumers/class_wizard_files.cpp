@@ -305,12 +305,15 @@ const UserTextCase kUserTexts[] = {
     // turn into another; a class kept under #if 0, whose name a class may
     // take; a class whose body the reader can't read for sure (another
     // file's text, a macro it doesn't know), which leaves the file's own
-    // names known.
+    // names known; static_assert, written and through a macro of the
+    // file's, which declares nothing.
     {MarkerFile::CppHeader, "user_macros.h",
      {"", "#define UserTicket wxString", "#define USER_HANDLER(name) void name( wxCommandEvent &event )", "#if 0",
       "class UserOld", "{", "    if ( x ) {", "};", "#endif", "class UserBox", "{", "#include <wx/wx.h>",
-      "    wxSUPPRESS_GCC_PRIVATE_DTOR_WARNING(UserBox)", "public:", "    int Count() const { return 1; }", "};"},
-     {{"UserTicket", 1}, {"USER_HANDLER", 2}, {"UserBox", 9}},
+      "    wxSUPPRESS_GCC_PRIVATE_DTOR_WARNING(UserBox)", "public:", "    int Count() const { return 1; }", "};",
+      "#define USER_CHECK(x) static_assert(x, #x)", "USER_CHECK(sizeof(int) >= 2);",
+      "static_assert(sizeof(long) >= 4, \"longs\");"},
+     {{"UserTicket", 1}, {"USER_HANDLER", 2}, {"UserBox", 9}, {"USER_CHECK", 16}},
      {"UserOld"}},
 };
 

@@ -491,6 +491,15 @@ public:
                     m_files[i]->editing.InsertLine(std::string(line->utf8_str()), block->at);
     }
 
+    // C++: the files beside the pair that it includes by a quoted path
+    // (path, text), and the header's own name, by which the source
+    // includes it. They are written with the pair.
+    void SetBeside(const std::string& headerName, std::vector<std::pair<std::string, std::string>> files)
+    {
+        m_headerName = headerName;
+        m_beside = std::move(files);
+    }
+
     MergeTexts Texts() const
     {
         MergeTexts texts;
@@ -500,7 +509,28 @@ public:
             texts.SetLines(MarkerFile::CppHeader, m_files.front()->Lines());
         texts.sourceName = "source";
         texts.headerName = "header";
+        texts.included = Included();
         return texts;
+    }
+
+    // As the editor's view finds them: the header as it stands.
+    IncludedFiles Included() const
+    {
+        if (m_headerName.empty())
+            return IncludedFiles();
+        const SourceLines header = m_files.front()->Lines();
+        return [header, name = m_headerName, beside = m_beside](const wxString& path, SourceLines* lines) {
+            if (path == name) {
+                *lines = header;
+                return true;
+            }
+            for (const auto& [file, text] : beside)
+                if (path == file) {
+                    *lines = ShapedFile(text, "\n").Lines();
+                    return true;
+                }
+            return false;
+        };
     }
 
     void AddClass(const ClassChoices& choices, const std::string& what)
@@ -510,7 +540,7 @@ public:
         for (const auto& file : m_files)
             lines.push_back(file->Lines());
         for (size_t i = 0; i < m_kinds.size(); ++i)
-            targets.push_back({m_kinds[i], &lines[i], "file"});
+            targets.push_back({m_kinds[i], &lines[i], "file", Included()});
         const ClassPlan plan = PlanClass(targets, choices);
         if (!plan.Ok()) {
             std::cout << "FAIL: " << what << ": " << S(plan.message) << "\n";
@@ -542,6 +572,9 @@ public:
             if (!out)
                 return false;
         }
+        for (const auto& [file, text] : m_beside)
+            if (!(std::ofstream(dir + "/" + file, std::ios::binary) << text))
+                return false;
         return true;
     }
 
@@ -549,6 +582,8 @@ private:
     CodeLanguage m_language;
     std::vector<MarkerFile> m_kinds;
     std::vector<std::unique_ptr<ShapedFile>> m_files;
+    std::string m_headerName;
+    std::vector<std::pair<std::string, std::string>> m_beside;
 };
 
 HandlerChoices ShapeHandler(const wxString& className, const char* type, const char* macro, const char* id,
@@ -1020,6 +1055,87 @@ private:
 };
 )USER"},
      {{false, "OnBuy"}, {false, "OnShow", true}, {true, "GetBuy"}}},
+    // A label a macro of another header spells, with a handler after it; a
+    // "//" comment that a backslash at its end continues over the head of
+    // the handler the wizards add; static_assert in the class and at
+    // namespace level; and a macro of the file's own that calls one of the
+    // toolkit's, whose members the getter wizard must refuse. Its source
+    // holds Objective-C++ for macOS above the definitions.
+    {{"cpp_label", CodeLanguage::Cpp, R"USER(#include "{tag}.h"
+
+// PNX: class implementations
+
+wxIMPLEMENT_ABSTRACT_CLASS(Dlg_{tag}, wxDialog)
+
+#ifdef __WXOSX__
+@implementation ShopDelegate
+- (void)applicationDidFinishLaunching:(NSNotification*)note {
+    if (note) { }
+}
+@end
+#endif
+
+// PNX: event table for Dlg_{tag}
+
+BEGIN_EVENT_TABLE(Dlg_{tag},wxDialog)
+    EVT_BUTTON( wxID_OK, Dlg_{tag}::OnOk )
+    EVT_MENU( wxID_ABOUT, Dlg_{tag}::OnBuy )
+END_EVENT_TABLE()
+
+Dlg_{tag}::Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+    const wxPoint &position, const wxSize& size, long style ) :
+    wxDialog( parent, id, title, position, size, style )
+{
+    // PNX: dialog function MyDialogFunc for Dlg_{tag}
+    MyDialogFunc( this, TRUE );
+}
+
+// PNX: handler implementations for Dlg_{tag}
+
+void Dlg_{tag}::OnOk(wxCommandEvent &event)
+{
+    event.Skip( Kind()[0] == 'D' );
+}
+)USER", R"USER(#include "check_pnx.h"
+
+#define SHOP_DECLARE_CLASS(name) \
+    DECLARE_ABSTRACT_CLASS(name) \
+    public: static const char *Kind() { return #name; }
+
+static_assert(sizeof(int) >= 2, "ints");
+
+// PNX: class declarations
+
+class Dlg_{tag}: public wxDialog
+{
+    SHOP_DECLARE_CLASS(Dlg_{tag})
+    static_assert(sizeof(long) >= 4,
+        "longs");
+public:
+    Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize,
+        long style = wxDEFAULT_DIALOG_STYLE );
+
+    // PNX: method declarations for Dlg_{tag}
+
+PRIVATE_UNLESS_TESTED:
+    void OnBuy( wxCommandEvent &event ) { event.Skip(); }
+    // the send button's icon is installed under C:\Shop\
+    void OnSend( wxCommandEvent &event );
+
+private:
+    // PNX: member variable declarations for Dlg_{tag}
+
+private:
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOk( wxCommandEvent &event );
+
+private:
+    DECLARE_EVENT_TABLE()
+};
+)USER"},
+     {{false, "OnBuy"}, {true, "GetClassInfo"}}},
     {{"cs_verbatim", CodeLanguage::CSharp, R"USER(using System;
 using System.Drawing;
 using wx;
@@ -2138,6 +2254,8 @@ struct CppNamespaceCase
     const char* scope;
     const char* header;
     const char* source;
+    // A header beside them that the header includes as "{tag}_defs.h", or nullptr.
+    const char* defs = nullptr;
 };
 
 const char kCppNamespaceClass[] = R"USER(// PNX: class declarations
@@ -2197,10 +2315,16 @@ const CppNamespaceCase kCppNamespaceCases[] = {
      "#include \"{tag}.h\"\n\nnamespace shop\n{\n\n@\n}  // namespace shop\n"},
     {"ns_nested", "gifts::wrap::", "#include \"check_pnx.h\"\n\nnamespace gifts::wrap {\n@}\n",
      "#include \"{tag}.h\"\n\nnamespace gifts {\n@}\n"},
+    // Macros of a header of the user's own open and close the namespace,
+    // in the header and in the source, which reads them through the header.
+    {"ns_macro", "macro_shop::",
+     "#include \"check_pnx.h\"\n#include \"{tag}_defs.h\"\n\nSHOP_BEGIN\n\n@SHOP_END\n",
+     "#include \"{tag}.h\"\n\nSHOP_BEGIN\n\n@\nSHOP_END\n",
+     "#ifndef SHOP_DEFS_H\n#define SHOP_DEFS_H\n#define SHOP_BEGIN namespace macro_shop {\n#define SHOP_END }\n#endif\n"},
 };
 
 // The names the source of each case gives the class.
-const char* const kCppNamespaceSourceNames[] = {"shop::Dlg_{tag}", "Dlg_{tag}", "wrap::Dlg_{tag}"};
+const char* const kCppNamespaceSourceNames[] = {"shop::Dlg_{tag}", "Dlg_{tag}", "wrap::Dlg_{tag}", "Dlg_{tag}"};
 
 bool WriteCppNamespaces(const std::string& dir)
 {
@@ -2213,6 +2337,8 @@ bool WriteCppNamespaces(const std::string& dir)
             WithTag(WithTag(c.source, WithTag(kCppNamespaceSource, kCppNamespaceSourceNames[i], "@"), "@"), c.tag,
                     "{tag}");
         ShapedClassFiles files(CodeLanguage::Cpp, {{MarkerFile::CppHeader, header}, {MarkerFile::CppSource, source}});
+        if (c.defs)
+            files.SetBeside(std::string(c.tag) + ".h", {{std::string(c.tag) + "_defs.h", c.defs}});
         RunWizards(files, CodeLanguage::Cpp, c.tag);
         if (!files.Write(dir, c.tag))
             return false;
@@ -2384,8 +2510,9 @@ bool WriteShapes(const std::string& dir)
     }
     std::ofstream(dir + "/tags") << tags << "\n";
 
+    // An access label of another header's ("PRIVATE_UNLESS_TESTED:" in cpp_label).
     std::ofstream(dir + "/cpp/check_pnx.h")
-        << "#ifndef CHECK_PNX_H\n#define CHECK_PNX_H\n#include <wx/wx.h>\n"
+        << "#ifndef CHECK_PNX_H\n#define CHECK_PNX_H\n#include <wx/wx.h>\n#define PRIVATE_UNLESS_TESTED private\n"
            "const int ID_SEND = 10000;\nconst int ID_OPEN = 10001;\nconst int ID_ENTRY = 10002;\n"
            "inline wxSizer* MyDialogFunc( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE )\n{\n"
            "    new wxTextCtrl( parent, ID_ENTRY );\n    new wxButton( parent, ID_SEND, wxT(\"Send\") );\n"

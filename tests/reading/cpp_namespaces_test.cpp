@@ -65,4 +65,69 @@ TEST(CppNamespaces, AClassHeadStandsInItsNamespace)
     EXPECT_EQ(structure.namespaces[0].end, 3);
 }
 
+// Namespaces that macros of the files the file includes by a quoted path
+// open and close ("SHOP_BEGIN", "SHOP_END"): read from those files' lines,
+// each found beside the file that includes it. A macro of a file that
+// isn't handed over is a doubt of what follows it.
+struct IncludedCase
+{
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> files;  // path, text
+    const char* text;
+    int line;                        // an index into the text's lines
+    std::vector<std::string> names;  // NamespacesAt that line
+    const char* doubt;               // the first doubt's reason holds it, or nullptr for none
+};
+
+const char kShopDefs[] = "#ifndef SHOP_DEFS_H\n#define SHOP_DEFS_H\n#define SHOP_BEGIN namespace shop {\n"
+                         "#define SHOP_END }\n#endif\n";
+
+const IncludedCase kIncludedCases[] = {
+    {"a header's macros", {{"shop_defs.h", kShopDefs}},
+     "#include \"shop_defs.h\"\nSHOP_BEGIN\nclass BuyDialog {\n};\nSHOP_END\nint after;", 2, {"shop"}, nullptr},
+    {"after the macro that closes it", {{"shop_defs.h", kShopDefs}},
+     "#include \"shop_defs.h\"\nSHOP_BEGIN\nclass BuyDialog {\n};\nSHOP_END\nint after;", 5, {}, nullptr},
+    {"through a header in a folder, which includes one beside it",
+     {{"inc/shop.h", "#pragma once\n#include \"defs.h\"\nSHOP_BEGIN\nclass Cart {};\nSHOP_END\n"},
+      {"inc/defs.h", kShopDefs}},
+     "#include \"inc/shop.h\"\nSHOP_BEGIN\nclass BuyDialog {\n};\nSHOP_END", 2, {"shop"}, nullptr},
+    {"headers that include each other",
+     {{"a.h", "#include \"b.h\"\n#define SHOP_BEGIN namespace shop {\n"}, {"b.h", "#include \"a.h\"\n#define SHOP_END }\n"}},
+     "#include \"a.h\"\nSHOP_BEGIN\nclass BuyDialog {\n};\nSHOP_END", 2, {"shop"}, nullptr},
+    {"a header not handed over", {},
+     "#include \"shop_defs.h\"\nSHOP_BEGIN\nclass BuyDialog {\n};\nSHOP_END", 2, {}, "SHOP_BEGIN"},
+    {"a header included by <...>, which is looked for elsewhere", {{"shop_defs.h", kShopDefs}},
+     "#include <shop_defs.h>\nSHOP_BEGIN\nclass BuyDialog {\n};\nSHOP_END", 2, {}, "SHOP_BEGIN"},
+    {"a header in a branch never compiled", {{"shop_defs.h", kShopDefs}},
+     "#if 0\n#include \"shop_defs.h\"\n#endif\nSHOP_BEGIN\nclass BuyDialog {\n};\nSHOP_END", 4, {}, "SHOP_BEGIN"},
+};
+
+TEST(CppNamespaces, OpenedByMacrosOfIncludedFiles)
+{
+    for (const IncludedCase& c : kIncludedCases) {
+        std::vector<wxString> asked;
+        const IncludedFiles included = [&](const wxString& path, SourceLines* lines) {
+            asked.push_back(path);
+            for (const auto& [name, text] : c.files)
+                if (path == name) {
+                    *lines = TextLines(text);
+                    return true;
+                }
+            return false;
+        };
+        const SourceStructure structure = ReadCppStructure(TextLines(c.text), included);
+        EXPECT_EQ(NamespaceNamesAt(structure, c.line), c.names) << c.what;
+        if (c.doubt) {
+            ASSERT_FALSE(structure.doubts.empty()) << c.what;
+            EXPECT_NE(structure.doubts.front().reason.Find(c.doubt), wxNOT_FOUND) << c.what;
+            // What follows the macro, not the lines above it.
+            EXPECT_EQ(structure.doubts.front().first, c.line - 1) << c.what;
+            EXPECT_TRUE(structure.doubts.front().topLevel) << c.what;
+        } else {
+            EXPECT_TRUE(structure.doubts.empty()) << c.what;
+        }
+        EXPECT_LE(asked.size(), 4u) << c.what;
+    }
+}
+
 }  // namespace

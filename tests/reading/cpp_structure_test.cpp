@@ -206,6 +206,42 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n#if defined(__cplusplus)\n}\n#endif\n"
          "#ifndef __cplusplus\nstruct Old {\n#endif",
          "", "shop_open", ""},
+        // A macro another header defines as an access specifier, spelled
+        // as a label; after macros on a line of their own too.
+        {"a label a macro spells",
+         "class BuyDialog : public wxDialog {\nPRIVATE_UNLESS_TESTED:\n    void OnBuy(wxCommandEvent&);\n"
+         "    unsigned m_flags : 3;\n    Q_OBJECT\nSHOP_SLOTS:\n    void OnSell();\n};",
+         "BuyDialog 1-8: OnBuy m_flags staticMetaObject metaObject qt_metacast qt_metacall tr trUtf8 "
+         "qt_static_metacall QPrivateSignal OnSell",
+         "BuyDialog", ""},
+        // The language's own assertion declares nothing, wherever it stands.
+        {"static_assert", "static_assert(sizeof(int) >= 4, \"ints\");\nclass Shop {\n"
+                          "    static_assert(sizeof(long) >= 4,\n        \"longs\");\n"
+                          "    void OnBuy() { static_assert(true, \"\"); }\n    static_assert(1)\n;\n};\n"
+                          "void Helper() { static_assert(1, \"x\"); }",
+         "Shop 2-8: OnBuy", "Shop Helper", ""},
+        // A backslash at a // comment's end (blanks after it too) goes on
+        // with the comment onto the next line.
+        {"a // comment that a backslash continues",
+         "class BuyDialog {\n    // installed under C:\\Shop\\\n    void OnGift(wxCommandEvent&);\n"
+         "    void OnBuy(); // see \\  \n    void OnSell();\n    // \\\n    // \\\n    int m_hidden;\n    int m_count;\n};\n"
+         "#define SHOP_ROW 1 // a row \\\n    of the shop\nint g_after;",
+         "BuyDialog 1-10: OnBuy m_count", "BuyDialog SHOP_ROW g_after", ""},
+        // A macro of the toolkit's table that a macro of the file calls.
+        {"a toolkit macro inside a macro of the file",
+         "#define XS_DECLARE_CLONABLE_CLASS(name) \\\n    DECLARE_DYNAMIC_CLASS(name) \\\n"
+         "    public: virtual wxObject* Clone() const { return new name(*this); }\n"
+         "#define SHOP_COPYABLE(name) wxDECLARE_NO_ASSIGN_CLASS(name) name(const name&);\n"
+         "class Shape : public wxObject {\n    XS_DECLARE_CLONABLE_CLASS(Shape)\n    SHOP_COPYABLE(Shape)\n"
+         "    void OnDraw();\n};",
+         "Shape 5-9: GetClassInfo ms_classInfo wxCreateObject Clone operator= Shape OnDraw",
+         "XS_DECLARE_CLONABLE_CLASS SHOP_COPYABLE Shape", ""},
+        // Objective-C++ in a branch for macOS declares nothing of C++.
+        {"an Objective-C section",
+         "class Shop {\n    void OnBuy();\n};\n#ifdef __WXOSX__\n@interface ShopView : NSView {\n    int count;\n}\n"
+         "- (void)draw;\n@end\n@implementation ShopView\n- (void)draw:(NSRect)r {\n    if (r) { }\n}\n@end\n#endif\n"
+         "void Shop::OnBuy()\n{\n}\nint g_after;",
+         "Shop 1-3: OnBuy", "Shop g_after", "Shop::OnBuy"},
         {"an include guard that ends inside extern \"C\"",
          "// shop.h\n#ifndef SHOP_H\n#define SHOP_H\n#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n"
          "#endif\n#ifdef __cplusplus\n}\n#endif",
@@ -290,6 +326,15 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          4, "_WX_VARARG_ITER", "4-5", "Shop 3-3: | Next 7-7:"},
         // No include guard: code before it.
         {"int a;\n#ifndef SHOP_H\n#define SHOP_H\nextern \"C\" {\n#endif\n}", 2, "#if", "file", nullptr},
+        // A macro alone at namespace level that the file doesn't define
+        // (nor a file it includes, here none is handed over): what follows
+        // it, to the end of its scope.
+        {"SHOP_BEGIN\nclass BuyDialog : public wxDialog {\n    void OnBuy();\n};\nSHOP_END\nclass Next {};", 1,
+         "SHOP_BEGIN", "1-6", "BuyDialog 2-4: OnBuy | Next 6-6:"},
+        {"namespace outer {\nSHOP_BEGIN\nclass BuyDialog {};\n}\nclass Next {};", 2, "SHOP_BEGIN", "2-4",
+         "BuyDialog 3-3: | Next 5-5:"},
+        {"class Shop {};\n#ifdef __WXOSX__\n@implementation ShopView\n- (void)draw {\n}\n#endif\nclass Next {};", 3,
+         "@end", "file", nullptr},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
     };
@@ -327,6 +372,13 @@ TEST(CppStructure, DoubtsCoverWhatTheyAreBoundedTo)
         {"class MyFrame {\n    void OnPaint() {\n#if A\n        if (a) {\n#endif\n        }\n    }\n};\nclass BuyDialog {};",
          "MyFrame", false},
         {"class MyFrame {};\nclass BuyDialog {};\n}", "MyFrame BuyDialog", true},
+        // A doubt in the body of a qualified definition of a member.
+        {"namespace shop {\nclass BuyDialog {};\n}\nclass MyFrame {};\nvoid shop::BuyDialog::OnPaint()\n{\n#if A\n"
+         "    if (a) {\n#endif\n    }\n}",
+         "BuyDialog", false},
+        // A macro the wizards don't know before a class: that class and
+        // the top-level names after it, not the class above it.
+        {"class MyFrame {};\nSHOP_BEGIN\nclass BuyDialog {};\nSHOP_END", "BuyDialog", true},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(TextLines(c.file));

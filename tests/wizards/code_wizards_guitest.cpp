@@ -29,12 +29,14 @@
 #include "wizards/GetterDialog.h"
 #include "wizards/HandlerDialog.h"
 #include "wizards/MenuHandlerDialog.h"
+#include "wizards/MergeEditors.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -372,6 +374,29 @@ TEST_F(CodeWizardsTest, LostEventTableEndIsReportedAndNothingChanges)
     EXPECT_EQ(wizard->Choices().method, "OnPaintIt");
     EXPECT_FALSE(view->IsModified());
     EXPECT_EQ(Text(view->GetSourceEditor()), sourceText);
+}
+
+// The reading the wizards merge by takes the macros of the files the pair
+// includes by a quoted path: one beside them on the disk, and the header
+// as its editor holds it, unsaved lines too, when the source includes it.
+TEST_F(CodeWizardsTest, TheReadingTakesTheMacrosOfTheFilesThePairIncludes)
+{
+    ASSERT_TRUE(WriteFileBytes(dir + "/shop_defs.h", "#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n"));
+    SourceFrame* frame = OpenCpp("#include \"mydialog.h\"\nSHOP_BEGIN\nint g_count;\nSHOP_END\n",
+                                 "#include \"shop_defs.h\"\nSHOP_BEGIN\nclass BuyDialog\n{\n};\nSHOP_END\n");
+    CppSourceView* view = frame->GetView();
+    const auto namespacesAt = [&](MarkerFile file, int line) {
+        const MergeTexts texts = MergeTarget::ForCpp(*view).Read();
+        std::vector<std::string> names;
+        for (const wxString& name : NamespacesAt(texts.Reading(file), line))
+            names.push_back(name.ToStdString());
+        return names;
+    };
+    EXPECT_EQ(namespacesAt(MarkerFile::CppHeader, 3), std::vector<std::string>{"shop"});
+    EXPECT_EQ(namespacesAt(MarkerFile::CppSource, 2), std::vector<std::string>{"shop"});
+    view->GetHeaderEditor()->InsertLine("#undef SHOP_BEGIN", 6);
+    view->GetHeaderEditor()->InsertLine("#define SHOP_BEGIN namespace edited {", 7);
+    EXPECT_EQ(namespacesAt(MarkerFile::CppSource, 2), std::vector<std::string>{"edited"});
 }
 
 // A script frame merges in its own language: the frame's language, not the

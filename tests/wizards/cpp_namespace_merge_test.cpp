@@ -99,6 +99,16 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      {"! app.cpp, line 8 stands in namespace other, which doesn't hold the class shop::BuyDialog (app.h, line 4): "
       "C++ defines a class's methods and its event table only in a namespace that holds the class. Move the "
       "class's text marks and event table out of namespace other."}},
+    // Macros of a header of the user's own ("shop_defs.h") open and close
+    // the namespace; the source reads them through the header it includes.
+    {"a namespace a header's macros open", "#include \"shop_defs.h\"\nSHOP_BEGIN", "SHOP_END", "", "",
+     "shop::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::BuyDialog::OnGift )", "void shop::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"the header's macros in the source too", "#include \"shop_defs.h\"\nSHOP_BEGIN", "SHOP_END",
+     "#include \"app.h\"\nSHOP_BEGIN", "SHOP_END", "BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"the macros of a header not found", "#include \"missing.h\"\nSHOP_BEGIN", "SHOP_END", "", "", "BuyDialog",
+     NamespaceWizard::Handler, {"! app.h, line 4: SHOP_BEGIN is a macro the wizards don't know"}},
     {"a class at the top level, definitions in a namespace", "", "", "namespace shop {", "}", "::BuyDialog",
      NamespaceWizard::MenuHandler, {"! app.cpp, line 8 stands in namespace shop, which doesn't hold the class BuyDialog (app.h, line 3)"}},
 };
@@ -120,6 +130,14 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
     texts.sourceName = "app.cpp";
     texts.SetLines(MarkerFile::CppHeader, wrapped(c.headerOpen, kBuyDialog, c.headerClose));
     texts.SetLines(texts.SourceFile(), wrapped(c.sourceOpen, NamespaceWithName(kBuyDialogSource, c.sourceName), c.sourceClose));
+    // The files beside them: the header, and one of the user's macros.
+    texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
+        if (path == "app.h")
+            *lines = header;
+        else if (path == "shop_defs.h")
+            *lines = NamespaceSplitLines("#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n");
+        return path == "app.h" || path == "shop_defs.h";
+    };
     return texts;
 }
 

@@ -1,0 +1,360 @@
+// The C++ structure reader's preprocessor (the reading as a whole is told
+// in CppStructure.cpp): "#if" and its branches, each read from the state
+// at the "#if", "#define" and "#undef" of the file's own macros,
+// "#include" of another file of the user's, whose macros it reads, and
+// the Objective-C sections of a branch for macOS.
+#include "reading/CharClasses.h"
+#include "reading/CppStructureReader.h"
+#include "reading/WordLists.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+namespace cppread {
+
+namespace {
+
+// The file's macros defined wherever `name` is at a branch's end, or
+// nothing when it is none there.
+std::optional<std::set<std::string>> CompanionsIn(const cppread::Macros& macros, const Uncertain& uncertain,
+                                                  const std::string& name)
+{
+    if (macros.count(name) != 0) {
+        std::set<std::string> names;
+        for (const auto& entry : macros)
+            if (entry.first != name)
+                names.insert(names.end(), entry.first);
+        return names;
+    }
+    const auto found = uncertain.find(name);
+    if (found == uncertain.end())
+        return std::nullopt;
+    return found->second ? *found->second : std::set<std::string>();
+}
+
+// The macros defined wherever `name` is at the end of any of the branches.
+Companions CommonCompanions(const std::vector<std::pair<cppread::Macros, Uncertain>>& ends, const std::string& name)
+{
+    std::optional<std::set<std::string>> common;
+    for (const auto& [macros, uncertain] : ends) {
+        std::optional<std::set<std::string>> names = CompanionsIn(macros, uncertain, name);
+        if (!names)
+            continue;
+        if (!common) {
+            common = std::move(names);
+            continue;
+        }
+        for (auto it = common->begin(); it != common->end();)
+            it = names->count(*it) != 0 ? std::next(it) : common->erase(it);
+    }
+    return std::make_shared<const std::set<std::string>>(common ? std::move(*common) : std::set<std::string>());
+}
+
+// Reads "#undef NAME": NAME is none, and defined along with none.
+void Undefine(CppReadState& state, const std::string& name)
+{
+    state.macros.erase(name);
+    state.uncertain.erase(name);
+    for (auto& entry : state.uncertain)
+        if (entry.second && entry.second->count(name) != 0) {
+            auto fewer = std::make_shared<std::set<std::string>>(*entry.second);
+            fewer->erase(name);
+            entry.second = std::move(fewer);
+        }
+}
+
+// The macros that one of the two defines otherwise than the other, or
+// only one defines.
+void AddVarying(const cppread::Macros& one, const cppread::Macros& other, std::set<std::string>* varying)
+{
+    for (const auto& [name, macro] : one) {
+        const auto found = other.find(name);
+        if (found == other.end() || found->second != macro)
+            varying->insert(name);
+    }
+    for (const auto& entry : other)
+        if (one.find(entry.first) == one.end())
+            varying->insert(entry.first);
+}
+
+// The index of the outermost function body among the scopes, or -1.
+int FunctionBodyIndex(const CppReadState& state)
+{
+    for (size_t i = 0; i < state.scopes.size(); ++i)
+        if (state.scopes[i].kind == CppScope::Kind::Body)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Whether `state` is still inside the function body `before` is in.
+bool KeepsFunctionBody(const CppReadState& state, const CppReadState& before)
+{
+    const int body = FunctionBodyIndex(before);
+    const size_t at = static_cast<size_t>(body);
+    return body >= 0 && state.scopes.size() > at && state.scopes[at].id == before.scopes[at].id;
+}
+
+// What a conditional's condition always is: 0 ("#if 0", "#if (false)"),
+// 1 ("#if 1", "#ifdef __cplusplus": the reader reads C++), or -1 when it
+// depends on what is defined.
+int ConstantCondition(const std::string& directive)
+{
+    const std::string word = cppread::FirstWord(directive);
+    std::string condition;
+    for (char c : directive.substr(directive.find(word) + word.size()))
+        if (c != ' ' && c != '\t' && c != '(' && c != ')')
+            condition += c;
+    if (word == "ifdef" || word == "elifdef")
+        condition = "defined" + condition;
+    else if (word == "ifndef" || word == "elifndef")
+        condition = "!defined" + condition;
+    else if (word != "if" && word != "elif")
+        return -1;
+    if (IsOneOf(condition, {"0", "false", "!defined__cplusplus"}))
+        return 0;
+    if (IsOneOf(condition, {"1", "true", "defined__cplusplus", "__cplusplus"}))
+        return 1;
+    return -1;
+}
+
+// The path of "#include "PATH"" as the line writes it, or "".
+wxString QuotedIncludePath(const wxString& line)
+{
+    const size_t word = line.find("include");
+    if (word == wxString::npos)
+        return wxString();
+    size_t open = word + 7;
+    while (open < line.size() && IsBlankChar(line[open]))
+        ++open;
+    const size_t close = open < line.size() && line[open] == '"' ? line.find('"', open + 1) : wxString::npos;
+    return close == wxString::npos ? wxString() : line.Mid(open + 1, close - open - 1);
+}
+
+// The path of a file that the file at `including` (a path joined as
+// IncludedFiles says, empty for the file the wizards read) includes as
+// "PATH": beside it.
+wxString IncludedPath(const wxString& including, const wxString& path)
+{
+    if (path.StartsWith("/"))
+        return path;
+    const size_t slash = including.rfind('/');
+    return slash == wxString::npos ? path : including.Mid(0, slash + 1) + path;
+}
+
+}  // namespace
+
+void CppStructureReader::Directive(const std::string& text, int line)
+{
+    const std::string word = cppread::FirstWord(text);
+    SettleSpecifier(nullptr);
+    // A directive inside a macro's arguments: which tokens the call takes
+    // is the compiler's to tell.
+    if (!m_call.empty() && m_callParens > 0 && !Dead())
+        Doubt(line, _("a directive stands inside a macro's arguments"));
+    FlushCall();
+    if (word == "if" || word == "ifdef" || word == "ifndef") {
+        if (Dead())
+            ++m_deadNesting;
+        else
+            OpenConditional(text, line);
+        return;
+    }
+    if (m_deadNesting > 0) {
+        m_deadNesting -= word == "endif";
+        return;
+    }
+    // An "#endif" without its "#if" (the file is a part of another) leaves
+    // the braces as they are.
+    const bool branch = word == "elif" || word == "else" || word == "elifdef" || word == "elifndef";
+    if ((branch || word == "endif") && m_conditionals.empty())
+        return;
+    CppConditional* open = m_conditionals.empty() ? nullptr : &m_conditionals.back();
+    if (branch) {
+        EndBranch(*open);
+        open->guarded.clear();
+        const int value = word == "else" ? 1 : ConstantCondition(text);
+        open->dead = open->settled || value == 0;
+        open->settled = open->settled || value == 1;
+        m_state = open->before;
+    } else if (word == "endif") {
+        CloseConditional();
+    } else if (Dead()) {
+        return;
+    } else if (word == "define") {
+        DefineMacro(text, line);
+    } else if (word == "undef") {
+        Undefine(m_state, cppread::DirectiveName(text));
+    } else if (word == "include" || word == "include_next" || word == "import") {
+        Include(word, line);
+    }
+}
+
+void CppStructureReader::OpenConditional(const std::string& text, int line)
+{
+    CppConditional open;
+    open.line = line;
+    open.before = m_state;
+    const int value = ConstantCondition(text);
+    open.dead = value == 0;
+    open.settled = value == 1;
+    if (cppread::FirstWord(text) == "ifndef") {
+        open.guarded = cppread::DirectiveName(text);
+        // NAME is none in the first branch, nor any macro defined only
+        // along with it.
+        for (const auto& [name, companions] : m_state.uncertain)
+            if (name == open.guarded || (companions && companions->count(open.guarded) != 0))
+                open.undefined.insert({name, companions});
+        for (const auto& entry : open.undefined)
+            m_state.uncertain.erase(entry.first);
+        open.mayGuard = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
+    }
+    m_conditionals.push_back(std::move(open));
+}
+
+void CppStructureReader::EndBranch(CppConditional& open)
+{
+    if (open.dead)
+        return;
+    open.ends.emplace_back(m_state.macros, m_state.uncertain);
+    if (!open.afterLive) {
+        open.afterLive = m_state;
+    } else {
+        open.differs = open.differs || m_state.Depth() != open.afterLive->Depth();
+        AddVarying(m_state.macros, open.afterLive->macros, &open.varying);
+    }
+    open.bounded = open.bounded && KeepsFunctionBody(m_state, open.before);
+}
+
+void CppStructureReader::CloseConditional()
+{
+    CppConditional& open = m_conditionals.back();
+    EndBranch(open);
+    // Unless a branch is always read, the code without any branch leaves
+    // the depth of the "#if".
+    if (!open.settled && open.afterLive) {
+        open.differs = open.differs || open.afterLive->Depth() != open.before.Depth();
+        AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
+        open.ends.emplace_back(open.before.macros, open.before.uncertain);
+    }
+    m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
+    // A macro the branches define otherwise is read as its name, and each
+    // use of it in a declaration is a doubt.
+    open.varying.erase(open.guarded);
+    // Those uncertain at a branch's end along with other macros than at
+    // the first's are uncertain along with those of every branch.
+    std::set<std::string> regrouped = open.varying;
+    for (const auto& end : open.ends)
+        for (const auto& [name, companions] : end.second) {
+            const auto found = m_state.uncertain.find(name);
+            if (found == m_state.uncertain.end() || found->second != companions)
+                regrouped.insert(name);
+        }
+    for (const std::string& name : regrouped) {
+        if (open.varying.count(name) == 0 && m_state.macros.count(name) != 0)
+            continue;  // the guarded name, which the file defines for sure
+        m_state.macros.erase(name);
+        m_state.uncertain[name] = CommonCompanions(open.ends, name);
+    }
+    // After it, unless the file defined them there, those "#ifndef NAME"
+    // made none are what they were.
+    for (const auto& [name, companions] : open.undefined)
+        if (m_state.macros.count(name) == 0 && m_state.uncertain.count(name) == 0)
+            m_state.uncertain[name] = companions;
+    if (open.differs) {
+        const int body = FunctionBodyIndex(open.before);
+        const wxString reason = _("the branches of this #if leave different braces or parentheses open");
+        // Inside one function's body, the others read it as the first does.
+        if (open.bounded && body >= 0) {
+            CppScope& function = m_state.scopes[static_cast<size_t>(body)];
+            DoubtInScope(function, StructureDoubt::InBody(open.line, reason, function.firstLine, -1));
+        } else {
+            Doubt(open.line, reason);
+        }
+    }
+    m_conditionals.pop_back();
+}
+
+void CppStructureReader::DefineMacro(const std::string& text, int line)
+{
+    std::string name;
+    cppread::Macro macro;
+    if (!cppread::ReadMacroDefinition(text, line, &name, &macro))
+        return;
+    if (!m_conditionals.empty()) {
+        CppConditional& open = m_conditionals.back();
+        open.settled = open.settled || (open.mayGuard && name == open.guarded && m_lastLine < 0);
+        open.mayGuard = false;
+    }
+    // A macro's name is the file's wherever it is defined: no class may
+    // take it.
+    m_structure.topNames.push_back({FromUtf8(name), line});
+    m_state.macros[name] = std::make_shared<const cppread::Macro>(std::move(macro));
+    m_state.uncertain.erase(name);
+}
+
+void CppStructureReader::Include(const std::string& word, int line)
+{
+    if (word == "include") {
+        const wxString path = QuotedIncludePath(m_lines[static_cast<size_t>(line)]);
+        if (!path.empty())
+            ReadIncluded(IncludedPath(m_chain.empty() ? wxString() : m_chain.back(), path), line);
+    }
+    // Another file's text in a class body may declare any members.
+    const CppScope& scope = m_state.scopes.back();
+    const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
+    const wxString reason = _("the file includes another in a declaration, whose names the wizards don't know");
+    if (inClass >= 0) {
+        Doubt(line, reason, inClass);
+    } else if (scope.kind == CppScope::Kind::Enum) {
+        // A namespace-level enum's names: the file's top-level names.
+        DoubtInScope(m_state.scopes.back(), StructureDoubt::AtTopLevel(line, reason, scope.firstLine, -1));
+    }
+}
+
+void CppStructureReader::ReadIncluded(const wxString& path, int line)
+{
+    // The macros it defines are the file's from here on; those it defines
+    // anew take names a new class can't have. A file that includes itself
+    // through others, or one deeper than any header nests, is read no more.
+    const size_t kMaxDepth = 16;
+    SourceLines lines;
+    if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end() ||
+        !m_included(path, &lines))
+        return;
+    std::vector<wxString> chain = m_chain;
+    chain.push_back(path);
+    CppStructureReader other(lines, m_included, std::move(chain));
+    other.m_state.macros = m_state.macros;
+    other.m_state.uncertain = m_state.uncertain;
+    other.Read();
+    for (const auto& [name, macro] : other.m_state.macros) {
+        const auto before = m_state.macros.find(name);
+        if (before == m_state.macros.end() || before->second != macro)
+            m_structure.topNames.push_back({FromUtf8(name), line});
+    }
+    m_state.macros = std::move(other.m_state.macros);
+    m_state.uncertain = std::move(other.m_state.uncertain);
+}
+
+bool CppStructureReader::ObjectiveC(const cppread::Token& token)
+{
+    // An Objective-C section (a branch for macOS) declares nothing of C++,
+    // and the braces of its methods balance before its "@end". An "@"
+    // is no C++ outside a string.
+    const bool at = m_state.at;
+    m_state.at = token.text == "@";
+    if (m_state.at)
+        return true;
+    if (at && m_state.objectiveC < 0 && IsOneOf(token.text, {"implementation", "interface", "protocol"})) {
+        m_state.objectiveC = token.line;
+        return true;
+    }
+    if (at && token.text == "end" && m_state.objectiveC >= 0) {
+        m_state.objectiveC = -1;
+        return true;
+    }
+    return m_state.objectiveC >= 0;
+}
+
+}  // namespace cppread

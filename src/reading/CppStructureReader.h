@@ -1,0 +1,185 @@
+// The C++ structure reader's state and its reader, shared by the reading
+// of declarations (CppStructure.cpp) and of the preprocessor's directives
+// (CppPreprocessor.cpp). Not for other readers: SourceStructure.h is the
+// reading's interface.
+#pragma once
+
+#include "reading/CppStructureTokens.h"
+#include "reading/SourceStructure.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cppread {
+
+// A declaration's scope: what a "{" opened.
+struct CppScope
+{
+    enum class Kind
+    {
+        Namespace,  // the file, a namespace, an extern "C" block
+        Class,
+        Enum,
+        Body,       // a function's body or a block in it: only counted
+        Braces      // braces inside a declaration (an initialiser, a lambda)
+    };
+    Kind kind = Kind::Namespace;
+    int index = -1;        // Class: its index in the structure's classes
+    // Class: an unnamed class's body in a class ("union { int a; float b; };",
+    // "struct { int a; } m_pair;"), which is no class of a name: its members
+    // are read as the enclosing class's (index), which they are unless a
+    // declarator follows it.
+    bool unnamedInClass = false;
+    // Class: where the members of an unnamed class's body in the
+    // declaration being read start, or npos.
+    size_t unnamedMembers = std::string::npos;
+    int owner = -1;        // Enum: the class holding it (-1: namespace level)
+    bool scoped = false;   // Enum: "enum class", whose enumerators are its own names
+    int id = 0;            // tells a scope from one opened later in its place
+    int firstLine = -1;    // the first line of the declaration that opened it
+    std::vector<size_t> doubts;     // the doubts bounded to its lines: they end at its "}"
+    cppread::Tokens statement;      // Namespace, Class, Enum: the declaration being read
+    int parens = 0;        // ( and [ open in the statement
+};
+
+inline CppScope MakeCppScope(CppScope::Kind kind)
+{
+    CppScope scope;
+    scope.kind = kind;
+    return scope;
+}
+
+// Of a macro of the file's own that the branches of an #if define
+// otherwise: the file's macros that are defined wherever it is (so that
+// in "#ifndef ONE" a macro defined only along with ONE is none either).
+using Companions = std::shared_ptr<const std::set<std::string>>;
+using Uncertain = std::map<std::string, Companions>;
+
+// Where the reading stands; copied at each "#if" to read every branch from
+// the same place.
+struct CppReadState
+{
+    std::vector<CppScope> scopes{CppScope()};
+    bool unbalanced = false;  // a "}" that no "{" opened
+    cppread::Macros macros;   // the file's own, as defined so far
+    Uncertain uncertain;      // the file's own that the branches of an #if define otherwise
+    // Objective-C++ ("@implementation Shop ... @end"): the line of the
+    // section being read, or -1; and whether the last token was an "@".
+    int objectiveC = -1;
+    bool at = false;
+
+    int Depth() const
+    {
+        int depth = 0;
+        for (const CppScope& scope : scopes)
+            depth += 1 + scope.parens;
+        return depth;
+    }
+};
+
+struct CppConditional
+{
+    int line = -1;
+    CppReadState before;                  // at the "#if"
+    std::optional<CppReadState> afterLive;  // at the end of the first branch the compiler may read
+    bool differs = false;
+    bool bounded = true;   // every branch stays in the function body the "#if" stands in
+    bool dead = false;     // the branch being read is never compiled
+    bool settled = false;  // a branch that is always compiled was read: the rest are dead
+    std::set<std::string> varying;  // macros the branches define otherwise
+    // "#ifndef NAME" with no other branch: NAME, which the file defines
+    // here for when nothing else has ("#ifndef SHOP_API").
+    std::string guarded;
+    // "#ifndef NAME": NAME and the macros defined only along with it, which
+    // are none in the first branch whatever the branches of an earlier #if
+    // made of them; with what they were defined along with before.
+    Uncertain undefined;
+    // The macros at the end of each branch the compiler may read.
+    std::vector<std::pair<cppread::Macros, Uncertain>> ends;
+    // "#ifndef NAME" before any code of the file: an include guard once it
+    // defines NAME before any code, whose branch the compiler reads (the
+    // first time the file is included, which is the one that declares).
+    bool mayGuard = false;
+};
+
+class CppStructureReader
+{
+public:
+    // `chain`: the paths of the files whose includes led here, this
+    // file's last (none for the file the wizards read).
+    CppStructureReader(const SourceLines& lines, const IncludedFiles& included, std::vector<wxString> chain = {})
+        : m_lines(lines), m_included(included), m_chain(std::move(chain))
+    {
+    }
+
+    SourceStructure Read();
+
+private:
+    void ReadLines();
+    void Finish();
+    void BoundDoubts();
+    void Directive(const std::string& text, int line);
+    void OpenConditional(const std::string& text, int line);
+    void EndBranch(CppConditional& open);
+    void CloseConditional();
+    void DefineMacro(const std::string& text, int line);
+    void Include(const std::string& word, int line);
+    void ReadIncluded(const wxString& path, int line);
+    bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
+    // The macros of the file, expanded before the tokens are read.
+    void Take(const cppread::Token& token);
+    bool ObjectiveC(const cppread::Token& token);
+    void FlushCall();
+    void UseUncertainMacro(const cppread::Token& name);
+    void DoubtUncertainMacro(const cppread::Token& name);
+    void SettleSpecifier(const cppread::Token* next);
+    void DoubtExpandedCall(const cppread::Tokens& statement);
+    void DoubtBareMacro(CppScope& scope);
+    void Feed(const cppread::Token& token);
+    void FeedDeclarationScope(const cppread::Token& token);
+    void FeedEnum(const cppread::Token& token);
+    void OpenBrace();
+    void PushScope(CppScope scope);
+    void CloseBrace(const cppread::Token& token);
+    void EndStatement(CppScope& scope);
+    void EndMacroUses(CppScope& scope, const cppread::Tokens& uses);
+    void EndEnumerator(CppScope& scope);
+    void AddName(const CppScope& scope, const std::string& name, int line);
+    int ScopeClass(const CppScope& scope) const;
+    void Doubt(int line, const wxString& reason, int inClass = -1);
+    // `inClass`: the index of the class whose lines it covers, once read.
+    void AddDoubt(StructureDoubt doubt, int inClass = -1);
+    // A doubt whose lines end with the scope's.
+    void DoubtInScope(CppScope& scope, StructureDoubt doubt);
+    void EndScopeDoubts(const CppScope& scope, int end);
+    void DoubtMacro(const cppread::Token& name, int inClass);
+
+    const SourceLines& m_lines;
+    const IncludedFiles& m_included;
+    std::vector<wxString> m_chain;
+    SourceStructure m_structure;
+    CppReadState m_state;
+    std::vector<CppConditional> m_conditionals;
+    int m_deadNesting = 0;      // conditionals opened inside a dead branch
+    int m_lastLine = -1;
+    int m_scopes = 0;           // scopes opened so far
+    std::vector<int> m_doubtClass;  // of each doubt, the class it is bounded to, or -1
+    cppread::Tokens m_call;     // a function-like macro's call being read
+    int m_callParens = 0;
+    // A use of a macro the branches of an #if define otherwise among the
+    // specifiers of a class's head: the next token tells whether it is the
+    // class's name.
+    std::optional<cppread::Token> m_specifier;
+};
+
+inline wxString FromUtf8(const std::string& text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+}  // namespace cppread
