@@ -135,7 +135,7 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
         if (path == "app.h")
             *lines = header;
         else if (path == "shop_defs.h")
-            *lines = NamespaceSplitLines("#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n");
+            *lines = TextLines("#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n");
         return path == "app.h" || path == "shop_defs.h";
     };
     return texts;
