@@ -376,7 +376,59 @@ public:
         }
     }
 
-    void Statement(std::string_view text, bool opensBlock)
+    // "match SUBJECT:" binds what its walruses bind; "case PATTERN [if
+    // GUARD]:" also every capture of its pattern.
+    void MatchHead(std::string_view text, std::string_view word)
+    {
+        m_statement.kind = word == "match" ? PythonStatementKind::Match : PythonStatementKind::Case;
+        const size_t colon = BlockHeadColon(text);
+        if (colon == std::string_view::npos)
+            return;
+        std::string_view head = text.substr(word.size(), colon - word.size());
+        Walruses(head);
+        if (word == "case")
+            Captures(head.substr(0, FindWordOutsideBrackets(head, "if")));
+        Simple(text.substr(colon + 1));
+    }
+
+    // The names a pattern captures, at any depth: plain names ("x",
+    // "[x, *rest]", "{'k': v, **more}", "Point(x=a)", "... as whole"), not
+    // a dotted value ("Color.RED"), a class's name ("Point(...)"), a
+    // keyword of a class pattern ("x="), the wildcard or a literal.
+    void Captures(std::string_view pattern)
+    {
+        for (size_t at = 0; at < pattern.size(); ++at) {
+            const std::string_view word = WordStartingAt(pattern, at);
+            if (word.empty())
+                continue;
+            if (IsCapture(pattern, at, word))
+                Bind(word);
+            at += word.size() - 1;
+        }
+    }
+
+    static bool IsCapture(std::string_view pattern, size_t at, std::string_view word)
+    {
+        for (const char* literal : {"_", "as", "None", "True", "False"})
+            if (word == literal)
+                return false;
+        // A string's prefix ("b'x'") stands right before its quote.
+        const size_t end = at + word.size();
+        if (!IsTargetName(word) || (end < pattern.size() && pattern[end] == kPythonStringByte))
+            return false;
+        size_t before = at;
+        while (before > 0 && IsBlankByte(pattern[before - 1]))
+            --before;
+        size_t after = end;
+        while (after < pattern.size() && IsBlankByte(pattern[after]))
+            ++after;
+        const char prior = before > 0 ? pattern[before - 1] : 0;
+        const char next = after < pattern.size() ? pattern[after] : 0;
+        const char second = after + 1 < pattern.size() ? pattern[after + 1] : 0;
+        return prior != '.' && next != '.' && next != '(' && (next != '=' || second == '=');
+    }
+
+    void Statement(std::string_view text, bool opensBlock, bool inMatch)
     {
         size_t at = 0;
         while (at < text.size() && IsBlankByte(text[at]))
@@ -395,8 +447,8 @@ public:
             }
             return;
         }
-        if ((word == "match" || word == "case") && opensBlock) {
-            m_statement.kind = PythonStatementKind::Match;
+        if ((word == "match" && opensBlock) || (word == "case" && (opensBlock || inMatch))) {
+            MatchHead(text, word);
             return;
         }
         size_t keywordEnd = word.size();
@@ -443,9 +495,9 @@ private:
 
 }  // namespace
 
-PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock)
+PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock, bool inMatch)
 {
     PythonStatement statement;
-    PythonStatementReader(statement).Statement(code, opensBlock);
+    PythonStatementReader(statement).Statement(code, opensBlock, inMatch);
     return statement;
 }

@@ -13,7 +13,8 @@ enum class PythonStatementKind
     Simple,      // one or more simple statements ("a = 1; import os")
     Definition,  // "class", "def", "async def": its head binds the name
     Compound,    // if, elif, else, while, for, try, except, finally, with
-    Match,       // "match SUBJECT:" or "case PATTERN:" (names in patterns)
+    Match,       // "match SUBJECT:"
+    Case,        // "case PATTERN:" (its captures bind)
 };
 
 // One name a statement binds, and where: in the scope the statement stands
@@ -61,5 +62,7 @@ struct PythonStatement
 };
 
 // Reads the statement's code. `opensBlock`: its last line ends with the
-// colon of a block's head.
-PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock);
+// colon of a block's head. `inMatch`: the statement stands directly in a
+// match statement's body, where "case PATTERN: BODY" on one line is a case
+// (elsewhere it reads as an annotation: "case[x]: int").
+PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock, bool inMatch = false);

@@ -2204,6 +2204,25 @@ const PythonReadFileCase kPythonReadFiles[] = {
                        "\nassert not hasattr(Dlg_<TAG>.Meta, 'GetEntry'), 'the getter went into Meta'\n"
                        "assert not hasattr(Dlg_<TAG>.Options, 'OnSend'), 'the handler went into Options'\n",
      {}},
+    // A module-level match statement binds module names only; a method
+    // name pasted with a ligature (U+FB01) is the plain name Python reads.
+    {"py_read_match", "import sys\nimport wx\nfrom check_pnx import *\n\n# PNX: classes\n\n"
+                      "class Dlg_<TAG>(wx.Dialog):\n"
+                      "    def __init__(self, parent, id, title):\n"
+                      "        wx.Dialog.__init__(self, parent, id, title)\n"
+                      "        MyDialogFunc( self, True )\n"
+                      "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                      "    def OnCon\xEF\xAC\x81rm(self, event):\n        return 'confirmed'\n\n"
+                      "    # PNX: methods for Dlg_<TAG>\n\n"
+                      "    # PNX: handler implementations for Dlg_<TAG>\n\n\n"
+                      "if __name__ == '__main__':\n"
+                      "    match sys.argv[1:]:\n"
+                      "        case ['--title', title, *rest]:\n            print(title, rest)\n"
+                      "        case {'k': value, **more}:\n            print(value, more)\n"
+                      "        case [value] as whole:\n            print(value, whole)\n"
+                      "        case _:\n            pass\n"
+                      "\nassert Dlg_<TAG>.OnConfirm(None, None) == 'confirmed', 'OnConfirm is not the user\\'s'\n",
+     {"OnConfirm"}},
 };
 
 bool WritePythonReadFiles(const std::string& dir)
