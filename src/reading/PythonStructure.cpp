@@ -219,9 +219,10 @@ private:
                 declared.name = PythonNameText(definition.name);
                 declared.head = m_line;
                 declared.end = m_line + 1;
-                // The innermost class still open: also one whose method
-                // holds this class, as its lines hold it all the same.
-                declared.outer = m_open.empty() ? -1 : m_open.back().index;
+                // The class whose own body holds it; a class in a
+                // function's body (a method's too) is the function's local,
+                // no member of a class: none, as at module level.
+                declared.outer = ClassOfScope(m_scope);
                 const int index = static_cast<int>(m_structure.classes.size());
                 m_structure.classes.push_back(declared);
                 m_classOfHead[m_line] = index;

@@ -108,7 +108,12 @@ TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
          "Buy 0-7: OnBuy GetName OnPaint OnPaint"},
         {"class Outer:\n    class Row:\n        size = 1\n    def Get(self):\n        class Local: pass\n        return 1\n"
          "    count: int\n    total, *rest = 0, 1\nclass Next: pass",
-         "Outer 0-8: Row Get count total rest; Row 1-3(0): size; Local 4-5(0): ; Next 8-9: "},
+         "Outer 0-8: Row Get count total rest; Row 1-3(0): size; Local 4-5: ; Next 8-9: "},
+        // Outer: the class whose own body holds it, through if/try, not
+        // through a def (a function's local class is no member).
+        {"class A:\n    if x:\n        class B:\n            def f(self):\n                class C: pass\n"
+         "def g():\n    class D: pass",
+         "A 0-5: B; B 2-5(0): f; C 4-5: ; D 6-7: "},
         {"class Money: amount = 0; currency = 'EUR'\nclass Empty: pass", "Money 0-1: amount currency; Empty 1-2: "},
         {"\xEF\xBB\xBF" "class Marked: pass", "Marked 0-1: "},  // behind a byte order mark
         {"class Shop:\n    def Use(self):\n        global SHARED\n        nonlocal_thing = 1\n    for k in range(2): pass\n"
