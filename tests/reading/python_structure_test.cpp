@@ -185,7 +185,8 @@ TEST(PythonStructure, NamesFoldAsPythonFoldsThem)
         "for c in range(0x80, 0x110000):\n"
         "    ch = chr(c)\n"
         "    if ('a' + ch).isidentifier():\n"
-        "        sys.stdout.write('%x %s\\n' % (c, ' '.join('%x' % ord(f) for f in unicodedata.normalize('NFKC', ch))))\"";
+        "        folded = unicodedata.normalize('NFKC', ch)\n"
+        "        sys.stdout.write('%x %s\\n' % (c, ' '.join('%x' % ord(f) for f in folded)))\"";
     FILE* pipe = popen(script, "r");
     ASSERT_NE(pipe, nullptr);
     char buffer[256];

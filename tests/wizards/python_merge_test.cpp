@@ -238,7 +238,8 @@ TEST(PythonMerge, OnlyImportsThatReachTheWrittenLineSpellTheModulesNames)
                                "        wx.Dialog.__init__(self, parent, -1, 'Buy')\n"
                                "        ui.ShopDialogFunc( self, True )\n" +
                                std::string(kDecl) + "\n\n" + kMethods + "\n\n" + kImpl + "\n";
-    const char kNotDefined[] = "refused: shop.py, line 4: the file imports shop_pnx only under an \"if\" that never runs";
+    const char kNotDefined[] =
+        "refused: shop.py, line 4: the file imports shop_pnx only under an \"if\" that never runs";
     const char kInFunction[] = "refused: shop.py, line 7: the file imports shop_pnx only inside the body of a function";
     ExpectCases({
         {"TYPE_CHECKING: the handler", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
