@@ -67,6 +67,13 @@ void IndentDetector::AddBlockStep(std::string_view indent)
 
 void IndentDetector::AddLine(std::string_view line)
 {
+    // Python counts a line's columns again after a form feed in its
+    // indentation: what stands before it is no part of the indentation.
+    if (m_syntax == IndentSyntax::Python) {
+        const size_t feed = line.find_last_of('\f', line.find_first_not_of(" \t\f"));
+        if (feed != std::string_view::npos)
+            line.remove_prefix(feed + 1);
+    }
     const size_t end = line.find_first_not_of(" \t");
     const std::string_view indent = line.substr(0, std::min(end, line.size()));
     if (m_syntax == IndentSyntax::Python) {

@@ -2,6 +2,10 @@
 
 #include "reading/CharClasses.h"
 
+// The toolkit's GTK port links GLib, whose normalization follows the
+// Unicode standard that Python's unicodedata follows.
+#include <glib.h>
+
 namespace {
 
 // Marks bytes [from, to) of the code as string.
@@ -194,4 +198,19 @@ PythonScopedLine PythonScopeReader::Next(std::string_view line, std::string* cod
     if (result.line.opensBlock)
         m_blocks.push_back(m_statement);
     return result;
+}
+
+std::string PythonNameFolded(std::string_view name)
+{
+    bool ascii = true;
+    for (const char c : name)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return std::string(name);
+    gchar* folded = g_utf8_normalize(name.data(), static_cast<gssize>(name.size()), G_NORMALIZE_NFKC);
+    if (!folded)
+        return std::string(name);  // no UTF-8: Python would not have read the file
+    std::string text(folded);
+    g_free(folded);
+    return text;
 }

@@ -69,6 +69,12 @@ private:
     bool m_backslash = false;  // the last line ended in a continuation
 };
 
+// A name as Python reads it: in its compatibility form (NFKC), so that a
+// name spelt with fullwidth letters, ligatures ("OnConﬁrm" with U+FB01) or
+// mathematical letters is the plain name it folds into. Names of ASCII
+// come back as they are.
+std::string PythonNameFolded(std::string_view name);
+
 // What a statement defines: "class NAME", "def NAME" or "async def NAME"
 // at its start (blanks in front aside). Decorators, assignments and other
 // statements define nothing here.

@@ -2,6 +2,7 @@
 
 #include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
+#include "reading/PythonStatements.h"
 
 #include <wx/intl.h>
 
@@ -127,79 +128,9 @@ int PythonMethodAbove(const SourceLines& lines, int at, int head)
 
 namespace {
 
-std::string_view TrimImportBlanks(std::string_view text)
-{
-    while (!text.empty() && IsInlineBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsInlineBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// Splits at the separator (no brackets nest in an import's names).
-std::vector<std::string_view> SplitImportList(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        parts.push_back(TrimImportBlanks(text.substr(start, at - start)));
-        start = at + 1;
-    }
-    parts.push_back(TrimImportBlanks(text.substr(start)));
-    return parts;
-}
-
-// "NAME as ALIAS" or "NAME": the name and what it binds.
-void SplitAlias(std::string_view item, std::string_view* name, std::string_view* alias)
-{
-    *name = item;
-    *alias = std::string_view();
-    for (size_t at = item.find("as"); at != std::string_view::npos; at = item.find("as", at + 2)) {
-        const bool alone = at > 0 && IsInlineBlank(item[at - 1]) && at + 2 < item.size() && IsInlineBlank(item[at + 2]);
-        if (alone) {
-            *name = TrimImportBlanks(item.substr(0, at));
-            *alias = TrimImportBlanks(item.substr(at + 2));
-            return;
-        }
-    }
-}
-
-wxString Utf8(std::string_view text)
+wxString Utf8(const std::string& text)
 {
     return wxString::FromUTF8(text.data(), text.size());
-}
-
-// The names one simple statement imports.
-void ReadImportStatement(std::string_view code, int line, int end, std::vector<PythonImport>& imports)
-{
-    code = TrimImportBlanks(code);
-    const auto keyword = [&](std::string_view word) {
-        return code.substr(0, word.size()) == word && code.size() > word.size() && IsInlineBlank(code[word.size()]);
-    };
-    if (keyword("import")) {
-        for (const std::string_view item : SplitImportList(code.substr(6), ',')) {
-            std::string_view name, alias;
-            SplitAlias(item, &name, &alias);
-            imports.push_back({line, end, Utf8(name), wxString(), Utf8(alias.empty() ? name : alias)});
-        }
-        return;
-    }
-    if (!keyword("from"))
-        return;
-    const size_t import = code.find(" import");
-    if (import == std::string_view::npos)
-        return;
-    const wxString module = Utf8(TrimImportBlanks(code.substr(4, import - 4)));
-    std::string_view names = TrimImportBlanks(code.substr(import + 7));
-    if (!names.empty() && names.front() == '(' && names.back() == ')')
-        names = names.substr(1, names.size() - 2);
-    for (const std::string_view item : SplitImportList(names, ',')) {
-        if (item.empty())
-            continue;  // the comma after the last name
-        std::string_view name, alias;
-        SplitAlias(item, &name, &alias);
-        imports.push_back({line, end, module, Utf8(name), Utf8(alias.empty() ? name : alias)});
-    }
 }
 
 // The module's last dotted part: the program's name for it.
@@ -214,45 +145,98 @@ bool IsThatModule(const wxString& module, const wxString& wanted)
     return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
 }
 
+// The first dotted part of what an import binds: the function's own name.
+wxString BoundName(const PythonImport& import)
+{
+    return import.bound.BeforeFirst('.');
+}
+
+// Whether the function binds the import's name itself (by an import of
+// its own anywhere in its body): then the module's binding of that name is
+// no reach for its code.
+bool BoundInFunction(const std::vector<PythonImport>& imports, const PythonImport& import, int function)
+{
+    for (const PythonImport& own : imports)
+        if (function >= 0 && own.scope == function && BoundName(own) == BoundName(import))
+            return true;
+    return false;
+}
+
+bool Reaches(const std::vector<PythonImport>& imports, const PythonImport& import, const PythonCodePlace& place)
+{
+    if (!import.runs)
+        return false;
+    if (import.scope < 0)
+        return !BoundInFunction(imports, import, place.function);
+    return place.function >= 0 && import.scope == place.function && import.end <= place.line;
+}
+
+// How the import spells the module's name: empty when it doesn't.
+wxString SpellingThrough(const PythonImport& import, const wxString& module, const wxString& name, int way)
+{
+    switch (way) {
+    case 0:  // the name itself
+        return import.name == name && IsThatModule(import.module, module) ? import.bound : wxString();
+    case 1:  // all of the module's names
+        return import.name == "*" && IsThatModule(import.module, module) ? name : wxString();
+    default: {  // the module
+        const bool whole = import.name.empty() && IsThatModule(import.module, module);
+        const bool fromPackage = !import.name.empty() && IsThatModule(import.name, module);
+        return whole || fromPackage ? import.bound + "." + name : wxString();
+    }
+    }
+}
+
 }  // namespace
 
 std::vector<PythonImport> ReadPythonImports(const SourceLines& lines)
 {
     const std::vector<PlacedPythonLine> placed = PlacePythonLines(lines);
     std::vector<PythonImport> imports;
+    std::vector<int> skipped;  // the columns of the heads of the blocks that never run, outermost first
     for (size_t i = 0; i < placed.size(); ++i) {
-        if (!placed[i].scoped.line.StartsStatement() || placed[i].scoped.scope >= 0)
+        const PythonScopedLine& scoped = placed[i].scoped;
+        if (!scoped.line.StartsStatement())
             continue;
+        while (!skipped.empty() && skipped.back() >= scoped.columns)
+            skipped.pop_back();
         std::string code = placed[i].code;
+        bool opensBlock = scoped.line.opensBlock;
         size_t end = i + 1;
-        for (; end < placed.size() && placed[end].scoped.line.continued; ++end)
+        for (; end < placed.size() && placed[end].scoped.line.continued; ++end) {
             code += " " + placed[end].code;
-        for (const std::string_view statement : SplitImportList(code, ';'))
-            ReadImportStatement(statement, static_cast<int>(i), static_cast<int>(end), imports);
+            opensBlock = opensBlock || placed[end].scoped.line.opensBlock;
+        }
+        const PythonStatement statement = ReadPythonStatement(code, opensBlock);
+        for (const PythonImportedName& read : statement.imports)
+            imports.push_back({static_cast<int>(i), static_cast<int>(end), Utf8(read.module), Utf8(read.name),
+                               Utf8(read.bound), scoped.scope, read.runs && skipped.empty()});
+        if (statement.skipsBody && opensBlock)
+            skipped.push_back(scoped.columns);
     }
     return imports;
 }
 
 wxString PythonModuleNameSpelling(const std::vector<PythonImport>& imports, const wxString& module,
-                                  const wxString& name, const PythonImport** list)
+                                  const wxString& name, const PythonCodePlace& place, const PythonImport** list,
+                                  const PythonImport** unreached)
 {
     *list = nullptr;
+    *unreached = nullptr;
     // The name itself first, then all of the module's names, then the
     // module: the plainest spelling.
+    for (int way = 0; way < 3; ++way)
+        for (const PythonImport& import : imports) {
+            const wxString spelt = SpellingThrough(import, module, name, way);
+            if (spelt.empty())
+                continue;
+            if (Reaches(imports, import, place))
+                return spelt;
+            if (!*unreached)
+                *unreached = &import;
+        }
     for (const PythonImport& import : imports)
-        if (import.name == name && IsThatModule(import.module, module))
-            return import.bound;
-    for (const PythonImport& import : imports)
-        if (import.name == "*" && IsThatModule(import.module, module))
-            return name;
-    for (const PythonImport& import : imports) {
-        const bool whole = import.name.empty() && IsThatModule(import.module, module);
-        const bool fromPackage = !import.name.empty() && IsThatModule(import.name, module);
-        if (whole || fromPackage)
-            return import.bound + "." + name;
-    }
-    for (const PythonImport& import : imports)
-        if (!import.name.empty() && IsThatModule(import.module, module)) {
+        if (!import.name.empty() && IsThatModule(import.module, module) && Reaches(imports, import, place)) {
             *list = &import;
             break;
         }

@@ -44,8 +44,8 @@ int PythonMethodAbove(const SourceLines& lines, int at, int head);
 
 // ---- How the file reaches the generated module's names -----------------------------------
 
-// One name an import statement at module level (any depth of if/try)
-// binds from a module.
+// One name an import statement binds from a module (the statement read
+// by ReadPythonStatement), and where it binds it.
 struct PythonImport
 {
     int line = -1;  // the statement's first line
@@ -58,18 +58,38 @@ struct PythonImport
     // What the statement binds: ALIAS, else NAME, else for "import a.b"
     // the whole dotted module ("a.b", reached through "a").
     wxString bound;
+    // The head's line of the class or def whose body holds the statement;
+    // -1 at module level (any depth of if/try).
+    int scope = -1;
+    // False under an "if" that never runs ("if TYPE_CHECKING:"): the name
+    // is bound for type checkers only.
+    bool runs = true;
 };
 
-// Every import at module level, in the file's order; also "from PACKAGE
-// import MODULE", which names the module as PACKAGE's NAME.
+// Every import of the file, in its order; also "from PACKAGE import
+// MODULE", which names the module as PACKAGE's NAME.
 std::vector<PythonImport> ReadPythonImports(const SourceLines& lines);
 
-// How code in the file spells the name `name` of the module `module`
-// (its last dotted part, as the program names the generated module; empty:
-// any module whose name ends in "_pnx"): through an import of that very
-// name ("ID_BUY", or its alias), a star import ("ID_BUY"), or an import of
-// the module ("ui.ID_BUY"). Empty when the file reaches it none of these
-// ways; then *list is the first "from MODULE import ..." statement that
-// lists other names (nullptr when there is none).
+// Where code that names the generated module's name is written: before
+// line `line` in the body of the def whose head is line `function`, which
+// its own imports above that line reach; function -1: in a new def or
+// class, which only the module's imports reach.
+struct PythonCodePlace
+{
+    int function = -1;
+    int line = -1;
+};
+
+// How code written at `place` spells the name `name` of the module
+// `module` (its last dotted part, as the program names the generated
+// module; empty: any module whose name ends in "_pnx"): through an import
+// of that very name ("ID_BUY", or its alias), a star import ("ID_BUY"),
+// or an import of the module ("ui.ID_BUY"), each one that runs before the
+// code and binds where the code reads. Empty when no such import reaches
+// it; then *list is the first such "from MODULE import ..." statement that
+// lists other names (nullptr when there is none), and *unreached the first
+// import of the module that would spell it but doesn't reach the place
+// (another function's, or one that never runs; nullptr when there is none).
 wxString PythonModuleNameSpelling(const std::vector<PythonImport>& imports, const wxString& module,
-                                  const wxString& name, const PythonImport** list);
+                                  const wxString& name, const PythonCodePlace& place, const PythonImport** list,
+                                  const PythonImport** unreached);

@@ -16,6 +16,16 @@ std::string_view TrimStatementBlanks(std::string_view text)
     return text;
 }
 
+// A dotted module name as Python reads it ("app . shop" is "app.shop").
+std::string WithoutBlanks(std::string_view text)
+{
+    std::string kept;
+    for (const char c : text)
+        if (!IsBlankByte(c))
+            kept += c;
+    return kept;
+}
+
 bool IsOpeningBracket(char c)
 {
     return c == '(' || c == '[' || c == '{';
@@ -95,6 +105,13 @@ std::vector<std::string_view> SplitOutsideBrackets(std::string_view text, char s
     });
     parts.push_back(text.substr(start));
     return parts;
+}
+
+// A condition that is false whenever the program runs: the constant that
+// only type checkers take as true, and False itself.
+bool NeverTrue(std::string_view condition)
+{
+    return condition == "TYPE_CHECKING" || condition == "typing.TYPE_CHECKING" || condition == "False";
 }
 
 // The colon that ends a block's head: the first outside brackets that is
@@ -201,64 +218,95 @@ public:
             Small(TrimStatementBlanks(part));
     }
 
+    // One simple statement: an import, a global or nonlocal declaration, a
+    // type alias, or else an assignment (also of none).
     void Small(std::string_view text)
     {
         Walruses(text);
         const std::string_view word = WordStartingAt(text, 0);
-        if (word == "import") {
-            for (std::string_view item : SplitOutsideBrackets(text.substr(word.size()), ',')) {
-                item = TrimStatementBlanks(item);
-                const size_t as = FindWordOutsideBrackets(item, "as");
-                if (as != std::string_view::npos) {
-                    Targets(item.substr(as + 2));
-                } else {
-                    size_t end = 0;
-                    while (end < item.size() && IsNameByte(item[end]))
-                        ++end;
-                    Targets(item.substr(0, end));
-                }
-            }
-            return;
-        }
-        if (word == "from") {
-            const size_t import = FindWordOutsideBrackets(text, "import");
-            if (import == std::string_view::npos)
-                return;
-            std::string_view names = TrimStatementBlanks(text.substr(import + 6));
-            std::string_view inner;
-            if (UnwrapBrackets(names, &inner))
-                names = inner;
-            for (std::string_view item : SplitOutsideBrackets(names, ',')) {
-                item = TrimStatementBlanks(item);
-                const size_t as = FindWordOutsideBrackets(item, "as");
-                Targets(as != std::string_view::npos ? item.substr(as + 2) : item);
-            }
-            return;
-        }
-        // A nonlocal name is a function's: it binds nothing a wizard asks of.
-        if (word == "nonlocal")
-            return;
-        if (word == "global") {
-            for (const std::string_view item : SplitOutsideBrackets(text.substr(word.size()), ','))
-                if (IsTargetName(TrimStatementBlanks(item)))
-                    Bind(TrimStatementBlanks(item), true);
-            return;
-        }
-        // A type alias (Python 3.12): "type NAME = ...", "type NAME[T] = ...".
-        if (word == "type") {
-            size_t at = word.size();
-            while (at < text.size() && IsBlankByte(text[at]))
-                ++at;
-            const std::string_view name = WordStartingAt(text, at);
-            size_t after = at + name.size();
-            while (after < text.size() && IsBlankByte(text[after]))
-                ++after;
-            if (IsTargetName(name) && after < text.size() && (text[after] == '=' || text[after] == '[')) {
-                Bind(name);
-                return;
+        if (word == "import")
+            Import(text.substr(word.size()));
+        else if (word == "from")
+            FromImport(text.substr(word.size()));
+        else if (word == "global")
+            Global(text.substr(word.size()));
+        else if (word == "nonlocal")
+            return;  // a function's own name: it binds nothing a wizard asks of
+        else if (word != "type" || !TypeAlias(text.substr(word.size())))
+            Assignment(text);
+    }
+
+    // "import a.b as c, d": each module under its alias, else its first
+    // dotted part.
+    void Import(std::string_view items)
+    {
+        for (std::string_view item : SplitOutsideBrackets(items, ',')) {
+            item = TrimStatementBlanks(item);
+            const size_t as = FindWordOutsideBrackets(item, "as");
+            const std::string module = WithoutBlanks(item.substr(0, as));
+            if (as != std::string_view::npos) {
+                const std::string_view alias = TrimStatementBlanks(item.substr(as + 2));
+                Imported(module, std::string(), alias);
+                Targets(alias);
+            } else {
+                Imported(module, std::string(), module);
+                size_t end = 0;
+                while (end < item.size() && IsNameByte(item[end]))
+                    ++end;
+                Targets(item.substr(0, end));
             }
         }
-        Assignment(text);
+    }
+
+    // "from MODULE import a as b, c", also in brackets.
+    void FromImport(std::string_view text)
+    {
+        const size_t import = FindWordOutsideBrackets(text, "import");
+        if (import == std::string_view::npos)
+            return;
+        const std::string module = WithoutBlanks(text.substr(0, import));
+        std::string_view names = TrimStatementBlanks(text.substr(import + 6));
+        std::string_view inner;
+        if (UnwrapBrackets(names, &inner))
+            names = inner;
+        for (std::string_view item : SplitOutsideBrackets(names, ',')) {
+            item = TrimStatementBlanks(item);
+            if (item.empty())
+                continue;  // the comma after the last name
+            const size_t as = FindWordOutsideBrackets(item, "as");
+            const std::string_view bound = as != std::string_view::npos ? item.substr(as + 2) : item;
+            Imported(module, WithoutBlanks(item.substr(0, as)), TrimStatementBlanks(bound));
+            Targets(bound);
+        }
+    }
+
+    void Imported(const std::string& module, const std::string& name, std::string_view bound)
+    {
+        m_statement.imports.push_back({module, name, std::string(bound), !m_statement.skipsBody});
+    }
+
+    void Global(std::string_view names)
+    {
+        for (const std::string_view item : SplitOutsideBrackets(names, ','))
+            if (IsTargetName(TrimStatementBlanks(item)))
+                Bind(TrimStatementBlanks(item), true);
+    }
+
+    // A type alias (Python 3.12): "type NAME = ...", "type NAME[T] = ...";
+    // false when the statement is none ("type = 3", "type(x)").
+    bool TypeAlias(std::string_view text)
+    {
+        size_t at = 0;
+        while (at < text.size() && IsBlankByte(text[at]))
+            ++at;
+        const std::string_view name = WordStartingAt(text, at);
+        size_t after = at + name.size();
+        while (after < text.size() && IsBlankByte(text[after]))
+            ++after;
+        if (at == 0 || !IsTargetName(name) || after >= text.size() || (text[after] != '=' && text[after] != '['))
+            return false;
+        Bind(name);
+        return true;
     }
 
     // "a = b = value", "a, *b = value", "a += 1", "a: int = 1", "a: int".
@@ -328,7 +376,59 @@ public:
         }
     }
 
-    void Statement(std::string_view text, bool opensBlock)
+    // "match SUBJECT:" binds what its walruses bind; "case PATTERN [if
+    // GUARD]:" also every capture of its pattern.
+    void MatchHead(std::string_view text, std::string_view word)
+    {
+        m_statement.kind = word == "match" ? PythonStatementKind::Match : PythonStatementKind::Case;
+        const size_t colon = BlockHeadColon(text);
+        if (colon == std::string_view::npos)
+            return;
+        std::string_view head = text.substr(word.size(), colon - word.size());
+        Walruses(head);
+        if (word == "case")
+            Captures(head.substr(0, FindWordOutsideBrackets(head, "if")));
+        Simple(text.substr(colon + 1));
+    }
+
+    // The names a pattern captures, at any depth: plain names ("x",
+    // "[x, *rest]", "{'k': v, **more}", "Point(x=a)", "... as whole"), not
+    // a dotted value ("Color.RED"), a class's name ("Point(...)"), a
+    // keyword of a class pattern ("x="), the wildcard or a literal.
+    void Captures(std::string_view pattern)
+    {
+        for (size_t at = 0; at < pattern.size(); ++at) {
+            const std::string_view word = WordStartingAt(pattern, at);
+            if (word.empty())
+                continue;
+            if (IsCapture(pattern, at, word))
+                Bind(word);
+            at += word.size() - 1;
+        }
+    }
+
+    static bool IsCapture(std::string_view pattern, size_t at, std::string_view word)
+    {
+        for (const char* literal : {"_", "as", "None", "True", "False"})
+            if (word == literal)
+                return false;
+        // A string's prefix ("b'x'") stands right before its quote.
+        const size_t end = at + word.size();
+        if (!IsTargetName(word) || (end < pattern.size() && pattern[end] == kPythonStringByte))
+            return false;
+        size_t before = at;
+        while (before > 0 && IsBlankByte(pattern[before - 1]))
+            --before;
+        size_t after = end;
+        while (after < pattern.size() && IsBlankByte(pattern[after]))
+            ++after;
+        const char prior = before > 0 ? pattern[before - 1] : 0;
+        const char next = after < pattern.size() ? pattern[after] : 0;
+        const char second = after + 1 < pattern.size() ? pattern[after + 1] : 0;
+        return prior != '.' && next != '.' && next != '(' && (next != '=' || second == '=');
+    }
+
+    void Statement(std::string_view text, bool opensBlock, bool inMatch)
     {
         size_t at = 0;
         while (at < text.size() && IsBlankByte(text[at]))
@@ -347,8 +447,8 @@ public:
             }
             return;
         }
-        if ((word == "match" || word == "case") && opensBlock) {
-            m_statement.kind = PythonStatementKind::Match;
+        if ((word == "match" && opensBlock) || (word == "case" && (opensBlock || inMatch))) {
+            MatchHead(text, word);
             return;
         }
         size_t keywordEnd = word.size();
@@ -372,6 +472,8 @@ public:
         m_statement.kind = PythonStatementKind::Compound;
         const std::string_view head = text.substr(keywordEnd, colon - keywordEnd);
         Walruses(head);
+        if (word == "if" || word == "elif")
+            m_statement.skipsBody = NeverTrue(TrimStatementBlanks(head));
         if (word == "for") {
             const size_t in = FindWordOutsideBrackets(head, "in");
             if (in != std::string_view::npos)
@@ -393,9 +495,9 @@ private:
 
 }  // namespace
 
-PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock)
+PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock, bool inMatch)
 {
     PythonStatement statement;
-    PythonStatementReader(statement).Statement(code, opensBlock);
+    PythonStatementReader(statement).Statement(code, opensBlock, inMatch);
     return statement;
 }

@@ -13,7 +13,8 @@ enum class PythonStatementKind
     Simple,      // one or more simple statements ("a = 1; import os")
     Definition,  // "class", "def", "async def": its head binds the name
     Compound,    // if, elif, else, while, for, try, except, finally, with
-    Match,       // "match SUBJECT:" or "case PATTERN:" (names in patterns)
+    Match,       // "match SUBJECT:"
+    Case,        // "case PATTERN:" (its captures bind)
 };
 
 // One name a statement binds, and where: in the scope the statement stands
@@ -31,12 +32,37 @@ struct PythonBinding
     std::string owner;
 };
 
+// One name an import statement binds from a module.
+struct PythonImportedName
+{
+    // The module as written, blanks dropped: "shop_pnx", "app.shop_pnx",
+    // ".shop_pnx", "." ("from . import shop_pnx").
+    std::string module;
+    // "from MODULE import NAME [as ALIAS]": NAME ("*" for all of them);
+    // empty for "import MODULE [as ALIAS]".
+    std::string name;
+    // What the statement binds: ALIAS, else NAME, else for "import a.b"
+    // the whole dotted module ("a.b", reached through "a").
+    std::string bound;
+    // False on the line of an "if" that never runs (skipsBody): "if
+    // TYPE_CHECKING: import shop_pnx".
+    bool runs = true;
+};
+
 struct PythonStatement
 {
     PythonStatementKind kind = PythonStatementKind::Simple;
     std::vector<PythonBinding> bindings;
+    // Every name its import statements bind, in their order.
+    std::vector<PythonImportedName> imports;
+    // "if TYPE_CHECKING:", "if typing.TYPE_CHECKING:", "if False:": a block
+    // that never runs (type checkers read it; Python skips it). The names
+    // it binds are bound for a type checker all the same.
+    bool skipsBody = false;
 };
 
 // Reads the statement's code. `opensBlock`: its last line ends with the
-// colon of a block's head.
-PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock);
+// colon of a block's head. `inMatch`: the statement stands directly in a
+// match statement's body, where "case PATTERN: BODY" on one line is a case
+// (elsewhere it reads as an annotation: "case[x]: int").
+PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock, bool inMatch = false);

@@ -41,27 +41,11 @@ PythonIndent PythonIndentOf(std::string_view line)
     return indent;
 }
 
-// Python reads every name in its compatibility form (NFKC): a name spelt
-// with fullwidth letters, ligatures, mathematical letters, super- or
-// subscripts or letter-like symbols may be an ASCII name, one the wizards
-// ask for. Other letters (accented, Greek, ...) never fold into ASCII.
-bool MayFoldIntoAscii(const wxString& name)
+// A name as Python reads it (PythonNameFolded), as text.
+wxString PythonNameText(std::string_view name)
 {
-    static const struct
-    {
-        wxUint32 first, last;
-    } kFolding[] = {
-        {0x00AA, 0x00AA},   {0x00B2, 0x00B3},   {0x00B9, 0x00BA},   {0x017F, 0x017F}, {0x02B0, 0x02FF},
-        {0x1D2C, 0x1DBF},   {0x2070, 0x209F},   {0x2100, 0x218F},   {0x2460, 0x24FF}, {0xFB00, 0xFB06},
-        {0xFF00, 0xFFEF},   {0x1D400, 0x1D7FF}, {0x1F100, 0x1F1FF},
-    };
-    for (const wxUniChar c : name) {
-        const wxUint32 code = c.GetValue();
-        for (const auto& range : kFolding)
-            if (code >= range.first && code <= range.last)
-                return true;
-    }
-    return false;
+    const std::string folded = PythonNameFolded(name);
+    return wxString::FromUTF8(folded.data(), folded.size());
 }
 
 class PythonStructureReader
@@ -81,6 +65,7 @@ public:
             m_structure.classes[static_cast<size_t>(m_open.back().index)].end = line;
             m_open.pop_back();
         }
+        m_inMatch = InMatchBody(columns);
         m_line = line;
         m_scope = scope;
         m_columns = columns;
@@ -121,6 +106,11 @@ private:
         int index;
         int columns;
     };
+    struct OpenMatch
+    {
+        int match;       // the columns of "match SUBJECT:"
+        int cases = -1;  // the columns of its cases, once the first is read
+    };
 
     void Doubt(int line, const wxString& reason)
     {
@@ -150,6 +140,21 @@ private:
         m_blockExpected = false;
     }
 
+    // Whether a statement at these columns stands directly in the body of
+    // a match statement (its cases), closing the match bodies it is no
+    // deeper than.
+    bool InMatchBody(int columns)
+    {
+        while (!m_matches.empty() && m_matches.back().match >= columns)
+            m_matches.pop_back();
+        if (m_matches.empty())
+            return false;
+        OpenMatch& open = m_matches.back();
+        if (open.cases < 0)
+            open.cases = columns;
+        return columns == open.cases;
+    }
+
     // The class whose body the scope is, or -1 (module level, a function).
     int ClassOfScope(int scope) const
     {
@@ -160,15 +165,14 @@ private:
     // A name bound in the scope whose body begins at `scope` (-1: the module).
     void Bind(int scope, const std::string& name, bool declared)
     {
-        const wxString text = wxString::FromUTF8(name.data(), name.size());
-        if (!text.IsAscii() && MayFoldIntoAscii(text))
-            Doubt(m_line, wxString::Format(_("Python may read the name %s as a name of plain letters"), text));
+        const std::string folded = PythonNameFolded(name);
+        const wxString text = wxString::FromUTF8(folded.data(), folded.size());
         if (declared) {
-            m_globals[scope].insert(name);
+            m_globals[scope].insert(folded);
             return;
         }
         const auto globals = m_globals.find(scope);
-        if (scope < 0 || (globals != m_globals.end() && globals->second.count(name))) {
+        if (scope < 0 || (globals != m_globals.end() && globals->second.count(folded))) {
             m_structure.topNames.push_back({text, m_line});
             return;
         }
@@ -186,8 +190,7 @@ private:
     void BindAttribute(int scope, const std::string& owner, const std::string& name)
     {
         if (scope < 0)
-            m_attributes.push_back({wxString::FromUTF8(owner.data(), owner.size()),
-                                    {wxString::FromUTF8(name.data(), name.size()), m_line}});
+            m_attributes.push_back({PythonNameText(owner), {PythonNameText(name), m_line}});
     }
 
     void BindAttributes()
@@ -206,21 +209,20 @@ private:
             return;
         m_reading = false;
         m_blockExpected = m_opensBlock;
-        const PythonStatement statement = ReadPythonStatement(m_code, m_opensBlock);
-        if (statement.kind == PythonStatementKind::Match && (m_scope < 0 || ClassOfScope(m_scope) >= 0)) {
-            Doubt(m_line, _("the names a match statement's patterns bind are not read"));
-            return;
-        }
+        const PythonStatement statement = ReadPythonStatement(m_code, m_opensBlock, m_inMatch);
+        if (statement.kind == PythonStatementKind::Match)
+            m_matches.push_back({m_columns, -1});
         if (statement.kind == PythonStatementKind::Definition) {
             const PythonDefinition definition = PythonDefinitionOf(m_code);
             if (definition.kind == PythonDefinitionKind::Class) {
                 DeclaredClass declared;
-                declared.name = wxString::FromUTF8(definition.name.data(), definition.name.size());
+                declared.name = PythonNameText(definition.name);
                 declared.head = m_line;
                 declared.end = m_line + 1;
-                // The innermost class still open: also one whose method
-                // holds this class, as its lines hold it all the same.
-                declared.outer = m_open.empty() ? -1 : m_open.back().index;
+                // The class whose own body holds it; a class in a
+                // function's body (a method's too) is the function's local,
+                // no member of a class: none, as at module level.
+                declared.outer = ClassOfScope(m_scope);
                 const int index = static_cast<int>(m_structure.classes.size());
                 m_structure.classes.push_back(declared);
                 m_classOfHead[m_line] = index;
@@ -246,6 +248,7 @@ private:
     std::vector<int> m_moduleClasses;  // the classes whose head stands at module level
     std::vector<std::pair<wxString, DeclaredName>> m_attributes;  // "OWNER.NAME =" at module level
     std::map<int, std::set<std::string>> m_globals;
+    std::vector<OpenMatch> m_matches;  // the match statements whose bodies are open, outermost first
     bool m_blockExpected = false;
 
     // The statement being read.
@@ -255,6 +258,7 @@ private:
     int m_columns = 0;
     std::string m_code;
     bool m_opensBlock = false;
+    bool m_inMatch = false;
 };
 
 }  // namespace

@@ -44,7 +44,8 @@ struct DeclaredClass
     // the line after the "}" that closes the block holding it.
     int end = -1;
     // The index (in SourceStructure::classes) of the class whose body holds
-    // this one, -1 at namespace or module level.
+    // this one, -1 at namespace or module level (Python: also in a
+    // function's body, a method's too: the function's local is no member).
     int outer = -1;
     // Every name the class's own body binds, in the order of their lines:
     // methods (each overload), fields, properties, events, nested types,

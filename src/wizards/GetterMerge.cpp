@@ -105,14 +105,17 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     const bool python = texts.language == CodeLanguage::Python;
     wxString body;
     wxString message;
-    if (python && !PythonMarkerBody(texts, found.places[0], false, &body, &message))
+    if (python && !PythonMarkerBody(texts, found.places[0], choices.className, false, &body, &message))
         return MergeResult::Refused(message);
     const wxString& method = choices.method;
     wxString id = Id(choices, texts.language);
     MergeBlock import{file, -1, {}};
     if (python && !FindStockIdentifier(choices.controlId)) {
         wxString added;
-        id = PythonGeneratedName(texts, id, &added, &import.at);
+        // The getter is a method of its own: the module's imports alone reach it.
+        id = PythonGeneratedName(texts, id, PythonCodePlace(), &added, &import.at, &message);
+        if (!message.empty())
+            return MergeResult::Refused(message);
         if (!added.empty())
             import.lines = {added};
     }

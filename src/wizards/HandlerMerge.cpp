@@ -166,14 +166,20 @@ bool PlacePython(const MergeTexts& texts, const MarkerSearches& found, HandlerCh
                  MergeBlock* import, MergeResult* result)
 {
     wxString message;
-    if (!PythonMarkerBody(texts, found.places[0], true, &bodies[0], &message) ||
-        !PythonMarkerBody(texts, found.places[1], false, &bodies[1], &message)) {
+    PythonCodePlace binding;
+    binding.line = found.places[0].insertAt;
+    if (!PythonMarkerBody(texts, found.places[0], choices->className, true, &bodies[0], &message, &binding.function) ||
+        !PythonMarkerBody(texts, found.places[1], choices->className, false, &bodies[1], &message)) {
         *result = MergeResult::Refused(message);
         return false;
     }
     if (TakesId(*choices) && !FindStockIdentifier(choices->controlId)) {
         wxString added;
-        choices->controlId = PythonGeneratedName(texts, choices->controlId, &added, &import->at);
+        choices->controlId = PythonGeneratedName(texts, choices->controlId, binding, &added, &import->at, &message);
+        if (!message.empty()) {
+            *result = MergeResult::Refused(message);
+            return false;
+        }
         if (!added.empty())
             import->lines = {added};
     }

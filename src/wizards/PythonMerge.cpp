@@ -5,11 +5,14 @@
 
 #include <wx/intl.h>
 
-bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool inMethod, wxString* indent,
-                      wxString* message)
+bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const wxString& className, bool inMethod,
+                      wxString* indent, wxString* message, int* function)
 {
     const SourceLines& lines = texts.Source();
-    const DeclaredClass* holder = ClassAt(texts.Reading(texts.SourceFile()), place.line);
+    // The marker names its class: a class nested in it whose body ends just
+    // above the marker holds the marker's line all the same (a comment ends
+    // no block), but what goes in there is the named class's.
+    const DeclaredClass* holder = ClassHolding(texts.Reading(texts.SourceFile()), className, place.line);
     if (!holder) {
         *message = wxString::Format(_("%s, line %d: the text mark stands in no class that the file declares: what "
                                       "goes in there would be no member of a class."),
@@ -33,22 +36,41 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool in
         return false;
     }
     *indent = body.indent;
+    if (function)
+        *function = inMethod ? head : -1;
     return true;
 }
 
-wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, wxString* added, int* addedAt)
+namespace {
+
+wxString UnreachedImportMessage(const MergeTexts& texts, const PythonImport& import, const wxString& name)
+{
+    const wxString why = import.runs ? _("only inside the body of a function, which the new code doesn't reach")
+                                     : _("only under an \"if\" that never runs (type checkers alone read it)");
+    return wxString::Format(_("%s, line %d: the file imports %s %s: %s would not be defined where it is written."),
+                            texts.sourceName, import.line + 1, import.module, why, name);
+}
+
+}  // namespace
+
+wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, const PythonCodePlace& place,
+                             wxString* added, int* addedAt, wxString* refusal)
 {
     added->clear();
     *addedAt = -1;
+    refusal->clear();
     const std::vector<PythonImport> imports = ReadPythonImports(texts.Source());
     const PythonImport* list = nullptr;
-    const wxString spelt = PythonModuleNameSpelling(imports, texts.pythonModule, name, &list);
+    const PythonImport* unreached = nullptr;
+    const wxString spelt = PythonModuleNameSpelling(imports, texts.pythonModule, name, place, &list, &unreached);
     if (!spelt.empty())
         return spelt;
     if (list) {
         *added = LeadingBlanks(texts.Source()[static_cast<size_t>(list->line)]) + "from " + list->module + " import " +
                  name;
         *addedAt = list->end;
+    } else if (unreached) {
+        *refusal = UnreachedImportMessage(texts, *unreached, name);
     }
     return name;
 }
@@ -68,12 +90,15 @@ wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, C
     MergeTexts texts;
     texts.language = CodeLanguage::Python;
     texts.SetLines(texts.SourceFile(), *target.lines);
+    texts.sourceName = target.fileName;
     texts.pythonModule = placed->pythonModule;
     wxString added;
-    placed->pythonDialogCall = PythonGeneratedName(texts, placed->dialogFunction, &added, &import->insertAt);
+    wxString refusal;
+    placed->pythonDialogCall =
+        PythonGeneratedName(texts, placed->dialogFunction, PythonCodePlace(), &added, &import->insertAt, &refusal);
     if (!added.empty())
         import->lines = {added};
-    return wxString();
+    return refusal;
 }
 
 void AddPythonImport(ClassPlan& plan, size_t target, ClassInsertion import)

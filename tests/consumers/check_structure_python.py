@@ -7,8 +7,8 @@ LIST names one file a line; DUMP holds structure_dump's line for each.
 
 Asked of each file that ast parses and the reader has no doubt about:
  (a) every class ast sees: the reader has it with the same name and head
-     line, and ends it at ast's last line or after it with nothing but
-     blank and comment lines between;
+     line; its end is exactly END_RULE below; its outer class is ast's
+     parent class (OUTER_RULE below);
  (b) every name the class's own body binds;
  (c) every name the module binds.
 A name or class ast sees and the reader doesn't is MISSED (the check fails);
@@ -19,7 +19,46 @@ file is listed with the reader's reason).
 """
 import ast
 import json
+import re
 import sys
+
+# END_RULE, the one rule for where a class ends: the reader's end (the
+# dump's "end", its last line) is the line before the first line after
+# ast's last line of the class (end_lineno) that holds code, not blanks
+# or a comment alone: the blank and comment lines that follow a class are
+# the class's, up to the next statement (Python reads no block in them).
+# With no code below, the file's last line.
+#
+# OUTER_RULE: a class's outer class is the class whose own body holds its
+# head (directly, or through if/for/while/try/with/match blocks of that
+# body); a class in a function's body, also a method's, has none, as one
+# at module level: it is the function's local, no member of any class.
+
+
+def expected_end(text_lines, last, line_count):
+    for number in range(last + 1, len(text_lines) + 1):
+        stripped = text_lines[number - 1].strip(" \t\f\v")
+        if stripped and not stripped.startswith("#"):
+            return number - 1
+    return line_count
+
+
+def parent_classes(tree):
+    """For each ClassDef (by id), ast's parent class: the ClassDef whose
+    body holds it before any def does, else None."""
+    parents = {}
+    stack = [(tree, None)]
+    while stack:
+        node, holder = stack.pop()
+        for child in ast.iter_child_nodes(node):
+            if isinstance(child, ast.ClassDef):
+                parents[id(child)] = holder
+                stack.append((child, child))
+            elif isinstance(child, (ast.FunctionDef, ast.AsyncFunctionDef, ast.Lambda)):
+                stack.append((child, None))
+            else:
+                stack.append((child, holder))
+    return parents
 
 
 def walk_expressions(node):
@@ -146,6 +185,7 @@ def parser_view(tree):
             if node.name == owner:
                 bound_later.setdefault(id(node), set()).add(name)
     classes = []
+    parents = parent_classes(tree)
     for node in ast.walk(tree):
         if isinstance(node, (ast.FunctionDef, ast.AsyncFunctionDef, ast.ClassDef)):
             names, declared = scope_bindings(node.body)
@@ -153,7 +193,9 @@ def parser_view(tree):
             if isinstance(node, ast.ClassDef):
                 members = {name for name in names if name not in declared}
                 members |= bound_later.get(id(node), set())
-                classes.append((node.name, node.lineno, node.end_lineno, members))
+                parent = parents.get(id(node))
+                outer = (parent.name, parent.lineno) if parent is not None else None
+                classes.append((node.name, node.lineno, node.end_lineno, members, outer))
     return classes, top
 
 
@@ -165,6 +207,8 @@ def main():
             record = json.loads(line)
             dumps[record["file"]] = record
     files = lines = skipped = compared = agreed = 0
+    ends = [0, 0]  # class ends compared, agreeing
+    outers = [0, 0, 0]  # outer classes compared, agreeing, of them inside another class
     missed, extras, refused = [], [], []
     for path in paths:
         with open(path, "rb") as source_file:
@@ -174,7 +218,8 @@ def main():
         except (SyntaxError, ValueError):
             skipped += 1
             continue
-        text_lines = source.decode("utf-8", errors="replace").split("\n")
+        # Python's line ends: \r\n, \r or \n (no form feed ends a line).
+        text_lines = re.split("\r\n|\r|\n", source.decode("utf-8", errors="replace"))
         files += 1
         lines += len(text_lines)
         read = dumps.get(path)
@@ -186,17 +231,31 @@ def main():
             continue
         classes, top = parser_view(tree)
         read_classes = {(c["name"], c["head"]): c for c in read["classes"]}
-        for name, head, last, members in classes:
+        read_outer = [(c["name"], c["head"]) for c in read["classes"]]
+        for name, head, last, members, outer in classes:
             compared += 1
             found = read_classes.pop((name, head), None)
             if found is None:
                 missed.append("%s:%d: class %s" % (path, head, name))
                 continue
-            between = text_lines[last:found["end"]]
-            if found["end"] >= last and all(not l.strip() or l.strip().startswith("#") for l in between):
+            agreed += 1
+            end = expected_end(text_lines, last, read["lines"])
+            compared += 1
+            ends[0] += 1
+            if found["end"] == end:
                 agreed += 1
+                ends[1] += 1
             else:
-                missed.append("%s:%d: class %s ends at %d, not %d" % (path, head, name, found["end"], last))
+                missed.append("%s:%d: class %s ends at %d, not %d" % (path, head, name, found["end"], end))
+            compared += 1
+            outers[0] += 1
+            outers[2] += 1 if outer is not None else 0
+            outer_read = read_outer[found["outer"]] if 0 <= found["outer"] < len(read_outer) else None
+            if outer_read == outer:
+                agreed += 1
+                outers[1] += 1
+            else:
+                missed.append("%s:%d: class %s in %s, not %s" % (path, head, name, outer_read, outer))
             read_members = {m[0] for m in found["members"]}
             for member in sorted(members):
                 compared += 1
@@ -217,6 +276,8 @@ def main():
 
     print("corpus: %d files, %d lines (%d more files ast can't parse: skipped)" % (files, lines, skipped))
     print("answers compared: %d, agreeing: %d" % (compared, agreed))
+    print("  of them class ends: %d, agreeing: %d; outer classes: %d (%d inside a class), agreeing: %d"
+          % (ends[0], ends[1], outers[0], outers[2], outers[1]))
     print("MISSED (ast sees it, the reader doesn't): %d" % len(missed))
     for line in missed[:50]:
         print("  " + line)
@@ -231,8 +292,8 @@ def main():
     faults = []
     if missed:
         faults.append("the reader misses what ast sees")
-    if compared == 0:
-        faults.append("no answer was compared")
+    if compared == 0 or ends[0] == 0 or outers[2] == 0:
+        faults.append("no answer was compared (or no class end, or no class inside a class)")
     if len(refused) * 100 > files:
         faults.append("the reader refuses more than 1%% of the files (%d of %d)" % (len(refused), files))
     for fault in faults:

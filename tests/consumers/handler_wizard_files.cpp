@@ -2466,6 +2466,68 @@ const PythonReadFileCase kPythonReadFiles[] = {
                       "assert Dlg_<TAG>.OnClose is _close, 'OnClose is not the user\\'s'\n"
                       "assert Dlg_<TAG>.GetTotal(None) == 3, 'GetTotal is not the user\\'s'\n",
      {"OnClose", "GetTotal"}},
+    // Names imported for type checkers alone don't exist when the program
+    // runs: the wizards reach the module through the import that runs.
+    {"py_read_checking", "import wx\nfrom typing import TYPE_CHECKING\nif TYPE_CHECKING:\n"
+                         "    from check_pnx import ID_SEND, ID_OPEN, ID_ENTRY, MyDialogFunc\n"
+                         "import check_pnx as ui\n\n# PNX: classes\n\n"
+                         "class Dlg_<TAG>(wx.Dialog):\n"
+                         "    def __init__(self, parent, id, title):\n"
+                         "        wx.Dialog.__init__(self, parent, id, title)\n"
+                         "        ui.MyDialogFunc( self, True )\n"
+                         "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                         "    # PNX: methods for Dlg_<TAG>\n\n"
+                         "    # PNX: handler implementations for Dlg_<TAG>\n",
+     {}},
+    // The module imported in the constructor reaches the bindings below
+    // it; the getter, a method of its own, takes the module's names.
+    {"py_read_local", "import wx\nfrom check_pnx import ID_OPEN\n\n# PNX: classes\n\n"
+                      "class Dlg_<TAG>(wx.Dialog):\n"
+                      "    def __init__(self, parent, id, title):\n"
+                      "        import check_pnx as ui\n"
+                      "        wx.Dialog.__init__(self, parent, id, title)\n"
+                      "        ui.MyDialogFunc( self, True )\n"
+                      "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                      "    # PNX: methods for Dlg_<TAG>\n\n"
+                      "    # PNX: handler implementations for Dlg_<TAG>\n",
+     {}},
+    // A nested class whose body ends just above a marker at the class's
+    // own indentation: the new methods are the outer class's. The class's
+    // first statement follows a form feed, which no new line copies.
+    {"py_read_nested", "import wx\nfrom check_pnx import *\n\n# PNX: classes\n\n"
+                       "class Dlg_<TAG>(wx.Dialog):\n"
+                       "\f    def __init__(self, parent, id, title):\n"
+                       "        wx.Dialog.__init__(self, parent, id, title)\n"
+                       "        MyDialogFunc( self, True )\n"
+                       "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                       "    class Meta:\n"
+                       "        ordering = 1\n"
+                       "    # PNX: methods for Dlg_<TAG>\n\n"
+                       "    class Options:\n"
+                       "        size = 2\n"
+                       "    # PNX: handler implementations for Dlg_<TAG>\n"
+                       "\nassert not hasattr(Dlg_<TAG>.Meta, 'GetEntry'), 'the getter went into Meta'\n"
+                       "assert not hasattr(Dlg_<TAG>.Options, 'OnSend'), 'the handler went into Options'\n",
+     {}},
+    // A module-level match statement binds module names only; a method
+    // name pasted with a ligature (U+FB01) is the plain name Python reads.
+    {"py_read_match", "import sys\nimport wx\nfrom check_pnx import *\n\n# PNX: classes\n\n"
+                      "class Dlg_<TAG>(wx.Dialog):\n"
+                      "    def __init__(self, parent, id, title):\n"
+                      "        wx.Dialog.__init__(self, parent, id, title)\n"
+                      "        MyDialogFunc( self, True )\n"
+                      "        # PNX: handler declarations for Dlg_<TAG>\n\n"
+                      "    def OnCon\xEF\xAC\x81rm(self, event):\n        return 'confirmed'\n\n"
+                      "    # PNX: methods for Dlg_<TAG>\n\n"
+                      "    # PNX: handler implementations for Dlg_<TAG>\n\n\n"
+                      "if __name__ == '__main__':\n"
+                      "    match sys.argv[1:]:\n"
+                      "        case ['--title', title, *rest]:\n            print(title, rest)\n"
+                      "        case {'k': value, **more}:\n            print(value, more)\n"
+                      "        case [value] as whole:\n            print(value, whole)\n"
+                      "        case _:\n            pass\n"
+                      "\nassert Dlg_<TAG>.OnConfirm(None, None) == 'confirmed', 'OnConfirm is not the user\\'s'\n",
+     {"OnConfirm"}},
 };
 
 bool WritePythonReadFiles(const std::string& dir)

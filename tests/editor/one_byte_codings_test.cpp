@@ -210,9 +210,10 @@ TEST(OneByteCodings, AHebrewTextIsReadAsWritten)
 
 TEST(OneByteCodings, EveryByteIsReadAsPythonReadsIt)
 {
+    // The test command installs python3: without it the readings go
+    // unchecked, which is a failure, not a pass.
     std::string found;
-    if (RunCommand("command -v python3", &found) != 0)
-        GTEST_SKIP() << "python3 is not installed";
+    ASSERT_EQ(RunCommand("command -v python3", &found), 0) << "python3 is not installed: nothing to compare with";
     const CodingPath paths[] = {
         {"the XRC import", XmlOneByteEncodingNames(), &ReadAsXrcImport, &XmlHolds, &XmlReads},
         {"the source editor", OneByteCodingNames(), &ReadAsEditor, &EditorHolds, &EditorReads},

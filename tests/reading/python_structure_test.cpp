@@ -2,10 +2,13 @@
 // their lines and the names their bodies bind, the names the module binds,
 // and the places Python itself would refuse.
 #include "reading/SourceStructure.h"
+#include "reading/PythonLines.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -14,7 +17,7 @@ std::string NamesText(const std::vector<DeclaredName>& names)
 {
     std::string text;
     for (const DeclaredName& name : names)
-        text += (text.empty() ? "" : " ") + name.name.ToStdString();
+        text += (text.empty() ? "" : " ") + name.name.utf8_string();
     return text;
 }
 
@@ -32,7 +35,7 @@ PythonReading ReadingOf(const char* text)
     const SourceStructure structure = ReadSourceStructure(CodeLanguage::Python, TextLines(text));
     PythonReading reading;
     for (const DeclaredClass& declared : structure.classes)
-        reading.classes += (reading.classes.empty() ? "" : "; ") + declared.name.ToStdString() + " " +
+        reading.classes += (reading.classes.empty() ? "" : "; ") + declared.name.utf8_string() + " " +
                            std::to_string(declared.head) + "-" + std::to_string(declared.end) +
                            (declared.outer >= 0 ? "(" + std::to_string(declared.outer) + ")" : "") + ": " +
                            NamesText(declared.members);
@@ -74,6 +77,14 @@ TEST(PythonStructure, EveryWayAModuleBindsANameAtAnyDepth)
         {"print(Receipt := f())\nx = [y := 1, (z := 2)]", "Receipt y z x"},
         // An attribute is no name of the module ("Buy.OnOpen", "self.x").
         {"Buy.OnOpen = _open\nBuy.OnClose, rest = f, g\nfor Buy.index in range(2): pass", "rest"},
+        // A match statement's captures, at any depth of its patterns.
+        {"if __name__ == '__main__':\n    match sys.argv[1:]:\n        case [name]:\n            pass\n"
+         "        case ['-o', path, *rest] if (n := len(rest)):\n            pass\n"
+         "        case {'k': v, **more} | Point(x=px, y=0) as whole:\n            pass\n"
+         "        case Color.RED | mod.Kind(a) | str() | None | _ | 1j | -2: pass\n"
+         "        case 'text' | b'x' | (first, _, last): pass",
+         "name n path rest v more px whole a first last"},
+        {"\xEF\xAC\x81" "nd = 1\ndef f():\n    global \xEF\xAC\x81" "nd2\n    find2 = 1", "find f find2"},
     };
     for (const Case& c : cases) {
         const PythonReading reading = ReadingOf(c.text);
@@ -97,7 +108,12 @@ TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
          "Buy 0-7: OnBuy GetName OnPaint OnPaint"},
         {"class Outer:\n    class Row:\n        size = 1\n    def Get(self):\n        class Local: pass\n        return 1\n"
          "    count: int\n    total, *rest = 0, 1\nclass Next: pass",
-         "Outer 0-8: Row Get count total rest; Row 1-3(0): size; Local 4-5(0): ; Next 8-9: "},
+         "Outer 0-8: Row Get count total rest; Row 1-3(0): size; Local 4-5: ; Next 8-9: "},
+        // Outer: the class whose own body holds it, through if/try, not
+        // through a def (a function's local class is no member).
+        {"class A:\n    if x:\n        class B:\n            def f(self):\n                class C: pass\n"
+         "def g():\n    class D: pass",
+         "A 0-5: B; B 2-5(0): f; C 4-5: ; D 6-7: "},
         {"class Money: amount = 0; currency = 'EUR'\nclass Empty: pass", "Money 0-1: amount currency; Empty 1-2: "},
         {"\xEF\xBB\xBF" "class Marked: pass", "Marked 0-1: "},  // behind a byte order mark
         {"class Shop:\n    def Use(self):\n        global SHARED\n        nonlocal_thing = 1\n    for k in range(2): pass\n"
@@ -111,6 +127,18 @@ TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
          "Buy 0-2: OnOpen GetName OnSave"},
         {"class Shop:\n    class Buy: pass\nBuy.OnOpen = f\nShop.Buy.OnBuy = f\nShop.count += 1",
          "Shop 0-2: Buy count; Buy 1-2(0): "},
+        {"class Mode:\n    match sys.platform:\n        case 'win32' as OnWindows:\n            pass\n"
+         "        case other:\n            def OnOther(self): pass",
+         "Mode 0-6: OnWindows other OnOther"},
+        // Python reads names in their compatibility form (NFKC): fullwidth
+        // letters, a ligature pasted from a document, mathematical letters
+        // are the plain names; other letters stay as they are.
+        {"x = 1\nclass Shop:\n    \xEF\xBC\xAF\xEF\xBD\x8E\xEF\xBC\xA2\xEF\xBD\x95\xEF\xBD\x99 = 1\n"
+         "    def OnCon\xEF\xAC\x81rm(self): pass\n    \xF0\x9D\x90\x80 = 1",
+         "Shop 1-5: OnBuy OnConfirm A"},
+        {"class \xEF\xBC\xA2uy: pass\n\xEF\xBC\xA2uy.OnOpen = f", "Buy 0-1: OnOpen"},
+        {"class Caf\xC3\xA9:\n    gr\xC3\xB6\xC3\x9F" "e = 1\n    \xCE\xBC = 2\n    \xC2\xB5s = 3",
+         "Caf\xC3\xA9 0-4: gr\xC3\xB6\xC3\x9F" "e \xCE\xBC \xCE\xBCs"},
     };
     for (const Case& c : cases) {
         const PythonReading reading = ReadingOf(c.text);
@@ -138,18 +166,53 @@ TEST(PythonStructure, DoubtsWherePythonRefusesTheStructure)
         {"TEXT = \"\"\"never closed\nclass A: pass", "0"},
         {"CALL = f(1,\n  2", "0"},
         {"NAME = 'not closed\nclass A: pass\nPATH = 'C:\\\n'", "0"},
-        {"match command:\n    case [name]:\n        pass", "0 1"},
-        // Python reads names in their compatibility form: a fullwidth or
-        // ligature spelling may name an ASCII name; other letters don't.
-        {"x = 1\nclass Shop:\n    \xEF\xBC\xAF\xEF\xBD\x8E\xEF\xBC\xA2\xEF\xBD\x95\xEF\xBD\x99 = 1", "2"},
-        {"\xEF\xAC\x81" "nd = 1", "0"},
-        {"gr\xC3\xB6\xC3\x9F" "e = 1\nclass Caf\xC3\xA9: pass\n\xCE\xBC = 2", ""},
+        {"match command:\n    case x:\n        y = 1", ""},
         {"class A:\n    match = 1\n    def f(self, command):\n        match command:\n            case x:\n"
          "                pass",
          ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadingOf(c.text).doubts, c.doubts) << c.text;
+}
+
+// The names the reader folds are the names Python folds: every character
+// Python takes in a name, against python3's own unicodedata (the check
+// fails without python3: the test command installs it).
+TEST(PythonStructure, NamesFoldAsPythonFoldsThem)
+{
+    const char* script =
+        "python3 -c \"import sys, unicodedata\n"
+        "for c in range(0x80, 0x110000):\n"
+        "    ch = chr(c)\n"
+        "    if ('a' + ch).isidentifier():\n"
+        "        folded = unicodedata.normalize('NFKC', ch)\n"
+        "        sys.stdout.write('%x %s\\n' % (c, ' '.join('%x' % ord(f) for f in folded)))\"";
+    FILE* pipe = popen(script, "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[256];
+    int checked = 0;
+    int folded = 0;
+    int differing = 0;
+    while (fgets(buffer, sizeof buffer, pipe)) {
+        std::istringstream line(buffer);
+        unsigned code = 0;
+        line >> std::hex >> code;
+        std::string expected;
+        for (unsigned part = 0; line >> std::hex >> part;)
+            expected += wxString(wxUniChar(part)).utf8_string();
+        const std::string name = wxString(wxUniChar(code)).utf8_string();
+        const std::string read = PythonNameFolded(name);
+        folded += read != name ? 1 : 0;
+        if (read != expected && ++differing <= 10)
+            ADD_FAILURE() << "U+" << std::hex << code << " reads as \"" << read << "\", Python reads \"" << expected
+                          << "\"";
+        ++checked;
+    }
+    EXPECT_EQ(pclose(pipe), 0) << "python3 did not run";
+    EXPECT_EQ(differing, 0);
+    // Every identifier character, of which thousands fold.
+    EXPECT_GT(checked, 100000);
+    EXPECT_GT(folded, 3000);
 }
 
 }  // namespace

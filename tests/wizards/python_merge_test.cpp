@@ -156,6 +156,27 @@ TEST(PythonMerge, LinesTakeTheIndentationOfTheBodyTheyJoin)
          "        # PNX: handler declarations for BuyDialog\n        pass\nx = 1\n"
          "# PNX: handler implementations for BuyDialog\nprint(x)\n",
          PythonWizard::Handler, "refused: shop.py, line 7: the text mark stands in no class that the file declares"},
+        {"a methods marker below a nested class, at the class's own indentation",
+         "import wx\nfrom shop_pnx import *\nclass BuyDialog(wx.Dialog):\n    def __init__(self):\n        pass\n"
+         "    class Meta:\n        ordering = 1\n    # PNX: methods for BuyDialog\n    def OnOk(self):\n"
+         "        pass\n",
+         PythonWizard::Getter, "    def GetGift(self):\n        return self.FindWindow( ID_GIFT )"},
+        {"a methods marker ending a nested class, the last member",
+         "import wx\nfrom shop_pnx import *\nclass BuyDialog(wx.Dialog):\n    class Meta:\n        ordering = 1\n"
+         "    # PNX: methods for BuyDialog\n",
+         PythonWizard::Getter, "    def GetGift(self):\n        return self.FindWindow( ID_GIFT )"},
+        {"a methods marker inside a nested class's body, which goes on below it",
+         "import wx\nfrom shop_pnx import *\nclass BuyDialog(wx.Dialog):\n    class Meta:\n        ordering = 1\n"
+         "    # PNX: methods for BuyDialog\n        size = 2\n",
+         PythonWizard::Getter, "refused: shop.py, line 4: the lines for the text mark on line 6 cannot go there"},
+        {"a class whose first statement follows a form feed: no form feed in the new lines",
+         "import wx\nfrom shop_pnx import *\nclass BuyDialog(wx.Dialog):\n\f    def __init__(self):\n"
+         "        pass\n    # PNX: methods for BuyDialog\n",
+         PythonWizard::Getter, "    def GetGift(self):\n        return self.FindWindow( ID_GIFT )"},
+        {"a methods marker inside an open bracket of a statement",
+         "import wx\nfrom shop_pnx import *\nclass BuyDialog(wx.Dialog):\n    SIZES = (1,\n"
+         "    # PNX: methods for BuyDialog\n        2)\n",
+         PythonWizard::Getter, "refused: shop.py, line 6: the lines for the text mark on line 5 cannot go there"},
         {"a methods marker inside a method that goes on below it",
          "import wx\nclass BuyDialog(wx.Dialog):\n    def Get(self):\n        x = 1\n"
          "    # PNX: methods for BuyDialog\n        return x\n",
@@ -201,6 +222,44 @@ TEST(PythonMerge, NamesOfTheGeneratedModuleAsTheFileImportsIt)
         {"the module under a name: the menu handler",
          BuyDialogFile("import shop_pnx as ui", kClasses, kDecl, kMethods, kImpl), PythonWizard::MenuHandler,
          "        self.Bind(wx.EVT_MENU, self.OnOpen, id=ui.ID_OPEN)"},
+    });
+}
+
+// Only an import that runs before the written line, in the scope that
+// line reads, reaches the generated module: a name imported for type
+// checkers alone, or in another function, is refused with its line.
+TEST(PythonMerge, OnlyImportsThatReachTheWrittenLineSpellTheModulesNames)
+{
+    const std::string checking = "from typing import TYPE_CHECKING\nif TYPE_CHECKING:\n"
+                                 "    from shop_pnx import ID_BUY, ID_OPEN, ID_GIFT, GiftDialogFunc";
+    const std::string inInit = "import wx\n\n# PNX: classes\n\nclass BuyDialog(wx.Dialog):\n"
+                               "    def __init__(self, parent):\n"
+                               "        import shop_pnx as ui\n"
+                               "        wx.Dialog.__init__(self, parent, -1, 'Buy')\n"
+                               "        ui.ShopDialogFunc( self, True )\n" +
+                               std::string(kDecl) + "\n\n" + kMethods + "\n\n" + kImpl + "\n";
+    const char kNotDefined[] =
+        "refused: shop.py, line 4: the file imports shop_pnx only under an \"if\" that never runs";
+    const char kInFunction[] = "refused: shop.py, line 7: the file imports shop_pnx only inside the body of a function";
+    ExpectCases({
+        {"TYPE_CHECKING: the handler", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Handler, kNotDefined},
+        {"TYPE_CHECKING: the menu handler", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::MenuHandler, kNotDefined},
+        {"TYPE_CHECKING: the getter", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Getter, kNotDefined},
+        {"TYPE_CHECKING: the class", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
+         PythonWizard::Class, kNotDefined},
+        {"if False, with a star import that runs below",
+         BuyDialogFile("if False:\n    import shop_pnx as ui\nfrom shop_pnx import *", kClasses, kDecl, kMethods,
+                       kImpl),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"the module imported in the constructor: the handler", inInit, PythonWizard::Handler,
+         "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ui.ID_BUY)"},
+        {"the module imported in the constructor: the menu handler", inInit, PythonWizard::MenuHandler,
+         "        self.Bind(wx.EVT_MENU, self.OnOpen, id=ui.ID_OPEN)"},
+        {"the module imported in the constructor: the getter", inInit, PythonWizard::Getter, kInFunction},
+        {"the module imported in the constructor: the class", inInit, PythonWizard::Class, kInFunction},
     });
 }
 
