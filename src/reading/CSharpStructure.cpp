@@ -145,8 +145,9 @@ private:
                 return;
             if (text == ";") {
                 ++m_p;
-                if (owner < 0 && m_namespaces == 0 && m_out->statementsEnd >= 0)
+                if (m_statement)
                     m_out->statementsEnd = m_t[m_p - 1].line + 1;
+                m_statement = false;
             } else if (text == "[") {
                 SkipGroup();
             } else if (owner < 0 && (IsOneOf(text, {"using", "extern"}) || (text == "global" && At("using", 1))) &&
@@ -225,11 +226,15 @@ private:
         if (owner < 0) {
             // A top-level statement (or no C# at all) declares no type: the
             // reader goes on at the next declaration.
-            if (At("{") || At("(") || At("["))
+            // A top-level statement ends at its ";" or at a block's "}"
+            // ("if (args.Length > 0) { ... }", a local function's body).
+            const bool block = At("{");
+            if (block || At("(") || At("["))
                 SkipGroup();
             else
                 ++m_p;
-            if (m_namespaces == 0 && m_p > 0)
+            m_statement = m_namespaces == 0;
+            if (m_statement && block && !m_failed)
                 m_out->statementsEnd = m_t[m_p - 1].line + 1;
             return;
         }
@@ -534,7 +539,8 @@ private:
     SourceStructure* m_out;
     std::vector<CsBody>* m_bodies;
     size_t m_p = 0;
-    int m_namespaces = 0;  // namespace bodies open at m_p
+    int m_namespaces = 0;     // namespace bodies open at m_p
+    bool m_statement = false;  // in a top-level statement, up to its ";"
     bool m_failed = false;
 };
 
