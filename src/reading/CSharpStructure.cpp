@@ -606,21 +606,12 @@ void AddBranchReading(SourceStructure* into, const SourceStructure& other)
     }
 }
 
-bool SameTypes(const SourceStructure& a, const SourceStructure& b)
-{
-    return std::equal(a.classes.begin(), a.classes.end(), b.classes.begin(), b.classes.end(),
-                      [](const DeclaredClass& x, const DeclaredClass& y) {
-                          return x.name == y.name && x.head == y.head && x.end == y.end && x.outer == y.outer;
-                      });
-}
-
 // The doubt of a group whose branches leave the braces at different depths:
 // bounded to the body of the member that holds it, where every build reads
-// the file's types as the first does and that body from the same "{" to
-// the same "}" (the group only moves braces inside it); else the whole
-// file.
+// the file without a doubt and that body from the same "{" to the same "}"
+// (the group only moves braces inside it); else the whole file.
 StructureDoubt UnevenDoubt(const std::vector<CsCodeLine>& lines, const CsPreprocessor& preprocessor,
-                           const SourceStructure& first, const std::vector<CsBody>& bodies,
+                           const std::vector<CsBody>& bodies,
                            const CsPreprocessor::Uneven& group)
 {
     StructureDoubt doubt{group.ifLine, group.reason};
@@ -638,7 +629,7 @@ StructureDoubt UnevenDoubt(const std::vector<CsCodeLine>& lines, const CsPreproc
             const bool kept = std::any_of(theirs.begin(), theirs.end(), [&](const CsBody& body) {
                 return body.open == holding->open && body.close == holding->close;
             });
-            if (!build.doubts.empty() || !SameTypes(first, build) || !kept)
+            if (!build.doubts.empty() || !kept)
                 return doubt;
         }
     }
@@ -664,7 +655,7 @@ SourceStructure ReadCSharpStructure(const SourceLines& lines)
     std::vector<CsBody> bodies;
     SourceStructure structure = ReadBuild(code, preprocessor.Active(0), &bodies);
     for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups())
-        doubts.push_back(UnevenDoubt(code, preprocessor, structure, bodies, group));
+        doubts.push_back(UnevenDoubt(code, preprocessor, bodies, group));
     const bool whole = !structure.doubts.empty() ||
                        std::any_of(doubts.begin(), doubts.end(), [](const StructureDoubt& d) { return d.first < 0; });
     for (int choice = 1; !whole && choice < preprocessor.MostBranches(); ++choice) {

@@ -135,6 +135,19 @@ mcs --parse "${files[@]}" >"$work/shapes_cs.log" 2>&1 || {
     fail "the C# classes of the file shapes do not parse:"
     head -20 "$work/shapes_cs.log"
 }
+# C# newer than mcs reads (local functions, top-level statements): tree-sitter's
+# grammar finds no syntax error, no member declared twice and no top-level
+# statement after a declaration.
+read -r -a cs_newer_tags <"$shapes/tags_cs_newer"
+files=()
+for tag in "${cs_newer_tags[@]}"; do files+=("$shapes/cs/$tag.cs"); done
+# shellcheck source=tests/consumers/csharp_parser_lib.sh
+(cd "$work" && . "$src/tests/consumers/csharp_parser_lib.sh" && ensure_csharp_parser &&
+    node "$src/tests/consumers/csharp_syntax_check.js" "$parser_dir/node_modules" "${files[@]}") \
+    >"$work/cs_newer.log" 2>&1 || {
+    fail "the newer C# classes do not pass tree-sitter's check:"
+    head -20 "$work/cs_newer.log"
+}
 # Users' C++ classes inside namespaces, defined qualified at the top level,
 # inside the namespace or inside the outer one of a nested namespace: every
 # merge builds, and each class's getters, button and menu handlers work.

@@ -32,27 +32,10 @@ here=$src/tests/consumers
 cd "$work" || exit 1
 
 # ---- tree-sitter and the packages' sources, from the npm registry -----------
-parser_packages="web-tree-sitter@0.25.10 tree-sitter-c-sharp@0.24.0"
+# shellcheck source=tests/consumers/csharp_parser_lib.sh
+. "$here/csharp_parser_lib.sh"
 corpus_packages="com.neuecc.unirx@7.1.0 com.cysharp.unitask@2.2.5 edge-js@26.1.0"
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/panelsmith/npm
-parser_dir=$cache/csharp-parser-$(echo "$parser_packages" | tr ' @' '-_')
-mkdir -p "$cache"
-# A registry that doesn't answer fails the check within a minute or so.
-npm_quick="--fetch-retries=1 --fetch-retry-mintimeout=2000 --fetch-retry-maxtimeout=5000"
-if [ ! -f "$parser_dir/ready" ]; then
-    rm -rf "$parser_dir"
-    mkdir -p "$parser_dir"
-    # The grammar's native build is not needed: its .wasm is in the package.
-    # shellcheck disable=SC2086
-    if npm install --prefix "$parser_dir" --ignore-scripts --no-save --no-audit --no-fund --legacy-peer-deps \
-        $npm_quick $parser_packages >npm.log 2>&1; then
-        touch "$parser_dir/ready"
-    else
-        fail "npm could not install $parser_packages (is the npm registry reachable?)"
-        tail -5 npm.log
-        finish "C# structure"
-    fi
-fi
+ensure_csharp_parser || finish "C# structure"
 for package in $corpus_packages; do
     folder=$cache/corpus/$package
     [ -f "$folder/ready" ] && continue
