@@ -4,7 +4,10 @@
 # tree-sitter (its C# grammar, run by node): on real C# written by others,
 # three npm packages' sources (UniRx, UniTask, edge-js), and on the C# files
 # here; each type's head and end lines, the names its body binds and the
-# names the file binds at its top level (csharp_structure_tree.js).
+# names the file binds at its top level (csharp_structure_tree.js). A file
+# whose #if cuts a head or an "if" in two, which the grammar can't parse
+# whole, is compared as the build the reader reads first: the other
+# branches blanked, its lines kept (csharp_first_branch.js).
 # Mono's compiler: each of the C# files here (in the styles people write)
 # and the C# file a Debian package brings is compiled by mcs against a
 # stand-in for the toolkit's binding, and a lister reads the types and their

@@ -11,7 +11,8 @@ The answers are each type's head line and end line (a type counted by its
 path of names and its place among the types of that path, the parts of a
 partial type each on its own), the names each type's body binds, and the
 names the file binds at its top level. A file where tree-sitter found an
-error is not compared.
+error is not compared; one it read cut to the first branch of each #if
+group ("cut") is, and counted.
 
 mcs: LISTED holds csharp_structure_lister's lines (Mono's compiler, read by
 reflection), MAP "ASSEMBLY<TAB>SOURCE" a line for each file it built.
@@ -113,6 +114,7 @@ def show(answer):
 def main():
     name, dump, parser = sys.argv[1:4]
     broken = []
+    cut = set()
     if parser == "tree":
         parsed = {}
         with open(sys.argv[4], encoding="utf-8") as lines:
@@ -122,11 +124,13 @@ def main():
                     broken.append("%s:%d" % (record["file"], record["errors"][0]))
                 else:
                     parsed[record["file"]] = tree_answers(record)
+                    if record.get("cut"):
+                        cut.add(record["file"])
         reader_of = reader_tree_answers
     else:
         parsed = mcs_answers(sys.argv[4], sys.argv[5])
         reader_of = reader_mcs_answers
-    files = lines_read = compared = agreed = 0
+    files = lines_read = compared = agreed = cut_compared = 0
     missed, extra, refused = [], [], []
     with open(dump, encoding="utf-8") as records:
         for line in records:
@@ -144,6 +148,7 @@ def main():
             ours = reader_of(record)
             compared += len(theirs)
             agreed += len(theirs & ours)
+            cut_compared += source in cut
             missed += ["%s: %s" % (source, show(a)) for a in sorted(theirs - ours, key=str)]
             extra += ["%s: %s" % (source, show(a)) for a in sorted(ours - theirs, key=str)]
     print("%s: %d files, %d lines" % (name, files, lines_read))
@@ -151,6 +156,7 @@ def main():
         print("  files where tree-sitter found an error (not compared): %d" % len(broken))
         for line in broken:
             print("    " + line)
+        print("  files read cut to the first branch of each #if: %d, compared: %d" % (len(cut), cut_compared))
     print("  answers compared: %d, agreeing: %d" % (compared, agreed))
     print("  MISSED (the parser sees it, the reader doesn't): %d" % len(missed))
     for line in missed:
