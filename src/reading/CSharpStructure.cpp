@@ -5,11 +5,20 @@
 // #if/#elif/#else/#endif, as a build with every symbol of the #if lines
 // defined would; the names the other branches declare count as well, read
 // in a pass that takes each group's second (third, ...) branch (an #if
-// without #else its one branch again). Where the branches of a group leave
-// the braces at different depths, or pass a depth the others don't, the
-// reading of one build says nothing of another's: a doubt at the #if line;
-// so is a doubt in any pass, which would leave the names only that build
-// declares unread.
+// without #else its one branch again), into the type of the same head, else
+// the first type of the same name and outer types (one type the branches
+// declare each in its own way). Where the branches of a group leave the
+// braces at different depths, or pass a depth the others don't, the
+// reading of one build says nothing of another's: a doubt at the #if line,
+// of the whole file; only of a member's body where the group stands in it
+// and every build (each group's every branch, and none of an #if without
+// #else) reads that body from the same "{" to the same "}" ("#if DEBUG" /
+// "if (verbose) {" / "#endif"). A doubt in any pass is one of the file, which
+// would leave the names only that build declares unread.
+//
+// A \uXXXX or \UXXXXXXXX escape in a name is read as the letter it spells; a using
+// alias binds a name of the file; the top-level statements' end is where a
+// new type may go.
 //
 // The declarations are read as the compiler's grammar has them: a type body
 // holds members, each ending in a ";" or a body in braces; a method's,
@@ -33,7 +42,6 @@
 // The names carry "Cs": a unity build compiles the readers of the other
 // languages, with tokens and readers of their own, in the same unit.
 namespace {
-
 
 bool IsModifier(const std::string& word)
 {
