@@ -19,9 +19,15 @@ reflection), MAP "ASSEMBLY<TAB>SOURCE" a line for each file it built.
 Reflection knows no lines nor parts: the answers are the types by path, the
 names each type's body binds (its parts together), and the top-level names.
 
+A doubt of the whole file refuses it; a doubt bounded to some lines (an #if
+that moves braces inside one method's body) leaves only the answers about
+the types whose lines it overlaps uncompared, as the wizards refuse only
+those types.
+
 Prints the counts; exits 1 when no answer was compared, when the reader
-refuses more than 1% of the files, or when the parser sees a declaration
-the reader misses in a file the reader doesn't refuse (MISSED).
+refuses more than 1% of the files, when bounded doubts leave more than 1%
+of the answers uncompared, or when the parser sees a declaration the reader
+misses in a file the reader doesn't refuse (MISSED).
 """
 import collections
 import json
@@ -100,6 +106,21 @@ def mcs_answers(listed, mapping):
     return answers
 
 
+def doubted_keys(record, tree):
+    """The keys of the types whose lines a bounded doubt overlaps."""
+    ranges = [(d[2], d[3]) for d in record["doubts"]]
+    classes = record["classes"]
+    paths = reader_paths(classes)
+    keys = keyed(paths) if tree else paths
+    return {key for key, declared in zip(keys, classes)
+            if any(first <= declared["end"] and declared["head"] <= end for first, end in ranges)}
+
+
+def without(answers, keys):
+    """The answers about no type of `keys`."""
+    return {a for a in answers if not (a[0] in ("type", "member") and a[1] in keys)}
+
+
 def show(answer):
     kind = answer[0]
     if kind == "type" and len(answer) == 4:
@@ -130,7 +151,7 @@ def main():
     else:
         parsed = mcs_answers(sys.argv[4], sys.argv[5])
         reader_of = reader_mcs_answers
-    files = lines_read = compared = agreed = cut_compared = 0
+    files = lines_read = compared = agreed = cut_compared = uncompared = 0
     missed, extra, refused = [], [], []
     with open(dump, encoding="utf-8") as records:
         for line in records:
@@ -138,14 +159,19 @@ def main():
             source = record["file"]
             files += 1
             lines_read += record.get("lines", 0)
-            if record.get("doubts"):
-                doubt = record["doubts"][0]
-                refused.append("%s:%s: %s" % (source, doubt[0], doubt[1]))
+            whole = [d for d in record.get("doubts", []) if d[2] == 0]
+            if whole:
+                refused.append("%s:%s: %s" % (source, whole[0][0], whole[0][1]))
                 continue
             if source not in parsed:
                 continue
             theirs = parsed[source]
             ours = reader_of(record)
+            if record.get("doubts"):
+                doubted = doubted_keys(record, parser == "tree")
+                kept = without(theirs, doubted)
+                uncompared += len(theirs) - len(kept)
+                theirs, ours = kept, without(ours, doubted)
             compared += len(theirs)
             agreed += len(theirs & ours)
             cut_compared += source in cut
@@ -158,6 +184,7 @@ def main():
             print("    " + line)
         print("  files read cut to the first branch of each #if: %d, compared: %d" % (len(cut), cut_compared))
     print("  answers compared: %d, agreeing: %d" % (compared, agreed))
+    print("  answers about types a bounded doubt covers (not compared): %d" % uncompared)
     print("  MISSED (the parser sees it, the reader doesn't): %d" % len(missed))
     for line in missed:
         print("    " + line)
@@ -173,6 +200,9 @@ def main():
         failed = True
     if len(refused) * 100 > files:
         print("  FAIL: the reader refuses more than 1% of the files")
+        failed = True
+    if uncompared * 100 > compared + uncompared:
+        print("  FAIL: bounded doubts leave more than 1% of the answers uncompared")
         failed = True
     if missed:
         print("  FAIL: the reader misses declarations the parser sees")

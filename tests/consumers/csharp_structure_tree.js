@@ -29,9 +29,11 @@ const KEYWORDS = new Set(['class', 'struct', 'interface', 'record', 'enum']);
 // Declarations that stand for their branches' declarations.
 const BRANCHES = new Set(['preproc_if', 'preproc_elif', 'preproc_else']);
 
-// "@default" names "default".
+// "@default" names "default"; "Get\u004Eame" names "GetName" (the grammar
+// keeps a name's escapes as written, the compiler reads their letters).
 function plain(name) {
-    return name.replace(/^@/, '');
+    return name.replace(/^@/, '').replace(/\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8})/g,
+        (escape, short, long) => String.fromCodePoint(parseInt(short || long, 16)));
 }
 
 function line(node) {
@@ -132,7 +134,7 @@ class Listing {
             const parameters = node.namedChildren.find((child) => child.type === 'parameter_list');
             for (const parameter of parameters ? parameters.namedChildren : [])
                 if (parameter.type === 'parameter')
-                    declared.members.add(parameter.childForFieldName('name').text);
+                    declared.members.add(plain(parameter.childForFieldName('name').text));
         }
         if (body)
             this.declarations(body, declared, declared.path);
