@@ -20,7 +20,10 @@
 # shapes: each
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python
-# and Perl: run, with no warning; C#: parsed). The Perl classes also run in
+# and Perl: run, with no warning; C#: parsed by mcs, and C# newer than mcs
+# reads (a local function beside the binding, top-level statements above
+# the classes) by tree-sitter's grammar: no syntax error, no member
+# declared twice, no statement after a declaration). The Perl classes also run in
 # programs shaped as the earlier skeleton wrote them, which load the
 # generated code at run time: perl must print nothing. Perl written in
 # ways a plain reading may not read as perl does (Perl 4's package
