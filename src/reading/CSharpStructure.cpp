@@ -614,12 +614,30 @@ void AddBranchReading(SourceStructure* into, const SourceStructure& other)
     }
 }
 
+// The member bodies of every other build the reader asks about an uneven
+// group (each group's every branch, and none of an #if without #else),
+// each build's empty where it has a doubt: read once for all the groups.
+std::vector<std::vector<CsBody>> OtherBuildsBodies(const std::vector<CsCodeLine>& lines,
+                                                   const CsPreprocessor& preprocessor)
+{
+    std::vector<std::vector<CsBody>> builds;
+    for (int choice = 0; choice < preprocessor.MostBranches(); ++choice) {
+        for (const bool none : {false, true}) {
+            if (choice == 0 && !none)
+                continue;
+            builds.emplace_back();
+            if (!ReadBuild(lines, preprocessor.Active(choice, none), &builds.back()).doubts.empty())
+                builds.back().clear();
+        }
+    }
+    return builds;
+}
+
 // The doubt of a group whose branches leave the braces at different depths:
 // bounded to the body of the member that holds it, where every build reads
 // the file without a doubt and that body from the same "{" to the same "}"
 // (the group only moves braces inside it); else the whole file.
-StructureDoubt UnevenDoubt(const std::vector<CsCodeLine>& lines, const CsPreprocessor& preprocessor,
-                           const std::vector<CsBody>& bodies,
+StructureDoubt UnevenDoubt(const std::vector<CsBody>& bodies, const std::vector<std::vector<CsBody>>& others,
                            const CsPreprocessor::Uneven& group)
 {
     StructureDoubt doubt{group.ifLine, group.reason};
@@ -628,18 +646,12 @@ StructureDoubt UnevenDoubt(const std::vector<CsCodeLine>& lines, const CsPreproc
     });
     if (holding == bodies.end())
         return doubt;
-    for (int choice = 0; choice < preprocessor.MostBranches(); ++choice) {
-        for (const bool none : {false, true}) {
-            if (choice == 0 && !none)
-                continue;
-            std::vector<CsBody> theirs;
-            const SourceStructure build = ReadBuild(lines, preprocessor.Active(choice, none), &theirs);
-            const bool kept = std::any_of(theirs.begin(), theirs.end(), [&](const CsBody& body) {
-                return body.open == holding->open && body.close == holding->close;
-            });
-            if (!build.doubts.empty() || !kept)
-                return doubt;
-        }
+    for (const std::vector<CsBody>& theirs : others) {
+        const bool kept = std::any_of(theirs.begin(), theirs.end(), [&](const CsBody& body) {
+            return body.open == holding->open && body.close == holding->close;
+        });
+        if (!kept)
+            return doubt;
     }
     doubt.first = static_cast<int>(holding->open);
     doubt.end = static_cast<int>(holding->close) + 1;
@@ -662,8 +674,11 @@ SourceStructure ReadCSharpStructure(const SourceLines& lines)
     const CsPreprocessor preprocessor(code, &doubts);
     std::vector<CsBody> bodies;
     SourceStructure structure = ReadBuild(code, preprocessor.Active(0), &bodies);
-    for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups())
-        doubts.push_back(UnevenDoubt(code, preprocessor, bodies, group));
+    if (!preprocessor.UnevenGroups().empty()) {
+        const std::vector<std::vector<CsBody>> others = OtherBuildsBodies(code, preprocessor);
+        for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups())
+            doubts.push_back(UnevenDoubt(bodies, others, group));
+    }
     const bool whole = !structure.doubts.empty() ||
                        std::any_of(doubts.begin(), doubts.end(), [](const StructureDoubt& d) { return d.first < 0; });
     for (int choice = 1; !whole && choice < preprocessor.MostBranches(); ++choice) {
