@@ -5,11 +5,20 @@
 // #if/#elif/#else/#endif, as a build with every symbol of the #if lines
 // defined would; the names the other branches declare count as well, read
 // in a pass that takes each group's second (third, ...) branch (an #if
-// without #else its one branch again). Where the branches of a group leave
-// the braces at different depths, or pass a depth the others don't, the
-// reading of one build says nothing of another's: a doubt at the #if line;
-// so is a doubt in any pass, which would leave the names only that build
-// declares unread.
+// without #else its one branch again), into the type of the same head, else
+// the first type of the same name and outer types (one type the branches
+// declare each in its own way). Where the branches of a group leave the
+// braces at different depths, or pass a depth the others don't, the
+// reading of one build says nothing of another's: a doubt at the #if line,
+// of the whole file; only of a member's body where the group stands in it
+// and every build (each group's every branch, and none of an #if without
+// #else) reads that body from the same "{" to the same "}" ("#if DEBUG" /
+// "if (verbose) {" / "#endif"). A doubt in any pass is one of the file, which
+// would leave the names only that build declares unread.
+//
+// A \uXXXX or \UXXXXXXXX escape in a name is read as the letter it spells; a using
+// alias binds a name of the file; the top-level statements' end is where a
+// new type may go.
 //
 // The declarations are read as the compiler's grammar has them: a type body
 // holds members, each ending in a ";" or a body in braces; a method's,
@@ -19,8 +28,7 @@
 // member of the type could collide with; an indexer binds "Item"; a
 // record's parameters are properties, a class's primary constructor's are
 // not.
-#include "reading/BraceLines.h"
-#include "reading/CharClasses.h"
+#include "reading/CSharpTokens.h"
 #include "reading/SourceStructure.h"
 #include "reading/WordLists.h"
 
@@ -35,14 +43,6 @@
 // languages, with tokens and readers of their own, in the same unit.
 namespace {
 
-struct CsToken
-{
-    std::string text;
-    int line = -1;
-    bool word = false;
-};
-
-
 bool IsModifier(const std::string& word)
 {
     return IsOneOf(word, {"public", "private", "protected", "internal", "static", "readonly", "const", "volatile",
@@ -55,208 +55,13 @@ bool IsTypeKeyword(const std::string& word)
     return IsOneOf(word, {"class", "struct", "interface", "enum", "record"});
 }
 
-// A line's code as read for the structure.
-struct CodeLine
-{
-    std::string code;
-    bool continued = false;
-    std::string directive;  // "if", "else", "region", ... for a preprocessor line
-};
-
-std::vector<CodeLine> ReadCodeLines(const SourceLines& lines)
-{
-    BraceLineScanner scanner(CodeLanguage::CSharp);
-    std::vector<CodeLine> read;
-    read.reserve(lines.size());
-    for (const wxString& text : lines) {
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        std::string_view bytes(utf8.data(), utf8.length());
-        // A byte order mark before the first line is no code.
-        if (read.empty() && bytes.substr(0, 3) == "\xEF\xBB\xBF")
-            bytes.remove_prefix(3);
-        BraceLine line = scanner.Next(bytes);
-        CodeLine out;
-        out.code = std::move(line.code);
-        out.continued = line.continued;
-        size_t at = out.code.find_first_not_of(" \t\f\v\r");
-        if (!out.continued && at != std::string::npos && out.code[at] == '#') {
-            at = out.code.find_first_not_of(" \t", at + 1);
-            size_t end = at;
-            while (end < out.code.size() && IsNameByte(out.code[end]))
-                ++end;
-            out.directive = at == std::string::npos ? std::string("#") : out.code.substr(at, end - at);
-        }
-        read.push_back(std::move(out));
-    }
-    return read;
-}
-
-// The #if groups: for every line, whether a reading that takes branch
-// `choice` of each group (the last one written where a group has fewer)
-// reads it.
-// Also checks the groups' braces (with `doubts`, at choice 0) and counts
-// the most branches a group has.
-class PreprocessorReading
-{
-public:
-    PreprocessorReading(const std::vector<CodeLine>& lines, std::vector<StructureDoubt>* doubts)
-    {
-        struct Group
-        {
-            int ifLine = -1;
-            int branches = 1;
-            bool sawElse = false;
-            std::vector<std::pair<int, int>> depths;  // each closed branch: (net, lowest)
-            int net = 0;
-            int lowest = 0;
-        };
-        std::vector<Group> open;
-        m_branchCount.assign(lines.size(), 0);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const CodeLine& line = lines[i];
-            const std::string& d = line.directive;
-            if (d == "if") {
-                Group group;
-                group.ifLine = static_cast<int>(i);
-                open.push_back(group);
-            } else if (IsOneOf(d, {"elif", "else"})) {
-                if (open.empty() || open.back().sawElse) {
-                    AddDoubt(doubts, static_cast<int>(i), _("an #elif or #else that belongs to no #if"));
-                    continue;
-                }
-                Group& group = open.back();
-                group.depths.push_back({group.net, group.lowest});
-                group.net = group.lowest = 0;
-                ++group.branches;
-                group.sawElse = d == "else";
-            } else if (d == "endif") {
-                if (open.empty()) {
-                    AddDoubt(doubts, static_cast<int>(i), _("an #endif that belongs to no #if"));
-                    continue;
-                }
-                Group group = open.back();
-                open.pop_back();
-                group.depths.push_back({group.net, group.lowest});
-                // An #if without #else has an empty branch besides: its
-                // braces count, its reading adds no name.
-                if (!group.sawElse)
-                    group.depths.push_back({0, 0});
-                if (std::adjacent_find(group.depths.begin(), group.depths.end(),
-                                       [](auto a, auto b) { return a != b; }) != group.depths.end())
-                    AddDoubt(doubts, group.ifLine,
-                             _("the branches of #if and #else leave the braces at different depths"));
-                m_branchCount[static_cast<size_t>(group.ifLine)] = group.branches;
-                m_most = std::max(m_most, group.branches);
-                // The group as a whole moves the braces of the branch around it
-                // as its first branch does.
-                if (!open.empty()) {
-                    Group& around = open.back();
-                    around.lowest = std::min(around.lowest, around.net + group.depths.front().second);
-                    around.net += group.depths.front().first;
-                }
-            } else if (d.empty() && !open.empty()) {
-                Group& group = open.back();
-                for (const char c : line.code) {
-                    if (c == '{')
-                        ++group.net;
-                    else if (c == '}')
-                        group.lowest = std::min(group.lowest, --group.net);
-                }
-            }
-        }
-        if (!open.empty())
-            AddDoubt(doubts, open.back().ifLine, _("an #if without its #endif"));
-        m_lines = &lines;
-    }
-
-    int MostBranches() const { return m_most; }
-
-    std::vector<bool> Active(int choice) const
-    {
-        const std::vector<CodeLine>& lines = *m_lines;
-        std::vector<bool> active(lines.size(), false);
-        struct Open
-        {
-            int chosen = 0;
-            int branch = 0;
-        };
-        std::vector<Open> open;
-        int inactive = 0;  // open groups that are not in their chosen branch
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const std::string& d = lines[i].directive;
-            if (d == "if") {
-                const int count = std::max(1, m_branchCount[i]);
-                open.push_back({std::min(choice, count - 1), 0});
-                inactive += open.back().chosen != 0;
-            } else if (IsOneOf(d, {"elif", "else"}) && !open.empty()) {
-                inactive -= open.back().chosen != open.back().branch;
-                ++open.back().branch;
-                inactive += open.back().chosen != open.back().branch;
-            } else if (d == "endif" && !open.empty()) {
-                inactive -= open.back().chosen != open.back().branch;
-                open.pop_back();
-            } else if (d.empty()) {
-                active[i] = inactive == 0;
-            }
-        }
-        return active;
-    }
-
-    static void AddDoubt(std::vector<StructureDoubt>* doubts, int line, const wxString& reason)
-    {
-        if (doubts)
-            doubts->push_back({line, reason});
-    }
-
-private:
-    const std::vector<CodeLine>* m_lines = nullptr;
-    std::vector<int> m_branchCount;  // at each #if line
-    int m_most = 1;
-};
-
-std::vector<CsToken> Tokens(const std::vector<CodeLine>& lines, const std::vector<bool>& active)
-{
-    std::vector<CsToken> tokens;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!active[i])
-            continue;
-        const std::string& code = lines[i].code;
-        for (size_t at = 0; at < code.size();) {
-            const char c = code[at];
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-                ++at;
-                continue;
-            }
-            CsToken token;
-            token.line = static_cast<int>(i);
-            // "@class" is a name, not the keyword.
-            const size_t start = at;
-            if (c == '@' && at + 1 < code.size() && IsNameByte(code[at + 1]))
-                ++at;
-            if (IsNameByte(code[at])) {
-                while (at < code.size() && IsNameByte(code[at]))
-                    ++at;
-                token.word = true;
-            } else {
-                ++at;
-            }
-            token.text = code.substr(start, at - start);
-            tokens.push_back(std::move(token));
-        }
-    }
-    return tokens;
-}
-
-wxString NameOf(const CsToken& token)
-{
-    const std::string& text = token.text;
-    return wxString::FromUTF8(text[0] == '@' ? text.substr(1) : text);
-}
-
 class CsReader
 {
 public:
-    CsReader(const std::vector<CsToken>& tokens, SourceStructure* out) : m_t(tokens), m_out(out) {}
+    CsReader(const std::vector<CsToken>& tokens, SourceStructure* out, std::vector<CsBody>* bodies = nullptr)
+        : m_t(tokens), m_out(out), m_bodies(bodies)
+    {
+    }
 
     void Read(int lineCount)
     {
@@ -288,7 +93,7 @@ private:
 
     void Bind(int owner, const CsToken& token)
     {
-        const DeclaredName name{NameOf(token), token.line};
+        const DeclaredName name{CsNameOf(token), token.line};
         if (owner < 0)
             m_out->topNames.push_back(name);
         else
@@ -310,6 +115,15 @@ private:
             }
         }
         Doubt(line, _("a bracket that is never closed"));
+    }
+
+    // A member's body, from its "{".
+    void SkipBody()
+    {
+        const size_t open = m_p;
+        SkipGroup();
+        if (m_bodies && !m_failed)
+            m_bodies->push_back({open, m_p - 1});
     }
 
     // Up to (not past) one of the stop tokens outside brackets.
@@ -339,17 +153,46 @@ private:
                 return;
             if (text == ";") {
                 ++m_p;
+                if (m_statement)
+                    m_out->statementsEnd = m_t[m_p - 1].line + 1;
+                m_statement = false;
             } else if (text == "[") {
                 SkipGroup();
-            } else if (owner < 0 && (IsOneOf(text, {"using", "extern"}) || (text == "global" && At("using", 1)))) {
-                SkipTo({";"});
-                ++m_p;
+            } else if (owner < 0 && (IsOneOf(text, {"using", "extern"}) || (text == "global" && At("using", 1))) &&
+                       !UsingStatement()) {
+                ReadUsing();
             } else if (owner < 0 && text == "namespace") {
                 ReadNamespace();
             } else {
                 ReadMember(owner);
             }
         }
+    }
+
+    // "using Money = System.Decimal;" binds Money where it stands (the
+    // file, or the namespace body, which the file's names include);
+    // "using System;", "extern alias Old;" and top-level "using var f =
+    // ...;" bind nothing a type could collide with.
+    void ReadUsing()
+    {
+        const size_t start = m_p;
+        SkipTo({";"});
+        size_t name = start + 1 + (m_t[start].text == "global");
+        if (name < m_p && m_t[start].text != "extern" && m_t[name].text == "unsafe")
+            ++name;
+        if (name + 1 < m_p && m_t[start].text != "extern" && m_t[name].word && m_t[name + 1].text == "=")
+            Bind(-1, m_t[name]);
+        ++m_p;
+    }
+
+    // A top-level "using (var f = Open()) ...;" or "using var f = ...;",
+    // not a using directive.
+    bool UsingStatement() const
+    {
+        if (!At("using") || m_namespaces > 0)
+            return false;
+        return At("(", 1) || (m_p + 2 < m_t.size() && m_t[m_p + 1].word && m_t[m_p + 2].word &&
+                              !IsOneOf(m_t[m_p + 1].text, {"static", "unsafe"}));
     }
 
     void ReadNamespace()
@@ -367,7 +210,9 @@ private:
         if (!At("{"))
             return Doubt(LineHere(), _("a namespace the reader can't read"));
         ++m_p;
+        ++m_namespaces;
         ReadDeclarations(-1);
+        --m_namespaces;
         if (!At("}"))
             return Doubt(LineHere(), _("a namespace that is never closed"));
         ++m_p;
@@ -389,10 +234,16 @@ private:
         if (owner < 0) {
             // A top-level statement (or no C# at all) declares no type: the
             // reader goes on at the next declaration.
-            if (At("{") || At("(") || At("["))
+            // A top-level statement ends at its ";" or at a block's "}"
+            // ("if (args.Length > 0) { ... }", a local function's body).
+            const bool block = At("{");
+            if (block || At("(") || At("["))
                 SkipGroup();
             else
                 ++m_p;
+            m_statement = m_namespaces == 0;
+            if (m_statement && block && !m_failed)
+                m_out->statementsEnd = m_t[m_p - 1].line + 1;
             return;
         }
         // A statement in a type's body is no member (the compiler refuses it).
@@ -432,7 +283,7 @@ private:
         if (m_p >= m_t.size() || !m_t[m_p].word)
             return Doubt(head, _("a type without a name"));
         DeclaredClass declared;
-        declared.name = NameOf(m_t[m_p]);
+        declared.name = CsNameOf(m_t[m_p]);
         declared.head = head;
         declared.outer = owner;
         Bind(owner, m_t[m_p]);
@@ -608,11 +459,11 @@ private:
         if (At("=") && !At(">", 1))
             return Doubt(line, _("a method the reader can't read"));
         if (At("{"))
-            SkipGroup();
+            SkipBody();
         else
             SkipBodyEnd();
         const wxString& className = m_out->classes[static_cast<size_t>(owner)].name;
-        if (head.name && head.typed && !head.explicitName && !head.isOperator && NameOf(*head.name) != className)
+        if (head.name && head.typed && !head.explicitName && !head.isOperator && CsNameOf(*head.name) != className)
             Bind(owner, *head.name);
     }
 
@@ -638,7 +489,7 @@ private:
     void SkipPropertyBody()
     {
         if (At("{")) {
-            SkipGroup();
+            SkipBody();
             if (At("=") && !At(">", 1))
                 SkipBodyEnd();
             return;
@@ -694,15 +545,23 @@ private:
 
     const std::vector<CsToken>& m_t;
     SourceStructure* m_out;
+    std::vector<CsBody>* m_bodies;
     size_t m_p = 0;
+    int m_namespaces = 0;     // namespace bodies open at m_p
+    bool m_statement = false;  // in a top-level statement, up to its ";"
     bool m_failed = false;
 };
 
-SourceStructure ReadChoice(const std::vector<CodeLine>& lines, const PreprocessorReading& preprocessor, int choice)
+// The reading of one build: the lines `active` marks.
+SourceStructure ReadBuild(const std::vector<CsCodeLine>& lines, const std::vector<bool>& active,
+                          std::vector<CsBody>* bodies = nullptr)
 {
     SourceStructure out;
-    const std::vector<CsToken> tokens = Tokens(lines, preprocessor.Active(choice));
-    CsReader(tokens, &out).Read(static_cast<int>(lines.size()));
+    const std::vector<CsToken> tokens = CsTokens(lines, active);
+    CsReader(tokens, &out, bodies).Read(static_cast<int>(lines.size()));
+    if (bodies)
+        for (CsBody& body : *bodies)  // as lines, which every build shares
+            body = {static_cast<size_t>(tokens[body.open].line), static_cast<size_t>(tokens[body.close].line)};
     return out;
 }
 
@@ -720,42 +579,120 @@ void AddMissing(std::vector<DeclaredName>* names, const std::vector<DeclaredName
                          [](const DeclaredName& a, const DeclaredName& b) { return a.line < b.line; });
 }
 
+// "Outer/Inner": a type's names from the outermost.
+std::vector<wxString> TypePaths(const SourceStructure& structure)
+{
+    std::vector<wxString> paths;
+    for (const DeclaredClass& declared : structure.classes)
+        paths.push_back(declared.outer < 0 ? declared.name
+                                           : paths[static_cast<size_t>(declared.outer)] + "/" + declared.name);
+    return paths;
+}
+
 // The names another build's reading adds: the members of each class (the
-// same declaration: its name on the same head line), and the top-level
-// names.
+// same declaration: its name on the same head line; else, a type the
+// branches of an #if declare each in its own way, the first type of its
+// path), and the top-level names.
 void AddBranchReading(SourceStructure* into, const SourceStructure& other)
 {
     AddMissing(&into->topNames, other.topNames);
-    for (const DeclaredClass& theirs : other.classes)
-        for (DeclaredClass& ours : into->classes)
-            if (ours.head == theirs.head && ours.name == theirs.name) {
-                AddMissing(&ours.members, theirs.members);
-                break;
-            }
+    into->statementsEnd = std::max(into->statementsEnd, other.statementsEnd);
+    const std::vector<wxString> ourPaths = TypePaths(*into);
+    const std::vector<wxString> theirPaths = TypePaths(other);
+    for (size_t t = 0; t < other.classes.size(); ++t) {
+        const DeclaredClass& theirs = other.classes[t];
+        auto same = std::find_if(into->classes.begin(), into->classes.end(), [&](const DeclaredClass& ours) {
+            return ours.head == theirs.head && ours.name == theirs.name;
+        });
+        if (same == into->classes.end()) {
+            const auto path = std::find(ourPaths.begin(), ourPaths.end(), theirPaths[t]);
+            if (path != ourPaths.end())
+                same = into->classes.begin() + (path - ourPaths.begin());
+        }
+        if (same != into->classes.end())
+            AddMissing(&same->members, theirs.members);
+    }
+}
+
+// The member bodies of every other build the reader asks about an uneven
+// group (each group's every branch, and none of an #if without #else),
+// each build's empty where it has a doubt: read once for all the groups.
+std::vector<std::vector<CsBody>> OtherBuildsBodies(const std::vector<CsCodeLine>& lines,
+                                                   const CsPreprocessor& preprocessor)
+{
+    std::vector<std::vector<CsBody>> builds;
+    for (int choice = 0; choice < preprocessor.MostBranches(); ++choice) {
+        for (const bool none : {false, true}) {
+            if (choice == 0 && !none)
+                continue;
+            builds.emplace_back();
+            if (!ReadBuild(lines, preprocessor.Active(choice, none), &builds.back()).doubts.empty())
+                builds.back().clear();
+        }
+    }
+    return builds;
+}
+
+// The doubt of a group whose branches leave the braces at different depths:
+// bounded to the body of the member that holds it, where every build reads
+// the file without a doubt and that body from the same "{" to the same "}"
+// (the group only moves braces inside it); else the whole file.
+StructureDoubt UnevenDoubt(const std::vector<CsBody>& bodies, const std::vector<std::vector<CsBody>>& others,
+                           const CsPreprocessor::Uneven& group)
+{
+    StructureDoubt doubt{group.ifLine, group.reason};
+    const auto holding = std::find_if(bodies.begin(), bodies.end(), [&](const CsBody& body) {
+        return static_cast<int>(body.open) < group.ifLine && static_cast<int>(body.close) > group.endifLine;
+    });
+    if (holding == bodies.end())
+        return doubt;
+    for (const std::vector<CsBody>& theirs : others) {
+        const bool kept = std::any_of(theirs.begin(), theirs.end(), [&](const CsBody& body) {
+            return body.open == holding->open && body.close == holding->close;
+        });
+        if (!kept)
+            return doubt;
+    }
+    doubt.first = static_cast<int>(holding->open);
+    doubt.end = static_cast<int>(holding->close) + 1;
+    doubt.topLevel = false;
+    return doubt;
 }
 
 }  // namespace
 
+void ReadCsDeclarations(const std::vector<CsToken>& tokens, int lineCount, SourceStructure* out,
+                        std::vector<CsBody>* bodies)
+{
+    CsReader(tokens, out, bodies).Read(lineCount);
+}
+
 SourceStructure ReadCSharpStructure(const SourceLines& lines)
 {
-    const std::vector<CodeLine> code = ReadCodeLines(lines);
+    const std::vector<CsCodeLine> code = ReadCsCodeLines(lines);
     std::vector<StructureDoubt> doubts;
-    const PreprocessorReading preprocessor(code, &doubts);
-    SourceStructure structure = ReadChoice(code, preprocessor, 0);
-    if (!doubts.empty()) {
-        structure.doubts.insert(structure.doubts.begin(), doubts.begin(), doubts.end());
-        std::stable_sort(structure.doubts.begin(), structure.doubts.end(),
-                         [](const StructureDoubt& a, const StructureDoubt& b) { return a.line < b.line; });
-        return structure;
+    const CsPreprocessor preprocessor(code, &doubts);
+    std::vector<CsBody> bodies;
+    SourceStructure structure = ReadBuild(code, preprocessor.Active(0), &bodies);
+    if (!preprocessor.UnevenGroups().empty()) {
+        const std::vector<std::vector<CsBody>> others = OtherBuildsBodies(code, preprocessor);
+        for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups())
+            doubts.push_back(UnevenDoubt(bodies, others, group));
     }
-    for (int choice = 1; choice < preprocessor.MostBranches() && structure.doubts.empty(); ++choice) {
+    const bool whole = !structure.doubts.empty() ||
+                       std::any_of(doubts.begin(), doubts.end(), [](const StructureDoubt& d) { return d.first < 0; });
+    for (int choice = 1; !whole && choice < preprocessor.MostBranches(); ++choice) {
         // A doubt in another build's reading leaves the names only that
         // build declares unread: the file is not read for sure.
-        const SourceStructure other = ReadChoice(code, preprocessor, choice);
-        if (other.doubts.empty())
-            AddBranchReading(&structure, other);
-        else
+        const SourceStructure other = ReadBuild(code, preprocessor.Active(choice));
+        if (!other.doubts.empty()) {
             structure.doubts = other.doubts;
+            break;
+        }
+        AddBranchReading(&structure, other);
     }
+    structure.doubts.insert(structure.doubts.begin(), doubts.begin(), doubts.end());
+    std::stable_sort(structure.doubts.begin(), structure.doubts.end(),
+                     [](const StructureDoubt& a, const StructureDoubt& b) { return a.line < b.line; });
     return structure;
 }

@@ -116,6 +116,9 @@ struct SourceStructure
     // (not extern "C" blocks, which name no scope).
     std::vector<DeclaredNamespace> namespaces;
     std::vector<StructureDoubt> doubts;
+    // C#: the line after the last top-level statement ("app.Run();"), which
+    // every type and namespace must follow; -1 where the file has none.
+    int statementsEnd = -1;
 };
 
 // C++: the lines of a file that the file read includes by a quoted path

@@ -313,6 +313,27 @@ wxString CppSourceName(const std::vector<ClassTarget>& targets, const std::vecto
                                    at);
 }
 
+// C#: a type must follow the file's top-level statements; a marker above
+// or among them puts the class after the last, at the top level. Sets
+// *insertAt and *base, or gives the refusal where that line also holds a
+// declaration.
+wxString CSharpClassPlace(const ClassTarget& target, const SourceStructure& reading, int markerLine, int* insertAt,
+                          wxString* base)
+{
+    if (target.file != MarkerFile::CSharp || reading.statementsEnd <= markerLine)
+        return wxString();
+    const int last = reading.statementsEnd - 1;
+    for (const DeclaredClass& declared : reading.classes)
+        if (declared.head == last)
+            return wxString::Format(_("%s, line %d: a class must follow the top-level statements, and the last of "
+                                      "them shares its line with a declaration. Put the new-class marker below "
+                                      "the statements."),
+                                    target.fileName, last + 1);
+    *insertAt = reading.statementsEnd;
+    base->clear();
+    return wxString();
+}
+
 }  // namespace
 
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
@@ -367,6 +388,12 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         const wxString unit = IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0);
         wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
         ClassInsertion import;
+        const wxString misplaced = CSharpClassPlace(target, readings[i], found.place.line, &insertion.insertAt, &base);
+        if (!misplaced.empty()) {
+            plan.insertions.clear();
+            plan.message = misplaced;
+            return plan;
+        }
         if (target.file == MarkerFile::Python) {
             const wxString fault = PlacePythonClass(target, found.place, &placed, &base, &import);
             if (!fault.empty()) {

@@ -1,6 +1,7 @@
 #include "wizards/HandlerMerge.h"
 
 #include "model/Identifiers.h"
+#include "reading/CSharpLocals.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
@@ -186,6 +187,20 @@ bool PlacePython(const MergeTexts& texts, const MarkerSearches& found, HandlerCh
     return true;
 }
 
+// C#: the binding below the marker names the method bare, so a local
+// function of that name in the blocks around it is what it would bind.
+wxString CSharpLocalFunctionFault(const MergeTexts& texts, int markerLine, const wxString& method)
+{
+    if (texts.language != CodeLanguage::CSharp)
+        return wxString();
+    for (const DeclaredName& local : CSharpLocalFunctionsAt(texts.Source(), markerLine))
+        if (local.name == method)
+            return wxString::Format(_("%s, line %d declares a local function %s where the handler is bound: the "
+                                      "binding would take it instead of the new method. Choose another name."),
+                                    texts.sourceName, local.line + 1, method);
+    return wxString();
+}
+
 MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerFile file = texts.SourceFile();
@@ -194,7 +209,9 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
                          choices.className, texts.sourceName);
     if (!found.Found())
         return MergeResult::Refused(found.message);
-    const wxString outside = MarkersOutsideClassFault(texts, choices.className);
+    wxString outside = MarkersOutsideClassFault(texts, choices.className);
+    if (outside.empty())
+        outside = CSharpLocalFunctionFault(texts, found.places[0].line, choices.method);
     if (!outside.empty())
         return MergeResult::Refused(outside);
     const bool python = texts.language == CodeLanguage::Python;

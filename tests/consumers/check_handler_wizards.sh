@@ -22,7 +22,10 @@
 # shapes: each
 # class is made twice, each getter must find its own window's control, and
 # a button and a menu event reach their handlers (C++: built and run; Python
-# and Perl: run, with no warning; C#: parsed). The Perl classes also run in
+# and Perl: run, with no warning; C#: parsed by mcs, and C# newer than mcs
+# reads (a local function beside the binding, top-level statements above
+# the classes) by tree-sitter's grammar: no syntax error, no member
+# declared twice, no statement after a declaration). The Perl classes also run in
 # programs shaped as the earlier skeleton wrote them, which load the
 # generated code at run time: perl must print nothing. Perl written in
 # ways a plain reading may not read as perl does (Perl 4's package
@@ -136,6 +139,19 @@ for tag in "${tags[@]}" "${cs_tags[@]}"; do files+=("$tag.cs"); done
 mcs --parse "${files[@]}" >"$work/shapes_cs.log" 2>&1 || {
     fail "the C# classes of the file shapes do not parse:"
     head -20 "$work/shapes_cs.log"
+}
+# C# newer than mcs reads (local functions, top-level statements): tree-sitter's
+# grammar finds no syntax error, no member declared twice and no top-level
+# statement after a declaration.
+read -r -a cs_newer_tags <"$shapes/tags_cs_newer"
+files=()
+for tag in "${cs_newer_tags[@]}"; do files+=("$shapes/cs/$tag.cs"); done
+# shellcheck source=tests/consumers/csharp_parser_lib.sh
+(cd "$work" && . "$src/tests/consumers/csharp_parser_lib.sh" && ensure_csharp_parser &&
+    node "$src/tests/consumers/csharp_syntax_check.js" "$parser_dir/node_modules" "${files[@]}") \
+    >"$work/cs_newer.log" 2>&1 || {
+    fail "the newer C# classes do not pass tree-sitter's check:"
+    head -20 "$work/cs_newer.log"
 }
 # Users' C++ classes inside namespaces, defined qualified at the top level,
 # inside the namespace or inside the outer one of a nested namespace: every

@@ -4,7 +4,10 @@
 # tree-sitter (its C# grammar, run by node): on real C# written by others,
 # three npm packages' sources (UniRx, UniTask, edge-js), and on the C# files
 # here; each type's head and end lines, the names its body binds and the
-# names the file binds at its top level (csharp_structure_tree.js).
+# names the file binds at its top level (csharp_structure_tree.js). A file
+# whose #if cuts a head or an "if" in two, which the grammar can't parse
+# whole, is compared as the build the reader reads first: the other
+# branches blanked, its lines kept (csharp_first_branch.js).
 # Mono's compiler: each of the C# files here (in the styles people write)
 # and the C# file a Debian package brings is compiled by mcs against a
 # stand-in for the toolkit's binding, and a lister reads the types and their
@@ -32,27 +35,10 @@ here=$src/tests/consumers
 cd "$work" || exit 1
 
 # ---- tree-sitter and the packages' sources, from the npm registry -----------
-parser_packages="web-tree-sitter@0.25.10 tree-sitter-c-sharp@0.24.0"
+# shellcheck source=tests/consumers/csharp_parser_lib.sh
+. "$here/csharp_parser_lib.sh"
 corpus_packages="com.neuecc.unirx@7.1.0 com.cysharp.unitask@2.2.5 edge-js@26.1.0"
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/panelsmith/npm
-parser_dir=$cache/csharp-parser-$(echo "$parser_packages" | tr ' @' '-_')
-mkdir -p "$cache"
-# A registry that doesn't answer fails the check within a minute or so.
-npm_quick="--fetch-retries=1 --fetch-retry-mintimeout=2000 --fetch-retry-maxtimeout=5000"
-if [ ! -f "$parser_dir/ready" ]; then
-    rm -rf "$parser_dir"
-    mkdir -p "$parser_dir"
-    # The grammar's native build is not needed: its .wasm is in the package.
-    # shellcheck disable=SC2086
-    if npm install --prefix "$parser_dir" --ignore-scripts --no-save --no-audit --no-fund --legacy-peer-deps \
-        $npm_quick $parser_packages >npm.log 2>&1; then
-        touch "$parser_dir/ready"
-    else
-        fail "npm could not install $parser_packages (is the npm registry reachable?)"
-        tail -5 npm.log
-        finish "C# structure"
-    fi
-fi
+ensure_csharp_parser || finish "C# structure"
 for package in $corpus_packages; do
     folder=$cache/corpus/$package
     [ -f "$folder/ready" ] && continue

@@ -282,14 +282,15 @@ const UserTextCase kUserTexts[] = {
      {"RawClass", "RawEnum", "UserRow"}},
     // C#: a verbatim string over lines holding a class and closing braces,
     // an interpolated one whose hole holds a string with a class head; a
-    // nested class (whose name a top-level class may take), a delegate and
-    // a namespace.
+    // nested class (whose name a top-level class may take), a delegate, a
+    // namespace and a using alias in a namespace's body.
     {MarkerFile::CSharp, "user_text.cs",
      {"", "public class UserHolder", "{", "    public string Text()", "    {", "        return @\"",
       "class RawClass", "{", "}", "}\" + $@\"{1}",
       "}}\" + $@\"{(Text() == \"\" ? @\"class RawHole {\" : \"}\")}\";", "    }", "    class UserNested { }", "}",
-      "public delegate void UserPick(object sender, Event e);", "namespace UserSpace", "{", "    class Inside { }", "}"},
-     {{"UserHolder", 1}, {"UserPick", 14}, {"UserSpace", 15}},
+      "public delegate void UserPick(object sender, Event e);", "namespace UserSpace", "{", "    class Inside { }", "}",
+      "namespace UserShop", "{", "    using UserMoney = System.Decimal;", "    class Till { UserMoney price; }", "}"},
+     {{"UserHolder", 1}, {"UserPick", 14}, {"UserSpace", 15}, {"UserMoney", 21}},
      {"RawClass", "RawHole", "UserNested"}},
     // Perl: a here-document and documentation holding package statements;
     // a package declared in a block on one line.

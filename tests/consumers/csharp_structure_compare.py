@@ -11,16 +11,23 @@ The answers are each type's head line and end line (a type counted by its
 path of names and its place among the types of that path, the parts of a
 partial type each on its own), the names each type's body binds, and the
 names the file binds at its top level. A file where tree-sitter found an
-error is not compared.
+error is not compared; one it read cut to the first branch of each #if
+group ("cut") is, and counted.
 
 mcs: LISTED holds csharp_structure_lister's lines (Mono's compiler, read by
 reflection), MAP "ASSEMBLY<TAB>SOURCE" a line for each file it built.
 Reflection knows no lines nor parts: the answers are the types by path, the
 names each type's body binds (its parts together), and the top-level names.
 
+A doubt of the whole file refuses it; a doubt bounded to some lines (an #if
+that moves braces inside one method's body) leaves only the answers about
+the types whose lines it overlaps uncompared, as the wizards refuse only
+those types.
+
 Prints the counts; exits 1 when no answer was compared, when the reader
-refuses more than 1% of the files, or when the parser sees a declaration
-the reader misses in a file the reader doesn't refuse (MISSED).
+refuses more than 1% of the files, when bounded doubts leave more than 1%
+of the answers uncompared, or when the parser sees a declaration the reader
+misses in a file the reader doesn't refuse (MISSED).
 """
 import collections
 import json
@@ -99,6 +106,21 @@ def mcs_answers(listed, mapping):
     return answers
 
 
+def doubted_keys(record, tree):
+    """The keys of the types whose lines a bounded doubt overlaps."""
+    ranges = [(d[2], d[3]) for d in record["doubts"]]
+    classes = record["classes"]
+    paths = reader_paths(classes)
+    keys = keyed(paths) if tree else paths
+    return {key for key, declared in zip(keys, classes)
+            if any(first <= declared["end"] and declared["head"] <= end for first, end in ranges)}
+
+
+def without(answers, keys):
+    """The answers about no type of `keys`."""
+    return {a for a in answers if not (a[0] in ("type", "member") and a[1] in keys)}
+
+
 def show(answer):
     kind = answer[0]
     if kind == "type" and len(answer) == 4:
@@ -113,6 +135,7 @@ def show(answer):
 def main():
     name, dump, parser = sys.argv[1:4]
     broken = []
+    cut = set()
     if parser == "tree":
         parsed = {}
         with open(sys.argv[4], encoding="utf-8") as lines:
@@ -122,11 +145,13 @@ def main():
                     broken.append("%s:%d" % (record["file"], record["errors"][0]))
                 else:
                     parsed[record["file"]] = tree_answers(record)
+                    if record.get("cut"):
+                        cut.add(record["file"])
         reader_of = reader_tree_answers
     else:
         parsed = mcs_answers(sys.argv[4], sys.argv[5])
         reader_of = reader_mcs_answers
-    files = lines_read = compared = agreed = 0
+    files = lines_read = compared = agreed = cut_compared = uncompared = 0
     missed, extra, refused = [], [], []
     with open(dump, encoding="utf-8") as records:
         for line in records:
@@ -134,16 +159,22 @@ def main():
             source = record["file"]
             files += 1
             lines_read += record.get("lines", 0)
-            if record.get("doubts"):
-                doubt = record["doubts"][0]
-                refused.append("%s:%s: %s" % (source, doubt[0], doubt[1]))
+            whole = [d for d in record.get("doubts", []) if d[2] == 0]
+            if whole:
+                refused.append("%s:%s: %s" % (source, whole[0][0], whole[0][1]))
                 continue
             if source not in parsed:
                 continue
             theirs = parsed[source]
             ours = reader_of(record)
+            if record.get("doubts"):
+                doubted = doubted_keys(record, parser == "tree")
+                kept = without(theirs, doubted)
+                uncompared += len(theirs) - len(kept)
+                theirs, ours = kept, without(ours, doubted)
             compared += len(theirs)
             agreed += len(theirs & ours)
+            cut_compared += source in cut
             missed += ["%s: %s" % (source, show(a)) for a in sorted(theirs - ours, key=str)]
             extra += ["%s: %s" % (source, show(a)) for a in sorted(ours - theirs, key=str)]
     print("%s: %d files, %d lines" % (name, files, lines_read))
@@ -151,7 +182,9 @@ def main():
         print("  files where tree-sitter found an error (not compared): %d" % len(broken))
         for line in broken:
             print("    " + line)
+        print("  files read cut to the first branch of each #if: %d, compared: %d" % (len(cut), cut_compared))
     print("  answers compared: %d, agreeing: %d" % (compared, agreed))
+    print("  answers about types a bounded doubt covers (not compared): %d" % uncompared)
     print("  MISSED (the parser sees it, the reader doesn't): %d" % len(missed))
     for line in missed:
         print("    " + line)
@@ -167,6 +200,9 @@ def main():
         failed = True
     if len(refused) * 100 > files:
         print("  FAIL: the reader refuses more than 1% of the files")
+        failed = True
+    if uncompared * 100 > compared + uncompared:
+        print("  FAIL: bounded doubts leave more than 1% of the answers uncompared")
         failed = True
     if missed:
         print("  FAIL: the reader misses declarations the parser sees")

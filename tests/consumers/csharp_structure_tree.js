@@ -4,11 +4,16 @@
 // record, enum: the path of names from the outermost, the line of the
 // keyword, the line of the brace that ends the body or of the ";" that ends
 // a body-less type, and the names its body binds), the names the file binds
-// at its top level (types, delegates, the parts of namespace names), and the
-// lines where the parse found an error (such a file is not compared).
+// at its top level (types, delegates, the parts of namespace names, using
+// aliases), and the lines where the parse found an error (such a file is
+// not compared).
 //
 // The grammar reads every branch of an #if group: the names of all branches
-// count, as the reader adds them too. Lines count from 1.
+// count, as the reader adds them too. A file it can't parse whole (an #if
+// that cuts a head or an "if" in two) is read cut to the build the reader
+// reads first, the first branch of each group (csharp_first_branch.js), and
+// marked "cut"; its other branches' names are then not compared. Lines
+// count from 1.
 //
 // Usage: node csharp_structure_tree.js NODE_MODULES LIST
 // NODE_MODULES holds web-tree-sitter and tree-sitter-c-sharp; LIST names
@@ -16,6 +21,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const { firstBranch } = require('./csharp_first_branch.js');
 
 const TYPES = new Set(['class_declaration', 'struct_declaration', 'interface_declaration', 'record_declaration',
     'enum_declaration']);
@@ -23,9 +29,11 @@ const KEYWORDS = new Set(['class', 'struct', 'interface', 'record', 'enum']);
 // Declarations that stand for their branches' declarations.
 const BRANCHES = new Set(['preproc_if', 'preproc_elif', 'preproc_else']);
 
-// "@default" names "default".
+// "@default" names "default"; "Get\u004Eame" names "GetName" (the grammar
+// keeps a name's escapes as written, the compiler reads their letters).
 function plain(name) {
-    return name.replace(/^@/, '');
+    return name.replace(/^@/, '').replace(/\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8})/g,
+        (escape, short, long) => String.fromCodePoint(parseInt(short || long, 16)));
 }
 
 function line(node) {
@@ -81,6 +89,11 @@ class Listing {
                 this.top.add(plain(name.text));
             const body = node.childForFieldName('body');
             this.declarations(body || node, null, outer);
+        } else if (node.type === 'using_directive') {
+            // An alias ("using Money = System.Decimal;") is a name of the
+            // file, in a namespace's body too.
+            if (name)
+                this.top.add(plain(name.text));
         } else if (TYPES.has(node.type)) {
             this.type(node, owner, outer);
         } else if (node.type === 'delegate_declaration') {
@@ -121,16 +134,17 @@ class Listing {
             const parameters = node.namedChildren.find((child) => child.type === 'parameter_list');
             for (const parameter of parameters ? parameters.namedChildren : [])
                 if (parameter.type === 'parameter')
-                    declared.members.add(parameter.childForFieldName('name').text);
+                    declared.members.add(plain(parameter.childForFieldName('name').text));
         }
         if (body)
             this.declarations(body, declared, declared.path);
     }
 
-    json(file, errors) {
+    json(file, errors, cut) {
         return JSON.stringify({
             file,
             errors,
+            cut,
             types: this.types.map((t) => ({ path: t.path, head: t.head, end: t.end, members: [...t.members].sort() })),
             top: [...this.top].sort(),
         });
@@ -146,12 +160,25 @@ async function main() {
     parser.setLanguage(grammar);
     const out = [];
     for (const file of fs.readFileSync(list, 'utf8').split('\n').filter(Boolean)) {
-        const tree = parser.parse(fs.readFileSync(file, 'utf8'));
-        const errors = errorLines(tree.rootNode);
+        const text = fs.readFileSync(file, 'utf8');
+        let tree = parser.parse(text);
+        let errors = errorLines(tree.rootNode);
+        let cut = false;
+        if (errors.length > 0 && /^\s*#\s*if\b/m.test(text)) {
+            const first = parser.parse(firstBranch(text));
+            if (errorLines(first.rootNode).length === 0) {
+                tree.delete();
+                tree = first;
+                errors = [];
+                cut = true;
+            } else {
+                first.delete();
+            }
+        }
         const listing = new Listing();
         if (errors.length === 0)
             listing.declarations(tree.rootNode, null, '');
-        out.push(listing.json(file, errors));
+        out.push(listing.json(file, errors, cut));
         tree.delete();
     }
     process.stdout.write(out.join('\n') + '\n');

@@ -1803,6 +1803,121 @@ public class Dlg_{tag}: Dialog
 
 // ---- Perl files the reader must read as perl does ------------------------------
 
+// C# newer than Mono's mcs reads, checked by tree-sitter's grammar
+// (csharp_syntax_check.js, tags_cs_newer): a local function in the
+// constructor's block of the handler-declarations marker, whose name the
+// binding there would take (refused); a getter named with an escape
+// ("Get\u0042uy" is GetBuy, refused); a class whose method an #if cuts in
+// two (which leaves the dialog's class read); a part of the class in both
+// branches of an #if (the second branch's methods refused); a using alias;
+// and the classes marker above top-level statements, which the new class
+// must follow.
+const BracesStyledCase kCSharpNewerFiles[] = {
+    {{"cs_reading", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+using Money = System.Decimal;
+
+// PNX: classes
+
+public class Settings_{tag}
+{
+    bool verbose = false;
+    public Money Load()
+    {
+#if DEBUG
+        if (verbose) {
+#endif
+            Console.WriteLine("load");
+#if DEBUG
+        }
+#endif
+        return 1;
+    }
+}
+
+public partial class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+        void OnGift(object sender, Event e) => e.Skip();
+    }
+
+    // PNX: methods for Dlg_{tag}
+
+    public TextCtrl Get\u0042uy() { return null; }
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+}
+
+#if OLD_SHOP
+public partial class Dlg_{tag}
+{
+    public void OnMail(object sender, Event e) { }
+}
+#else
+public partial class Dlg_{tag}
+{
+    public void OnMail(object sender, Event e) { e.Skip(); }
+    public void OnFax(object sender, Event e) { }
+}
+#endif
+)USER", ""},
+     {{false, "OnGift"}, {true, "GetBuy"}, {false, "OnMail"}, {false, "OnFax"}}},
+    {{"cs_program", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+
+// PNX: classes
+
+var app = new ShopApp_{tag}();
+if (args.Length > 0)
+{
+    Console.WriteLine(args[0]);
+}
+app.Run();
+
+public class ShopApp_{tag}
+{
+    public void Run() { }
+}
+
+public class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    // PNX: methods for Dlg_{tag}
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+}
+)USER", ""},
+     {}},
+};
+
 // Perl written in ways perl reads and a plain reading may not: Perl 4's
 // package separator ("sub Dlg'OnHelp", "$main'ID_SEND"), here-documents
 // named behind a backslash, a comment between a substitution's parts, a
@@ -2057,6 +2172,15 @@ bool WriteStyled(const std::string& dir)
         readingTags += std::string(readingTags.empty() ? "" : " ") + c.file.tag;
     }
     std::ofstream(dir + "/tags_pl_reading") << readingTags << "\n";
+    std::string newerTags;
+    for (const BracesStyledCase& c : kCSharpNewerFiles) {
+        ShapedClassFiles files = StyledFiles(c.file, "{tag}");
+        RunBracesWizards(files, c);
+        if (!files.Write(dir + "/cs", c.file.tag))
+            return false;
+        newerTags += std::string(newerTags.empty() ? "" : " ") + c.file.tag;
+    }
+    std::ofstream(dir + "/tags_cs_newer") << newerTags << "\n";
     CheckPerlDoubtLines();
     return true;
 }

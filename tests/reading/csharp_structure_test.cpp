@@ -11,8 +11,9 @@
 namespace {
 
 // "Name[head-end]: member member", lines counted from 1, the end the type's
-// last line; nested types as "Outer.Inner[...]"; then "top: ..." and
-// "doubt N: reason" lines.
+// last line; nested types as "Outer.Inner[...]"; then "top: ...", the last
+// line of the top-level statements and "doubt N [first-last]: reason"
+// lines (the lines only for a doubt bounded to them).
 std::string CSharpReading(const char* text)
 {
     const SourceStructure read = ReadCSharpStructure(TextLines(text));
@@ -29,8 +30,14 @@ std::string CSharpReading(const char* text)
     out += "top:";
     for (const DeclaredName& top : read.topNames)
         out += " " + top.name.ToStdString();
-    for (const StructureDoubt& doubt : read.doubts)
-        out += "\ndoubt " + std::to_string(doubt.line + 1) + ": " + doubt.reason.ToStdString();
+    if (read.statementsEnd >= 0)
+        out += "\nstatements to line " + std::to_string(read.statementsEnd);
+    for (const StructureDoubt& doubt : read.doubts) {
+        out += "\ndoubt " + std::to_string(doubt.line + 1);
+        if (doubt.first >= 0)
+            out += " [" + std::to_string(doubt.first + 1) + "-" + std::to_string(doubt.end) + "]";
+        out += ": " + doubt.reason.ToStdString();
+    }
     return out;
 }
 
@@ -102,7 +109,8 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "D[1-8]: OnOpen\ntop: D\ndoubt 2: the branches of #if and #else leave the braces at different depths"},
     {"#if without #else that opens a brace is a doubt",
      "class D {\n#if X\n  }\n#endif\n}",
-     "D[1-3]:\ntop: D\ndoubt 2: the branches of #if and #else leave the braces at different depths\n"
+     "D[1-3]:\ntop: D\ndoubt 2: the lines of this #if leave the braces at another depth than a build without them "
+     "does\n"
      "doubt 5: a closing brace that closes no block"},
     {"a closing brace too many is a doubt", "class E { }\n}", "E[1-1]:\ntop: E\ndoubt 2: a closing brace that closes no block"},
     {"a file that ends inside a class reads up to its end", "class F : Base\n{\n  void A() { }", "F[1-3]: A\ntop: F"},
@@ -190,6 +198,93 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "#endif\n"
      "}",
      "D[1-8]: OnOpen\ntop: D\ndoubt 6: a declaration the reader can't follow to its end"},
+    // An #if that cuts an "if" in two inside a method leaves only that
+    // method unread: the class around it and the other classes are read.
+    {"#if without #else around an if's head in a method: a doubt of that body",
+     "class Settings {\n"
+     "  public void Load() {\n"
+     "#if DEBUG\n"
+     "    if (verbose) {\n"
+     "#endif\n"
+     "      Log();\n"
+     "#if DEBUG\n"
+     "    }\n"
+     "#endif\n"
+     "  }\n"
+     "  string Name { get {\n"
+     "#if TRACE\n"
+     "    if (on) {\n"
+     "#else\n"
+     "    {\n"
+     "    {\n"
+     "#endif\n"
+     "    return null; }\n"
+     "#if TRACE\n"
+     "    }\n"
+     "#else\n"
+     "    }}\n"
+     "#endif\n"
+     "  }\n"
+     "}\n"
+     "class BuyDialog { void OnBuy() { } }",
+     "Settings[1-25]: Load Name\nBuyDialog[26-26]: OnBuy\ntop: Settings BuyDialog\n"
+     "doubt 3 [2-10]: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 7 [2-10]: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 12 [11-24]: the branches of #if and #else leave the braces at different depths\n"
+     "doubt 19 [11-24]: the branches of #if and #else leave the braces at different depths"},
+    {"#if in a method whose other build ends the method elsewhere: a doubt of the file",
+     "class A {\n"
+     "  void M() {\n"
+     "#if X\n"
+     "    if (a) {\n"
+     "#endif\n"
+     "  }\n"
+     "  void N() { }\n"
+     "}\n"
+     "}",
+     "A[1-9]: M\ntop: A\n"
+     "doubt 3: the lines of this #if leave the braces at another depth than a build without them does"},
+    {"one type in both branches of #if and #else: the members of both",
+     "#if OLD\n"
+     "class A { int a; class In { void OnOld() { } } }\n"
+     "#else\n"
+     "class A {\n"
+     "  int b; void OnNew() { }\n"
+     "  class In { void OnNewer() { } }\n"
+     "}\n"
+     "#endif",
+     "A[2-2]: a In b OnNew\nA.In[2-2]: OnOld OnNewer\ntop: A"},
+    {"escapes in names spell their letters",
+     "class T {\n"
+     "  public TextCtrl Get\\u004Eame() => null; int \\U00000041ge; void \\u0063lass() { }\n"
+     "  string s = \"\\u0041\"; char c = '\\u007B';\n"
+     "}\n"
+     "class \\u0055 { }",
+     "T[1-4]: GetName Age class s c\nU[5-5]:\ntop: T U"},
+    {"using aliases bind names of the file",
+     "using System;\n"
+     "using Money = System.Decimal;\n"
+     "global using Id = int;\n"
+     "using static System.Math;\n"
+     "extern alias Old;\n"
+     "using unsafe Ptr = int*;\n"
+     "namespace Shop {\n"
+     "  using Cash = Money;\n"
+     "  class A { }\n"
+     "}",
+     "A[9-9]:\ntop: Money Id Ptr Shop Cash A"},
+    {"top-level statements end where the last one does",
+     "using Shop;\n"
+     "// new classes below\n"
+     "var app = new ShopApp(\n"
+     "    1);\n"
+     "using var log = Open();\n"
+     "void Helper() { }\n"
+     "app.Run()\n"
+     "  ;\n"
+     "\n"
+     "class ShopApp { }",
+     "ShopApp[10-10]:\ntop: ShopApp\nstatements to line 8"},
 };
 
 }  // namespace

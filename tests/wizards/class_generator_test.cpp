@@ -427,6 +427,13 @@ const TakenNameCase kTakenNames[] = {
      "tool.cs, line 3"},
     {"C# namespace", MarkerFile::CSharp, "namespace Shop.Other\n{\n}", "tool.cs, line 2"},
     {"C# class nested in another", MarkerFile::CSharp, "class Outer\n{\n    class Other { }\n}", nullptr},
+    {"C# using alias", MarkerFile::CSharp, "using Other = System.Decimal;",
+     "tool.cs, line 2 already declares \"Other\"."},
+    {"C# global using alias", MarkerFile::CSharp, "global using Other = int;", "tool.cs, line 2"},
+    {"C# using alias in a namespace", MarkerFile::CSharp, "namespace Shop\n{\n    using Other = System.Decimal;\n}",
+     "tool.cs, line 4"},
+    {"C# using static and a using directive", MarkerFile::CSharp, "using static Other.Math;\nusing Other.Parts;",
+     nullptr},
     {"Python class", MarkerFile::Python, "class Other(wx.Panel):\n    pass", "tool.py, line 2 already declares \"Other\"."},
     {"Python class without bases", MarkerFile::Python, "class Other:\n    pass", "tool.py, line 2"},
     {"Python function of the name", MarkerFile::Python, "def Other(parent):\n    pass", "tool.py, line 2"},
@@ -530,6 +537,46 @@ TEST(ClassGenerator, RefusesANameTheFileDeclaresWithoutMarkers)
         }
         EXPECT_TRUE(plan.insertions.empty()) << c.what;
         EXPECT_TRUE(plan.message.StartsWith(c.message)) << c.what << ": " << plan.message;
+    }
+}
+
+// C#: a type declared above top-level statements does not compile; the
+// class goes after the last of them, at the top level, or is refused where
+// that line also declares something.
+TEST(ClassGenerator, PutsACSharpClassAfterTheTopLevelStatements)
+{
+    struct Case
+    {
+        const char* what;
+        SourceLines lines;
+        int insertAt;         // -1: refused
+        const char* message;  // the start of the refusal
+    };
+    const Case cases[] = {
+        {"marker above the statements",
+         {"using wx;", "// PNX: classes", "var app = new ShopApp();", "app.Run(", "    1);", "", "class ShopApp { }"},
+         5, nullptr},
+        {"marker among the statements",
+         {"using wx;", "var app = new ShopApp();", "    // PNX: classes", "app.Run();"},
+         4, nullptr},
+        {"marker below the statements", {"using wx;", "var app = new ShopApp();", "app.Run();", "// PNX: classes"}, 4,
+         nullptr},
+        {"no statements", {"using wx;", "// PNX: classes", "class ShopApp { }"}, 2, nullptr},
+        {"the last statement shares its line with a class",
+         {"using wx;", "// PNX: classes", "new ShopApp().Run(); class ShopApp { }"},
+         -1, "tool.cs, line 3: a class must follow the top-level statements"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ClassTarget> targets = {{MarkerFile::CSharp, &c.lines, "tool.cs"}};
+        const ClassPlan plan = PlanClass(targets, FooDialog());
+        if (c.insertAt < 0) {
+            EXPECT_TRUE(plan.insertions.empty()) << c.what;
+            EXPECT_TRUE(plan.message.StartsWith(c.message)) << c.what << ": " << plan.message;
+            continue;
+        }
+        ASSERT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
+        EXPECT_EQ(plan.insertions[0].insertAt, c.insertAt) << c.what;
+        EXPECT_EQ(plan.insertions[0].lines[1], "public class Foo: Dialog") << c.what;
     }
 }
 

@@ -437,6 +437,71 @@ TEST(CSharpExistingMethod, KnownByItsShapeModifiersOrNot)
     }
 }
 
+// C#: the binding below the handler-declarations marker names the method
+// bare, so a local function of its name in the blocks around the marker
+// would be the one bound (the new method never runs): refused with its
+// line. A local function of another block, or of another name, leaves the
+// name free.
+TEST(CSharpLocalFunction, OfTheHandlersNameAroundTheBindingIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        SourceLines above;  // put into the constructor directly above the marker
+        SourceLines below;  // and directly below it
+        int line;           // the refusal's line (from 1, in the changed file); 0: merged
+    };
+    const Case cases[] = {
+        {"an expression-bodied local function below the marker", {}, {"        void OnGift(object s, Event e) => Log();"}, 1},
+        {"a local function above, in a nested block",
+         {"        {", "        static async void OnGift(object s, Event e) { }"},
+         {"        }"},
+         -1},
+        {"a generic local function with a tuple type", {}, {"        (int, Button) OnGift<T>(T s, Event e) where T : class { return (1, null); }"}, 1},
+        {"an attributed local function", {}, {"        [Conditional(\"DEBUG\")] void OnGift(object s, Event e) { }"}, 1},
+        {"a local function in a block the marker is not in",
+         {"        if (Visible) { void OnGift(object s, Event e) { } }"}, {}, 0},
+        {"a local function of another name", {}, {"        void OnGiftWrap(object s, Event e) { }"}, 0},
+        {"a call and an if", {}, {"        OnGift(null, null);", "        if (Visible) { }", "        else if (OnGift(1)) { }"}, 0},
+    };
+    for (const Case& c : cases) {
+        MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
+        SourceLines lines = texts.Source();
+        auto marker = std::find_if(lines.begin(), lines.end(),
+                                   [](const wxString& l) { return l.Contains("PNX: handler declarations for MyDialog"); });
+        ASSERT_NE(marker, lines.end());
+        marker = lines.insert(marker + 1, c.below.begin(), c.below.end()) - 1;
+        const int markerLine = static_cast<int>(marker - lines.begin()) + static_cast<int>(c.above.size());
+        lines.insert(marker, c.above.begin(), c.above.end());
+        texts.SetLines(texts.SourceFile(), std::move(lines));
+        const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "OnGift"));
+        if (c.line == 0) {
+            EXPECT_TRUE(handler.Ok()) << c.what << ": " << handler.message;
+            continue;
+        }
+        const int expected = c.line < 0 ? markerLine : markerLine + 1 + c.line;
+        EXPECT_EQ(handler.message, wxString::Format("app.src, line %d declares a local function OnGift where the "
+                                                    "handler is bound: the binding would take it instead of the new "
+                                                    "method. Choose another name.", expected))
+            << c.what;
+    }
+}
+
+// C#: an escape in a name spells its letter, so "Get\u004Eame" is the
+// getter GetName already.
+TEST(CSharpExistingMethod, NamedWithEscapes)
+{
+    MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
+    SourceLines lines = texts.Source();
+    const auto marker = std::find_if(lines.begin(), lines.end(),
+                                     [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
+    ASSERT_NE(marker, lines.end());
+    lines.insert(marker + 1, "    public TextCtrl Get\\u004Eame() { return null; }");
+    texts.SetLines(texts.SourceFile(), std::move(lines));
+    const MergeResult getter = MergeGetter(texts, Getter("wxTextCtrl", "ID_NAME", "GetName"));
+    EXPECT_TRUE(getter.message.Contains("already has a method GetName (app.src, line")) << getter.message;
+}
+
 // ---- Methods the Python class has already ------------------------------------------
 
 // A Python method is any name the class's own body binds (a "def", an

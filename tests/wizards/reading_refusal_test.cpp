@@ -1,6 +1,7 @@
 // A file its language's reader has doubts about is left alone: every code
 // wizard (handler, menu handler, getter, class) in every language refuses
 // it with the file, the line and the reader's reason, and inserts nothing.
+#include "reading/SourceStructure.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -183,6 +184,28 @@ TEST(ReadingRefusal, TheSameClassWithoutTheDoubtIsTaken)
             EXPECT_TRUE(message.empty()) << doubted.name << " " << RefusingWizardName(wizard) << ": " << message;
             EXPECT_TRUE(changes) << doubted.name << " " << RefusingWizardName(wizard);
         }
+    }
+}
+
+// C#: an #if without #else around an "if" head in another class's method
+// leaves only that method unread: every wizard takes MyDialog (and a new
+// class) below it.
+TEST(ReadingRefusal, ACSharpIfInAnotherClasssMethodLeavesTheClassAlone)
+{
+    DoubtedFile file{"CSharpBounded", CodeLanguage::CSharp, MarkerFile::CSharp, "dialog.cs",
+                     {"using wx;", "class Settings", "{", "    public void Load()", "    {", "#if DEBUG",
+                      "        if (verbose) {", "#endif", "            Log();", "#if DEBUG", "        }", "#endif",
+                      "    }", "}", ""},
+                     5, ""};
+    const SourceStructure read = ReadCSharpStructure(file.doubt);
+    ASSERT_EQ(read.doubts.size(), 2u);
+    EXPECT_EQ(read.doubts[0].line, 5);
+    EXPECT_EQ(read.doubts[0].first, 4);
+    EXPECT_EQ(read.doubts[0].end, 13);
+    for (RefusingWizard wizard : kRefusingWizards) {
+        const auto [message, changes] = RunRefusingWizard(wizard, file);
+        EXPECT_TRUE(message.empty()) << RefusingWizardName(wizard) << ": " << message;
+        EXPECT_TRUE(changes) << RefusingWizardName(wizard);
     }
 }
 

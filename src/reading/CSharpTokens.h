@@ -1,0 +1,84 @@
+// The C# reader's tokens (reading/CSharpStructure.cpp, reading/CSharpLocals.cpp):
+// a file's code lines, the builds its #if groups make, and the tokens of
+// one build.
+#pragma once
+
+#include "reading/SourceStructure.h"
+
+#include <string>
+#include <vector>
+
+struct CsToken
+{
+    std::string text;
+    int line = -1;
+    bool word = false;
+};
+
+// A line's code as read for the structure.
+struct CsCodeLine
+{
+    std::string code;
+    bool continued = false;
+    std::string directive;  // "if", "else", "region", ... for a preprocessor line
+};
+
+std::vector<CsCodeLine> ReadCsCodeLines(const SourceLines& lines);
+
+// The #if groups: for every line, whether a reading that takes branch
+// `choice` of each group (the last one written where a group has fewer)
+// reads it.
+// Also checks the groups' braces (with `doubts`, at choice 0) and counts
+// the most branches a group has.
+class CsPreprocessor
+{
+public:
+    CsPreprocessor(const std::vector<CsCodeLine>& lines, std::vector<StructureDoubt>* doubts);
+
+    int MostBranches() const { return m_most; }
+
+    // The groups whose branches leave the braces at different depths (an
+    // #if without #else: its lines and none), each from its #if line to
+    // its #endif line, for the reader to bound or to doubt the file.
+    struct Uneven
+    {
+        int ifLine;
+        int endifLine;
+        wxString reason;
+    };
+    const std::vector<Uneven>& UnevenGroups() const { return m_uneven; }
+
+    // With `none`, an #if without #else is read as a build that takes none
+    // of its branches.
+    std::vector<bool> Active(int choice, bool none = false) const;
+
+    static void AddDoubt(std::vector<StructureDoubt>* doubts, int line, const wxString& reason);
+
+private:
+    const std::vector<CsCodeLine>* m_lines = nullptr;
+    std::vector<int> m_branchCount;  // at each #if line
+    std::vector<bool> m_hasElse;     // at each #if line
+    std::vector<Uneven> m_uneven;
+    int m_most = 1;
+};
+
+// The tokens of the lines `active` marks: words (a name's escapes read as
+// the letters they spell, such a word kept as "@" and its letters, as a
+// verbatim name is) and single other bytes.
+std::vector<CsToken> CsTokens(const std::vector<CsCodeLine>& lines, const std::vector<bool>& active);
+
+// A word's name, without the "@" of a verbatim name.
+wxString CsNameOf(const CsToken& token);
+
+// A member's body in braces (a method's, an accessor list): the indexes of
+// its "{" and "}" tokens.
+struct CsBody
+{
+    size_t open;
+    size_t close;
+};
+
+// Reads the declarations of one build's tokens into *out (the classes, the
+// names, the doubts) and, with `bodies`, the members' bodies in braces.
+void ReadCsDeclarations(const std::vector<CsToken>& tokens, int lineCount, SourceStructure* out,
+                        std::vector<CsBody>* bodies);
