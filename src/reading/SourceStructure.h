@@ -139,7 +139,8 @@ bool DoubtCoversTopNames(const StructureDoubt& doubt);
 
 // The refusal of a question the reader has doubts about: the file's name,
 // the line (counted from 1) and reason of the first doubt that covers the
-// classes named `className`; empty when none does.
+// classes named `className`, and what the wizards leave alone (the file, or
+// for a doubt bounded to some lines, that class); empty when none does.
 wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className);
 // The same of the first doubt that covers the top-level names.
 wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& fileName);
