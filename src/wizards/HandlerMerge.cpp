@@ -110,6 +110,13 @@ wxString CppClassNameAt(const MergeTexts& texts, const wxString& className, int 
     return name;
 }
 
+// The source's markers of the class's event table and handler bodies.
+MarkerSearches CppSourceMarkers(const MergeTexts& texts, const wxString& className)
+{
+    return FindClassMarkers(texts.MarkerLines(MarkerFile::CppSource), MarkerFile::CppSource,
+                            {Marker::EventTable, Marker::HandlerImplementations}, className, texts.sourceName);
+}
+
 MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerSearches header = FindClassMarkers(texts.MarkerLines(MarkerFile::CppHeader), MarkerFile::CppHeader,
@@ -117,10 +124,7 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
                                                    choices.className, texts.headerName);
     if (!header.Found())
         return MergeResult::Refused(header.message);
-    const MarkerSearches source =
-        FindClassMarkers(texts.MarkerLines(MarkerFile::CppSource), MarkerFile::CppSource,
-                         {Marker::EventTable, Marker::HandlerImplementations},
-                         choices.className, texts.sourceName);
+    const MarkerSearches source = CppSourceMarkers(texts, choices.className);
     if (!source.Found())
         return MergeResult::Refused(source.message);
     const wxString outside = MarkersOutsideClassFault(texts, choices.className);
@@ -233,6 +237,23 @@ HandlerChoices MenuHandlerChoices(const wxString& className, const wxString& men
     choices.csharpClass = csharpClass;
     choices.csharpStock = "(int)MenuIDs.";
     return choices;
+}
+
+void CppWrittenChoices(const MergeTexts& texts, const HandlerChoices& choices, HandlerChoices* inTable,
+                       HandlerChoices* inBody)
+{
+    *inTable = choices;
+    *inBody = choices;
+    const MarkerSearches source = CppSourceMarkers(texts, choices.className);
+    if (!source.Found())
+        return;
+    wxString fault;
+    const wxString tableName = CppClassNameAt(texts, choices.className, source.places[0].insertAt, &fault);
+    const wxString bodyName = CppClassNameAt(texts, choices.className, source.places[1].line, &fault);
+    if (!fault.empty())
+        return;
+    inTable->className = tableName;
+    inBody->className = bodyName;
 }
 
 wxString CppEventTableEntry(const HandlerChoices& choices)
