@@ -4,6 +4,8 @@
 // statement here with the scope it stands in.
 #pragma once
 
+#include "reading/PythonLines.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,8 @@ struct PythonBinding
     // names ("BuyDialog.OnOpen = _open": owner "BuyDialog"), no name of
     // the scope.
     std::string owner;
+    // A "def" or "class" statement's name: what the name is.
+    PythonDefinitionKind definition = PythonDefinitionKind::None;
 };
 
 struct PythonStatement

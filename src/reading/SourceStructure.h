@@ -23,11 +23,24 @@
 
 #include <vector>
 
+// What a class's member is, where its reader knows it (for the words of a
+// refusal: "already has an event Bought").
+enum class MemberKind
+{
+    Unknown,
+    Method,
+    Field,
+    Property,
+    Event,
+    Type,
+};
+
 // A name declared on a line (an index into the file's lines).
 struct DeclaredName
 {
     wxString name;
     int line = -1;
+    MemberKind kind = MemberKind::Unknown;
 };
 
 struct DeclaredClass

@@ -330,8 +330,10 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
     if (!unread.empty())
         return MergeResult::Refused(unread);
     wxString fileName;
-    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName);
+    MemberKind kind = MemberKind::Unknown;
+    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName, &kind);
     if (existing >= 0)
-        return MergeResult::Refused(ExistingMethodMessage(choices.className, choices.method, fileName, existing));
+        return MergeResult::Refused(
+            ExistingMethodMessage(choices.className, choices.method, fileName, existing, kind));
     return texts.language == CodeLanguage::Cpp ? MergeCpp(texts, choices) : MergeScript(texts, choices);
 }
