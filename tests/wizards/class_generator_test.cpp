@@ -224,7 +224,8 @@ TEST(ClassGenerator, RefusesTheKeywordsOfItsOwnLanguage)
     } cases[] = {
         {CodeLanguage::Python, "def", "The class name \"def\" cannot be used: \"def\" is a keyword of Python."},
         {CodeLanguage::Perl, "sub", "The class name \"sub\" cannot be used: \"sub\" is a keyword of Perl."},
-        {CodeLanguage::Perl, "Shop::time", "The class name \"Shop::time\" cannot be used: \"time\" is a keyword of Perl."},
+        {CodeLanguage::Perl, "Shop::time",
+         "The class name \"Shop::time\" cannot be used: \"time\" is a keyword of Perl."},
         {CodeLanguage::CSharp, "foreach", "The class name \"foreach\" cannot be used: \"foreach\" is a keyword of C#."},
         {CodeLanguage::Cpp, "nullptr", "The class name \"nullptr\" cannot be used: \"nullptr\" is a keyword of C++."},
         {CodeLanguage::Python, "sub", ""},

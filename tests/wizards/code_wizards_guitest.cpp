@@ -654,7 +654,8 @@ TEST_F(CodeWizardsTest, ARefusalOfADoubtedClassNamesItAndOffersTheWizardsHelp)
     const size_t publicAt = headerText.find("public:\n");
     ASSERT_NE(publicAt, std::string::npos);
     headerText.insert(publicAt + 8, "    SHOP_GIFT_MEMBERS()\n");
-    const long macroLine = std::count(headerText.begin(), headerText.begin() + static_cast<std::ptrdiff_t>(publicAt), '\n') + 2;
+    const long macroLine =
+        std::count(headerText.begin(), headerText.begin() + static_cast<std::ptrdiff_t>(publicAt), '\n') + 2;
     const std::string sourceText = FileWithClass(MarkerFile::CppSource, names);
     SourceFrame* frame = OpenCpp(sourceText, headerText);
     CppSourceView* view = frame->GetView();
