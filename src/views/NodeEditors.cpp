@@ -379,6 +379,6 @@ bool PaneTypingAllowsSave(NodeEditors& editors, wxWindow* parent)
         return true;
     return RefuseEntry(parent, box,
                        refusal + "\n\n" +
-                           _("Nothing was saved. The box shows the name the entry keeps: save again to keep it, or "
-                             "type another."));
+                           _("Nothing was saved. The box shows the name that is kept: save again to keep it, or type "
+                             "another."));
 }

@@ -134,7 +134,11 @@ TEST_F(PaneNameSaveTest, SavingRefusesANameTheBoxStillHolds)
                 EXPECT_EQ(IdBox()->GetValue(), good);
                 if (!ScreenshotDir().empty()) {
                     PicturedMessage shown(frame, message->GetMessage(), dialog->GetTitle());
-                    shown.CentreOnParent();
+                    // Below the panes, away from the pointer: with no window
+                    // manager the keyboard follows the pointer, and the box
+                    // under it would take the focus from the pane.
+                    const wxRect room = frame->GetScreenRect();
+                    shown.Move(room.GetLeft() + 10, room.GetBottom() - shown.GetSize().y - 30);
                     shown.Show();
                     WaitForDrawn(&shown);
                     const wxImage picture = GrabScreen(frame->GetScreenRect());
