@@ -5,6 +5,7 @@
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
 #include "model/UnstorableText.h"
+#include "views/NodeEditors.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -56,6 +57,8 @@ wxString UnstorableTextMessage(const UnstorableText& found)
 
 bool MainFrame::SaveDocument(const wxString& newPath)
 {
+    if (!PaneTypingAllowsSave(*m_editors, this))
+        return false;
     wxString error;
     const bool saved = newPath.empty() ? m_document->Save(&error) : m_document->SaveAs(newPath, m_treeCtrl, &error);
     if (!saved) {

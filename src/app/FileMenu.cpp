@@ -13,6 +13,7 @@
 #include "project/MakefileDialog.h"
 #include "propdlg/SourceLocationDialogs.h"
 #include "views/DocumentTree.h"
+#include "views/NodeEditors.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -115,7 +116,8 @@ void Open(Context& c)
 void SaveAs(Context& c)
 {
     wxString path;
-    if (c.frame->AskSavePath(&path))
+    // Before the file dialog: a refused name in a pane stops the save.
+    if (PaneTypingAllowsSave(c.frame->GetNodeEditors(), c.Window()) && c.frame->AskSavePath(&path))
         c.frame->SaveDocument(path);
 }
 

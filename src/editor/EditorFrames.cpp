@@ -37,7 +37,7 @@ const int kFileMenu[] = {EdSave, 0, WizardEntries, WizardSeparator, EdExit};
 const int kEditMenu[] = {EdUndo,      0,        EdCut,          EdCopy,       EdPaste,       EdDelete,
                          0,           EdDeleteLine, 0,          EdSearch,     EdSearchAgain, EdSearchBackward,
                          EdReplace,   0,        EdIndent,       EdUnindent};
-const int kHelpMenu[] = {EdContextHelp, 0, EdHelpContents, EdHelpCategories, EdHelpAlphabetical};
+const int kHelpMenu[] = {EdContextHelp, EdHelpCodeWizards, 0, EdHelpContents, EdHelpCategories, EdHelpAlphabetical};
 
 enum class ToolImage
 {

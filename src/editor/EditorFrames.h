@@ -76,7 +76,13 @@ enum EditorCommandId
     EdHelpContents,
     EdHelpCategories,
     EdHelpAlphabetical,
+    EdHelpCodeWizards,
 };
+
+// The help page of the code wizards, and its part on what to do when a
+// wizard changes nothing (the refusals' Help button shows it).
+inline constexpr const char* kCodeWizardsHelpPage = "code_wizards.html";
+inline constexpr const char* kWizardRefusalHelpPage = "code_wizards.html#unsure";
 
 class EditorFrame;
 struct EditorWizardRow;

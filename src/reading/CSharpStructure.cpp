@@ -91,9 +91,9 @@ private:
         m_p = m_t.size();
     }
 
-    void Bind(int owner, const CsToken& token)
+    void Bind(int owner, const CsToken& token, MemberKind kind = MemberKind::Unknown)
     {
-        const DeclaredName name{CsNameOf(token), token.line};
+        const DeclaredName name{CsNameOf(token), token.line, kind};
         if (owner < 0)
             m_out->topNames.push_back(name);
         else
@@ -267,7 +267,7 @@ private:
                 name = &m_t[m_p];
         }
         if (name)
-            Bind(owner, *name);
+            Bind(owner, *name, MemberKind::Type);
         SkipTo({";"});
         ++m_p;
     }
@@ -286,7 +286,7 @@ private:
         declared.name = CsNameOf(m_t[m_p]);
         declared.head = head;
         declared.outer = owner;
-        Bind(owner, m_t[m_p]);
+        Bind(owner, m_t[m_p], MemberKind::Type);
         const int index = static_cast<int>(m_out->classes.size());
         m_out->classes.push_back(declared);
         ++m_p;
@@ -353,7 +353,7 @@ private:
                 last = &m_t[i];
             if ((depth == 1 && text == ",") || (depth == 0 && text == ")") || (depth == 1 && text == "=")) {
                 if (last)
-                    Bind(index, *last);
+                    Bind(index, *last, MemberKind::Property);
                 last = nullptr;
             }
         }
@@ -387,14 +387,15 @@ private:
                 return ReadIndexerRest(owner);
             } else if (text == "{" || (text == "=" && At(">", 1))) {
                 if (head.name && head.typed && !head.explicitName)
-                    Bind(owner, *head.name);
+                    Bind(owner, *head.name, HeadKind(start, MemberKind::Property));
                 return SkipPropertyBody();
             } else if (IsOneOf(text, {"=", ";", ","})) {
                 if (!head.name)
                     return Doubt(token.line, _("a declaration the reader can't read"));
+                const MemberKind kind = HeadKind(start, MemberKind::Field);
                 if (head.typed && !head.explicitName)
-                    Bind(owner, *head.name);
-                return ReadMoreDeclarators(owner);
+                    Bind(owner, *head.name, kind);
+                return ReadMoreDeclarators(owner, kind);
             } else if (IsOneOf(text, {"}", ")", "]"})) {
                 return Doubt(token.line, _("a declaration the reader can't read"));
             }
@@ -435,6 +436,17 @@ private:
         return false;
     }
 
+    // An event's head holds the modifier "event" ("public event Action
+    // Bought;", "event EventHandler Sold { add ... }"); else what otherwise
+    // says. The modifiers stand before the head's start.
+    MemberKind HeadKind(size_t start, MemberKind otherwise) const
+    {
+        for (size_t i = start; i-- > 0 && IsModifier(m_t[i].text);)
+            if (m_t[i].text == "event")
+                return MemberKind::Event;
+        return otherwise;
+    }
+
     // A word of the head: the name is the last word before the parameters,
     // the "=" or the body. A name with no type in front ("Name(...)",
     // "name = ...") is a constructor's, or a statement's that is no member.
@@ -464,7 +476,7 @@ private:
             SkipBodyEnd();
         const wxString& className = m_out->classes[static_cast<size_t>(owner)].name;
         if (head.name && head.typed && !head.explicitName && !head.isOperator && CsNameOf(*head.name) != className)
-            Bind(owner, *head.name);
+            Bind(owner, *head.name, MemberKind::Method);
     }
 
     // An indexer, from its "[": it binds "Item".
@@ -473,7 +485,7 @@ private:
         CsToken item = m_t[m_p - 1];
         item.text = "Item";
         SkipGroup();
-        Bind(owner, item);
+        Bind(owner, item, MemberKind::Property);
         SkipPropertyBody();
     }
 
@@ -498,7 +510,8 @@ private:
     }
 
     // A field's "= value, Second = value, Third;": at a "=", "," or ";".
-    void ReadMoreDeclarators(int owner)
+    // The declarators are of one kind (fields, or an event's).
+    void ReadMoreDeclarators(int owner, MemberKind kind)
     {
         for (;;) {
             SkipTo({",", ";", "<"});
@@ -516,7 +529,7 @@ private:
             // A comma inside a generic's "<int, string>" is followed by no
             // declarator.
             if (m_p + 1 < m_t.size() && m_t[m_p].word && (At("=", 1) || At(",", 1) || At(";", 1)))
-                Bind(owner, m_t[m_p++]);
+                Bind(owner, m_t[m_p++], kind);
         }
     }
 

@@ -286,7 +286,7 @@ private:
 
     // A name bound in the package in effect, or in the one it names
     // ("Other::NAME"); main's names are top-level names too.
-    void Bind(const std::string& name, int line)
+    void Bind(const std::string& name, int line, MemberKind kind = MemberKind::Unknown)
     {
         if (name.empty())
             return;
@@ -298,7 +298,7 @@ private:
         if (package == "main")
             m_out.topNames.push_back({wxString::FromUTF8(own), line});
         if (m_current >= 0 && m_out.classes[static_cast<size_t>(m_current)].name == wxString::FromUTF8(package))
-            m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line});
+            m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line, kind});
         else if (package != "main")
             m_qualified.push_back({package, own, line});
     }
@@ -422,7 +422,7 @@ private:
         if (m_at > 0 && m_tokens[m_at - 1].kind == TokenKind::Word &&
             (m_tokens[m_at - 1].text == "my" || m_tokens[m_at - 1].text == "state"))
             return;
-        Bind(name->text, name->line);
+        Bind(name->text, name->line, MemberKind::Method);
         ++m_at;
     }
 

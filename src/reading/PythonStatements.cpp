@@ -439,6 +439,7 @@ public:
         if (definition.kind != PythonDefinitionKind::None) {
             m_statement.kind = PythonStatementKind::Definition;
             Bind(definition.name);
+            m_statement.bindings.back().definition = definition.kind;
             const size_t colon = BlockHeadColon(text);
             Walruses(text.substr(0, colon));
             if (colon != std::string_view::npos) {

@@ -4,6 +4,8 @@
 // statement here with the scope it stands in.
 #pragma once
 
+#include "reading/PythonLines.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,8 @@ struct PythonBinding
     // names ("BuyDialog.OnOpen = _open": owner "BuyDialog"), no name of
     // the scope.
     std::string owner;
+    // A "def" or "class" statement's name: what the name is.
+    PythonDefinitionKind definition = PythonDefinitionKind::None;
 };
 
 // One name an import statement binds from a module.

@@ -12,6 +12,17 @@
 
 namespace {
 
+// What a name a "def" or "class" binds in a class body is.
+MemberKind PythonMemberKind(PythonDefinitionKind definition)
+{
+    switch (definition) {
+    case PythonDefinitionKind::Function: return MemberKind::Method;
+    case PythonDefinitionKind::Class: return MemberKind::Type;
+    case PythonDefinitionKind::None: break;
+    }
+    return MemberKind::Unknown;
+}
+
 // A statement's indentation as Python's tokenizer measures it twice: with
 // tabs to the next multiple of eight and with a tab as one column. Where the
 // two disagree on the order of two lines, the meaning depends on the tab
@@ -163,7 +174,7 @@ private:
     }
 
     // A name bound in the scope whose body begins at `scope` (-1: the module).
-    void Bind(int scope, const std::string& name, bool declared)
+    void Bind(int scope, const std::string& name, bool declared, MemberKind kind = MemberKind::Unknown)
     {
         const std::string folded = PythonNameFolded(name);
         const wxString text = wxString::FromUTF8(folded.data(), folded.size());
@@ -178,7 +189,7 @@ private:
         }
         const int index = ClassOfScope(scope);
         if (index >= 0)
-            m_structure.classes[static_cast<size_t>(index)].members.push_back({text, m_line});
+            m_structure.classes[static_cast<size_t>(index)].members.push_back({text, m_line, kind});
     }
 
     // "OWNER.NAME = ..." at module level (any depth of if/try) binds a
@@ -237,7 +248,8 @@ private:
             if (!binding.owner.empty())
                 BindAttribute(binding.inner ? m_line : m_scope, binding.owner, binding.name);
             else
-                Bind(binding.inner ? m_line : m_scope, binding.name, binding.declared);
+                Bind(binding.inner ? m_line : m_scope, binding.name, binding.declared,
+                     PythonMemberKind(binding.definition));
         }
     }
 

@@ -109,11 +109,22 @@ bool DefinesMemberOf(const wxString& definition, const wxString& className)
     return owner == className || owner.EndsWith("::" + className);
 }
 
-wxString DoubtMessage(const StructureDoubt& doubt, const wxString& fileName)
+// A doubt over the whole file leaves every question open; one bounded to
+// some lines leaves open only what those lines may declare, and the message
+// names what the wizards leave alone (`untouched`: the class asked about).
+wxString DoubtMessage(const StructureDoubt& doubt, const wxString& fileName, const wxString& untouched)
 {
-    return wxString::Format(_("%s, line %d: %s. The wizards can't be sure how the language reads the file, so they "
-                              "change nothing in it."),
-                            fileName, doubt.line + 1, doubt.reason);
+    if (doubt.first < 0)
+        return wxString::Format(_("%s, line %d: %s. The wizards can't be sure how the language reads the file, so "
+                                  "they change nothing in it."),
+                                fileName, doubt.line + 1, doubt.reason);
+    if (untouched.empty())
+        return wxString::Format(_("%s, line %d: %s. The wizards can't be sure which names these lines declare, so "
+                                  "they add no class to the file."),
+                                fileName, doubt.line + 1, doubt.reason);
+    return wxString::Format(_("%s, line %d: %s. The wizards can't be sure how the language reads these lines, so "
+                              "they change nothing in %s."),
+                            fileName, doubt.line + 1, doubt.reason, untouched);
 }
 
 }  // namespace
@@ -141,7 +152,7 @@ wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fil
 {
     for (const StructureDoubt& doubt : structure.doubts)
         if (DoubtCoversClass(structure, doubt, className))
-            return DoubtMessage(doubt, fileName);
+            return DoubtMessage(doubt, fileName, className);
     return wxString();
 }
 
@@ -149,6 +160,6 @@ wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& 
 {
     for (const StructureDoubt& doubt : structure.doubts)
         if (DoubtCoversTopNames(doubt))
-            return DoubtMessage(doubt, fileName);
+            return DoubtMessage(doubt, fileName, wxString());
     return wxString();
 }

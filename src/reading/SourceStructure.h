@@ -24,11 +24,24 @@
 #include <functional>
 #include <vector>
 
+// What a class's member is, where its reader knows it (for the words of a
+// refusal: "already has an event Bought").
+enum class MemberKind
+{
+    Unknown,
+    Method,
+    Field,
+    Property,
+    Event,
+    Type,
+};
+
 // A name declared on a line (an index into the file's lines).
 struct DeclaredName
 {
     wxString name;
     int line = -1;
+    MemberKind kind = MemberKind::Unknown;
 };
 
 struct DeclaredClass
@@ -165,7 +178,8 @@ bool DoubtCoversTopNames(const StructureDoubt& doubt);
 
 // The refusal of a question the reader has doubts about: the file's name,
 // the line (counted from 1) and reason of the first doubt that covers the
-// classes named `className`; empty when none does.
+// classes named `className`, and what the wizards leave alone (the file, or
+// for a doubt bounded to some lines, that class); empty when none does.
 wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className);
 // The same of the first doubt that covers the top-level names.
 wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& fileName);

@@ -333,27 +333,34 @@ void MenuItemPanel::LockStockValue(const wxString& name)
         value->Enable();
 }
 
-void MenuItemPanel::FinishIdName()
+wxString MenuItemPanel::EndIdNameTyping()
 {
     if (!m_idNameRefused)
-        return;
+        return wxString();
     m_idNameRefused = false;
     MenuEntryItem* entry = GetEntry();
     if (!entry)
-        return;
+        return wxString();
     const wxString refusal = IdNameRefusal(*entry);
     if (refusal.empty()) {
         StoreSelectedEntry(ID_ITEM_ID_NAME);
-        return;
+        return wxString();
     }
     const bool loading = m_loading;
     m_loading = true;
     static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue(entry->GetIdName());
     LockStockValue(entry->GetIdName());
     m_loading = loading;
+    return refusal;
+}
+
+void MenuItemPanel::FinishIdName()
+{
+    const wxString refusal = EndIdNameTyping();
     // Said once the focus has moved: a modal box while GTK moves it would
     // take it from where the user put it.
-    CallAfter([this, refusal] { RefuseEntry(this, nullptr, refusal); });
+    if (!refusal.empty())
+        CallAfter([this, refusal] { RefuseEntry(this, nullptr, refusal); });
 }
 
 void MenuItemPanel::OnIdNameText(wxCommandEvent& event)

@@ -52,6 +52,12 @@ public:
     // the edit began.
     void StoreEdit(MenuEntryItem* entry, int field, const std::string& before);
 
+    // Ends the typing of the ID name as leaving its box does, but leaves
+    // the saying to the caller: a sound name is stored; a refused one gives
+    // way to the entry's own in the box, and its refusal is returned. ""
+    // when the box held no refused name.
+    wxString EndIdNameTyping();
+
     // The entry last loaded, while it is still in the document; else null.
     MenuEntryItem* GetEntry() const;
 

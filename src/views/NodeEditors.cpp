@@ -4,14 +4,17 @@
 #include "items/DialogResourceItem.h"
 #include "items/MenuEntryItem.h"
 #include "items/ToolItem.h"
+#include "layouts/LayoutIds.h"
 #include "model/ResourceItem.h"
 #include "views/BitmapEditor.h"
 #include "views/BitmapEditorContext.h"
+#include "views/CodeNameEntry.h"
 #include "views/DialogPreview.h"
 #include "views/DocumentTree.h"
 #include "views/MenuItemPanel.h"
 #include "views/ToolPanel.h"
 
+#include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
@@ -348,4 +351,34 @@ void NodeEditors::RefreshSelectedTool()
 {
     if (ToolPanel* pane = GetToolPanel())
         pane->RefreshSelectedTool(true);
+}
+
+wxString NodeEditors::EndPaneTyping(wxWindow** box)
+{
+    *box = nullptr;
+    wxWindow* pane = nullptr;
+    wxString refusal;
+    if (MenuItemPanel* menuPane = GetMenuItemPanel()) {
+        pane = menuPane;
+        refusal = menuPane->EndIdNameTyping();
+    }
+    if (ToolPanel* toolPane = GetToolPanel(); refusal.empty() && toolPane) {
+        pane = toolPane;
+        refusal = toolPane->EndIdNameTyping();
+    }
+    if (!refusal.empty())
+        *box = pane->FindWindow(ID_ITEM_ID_NAME);
+    return refusal;
+}
+
+bool PaneTypingAllowsSave(NodeEditors& editors, wxWindow* parent)
+{
+    wxWindow* box = nullptr;
+    const wxString refusal = editors.EndPaneTyping(&box);
+    if (refusal.empty())
+        return true;
+    return RefuseEntry(parent, box,
+                       refusal + "\n\n" +
+                           _("Nothing was saved. The box shows the name that is kept: save again to keep it, or type "
+                             "another."));
 }

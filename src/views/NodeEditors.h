@@ -104,6 +104,11 @@ public:
     // is not its entry.
     void StoreSelectedMenuEntry();
     void RefreshSelectedTool();
+    // Ends the typing of the ID name in the menu item or tool pane as
+    // leaving its box does (a refused name gives way to the entry's own)
+    // and returns the refusal, *box the pane's ID name box; "" when there
+    // was nothing refused to end.
+    wxString EndPaneTyping(wxWindow** box);
     // Where the panes start below the right-hand panel's top, under the
     // context toolbars: the live preview (the spacer above it) and the
     // other panes, 40 pixels by default. The panes shown now move there at
@@ -158,3 +163,10 @@ private:
     ResourceItem* m_bitmapList = nullptr;
     BitmapItem* m_boundBitmap = nullptr;
 };
+
+// Before the document is saved: ends the typing in the panes' ID name boxes
+// (NodeEditors::EndPaneTyping). A refused name is said over parent, with the
+// words that nothing was saved, and the focus goes into its box: the file
+// never holds another name than the box shows without a word. True when
+// the save may go on.
+bool PaneTypingAllowsSave(NodeEditors& editors, wxWindow* parent);

@@ -304,23 +304,30 @@ wxString ToolPanel::IdNameRefusal(const ToolItem& tool) const
                            static_cast<wxSpinCtrl*>(FindWindow(ID_ITEM_ID_VALUE))->GetValue());
 }
 
-void ToolPanel::FinishIdName()
+wxString ToolPanel::EndIdNameTyping()
 {
     if (!m_idNameRefused)
-        return;
+        return wxString();
     m_idNameRefused = false;
     ToolItem* tool = GetTool();
     if (!tool)
-        return;
+        return wxString();
     const wxString refusal = IdNameRefusal(*tool);
     if (refusal.empty()) {
         RefreshSelectedTool(false, ID_ITEM_ID_NAME);
-        return;
+        return wxString();
     }
     static_cast<wxComboBox*>(FindWindow(ID_ITEM_ID_NAME))->ChangeValue(tool->GetIdName());
+    return refusal;
+}
+
+void ToolPanel::FinishIdName()
+{
+    const wxString refusal = EndIdNameTyping();
     // Said once the focus has moved: a modal box while GTK moves it would
     // take it from where the user put it.
-    CallAfter([this, refusal] { RefuseEntry(this, nullptr, refusal); });
+    if (!refusal.empty())
+        CallAfter([this, refusal] { RefuseEntry(this, nullptr, refusal); });
 }
 
 void ToolPanel::OnIdName(wxCommandEvent& event)

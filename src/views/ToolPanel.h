@@ -58,6 +58,12 @@ public:
     // edit began.
     void StoreEdit(ToolItem* tool, int field, const std::string& before, bool changed);
 
+    // Ends the typing of the ID name as leaving its box does, but leaves
+    // the saying to the caller: a sound name is stored; a refused one gives
+    // way to the tool's own in the box, and its refusal is returned. ""
+    // when the box held no refused name.
+    wxString EndIdNameTyping();
+
     // The tool last loaded, while it is still in the document; else null.
     ToolItem* GetTool() const;
 

@@ -2,6 +2,7 @@
 
 #include "layouts/LayoutIds.h"
 #include "layouts/WizardLayouts.h"
+#include "wizards/MergeEditors.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -102,6 +103,13 @@ bool ClassDialog::Refuse(const wxString& message)
     return false;
 }
 
+bool ClassDialog::RefuseWithHelp(const wxString& message)
+{
+    ShowWizardRefusal(this, message, _("Add class"));
+    m_className->SetFocus();
+    return false;
+}
+
 bool ClassDialog::Validate()
 {
     if (m_className->GetValue().empty())
@@ -109,7 +117,7 @@ bool ClassDialog::Validate()
     if (m_refusal) {
         const wxString message = m_refusal(GetChoices());
         if (!message.empty())
-            return Refuse(message);
+            return RefuseWithHelp(message);
     }
     return wxDialog::Validate();
 }

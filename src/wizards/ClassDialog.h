@@ -60,6 +60,8 @@ private:
     void OnBaseClassRadio(wxCommandEvent& event);
     void OnHandlerOverrideCheck(wxCommandEvent& event);
     bool Refuse(const wxString& message);
+    // A refusal of the files (the plan's): with the wizards' help at hand.
+    bool RefuseWithHelp(const wxString& message);
 
     Refusal m_refusal;
 };

@@ -75,8 +75,17 @@ std::vector<wxString> SplitName(const wxString& name, const wxString& separator)
     }
 }
 
+bool KeywordOfAnotherLanguage(const wxString& word, CodeLanguage language)
+{
+    for (CodeLanguage other : {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp, CodeLanguage::Perl})
+        if (other != language && IsKeywordOf(word, other))
+            return true;
+    return false;
+}
+
 // The class name follows the program's one rule for names in generated
-// code; a Perl package may be nested ("My::Dialog"), each part by the rule.
+// code, but for the keywords of the languages it isn't written in; a Perl
+// package may be nested ("My::Dialog"), each part by the rule.
 wxString ClassNameFault(CodeLanguage language, const wxString& name)
 {
     if (name.empty())
@@ -84,6 +93,15 @@ wxString ClassNameFault(CodeLanguage language, const wxString& name)
     const std::vector<wxString> parts =
         language == CodeLanguage::Perl ? SplitName(name, "::") : std::vector<wxString>{name};
     for (const wxString& part : parts) {
+        if (IsPlainIdentifier(part) && IsKeywordOf(part, language))
+            return wxString::Format(_("The class name \"%s\" cannot be used: \"%s\" is a keyword of %s."), name, part,
+                                    LanguageName(language));
+        // The class goes into a file of one language only: a keyword of
+        // another ("my" of Perl in a Python file) names it well. The rule
+        // of the generated code's names holds for the rest (the names that
+        // code uses itself, which the file's own code reaches too).
+        if (IsPlainIdentifier(part) && KeywordOfAnotherLanguage(part, language))
+            continue;
         const wxString fault = IdentifierFault(part, CodeNameKind::ClassName);
         if (!fault.empty())
             return wxString::Format(_("The class name \"%s\" cannot be used: %s"), name, fault);
@@ -116,16 +134,19 @@ constexpr Marker kClassMarkers[] = {Marker::MethodDeclarations, Marker::MemberVa
                                     Marker::HandlerDeclarations, Marker::EventTable,
                                     Marker::HandlerImplementations, Marker::Methods};
 
-bool HoldsClass(const SourceLines& lines, const wxString& className)
+// The index of the first line whose marker names the class, or -1.
+int ClassMarksLine(const SourceLines& lines, const wxString& className)
 {
-    for (const Marker marker : kClassMarkers)
-        for (const wxString& name : CollectMarkerNames(lines, marker))
-            if (name == className)
-                return true;
-    for (const DialogFunctionEntry& entry : CollectDialogFunctions(lines))
-        if (entry.className == className)
-            return true;
-    return false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        wxString name;
+        for (const Marker marker : kClassMarkers)
+            if (MarkerClassName(lines[i], marker, &name) && name == className)
+                return static_cast<int>(i);
+        for (const DialogFunctionEntry& entry : CollectDialogFunctions({lines[i]}))
+            if (entry.className == className)
+                return static_cast<int>(i);
+    }
+    return -1;
 }
 
 Marker NewClassMarker(MarkerFile file)
@@ -346,10 +367,10 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     if (plan.message.empty())
         plan.message = ClassChoicesFault(LanguageOfMarkerFile(targets.front().file), choices);
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
-        if (HoldsClass(markerLines[i], choices.className))
-            plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
-                                              "another name."),
-                                            targets[i].fileName, choices.className);
+        if (const int marks = ClassMarksLine(markerLines[i], choices.className); marks >= 0)
+            plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks begin on line %d). "
+                                              "Choose another name."),
+                                            targets[i].fileName, choices.className, marks + 1);
     if (!plan.message.empty())
         return plan;
     // One reading of each file (reading/SourceStructure) answers the rest:

@@ -98,8 +98,7 @@ void RunClassWizard(EditorCommandContext& context)
     // A file without its new-class marker gets no wizard at all.
     const wxString markerFault = ClassMarkersFault(targets);
     if (!markerFault.empty()) {
-        wxMessageDialog box(parent, markerFault, caption, wxOK | wxICON_EXCLAMATION);
-        box.ShowModal();
+        ShowWizardRefusal(parent, markerFault, caption);
         return;
     }
 

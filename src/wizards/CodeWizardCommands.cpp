@@ -52,7 +52,7 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
         opening->texts.MarkerLines(cpp ? MarkerFile::CppHeader : opening->texts.SourceFile());
     opening->classNames = CollectMarkerNames(classLines, marker);
     if (opening->classNames.empty()) {
-        ShowWizardMessage(opening->parent,
+        ShowWizardRefusal(opening->parent,
                           MissingMarkerMessage(marker, cpp ? opening->texts.headerName : opening->texts.sourceName),
                           opening->title);
         return false;
@@ -62,7 +62,7 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
     const wxString nameFault = MarkerNamesFault(classLines, cpp ? MarkerFile::CppHeader : opening->texts.SourceFile(),
                                                 marker, cpp ? opening->texts.headerName : opening->texts.sourceName);
     if (!nameFault.empty()) {
-        ShowWizardMessage(opening->parent, nameFault, opening->title);
+        ShowWizardRefusal(opening->parent, nameFault, opening->title);
         return false;
     }
     opening->dialogFunctions = CollectDialogFunctions(opening->texts.MarkerLines(opening->texts.SourceFile()));

@@ -87,9 +87,11 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     if (!unread.empty())
         return MergeResult::Refused(unread);
     wxString fileName;
-    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName);
+    MemberKind kind = MemberKind::Unknown;
+    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName, &kind);
     if (existing >= 0)
-        return MergeResult::Refused(ExistingMethodMessage(choices.className, choices.method, fileName, existing));
+        return MergeResult::Refused(
+            ExistingMethodMessage(choices.className, choices.method, fileName, existing, kind));
 
     const bool cpp = texts.language == CodeLanguage::Cpp;
     const MarkerFile file = cpp ? MarkerFile::CppHeader : texts.SourceFile();

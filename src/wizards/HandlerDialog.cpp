@@ -86,7 +86,7 @@ void HandlerDialog::UpdatePreview()
     if (!m_codePreview2)
         return;
     const HandlerChoices choices = Choices();
-    ShowHandlerPreview(choices, m_codePreview1, m_codePreview2);
+    ShowHandlerPreview(m_target, choices, m_codePreview1, m_codePreview2);
     // Events that stay in their window reach only a class derived from it.
     const bool ownEvent = choices.event && !choices.event->propagates;
     m_tip->Show(ownEvent);

@@ -111,6 +111,13 @@ wxString CppClassNameAt(const MergeTexts& texts, const wxString& className, int 
     return name;
 }
 
+// The source's markers of the class's event table and handler bodies.
+MarkerSearches CppSourceMarkers(const MergeTexts& texts, const wxString& className)
+{
+    return FindClassMarkers(texts.MarkerLines(MarkerFile::CppSource), MarkerFile::CppSource,
+                            {Marker::EventTable, Marker::HandlerImplementations}, className, texts.sourceName);
+}
+
 MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerSearches header = FindClassMarkers(texts.MarkerLines(MarkerFile::CppHeader), MarkerFile::CppHeader,
@@ -118,10 +125,7 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
                                                    choices.className, texts.headerName);
     if (!header.Found())
         return MergeResult::Refused(header.message);
-    const MarkerSearches source =
-        FindClassMarkers(texts.MarkerLines(MarkerFile::CppSource), MarkerFile::CppSource,
-                         {Marker::EventTable, Marker::HandlerImplementations},
-                         choices.className, texts.sourceName);
+    const MarkerSearches source = CppSourceMarkers(texts, choices.className);
     if (!source.Found())
         return MergeResult::Refused(source.message);
     const wxString outside = MarkersOutsideClassFault(texts, choices.className);
@@ -258,6 +262,23 @@ HandlerChoices MenuHandlerChoices(const wxString& className, const wxString& men
     return choices;
 }
 
+void CppWrittenChoices(const MergeTexts& texts, const HandlerChoices& choices, HandlerChoices* inTable,
+                       HandlerChoices* inBody)
+{
+    *inTable = choices;
+    *inBody = choices;
+    const MarkerSearches source = CppSourceMarkers(texts, choices.className);
+    if (!source.Found())
+        return;
+    wxString fault;
+    const wxString tableName = CppClassNameAt(texts, choices.className, source.places[0].insertAt, &fault);
+    const wxString bodyName = CppClassNameAt(texts, choices.className, source.places[1].line, &fault);
+    if (!fault.empty())
+        return;
+    inTable->className = tableName;
+    inBody->className = bodyName;
+}
+
 wxString CppEventTableEntry(const HandlerChoices& choices)
 {
     wxString line = Macro(choices) + "( ";
@@ -332,8 +353,10 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
     if (!unread.empty())
         return MergeResult::Refused(unread);
     wxString fileName;
-    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName);
+    MemberKind kind = MemberKind::Unknown;
+    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName, &kind);
     if (existing >= 0)
-        return MergeResult::Refused(ExistingMethodMessage(choices.className, choices.method, fileName, existing));
+        return MergeResult::Refused(
+            ExistingMethodMessage(choices.className, choices.method, fileName, existing, kind));
     return texts.language == CodeLanguage::Cpp ? MergeCpp(texts, choices) : MergeScript(texts, choices);
 }

@@ -126,7 +126,7 @@ void MenuHandlerDialog::UpdatePreview()
     if (!m_codePreview2)
         return;
     const HandlerChoices choices = Choices();
-    ShowHandlerPreview(choices, m_codePreview1, m_codePreview2);
+    ShowHandlerPreview(m_target, choices, m_codePreview1, m_codePreview2);
 }
 
 bool MenuHandlerDialog::Add()

@@ -1,6 +1,7 @@
 #include "wizards/MergeEditors.h"
 
 #include "codegen/FileWriters.h"
+#include "editor/EditorFrames.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
@@ -130,7 +131,7 @@ MergeTexts MergeTarget::Read() const
 bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const
 {
     if (!result.Ok()) {
-        ShowWizardMessage(parent, result.message, caption);
+        ShowWizardRefusal(parent, result.message, caption);
         return false;
     }
     const MarkerFile files[] = {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python,
@@ -163,4 +164,12 @@ void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString
 {
     wxMessageDialog box(parent, message, caption, wxOK | wxICON_EXCLAMATION);
     box.ShowModal();
+}
+
+void ShowWizardRefusal(wxWindow* parent, const wxString& message, const wxString& caption)
+{
+    const std::function<bool(const wxString&)>& displayHelp = GetEditorFrameHost().displayHelp;
+    wxMessageDialog box(parent, message, caption, wxOK | wxICON_EXCLAMATION | (displayHelp ? wxHELP : 0));
+    if (box.ShowModal() == wxID_HELP && displayHelp)
+        displayHelp(kWizardRefusalHelpPage);
 }

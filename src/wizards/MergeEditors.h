@@ -47,3 +47,8 @@ private:
 
 // The toolkit's modal message box of the wizards: OK and the exclamation icon.
 void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption);
+// The same for a refusal to change the user's files (a doubt of the
+// reading, a marker missing or out of place), with a Help button beside OK
+// while the program's help is there: it shows the wizards' help page on
+// what to do when a wizard changes nothing.
+void ShowWizardRefusal(wxWindow* parent, const wxString& message, const wxString& caption);

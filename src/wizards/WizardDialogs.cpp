@@ -52,13 +52,18 @@ void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* docu
         classChoice->SetStringSelection(className);
 }
 
-void ShowHandlerPreview(HandlerChoices choices, wxStaticText* entry, wxStaticText* declaration)
+void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* entry,
+                        wxStaticText* declaration)
 {
     if (choices.method.empty())
         choices.method = "OnUnknown";
+    HandlerChoices inTable = choices;
+    HandlerChoices inBody = choices;
+    if (target.Language() == CodeLanguage::Cpp)
+        CppWrittenChoices(target.Read(), choices, &inTable, &inBody);
     // As text: a label would take the & of &event for a mnemonic.
-    entry->SetLabelText(CppEventTableEntry(choices));
-    declaration->SetLabelText(CppHandlerHead(choices) + ";");
+    entry->SetLabelText(CppEventTableEntry(inTable));
+    declaration->SetLabelText(CppHandlerHead(inBody) + ";");
 }
 
 bool AddHandler(wxTopLevelWindow* dialog, const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* idField,

@@ -44,9 +44,11 @@ void BindWizardFields(wxWindow* dialog, const std::vector<wxTextCtrl*>& fields,
                       const std::function<void()>& updatePreview, const std::function<void()>& add);
 
 // The event-handler and menu-handler wizards: shows the C++ lines of the
-// handler, its event table entry and its declaration (a handler without a
-// name yet as OnUnknown).
-void ShowHandlerPreview(HandlerChoices choices, wxStaticText* entry, wxStaticText* declaration);
+// handler, its event table entry and the head of its body (a handler
+// without a name yet as OnUnknown), the class named as the target's source
+// will name it.
+void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* entry,
+                        wxStaticText* declaration);
 // Merges the handler into the target. A fault in the choices is shown and
 // the focus goes to the field at fault (the method name, or else the id
 // field); a refused merge is shown. After a merge the method name is

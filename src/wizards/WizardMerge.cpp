@@ -195,26 +195,28 @@ namespace {
 
 // A member of that name in any class of that name the structure holds (every
 // part of a C# partial class, every stretch of a Perl package), or -1.
-int FindMemberOfClasses(const SourceStructure& structure, const wxString& className, const wxString& method)
+const DeclaredName* FindMemberOfClasses(const SourceStructure& structure, const wxString& className,
+                                        const wxString& method)
 {
     for (const DeclaredClass& declared : structure.classes)
         if (declared.name == className)
             if (const DeclaredName* member = FindMember(declared, method))
-                return member->line;
-    return -1;
+                return member;
+    return nullptr;
 }
 
 // C++: a definition "CLASS::METHOD" outside the class body, the class
 // perhaps qualified by its namespace or outer class.
-int FindCppDefinition(const SourceStructure& structure, const wxString& className, const wxString& method)
+const DeclaredName* FindCppDefinition(const SourceStructure& structure, const wxString& className,
+                                      const wxString& method)
 {
     const wxString wanted = className + "::" + method;
     for (const DeclaredName& definition : structure.definitions)
         if (definition.name.EndsWith(wanted) &&
             (definition.name.length() == wanted.length() ||
              definition.name.Mid(0, definition.name.length() - wanted.length()).EndsWith("::")))
-            return definition.line;
-    return -1;
+            return &definition;
+    return nullptr;
 }
 
 // The file that holds the class's body: the header in C++.
@@ -268,37 +270,47 @@ wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& class
 }
 
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
-                       wxString* fileName)
+                       wxString* fileName, MemberKind* kind)
 {
     const bool cpp = texts.language == CodeLanguage::Cpp;
     const SourceStructure& source = texts.Reading(texts.SourceFile());
+    const SourceStructure& header = texts.Reading(MarkerFile::CppHeader);
+    // A definition outside the class body is a function's.
+    const DeclaredName* definition = cpp ? FindCppDefinition(source, className, method) : nullptr;
+    const DeclaredName* found = definition ? definition : FindMemberOfClasses(source, className, method);
     *fileName = texts.sourceName;
-    int line = cpp ? FindCppDefinition(source, className, method) : -1;
-    if (line < 0)
-        line = FindMemberOfClasses(source, className, method);
-    if (line < 0 && cpp) {
-        const SourceStructure& header = texts.Reading(MarkerFile::CppHeader);
-        line = FindMemberOfClasses(header, className, method);
-        if (line < 0)
-            line = FindCppDefinition(header, className, method);
-        if (line >= 0)
-            *fileName = texts.headerName;
+    if (!found && cpp) {
+        found = FindMemberOfClasses(header, className, method);
+        if (!found)
+            found = definition = FindCppDefinition(header, className, method);
+        *fileName = texts.headerName;
     }
-    if (line >= 0)
-        return line;
-    // The class the markers stand in, when its head names it otherwise.
-    int first = -1;
-    const DeclaredClass* marked = MarkedClass(texts, className, &first);
-    const DeclaredName* member = marked ? FindMember(*marked, method) : nullptr;
-    if (!member)
+    if (!found) {
+        // The class the markers stand in, when its head names it otherwise.
+        int first = -1;
+        const DeclaredClass* marked = MarkedClass(texts, className, &first);
+        found = marked ? FindMember(*marked, method) : nullptr;
+        *fileName = cpp ? texts.headerName : texts.sourceName;
+    }
+    if (!found)
         return -1;
-    *fileName = cpp ? texts.headerName : texts.sourceName;
-    return member->line;
+    if (kind)
+        *kind = found == definition ? MemberKind::Method : found->kind;
+    return found->line;
 }
 
 wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,
-                               int line)
+                               int line, MemberKind kind)
 {
-    return wxString::Format(_("The class %s already has a method %s (%s, line %d). Choose another method name."),
-                            className, method, fileName, line + 1);
+    wxString what;
+    switch (kind) {
+    case MemberKind::Method: what = wxString::Format(_("a method %s"), method); break;
+    case MemberKind::Field: what = wxString::Format(_("a field %s"), method); break;
+    case MemberKind::Property: what = wxString::Format(_("a property %s"), method); break;
+    case MemberKind::Event: what = wxString::Format(_("an event %s"), method); break;
+    case MemberKind::Type: what = wxString::Format(_("a nested type %s"), method); break;
+    case MemberKind::Unknown: what = wxString::Format(_("a member named %s"), method); break;
+    }
+    return wxString::Format(_("The class %s already has %s (%s, line %d). Choose another method name."), className,
+                            what, fileName, line + 1);
 }

@@ -159,9 +159,11 @@ void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, 
 // package), in C++ also the definitions CLASS::METHOD outside the class in
 // the source or the header; and in the class whose lines hold the class's
 // first marker, when its head names it otherwise. Only code counts, no text
-// that looks like a head. fileName is set to the file it is in.
+// that looks like a head. fileName is set to the file it is in, *kind (when
+// given) to what the member is as far as the reading knows (a definition
+// outside the class is a method's).
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
-                       wxString* fileName);
+                       wxString* fileName, MemberKind* kind = nullptr);
 // Why the wizards leave the class's files alone: the reader of the
 // language can't be sure how it reads what one of them says of the class;
 // empty when both can be read.
@@ -171,6 +173,7 @@ wxString DoubtedClassRefusal(const MergeTexts& texts, const wxString& className)
 // the class has; empty when a class holds them (or there are none: the
 // marker search says so).
 wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className);
-// The message for a method that is there already.
+// The message for a name the class has already, said as what it is ("a
+// method", "an event", ...; "a member named" where the reading doesn't know).
 wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,
-                               int line);
+                               int line, MemberKind kind);

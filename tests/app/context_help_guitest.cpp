@@ -18,7 +18,10 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
+
+#include <functional>
 
 namespace {
 
@@ -254,4 +257,59 @@ TEST_F(ContextHelpWithoutCacheTest, TheReferenceWorksAllTheSame)
     EXPECT_EQ(HelpPage()->GetOpenedPage().BeforeFirst('#'),
               wxString(kDebianReferenceDirectory) + "/classwx_evt_handler.html");
     EXPECT_TRUE(wxFileName::FileExists(cacheFile)) << "the file is left as it was";
+}
+
+// The editor's Help menu shows the code wizards' page of the program's own
+// book, and a wizard's refusal asks the frame's help for that page's part
+// on what to do when a wizard changes nothing.
+TEST_F(ContextHelpTest, TheCodeWizardsPageOpensFromTheEditorsHelpMenuAndFromARefusal)
+{
+    // The program's book, which the program finds beside itself.
+    {
+        wxLogNull quiet;
+        ASSERT_TRUE(frame->Help().AddBook(wxFileName(SourceDir() + "/helpfiles/help.hhp"), false));
+    }
+    ASSERT_TRUE(WriteFileBytes(TempDir() + "/wizards_help.py", "import wx\n"));
+    ASSERT_TRUE(frame->OpenTextFile(TempDir() + "/wizards_help.py"));
+    auto* script = Opened<ScriptFrame>();
+    ASSERT_NE(script, nullptr);
+    wxMenuBar* menus = script->GetMenuBar();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_NE(menus->FindItem(EdHelpCodeWizards), nullptr) << "the Help menu offers the wizards' page";
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> ask;
+        const char* anchor;
+    } cases[] = {
+        {"Help > Code wizards help",
+         [&] {
+             wxCommandEvent event(wxEVT_MENU, EdHelpCodeWizards);
+             event.SetEventObject(script);
+             script->ProcessWindowEvent(event);
+         },
+         ""},
+        {"a refusal's Help button", [] { EXPECT_TRUE(GetEditorFrameHost().displayHelp(kWizardRefusalHelpPage)); },
+         "unsure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (frame->Help().GetFrame())
+            frame->Help().GetFrame()->Close(true);
+        PumpEvents();
+        LoggedErrors logs;
+        c.ask();
+        PumpEvents();
+        EXPECT_EQ(logs.Text(), "");
+        ASSERT_TRUE(WaitFor([&] { return frame->Help().GetFrame() && frame->Help().GetFrame()->IsShown(); },
+                            "the help window"));
+        wxHtmlWindow* page = HelpPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(wxFileName(page->GetOpenedPage().BeforeFirst('#')).GetFullName(), "code_wizards.html");
+        EXPECT_EQ(page->GetOpenedPageTitle(), "Marker comments and the code wizards");
+        EXPECT_EQ(page->GetOpenedAnchor(), c.anchor);
+        WaitForDrawn(frame->Help().GetFrame());
+        ScreenshotIfAsked(frame->Help().GetFrame(), *c.anchor ? "code_wizards_help_unsure" : "code_wizards_help");
+    }
 }

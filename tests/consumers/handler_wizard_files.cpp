@@ -1136,6 +1136,46 @@ private:
 };
 )USER"},
      {{false, "OnBuy"}, {true, "GetClassInfo"}}},
+    // Another class of the header includes a file in its body: the reader
+    // can't know that class's members and leaves it alone, and the wizards'
+    // lines go into Dlg_{tag} as ever (refusing the methods it has).
+    {{"cpp_doubt_other", CodeLanguage::Cpp, kCppUserSource, R"USER(#include "check_pnx.h"
+
+// PNX: class declarations
+
+class Dlg_{tag} : public wxDialog
+{
+public:
+    Dlg_{tag}( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize,
+        long style = wxDEFAULT_DIALOG_STYLE );
+    void OnBuy( wxCommandEvent &event ) { event.Skip(); }
+    void OnShow( wxCommandEvent &event ) { event.Skip(); }
+    wxButton *GetBuy() const { return (wxButton*) FindWindow( wxID_OK ); }
+
+    // PNX: method declarations for Dlg_{tag}
+
+private:
+    // PNX: member variable declarations for Dlg_{tag}
+
+private:
+    // PNX: handler declarations for Dlg_{tag}
+    void OnOk( wxCommandEvent &event );
+
+private:
+    DECLARE_EVENT_TABLE()
+};
+
+class Extra_{tag}
+{
+public:
+    // Its guard leaves the header empty here.
+#include "check_pnx.h"
+    void OnSizeIt( wxSizeEvent &event ) { event.Skip(); }
+};
+)USER"},
+     {{false, "OnBuy"}, {false, "OnShow", true}, {true, "GetBuy"}}},
     {{"cs_verbatim", CodeLanguage::CSharp, R"USER(using System;
 using System.Drawing;
 using wx;

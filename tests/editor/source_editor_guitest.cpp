@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <csignal>
@@ -755,4 +756,31 @@ TEST_F(SourceEditorTest, TabAndIndentFollowTheBlockOfTheCaret)
             EXPECT_EQ(ReadFileBytes(path), expected);
         }
     }
+}
+
+// Hebrew in a cp1255 file is read, shown and written back byte for byte.
+// The editor component of wxWidgets 3.2 has no bidirectional display, so
+// the words of a right-to-left text stand left to right (README, "What it
+// does not do"); a text control of the toolkit below it shows the same line
+// for the picture that goes to PANELSMITH_SCREENSHOT_DIR when it is set.
+TEST_F(SourceEditorTest, RightToLeftTextIsReadAndWrittenAsItIs)
+{
+    Open(CodeLanguage::Python);
+    const std::string file = "# -*- coding: cp1255 -*-\nname = \"\xF9\xEC\xE5\xED \xF2\xE5\xEC\xED\"\n";
+    const wxString hebrew =
+        wxString::FromUTF8("name = \"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D\"");
+    const wxString path = TempDir() + "/hebrew.py";
+    ASSERT_TRUE(WriteFileBytes(path, file));
+    ASSERT_TRUE(editor->LoadFile(path)) << editor->GetLastError();
+    EXPECT_EQ(editor->GetLineText(1), hebrew);
+    editor->SetCaret(0, 1, false, false);
+    editor->TypeChar(" ");
+    ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
+    EXPECT_EQ(ReadFileBytes(path), "# -*- coding: cp1255 -*-\n name = \"\xF9\xEC\xE5\xED \xF2\xE5\xEC\xED\"\n");
+
+    auto* plain = new wxTextCtrl(frame, wxID_ANY, hebrew);
+    frame->GetSizer()->Add(plain, 0, wxEXPAND);
+    frame->Layout();
+    WaitForDrawn(frame);
+    ScreenshotIfAsked(frame, "source_editor_hebrew_line");
 }

@@ -392,7 +392,7 @@ TEST(CppStructure, DoubtsCoverWhatTheyAreBoundedTo)
     const SourceStructure read = ReadCppStructure(TextLines("class BuyDialog {\n    MY_PROPERTY(int, Count)\n};"));
     EXPECT_EQ(ClassDoubtMessage(read, "shop.h", "BuyDialog"),
               "shop.h, line 2: the class body calls MY_PROPERTY, a macro whose members the wizards don't know. The "
-              "wizards can't be sure how the language reads the file, so they change nothing in it.");
+              "wizards can't be sure how the language reads these lines, so they change nothing in BuyDialog.");
 }
 
 }  // namespace

@@ -212,6 +212,35 @@ struct ClassGeneratorFaultCase
     bool refused;
 };
 
+// A class name is refused for a keyword of the language the class is
+// written in, named; a keyword of another language only names it well.
+TEST(ClassGenerator, RefusesTheKeywordsOfItsOwnLanguage)
+{
+    const struct
+    {
+        CodeLanguage language;
+        const char* className;
+        const char* message;  // empty: taken
+    } cases[] = {
+        {CodeLanguage::Python, "def", "The class name \"def\" cannot be used: \"def\" is a keyword of Python."},
+        {CodeLanguage::Perl, "sub", "The class name \"sub\" cannot be used: \"sub\" is a keyword of Perl."},
+        {CodeLanguage::Perl, "Shop::time",
+         "The class name \"Shop::time\" cannot be used: \"time\" is a keyword of Perl."},
+        {CodeLanguage::CSharp, "foreach", "The class name \"foreach\" cannot be used: \"foreach\" is a keyword of C#."},
+        {CodeLanguage::Cpp, "nullptr", "The class name \"nullptr\" cannot be used: \"nullptr\" is a keyword of C++."},
+        {CodeLanguage::Python, "sub", ""},
+        {CodeLanguage::Python, "foreach", ""},
+        {CodeLanguage::Cpp, "lambda", ""},
+        {CodeLanguage::CSharp, "sub", ""},
+        {CodeLanguage::Perl, "Shop::lambda", ""},
+    };
+    for (const auto& c : cases) {
+        ClassChoices choices;
+        choices.className = c.className;
+        EXPECT_EQ(ClassChoicesFault(c.language, choices), c.message) << c.className;
+    }
+}
+
 TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
 {
     const ClassGeneratorFaultCase cases[] = {
@@ -307,8 +336,10 @@ TEST(ClassGenerator, RefusesAllOrNothing)
         const char* messagePart;
     };
     const Case cases[] = {
-        {"class in the source", &kHeader, &withFoo, "Foo", "frame.cpp already holds a class \"Foo\""},
-        {"class named by a dialog function", &kHeader, &withFooFunction, "Foo", "already holds"},
+        {"class in the source", &kHeader, &withFoo, "Foo",
+         "frame.cpp already holds a class \"Foo\" (its text marks begin on line 4)"},
+        {"class named by a dialog function", &kHeader, &withFooFunction, "Foo",
+         "already holds a class \"Foo\" (its text marks begin on line 4)"},
         {"no source marker", &kHeader, &noMarker, "Foo", "PNX: class implementations"},
         {"doubled header marker", &twice, &kSource, "Foo", "more than once"},
         {"bad name", &kHeader, &kSource, "Foo Bar", "Foo Bar"},

@@ -38,11 +38,16 @@
 #include <functional>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+#include <wx/msgdlg.h>
+// After wx/msgdlg.h, which it builds on.
+#include <wx/generic/msgdlgg.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -623,4 +628,134 @@ TEST_F(CodeWizardsTest, KeysTypedAfterAWizardGoInAtItsCaret)
     EXPECT_EQ(editor->GetLineText(line).Strip(wxString::both), "ZZZ") << editor->GetLineText(line);
     EXPECT_EQ(editor->GetLineText(line + 1).Strip(wxString::both), "event.Skip()") << editor->GetLineText(line + 1);
     editor->DiscardEdits();
+}
+
+namespace {
+
+// The words broken into lines of about 90 characters, as the system's box
+// breaks them and the generic one doesn't.
+wxString BrokenIntoLines(const wxString& text)
+{
+    wxString broken;
+    size_t lineStart = 0;
+    for (const wxString& word : wxSplit(text, ' ', '\0')) {
+        if (broken.length() > lineStart && broken.length() - lineStart + word.length() > 90) {
+            broken += "\n";
+            lineStart = broken.length();
+        } else if (!broken.empty()) {
+            broken += " ";
+        }
+        broken += word;
+    }
+    return broken;
+}
+
+// The words of a modal box in a box of the toolkit's generic kind, shown
+// without a modal loop, for a picture; with the same buttons.
+class PicturedRefusal : public wxGenericMessageDialog
+{
+public:
+    PicturedRefusal(wxWindow* parent, const wxString& message, const wxString& caption, long style)
+        : wxGenericMessageDialog(parent, BrokenIntoLines(message), caption, style)
+    {
+        DoCreateMsgdialog();
+    }
+};
+
+}  // namespace
+
+// A doubt bounded to the class (a macro its body calls) is refused naming
+// the class, in a box whose Help button asks for the wizards' page on what
+// to do then; nothing changes.
+TEST_F(CodeWizardsTest, ARefusalOfADoubtedClassNamesItAndOffersTheWizardsHelp)
+{
+    std::vector<wxString> shownHelp;
+    GetEditorFrameHost().displayHelp = [&](const wxString& name) {
+        shownHelp.push_back(name);
+        return true;
+    };
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    std::string headerText = FileWithClass(MarkerFile::CppHeader, names);
+    const size_t publicAt = headerText.find("public:\n");
+    ASSERT_NE(publicAt, std::string::npos);
+    headerText.insert(publicAt + 8, "    SHOP_GIFT_MEMBERS()\n");
+    const long macroLine =
+        std::count(headerText.begin(), headerText.begin() + static_cast<std::ptrdiff_t>(publicAt), '\n') + 2;
+    const std::string sourceText = FileWithClass(MarkerFile::CppSource, names);
+    SourceFrame* frame = OpenCpp(sourceText, headerText);
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+    ASSERT_TRUE(ShowWizard(wizard.get()));
+    const wxString expected = wxString::Format(
+        "mydialog.h, line %ld: the class body calls SHOP_GIFT_MEMBERS, a macro whose members the wizards don't "
+        "know. The wizards can't be sure how the language reads these lines, so they change nothing in MyDialog.",
+        macroLine);
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            EXPECT_NE(box, nullptr);
+            if (!box)
+                return int(wxID_OK);
+            EXPECT_EQ(box->GetMessage(), expected);
+            EXPECT_TRUE(box->GetMessageDialogStyle() & wxHELP) << "a Help button";
+            if (!ScreenshotDir().empty()) {
+                PicturedRefusal shown(wizard.get(), box->GetMessage(), dialog->GetTitle(),
+                                      box->GetMessageDialogStyle());
+                shown.CentreOnParent();
+                shown.Show();
+                WaitForDrawn(&shown);
+                const wxImage picture = GrabScreen(wizard->GetScreenRect().Union(shown.GetScreenRect()));
+                EXPECT_TRUE(picture.IsOk() &&
+                            picture.SaveFile(ScreenshotDir() + "/wizard_refusal_help.png", wxBITMAP_TYPE_PNG));
+            }
+            return int(wxID_HELP);
+        },
+        "the refusal of the doubted class");
+    EXPECT_FALSE(wizard->Add());
+    EXPECT_EQ(shownHelp, std::vector<wxString>{kWizardRefusalHelpPage});
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(Text(view->GetHeaderEditor()), headerText);
+    wizard.reset();
+}
+
+// In a C++ file whose class stands in a namespace, the handler wizard's
+// preview names the class as the source will: qualified at its top level.
+TEST_F(CodeWizardsTest, ThePreviewNamesTheClassAsTheSourceWill)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    std::string headerText = FileWithClass(MarkerFile::CppHeader, names);
+    const size_t classAt = headerText.find("class MyDialog");
+    const size_t endAt = headerText.find("};\n", classAt);
+    ASSERT_NE(classAt, std::string::npos);
+    ASSERT_NE(endAt, std::string::npos);
+    headerText.insert(endAt + 3, "}\n");
+    headerText.insert(classAt, "namespace shop {\n");
+    SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+    ASSERT_TRUE(ShowWizard(wizard.get()));
+    EXPECT_EQ(wxDynamicCast(wizard->FindWindow(ID_CODE_PREVIEW_1), wxStaticText)->GetLabelText(),
+              "EVT_BUTTON( ID_SEND, shop::MyDialog::OnSend )");
+    EXPECT_EQ(wxDynamicCast(wizard->FindWindow(ID_CODE_PREVIEW_2), wxStaticText)->GetLabelText(),
+              "void shop::MyDialog::OnSend( wxCommandEvent &event );");
+    WaitForDrawn(wizard.get());
+    ScreenshotIfAsked(wizard.get(), "handler_wizard_qualified_preview");
+    // What Add writes is what the preview showed.
+    EXPECT_TRUE(wizard->Add());
+    const std::string source = Text(view->GetSourceEditor());
+    EXPECT_NE(source.find("    EVT_BUTTON( ID_SEND, shop::MyDialog::OnSend )\n"), std::string::npos) << source;
+    EXPECT_NE(source.find("void shop::MyDialog::OnSend( wxCommandEvent &event )\n"), std::string::npos) << source;
+    wizard.reset();
+    view->GetSourceEditor()->DiscardEdits();
+    view->GetHeaderEditor()->DiscardEdits();
 }

@@ -175,6 +175,26 @@ TEST(CppNamespaceMerge, HandlersNameTheClassAsTheSourceReachesIt)
     }
 }
 
+// The wizards' preview shows the entry and the body's head the merge
+// writes; where the merge finds no place for them, the class as chosen.
+TEST(CppNamespaceMerge, PreviewShowsTheNamesTheMergeWrites)
+{
+    for (const NamespaceHandlerCase& c : kNamespaceHandlers) {
+        SCOPED_TRACE(c.what);
+        HandlerChoices inTable;
+        HandlerChoices inBody;
+        const HandlerChoices choices = GiftChoices(c.wizard);
+        CppWrittenChoices(NamespaceTexts(c), choices, &inTable, &inBody);
+        const std::vector<std::string> shown = {CppEventTableEntry(inTable).ToStdString(),
+                                                CppHandlerHead(inBody).ToStdString()};
+        if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0)
+            EXPECT_EQ(shown, std::vector<std::string>({CppEventTableEntry(choices).ToStdString(),
+                                                       CppHandlerHead(choices).ToStdString()}));
+        else
+            EXPECT_EQ(shown, c.expected);
+    }
+}
+
 // ---- The class wizard ---------------------------------------------------------------
 
 struct NamespaceClassCase

@@ -559,8 +559,17 @@ TEST(PythonExistingMethod, KnownInTheClasssOwnBodyOnly)
         const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "GetGift"));
         EXPECT_EQ(!getter.Ok(), c.taken) << what << ": " << getter.message;
         EXPECT_EQ(!handler.Ok(), c.taken) << what << ": " << handler.message;
+        // A "def" binds a method; an assignment or an import a name the
+        // reading knows no kind of.
+        const bool defined = std::any_of(c.lines.begin(), c.lines.end(),
+                                         [](const char* line) {
+                                             const wxString text(line);
+                                             return text.Contains("def ") && text.Contains("GetGift");
+                                         });
         if (c.taken) {
-            EXPECT_TRUE(getter.message.Contains("already has a method GetGift (app.src, line")) << getter.message;
+            EXPECT_TRUE(getter.message.Contains(defined ? "already has a method GetGift (app.src, line"
+                                                        : "already has a member named GetGift (app.src, line"))
+                << getter.message;
         }
     }
 }
@@ -651,6 +660,58 @@ TEST(MarkedClass, MembersAreReadInTheClassTheMarkersStandIn)
                 EXPECT_TRUE(result->Ok()) << c.to << ": " << result->message;
             else
                 EXPECT_TRUE(result->message.Contains(c.expected)) << c.to << ": " << result->message;
+        }
+    }
+}
+
+// A name the class has already is said as what it is, where the reading
+// knows it (a C# event, property, field or nested type; a Python "def" or a
+// Perl sub is a method), and as "a member named" where it doesn't (a C++
+// member declared in the class body, a name a Python class body assigns).
+TEST(ExistingMember, TheRefusalSaysWhatTheNameIs)
+{
+    const struct
+    {
+        CodeLanguage language;
+        const char* after;  // the member goes below the first line that reads this (trimmed)
+        const char* member;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {CodeLanguage::CSharp, "{", "    public event EventHandler Bought;", "Bought", "already has an event Bought ("},
+        {CodeLanguage::CSharp, "{", "    event EventHandler Sold { add { } remove { } }", "Sold",
+         "already has an event Sold ("},
+        {CodeLanguage::CSharp, "{", "    public int Count { get; set; }", "Count", "already has a property Count ("},
+        {CodeLanguage::CSharp, "{", "    private int total, Bought;", "Bought", "already has a field Bought ("},
+        {CodeLanguage::CSharp, "{", "    public delegate void Done(int code);", "Done",
+         "already has a nested type Done ("},
+        {CodeLanguage::CSharp, "{", "    public void Wrap() { }", "Wrap", "already has a method Wrap ("},
+        {CodeLanguage::Python, "class MyDialog(wx.Dialog):", "    Shown = True", "Shown",
+         "already has a member named Shown ("},
+        {CodeLanguage::Python, "class MyDialog(wx.Dialog):", "    def Wrap(self): pass", "Wrap",
+         "already has a method Wrap ("},
+        {CodeLanguage::Python, "class MyDialog(wx.Dialog):", "    class Row: pass", "Row",
+         "already has a nested type Row ("},
+        {CodeLanguage::Perl, "package MyDialog;", "sub Wrap { }", "Wrap", "already has a method Wrap ("},
+        {CodeLanguage::Cpp, "public:", "    int m_count;", "m_count", "already has a member named m_count ("},
+    };
+    for (const auto& c : cases) {
+        MergeTexts texts = TextsFor(c.language, HandlerMergeText::Class);
+        const MarkerFile file = c.language == CodeLanguage::Cpp ? MarkerFile::CppHeader : texts.SourceFile();
+        SourceLines lines = texts.Lines(file);
+        bool placed = false;
+        for (size_t i = 0; i < lines.size() && !placed; ++i)
+            if (wxString(lines[i]).Trim().Trim(false) == c.after) {
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, c.member);
+                placed = true;
+            }
+        ASSERT_TRUE(placed) << c.member;
+        texts.SetLines(file, std::move(lines));
+        const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_NEW", c.name));
+        const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_NEW", c.name));
+        for (const MergeResult* result : {&handler, &getter}) {
+            EXPECT_FALSE(result->Ok()) << c.member;
+            EXPECT_TRUE(result->message.Contains(c.expected)) << c.member << ": " << result->message;
         }
     }
 }

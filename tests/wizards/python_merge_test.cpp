@@ -294,7 +294,7 @@ TEST(PythonMerge, AMemberBoundBelowTheClassIsTheClasss)
         {"a member bound below the class",
          BuyDialogFile(kStar, kClasses, kDecl, kMethods, kImpl) + "\ndef _open(self, event):\n    pass\n\n"
                                                                   "BuyDialog.OnOpen = _open\n",
-         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a method OnOpen (shop.py, line 22)"},
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a member named OnOpen (shop.py, line 22)"},
     });
 }
 

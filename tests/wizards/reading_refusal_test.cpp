@@ -68,6 +68,7 @@ const char* RefusingWizardName(RefusingWizard wizard)
 // The files of the class: the doubted one with the lines above the class.
 struct DoubtedClassFiles
 {
+    CodeLanguage language = CodeLanguage::Cpp;
     std::vector<MarkerFile> kinds;
     std::vector<SourceLines> lines;
     std::vector<wxString> names;
@@ -76,6 +77,7 @@ struct DoubtedClassFiles
 DoubtedClassFiles DoubtedFilesOf(const DoubtedFile& file)
 {
     DoubtedClassFiles files;
+    files.language = file.language;
     const bool cpp = file.language == CodeLanguage::Cpp;
     files.kinds = cpp ? std::vector<MarkerFile>{MarkerFile::CppHeader, MarkerFile::CppSource}
                       : std::vector<MarkerFile>{file.doubted};
@@ -90,29 +92,30 @@ DoubtedClassFiles DoubtedFilesOf(const DoubtedFile& file)
     return files;
 }
 
-MergeTexts DoubtedTextsOf(const DoubtedFile& file, const DoubtedClassFiles& files)
+MergeTexts DoubtedTextsOf(const DoubtedClassFiles& files)
 {
     MergeTexts texts;
-    texts.language = file.language;
+    texts.language = files.language;
     texts.SetLines(texts.SourceFile(), files.lines.back());
     texts.sourceName = files.names.back();
-    if (file.language == CodeLanguage::Cpp) {
+    if (files.language == CodeLanguage::Cpp) {
         texts.SetLines(MarkerFile::CppHeader, files.lines.front());
         texts.headerName = files.names.front();
     }
     return texts;
 }
 
-// The wizard's message and whether it would change anything.
-std::pair<wxString, bool> RunRefusingWizard(RefusingWizard wizard, const DoubtedFile& file)
+// The wizard's message and whether it would change anything: the handler,
+// menu handler and getter wizards asked about the class `className`, the
+// class wizard asked to add GiftDialog.
+std::pair<wxString, bool> RunWizardOn(RefusingWizard wizard, const DoubtedClassFiles& files, const wxString& className)
 {
-    const DoubtedClassFiles files = DoubtedFilesOf(file);
-    const MergeTexts texts = DoubtedTextsOf(file, files);
+    const MergeTexts texts = DoubtedTextsOf(files);
     MergeResult result;
     switch (wizard) {
     case RefusingWizard::Handler: {
         HandlerChoices choices;
-        choices.className = "MyDialog";
+        choices.className = className;
         choices.row = FindControlEvents("wxButton");
         choices.event = choices.row->Events()[0];
         choices.controlId = "ID_GIFT";
@@ -122,10 +125,10 @@ std::pair<wxString, bool> RunRefusingWizard(RefusingWizard wizard, const Doubted
         break;
     }
     case RefusingWizard::MenuHandler:
-        result = MergeHandler(texts, MenuHandlerChoices("MyDialog", "ID_GIFT", 0, "OnGift", "docPnxClass"));
+        result = MergeHandler(texts, MenuHandlerChoices(className, "ID_GIFT", 0, "OnGift", "docPnxClass"));
         break;
     case RefusingWizard::Getter:
-        result = MergeGetter(texts, {"MyDialog", "wxButton", "ID_GIFT", "GetGift", "docPnxClass"});
+        result = MergeGetter(texts, {className, "wxButton", "ID_GIFT", "GetGift", "docPnxClass"});
         break;
     case RefusingWizard::Class: {
         std::vector<ClassTarget> targets;
@@ -140,6 +143,11 @@ std::pair<wxString, bool> RunRefusingWizard(RefusingWizard wizard, const Doubted
     }
     }
     return {result.message, !result.blocks.empty()};
+}
+
+std::pair<wxString, bool> RunRefusingWizard(RefusingWizard wizard, const DoubtedFile& file)
+{
+    return RunWizardOn(wizard, DoubtedFilesOf(file), "MyDialog");
 }
 
 void PrintTo(RefusingWizard wizard, std::ostream* out)
@@ -206,6 +214,86 @@ TEST(ReadingRefusal, ACSharpIfInAnotherClasssMethodLeavesTheClassAlone)
         const auto [message, changes] = RunRefusingWizard(wizard, file);
         EXPECT_TRUE(message.empty()) << RefusingWizardName(wizard) << ": " << message;
         EXPECT_TRUE(changes) << RefusingWizardName(wizard);
+    }
+}
+
+// A doubt bounded to some lines refuses only what they may declare. Two
+// classes as the class wizard lays them down, BuyDialog above MyDialog, with
+// lines the reader can't be sure of in one of BuyDialog's files; the
+// wizards answer about MyDialog, and refuse BuyDialog naming it. A doubt
+// bounded to the file's top level leaves both classes to the wizards and
+// refuses only a new class. (Only the C++ reader bounds its doubts today.)
+struct BoundedDoubt
+{
+    const char* name;
+    MarkerFile doubted;
+    const char* fileName;
+    int insertAt;  // the index in BuyDialog's copy where the lines go
+    SourceLines doubt;
+    int doubtLine;  // counted from 1, in the whole file
+    const char* reason;
+    bool topLevel;  // bounded to the top level, not to BuyDialog
+};
+
+const BoundedDoubt kBoundedDoubts[] = {
+    {"CppClassBodyMacro", MarkerFile::CppHeader, "dialog.h", 9, {"    SHOP_GIFT_MEMBERS()"}, 10,
+     "the class body calls SHOP_GIFT_MEMBERS, a macro whose members the wizards don't know", false},
+    {"CppMemberFunctionIf", MarkerFile::CppSource, "dialog.cpp", 24,
+     {"#if SHOP_GIFTS", "    if (gifts) {", "#endif", "    }"}, 25,
+     "the branches of this #if leave different braces or parentheses open", false},
+    {"CppTopLevelEnumInclude", MarkerFile::CppHeader, "dialog.h", 0,
+     {"enum GiftIds {", "#include \"gift_ids.h\"", "};", ""}, 2,
+     "the file includes another in a declaration, whose names the wizards don't know", true},
+};
+
+DoubtedClassFiles TwoClassFiles(const BoundedDoubt& bounded)
+{
+    DoubtedClassFiles files;
+    files.kinds = {MarkerFile::CppHeader, MarkerFile::CppSource};
+    files.names = {"dialog.h", "dialog.cpp"};
+    for (MarkerFile kind : files.kinds) {
+        SourceLines lines = fixtures::ClassWizardClass(kind, "BuyDialog");
+        if (kind == bounded.doubted)
+            lines.insert(lines.begin() + bounded.insertAt, bounded.doubt.begin(), bounded.doubt.end());
+        // One new-class marker: BuyDialog's.
+        const SourceLines other = fixtures::ClassWizardClass(kind);
+        lines.insert(lines.end(), other.begin() + 1, other.end());
+        files.lines.push_back(lines);
+    }
+    return files;
+}
+
+TEST(ReadingRefusal, ABoundedDoubtRefusesOnlyWhatItCovers)
+{
+    for (const BoundedDoubt& bounded : kBoundedDoubts) {
+        const DoubtedClassFiles files = TwoClassFiles(bounded);
+        for (RefusingWizard wizard : kRefusingWizards) {
+            const std::string label = std::string(bounded.name) + " " + RefusingWizardName(wizard);
+            if (wizard == RefusingWizard::Class) {
+                const auto [message, changes] = RunWizardOn(wizard, files, wxString());
+                const wxString expected =
+                    bounded.topLevel
+                        ? wxString::Format("%s, line %d: %s. The wizards can't be sure which names these lines "
+                                           "declare, so they add no class to the file.",
+                                           bounded.fileName, bounded.doubtLine, bounded.reason)
+                        : wxString();
+                EXPECT_EQ(message, expected) << label;
+                EXPECT_EQ(changes, !bounded.topLevel) << label;
+                continue;
+            }
+            const auto [otherMessage, otherChanges] = RunWizardOn(wizard, files, "MyDialog");
+            EXPECT_EQ(otherMessage, wxString()) << label;
+            EXPECT_TRUE(otherChanges) << label;
+            const auto [message, changes] = RunWizardOn(wizard, files, "BuyDialog");
+            const wxString expected =
+                bounded.topLevel
+                    ? wxString()
+                    : wxString::Format("%s, line %d: %s. The wizards can't be sure how the language reads these "
+                                       "lines, so they change nothing in BuyDialog.",
+                                       bounded.fileName, bounded.doubtLine, bounded.reason);
+            EXPECT_EQ(message, expected) << label;
+            EXPECT_EQ(changes, bounded.topLevel) << label;
+        }
     }
 }
 
