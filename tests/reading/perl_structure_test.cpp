@@ -98,6 +98,10 @@ const PerlStructureCase kPerlStructureCases[] = {
      "package Shop;\nsub a {\n    my $x = \"a\n    }\";\n", "Shop 1-5: a | doubt 3", "Shop Shop Shop Shop Shop"},
     {"a quote over lines that takes a block's opening brace",
      "package Shop;\nsub a {\n    my $x = \"{\n    \";\n}\n}", "Shop 1-6: a | doubt 3", "Shop Shop Shop Shop Shop Shop"},
+    {"the last index of arrays named like quote-like operators",
+     "package Shop;\nsub a {\n    $q[$#q + 1] = $m[$#m] + 1;\n    $s[$#s] = $#y + $#tr + $#{q} + $#$m;\n}\n"
+     "sub OnBuy { }\nsub b { $x = 1 + 2 }",
+     "Shop 1-7: a OnBuy b", "Shop Shop Shop Shop Shop Shop Shop"},
 };
 
 }  // namespace
