@@ -297,10 +297,20 @@ private:
             return;
         if (package == "main")
             m_out.topNames.push_back({wxString::FromUTF8(own), line});
+        else if (split != std::string::npos)
+            BindPackage(package, line);
         if (m_current >= 0 && m_out.classes[static_cast<size_t>(m_current)].name == wxString::FromUTF8(package))
             m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line});
         else if (package != "main")
             m_qualified.push_back({package, own, line});
+    }
+
+    // A package the file fills from outside it ("sub Receipt::new",
+    // "@Voucher::ISA = ..."): a new package of its name would meet its subs.
+    void BindPackage(const std::string& package, int line)
+    {
+        if (!package.empty() && package != "main")
+            m_out.topNames.push_back({wxString::FromUTF8(package), line});
     }
 
     std::string CurrentPackage() const
@@ -335,6 +345,8 @@ private:
                 CloseBlock(token);
             else if (token.text == "*")
                 ReadGlobAssignment();
+            else if (token.text == "$" || token.text == "@" || token.text == "%")
+                ReadPackageVariable();
             return;
         }
         if (token.kind != TokenKind::Word || NoKeyword(m_at))
@@ -349,6 +361,61 @@ private:
             ReadSub();
         else if (token.text == "use" && StatementStart(m_at))
             ReadUse();
+        else if (token.text == "struct" && m_classStruct && StatementStart(m_at))
+            ReadStruct(m_at + 1, false);
+    }
+
+    // "@Voucher::ISA = ...", "$Shop::VERSION = ...", "push @Gift::ISA,
+    // ...": a variable of another package set.
+    void ReadPackageVariable()
+    {
+        const Token& sigil = m_tokens[m_at];
+        const Token* name = At(m_at + 1);
+        if (!name || name->kind != TokenKind::Word || name->line != sigil.line || name->column != sigil.end)
+            return;
+        const size_t split = name->text.rfind("::");
+        if (split == std::string::npos)
+            return;
+        const bool set = Is(m_at + 2, TokenKind::Punct, "=") ||
+                         (m_at > 0 && m_tokens[m_at - 1].kind == TokenKind::Word &&
+                          (m_tokens[m_at - 1].text == "push" || m_tokens[m_at - 1].text == "unshift"));
+        if (set && name->text.compare(0, 6, "main::") != 0)
+            BindPackage(name->text.substr(0, split), name->line);
+    }
+
+    // Class::Struct from `at`: "struct( NAME => { ELEMENTS } )", "struct
+    // NAME => [ ELEMENTS ]" ("'NAME'", "NAME, ..." too) make the class NAME
+    // with its constructor and an accessor per element; "struct( ELEMENTS
+    // )" makes them in the package in effect; "use Class::Struct NAME =>
+    // ..." (`named`) only the first.
+    void ReadStruct(size_t at, bool namedOnly)
+    {
+        const bool parenthesised = Is(at, TokenKind::Punct, "(");
+        if (parenthesised)
+            ++at;
+        const Token* first = At(at);
+        if (!first)
+            return;
+        // The class's name: a word or a string (blank in the code) before
+        // "=>" or ",".
+        std::string name;
+        size_t separator = at + 1;
+        if (first->kind == TokenKind::Word) {
+            name = first->text;
+        } else if (at > 0 && (first->text == "=>" || first->text == ",")) {
+            name = QuotedName(TextBetween(m_tokens[at - 1], *first));
+            separator = at;
+        }
+        const bool named = !name.empty() && (Is(separator, TokenKind::Punct, "=>") || Is(separator, TokenKind::Punct, ",")) &&
+                           (Is(separator + 1, TokenKind::Punct, "{") || Is(separator + 1, TokenKind::Punct, "["));
+        const Token& head = m_tokens[at > 0 ? at - 1 : 0];
+        if (named) {
+            Bind(name + "::new", head.line);
+            ReadConstantHash(separator + 1, name + "::");
+        } else if (parenthesised && !namedOnly) {
+            Bind("new", head.line);
+            ReadConstantHash(at - 1, std::string());
+        }
     }
 
     void CloseBlock(const Token& token)
@@ -480,10 +547,14 @@ private:
         const Token* module = At(m_at + 1);
         if (!module || module->kind != TokenKind::Word)
             return;
-        if (SourceFilter(module->text))
+        if (module->text == "Class::Struct") {
+            m_classStruct = true;
+            if (!Is(m_at + 2, TokenKind::Punct, ";"))
+                ReadStruct(m_at + 2, true);
+        } else if (SourceFilter(module->text))
             Doubt(module->line, _("a source filter rewrites the file before perl reads it"));
         else if (module->text == "constant" && Is(m_at + 2, TokenKind::Punct, "{"))
-            ReadConstantHash(m_at + 2);
+            ReadConstantHash(m_at + 2, std::string());
         else if (module->text == "constant")
             ReadConstantList(m_at + 2);
     }
@@ -506,8 +577,8 @@ private:
     }
 
     // "{ A => ..., 'B' => ... }" from its "{" at `at`: the keys at the hash's
-    // own depth, each before "=>".
-    void ReadConstantHash(size_t at)
+    // own depth, each before "=>", bound with `prefix` ("Order::") before them.
+    void ReadConstantHash(size_t at, const std::string& prefix)
     {
         int depth = 0;
         bool keyDue = true;
@@ -526,9 +597,9 @@ private:
                 continue;
             }
             if (keyDue && token.kind == TokenKind::Punct && token.text == "=>")
-                BindString(m_tokens[at - 1], token);
+                BindString(m_tokens[at - 1], token, prefix);
             else if (keyDue && Is(at + 1, TokenKind::Punct, "=>"))
-                BindConstant(token);
+                BindConstant(token, prefix);
             keyDue = false;
         }
     }
@@ -543,25 +614,26 @@ private:
         return token.text == "}" || token.text == ")" || token.text == "]" ? -1 : 0;
     }
 
-    void BindConstant(const Token& token)
+    void BindConstant(const Token& token, const std::string& prefix = std::string())
     {
         if (token.kind == TokenKind::Word)
-            Bind(token.text, token.line);
+            Bind(prefix + token.text, token.line);
     }
 
     // A name given as a string between two tokens ("'BLUE' =>").
-    void BindString(const Token& before, const Token& after)
+    void BindString(const Token& before, const Token& after, const std::string& prefix = std::string())
     {
         const std::string named = QuotedName(TextBetween(before, after));
         if (!named.empty())
-            Bind(named, after.line);
+            Bind(prefix + named, after.line);
     }
 
     const SourceLines& m_lines;
     int m_count;
     std::vector<Token> m_tokens;
     BraceOpenTexts m_texts;
-    bool m_strayBrace = false;  // the doubt is a "}" that closes no block
+    bool m_strayBrace = false;
+    bool m_classStruct = false;  // "use Class::Struct": "struct" makes classes  // the doubt is a "}" that closes no block
     size_t m_at = 0;
     std::vector<OpenBlock> m_blocks;
     int m_current = -1;

@@ -145,3 +145,30 @@ TEST(PerlStructure, NamesMainBindsAreTopNames)
     }
     EXPECT_EQ(FindTopName(structure, "OnOk"), nullptr);
 }
+
+// A package the file fills from outside it (a sub or glob named in full,
+// its @ISA set, a Class::Struct class) is a name the file binds: a new
+// package of that name would redefine its subs. Where the file declares the
+// package too, the names are its members.
+TEST(PerlStructure, PackagesFilledFromOutsideAreTopNames)
+{
+    const SourceStructure structure = ReadPerlStructure(TextLines(
+        "use Class::Struct qw(struct);\nsub Receipt::new { }\n*Till::new = sub { };\nsub Shop::Voucher::new { }\n"
+        "@Voucher::ISA = ('Wx::Dialog');\nstruct('Order' => { name => '$', items => '@' });\n"
+        "struct Basket => [ total => '$' ];\nstruct( Coupon => { 'code' => '$' } );\npush @Gift::ISA, 'Wx::Panel';\n"
+        "$Price::VERSION = 2;\npackage Order;\nsub total { }\npackage Basket;\nstruct( size => '$' );\nuse Class::Struct Cart => { n => '$' };\n"
+        "struct name => '$';"));
+    const struct
+    {
+        const char* name;
+        int line;
+    } kTop[] = {{"Receipt", 1}, {"Till", 2},   {"Shop::Voucher", 3}, {"Voucher", 4}, {"Order", 5},
+                {"Basket", 6},  {"Coupon", 7}, {"Gift", 8},          {"Price", 9},   {"Cart", 14}};
+    for (const auto& top : kTop) {
+        ASSERT_NE(FindTopName(structure, top.name), nullptr) << top.name;
+        EXPECT_EQ(FindTopName(structure, top.name)->line, top.line) << top.name;
+    }
+    EXPECT_EQ(FindTopName(structure, "Shop"), nullptr);
+    EXPECT_EQ(FindTopName(structure, "name"), nullptr);
+    EXPECT_EQ(PerlStructureSummary(structure), "Order 11-12: new name items total | Basket 13-16: new total new size");
+}

@@ -109,3 +109,47 @@ TEST(PerlHandlerBinding, NamesTheWindowAsTheConstructorDoes)
                 EXPECT_NE(got.find(std::string("( ") + c.expected + ", "), std::string::npos) << c.name << ": " << got;
         }
 }
+
+namespace {
+
+// The class wizard's answer on a file: "added", or "refused: " and the message.
+std::string ClassAdded(const std::string& file, const char* className)
+{
+    const SourceLines lines = TextLines(file);
+    ClassChoices choices;
+    choices.className = className;
+    choices.dialogFunction = "GiftDialogFunc";
+    const ClassPlan plan = PlanClass({{MarkerFile::Perl, &lines, "shop.pl"}}, choices);
+    return plan.Ok() ? std::string("added") : "refused: " + plan.message.ToStdString();
+}
+
+}  // namespace
+
+// A package the file already fills from outside: a new class of its name
+// would redefine its subs (or lose its constructor), so the class wizard
+// refuses it, naming the line; a name only mentioned stays free.
+TEST(PerlClassWizard, RefusesAPackageTheFileFillsFromOutside)
+{
+    const struct
+    {
+        const char* code;       // stands below the new-class marker's lines
+        const char* className;
+        const char* expected;
+    } cases[] = {
+        {"sub Receipt::new { bless {}, shift }", "Receipt", "refused: shop.pl, line 4 already declares \"Receipt\""},
+        {"*Receipt::new = sub { bless {}, shift };", "Receipt", "refused: shop.pl, line 4 already declares"},
+        {"sub Shop::Voucher::new { }", "Shop::Voucher", "refused: shop.pl, line 4 already declares"},
+        {"sub Shop::Voucher::new { }", "Shop", "added"},
+        {"@Voucher::ISA = ('Wx::Dialog');", "Voucher", "refused: shop.pl, line 4 already declares"},
+        {"use Class::Struct;\nstruct('Order' => { name => '$' });", "Order", "refused: shop.pl, line 5 already declares"},
+        {"use Class::Struct;\nstruct Order => { name => '$' };", "Order", "refused: shop.pl, line 5 already declares"},
+        {"use Class::Struct;\nstruct( Order => [ name => '$' ] );", "Order", "refused: shop.pl, line 5 already declares"},
+        {"use Class::Struct Order => { name => '$' };", "Order", "refused: shop.pl, line 4 already declares"},
+        {"my $receipt = Receipt::Total();", "Receipt", "added"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string("use strict;\n\n# PNX: classes\n") + c.code + "\n\n1;\n";
+        const std::string got = ClassAdded(file, c.className);
+        EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.code << ": " << got;
+    }
+}
