@@ -7,8 +7,13 @@
 // A package binds a name by a sub ("sub NAME", "our sub NAME"; "sub
 // Other::NAME" binds it in Other), a glob assignment ("*NAME = ...",
 // "*{'NAME'} = ..."), or a constant ("use constant NAME => ...", "use
-// constant { A => ..., B => ... }"). Names made at run time ("*{$name}",
-// string evals) are no declaration and no reader can list them. Perl 4's
+// constant { A => ..., B => ... }"), Class::Struct ("struct NAME => {...}"
+// binds NAME's new and accessors), and the code of a string eval whose text
+// is a plain literal ("eval q{ sub NAME { } }"), read as a block where it
+// stands. A package filled from outside ("sub Other::NAME", "@Other::ISA =
+// ...") is a top-level name. Names made at run time ("*{$name} = ...", an
+// eval of a text that interpolates) no reader can list: they are a doubt of
+// the package in effect (its lines; main's: the top-level names). Perl 4's
 // package separator is read as "::" ("sub Shop'OnHelp" binds OnHelp in
 // Shop). The names package main binds (subs, globs, constants) are top-level
 // names beside the packages: a new package of such a name would be called
@@ -202,6 +207,14 @@ public:
                 if (index >= 0 && m_out.classes[static_cast<size_t>(index)].end < 0)
                     m_out.classes[static_cast<size_t>(index)].end = m_count;
         }
+        // A doubt of a package covers its lines, known now.
+        for (const auto& [doubt, index] : m_packageDoubts) {
+            m_out.doubts.push_back(doubt);
+            if (index >= 0) {
+                m_out.doubts.back().first = m_out.classes[static_cast<size_t>(index)].head;
+                m_out.doubts.back().end = m_out.classes[static_cast<size_t>(index)].end;
+            }
+        }
         for (const QualifiedBinding& binding : m_qualified)
             for (DeclaredClass& declared : m_out.classes)
                 if (declared.name == wxString::FromUTF8(binding.package)) {
@@ -251,6 +264,16 @@ private:
     }
 
     void Doubt(int line, const wxString& reason) { m_out.doubts.push_back({line, reason}); }
+
+    // A doubt of the names the package in effect binds: its lines (known
+    // at the end); main's, the top-level names, whatever line they stand on.
+    void PackageDoubt(int line, const wxString& reason)
+    {
+        if (m_current >= 0)
+            m_packageDoubts.push_back({{line, reason, -1, -1, false}, m_current});
+        else
+            m_packageDoubts.push_back({{line, reason, line, line + 1, true}, -1});
+    }
 
     // Whether a string or quote opens on the line and goes on past its end.
     bool QuoteOverLines(int line) const { return m_texts.quoteStart[static_cast<size_t>(line)] == line; }
@@ -363,6 +386,135 @@ private:
             ReadUse();
         else if (token.text == "struct" && m_classStruct && StatementStart(m_at))
             ReadStruct(m_at + 1, false);
+        else if (token.text == "eval")
+            ReadEval();
+    }
+
+    // "eval q{ ... }", "eval '...'", and "eval qq{...}", "eval \"...\""
+    // whose text is a plain literal: its code is read where it stands, as a
+    // block (a package statement in it ends with it). A text that
+    // interpolates and holds a sub is a doubt of the package.
+    void ReadEval()
+    {
+        size_t at = m_at + 1;
+        if (Is(at, TokenKind::Punct, "("))
+            ++at;
+        const Token* word = At(at);
+        const bool quoteWord = word && word->kind == TokenKind::Word && (word->text == "q" || word->text == "qq");
+        const size_t after = quoteWord ? at + 1 : at;
+        if (!At(after) || at == 0)
+            return;
+        const Token& from = quoteWord ? *word : m_tokens[at - 1];
+        const Token& to = m_tokens[after];
+        SourceLines text = TextBetweenTokens(from, to);
+        char open = 0;
+        if (!StripDelimiters(text, &open) || (!quoteWord && open != '\'' && open != '"'))
+            return;
+        const bool interpolating = (quoteWord && word->text == "qq") || (!quoteWord && open == '"');
+        if (interpolating && Interpolates(text)) {
+            if (HoldsWord(text, "sub"))
+                PackageDoubt(from.line, _("a sub defined in a string eval whose text is made at run time"));
+            return;
+        }
+        if (!interpolating)
+            Unescape(text, open);
+        if (BracePerlOpenTexts(text).openAtEnd >= 0) {
+            PackageDoubt(from.line, _("the text of a string eval the reader can't read"));
+            return;
+        }
+        std::vector<Token> inner = ReadTokens(BraceCodeLines(CodeLanguage::Perl, text));
+        inner.insert(inner.begin(), {TokenKind::Punct, "{", from.line, 0, 0});
+        inner.push_back({TokenKind::Punct, "}", to.line, 0, 0});
+        m_tokens.insert(m_tokens.begin() + static_cast<std::ptrdiff_t>(after), inner.begin(), inner.end());
+    }
+
+    // The file's lines with only the text between two tokens left where it
+    // stands (every other line empty, every other column blank).
+    SourceLines TextBetweenTokens(const Token& before, const Token& after) const
+    {
+        SourceLines text(m_lines.size());
+        for (int n = before.line; n <= after.line; ++n) {
+            const wxString& line = m_lines[static_cast<size_t>(n)];
+            const size_t from = n == before.line ? before.end : 0;
+            const size_t to = n == after.line ? std::min(after.column, line.length()) : line.length();
+            if (from < to)
+                text[static_cast<size_t>(n)] = wxString(' ', from) + line.Mid(from, to - from);
+        }
+        return text;
+    }
+
+    // Blanks the first and last characters that are no blank (a quote's
+    // delimiters), `*open` the first; false when there are not two.
+    static bool StripDelimiters(SourceLines& text, char* open)
+    {
+        size_t firstLine = text.size();
+        size_t lastLine = text.size();
+        size_t firstAt = 0;
+        size_t lastAt = 0;
+        for (size_t n = 0; n < text.size(); ++n)
+            for (size_t i = 0; i < text[n].length(); ++i)
+                if (!IsBlankChar(text[n][i])) {
+                    if (firstLine == text.size()) {
+                        firstLine = n;
+                        firstAt = i;
+                    } else {
+                        lastLine = n;
+                        lastAt = i;
+                    }
+                }
+        if (lastLine == text.size())
+            return false;
+        const wxUniChar first = text[firstLine][firstAt];
+        if (first.GetValue() >= 0x80 || IsNameChar(first))
+            return false;
+        *open = static_cast<char>(first.GetValue());
+        if (text[lastLine][lastAt] != wxUniChar(BraceClosing(*open)))
+            return false;
+        text[firstLine][firstAt] = ' ';
+        text[lastLine][lastAt] = ' ';
+        return true;
+    }
+
+    // Whether an interpolating text holds a variable or an escape.
+    static bool Interpolates(const SourceLines& text)
+    {
+        for (const wxString& line : text)
+            if (line.find_first_of("$@\\") != wxString::npos)
+                return true;
+        return false;
+    }
+
+    static bool HoldsWord(const SourceLines& text, const char* word)
+    {
+        const SourceLines code = BraceCodeLines(CodeLanguage::Perl, text);
+        for (const Token& token : ReadTokens(code))
+            if (token.kind == TokenKind::Word && token.text == word)
+                return true;
+        return false;
+    }
+
+    // A single-quoted text: "\\" and "\'" (the delimiter's escape) are the
+    // character behind the backslash, which stays where it is.
+    static void Unescape(SourceLines& text, char open)
+    {
+        for (wxString& line : text)
+            for (size_t i = 0; i + 1 < line.length(); ++i)
+                if (line[i] == '\\' && (line[i + 1] == '\\' || line[i + 1] == open ||
+                                         line[i + 1] == wxUniChar(BraceClosing(open)))) {
+                    line[i] = ' ';
+                    ++i;
+                }
+    }
+
+    static char BraceClosing(char open)
+    {
+        switch (open) {
+        case '(': return ')';
+        case '[': return ']';
+        case '{': return '}';
+        case '<': return '>';
+        default: return open;
+        }
     }
 
     // "@Voucher::ISA = ...", "$Shop::VERSION = ...", "push @Gift::ISA,
@@ -510,9 +662,39 @@ private:
         if (Is(m_at + 1, TokenKind::Punct, "{") && Is(m_at + 2, TokenKind::Punct, "}") &&
             Is(m_at + 3, TokenKind::Punct, "=") && m_tokens[m_at + 2].line == star.line) {
             const std::string named = QuotedName(TextBetween(m_tokens[m_at + 1], m_tokens[m_at + 2]));
-            if (!named.empty())
+            if (!named.empty()) {
                 Bind(named.compare(0, 2, "::") == 0 ? "main" + named : named, star.line);
+                return;
+            }
         }
+        // "*{EXPRESSION} = ...", "*$name = ...": a name made at run time.
+        size_t close = m_at + 2;
+        if (Is(m_at + 1, TokenKind::Punct, "{"))
+            close = ClosingBrace(m_at + 1);
+        else if (!Is(m_at + 1, TokenKind::Punct, "$") || !Is(m_at + 2, TokenKind::Word) ||
+                 m_tokens[m_at + 2].column != m_tokens[m_at + 1].end)
+            return;
+        if (close < m_tokens.size() && Is(close + 1, TokenKind::Punct, "="))
+            DoubtRunTimeGlob(star.line);
+    }
+
+    // The index of the "}" that closes the "{" at `open`, or past the end.
+    size_t ClosingBrace(size_t open) const
+    {
+        int depth = 0;
+        for (size_t at = open; at < m_tokens.size(); ++at) {
+            depth += BracketStep(m_tokens[at]);
+            if (depth == 0)
+                return at;
+        }
+        return m_tokens.size();
+    }
+
+    // A glob assigned through a name made at run time defines a name no
+    // reader can list, which is a doubt of the package in effect.
+    void DoubtRunTimeGlob(int line)
+    {
+        PackageDoubt(line, _("a glob named at run time may define any sub"));
     }
 
     // The file's own text between two tokens, blanks trimmed (a string the
@@ -633,7 +815,9 @@ private:
     std::vector<Token> m_tokens;
     BraceOpenTexts m_texts;
     bool m_strayBrace = false;
-    bool m_classStruct = false;  // "use Class::Struct": "struct" makes classes  // the doubt is a "}" that closes no block
+    bool m_classStruct = false;
+    // Doubts of one package, with the index of its class (-1: main).
+    std::vector<std::pair<StructureDoubt, int>> m_packageDoubts;  // "use Class::Struct": "struct" makes classes  // the doubt is a "}" that closes no block
     size_t m_at = 0;
     std::vector<OpenBlock> m_blocks;
     int m_current = -1;

@@ -1734,6 +1734,56 @@ package main;
 1;
 )USER", ""},
      {}},
+    // Subs defined at run time: in string evals of plain literals (the
+    // class's own, refused), and through a glob named at run time in
+    // another package, which leaves only that package unknown.
+    {{"pl_eval", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Counter_{tag};
+
+BEGIN {
+    no strict 'refs';
+    *{ __PACKAGE__ . '::GetCount' } = sub { 1 };
+}
+
+package Dlg_{tag};
+
+use strict;
+use base 'Wx::Dialog';
+
+eval q{
+    sub OnBuy {
+        my ( $self, $event ) = @_;
+        $event->Skip( Counter_{tag}::GetCount() );
+    }
+    1;
+} or die $@;
+eval 'sub GetTotal { \'total\' } 1;' or die $@;
+
+sub new {
+    my $self = shift->SUPER::new(@_);
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $self, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+
+    return $self;
+}
+
+# PNX: methods for Dlg_{tag}
+
+# PNX: handler implementations for Dlg_{tag}
+
+package main;
+
+1;
+)USER", ""},
+     {{false, "OnBuy"}, {true, "GetTotal"}}},
 };
 
 // Perl the reader can't be sure of: the wizards refuse the file, naming the

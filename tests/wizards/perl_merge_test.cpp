@@ -153,3 +153,27 @@ TEST(PerlClassWizard, RefusesAPackageTheFileFillsFromOutside)
         EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.code << ": " << got;
     }
 }
+
+// Subs a string eval defines are the class's; a glob named at run time
+// leaves only its own package unknown: the handler wizard refuses that
+// class, naming the line, and works on the others; the class wizard adds.
+TEST(PerlRunTimeDefinitions, EvalSubsAreReadAndGlobsDoubtTheirPackage)
+{
+    const std::string glob = "BEGIN { *{__PACKAGE__ . '::GetCount'} = sub { 1 } }\n";
+    const std::string counter = "package Counter;\n" + glob + "\n";
+    const std::string evals = "eval q{ sub OnBuy { 1 } };\n";
+    const std::string plain = BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n");
+    const size_t classes = plain.find("package BuyDialog;");
+    const auto with = [&](const std::string& before, const std::string& inClass) {
+        std::string file = plain;
+        file.insert(file.find("sub new {"), inClass);
+        return file.insert(classes, before);
+    };
+    EXPECT_EQ(BindingWritten(with(counter, ""), false).rfind("    Wx::Event::EVT_BUTTON( $self, ", 0), 0u);
+    EXPECT_EQ(BindingWritten(with("", glob), false),
+              "refused: shop.pl, line 8: a glob named at run time may define any sub. The wizards can't be sure how "
+              "the language reads the file, so they change nothing in it.");
+    EXPECT_EQ(BindingWritten(with("", evals), false).rfind("refused: The class BuyDialog already has a method OnBuy", 0),
+              0u);
+    EXPECT_EQ(ClassAdded(with(counter, evals), "GiftDialog"), "added");
+}
