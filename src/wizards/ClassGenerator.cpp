@@ -116,16 +116,19 @@ constexpr Marker kClassMarkers[] = {Marker::MethodDeclarations, Marker::MemberVa
                                     Marker::HandlerDeclarations, Marker::EventTable,
                                     Marker::HandlerImplementations, Marker::Methods};
 
-bool HoldsClass(const SourceLines& lines, const wxString& className)
+// The line (an index) of the first text mark of a class of that name, or -1.
+int ClassMarksLine(const SourceLines& lines, const wxString& className)
 {
-    for (const Marker marker : kClassMarkers)
-        for (const wxString& name : CollectMarkerNames(lines, marker))
-            if (name == className)
-                return true;
-    for (const DialogFunctionEntry& entry : CollectDialogFunctions(lines))
-        if (entry.className == className)
-            return true;
-    return false;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        wxString name;
+        for (const Marker marker : kClassMarkers)
+            if (MarkerClassName(lines[n], marker, &name) && name == className)
+                return static_cast<int>(n);
+        for (const DialogFunctionEntry& entry : CollectDialogFunctions({lines[n]}))
+            if (entry.className == className)
+                return static_cast<int>(n);
+    }
+    return -1;
 }
 
 Marker NewClassMarker(MarkerFile file)
@@ -303,10 +306,10 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     for (const ClassTarget& target : targets)
         markerLines.push_back(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines));
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
-        if (HoldsClass(markerLines[i], choices.className))
-            plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
-                                              "another name."),
-                                            targets[i].fileName, choices.className);
+        if (const int marks = ClassMarksLine(markerLines[i], choices.className); marks >= 0)
+            plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there, from line "
+                                              "%d). Choose another name."),
+                                            targets[i].fileName, choices.className, marks + 1);
     if (!plan.message.empty())
         return plan;
     // One reading of each file (reading/SourceStructure) answers the rest:

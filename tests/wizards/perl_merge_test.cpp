@@ -177,3 +177,13 @@ TEST(PerlRunTimeDefinitions, EvalSubsAreReadAndGlobsDoubtTheirPackage)
               0u);
     EXPECT_EQ(ClassAdded(with(counter, evals), "GiftDialog"), "added");
 }
+
+// A class whose text marks the file holds already: the refusal names the
+// line of its first mark.
+TEST(PerlClassWizard, NamesTheLineOfTheMarksOfAClassOfTheName)
+{
+    const std::string file = BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n");
+    EXPECT_EQ(ClassAdded(file, "BuyDialog"),
+              "refused: shop.pl already holds a class \"BuyDialog\" (its text marks are there, from line 11). Choose "
+              "another name.");
+}
