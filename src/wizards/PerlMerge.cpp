@@ -116,14 +116,33 @@ private:
     void Open(size_t at)
     {
         Block block;
-        // "sub NAME {", "sub {".
-        if (at > 0 && Is(at - 1, "sub")) {
+        // "sub NAME {", "sub {", and either with a signature or prototype
+        // ("sub new ($class, %args) {").
+        size_t head = at;
+        if (head > 0 && Is(head - 1, ")"))
+            head = OpeningParenthesis(head - 1);
+        if (head > 0 && Is(head - 1, "sub")) {
             block.sub = true;
-        } else if (at > 1 && Is(at - 2, "sub")) {
+        } else if (head > 1 && Is(head - 2, "sub")) {
             block.sub = true;
-            block.subName = m_tokens[at - 1].text;
+            block.subName = m_tokens[head - 1].text;
         }
+        // A signature's first variable is the first argument.
+        if (block.sub && head != at && head + 1 < at && IsVariable(m_tokens[head + 1]))
+            block.candidates.push_back({m_tokens[head + 1].text, Holds::Argument});
         m_blocks.push_back(block);
+    }
+
+    // The index of the "(" that the ")" at `close` closes (0 when none).
+    size_t OpeningParenthesis(size_t close) const
+    {
+        int depth = 0;
+        for (size_t at = close + 1; at-- > 0;) {
+            depth += Is(at, ")") ? 1 : Is(at, "(") ? -1 : 0;
+            if (depth == 0)
+                return at;
+        }
+        return 0;
     }
 
     // The end of the statement from `at`: its ";" outside brackets, or the

@@ -11,7 +11,8 @@
 // above it in that body make it: "my $NAME = ...->SUPER::new(...)", "my
 // ($NAME) = ...", a parent's constructor named in full ("->Wx::Dialog::new"),
 // "bless" around it or on it; in a sub other than "new", the first
-// argument ("my $NAME = shift", "my ($NAME, ...) = @_"). Only names whose
+// argument ("my $NAME = shift", "my ($NAME, ...) = @_", a signature's
+// first variable: "sub init ($NAME, %args) {"). Only names whose
 // blocks are still open at the line count. Where no one name is left (none,
 // two, the line in no sub), *fault is the refusal, naming the line.
 wxString PerlWindowVariable(const SourceLines& lines, int line, const wxString& fileName, wxString* fault);

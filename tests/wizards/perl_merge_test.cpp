@@ -83,6 +83,9 @@ TEST(PerlHandlerBinding, NamesTheWindowAsTheConstructorDoes)
          "$self"},
         // A method that sets up the window the constructor made: its first
         // argument is the window.
+        {"a signature", BuyDialogFile("sub new ($class, @args) {\n    my $self = $class->SUPER::new(@args);\n"),
+         "$self"},
+        {"an initialising method's signature", BuyDialogFile("sub init ($self, %args) {\n"), "$self"},
         {"an initialising method", BuyDialogFile("sub init {\n    my ($self, %args) = @_;\n"), "$self"},
         {"an initialising method's shift", BuyDialogFile("sub init {\n    my $self = shift;\n"), "$self"},
         {"two windows made", BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n"
