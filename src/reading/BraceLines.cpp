@@ -623,7 +623,9 @@ bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, si
         ++end;
     const std::string_view word = line.substr(at, end - at);
     const char before = at > 0 ? line[at - 1] : 0;
-    const bool sigil = before && strchr("$@%&*", before);
+    // "$#q" is the last index of @q (so "$#{q}" and "$#$q", whose braces
+    // and "$" say it already).
+    const bool sigil = (before && strchr("$@%&*", before)) || (before == '#' && at > 1 && line[at - 2] == '$');
     const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
     // A sub's name is no operator ("sub m { ... }").
     const bool subName = m_lastCode == 'a' && m_lastWord == "sub";

@@ -7,8 +7,13 @@
 // A package binds a name by a sub ("sub NAME", "our sub NAME"; "sub
 // Other::NAME" binds it in Other), a glob assignment ("*NAME = ...",
 // "*{'NAME'} = ..."), or a constant ("use constant NAME => ...", "use
-// constant { A => ..., B => ... }"). Names made at run time ("*{$name}",
-// string evals) are no declaration and no reader can list them. Perl 4's
+// constant { A => ..., B => ... }"), Class::Struct ("struct NAME => {...}"
+// binds NAME's new and accessors), and the code of a string eval whose text
+// is a plain literal ("eval q{ sub NAME { } }"), read as a block where it
+// stands. A package filled from outside ("sub Other::NAME", "@Other::ISA =
+// ...") is a top-level name. Names made at run time ("*{$name} = ...", an
+// eval of a text that interpolates) no reader can list: they are a doubt of
+// the package in effect (its lines; main's: the top-level names). Perl 4's
 // package separator is read as "::" ("sub Shop'OnHelp" binds OnHelp in
 // Shop). The names package main binds (subs, globs, constants) are top-level
 // names beside the packages: a new package of such a name would be called
@@ -202,6 +207,14 @@ public:
                 if (index >= 0 && m_out.classes[static_cast<size_t>(index)].end < 0)
                     m_out.classes[static_cast<size_t>(index)].end = m_count;
         }
+        // A doubt of a package covers its lines, known now.
+        for (const auto& [doubt, index] : m_packageDoubts) {
+            m_out.doubts.push_back(doubt);
+            if (index >= 0) {
+                m_out.doubts.back().first = m_out.classes[static_cast<size_t>(index)].head;
+                m_out.doubts.back().end = m_out.classes[static_cast<size_t>(index)].end;
+            }
+        }
         for (const QualifiedBinding& binding : m_qualified)
             for (DeclaredClass& declared : m_out.classes)
                 if (declared.name == wxString::FromUTF8(binding.package)) {
@@ -252,6 +265,16 @@ private:
 
     void Doubt(int line, const wxString& reason) { m_out.doubts.push_back({line, reason}); }
 
+    // A doubt of the names the package in effect binds: its lines (known
+    // at the end); main's, the top-level names, whatever line they stand on.
+    void PackageDoubt(int line, const wxString& reason)
+    {
+        if (m_current >= 0)
+            m_packageDoubts.push_back({{line, reason, -1, -1, false}, m_current});
+        else
+            m_packageDoubts.push_back({{line, reason, line, line + 1, true}, -1});
+    }
+
     // Whether a string or quote opens on the line and goes on past its end.
     bool QuoteOverLines(int line) const { return m_texts.quoteStart[static_cast<size_t>(line)] == line; }
 
@@ -297,10 +320,20 @@ private:
             return;
         if (package == "main")
             m_out.topNames.push_back({wxString::FromUTF8(own), line});
+        else if (split != std::string::npos)
+            BindPackage(package, line);
         if (m_current >= 0 && m_out.classes[static_cast<size_t>(m_current)].name == wxString::FromUTF8(package))
             m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line, kind});
         else if (package != "main")
             m_qualified.push_back({package, own, line});
+    }
+
+    // A package the file fills from outside it ("sub Receipt::new",
+    // "@Voucher::ISA = ..."): a new package of its name would meet its subs.
+    void BindPackage(const std::string& package, int line)
+    {
+        if (!package.empty() && package != "main")
+            m_out.topNames.push_back({wxString::FromUTF8(package), line});
     }
 
     std::string CurrentPackage() const
@@ -335,6 +368,8 @@ private:
                 CloseBlock(token);
             else if (token.text == "*")
                 ReadGlobAssignment();
+            else if (token.text == "$" || token.text == "@" || token.text == "%")
+                ReadPackageVariable();
             return;
         }
         if (token.kind != TokenKind::Word || NoKeyword(m_at))
@@ -349,6 +384,190 @@ private:
             ReadSub();
         else if (token.text == "use" && StatementStart(m_at))
             ReadUse();
+        else if (token.text == "struct" && m_classStruct && StatementStart(m_at))
+            ReadStruct(m_at + 1, false);
+        else if (token.text == "eval")
+            ReadEval();
+    }
+
+    // "eval q{ ... }", "eval '...'", and "eval qq{...}", "eval \"...\""
+    // whose text is a plain literal: its code is read where it stands, as a
+    // block (a package statement in it ends with it). A text that
+    // interpolates and holds a sub is a doubt of the package.
+    void ReadEval()
+    {
+        size_t at = m_at + 1;
+        if (Is(at, TokenKind::Punct, "("))
+            ++at;
+        const Token* word = At(at);
+        const bool quoteWord = word && word->kind == TokenKind::Word && (word->text == "q" || word->text == "qq");
+        const size_t after = quoteWord ? at + 1 : at;
+        if (!At(after) || at == 0)
+            return;
+        const Token& from = quoteWord ? *word : m_tokens[at - 1];
+        const Token& to = m_tokens[after];
+        SourceLines text = TextBetweenTokens(from, to);
+        char open = 0;
+        if (!StripDelimiters(text, &open) || (!quoteWord && open != '\'' && open != '"'))
+            return;
+        const bool interpolating = (quoteWord && word->text == "qq") || (!quoteWord && open == '"');
+        if (interpolating && Interpolates(text)) {
+            if (HoldsWord(text, "sub"))
+                PackageDoubt(from.line, _("a sub defined in a string eval whose text is made at run time"));
+            return;
+        }
+        if (!interpolating)
+            Unescape(text, open);
+        if (BracePerlOpenTexts(text).openAtEnd >= 0) {
+            PackageDoubt(from.line, _("the text of a string eval the reader can't read"));
+            return;
+        }
+        std::vector<Token> inner = ReadTokens(BraceCodeLines(CodeLanguage::Perl, text));
+        inner.insert(inner.begin(), {TokenKind::Punct, "{", from.line, 0, 0});
+        inner.push_back({TokenKind::Punct, "}", to.line, 0, 0});
+        m_tokens.insert(m_tokens.begin() + static_cast<std::ptrdiff_t>(after), inner.begin(), inner.end());
+    }
+
+    // The file's lines with only the text between two tokens left where it
+    // stands (every other line empty, every other column blank).
+    SourceLines TextBetweenTokens(const Token& before, const Token& after) const
+    {
+        SourceLines text(m_lines.size());
+        for (int n = before.line; n <= after.line; ++n) {
+            const wxString& line = m_lines[static_cast<size_t>(n)];
+            const size_t from = n == before.line ? before.end : 0;
+            const size_t to = n == after.line ? std::min(after.column, line.length()) : line.length();
+            if (from < to)
+                text[static_cast<size_t>(n)] = wxString(' ', from) + line.Mid(from, to - from);
+        }
+        return text;
+    }
+
+    // Blanks the first and last characters that are no blank (a quote's
+    // delimiters), `*open` the first; false when there are not two.
+    static bool StripDelimiters(SourceLines& text, char* open)
+    {
+        size_t firstLine = text.size();
+        size_t lastLine = text.size();
+        size_t firstAt = 0;
+        size_t lastAt = 0;
+        for (size_t n = 0; n < text.size(); ++n)
+            for (size_t i = 0; i < text[n].length(); ++i)
+                if (!IsBlankChar(text[n][i])) {
+                    if (firstLine == text.size()) {
+                        firstLine = n;
+                        firstAt = i;
+                    } else {
+                        lastLine = n;
+                        lastAt = i;
+                    }
+                }
+        if (lastLine == text.size())
+            return false;
+        const wxUniChar first = text[firstLine][firstAt];
+        if (first.GetValue() >= 0x80 || IsNameChar(first))
+            return false;
+        *open = static_cast<char>(first.GetValue());
+        if (text[lastLine][lastAt] != wxUniChar(BraceClosing(*open)))
+            return false;
+        text[firstLine][firstAt] = ' ';
+        text[lastLine][lastAt] = ' ';
+        return true;
+    }
+
+    // Whether an interpolating text holds a variable or an escape.
+    static bool Interpolates(const SourceLines& text)
+    {
+        for (const wxString& line : text)
+            if (line.find_first_of("$@\\") != wxString::npos)
+                return true;
+        return false;
+    }
+
+    static bool HoldsWord(const SourceLines& text, const char* word)
+    {
+        const SourceLines code = BraceCodeLines(CodeLanguage::Perl, text);
+        for (const Token& token : ReadTokens(code))
+            if (token.kind == TokenKind::Word && token.text == word)
+                return true;
+        return false;
+    }
+
+    // A single-quoted text: "\\" and "\'" (the delimiter's escape) are the
+    // character behind the backslash, which stays where it is.
+    static void Unescape(SourceLines& text, char open)
+    {
+        for (wxString& line : text)
+            for (size_t i = 0; i + 1 < line.length(); ++i)
+                if (line[i] == '\\' && (line[i + 1] == '\\' || line[i + 1] == open ||
+                                         line[i + 1] == wxUniChar(BraceClosing(open)))) {
+                    line[i] = ' ';
+                    ++i;
+                }
+    }
+
+    static char BraceClosing(char open)
+    {
+        switch (open) {
+        case '(': return ')';
+        case '[': return ']';
+        case '{': return '}';
+        case '<': return '>';
+        default: return open;
+        }
+    }
+
+    // "@Voucher::ISA = ...", "$Shop::VERSION = ...", "push @Gift::ISA,
+    // ...": a variable of another package set.
+    void ReadPackageVariable()
+    {
+        const Token& sigil = m_tokens[m_at];
+        const Token* name = At(m_at + 1);
+        if (!name || name->kind != TokenKind::Word || name->line != sigil.line || name->column != sigil.end)
+            return;
+        const size_t split = name->text.rfind("::");
+        if (split == std::string::npos)
+            return;
+        const bool set = Is(m_at + 2, TokenKind::Punct, "=") ||
+                         (m_at > 0 && m_tokens[m_at - 1].kind == TokenKind::Word &&
+                          (m_tokens[m_at - 1].text == "push" || m_tokens[m_at - 1].text == "unshift"));
+        if (set && name->text.compare(0, 6, "main::") != 0)
+            BindPackage(name->text.substr(0, split), name->line);
+    }
+
+    // Class::Struct from `at`: "struct( NAME => { ELEMENTS } )", "struct
+    // NAME => [ ELEMENTS ]" ("'NAME'", "NAME, ..." too) make the class NAME
+    // with its constructor and an accessor per element; "struct( ELEMENTS
+    // )" makes them in the package in effect; "use Class::Struct NAME =>
+    // ..." (`named`) only the first.
+    void ReadStruct(size_t at, bool namedOnly)
+    {
+        const bool parenthesised = Is(at, TokenKind::Punct, "(");
+        if (parenthesised)
+            ++at;
+        const Token* first = At(at);
+        if (!first)
+            return;
+        // The class's name: a word or a string (blank in the code) before
+        // "=>" or ",".
+        std::string name;
+        size_t separator = at + 1;
+        if (first->kind == TokenKind::Word) {
+            name = first->text;
+        } else if (at > 0 && (first->text == "=>" || first->text == ",")) {
+            name = QuotedName(TextBetween(m_tokens[at - 1], *first));
+            separator = at;
+        }
+        const bool named = !name.empty() && (Is(separator, TokenKind::Punct, "=>") || Is(separator, TokenKind::Punct, ",")) &&
+                           (Is(separator + 1, TokenKind::Punct, "{") || Is(separator + 1, TokenKind::Punct, "["));
+        const Token& head = m_tokens[at > 0 ? at - 1 : 0];
+        if (named) {
+            Bind(name + "::new", head.line);
+            ReadConstantHash(separator + 1, name + "::");
+        } else if (parenthesised && !namedOnly) {
+            Bind("new", head.line);
+            ReadConstantHash(at - 1, std::string());
+        }
     }
 
     void CloseBlock(const Token& token)
@@ -443,9 +662,39 @@ private:
         if (Is(m_at + 1, TokenKind::Punct, "{") && Is(m_at + 2, TokenKind::Punct, "}") &&
             Is(m_at + 3, TokenKind::Punct, "=") && m_tokens[m_at + 2].line == star.line) {
             const std::string named = QuotedName(TextBetween(m_tokens[m_at + 1], m_tokens[m_at + 2]));
-            if (!named.empty())
+            if (!named.empty()) {
                 Bind(named.compare(0, 2, "::") == 0 ? "main" + named : named, star.line);
+                return;
+            }
         }
+        // "*{EXPRESSION} = ...", "*$name = ...": a name made at run time.
+        size_t close = m_at + 2;
+        if (Is(m_at + 1, TokenKind::Punct, "{"))
+            close = ClosingBrace(m_at + 1);
+        else if (!Is(m_at + 1, TokenKind::Punct, "$") || !Is(m_at + 2, TokenKind::Word) ||
+                 m_tokens[m_at + 2].column != m_tokens[m_at + 1].end)
+            return;
+        if (close < m_tokens.size() && Is(close + 1, TokenKind::Punct, "="))
+            DoubtRunTimeGlob(star.line);
+    }
+
+    // The index of the "}" that closes the "{" at `open`, or past the end.
+    size_t ClosingBrace(size_t open) const
+    {
+        int depth = 0;
+        for (size_t at = open; at < m_tokens.size(); ++at) {
+            depth += BracketStep(m_tokens[at]);
+            if (depth == 0)
+                return at;
+        }
+        return m_tokens.size();
+    }
+
+    // A glob assigned through a name made at run time defines a name no
+    // reader can list, which is a doubt of the package in effect.
+    void DoubtRunTimeGlob(int line)
+    {
+        PackageDoubt(line, _("a glob named at run time may define any sub"));
     }
 
     // The file's own text between two tokens, blanks trimmed (a string the
@@ -480,10 +729,14 @@ private:
         const Token* module = At(m_at + 1);
         if (!module || module->kind != TokenKind::Word)
             return;
-        if (SourceFilter(module->text))
+        if (module->text == "Class::Struct") {
+            m_classStruct = true;
+            if (!Is(m_at + 2, TokenKind::Punct, ";"))
+                ReadStruct(m_at + 2, true);
+        } else if (SourceFilter(module->text))
             Doubt(module->line, _("a source filter rewrites the file before perl reads it"));
         else if (module->text == "constant" && Is(m_at + 2, TokenKind::Punct, "{"))
-            ReadConstantHash(m_at + 2);
+            ReadConstantHash(m_at + 2, std::string());
         else if (module->text == "constant")
             ReadConstantList(m_at + 2);
     }
@@ -506,8 +759,8 @@ private:
     }
 
     // "{ A => ..., 'B' => ... }" from its "{" at `at`: the keys at the hash's
-    // own depth, each before "=>".
-    void ReadConstantHash(size_t at)
+    // own depth, each before "=>", bound with `prefix` ("Order::") before them.
+    void ReadConstantHash(size_t at, const std::string& prefix)
     {
         int depth = 0;
         bool keyDue = true;
@@ -526,9 +779,9 @@ private:
                 continue;
             }
             if (keyDue && token.kind == TokenKind::Punct && token.text == "=>")
-                BindString(m_tokens[at - 1], token);
+                BindString(m_tokens[at - 1], token, prefix);
             else if (keyDue && Is(at + 1, TokenKind::Punct, "=>"))
-                BindConstant(token);
+                BindConstant(token, prefix);
             keyDue = false;
         }
     }
@@ -543,25 +796,28 @@ private:
         return token.text == "}" || token.text == ")" || token.text == "]" ? -1 : 0;
     }
 
-    void BindConstant(const Token& token)
+    void BindConstant(const Token& token, const std::string& prefix = std::string())
     {
         if (token.kind == TokenKind::Word)
-            Bind(token.text, token.line);
+            Bind(prefix + token.text, token.line);
     }
 
     // A name given as a string between two tokens ("'BLUE' =>").
-    void BindString(const Token& before, const Token& after)
+    void BindString(const Token& before, const Token& after, const std::string& prefix = std::string())
     {
         const std::string named = QuotedName(TextBetween(before, after));
         if (!named.empty())
-            Bind(named, after.line);
+            Bind(prefix + named, after.line);
     }
 
     const SourceLines& m_lines;
     int m_count;
     std::vector<Token> m_tokens;
     BraceOpenTexts m_texts;
-    bool m_strayBrace = false;  // the doubt is a "}" that closes no block
+    bool m_strayBrace = false;
+    bool m_classStruct = false;
+    // Doubts of one package, with the index of its class (-1: main).
+    std::vector<std::pair<StructureDoubt, int>> m_packageDoubts;  // "use Class::Struct": "struct" makes classes  // the doubt is a "}" that closes no block
     size_t m_at = 0;
     std::vector<OpenBlock> m_blocks;
     int m_current = -1;

@@ -2,6 +2,7 @@
 
 #include "model/Identifiers.h"
 #include "reading/CSharpLocals.h"
+#include "wizards/PerlMerge.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
@@ -73,11 +74,12 @@ SourceLines MethodBlock(CodeLanguage language, const wxString& method)
     return {};
 }
 
-wxString Binding(const HandlerChoices& choices, CodeLanguage language)
+// `window`: Perl's variable that holds the window.
+wxString Binding(const HandlerChoices& choices, CodeLanguage language, const wxString& window)
 {
     switch (language) {
     case CodeLanguage::Perl:
-        return PerlBinding(choices);
+        return PerlBinding(choices, window);
     case CodeLanguage::CSharp:
         return CSharpBinding(choices);
     case CodeLanguage::Python:
@@ -225,9 +227,17 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
     MergeResult result;
     if (python && !PlacePython(texts, found, &written, bodies, &import, &result))
         return result;
+    // Perl's binding names the window as the code around the marker does.
+    wxString window;
+    if (texts.language == CodeLanguage::Perl) {
+        wxString fault;
+        window = PerlWindowVariable(texts.Source(), found.places[0].line, texts.sourceName, &fault);
+        if (!fault.empty())
+            return MergeResult::Refused(fault);
+    }
     const ScriptShape shape = ShapeOf(texts.language);
     result.blocks.push_back(
-        {file, found.places[0].insertAt, {shape.bindingIndent + Binding(written, texts.language)}});
+        {file, found.places[0].insertAt, {shape.bindingIndent + Binding(written, texts.language, window)}});
     result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
     const wxString unit = ClassIndentUnit(texts, file, choices.className);
@@ -309,9 +319,9 @@ wxString PythonBinding(const HandlerChoices& choices)
     return line;
 }
 
-wxString PerlBinding(const HandlerChoices& choices)
+wxString PerlBinding(const HandlerChoices& choices, const wxString& window)
 {
-    wxString line = "Wx::Event::" + Macro(choices) + "( $this, ";
+    wxString line = "Wx::Event::" + Macro(choices) + "( " + window + ", ";
     if (TakesId(choices))
         line << Id(choices, CodeLanguage::Perl) << ", ";
     line << "\\&" << choices.method << " );";

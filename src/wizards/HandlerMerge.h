@@ -49,8 +49,9 @@ wxString CppHandlerDeclaration(const HandlerChoices& choices);
 wxString CppHandlerHead(const HandlerChoices& choices);
 //   "self.Bind(wx.EVT_BUTTON, self.OnOk, id=ID_OK)"; grid events from wx.grid
 wxString PythonBinding(const HandlerChoices& choices);
-//   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );"
-wxString PerlBinding(const HandlerChoices& choices);
+//   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );", the window
+// named by `window` (the variable the constructor holds it in)
+wxString PerlBinding(const HandlerChoices& choices, const wxString& window = "$this");
 //   "EVT_BUTTON(docPnxClass.ID_OK, new EventListener(OnOk));"
 wxString CSharpBinding(const HandlerChoices& choices);
 

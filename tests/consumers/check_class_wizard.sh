@@ -23,6 +23,8 @@
 # warnings and the driver makes each one.
 # A Perl file whose main binds names as subs, globs and constants has those
 # names refused (a package of such a name would be called as the sub).
+# So has a Perl file that fills packages from outside them (subs named in
+# full, @ISA, Class::Struct's classes).
 # A C++ file's macros are names it declares too; a class kept under #if 0
 # is none, and a class body the reader can't read for sure leaves the
 # file's own names known.
@@ -155,6 +157,13 @@ tail -1 "$work/user_perl.log"
     >"$work/user_names_perl.log" 2>&1 || fail "Perl user's names file: exit status $?"
 clean_run "Perl user's names file" "$work/user_names_perl.log"
 tail -1 "$work/user_names_perl.log"
+# A Perl file that fills packages from outside them (subs named in full,
+# @ISA, Class::Struct): the wizard refused their names, and the file, with
+# the class it added, still makes its own objects when perl loads it.
+(cd "$files" && on_display perl "$consumers/class_wizard_driver.pl" user_filled.pl user_filled_pl.cases) \
+    >"$work/user_filled_perl.log" 2>&1 || fail "Perl user's filled packages file: exit status $?"
+clean_run "Perl user's filled packages file" "$work/user_filled_perl.log"
+tail -1 "$work/user_filled_perl.log"
 if mcs --parse "$files/user_text.cs" "$files/demo_pnx.cs" >"$work/user_mcs.log" 2>&1; then
     echo "C#: the user's file with a verbatim string parses"
 else

@@ -334,6 +334,19 @@ const UserTextCase kPerlUserNames[] = {
       "    unless Receipt() eq 'receipt text' && PRICE == 3 && TAX == 0.2 && VAT == 0.1 && Cash() eq 'cash';", "1;"},
      {{"Receipt", 1}, {"PRICE", 2}, {"TAX", 3}, {"VAT", 3}, {"Till", 4}, {"Cash", 5}},
      {"Basket"}},
+    // Packages the file fills from outside them: subs and globs named in
+    // full, @ISA set, Class::Struct's classes. A new package of such a name
+    // would redefine their constructors.
+    {MarkerFile::Perl, "user_filled.pl",
+     {"", "sub Receipt::new { bless { text => 'receipt' }, shift }", "*Till::new = sub { bless { cash => 1 }, shift };",
+      "sub Shop::Voucher::new { bless {}, shift }", "@Voucher::ISA = ('Wx::Dialog');", "use Class::Struct;",
+      "struct( 'Order' => { name => '$' } );", "struct Basket => { total => '$' };",
+      "struct( Coupon => [ code => '$' ] );", "die \"the user's packages changed\\n\"",
+      "    unless Receipt->new->{text} eq 'receipt' && Till->new->{cash} && ref( Shop::Voucher->new )",
+      "    && Order->new( name => 'a' )->name eq 'a' && Basket->new( total => 2 )->total == 2",
+      "    && Coupon->new( code => 3 )->code == 3 && $Voucher::ISA[0] eq 'Wx::Dialog';", "1;"},
+     {{"Receipt", 1}, {"Till", 2}, {"Shop::Voucher", 3}, {"Voucher", 4}, {"Order", 6}, {"Basket", 7}, {"Coupon", 8}},
+     {"Gift"}},
 };
 
 // Refuses and adds as each case says, then writes the files and, per

@@ -2096,6 +2096,138 @@ package main;
 1;
 )USER", ""},
      {}},
+    // A constructor that holds the window in $self, as most Perl programs
+    // do: the bindings must name $self ("use strict" refuses $this there).
+    // Arrays named like quote-like operators, whose last index ($#q) is no
+    // quote: the user's OnBuy after them stays the class's only one.
+    {{"pl_self", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Dlg_{tag};
+
+use strict;
+use base 'Wx::Dialog';
+
+sub new {
+    my $self = shift->SUPER::new(@_);
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $self, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+
+    return $self;
+}
+
+sub Count {
+    my ( @q, @m, @s, @y, @tr ) = ( 1 ) x 5;
+    my $q = \@q;
+    $q[$#q + 1] = $m[$#m + 1] = 1;
+    return $#q + $#m + $#s + $#y + $#tr + $#$q + 1;
+}
+
+sub OnBuy {
+    my ( $self, $event ) = @_;
+    $event->Skip( $self->Count > 0 );
+}
+
+# PNX: methods for Dlg_{tag}
+
+# PNX: handler implementations for Dlg_{tag}
+
+package main;
+
+1;
+)USER", ""},
+     {{false, "OnBuy"}}},
+    // Constructors in other shapes: the class and the window taken apart,
+    // the window blessed into the class.
+    {{"pl_blessed", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Dlg_{tag};
+
+use strict;
+use base 'Wx::Dialog';
+
+sub new {
+    my ( $class, @args ) = @_;
+    my $dialog = Wx::Dialog->new(@args);
+    bless $dialog, $class;
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $dialog, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+
+    return $dialog;
+}
+
+# PNX: methods for Dlg_{tag}
+
+# PNX: handler implementations for Dlg_{tag}
+
+package main;
+
+1;
+)USER", ""},
+     {}},
+    // Subs defined at run time: in string evals of plain literals (the
+    // class's own, refused), and through a glob named at run time in
+    // another package, which leaves only that package unknown.
+    {{"pl_eval", CodeLanguage::Perl, R"USER(use Wx;
+use strict;
+use warnings;
+
+# PNX: classes
+
+package Counter_{tag};
+
+BEGIN {
+    no strict 'refs';
+    *{ __PACKAGE__ . '::GetCount' } = sub { 1 };
+}
+
+package Dlg_{tag};
+
+use strict;
+use base 'Wx::Dialog';
+
+eval q{
+    sub OnBuy {
+        my ( $self, $event ) = @_;
+        $event->Skip( Counter_{tag}::GetCount() );
+    }
+    1;
+} or die $@;
+eval 'sub GetTotal { \'total\' } 1;' or die $@;
+
+sub new {
+    my $self = shift->SUPER::new(@_);
+
+    # PNX: dialog function MyDialogFunc for Dlg_{tag}
+    &main::MyDialogFunc( $self, 1 );
+
+    # PNX: handler declarations for Dlg_{tag}
+
+    return $self;
+}
+
+# PNX: methods for Dlg_{tag}
+
+# PNX: handler implementations for Dlg_{tag}
+
+package main;
+
+1;
+)USER", ""},
+     {{false, "OnBuy"}, {true, "GetTotal"}}},
 };
 
 // Perl the reader can't be sure of: the wizards refuse the file, naming the

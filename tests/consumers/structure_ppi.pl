@@ -1,8 +1,10 @@
 #!/usr/bin/perl
 # Holds what the wizards read in Perl files (structure_dump --packages, one
 # JSON object a line) against PPI's reading of the same files, and prints
-# what differs. For each file the reader has no doubt about, and PPI reads
-# without an unmatched brace or an unclosed structure:
+# what differs. For each file the reader has no doubt of the whole file
+# about, and PPI reads without an unmatched brace or an unclosed structure
+# (a doubt bounded to a package's lines leaves out the names of that
+# package, or main's, and only those):
 #  (a) every stretch of a package: "package NAME;" from its statement to the
 #      next package statement of its block or the end of that block,
 #      "package NAME {...}" to its closing brace; the same head and last line;
@@ -204,13 +206,25 @@ sub compare_file {
     my $path = $reader->{file};
     $count{files}++;
     $count{lines} += $reader->{lines} // 0;
-    if ( @{ $reader->{doubts} // [] } ) {
+    # A doubt of the whole file refuses it; one bounded to a package's lines
+    # leaves out that package's names (main's: the top-level names), and the
+    # rest is compared.
+    my @doubts = @{ $reader->{doubts} // [] };
+    my ($whole) = grep { $_->[2] == 0 } @doubts;
+    if ($whole) {
         my $document = PPI::Document->new( $path, readonly => 1 );
         if ( $document && !parser_unsure($document) ) {
             $count{refused}++;
-            push @report, "REFUSED: $path:$reader->{doubts}[0][0]: $reader->{doubts}[0][1]";
+            push @report, "REFUSED: $path:$whole->[0]: $whole->[1]";
         }
         return;
+    }
+    my %doubted;
+    for my $doubt (@doubts) {
+        $doubted{main} = 1 if $doubt->[4];
+        for my $class ( @{ $reader->{classes} } ) {
+            $doubted{ $class->{name} } = 1 if $class->{head} <= $doubt->[3] && $doubt->[2] <= $class->{end};
+        }
     }
     my $document = PPI::Document->new( $path, readonly => 1 );
     if ( !$document || parser_unsure($document) ) {
@@ -255,7 +269,7 @@ sub compare_file {
     }
     my %declared = map { $_->[0] => 1 } @$stretches;
     for my $package ( sort keys %$bound ) {
-        next unless $declared{$package};
+        next unless $declared{$package} && !$doubted{$package};
         for my $name ( sort keys %{ $bound->{$package} } ) {
             $count{compared}++;
             if ( exists $reader_members{$package}{$name} ) {
@@ -277,7 +291,7 @@ sub compare_file {
 
     # (c) the top-level names: the packages and main's names.
     my %reader_top = map { $_->[0] => $_->[1] } @{ $reader->{top} };
-    my %top = ( %declared, map { $_ => 1 } keys %{ $bound->{main} // {} } );
+    my %top = ( %declared, map { $_ => 1 } keys %{ $doubted{main} ? {} : $bound->{main} // {} } );
     for my $name ( sort keys %top ) {
         $count{compared}++;
         if ( exists $reader_top{$name} ) { $count{agree}++; }

@@ -126,6 +126,13 @@ const BraceLinesCase kBraceLinesCases[] = {
     {"perl: a match after a statement's block, a division after a subscript", CodeLanguage::Perl,
      "if ($x) {\n} /'/ && print;\nmy $h = $g{a} / 2; my $s = '/';\nmap { $_ } /x/g;\nsub f { 1 } /'/;",
      "if ($x) {\n} && print;\nmy $h = $g{a} / 2; my $s = ;\nmap { $_ } g;\nsub f { 1 } ;"},
+    // "$#q" is the last index of @q: a variable, whatever letter names the
+    // array; so are the other sigils and a method named like an operator.
+    {"perl: last indexes and variables named like quote-like operators", CodeLanguage::Perl,
+     "$q[$#q + 1] = $m[$#m + 1] + $#s + $#y + $#tr + 1; my $x = '+';\n"
+     "$n = $#{q} + $#$m + @q + %s + $s{a} + &y + $o->q + 1; my $z = '+';",
+     "$q[$#q + 1] = $m[$#m + 1] + $#s + $#y + $#tr + 1; my $x = ;\n"
+     "$n = $#{q} + $#$m + @q + %s + $s{a} + &y + $o->q + 1; my $z = ;"},
 };
 
 }  // namespace

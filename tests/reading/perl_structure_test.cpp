@@ -49,7 +49,8 @@ const PerlStructureCase kPerlStructureCases[] = {
      "package Shop;\nsub new { }\nsub Cart::add { }\n*OnOpen = \\&open_it;\nuse constant DEBUG => 0;\n"
      "use constant { RED => 1, 'BLUE' => [ 2, 3 ], GREEN => { a => 4 } };\npackage Cart 1.2;\nsub take;\n"
      "*{'Cart::OnSave'} = sub { };\n*{\"on_$name\"} = sub { };",
-     "Shop 1-6: new OnOpen DEBUG RED BLUE GREEN | Cart 7-10: add take OnSave", "Shop Shop Shop Shop Shop Shop Cart Cart Cart Cart"},
+     "Shop 1-6: new OnOpen DEBUG RED BLUE GREEN | Cart 7-10: add take OnSave | doubt 10",
+     "Shop Shop Shop Shop Shop Shop Cart Cart Cart Cart"},
     {"a package block inside a package block, the outer one going on",
      "package Outer {\n    package Outer::Row {\n        sub OnOpen { }\n    }\n    sub OnSave { }\n}\nsub main_sub { }",
      "Outer 1-6: OnSave | Outer::Row 2-4: OnOpen", "Outer Outer::Row Outer::Row Outer::Row Outer Outer ."},
@@ -98,6 +99,22 @@ const PerlStructureCase kPerlStructureCases[] = {
      "package Shop;\nsub a {\n    my $x = \"a\n    }\";\n", "Shop 1-5: a | doubt 3", "Shop Shop Shop Shop Shop"},
     {"a quote over lines that takes a block's opening brace",
      "package Shop;\nsub a {\n    my $x = \"{\n    \";\n}\n}", "Shop 1-6: a | doubt 3", "Shop Shop Shop Shop Shop Shop"},
+    {"the last index of arrays named like quote-like operators",
+     "package Shop;\nsub a {\n    $q[$#q + 1] = $m[$#m] + 1;\n    $s[$#s] = $#y + $#tr + $#{q} + $#$m;\n}\n"
+     "sub OnBuy { }\nsub b { $x = 1 + 2 }",
+     "Shop 1-7: a OnBuy b", "Shop Shop Shop Shop Shop Shop Shop"},
+    // A string eval whose text is a plain literal defines its subs in the
+    // package it runs in; a package statement in the text ends with it.
+    {"subs defined in string evals of plain literals",
+     "package Shop;\neval q{ sub OnPrint { 1 } };\neval 'sub OnSave { \\'s\\' }';\neval \"sub OnLoad { 3 }\";\n"
+     "eval qq{\n  sub OnClose { 4 }\n};\neval(q(sub OnOpen { 5 }));\neval q{ package Other; sub Note { } };\n"
+     "sub after { }",
+     "Shop 1-10: OnPrint OnSave OnLoad OnClose OnOpen after | Other 9-9: Note",
+     "Shop Shop Shop Shop Shop Shop Shop Shop Other Shop"},
+    {"a sub in a string eval whose text is made at run time, a glob named at run time",
+     "package Shop;\neval \"sub $name { 1 }\";\nBEGIN { *{__PACKAGE__ . '::GetCount'} = sub { 1 } }\n"
+     "for my $n (qw(a b)) { *$n = sub { } }\nsub after { }",
+     "Shop 1-5: after | doubt 2 | doubt 3 | doubt 4", "Shop Shop Shop Shop Shop"},
 };
 
 }  // namespace
@@ -140,4 +157,65 @@ TEST(PerlStructure, NamesMainBindsAreTopNames)
         EXPECT_EQ(FindTopName(structure, top.name)->line, top.line) << top.name;
     }
     EXPECT_EQ(FindTopName(structure, "OnOk"), nullptr);
+}
+
+// A package the file fills from outside it (a sub or glob named in full,
+// its @ISA set, a Class::Struct class) is a name the file binds: a new
+// package of that name would redefine its subs. Where the file declares the
+// package too, the names are its members.
+TEST(PerlStructure, PackagesFilledFromOutsideAreTopNames)
+{
+    const SourceStructure structure = ReadPerlStructure(TextLines(
+        "use Class::Struct qw(struct);\nsub Receipt::new { }\n*Till::new = sub { };\nsub Shop::Voucher::new { }\n"
+        "@Voucher::ISA = ('Wx::Dialog');\nstruct('Order' => { name => '$', items => '@' });\n"
+        "struct Basket => [ total => '$' ];\nstruct( Coupon => { 'code' => '$' } );\npush @Gift::ISA, 'Wx::Panel';\n"
+        "$Price::VERSION = 2;\npackage Order;\nsub total { }\npackage Basket;\nstruct( size => '$' );\nuse Class::Struct Cart => { n => '$' };\n"
+        "struct name => '$';"));
+    const struct
+    {
+        const char* name;
+        int line;
+    } kTop[] = {{"Receipt", 1}, {"Till", 2},   {"Shop::Voucher", 3}, {"Voucher", 4}, {"Order", 5},
+                {"Basket", 6},  {"Coupon", 7}, {"Gift", 8},          {"Price", 9},   {"Cart", 14}};
+    for (const auto& top : kTop) {
+        ASSERT_NE(FindTopName(structure, top.name), nullptr) << top.name;
+        EXPECT_EQ(FindTopName(structure, top.name)->line, top.line) << top.name;
+    }
+    EXPECT_EQ(FindTopName(structure, "Shop"), nullptr);
+    EXPECT_EQ(FindTopName(structure, "name"), nullptr);
+    EXPECT_EQ(PerlStructureSummary(structure), "Order 11-12: new name items total | Basket 13-16: new total new size");
+}
+
+// A name made at run time leaves the package it is made in uncertain (its
+// lines), not the rest of the file; main's, the names main binds.
+TEST(PerlStructure, RunTimeNamesAreDoubtsOfTheirPackage)
+{
+    const struct
+    {
+        const char* text;
+        int line;
+        int first;
+        int end;
+        bool topLevel;
+    } cases[] = {
+        {"package Shop;\nsub a { }\nBEGIN { *{__PACKAGE__ . '::GetCount'} = sub { 1 } }\npackage Other;\nsub b { }", 2, 0,
+         3, false},
+        {"package Other;\nsub b { }\npackage Shop;\nno strict 'refs';\n*{\"on_$_\"} = sub { } for qw(a b);", 4, 2, 5,
+         false},
+        {"package Shop;\neval \"sub Get$name { }\";\npackage Other;", 1, 0, 2, false},
+        {"sub a { }\n*$name = sub { };\npackage Shop;\nsub b { }", 1, 1, 2, true},
+        {"package Shop;\n*{\"${class}::$name\"} = sub { };\npackage Other;", 1, 0, 2, false},
+    };
+    for (const auto& c : cases) {
+        const SourceStructure structure = ReadPerlStructure(TextLines(c.text));
+        ASSERT_EQ(structure.doubts.size(), 1u) << c.text;
+        const StructureDoubt& doubt = structure.doubts[0];
+        EXPECT_EQ(doubt.line, c.line) << c.text;
+        EXPECT_EQ(doubt.first, c.first) << c.text;
+        if (c.first >= 0) {
+            EXPECT_EQ(doubt.end, c.end) << c.text;
+        }
+        EXPECT_EQ(doubt.topLevel, c.topLevel) << c.text;
+        EXPECT_NE(FindTopName(structure, "Shop"), nullptr) << c.text;
+    }
 }

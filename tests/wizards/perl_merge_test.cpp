@@ -1,0 +1,192 @@
+// The wizards on users' Perl files read as perl reads them: the handler's
+// binding names the window by the variable the constructor holds it in,
+// and the class wizard refuses a package the file already fills from
+// outside. (check_handler_wizards.sh and check_class_wizard.sh run files of
+// these shapes.)
+#include "reading/structure_test_lines.h"
+#include "wizards/ClassGenerator.h"
+#include "wizards/HandlerMerge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The class BuyDialog whose constructor starts with `head` (the lines up to
+// the window's first use), its handler declarations marker below it.
+std::string BuyDialogFile(const std::string& head, const std::string& object = "$self")
+{
+    return "use strict;\n\n# PNX: classes\n\npackage BuyDialog;\nuse base 'Wx::Dialog';\n\n" + head +
+           "    &main::BuyDialogFunc( " + object + ", 1 );\n    # PNX: handler declarations for BuyDialog\n    " +
+           object + ";\n}\n\n# PNX: methods for BuyDialog\n\n# PNX: handler implementations for BuyDialog\n\n"
+           "package main;\n1;\n";
+}
+
+// The binding line the handler and the menu-handler wizards write, or
+// "refused: " and the message.
+std::string BindingWritten(const std::string& file, bool menu)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::Perl;
+    texts.SetLines(texts.SourceFile(), TextLines(file));
+    texts.sourceName = "shop.pl";
+    HandlerChoices choices;
+    if (menu) {
+        choices = MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "");
+    } else {
+        choices.className = "BuyDialog";
+        choices.row = FindControlEvents("wxButton");
+        for (const ControlEvent* event : choices.row->Events())
+            if (wxString(event->macro) == "EVT_BUTTON")
+                choices.event = event;
+        choices.controlId = "wxID_OK";
+        choices.method = "OnBuy";
+    }
+    const MergeResult result = MergeHandler(texts, choices);
+    if (!result.Ok())
+        return "refused: " + result.message.ToStdString();
+    return result.blocks.at(0).lines.at(0).ToStdString();
+}
+
+}  // namespace
+
+// The binding names the window as the constructor does; where the reader
+// can't tell which variable holds it, both wizards refuse, naming the line.
+TEST(PerlHandlerBinding, NamesTheWindowAsTheConstructorDoes)
+{
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const char* expected;  // the variable, or part of the refusal
+    } cases[] = {
+        {"shift->SUPER::new", BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n"), "$self"},
+        {"the class, then SUPER::new",
+         BuyDialogFile("sub new {\n    my $class = shift;\n    my $self = $class->SUPER::new(@_);\n"), "$self"},
+        {"a list of one", BuyDialogFile("sub new {\n    my ($self) = shift->SUPER::new(@_);\n"), "$self"},
+        {"the skeleton's own $this",
+         BuyDialogFile("sub new {\n    my( $class ) = shift;\n    my( $this ) = $class->SUPER::new( @_ );\n", "$this"),
+         "$this"},
+        {"a parent named in full",
+         BuyDialogFile("sub new {\n    my ($class, @args) = @_;\n    my $dlg = $class->Wx::Dialog::new(@args);\n", "$dlg"),
+         "$dlg"},
+        {"blessed in its statement", BuyDialogFile("sub new {\n    my $me = bless Wx::Dialog->new(@_), shift;\n", "$me"),
+         "$me"},
+        {"blessed later",
+         BuyDialogFile("sub new {\n    my ($class, @args) = @_;\n    my $obj = Wx::Dialog->new(@args);\n"
+                       "    bless( $obj, $class );\n", "$obj"),
+         "$obj"},
+        {"a comment and a string that look like it",
+         BuyDialogFile("sub new {\n    # my $old = $class->SUPER::new(@_);\n    my $self = shift->SUPER::new(@_);\n"
+                       "    my $note = 'my $me = bless {}, $class;';\n"),
+         "$self"},
+        // A method that sets up the window the constructor made: its first
+        // argument is the window.
+        {"a signature", BuyDialogFile("sub new ($class, @args) {\n    my $self = $class->SUPER::new(@args);\n"),
+         "$self"},
+        {"an initialising method's signature", BuyDialogFile("sub init ($self, %args) {\n"), "$self"},
+        {"an initialising method", BuyDialogFile("sub init {\n    my ($self, %args) = @_;\n"), "$self"},
+        {"an initialising method's shift", BuyDialogFile("sub init {\n    my $self = shift;\n"), "$self"},
+        {"two windows made", BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n"
+                                           "    my $copy = Wx::Dialog->new(undef);\n    bless $copy, 'BuyDialog';\n"),
+         "refused: shop.pl, line 13: "},
+        {"no variable holds it", BuyDialogFile("sub new {\n    my $class = shift;\n    $class->SUPER::new(@_);\n"),
+         "refused: shop.pl, line 12: "},
+        {"a constructor's shift is the class", BuyDialogFile("sub new {\n    my $self = shift;\n"),
+         "refused: shop.pl, line 11: "},
+        {"declared in a block that has ended",
+         BuyDialogFile("sub new {\n    {\n        my $self = shift->SUPER::new(@_);\n    }\n"),
+         "refused: shop.pl, line 13: "},
+        {"a marker in no sub",
+         "package BuyDialog;\nmy $self = BuyDialog->SUPER::new();\n# PNX: handler declarations for BuyDialog\n"
+         "# PNX: handler implementations for BuyDialog\n\n1;\n",
+         "refused: shop.pl, line 3: "},
+    };
+    for (const auto& c : cases)
+        for (bool menu : {false, true}) {
+            const std::string got = BindingWritten(c.file, menu);
+            if (std::string(c.expected).rfind("refused: ", 0) == 0)
+                EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.name << ": " << got;
+            else
+                EXPECT_NE(got.find(std::string("( ") + c.expected + ", "), std::string::npos) << c.name << ": " << got;
+        }
+}
+
+namespace {
+
+// The class wizard's answer on a file: "added", or "refused: " and the message.
+std::string ClassAdded(const std::string& file, const char* className)
+{
+    const SourceLines lines = TextLines(file);
+    ClassChoices choices;
+    choices.className = className;
+    choices.dialogFunction = "GiftDialogFunc";
+    const ClassPlan plan = PlanClass({{MarkerFile::Perl, &lines, "shop.pl"}}, choices);
+    return plan.Ok() ? std::string("added") : "refused: " + plan.message.ToStdString();
+}
+
+}  // namespace
+
+// A package the file already fills from outside: a new class of its name
+// would redefine its subs (or lose its constructor), so the class wizard
+// refuses it, naming the line; a name only mentioned stays free.
+TEST(PerlClassWizard, RefusesAPackageTheFileFillsFromOutside)
+{
+    const struct
+    {
+        const char* code;       // stands below the new-class marker's lines
+        const char* className;
+        const char* expected;
+    } cases[] = {
+        {"sub Receipt::new { bless {}, shift }", "Receipt", "refused: shop.pl, line 4 already declares \"Receipt\""},
+        {"*Receipt::new = sub { bless {}, shift };", "Receipt", "refused: shop.pl, line 4 already declares"},
+        {"sub Shop::Voucher::new { }", "Shop::Voucher", "refused: shop.pl, line 4 already declares"},
+        {"sub Shop::Voucher::new { }", "Shop", "added"},
+        {"@Voucher::ISA = ('Wx::Dialog');", "Voucher", "refused: shop.pl, line 4 already declares"},
+        {"use Class::Struct;\nstruct('Order' => { name => '$' });", "Order", "refused: shop.pl, line 5 already declares"},
+        {"use Class::Struct;\nstruct Order => { name => '$' };", "Order", "refused: shop.pl, line 5 already declares"},
+        {"use Class::Struct;\nstruct( Order => [ name => '$' ] );", "Order", "refused: shop.pl, line 5 already declares"},
+        {"use Class::Struct Order => { name => '$' };", "Order", "refused: shop.pl, line 4 already declares"},
+        {"my $receipt = Receipt::Total();", "Receipt", "added"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string("use strict;\n\n# PNX: classes\n") + c.code + "\n\n1;\n";
+        const std::string got = ClassAdded(file, c.className);
+        EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.code << ": " << got;
+    }
+}
+
+// Subs a string eval defines are the class's; a glob named at run time
+// leaves only its own package unknown: the handler wizard refuses that
+// class, naming the line, and works on the others; the class wizard adds.
+TEST(PerlRunTimeDefinitions, EvalSubsAreReadAndGlobsDoubtTheirPackage)
+{
+    const std::string glob = "BEGIN { *{__PACKAGE__ . '::GetCount'} = sub { 1 } }\n";
+    const std::string counter = "package Counter;\n" + glob + "\n";
+    const std::string evals = "eval q{ sub OnBuy { 1 } };\n";
+    const std::string plain = BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n");
+    const size_t classes = plain.find("package BuyDialog;");
+    const auto with = [&](const std::string& before, const std::string& inClass) {
+        std::string file = plain;
+        file.insert(file.find("sub new {"), inClass);
+        return file.insert(classes, before);
+    };
+    EXPECT_EQ(BindingWritten(with(counter, ""), false).rfind("    Wx::Event::EVT_BUTTON( $self, ", 0), 0u);
+    EXPECT_EQ(BindingWritten(with("", glob), false),
+              "refused: shop.pl, line 8: a glob named at run time may define any sub. The wizards can't be sure how "
+              "the language reads these lines, so they change nothing in BuyDialog.");
+    EXPECT_EQ(BindingWritten(with("", evals), false).rfind("refused: The class BuyDialog already has a method OnBuy", 0),
+              0u);
+    EXPECT_EQ(ClassAdded(with(counter, evals), "GiftDialog"), "added");
+}
+
+// A class whose text marks the file holds already: the refusal names the
+// line of its first mark.
+TEST(PerlClassWizard, NamesTheLineOfTheMarksOfAClassOfTheName)
+{
+    const std::string file = BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n");
+    EXPECT_EQ(ClassAdded(file, "BuyDialog"),
+              "refused: shop.pl already holds a class \"BuyDialog\" (its text marks begin on line 11). Choose "
+              "another name.");
+}
