@@ -1,4 +1,6 @@
 #include "reading/BraceLines.h"
+
+#include "codegen/Utf8Text.h"
 #include "reading/CharClasses.h"
 #include "reading/WordLists.h"
 
@@ -807,9 +809,10 @@ BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines)
     BraceOpenTexts texts;
     texts.quoteStart.reserve(lines.size());
     BraceLineScanner scanner(CodeLanguage::Perl);
+    std::string utf8;
     for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        scanner.Next(std::string_view(utf8.data(), utf8.length()));
+        AssignUtf8(line, &utf8);
+        scanner.Next(utf8);
         texts.quoteStart.push_back(scanner.OpenQuoteLine());
     }
     texts.openAtEnd = scanner.OpenTextLine();
@@ -821,16 +824,20 @@ SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask)
     BraceLineScanner scanner(CodeLanguage::Perl);
     SourceLines masked;
     masked.reserve(lines.size());
+    std::string out;
     for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        const std::string_view text(utf8.data(), utf8.length());
-        const BraceLine read = scanner.Next(text);
-        std::string out(text);
+        const bool ascii = AssignUtf8(line, &out);
+        const BraceLine read = scanner.Next(out);
         const size_t end = std::min(read.comment, out.size());
+        bool changed = false;
         for (size_t i = 0; i < end; ++i)
-            if (read.code[i] == ' ' && !IsBlankByte(out[i]))
+            if (read.code[i] == ' ' && !IsBlankByte(out[i])) {
                 out[i] = mask;
-        masked.push_back(wxString::FromUTF8(out.data(), out.size()));
+                changed = true;
+            }
+        // Most lines are code and comments only: an ASCII one stands as
+        // written (any other is read back from its bytes, as it always was).
+        masked.push_back(changed || !ascii ? WideFromUtf8(out) : line);
     }
     return masked;
 }
@@ -842,18 +849,19 @@ SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
     BraceLineScanner scanner(language);
     SourceLines code;
     code.reserve(lines.size());
+    std::string utf8;
     for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        const BraceLine read = scanner.Next(std::string_view(utf8.data(), utf8.length()));
-        wxString out(line);
+        AssignUtf8(line, &utf8);
+        const BraceLine read = scanner.Next(utf8);
+        code.push_back(line);
+        wxString& out = code.back();
         size_t byte = 0;
-        for (size_t i = 0; i < out.length() && byte < read.code.size(); ++i) {
-            const wxUniChar c = out[i];
+        for (size_t i = 0; i < line.length() && byte < read.code.size(); ++i) {
+            const wxUniChar c = line[i];
             if (read.code[byte] == ' ' && c != ' ')
                 out[i] = ' ';
             byte += Utf8Length(c);
         }
-        code.push_back(out);
     }
     return code;
 }
