@@ -87,6 +87,37 @@ std::string NameOf(const wxString& text)
     return Utf8Of(name);
 }
 
+// NameOf(c.Mid(at, end - at)), read straight from the line when the name
+// is ASCII (as nearly all are): a file has hundreds of thousands of tokens.
+std::string NameAt(const wxString& c, size_t at, size_t end)
+{
+    std::string name;
+    name.reserve(end - at);
+    for (size_t i = at; i < end; ++i) {
+        const wxUniChar ch = c[i];
+        if (!ch.IsAscii())
+            return NameOf(c.Mid(at, end - at));
+        if (ch == '\'')
+            name += "::";
+        else
+            name += static_cast<char>(ch.GetValue());
+    }
+    return name;
+}
+
+// Utf8Of(c.Mid(at, length)), the same way.
+std::string TextAt(const wxString& c, size_t at, size_t length)
+{
+    std::string text;
+    for (size_t i = at; i < at + length && i < c.length(); ++i) {
+        const wxUniChar ch = c[i];
+        if (!ch.IsAscii())
+            return Utf8Of(c.Mid(at, length));
+        text += static_cast<char>(ch.GetValue());
+    }
+    return text;
+}
+
 // Whether "$]" (perl's version) stands at `at`, not the end of a prototype's
 // group ("sub f(\[$@])").
 bool VersionVariable(const wxString& c, size_t at)
@@ -107,6 +138,14 @@ bool VersionVariable(const wxString& c, size_t at)
 std::vector<Token> ReadTokens(const SourceLines& code)
 {
     std::vector<Token> tokens;
+    // A big file's tokens take tens of megabytes: room for them at once (a
+    // token per character that is no blank at most, and a format head's
+    // ";" per line) spares the copies and the fresh pages of growing the
+    // vector step by step. Pages of the room no token takes are never touched.
+    size_t room = code.size();
+    for (const wxString& c : code)
+        room += static_cast<size_t>(std::count_if(c.begin(), c.end(), [](wxUniChar ch) { return !IsBlankChar(ch); }));
+    tokens.reserve(room);
     for (size_t n = 0; n < code.size(); ++n) {
         const wxString& c = code[n];
         const int line = static_cast<int>(n);
@@ -120,14 +159,14 @@ std::vector<Token> ReadTokens(const SourceLines& code)
             }
             if (IsNameChar(ch)) {
                 const size_t end = NameEnd(c, at);
-                tokens.push_back({TokenKind::Word, NameOf(c.Mid(at, end - at)), line, at, end});
+                tokens.push_back({TokenKind::Word, NameAt(c, at, end), line, at, end});
                 at = end;
                 continue;
             }
             // "::name" is main's.
             if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsNameChar(c[at + 2])) {
                 const size_t end = NameEnd(c, at + 2);
-                tokens.push_back({TokenKind::Word, "main" + NameOf(c.Mid(at, end - at)), line, at, end});
+                tokens.push_back({TokenKind::Word, "main" + NameAt(c, at, end), line, at, end});
                 at = end;
                 continue;
             }
@@ -139,11 +178,11 @@ std::vector<Token> ReadTokens(const SourceLines& code)
             }
             const wxUniChar next = at + 1 < c.length() ? c[at + 1] : wxUniChar(0);
             if ((ch == '=' && (next == '>' || next == '=' || next == '~')) || (ch == '-' && next == '>')) {
-                tokens.push_back({TokenKind::Punct, Utf8Of(c.Mid(at, 2)), line, at, at + 2});
+                tokens.push_back({TokenKind::Punct, TextAt(c, at, 2), line, at, at + 2});
                 at += 2;
                 continue;
             }
-            tokens.push_back({TokenKind::Punct, Utf8Of(c.Mid(at, 1)), line, at, at + 1});
+            tokens.push_back({TokenKind::Punct, TextAt(c, at, 1), line, at, at + 1});
             ++at;
         }
         // A format's head ("format NAME =") ends with its picture lines (text
