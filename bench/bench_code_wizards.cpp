@@ -541,9 +541,11 @@ bool RunClass(const OpenView& view, const Language& language, Phases* phases)
     choices.className = kNewClass;
     choices.csharpResourceClass = kResourceClass;
     choices.Set(ClassOverride::OnOk);
-    // The dialog checks the choices on OK, then the wizard plans for real.
-    const wxString check = PlanClass(targets, choices).message;
-    const ClassPlan plan = PlanClass(targets, choices);
+    // The dialog checks the choices on OK, then the wizard plans for real,
+    // on what the check read (as RunClassWizard does).
+    ClassTargetReadings readings;
+    const wxString check = PlanClass(targets, choices, &readings).message;
+    const ClassPlan plan = PlanClass(targets, choices, &readings);
     now = CpuSeconds();
     phases->merge = now - start;
     if (!check.empty() || !plan.Ok()) {

@@ -226,15 +226,35 @@ int ClassCaretOffset(MarkerFile file)
     return file == MarkerFile::CppHeader || file == MarkerFile::CppSource ? 5 : 1;
 }
 
-wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
+namespace {
+
+// The targets' new-class markers, searched in their lines as the marker
+// search reads them.
+wxString NewClassMarkersFault(const std::vector<ClassTarget>& targets, const std::vector<SourceLines>& markerLines)
 {
-    for (const ClassTarget& target : targets) {
-        const MarkerSearch found = FindMarker(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines),
-                                              target.file, NewClassMarker(target.file), wxString(), target.fileName);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const ClassTarget& target = targets[i];
+        const MarkerSearch found =
+            FindMarker(markerLines[i], target.file, NewClassMarker(target.file), wxString(), target.fileName);
         if (!found.Found())
             return found.message;
     }
     return wxString();
+}
+
+std::vector<SourceLines> MarkerSearchLinesOf(const std::vector<ClassTarget>& targets)
+{
+    std::vector<SourceLines> markerLines;
+    for (const ClassTarget& target : targets)
+        markerLines.push_back(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines));
+    return markerLines;
+}
+
+}  // namespace
+
+wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
+{
+    return NewClassMarkersFault(targets, MarkerSearchLinesOf(targets));
 }
 
 namespace {
@@ -290,18 +310,21 @@ wxString CppSourceName(const std::vector<ClassTarget>& targets, const std::vecto
 
 }  // namespace
 
-ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
+ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices,
+                    ClassTargetReadings* kept)
 {
     ClassPlan plan;
     if (targets.empty())
         return plan;
-    plan.message = ClassMarkersFault(targets);
+    ClassTargetReadings own;
+    ClassTargetReadings& read = kept ? *kept : own;
+    // Markers only in comments: a string that quotes one holds none.
+    if (read.markerLines.size() != targets.size())
+        read.markerLines = MarkerSearchLinesOf(targets);
+    const std::vector<SourceLines>& markerLines = read.markerLines;
+    plan.message = NewClassMarkersFault(targets, markerLines);
     if (plan.message.empty())
         plan.message = ClassChoicesFault(LanguageOfMarkerFile(targets.front().file), choices);
-    // Markers only in comments: a string that quotes one holds none.
-    std::vector<SourceLines> markerLines;
-    for (const ClassTarget& target : targets)
-        markerLines.push_back(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines));
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
         if (HoldsClass(markerLines[i], choices.className))
             plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks are there). Choose "
@@ -312,9 +335,12 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     // One reading of each file (reading/SourceStructure) answers the rest:
     // whether it can be read for sure, the names it declares, the package
     // around its marker.
-    std::vector<SourceStructure> readings;
-    for (const ClassTarget& target : targets)
-        readings.push_back(ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines));
+    if (read.structures.size() != targets.size()) {
+        read.structures.clear();
+        for (const ClassTarget& target : targets)
+            read.structures.push_back(ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines));
+    }
+    const std::vector<SourceStructure>& readings = read.structures;
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
         plan.message = TopNamesDoubtMessage(readings[i], targets[i].fileName);
     // A name of the user's own, a class without markers or any other: a
@@ -330,6 +356,12 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         plan.message = CppSourceName(targets, readings, choices.className, &cppSourceName);
     if (!plan.message.empty())
         return plan;
+    // The new class is indented as the file is (a tab, or its blanks).
+    if (read.indentUnits.size() != targets.size()) {
+        read.indentUnits.clear();
+        for (const ClassTarget& target : targets)
+            read.indentUnits.push_back(IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0));
+    }
     for (size_t i = 0; i < targets.size(); ++i) {
         const ClassTarget& target = targets[i];
         const MarkerSearch found =
@@ -341,9 +373,9 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         placed.cppSourceName = cppSourceName;
         if (target.file == MarkerFile::Perl)
             placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
-        // The new class is indented as the file is (a tab, or its blanks),
-        // at the depth of its marker (inside a namespace, say).
-        const wxString unit = IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0);
+        // In the file's unit, at the depth of its marker (inside a
+        // namespace, say).
+        const wxString& unit = read.indentUnits[i];
         wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
         ClassInsertion import;
         if (target.file == MarkerFile::Python) {
