@@ -19,6 +19,7 @@
 // member of the type could collide with; an indexer binds "Item"; a
 // record's parameters are properties, a class's primary constructor's are
 // not.
+#include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/CharClasses.h"
 #include "reading/SourceStructure.h"
@@ -68,9 +69,10 @@ std::vector<CodeLine> ReadCodeLines(const SourceLines& lines)
     BraceLineScanner scanner(CodeLanguage::CSharp);
     std::vector<CodeLine> read;
     read.reserve(lines.size());
+    std::string utf8;
     for (const wxString& text : lines) {
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        std::string_view bytes(utf8.data(), utf8.length());
+        AssignUtf8(text, &utf8);
+        std::string_view bytes(utf8);
         // A byte order mark before the first line is no code.
         if (read.empty() && bytes.substr(0, 3) == "\xEF\xBB\xBF")
             bytes.remove_prefix(3);

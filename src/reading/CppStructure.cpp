@@ -17,6 +17,7 @@
 // or an "#include" in a class body, that class; an "#if" whose branches
 // leave different depths inside one function's body, that function; the
 // whole file else.
+#include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/CppStructureTokens.h"
 #include "reading/SourceStructure.h"
@@ -398,8 +399,7 @@ void CppStructureReader::ReadLines()
     std::string directive;
     int directiveLine = -1;
     for (size_t i = 0; i < code.size(); ++i) {
-        const wxScopedCharBuffer utf8 = code[i].utf8_str();
-        const std::string text(utf8.data(), utf8.length());
+        const std::string text = Utf8String(code[i]);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash.
         const bool continues = !m_lines[i].empty() && m_lines[i].Last() == '\\';

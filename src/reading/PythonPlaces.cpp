@@ -1,5 +1,6 @@
 #include "reading/PythonPlaces.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
 
@@ -26,8 +27,7 @@ std::vector<PlacedPythonLine> PlacePythonLines(const SourceLines& lines)
     std::vector<PlacedPythonLine> placed(lines.size());
     PythonScopeReader reader;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const wxScopedCharBuffer utf8 = lines[i].utf8_str();
-        placed[i].text.assign(utf8.data(), utf8.length());
+        AssignUtf8(lines[i], &placed[i].text);
         std::string_view text = placed[i].text;
         if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
             text.remove_prefix(3);
