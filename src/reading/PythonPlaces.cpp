@@ -13,29 +13,6 @@
 
 namespace {
 
-// One line of the file as Python's blocks place it, with its code
-// (strings masked, the comment dropped).
-struct PlacedPythonLine
-{
-    PythonScopedLine scoped;
-    std::string text;
-    std::string code;
-};
-
-std::vector<PlacedPythonLine> PlacePythonLines(const SourceLines& lines)
-{
-    std::vector<PlacedPythonLine> placed(lines.size());
-    PythonScopeReader reader;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        AssignUtf8(lines[i], &placed[i].text);
-        std::string_view text = placed[i].text;
-        if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
-            text.remove_prefix(3);
-        placed[i].scoped = reader.Next(text, &placed[i].code);
-    }
-    return placed;
-}
-
 // A statement's indentation as it is written, from its last form feed on
 // (Python counts the columns again after one).
 wxString WrittenIndent(const std::string& line)
@@ -75,9 +52,27 @@ int FirstBodyStatement(const std::vector<PlacedPythonLine>& placed, int head)
 
 }  // namespace
 
+std::vector<PlacedPythonLine> PlacePythonLines(const SourceLines& lines)
+{
+    std::vector<PlacedPythonLine> placed(lines.size());
+    PythonScopeReader reader;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        AssignUtf8(lines[i], &placed[i].text);
+        std::string_view text = placed[i].text;
+        if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
+            text.remove_prefix(3);
+        placed[i].scoped = reader.Next(text, &placed[i].code);
+    }
+    return placed;
+}
+
 PythonBodyPlace PythonBodyIndent(const SourceLines& lines, int at, int head)
 {
-    const std::vector<PlacedPythonLine> placed = PlacePythonLines(lines);
+    return PythonBodyIndent(PlacePythonLines(lines), at, head);
+}
+
+PythonBodyPlace PythonBodyIndent(const std::vector<PlacedPythonLine>& placed, int at, int head)
+{
     const int count = static_cast<int>(placed.size());
     if (at < count && placed[static_cast<size_t>(at)].scoped.line.continued)
         return PlaceFault(at, _("the line stands inside a statement (a string or brackets) that goes on below it"));
@@ -108,7 +103,11 @@ PythonBodyPlace PythonBodyIndent(const SourceLines& lines, int at, int head)
 
 int PythonMethodAbove(const SourceLines& lines, int at, int head)
 {
-    const std::vector<PlacedPythonLine> placed = PlacePythonLines(lines);
+    return PythonMethodAbove(PlacePythonLines(lines), at, head);
+}
+
+int PythonMethodAbove(const std::vector<PlacedPythonLine>& placed, int at, int head)
+{
     int line = -1;
     for (int i = std::min(at, static_cast<int>(placed.size())) - 1; i > head && line < 0; --i)
         if (placed[static_cast<size_t>(i)].scoped.line.StartsStatement())
@@ -218,7 +217,11 @@ bool IsThatModule(const wxString& module, const wxString& wanted)
 
 std::vector<PythonImport> ReadPythonImports(const SourceLines& lines)
 {
-    const std::vector<PlacedPythonLine> placed = PlacePythonLines(lines);
+    return ReadPythonImports(PlacePythonLines(lines));
+}
+
+std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed)
+{
     std::vector<PythonImport> imports;
     for (size_t i = 0; i < placed.size(); ++i) {
         if (!placed[i].scoped.line.StartsStatement() || placed[i].scoped.scope >= 0)

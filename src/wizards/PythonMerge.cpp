@@ -8,7 +8,8 @@
 bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool inMethod, wxString* indent,
                       wxString* message)
 {
-    const SourceLines& lines = texts.Source();
+    // Asked of the same text for each marker: placed once.
+    const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
     const DeclaredClass* holder = ClassAt(texts.Reading(texts.SourceFile()), place.line);
     if (!holder) {
         *message = wxString::Format(_("%s, line %d: the text mark stands in no class that the file declares: what "
@@ -18,7 +19,7 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool in
     }
     int head = holder->head;
     if (inMethod) {
-        head = PythonMethodAbove(lines, place.insertAt, holder->head);
+        head = PythonMethodAbove(placed, place.insertAt, holder->head);
         if (head < 0) {
             *message = wxString::Format(_("%s, line %d: the text mark stands in no method of the class %s (its "
                                           "constructor), where the lines that bind its handlers must go."),
@@ -26,7 +27,7 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, bool in
             return false;
         }
     }
-    const PythonBodyPlace body = PythonBodyIndent(lines, place.insertAt, head);
+    const PythonBodyPlace body = PythonBodyIndent(placed, place.insertAt, head);
     if (!body.Ok()) {
         *message = wxString::Format(_("%s, line %d: the lines for the text mark on line %d cannot go there: %s."),
                                     texts.sourceName, body.faultLine + 1, place.line + 1, body.fault);
@@ -40,7 +41,7 @@ wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, wxSt
 {
     added->clear();
     *addedAt = -1;
-    const std::vector<PythonImport> imports = ReadPythonImports(texts.Source());
+    const std::vector<PythonImport> imports = ReadPythonImports(texts.PythonPlaces());
     const PythonImport* list = nullptr;
     const wxString spelt = PythonModuleNameSpelling(imports, texts.pythonModule, name, &list);
     if (!spelt.empty())

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/PythonPlaces.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/string.h>
@@ -47,6 +48,9 @@ public:
     // markers reads them (reading/MarkerLines.h): a marker only in a
     // comment, none in a string. Made with the reading.
     const SourceLines& MarkerLines(MarkerFile file) const;
+    // Python: the source's lines as Python's blocks place them
+    // (reading/PythonPlaces.h), made once for the lines as they stand.
+    const std::vector<PlacedPythonLine>& PythonPlaces() const;
 
 private:
     struct File
@@ -56,6 +60,8 @@ private:
         mutable bool read = false;
         mutable SourceStructure structure;
         mutable SourceLines markerLines;
+        mutable bool placed = false;
+        mutable std::vector<PlacedPythonLine> pythonPlaces;
     };
     File& FileOf(MarkerFile file) { return file == MarkerFile::CppHeader ? m_header : m_source; }
     const File& FileOf(MarkerFile file) const { return file == MarkerFile::CppHeader ? m_header : m_source; }
