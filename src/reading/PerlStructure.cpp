@@ -138,13 +138,19 @@ bool VersionVariable(const wxString& c, size_t at)
 std::vector<Token> ReadTokens(const SourceLines& code)
 {
     std::vector<Token> tokens;
-    // A big file's tokens take tens of megabytes: room for them at once (a
-    // token per character that is no blank at most, and a format head's
-    // ";" per line) spares the copies and the fresh pages of growing the
-    // vector step by step. Pages of the room no token takes are never touched.
+    // A big file's tokens take megabytes: room for them at once spares the
+    // copies and the fresh pages of growing the vector step by step. A token
+    // starts at a character that is no blank and doesn't go on a name, at
+    // most; and a format head may add a ";" per line.
     size_t room = code.size();
-    for (const wxString& c : code)
-        room += static_cast<size_t>(std::count_if(c.begin(), c.end(), [](wxUniChar ch) { return !IsBlankChar(ch); }));
+    for (const wxString& c : code) {
+        bool inName = false;
+        for (const wxUniChar ch : c) {
+            const bool name = IsNameChar(ch);
+            room += !IsBlankChar(ch) && !(name && inName);
+            inName = name;
+        }
+    }
     tokens.reserve(room);
     for (size_t n = 0; n < code.size(); ++n) {
         const wxString& c = code[n];
