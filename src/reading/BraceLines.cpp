@@ -851,10 +851,19 @@ SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
     code.reserve(lines.size());
     std::string utf8;
     for (const wxString& line : lines) {
-        AssignUtf8(line, &utf8);
+        const bool ascii = AssignUtf8(line, &utf8);
         const BraceLine read = scanner.Next(utf8);
         code.push_back(line);
         wxString& out = code.back();
+        if (ascii) {
+            // A byte a character: the code's bytes differ from the line's
+            // only where they were blanked.
+            const size_t end = std::min(read.code.size(), utf8.size());
+            for (size_t i = 0; i < end; ++i)
+                if (read.code[i] != utf8[i] && read.code[i] == ' ')
+                    out[i] = ' ';
+            continue;
+        }
         size_t byte = 0;
         for (size_t i = 0; i < line.length() && byte < read.code.size(); ++i) {
             const wxUniChar c = line[i];
