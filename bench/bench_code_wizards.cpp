@@ -55,9 +55,11 @@
 namespace {
 
 // ---- The figures of the version before the wizards' hot paths were mended ----
-// Measured on this machine (8 cores, shared) on 2026-12-14 with this bench
-// built on the unchanged code, median of 5 runs: processor seconds of the
-// whole answer (read + merge + apply + paint).
+// Measured on this machine (8 cores, shared with other builds) on
+// 2026-12-14 with this bench built on the unchanged code, median of 5 runs:
+// processor seconds of the whole answer (read + merge + apply + paint). A
+// run an hour earlier, under a heavier load, gave up to twice these (the
+// class wizard in Perl 0.614 s).
 struct PreviousFigure
 {
     const char* wizard;
@@ -66,22 +68,22 @@ struct PreviousFigure
 };
 
 const PreviousFigure kPrevious[] = {
-    {"handler", "C++", 0.171},
-    {"handler", "Python", 0.188},
-    {"handler", "Perl", 0.189},
-    {"handler", "C#", 0.099},
-    {"menu handler", "C++", 0.155},
-    {"menu handler", "Python", 0.271},
-    {"menu handler", "Perl", 0.173},
-    {"menu handler", "C#", 0.095},
-    {"getter", "C++", 0.096},
-    {"getter", "Python", 0.240},
-    {"getter", "Perl", 0.183},
-    {"getter", "C#", 0.095},
-    {"class", "C++", 0.324},
-    {"class", "Python", 0.303},
-    {"class", "Perl", 0.614},
-    {"class", "C#", 0.287},
+    {"handler", "C++", 0.135},
+    {"handler", "Python", 0.143},
+    {"handler", "Perl", 0.150},
+    {"handler", "C#", 0.084},
+    {"menu handler", "C++", 0.138},
+    {"menu handler", "Python", 0.140},
+    {"menu handler", "Perl", 0.169},
+    {"menu handler", "C#", 0.084},
+    {"getter", "C++", 0.088},
+    {"getter", "Python", 0.119},
+    {"getter", "Perl", 0.147},
+    {"getter", "C#", 0.078},
+    {"class", "C++", 0.357},
+    {"class", "Python", 0.248},
+    {"class", "Perl", 0.298},
+    {"class", "C#", 0.122},
 };
 
 double PreviousSeconds(const std::string& wizard, const std::string& language)
