@@ -89,7 +89,7 @@ std::string NameOf(const wxString& text)
 
 // NameOf(c.Mid(at, end - at)), read straight from the line when the name
 // is ASCII (as nearly all are): a file has hundreds of thousands of tokens.
-std::string NameAt(const wxString& c, size_t at, size_t end)
+std::string PerlNameAt(const wxString& c, size_t at, size_t end)
 {
     std::string name;
     name.reserve(end - at);
@@ -106,7 +106,7 @@ std::string NameAt(const wxString& c, size_t at, size_t end)
 }
 
 // Utf8Of(c.Mid(at, length)), the same way.
-std::string TextAt(const wxString& c, size_t at, size_t length)
+std::string PerlTextAt(const wxString& c, size_t at, size_t length)
 {
     std::string text;
     for (size_t i = at; i < at + length && i < c.length(); ++i) {
@@ -133,15 +133,11 @@ bool VersionVariable(const wxString& c, size_t at)
     return true;
 }
 
-// The tokens of the file's code (BraceCodeLines keeps every character where
-// it is): strings, comments and documentation are no tokens.
-std::vector<Token> ReadTokens(const SourceLines& code)
+// At least the number of tokens of the code: a token starts at a character
+// that is no blank and doesn't go on a name, at most; and a format head may
+// add a ";" per line.
+size_t PerlTokenRoom(const SourceLines& code)
 {
-    std::vector<Token> tokens;
-    // A big file's tokens take megabytes: room for them at once spares the
-    // copies and the fresh pages of growing the vector step by step. A token
-    // starts at a character that is no blank and doesn't go on a name, at
-    // most; and a format head may add a ";" per line.
     size_t room = code.size();
     for (const wxString& c : code) {
         bool inName = false;
@@ -151,7 +147,17 @@ std::vector<Token> ReadTokens(const SourceLines& code)
             inName = name;
         }
     }
-    tokens.reserve(room);
+    return room;
+}
+
+// The tokens of the file's code (BraceCodeLines keeps every character where
+// it is): strings, comments and documentation are no tokens.
+std::vector<Token> ReadTokens(const SourceLines& code)
+{
+    std::vector<Token> tokens;
+    // A big file's tokens take megabytes: room for them at once spares the
+    // copies and the fresh pages of growing the vector step by step.
+    tokens.reserve(PerlTokenRoom(code));
     for (size_t n = 0; n < code.size(); ++n) {
         const wxString& c = code[n];
         const int line = static_cast<int>(n);
@@ -165,14 +171,14 @@ std::vector<Token> ReadTokens(const SourceLines& code)
             }
             if (IsNameChar(ch)) {
                 const size_t end = NameEnd(c, at);
-                tokens.push_back({TokenKind::Word, NameAt(c, at, end), line, at, end});
+                tokens.push_back({TokenKind::Word, PerlNameAt(c, at, end), line, at, end});
                 at = end;
                 continue;
             }
             // "::name" is main's.
             if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsNameChar(c[at + 2])) {
                 const size_t end = NameEnd(c, at + 2);
-                tokens.push_back({TokenKind::Word, "main" + NameAt(c, at, end), line, at, end});
+                tokens.push_back({TokenKind::Word, "main" + PerlNameAt(c, at, end), line, at, end});
                 at = end;
                 continue;
             }
@@ -184,11 +190,11 @@ std::vector<Token> ReadTokens(const SourceLines& code)
             }
             const wxUniChar next = at + 1 < c.length() ? c[at + 1] : wxUniChar(0);
             if ((ch == '=' && (next == '>' || next == '=' || next == '~')) || (ch == '-' && next == '>')) {
-                tokens.push_back({TokenKind::Punct, TextAt(c, at, 2), line, at, at + 2});
+                tokens.push_back({TokenKind::Punct, PerlTextAt(c, at, 2), line, at, at + 2});
                 at += 2;
                 continue;
             }
-            tokens.push_back({TokenKind::Punct, TextAt(c, at, 1), line, at, at + 1});
+            tokens.push_back({TokenKind::Punct, PerlTextAt(c, at, 1), line, at, at + 1});
             ++at;
         }
         // A format's head ("format NAME =") ends with its picture lines (text
