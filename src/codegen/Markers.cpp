@@ -1,5 +1,6 @@
 #include "codegen/Markers.h"
 
+#include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 
@@ -252,11 +253,16 @@ bool MarkerTextRest(std::string_view line, std::string_view markerText, std::str
 
 bool MarkerRest(const wxString& line, Marker marker, wxString* rest)
 {
-    const wxScopedCharBuffer utf8 = line.utf8_str();
-    std::string_view found;
-    if (!MarkerTextRest(std::string_view(utf8.data(), utf8.length()), MarkerText(marker), &found))
+    // Asked of every line of a file, often several times per answer: a line
+    // without the marker's (ASCII) text is passed over without converting it.
+    const char* text = MarkerText(marker);
+    if (!ContainsAscii(line, text))
         return false;
-    *rest = wxString::FromUTF8(found.data(), found.size());
+    const std::string utf8 = Utf8String(line);
+    std::string_view found;
+    if (!MarkerTextRest(utf8, text, &found))
+        return false;
+    *rest = WideFromUtf8(found);
     return true;
 }
 

@@ -1,4 +1,6 @@
 #include "reading/BraceLines.h"
+
+#include "codegen/Utf8Text.h"
 #include "reading/CharClasses.h"
 #include "reading/WordLists.h"
 
@@ -835,9 +837,10 @@ BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines)
     BraceOpenTexts texts;
     texts.quoteStart.reserve(lines.size());
     BraceLineScanner scanner(CodeLanguage::Perl);
+    std::string utf8;
     for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        scanner.Next(std::string_view(utf8.data(), utf8.length()));
+        AssignUtf8(line, &utf8);
+        scanner.Next(utf8);
         texts.quoteStart.push_back(scanner.OpenQuoteLine());
     }
     texts.openAtEnd = scanner.OpenTextLine();
@@ -950,25 +953,29 @@ SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, ch
     SkippedGroups groups;
     SourceLines masked;
     masked.reserve(lines.size());
+    std::string out;
     for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        const std::string_view text(utf8.data(), utf8.length());
+        const bool ascii = AssignUtf8(line, &out);
         // C++ reads comments and literals before directives, in skipped
         // groups too ("/*" there hides an "#endif"); C# reads only their
         // directives.
         const bool skippedBefore = preprocessed && groups.Skipping();
         const BraceLine read =
-            skippedBefore && language == CodeLanguage::CSharp ? SkippedCSharpLine(text) : scanner.Next(text);
+            skippedBefore && language == CodeLanguage::CSharp ? SkippedCSharpLine(out) : scanner.Next(out);
         if (preprocessed && !read.continued)
             groups.Read(ReadMarkerDirective(read.code));
         // The directives that open and close a skipped group are read.
         const bool skipped = skippedBefore && groups.Skipping();
-        std::string out(text);
         const size_t end = skipped ? out.size() : std::min(read.comment, out.size());
+        bool changed = false;
         for (size_t i = 0; i < end; ++i)
-            if ((skipped || read.code[i] == ' ') && !IsBlankByte(out[i]))
+            if ((skipped || read.code[i] == ' ') && !IsBlankByte(out[i])) {
                 out[i] = mask;
-        masked.push_back(wxString::FromUTF8(out.data(), out.size()));
+                changed = true;
+            }
+        // Most lines are code and comments only: an ASCII one stands as
+        // written (any other is read back from its bytes, as it always was).
+        masked.push_back(changed || !ascii ? WideFromUtf8(out) : line);
     }
     return masked;
 }
@@ -985,18 +992,28 @@ SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
     BraceLineScanner scanner(language);
     SourceLines code;
     code.reserve(lines.size());
+    std::string utf8;
     for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        const BraceLine read = scanner.Next(std::string_view(utf8.data(), utf8.length()));
-        wxString out(line);
+        const bool ascii = AssignUtf8(line, &utf8);
+        const BraceLine read = scanner.Next(utf8);
+        code.push_back(line);
+        wxString& out = code.back();
+        if (ascii) {
+            // A byte a character: the code's bytes differ from the line's
+            // only where they were blanked.
+            const size_t end = std::min(read.code.size(), utf8.size());
+            for (size_t i = 0; i < end; ++i)
+                if (read.code[i] != utf8[i] && read.code[i] == ' ')
+                    out[i] = ' ';
+            continue;
+        }
         size_t byte = 0;
-        for (size_t i = 0; i < out.length() && byte < read.code.size(); ++i) {
-            const wxUniChar c = out[i];
+        for (size_t i = 0; i < line.length() && byte < read.code.size(); ++i) {
+            const wxUniChar c = line[i];
             if (read.code[byte] == ' ' && c != ' ')
                 out[i] = ' ';
             byte += Utf8Length(c);
         }
-        code.push_back(out);
     }
     return code;
 }

@@ -1,5 +1,6 @@
 #include "reading/CSharpTokens.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/CharClasses.h"
 #include "reading/WordLists.h"
@@ -41,9 +42,10 @@ std::vector<CsCodeLine> ReadCsCodeLines(const SourceLines& lines)
     BraceLineScanner scanner(CodeLanguage::CSharp);
     std::vector<CsCodeLine> read;
     read.reserve(lines.size());
+    std::string utf8;
     for (const wxString& text : lines) {
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        std::string_view bytes(utf8.data(), utf8.length());
+        AssignUtf8(text, &utf8);
+        std::string_view bytes(utf8);
         // A byte order mark before the first line is no code.
         if (read.empty() && bytes.substr(0, 3) == "\xEF\xBB\xBF")
             bytes.remove_prefix(3);

@@ -22,6 +22,7 @@
 // leave different depths inside one function's body, that function; a
 // macro it doesn't know alone at namespace level, what follows it to the
 // end of its scope; the whole file else.
+#include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/CharClasses.h"
 #include "reading/CppStructureReader.h"
@@ -188,8 +189,7 @@ void CppStructureReader::ReadLines()
     std::string directive;
     int directiveLine = -1;
     for (size_t i = 0; i < code.size(); ++i) {
-        const wxScopedCharBuffer utf8 = code[i].utf8_str();
-        const std::string text(utf8.data(), utf8.length());
+        const std::string text = Utf8String(code[i]);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks
         // after it too, as the compiler takes them).

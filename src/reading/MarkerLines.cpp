@@ -1,5 +1,6 @@
 #include "reading/MarkerLines.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/PythonLines.h"
 
@@ -17,14 +18,16 @@ SourceLines PythonMarkerLines(const SourceLines& lines)
     masked.reserve(lines.size());
     PythonLineScanner scanner;
     std::string code;
+    std::string text;
     for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        const std::string_view text(utf8.data(), utf8.length());
+        const bool ascii = AssignUtf8(line, &text);
         scanner.Next(text, &code);
         // The code ends where the comment (or a continuation's backslash)
         // begins: that part stands as written.
-        code.append(text.substr(std::min(code.size(), text.size())));
-        masked.push_back(wxString::FromUTF8(code.data(), code.size()));
+        code.append(std::string_view(text).substr(std::min(code.size(), text.size())));
+        // Most lines hold no string: an ASCII one stands as written (any
+        // other is read back from its bytes, as it always was).
+        masked.push_back(ascii && code == text ? line : WideFromUtf8(code));
     }
     return masked;
 }

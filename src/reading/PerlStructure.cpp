@@ -92,6 +92,37 @@ std::string NameOf(const wxString& text)
     return Utf8Of(name);
 }
 
+// NameOf(c.Mid(at, end - at)), read straight from the line when the name
+// is ASCII (as nearly all are): a file has hundreds of thousands of tokens.
+std::string PerlNameAt(const wxString& c, size_t at, size_t end)
+{
+    std::string name;
+    name.reserve(end - at);
+    for (size_t i = at; i < end; ++i) {
+        const wxUniChar ch = c[i];
+        if (!ch.IsAscii())
+            return NameOf(c.Mid(at, end - at));
+        if (ch == '\'')
+            name += "::";
+        else
+            name += static_cast<char>(ch.GetValue());
+    }
+    return name;
+}
+
+// Utf8Of(c.Mid(at, length)), the same way.
+std::string PerlTextAt(const wxString& c, size_t at, size_t length)
+{
+    std::string text;
+    for (size_t i = at; i < at + length && i < c.length(); ++i) {
+        const wxUniChar ch = c[i];
+        if (!ch.IsAscii())
+            return Utf8Of(c.Mid(at, length));
+        text += static_cast<char>(ch.GetValue());
+    }
+    return text;
+}
+
 // Whether "$]" (perl's version) stands at `at`, not the end of a prototype's
 // group ("sub f(\[$@])").
 bool VersionVariable(const wxString& c, size_t at)
@@ -107,11 +138,31 @@ bool VersionVariable(const wxString& c, size_t at)
     return true;
 }
 
+// At least the number of tokens of the code: a token starts at a character
+// that is no blank and doesn't go on a name, at most; and a format head may
+// add a ";" per line.
+size_t PerlTokenRoom(const SourceLines& code)
+{
+    size_t room = code.size();
+    for (const wxString& c : code) {
+        bool inName = false;
+        for (const wxUniChar ch : c) {
+            const bool name = IsNameChar(ch);
+            room += !IsBlankChar(ch) && !(name && inName);
+            inName = name;
+        }
+    }
+    return room;
+}
+
 // The tokens of the file's code (BraceCodeLines keeps every character where
 // it is): strings, comments and documentation are no tokens.
 std::vector<Token> ReadTokens(const SourceLines& code)
 {
     std::vector<Token> tokens;
+    // A big file's tokens take megabytes: room for them at once spares the
+    // copies and the fresh pages of growing the vector step by step.
+    tokens.reserve(PerlTokenRoom(code));
     for (size_t n = 0; n < code.size(); ++n) {
         const wxString& c = code[n];
         const int line = static_cast<int>(n);
@@ -125,14 +176,14 @@ std::vector<Token> ReadTokens(const SourceLines& code)
             }
             if (IsNameChar(ch)) {
                 const size_t end = NameEnd(c, at);
-                tokens.push_back({TokenKind::Word, NameOf(c.Mid(at, end - at)), line, at, end});
+                tokens.push_back({TokenKind::Word, PerlNameAt(c, at, end), line, at, end});
                 at = end;
                 continue;
             }
             // "::name" is main's.
             if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsNameChar(c[at + 2])) {
                 const size_t end = NameEnd(c, at + 2);
-                tokens.push_back({TokenKind::Word, "main" + NameOf(c.Mid(at, end - at)), line, at, end});
+                tokens.push_back({TokenKind::Word, "main" + PerlNameAt(c, at, end), line, at, end});
                 at = end;
                 continue;
             }
@@ -144,11 +195,11 @@ std::vector<Token> ReadTokens(const SourceLines& code)
             }
             const wxUniChar next = at + 1 < c.length() ? c[at + 1] : wxUniChar(0);
             if ((ch == '=' && (next == '>' || next == '=' || next == '~')) || (ch == '-' && next == '>')) {
-                tokens.push_back({TokenKind::Punct, Utf8Of(c.Mid(at, 2)), line, at, at + 2});
+                tokens.push_back({TokenKind::Punct, PerlTextAt(c, at, 2), line, at, at + 2});
                 at += 2;
                 continue;
             }
-            tokens.push_back({TokenKind::Punct, Utf8Of(c.Mid(at, 1)), line, at, at + 1});
+            tokens.push_back({TokenKind::Punct, PerlTextAt(c, at, 1), line, at, at + 1});
             ++at;
         }
         // A format's head ("format NAME =") ends with its picture lines (text

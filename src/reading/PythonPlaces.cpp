@@ -1,5 +1,6 @@
 #include "reading/PythonPlaces.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
 #include "reading/PythonStatements.h"
@@ -12,30 +13,6 @@
 #include <string_view>
 
 namespace {
-
-// One line of the file as Python's blocks place it, with its code
-// (strings masked, the comment dropped).
-struct PlacedPythonLine
-{
-    PythonScopedLine scoped;
-    std::string text;
-    std::string code;
-};
-
-std::vector<PlacedPythonLine> PlacePythonLines(const SourceLines& lines)
-{
-    std::vector<PlacedPythonLine> placed(lines.size());
-    PythonScopeReader reader;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const wxScopedCharBuffer utf8 = lines[i].utf8_str();
-        placed[i].text.assign(utf8.data(), utf8.length());
-        std::string_view text = placed[i].text;
-        if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
-            text.remove_prefix(3);
-        placed[i].scoped = reader.Next(text, &placed[i].code);
-    }
-    return placed;
-}
 
 // A statement's indentation as it is written, from its last form feed on
 // (Python counts the columns again after one).
@@ -76,9 +53,27 @@ int FirstBodyStatement(const std::vector<PlacedPythonLine>& placed, int head)
 
 }  // namespace
 
+std::vector<PlacedPythonLine> PlacePythonLines(const SourceLines& lines)
+{
+    std::vector<PlacedPythonLine> placed(lines.size());
+    PythonScopeReader reader;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        AssignUtf8(lines[i], &placed[i].text);
+        std::string_view text = placed[i].text;
+        if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
+            text.remove_prefix(3);
+        placed[i].scoped = reader.Next(text, &placed[i].code);
+    }
+    return placed;
+}
+
 PythonBodyPlace PythonBodyIndent(const SourceLines& lines, int at, int head)
 {
-    const std::vector<PlacedPythonLine> placed = PlacePythonLines(lines);
+    return PythonBodyIndent(PlacePythonLines(lines), at, head);
+}
+
+PythonBodyPlace PythonBodyIndent(const std::vector<PlacedPythonLine>& placed, int at, int head)
+{
     const int count = static_cast<int>(placed.size());
     if (at < count && placed[static_cast<size_t>(at)].scoped.line.continued)
         return PlaceFault(at, _("the line stands inside a statement (a string or brackets) that goes on below it"));
@@ -109,7 +104,11 @@ PythonBodyPlace PythonBodyIndent(const SourceLines& lines, int at, int head)
 
 int PythonMethodAbove(const SourceLines& lines, int at, int head)
 {
-    const std::vector<PlacedPythonLine> placed = PlacePythonLines(lines);
+    return PythonMethodAbove(PlacePythonLines(lines), at, head);
+}
+
+int PythonMethodAbove(const std::vector<PlacedPythonLine>& placed, int at, int head)
+{
     int line = -1;
     for (int i = std::min(at, static_cast<int>(placed.size())) - 1; i > head && line < 0; --i)
         if (placed[static_cast<size_t>(i)].scoped.line.StartsStatement())
@@ -191,7 +190,11 @@ wxString SpellingThrough(const PythonImport& import, const wxString& module, con
 
 std::vector<PythonImport> ReadPythonImports(const SourceLines& lines)
 {
-    const std::vector<PlacedPythonLine> placed = PlacePythonLines(lines);
+    return ReadPythonImports(PlacePythonLines(lines));
+}
+
+std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed)
+{
     std::vector<PythonImport> imports;
     std::vector<int> skipped;  // the columns of the heads of the blocks that never run, outermost first
     for (size_t i = 0; i < placed.size(); ++i) {

@@ -10,10 +10,26 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/PythonLines.h"
 
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
+
+// One line of the file as Python's blocks place it, with its code
+// (strings masked, the comment dropped).
+struct PlacedPythonLine
+{
+    PythonScopedLine scoped;
+    std::string text;
+    std::string code;
+};
+
+// Every line of the file, placed: one pass of Python's tokenizer over the
+// whole file, which the questions below take instead of the lines when they
+// are asked several times of the same text.
+std::vector<PlacedPythonLine> PlacePythonLines(const SourceLines& lines);
 
 // The indentation of the statements inserted at a place, or why none fits.
 struct PythonBodyPlace
@@ -35,12 +51,14 @@ struct PythonBodyPlace
 // another class's or function's body, or of a body written on its head's
 // line, has none.
 PythonBodyPlace PythonBodyIndent(const SourceLines& lines, int at, int head);
+PythonBodyPlace PythonBodyIndent(const std::vector<PlacedPythonLine>& placed, int at, int head);
 
 // The def directly in the body of the class whose head is line `head` that
 // holds the last statement above line `at` (at any depth), or that is that
 // statement: its head's line, or -1 when that statement belongs to no
 // method of the class.
 int PythonMethodAbove(const SourceLines& lines, int at, int head);
+int PythonMethodAbove(const std::vector<PlacedPythonLine>& placed, int at, int head);
 
 // ---- How the file reaches the generated module's names -----------------------------------
 
@@ -69,6 +87,7 @@ struct PythonImport
 // Every import of the file, in its order; also "from PACKAGE import
 // MODULE", which names the module as PACKAGE's NAME.
 std::vector<PythonImport> ReadPythonImports(const SourceLines& lines);
+std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed);
 
 // Where code that names the generated module's name is written: before
 // line `line` in the body of the def whose head is line `function`, which

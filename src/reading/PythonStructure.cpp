@@ -1,5 +1,6 @@
 #include "reading/SourceStructure.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/PythonLines.h"
 #include "reading/PythonStatements.h"
 
@@ -280,9 +281,10 @@ SourceStructure ReadPythonStructure(const SourceLines& lines)
     SourceStructure structure;
     PythonStructureReader reader(structure);
     PythonScopeReader scopes;
+    std::string utf8;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const wxScopedCharBuffer utf8 = lines[i].utf8_str();
-        std::string_view text(utf8.data(), utf8.length());
+        AssignUtf8(lines[i], &utf8);
+        std::string_view text(utf8);
         // Python reads a file's byte order mark as no part of its text.
         if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
             text.remove_prefix(3);

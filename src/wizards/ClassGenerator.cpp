@@ -357,12 +357,18 @@ wxString CSharpClassPlace(const ClassTarget& target, const SourceStructure& read
 
 }  // namespace
 
-ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
+ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices,
+                    ClassTargetReadings* kept)
 {
     ClassPlan plan;
     if (targets.empty())
         return plan;
-    const std::vector<SourceLines> markerLines = TargetMarkerLines(targets);
+    ClassTargetReadings own;
+    ClassTargetReadings& read = kept ? *kept : own;
+    // Markers only in comments: a string that quotes one holds none.
+    if (read.markerLines.size() != targets.size())
+        read.markerLines = TargetMarkerLines(targets);
+    const std::vector<SourceLines>& markerLines = read.markerLines;
     plan.message = NewClassMarkersFault(targets, markerLines);
     if (plan.message.empty())
         plan.message = ClassChoicesFault(LanguageOfMarkerFile(targets.front().file), choices);
@@ -376,9 +382,13 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     // One reading of each file (reading/SourceStructure) answers the rest:
     // whether it can be read for sure, the names it declares, the package
     // around its marker.
-    std::vector<SourceStructure> readings;
-    for (const ClassTarget& target : targets)
-        readings.push_back(ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines, target.included));
+    if (read.structures.size() != targets.size()) {
+        read.structures.clear();
+        for (const ClassTarget& target : targets)
+            read.structures.push_back(
+                ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines, target.included));
+    }
+    const std::vector<SourceStructure>& readings = read.structures;
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
         plan.message = TopNamesDoubtMessage(readings[i], targets[i].fileName);
     // A name of the user's own, a class without markers or any other: a
@@ -394,6 +404,12 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         plan.message = CppSourceName(targets, markerLines, readings, choices.className, &cppSourceName);
     if (!plan.message.empty())
         return plan;
+    // The new class is indented as the file is (a tab, or its blanks).
+    if (read.indentUnits.size() != targets.size()) {
+        read.indentUnits.clear();
+        for (const ClassTarget& target : targets)
+            read.indentUnits.push_back(IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0));
+    }
     for (size_t i = 0; i < targets.size(); ++i) {
         const ClassTarget& target = targets[i];
         const MarkerSearch found = FindNewClassMarker(target, markerLines[i]);
@@ -404,9 +420,9 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         placed.cppSourceName = cppSourceName;
         if (target.file == MarkerFile::Perl)
             placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
-        // The new class is indented as the file is (a tab, or its blanks),
-        // at the depth of its marker (inside a namespace, say).
-        const wxString unit = IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0);
+        // In the file's unit, at the depth of its marker (inside a
+        // namespace, say).
+        const wxString& unit = read.indentUnits[i];
         wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
         ClassInsertion import;
         const wxString misplaced = CSharpClassPlace(target, readings[i], found.place.line, &insertion.insertAt, &base);

@@ -145,6 +145,19 @@ struct ClassPlan
 // for the first that has not, or empty. Asked before the dialog opens.
 wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 
+// What a plan reads of each target's lines: the lines as the marker search
+// reads them, the reader's structure of the file and the file's
+// indentation unit. The class wizard
+// plans twice on the same lines (its dialog's check on OK, then the plan it
+// applies): handed the same readings, the second plan reads nothing again.
+// They hold for the lines as they stood when first read.
+struct ClassTargetReadings
+{
+    std::vector<SourceLines> markerLines;
+    std::vector<SourceStructure> structures;
+    std::vector<wxString> indentUnits;
+};
+
 // Checks the markers, the choices, that each target can be read for sure and
 // that no target has a class of that name yet (by its markers, or any name
 // the file declares where classes go: SourceStructure::topNames), then
@@ -156,4 +169,5 @@ wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 // a Python class stands at the depth of the module's block its marker stands
 // in, whatever the marker's column, and calls its dialog function as the
 // file imports the generated module. All or nothing.
-ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices);
+ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices,
+                    ClassTargetReadings* readings = nullptr);

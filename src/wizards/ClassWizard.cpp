@@ -113,12 +113,16 @@ void RunClassWizard(EditorCommandContext& context)
         if (!document->path.empty())
             pythonModule = wxFileName(OutputPath(*document, OutputKind::Python)).GetName();
     }
-    ClassDialog dialog(parent, language, functions,
-                       [&targets](const ClassChoices& choices) { return PlanClass(targets, choices).message; });
+    // The files don't change while the dialog is up: what its check on OK
+    // read of them, the plan applied reads again.
+    ClassTargetReadings readings;
+    ClassDialog dialog(parent, language, functions, [&targets, &readings](const ClassChoices& choices) {
+        return PlanClass(targets, choices, &readings).message;
+    });
     if (dialog.ShowModal() != wxID_OK)
         return;
     ClassChoices choices = dialog.GetChoices();
     choices.csharpResourceClass = resourceClass;
     choices.pythonModule = pythonModule;
-    ApplyClassPlan(PlanClass(targets, choices), files.editors);
+    ApplyClassPlan(PlanClass(targets, choices, &readings), files.editors);
 }

@@ -1,6 +1,7 @@
 #include "wizards/MergeEditors.h"
 
 #include "codegen/FileWriters.h"
+#include "codegen/Utf8Text.h"
 #include "editor/EditorFrames.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
@@ -11,13 +12,35 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+#include <string_view>
+
+namespace {
+
+// Whether the bytes are ASCII without a NUL: the line the control gives for
+// them is the same characters (GetLineText ends a line at a NUL).
+bool PlainAsciiBytes(std::string_view bytes)
+{
+    for (const char byte : bytes)
+        if (byte == 0 || static_cast<unsigned char>(byte) >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 SourceLines EditorLines(const SourceEditor& editor)
 {
     SourceLines lines;
     const int count = editor.GetLineCount();
     lines.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        lines.push_back(editor.GetLineText(i));
+    // The text at once, read line by line: asking the control for each line
+    // costs a message and a conversion each, on every line of a big file.
+    const char* text = editor.GetCharacterPointer();
+    for (int i = 0; i < count; ++i) {
+        const int start = editor.PositionFromLine(i);
+        const std::string_view bytes(text + start, static_cast<size_t>(editor.GetLineEndPosition(i) - start));
+        lines.push_back(PlainAsciiBytes(bytes) ? WideFromUtf8(bytes) : editor.GetLineText(i));
+    }
     return lines;
 }
 

@@ -8,7 +8,8 @@
 bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const wxString& className, bool inMethod,
                       wxString* indent, wxString* message, int* function)
 {
-    const SourceLines& lines = texts.Source();
+    // Asked of the same text for each marker: placed once.
+    const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
     // The marker names its class: a class nested in it whose body ends just
     // above the marker holds the marker's line all the same (a comment ends
     // no block), but what goes in there is the named class's.
@@ -21,7 +22,7 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
     }
     int head = holder->head;
     if (inMethod) {
-        head = PythonMethodAbove(lines, place.insertAt, holder->head);
+        head = PythonMethodAbove(placed, place.insertAt, holder->head);
         if (head < 0) {
             *message = wxString::Format(_("%s, line %d: the text mark stands in no method of the class %s (its "
                                           "constructor), where the lines that bind its handlers must go."),
@@ -29,7 +30,7 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
             return false;
         }
     }
-    const PythonBodyPlace body = PythonBodyIndent(lines, place.insertAt, head);
+    const PythonBodyPlace body = PythonBodyIndent(placed, place.insertAt, head);
     if (!body.Ok()) {
         *message = wxString::Format(_("%s, line %d: the lines for the text mark on line %d cannot go there: %s."),
                                     texts.sourceName, body.faultLine + 1, place.line + 1, body.fault);
@@ -59,7 +60,7 @@ wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, cons
     added->clear();
     *addedAt = -1;
     refusal->clear();
-    const std::vector<PythonImport> imports = ReadPythonImports(texts.Source());
+    const std::vector<PythonImport> imports = ReadPythonImports(texts.PythonPlaces());
     const PythonImport* list = nullptr;
     const PythonImport* unreached = nullptr;
     const wxString spelt = PythonModuleNameSpelling(imports, texts.pythonModule, name, place, &list, &unreached);

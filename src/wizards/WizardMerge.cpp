@@ -71,6 +71,7 @@ void MergeTexts::SetLines(MarkerFile file, SourceLines lines)
     File& changed = FileOf(file);
     changed.lines = std::move(lines);
     changed.read = false;
+    changed.placed = false;
 }
 
 const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
@@ -93,6 +94,15 @@ const SourceStructure& MergeTexts::Reading(MarkerFile file) const
 const SourceLines& MergeTexts::MarkerLines(MarkerFile file) const
 {
     return Read(file).markerLines;
+}
+
+const std::vector<PlacedPythonLine>& MergeTexts::PythonPlaces() const
+{
+    if (!m_source.placed) {
+        m_source.pythonPlaces = PlacePythonLines(m_source.lines);
+        m_source.placed = true;
+    }
+    return m_source.pythonPlaces;
 }
 
 const SourceLines& MergeTexts::Lines(MarkerFile file) const

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/PythonPlaces.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/string.h>
@@ -52,6 +53,9 @@ public:
     // compiler reads ("#if 0"). Made with the reading; every search of the
     // class's markers reads these.
     const SourceLines& MarkerLines(MarkerFile file) const;
+    // Python: the source's lines as Python's blocks place them
+    // (reading/PythonPlaces.h), made once for the lines as they stand.
+    const std::vector<PlacedPythonLine>& PythonPlaces() const;
 
 private:
     struct File
@@ -61,6 +65,8 @@ private:
         mutable bool read = false;
         mutable SourceStructure structure;
         mutable SourceLines markerLines;
+        mutable bool placed = false;
+        mutable std::vector<PlacedPythonLine> pythonPlaces;
     };
     File& FileOf(MarkerFile file) { return file == MarkerFile::CppHeader ? m_header : m_source; }
     const File& FileOf(MarkerFile file) const { return file == MarkerFile::CppHeader ? m_header : m_source; }

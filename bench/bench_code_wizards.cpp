@@ -1,0 +1,693 @@
+// Measures each code wizard's answer on a big file, from the user's OK to
+// the change in the editor: the event-handler, menu-handler, getter and
+// class wizards in C++ (a 30,000-line source with a 7,300-line header),
+// Python, Perl and C# (30,000 lines each). The files are generated: many
+// classes and methods, comments and strings, every tenth class one the
+// class wizard wrote (with its markers), and the class the wizards work on
+// in the middle.
+//
+// What is measured, in processor time of the process (user + system, so a
+// busy machine changes the figures little), each the median of several
+// runs on a freshly loaded view:
+//   read   the editors' text as the merge's lines (MergeTarget::Read, or
+//          the class wizard's EditorLines of each file);
+//   merge  the merge itself, with the reading of the files it asks for
+//          (MergeHandler, MergeGetter; the class wizard plans twice: its
+//          dialog's check on OK, then the plan it applies);
+//   apply  the insertion into the editors, one undo step (MergeTarget::Apply,
+//          ApplyClassPlan), the caret and the scroll;
+//   paint  the events until the editor is idle again: the repaint and the
+//          colouring of the lines it shows.
+// The editors are the program's own (SourceEditor in a CppSourceView or a
+// ScriptSourceView), so it needs a display: run it under Xvfb.
+//
+// Usage: bench_code_wizards [RUNS]         (RUNS: default 5)
+//        bench_code_wizards --write DIR    writes the generated files to DIR
+//    HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/bench_code_wizards
+#include "codegen/SourceSkeletons.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "items/ControlEvents.h"
+#include "wizards/ClassGenerator.h"
+#include "wizards/ClassWizard.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/MergeEditors.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/sizer.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- The figures of the version before the wizards' hot paths were mended ----
+// Measured on this machine (8 cores, shared with other builds) on
+// 2026-12-14 with this bench built on the unchanged code, median of 5 runs:
+// processor seconds of the whole answer (read + merge + apply + paint). A
+// run an hour earlier, under a heavier load, gave up to twice these (the
+// class wizard in Perl 0.614 s).
+struct PreviousFigure
+{
+    const char* wizard;
+    const char* language;
+    double seconds;
+};
+
+const PreviousFigure kPrevious[] = {
+    {"handler", "C++", 0.135},
+    {"handler", "Python", 0.143},
+    {"handler", "Perl", 0.150},
+    {"handler", "C#", 0.084},
+    {"menu handler", "C++", 0.138},
+    {"menu handler", "Python", 0.140},
+    {"menu handler", "Perl", 0.169},
+    {"menu handler", "C#", 0.084},
+    {"getter", "C++", 0.088},
+    {"getter", "Python", 0.119},
+    {"getter", "Perl", 0.147},
+    {"getter", "C#", 0.078},
+    {"class", "C++", 0.357},
+    {"class", "Python", 0.248},
+    {"class", "Perl", 0.298},
+    {"class", "C#", 0.122},
+};
+
+double PreviousSeconds(const std::string& wizard, const std::string& language)
+{
+    for (const PreviousFigure& figure : kPrevious)
+        if (wizard == figure.wizard && language == figure.language)
+            return figure.seconds;
+    return -1;
+}
+
+// ---- Time and events ------------------------------------------------------------
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void Pump()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    while (loop->Pending())
+        loop->Dispatch();
+    wxTheApp->ProcessPendingEvents();
+    while (loop->Pending() || wxTheApp->ProcessIdle())
+        if (loop->Pending())
+            loop->Dispatch();
+}
+
+// Pumps until condition holds; false after twenty seconds.
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    wxStopWatch watch;
+    while (!condition()) {
+        if (watch.Time() > 20000)
+            return false;
+        Pump();
+        wxMilliSleep(1);
+    }
+    return true;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// ---- The generated files ------------------------------------------------------------
+
+constexpr int kSourceLines = 30000;
+constexpr int kHeaderLines = 7300;
+const char* const kClass = "BenchDialog";      // the class the wizards work on
+const char* const kNewClass = "BenchNewClass";  // the class wizard's new class
+const char* const kResourceClass = "BenchResources";
+
+// One filler unit: a class with a few methods, comments and strings; "@"
+// stands for the unit's number.
+const char* const kCppHeaderUnit = R"(
+//----------------------------------------------------------------------------
+// Ledger@: keeps the entries of one account "in order"
+//----------------------------------------------------------------------------
+
+class Ledger@
+{
+public:
+    explicit Ledger@( const wxString &name );
+    int Count() const;
+    wxString Describe( int index ) const;
+    void Add( int amount, const wxString &text );  // "amount" in cents
+
+private:
+    struct Entry { int amount; wxString text; };
+    wxString m_name;
+    std::vector<Entry> m_entries;
+    int m_total;
+};
+)";
+
+const char* const kCppSourceUnit = R"(
+// ---------------------------------------------------------------------------
+// Ledger@: keeps the entries of one account "in order"
+// ---------------------------------------------------------------------------
+
+Ledger@::Ledger@( const wxString &name )
+    : m_name( name ), m_total( 0 )
+{
+    /* The name is shown in the title: "Ledger @" */
+    m_entries.reserve( 16 );
+}
+
+int Ledger@::Count() const
+{
+    return (int) m_entries.size();   // every entry, cancelled ones too
+}
+
+wxString Ledger@::Describe( int index ) const
+{
+    if (index < 0 || index >= Count())
+        return wxT("no entry { here }");
+    const Entry &e = m_entries[index];
+    return wxString::Format( wxT("%s: %d \"%s\""), m_name, e.amount, e.text );
+}
+
+void Ledger@::Add( int amount, const wxString &text )
+{
+    Entry e;
+    e.amount = amount;
+    e.text = text;
+    m_entries.push_back( e );
+    m_total += amount;
+}
+)";
+
+const char* const kPythonUnit = R"(
+class Ledger@(object):
+    """Keeps the entries of one account "in order"."""
+
+    def __init__(self, name):
+        # The name is shown in the title: "Ledger @"
+        self.name = name
+        self.entries = []
+        self.total = 0
+
+    def count(self):
+        return len(self.entries)  # every entry, cancelled ones too
+
+    def describe(self, index):
+        if index < 0 or index >= self.count():
+            return "no entry { here }"
+        amount, text = self.entries[index]
+        return '%s: %d "%s"' % (self.name, amount, text)
+
+    def add(self, amount, text):
+        self.entries.append((amount, text))
+        self.total += amount
+)";
+
+const char* const kPerlUnit = R"(
+package Ledger@;
+# Keeps the entries of one account "in order"
+
+sub new {
+    my ($class, $name) = @_;
+    # The name is shown in the title: "Ledger @"
+    my $self = { name => $name, entries => [], total => 0 };
+    return bless $self, $class;
+}
+
+sub count {
+    my ($self) = @_;
+    return scalar @{ $self->{entries} };   # every entry, cancelled ones too
+}
+
+sub describe {
+    my ($self, $index) = @_;
+    return "no entry { here }" if $index < 0 || $index >= $self->count;
+    my $e = $self->{entries}[$index];
+    return sprintf( '%s: %d "%s"', $self->{name}, $e->{amount}, $e->{text} );
+}
+
+sub add {
+    my ($self, $amount, $text) = @_;
+    push @{ $self->{entries} }, { amount => $amount, text => $text };
+    $self->{total} += $amount;
+}
+
+package main;
+)";
+
+const char* const kCSharpUnit = R"(
+/// <summary>Keeps the entries of one account "in order".</summary>
+public class Ledger@
+{
+    private readonly string name;
+    private readonly List<string> entries = new List<string>();
+    private int total;
+
+    public Ledger@(string name)
+    {
+        // The name is shown in the title: "Ledger @"
+        this.name = name;
+    }
+
+    public int Count
+    {
+        get { return entries.Count; }   // every entry, cancelled ones too
+    }
+
+    public string Describe(int index)
+    {
+        if (index < 0 || index >= Count)
+            return "no entry { here }";
+        return string.Format("{0}: {1} \"{2}\"", name, index, entries[index]);
+    }
+
+    public void Add(int amount, string text)
+    {
+        entries.Add(text);
+        total += amount;
+    }
+}
+)";
+
+void AppendUnit(SourceLines& lines, const char* unit, int number)
+{
+    std::string text(unit + 1);  // the raw literal starts with a line end
+    const std::string digits = std::to_string(number);
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + digits.size()))
+        text.replace(at, 1, digits);
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
+        lines.push_back(wxString::FromUTF8(text.substr(start, end - start)));
+}
+
+// A class as the class wizard writes it, without its file's marker.
+void AppendWizardClass(SourceLines& lines, MarkerFile file, const wxString& name)
+{
+    ClassChoices choices;
+    choices.className = name;
+    choices.csharpResourceClass = kResourceClass;
+    choices.Set(ClassOverride::OnOk);
+    choices.Set(ClassOverride::OnSize);
+    const SourceLines written = GenerateClassLines(file, choices);
+    lines.insert(lines.end(), written.begin(), written.end());
+    lines.push_back(wxString());
+}
+
+const char* UnitOf(MarkerFile file)
+{
+    switch (file) {
+    case MarkerFile::CppHeader: return kCppHeaderUnit;
+    case MarkerFile::CppSource: return kCppSourceUnit;
+    case MarkerFile::Python: return kPythonUnit;
+    case MarkerFile::Perl: return kPerlUnit;
+    case MarkerFile::CSharp: return kCSharpUnit;
+    }
+    return "";
+}
+
+// The new file's skeleton (its head, its new-class marker), then units up
+// to `total` lines, every tenth a class of the class wizard's (the C++ pair
+// has such a class in both files, so the header's count sets theirs), and
+// the wizards' class in the middle; then the skeleton's tail.
+SourceLines GeneratedFile(MarkerFile file, int total, int wizardClasses)
+{
+    const SkeletonNames names{"/bench/bench_app.src", "/bench/bench_app.h", "bench"};
+    const SourceLines skeleton = NewSourceSkeleton(file, names).lines;
+    const Marker fileMarker = file == MarkerFile::CppHeader   ? Marker::ClassDeclarations
+                              : file == MarkerFile::CppSource ? Marker::ClassImplementations
+                                                              : Marker::Classes;
+    size_t markerAt = 0;
+    while (markerAt < skeleton.size() && !skeleton[markerAt].Contains(MarkerText(fileMarker)))
+        ++markerAt;
+    SourceLines lines(skeleton.begin(), skeleton.begin() + static_cast<std::ptrdiff_t>(markerAt + 1));
+    lines.push_back(wxString());
+    const size_t tail = skeleton.size() - markerAt - 1;
+    bool middleDone = false;
+    int made = 0;
+    for (int unit = 0; lines.size() + tail < static_cast<size_t>(total); ++unit) {
+        if (!middleDone && lines.size() * 2 >= static_cast<size_t>(total)) {
+            AppendWizardClass(lines, file, kClass);
+            middleDone = true;
+        } else if (unit % 10 == 5 && made < wizardClasses) {
+            AppendWizardClass(lines, file, wxString::Format("Panel%d", made++));
+        } else {
+            AppendUnit(lines, UnitOf(file), unit);
+        }
+    }
+    lines.insert(lines.end(), skeleton.begin() + static_cast<std::ptrdiff_t>(markerAt + 1), skeleton.end());
+    return lines;
+}
+
+bool WriteLines(const wxString& path, const SourceLines& lines)
+{
+    std::ofstream out(path.utf8_string(), std::ios::binary);
+    for (const wxString& line : lines)
+        out << line.utf8_string() << '\n';
+    return static_cast<bool>(out);
+}
+
+struct Language
+{
+    const char* name;
+    CodeLanguage language;
+    MarkerFile file;
+    const char* extension;
+};
+
+const Language kLanguages[] = {
+    {"C++", CodeLanguage::Cpp, MarkerFile::CppSource, ".cpp"},
+    {"Python", CodeLanguage::Python, MarkerFile::Python, ".py"},
+    {"Perl", CodeLanguage::Perl, MarkerFile::Perl, ".pl"},
+    {"C#", CodeLanguage::CSharp, MarkerFile::CSharp, ".cs"},
+};
+
+// The files of one language in dir: the source, and for C++ the header.
+struct BenchFiles
+{
+    wxString source;
+    wxString header;
+    int sourceLines = 0;
+    int headerLines = 0;
+};
+
+BenchFiles WriteFiles(const wxString& dir, const Language& language)
+{
+    BenchFiles files;
+    files.source = dir + "/bench_app" + language.extension;
+    const bool cpp = language.language == CodeLanguage::Cpp;
+    // The header's lines hold so many of the class wizard's classes; the source has the same.
+    const int wizardClasses = cpp ? kHeaderLines / 10 / 30 : kSourceLines / 10 / 30;
+    const SourceLines source = GeneratedFile(language.file, kSourceLines, wizardClasses);
+    files.sourceLines = static_cast<int>(source.size());
+    if (!WriteLines(files.source, source))
+        std::exit(1);
+    if (cpp) {
+        files.header = dir + "/bench_app.h";
+        const SourceLines header = GeneratedFile(MarkerFile::CppHeader, kHeaderLines, wizardClasses);
+        files.headerLines = static_cast<int>(header.size());
+        if (!WriteLines(files.header, header))
+            std::exit(1);
+    }
+    return files;
+}
+
+// ---- The wizards ---------------------------------------------------------------------
+
+struct Phases
+{
+    double read = 0;
+    double merge = 0;
+    double apply = 0;
+    double paint = 0;
+    double Total() const { return read + merge + apply + paint; }
+};
+
+// A view on freshly loaded files in a shown frame.
+struct OpenView
+{
+    wxFrame* frame = nullptr;
+    CppSourceView* cpp = nullptr;
+    ScriptSourceView* script = nullptr;
+
+    std::vector<SourceEditor*> Editors() const
+    {
+        return cpp ? std::vector<SourceEditor*>{cpp->GetHeaderEditor(), cpp->GetSourceEditor()}
+                   : std::vector<SourceEditor*>{script->GetEditor()};
+    }
+    MergeTarget Target(CodeLanguage language) const
+    {
+        return cpp ? MergeTarget::ForCpp(*cpp) : MergeTarget::ForScript(*script, language);
+    }
+};
+
+OpenView Open(const Language& language, const BenchFiles& files)
+{
+    OpenView view;
+    view.frame = new wxFrame(nullptr, wxID_ANY, "Bench", wxPoint(0, 0), wxSize(900, 700));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    bool loaded = false;
+    if (language.language == CodeLanguage::Cpp) {
+        view.cpp = new CppSourceView(view.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr);
+        loaded = !view.cpp->LoadFiles(files.source, files.header).refused;
+        view.cpp->SetHeaderHidden(false);
+        sizer->Add(view.cpp, 1, wxEXPAND);
+    } else {
+        view.script = new ScriptSourceView(view.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                           language.language, false);
+        loaded = !view.script->LoadFile(files.source).refused;
+        sizer->Add(view.script, 1, wxEXPAND);
+    }
+    view.frame->SetSizer(sizer);
+    view.frame->Show();
+    SourceEditor* last = view.Editors().back();
+    if (!loaded || !PumpUntil([&] { return last->IsShownOnScreen(); })) {
+        std::fprintf(stderr, "cannot open %s\n", files.source.utf8_string().c_str());
+        std::exit(1);
+    }
+    Pump();
+    return view;
+}
+
+void Close(OpenView& view)
+{
+    for (SourceEditor* editor : view.Editors())
+        editor->DiscardEdits();
+    view.frame->Destroy();
+    Pump();
+}
+
+HandlerChoices ButtonHandler()
+{
+    HandlerChoices choices;
+    choices.className = kClass;
+    choices.row = FindControlEvents("wxButton");
+    choices.event = choices.row->Events().front();
+    choices.controlId = "ID_BENCH_GO";
+    choices.method = "OnBenchGo";
+    choices.csharpClass = kResourceClass;
+    return choices;
+}
+
+GetterChoices ButtonGetter()
+{
+    GetterChoices choices;
+    choices.className = kClass;
+    choices.controlType = "wxButton";
+    choices.controlId = "ID_BENCH_GO";
+    choices.method = "GetBenchGo";
+    choices.csharpClass = kResourceClass;
+    return choices;
+}
+
+// One run of a merging wizard; false when it refused or changed nothing.
+template <class Merge>
+bool RunMerge(const OpenView& view, CodeLanguage language, Merge merge, Phases* phases)
+{
+    const MergeTarget target = view.Target(language);
+    double start = CpuSeconds();
+    const MergeTexts texts = target.Read();
+    double now = CpuSeconds();
+    phases->read = now - start;
+    start = now;
+    const MergeResult result = merge(texts);
+    now = CpuSeconds();
+    phases->merge = now - start;
+    if (!result.Ok()) {
+        std::fprintf(stderr, "refused: %s\n", result.message.utf8_string().c_str());
+        return false;
+    }
+    start = now;
+    target.Apply(result, view.frame, "Bench");
+    now = CpuSeconds();
+    phases->apply = now - start;
+    return true;
+}
+
+bool RunClass(const OpenView& view, const Language& language, Phases* phases)
+{
+    const std::vector<SourceEditor*> editors = view.Editors();
+    const bool cpp = language.language == CodeLanguage::Cpp;
+    const std::vector<MarkerFile> kinds =
+        cpp ? std::vector<MarkerFile>{MarkerFile::CppHeader, MarkerFile::CppSource} : std::vector<MarkerFile>{language.file};
+    double start = CpuSeconds();
+    std::vector<SourceLines> lines;
+    for (SourceEditor* editor : editors)
+        lines.push_back(EditorLines(*editor));
+    std::vector<ClassTarget> targets;
+    for (size_t i = 0; i < lines.size(); ++i)
+        targets.push_back({kinds[i], &lines[i], "bench file"});
+    double now = CpuSeconds();
+    phases->read = now - start;
+    start = now;
+    ClassChoices choices;
+    choices.className = kNewClass;
+    choices.csharpResourceClass = kResourceClass;
+    choices.Set(ClassOverride::OnOk);
+    // The dialog checks the choices on OK, then the wizard plans for real,
+    // on what the check read (as RunClassWizard does).
+    ClassTargetReadings readings;
+    const wxString check = PlanClass(targets, choices, &readings).message;
+    const ClassPlan plan = PlanClass(targets, choices, &readings);
+    now = CpuSeconds();
+    phases->merge = now - start;
+    if (!check.empty() || !plan.Ok()) {
+        std::fprintf(stderr, "refused: %s\n", plan.message.utf8_string().c_str());
+        return false;
+    }
+    start = now;
+    ApplyClassPlan(plan, editors);
+    now = CpuSeconds();
+    phases->apply = now - start;
+    return true;
+}
+
+enum class Wizard { Handler, MenuHandler, Getter, Class };
+
+const char* WizardName(Wizard wizard)
+{
+    switch (wizard) {
+    case Wizard::Handler: return "handler";
+    case Wizard::MenuHandler: return "menu handler";
+    case Wizard::Getter: return "getter";
+    case Wizard::Class: return "class";
+    }
+    return "";
+}
+
+// One run on a freshly opened view; false when the wizard failed.
+bool RunOnce(Wizard wizard, const Language& language, const BenchFiles& files, Phases* phases)
+{
+    OpenView view = Open(language, files);
+    std::vector<int> lengths;
+    for (SourceEditor* editor : view.Editors())
+        lengths.push_back(editor->GetLength());
+    const CodeLanguage code = language.language;
+    bool ok = false;
+    switch (wizard) {
+    case Wizard::Handler:
+        ok = RunMerge(view, code, [](const MergeTexts& texts) { return MergeHandler(texts, ButtonHandler()); }, phases);
+        break;
+    case Wizard::MenuHandler:
+        ok = RunMerge(
+            view, code,
+            [](const MergeTexts& texts) {
+                return MergeHandler(texts, MenuHandlerChoices(kClass, "ID_BENCH_MENU", 0, "OnBenchMenu", kResourceClass));
+            },
+            phases);
+        break;
+    case Wizard::Getter:
+        ok = RunMerge(view, code, [](const MergeTexts& texts) { return MergeGetter(texts, ButtonGetter()); }, phases);
+        break;
+    case Wizard::Class: ok = RunClass(view, language, phases); break;
+    }
+    const double start = CpuSeconds();
+    Pump();
+    phases->paint = CpuSeconds() - start;
+    // Every file the wizard writes into has grown.
+    bool grew = true;
+    const std::vector<SourceEditor*> editors = view.Editors();
+    for (size_t i = 0; i < editors.size(); ++i) {
+        const bool getterSkipsSource = wizard == Wizard::Getter && language.language == CodeLanguage::Cpp && i == 1;
+        if (!getterSkipsSource && editors[i]->GetLength() <= lengths[i])
+            grew = false;
+    }
+    Close(view);
+    if (ok && !grew)
+        std::fprintf(stderr, "%s in %s changed no text\n", WizardName(wizard), language.name);
+    return ok && grew;
+}
+
+class BenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--write") {
+        for (const Language& language : kLanguages)
+            WriteFiles(wxString::FromUTF8(argv[2]), language);
+        return 0;
+    }
+    const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 5;
+    // PANELSMITH_BENCH_ONLY="handler C++" measures one wizard in one language
+    // (for a profiler).
+    const char* only = std::getenv("PANELSMITH_BENCH_ONLY");
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    int status = 0;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        const wxString dir = wxFileName::CreateTempFileName("bench_code_wizards");
+        wxRemoveFile(dir);
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT);
+        std::printf("Processor seconds from the wizard's OK to the change in the editor, median of %d runs\n", runs);
+        std::printf("%-13s %-7s %14s %7s %7s %7s %7s %7s %9s\n", "wizard", "lang", "lines", "read", "merge", "apply",
+                    "paint", "total", "previous");
+        for (const Language& language : kLanguages) {
+            const BenchFiles files = WriteFiles(dir, language);
+            const wxString lines = language.language == CodeLanguage::Cpp
+                                       ? wxString::Format("%d+%d", files.sourceLines, files.headerLines)
+                                       : wxString::Format("%d", files.sourceLines);
+            for (Wizard wizard : {Wizard::Handler, Wizard::MenuHandler, Wizard::Getter, Wizard::Class}) {
+                const std::string name = WizardName(wizard);
+                if (only && std::string(only) != name + " " + language.name)
+                    continue;
+                std::vector<double> read, merge, apply, paint, total;
+                for (int run = 0; run < runs; ++run) {
+                    Phases phases;
+                    if (!RunOnce(wizard, language, files, &phases))
+                        status = 1;
+                    read.push_back(phases.read);
+                    merge.push_back(phases.merge);
+                    apply.push_back(phases.apply);
+                    paint.push_back(phases.paint);
+                    total.push_back(phases.Total());
+                }
+                const double previous = PreviousSeconds(name, language.name);
+                std::printf("%-13s %-7s %14s %7.3f %7.3f %7.3f %7.3f %7.3f %9s\n", name.c_str(), language.name,
+                            lines.utf8_string().c_str(), Median(read), Median(merge), Median(apply), Median(paint),
+                            Median(total),
+                            previous < 0 ? "-" : wxString::Format("%.3f", previous).utf8_string().c_str());
+                std::fflush(stdout);
+            }
+            wxRemoveFile(files.source);
+            if (!files.header.empty())
+                wxRemoveFile(files.header);
+        }
+        wxFileName::Rmdir(dir);
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    if (status != 0)
+        std::fprintf(stderr, "a wizard refused or changed nothing\n");
+    return status;
+}

@@ -1,0 +1,87 @@
+// The class wizard plans twice on the same lines (its dialog's check on OK,
+// then the plan it applies) and hands the second plan what the first read:
+// each plan with the readings kept is the plan made from scratch, in every
+// kind of file, after a refusal too (a name the file holds, a bad name),
+// and with the choices the wizard adds after the dialog.
+#include "codegen/SourceSkeletons.h"
+#include "wizards/ClassGenerator.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A plan as text: every insertion's place, caret and lines, or the message.
+std::string Described(const ClassPlan& plan)
+{
+    if (!plan.Ok())
+        return "! " + plan.message.ToStdString();
+    std::string text;
+    for (const ClassInsertion& insertion : plan.insertions) {
+        text += std::to_string(insertion.target) + "@" + std::to_string(insertion.insertAt) + " caret " +
+                std::to_string(insertion.caretLine) + "\n";
+        for (const wxString& line : insertion.lines)
+            text += line.ToStdString() + "\n";
+    }
+    return text;
+}
+
+// A new file of the kind with the class wizard's MyDialog below its marker.
+SourceLines FileWithClass(MarkerFile file)
+{
+    const SkeletonNames names{"/p/app.src", "/p/app.h", "doc"};
+    SourceLines lines = NewSourceSkeleton(file, names).lines;
+    const SourceLines cls = fixtures::ClassWizardClass(file);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == cls[0]) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), cls.begin(), cls.end());
+            break;
+        }
+    return lines;
+}
+
+TEST(ClassPlanReadings, KeptReadingsPlanAsAFreshReading)
+{
+    const std::vector<std::vector<MarkerFile>> kinds = {{MarkerFile::CppHeader, MarkerFile::CppSource},
+                                                        {MarkerFile::Python},
+                                                        {MarkerFile::Perl},
+                                                        {MarkerFile::CSharp}};
+    // The check's class name, then the applied plan's: a refused check is
+    // followed by the name the user mends it to.
+    const std::pair<const char*, const char*> names[] = {
+        {"Shop", "Shop"}, {"MyDialog", "Shop"}, {"Bad Name", "Shop"}, {"Shop", "MyDialog"}};
+    for (const std::vector<MarkerFile>& files : kinds) {
+        std::vector<SourceLines> lines;
+        for (MarkerFile file : files)
+            lines.push_back(FileWithClass(file));
+        std::vector<ClassTarget> targets;
+        for (size_t i = 0; i < files.size(); ++i)
+            targets.push_back({files[i], &lines[i], "app"});
+        for (const auto& [checked, applied] : names) {
+            ClassChoices check;
+            check.className = checked;
+            check.Set(ClassOverride::OnOk);
+            ClassChoices plan = check;
+            plan.className = applied;
+            plan.csharpResourceClass = "DocResources";
+            plan.pythonModule = "doc_pnx";
+            ClassTargetReadings readings;
+            const std::string what = std::string(checked) + " then " + applied + " in file kind " +
+                                     std::to_string(static_cast<int>(files.front()));
+            EXPECT_EQ(Described(PlanClass(targets, check, &readings)), Described(PlanClass(targets, check))) << what;
+            const std::string kept = Described(PlanClass(targets, plan, &readings));
+            EXPECT_EQ(kept, Described(PlanClass(targets, plan))) << what;
+            EXPECT_EQ(readings.markerLines.size(), files.size()) << what;
+            // The mended name is planned.
+            if (applied == std::string("Shop")) {
+                EXPECT_EQ(kept.substr(0, 1), "0") << what << ": " << kept;
+            }
+        }
+    }
+}
+
+}  // namespace
