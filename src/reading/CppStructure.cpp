@@ -132,15 +132,15 @@ int CppStructureReader::ScopeClass(const CppScope& scope) const
     return scope.kind == CppScope::Kind::Class ? scope.index : -1;
 }
 
-void CppStructureReader::AddName(const CppScope& scope, const std::string& name, int line)
+void CppStructureReader::AddName(const CppScope& scope, const std::string& name, int line, MemberKind kind)
 {
     if (name.empty())
         return;
     const int owner = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
     if (owner >= 0)
-        m_structure.classes[static_cast<size_t>(owner)].members.push_back({FromUtf8(name), line});
+        m_structure.classes[static_cast<size_t>(owner)].members.push_back({FromUtf8(name), line, kind});
     else
-        m_structure.topNames.push_back({FromUtf8(name), line});
+        m_structure.topNames.push_back({FromUtf8(name), line, kind});
 }
 
 void CppStructureReader::Doubt(int line, const wxString& reason, int inClass)
@@ -546,7 +546,7 @@ void CppStructureReader::OpenBrace()
         declared.head = opening.headLine;
         declared.outer = classIndex;
         if (!opening.qualified)
-            AddName(scope, opening.name, opening.nameLine);
+            AddName(scope, opening.name, opening.nameLine, MemberKind::Type);
         opened.index = static_cast<int>(m_structure.classes.size());
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
@@ -554,7 +554,7 @@ void CppStructureReader::OpenBrace()
     }
     case cppread::BraceOpens::Enum:
         if (!opening.qualified)
-            AddName(scope, opening.name, opening.nameLine);
+            AddName(scope, opening.name, opening.nameLine, MemberKind::Type);
         opened.kind = CppScope::Kind::Enum;
         opened.owner = classIndex;
         opened.scoped = opening.scoped;
@@ -563,7 +563,7 @@ void CppStructureReader::OpenBrace()
         if (opening.qualified)
             m_structure.definitions.push_back({FromUtf8(opening.name), opening.nameLine});
         else
-            AddName(scope, opening.name, opening.nameLine);
+            AddName(scope, opening.name, opening.nameLine, MemberKind::Method);
         opened.kind = CppScope::Kind::Body;
         scope.statement.clear();
         break;
@@ -667,7 +667,7 @@ void CppStructureReader::EndStatement(CppScope& scope)
             m_structure.definitions.push_back({FromUtf8(name.name), name.line});
         if (name.qualified)
             continue;
-        AddName(scope, name.name, name.line);
+        AddName(scope, name.name, name.line, name.kind);
     }
     scope.statement.clear();
     scope.parens = 0;

@@ -149,7 +149,7 @@ private:
     void EndStatement(CppScope& scope);
     void EndMacroUses(CppScope& scope, const cppread::Tokens& uses);
     void EndEnumerator(CppScope& scope);
-    void AddName(const CppScope& scope, const std::string& name, int line);
+    void AddName(const CppScope& scope, const std::string& name, int line, MemberKind kind = MemberKind::Unknown);
     int ScopeClass(const CppScope& scope) const;
     void Doubt(int line, const wxString& reason, int inClass = -1);
     // `inClass`: the index of the class whose lines it covers, once read.

@@ -288,6 +288,20 @@ bool MacroGroup(const Tokens& tokens, size_t begin, size_t name, size_t close, s
     return (LooksLikeMacro(tokens[name].text) || external) && (NameFollows(tokens, close, end) || nameLast);
 }
 
+NameAt NameOfKind(NameAt name, MemberKind kind)
+{
+    name.kind = kind;
+    return name;
+}
+
+// A typedef's declarators name types.
+std::vector<NameAt> NamesOfKind(std::vector<NameAt> names, MemberKind kind)
+{
+    for (NameAt& name : names)
+        name.kind = kind;
+    return names;
+}
+
 // The name a declarator binds, from its tokens (the first of a declaration
 // holds its type too). Empty when it binds none.
 NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
@@ -305,12 +319,14 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
                      j = SkipAttribute(tokens, j + 1, close))
                     if (IsIdentifier(tokens[j].text) && !IsTypeOrSpecifierWord(tokens[j].text))
                         lastName = j;
-                return lastName == end ? NameAt() : NameEndingAt(tokens, begin, lastName);
+                // "(*m_done)(int)": a pointer, to a function or not.
+                return lastName == end ? NameAt()
+                                       : NameOfKind(NameEndingAt(tokens, begin, lastName), MemberKind::Field);
             }
             if (i > begin && IsIdentifier(tokens[i - 1].text) && !IsAttributeWord(tokens[i - 1].text) &&
                 !IsSpecifierHere(tokens, i - 1, begin)) {
                 if (!MacroGroup(tokens, begin, i - 1, close, end))
-                    return NameEndingAt(tokens, begin, i - 1);
+                    return NameOfKind(NameEndingAt(tokens, begin, i - 1), MemberKind::Method);
             }
             i = close;
             continue;
@@ -323,7 +339,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
         if (IsIdentifier(text) && !IsSpecifierHere(tokens, i, begin))
             lastName = i;
     }
-    return lastName == end ? NameAt() : NameEndingAt(tokens, begin, lastName);
+    return lastName == end ? NameAt() : NameOfKind(NameEndingAt(tokens, begin, lastName), MemberKind::Field);
 }
 
 // The declarators of a declaration from `begin`, split at its top-level commas.
@@ -765,7 +781,7 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
         if (begin + 1 >= end || statement[begin + 1].text == "namespace")
             return {};
         if (begin + 2 < end && statement[begin + 2].text == "=")
-            return {{statement[begin + 1].text, statement[begin + 1].line, false}};
+            return {{statement[begin + 1].text, statement[begin + 1].line, false, MemberKind::Type}};
         if (first == "namespace")
             return {};
         // "using Base::Name;" binds Name.
@@ -777,7 +793,8 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
     // "struct { ... } name, *pointer;": the names after the body.
     for (size_t i = begin; i < end; ++i)
         if (statement[i].text == kTypeBody)
-            return DeclaratorNames(statement, i + 1, end);
+            return first == "typedef" ? NamesOfKind(DeclaratorNames(statement, i + 1, end), MemberKind::Type)
+                                      : DeclaratorNames(statement, i + 1, end);
     const size_t key = TypeKeyAt(statement, begin, end);
     if (key == begin && statement[key].text == "enum") {
         // An opaque declaration: "enum class Colour : int;".
@@ -785,7 +802,8 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
         size_t name = end;
         if (EndsEnumHead(statement, ReadEnumHead(statement, key, end, &scoped, &name)))
             return name == end ? std::vector<NameAt>{}
-                               : std::vector<NameAt>{{statement[name].text, statement[name].line, false}};
+                               : std::vector<NameAt>{{statement[name].text, statement[name].line, false,
+                                                      MemberKind::Type}};
     }
     if (key < end && statement[key].text != "enum" && first != "typedef") {
         // "class Other;", "template class Shelf<int>;": no definition.
@@ -793,7 +811,8 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
         if (ReadClassHead(statement, key, end, &name) == end)
             return {};
     }
-    return DeclaratorNames(statement, begin, end);
+    return first == "typedef" ? NamesOfKind(DeclaratorNames(statement, begin, end), MemberKind::Type)
+                              : DeclaratorNames(statement, begin, end);
 }
 
 std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::string& className, bool* unknownMacro)
@@ -811,7 +830,7 @@ std::vector<NameAt> ClassStatementNames(const Tokens& statement, const std::stri
     const size_t size = statement.size();
     if (size >= 4 && statement[0].text == "using" && statement[size - 2].text == "::" &&
         statement[size - 3].text == statement[size - 1].text)
-        return {{className, statement[size - 1].line, false}};
+        return {{className, statement[size - 1].line, false, MemberKind::Method}};
     return StatementNames(statement, constructor);
 }
 

@@ -5,6 +5,8 @@
 // macros that declare names are a table (CppDeclaringMacros.cpp).
 #pragma once
 
+#include "reading/SourceStructure.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +90,9 @@ struct NameAt
     std::string name;
     int line = -1;
     bool qualified = false;
+    // What the name is, where the declaration says it: a function, a
+    // variable, a type (for the words of a refusal).
+    MemberKind kind = MemberKind::Unknown;
 };
 
 // The names a declaration ending in ";" binds in its scope. "NAME(...)" is

@@ -666,8 +666,9 @@ TEST(MarkedClass, MembersAreReadInTheClassTheMarkersStandIn)
 
 // A name the class has already is said as what it is, where the reading
 // knows it (a C# event, property, field or nested type; a Python "def" or a
-// Perl sub is a method), and as "a member named" where it doesn't (a C++
-// member declared in the class body, a name a Python class body assigns).
+// Perl sub is a method; a C++ declaration's function, variable or type),
+// and as "a member named" where it doesn't (a name a Python class body
+// assigns).
 TEST(ExistingMember, TheRefusalSaysWhatTheNameIs)
 {
     const struct
@@ -693,7 +694,11 @@ TEST(ExistingMember, TheRefusalSaysWhatTheNameIs)
         {CodeLanguage::Python, "class MyDialog(wx.Dialog):", "    class Row: pass", "Row",
          "already has a nested type Row ("},
         {CodeLanguage::Perl, "package MyDialog;", "sub Wrap { }", "Wrap", "already has a method Wrap ("},
-        {CodeLanguage::Cpp, "public:", "    int m_count;", "m_count", "already has a member named m_count ("},
+        {CodeLanguage::Cpp, "public:", "    int m_count;", "m_count", "already has a field m_count ("},
+        {CodeLanguage::Cpp, "public:", "    void Wrap( int times ) const;", "Wrap", "already has a method Wrap ("},
+        {CodeLanguage::Cpp, "public:", "    void (*m_done)( int );", "m_done", "already has a field m_done ("},
+        {CodeLanguage::Cpp, "public:", "    typedef int Count;", "Count", "already has a nested type Count ("},
+        {CodeLanguage::Cpp, "public:", "    struct Row { int n; };", "Row", "already has a nested type Row ("},
     };
     for (const auto& c : cases) {
         MergeTexts texts = TextsFor(c.language, HandlerMergeText::Class);

@@ -560,11 +560,10 @@ TEST_P(WizardExistingMethod, ReadFromTheCodeOfEveryPartOfTheClass)
         EXPECT_TRUE(result.Ok()) << result.message;
         return;
     }
-    // The C++ reading doesn't tell a method declared in the class body from
-    // a field, nor the Perl one the name of a glob or constant from a sub's.
+    // The Perl reading doesn't tell the name of a glob or constant from a
+    // sub's.
     const std::string name = c.name;
-    const bool unknownKind = (c.language == CodeLanguage::Cpp && wxString(c.refusedAt).StartsWith("frame.h")) ||
-                             name.rfind("perl_glob", 0) == 0 || name.rfind("perl_constant", 0) == 0;
+    const bool unknownKind = name.rfind("perl_glob", 0) == 0 || name.rfind("perl_constant", 0) == 0;
     EXPECT_EQ(result.message, wxString::Format("The class MyDialog already has %s %s (%s). Choose another "
                                                "method name.",
                                                unknownKind ? "a member named" : "a method", c.method, c.refusedAt));
