@@ -198,6 +198,22 @@ bool KeepsFunctionBody(const CppReadState& state, const CppReadState& before)
     return body >= 0 && state.scopes.size() > at && state.scopes[at].id == before.scopes[at].id;
 }
 
+// "#ifndef NAME" whose only branch defines NAME ("#ifndef FMT_MODULE_EXPORT",
+// "#define FMT_MODULE_EXPORT", "#define FMT_BEGIN_DETAIL_NAMESPACE ..."):
+// the file's defaults for NAME and the macros it defines along with it,
+// which a file that defines NAME first is to define as well, as an include
+// guard's. They are read as the branch defines them.
+void KeepGuardedDefaults(CppConditional& open)
+{
+    if (open.guarded.empty() || !open.afterLive || open.afterLive->macros.count(open.guarded) == 0)
+        return;
+    for (const auto& [name, macro] : open.afterLive->macros) {
+        const auto found = open.before.macros.find(name);
+        if (found == open.before.macros.end() || found->second != macro)
+            open.varying.erase(name);
+    }
+}
+
 // What a conditional's condition always is: 0 ("#if 0", "#if (false)"),
 // 1 ("#if 1", "#ifdef __cplusplus": the reader reads C++), or -1 when it
 // depends on what is defined.
@@ -329,6 +345,7 @@ private:
     void EndMacroUses(CppScope& scope, const cppread::Tokens& uses);
     void EndEnumerator(CppScope& scope);
     void AddName(const CppScope& scope, const std::string& name, int line);
+    void AddNestedNamespaceNames(const CppScope& scope, const std::string& name, int line);
     int ScopeClass(const CppScope& scope) const;
     void Doubt(int line, const wxString& reason, int inClass = -1);
     void DoubtMacro(const cppread::Token& name, int inClass);
@@ -368,6 +385,16 @@ void CppStructureReader::AddName(const CppScope& scope, const std::string& name,
         m_structure.classes[static_cast<size_t>(owner)].members.push_back({FromUtf8(name), line});
     else
         m_structure.topNames.push_back({FromUtf8(name), line});
+}
+
+void CppStructureReader::AddNestedNamespaceNames(const CppScope& scope, const std::string& name, int line)
+{
+    // "namespace a::b {" names b too, as "namespace a { namespace b {"
+    // does; the first part is the opening's own name.
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 2)) {
+        const size_t next = name.find("::", at + 2);
+        AddName(scope, name.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2), line);
+    }
 }
 
 void CppStructureReader::Doubt(int line, const wxString& reason, int inClass)
@@ -577,6 +604,7 @@ void CppStructureReader::CloseConditional()
         AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
         open.ends.emplace_back(open.before.macros, open.before.uncertain);
     }
+    KeepGuardedDefaults(open);
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
     // A macro the branches define otherwise is read as its name, and each
     // use of it in a declaration is a doubt.
@@ -872,6 +900,7 @@ void CppStructureReader::OpenBrace()
         opened.kind = CppScope::Kind::Namespace;
         // Its lines tell the wizards how code there names a class.
         if (std::string name; cppread::NamespaceName(scope.statement, &name)) {
+            AddNestedNamespaceNames(scope, name, opening.nameLine);
             opened.index = static_cast<int>(m_structure.namespaces.size());
             m_structure.namespaces.push_back({FromUtf8(name), m_lastLine, -1});
         }

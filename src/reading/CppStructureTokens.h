@@ -49,9 +49,9 @@ size_t AccessLabelStart(const Tokens& statement);
 // A bare name that a table row declares names for, used without arguments
 // on a line of its own ("Q_OBJECT").
 bool IsBareDeclaringMacro(const std::string& text);
-// Whether the statement is a name alone ("QT_BEGIN_NAMESPACE") that the
-// line's end ends: a macro's, since `next`, on the next line, begins a
-// declaration of its own ("namespace Ui {").
+// Whether the statement is a name alone ("QT_BEGIN_NAMESPACE"), or names
+// each on a line of its own, that the line's end ends: macros', since
+// `next`, on the next line, begins a declaration of its own ("namespace Ui {").
 bool IsBareMacroBefore(const Tokens& statement, const std::string& next);
 // "Shop::~Shop() = default;", "= delete;": a definition.
 bool IsDefaultedDefinition(const Tokens& statement);

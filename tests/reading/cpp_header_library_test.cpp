@@ -1,0 +1,89 @@
+// The C++ reader on the shapes modern header-only libraries write: macros
+// that open and close namespaces, several macros on lines of their own,
+// template arguments that compare, nested namespace definitions, a class
+// defined by its qualified name, an #if that opens a namespace only in one
+// branch, and specifier macros that #if branches define otherwise.
+#include "reading/SourceStructure.h"
+#include "structure_test_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// "Name[ns::ns]: member ..." for each class, the namespaces those that
+// hold its head.
+std::string ClassesIn(const SourceStructure& read)
+{
+    std::string out;
+    for (const DeclaredClass& declared : read.classes) {
+        std::string namespaces;
+        for (const wxString& name : NamespacesAt(read, declared.head))
+            namespaces += (namespaces.empty() ? "" : "::") + name.utf8_string();
+        out += (out.empty() ? "" : " | ") + declared.name.utf8_string() + "[" + namespaces + "]:";
+        for (const DeclaredName& member : declared.members)
+            out += " " + member.name.utf8_string();
+    }
+    return out;
+}
+
+std::string NamesOf(const std::vector<DeclaredName>& names)
+{
+    std::string out;
+    for (const DeclaredName& name : names)
+        out += (out.empty() ? "" : " ") + name.name.utf8_string();
+    return out;
+}
+
+std::string DoubtLines(const SourceStructure& read)
+{
+    std::string out;
+    for (const StructureDoubt& doubt : read.doubts)
+        out += (out.empty() ? "" : " ") + std::to_string(doubt.line + 1);
+    return out;
+}
+
+struct LibraryCase
+{
+    const char* what;
+    const char* file;
+    const char* classes;      // as ClassesIn writes them
+    const char* top;          // the top-level names
+    const char* definitions;  // the member functions defined outside their class
+};
+
+const LibraryCase kLibraryCases[] = {
+    {"two unknown macros on lines of their own before a namespace",
+     "END_NS\nBEGIN_NS\nnamespace detail {\nstruct S {\n  int x;\n};\n}", "S[detail]: x", "detail S", ""},
+    {"a macro that opens a namespace, defined under #ifndef in an include guard",
+     "#ifndef G\n#define G\n#ifndef E\n# define E\n# define BEGIN_DETAIL namespace detail {\n# define END_DETAIL }\n"
+     "#endif\nnamespace fmt {\nBEGIN_DETAIL\nstruct s {};\nEND_DETAIL\nstruct t {};\n}\n#endif",
+     "s[fmt::detail]: | t[fmt]:", "G E BEGIN_DETAIL END_DETAIL fmt detail s t", ""},
+    {"the macro guarded by its own name",
+     "#ifndef LIB_H\n#define LIB_H\n#ifndef BEGIN_NS\n# define BEGIN_NS namespace lib { inline namespace v9 {\n"
+     "# define END_NS } }\n#endif\nBEGIN_NS\nstruct s {};\nEND_NS\nstruct t {};\n#endif",
+     "s[lib::v9]: | t[]:", "LIB_H BEGIN_NS END_NS lib v9 s t", ""},
+    {"\"!=\" in template arguments of a definition's qualifier",
+     "template <typename T>\nint formatter<T, X<a != b>>::format(const T& v) const {\n  return 0;\n}", "", "",
+     "formatter::format"},
+    {"\">=\" and \"<=\" in template arguments",
+     "template <typename T>\nint formatter<T, X<(a >= b)>, Y<c <= d>>::parse(int) {\n  return 0;\n}", "", "",
+     "formatter::parse"},
+    {"a nested namespace definition names each namespace", "namespace c::d {}\nnamespace a { namespace b {} }", "",
+     "c d a b", ""},
+    {"an inline part of a nested namespace definition", "namespace c::inline d::e {\nint n;\n}", "", "c d e n", ""},
+};
+
+TEST(CppHeaderLibraries, ReadsWhatTheyDeclare)
+{
+    for (const LibraryCase& c : kLibraryCases) {
+        const SourceStructure read = ReadCppStructure(TextLines(c.file));
+        EXPECT_EQ(ClassesIn(read), c.classes) << c.what;
+        EXPECT_EQ(NamesOf(read.topNames), c.top) << c.what;
+        EXPECT_EQ(NamesOf(read.definitions), c.definitions) << c.what;
+        EXPECT_EQ(DoubtLines(read), "") << c.what;
+    }
+}
+
+}  // namespace
