@@ -214,6 +214,33 @@ void KeepGuardedDefaults(CppConditional& open)
     }
 }
 
+// Of a macro the branches of an #if define otherwise, where every
+// definition they give stands for specifiers, attributes or nothing
+// ("FMT_CONSTEXPR", "FMT_MSC_WARNING(...)"): a macro that stands for
+// nothing, to read declarations through it. Else none.
+std::shared_ptr<const cppread::Macro> SpecifierMacro(const std::vector<std::pair<cppread::Macros, Uncertain>>& ends,
+                                                     const std::string& name)
+{
+    std::shared_ptr<cppread::Macro> through;
+    for (const auto& [macros, uncertain] : ends) {
+        const auto found = macros.find(name);
+        if (found == macros.end()) {
+            if (uncertain.count(name) != 0)
+                return nullptr;  // what it stands for there is unknown
+            continue;
+        }
+        const cppread::Macro& macro = *found->second;
+        if (!cppread::ExpandsToSpecifiers(macro) || (through && through->functionLike != macro.functionLike))
+            return nullptr;
+        if (!through) {
+            through = std::make_shared<cppread::Macro>();
+            through->functionLike = macro.functionLike;
+            through->parameters = macro.parameters;
+        }
+    }
+    return through;
+}
+
 // What a conditional's condition always is: 0 ("#if 0", "#if (false)"),
 // 1 ("#if 1", "#ifdef __cplusplus": the reader reads C++), or -1 when it
 // depends on what is defined.
@@ -295,6 +322,26 @@ bool InInitializerList(const cppread::Tokens& statement)
         if (statement[i].text == ":" && IsOneOf(statement[i - 1].text, {")", "noexcept"}))
             return true;
     return false;
+}
+
+// Whether a name that comes next in the declaration stands in the
+// parameters of its template head ("template <typename T, FMT_ENABLE_IF(...)>"),
+// which declare none of the scope's names.
+bool InTemplateHead(const cppread::Tokens& statement)
+{
+    if (statement.size() < 2 || statement[0].text != "template" || statement[1].text != "<")
+        return false;
+    int angles = 0;
+    int parens = 0;
+    for (size_t i = 1; i < statement.size(); ++i) {
+        const std::string& text = statement[i].text;
+        parens += text == "(" || text == "[" ? 1 : text == ")" || text == "]" ? -1 : 0;
+        if (parens == 0)
+            angles += text == "<" ? 1 : text == ">" ? -1 : 0;
+        if (angles == 0)
+            return false;
+    }
+    return true;
 }
 
 // Where a line's directive starts after its "#" (or "%:"), or npos.
@@ -621,6 +668,11 @@ void CppStructureReader::CloseConditional()
     for (const std::string& name : regrouped) {
         if (open.varying.count(name) == 0 && m_state.macros.count(name) != 0)
             continue;  // the guarded name, which the file defines for sure
+        if (auto through = SpecifierMacro(open.ends, name)) {
+            m_state.macros[name] = std::move(through);
+            m_state.uncertain.erase(name);
+            continue;
+        }
         m_state.macros.erase(name);
         m_state.uncertain[name] = CommonCompanions(open.ends, name);
     }
@@ -724,7 +776,7 @@ void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
     for (const cppread::Token& token : scope.statement)
         if (token.text == "=")
             return;
-    if (InBaseList(scope.statement) || InInitializerList(scope.statement))
+    if (InBaseList(scope.statement) || InInitializerList(scope.statement) || InTemplateHead(scope.statement))
         return;
     if (AmongClassHeadSpecifiers(scope.statement))
         m_specifier = name;

@@ -678,6 +678,31 @@ bool IsBareMacroBefore(const Tokens& statement, const std::string& next)
     return true;
 }
 
+bool ExpandsToSpecifiers(const Macro& macro)
+{
+    // Words and groups that change what a declaration means but never the
+    // name it declares.
+    const Tokens& body = macro.body;
+    const size_t end = body.size();
+    for (size_t i = 0; i < end;) {
+        const std::string& text = body[i].text;
+        const bool group = i + 1 < end && (body[i + 1].text == "(" || body[i + 1].text == "<");
+        if (text == "[" && i + 1 < end && body[i + 1].text == "[")
+            i = AfterGroup(body, i, end);
+        else if (group && body[i + 1].text == "(" &&
+                 IsOneOf(text, {"__attribute__", "__declspec", "alignas", "_Pragma", "__pragma", "noexcept"}))
+            i = AfterGroup(body, i + 1, end);
+        else if (group && body[i + 1].text == "<" && text == "template")
+            i = AfterGroup(body, i + 1, end);
+        else if (IsOneOf(text, {"inline", "constexpr", "consteval", "constinit", "static", "extern", "virtual",
+                                "explicit", "noexcept", "thread_local", "__inline", "__inline__", "__forceinline"}))
+            ++i;
+        else
+            return false;
+    }
+    return true;
+}
+
 bool IsDefaultedDefinition(const Tokens& statement)
 {
     const size_t size = statement.size();

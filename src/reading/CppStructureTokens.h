@@ -117,6 +117,11 @@ struct Macro
 };
 using Macros = std::map<std::string, std::shared_ptr<const Macro>>;
 
+// Whether what the macro stands for is specifiers, attributes ("[[...]]",
+// "__attribute__((...))", "__declspec(...)"), pragmas ("_Pragma(...)"), a
+// template head or nothing: its use can't change the name a declaration
+// declares.
+bool ExpandsToSpecifiers(const Macro& macro);
 // A "#define" directive's text after the "#" ("define NAME(a) body"):
 // the macro's name and what it stands for, or false.
 bool ReadMacroDefinition(const std::string& directive, int line, std::string* name, Macro* macro);

@@ -73,6 +73,22 @@ const LibraryCase kLibraryCases[] = {
     {"a nested namespace definition names each namespace", "namespace c::d {}\nnamespace a { namespace b {} }", "",
      "c d a b", ""},
     {"an inline part of a nested namespace definition", "namespace c::inline d::e {\nint n;\n}", "", "c d e n", ""},
+    {"macros that #if branches define as specifiers, attributes, pragmas or nothing",
+     "#ifndef LIB_H\n#define LIB_H\n#ifdef A\n# define LIB_CONSTEXPR constexpr\n"
+     "# define LIB_WARN(...) __pragma(warning(__VA_ARGS__))\n# define LIB_INLINE inline __attribute__((always_inline))\n"
+     "# define LIB_PUSH _Pragma(\"GCC diagnostic push\")\n# define LIB_TPL template <typename T, typename U>\n"
+     "#else\n# define LIB_CONSTEXPR\n# define LIB_WARN(...)\n# define LIB_INLINE inline\n# define LIB_PUSH\n"
+     "# define LIB_TPL template <typename T>\n#endif\n"
+     "LIB_PUSH\nclass LIB_WARN(suppress : 4275) Shop {\n  LIB_CONSTEXPR LIB_INLINE int count() const;\n"
+     "  LIB_WARN(disable : 4251)\n  int m_total;\n};\nLIB_TPL\nclass Cart {};\nLIB_CONSTEXPR int total();\n#endif",
+     "Shop[]: count m_total | Cart[]:",
+     "LIB_H LIB_CONSTEXPR LIB_WARN LIB_INLINE LIB_PUSH LIB_TPL LIB_CONSTEXPR LIB_WARN LIB_INLINE LIB_PUSH LIB_TPL Shop "
+     "Cart total",
+     ""},
+    {"a macro the branches define otherwise in a template head's parameters",
+     "#ifdef A\n# define LIB_ENABLE_IF(...) enable_if_t<(__VA_ARGS__), int> = 0\n#else\n"
+     "# define LIB_ENABLE_IF(...) int = 0\n#endif\ntemplate <typename T, LIB_ENABLE_IF(sizeof(T) > 1)>\nint size(T);",
+     "", "LIB_ENABLE_IF LIB_ENABLE_IF size", ""},
 };
 
 TEST(CppHeaderLibraries, ReadsWhatTheyDeclare)
@@ -84,6 +100,16 @@ TEST(CppHeaderLibraries, ReadsWhatTheyDeclare)
         EXPECT_EQ(NamesOf(read.definitions), c.definitions) << c.what;
         EXPECT_EQ(DoubtLines(read), "") << c.what;
     }
+}
+
+// What the reader still can't tell: a macro that one branch defines as
+// names, used where a declaration's names stand.
+TEST(CppHeaderLibraries, DoubtsMacrosThatMayDeclare)
+{
+    const SourceStructure read = ReadCppStructure(TextLines(
+        "#ifdef A\n# define LIB_MEMBERS constexpr\n#else\n# define LIB_MEMBERS int m_count;\n#endif\n"
+        "class Shop {\n  LIB_MEMBERS\n};\nLIB_MEMBERS"));
+    EXPECT_EQ(DoubtLines(read), "7 9");
 }
 
 }  // namespace
