@@ -372,6 +372,7 @@ private:
     void OpenConditional(const std::string& text, int line);
     void EndBranch(CppConditional& open);
     void CloseConditional();
+    bool ReadUnnamedNamespaceBranch(const CppConditional& open);
     void DefineMacro(const std::string& text, int line);
     void Include(int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
@@ -411,6 +412,10 @@ private:
     // specifiers of a class's head: the next token tells whether it is the
     // class's name.
     std::optional<cppread::Token> m_specifier;
+    // An unnamed namespace that only an #if's branch opens ("#ifndef
+    // JSON_HAS_CPP_17" / "namespace {"): the #if's line and the scope's id,
+    // until a like #if closes it.
+    std::optional<std::pair<int, int>> m_branchNamespace;
 };
 
 wxString FromUtf8(const std::string& text)
@@ -519,6 +524,8 @@ void CppStructureReader::Finish()
     }
     if (!m_conditionals.empty())
         Doubt(m_conditionals.back().line, _("this #if has no #endif"));
+    if (m_branchNamespace)
+        Doubt(m_branchNamespace->first, _("the branches of this #if leave different braces or parentheses open"));
     // A file that ends inside a declaration (a part of a file, or one being
     // written): a head without its body still declares the name, and a
     // body left open runs to the end.
@@ -651,6 +658,7 @@ void CppStructureReader::CloseConditional()
         AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
         open.ends.emplace_back(open.before.macros, open.before.uncertain);
     }
+    const bool unnamed = open.differs && ReadUnnamedNamespaceBranch(open);
     KeepGuardedDefaults(open);
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
     // A macro the branches define otherwise is read as its name, and each
@@ -681,7 +689,7 @@ void CppStructureReader::CloseConditional()
     for (const auto& [name, companions] : open.undefined)
         if (m_state.macros.count(name) == 0 && m_state.uncertain.count(name) == 0)
             m_state.uncertain[name] = companions;
-    if (open.differs) {
+    if (open.differs && !unnamed) {
         const int body = FunctionBodyIndex(open.before);
         Doubt(open.line, _("the branches of this #if leave different braces or parentheses open"));
         // Inside one function's body, the others read it as the first does.
@@ -693,6 +701,45 @@ void CppStructureReader::CloseConditional()
         }
     }
     m_conditionals.pop_back();
+}
+
+bool CppStructureReader::ReadUnnamedNamespaceBranch(const CppConditional& open)
+{
+    // Its only branch opens an unnamed namespace, or closes the one that
+    // such a branch opened. Either way the names between are the enclosing
+    // scope's; only the namespace of the classes there differs, so that a
+    // doubt covers those lines (and their classes) alone.
+    if (open.settled || open.ends.size() != 2 || !open.afterLive || open.afterLive->Depth() == open.before.Depth())
+        return false;
+    const std::vector<CppScope>& before = open.before.scopes;
+    const std::vector<CppScope>& after = open.afterLive->scopes;
+    const std::vector<CppScope>& outer = after.size() > before.size() ? before : after;
+    const std::vector<CppScope>& inner = after.size() > before.size() ? after : before;
+    const int opens = after.size() > before.size() ? 1 : -1;
+    if (inner.size() != outer.size() + 1 || open.afterLive->Depth() - open.before.Depth() != opens)
+        return false;
+    for (size_t i = 0; i < outer.size(); ++i)
+        if (outer[i].id != inner[i].id)
+            return false;
+    const CppScope& opened = inner.back();
+    if (opened.kind != CppScope::Kind::Namespace || opened.index < 0 ||
+        !m_structure.namespaces[static_cast<size_t>(opened.index)].name.empty() || opened.parens != 0)
+        return false;
+    if (opens > 0) {
+        if (m_branchNamespace)
+            return false;
+        m_branchNamespace = std::make_pair(open.line, opened.id);
+        return true;
+    }
+    if (!m_branchNamespace || m_branchNamespace->second != opened.id)
+        return false;
+    Doubt(m_branchNamespace->first, _("an #if opens an unnamed namespace in one branch only, so the classes in it "
+                                      "may stand in no namespace"));
+    m_structure.doubts.back().first = m_branchNamespace->first;
+    m_structure.doubts.back().end = m_structure.namespaces[static_cast<size_t>(opened.index)].end;
+    m_structure.doubts.back().topLevel = false;
+    m_branchNamespace.reset();
+    return true;
 }
 
 void CppStructureReader::DefineMacro(const std::string& text, int line)

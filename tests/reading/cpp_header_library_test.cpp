@@ -112,4 +112,25 @@ TEST(CppHeaderLibraries, DoubtsMacrosThatMayDeclare)
     EXPECT_EQ(DoubtLines(read), "7 9");
 }
 
+// An unnamed namespace that an #if opens in one branch and a like #if
+// closes: the names between are the file's either way, but the classes
+// there may stand in no namespace, so a doubt covers those lines alone.
+TEST(CppHeaderLibraries, BoundsAnUnnamedNamespaceOfOneBranch)
+{
+    const char* file = "#ifndef HAS_CPP_17\nnamespace {\n#endif\nstruct MyFrame {};\nconstexpr int from_json = 0;\n"
+                       "#ifndef HAS_CPP_17\n}\n#endif\nstruct BuyDialog {\n  int m;\n};";
+    const SourceStructure read = ReadCppStructure(TextLines(file));
+    EXPECT_EQ(NamesOf(read.topNames), "MyFrame from_json BuyDialog");
+    EXPECT_EQ(ClassesIn(read), "MyFrame[]: | BuyDialog[]: m");
+    EXPECT_FALSE(ClassDoubtMessage(read, "json.h", "MyFrame").empty());
+    EXPECT_TRUE(ClassDoubtMessage(read, "json.h", "BuyDialog").empty());
+    EXPECT_TRUE(TopNamesDoubtMessage(read, "json.h").empty());
+    // Left open, or closed by no like #if: the whole file.
+    for (const char* open : {"#ifndef HAS_CPP_17\nnamespace {\n#endif\nstruct MyFrame {};",
+                             "#ifndef A\nnamespace {\n#endif\nstruct MyFrame {};\n#ifndef B\n}\n#else\n}\n}\n#endif"}) {
+        const SourceStructure unbound = ReadCppStructure(TextLines(open));
+        EXPECT_FALSE(TopNamesDoubtMessage(unbound, "json.h").empty()) << open;
+    }
+}
+
 }  // namespace
