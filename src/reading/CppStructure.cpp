@@ -373,6 +373,7 @@ private:
     void EndBranch(CppConditional& open);
     void CloseConditional();
     bool ReadUnnamedNamespaceBranch(const CppConditional& open);
+    void AddQualifierNamespace(const std::string& qualifier, int classIndex);
     void DefineMacro(const std::string& text, int line);
     void Include(int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
@@ -416,6 +417,9 @@ private:
     // JSON_HAS_CPP_17" / "namespace {"): the #if's line and the scope's id,
     // until a like #if closes it.
     std::optional<std::pair<int, int>> m_branchNamespace;
+    // Of each class defined by a qualified name at namespace level, the
+    // namespace its qualifier stands for, spanning its lines: the indices.
+    std::vector<std::pair<size_t, size_t>> m_qualifierNamespaces;
 };
 
 wxString FromUtf8(const std::string& text)
@@ -447,6 +451,14 @@ void CppStructureReader::AddNestedNamespaceNames(const CppScope& scope, const st
         const size_t next = name.find("::", at + 2);
         AddName(scope, name.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2), line);
     }
+}
+
+void CppStructureReader::AddQualifierNamespace(const std::string& qualifier, int classIndex)
+{
+    // "class ns::Shop { ... }" defines ns::Shop, whose body is looked up in
+    // ns: the wizards name it as if it stood in "namespace ns {".
+    m_qualifierNamespaces.emplace_back(m_structure.namespaces.size(), static_cast<size_t>(classIndex));
+    m_structure.namespaces.push_back({FromUtf8(qualifier), -1, -1});
 }
 
 void CppStructureReader::Doubt(int line, const wxString& reason, int inClass)
@@ -540,6 +552,10 @@ void CppStructureReader::Finish()
     for (DeclaredClass& declared : m_structure.classes)
         if (declared.end < 0)
             declared.end = size;
+    for (const auto& [space, owner] : m_qualifierNamespaces) {
+        m_structure.namespaces[space].head = m_structure.classes[owner].head;
+        m_structure.namespaces[space].end = m_structure.classes[owner].end;
+    }
     for (DeclaredNamespace& declared : m_structure.namespaces)
         if (declared.end < 0)
             declared.end = size;
@@ -1022,6 +1038,8 @@ void CppStructureReader::OpenBrace()
         opened.index = static_cast<int>(m_structure.classes.size());
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
+        if (!opening.qualifier.empty() && classIndex < 0)
+            AddQualifierNamespace(opening.qualifier, opened.index);
         break;
     }
     case cppread::BraceOpens::Enum:

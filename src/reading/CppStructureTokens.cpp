@@ -585,7 +585,10 @@ bool TypeOpening(const Tokens& statement, size_t begin, BraceOpening* opening)
     if (name != end) {
         opening->name = statement[name].text;
         opening->nameLine = statement[name].line;
-        opening->qualified = NameEndingAt(statement, key + 1, name).qualified;
+        const NameAt named = NameEndingAt(statement, key + 1, name);
+        opening->qualified = named.qualified;
+        if (named.qualified && opening->kind == BraceOpens::Class)
+            opening->qualifier = named.name.substr(0, named.name.rfind("::"));
     }
     return true;
 }

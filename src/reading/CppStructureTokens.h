@@ -72,6 +72,7 @@ struct BraceOpening
     int nameLine = -1;
     int headLine = -1;      // Class: the line of "class", "struct" or "union"
     bool qualified = false; // "Outer::Inner", "Shop::OnBuy": defined outside its scope
+    std::string qualifier;  // Class: "ns" of "class ns::Shop", as written
     bool scoped = false;    // Enum: "enum class"
 };
 

@@ -89,6 +89,10 @@ const LibraryCase kLibraryCases[] = {
      "#ifdef A\n# define LIB_ENABLE_IF(...) enable_if_t<(__VA_ARGS__), int> = 0\n#else\n"
      "# define LIB_ENABLE_IF(...) int = 0\n#endif\ntemplate <typename T, LIB_ENABLE_IF(sizeof(T) > 1)>\nint size(T);",
      "", "LIB_ENABLE_IF LIB_ENABLE_IF size", ""},
+    {"a class defined by its qualified name outside its namespace",
+     "namespace ns { class X; }\nclass ns::X {\n  int m;\n};\nnamespace top {\nstruct a::b::Y {};\n}\nclass Z {};",
+     "X[ns]: m | Y[top::a::b]: | Z[]:",
+     "ns top Z", ""},
 };
 
 TEST(CppHeaderLibraries, ReadsWhatTheyDeclare)
