@@ -382,6 +382,7 @@ private:
     void FlushCall();
     void UseUncertainMacro(const cppread::Token& name);
     void DoubtUncertainMacro(const cppread::Token& name);
+    void DoubtBracingMacro(const cppread::Token& name);
     void SettleSpecifier(const cppread::Token* next);
     void DoubtExpandedCall(const cppread::Tokens& statement);
     void Feed(const cppread::Token& token);
@@ -420,6 +421,8 @@ private:
     // Of each class defined by a qualified name at namespace level, the
     // namespace its qualifier stands for, spanning its lines: the indices.
     std::vector<std::pair<size_t, size_t>> m_qualifierNamespaces;
+    // The file's macros that a definition gives a "{" or "}".
+    std::set<std::string> m_bracingMacros;
 };
 
 wxString FromUtf8(const std::string& text)
@@ -772,6 +775,9 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     // A macro's name is the file's wherever it is defined: no class may
     // take it.
     m_structure.topNames.push_back({FromUtf8(name), line});
+    for (const cppread::Token& token : macro.body)
+        if (token.text == "{" || token.text == "}")
+            m_bracingMacros.insert(name);
     m_state.macros[name] = std::make_shared<const cppread::Macro>(std::move(macro));
     m_state.uncertain.erase(name);
 }
@@ -833,6 +839,11 @@ void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
     // call's line. In parentheses or an initialiser it is a value, in a
     // class's bases or a constructor's initialisers a base, and among a
     // class head's specifiers it depends on the next token.
+    // One that some definition gives a brace may open or close any scope.
+    if (m_bracingMacros.count(name.text) != 0) {
+        DoubtBracingMacro(name);
+        return;
+    }
     const CppScope& scope = m_state.scopes.back();
     if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces || scope.parens > 0)
         return;
@@ -858,6 +869,14 @@ void CppStructureReader::SettleSpecifier(const cppread::Token* next)
     // reading binds no name for, whatever the macro stands for.
     if (!next || next->text == "final" || !(cppread::IsIdentifier(next->text) || next->text == ";"))
         DoubtUncertainMacro(name);
+}
+
+void CppStructureReader::DoubtBracingMacro(const cppread::Token& name)
+{
+    // What stands after it may be in another scope: the whole file.
+    Doubt(name.line, wxString::Format(_("the branches of an #if define the macro %s otherwise, with braces, so the "
+                                        "wizards don't know which scope the code after it stands in"),
+                                      FromUtf8(name.text)));
 }
 
 void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)

@@ -114,6 +114,15 @@ TEST(CppHeaderLibraries, DoubtsMacrosThatMayDeclare)
         "#ifdef A\n# define LIB_MEMBERS constexpr\n#else\n# define LIB_MEMBERS int m_count;\n#endif\n"
         "class Shop {\n  LIB_MEMBERS\n};\nLIB_MEMBERS"));
     EXPECT_EQ(DoubtLines(read), "7 9");
+    // One that may open a namespace: what follows may stand in it.
+    for (const char* file : {"#ifdef A\n# define BEGIN_NS namespace ns {\n#else\n# define BEGIN_NS\n#endif\n"
+                             "BEGIN_NS\nstruct MyFrame {};",
+                             "#ifdef A\n# define END_NS }\n#endif\nnamespace ns {\nvoid f() {\n  END_NS\n}\n"
+                             "struct MyFrame {};\n}"}) {
+        const SourceStructure bracing = ReadCppStructure(TextLines(file));
+        EXPECT_FALSE(TopNamesDoubtMessage(bracing, "lib.h").empty()) << file;
+        EXPECT_FALSE(ClassDoubtMessage(bracing, "lib.h", "MyFrame").empty()) << file;
+    }
 }
 
 // An unnamed namespace that an #if opens in one branch and a like #if
