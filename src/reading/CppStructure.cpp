@@ -421,7 +421,7 @@ private:
     // Of each class defined by a qualified name at namespace level, the
     // namespace its qualifier stands for, spanning its lines: the indices.
     std::vector<std::pair<size_t, size_t>> m_qualifierNamespaces;
-    // The file's macros that a definition gives a "{" or "}".
+    // The file's macros that a definition gives a "{" or "}" without its pair.
     std::set<std::string> m_bracingMacros;
 };
 
@@ -775,9 +775,11 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     // A macro's name is the file's wherever it is defined: no class may
     // take it.
     m_structure.topNames.push_back({FromUtf8(name), line});
+    int braces = 0;
     for (const cppread::Token& token : macro.body)
-        if (token.text == "{" || token.text == "}")
-            m_bracingMacros.insert(name);
+        braces += token.text == "{" ? 1 : token.text == "}" ? -1 : 0;
+    if (braces != 0)
+        m_bracingMacros.insert(name);
     m_state.macros[name] = std::make_shared<const cppread::Macro>(std::move(macro));
     m_state.uncertain.erase(name);
 }
@@ -839,7 +841,8 @@ void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
     // call's line. In parentheses or an initialiser it is a value, in a
     // class's bases or a constructor's initialisers a base, and among a
     // class head's specifiers it depends on the next token.
-    // One that some definition gives a brace may open or close any scope.
+    // One that some definition gives a brace without its pair may open or
+    // close any scope.
     if (m_bracingMacros.count(name.text) != 0) {
         DoubtBracingMacro(name);
         return;
@@ -874,7 +877,7 @@ void CppStructureReader::SettleSpecifier(const cppread::Token* next)
 void CppStructureReader::DoubtBracingMacro(const cppread::Token& name)
 {
     // What stands after it may be in another scope: the whole file.
-    Doubt(name.line, wxString::Format(_("the branches of an #if define the macro %s otherwise, with braces, so the "
+    Doubt(name.line, wxString::Format(_("the branches of an #if define the macro %s otherwise, one with a brace, so the "
                                         "wizards don't know which scope the code after it stands in"),
                                       FromUtf8(name.text)));
 }

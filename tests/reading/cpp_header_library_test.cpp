@@ -114,6 +114,10 @@ TEST(CppHeaderLibraries, DoubtsMacrosThatMayDeclare)
         "#ifdef A\n# define LIB_MEMBERS constexpr\n#else\n# define LIB_MEMBERS int m_count;\n#endif\n"
         "class Shop {\n  LIB_MEMBERS\n};\nLIB_MEMBERS"));
     EXPECT_EQ(DoubtLines(read), "7 9");
+    // Braces in pairs ("do { ... } while (false)") in a function's body: none.
+    EXPECT_EQ(DoubtLines(ReadCppStructure(TextLines("#ifdef A\n# define CHECK(x) do { f(x); } while (false)\n#else\n"
+                                                    "# define CHECK(x) throw x\n#endif\nvoid g() {\n  CHECK(1);\n}"))),
+              "");
     // One that may open a namespace: what follows may stand in it.
     for (const char* file : {"#ifdef A\n# define BEGIN_NS namespace ns {\n#else\n# define BEGIN_NS\n#endif\n"
                              "BEGIN_NS\nstruct MyFrame {};",
