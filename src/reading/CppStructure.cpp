@@ -344,6 +344,16 @@ bool InTemplateHead(const cppread::Tokens& statement)
     return true;
 }
 
+// "friend bool operator==(A, A) { ... }": a friend defined in a class is
+// no member of it.
+bool DeclaresFriend(const cppread::Tokens& statement)
+{
+    for (const cppread::Token& token : statement)
+        if (token.text == "friend")
+            return true;
+    return false;
+}
+
 // Where a line's directive starts after its "#" (or "%:"), or npos.
 size_t DirectiveStart(const std::string& text)
 {
@@ -1074,7 +1084,7 @@ void CppStructureReader::OpenBrace()
     case cppread::BraceOpens::Function:
         if (opening.qualified)
             m_structure.definitions.push_back({FromUtf8(opening.name), opening.nameLine});
-        else
+        else if (!DeclaresFriend(scope.statement))
             AddName(scope, opening.name, opening.nameLine);
         opened.kind = CppScope::Kind::Body;
         scope.statement.clear();

@@ -93,6 +93,10 @@ const LibraryCase kLibraryCases[] = {
      "namespace ns { class X; }\nclass ns::X {\n  int m;\n};\nnamespace top {\nstruct a::b::Y {};\n}\nclass Z {};",
      "X[ns]: m | Y[top::a::b]: | Z[]:",
      "ns top Z", ""},
+    {"friends defined in a class's body are no members of it",
+     "class Shop {\n  friend bool operator==(Shop, Shop) { return true; }\n  LIB_CONSTEXPR friend int compare(const Shop&) {\n"
+     "    return 0;\n  }\n  int m;\n};",
+     "Shop[]: m", "Shop", ""},
 };
 
 TEST(CppHeaderLibraries, ReadsWhatTheyDeclare)
