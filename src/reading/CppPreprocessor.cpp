@@ -95,6 +95,49 @@ bool KeepsFunctionBody(const CppReadState& state, const CppReadState& before)
     return body >= 0 && state.scopes.size() > at && state.scopes[at].id == before.scopes[at].id;
 }
 
+// "#ifndef NAME" whose only branch defines NAME ("#ifndef FMT_MODULE_EXPORT",
+// "#define FMT_MODULE_EXPORT", "#define FMT_BEGIN_DETAIL_NAMESPACE ..."):
+// the file's defaults for NAME and the macros it defines along with it,
+// which a file that defines NAME first is to define as well, as an include
+// guard's. They are read as the branch defines them.
+void KeepGuardedDefaults(CppConditional& open)
+{
+    if (open.guarded.empty() || !open.afterLive || open.afterLive->macros.count(open.guarded) == 0)
+        return;
+    for (const auto& [name, macro] : open.afterLive->macros) {
+        const auto found = open.before.macros.find(name);
+        if (found == open.before.macros.end() || found->second != macro)
+            open.varying.erase(name);
+    }
+}
+
+// Of a macro the branches of an #if define otherwise, where every
+// definition they give stands for specifiers, attributes or nothing
+// ("FMT_CONSTEXPR", "FMT_MSC_WARNING(...)"): a macro that stands for
+// nothing, to read declarations through it. Else none.
+std::shared_ptr<const cppread::Macro> SpecifierMacro(const std::vector<std::pair<cppread::Macros, Uncertain>>& ends,
+                                                     const std::string& name)
+{
+    std::shared_ptr<cppread::Macro> through;
+    for (const auto& [macros, uncertain] : ends) {
+        const auto found = macros.find(name);
+        if (found == macros.end()) {
+            if (uncertain.count(name) != 0)
+                return nullptr;  // what it stands for there is unknown
+            continue;
+        }
+        const cppread::Macro& macro = *found->second;
+        if (!cppread::ExpandsToSpecifiers(macro) || (through && through->functionLike != macro.functionLike))
+            return nullptr;
+        if (!through) {
+            through = std::make_shared<cppread::Macro>();
+            through->functionLike = macro.functionLike;
+            through->parameters = macro.parameters;
+        }
+    }
+    return through;
+}
+
 // What a conditional's condition always is: 0 ("#if 0", "#if (false)"),
 // 1 ("#if 1", "#ifdef __cplusplus": the reader reads C++), or -1 when it
 // depends on what is defined.
@@ -237,6 +280,8 @@ void CppStructureReader::CloseConditional()
         AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
         open.ends.emplace_back(open.before.macros, open.before.uncertain);
     }
+    const bool unnamed = open.differs && ReadUnnamedNamespaceBranch(open);
+    KeepGuardedDefaults(open);
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
     // A macro the branches define otherwise is read as its name, and each
     // use of it in a declaration is a doubt.
@@ -253,6 +298,11 @@ void CppStructureReader::CloseConditional()
     for (const std::string& name : regrouped) {
         if (open.varying.count(name) == 0 && m_state.macros.count(name) != 0)
             continue;  // the guarded name, which the file defines for sure
+        if (auto through = SpecifierMacro(open.ends, name)) {
+            m_state.macros[name] = std::move(through);
+            m_state.uncertain.erase(name);
+            continue;
+        }
         m_state.macros.erase(name);
         m_state.uncertain[name] = CommonCompanions(open.ends, name);
     }
@@ -261,7 +311,7 @@ void CppStructureReader::CloseConditional()
     for (const auto& [name, companions] : open.undefined)
         if (m_state.macros.count(name) == 0 && m_state.uncertain.count(name) == 0)
             m_state.uncertain[name] = companions;
-    if (open.differs) {
+    if (open.differs && !unnamed) {
         const int body = FunctionBodyIndex(open.before);
         const wxString reason = _("the branches of this #if leave different braces or parentheses open");
         // Inside one function's body, the others read it as the first does.
@@ -273,6 +323,45 @@ void CppStructureReader::CloseConditional()
         }
     }
     m_conditionals.pop_back();
+}
+
+bool CppStructureReader::ReadUnnamedNamespaceBranch(const CppConditional& open)
+{
+    // Its only branch opens an unnamed namespace, or closes the one that
+    // such a branch opened. Either way the names between are the enclosing
+    // scope's; only the namespace of the classes there differs, so that a
+    // doubt covers those lines (and their classes) alone.
+    if (open.settled || open.ends.size() != 2 || !open.afterLive || open.afterLive->Depth() == open.before.Depth())
+        return false;
+    const std::vector<CppScope>& before = open.before.scopes;
+    const std::vector<CppScope>& after = open.afterLive->scopes;
+    const std::vector<CppScope>& outer = after.size() > before.size() ? before : after;
+    const std::vector<CppScope>& inner = after.size() > before.size() ? after : before;
+    const int opens = after.size() > before.size() ? 1 : -1;
+    if (inner.size() != outer.size() + 1 || open.afterLive->Depth() - open.before.Depth() != opens)
+        return false;
+    for (size_t i = 0; i < outer.size(); ++i)
+        if (outer[i].id != inner[i].id)
+            return false;
+    const CppScope& opened = inner.back();
+    if (opened.kind != CppScope::Kind::Namespace || opened.index < 0 ||
+        !m_structure.namespaces[static_cast<size_t>(opened.index)].name.empty() || opened.parens != 0)
+        return false;
+    if (opens > 0) {
+        if (m_branchNamespace)
+            return false;
+        m_branchNamespace = std::make_pair(open.line, opened.id);
+        return true;
+    }
+    if (!m_branchNamespace || m_branchNamespace->second != opened.id)
+        return false;
+    const int first = m_branchNamespace->first;
+    AddDoubt(StructureDoubt::InBody(first,
+                                    _("an #if opens an unnamed namespace in one branch only, so the classes in it "
+                                      "may stand in no namespace"),
+                                    first, m_structure.namespaces[static_cast<size_t>(opened.index)].end));
+    m_branchNamespace.reset();
+    return true;
 }
 
 void CppStructureReader::DefineMacro(const std::string& text, int line)
@@ -289,6 +378,11 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     // A macro's name is the file's wherever it is defined: no class may
     // take it.
     m_structure.topNames.push_back({FromUtf8(name), line});
+    int braces = 0;
+    for (const cppread::Token& token : macro.body)
+        braces += token.text == "{" ? 1 : token.text == "}" ? -1 : 0;
+    if (braces != 0)
+        m_bracingMacros.insert(name);
     m_state.macros[name] = std::make_shared<const cppread::Macro>(std::move(macro));
     m_state.uncertain.erase(name);
 }

@@ -103,6 +103,36 @@ bool InInitializerList(const cppread::Tokens& statement)
     return false;
 }
 
+// Whether a name that comes next in the declaration stands in the
+// parameters of its template head ("template <typename T, FMT_ENABLE_IF(...)>"),
+// which declare none of the scope's names.
+bool InTemplateHead(const cppread::Tokens& statement)
+{
+    if (statement.size() < 2 || statement[0].text != "template" || statement[1].text != "<")
+        return false;
+    int angles = 0;
+    int parens = 0;
+    for (size_t i = 1; i < statement.size(); ++i) {
+        const std::string& text = statement[i].text;
+        parens += text == "(" || text == "[" ? 1 : text == ")" || text == "]" ? -1 : 0;
+        if (parens == 0)
+            angles += text == "<" ? 1 : text == ">" ? -1 : 0;
+        if (angles == 0)
+            return false;
+    }
+    return true;
+}
+
+// "friend bool operator==(A, A) { ... }": a friend defined in a class is
+// no member of it.
+bool DeclaresFriend(const cppread::Tokens& statement)
+{
+    for (const cppread::Token& token : statement)
+        if (token.text == "friend")
+            return true;
+    return false;
+}
+
 // Where a line's directive starts after its "#" (or "%:"), or npos.
 size_t DirectiveStart(const std::string& text)
 {
@@ -141,6 +171,24 @@ void CppStructureReader::AddName(const CppScope& scope, const std::string& name,
         m_structure.classes[static_cast<size_t>(owner)].members.push_back({FromUtf8(name), line, kind});
     else
         m_structure.topNames.push_back({FromUtf8(name), line, kind});
+}
+
+void CppStructureReader::AddNestedNamespaceNames(const CppScope& scope, const std::string& name, int line)
+{
+    // "namespace a::b {" names b too, as "namespace a { namespace b {"
+    // does; the first part is the opening's own name.
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 2)) {
+        const size_t next = name.find("::", at + 2);
+        AddName(scope, name.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2), line);
+    }
+}
+
+void CppStructureReader::AddQualifierNamespace(const std::string& qualifier, int classIndex)
+{
+    // "class ns::Shop { ... }" defines ns::Shop, whose body is looked up in
+    // ns: the wizards name it as if it stood in "namespace ns {".
+    m_qualifierNamespaces.emplace_back(m_structure.namespaces.size(), static_cast<size_t>(classIndex));
+    m_structure.namespaces.push_back({FromUtf8(qualifier), -1, -1});
 }
 
 void CppStructureReader::Doubt(int line, const wxString& reason, int inClass)
@@ -239,6 +287,8 @@ void CppStructureReader::Finish()
     }
     if (!m_conditionals.empty())
         Doubt(m_conditionals.back().line, _("this #if has no #endif"));
+    if (m_branchNamespace)
+        Doubt(m_branchNamespace->first, _("the branches of this #if leave different braces or parentheses open"));
     if (m_state.objectiveC >= 0)
         Doubt(m_state.objectiveC, _("this Objective-C section has no @end"));
     // A file that ends inside a declaration (a part of a file, or one being
@@ -255,6 +305,10 @@ void CppStructureReader::Finish()
     for (DeclaredClass& declared : m_structure.classes)
         if (declared.end < 0)
             declared.end = size;
+    for (const auto& [space, owner] : m_qualifierNamespaces) {
+        m_structure.namespaces[space].head = m_structure.classes[owner].head;
+        m_structure.namespaces[space].end = m_structure.classes[owner].end;
+    }
     for (DeclaredNamespace& declared : m_structure.namespaces)
         if (declared.end < 0)
             declared.end = size;
@@ -319,13 +373,19 @@ void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
     // call's line. In parentheses or an initialiser it is a value, in a
     // class's bases or a constructor's initialisers a base, and among a
     // class head's specifiers it depends on the next token.
+    // One that some definition gives a brace without its pair may open or
+    // close any scope.
+    if (m_bracingMacros.count(name.text) != 0) {
+        DoubtBracingMacro(name);
+        return;
+    }
     const CppScope& scope = m_state.scopes.back();
     if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces || scope.parens > 0)
         return;
     for (const cppread::Token& token : scope.statement)
         if (token.text == "=")
             return;
-    if (InBaseList(scope.statement) || InInitializerList(scope.statement))
+    if (InBaseList(scope.statement) || InInitializerList(scope.statement) || InTemplateHead(scope.statement))
         return;
     if (AmongClassHeadSpecifiers(scope.statement))
         m_specifier = name;
@@ -344,6 +404,14 @@ void CppStructureReader::SettleSpecifier(const cppread::Token* next)
     // reading binds no name for, whatever the macro stands for.
     if (!next || next->text == "final" || !(cppread::IsIdentifier(next->text) || next->text == ";"))
         DoubtUncertainMacro(name);
+}
+
+void CppStructureReader::DoubtBracingMacro(const cppread::Token& name)
+{
+    // What stands after it may be in another scope: the whole file.
+    Doubt(name.line, wxString::Format(_("the branches of an #if define the macro %s otherwise, one with a brace, so the "
+                                        "wizards don't know which scope the code after it stands in"),
+                                      FromUtf8(name.text)));
 }
 
 void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
@@ -528,6 +596,7 @@ void CppStructureReader::OpenBrace()
         opened.kind = CppScope::Kind::Namespace;
         // Its lines tell the wizards how code there names a class.
         if (std::string name; cppread::NamespaceName(scope.statement, &name)) {
+            AddNestedNamespaceNames(scope, name, opening.nameLine);
             opened.index = static_cast<int>(m_structure.namespaces.size());
             m_structure.namespaces.push_back({FromUtf8(name), m_lastLine, -1});
         }
@@ -550,6 +619,8 @@ void CppStructureReader::OpenBrace()
         opened.index = static_cast<int>(m_structure.classes.size());
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
+        if (!opening.qualifier.empty() && classIndex < 0)
+            AddQualifierNamespace(opening.qualifier, opened.index);
         break;
     }
     case cppread::BraceOpens::Enum:
@@ -562,7 +633,7 @@ void CppStructureReader::OpenBrace()
     case cppread::BraceOpens::Function:
         if (opening.qualified)
             m_structure.definitions.push_back({FromUtf8(opening.name), opening.nameLine});
-        else
+        else if (!DeclaresFriend(scope.statement))
             AddName(scope, opening.name, opening.nameLine, MemberKind::Method);
         opened.kind = CppScope::Kind::Body;
         scope.statement.clear();

@@ -127,6 +127,8 @@ private:
     void OpenConditional(const std::string& text, int line);
     void EndBranch(CppConditional& open);
     void CloseConditional();
+    bool ReadUnnamedNamespaceBranch(const CppConditional& open);
+    void AddQualifierNamespace(const std::string& qualifier, int classIndex);
     void DefineMacro(const std::string& text, int line);
     void Include(const std::string& word, int line);
     void ReadIncluded(const wxString& path, int line);
@@ -137,6 +139,7 @@ private:
     void FlushCall();
     void UseUncertainMacro(const cppread::Token& name);
     void DoubtUncertainMacro(const cppread::Token& name);
+    void DoubtBracingMacro(const cppread::Token& name);
     void SettleSpecifier(const cppread::Token* next);
     void DoubtExpandedCall(const cppread::Tokens& statement);
     void DoubtBareMacro(CppScope& scope);
@@ -150,6 +153,7 @@ private:
     void EndMacroUses(CppScope& scope, const cppread::Tokens& uses);
     void EndEnumerator(CppScope& scope);
     void AddName(const CppScope& scope, const std::string& name, int line, MemberKind kind = MemberKind::Unknown);
+    void AddNestedNamespaceNames(const CppScope& scope, const std::string& name, int line);
     int ScopeClass(const CppScope& scope) const;
     void Doubt(int line, const wxString& reason, int inClass = -1);
     // `inClass`: the index of the class whose lines it covers, once read.
@@ -175,6 +179,15 @@ private:
     // specifiers of a class's head: the next token tells whether it is the
     // class's name.
     std::optional<cppread::Token> m_specifier;
+    // An unnamed namespace that only an #if's branch opens ("#ifndef
+    // JSON_HAS_CPP_17" / "namespace {"): the #if's line and the scope's id,
+    // until a like #if closes it.
+    std::optional<std::pair<int, int>> m_branchNamespace;
+    // Of each class defined by a qualified name at namespace level, the
+    // namespace its qualifier stands for, spanning its lines: the indices.
+    std::vector<std::pair<size_t, size_t>> m_qualifierNamespaces;
+    // The file's macros that a definition gives a "{" or "}" without its pair.
+    std::set<std::string> m_bracingMacros;
 };
 
 inline wxString FromUtf8(const std::string& text)

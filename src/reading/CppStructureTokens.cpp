@@ -158,11 +158,17 @@ NameAt NameEndingAt(const Tokens& tokens, size_t begin, size_t last)
             break;  // "::f": the global namespace
         --part;
         if (tokens[part].text == ">") {
+            // A comparison in parentheses among the arguments is no bracket.
             int depth = 0;
+            int parens = 0;
             for (; part > begin; --part) {
-                if (tokens[part].text == ">")
+                const std::string& text = tokens[part].text;
+                parens += text == ")" ? 1 : text == "(" ? -1 : 0;
+                if (parens > 0)
+                    continue;
+                if (text == ">")
                     ++depth;
-                else if (tokens[part].text == "<" && --depth == 0)
+                else if (text == "<" && --depth == 0)
                     break;
             }
             if (part == begin)
@@ -440,8 +446,13 @@ std::string Punctuator(const std::string& code, size_t at, size_t* end)
         const char* written;
         const char* read;
     };
+    // A comparison is one token, so that its "<" or "=" in template
+    // arguments ("X<a != b>", "Y<c <= d>") neither opens a group nor starts
+    // an initialiser. ">=" stays two, as where template arguments end
+    // before an initialiser ("enable_if_t<A, int>= 0").
     static const Spelling kSpellings[] = {{"::", "::"}, {"->", "->"}, {"&&", "&&"}, {"...", "..."}, {"##", "##"},
-                                          {"<%", "{"},  {"%>", "}"},  {"<:", "["},  {":>", "]"},   {"%:", "#"}};
+                                          {"<%", "{"},  {"%>", "}"},  {"<:", "["},  {":>", "]"},   {"%:", "#"},
+                                          {"<=>", "<=>"}, {"<=", "<="}, {"==", "=="}, {"!=", "!="}};
     for (const Spelling& spelling : kSpellings) {
         const size_t length = std::strlen(spelling.written);
         if (code.compare(at, length, spelling.written) != 0)
@@ -590,7 +601,10 @@ bool TypeOpening(const Tokens& statement, size_t begin, BraceOpening* opening)
     if (name != end) {
         opening->name = statement[name].text;
         opening->nameLine = statement[name].line;
-        opening->qualified = NameEndingAt(statement, key + 1, name).qualified;
+        const NameAt named = NameEndingAt(statement, key + 1, name);
+        opening->qualified = named.qualified;
+        if (named.qualified && opening->kind == BraceOpens::Class)
+            opening->qualifier = named.name.substr(0, named.name.rfind("::"));
     }
     return true;
 }
@@ -606,7 +620,11 @@ BraceOpening FunctionOpening(const Tokens& statement, size_t begin, size_t end)
         const std::string& text = statement[i].text;
         if (text == "=")
             return opening;
-        if (text == "(" || text == "[") {
+        if (OpensAngles(statement, i, begin)) {
+            // "formatter<T, X<(a > b)>>::format(...)": its arguments hold
+            // no parameters nor an initialiser.
+            i = AfterGroup(statement, i, end) - 1;
+        } else if (text == "(" || text == "[") {
             parameters = parameters || text == "(";
             i = AfterGroup(statement, i, end) - 1;
         } else if (text == ":" && parameters) {
@@ -668,9 +686,41 @@ bool IsMacroCallStatement(const Tokens& statement)
 
 bool IsBareMacroBefore(const Tokens& statement, const std::string& next)
 {
-    return statement.size() == 1 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
-           IsOneOf(next, {"namespace", "using", "template", "typedef", "class", "struct", "union", "enum", "extern",
-                          "static_assert"});
+    if (statement.empty() || !IsOneOf(next, {"namespace", "using", "template", "typedef", "class", "struct", "union",
+                                             "enum", "extern", "static_assert"}))
+        return false;
+    // Several such names, each on a line of its own ("END_NS" / "BEGIN_NS"),
+    // are as many macros: a declaration's names share its lines.
+    for (size_t i = 0; i < statement.size(); ++i)
+        if (!IsIdentifier(statement[i].text) || IsTypeOrSpecifierWord(statement[i].text) ||
+            (i > 0 && statement[i].line == statement[i - 1].line))
+            return false;
+    return true;
+}
+
+bool ExpandsToSpecifiers(const Macro& macro)
+{
+    // Words and groups that change what a declaration means but never the
+    // name it declares.
+    const Tokens& body = macro.body;
+    const size_t end = body.size();
+    for (size_t i = 0; i < end;) {
+        const std::string& text = body[i].text;
+        const bool group = i + 1 < end && (body[i + 1].text == "(" || body[i + 1].text == "<");
+        if (text == "[" && i + 1 < end && body[i + 1].text == "[")
+            i = AfterGroup(body, i, end);
+        else if (group && body[i + 1].text == "(" &&
+                 IsOneOf(text, {"__attribute__", "__declspec", "alignas", "_Pragma", "__pragma", "noexcept"}))
+            i = AfterGroup(body, i + 1, end);
+        else if (group && body[i + 1].text == "<" && text == "template")
+            i = AfterGroup(body, i + 1, end);
+        else if (IsOneOf(text, {"inline", "constexpr", "consteval", "constinit", "static", "extern", "virtual",
+                                "explicit", "noexcept", "thread_local", "__inline", "__inline__", "__forceinline"}))
+            ++i;
+        else
+            return false;
+    }
+    return true;
 }
 
 bool IsDefaultedDefinition(const Tokens& statement)

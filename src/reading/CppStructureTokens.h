@@ -52,9 +52,9 @@ size_t AccessLabelStart(const Tokens& statement);
 // A bare name that a table row declares names for, used without arguments
 // on a line of its own ("Q_OBJECT").
 bool IsBareDeclaringMacro(const std::string& text);
-// Whether the statement is a name alone ("QT_BEGIN_NAMESPACE") that the
-// line's end ends: a macro's, since `next`, on the next line, begins a
-// declaration of its own ("namespace Ui {").
+// Whether the statement is a name alone ("QT_BEGIN_NAMESPACE"), or names
+// each on a line of its own, that the line's end ends: macros', since
+// `next`, on the next line, begins a declaration of its own ("namespace Ui {").
 bool IsBareMacroBefore(const Tokens& statement, const std::string& next);
 // "Shop::~Shop() = default;", "= delete;": a definition.
 bool IsDefaultedDefinition(const Tokens& statement);
@@ -75,6 +75,7 @@ struct BraceOpening
     int nameLine = -1;
     int headLine = -1;      // Class: the line of "class", "struct" or "union"
     bool qualified = false; // "Outer::Inner", "Shop::OnBuy": defined outside its scope
+    std::string qualifier;  // Class: "ns" of "class ns::Shop", as written
     bool scoped = false;    // Enum: "enum class"
 };
 
@@ -123,6 +124,11 @@ struct Macro
 };
 using Macros = std::map<std::string, std::shared_ptr<const Macro>>;
 
+// Whether what the macro stands for is specifiers, attributes ("[[...]]",
+// "__attribute__((...))", "__declspec(...)"), pragmas ("_Pragma(...)"), a
+// template head or nothing: its use can't change the name a declaration
+// declares.
+bool ExpandsToSpecifiers(const Macro& macro);
 // A "#define" directive's text after the "#" ("define NAME(a) body"):
 // the macro's name and what it stands for, or false.
 bool ReadMacroDefinition(const std::string& directive, int line, std::string* name, Macro* macro);

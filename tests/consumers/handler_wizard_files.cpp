@@ -48,7 +48,8 @@
 //
 // Then the wizards on users' C++ classes inside namespaces (cpp_ns/): the
 // class's methods defined qualified at the top level, inside its
-// namespace, or inside the outer one of a nested namespace definition.
+// namespace, or inside the outer one of a nested namespace definition;
+// and a class the header defines by its qualified name outside its namespace.
 // Usage: handler_wizard_files DIRECTORY (cpp/, py/, pl/, cs/, shapes/ and cpp_ns/ below it)
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
@@ -2552,6 +2553,11 @@ struct CppNamespaceCase
     const char* source;
     // A header beside them that the header includes as "{tag}_defs.h", or nullptr.
     const char* defs = nullptr;
+    // The class's head when it names the class by a qualified name outside
+    // its namespace ("class shop::Dlg_{tag}"), and then the new class's
+    // namespace (the header's marker stands at the top level).
+    const char* qualifiedHead = nullptr;
+    const char* newScope = nullptr;
 };
 
 const char kCppNamespaceClass[] = R"USER(// PNX: class declarations
@@ -2617,10 +2623,13 @@ const CppNamespaceCase kCppNamespaceCases[] = {
      "#include \"check_pnx.h\"\n#include \"{tag}_defs.h\"\n\nSHOP_BEGIN\n\n@SHOP_END\n",
      "#include \"{tag}.h\"\n\nSHOP_BEGIN\n\n@\nSHOP_END\n",
      "#ifndef SHOP_DEFS_H\n#define SHOP_DEFS_H\n#define SHOP_BEGIN namespace macro_shop {\n#define SHOP_END }\n#endif\n"},
+    {"ns_defined_qualified", "shop::", "#include \"check_pnx.h\"\n\nnamespace shop {\nclass Dlg_{tag};\n}\n\n@",
+     "#include \"{tag}.h\"\n\n@", nullptr, "class shop::Dlg_{tag}:", ""},
 };
 
 // The names the source of each case gives the class.
-const char* const kCppNamespaceSourceNames[] = {"shop::Dlg_{tag}", "Dlg_{tag}", "wrap::Dlg_{tag}", "Dlg_{tag}"};
+const char* const kCppNamespaceSourceNames[] = {"shop::Dlg_{tag}", "Dlg_{tag}", "wrap::Dlg_{tag}", "Dlg_{tag}",
+                                                "shop::Dlg_{tag}"};
 
 bool WriteCppNamespaces(const std::string& dir)
 {
@@ -2628,7 +2637,9 @@ bool WriteCppNamespaces(const std::string& dir)
     std::string checks;
     for (size_t i = 0; i < std::size(kCppNamespaceCases); ++i) {
         const CppNamespaceCase& c = kCppNamespaceCases[i];
-        const std::string header = WithTag(WithTag(c.header, kCppNamespaceClass, "@"), c.tag, "{tag}");
+        const std::string declared =
+            c.qualifiedHead ? WithTag(kCppNamespaceClass, c.qualifiedHead, "class Dlg_{tag}:") : kCppNamespaceClass;
+        const std::string header = WithTag(WithTag(c.header, declared, "@"), c.tag, "{tag}");
         const std::string source =
             WithTag(WithTag(c.source, WithTag(kCppNamespaceSource, kCppNamespaceSourceNames[i], "@"), "@"), c.tag,
                     "{tag}");
@@ -2640,7 +2651,8 @@ bool WriteCppNamespaces(const std::string& dir)
             return false;
         main += std::string("#include \"") + c.tag + ".h\"\n";
         for (const char* prefix : {"Dlg_", "New_"}) {
-            const std::string name = std::string(c.scope) + prefix + c.tag;
+            const char* scope = *prefix == 'N' && c.newScope ? c.newScope : c.scope;
+            const std::string name = std::string(scope) + prefix + c.tag;
             checks += "    faults += Check<" + name + ">( \"" + name + "\", " + (*prefix == 'D' ? "true" : "false") +
                       " );\n";
         }
