@@ -32,6 +32,23 @@ std::string_view WordBefore(std::string_view line, size_t end)
     return line.substr(start, end - start);
 }
 
+// Perl: the word at `at` follows a sigil ("$q", "@s", "%y", "&m", "*tr"),
+// or is the name in "$#q", the last index of @q (so "$#{q}" and "$#$q",
+// whose braces and "$" say it already).
+bool PerlSigilBefore(std::string_view line, size_t at)
+{
+    const char before = at > 0 ? line[at - 1] : 0;
+    return (before && strchr("$@%&*", before)) || (before == '#' && at > 1 && line[at - 2] == '$');
+}
+
+// Perl: the word at `at` follows "->", "::" or "-": a method's name, a
+// package's part, a file test or a hash key written bare ("-s").
+bool PerlMemberBefore(std::string_view line, size_t at)
+{
+    const char before = at > 0 ? line[at - 1] : 0;
+    return (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
+}
+
 // C++: the R at `r` begins a raw string: "R", "u8R", "uR", "UR" or "LR" as a
 // whole word.
 bool RawStringPrefix(std::string_view line, size_t r)
@@ -624,11 +641,8 @@ bool BraceLineScanner::ReadPerlWord(std::string_view line, std::string& code, si
     while (end < line.size() && IsNameByte(line[end]))
         ++end;
     const std::string_view word = line.substr(at, end - at);
-    const char before = at > 0 ? line[at - 1] : 0;
-    // "$#q" is the last index of @q (so "$#{q}" and "$#$q", whose braces
-    // and "$" say it already).
-    const bool sigil = (before && strchr("$@%&*", before)) || (before == '#' && at > 1 && line[at - 2] == '$');
-    const bool member = (before == '>' && at > 1 && line[at - 2] == '-') || before == ':' || before == '-';
+    const bool sigil = PerlSigilBefore(line, at);
+    const bool member = PerlMemberBefore(line, at);
     // A sub's name is no operator ("sub m { ... }").
     const bool subName = m_lastCode == 'a' && m_lastWord == "sub";
     if (!sigil && !member && !subName && IsOneOf(word, {"q", "qq", "qw", "qr", "m", "s", "tr", "y"})) {
