@@ -125,7 +125,7 @@ void BlankTextLine(BraceLine& out)
 
 bool StartsIdentifier(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    return IsNameByte(c) && !IsDigitByte(c);
 }
 
 // Perl: the quote at `quote`, right after the word `word`, joins it to the

@@ -187,7 +187,7 @@ std::vector<CsToken> CsTokens(const std::vector<CsCodeLine>& lines, const std::v
         const std::string& code = lines[i].code;
         for (size_t at = 0; at < code.size();) {
             const char c = code[at];
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            if (IsBlankByte(c)) {
                 ++at;
                 continue;
             }

@@ -475,7 +475,7 @@ Tokens RawTokens(const std::string& code, int line)
     for (size_t i = 0; i < code.size();) {
         const unsigned char c = static_cast<unsigned char>(code[i]);
         size_t end = i + 1;
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+        if (IsBlankByte(static_cast<char>(c))) {
             ++i;
             continue;
         }

@@ -42,7 +42,7 @@ PythonLine PythonLineScanner::Next(std::string_view line, std::string* codeText)
                 codeText->resize(i);
             break;
         }
-        if (c == ' ' || c == '\t' || c == '\f') {
+        if (IsInlineBlank(c)) {
             ++i;
             continue;
         }

@@ -20,7 +20,7 @@ wxString WrittenIndent(const std::string& line)
 {
     size_t end = 0;
     size_t start = 0;
-    while (end < line.size() && (line[end] == ' ' || line[end] == '\t' || line[end] == '\f')) {
+    while (end < line.size() && IsInlineBlank(line[end])) {
         if (line[end] == '\f')
             start = end + 1;
         ++end;
