@@ -64,7 +64,8 @@ done
 # source naming them doesn't include, classes in an inline and an unnamed
 # namespace, and one in a namespace that macros of an included header open
 # (structure_dump hands the reader that header as the wizards do; without
-# it the class stands under a doubt). It must compare them all, and fail when the reading loses the
+# it the class stands under a doubt), with a conversion to its template
+# argument's type. It must compare them all, and fail when the reading loses the
 # namespaces, reads nothing or refuses every file (structure_dump breaks it
 # on purpose).
 fixture() {
@@ -81,9 +82,8 @@ expect_in() {
     esac
 }
 if read=$(fixture intact); then
-    # The four not agreeing are the included header's macros, names the
-    # reader gives the includer too (a new class can't take them).
-    expect_in intact "$read" "28 answers compared, 24 agree; MISSED 0"
+    # Four are the included header's macros, which the includer binds too.
+    expect_in intact "$read" "33 answers compared, 33 agree; MISSED 0; refused 0; EXTRA 0"
     expect_in intact "$read" "doubts bounded to some lines in 0 files"
     expect_in intact "$read" "read in a later one that includes them, or alone): 2"
 else
