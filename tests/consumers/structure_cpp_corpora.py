@@ -116,8 +116,8 @@ INCLUDE_FIXTURE = {
     "lonely.h": "#pragma once\nnamespace tools {\nnamespace {\nstruct Lonely\n{\n    int m_size;\n};\n}\n}\n",
     "defs/shop_defs.h": "#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n"
                         "template <typename T> struct Span {};\n",
-    "wrapped.h": '#pragma once\n#include "defs/shop_defs.h"\nSHOP_BEGIN\ntemplate <typename T> class Wrapped\n{\npublic:\n'
-                 "    void OnSell();\n    operator Span<T>() const;\n};\nSHOP_END\n",
+    "wrapped.h": '#pragma once\n#include "defs/shop_defs.h"\nSHOP_BEGIN\ntemplate <typename T> class Wrapped\n'
+                 "{\npublic:\n    void OnSell();\n    operator Span<T>() const;\n};\nSHOP_END\n",
 }
 
 
