@@ -94,6 +94,7 @@ def spelled_here(cursor):
     return written.startswith(name) and not (after.isalnum() or after == "_")
 
 
+QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"')
 DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)", re.M)
 OWN_MACROS = {}
 IDENTIFIER = re.compile(r"\w+")
@@ -123,7 +124,9 @@ def member_name(cursor):
     if name.startswith("operator") and not (name[8:9].isalnum() or name[8:9] == "_"):
         rest = name[len("operator"):].strip()
         if rest[:1].isalpha() or rest[:1] == "_":
-            return "operator " + rest.split()[0].rstrip("[]*&")
+            # A conversion is named by the first word of its type, as the
+            # wizards name it ("operator basic_string_view<Char>").
+            return "operator " + IDENTIFIER.match(rest).group(0)
         return "operator" + rest
     return name.split("<")[0]
 
@@ -168,6 +171,7 @@ class Reading:
         self.classes = []      # dicts: name, head, nameline, end, members, macro
         self.top = {}
         self.definitions = {}
+        self.macros = set()
 
     def head_line(self, cursor):
         """The line of the class's "class" (or struct, union) keyword."""
@@ -223,7 +227,8 @@ class Reading:
                 self.names_into(child, entry["members"])
 
     def result(self):
-        return {"classes": self.classes, "top": self.top, "definitions": self.definitions}
+        return {"classes": self.classes, "top": self.top, "definitions": self.definitions,
+                "macros": sorted(self.macros)}
 
 
 def read_scope(cursor, readings):
@@ -244,6 +249,7 @@ def read_scope(cursor, readings):
             # A macro is a name at the top level too: a class of its name
             # would be turned into something else.
             add_name(reading.top, child.spelling, child)
+            reading.macros.add(child.spelling)
         else:
             reading.names_into(child, reading.top)
 
@@ -383,6 +389,8 @@ class Tally:
         self.doubted_lines, self.top_doubted = [], None
         self.bounded_files = self.uncompared = 0
         self.uncompared_in, self.doubts_of, self.uncompared_by = {}, {}, {}
+        # Each file's clang reading, for the macros of the files it includes.
+        self.clang_of = {}
 
     def in_doubt(self, line):
         """The reason of the first doubt that covers the line, or None."""
@@ -465,9 +473,43 @@ class Tally:
                         mine is not None and not mine[0], line, reader_says if mine else "",
                         doubted or self.in_doubt(line))
 
+    def included_macros(self, path, line):
+        """The macros clang sees defined in the file that line `line` of the
+        file includes by a quoted path found beside it, and in those that
+        file includes so in turn (as the wizards hand the reader such
+        files); empty for any other line."""
+        found = QUOTED_INCLUDE.match(source_line(path, line))
+        if not found:
+            return set()
+        macros, seen = set(), set()
+        waiting = [os.path.realpath(os.path.join(os.path.dirname(path), found.group(1)))]
+        while waiting:
+            header = waiting.pop()
+            if header in seen or header not in self.clang_of:
+                continue
+            seen.add(header)
+            macros.update(self.clang_of[header].get("macros", ()))
+            source_line(header, 1)
+            for text in LINES[header]:
+                nested = QUOTED_INCLUDE.match(text)
+                if nested:
+                    waiting.append(os.path.realpath(os.path.join(os.path.dirname(header), nested.group(1))))
+        return macros
+
     def compare(self, path, clang, reader):
         self.compare_classes(path, clang, reader)
-        self.compare_names(path, clang["top"], {t[0]: t[1] for t in reader["top"]}, "top-level name",
+        # A macro that a header the file includes defines is a name the
+        # file binds from the include's line on: the reader places it
+        # there, clang in the header.
+        ours, reached = {t[0]: t[1] for t in reader["top"]}, {}
+        for name, line in list(ours.items()):
+            if name not in clang["top"]:
+                if line not in reached:
+                    reached[line] = self.included_macros(path, line)
+                if name in reached[line]:
+                    del ours[name]
+                    self.answer(path, True, "top-level name %s" % name, False, doubted=self.top_doubted)
+        self.compare_names(path, clang["top"], ours, "top-level name",
                            "not among the top-level names read", self.top_doubted)
         definitions = {}
         for name, line in reader["definitions"]:
@@ -697,6 +739,10 @@ def tally_corpus(corpus, files, root_of, jobs, results, ours):
     error."""
     tally = Tally(corpus, files, root_of)
     holders = holders_of(jobs)
+    for source, (unit_error, readings, included) in results.items():
+        if unit_error is None:
+            for path, reading in readings.items():
+                tally.clang_of.setdefault(path, reading)
     for path in files:
         clang, error = None, None
         first = holders.get(path, [None])[0]

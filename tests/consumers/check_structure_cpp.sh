@@ -62,7 +62,10 @@ done
 
 # The check itself, on its own small program: two headers that the first
 # source naming them doesn't include, classes in an inline and an unnamed
-# namespace. It must compare them all, and fail when the reading loses the
+# namespace, and one in a namespace that macros of an included header open
+# (structure_dump hands the reader that header as the wizards do; without
+# it the class stands under a doubt), with a conversion to its template
+# argument's type. It must compare them all, and fail when the reading loses the
 # namespaces, reads nothing or refuses every file (structure_dump breaks it
 # on purpose).
 fixture() {
@@ -79,7 +82,9 @@ expect_in() {
     esac
 }
 if read=$(fixture intact); then
-    expect_in intact "$read" "16 answers compared, 16 agree; MISSED 0"
+    # Four are the included header's macros, which the includer binds too.
+    expect_in intact "$read" "33 answers compared, 33 agree; MISSED 0; refused 0; EXTRA 0"
+    expect_in intact "$read" "doubts bounded to some lines in 0 files"
     expect_in intact "$read" "read in a later one that includes them, or alone): 2"
 else
     fail "the check fails on its fixture: $read"
@@ -89,16 +94,18 @@ if read=$(fixture namespaces); then
 fi
 expect_in namespaces "$read" "MISSED include-fixture/hidden.h:4: class Hidden: namespace shop::v2"
 expect_in namespaces "$read" "MISSED include-fixture/lonely.h:4: class Lonely: namespace tools::(unnamed)"
+expect_in namespaces "$read" "MISSED include-fixture/wrapped.h:4: class Wrapped: namespace shop"
 if read=$(fixture nothing); then
     fail "the check passes a reading of nothing: $read"
 fi
 expect_in nothing "$read" "MISSED include-fixture/hidden.h:4: class Hidden not seen"
 expect_in nothing "$read" "MISSED include-fixture/lonely.h:4: class Lonely not seen"
+expect_in nothing "$read" "MISSED include-fixture/wrapped.h:4: class Wrapped not seen"
 if read=$(fixture refuse); then
     fail "the check passes a reading that refuses every file: $read"
 fi
 expect_in refuse "$read" "FAIL include fixture: no answer compared"
-expect_in refuse "$read" "FAIL include fixture: the reader refuses 4 of 4 files"
+expect_in refuse "$read" "FAIL include fixture: the reader refuses 6 of 6 files"
 
 if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work"; then
     fail "the reader misses declarations clang sees, refuses too many files or compares nothing"

@@ -103,14 +103,21 @@ def tutorial_examples(work):
 
 
 # A header that the first source naming it doesn't include (the line stands
-# in an #if branch clang doesn't take), one that no source includes, and
-# classes in an inline and an unnamed namespace.
+# in an #if branch clang doesn't take), one that no source includes,
+# classes in an inline and an unnamed namespace, and one in a namespace that
+# macros open and close, defined in a header the class's header includes
+# from a folder beside it (the reader knows them only from that header),
+# with a conversion to its template argument's type.
 INCLUDE_FIXTURE = {
     "main.cpp": '#if 0\n#include "hidden.h"\n#include "lonely.h"\n#endif\nint main() { return 0; }\n',
-    "other.cpp": '#include "hidden.h"\nvoid Use(shop::Hidden&) {}\n',
+    "other.cpp": '#include "hidden.h"\n#include "wrapped.h"\nvoid Use(shop::Hidden&, shop::Wrapped<int>&) {}\n',
     "hidden.h": "#pragma once\nnamespace shop {\ninline namespace v2 {\nclass Hidden\n{\npublic:\n"
                 "    void OnBuy();\n    int m_count;\n};\n}\n}\n",
     "lonely.h": "#pragma once\nnamespace tools {\nnamespace {\nstruct Lonely\n{\n    int m_size;\n};\n}\n}\n",
+    "defs/shop_defs.h": "#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n"
+                        "template <typename T> struct Span {};\n",
+    "wrapped.h": '#pragma once\n#include "defs/shop_defs.h"\nSHOP_BEGIN\ntemplate <typename T> class Wrapped\n'
+                 "{\npublic:\n    void OnSell();\n    operator Span<T>() const;\n};\nSHOP_END\n",
 }
 
 
@@ -119,6 +126,7 @@ def include_fixture(work):
     out = os.path.join(work, "include-fixture")
     os.makedirs(out, exist_ok=True)
     for name, text in INCLUDE_FIXTURE.items():
+        os.makedirs(os.path.dirname(os.path.join(out, name)), exist_ok=True)
         with open(os.path.join(out, name), "w") as target:
             target.write(text)
     return out

@@ -10,7 +10,11 @@
 // Usage: structure_dump [--packages] LANGUAGE FILE... | LANGUAGE @LIST
 // LANGUAGE is cpp, cs, pl or py; @LIST names a file holding one path a line.
 // A file is read as the source editor reads it (editor/SourceFile.h); one
-// it would not open gets an "error" instead of the reading.
+// it would not open gets an "error" instead of the reading. A C++ file's
+// quoted includes are handed to the reader as the program hands them to it
+// when a wizard merges (wizards/MergeEditors.h, IncludedBeside): found
+// beside the including file, read from the disk, so the macros of the
+// user's own headers are known as they are to the wizards.
 // STRUCTURE_DUMP_BREAK set to "namespaces" (every class at namespace level
 // of no namespace), "nothing" (no class, name nor doubt read) or "refuse" (a
 // doubt over every whole file) prints a broken reading instead, to show
@@ -19,6 +23,8 @@
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
 
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 
 #include <cstdio>
@@ -87,6 +93,49 @@ bool ReadLines(const std::string& path, SourceLines* lines, std::string* error)
     return true;
 }
 
+// The lines of a file on the disk as the program reads an included file
+// for the reader: UTF-8, else Latin-1; none past 8 MiB, far more than any
+// header of macros.
+bool IncludedLines(const wxString& path, SourceLines* lines)
+{
+    const wxFileOffset kMaxBytes = 8 * 1024 * 1024;
+    wxFFile file;
+    if (!wxFileName::FileExists(path) || !file.Open(path, "rb") || file.Length() > kMaxBytes)
+        return false;
+    std::string bytes(static_cast<size_t>(file.Length()), '\0');
+    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    lines->clear();
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != wxString::npos; end = text.find('\n', start)) {
+        lines->push_back(text.Mid(start, end - start));
+        start = end + 1;
+    }
+    lines->push_back(text.Mid(start));
+    for (wxString& line : *lines)
+        if (line.EndsWith("\r"))
+            line.RemoveLast();
+    return true;
+}
+
+// The files the file at `path` includes by a quoted path: joined to its
+// directory, as the compiler looks first.
+IncludedFiles IncludedBeside(const std::string& path)
+{
+    wxFileName source(wxString::FromUTF8(path));
+    source.MakeAbsolute();
+    const wxString directory = source.GetPath();
+    return [directory](const wxString& included, SourceLines* lines) {
+        wxFileName file(included, wxPATH_UNIX);
+        file.MakeAbsolute(directory);
+        file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        return IncludedLines(file.GetFullPath(), lines);
+    };
+}
+
 // The reading broken on purpose, as STRUCTURE_DUMP_BREAK asks (see above).
 void Break(SourceStructure* structure)
 {
@@ -122,7 +171,7 @@ void Dump(CodeLanguage language, const std::string& path, bool packages)
                   << "}\n";
         return;
     }
-    SourceStructure structure = ReadSourceStructure(language, lines);
+    SourceStructure structure = ReadSourceStructure(language, lines, IncludedBeside(path));
     Break(&structure);
     std::ostringstream out;
     out << "{\"file\":" << Json(wxString::FromUTF8(path)) << ",\"lines\":" << lines.size() << ",\"classes\":[";
