@@ -11,6 +11,8 @@
 
 #include <wx/intl.h>
 
+#include <vector>
+
 #include <iterator>
 
 namespace {
@@ -75,17 +77,22 @@ std::vector<wxString> SplitName(const wxString& name, const wxString& separator)
     }
 }
 
-bool KeywordOfAnotherLanguage(const wxString& word, CodeLanguage language)
+// The other languages the program writes whose keyword the word is, as
+// the user reads them: "Perl", "Perl and C#"; empty for none.
+wxString OtherKeywordLanguages(const wxString& word, CodeLanguage language)
 {
-    for (CodeLanguage other : {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::CSharp, CodeLanguage::Perl})
+    std::vector<wxString> names;
+    for (CodeLanguage other : {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl, CodeLanguage::CSharp})
         if (other != language && IsKeywordOf(word, other))
-            return true;
-    return false;
+            names.push_back(LanguageName(other));
+    wxString text;
+    for (size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? _(" and ") : wxString(", ")) + names[i];
+    return text;
 }
 
 // The class name follows the program's one rule for names in generated
-// code, but for the keywords of the languages it isn't written in; a Perl
-// package may be nested ("My::Dialog"), each part by the rule.
+// code; a Perl package may be nested ("My::Dialog"), each part by the rule.
 wxString ClassNameFault(CodeLanguage language, const wxString& name)
 {
     if (name.empty())
@@ -93,15 +100,17 @@ wxString ClassNameFault(CodeLanguage language, const wxString& name)
     const std::vector<wxString> parts =
         language == CodeLanguage::Perl ? SplitName(name, "::") : std::vector<wxString>{name};
     for (const wxString& part : parts) {
+        // The names the wizards write serve in every language the program
+        // writes: a keyword of another ("my" of Perl in a Python file) is
+        // refused too, and said as such.
         if (IsPlainIdentifier(part) && IsKeywordOf(part, language))
-            return wxString::Format(_("The class name \"%s\" cannot be used: \"%s\" is a keyword of %s."), name, part,
-                                    LanguageName(language));
-        // The class goes into a file of one language only: a keyword of
-        // another ("my" of Perl in a Python file) names it well. The rule
-        // of the generated code's names holds for the rest (the names that
-        // code uses itself, which the file's own code reaches too).
-        if (IsPlainIdentifier(part) && KeywordOfAnotherLanguage(part, language))
-            continue;
+            return wxString::Format(_("The class name \"%s\" cannot be used: \"%s\" is a keyword of %s."), name,
+                                    part, LanguageName(language));
+        if (const wxString others = IsPlainIdentifier(part) ? OtherKeywordLanguages(part, language) : wxString();
+            !others.empty())
+            return wxString::Format(_("The class name \"%s\" cannot be used: \"%s\" is a keyword of %s, and the "
+                                      "names the wizards write must serve in each language the program writes."),
+                                    name, part, others);
         const wxString fault = IdentifierFault(part, CodeNameKind::ClassName);
         if (!fault.empty())
             return wxString::Format(_("The class name \"%s\" cannot be used: %s"), name, fault);

@@ -212,9 +212,9 @@ struct ClassGeneratorFaultCase
     bool refused;
 };
 
-// A class name is refused for a keyword of the language the class is
-// written in, named; a keyword of another language only names it well.
-TEST(ClassGenerator, RefusesTheKeywordsOfItsOwnLanguage)
+// A class name is refused for a keyword of any language the program
+// writes, saying which language's it is.
+TEST(ClassGenerator, RefusesKeywordsNamingTheirLanguage)
 {
     const struct
     {
@@ -228,11 +228,16 @@ TEST(ClassGenerator, RefusesTheKeywordsOfItsOwnLanguage)
          "The class name \"Shop::time\" cannot be used: \"time\" is a keyword of Perl."},
         {CodeLanguage::CSharp, "foreach", "The class name \"foreach\" cannot be used: \"foreach\" is a keyword of C#."},
         {CodeLanguage::Cpp, "nullptr", "The class name \"nullptr\" cannot be used: \"nullptr\" is a keyword of C++."},
-        {CodeLanguage::Python, "sub", ""},
-        {CodeLanguage::Python, "foreach", ""},
-        {CodeLanguage::Cpp, "lambda", ""},
-        {CodeLanguage::CSharp, "sub", ""},
-        {CodeLanguage::Perl, "Shop::lambda", ""},
+        {CodeLanguage::Python, "sub",
+         "The class name \"sub\" cannot be used: \"sub\" is a keyword of Perl, and the names the wizards write must "
+         "serve in each language the program writes."},
+        {CodeLanguage::Python, "foreach",
+         "The class name \"foreach\" cannot be used: \"foreach\" is a keyword of Perl and C#, and the names the wizards "
+         "write must serve in each language the program writes."},
+        {CodeLanguage::Perl, "Shop::lambda",
+         "The class name \"Shop::lambda\" cannot be used: \"lambda\" is a keyword of Python, and the names the "
+         "wizards write must serve in each language the program writes."},
+        {CodeLanguage::Python, "Shop", ""},
     };
     for (const auto& c : cases) {
         ClassChoices choices;
