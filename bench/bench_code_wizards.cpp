@@ -34,6 +34,8 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
 
+#include "BenchEvents.h"
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
@@ -96,35 +98,13 @@ double PreviousSeconds(const std::string& wizard, const std::string& language)
 
 // ---- Time and events ------------------------------------------------------------
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-void Pump()
-{
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    while (loop->Pending())
-        loop->Dispatch();
-    wxTheApp->ProcessPendingEvents();
-    while (loop->Pending() || wxTheApp->ProcessIdle())
-        if (loop->Pending())
-            loop->Dispatch();
-}
+using bench::CpuSeconds;
+using bench::Pump;
 
 // Pumps until condition holds; false after twenty seconds.
 bool PumpUntil(const std::function<bool()>& condition)
 {
-    wxStopWatch watch;
-    while (!condition()) {
-        if (watch.Time() > 20000)
-            return false;
-        Pump();
-        wxMilliSleep(1);
-    }
-    return true;
+    return bench::PumpUntil(condition, 20000);
 }
 
 double Median(std::vector<double> values)

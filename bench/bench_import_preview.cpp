@@ -19,6 +19,7 @@
 // but fields' and choices', "-oneline" and "-lines" change that, see
 // kTextKinds).
 // README.md shows how to run it under Xvfb.
+#include "BenchEvents.h"
 #include "BenchSupport.h"
 
 #include "app/CommandContext.h"
@@ -51,17 +52,6 @@
 
 namespace {
 
-void PumpImportBench()
-{
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    while (loop->Pending())
-        loop->Dispatch();
-    wxTheApp->ProcessPendingEvents();
-    while (loop->Pending() || wxTheApp->ProcessIdle())
-        if (loop->Pending())
-            loop->Dispatch();
-}
-
 // Pumps until the window has been painted once after now.
 void PumpUntilPainted(wxWindow* window)
 {
@@ -74,7 +64,7 @@ void PumpUntilPainted(wxWindow* window)
     window->Refresh();
     wxStopWatch watch;
     while (!painted && watch.Time() < 20000) {
-        PumpImportBench();
+        bench::Pump();
         wxMilliSleep(1);
     }
     window->Unbind(wxEVT_PAINT, onPaint);
@@ -183,7 +173,7 @@ protected:
         }
         if (auto* import = dynamic_cast<XrcImportDialog*>(dialog)) {
             import->Show();
-            PumpImportBench();
+            bench::Pump();
             wxStopWatch watch;
             import->ShowObject(0);
             PumpUntilPainted(import->PreviewWindow());
@@ -258,7 +248,7 @@ ImportFigures MeasureImport(MainFrame* frame, const wxString& path, bool import,
         return figures;
     DocumentTree* tree = frame->GetTreeCtrl();
     tree->SelectItem(tree->GetRootItem());
-    PumpImportBench();
+    bench::Pump();
     watch.Start();
     tree->SelectItem(NodeOf(tree, dialog));
     context = frame->MakeCommandContext();
@@ -332,7 +322,7 @@ int main(int argc, char** argv)
                 status = 1;
             frame->ClearModified();
             frame->Destroy();
-            PumpImportBench();
+            bench::Pump();
         }
         if (!texts.empty())
             std::printf("%10s %9s %10s %10s %10s %10s\n", "label MB", "file MB", "choose s", "preview s", "import s",
@@ -352,7 +342,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             frame->ClearModified();
             frame->Destroy();
-            PumpImportBench();
+            bench::Pump();
         }
         if (!manyTexts.empty())
             std::printf("%10s %6s %10s %10s %10s\n", "kind", "count", "characters", "choose s", "preview s");
@@ -368,7 +358,7 @@ int main(int argc, char** argv)
                         figures.choose, figures.test);
             std::fflush(stdout);
             frame->Destroy();
-            PumpImportBench();
+            bench::Pump();
         }
     }
     wxTheApp->OnExit();

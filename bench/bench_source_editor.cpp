@@ -12,6 +12,9 @@
 #include "editor/SourceEditor.h"
 #include "editor/SourceSearch.h"
 #include "editor/SourceViews.h"
+
+#include "BenchEvents.h"
+
 // Older revisions, which the bench is also built on for a comparison, have
 // no count of clipboard questions.
 #if __has_include("editor/SourceClipboard.h")
@@ -41,35 +44,13 @@
 
 namespace {
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-void Pump()
-{
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    while (loop->Pending())
-        loop->Dispatch();
-    wxTheApp->ProcessPendingEvents();
-    while (loop->Pending() || wxTheApp->ProcessIdle())
-        if (loop->Pending())
-            loop->Dispatch();
-}
+using bench::CpuSeconds;
+using bench::Pump;
 
 // Pumps until condition holds; false after ten seconds.
 bool PumpUntil(const std::function<bool()>& condition)
 {
-    wxStopWatch watch;
-    while (!condition()) {
-        if (watch.Time() > 10000)
-            return false;
-        Pump();
-        wxMilliSleep(1);
-    }
-    return true;
+    return bench::PumpUntil(condition, 10000);
 }
 
 struct Figures

@@ -142,6 +142,13 @@ struct SourceStructure
 // defines is one it doesn't know.
 using IncludedFiles = std::function<bool(const wxString& path, SourceLines* lines)>;
 
+// The files a file in `directory` includes by a quoted path, found beside
+// it and read from the disk (UTF-8, else Latin-1; none past 8 MiB, far more
+// than any header of macros). `open`, when given, is asked first with the
+// file's full path: the text of a file open in an editor, unsaved edits
+// too.
+IncludedFiles IncludedFilesBeside(const wxString& directory, const IncludedFiles& open = IncludedFiles());
+
 // Reads a file of the language. Python files are read by Python's rules,
 // the braces languages through reading/BraceLines.
 SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines,

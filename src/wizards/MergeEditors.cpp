@@ -7,7 +7,6 @@
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
 
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -44,38 +43,6 @@ SourceLines EditorLines(const SourceEditor& editor)
     return lines;
 }
 
-namespace {
-
-// The lines of a file on the disk (UTF-8, else Latin-1, as the editor
-// opens it), or false when it can't be read.
-bool FileLines(const wxString& path, SourceLines* lines)
-{
-    // Far more than any header of macros: a file that size is none.
-    const wxFileOffset kMaxBytes = 8 * 1024 * 1024;
-    wxFFile file;
-    if (!wxFileName::FileExists(path) || !file.Open(path, "rb") || file.Length() > kMaxBytes)
-        return false;
-    std::string bytes(static_cast<size_t>(file.Length()), '\0');
-    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
-        return false;
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty())
-        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-    lines->clear();
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != wxString::npos; end = text.find('\n', start)) {
-        lines->push_back(text.Mid(start, end - start));
-        start = end + 1;
-    }
-    lines->push_back(text.Mid(start));
-    for (wxString& line : *lines)
-        if (line.EndsWith("\r"))
-            line.RemoveLast();
-    return true;
-}
-
-}  // namespace
-
 IncludedFiles IncludedBeside(const CppSourceView& view)
 {
     const wxFileName source(view.GetSourceFileName());
@@ -84,16 +51,12 @@ IncludedFiles IncludedBeside(const CppSourceView& view)
     const wxString directory = source.GetPath();
     const wxFileName header(view.HasHeader() ? view.GetHeaderFileName() : wxString());
     const SourceLines headerLines = view.HasHeader() ? EditorLines(*view.GetHeaderEditor()) : SourceLines();
-    return [directory, header, headerLines](const wxString& path, SourceLines* lines) {
-        wxFileName file(path, wxPATH_UNIX);
-        file.MakeAbsolute(directory);
-        file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-        if (header.IsOk() && header.IsAbsolute() && file.SameAs(header)) {
-            *lines = headerLines;
-            return true;
-        }
-        return FileLines(file.GetFullPath(), lines);
-    };
+    return IncludedFilesBeside(directory, [header, headerLines](const wxString& path, SourceLines* lines) {
+        if (!header.IsOk() || !header.IsAbsolute() || !wxFileName(path).SameAs(header))
+            return false;
+        *lines = headerLines;
+        return true;
+    });
 }
 
 MergeTarget MergeTarget::ForCpp(CppSourceView& view)

@@ -23,7 +23,6 @@
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
 
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -93,47 +92,12 @@ bool ReadLines(const std::string& path, SourceLines* lines, std::string* error)
     return true;
 }
 
-// The lines of a file on the disk as the program reads an included file
-// for the reader: UTF-8, else Latin-1; none past 8 MiB, far more than any
-// header of macros.
-bool IncludedLines(const wxString& path, SourceLines* lines)
-{
-    const wxFileOffset kMaxBytes = 8 * 1024 * 1024;
-    wxFFile file;
-    if (!wxFileName::FileExists(path) || !file.Open(path, "rb") || file.Length() > kMaxBytes)
-        return false;
-    std::string bytes(static_cast<size_t>(file.Length()), '\0');
-    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
-        return false;
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty())
-        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-    lines->clear();
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != wxString::npos; end = text.find('\n', start)) {
-        lines->push_back(text.Mid(start, end - start));
-        start = end + 1;
-    }
-    lines->push_back(text.Mid(start));
-    for (wxString& line : *lines)
-        if (line.EndsWith("\r"))
-            line.RemoveLast();
-    return true;
-}
-
-// The files the file at `path` includes by a quoted path: joined to its
-// directory, as the compiler looks first.
 IncludedFiles IncludedBeside(const std::string& path)
 {
     wxFileName source(wxString::FromUTF8(path));
     source.MakeAbsolute();
     const wxString directory = source.GetPath();
-    return [directory](const wxString& included, SourceLines* lines) {
-        wxFileName file(included, wxPATH_UNIX);
-        file.MakeAbsolute(directory);
-        file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-        return IncludedLines(file.GetFullPath(), lines);
-    };
+    return IncludedFilesBeside(directory);
 }
 
 // The reading broken on purpose, as STRUCTURE_DUMP_BREAK asks (see above).
