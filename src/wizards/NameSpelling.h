@@ -1,0 +1,130 @@
+// How a name the wizards write is spelled where it goes, so that the
+// language reaches what the wizard means there, or why it can't be.
+//
+// A wizard's lines name four kinds of thing: the generated code's names (an
+// identifier, a dialog function, the generated module or header itself),
+// the toolkit's names (a base class, an event or control type, a binder, a
+// constant), the user's class, and the object the new code runs on. Each
+// language resolves a name by its own rules at the line where it stands (a
+// C++ translation unit's declarations above it, C#'s namespaces before its
+// using directives, Python's imports that run, Perl's packages), so each
+// language has one speller, made by MakeNameSpeller, and no writer spells a
+// name by itself. A speller answers each name with its spelling, or refuses
+// (the first refusal is kept) naming the line of the file that decides; it
+// may also need lines the file lacks to reach a name (an import beside the
+// file's own), which it collects as blocks for the merge to add.
+#pragma once
+
+#include "wizards/WizardMerge.h"
+
+#include <memory>
+#include <vector>
+
+enum class NameEntity
+{
+    // The names of the code the program generates from the document: an
+    // identifier ("ID_BUY"; a stock one, "wxID_OK", is the toolkit's), a
+    // dialog function ("BuyDialogFunc"), the generated module or header
+    // itself (the name given is ignored: Python's "shop_pnx" as the file
+    // binds it).
+    GeneratedId,
+    GeneratedFunction,
+    GeneratedModule,
+    // A name of the toolkit, given as its C++ headers spell it: a class
+    // ("wxPanel", "wxPoint", "wxCommandEvent"), a constant
+    // ("wxDefaultPosition", "wxID_OK", "wxDEFAULT_DIALOG_STYLE"), an event
+    // binder ("EVT_BUTTON"); a name that only a script binding has, by that
+    // binding's own spelling ("EventListener", "PaintDC").
+    Toolkit,
+    // The user's class the code belongs to (NamePlace::className): as the
+    // code at the line names it (qualified by the namespaces or outer
+    // classes that hold the class and not the line).
+    UserClass,
+    // The object the new code runs on at the line: "this", "self", "$self",
+    // the variable that holds the new window in a static factory. The name
+    // given is ignored.
+    Object,
+};
+
+// Where the names go.
+struct NamePlace
+{
+    // The file the lines go into, and the index of the line they are
+    // inserted before (as the merge read the lines).
+    MarkerFile file = MarkerFile::CppSource;
+    int line = -1;
+    // The user's class, as the wizard's choices name it.
+    wxString className;
+    // What the lines are: statements in the body of the method that holds
+    // the line (a binding below the handler-declarations marker), a new
+    // member of the class (a getter, a handler), or a new class at the
+    // file's top level (the class wizard; className is the new class then).
+    enum class Scope { Statements, NewMember, NewClass } scope = Scope::Statements;
+    // C#: the class of the document's generated code that holds its
+    // identifiers and dialog functions (GetCSharpClassName).
+    wxString csharpClass;
+    // C#: where the toolkit's stock identifiers are found as the binding
+    // the line uses them in wants them: controls "Window.", menu entries
+    // "(int)MenuIDs.".
+    const char* csharpStock = "Window.";
+};
+
+class NameSpeller
+{
+public:
+    virtual ~NameSpeller() = default;
+
+    // The name as the code at the place reaches it; empty, with Refusal()
+    // set, when the file can't reach it there.
+    virtual wxString Spell(NameEntity entity, const wxString& name) = 0;
+
+    // Why a name can't be reached: the file, the line that decides (counted
+    // from 1) and the reason; empty while every name could be.
+    const wxString& Refusal() const { return m_refusal; }
+    bool Refused() const { return !m_refusal.empty(); }
+    // Lines the file needs so that the names spelled reach what they mean
+    // (an import beside the file's own), for the merge to add with its own.
+    const std::vector<MergeBlock>& Additions() const { return m_additions; }
+
+protected:
+    // Keeps the first refusal only: it names the line that decides first.
+    void Refuse(const wxString& refusal)
+    {
+        if (m_refusal.empty())
+            m_refusal = refusal;
+    }
+    std::vector<MergeBlock> m_additions;
+
+private:
+    wxString m_refusal;
+};
+
+// The speller of the texts' language at the place.
+std::unique_ptr<NameSpeller> MakeNameSpeller(const MergeTexts& texts, const NamePlace& place);
+
+// Each language's speller (one file each).
+std::unique_ptr<NameSpeller> MakeCppNameSpeller(const MergeTexts& texts, const NamePlace& place);
+std::unique_ptr<NameSpeller> MakeCSharpNameSpeller(const MergeTexts& texts, const NamePlace& place);
+std::unique_ptr<NameSpeller> MakePythonNameSpeller(const MergeTexts& texts, const NamePlace& place);
+std::unique_ptr<NameSpeller> MakePerlNameSpeller(const MergeTexts& texts, const NamePlace& place);
+
+// ---- The spelling a skeleton uses ---------------------------------------------------
+
+// The names as a skeleton the program writes spells them, whatever the file
+// says: bare generated names (C#: through the resource class), "wx." and
+// "Wx::" prefixes, "self", "$this", "this", the class as chosen. The checks
+// of the wizards' output run the wizards with it to see that they notice
+// what it gets wrong (UseSkeletonSpelling).
+class SkeletonNameSpeller : public NameSpeller
+{
+public:
+    SkeletonNameSpeller(CodeLanguage language, const NamePlace& place);
+    wxString Spell(NameEntity entity, const wxString& name) override;
+
+private:
+    CodeLanguage m_language;
+    NamePlace m_place;
+};
+
+// For the checks only: while on, MakeNameSpeller makes skeleton spellers.
+void UseSkeletonSpelling(bool on);
