@@ -11,10 +11,14 @@
 // braces at different depths, or pass a depth the others don't, the
 // reading of one build says nothing of another's: a doubt at the #if line,
 // of the whole file; only of a member's body where the group stands in it
-// and every build (each group's every branch, and none of an #if without
-// #else) reads that body from the same "{" to the same "}" ("#if DEBUG" /
-// "if (verbose) {" / "#endif"). A doubt in any pass is one of the file, which
-// would leave the names only that build declares unread.
+// and every build (each way of defining the symbols its groups' conditions
+// name) reads that body from the same "{" to the same "}" ("#if DEBUG" /
+// "if (verbose) {" / "#endif"; a switch case's "#if HAVE_OFFSET" / "if (a is
+// DateTime d) {" / "#else" / "DateTime d = (DateTime)a;" / "#endif" closed
+// by a later "#if HAVE_OFFSET"): such a body binds no name of the type, and
+// the wizards leave alone only what they would write in it. A doubt in any
+// pass is one of the file, which would leave the names only that build
+// declares unread.
 //
 // A \uXXXX or \UXXXXXXXX escape in a name is read as the letter it spells; a using
 // alias binds a name of the file; the top-level statements' end is where a
@@ -86,7 +90,7 @@ private:
     void Doubt(int line, const wxString& reason)
     {
         if (!m_failed && m_p < m_t.size())
-            m_out->doubts.push_back({line, reason});
+            m_out->doubts.push_back(StructureDoubt::WholeFile(line, reason));
         m_failed = true;
         m_p = m_t.size();
     }
@@ -565,16 +569,16 @@ private:
     bool m_failed = false;
 };
 
-// The reading of one build: the lines `active` marks.
+// The reading of one build: the lines `active` marks; with `tokens`, its
+// tokens, which `bodies` (when given) index.
 SourceStructure ReadBuild(const std::vector<CsCodeLine>& lines, const std::vector<bool>& active,
-                          std::vector<CsBody>* bodies = nullptr)
+                          std::vector<CsBody>* bodies = nullptr, std::vector<CsToken>* tokens = nullptr)
 {
     SourceStructure out;
-    const std::vector<CsToken> tokens = CsTokens(lines, active);
-    CsReader(tokens, &out, bodies).Read(static_cast<int>(lines.size()));
-    if (bodies)
-        for (CsBody& body : *bodies)  // as lines, which every build shares
-            body = {static_cast<size_t>(tokens[body.open].line), static_cast<size_t>(tokens[body.close].line)};
+    std::vector<CsToken> read = CsTokens(lines, active);
+    CsReader(read, &out, bodies).Read(static_cast<int>(lines.size()));
+    if (tokens)
+        *tokens = std::move(read);
     return out;
 }
 
@@ -627,49 +631,21 @@ void AddBranchReading(SourceStructure* into, const SourceStructure& other)
     }
 }
 
-// The member bodies of every other build the reader asks about an uneven
-// group (each group's every branch, and none of an #if without #else),
-// each build's empty where it has a doubt: read once for all the groups.
-std::vector<std::vector<CsBody>> OtherBuildsBodies(const std::vector<CsCodeLine>& lines,
-                                                   const CsPreprocessor& preprocessor)
-{
-    std::vector<std::vector<CsBody>> builds;
-    for (int choice = 0; choice < preprocessor.MostBranches(); ++choice) {
-        for (const bool none : {false, true}) {
-            if (choice == 0 && !none)
-                continue;
-            builds.emplace_back();
-            if (!ReadBuild(lines, preprocessor.Active(choice, none), &builds.back()).doubts.empty())
-                builds.back().clear();
-        }
-    }
-    return builds;
-}
-
 // The doubt of a group whose branches leave the braces at different depths:
 // bounded to the body of the member that holds it, where every build reads
-// the file without a doubt and that body from the same "{" to the same "}"
-// (the group only moves braces inside it); else the whole file.
-StructureDoubt UnevenDoubt(const std::vector<CsBody>& bodies, const std::vector<std::vector<CsBody>>& others,
-                           const CsPreprocessor::Uneven& group)
+// that body from the same "{" to the same "}" (the group only moves
+// brackets inside it); else the whole file. *bounded is that body's lines.
+StructureDoubt UnevenDoubt(const std::vector<CsCodeLine>& lines, const std::vector<CsToken>& tokens,
+                           const std::vector<CsBody>& bodies, const CsPreprocessor::Uneven& group,
+                           std::pair<int, int>* bounded)
 {
-    StructureDoubt doubt{group.ifLine, group.reason};
     const auto holding = std::find_if(bodies.begin(), bodies.end(), [&](const CsBody& body) {
-        return static_cast<int>(body.open) < group.ifLine && static_cast<int>(body.close) > group.endifLine;
+        return tokens[body.open].line < group.ifLine && tokens[body.close].line > group.endifLine;
     });
-    if (holding == bodies.end())
-        return doubt;
-    for (const std::vector<CsBody>& theirs : others) {
-        const bool kept = std::any_of(theirs.begin(), theirs.end(), [&](const CsBody& body) {
-            return body.open == holding->open && body.close == holding->close;
-        });
-        if (!kept)
-            return doubt;
-    }
-    doubt.first = static_cast<int>(holding->open);
-    doubt.end = static_cast<int>(holding->close) + 1;
-    doubt.topLevel = false;
-    return doubt;
+    if (holding == bodies.end() || !CsBodyReadAlikeInEveryBuild(lines, tokens, *holding))
+        return StructureDoubt::WholeFile(group.ifLine, group.reason);
+    *bounded = {tokens[holding->open].line, tokens[holding->close].line};
+    return StructureDoubt::InMemberBody(group.ifLine, group.reason, bounded->first, bounded->second + 1);
 }
 
 }  // namespace
@@ -686,18 +662,35 @@ SourceStructure ReadCSharpStructure(const SourceLines& lines)
     std::vector<StructureDoubt> doubts;
     const CsPreprocessor preprocessor(code, &doubts);
     std::vector<CsBody> bodies;
-    SourceStructure structure = ReadBuild(code, preprocessor.Active(0), &bodies);
-    if (!preprocessor.UnevenGroups().empty()) {
-        const std::vector<std::vector<CsBody>> others = OtherBuildsBodies(code, preprocessor);
+    std::vector<CsToken> tokens;
+    const std::vector<bool> first = preprocessor.Active(0);
+    SourceStructure structure = ReadBuild(code, first, &bodies, &tokens);
+    // The bodies whose groups move brackets only inside them: every build
+    // reads the lines around them as the first does.
+    std::vector<std::pair<int, int>> bounded;
+    if (structure.doubts.empty()) {
+        for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups()) {
+            std::pair<int, int> body{-1, -1};
+            doubts.push_back(UnevenDoubt(code, tokens, bodies, group, &body));
+            if (body.first >= 0)
+                bounded.push_back(body);
+        }
+    } else {
         for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups())
-            doubts.push_back(UnevenDoubt(bodies, others, group));
+            doubts.push_back(StructureDoubt::WholeFile(group.ifLine, group.reason));
     }
     const bool whole = !structure.doubts.empty() ||
                        std::any_of(doubts.begin(), doubts.end(), [](const StructureDoubt& d) { return d.first < 0; });
     for (int choice = 1; !whole && choice < preprocessor.MostBranches(); ++choice) {
         // A doubt in another build's reading leaves the names only that
-        // build declares unread: the file is not read for sure.
-        const SourceStructure other = ReadBuild(code, preprocessor.Active(choice));
+        // build declares unread: the file is not read for sure. A bounded
+        // body, which declares no name, is read as the first build reads
+        // it: the branch choices of its groups need not be a build's.
+        std::vector<bool> active = preprocessor.Active(choice);
+        for (const auto& [open, close] : bounded)
+            for (int i = open + 1; i < close; ++i)
+                active[static_cast<size_t>(i)] = active[static_cast<size_t>(open)] && first[static_cast<size_t>(i)];
+        const SourceStructure other = ReadBuild(code, active);
         if (!other.doubts.empty()) {
             structure.doubts = other.doubts;
             break;

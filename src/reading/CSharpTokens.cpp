@@ -175,7 +175,7 @@ std::vector<bool> CsPreprocessor::Active(int choice, bool none) const
 void CsPreprocessor::AddDoubt(std::vector<StructureDoubt>* doubts, int line, const wxString& reason)
 {
     if (doubts)
-        doubts->push_back({line, reason});
+        doubts->push_back(StructureDoubt::WholeFile(line, reason));
 }
 
 std::vector<CsToken> CsTokens(const std::vector<CsCodeLine>& lines, const std::vector<bool>& active)

@@ -78,6 +78,16 @@ struct CsBody
     size_t close;
 };
 
+// Whether every build reads the member's body (the token indexes of one
+// build's reading) from the same "{" to the same "}": for each way of
+// defining the symbols that the conditions of the #if groups between them
+// name, the brackets the build reads there close at that "}" and not
+// before. False where a group starts or ends outside the body, where a
+// condition is none the compiler reads, or where there are too many
+// symbols to try every build.
+bool CsBodyReadAlikeInEveryBuild(const std::vector<CsCodeLine>& lines, const std::vector<CsToken>& tokens,
+                                 const CsBody& body);
+
 // Reads the declarations of one build's tokens into *out (the classes, the
 // names, the doubts) and, with `bodies`, the members' bodies in braces.
 void ReadCsDeclarations(const std::vector<CsToken>& tokens, int lineCount, SourceStructure* out,

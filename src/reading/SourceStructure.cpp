@@ -38,6 +38,13 @@ StructureDoubt StructureDoubt::AtTopLevel(int line, const wxString& reason, int 
     return doubt;
 }
 
+StructureDoubt StructureDoubt::InMemberBody(int line, const wxString& reason, int first, int end)
+{
+    StructureDoubt doubt = InBody(line, reason, first, end);
+    doubt.memberBody = true;
+    return doubt;
+}
+
 const DeclaredClass* ClassHolding(const SourceStructure& structure, const wxString& name, int line)
 {
     const DeclaredClass* found = nullptr;
@@ -133,6 +140,8 @@ bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& do
 {
     if (doubt.first < 0)
         return true;
+    if (doubt.memberBody)
+        return false;
     for (const DeclaredClass& declared : structure.classes)
         if (declared.name == className && Overlap(doubt.first, doubt.end, declared.head, declared.end))
             return true;
@@ -161,5 +170,14 @@ wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& 
     for (const StructureDoubt& doubt : structure.doubts)
         if (DoubtCoversTopNames(doubt))
             return DoubtMessage(doubt, fileName, wxString());
+    return wxString();
+}
+
+wxString PlaceDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className,
+                           int line)
+{
+    for (const StructureDoubt& doubt : structure.doubts)
+        if (doubt.memberBody && line >= doubt.first && line < doubt.end)
+            return DoubtMessage(doubt, fileName, className);
     return wxString();
 }

@@ -93,6 +93,11 @@ struct StructureDoubt
     // Whether the names the file binds at its top level may be other than
     // read: never for a doubt in a class's or a function's body.
     bool topLevel = true;
+    // Whether its lines are one member's body, which every build reads from
+    // the same "{" to the same "}": the class's members and its lines are
+    // read for sure, only what a wizard would write or look up inside that
+    // body is not.
+    bool memberBody = false;
 
     // Each kind of doubt is made by the one of these that says what it
     // covers, so that no field is left to a default by mistake.
@@ -105,6 +110,10 @@ struct StructureDoubt
     // enum whose names are the file's): the classes there and the file's
     // top-level names.
     static StructureDoubt AtTopLevel(int line, const wxString& reason, int first, int end);
+    // One member's body, [first, end): only the wizards that write lines
+    // there (or look up the names those lines declare) leave the class
+    // alone.
+    static StructureDoubt InMemberBody(int line, const wxString& reason, int first, int end);
 };
 
 struct SourceStructure
@@ -176,7 +185,8 @@ std::vector<wxString> NamespacesAt(const SourceStructure& structure, int line);
 
 // Whether the doubt leaves uncertain what the file says of the classes
 // named `className`: it covers the whole file, or lines that hold a part of
-// such a class (its body, a definition of one of its members).
+// such a class (its body, a definition of one of its members), unless they
+// are one member's body only.
 bool DoubtCoversClass(const SourceStructure& structure, const StructureDoubt& doubt, const wxString& className);
 // Whether the doubt leaves uncertain the names the file binds at its top
 // level: it covers the whole file, or lines outside every class's and
@@ -190,6 +200,10 @@ bool DoubtCoversTopNames(const StructureDoubt& doubt);
 wxString ClassDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className);
 // The same of the first doubt that covers the top-level names.
 wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& fileName);
+// The same of the first doubt of a member's body that holds line `line`
+// (a text mark a wizard writes under): that class is left alone.
+wxString PlaceDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className,
+                           int line);
 
 // ---- The readers of each language (one file each) ---------------------------
 

@@ -100,7 +100,9 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
                                                   choices.className, cpp ? texts.headerName : texts.sourceName);
     if (!found.Found())
         return MergeResult::Refused(found.message);
-    const wxString outside = MarkersOutsideClassFault(texts, choices.className);
+    wxString outside = MarkersOutsideClassFault(texts, choices.className);
+    if (outside.empty())
+        outside = DoubtedPlacesRefusal(texts, file, found, choices.className);
     if (!outside.empty())
         return MergeResult::Refused(outside);
 

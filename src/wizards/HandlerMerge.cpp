@@ -217,6 +217,8 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
         return MergeResult::Refused(found.message);
     wxString outside = MarkersOutsideClassFault(texts, choices.className);
     if (outside.empty())
+        outside = DoubtedPlacesRefusal(texts, file, found, choices.className);
+    if (outside.empty())
         outside = CSharpLocalFunctionFault(texts, found.places[0].line, choices.method);
     if (!outside.empty())
         return MergeResult::Refused(outside);

@@ -268,6 +268,21 @@ wxString DoubtedClassRefusal(const MergeTexts& texts, const wxString& className)
     return refusal(texts.SourceFile(), texts.sourceName);
 }
 
+wxString DoubtedPlacesRefusal(const MergeTexts& texts, MarkerFile file, const MarkerSearches& found,
+                              const wxString& className)
+{
+    const wxString& fileName = file == MarkerFile::CppHeader ? texts.headerName : texts.sourceName;
+    for (const MarkerPlace& place : found.places) {
+        // The marker's line, and the line the new lines follow.
+        for (const int line : {place.line, place.insertAt - 1}) {
+            const wxString message = PlaceDoubtMessage(texts.Reading(file), fileName, className, line);
+            if (!message.empty())
+                return message;
+        }
+    }
+    return wxString();
+}
+
 wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className)
 {
     int first = -1;

@@ -174,6 +174,12 @@ int FindExistingMethod(const MergeTexts& texts, const wxString& className, const
 // language can't be sure how it reads what one of them says of the class;
 // empty when both can be read.
 wxString DoubtedClassRefusal(const MergeTexts& texts, const wxString& className);
+// Why the wizards leave the class alone although the file says for sure
+// what it holds: a marker they write under stands in a member's body that
+// the reader can't read for sure (reading/SourceStructure.h); empty when
+// none does.
+wxString DoubtedPlacesRefusal(const MergeTexts& texts, MarkerFile file, const MarkerSearches& found,
+                              const wxString& className);
 // Why the wizards leave the class alone although its markers are in place:
 // they stand in no class the reader found, so nothing tells which methods
 // the class has; empty when a class holds them (or there are none: the

@@ -17,7 +17,10 @@
 # the answers a corpus at a time. The check fails on a corpus where nothing
 # was compared, where the reader refuses more than 1% of the files, or where
 # the parser sees a declaration the reader misses in a file it doesn't
-# refuse. The parser and the packages (pinned versions) are installed with
+# refuse; and where its own small program (csharp_check_fixture/) is not
+# compared in full, or a reading of it broken on purpose, or a comparison
+# made lenient on purpose, goes unnoticed (see below). The parser and the
+# packages (pinned versions) are installed with
 # npm into a cache folder when missing; without the registry the check
 # fails. 15 to 35 s on 8 cores (mcs runs once a file here; tree-sitter
 # reads the some 100,000 lines of the packages in a few seconds).
@@ -119,5 +122,64 @@ for name in $corpora; do
     /usr/bin/python3 "$compare" "tree-sitter: $name" "tree-dump-$name.jsonl" tree "tree-$name.jsonl" ||
         fail "the reader disagrees with tree-sitter on $name"
 done
+# ---- The check itself, on its own small program --------------------------------
+# Two files (csharp_check_fixture/): types of every kind, a partial class, a
+# nested one, and a method whose #if and #else leave its braces unlike. The
+# comparison must agree on all of it, and fail, naming the answers, on a
+# reading without members, one whose types end a line early, one of nothing
+# and one that refuses every file (structure_dump breaks it on purpose). A
+# comparison made lenient on purpose (CSHARP_COMPARE_LENIENT=ends, an end
+# one line off agreeing) must then let the early ends pass: the fixture
+# tells such a comparer, and the check fails when run with it.
+find "$here/csharp_check_fixture" -name '*.cs' | sort >fixture.list
+node "$here/csharp_structure_tree.js" "$parser_dir/node_modules" fixture.list >tree-fixture.jsonl 2>fixture-tree.log ||
+    { fail "tree-sitter's reading of the fixture failed"; tail -5 fixture-tree.log; }
+fixture() {
+    STRUCTURE_DUMP_BREAK=$1 "$tools/structure_dump" cs @fixture.list >"fixture-${1:-intact}.jsonl"
+    /usr/bin/python3 "$compare" "fixture ${1:-intact}" "fixture-${1:-intact}.jsonl" tree tree-fixture.jsonl 2>&1
+}
+# What the comparison fails to tell of the reading broken as $1: each of
+# the other arguments it must print, and its failing; empty when it tells
+# all.
+unnoticed() {
+    local how=$1 read
+    shift
+    if read=$(fixture "$how"); then
+        echo "the comparison passes;"
+    fi
+    for expected in "$@"; do
+        case "$read" in
+        *"$expected"*) ;;
+        *) echo "it doesn't say \"$expected\";" ;;
+        esac
+    done
+}
+shop=$here/csharp_check_fixture/shop.cs
+dates=$here/csharp_check_fixture/dates.cs
+if read=$(fixture ""); then
+    expect="answers compared: 40, agreeing: 40"
+    missed="MISSED (the parser sees it, the reader doesn't): 0"
+    extra="EXTRA (the reader sees it, the parser doesn't): 0"
+    case "$read" in
+    *"$expect"*"$missed"*"refused: 0 of 2 files"*"$extra"*) ;;
+    *) fail "the check on its fixture doesn't say \"$expect\", nothing missed, refused nor extra: $read" ;;
+    esac
+else
+    fail "the check fails on its fixture: $read"
+fi
+missing=$(unnoticed members "$shop: member Cart.Add" "$shop: member Cart (part 2).Clear" \
+    "$dates: member Comparer.Reset")
+[ -z "$missing" ] || fail "the check doesn't tell a reading without members: $missing"
+missing=$(unnoticed ends "$shop: type Cart end line 21" "$shop: type Cart/Line end line 20" \
+    "$dates: type Comparer end line 35")
+[ -z "$missing" ] || fail "the check doesn't tell a reading whose types end a line early: $missing"
+missing=$(unnoticed nothing "$shop: type Cart head line 10" "$shop: top Bought" "$dates: type Comparer head line 8")
+[ -z "$missing" ] || fail "the check doesn't tell a reading of nothing: $missing"
+missing=$(unnoticed refuse "FAIL: no answer compared" "refused: 2 of 2 files")
+[ -z "$missing" ] || fail "the check doesn't tell a reading that refuses every file: $missing"
+if [ -z "$(CSHARP_COMPARE_LENIENT=ends unnoticed ends "$shop: type Cart end line 21")" ]; then
+    fail "the fixture doesn't tell a comparison that takes an end one line off for the same"
+fi
+
 echo "time: $(($(date +%s) - started)) s"
 finish "C# structure"

@@ -19,10 +19,17 @@ reflection), MAP "ASSEMBLY<TAB>SOURCE" a line for each file it built.
 Reflection knows no lines nor parts: the answers are the types by path, the
 names each type's body binds (its parts together), and the top-level names.
 
-A doubt of the whole file refuses it; a doubt bounded to some lines (an #if
-that moves braces inside one method's body) leaves only the answers about
-the types whose lines it overlaps uncompared, as the wizards refuse only
-those types.
+A doubt of the whole file refuses it; a doubt bounded to some lines leaves
+only the answers about the types whose lines it overlaps uncompared, as the
+wizards refuse only those types. A doubt of one member's body (an #if that
+moves braces inside one method's body, the same "{" and "}" in every build)
+leaves every answer compared: the reader says it reads the types around it
+for sure.
+
+CSHARP_COMPARE_LENIENT=ends makes the comparison lenient on purpose: a
+type's end one line off agrees. The check's own small program must then
+fail to tell a reading whose types end a line early (check_structure_csharp.sh
+shows that it notices such a comparer).
 
 Prints the counts; exits 1 when no answer was compared, when the reader
 refuses more than 1% of the files, when bounded doubts leave more than 1%
@@ -31,6 +38,7 @@ misses in a file the reader doesn't refuse (MISSED).
 """
 import collections
 import json
+import os
 import sys
 
 
@@ -108,7 +116,7 @@ def mcs_answers(listed, mapping):
 
 def doubted_keys(record, tree):
     """The keys of the types whose lines a bounded doubt overlaps."""
-    ranges = [(d[2], d[3]) for d in record["doubts"]]
+    ranges = [(d[2], d[3]) for d in record["doubts"] if not (len(d) > 5 and d[5])]
     classes = record["classes"]
     paths = reader_paths(classes)
     keys = keyed(paths) if tree else paths
@@ -119,6 +127,19 @@ def doubted_keys(record, tree):
 def without(answers, keys):
     """The answers about no type of `keys`."""
     return {a for a in answers if not (a[0] in ("type", "member") and a[1] in keys)}
+
+
+def lenient_ends(theirs, ours):
+    """Ours with each type's end that is one line off theirs taken as theirs:
+    the comparison broken on purpose."""
+    ends = {a[1]: a[3] for a in ours if a[0] == "type" and len(a) == 4 and a[2] == "end"}
+    kept = set(ours)
+    for answer in theirs:
+        if answer[0] == "type" and len(answer) == 4 and answer[2] == "end" and answer[1] in ends:
+            if abs(ends[answer[1]] - answer[3]) == 1:
+                kept.discard(("type", answer[1], "end", ends[answer[1]]))
+                kept.add(answer)
+    return kept
 
 
 def show(answer):
@@ -134,6 +155,7 @@ def show(answer):
 
 def main():
     name, dump, parser = sys.argv[1:4]
+    lenient = os.environ.get("CSHARP_COMPARE_LENIENT", "")
     broken = []
     cut = set()
     if parser == "tree":
@@ -172,6 +194,8 @@ def main():
                 kept = without(theirs, doubted)
                 uncompared += len(theirs) - len(kept)
                 theirs, ours = kept, without(ours, doubted)
+            if lenient == "ends":
+                ours = lenient_ends(theirs, ours)
             compared += len(theirs)
             agreed += len(theirs & ours)
             cut_compared += source in cut

@@ -1959,6 +1959,83 @@ public class Dlg_{tag}: Dialog
      {}},
 };
 
+// ---- C# methods whose #if moves their braces ----------------------------------
+
+// An #if around an "if" head in a handler, and an #if and #else that leave
+// a switch case's braces unlike, closed under a second #if of the same
+// symbol: each leaves only that method's body unsure, so the wizards take
+// the class (refusing the names it has) and write nothing in those bodies.
+// Checked by tree-sitter's grammar as the build the reader reads first
+// (tags_cs_newer).
+const BracesStyledCase kCSharpBodyIfFiles[] = {
+    {{"cs_body_if", CodeLanguage::CSharp, R"USER(using System;
+using System.Drawing;
+using wx;
+
+// PNX: classes
+
+public class Dlg_{tag}: Dialog
+{
+    public Dlg_{tag}(Window parent, int id, string title, Point pos, Size size, uint style)
+        : base( parent, id, title, pos, size, style)
+    {
+        // PNX: dialog function MyDialogFunc for Dlg_{tag}
+        checkPnxClass.MyDialogFunc( this, true );
+
+        // PNX: handler declarations for Dlg_{tag}
+        EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));
+    }
+
+    protected void OnShown(object sender, Event e)
+    {
+#if DEBUG
+        if (e.GetId() != 0) {
+#endif
+            e.Skip();
+#if DEBUG
+        }
+#endif
+    }
+
+    int Compare(int kind, object a, object b)
+    {
+        switch (kind)
+        {
+        case 1:
+#if HAVE_OFFSET
+            if (a is DateTime d)
+            {
+#else
+                DateTime d = (DateTime)a;
+#endif
+                return d.CompareTo(b);
+#if HAVE_OFFSET
+            }
+            else
+            {
+                return 1;
+            }
+#endif
+        default:
+            return 0;
+        }
+    }
+
+    // PNX: methods for Dlg_{tag}
+
+    public TextCtrl GetOld() { return null; }
+
+    // PNX: handler implementations for Dlg_{tag}
+
+    public void OnOk(object sender, Event e)
+    {
+        e.Skip();
+    }
+}
+)USER", ""},
+     {{false, "OnShown"}, {false, "Compare"}, {true, "GetOld"}}},
+};
+
 // Perl written in ways perl reads and a plain reading may not: Perl 4's
 // package separator ("sub Dlg'OnHelp", "$main'ID_SEND"), here-documents
 // named behind a backslash, a comment between a substitution's parts, a
@@ -2346,12 +2423,17 @@ bool WriteStyled(const std::string& dir)
     }
     std::ofstream(dir + "/tags_pl_reading") << readingTags << "\n";
     std::string newerTags;
-    for (const BracesStyledCase& c : kCSharpNewerFiles) {
-        ShapedClassFiles files = StyledFiles(c.file, "{tag}");
-        RunBracesWizards(files, c);
-        if (!files.Write(dir + "/cs", c.file.tag))
+    std::vector<const BracesStyledCase*> newer;
+    for (const BracesStyledCase& c : kCSharpNewerFiles)
+        newer.push_back(&c);
+    for (const BracesStyledCase& c : kCSharpBodyIfFiles)
+        newer.push_back(&c);
+    for (const BracesStyledCase* c : newer) {
+        ShapedClassFiles files = StyledFiles(c->file, "{tag}");
+        RunBracesWizards(files, *c);
+        if (!files.Write(dir + "/cs", c->file.tag))
             return false;
-        newerTags += std::string(newerTags.empty() ? "" : " ") + c.file.tag;
+        newerTags += std::string(newerTags.empty() ? "" : " ") + c->file.tag;
     }
     std::ofstream(dir + "/tags_cs_newer") << newerTags << "\n";
     CheckPerlDoubtLines();

@@ -16,8 +16,9 @@
 // beside the including file, read from the disk, so the macros of the
 // user's own headers are known as they are to the wizards.
 // STRUCTURE_DUMP_BREAK set to "namespaces" (every class at namespace level
-// of no namespace), "nothing" (no class, name nor doubt read) or "refuse" (a
-// doubt over every whole file) prints a broken reading instead, to show
+// of no namespace), "members" (no class has a member), "ends" (every class
+// ends a line early), "nothing" (no class, name nor doubt read) or "refuse"
+// (a doubt over every whole file) prints a broken reading instead, to show
 // that a check catches each; unset, or anything else, changes nothing.
 #include "editor/SourceBuffer.h"
 #include "editor/SourceFile.h"
@@ -107,6 +108,12 @@ void Break(SourceStructure* structure)
     const std::string how = asked ? asked : "";
     if (how == "namespaces") {
         structure->namespaces.clear();
+    } else if (how == "members") {
+        for (DeclaredClass& declared : structure->classes)
+            declared.members.clear();
+    } else if (how == "ends") {
+        for (DeclaredClass& declared : structure->classes)
+            declared.end -= 1;
     } else if (how == "nothing") {
         *structure = SourceStructure();
     } else if (how == "refuse") {
@@ -150,14 +157,16 @@ void Dump(CodeLanguage language, const std::string& path, bool packages)
     }
     out << "],\"top\":" << Names(structure.topNames) << ",\"definitions\":" << Names(structure.definitions)
         << ",\"doubts\":[";
-    // [line, reason, first, last, topLevel]: the lines it covers (first 0:
-    // the whole file), and whether it leaves the top-level names unsure.
+    // [line, reason, first, last, topLevel, memberBody]: the lines it covers
+    // (first 0: the whole file), whether it leaves the top-level names
+    // unsure, and whether those lines are one member's body only (the
+    // classes' members and lines read for sure).
     for (size_t i = 0; i < structure.doubts.size(); ++i) {
         const StructureDoubt& doubt = structure.doubts[i];
         const bool whole = doubt.first < 0;
         out << (i ? "," : "") << "[" << doubt.line + 1 << "," << Json(doubt.reason) << ","
             << (whole ? 0 : doubt.first + 1) << "," << (whole ? 0 : doubt.end) << ","
-            << (whole || doubt.topLevel ? "true" : "false") << "]";
+            << (whole || doubt.topLevel ? "true" : "false") << "," << (doubt.memberBody ? "true" : "false") << "]";
     }
     out << "]";
     if (packages) {

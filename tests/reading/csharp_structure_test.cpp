@@ -13,7 +13,8 @@ namespace {
 // "Name[head-end]: member member", lines counted from 1, the end the type's
 // last line; nested types as "Outer.Inner[...]"; then "top: ...", the last
 // line of the top-level statements and "doubt N [first-last]: reason"
-// lines (the lines only for a doubt bounded to them).
+// lines (the lines only for a doubt bounded to them, "body" after them for
+// one member's body).
 std::string CSharpReading(const char* text)
 {
     const SourceStructure read = ReadCSharpStructure(TextLines(text));
@@ -35,7 +36,8 @@ std::string CSharpReading(const char* text)
     for (const StructureDoubt& doubt : read.doubts) {
         out += "\ndoubt " + std::to_string(doubt.line + 1);
         if (doubt.first >= 0)
-            out += " [" + std::to_string(doubt.first + 1) + "-" + std::to_string(doubt.end) + "]";
+            out += " [" + std::to_string(doubt.first + 1) + "-" + std::to_string(doubt.end) +
+                   (doubt.memberBody ? " body]" : "]");
         out += ": " + doubt.reason.ToStdString();
     }
     return out;
@@ -228,10 +230,10 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "}\n"
      "class BuyDialog { void OnBuy() { } }",
      "Settings[1-25]: Load Name\nBuyDialog[26-26]: OnBuy\ntop: Settings BuyDialog\n"
-     "doubt 3 [2-10]: the lines of this #if leave the braces at another depth than a build without them does\n"
-     "doubt 7 [2-10]: the lines of this #if leave the braces at another depth than a build without them does\n"
-     "doubt 12 [11-24]: the branches of #if and #else leave the braces at different depths\n"
-     "doubt 19 [11-24]: the branches of #if and #else leave the braces at different depths"},
+     "doubt 3 [2-10 body]: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 7 [2-10 body]: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 12 [11-24 body]: the branches of #if and #else leave the braces at different depths\n"
+     "doubt 19 [11-24 body]: the branches of #if and #else leave the braces at different depths"},
     {"#if in a method whose other build ends the method elsewhere: a doubt of the file",
      "class A {\n"
      "  void M() {\n"
@@ -244,6 +246,106 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "}",
      "A[1-9]: M\ntop: A\n"
      "doubt 3: the lines of this #if leave the braces at another depth than a build without them does"},
+    // The compiler takes the branches of one symbol's groups together: a
+    // switch case opens an "if" under #if and closes it under a later #if
+    // of the same symbol. Only that method's body is unsure.
+    {"#if/#else in a switch case, closed under a second #if: a doubt of that body",
+     "class JValue {\n"
+     "  static int Compare(JTokenType type, object objA, object objB) {\n"
+     "    switch (type) {\n"
+     "      case JTokenType.Date:\n"
+     "#if HAVE_DATE_TIME_OFFSET\n"
+     "        if (objA is DateTime dateA) {\n"
+     "#else\n"
+     "          DateTime dateA = (DateTime)objA;\n"
+     "#endif\n"
+     "          return dateA.CompareTo((DateTime)objB);\n"
+     "#if HAVE_DATE_TIME_OFFSET\n"
+     "        } else {\n"
+     "          return ((DateTimeOffset)objA).CompareTo(objB);\n"
+     "        }\n"
+     "#endif\n"
+     "      default:\n"
+     "        return 0;\n"
+     "    }\n"
+     "  }\n"
+     "#if HAVE_DATE_TIME_OFFSET\n"
+     "  void OnOffset() { }\n"
+     "#else\n"
+     "  void OnDate() { }\n"
+     "#endif\n"
+     "}\n"
+     "class Other { }",
+     "JValue[1-25]: Compare OnOffset OnDate\nOther[26-26]:\ntop: JValue Other\n"
+     "doubt 5 [2-19 body]: the branches of #if and #else leave the braces at different depths\n"
+     "doubt 11 [2-19 body]: the lines of this #if leave the braces at another depth than a build without them does"},
+    // Two symbols: a build may define one and not the other.
+    {"an #if that opens and another symbol's #if that closes: a doubt of the file",
+     "class A {\n"
+     "  void M() {\n"
+     "#if OPEN\n"
+     "    if (a) {\n"
+     "#endif\n"
+     "      Run();\n"
+     "#if CLOSE\n"
+     "    }\n"
+     "#endif\n"
+     "  }\n"
+     "  void N() { }\n"
+     "}",
+     "A[1-12]: M N\ntop: A\n"
+     "doubt 3: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 7: the lines of this #if leave the braces at another depth than a build without them does"},
+    // The conditions are read as the compiler reads them: "!(MONO || !NET)"
+    // holds where "NET && !MONO" does, "NET" also where MONO is defined.
+    {"conditions that hold together in every build: a doubt of that body",
+     "class A {\n"
+     "  void M() {\n"
+     "#if NET && !MONO\n"
+     "    using (Lock()) {\n"
+     "#elif MONO == true\n"
+     "    Wait();\n"
+     "#endif\n"
+     "      Run();\n"
+     "#if !(MONO || !NET) // the lock's end\n"
+     "    }\n"
+     "#endif\n"
+     "  }\n"
+     "}",
+     "A[1-13]: M\ntop: A\n"
+     "doubt 3 [2-12 body]: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 9 [2-12 body]: the lines of this #if leave the braces at another depth than a build without them does"},
+    {"conditions that part in a build: a doubt of the file",
+     "class A {\n"
+     "  void M() {\n"
+     "#if NET && !MONO\n"
+     "    using (Lock()) {\n"
+     "#elif MONO == true\n"
+     "    Wait();\n"
+     "#endif\n"
+     "      Run();\n"
+     "#if NET\n"
+     "    }\n"
+     "#endif\n"
+     "  }\n"
+     "}",
+     "A[1-13]: M\ntop: A\n"
+     "doubt 3: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 9: the lines of this #if leave the braces at another depth than a build without them does"},
+    {"a condition the compiler can't read: a doubt of the file",
+     "class A {\n"
+     "  void M() {\n"
+     "#if (DEBUG\n"
+     "    if (a) {\n"
+     "#endif\n"
+     "#if (DEBUG\n"
+     "    }\n"
+     "#endif\n"
+     "  }\n"
+     "}",
+     "A[1-10]: M\ntop: A\n"
+     "doubt 3: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 6: the lines of this #if leave the braces at another depth than a build without them does"},
     {"one type in both branches of #if and #else: the members of both",
      "#if OLD\n"
      "class A { int a; class In { void OnOld() { } } }\n"

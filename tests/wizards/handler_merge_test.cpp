@@ -449,7 +449,7 @@ TEST(CSharpLocalFunction, OfTheHandlersNameAroundTheBindingIsRefused)
         const char* what;
         SourceLines above;  // put into the constructor directly above the marker
         SourceLines below;  // and directly below it
-        int line;           // the refusal's line (from 1, in the changed file); 0: merged
+        int line;           // the refusal's line, counted from the marker (-1: the line above it); 0: merged
     };
     const Case cases[] = {
         {"an expression-bodied local function below the marker", {}, {"        void OnGift(object s, Event e) => Log();"}, 1},
@@ -459,6 +459,15 @@ TEST(CSharpLocalFunction, OfTheHandlersNameAroundTheBindingIsRefused)
          -1},
         {"a generic local function with a tuple type", {}, {"        (int, Button) OnGift<T>(T s, Event e) where T : class { return (1, null); }"}, 1},
         {"an attributed local function", {}, {"        [Conditional(\"DEBUG\")] void OnGift(object s, Event e) { }"}, 1},
+        {"a local function in the block around the marker's nested block",
+         {"        void OnGift(object s, Event e) { }", "        if (Visible) {"},
+         {"        }"},
+         -2},
+        {"a local function in a block around the marker's block, two blocks deep",
+         {"        static void OnGift(object s, Event e) { }", "        if (Visible) {", "            void Other() { }",
+          "            if (Enabled) {"},
+         {"            }", "        }"},
+         -4},
         {"a local function in a block the marker is not in",
          {"        if (Visible) { void OnGift(object s, Event e) { } }"}, {}, 0},
         {"a local function of another name", {}, {"        void OnGiftWrap(object s, Event e) { }"}, 0},
@@ -479,27 +488,12 @@ TEST(CSharpLocalFunction, OfTheHandlersNameAroundTheBindingIsRefused)
             EXPECT_TRUE(handler.Ok()) << c.what << ": " << handler.message;
             continue;
         }
-        const int expected = c.line < 0 ? markerLine : markerLine + 1 + c.line;
+        const int expected = markerLine + 1 + c.line;
         EXPECT_EQ(handler.message, wxString::Format("app.src, line %d declares a local function OnGift where the "
                                                     "handler is bound: the binding would take it instead of the new "
                                                     "method. Choose another name.", expected))
             << c.what;
     }
-}
-
-// C#: an escape in a name spells its letter, so "Get\u004Eame" is the
-// getter GetName already.
-TEST(CSharpExistingMethod, NamedWithEscapes)
-{
-    MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
-    SourceLines lines = texts.Source();
-    const auto marker = std::find_if(lines.begin(), lines.end(),
-                                     [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
-    ASSERT_NE(marker, lines.end());
-    lines.insert(marker + 1, "    public TextCtrl Get\\u004Eame() { return null; }");
-    texts.SetLines(texts.SourceFile(), std::move(lines));
-    const MergeResult getter = MergeGetter(texts, Getter("wxTextCtrl", "ID_NAME", "GetName"));
-    EXPECT_TRUE(getter.message.Contains("already has a method GetName (app.src, line")) << getter.message;
 }
 
 // ---- Methods the Python class has already ------------------------------------------
@@ -687,6 +681,9 @@ TEST(ExistingMember, TheRefusalSaysWhatTheNameIs)
         {CodeLanguage::CSharp, "{", "    public delegate void Done(int code);", "Done",
          "already has a nested type Done ("},
         {CodeLanguage::CSharp, "{", "    public void Wrap() { }", "Wrap", "already has a method Wrap ("},
+        // An escape in a name spells its letter: "Get\u004Eame" is GetName.
+        {CodeLanguage::CSharp, "{", "    public TextCtrl Get\\u004Eame() { return null; }", "GetName",
+         "already has a method GetName ("},
         {CodeLanguage::Python, "class MyDialog(wx.Dialog):", "    Shown = True", "Shown",
          "already has a member named Shown ("},
         {CodeLanguage::Python, "class MyDialog(wx.Dialog):", "    def Wrap(self): pass", "Wrap",

@@ -222,7 +222,8 @@ TEST(ReadingRefusal, ACSharpIfInAnotherClasssMethodLeavesTheClassAlone)
 // lines the reader can't be sure of in one of BuyDialog's files; the
 // wizards answer about MyDialog, and refuse BuyDialog naming it. A doubt
 // bounded to the file's top level leaves both classes to the wizards and
-// refuses only a new class. (Only the C++ reader bounds its doubts today.)
+// refuses only a new class. (The C# reader's bounded doubts are one
+// member's body: see CSharpMemberBodyDoubt below.)
 struct BoundedDoubt
 {
     const char* name;
@@ -293,6 +294,66 @@ TEST(ReadingRefusal, ABoundedDoubtRefusesOnlyWhatItCovers)
                                        bounded.fileName, bounded.doubtLine, bounded.reason);
             EXPECT_EQ(message, expected) << label;
             EXPECT_EQ(changes, bounded.topLevel) << label;
+        }
+    }
+}
+
+// C#: a doubt of one member's body leaves the class's members and lines
+// read for sure: the wizards refuse only where they would write lines into
+// that body (the handler's binding under its marker in the constructor),
+// and answer for the class otherwise. The lines go into MyDialog as the
+// class wizard lays it down.
+struct MemberBodyDoubt
+{
+    const char* name;
+    int insertAt;  // the index in MyDialog's lines where they go
+    SourceLines doubt;
+    int doubtLine;  // counted from 1, in the whole file
+    const char* reason;
+    bool bindingRefused;  // the handler wizards refuse; the getter and class wizards never do
+};
+
+const MemberBodyDoubt kMemberBodyDoubts[] = {
+    {"IfAroundAnIfInTheHandlersBody", 20,
+     {"#if DEBUG", "        if (verbose) {", "#endif", "        Log();", "#if DEBUG", "        }", "#endif"}, 21,
+     "the lines of this #if leave the braces at another depth than a build without them does", false},
+    {"IfAndElseInASwitchCase", 20,
+     {"        switch (e.Kind) {", "        case Kind.Date:", "#if HAVE_OFFSET",
+      "            if (e.Value is DateTime d) {",
+      "#else", "                DateTime d = (DateTime)e.Value;", "#endif", "                Log(d);",
+      "#if HAVE_OFFSET", "            } else {", "                Log(e.Value);", "            }", "#endif",
+      "            break;", "        }"},
+     23, "the branches of #if and #else leave the braces at different depths", false},
+    {"IfUnderTheBindingsMarker", 11,
+     {"#if DEBUG", "        if (verbose) {", "#endif", "        Log();", "#if DEBUG", "        }", "#endif"}, 12,
+     "the lines of this #if leave the braces at another depth than a build without them does", true},
+};
+
+TEST(CSharpMemberBodyDoubt, RefusesOnlyTheWizardsThatWriteIntoTheBody)
+{
+    for (const MemberBodyDoubt& bounded : kMemberBodyDoubts) {
+        DoubtedClassFiles files;
+        files.language = CodeLanguage::CSharp;
+        files.kinds = {MarkerFile::CSharp};
+        files.names = {"dialog.cs"};
+        SourceLines lines = fixtures::ClassWizardClass(MarkerFile::CSharp);
+        lines.insert(lines.begin() + bounded.insertAt, bounded.doubt.begin(), bounded.doubt.end());
+        files.lines = {lines};
+        const SourceStructure read = ReadCSharpStructure(lines);
+        ASSERT_FALSE(read.doubts.empty()) << bounded.name;
+        EXPECT_TRUE(read.doubts[0].memberBody) << bounded.name;
+        for (RefusingWizard wizard : kRefusingWizards) {
+            const std::string label = std::string(bounded.name) + " " + RefusingWizardName(wizard);
+            const auto [message, changes] = RunWizardOn(wizard, files, "MyDialog");
+            const bool refused = bounded.bindingRefused &&
+                                 (wizard == RefusingWizard::Handler || wizard == RefusingWizard::MenuHandler);
+            const wxString expected =
+                refused ? wxString::Format("dialog.cs, line %d: %s. The wizards can't be sure how the language "
+                                           "reads these lines, so they change nothing in MyDialog.",
+                                           bounded.doubtLine, bounded.reason)
+                        : wxString();
+            EXPECT_EQ(message, expected) << label;
+            EXPECT_EQ(changes, !refused) << label;
         }
     }
 }
