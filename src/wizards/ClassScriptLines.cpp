@@ -275,6 +275,8 @@ private:
     {
         const wxString resclass = m_c.csharpResourceClass.empty() ? wxString() : m_c.csharpResourceClass + ".";
         const std::string text = m_row.names ? WithToolkitNames(line, m_names) : std::string(line);
+        // A handler's body is a template of its own.
+        const std::string bodyText = m_row.names ? WithToolkitNames(body, m_names) : std::string(body);
         m_lines.push_back(FillCodeTemplate(text.c_str(), {{"class", m_c.className},
                                                   {"base", m_base},
                                                   {"style", style},
@@ -287,7 +289,7 @@ private:
                                                   {"imports", m_imports},
                                                   {"outer", m_c.perlOuterPackage},
                                                   {"method", wxString::FromAscii(method)},
-                                                  {"body", wxString::FromAscii(body)}}));
+                                                  {"body", wxString::FromAscii(bodyText.c_str())}}));
     }
 
     void AddBinding(const ClassHandlerRow& h)

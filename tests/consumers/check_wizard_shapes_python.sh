@@ -31,7 +31,7 @@ fi
 # the correct spelling writes. A shape that imports the generated module
 # only in the constructor or under an alias it deletes is refused where a
 # new method or class can't reach it.
-declare -A held=([handler]=33 [menu]=33 [getter]=28 [class]=28 [new_handler]=28 [new_getter]=28)
+declare -A held=([handler]=36 [menu]=36 [getter]=30 [class]=30 [new_handler]=30 [new_getter]=30)
 
 # Writes the shapes with the writer's switch (or none) into $work/$2 and
 # runs them: 0 when all pass; 1 when the writer found a refusal without a

@@ -232,12 +232,15 @@ private:
 };
 
 bool g_refuseAll = false;
+// Each refusal, a line: the shape, the wizard, the message.
+std::ofstream g_refusals;
 
 // Whether the wizard wrote; a refusal must name a line of the file.
 bool Verdict(const wxString& refusal, const std::string& tag, const std::string& wizard, Tally& tally)
 {
     if (g_refuseAll || !refusal.empty()) {
         ++tally.refused[wizard];
+        g_refusals << tag << " " << wizard << ": " << refusal << "\n";
         if (!g_refuseAll && !refusal.Contains("line ")) {
             std::cout << "FAIL: " << tag << " " << wizard << ": refused without naming a line: " << refusal << "\n";
             ++tally.faults;
@@ -334,6 +337,7 @@ int main(int argc, char** argv)
         {std::size(kWxImports), std::size(kModuleImports), std::size(kObjects), std::size(kNestings),
          std::size(kLayouts)});
     Tally tally;
+    g_refusals.open(dir + "/refusals");
     std::ofstream manifest(dir + "/manifest");
     for (size_t s = 0; s < shapes.size(); ++s) {
         const std::vector<size_t>& shape = shapes[s];

@@ -24,6 +24,7 @@ enum class PythonWizard
     Getter,       // GetGift for ID_GIFT's text control
     Class,        // GiftDialog, filled by GiftDialogFunc
     GridHandler,  // OnCell on a left click in ID_GRID's grid
+    ClassWithHandlers,  // GiftDialog with OnOk, OnPaint and Validate
 };
 
 // The file after the wizard, or "refused: " and its message.
@@ -34,11 +35,14 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
     texts.SetLines(texts.SourceFile(), TextLines(source));
     texts.sourceName = "shop.py";
     texts.pythonModule = "shop_pnx";
-    if (wizard == PythonWizard::Class) {
+    if (wizard == PythonWizard::Class || wizard == PythonWizard::ClassWithHandlers) {
         ClassChoices choices;
         choices.className = "GiftDialog";
         choices.dialogFunction = "GiftDialogFunc";
         choices.pythonModule = "shop_pnx";
+        if (wizard == PythonWizard::ClassWithHandlers)
+            for (const ClassOverride override : {ClassOverride::OnOk, ClassOverride::OnPaint, ClassOverride::Validate})
+                choices.Set(override);
         SourceLines lines = texts.Source();
         const ClassPlan plan = PlanClass({{MarkerFile::Python, &texts.Source(), "shop.py"}}, choices);
         if (!plan.Ok())
@@ -330,6 +334,13 @@ TEST(PythonMerge, TheToolkitsNamesAsTheFileImportsThem)
         {"wx as w: the class", alias, PythonWizard::Class,
          "class GiftDialog(w.Dialog):\n        pos = w.DefaultPosition, size = w.DefaultSize,\n"
          "        style = w.DEFAULT_DIALOG_STYLE ):\n        w.Dialog.__init__(self, parent, id, title, pos, size, style)"},
+        {"wx as w: the class's handlers, their binders, the OK button's identifier and the paint DC", alias,
+         PythonWizard::ClassWithHandlers,
+         "        self.Bind(w.EVT_BUTTON, self.OnOk, id=w.ID_OK)\n        self.Bind(w.EVT_PAINT, self.OnPaint)\n"
+         "        dc = w.PaintDC(self)"},
+        {"wx's names listed: the class's handlers' names join the list", listed, PythonWizard::ClassWithHandlers,
+         "from wx import DEFAULT_DIALOG_STYLE, DefaultPosition, DefaultSize, ID_OK, EVT_PAINT, PaintDC\n"
+         "        self.Bind(EVT_BUTTON, self.OnOk, id=ID_OK)\n        dc = PaintDC(self)"},
         {"wx's names listed: the handler's binder is there", listed, PythonWizard::Handler,
          "        self.Bind(EVT_BUTTON, self.OnBuy, id=ID_BUY)", "from wx import EVT_BUTTON"},
         {"wx's names listed: the menu handler's binder joins the list", listed, PythonWizard::MenuHandler,
