@@ -64,14 +64,14 @@ const ScriptRow kPython = {
     true,
     {"", "class {class}({base}):"},
     {
-        {{"    def __init__(self, parent, id,", "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},",
-          "        style = {style} ):"},
+        {{"    def __init__(self, parent, id,",
+          "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
          "        {base}.__init__(self, parent, id, pos, size, style)"},
-        {{"    def __init__(self, parent, id, title,", "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},",
-          "        style = {style} ):"},
+        {{"    def __init__(self, parent, id, title,",
+          "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
          "        {base}.__init__(self, parent, id, title, pos, size, style)"},
-        {{"    def __init__(self, parent, id, value,", "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},",
-          "        style = {style} ):"},
+        {{"    def __init__(self, parent, id, value,",
+          "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
          "        {base}.__init__(self, parent, id, value, pos, size, style)"},
     },
     {{"    def __init__(self, parent, id, pos, size = {tk:wxDefaultSize}, style = 0):", nullptr, nullptr},
@@ -187,7 +187,8 @@ std::string WithToolkitNames(const char* line, NameSpeller& names)
         const size_t close = text.find('}', at);
         if (close == std::string::npos)
             break;
-        const wxString spelt = names.Spell(NameEntity::Toolkit, wxString::FromAscii(text.substr(at + 4, close - at - 4).c_str()));
+        const std::string name = text.substr(at + 4, close - at - 4);
+        const wxString spelt = names.Spell(NameEntity::Toolkit, wxString::FromAscii(name.c_str()));
         const std::string ascii = spelt.ToStdString();
         text.replace(at, close + 1 - at, ascii);
         at += ascii.size();
@@ -271,13 +272,15 @@ private:
         }
     }
 
-    void Add(const char* line, const wxString& style = wxString(), const char* method = "", const char* body = "")
+    void Add(const char* rowLine, const wxString& style = wxString(), const char* method = "", const char* rowBody = "")
     {
         const wxString resclass = m_c.csharpResourceClass.empty() ? wxString() : m_c.csharpResourceClass + ".";
-        const std::string text = m_row.names ? WithToolkitNames(line, m_names) : std::string(line);
         // A handler's body is a template of its own.
-        const std::string bodyText = m_row.names ? WithToolkitNames(body, m_names) : std::string(body);
-        m_lines.push_back(FillCodeTemplate(text.c_str(), {{"class", m_c.className},
+        const std::string lineText = m_row.names ? WithToolkitNames(rowLine, m_names) : std::string(rowLine);
+        const std::string bodyText = m_row.names ? WithToolkitNames(rowBody, m_names) : std::string(rowBody);
+        const char* line = lineText.c_str();
+        const char* body = bodyText.c_str();
+        m_lines.push_back(FillCodeTemplate(line, {{"class", m_c.className},
                                                   {"base", m_base},
                                                   {"style", style},
                                                   {"function", m_c.dialogFunction},
@@ -289,22 +292,24 @@ private:
                                                   {"imports", m_imports},
                                                   {"outer", m_c.perlOuterPackage},
                                                   {"method", wxString::FromAscii(method)},
-                                                  {"body", wxString::FromAscii(bodyText.c_str())}}));
+                                                  {"body", wxString::FromAscii(body)}}));
     }
 
     void AddBinding(const ClassHandlerRow& h)
     {
+        // A row that spells its names asks the speller for the binder and
+        // the button's identifier.
         const bool names = m_row.names;
+        const wxString stockId = names && h.stockId ? m_names.Spell(NameEntity::Toolkit, h.stockId) : wxString();
+        const wxString binder = names ? m_names.Spell(NameEntity::Toolkit, h.event) : wxString();
         const wxString source =
             h.stockId ? FillCodeTemplate(m_row.bindingSource,
-                                         {{"id", IdentifierText(m_language, h.stockId, "Window.")},
-                                          {"stockid", names ? m_names.Spell(NameEntity::Toolkit, h.stockId) : wxString()}})
+                                         {{"id", IdentifierText(m_language, h.stockId, "Window.")}, {"stockid", stockId}})
                       : wxString();
-        m_lines.push_back(FillCodeTemplate(
-            m_row.binding, {{"event", wxString::FromAscii(h.event)},
-                            {"binder", names ? m_names.Spell(NameEntity::Toolkit, h.event) : wxString()},
-                            {"source", source},
-                            {"method", wxString::FromAscii(h.method)}}));
+        m_lines.push_back(FillCodeTemplate(m_row.binding, {{"event", wxString::FromAscii(h.event)},
+                                                           {"binder", binder},
+                                                           {"source", source},
+                                                           {"method", wxString::FromAscii(h.method)}}));
     }
 
     MarkerFile m_file;
