@@ -305,23 +305,24 @@ wxString TokenFault(std::string_view code, size_t* where)
             i = end - 1;
             continue;
         }
-        const bool prefixed = word.size() > 1 && word[0] == '0' && std::string_view("xXoObB").find(word[1]) !=
-                                                                         std::string_view::npos;
-        const bool fraction = end < code.size() && code[end] == '.';
-        const char last = word.back();
-        if (!fraction && (last == 'L' || last == 'l'))
+        // The whole number: its fraction and its exponent with the sign.
+        size_t stop = i;
+        while (stop < code.size() &&
+               (IsNameByte(code[stop]) || code[stop] == '.' ||
+                ((code[stop] == '+' || code[stop] == '-') && (code[stop - 1] == 'e' || code[stop - 1] == 'E') &&
+                 !(stop >= i + 2 && code[i] == '0' && (code[i + 1] == 'x' || code[i + 1] == 'X')))))
+            ++stop;
+        const std::string_view number = code.substr(i, stop - i);
+        i = stop - 1;
+        const bool prefixed = number.size() > 1 && number[0] == '0' &&
+                              std::string_view("xXoObB").find(number[1]) != std::string_view::npos;
+        const char last = number.back();
+        if (last == 'L' || last == 'l')
             return _("a Python 2 long number");
-        bool decimal = !prefixed;
-        for (const char d : word)
-            decimal = decimal && (IsDigitByte(d) || d == '_');
-        if (decimal && !fraction && word.size() > 1 && word[0] == '0' &&
-            word.find_first_not_of("0_") != std::string_view::npos)
+        if (prefixed || number.find_first_of(".eEjJ") != std::string_view::npos)
+            continue;
+        if (number.size() > 1 && number[0] == '0' && number.find_first_not_of("0_") != std::string_view::npos)
             return _("a Python 2 octal number (python3 writes \"0o\")");
-        // A number's exponent or fraction is no word of its own.
-        i = end - 1;
-        if (fraction)
-            for (++i; i + 1 < code.size() && (IsNameByte(code[i + 1]) || code[i + 1] == '.'); ++i) {
-            }
     }
     return wxString();
 }

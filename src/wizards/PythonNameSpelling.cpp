@@ -138,8 +138,8 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
     const PythonUnreadLine unread = FirstLinePython3Refuses(placed);
     if (unread.line >= 0)
-        Refuse(wxString::Format(_("%s, line %d holds %s, which python3 can't read: the wizards write python3, and "
-                                  "the file would not run with both. Bring the file to python3 first."),
+        Refuse(wxString::Format(_("%s, line %d holds %s, which python3 doesn't read as written: the wizards write "
+                                  "python3, and the file would not run with both. Bring the file to python3 first."),
                                 m_fileName, unread.line + 1, unread.what));
     m_imports = ReadPythonImports(placed);
     m_deletions = ReadPythonDeletions(placed);

@@ -17,7 +17,7 @@ std::vector<PlacedPythonLine> Placed(const char* text)
 
 // Each row: the file, and the line (counted from 1) python3 refuses first,
 // 0 for none. Python 2's shapes beside python3's look-alikes, which must
-// pass.
+// pass. (python3's compile() agrees with each row but the marked one.)
 TEST(PythonNames, TheFirstLinePython3CantRead)
 {
     struct Case
@@ -28,6 +28,7 @@ TEST(PythonNames, TheFirstLinePython3CantRead)
     const Case cases[] = {
         {"print 'x'", 1},
         {"print x", 1},
+        // python3 reads this one as a shift of print, and fails when it runs.
         {"print>>sys.stderr, 'x'", 1},
         {"import wx\nx = 1; print x", 2},
         {"if x: print 'y'", 1},
@@ -54,6 +55,7 @@ TEST(PythonNames, TheFirstLinePython3CantRead)
         {"mode = 0o777", 0},
         {"x = 00", 0},
         {"x = 0.5 + 0777.5 + 1e10 + 0x1F + 10j + 09.5", 0},
+        {"x = [1.45e-02, 1.4013e-045, -1e+045, 0.j, 0x1e-5, 1_000]", 0},
         {"x = 10L", 1},
         {"x = 0xFFL", 1},
         {"x = ID_L", 0},
