@@ -11,7 +11,8 @@
 # on the new class) runs under python3 with wxPython in one run
 # (wizard_shapes_driver.py): the dialog is built, the button and the menu
 # event reach their handlers once each, the getter finds its window's
-# control, the new class is built; or the wizard refused naming a line.
+# control, the new class is built; or the wizard refused naming the line
+# that decides (the import of the generated module, or the del of its alias).
 # The check fails both ways: the wizards spelling every name as a skeleton
 # does must break some shape, and wizards that refuse every shape must fall
 # short of the results each wizard writes (held below).
@@ -34,9 +35,9 @@ fi
 declare -A held=([handler]=36 [menu]=36 [getter]=30 [class]=30 [new_handler]=30 [new_getter]=30)
 
 # Writes the shapes with the writer's switch (or none) into $work/$2 and
-# runs them: 0 when all pass; 1 when the writer found a refusal without a
-# line; 2 when a wizard wrote fewer results than held; 3 when python3
-# found a result that doesn't run as asked.
+# runs them: 0 when all pass; 1 when the writer found a refusal that names
+# no line that decides; 2 when a wizard wrote fewer results than held; 3
+# when python3 found a result that doesn't run as asked.
 judge() {
     local switch=$1 dir=$work/$2 short=0 wizard written refused
     mkdir -p "$dir"

@@ -13,9 +13,9 @@
 // the text control ID_ENTRY); then the class wizard's New_<tag> (OnOk,
 // OnPaint, Validate, the dialog function MyDialogFunc) with a handler and a
 // getter of its own. Every block goes in through the editor's insertion. A
-// wizard that refuses must name a line of the file; what it writes, the
-// driver runs (shapes/manifest lists, per shape, the class and the wizards
-// that wrote).
+// wizard that refuses must name the line that decides (an import of the
+// generated module, or the del of its alias); what it writes, the driver
+// runs (manifest lists, per shape, the class and the wizards that wrote).
 //
 // --skeleton-spelling: the wizards spell every name as a skeleton does;
 // --refuse-all: every wizard's answer is taken for a refusal. The check
@@ -235,14 +235,32 @@ bool g_refuseAll = false;
 // Each refusal, a line: the shape, the wizard, the message.
 std::ofstream g_refusals;
 
-// Whether the wizard wrote; a refusal must name a line of the file.
-bool Verdict(const wxString& refusal, const std::string& tag, const std::string& wizard, Tally& tally)
+// The line a refusal names ("shape, line N: ..."), counted from 0; -1
+// when it names none.
+int RefusedLine(const wxString& refusal)
+{
+    long line = 0;
+    const int at = refusal.Find("line ");
+    if (at == wxNOT_FOUND || !refusal.Mid(static_cast<size_t>(at) + 5).BeforeFirst(':').BeforeFirst(' ').ToLong(&line))
+        return -1;
+    return static_cast<int>(line) - 1;
+}
+
+// Whether the wizard wrote. A refusal must name the line that decides: in
+// these shapes, an import of the generated module or a del of its alias.
+bool Verdict(const wxString& refusal, const SourceLines& lines, const std::string& tag, const std::string& wizard,
+             Tally& tally)
 {
     if (g_refuseAll || !refusal.empty()) {
         ++tally.refused[wizard];
         g_refusals << tag << " " << wizard << ": " << refusal << "\n";
-        if (!g_refuseAll && !refusal.Contains("line ")) {
-            std::cout << "FAIL: " << tag << " " << wizard << ": refused without naming a line: " << refusal << "\n";
+        const int line = RefusedLine(refusal);
+        const bool decides = line >= 0 && static_cast<size_t>(line) < lines.size() &&
+                             (lines[static_cast<size_t>(line)].Contains("import check_pnx") ||
+                              lines[static_cast<size_t>(line)].Contains("del _pnx"));
+        if (!g_refuseAll && !decides) {
+            std::cout << "FAIL: " << tag << " " << wizard << ": the refusal names no line that decides: " << refusal
+                      << "\n";
             ++tally.faults;
         }
         return false;
@@ -254,7 +272,7 @@ bool Verdict(const wxString& refusal, const std::string& tag, const std::string&
 bool Merge(ShapeFile& file, const MergeResult& result, const std::string& tag, const std::string& wizard,
            Tally& tally)
 {
-    if (!Verdict(result.message, tag, wizard, tally))
+    if (!Verdict(result.message, file.Lines(), tag, wizard, tally))
         return false;
     for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Python))
         file.Insert(block->lines, block->at);
@@ -297,7 +315,7 @@ std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tal
     choices.Set(ClassOverride::OnPaint);
     const SourceLines lines = file.Lines();
     const ClassPlan plan = PlanClass({{MarkerFile::Python, &lines, "shape"}}, choices);
-    if (!Verdict(plan.message, tag, "class", tally))
+    if (!Verdict(plan.message, lines, tag, "class", tally))
         return wrote;
     for (const ClassInsertion& insertion : plan.insertions)
         file.Insert(insertion.lines, insertion.insertAt);
