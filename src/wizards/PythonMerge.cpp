@@ -8,7 +8,7 @@
 #include <algorithm>
 
 bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const wxString& className, bool inMethod,
-                      wxString* indent, wxString* message, int* function)
+                      wxString* indent, wxString* message)
 {
     // Asked of the same text for each marker: placed once.
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
@@ -39,8 +39,6 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
         return false;
     }
     *indent = body.indent;
-    if (function)
-        *function = inMethod ? head : -1;
     return true;
 }
 

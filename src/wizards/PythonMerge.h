@@ -1,6 +1,6 @@
 // What the merges into a user's Python file ask of it beyond its markers:
-// the indentation of the body their lines join, and how the file reaches
-// the names of the module the program generates (reading/PythonPlaces.h).
+// the indentation of the body their lines join (reading/PythonPlaces.h);
+// the names they write are Python's speller's (wizards/NameSpelling.h).
 #pragma once
 
 #include "reading/PythonPlaces.h"
@@ -14,11 +14,11 @@
 // reads the file: a member of the class `className` that the marker names
 // and whose lines hold it (`inMethod` false; a class nested in it ends
 // where the member goes), or a statement of the method of that class above
-// the marker (`inMethod` true: the constructor's bindings; *function its
-// head's line). False with *message set (the file, the line and why) when
-// there is no such body there.
+// the marker (`inMethod` true: the constructor's bindings). False with
+// *message set (the file, the line and why) when there is no such body
+// there.
 bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const wxString& className, bool inMethod,
-                      wxString* indent, wxString* message, int* function = nullptr);
+                      wxString* indent, wxString* message);
 
 // ---- The class wizard (PlanClass) --------------------------------------------------
 
