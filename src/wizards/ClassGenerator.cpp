@@ -3,6 +3,7 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
+#include "wizards/NameSpelling.h"
 #include "reading/MarkerLines.h"
 #include "reading/SourceStructure.h"
 #include "wizards/PythonMerge.h"
@@ -18,10 +19,10 @@
 namespace {
 
 const ClassBaseRow kBases[] = {
-    {ClassBase::Dialog, "wxDialog", ClassParam::Title, "wxDEFAULT_DIALOG_STYLE", "wx.DEFAULT_DIALOG_STYLE"},
-    {ClassBase::Frame, "wxFrame", ClassParam::Title, "wxDEFAULT_FRAME_STYLE", "wx.DEFAULT_FRAME_STYLE"},
-    {ClassBase::Panel, "wxPanel", ClassParam::None, "wxTAB_TRAVERSAL | wxNO_BORDER", "wx.TAB_TRAVERSAL"},
-    {ClassBase::ScrolledWindow, "wxScrolledWindow", ClassParam::None, "wxScrolledWindowStyle", "wx.HSCROLL|wx.VSCROLL"},
+    {ClassBase::Dialog, "wxDialog", ClassParam::Title, "wxDEFAULT_DIALOG_STYLE", "wxDEFAULT_DIALOG_STYLE"},
+    {ClassBase::Frame, "wxFrame", ClassParam::Title, "wxDEFAULT_FRAME_STYLE", "wxDEFAULT_FRAME_STYLE"},
+    {ClassBase::Panel, "wxPanel", ClassParam::None, "wxTAB_TRAVERSAL | wxNO_BORDER", "wxTAB_TRAVERSAL"},
+    {ClassBase::ScrolledWindow, "wxScrolledWindow", ClassParam::None, "wxScrolledWindowStyle", "wxHSCROLL|wxVSCROLL"},
     {ClassBase::Window, "wxWindow", ClassParam::None, "0", nullptr},
     {ClassBase::TextCtrl, "wxTextCtrl", ClassParam::Value, "0", "0"},
     {ClassBase::Other, "", ClassParam::None, "0", nullptr},
@@ -433,7 +434,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         // namespace, say).
         const wxString& unit = read.indentUnits[i];
         wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
-        ClassInsertion import;
+        std::unique_ptr<NameSpeller> speller;
         const wxString misplaced = CSharpClassPlace(target, readings[i], found.place.line, &insertion.insertAt, &base);
         if (!misplaced.empty()) {
             plan.insertions.clear();
@@ -441,7 +442,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             return plan;
         }
         if (target.file == MarkerFile::Python) {
-            const wxString fault = PlacePythonClass(target, found.place, &placed, &base, &import);
+            const wxString fault = PlacePythonClass(target, found.place, &placed, &base, &speller);
             if (!fault.empty()) {
                 plan.insertions.clear();
                 plan.message = fault;
@@ -449,6 +450,11 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             }
         }
         insertion.lines = GenerateClassLines(target.file, placed);
+        if (speller && speller->Refused()) {
+            plan.insertions.clear();
+            plan.message = speller->Refusal();
+            return plan;
+        }
         // Its blank lines are empty: no line of bare indentation.
         for (wxString& line : insertion.lines)
             line = IsBlankLine(line) ? wxString() : ReindentLineAt(line, unit, base, 0);
@@ -456,8 +462,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             PlaceAccessLabels(insertion.lines, base, CppAccessLabelIndent(*target.lines, readings[i]));
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
-        if (!import.lines.empty())
-            AddPythonImport(plan, i, import);
+        if (speller)
+            AddPythonImports(plan, i, speller->Additions());
     }
     return plan;
 }

@@ -5,9 +5,17 @@
 // function as the file reaches it), {fit}, {resclass},
 // {imports}, {outer} (the package a Perl class returns to), {event},
 // {source} (a button's identifier and a comma, or nothing), {method},
-// {body}.
+// {body}. A row that spells its names (names) takes the base, the style and
+// {binder} (the event's binder), {stockid} (the button's identifier) and
+// {tk:NAME} (the toolkit's NAME, as the C++ headers spell it) from the
+// speller of the class's place (ClassChoices::speller).
 #include "wizards/ClassTables.h"
+#include "wizards/NameSpelling.h"
 
+#include <wx/arrstr.h>
+
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +31,8 @@ struct ScriptConstructor
 struct ScriptRow
 {
     MarkerFile file;
+    // The toolkit's names come from the speller (the fields above).
+    bool names;
     // The class's first lines (in Perl up to the constructor's body); the
     // constructor's head and base call follow.
     std::vector<const char*> head;
@@ -51,39 +61,41 @@ constexpr const char kImplementationsMarker[] = "{implmarker}";
 
 const ScriptRow kPython = {
     MarkerFile::Python,
+    true,
     {"", "class {class}({base}):"},
     {
-        {{"    def __init__(self, parent, id,", "        pos = wx.DefaultPosition, size = wx.DefaultSize,",
-          "        style = {style} ):"},
+        {{"    def __init__(self, parent, id,",
+          "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
          "        {base}.__init__(self, parent, id, pos, size, style)"},
-        {{"    def __init__(self, parent, id, title,", "        pos = wx.DefaultPosition, size = wx.DefaultSize,",
-          "        style = {style} ):"},
+        {{"    def __init__(self, parent, id, title,",
+          "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
          "        {base}.__init__(self, parent, id, title, pos, size, style)"},
-        {{"    def __init__(self, parent, id, value,", "        pos = wx.DefaultPosition, size = wx.DefaultSize,",
-          "        style = {style} ):"},
+        {{"    def __init__(self, parent, id, value,",
+          "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
          "        {base}.__init__(self, parent, id, value, pos, size, style)"},
     },
-    {{"    def __init__(self, parent, id, pos, size = wx.DefaultSize, style = 0):", nullptr, nullptr},
+    {{"    def __init__(self, parent, id, pos, size = {tk:wxDefaultSize}, style = 0):", nullptr, nullptr},
      "        {base}.__init__(self, parent, id, pos, size, style)"},
     {"        "},
     {kDialogFunctionMarker, "        {call}( self, {fit} )", "        "},
     "True",
     "False",
     // The window's Bind: the binders' own call is deprecated in wxPython 4.
-    "        self.Bind(wx.{event}, self.{method}{source})",
-    ", id={id}",
+    "        self.Bind({binder}, self.{method}{source})",
+    ", id={stockid}",
     {"", kMethodsMarker, ""},
     // Python's toolkit calls Validate() without an argument.
     {"    def {method}(self):", "        return True", ""},
     {kImplementationsMarker, ""},
     {"    def {method}(self, event):", "{body}", ""},
     "        event.Skip(True)",
-    "        dc = wx.PaintDC(self)",
+    "        dc = {tk:wxPaintDC}(self)",
     {},
 };
 
 const ScriptRow kPerl = {
     MarkerFile::Perl,
+    false,
     {"", "package {class};", "", "use strict;", "use vars qw(@ISA);", "", "@ISA=qw({base});", "", "{imports}", "",
      "sub new {", "    my( $class ) = shift;", "    my( $this ) = $class->SUPER::new( @_ );", "    "},
     {},
@@ -107,6 +119,7 @@ const ScriptRow kPerl = {
 
 const ScriptRow kCSharp = {
     MarkerFile::CSharp,
+    false,
     {"", "public class {class}: {base}", "{"},
     {
         {{"    public {class}(Window parent, int id, Point pos, Size size, uint style)",
@@ -157,12 +170,41 @@ wxString PerlImports(const ClassChoices& c)
     return names.empty() ? wxString("use Wx;") : "use Wx qw(" + names + ");";
 }
 
+// The toolkit's names of a style ("wxHSCROLL|wxVSCROLL"), each spelled.
+wxString SpelledStyle(const char* style, NameSpeller& names)
+{
+    wxString spelt;
+    for (const wxString& part : wxSplit(wxString::FromAscii(style), '|', '\0'))
+        spelt << (spelt.empty() ? "" : "|") << (part.StartsWith("wx") ? names.Spell(NameEntity::Toolkit, part) : part);
+    return spelt;
+}
+
+// The template with each {tk:NAME} replaced by the toolkit's NAME as spelled.
+std::string WithToolkitNames(const char* line, NameSpeller& names)
+{
+    std::string text = line;
+    for (size_t at = text.find("{tk:"); at != std::string::npos; at = text.find("{tk:", at)) {
+        const size_t close = text.find('}', at);
+        if (close == std::string::npos)
+            break;
+        const std::string name = text.substr(at + 4, close - at - 4);
+        const wxString spelt = names.Spell(NameEntity::Toolkit, wxString::FromAscii(name.c_str()));
+        const std::string ascii = spelt.ToStdString();
+        text.replace(at, close + 1 - at, ascii);
+        at += ascii.size();
+    }
+    return text;
+}
+
 class ScriptClassWriter
 {
 public:
     ScriptClassWriter(MarkerFile file, const ClassChoices& choices)
         : m_file(file), m_row(RowOf(file)), m_c(choices), m_language(LanguageOfMarkerFile(file)),
-          m_base(ClassBaseName(m_language, choices)),
+          m_skeleton(m_language, NamePlace()), m_names(choices.speller ? *choices.speller : m_skeleton),
+          m_base(m_row.names && choices.base != ClassBase::Other
+                     ? m_names.Spell(NameEntity::Toolkit, BaseRowOf(choices.base).cppName)
+                     : ClassBaseName(m_language, choices)),
           m_imports(file == MarkerFile::Perl ? PerlImports(choices) : wxString())
     {
     }
@@ -175,9 +217,12 @@ public:
         const bool oneLine = !base.pythonStyle && m_row.oneLineConstructor.head[0];
         const ScriptConstructor& constructor =
             oneLine ? m_row.oneLineConstructor : m_row.constructors[static_cast<size_t>(base.param)];
+        const wxString style = !base.pythonStyle ? wxString()
+                               : m_row.names     ? SpelledStyle(base.pythonStyle, m_names)
+                                                 : wxString::FromAscii(base.pythonStyle);
         for (const char* line : constructor.head)
             if (line)
-                Add(line, base.pythonStyle ? base.pythonStyle : "");
+                Add(line, style);
         if (constructor.baseCall)
             Add(constructor.baseCall);
         Add(m_row.afterConstructor);
@@ -223,16 +268,21 @@ private:
                 line == kImplementationsMarker)
                 m_lines.push_back(MarkerFor(line));
             else
-                Add(line, "", method, body);
+                Add(line, wxString(), method, body);
         }
     }
 
-    void Add(const char* line, const char* style = "", const char* method = "", const char* body = "")
+    void Add(const char* rowLine, const wxString& style = wxString(), const char* method = "", const char* rowBody = "")
     {
         const wxString resclass = m_c.csharpResourceClass.empty() ? wxString() : m_c.csharpResourceClass + ".";
+        // A handler's body is a template of its own.
+        const std::string lineText = m_row.names ? WithToolkitNames(rowLine, m_names) : std::string(rowLine);
+        const std::string bodyText = m_row.names ? WithToolkitNames(rowBody, m_names) : std::string(rowBody);
+        const char* line = lineText.c_str();
+        const char* body = bodyText.c_str();
         m_lines.push_back(FillCodeTemplate(line, {{"class", m_c.className},
                                                   {"base", m_base},
-                                                  {"style", wxString::FromAscii(style)},
+                                                  {"style", style},
                                                   {"function", m_c.dialogFunction},
                                                   {"call", m_c.pythonDialogCall.empty() ? m_c.dialogFunction
                                                                                         : m_c.pythonDialogCall},
@@ -247,10 +297,17 @@ private:
 
     void AddBinding(const ClassHandlerRow& h)
     {
+        // A row that spells its names asks the speller for the binder and
+        // the button's identifier.
+        const bool names = m_row.names;
+        const wxString stockId = names && h.stockId ? m_names.Spell(NameEntity::Toolkit, h.stockId) : wxString();
+        const wxString binder = names ? m_names.Spell(NameEntity::Toolkit, h.event) : wxString();
         const wxString source =
-            h.stockId ? FillCodeTemplate(m_row.bindingSource, {{"id", IdentifierText(m_language, h.stockId, "Window.")}})
+            h.stockId ? FillCodeTemplate(m_row.bindingSource,
+                                         {{"id", IdentifierText(m_language, h.stockId, "Window.")}, {"stockid", stockId}})
                       : wxString();
         m_lines.push_back(FillCodeTemplate(m_row.binding, {{"event", wxString::FromAscii(h.event)},
+                                                           {"binder", binder},
                                                            {"source", source},
                                                            {"method", wxString::FromAscii(h.method)}}));
     }
@@ -259,6 +316,9 @@ private:
     const ScriptRow& m_row;
     const ClassChoices& m_c;
     CodeLanguage m_language;
+    // The speller of the class's place, else the skeleton's spelling.
+    SkeletonNameSpeller m_skeleton;
+    NameSpeller& m_names;
     wxString m_base;
     wxString m_imports;
     SourceLines m_lines;

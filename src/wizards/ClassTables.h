@@ -14,7 +14,10 @@ struct ClassBaseRow
     const char* cppName;      // the toolkit's class; the scripts' names follow from it
     ClassParam param;
     const char* cppStyle;     // the default style of the C++ constructor
-    const char* pythonStyle;  // the same in Python; null: the one-line constructor head
+    // The same in Python, the toolkit's names as the C++ headers spell them
+    // (the class's speller writes them as the file reaches them); null: the
+    // one-line constructor head.
+    const char* pythonStyle;
 };
 
 // The row of a base; Other shares the row of wxWindow but for its name.

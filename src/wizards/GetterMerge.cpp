@@ -2,6 +2,7 @@
 
 #include "codegen/SourceSkeletons.h"
 #include "model/Identifiers.h"
+#include "wizards/NameSpelling.h"
 #include "wizards/PythonMerge.h"
 
 #include <wx/intl.h>
@@ -112,18 +113,24 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     if (python && !PythonMarkerBody(texts, found.places[0], choices.className, false, &body, &message))
         return MergeResult::Refused(message);
     const wxString& method = choices.method;
-    wxString id = Id(choices, texts.language);
-    MergeBlock import{file, -1, {}};
-    if (python && !FindStockIdentifier(choices.controlId)) {
-        wxString added;
-        // The getter is a method of its own: the module's imports alone reach it.
-        id = PythonGeneratedName(texts, id, PythonCodePlace(), &added, &import.at, &message);
-        if (!message.empty())
-            return MergeResult::Refused(message);
-        if (!added.empty())
-            import.lines = {added};
-    }
+    const wxString id = Id(choices, texts.language);
     MergeBlock block{file, found.places[0].insertAt, {}};
+    std::vector<MergeBlock> imports;
+    if (python) {
+        // The getter is a method of its own: the module's imports alone reach it.
+        const std::unique_ptr<NameSpeller> speller =
+            MakeNameSpeller(texts, {file, found.places[0].insertAt, choices.className, NamePlace::Scope::NewMember});
+        const wxString object = speller->Spell(NameEntity::Object, wxString());
+        const wxString spelt = speller->Spell(NameEntity::GeneratedId, choices.controlId);
+        if (speller->Refused())
+            return MergeResult::Refused(speller->Refusal());
+        imports = speller->Additions();
+        // The window's own search: FindWindowById looks through every
+        // top-level window and, with two windows of the class open, finds
+        // the first one's control.
+        block.lines = {"    def " + method + "(" + object + "):",
+                       "        return " + object + ".FindWindow( " + spelt + " )", ""};
+    }
     int caretRow = 0;
     switch (texts.language) {
     case CodeLanguage::Cpp:
@@ -140,10 +147,6 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
         caretRow = 1;
         break;
     case CodeLanguage::Python:
-        // The window's own search: FindWindowById looks through every
-        // top-level window and, with two windows of the class open, finds
-        // the first one's control.
-        block.lines = {"    def " + method + "(self):", "        return self.FindWindow( " + id + " )", ""};
         break;
     }
     MergeResult result;
@@ -159,7 +162,6 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     else
         IndentBlock(result, 0, lines[static_cast<size_t>(found.places[0].line)],
                     texts.language == CodeLanguage::Perl ? 0 : 1, unit);
-    if (!import.lines.empty())
-        result.blocks.push_back(import);
+    result.blocks.insert(result.blocks.end(), imports.begin(), imports.end());
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "model/Identifiers.h"
 #include "reading/CSharpLocals.h"
+#include "wizards/NameSpelling.h"
 #include "wizards/PerlMerge.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
@@ -64,10 +65,6 @@ SourceLines MethodBlock(CodeLanguage language, const wxString& method)
     case CodeLanguage::CSharp:
         return {"    public void " + method + "(object sender, Event e)", "    {", "        ", "    }", "    "};
     case CodeLanguage::Python:
-        // A method needs a statement: an empty body does not compile. The
-        // caret waits on a line of its own above it, so that what the user
-        // types at once is a statement of its own.
-        return {"    def " + method + "(self, event):", "        ", "        event.Skip()", ""};
     case CodeLanguage::Cpp:
         break;
     }
@@ -83,7 +80,6 @@ wxString Binding(const HandlerChoices& choices, CodeLanguage language, const wxS
     case CodeLanguage::CSharp:
         return CSharpBinding(choices);
     case CodeLanguage::Python:
-        return PythonBinding(choices);
     case CodeLanguage::Cpp:
         break;
     }
@@ -167,28 +163,32 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
 }
 
 // Python: the binding and the method at the depth of the bodies they join
-// (PythonMarkerBody), the identifier as the file reaches the generated
-// module; false with the refusal in *result.
-bool PlacePython(const MergeTexts& texts, const MarkerSearches& found, HandlerChoices* choices, wxString* bodies,
-                 MergeBlock* import, MergeResult* result)
+// (PythonMarkerBody), every name spelled as the file reaches it where it
+// goes: the binding in the method above its marker, the method as a new
+// member of the class. Sets the two blocks' lines and the imports the names
+// need; false with the refusal in *result.
+bool PlacePython(const MergeTexts& texts, const MarkerSearches& found, const HandlerChoices& choices, wxString* bodies,
+                 SourceLines* blocks, std::vector<MergeBlock>* imports, MergeResult* result)
 {
     wxString message;
-    PythonCodePlace binding;
-    binding.line = found.places[0].insertAt;
-    if (!PythonMarkerBody(texts, found.places[0], choices->className, true, &bodies[0], &message, &binding.function) ||
-        !PythonMarkerBody(texts, found.places[1], choices->className, false, &bodies[1], &message)) {
+    if (!PythonMarkerBody(texts, found.places[0], choices.className, true, &bodies[0], &message) ||
+        !PythonMarkerBody(texts, found.places[1], choices.className, false, &bodies[1], &message)) {
         *result = MergeResult::Refused(message);
         return false;
     }
-    if (TakesId(*choices) && !FindStockIdentifier(choices->controlId)) {
-        wxString added;
-        choices->controlId = PythonGeneratedName(texts, choices->controlId, binding, &added, &import->at, &message);
-        if (!message.empty()) {
-            *result = MergeResult::Refused(message);
+    const MarkerFile file = texts.SourceFile();
+    const std::unique_ptr<NameSpeller> binding =
+        MakeNameSpeller(texts, {file, found.places[0].insertAt, choices.className});
+    const std::unique_ptr<NameSpeller> method =
+        MakeNameSpeller(texts, {file, found.places[1].insertAt, choices.className, NamePlace::Scope::NewMember});
+    blocks[0] = {"        " + PythonBinding(choices, *binding)};
+    blocks[1] = PythonHandlerMethod(choices.method, *method);
+    for (const NameSpeller* speller : {binding.get(), method.get()}) {
+        if (speller->Refused()) {
+            *result = MergeResult::Refused(speller->Refusal());
             return false;
         }
-        if (!added.empty())
-            import->lines = {added};
+        imports->insert(imports->end(), speller->Additions().begin(), speller->Additions().end());
     }
     return true;
 }
@@ -223,11 +223,11 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
     if (!outside.empty())
         return MergeResult::Refused(outside);
     const bool python = texts.language == CodeLanguage::Python;
-    HandlerChoices written = choices;
     wxString bodies[2];
-    MergeBlock import{file, -1, {}};
+    SourceLines pythonBlocks[2];
+    std::vector<MergeBlock> imports;
     MergeResult result;
-    if (python && !PlacePython(texts, found, &written, bodies, &import, &result))
+    if (python && !PlacePython(texts, found, choices, bodies, pythonBlocks, &imports, &result))
         return result;
     // Perl's binding names the window as the code around the marker does.
     wxString window;
@@ -238,9 +238,11 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
             return MergeResult::Refused(fault);
     }
     const ScriptShape shape = ShapeOf(texts.language);
+    result.blocks.push_back({file, found.places[0].insertAt,
+                             python ? pythonBlocks[0]
+                                    : SourceLines{shape.bindingIndent + Binding(choices, texts.language, window)}});
     result.blocks.push_back(
-        {file, found.places[0].insertAt, {shape.bindingIndent + Binding(written, texts.language, window)}});
-    result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
+        {file, found.places[1].insertAt, python ? pythonBlocks[1] : MethodBlock(texts.language, choices.method)});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
     const wxString unit = ClassIndentUnit(texts, file, choices.className);
     const int methodLevel = texts.language == CodeLanguage::Perl ? 0 : 1;
@@ -252,8 +254,7 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
         IndentBlock(result, 0, texts.Source()[static_cast<size_t>(found.places[0].line)], bindingLevel, unit);
         IndentBlock(result, 1, texts.Source()[static_cast<size_t>(found.places[1].line)], methodLevel, unit);
     }
-    if (!import.lines.empty())
-        result.blocks.push_back(import);
+    result.blocks.insert(result.blocks.end(), imports.begin(), imports.end());
     return result;
 }
 
@@ -310,15 +311,25 @@ wxString CppHandlerHead(const HandlerChoices& choices)
     return "void " + choices.className + "::" + choices.method + "( " + EventClass(choices) + " &event )";
 }
 
-wxString PythonBinding(const HandlerChoices& choices)
+wxString PythonBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
     // The window's Bind: the binders' own call is deprecated in wxPython 4.
-    const char* module = choices.row && choices.row->pythonModule ? choices.row->pythonModule : "wx";
-    wxString line = "self.Bind(" + wxString(module) + "." + Macro(choices) + ", self." + choices.method;
+    const wxString object = speller.Spell(NameEntity::Object, wxString());
+    wxString line =
+        object + ".Bind(" + speller.Spell(NameEntity::Toolkit, Macro(choices)) + ", " + object + "." + choices.method;
     if (TakesId(choices))
-        line << ", id=" << Id(choices, CodeLanguage::Python);
+        line << ", id=" << speller.Spell(NameEntity::GeneratedId, choices.controlId);
     line << ")";
     return line;
+}
+
+SourceLines PythonHandlerMethod(const wxString& method, NameSpeller& speller)
+{
+    // A method needs a statement: an empty body does not compile. The caret
+    // waits on a line of its own above it, so that what the user types at
+    // once is a statement of its own.
+    return {"    def " + method + "(" + speller.Spell(NameEntity::Object, wxString()) + ", event):", "        ",
+            "        event.Skip()", ""};
 }
 
 wxString PerlBinding(const HandlerChoices& choices, const wxString& window)

@@ -18,6 +18,8 @@
 #include "items/ControlEvents.h"
 #include "wizards/WizardMerge.h"
 
+class NameSpeller;
+
 struct HandlerChoices
 {
     wxString className;
@@ -47,8 +49,13 @@ wxString CppEventTableEntry(const HandlerChoices& choices);
 wxString CppHandlerDeclaration(const HandlerChoices& choices);
 //   "void MyDialog::OnOk( wxCommandEvent &event )"
 wxString CppHandlerHead(const HandlerChoices& choices);
-//   "self.Bind(wx.EVT_BUTTON, self.OnOk, id=ID_OK)"; grid events from wx.grid
-wxString PythonBinding(const HandlerChoices& choices);
+//   "self.Bind(wx.EVT_BUTTON, self.OnOk, id=ID_OK)"; grid events from wx.grid;
+// every name as the speller at the binding's place spells it (the object
+// the constructor runs on, wx as the file imports it)
+wxString PythonBinding(const HandlerChoices& choices, NameSpeller& speller);
+//   "    def OnOk(self, event):" and its body, the object as the speller of
+// a new member of the class names it
+SourceLines PythonHandlerMethod(const wxString& method, NameSpeller& speller);
 //   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );", the window
 // named by `window` (the variable the constructor holds it in)
 wxString PerlBinding(const HandlerChoices& choices, const wxString& window = "$this");

@@ -5,8 +5,10 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const wxString& className, bool inMethod,
-                      wxString* indent, wxString* message, int* function)
+                      wxString* indent, wxString* message)
 {
     // Asked of the same text for each marker: placed once.
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
@@ -37,78 +39,50 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
         return false;
     }
     *indent = body.indent;
-    if (function)
-        *function = inMethod ? head : -1;
     return true;
-}
-
-namespace {
-
-wxString UnreachedImportMessage(const MergeTexts& texts, const PythonImport& import, const wxString& name)
-{
-    const wxString why = import.runs ? _("only inside the body of a function, which the new code doesn't reach")
-                                     : _("only under an \"if\" that never runs (type checkers alone read it)");
-    return wxString::Format(_("%s, line %d: the file imports %s %s: %s would not be defined where it is written."),
-                            texts.sourceName, import.line + 1, import.module, why, name);
-}
-
-}  // namespace
-
-wxString PythonGeneratedName(const MergeTexts& texts, const wxString& name, const PythonCodePlace& place,
-                             wxString* added, int* addedAt, wxString* refusal)
-{
-    added->clear();
-    *addedAt = -1;
-    refusal->clear();
-    const std::vector<PythonImport> imports = ReadPythonImports(texts.PythonPlaces());
-    const PythonImport* list = nullptr;
-    const PythonImport* unreached = nullptr;
-    const wxString spelt = PythonModuleNameSpelling(imports, texts.pythonModule, name, place, &list, &unreached);
-    if (!spelt.empty())
-        return spelt;
-    if (list) {
-        *added = LeadingBlanks(texts.Source()[static_cast<size_t>(list->line)]) + "from " + list->module + " import " +
-                 name;
-        *addedAt = list->end;
-    } else if (unreached) {
-        *refusal = UnreachedImportMessage(texts, *unreached, name);
-    }
-    return name;
 }
 
 // ---- The class wizard ------------------------------------------------------------
 
 wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base,
-                          ClassInsertion* import)
+                          std::unique_ptr<NameSpeller>* speller)
 {
     const PythonBodyPlace body = PythonBodyIndent(*target.lines, place.insertAt, -1);
     if (!body.Ok())
         return wxString::Format(_("%s, line %d: the class for the text mark on line %d cannot go there: %s."),
                                 target.fileName, body.faultLine + 1, place.line + 1, body.fault);
     *base = body.indent;
-    if (placed->dialogFunction.empty())
-        return wxString();
     MergeTexts texts;
     texts.language = CodeLanguage::Python;
     texts.SetLines(texts.SourceFile(), *target.lines);
     texts.sourceName = target.fileName;
     texts.pythonModule = placed->pythonModule;
-    wxString added;
-    wxString refusal;
-    placed->pythonDialogCall =
-        PythonGeneratedName(texts, placed->dialogFunction, PythonCodePlace(), &added, &import->insertAt, &refusal);
-    if (!added.empty())
-        import->lines = {added};
-    return refusal;
+    *speller = MakeNameSpeller(texts, {MarkerFile::Python, place.insertAt, placed->className,
+                                       NamePlace::Scope::NewClass});
+    placed->speller = speller->get();
+    if (!placed->dialogFunction.empty())
+        placed->pythonDialogCall = (*speller)->Spell(NameEntity::GeneratedFunction, placed->dialogFunction);
+    return wxString();
 }
 
-void AddPythonImport(ClassPlan& plan, size_t target, ClassInsertion import)
+void AddPythonImports(ClassPlan& plan, size_t target, const std::vector<MergeBlock>& imports)
 {
-    const ClassInsertion& added = plan.insertions.back();
+    const ClassInsertion added = plan.insertions.back();
     const int count = static_cast<int>(added.lines.size());
-    import.target = target;
-    if (import.insertAt > added.insertAt)
-        import.insertAt += count;
-    import.caretLine = added.caretLine + (import.insertAt <= added.insertAt ? 1 : 0);
-    plan.insertions.push_back(std::move(import));
+    // The lowest last: each goes into the lines as the ones before left them.
+    std::vector<MergeBlock> ordered = imports;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const MergeBlock& a, const MergeBlock& b) { return a.at > b.at; });
+    int above = 0;
+    for (const MergeBlock& block : ordered)
+        if (block.at <= added.insertAt)
+            above += static_cast<int>(block.lines.size());
+    for (const MergeBlock& block : ordered) {
+        ClassInsertion import;
+        import.target = target;
+        import.insertAt = block.at > added.insertAt ? block.at + count : block.at;
+        import.lines = block.lines;
+        import.caretLine = added.caretLine + above;
+        plan.insertions.push_back(std::move(import));
+    }
 }

@@ -23,6 +23,8 @@ enum class PythonWizard
     MenuHandler,  // OnOpen on the menu entry ID_OPEN
     Getter,       // GetGift for ID_GIFT's text control
     Class,        // GiftDialog, filled by GiftDialogFunc
+    GridHandler,  // OnCell on a left click in ID_GRID's grid
+    ClassWithHandlers,  // GiftDialog with OnOk, OnPaint and Validate
 };
 
 // The file after the wizard, or "refused: " and its message.
@@ -33,11 +35,14 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
     texts.SetLines(texts.SourceFile(), TextLines(source));
     texts.sourceName = "shop.py";
     texts.pythonModule = "shop_pnx";
-    if (wizard == PythonWizard::Class) {
+    if (wizard == PythonWizard::Class || wizard == PythonWizard::ClassWithHandlers) {
         ClassChoices choices;
         choices.className = "GiftDialog";
         choices.dialogFunction = "GiftDialogFunc";
         choices.pythonModule = "shop_pnx";
+        if (wizard == PythonWizard::ClassWithHandlers)
+            for (const ClassOverride override : {ClassOverride::OnOk, ClassOverride::OnPaint, ClassOverride::Validate})
+                choices.Set(override);
         SourceLines lines = texts.Source();
         const ClassPlan plan = PlanClass({{MarkerFile::Python, &texts.Source(), "shop.py"}}, choices);
         if (!plan.Ok())
@@ -53,12 +58,13 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
     } else if (wizard == PythonWizard::MenuHandler) {
         result = MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", ""));
     } else {
+        const bool grid = wizard == PythonWizard::GridHandler;
         HandlerChoices choices;
         choices.className = "BuyDialog";
-        choices.row = FindControlEvents("wxButton");
+        choices.row = FindControlEvents(grid ? "wxGrid" : "wxButton");
         choices.event = choices.row->Events()[0];
-        choices.controlId = "ID_BUY";
-        choices.method = "OnBuy";
+        choices.controlId = grid ? "ID_GRID" : "ID_BUY";
+        choices.method = grid ? "OnCell" : "OnBuy";
         result = MergeHandler(texts, choices);
     }
     if (!result.Ok())
@@ -97,6 +103,8 @@ struct PythonMergeCase
     // Lines the file must hold afterwards ("\n" between them), or the
     // start of the refusal ("refused: ...").
     const char* expected;
+    // Lines it must not hold afterwards.
+    const char* absent = "";
 };
 
 void ExpectCases(const std::vector<PythonMergeCase>& cases)
@@ -112,6 +120,9 @@ void ExpectCases(const std::vector<PythonMergeCase>& cases)
         for (const wxString& line : TextLines(expected))
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
                 << c.what << ": no line \"" << line << "\" in\n" << after;
+        for (const wxString& line : *c.absent ? TextLines(c.absent) : SourceLines())
+            EXPECT_EQ(std::find(lines.begin(), lines.end(), line), lines.end())
+                << c.what << ": the line \"" << line << "\" in\n" << after;
     }
 }
 
@@ -295,6 +306,167 @@ TEST(PythonMerge, AMemberBoundBelowTheClassIsTheClasss)
          BuyDialogFile(kStar, kClasses, kDecl, kMethods, kImpl) + "\ndef _open(self, event):\n    pass\n\n"
                                                                   "BuyDialog.OnOpen = _open\n",
          PythonWizard::MenuHandler, "refused: The class BuyDialog already has a member named OnOpen (shop.py, line 22)"},
+    });
+}
+
+// A shop's file: its imports, the class BuyDialog on the base as the file
+// names it, its constructor's first parameter, and the file's tail.
+std::string Shop(const std::string& imports, const std::string& base = "wx.Dialog", const std::string& self = "self",
+                 const std::string& tail = "")
+{
+    return imports + "\n\n# PNX: classes\n\nclass BuyDialog(" + base + "):\n    def __init__(" + self +
+           ", parent):\n        " + base + ".__init__(" + self + ", parent, -1, 'Buy')\n" + kDecl + "\n\n" + kMethods +
+           "\n\n" + kImpl + "\n\n    def OnOk(self, event):\n        event.Skip()\n" + tail;
+}
+
+// wx's names as the file binds them: the module under a name of its own,
+// the names listed (a missing one joins the list), all of them; a grid's
+// names from wx.grid as the file imports that.
+TEST(PythonMerge, TheToolkitsNamesAsTheFileImportsThem)
+{
+    const std::string alias = Shop("import wx as w\nfrom shop_pnx import *", "w.Dialog");
+    const std::string listed = Shop("from wx import (Dialog, EVT_BUTTON)\nfrom shop_pnx import *", "Dialog");
+    const std::string star = Shop("from wx import *\nfrom shop_pnx import *", "Dialog");
+    ExpectCases({
+        {"wx as w: the handler", alias, PythonWizard::Handler, "        self.Bind(w.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"wx as w: the menu handler", alias, PythonWizard::MenuHandler,
+         "        self.Bind(w.EVT_MENU, self.OnOpen, id=ID_OPEN)"},
+        {"wx as w: the class", alias, PythonWizard::Class,
+         "class GiftDialog(w.Dialog):\n        pos = w.DefaultPosition, size = w.DefaultSize,\n"
+         "        style = w.DEFAULT_DIALOG_STYLE ):\n        w.Dialog.__init__(self, parent, id, title, pos, size, style)"},
+        {"wx as w: the class's handlers, their binders, the OK button's identifier and the paint DC", alias,
+         PythonWizard::ClassWithHandlers,
+         "        self.Bind(w.EVT_BUTTON, self.OnOk, id=w.ID_OK)\n        self.Bind(w.EVT_PAINT, self.OnPaint)\n"
+         "        dc = w.PaintDC(self)"},
+        {"wx's names listed: the class's handlers' names join the list", listed, PythonWizard::ClassWithHandlers,
+         "from wx import DEFAULT_DIALOG_STYLE, DefaultPosition, DefaultSize, ID_OK, EVT_PAINT, PaintDC\n"
+         "        self.Bind(EVT_BUTTON, self.OnOk, id=ID_OK)\n        dc = PaintDC(self)"},
+        {"wx's names listed: the handler's binder is there", listed, PythonWizard::Handler,
+         "        self.Bind(EVT_BUTTON, self.OnBuy, id=ID_BUY)", "from wx import EVT_BUTTON"},
+        {"wx's names listed: the menu handler's binder joins the list", listed, PythonWizard::MenuHandler,
+         "from wx import (Dialog, EVT_BUTTON)\nfrom wx import EVT_MENU\n"
+         "        self.Bind(EVT_MENU, self.OnOpen, id=ID_OPEN)"},
+        {"wx's names listed: the class's names join the list", listed, PythonWizard::Class,
+         "from wx import DEFAULT_DIALOG_STYLE, DefaultPosition, DefaultSize\nclass GiftDialog(Dialog):\n"
+         "        pos = DefaultPosition, size = DefaultSize,\n        style = DEFAULT_DIALOG_STYLE ):\n"
+         "        Dialog.__init__(self, parent, id, title, pos, size, style)"},
+        {"all of wx's names: the handler", star, PythonWizard::Handler,
+         "        self.Bind(EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"all of wx's names: the class", star, PythonWizard::Class,
+         "class GiftDialog(Dialog):\n        style = DEFAULT_DIALOG_STYLE ):",
+         "from wx import DEFAULT_DIALOG_STYLE, DefaultPosition, DefaultSize"},
+        {"wx beside a list of some of its names: through wx",
+         Shop("import wx\nfrom wx import Dialog\nfrom shop_pnx import *", "Dialog"), PythonWizard::MenuHandler,
+         "        self.Bind(wx.EVT_MENU, self.OnOpen, id=ID_OPEN)", "from wx import EVT_MENU"},
+        {"a grid's event through wx: wx.grid is imported beside it", Shop("import wx\nfrom shop_pnx import *"),
+         PythonWizard::GridHandler,
+         "import wx\nimport wx.grid\n        self.Bind(wx.grid.EVT_GRID_CELL_LEFT_CLICK, self.OnCell)"},
+        {"wx.grid under a name of its own", Shop("import wx\nimport wx.grid as gridlib\nfrom shop_pnx import *"),
+         PythonWizard::GridHandler, "        self.Bind(gridlib.EVT_GRID_CELL_LEFT_CLICK, self.OnCell)",
+         "import wx.grid"},
+        {"all of wx.grid's names", Shop("import wx\nfrom wx.grid import *\nfrom shop_pnx import *"),
+         PythonWizard::GridHandler, "        self.Bind(EVT_GRID_CELL_LEFT_CLICK, self.OnCell)"},
+        {"wx imported only below the new class's marker: the class's head reads it first",
+         "# PNX: classes\n\nimport wx\nfrom shop_pnx import *\n\nclass BuyDialog(wx.Dialog):\n    pass\n",
+         PythonWizard::Class, "refused: shop.py, line 3: the file imports wx only below the new class"},
+        {"no import of wx: it goes in beside the file's first import", "from shop_pnx import *\n\n# PNX: classes\n",
+         PythonWizard::Class, "from shop_pnx import *\nimport wx\nclass GiftDialog(wx.Dialog):"},
+    });
+}
+
+// The binding runs on the window the constructor makes: its first
+// parameter, whatever its name; a static method has none.
+TEST(PythonMerge, TheObjectIsTheFirstParameterOfTheMethodThatBinds)
+{
+    const std::string dlg = Shop("import wx\nfrom shop_pnx import *", "wx.Dialog", "dlg");
+    const char kFactory[] = "import wx\nfrom shop_pnx import *\n\nclass BuyDialog(wx.Dialog):\n    @staticmethod\n"
+                            "    def create(parent):\n        dlg = BuyDialog(parent)\n"
+                            "        # PNX: handler declarations for BuyDialog\n        return dlg\n\n"
+                            "    # PNX: handler implementations for BuyDialog\n";
+    ExpectCases({
+        {"the constructor's dlg: the handler", dlg, PythonWizard::Handler,
+         "        dlg.Bind(wx.EVT_BUTTON, dlg.OnBuy, id=ID_BUY)\n    def OnBuy(self, event):"},
+        {"the constructor's dlg: the menu handler", dlg, PythonWizard::MenuHandler,
+         "        dlg.Bind(wx.EVT_MENU, dlg.OnOpen, id=ID_OPEN)"},
+        {"the constructor's dlg: the getter's own method names its own object", dlg, PythonWizard::Getter,
+         "    def GetGift(self):\n        return self.FindWindow( ID_GIFT )"},
+        {"the first parameter on a line of its own",
+         Shop("import wx\nfrom shop_pnx import *", "wx.Dialog", "\n            me"), PythonWizard::Handler,
+         "        me.Bind(wx.EVT_BUTTON, me.OnBuy, id=ID_BUY)"},
+        {"a static method holds the marker", kFactory, PythonWizard::Handler,
+         "refused: shop.py, line 6: the method that holds the text mark runs on no window"},
+    });
+}
+
+// A name a del unbinds is unbound for the code that runs after it, unless
+// an import binds it again; an import under `if __name__ == "__main__":`
+// binds nothing when another file imports this one.
+TEST(PythonMerge, ANameADelUnbindsOrAMainBlockImportsIsNoneOfTheWindows)
+{
+    const std::string deleted = Shop("import wx\nimport shop_pnx as _pnx", "wx.Dialog", "self", "\ndel _pnx\n");
+    const char kDeleted[] = "refused: shop.py, line 18: \"del _pnx\" unbinds what line 2 imports";
+    const std::string main =
+        Shop("import wx", "wx.Dialog", "self", "\nif __name__ == '__main__':\n    from shop_pnx import *\n");
+    const char kMain[] = "refused: shop.py, line 18: the file imports shop_pnx only under \"if __name__ == '__main__':\"";
+    const std::string inInit = "import wx\n\nclass BuyDialog(wx.Dialog):\n    def __init__(self, parent):\n"
+                               "        import shop_pnx as ui\n        del ui\n" +
+                               std::string(kDecl) + "\n\n" + kImpl + "\n";
+    ExpectCases({
+        {"del: the handler", deleted, PythonWizard::Handler, kDeleted},
+        {"del: the menu handler", deleted, PythonWizard::MenuHandler, kDeleted},
+        {"del: the getter", deleted, PythonWizard::Getter, kDeleted},
+        {"del: the class", deleted, PythonWizard::Class, kDeleted},
+        {"del, with a star import that stays",
+         Shop("import wx\nimport shop_pnx as _pnx\nfrom shop_pnx import *", "wx.Dialog", "self", "\ndel _pnx\n"),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"del, then imported again",
+         Shop("import wx\nimport shop_pnx as _pnx", "wx.Dialog", "self", "\ndel _pnx\nimport shop_pnx as _pnx\n"),
+         PythonWizard::Getter, "        return self.FindWindow( _pnx.ID_GIFT )"},
+        {"del in the constructor, above the marker", inInit, PythonWizard::Handler,
+         "refused: shop.py, line 6: \"del ui\" unbinds what line 5 imports"},
+        {"__main__: the handler", main, PythonWizard::Handler, kMain},
+        {"__main__: the class", main, PythonWizard::Class, kMain},
+        {"__main__, with the module imported for all",
+         Shop("import wx\nimport shop_pnx as ui", "wx.Dialog", "self",
+              "\nif __name__ == '__main__':\n    from shop_pnx import *\n"),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ui.ID_BUY)"},
+    });
+}
+
+// The wizards write python3: a file only Python 2 reads is refused, naming
+// its first such line.
+TEST(PythonMerge, AFilePython3CantReadIsRefused)
+{
+    const std::string printing = Shop("import wx\nfrom shop_pnx import *\nprint 'loading the shop'");
+    const char kPrint[] = "refused: shop.py, line 3 holds a Python 2 print statement";
+    ExpectCases({
+        {"print: the handler", printing, PythonWizard::Handler, kPrint},
+        {"print: the menu handler", printing, PythonWizard::MenuHandler, kPrint},
+        {"print: the getter", printing, PythonWizard::Getter, kPrint},
+        {"print: the class", printing, PythonWizard::Class, kPrint},
+        {"except E, e in a method below the markers",
+         Shop("import wx\nfrom shop_pnx import *", "wx.Dialog", "self",
+              "\n    def OnClose(self, event):\n        try:\n            self.Destroy()\n"
+              "        except RuntimeError, e:\n            pass\n"),
+         PythonWizard::Handler, "refused: shop.py, line 21 holds a Python 2 \"except E, name:\""},
+        {"print as python3 calls it", Shop("import wx\nfrom shop_pnx import *\nprint('loading the shop')"),
+         PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+    });
+}
+
+// A refusal about an import no new method reaches names the import the
+// class itself uses, not another function's.
+TEST(PythonMerge, ARefusalNamesTheImportTheClassUses)
+{
+    const std::string source = "import wx\n\ndef load():\n    global ui\n    import shop_pnx as ui\n\n"
+                               "# PNX: classes\n\nclass BuyDialog(wx.Dialog):\n    def __init__(self, parent):\n"
+                               "        import shop_pnx as ui\n        wx.Dialog.__init__(self, parent, -1, 'Buy')\n" +
+                               std::string(kDecl) + "\n\n" + kMethods + "\n\n" + kImpl + "\n";
+    ExpectCases({
+        {"the getter", source, PythonWizard::Getter,
+         "refused: shop.py, line 11: the file imports shop_pnx only inside the body of a function"},
+        {"the menu handler, in the constructor", source, PythonWizard::MenuHandler,
+         "        self.Bind(wx.EVT_MENU, self.OnOpen, id=ui.ID_OPEN)"},
     });
 }
 

@@ -234,7 +234,9 @@ TEST(BlockIndentClass, NewClassAtTheMarkersDepthInTheBlocksUnit)
     const Case cases[] = {
         {"CSharpInNamespace", MarkerFile::CSharp, std::string("namespace Shop\n{\n    // PNX: classes\n}"),
          "    public class Foo: Dialog\n    {\n        public Foo(Window parent"},
-        {"PythonTwoBlanksContinued", MarkerFile::Python, std::string("# PNX: classes\n\n") + kPythonTwoContinued,
+        // The marker below the file's import of wx: a class's head reads
+        // its base where the class stands.
+        {"PythonTwoBlanksContinued", MarkerFile::Python, std::string(kPythonTwoContinued) + "\n# PNX: classes\n",
          "class Foo(wx.Dialog):\n  def __init__(self, parent, id, title,\n"},
     };
     for (const Case& c : cases) {

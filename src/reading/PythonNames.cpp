@@ -1,0 +1,369 @@
+#include "reading/PythonNames.h"
+
+#include "reading/CharClasses.h"
+#include "reading/PythonLines.h"
+
+#include <wx/intl.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// One statement's code, its lines joined by a blank (strings masked,
+// comments dropped), and where each line's code starts in it.
+struct JoinedStatement
+{
+    size_t line = 0;
+    size_t end = 0;
+    std::string code;
+    std::vector<size_t> starts;
+    bool opensBlock = false;
+
+    // The index of the line that holds the byte at `offset`.
+    int LineOf(size_t offset) const
+    {
+        size_t i = 0;
+        while (i + 1 < starts.size() && starts[i + 1] <= offset)
+            ++i;
+        return static_cast<int>(line + i);
+    }
+};
+
+JoinedStatement JoinStatement(const std::vector<PlacedPythonLine>& placed, size_t line)
+{
+    JoinedStatement statement;
+    statement.line = line;
+    statement.code = placed[line].code;
+    statement.starts.push_back(0);
+    statement.opensBlock = placed[line].scoped.line.opensBlock;
+    size_t end = line + 1;
+    for (; end < placed.size() && placed[end].scoped.line.continued; ++end) {
+        statement.code += ' ';
+        statement.starts.push_back(statement.code.size());
+        statement.code += placed[end].code;
+        statement.opensBlock = statement.opensBlock || placed[end].scoped.line.opensBlock;
+    }
+    statement.end = end;
+    return statement;
+}
+
+size_t SkipBlanks(std::string_view text, size_t at)
+{
+    while (at < text.size() && IsBlankByte(text[at]))
+        ++at;
+    return at;
+}
+
+// The word at `at` ("" when no name starts there).
+std::string_view WordAt(std::string_view text, size_t at)
+{
+    if (at >= text.size() || !IsNameByte(text[at]) || (at > 0 && IsNameByte(text[at - 1])))
+        return {};
+    size_t end = at;
+    while (end < text.size() && IsNameByte(text[end]))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+bool IsOpening(char c)
+{
+    return c == '(' || c == '[' || c == '{';
+}
+
+bool IsClosing(char c)
+{
+    return c == ')' || c == ']' || c == '}';
+}
+
+// The positions of the separator outside brackets, from `from` to `to`.
+std::vector<size_t> TopLevel(std::string_view text, char separator, size_t from = 0,
+                             size_t to = std::string_view::npos)
+{
+    std::vector<size_t> found;
+    int depth = 0;
+    for (size_t i = from; i < text.size() && i < to; ++i) {
+        const char c = text[i];
+        if (IsOpening(c))
+            ++depth;
+        else if (IsClosing(c) && depth > 0)
+            --depth;
+        else if (depth == 0 && c == separator)
+            found.push_back(i);
+    }
+    return found;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlankByte(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlankByte(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+wxString Utf8(std::string_view text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+}  // namespace
+
+std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLine>& placed)
+{
+    std::vector<PythonDeletion> deletions;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i].scoped.line.StartsStatement())
+            continue;
+        const JoinedStatement statement = JoinStatement(placed, i);
+        const std::string_view code = statement.code;
+        size_t start = 0;
+        std::vector<size_t> ends = TopLevel(code, ';');
+        ends.push_back(code.size());
+        for (const size_t end : ends) {
+            const std::string_view part = code.substr(start, end - start);
+            start = end + 1;
+            const size_t at = SkipBlanks(part, 0);
+            if (WordAt(part, at) != "del")
+                continue;
+            const std::string_view targets = part.substr(at + 3);
+            size_t from = 0;
+            std::vector<size_t> commas = TopLevel(targets, ',');
+            commas.push_back(targets.size());
+            for (const size_t comma : commas) {
+                std::string_view target = Trimmed(targets.substr(from, comma - from));
+                from = comma + 1;
+                // "del (a)" and "del [a]" unbind a as well.
+                while (target.size() >= 2 && IsOpening(target.front()) && IsClosing(target.back()))
+                    target = Trimmed(target.substr(1, target.size() - 2));
+                if (!target.empty() && WordAt(target, 0).size() == target.size() && !IsDigitByte(target[0]))
+                    deletions.push_back({static_cast<int>(i), placed[i].scoped.scope,
+                                         Utf8(PythonNameFolded(target))});
+            }
+        }
+    }
+    return deletions;
+}
+
+namespace {
+
+// `if __name__ == "__main__":` (either side first, in brackets or not),
+// read from the line's own text: the code holds no string's contents.
+bool IsMainGuard(const std::string& text)
+{
+    std::string kept;
+    for (const char c : text) {
+        if (c == '#')
+            break;
+        if (!IsBlankByte(c) && c != '(' && c != ')')
+            kept += c == '\'' ? '"' : c;
+    }
+    return kept == "if__name__==\"__main__\":" || kept == "if\"__main__\"==__name__:";
+}
+
+}  // namespace
+
+std::vector<PythonLineRange> PythonMainBlocks(const std::vector<PlacedPythonLine>& placed)
+{
+    std::vector<PythonLineRange> blocks;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const PythonScopedLine& head = placed[i].scoped;
+        if (!head.line.StartsStatement() || head.scope >= 0 || !head.line.opensBlock || !IsMainGuard(placed[i].text))
+            continue;
+        size_t end = i + 1;
+        for (; end < placed.size(); ++end) {
+            const PythonScopedLine& below = placed[end].scoped;
+            if (below.line.StartsStatement() && below.columns <= head.columns)
+                break;
+        }
+        blocks.push_back({static_cast<int>(i), static_cast<int>(end)});
+        i = end - 1;
+    }
+    return blocks;
+}
+
+wxString PythonFirstParameter(const std::vector<PlacedPythonLine>& placed, int head, wxString* why)
+{
+    why->clear();
+    if (head < 0 || static_cast<size_t>(head) >= placed.size())
+        return wxString();
+    // The decorators above the head, nearest first.
+    for (int i = head - 1; i >= 0; --i) {
+        const PlacedPythonLine& above = placed[static_cast<size_t>(i)];
+        if (!above.scoped.line.StartsStatement())
+            continue;
+        const std::string_view code = Trimmed(above.code);
+        if (code.empty() || code[0] != '@' || above.scoped.columns != placed[static_cast<size_t>(head)].scoped.columns)
+            break;
+        const std::string_view name = WordAt(code, SkipBlanks(code, 1));
+        if (name == "staticmethod" || name == "classmethod") {
+            *why = wxString::Format(_("it is a %s"), name == "staticmethod" ? _("static method, which runs on no "
+                                                                                 "object")
+                                                                               : _("class method, which runs on the "
+                                                                                   "class, not on the window"));
+            return wxString();
+        }
+    }
+    const JoinedStatement statement = JoinStatement(placed, static_cast<size_t>(head));
+    const std::string_view code = statement.code;
+    const size_t open = code.find('(');
+    const std::vector<size_t> close = TopLevel(code, ')', open == std::string_view::npos ? 0 : open + 1);
+    if (open == std::string_view::npos || close.empty()) {
+        *why = _("its head can't be read");
+        return wxString();
+    }
+    const std::vector<size_t> commas = TopLevel(code, ',', open + 1, close[0]);
+    const size_t end = commas.empty() ? close[0] : commas[0];
+    std::string_view first = Trimmed(code.substr(open + 1, end - open - 1));
+    first = Trimmed(first.substr(0, std::min(first.find(':'), first.find('='))));
+    if (first.empty() || WordAt(first, 0).size() != first.size() || IsDigitByte(first[0])) {
+        *why = first.empty() ? _("it takes no parameter") : _("its first parameter is no name of one argument");
+        return wxString();
+    }
+    return Utf8(PythonNameFolded(first));
+}
+
+// ---- Lines python3 can't read ---------------------------------------------------
+
+namespace {
+
+// The words that may follow "print" or "exec" in an expression python3
+// reads ("print in names", "print if x else y").
+bool IsOperatorWord(std::string_view word)
+{
+    for (const char* keyword : {"in", "is", "and", "or", "if", "else", "not", "for"})
+        if (word == keyword)
+            return true;
+    return false;
+}
+
+// A simple statement that starts at `at` in the code: the fault it holds,
+// or empty.
+wxString SimpleStatementFault(std::string_view code, size_t at, size_t* where)
+{
+    at = SkipBlanks(code, at);
+    *where = at;
+    const std::string_view word = WordAt(code, at);
+    if (word == "print" || word == "exec") {
+        const size_t next = at + word.size();
+        const size_t after = SkipBlanks(code, next);
+        if (after >= code.size())
+            return wxString();
+        const char c = code[after];
+        const bool blank = after > next;
+        const bool argument = c == kPythonStringByte || (c == '>' && code.substr(after, 2) == ">>") ||
+                              (blank && IsNameByte(c) && !IsOperatorWord(WordAt(code, after)));
+        if (argument)
+            return word == "print" ? _("a Python 2 print statement") : _("a Python 2 exec statement");
+        return wxString();
+    }
+    if (word == "except" || word == "raise") {
+        const std::vector<size_t> colons = TopLevel(code, ':', at);
+        const size_t headEnd = word == "except" && !colons.empty() ? colons[0] : code.size();
+        const std::string_view head = Trimmed(code.substr(at + word.size(), headEnd - at - word.size()));
+        if (!head.empty() && head[0] != '*' && !TopLevel(head, ',').empty())
+            return word == "except" ? _("a Python 2 \"except E, name:\"") : _("a Python 2 \"raise E, value\"");
+    }
+    return wxString();
+}
+
+// The compound statements whose body may follow the head's colon on the
+// same line.
+bool OpensBody(std::string_view word)
+{
+    for (const char* keyword : {"if", "elif", "else", "while", "for", "try", "except", "finally", "with", "def",
+                                "class"})
+        if (word == keyword)
+            return true;
+    return false;
+}
+
+// A token anywhere in the code that python3 doesn't read: the fault, and
+// its offset in *where.
+wxString TokenFault(std::string_view code, size_t* where)
+{
+    for (size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        *where = i;
+        if (c == '`')
+            return _("a Python 2 backquoted expression");
+        if (c == '<' && i + 1 < code.size() && code[i + 1] == '>')
+            return _("the Python 2 operator \"<>\"");
+        const bool wordStart = IsNameByte(c) && (i == 0 || (!IsNameByte(code[i - 1]) && code[i - 1] != '.'));
+        if (!wordStart)
+            continue;
+        size_t end = i;
+        while (end < code.size() && IsNameByte(code[end]))
+            ++end;
+        const std::string_view word = code.substr(i, end - i);
+        if (!IsDigitByte(c)) {
+            // A string prefix python3 doesn't take.
+            if (end < code.size() && code[end] == kPythonStringByte && word.size() == 2 &&
+                (word[0] == 'u' || word[0] == 'U') && (word[1] == 'r' || word[1] == 'R'))
+                return _("a Python 2 string with the prefix \"ur\"");
+            i = end - 1;
+            continue;
+        }
+        // The whole number: its fraction and its exponent with the sign.
+        size_t stop = i;
+        while (stop < code.size() &&
+               (IsNameByte(code[stop]) || code[stop] == '.' ||
+                ((code[stop] == '+' || code[stop] == '-') && (code[stop - 1] == 'e' || code[stop - 1] == 'E') &&
+                 !(stop >= i + 2 && code[i] == '0' && (code[i + 1] == 'x' || code[i + 1] == 'X')))))
+            ++stop;
+        const std::string_view number = code.substr(i, stop - i);
+        i = stop - 1;
+        const bool prefixed = number.size() > 1 && number[0] == '0' &&
+                              std::string_view("xXoObB").find(number[1]) != std::string_view::npos;
+        const char last = number.back();
+        if (last == 'L' || last == 'l')
+            return _("a Python 2 long number");
+        if (prefixed || number.find_first_of(".eEjJ") != std::string_view::npos)
+            continue;
+        if (number.size() > 1 && number[0] == '0' && number.find_first_not_of("0_") != std::string_view::npos)
+            return _("a Python 2 octal number (python3 writes \"0o\")");
+    }
+    return wxString();
+}
+
+}  // namespace
+
+PythonUnreadLine FirstLinePython3Refuses(const std::vector<PlacedPythonLine>& placed)
+{
+    PythonUnreadLine found;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i].scoped.line.StartsStatement())
+            continue;
+        const JoinedStatement statement = JoinStatement(placed, i);
+        const std::string_view code = statement.code;
+        size_t where = 0;
+        wxString fault = TokenFault(code, &where);
+        // Each simple statement: the line's own, those after a ";" and the
+        // body after a compound head's colon on its line.
+        size_t start = 0;
+        std::vector<size_t> ends = TopLevel(code, ';');
+        ends.push_back(code.size());
+        for (size_t e = 0; e < ends.size(); ++e) {
+            size_t at = 0;
+            wxString simple = SimpleStatementFault(code.substr(0, ends[e]), start, &at);
+            if (simple.empty() && OpensBody(WordAt(code, at))) {
+                const std::vector<size_t> colons = TopLevel(code, ':', at, ends[e]);
+                if (!colons.empty())
+                    simple = SimpleStatementFault(code.substr(0, ends[e]), colons[0] + 1, &at);
+            }
+            if (!simple.empty() && (fault.empty() || at < where)) {
+                fault = simple;
+                where = at;
+            }
+            start = ends[e] + 1;
+        }
+        if (!fault.empty()) {
+            found.line = statement.LineOf(where);
+            found.what = fault;
+            return found;
+        }
+        i = statement.end - 1;
+    }
+    return found;
+}

@@ -1,0 +1,54 @@
+// What a user's Python file does to the names its imports bind, beyond the
+// imports themselves (reading/PythonPlaces.h): the names a "del" unbinds,
+// the blocks that run only when the file is the program itself, the object
+// a method's code runs on, and the first line python3 would not read.
+#pragma once
+
+#include "reading/PythonPlaces.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// One name a "del" statement unbinds ("del _pnx", "del a, b"; an attribute
+// or an item deleted unbinds no name).
+struct PythonDeletion
+{
+    int line = -1;   // the statement's first line
+    int scope = -1;  // the head's line of the class or def whose body holds it; -1: the module
+    wxString name;
+};
+
+std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLine>& placed);
+
+// The lines of the blocks under `if __name__ == "__main__":` at the
+// module's level: Python runs them only when the file is the program it
+// starts, never when another file imports it. [head, end): the if's line
+// and the line after its block (an else of that if is no part of it).
+struct PythonLineRange
+{
+    int head = -1;
+    int end = -1;
+
+    bool Holds(int line) const { return line > head && line < end; }
+};
+
+std::vector<PythonLineRange> PythonMainBlocks(const std::vector<PlacedPythonLine>& placed);
+
+// The object the body of the def whose head is line `head` runs on: its
+// first parameter ("self", "dlg"). Empty, with *why set, when it has none:
+// a static or class method, no parameter, or one that takes any number of
+// arguments.
+wxString PythonFirstParameter(const std::vector<PlacedPythonLine>& placed, int head, wxString* why);
+
+// The first line of the file that python3 can't read as Python 2 wrote it:
+// a print or exec statement, "except E, e:", "raise E, text", a
+// backquoted expression, "<>", an octal number without "0o", a long
+// number ("10L"), a string with the prefix "ur". line -1: none.
+struct PythonUnreadLine
+{
+    int line = -1;
+    wxString what;  // what it holds, for the user: "a Python 2 print statement"
+};
+
+PythonUnreadLine FirstLinePython3Refuses(const std::vector<PlacedPythonLine>& placed);

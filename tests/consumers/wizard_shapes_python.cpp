@@ -1,0 +1,383 @@
+// Writes what check_wizard_shapes_python.sh hands to python3: users' Python
+// files in shapes taken along independent axes (every pair of values of two
+// axes in some shape), each with every wizard run on it, and the driver
+// beside them. The axes: how the file imports wx; how it imports the
+// generated module (every form; in the constructor; beside a block that
+// runs only as the program; beside names only type checkers read; under an
+// alias it deletes again); the name of the constructor's first parameter;
+// where the class stands (the module's level, inside another class, inside
+// an if); the layout (four or two blanks or tabs, LF or CR LF).
+//
+// On each shape's class Dlg_<tag>: the event handler (OnSend on the button
+// ID_SEND), the menu handler (OnOpen on ID_OPEN), the getter (GetEntry for
+// the text control ID_ENTRY); then the class wizard's New_<tag> (OnOk,
+// OnPaint, Validate, the dialog function MyDialogFunc) with a handler and a
+// getter of its own. Every block goes in through the editor's insertion. A
+// wizard that refuses must name the line that decides (an import of the
+// generated module, or the del of its alias); what it writes, the driver
+// runs (manifest lists, per shape, the class and the wizards that wrote).
+//
+// --skeleton-spelling: the wizards spell every name as a skeleton does;
+// --refuse-all: every wizard's answer is taken for a refusal. The check
+// must notice both.
+// Usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] DIRECTORY
+#include "consumers/shape_axes.h"
+#include "editor/SourceEditing.h"
+#include "items/ControlEvents.h"
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/NameSpelling.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- The axes ---------------------------------------------------------------------
+
+// How the file imports wx, and how its own class names the base.
+struct WxImport
+{
+    const char* name;
+    const char* lines;
+    const char* base;
+};
+
+const WxImport kWxImports[] = {
+    {"wx", "import wx", "wx.Dialog"},
+    {"as_w", "import wx as w", "w.Dialog"},
+    {"list", "from wx import (Dialog,\n                ID_ANY)", "Dialog"},
+    {"star", "from wx import *", "Dialog"},
+};
+
+// How the file imports the generated module: its top lines, the
+// constructor's own lines before the dialog function's call, how the class
+// calls the dialog function, and the file's last lines.
+struct ModuleImport
+{
+    const char* name;
+    const char* top;
+    const char* inConstructor;
+    const char* call;
+    const char* tail;
+};
+
+const ModuleImport kModuleImports[] = {
+    {"star", "from check_pnx import *", "", "MyDialogFunc", ""},
+    {"plain", "import check_pnx", "", "check_pnx.MyDialogFunc", ""},
+    {"alias", "import check_pnx as ui", "", "ui.MyDialogFunc", ""},
+    {"list", "from check_pnx import (MyDialogFunc,\n    ID_ENTRY)", "", "MyDialogFunc", ""},
+    {"function", "", "import check_pnx as ui", "ui.MyDialogFunc", ""},
+    {"main", "import check_pnx as ui", "", "ui.MyDialogFunc",
+     "if __name__ == '__main__':\n    from check_pnx import *\n    print('the shop')\n"},
+    {"checking", "from typing import TYPE_CHECKING\nimport check_pnx\nif TYPE_CHECKING:\n"
+                 "    from check_pnx import ID_SEND, ID_OPEN, ID_ENTRY",
+     "", "check_pnx.MyDialogFunc", ""},
+    {"deleted", "import check_pnx as _pnx\nMyDialogFunc = _pnx.MyDialogFunc\ndel _pnx", "", "MyDialogFunc", ""},
+};
+
+const char* const kObjects[] = {"self", "dlg"};
+
+// Where the class stands: its lines' first level, what opens it, and the
+// path the driver finds it by ("{}" is the class's name).
+struct ClassNesting
+{
+    const char* name;
+    const char* opening;  // "" at the module's level
+    const char* path;
+};
+
+const ClassNesting kNestings[] = {
+    {"top", "", "{}"},
+    {"in_class", "class Shop:\n    '''The shop's windows.'''\n", "Shop.{}"},
+    {"in_if", "if True:\n", "{}"},
+};
+
+struct Layout
+{
+    const char* name;
+    const char* unit;
+    const char* lineEnd;
+};
+
+const Layout kLayouts[] = {
+    {"four_lf", "    ", "\n"}, {"two_lf", "  ", "\n"}, {"tab_lf", "\t", "\n"},
+    {"four_crlf", "    ", "\r\n"}, {"tab_crlf", "\t", "\r\n"},
+};
+
+// ---- A shape's file -----------------------------------------------------------------
+
+std::string Indented(const std::string& lines, const std::string& by)
+{
+    std::string text;
+    size_t start = 0;
+    while (start < lines.size()) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string::npos)
+            end = lines.size();
+        const std::string line = lines.substr(start, end - start);
+        text += (line.empty() ? "" : by) + line + "\n";
+        start = end + 1;
+    }
+    return text;
+}
+
+// The file in four blanks a level and LF.
+std::string ShapeSource(const std::vector<size_t>& shape, const std::string& tag)
+{
+    const WxImport& wx = kWxImports[shape[0]];
+    const ModuleImport& module = kModuleImports[shape[1]];
+    const std::string self = kObjects[shape[2]];
+    const ClassNesting& nesting = kNestings[shape[3]];
+    const std::string name = "Dlg_" + tag;
+    const std::string base = wx.base;
+    std::string body = "class " + name + "(" + base + "):\n";
+    body += "    def __init__(" + self + ", parent, id, title):\n";
+    if (*module.inConstructor)
+        body += Indented(module.inConstructor, "        ");
+    body += "        " + base + ".__init__(" + self + ", parent, id, title)\n";
+    body += "        # PNX: dialog function MyDialogFunc for " + name + "\n";
+    body += "        " + std::string(module.call) + "(" + self + ", True)\n";
+    body += "        # PNX: handler declarations for " + name + "\n";
+    body += "        " + self + ".title = title\n\n";
+    body += "    # PNX: methods for " + name + "\n\n";
+    body += "    # PNX: handler implementations for " + name + "\n\n";
+    body += "    def OnOk(self, event):\n        event.Skip()\n";
+    std::string text = std::string(wx.lines) + "\n";
+    if (*module.top)
+        text += std::string(module.top) + "\n";
+    text += "\n";
+    if (*nesting.opening)
+        text += std::string(nesting.opening) + Indented(body, "    ");
+    else
+        text += body;
+    text += "\n# PNX: classes\n\n";
+    if (*module.tail)
+        text += module.tail;
+    return text;
+}
+
+// The text with each level of four blanks in the layout's unit, its lines
+// ended as the layout ends them.
+std::string InLayout(const std::string& text, const Layout& layout)
+{
+    std::string shaped;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        size_t blanks = 0;
+        while (blanks < line.size() && line[blanks] == ' ')
+            ++blanks;
+        for (size_t level = 0; level < blanks / 4; ++level)
+            shaped += layout.unit;
+        shaped += std::string(blanks % 4, ' ') + line.substr(blanks) + layout.lineEnd;
+        start = end + 1;
+    }
+    return shaped;
+}
+
+// ---- The wizards on a file, through the editor's insertion ------------------------
+
+struct Tally
+{
+    std::map<std::string, int> written;
+    std::map<std::string, int> refused;
+    int faults = 0;
+};
+
+class ShapeFile
+{
+public:
+    ShapeFile(const std::string& text, const char* lineEnd) : m_buffer(text) { m_editing.SetLineEnd(lineEnd); }
+
+    SourceLines Lines() const
+    {
+        SourceLines lines;
+        for (int i = 0; i < m_buffer.LineCount(); ++i)
+            lines.push_back(wxString::FromUTF8(std::string(LineText(m_buffer, i))));
+        return lines;
+    }
+
+    MergeTexts Texts() const
+    {
+        MergeTexts texts;
+        texts.language = CodeLanguage::Python;
+        texts.SetLines(MarkerFile::Python, Lines());
+        texts.sourceName = "shape";
+        texts.pythonModule = "check_pnx";
+        return texts;
+    }
+
+    void Insert(const SourceLines& lines, int at)
+    {
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            m_editing.InsertLine(std::string(line->utf8_str()), at);
+    }
+
+    const std::string& Text() const { return m_buffer.String(); }
+
+private:
+    PlainSourceBuffer m_buffer;
+    EditHistory m_history;
+    SourceEditing m_editing{m_buffer, m_history};
+};
+
+bool g_refuseAll = false;
+// Each refusal, a line: the shape, the wizard, the message.
+std::ofstream g_refusals;
+
+// The line a refusal names ("shape, line N: ..."), counted from 0; -1
+// when it names none.
+int RefusedLine(const wxString& refusal)
+{
+    long line = 0;
+    const int at = refusal.Find("line ");
+    if (at == wxNOT_FOUND || !refusal.Mid(static_cast<size_t>(at) + 5).BeforeFirst(':').BeforeFirst(' ').ToLong(&line))
+        return -1;
+    return static_cast<int>(line) - 1;
+}
+
+// Whether the wizard wrote. A refusal must name the line that decides: in
+// these shapes, an import of the generated module or a del of its alias.
+bool Verdict(const wxString& refusal, const SourceLines& lines, const std::string& tag, const std::string& wizard,
+             Tally& tally)
+{
+    if (g_refuseAll || !refusal.empty()) {
+        ++tally.refused[wizard];
+        g_refusals << tag << " " << wizard << ": " << refusal << "\n";
+        const int line = RefusedLine(refusal);
+        const bool decides = line >= 0 && static_cast<size_t>(line) < lines.size() &&
+                             (lines[static_cast<size_t>(line)].Contains("import check_pnx") ||
+                              lines[static_cast<size_t>(line)].Contains("del _pnx"));
+        if (!g_refuseAll && !decides) {
+            std::cout << "FAIL: " << tag << " " << wizard << ": the refusal names no line that decides: " << refusal
+                      << "\n";
+            ++tally.faults;
+        }
+        return false;
+    }
+    ++tally.written[wizard];
+    return true;
+}
+
+bool Merge(ShapeFile& file, const MergeResult& result, const std::string& tag, const std::string& wizard,
+           Tally& tally)
+{
+    if (!Verdict(result.message, file.Lines(), tag, wizard, tally))
+        return false;
+    for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Python))
+        file.Insert(block->lines, block->at);
+    return true;
+}
+
+HandlerChoices Handler(const wxString& className, const char* macro, const char* id, const char* method)
+{
+    HandlerChoices choices;
+    choices.className = className;
+    choices.row = FindControlEvents("wxButton");
+    for (const ControlEvent* event : choices.row->Events())
+        if (wxString(event->macro) == macro)
+            choices.event = event;
+    choices.controlId = id;
+    choices.method = method;
+    return choices;
+}
+
+// Every wizard on the shape's file: the names of the wizards that wrote.
+std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tally& tally)
+{
+    std::vector<std::string> wrote;
+    const wxString dialog = "Dlg_" + tag;
+    const wxString added = "New_" + tag;
+    auto merge = [&](const MergeResult& result, const char* wizard) {
+        if (Merge(file, result, tag, wizard, tally))
+            wrote.push_back(wizard);
+    };
+    merge(MergeHandler(file.Texts(), Handler(dialog, "EVT_BUTTON", "ID_SEND", "OnSend")), "handler");
+    merge(MergeHandler(file.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", "")), "menu");
+    merge(MergeGetter(file.Texts(), {dialog, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}), "getter");
+
+    ClassChoices choices;
+    choices.className = added;
+    choices.dialogFunction = "MyDialogFunc";
+    choices.pythonModule = "check_pnx";
+    choices.Set(ClassOverride::Validate);
+    choices.Set(ClassOverride::OnOk);
+    choices.Set(ClassOverride::OnPaint);
+    const SourceLines lines = file.Lines();
+    const ClassPlan plan = PlanClass({{MarkerFile::Python, &lines, "shape"}}, choices);
+    if (!Verdict(plan.message, lines, tag, "class", tally))
+        return wrote;
+    for (const ClassInsertion& insertion : plan.insertions)
+        file.Insert(insertion.lines, insertion.insertAt);
+    wrote.push_back("class");
+    merge(MergeHandler(file.Texts(), Handler(added, "EVT_BUTTON", "ID_SEND", "OnSend")), "new_handler");
+    merge(MergeGetter(file.Texts(), {added, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}), "new_getter");
+    return wrote;
+}
+
+// The generated module's stand-in: the identifiers and the dialog
+// function, which makes the text control and the buttons.
+const char kGeneratedModule[] =
+    "import wx\n\nID_SEND = 10000\nID_OPEN = 10001\nID_ENTRY = 10002\n\n"
+    "def MyDialogFunc( parent, call_fit = True, set_sizer = True ):\n"
+    "    wx.TextCtrl( parent, ID_ENTRY )\n    wx.Button( parent, ID_SEND, 'Send' )\n"
+    "    wx.Button( parent, wx.ID_OK, 'OK' )\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string dir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--skeleton-spelling")
+            UseSkeletonSpelling(true);
+        else if (arg == "--refuse-all")
+            g_refuseAll = true;
+        else
+            dir = arg;
+    }
+    if (dir.empty()) {
+        std::cerr << "usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] DIRECTORY\n";
+        return 2;
+    }
+    const std::vector<std::vector<size_t>> shapes = PairwiseShapes(
+        {std::size(kWxImports), std::size(kModuleImports), std::size(kObjects), std::size(kNestings),
+         std::size(kLayouts)});
+    Tally tally;
+    g_refusals.open(dir + "/refusals");
+    std::ofstream manifest(dir + "/manifest");
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        const std::vector<size_t>& shape = shapes[s];
+        const std::string tag = "s" + std::to_string(s);
+        const Layout& layout = kLayouts[shape[4]];
+        ShapeFile file(InLayout(ShapeSource(shape, tag), layout), layout.lineEnd);
+        const std::vector<std::string> wrote = RunWizards(file, tag, tally);
+        std::string path = kNestings[shape[3]].path;
+        path.replace(path.find("{}"), 2, "Dlg_" + tag);
+        manifest << tag << " " << path;
+        for (const std::string& wizard : wrote)
+            manifest << " " << wizard;
+        manifest << "   # " << kWxImports[shape[0]].name << " " << kModuleImports[shape[1]].name << " "
+                 << kObjects[shape[2]] << " " << kNestings[shape[3]].name << " " << layout.name << "\n";
+        if (!(std::ofstream(dir + "/" + tag + ".py", std::ios::binary) << file.Text()))
+            return 1;
+    }
+    std::ofstream(dir + "/check_pnx.py") << kGeneratedModule;
+    // What each wizard wrote and refused, for the check to hold.
+    std::ofstream counts(dir + "/counts");
+    for (const char* wizard : {"handler", "menu", "getter", "class", "new_handler", "new_getter"})
+        counts << wizard << " " << tally.written[wizard] << " " << tally.refused[wizard] << "\n";
+    std::cout << "python shapes: " << shapes.size() << " shapes\n";
+    return manifest && counts && tally.faults == 0 ? 0 : 1;
+}
