@@ -66,7 +66,8 @@ struct PackageDoubtAt
     int package;  // the index of its class, -1: main
 };
 
-// A name bound in a package named in full ("Other::NAME").
+// A name bound outside a stretch of its package ("Other::NAME", or one of
+// main's before "package main;"), given to the first class of that name.
 struct QualifiedBinding
 {
     std::string package;
@@ -216,7 +217,7 @@ private:
             BindPackage(package, line);
         if (m_current >= 0 && m_out.classes[static_cast<size_t>(m_current)].name == wxString::FromUTF8(package))
             m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line, kind});
-        else if (package != "main")
+        else
             m_qualified.push_back({package, own, line});
     }
 
@@ -346,7 +347,7 @@ private:
         int depth = 0;
         for (; at < m_tokens.size(); ++at) {
             const Token& token = m_tokens[at];
-            const int step = BracketStep(token);
+            const int step = PerlBracketStep(token);
             depth += step;
             if (depth < 0 || (step == 0 && depth == 0 && token.kind == TokenKind::Punct &&
                               std::string(";,?:|&<>!=").find(token.text[0]) != std::string::npos &&
@@ -383,7 +384,7 @@ private:
     {
         int depth = 0;
         for (const Token& token : tokens) {
-            depth += BracketStep(token);
+            depth += PerlBracketStep(token);
             if (depth < 0)
                 return false;
         }
@@ -727,7 +728,7 @@ private:
         bool keyDue = true;
         for (; At(at); ++at) {
             const Token& token = m_tokens[at];
-            const int step = BracketStep(token);
+            const int step = PerlBracketStep(token);
             depth += step;
             if (step > 0 && depth == 1)
                 keyDue = true;
@@ -745,16 +746,6 @@ private:
                 BindConstant(token, prefix);
             keyDue = false;
         }
-    }
-
-    // 1 for an opening bracket, -1 for a closing one, else 0.
-    static int BracketStep(const Token& token)
-    {
-        if (token.kind != TokenKind::Punct)
-            return 0;
-        if (token.text == "{" || token.text == "(" || token.text == "[")
-            return 1;
-        return token.text == "}" || token.text == ")" || token.text == "]" ? -1 : 0;
     }
 
     void BindConstant(const Token& token, const std::string& prefix = std::string())

@@ -180,14 +180,7 @@ std::string PerlScalarAt(const std::vector<PerlToken>& tokens, size_t at)
     return "$" + name.text;
 }
 
-namespace {
-
-bool IsPunct(const std::vector<PerlToken>& tokens, size_t at, const char* text)
-{
-    return at < tokens.size() && tokens[at].kind == PerlTokenKind::Punct && tokens[at].text == text;
-}
-
-int BracketStep(const PerlToken& token)
+int PerlBracketStep(const PerlToken& token)
 {
     if (token.kind != PerlTokenKind::Punct || token.text.size() != 1)
         return 0;
@@ -195,12 +188,19 @@ int BracketStep(const PerlToken& token)
     return c == '{' || c == '(' || c == '[' ? 1 : c == '}' || c == ')' || c == ']' ? -1 : 0;
 }
 
+namespace {
+
+bool IsPunct(const std::vector<PerlToken>& tokens, size_t at, const char* text)
+{
+    return at < tokens.size() && tokens[at].kind == PerlTokenKind::Punct && tokens[at].text == text;
+}
+
 // The index of the "(" that the ")" at `close` closes, or tokens.size().
 size_t OpeningParenthesis(const std::vector<PerlToken>& tokens, size_t close)
 {
     int depth = 0;
     for (size_t at = close + 1; at-- > 0;) {
-        depth -= BracketStep(tokens[at]);
+        depth -= PerlBracketStep(tokens[at]);
         if (depth == 0)
             return IsPunct(tokens, at, "(") ? at : tokens.size();
     }
@@ -213,7 +213,7 @@ size_t PerlClosingBracket(const std::vector<PerlToken>& tokens, size_t open)
 {
     int depth = 0;
     for (size_t at = open; at < tokens.size(); ++at) {
-        depth += BracketStep(tokens[at]);
+        depth += PerlBracketStep(tokens[at]);
         if (depth == 0)
             return at;
     }

@@ -38,6 +38,9 @@ std::vector<PerlToken> PerlFileTokens(const SourceLines& lines);
 // its name), else empty.
 std::string PerlScalarAt(const std::vector<PerlToken>& tokens, size_t at);
 
+// 1 for an opening bracket ("{", "(", "["), -1 for a closing one, else 0.
+int PerlBracketStep(const PerlToken& token);
+
 // The index of the bracket that closes the one at `open` ("{", "(" or "["),
 // or tokens.size() when none does.
 size_t PerlClosingBracket(const std::vector<PerlToken>& tokens, size_t open);

@@ -51,6 +51,11 @@ const PerlStructureCase kPerlStructureCases[] = {
      "*{'Cart::OnSave'} = sub { };\n*{\"on_$name\"} = sub { };",
      "Shop 1-6: new OnOpen DEBUG RED BLUE GREEN | Cart 7-10: add take OnSave | doubt 10",
      "Shop Shop Shop Shop Shop Shop Cart Cart Cart Cart"},
+    // "package main;" declares main as a class: the names main binds
+    // anywhere in the file are its members.
+    {"package main declared",
+     "sub Receipt { }\npackage Shop;\nsub a { }\nsub main::Cash { }\npackage main;\nsub Gift { }",
+     "Shop 2-4: a | main 5-6: Receipt Cash Gift", ". Shop Shop Shop . ."},
     {"a package block inside a package block, the outer one going on",
      "package Outer {\n    package Outer::Row {\n        sub OnOpen { }\n    }\n    sub OnSave { }\n}\nsub main_sub { }",
      "Outer 1-6: OnSave | Outer::Row 2-4: OnOpen", "Outer Outer::Row Outer::Row Outer::Row Outer Outer ."},
