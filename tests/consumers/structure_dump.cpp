@@ -18,7 +18,10 @@
 // STRUCTURE_DUMP_BREAK set to "namespaces" (every class at namespace level
 // of no namespace), "nothing" (no class, name nor doubt read) or "refuse" (a
 // doubt over every whole file) prints a broken reading instead, to show
-// that a check catches each; unset, or anything else, changes nothing.
+// that a check catches each; for the Perl check also "subs" (no package
+// binds a name) and "ends" (every package ends a line early, and so does
+// the package in effect at each line); unset, or anything else, changes
+// nothing.
 #include "editor/SourceBuffer.h"
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
@@ -26,6 +29,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -100,11 +104,23 @@ IncludedFiles IncludedBeside(const std::string& path)
     return IncludedFilesBeside(directory);
 }
 
+// The Perl check's broken readings (see above).
+void BreakPackages(SourceStructure* structure, const std::string& how)
+{
+    for (DeclaredClass& declared : structure->classes) {
+        if (how == "subs")
+            declared.members.clear();
+        else if (how == "ends")
+            declared.end = std::max(declared.head, declared.end - 1);
+    }
+}
+
 // The reading broken on purpose, as STRUCTURE_DUMP_BREAK asks (see above).
 void Break(SourceStructure* structure)
 {
     const char* asked = std::getenv("STRUCTURE_DUMP_BREAK");
     const std::string how = asked ? asked : "";
+    BreakPackages(structure, how);
     if (how == "namespaces") {
         structure->namespaces.clear();
     } else if (how == "nothing") {
