@@ -110,8 +110,12 @@ public:
             if (doubt.package < 0) {
                 m_out.doubts.push_back(StructureDoubt::AtTopLevel(doubt.line, doubt.reason, doubt.line, doubt.line + 1));
             } else {
+                // "package main;": main's names are the top-level names.
                 const DeclaredClass& declared = m_out.classes[static_cast<size_t>(doubt.package)];
-                m_out.doubts.push_back(StructureDoubt::InBody(doubt.line, doubt.reason, declared.head, declared.end));
+                m_out.doubts.push_back(
+                    declared.name == "main"
+                        ? StructureDoubt::AtTopLevel(doubt.line, doubt.reason, declared.head, declared.end)
+                        : StructureDoubt::InBody(doubt.line, doubt.reason, declared.head, declared.end));
             }
         }
         for (const QualifiedBinding& binding : m_qualified)

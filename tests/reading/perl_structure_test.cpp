@@ -227,6 +227,7 @@ TEST(PerlStructure, RunTimeNamesAreDoubtsOfTheirPackage)
          false},
         {"sub a { }\neval 'sub Check { ' . $parent . '(); }';\npackage Shop;\nsub b { }", 1, 1, 2, true},
         {"package Shop;\neval 'sub Check {';\nsub after { }\npackage Other;", 1, 0, 3, false},
+        {"package Shop;\nsub a { }\npackage main;\n*$name = sub { };", 3, 2, 4, true},
         {"package Other;\nsub b { }\npackage Shop;\nno strict 'refs';\n*{\"on_$_\"} = sub { } for qw(a b);", 4, 2, 5,
          false},
         {"package Shop;\neval \"sub Get$name { }\";\npackage Other;", 1, 0, 2, false},
