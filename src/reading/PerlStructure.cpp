@@ -6,14 +6,18 @@
 // stretch is a class of its own; the outer package goes on after it.
 // A package binds a name by a sub ("sub NAME", "our sub NAME"; "sub
 // Other::NAME" binds it in Other), a glob assignment ("*NAME = ...",
-// "*{'NAME'} = ..."), or a constant ("use constant NAME => ...", "use
+// "*{'NAME'} = ...", "*{__PACKAGE__ . '::NAME'} = ...": __PACKAGE__ is the
+// package in effect), or a constant ("use constant NAME => ...", "use
 // constant { A => ..., B => ... }"), Class::Struct ("struct NAME => {...}"
 // binds NAME's new and accessors), and the code of a string eval whose text
 // is a plain literal ("eval q{ sub NAME { } }"), read as a block where it
 // stands. A package filled from outside ("sub Other::NAME", "@Other::ISA =
-// ...") is a top-level name. Names made at run time ("*{$name} = ...", an
-// eval of a text that interpolates) no reader can list: they are a doubt of
-// the package in effect (its lines; main's: the top-level names). Perl 4's
+// ...") is a top-level name. Names made at run time ("*{$name} = ...",
+// "*{__PACKAGE__ . "::$name"} = ...", a sub in the text of an eval that
+// interpolates or is joined at run time: "eval 'sub ' . $name . ' { }'")
+// no reader can list: they are a doubt of the package in effect (its
+// lines; main's: the top-level names). The strings an eval's text is
+// joined from are strings, never the file's code. Perl 4's
 // package separator is read as "::" ("sub Shop'OnHelp" binds OnHelp in
 // Shop). The names package main binds (subs, globs, constants) are top-level
 // names beside the packages: a new package of such a name would be called
@@ -26,8 +30,10 @@
 // that never ends, a package statement the reader can't read, a source
 // filter that rewrites the file. A brace doubt names the quote that runs
 // over lines nearest the brace (the likeliest misreading), else the brace.
+#include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/CharClasses.h"
+#include "reading/PerlTokens.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/intl.h>
@@ -39,178 +45,8 @@
 
 namespace {
 
-enum class TokenKind
-{
-    Word,   // a name, perhaps qualified ("Wx::Dialog"), or a number
-    Punct,  // one character of code, or "=>", "->", "==", "=~"
-};
-
-struct Token
-{
-    TokenKind kind;
-    std::string text;
-    int line;
-    size_t column;
-    size_t end;  // the column after it
-};
-
-// Whether the character at `at` starts a name's word (no digit).
-bool StartsWord(const wxString& c, size_t at)
-{
-    return at < c.length() && IsNameChar(c[at]) && !(c[at] >= '0' && c[at] <= '9');
-}
-
-// The end of a name from `at`: words joined by "::" or by Perl 4's "'"
-// (BraceLines leaves in the code only the quotes that join names).
-size_t NameEnd(const wxString& c, size_t at)
-{
-    size_t end = at;
-    while (end < c.length()) {
-        if (IsNameChar(c[end]))
-            ++end;
-        else if (c[end] == ':' && end + 2 < c.length() && c[end + 1] == ':' && IsNameChar(c[end + 2]))
-            end += 2;
-        else if (c[end] == '\'' && end > at && StartsWord(c, end + 1))
-            ++end;
-        else
-            break;
-    }
-    return end;
-}
-
-std::string Utf8Of(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return std::string(utf8.data(), utf8.length());
-}
-
-// A name as perl reads it: Perl 4's "main'ID" is "main::ID".
-std::string NameOf(const wxString& text)
-{
-    wxString name(text);
-    name.Replace("'", "::");
-    return Utf8Of(name);
-}
-
-// NameOf(c.Mid(at, end - at)), read straight from the line when the name
-// is ASCII (as nearly all are): a file has hundreds of thousands of tokens.
-std::string PerlNameAt(const wxString& c, size_t at, size_t end)
-{
-    std::string name;
-    name.reserve(end - at);
-    for (size_t i = at; i < end; ++i) {
-        const wxUniChar ch = c[i];
-        if (!ch.IsAscii())
-            return NameOf(c.Mid(at, end - at));
-        if (ch == '\'')
-            name += "::";
-        else
-            name += static_cast<char>(ch.GetValue());
-    }
-    return name;
-}
-
-// Utf8Of(c.Mid(at, length)), the same way.
-std::string PerlTextAt(const wxString& c, size_t at, size_t length)
-{
-    std::string text;
-    for (size_t i = at; i < at + length && i < c.length(); ++i) {
-        const wxUniChar ch = c[i];
-        if (!ch.IsAscii())
-            return Utf8Of(c.Mid(at, length));
-        text += static_cast<char>(ch.GetValue());
-    }
-    return text;
-}
-
-// Whether "$]" (perl's version) stands at `at`, not the end of a prototype's
-// group ("sub f(\[$@])").
-bool VersionVariable(const wxString& c, size_t at)
-{
-    if (c[at] != '$' || at + 1 >= c.length() || c[at + 1] != ']')
-        return false;
-    for (size_t i = at; i > 0; --i) {
-        if (c[i - 1] == ']')
-            return true;
-        if (c[i - 1] == '[')
-            return !(i > 1 && c[i - 2] == '\\');
-    }
-    return true;
-}
-
-// At least the number of tokens of the code: a token starts at a character
-// that is no blank and doesn't go on a name, at most; and a format head may
-// add a ";" per line.
-size_t PerlTokenRoom(const SourceLines& code)
-{
-    size_t room = code.size();
-    for (const wxString& c : code) {
-        bool inName = false;
-        for (const wxUniChar ch : c) {
-            const bool name = IsNameChar(ch);
-            room += !IsBlankChar(ch) && !(name && inName);
-            inName = name;
-        }
-    }
-    return room;
-}
-
-// The tokens of the file's code (BraceCodeLines keeps every character where
-// it is): strings, comments and documentation are no tokens.
-std::vector<Token> ReadTokens(const SourceLines& code)
-{
-    std::vector<Token> tokens;
-    // A big file's tokens take megabytes: room for them at once spares the
-    // copies and the fresh pages of growing the vector step by step.
-    tokens.reserve(PerlTokenRoom(code));
-    for (size_t n = 0; n < code.size(); ++n) {
-        const wxString& c = code[n];
-        const int line = static_cast<int>(n);
-        const size_t first = tokens.size();
-        size_t at = 0;
-        while (at < c.length()) {
-            const wxUniChar ch = c[at];
-            if (IsBlankChar(ch)) {
-                ++at;
-                continue;
-            }
-            if (IsNameChar(ch)) {
-                const size_t end = NameEnd(c, at);
-                tokens.push_back({TokenKind::Word, PerlNameAt(c, at, end), line, at, end});
-                at = end;
-                continue;
-            }
-            // "::name" is main's.
-            if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsNameChar(c[at + 2])) {
-                const size_t end = NameEnd(c, at + 2);
-                tokens.push_back({TokenKind::Word, "main" + PerlNameAt(c, at, end), line, at, end});
-                at = end;
-                continue;
-            }
-            // "$]" is a variable: its "]" closes no bracket.
-            if (VersionVariable(c, at)) {
-                tokens.push_back({TokenKind::Word, "$]", line, at, at + 2});
-                at += 2;
-                continue;
-            }
-            const wxUniChar next = at + 1 < c.length() ? c[at + 1] : wxUniChar(0);
-            if ((ch == '=' && (next == '>' || next == '=' || next == '~')) || (ch == '-' && next == '>')) {
-                tokens.push_back({TokenKind::Punct, PerlTextAt(c, at, 2), line, at, at + 2});
-                at += 2;
-                continue;
-            }
-            tokens.push_back({TokenKind::Punct, PerlTextAt(c, at, 1), line, at, at + 1});
-            ++at;
-        }
-        // A format's head ("format NAME =") ends with its picture lines (text
-        // to BraceLines): what follows starts a statement.
-        const size_t count = tokens.size() - first;
-        if ((count == 2 || count == 3) && tokens[first].kind == TokenKind::Word && tokens[first].text == "format" &&
-            tokens.back().text == "=" && (count == 2 || tokens[first + 1].kind == TokenKind::Word))
-            tokens.push_back({TokenKind::Punct, ";", line, c.length(), c.length()});
-    }
-    return tokens;
-}
+using Token = PerlToken;
+using TokenKind = PerlTokenKind;
 
 // A block the reader is inside: what it restores at its "}".
 struct OpenBlock
@@ -221,7 +57,17 @@ struct OpenBlock
     int stretch = -1;   // the package statement's stretch inside it, or -1
 };
 
-// A name bound in a package named in full ("Other::NAME").
+// A doubt of the names one package binds, whose lines are known at the
+// file's end.
+struct PackageDoubtAt
+{
+    int line;
+    wxString reason;
+    int package;  // the index of its class, -1: main
+};
+
+// A name bound outside a stretch of its package ("Other::NAME", or one of
+// main's before "package main;"), given to the first class of that name.
 struct QualifiedBinding
 {
     std::string package;
@@ -235,7 +81,7 @@ public:
     explicit PerlReader(const SourceLines& lines)
         : m_lines(lines),
           m_count(static_cast<int>(lines.size())),
-          m_tokens(ReadTokens(BraceCodeLines(CodeLanguage::Perl, lines))),
+          m_tokens(PerlFileTokens(lines)),
           m_texts(BracePerlOpenTexts(lines))
     {
         m_blocks.push_back(OpenBlock());  // the file
@@ -258,12 +104,18 @@ public:
                 if (index >= 0 && m_out.classes[static_cast<size_t>(index)].end < 0)
                     m_out.classes[static_cast<size_t>(index)].end = m_count;
         }
-        // A doubt of a package covers its lines, known now.
-        for (const auto& [doubt, index] : m_packageDoubts) {
-            m_out.doubts.push_back(doubt);
-            if (index >= 0) {
-                m_out.doubts.back().first = m_out.classes[static_cast<size_t>(index)].head;
-                m_out.doubts.back().end = m_out.classes[static_cast<size_t>(index)].end;
+        // A doubt of a package covers its lines, known now; one of main's,
+        // the names main binds, whatever lines they stand on.
+        for (const PackageDoubtAt& doubt : m_packageDoubts) {
+            if (doubt.package < 0) {
+                m_out.doubts.push_back(StructureDoubt::AtTopLevel(doubt.line, doubt.reason, doubt.line, doubt.line + 1));
+            } else {
+                // "package main;": main's names are the top-level names.
+                const DeclaredClass& declared = m_out.classes[static_cast<size_t>(doubt.package)];
+                m_out.doubts.push_back(
+                    declared.name == "main"
+                        ? StructureDoubt::AtTopLevel(doubt.line, doubt.reason, declared.head, declared.end)
+                        : StructureDoubt::InBody(doubt.line, doubt.reason, declared.head, declared.end));
             }
         }
         for (const QualifiedBinding& binding : m_qualified)
@@ -314,17 +166,11 @@ private:
                            before.text == "*" || before.text == "-");
     }
 
-    void Doubt(int line, const wxString& reason) { m_out.doubts.push_back({line, reason}); }
+    void Doubt(int line, const wxString& reason) { m_out.doubts.push_back(StructureDoubt::WholeFile(line, reason)); }
 
     // A doubt of the names the package in effect binds: its lines (known
     // at the end); main's, the top-level names, whatever line they stand on.
-    void PackageDoubt(int line, const wxString& reason)
-    {
-        if (m_current >= 0)
-            m_packageDoubts.push_back({{line, reason, -1, -1, false}, m_current});
-        else
-            m_packageDoubts.push_back({{line, reason, line, line + 1, true}, -1});
-    }
+    void PackageDoubt(int line, const wxString& reason) { m_packageDoubts.push_back({line, reason, m_current}); }
 
     // Whether a string or quote opens on the line and goes on past its end.
     bool QuoteOverLines(int line) const { return m_texts.quoteStart[static_cast<size_t>(line)] == line; }
@@ -375,7 +221,7 @@ private:
             BindPackage(package, line);
         if (m_current >= 0 && m_out.classes[static_cast<size_t>(m_current)].name == wxString::FromUTF8(package))
             m_out.classes[static_cast<size_t>(m_current)].members.push_back({wxString::FromUTF8(own), line, kind});
-        else if (package != "main")
+        else
             m_qualified.push_back({package, own, line});
     }
 
@@ -389,7 +235,7 @@ private:
 
     std::string CurrentPackage() const
     {
-        return m_current >= 0 ? Utf8Of(m_out.classes[static_cast<size_t>(m_current)].name) : std::string("main");
+        return m_current >= 0 ? Utf8String(m_out.classes[static_cast<size_t>(m_current)].name) : std::string("main");
     }
 
     int NewClass(const std::string& name, int line)
@@ -444,23 +290,35 @@ private:
     // "eval q{ ... }", "eval '...'", and "eval qq{...}", "eval \"...\""
     // whose text is a plain literal: its code is read where it stands, as a
     // block (a package statement in it ends with it). A text that
-    // interpolates and holds a sub is a doubt of the package.
+    // interpolates, or one joined at run time ("eval 'sub ' . $name . ' {
+    // }'"), is a doubt of the package where it holds a sub: its strings
+    // are strings, never code of the file.
     void ReadEval()
     {
         size_t at = m_at + 1;
         if (Is(at, TokenKind::Punct, "("))
             ++at;
         const Token* word = At(at);
-        const bool quoteWord = word && word->kind == TokenKind::Word && (word->text == "q" || word->text == "qq");
+        // "eval { ... }" runs a block, no text.
+        if (!word || (at == m_at + 1 && Is(at, TokenKind::Punct, "{")))
+            return;
+        const bool quoteWord = word->kind == TokenKind::Word && (word->text == "q" || word->text == "qq");
         const size_t after = quoteWord ? at + 1 : at;
-        if (!At(after) || at == 0)
-            return;
         const Token& from = quoteWord ? *word : m_tokens[at - 1];
-        const Token& to = m_tokens[after];
-        SourceLines text = TextBetweenTokens(from, to);
+        const size_t end = EvalTextEnd(after);
+        SourceLines text;
         char open = 0;
-        if (!StripDelimiters(text, &open) || (!quoteWord && open != '\'' && open != '"'))
+        if (end == after && end < m_tokens.size()) {
+            text = TextBetweenTokens(from, m_tokens[after]);
+            if (!StripDelimiters(text, &open) || (!quoteWord && open != '\'' && open != '"'))
+                open = 0;
+        }
+        if (open == 0) {
+            if (end > at && JoinedTextHoldsSub(at - 1, end))
+                PackageDoubt(from.line, _("a sub defined in a string eval whose text is joined at run time"));
             return;
+        }
+        const Token& to = m_tokens[after];
         const bool interpolating = (quoteWord && word->text == "qq") || (!quoteWord && open == '"');
         if (interpolating && Interpolates(text)) {
             if (HoldsWord(text, "sub"))
@@ -469,14 +327,72 @@ private:
         }
         if (!interpolating)
             Unescape(text, open);
-        if (BracePerlOpenTexts(text).openAtEnd >= 0) {
-            PackageDoubt(from.line, _("the text of a string eval the reader can't read"));
+        std::vector<Token> inner;
+        if (BracePerlOpenTexts(text).openAtEnd < 0)
+            inner = PerlFileTokens(text);
+        if (inner.empty() || !Balanced(inner)) {
+            if (!inner.empty() || BracePerlOpenTexts(text).openAtEnd >= 0)
+                PackageDoubt(from.line, _("the text of a string eval the reader can't read"));
             return;
         }
-        std::vector<Token> inner = ReadTokens(BraceCodeLines(CodeLanguage::Perl, text));
         inner.insert(inner.begin(), {TokenKind::Punct, "{", from.line, 0, 0});
         inner.push_back({TokenKind::Punct, "}", to.line, 0, 0});
         m_tokens.insert(m_tokens.begin() + static_cast<std::ptrdiff_t>(after), inner.begin(), inner.end());
+    }
+
+    // The index of the first token after the text an eval runs, which
+    // begins at `at`: its ";", a "," or a bracket that closes around it, or
+    // an operator that binds more loosely than eval ("or", "||", "? :", a
+    // statement's modifier).
+    size_t EvalTextEnd(size_t at) const
+    {
+        static const char* const kLooser[] = {"or", "and", "xor", "if", "unless", "while", "until", "for", "foreach",
+                                              "lt", "gt", "le", "ge", "eq", "ne", "cmp"};
+        int depth = 0;
+        for (; at < m_tokens.size(); ++at) {
+            const Token& token = m_tokens[at];
+            const int step = PerlBracketStep(token);
+            depth += step;
+            if (depth < 0 || (step == 0 && depth == 0 && token.kind == TokenKind::Punct &&
+                              std::string(";,?:|&<>!=").find(token.text[0]) != std::string::npos &&
+                              token.text != "=~"))
+                return at;
+            if (depth == 0 && token.kind == TokenKind::Word &&
+                std::find_if(std::begin(kLooser), std::end(kLooser),
+                             [&](const char* looser) { return token.text == looser; }) != std::end(kLooser))
+                return at;
+        }
+        return at;
+    }
+
+    // Whether a string between the tokens from `first` to `end` (an eval's
+    // text joined from strings and values) holds the word "sub".
+    bool JoinedTextHoldsSub(size_t first, size_t end) const
+    {
+        for (size_t at = first; at < end && at + 1 < m_tokens.size(); ++at) {
+            const Token& before = m_tokens[at];
+            const Token& after = m_tokens[at + 1];
+            for (int n = before.line; n <= after.line; ++n) {
+                const wxString& line = m_lines[static_cast<size_t>(n)];
+                const size_t from = n == before.line ? before.end : 0;
+                const size_t to = n == after.line ? std::min(after.column, line.length()) : line.length();
+                for (size_t i = line.find("sub", from); i != wxString::npos && i + 3 <= to; i = line.find("sub", i + 1))
+                    if ((i == 0 || !IsNameChar(line[i - 1])) && (i + 3 >= line.length() || !IsNameChar(line[i + 3])))
+                        return true;
+            }
+        }
+        return false;
+    }
+
+    static bool Balanced(const std::vector<Token>& tokens)
+    {
+        int depth = 0;
+        for (const Token& token : tokens) {
+            depth += PerlBracketStep(token);
+            if (depth < 0)
+                return false;
+        }
+        return depth == 0;
     }
 
     // The file's lines with only the text between two tokens left where it
@@ -538,7 +454,7 @@ private:
     static bool HoldsWord(const SourceLines& text, const char* word)
     {
         const SourceLines code = BraceCodeLines(CodeLanguage::Perl, text);
-        for (const Token& token : ReadTokens(code))
+        for (const Token& token : ReadPerlTokens(code))
             if (token.kind == TokenKind::Word && token.text == word)
                 return true;
         return false;
@@ -696,8 +612,8 @@ private:
         ++m_at;
     }
 
-    // "*NAME = ..." and "*{'NAME'} = ..." ("local *NAME = ..." too); not
-    // "**", "*NAME{CODE}" nor a product.
+    // "*NAME = ...", "*{'NAME'} = ..." and "*{__PACKAGE__ . '::NAME'} = ..."
+    // ("local *NAME = ..." too); not "**", "*NAME{CODE}" nor a product.
     void ReadGlobAssignment()
     {
         const Token& star = m_tokens[m_at];
@@ -718,27 +634,26 @@ private:
                 return;
             }
         }
+        // "*{__PACKAGE__ . '::NAME'} = ...": the package in effect.
+        if (Is(m_at + 1, TokenKind::Punct, "{") && Is(m_at + 2, TokenKind::Word, "__PACKAGE__") &&
+            Is(m_at + 3, TokenKind::Punct, ".") && Is(m_at + 4, TokenKind::Punct, "}") &&
+            Is(m_at + 5, TokenKind::Punct, "=") && m_tokens[m_at + 4].line == m_tokens[m_at + 3].line) {
+            const std::string named = QuotedName(TextBetween(m_tokens[m_at + 3], m_tokens[m_at + 4]));
+            if (named.size() > 2 && named.compare(0, 2, "::") == 0) {
+                const std::string own = named.substr(2);
+                Bind(own.find("::") == std::string::npos ? own : CurrentPackage() + named, star.line);
+                return;
+            }
+        }
         // "*{EXPRESSION} = ...", "*$name = ...": a name made at run time.
         size_t close = m_at + 2;
         if (Is(m_at + 1, TokenKind::Punct, "{"))
-            close = ClosingBrace(m_at + 1);
+            close = PerlClosingBracket(m_tokens, m_at + 1);
         else if (!Is(m_at + 1, TokenKind::Punct, "$") || !Is(m_at + 2, TokenKind::Word) ||
                  m_tokens[m_at + 2].column != m_tokens[m_at + 1].end)
             return;
         if (close < m_tokens.size() && Is(close + 1, TokenKind::Punct, "="))
             DoubtRunTimeGlob(star.line);
-    }
-
-    // The index of the "}" that closes the "{" at `open`, or past the end.
-    size_t ClosingBrace(size_t open) const
-    {
-        int depth = 0;
-        for (size_t at = open; at < m_tokens.size(); ++at) {
-            depth += BracketStep(m_tokens[at]);
-            if (depth == 0)
-                return at;
-        }
-        return m_tokens.size();
     }
 
     // A glob assigned through a name made at run time defines a name no
@@ -755,7 +670,7 @@ private:
         // On a line of its own, the text from the line's start.
         const size_t from = before.line == after.line ? before.end : 0;
         wxString text = m_lines[static_cast<size_t>(after.line)].Mid(from, after.column - from);
-        return Utf8Of(text.Strip(wxString::both));
+        return Utf8String(text.Strip(wxString::both));
     }
 
     // The name a quoted string gives when nothing in it is interpolated.
@@ -817,7 +732,7 @@ private:
         bool keyDue = true;
         for (; At(at); ++at) {
             const Token& token = m_tokens[at];
-            const int step = BracketStep(token);
+            const int step = PerlBracketStep(token);
             depth += step;
             if (step > 0 && depth == 1)
                 keyDue = true;
@@ -835,16 +750,6 @@ private:
                 BindConstant(token, prefix);
             keyDue = false;
         }
-    }
-
-    // 1 for an opening bracket, -1 for a closing one, else 0.
-    static int BracketStep(const Token& token)
-    {
-        if (token.kind != TokenKind::Punct)
-            return 0;
-        if (token.text == "{" || token.text == "(" || token.text == "[")
-            return 1;
-        return token.text == "}" || token.text == ")" || token.text == "]" ? -1 : 0;
     }
 
     void BindConstant(const Token& token, const std::string& prefix = std::string())
@@ -865,10 +770,9 @@ private:
     int m_count;
     std::vector<Token> m_tokens;
     BraceOpenTexts m_texts;
-    bool m_strayBrace = false;
-    bool m_classStruct = false;
-    // Doubts of one package, with the index of its class (-1: main).
-    std::vector<std::pair<StructureDoubt, int>> m_packageDoubts;  // "use Class::Struct": "struct" makes classes  // the doubt is a "}" that closes no block
+    bool m_strayBrace = false;    // the doubt is a "}" that closes no block
+    bool m_classStruct = false;   // "use Class::Struct": "struct" makes classes
+    std::vector<PackageDoubtAt> m_packageDoubts;
     size_t m_at = 0;
     std::vector<OpenBlock> m_blocks;
     int m_current = -1;

@@ -1,68 +1,14 @@
 #include "wizards/PerlMerge.h"
 
-#include "reading/BraceLines.h"
-#include "reading/CharClasses.h"
+#include "reading/PerlTokens.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
-
-// A word ("SUPER::new", "shift"), a variable with its sigil ("$self",
-// "@_"), or one character of punctuation ("->" as one).
-struct PerlToken
-{
-    std::string text;
-    int line;
-};
-
-bool IsVariable(const PerlToken& token)
-{
-    return token.text.size() > 1 && token.text[0] == '$';
-}
-
-size_t PerlNameEnd(const std::string& code, size_t at)
-{
-    while (at < code.size()) {
-        if (IsNameByte(code[at]))
-            ++at;
-        else if (code[at] == ':' && at + 2 < code.size() && code[at + 1] == ':' && IsNameByte(code[at + 2]))
-            at += 2;
-        else
-            break;
-    }
-    return at;
-}
-
-// The tokens of the code above line `end` (strings and comments are none).
-std::vector<PerlToken> TokensAbove(const SourceLines& lines, int end)
-{
-    const SourceLines code = BraceCodeLines(CodeLanguage::Perl, lines);
-    std::vector<PerlToken> tokens;
-    for (int n = 0; n < end && n < static_cast<int>(code.size()); ++n) {
-        const std::string c = code[static_cast<size_t>(n)].ToStdString(wxConvUTF8);
-        for (size_t at = 0; at < c.size();) {
-            size_t next = at + 1;
-            if (IsBlankByte(c[at])) {
-                ++at;
-                continue;
-            }
-            if (IsNameByte(c[at]))
-                next = PerlNameEnd(c, at);
-            else if (strchr("$@%", c[at]) && at + 1 < c.size() && (IsNameByte(c[at + 1]) || c[at + 1] == ':'))
-                next = PerlNameEnd(c, at + 1);
-            else if (c[at] == '-' && at + 1 < c.size() && c[at + 1] == '>')
-                next = at + 2;
-            tokens.push_back({c.substr(at, next - at), n});
-            at = next;
-        }
-    }
-    return tokens;
-}
 
 enum class Holds
 {
@@ -77,33 +23,46 @@ struct Candidate
     Holds holds;
 };
 
-// An open block: whether it is a sub's body (and its name), and the
-// variables declared in it that may hold the window.
+// A block open at the mark, with the variables declared in it ("my") and
+// those that may hold the window, declared or assigned there.
 struct Block
 {
-    bool sub = false;
-    std::string subName;
+    std::vector<std::string> declared;
     std::vector<Candidate> candidates;
 };
 
+// Reads the statements of a sub's body up to a token (the mark), keeping
+// only what the blocks still open there hold.
 class WindowVariableReader
 {
 public:
-    explicit WindowVariableReader(std::vector<PerlToken> tokens) : m_tokens(std::move(tokens)) { m_blocks.emplace_back(); }
-
-    // The blocks open at the end of the tokens.
-    const std::vector<Block>& Read()
+    WindowVariableReader(const std::vector<PerlToken>& tokens, const PerlSub& sub, size_t mark)
+        : m_tokens(tokens), m_sub(sub), m_mark(mark)
     {
-        for (size_t at = 0; at < m_tokens.size(); ++at) {
-            const std::string& text = m_tokens[at].text;
-            if (text == "{")
-                Open(at);
-            else if (text == "}" && m_blocks.size() > 1)
+    }
+
+    // The open blocks, the sub's body first.
+    std::vector<Block> Read()
+    {
+        m_blocks.assign(1, Block());
+        // A signature's first variable is the first argument.
+        if (m_sub.signature != 0) {
+            const std::string first = PerlScalarAt(m_tokens, m_sub.signature + 1);
+            if (!first.empty())
+                m_blocks[0].candidates.push_back({first, Holds::Argument});
+        }
+        for (size_t at = m_sub.open + 1; at < m_mark; ++at) {
+            const PerlToken& token = m_tokens[at];
+            if (Is(at, "{"))
+                m_blocks.emplace_back();
+            else if (Is(at, "}") && m_blocks.size() > 1)
                 m_blocks.pop_back();
-            else if (text == "my" && StatementStart(at))
+            else if (token.kind == PerlTokenKind::Word && token.text == "my" && StatementStart(at))
                 ReadDeclaration(at);
-            else if (text == "bless")
+            else if (token.kind == PerlTokenKind::Word && token.text == "bless")
                 ReadBless(at);
+            else if (StatementStart(at))
+                ReadAssignment(at);
         }
         return m_blocks;
     }
@@ -111,46 +70,14 @@ public:
 private:
     bool Is(size_t at, const char* text) const { return at < m_tokens.size() && m_tokens[at].text == text; }
 
-    bool StatementStart(size_t at) const { return at == 0 || Is(at - 1, ";") || Is(at - 1, "{") || Is(at - 1, "}"); }
-
-    void Open(size_t at)
-    {
-        Block block;
-        // "sub NAME {", "sub {", and either with a signature or prototype
-        // ("sub new ($class, %args) {").
-        size_t head = at;
-        if (head > 0 && Is(head - 1, ")"))
-            head = OpeningParenthesis(head - 1);
-        if (head > 0 && Is(head - 1, "sub")) {
-            block.sub = true;
-        } else if (head > 1 && Is(head - 2, "sub")) {
-            block.sub = true;
-            block.subName = m_tokens[head - 1].text;
-        }
-        // A signature's first variable is the first argument.
-        if (block.sub && head != at && head + 1 < at && IsVariable(m_tokens[head + 1]))
-            block.candidates.push_back({m_tokens[head + 1].text, Holds::Argument});
-        m_blocks.push_back(block);
-    }
-
-    // The index of the "(" that the ")" at `close` closes (0 when none).
-    size_t OpeningParenthesis(size_t close) const
-    {
-        int depth = 0;
-        for (size_t at = close + 1; at-- > 0;) {
-            depth += Is(at, ")") ? 1 : Is(at, "(") ? -1 : 0;
-            if (depth == 0)
-                return at;
-        }
-        return 0;
-    }
+    bool StatementStart(size_t at) const { return Is(at - 1, ";") || Is(at - 1, "{") || Is(at - 1, "}"); }
 
     // The end of the statement from `at`: its ";" outside brackets, or the
-    // end of the tokens.
+    // bracket that closes around it, or the mark.
     size_t StatementEnd(size_t at) const
     {
         int depth = 0;
-        for (; at < m_tokens.size(); ++at) {
+        for (; at < m_mark; ++at) {
             const std::string& text = m_tokens[at].text;
             if (text == "(" || text == "[" || text == "{")
                 ++depth;
@@ -162,33 +89,75 @@ private:
         return at;
     }
 
-    // "my $NAME = ...", "my ($NAME, ...) = ...": what its value holds.
-    void ReadDeclaration(size_t at)
+    // What the value from the "=" at `equals` holds for `variable`.
+    Holds ValueHolds(size_t equals, bool list) const
     {
-        size_t name = at + 1;
-        if (Is(name, "("))
-            ++name;
-        if (name >= m_tokens.size() || !IsVariable(m_tokens[name]))
-            return;
-        size_t value = name + 1;
-        while (value < m_tokens.size() && !Is(value, "=") && !Is(value, ";"))
-            ++value;
-        if (!Is(value, "="))
-            return;
-        const size_t end = StatementEnd(value);
-        Holds holds = Holds::Nothing;
-        for (size_t i = value + 1; i < end; ++i) {
+        const size_t end = StatementEnd(equals);
+        for (size_t i = equals + 1; i < end; ++i) {
             const std::string& text = m_tokens[i].text;
             const bool parentNew = Is(i - 1, "->") && text.size() > 5 && text.compare(text.size() - 5, 5, "::new") == 0;
             if (parentNew || text == "next::method" || text == "bless")
-                holds = Holds::Window;
+                return Holds::Window;
         }
         // "= shift;", "= @_;" (in a list only: "my $n = @_" counts them).
+        if (end == equals + 2 && Is(equals + 1, "shift"))
+            return Holds::Argument;
+        if (list && end == equals + 3 && Is(equals + 1, "@") && Is(equals + 2, "_"))
+            return Holds::Argument;
+        return Holds::Nothing;
+    }
+
+    // "my $NAME = ...", "my ($NAME, ...) = ...", "my ($NAME, ...);": the
+    // variable declared in the block, and what its value holds.
+    void ReadDeclaration(size_t at)
+    {
         const bool list = Is(at + 1, "(");
-        if (holds == Holds::Nothing && end == value + 2 && (Is(value + 1, "shift") || (list && Is(value + 1, "@_"))))
-            holds = Holds::Argument;
+        const size_t name = list ? at + 2 : at + 1;
+        const std::string variable = PerlScalarAt(m_tokens, name);
+        if (variable.empty())
+            return;
+        Block& block = m_blocks.back();
+        for (size_t i = name; i < m_mark && !Is(i, "=") && !Is(i, ";"); ++i) {
+            const std::string declared = PerlScalarAt(m_tokens, i);
+            if (!declared.empty())
+                block.declared.push_back(declared);
+        }
+        size_t value = name + 2;
+        while (value < m_mark && !Is(value, "=") && !Is(value, ";"))
+            ++value;
+        if (!Is(value, "=") || value >= m_mark)
+            return;
+        const Holds holds = ValueHolds(value, list);
         if (holds != Holds::Nothing)
-            m_blocks.back().candidates.push_back({m_tokens[name].text, holds});
+            block.candidates.push_back({variable, holds});
+    }
+
+    // "$NAME = ...", "($NAME, ...) = ..." of a variable declared before: it
+    // holds the value in the block that declares it (the sub's body when
+    // no open block does).
+    void ReadAssignment(size_t at)
+    {
+        const bool list = Is(at, "(");
+        const size_t name = list ? at + 1 : at;
+        const std::string variable = PerlScalarAt(m_tokens, name);
+        if (variable.empty())
+            return;
+        size_t value = name + 2;
+        if (list)
+            while (value < m_mark && !Is(value, ")") && !Is(value, ";"))
+                ++value;
+        if (list && Is(value, ")"))
+            ++value;
+        if (!Is(value, "=") || value >= m_mark)
+            return;
+        const Holds holds = ValueHolds(value, list);
+        if (holds == Holds::Nothing)
+            return;
+        size_t owner = m_blocks.size();
+        while (owner > 1 && std::find(m_blocks[owner - 1].declared.begin(), m_blocks[owner - 1].declared.end(),
+                                      variable) == m_blocks[owner - 1].declared.end())
+            --owner;
+        m_blocks[owner - 1].candidates.push_back({variable, holds});
     }
 
     // "bless $NAME, ..." and "bless( $NAME, ... )".
@@ -197,20 +166,23 @@ private:
         size_t name = at + 1;
         if (Is(name, "("))
             ++name;
-        if (name < m_tokens.size() && IsVariable(m_tokens[name]) && (Is(name + 1, ",") || Is(name + 1, ")")))
-            m_blocks.back().candidates.push_back({m_tokens[name].text, Holds::Window});
+        const std::string variable = PerlScalarAt(m_tokens, name);
+        if (!variable.empty() && name + 2 < m_mark && (Is(name + 2, ",") || Is(name + 2, ")")))
+            m_blocks.back().candidates.push_back({variable, Holds::Window});
     }
 
-    std::vector<PerlToken> m_tokens;
+    const std::vector<PerlToken>& m_tokens;
+    const PerlSub& m_sub;
+    size_t m_mark;
     std::vector<Block> m_blocks;
 };
 
-// The names (each once) that hold `holds` in the blocks from `first` on.
-std::vector<std::string> NamesHolding(const std::vector<Block>& blocks, size_t first, Holds holds)
+// The names (each once) that hold `holds` in the blocks.
+std::vector<std::string> NamesHolding(const std::vector<Block>& blocks, Holds holds)
 {
     std::vector<std::string> names;
-    for (size_t i = first; i < blocks.size(); ++i)
-        for (const Candidate& candidate : blocks[i].candidates)
+    for (const Block& block : blocks)
+        for (const Candidate& candidate : block.candidates)
             if (candidate.holds == holds && std::find(names.begin(), names.end(), candidate.name) == names.end())
                 names.push_back(candidate.name);
     return names;
@@ -220,20 +192,28 @@ std::vector<std::string> NamesHolding(const std::vector<Block>& blocks, size_t f
 
 wxString PerlWindowVariable(const SourceLines& lines, int line, const wxString& fileName, wxString* fault)
 {
-    const std::vector<Block> blocks = WindowVariableReader(TokensAbove(lines, line)).Read();
-    size_t sub = blocks.size();
-    while (sub > 0 && !blocks[sub - 1].sub)
-        --sub;
+    const std::vector<PerlToken> tokens = PerlFileTokens(lines);
+    // The mark: the first token not above the line.
+    const size_t mark = static_cast<size_t>(
+        std::lower_bound(tokens.begin(), tokens.end(), line, [](const PerlToken& token, int at) { return token.line < at; }) -
+        tokens.begin());
+    // The innermost sub whose body holds the mark.
+    const PerlSub* holding = nullptr;
+    const std::vector<PerlSub> subs = ReadPerlSubs(tokens);
+    for (const PerlSub& sub : subs)
+        if (sub.open < mark && sub.close >= mark)
+            holding = &sub;
     std::vector<std::string> names;
-    if (sub > 0) {
-        names = NamesHolding(blocks, sub - 1, Holds::Window);
-        if (names.empty() && blocks[sub - 1].subName != "new")
-            names = NamesHolding(blocks, sub - 1, Holds::Argument);
+    if (holding) {
+        const std::vector<Block> blocks = WindowVariableReader(tokens, *holding, mark).Read();
+        names = NamesHolding(blocks, Holds::Window);
+        if (names.empty() && holding->name != "new")
+            names = NamesHolding(blocks, Holds::Argument);
     }
     if (names.size() == 1)
         return wxString::FromUTF8(names[0]);
     const wxString where = wxString::Format(_("%s, line %d: "), fileName, line + 1);
-    if (sub == 0)
+    if (!holding)
         *fault = where + _("the text mark stands in no sub, so no variable there holds the window the handler is "
                            "bound to. Move the mark into the constructor.");
     else if (names.empty())

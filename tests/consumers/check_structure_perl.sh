@@ -16,7 +16,9 @@
 # answer; and when the reader refuses more than 1% of a corpus's files that
 # PPI reads with nothing amiss (each refused file is listed with the
 # reason). Names the reader sees that PPI doesn't (EXTRA: at worst a
-# refusal of a name) are counted.
+# refusal of a name) are counted. First the check tests itself on its own
+# small program, read whole, read broken on purpose and compared leniently
+# on purpose (see below).
 # About 940 files and 470,000 lines: about 95 s of processor time, which
 # the parts share (about 15 s on 8 idle cores; the largest file takes 6 s).
 # Arguments: the panelsmith binary, the source tree, a work directory.
@@ -34,6 +36,104 @@ if ! perl -MPPI -e 1 2>/dev/null; then
     fail "PPI (libppi-perl) is not installed"
     finish "perl structure"
 fi
+# Judges PPI's comparison ($1, the parts' outputs joined) of the files that
+# $2 lists ("PACKAGE FILE" a line): prints the counts and the answers that
+# differ, and a line "FAULT: REASON" for each reason to fail.
+judge() {
+    local ppi=$1 owned=$2 total files lines compared agree missed wrong refused unsure extras
+    read -r files lines compared agree missed wrong refused unsure extras < <(
+        awk '/^COUNTS/ { for (i = 2; i <= 10; i++) sum[i] += $i }
+             END { for (i = 2; i <= 10; i++) printf "%d ", sum[i]; print "" }' "$ppi")
+    total=$(grep -vc '^EMPTY ' "$owned")
+    [ "${files:-0}" -eq "$total" ] || echo "FAULT: PPI's side read $files of $total files"
+    echo "corpus: $files files of $(awk '$1 != "EMPTY" { print $1 }' "$owned" | uniq | xargs), $lines lines"
+    echo "answers compared: $compared, agreeing: $agree"
+    [ "${compared:-0}" -gt 0 ] || echo "FAULT: no answer was compared"
+    echo "MISSED: $missed"
+    grep '^MISSED' "$ppi" | head -20
+    echo "WRONG: $wrong"
+    grep '^WRONG' "$ppi" | head -20
+    echo "files refused where PPI reads nothing amiss: $refused"
+    grep '^REFUSED' "$ppi"
+    # At most 1% of each package's files refused.
+    grep '^REFUSED' "$ppi" | sed -E 's/^REFUSED: (.*):[0-9]+: .*/\1/' >"$ppi.refused"
+    while read -r package total refusedHere; do
+        echo "  $package: $refusedHere of $total files refused"
+        [ $((refusedHere * 100)) -le "$total" ] ||
+            echo "FAULT: $package: $refusedHere of $total files refused (more than 1%)"
+    done < <(awk 'FILENAME == ARGV[1] { refused[$0] = 1; next }
+                  $1 != "EMPTY" { file = substr($0, length($1) + 2); total[$1]++; if (file in refused) count[$1]++ }
+                  END { for (p in total) print p, total[p], count[p] + 0 }' "$ppi.refused" "$owned" | LC_ALL=C sort)
+    echo "files PPI itself can't match the braces of (not compared): $unsure"
+    echo "EXTRA (names the reader sees and PPI doesn't): $extras"
+    grep '^EXTRA' "$ppi" | head -5
+    [ "$missed" -eq 0 ] || echo "FAULT: $missed declarations PPI sees are missed by the reader"
+    [ "$wrong" -eq 0 ] || echo "FAULT: $wrong answers differ from PPI's"
+}
+
+# The check itself, on its own small program (structure_perl_fixture/:
+# package statements and blocks, subs of their own and of others, globs
+# and constants, names main binds, an eval of joined strings that leaves
+# one package unknown). Read as it is, every answer agrees; read broken
+# on purpose (structure_dump's STRUCTURE_DUMP_BREAK: no names bound, every
+# package ending a line early, nothing read, every file refused), the
+# verdict fails and names the answers the break spoils. A comparison made
+# lenient on purpose (STRUCTURE_PPI_LENIENT=ends: an end a line off
+# agrees) must not pass this test of the check: else the test could not
+# tell a comparer that lets a fault through.
+fixture=$work/fixture
+mkdir -p "$fixture"
+cp "$src"/tests/consumers/structure_perl_fixture/* "$fixture/"
+for file in "$fixture"/*; do echo "fixture $file"; done >"$work/fixture_owned"
+# The answers each broken reading must be named for: "BREAK|TEXT" a line.
+expected_answers="subs|MISSED: $fixture/Shop.pm:12: Shop::OnBuy
+subs|MISSED: $fixture/Shop.pm:16: Shop::GetCount
+subs|MISSED: $fixture/Plugin.pm:3: Plugin::Base::check
+ends|WRONG: $fixture/Shop.pm:1: package Shop ends at line 26, the reader says 25
+ends|WRONG: $fixture/Plugin.pm:14: package Plugin::Other ends at line 19, the reader says 18
+nothing|MISSED: $fixture/Shop.pm:1: package Shop
+nothing|MISSED: $fixture/shop.pl:10: package Money
+refuse|REFUSED: $fixture/Plugin.pm:1: refused on purpose (STRUCTURE_DUMP_BREAK)"
+# Reads the fixture broken as $1 asks and compares it, lenient as $2 asks;
+# prints the stem of the output files (.json the reading, .txt the
+# comparison, .verdict the judgement).
+fixture_run() {
+    local out=$work/fixture-${1:-intact}-${2:-strict}
+    STRUCTURE_DUMP_BREAK=$1 "$tools/structure_dump" --packages pl "$fixture"/* >"$out.json"
+    STRUCTURE_PPI_LENIENT=$2 perl "$src/tests/consumers/structure_ppi.pl" "$out.json" >"$out.txt"
+    judge "$out.txt" "$work/fixture_owned" >"$out.verdict"
+    echo "$out"
+}
+# The test of the check, its comparison lenient as $1 asks: a line for
+# each fault that goes unnoticed.
+self_test() {
+    local out how text
+    out=$(fixture_run "" "$1")
+    if grep -q '^FAULT' "$out.verdict"; then
+        echo "the check fails on its fixture: $(grep '^FAULT' "$out.verdict" | tr '\n' ' ')"
+    fi
+    grep -qx "answers compared: 96, agreeing: 96" "$out.verdict" ||
+        echo "the fixture's answers are not 96, all agreeing: $(grep '^answers' "$out.verdict")"
+    for how in subs ends nothing refuse; do
+        out=$(fixture_run "$how" "$1")
+        grep -q '^FAULT' "$out.verdict" || echo "the check passes a reading broken as \"$how\""
+    done
+    while IFS='|' read -r how text; do
+        grep -qxF "$text" "$work/fixture-$how-${1:-strict}.txt" ||
+            echo "the check on a reading broken as \"$how\" doesn't say \"$text\""
+    done <<<"$expected_answers"
+}
+unnoticed=$(self_test "")
+while IFS= read -r line; do
+    [ -n "$line" ] && fail "$line"
+done <<<"$unnoticed"
+case "$(self_test ends)" in
+*'broken as "ends" doesn'"'"'t say'*) ;;
+*) fail "the check's test of itself passes a comparison that lets a package's end a line off agree" ;;
+esac
+[ -z "$unnoticed" ] &&
+    echo "the check's own fixture: every answer agrees; each broken reading and the lenient comparison noticed"
+
 start=$(date +%s)
 
 # "PACKAGE FILE" for each Perl file of each package, each file once.
@@ -78,32 +178,10 @@ for part in $(seq 0 $((parts - 1))); do
 done
 wait
 cat "$work"/ppi_*.txt >"$work/ppi.txt"
-read -r files lines compared agree missed wrong refused unsure extras < <(
-    awk '/^COUNTS/ { for (i = 2; i <= 10; i++) sum[i] += $i }
-         END { for (i = 2; i <= 10; i++) printf "%d ", sum[i]; print "" }' "$work/ppi.txt")
-[ "${files:-0}" -eq "$(wc -l <"$work/corpus")" ] || fail "PPI's side read $files of $(wc -l <"$work/corpus") files"
-
-echo "corpus: $files files of ${packages[*]}, $lines lines"
-echo "answers compared: $compared, agreeing: $agree"
-[ "${compared:-0}" -gt 0 ] || fail "no answer was compared"
-echo "MISSED: $missed"
-grep '^MISSED' "$work/ppi.txt" | head -20
-echo "WRONG: $wrong"
-grep '^WRONG' "$work/ppi.txt" | head -20
-echo "files refused where PPI reads nothing amiss: $refused"
-grep '^REFUSED' "$work/ppi.txt"
-# At most 1% of each package's files refused.
-grep '^REFUSED' "$work/ppi.txt" | sed -E 's/^REFUSED: (.*):[0-9]+: .*/\1/' >"$work/refused"
-while read -r package total refusedHere; do
-    echo "  $package: $refusedHere of $total files refused"
-    [ $((refusedHere * 100)) -le "$total" ] || fail "$package: $refusedHere of $total files refused (more than 1%)"
-done < <(awk 'FILENAME == ARGV[1] { refused[$0] = 1; next }
-              $1 != "EMPTY" { file = substr($0, length($1) + 2); total[$1]++; if (file in refused) count[$1]++ }
-              END { for (p in total) print p, total[p], count[p] + 0 }' "$work/refused" "$work/owned" | LC_ALL=C sort)
-echo "files PPI itself can't match the braces of (not compared): $unsure"
-echo "EXTRA (names the reader sees and PPI doesn't): $extras"
-grep '^EXTRA' "$work/ppi.txt" | head -5
-[ "$missed" -eq 0 ] || fail "$missed declarations PPI sees are missed by the reader"
-[ "$wrong" -eq 0 ] || fail "$wrong answers differ from PPI's"
+judge "$work/ppi.txt" "$work/owned" >"$work/verdict"
+grep -v '^FAULT: ' "$work/verdict"
+while IFS= read -r fault; do
+    fail "${fault#FAULT: }"
+done < <(grep '^FAULT: ' "$work/verdict")
 echo "time: $(($(date +%s) - start)) s"
 finish "perl structure"

@@ -2177,7 +2177,9 @@ package main;
     // A constructor that holds the window in $self, as most Perl programs
     // do: the bindings must name $self ("use strict" refuses $this there).
     // Arrays named like quote-like operators, whose last index ($#q) is no
-    // quote: the user's OnBuy after them stays the class's only one.
+    // quote: the user's OnBuy after them stays the class's only one (read
+    // as a quote, "$#q ?" would run to OnBuy's "?" and hide its head, its
+    // braces balanced).
     {{"pl_self", CodeLanguage::Perl, R"USER(use Wx;
 use strict;
 use warnings;
@@ -2204,12 +2206,13 @@ sub Count {
     my ( @q, @m, @s, @y, @tr ) = ( 1 ) x 5;
     my $q = \@q;
     $q[$#q + 1] = $m[$#m + 1] = 1;
+    return 0 unless $#q ? 1 : 0;
     return $#q + $#m + $#s + $#y + $#tr + $#$q + 1;
 }
 
 sub OnBuy {
     my ( $self, $event ) = @_;
-    $event->Skip( $self->Count > 0 );
+    $event->Skip( $self->Count ? 1 : 0 );
 }
 
 # PNX: methods for Dlg_{tag}

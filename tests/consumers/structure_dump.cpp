@@ -16,10 +16,12 @@
 // beside the including file, read from the disk, so the macros of the
 // user's own headers are known as they are to the wizards.
 // STRUCTURE_DUMP_BREAK set to "namespaces" (every class at namespace level
-// of no namespace), "members" (no class has a member), "ends" (every class
-// ends a line early), "nothing" (no class, name nor doubt read) or "refuse"
-// (a doubt over every whole file) prints a broken reading instead, to show
-// that a check catches each; unset, or anything else, changes nothing.
+// of no namespace), "members" (no class has a member; "subs" says the
+// same for the Perl check: no package binds a name), "ends" (every class
+// ends a line early, and so does the package in effect at each line),
+// "nothing" (no class, name nor doubt read) or "refuse" (a doubt over every
+// whole file) prints a broken reading instead, to show that a check catches
+// each; unset, or anything else, changes nothing.
 #include "editor/SourceBuffer.h"
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
@@ -27,6 +29,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -108,12 +111,12 @@ void Break(SourceStructure* structure)
     const std::string how = asked ? asked : "";
     if (how == "namespaces") {
         structure->namespaces.clear();
-    } else if (how == "members") {
+    } else if (how == "members" || how == "subs") {
         for (DeclaredClass& declared : structure->classes)
             declared.members.clear();
     } else if (how == "ends") {
         for (DeclaredClass& declared : structure->classes)
-            declared.end -= 1;
+            declared.end = std::max(declared.head, declared.end - 1);
     } else if (how == "nothing") {
         *structure = SourceStructure();
     } else if (how == "refuse") {

@@ -9,8 +9,9 @@
 #      next package statement of its block or the end of that block,
 #      "package NAME {...}" to its closing brace; the same head and last line;
 #  (b) every name a package binds (subs, "sub Other::NAME" in Other, glob
-#      assignments "*NAME = ..." and "*{'NAME'} = ...", "use constant"), for
-#      each package the file declares;
+#      assignments "*NAME = ...", "*{'NAME'} = ..." and "*{__PACKAGE__ .
+#      '::NAME'} = ...", "use constant"), for each package the file
+#      declares;
 #  (c) the file's top-level names: its package names and the names package
 #      main binds;
 #  (d) the package in effect at each line (at its first token; the lines that
@@ -20,6 +21,10 @@
 # extras" and a line for each missed, wrong, refused and extra answer.
 # Usage: structure_ppi.pl READER_JSON [PART PARTS] (the files of every
 # PARTS-th line from PART, to spread the work over processes).
+# STRUCTURE_PPI_LENIENT=ends makes the comparison lenient on purpose: a
+# stretch that ends a line before or after PPI's agrees. The check runs it
+# on its own fixture to show that its test of itself notices a comparer
+# that lets such a fault through; unset, or anything else, changes nothing.
 use strict;
 use warnings;
 use JSON::PP;
@@ -27,6 +32,7 @@ use PPI;
 use Scalar::Util qw(refaddr);
 
 my ( $input, $part, $parts ) = @ARGV;
+my $lenient_ends = ( $ENV{STRUCTURE_PPI_LENIENT} // '' ) eq 'ends';
 $part  //= 0;
 $parts //= 1;
 my %count = map { $_ => 0 } qw(files lines compared agree missed wrong refused unsure extras);
@@ -126,6 +132,13 @@ sub ppi_reading {
                     if ( @inside == 1 && $inside[0]->isa('PPI::Token::Quote') ) {
                         my $name = $inside[0]->string;
                         bind_name( \%bound, $current, $name, $child->line_number ) if $name =~ /^[\w:]+$/;
+                    }
+                    # "*{__PACKAGE__ . '::NAME'}": the package in effect.
+                    elsif ( @inside == 3 && $inside[0]->content eq '__PACKAGE__' && $inside[1]->content eq '.'
+                        && $inside[2]->isa('PPI::Token::Quote') )
+                    {
+                        my $name = $inside[2]->string;
+                        bind_name( \%bound, $current, "$current$name", $child->line_number ) if $name =~ /^::\w[\w:]*$/;
                     }
                 }
             }
@@ -249,7 +262,7 @@ sub compare_file {
             $count{missed}++;
             push @report, "MISSED: $path:$head: package $name";
         }
-        elsif ( $reader_stretch{$key} != $last ) {
+        elsif ( $reader_stretch{$key} != $last && !( $lenient_ends && abs( $reader_stretch{$key} - $last ) == 1 ) ) {
             $count{wrong}++;
             push @report, "WRONG: $path:$head: package $name ends at line $last, the reader says $reader_stretch{$key}";
         }

@@ -51,6 +51,11 @@ const PerlStructureCase kPerlStructureCases[] = {
      "*{'Cart::OnSave'} = sub { };\n*{\"on_$name\"} = sub { };",
      "Shop 1-6: new OnOpen DEBUG RED BLUE GREEN | Cart 7-10: add take OnSave | doubt 10",
      "Shop Shop Shop Shop Shop Shop Cart Cart Cart Cart"},
+    // "package main;" declares main as a class: the names main binds
+    // anywhere in the file are its members.
+    {"package main declared",
+     "sub Receipt { }\npackage Shop;\nsub a { }\nsub main::Cash { }\npackage main;\nsub Gift { }",
+     "Shop 2-4: a | main 5-6: Receipt Cash Gift", ". Shop Shop Shop . ."},
     {"a package block inside a package block, the outer one going on",
      "package Outer {\n    package Outer::Row {\n        sub OnOpen { }\n    }\n    sub OnSave { }\n}\nsub main_sub { }",
      "Outer 1-6: OnSave | Outer::Row 2-4: OnOpen", "Outer Outer::Row Outer::Row Outer::Row Outer Outer ."},
@@ -112,9 +117,26 @@ const PerlStructureCase kPerlStructureCases[] = {
      "Shop 1-10: OnPrint OnSave OnLoad OnClose OnOpen after | Other 9-9: Note",
      "Shop Shop Shop Shop Shop Shop Shop Shop Other Shop"},
     {"a sub in a string eval whose text is made at run time, a glob named at run time",
-     "package Shop;\neval \"sub $name { 1 }\";\nBEGIN { *{__PACKAGE__ . '::GetCount'} = sub { 1 } }\n"
+     "package Shop;\neval \"sub $name { 1 }\";\nBEGIN { *{__PACKAGE__ . \"::$_\"} = sub { 1 } for qw(a b) }\n"
      "for my $n (qw(a b)) { *$n = sub { } }\nsub after { }",
      "Shop 1-5: after | doubt 2 | doubt 3 | doubt 4", "Shop Shop Shop Shop Shop"},
+    // "__PACKAGE__" is the package in effect: the glob's name is written
+    // out; one joined with a variable is made at run time.
+    {"a glob named after the package in effect",
+     "package Shop;\nBEGIN { *{__PACKAGE__ . '::GetCount'} = sub { 1 } }\nno strict 'refs';\n"
+     "*{ __PACKAGE__ . \"::Total\" } = \\&GetCount;\nfor my $method (qw(a b)) {\n"
+     "    *{__PACKAGE__ . \"::$method\"} = sub { 1 };\n}\npackage Other;\nsub b { }",
+     "Shop 1-7: GetCount Total | Other 8-9: b | doubt 6", "Shop Shop Shop Shop Shop Shop Shop Other Other"},
+    // An eval of strings joined at run time: each string is a string, and
+    // the eval defines a sub of its own package only.
+    {"an eval of strings joined at run time, in a BEGIN block",
+     "package Shop;\nBEGIN {\n    my $parent = 'Base';\n    eval 'sub Check { my $s = shift; ' . $parent .\n"
+     "        '::Check($s); }';\n    eval 'print \"{\" . ' . $parent . ';';\n}\nsub after { }\npackage Other;\nsub b { }",
+     "Shop 1-8: after | Other 9-10: b | doubt 4", "Shop Shop Shop Shop Shop Shop Shop Shop Other Other"},
+    {"an eval's joined text over lines, and one that holds no sub",
+     "package Shop;\neval 'sub Check {\n    1;\n' . $parent . '(); }' or die;\neval('{' . $x) || warn;\n"
+     "eval $code;\neval { 1 };\nsub after { }",
+     "Shop 1-8: after | doubt 2", "Shop Shop Shop Shop Shop Shop Shop Shop"},
 };
 
 }  // namespace
@@ -198,8 +220,14 @@ TEST(PerlStructure, RunTimeNamesAreDoubtsOfTheirPackage)
         int end;
         bool topLevel;
     } cases[] = {
-        {"package Shop;\nsub a { }\nBEGIN { *{__PACKAGE__ . '::GetCount'} = sub { 1 } }\npackage Other;\nsub b { }", 2, 0,
-         3, false},
+        {"package Shop;\nsub a { }\nBEGIN { *{__PACKAGE__ . \"::Get$_\"} = sub { 1 } for qw(Count) }\npackage Other;\n"
+         "sub b { }",
+         2, 0, 3, false},
+        {"package Shop;\nsub a { }\nBEGIN { eval 'sub Check { ' . $parent . '(); }' }\npackage Other;\nsub b { }", 2, 0, 3,
+         false},
+        {"sub a { }\neval 'sub Check { ' . $parent . '(); }';\npackage Shop;\nsub b { }", 1, 1, 2, true},
+        {"package Shop;\neval 'sub Check {';\nsub after { }\npackage Other;", 1, 0, 3, false},
+        {"package Shop;\nsub a { }\npackage main;\n*$name = sub { };", 3, 2, 4, true},
         {"package Other;\nsub b { }\npackage Shop;\nno strict 'refs';\n*{\"on_$_\"} = sub { } for qw(a b);", 4, 2, 5,
          false},
         {"package Shop;\neval \"sub Get$name { }\";\npackage Other;", 1, 0, 2, false},

@@ -81,6 +81,22 @@ TEST(PerlHandlerBinding, NamesTheWindowAsTheConstructorDoes)
          BuyDialogFile("sub new {\n    # my $old = $class->SUPER::new(@_);\n    my $self = shift->SUPER::new(@_);\n"
                        "    my $note = 'my $me = bless {}, $class;';\n"),
          "$self"},
+        // Declared first, assigned later: the assignment holds the window
+        // in the block that declares the variable.
+        {"declared, then assigned",
+         BuyDialogFile("sub new {\n    my $class = shift;\n    my ($me, $total);\n    $me = $class->SUPER::new(@_);\n",
+                       "$me"),
+         "$me"},
+        {"declared, then assigned in an inner block",
+         BuyDialogFile("sub new {\n    my $me;\n    if (@_) {\n        ($me) = shift->SUPER::new(@_);\n    }\n", "$me"),
+         "$me"},
+        {"declared and assigned in a block that has ended",
+         BuyDialogFile("sub new {\n    {\n        my $me;\n        $me = shift->SUPER::new(@_);\n    }\n", "$me"),
+         "refused: shop.pl, line 14: "},
+        {"declared, then assigned beside a second window",
+         BuyDialogFile("sub new {\n    my ($me, $copy);\n    $me = shift->SUPER::new(@_);\n"
+                       "    $copy = Wx::Dialog::new(undef);\n    $copy = bless {}, 'BuyDialog';\n", "$me"),
+         "refused: shop.pl, line 14: "},
         // A method that sets up the window the constructor made: its first
         // argument is the window.
         {"a signature", BuyDialogFile("sub new ($class, @args) {\n    my $self = $class->SUPER::new(@args);\n"),
@@ -162,7 +178,7 @@ TEST(PerlClassWizard, RefusesAPackageTheFileFillsFromOutside)
 // class, naming the line, and works on the others; the class wizard adds.
 TEST(PerlRunTimeDefinitions, EvalSubsAreReadAndGlobsDoubtTheirPackage)
 {
-    const std::string glob = "BEGIN { *{__PACKAGE__ . '::GetCount'} = sub { 1 } }\n";
+    const std::string glob = "BEGIN { *{__PACKAGE__ . \"::Get$_\"} = sub { 1 } for qw(Count) }\n";
     const std::string counter = "package Counter;\n" + glob + "\n";
     const std::string evals = "eval q{ sub OnBuy { 1 } };\n";
     const std::string plain = BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n");
@@ -178,6 +194,14 @@ TEST(PerlRunTimeDefinitions, EvalSubsAreReadAndGlobsDoubtTheirPackage)
               "the language reads these lines, so they change nothing in BuyDialog.");
     EXPECT_EQ(BindingWritten(with("", evals), false).rfind("refused: The class BuyDialog already has a method OnBuy", 0),
               0u);
+    // A glob named after the package in effect, and an eval of joined
+    // strings that defines no sub, leave the class as it was read.
+    const std::string constant = "BEGIN { *{__PACKAGE__ . '::OnBuy'} = sub { 1 } }\n";
+    EXPECT_EQ(BindingWritten(with("", constant), false).rfind("refused: The class BuyDialog already has a member named "
+                                                              "OnBuy (shop.pl, line 8)", 0),
+              0u);
+    const std::string joined = "BEGIN { eval 'print ' . __PACKAGE__ . ';' }\n";
+    EXPECT_EQ(BindingWritten(with("", joined), false).rfind("    Wx::Event::EVT_BUTTON( $self, ", 0), 0u);
     EXPECT_EQ(ClassAdded(with(counter, evals), "GiftDialog"), "added");
 }
 

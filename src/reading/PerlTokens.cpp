@@ -1,0 +1,255 @@
+#include "reading/PerlTokens.h"
+
+#include "codegen/Utf8Text.h"
+#include "reading/BraceLines.h"
+#include "reading/CharClasses.h"
+
+#include <wx/string.h>
+
+namespace {
+
+using Token = PerlToken;
+using TokenKind = PerlTokenKind;
+
+// Whether the character at `at` starts a name's word (no digit).
+bool StartsWord(const wxString& c, size_t at)
+{
+    return at < c.length() && IsNameChar(c[at]) && !(c[at] >= '0' && c[at] <= '9');
+}
+
+// The end of a name from `at`: words joined by "::" or by Perl 4's "'"
+// (BraceLines leaves in the code only the quotes that join names).
+size_t NameEnd(const wxString& c, size_t at)
+{
+    size_t end = at;
+    while (end < c.length()) {
+        if (IsNameChar(c[end]))
+            ++end;
+        else if (c[end] == ':' && end + 2 < c.length() && c[end + 1] == ':' && IsNameChar(c[end + 2]))
+            end += 2;
+        else if (c[end] == '\'' && end > at && StartsWord(c, end + 1))
+            ++end;
+        else
+            break;
+    }
+    return end;
+}
+
+// A name as perl reads it: Perl 4's "main'ID" is "main::ID".
+std::string NameOf(const wxString& text)
+{
+    wxString name(text);
+    name.Replace("'", "::");
+    return Utf8String(name);
+}
+
+// NameOf(c.Mid(at, end - at)), read straight from the line when the name
+// is ASCII (as nearly all are): a file has hundreds of thousands of tokens.
+std::string PerlNameAt(const wxString& c, size_t at, size_t end)
+{
+    std::string name;
+    name.reserve(end - at);
+    for (size_t i = at; i < end; ++i) {
+        const wxUniChar ch = c[i];
+        if (!ch.IsAscii())
+            return NameOf(c.Mid(at, end - at));
+        if (ch == '\'')
+            name += "::";
+        else
+            name += static_cast<char>(ch.GetValue());
+    }
+    return name;
+}
+
+// Utf8String(c.Mid(at, length)), the same way.
+std::string PerlTextAt(const wxString& c, size_t at, size_t length)
+{
+    std::string text;
+    for (size_t i = at; i < at + length && i < c.length(); ++i) {
+        const wxUniChar ch = c[i];
+        if (!ch.IsAscii())
+            return Utf8String(c.Mid(at, length));
+        text += static_cast<char>(ch.GetValue());
+    }
+    return text;
+}
+
+// Whether "$]" (perl's version) stands at `at`, not the end of a prototype's
+// group ("sub f(\[$@])").
+bool VersionVariable(const wxString& c, size_t at)
+{
+    if (c[at] != '$' || at + 1 >= c.length() || c[at + 1] != ']')
+        return false;
+    for (size_t i = at; i > 0; --i) {
+        if (c[i - 1] == ']')
+            return true;
+        if (c[i - 1] == '[')
+            return !(i > 1 && c[i - 2] == '\\');
+    }
+    return true;
+}
+
+// At least the number of tokens of the code: a token starts at a character
+// that is no blank and doesn't go on a name, at most; and a format head may
+// add a ";" per line.
+size_t PerlTokenRoom(const SourceLines& code)
+{
+    size_t room = code.size();
+    for (const wxString& c : code) {
+        bool inName = false;
+        for (const wxUniChar ch : c) {
+            const bool name = IsNameChar(ch);
+            room += !IsBlankChar(ch) && !(name && inName);
+            inName = name;
+        }
+    }
+    return room;
+}
+
+}  // namespace
+
+std::vector<PerlToken> ReadPerlTokens(const SourceLines& code)
+{
+    std::vector<Token> tokens;
+    // A big file's tokens take megabytes: room for them at once spares the
+    // copies and the fresh pages of growing the vector step by step.
+    tokens.reserve(PerlTokenRoom(code));
+    for (size_t n = 0; n < code.size(); ++n) {
+        const wxString& c = code[n];
+        const int line = static_cast<int>(n);
+        const size_t first = tokens.size();
+        size_t at = 0;
+        while (at < c.length()) {
+            const wxUniChar ch = c[at];
+            if (IsBlankChar(ch)) {
+                ++at;
+                continue;
+            }
+            if (IsNameChar(ch)) {
+                const size_t end = NameEnd(c, at);
+                tokens.push_back({TokenKind::Word, PerlNameAt(c, at, end), line, at, end});
+                at = end;
+                continue;
+            }
+            // "::name" is main's.
+            if (ch == ':' && at + 2 < c.length() && c[at + 1] == ':' && IsNameChar(c[at + 2])) {
+                const size_t end = NameEnd(c, at + 2);
+                tokens.push_back({TokenKind::Word, "main" + PerlNameAt(c, at, end), line, at, end});
+                at = end;
+                continue;
+            }
+            // "$]" is a variable: its "]" closes no bracket.
+            if (VersionVariable(c, at)) {
+                tokens.push_back({TokenKind::Word, "$]", line, at, at + 2});
+                at += 2;
+                continue;
+            }
+            const wxUniChar next = at + 1 < c.length() ? c[at + 1] : wxUniChar(0);
+            if ((ch == '=' && (next == '>' || next == '=' || next == '~')) || (ch == '-' && next == '>')) {
+                tokens.push_back({TokenKind::Punct, PerlTextAt(c, at, 2), line, at, at + 2});
+                at += 2;
+                continue;
+            }
+            tokens.push_back({TokenKind::Punct, PerlTextAt(c, at, 1), line, at, at + 1});
+            ++at;
+        }
+        // A format's head ("format NAME =") ends with its picture lines (text
+        // to BraceLines): what follows starts a statement.
+        const size_t count = tokens.size() - first;
+        if ((count == 2 || count == 3) && tokens[first].kind == TokenKind::Word && tokens[first].text == "format" &&
+            tokens.back().text == "=" && (count == 2 || tokens[first + 1].kind == TokenKind::Word))
+            tokens.push_back({TokenKind::Punct, ";", line, c.length(), c.length()});
+    }
+    return tokens;
+}
+
+std::vector<PerlToken> PerlFileTokens(const SourceLines& lines)
+{
+    return ReadPerlTokens(BraceCodeLines(CodeLanguage::Perl, lines));
+}
+
+std::string PerlScalarAt(const std::vector<PerlToken>& tokens, size_t at)
+{
+    if (at + 1 >= tokens.size())
+        return std::string();
+    const PerlToken& sigil = tokens[at];
+    const PerlToken& name = tokens[at + 1];
+    if (sigil.kind != PerlTokenKind::Punct || sigil.text != "$" || name.kind != PerlTokenKind::Word ||
+        name.line != sigil.line || name.column != sigil.end)
+        return std::string();
+    return "$" + name.text;
+}
+
+int PerlBracketStep(const PerlToken& token)
+{
+    if (token.kind != PerlTokenKind::Punct || token.text.size() != 1)
+        return 0;
+    const char c = token.text[0];
+    return c == '{' || c == '(' || c == '[' ? 1 : c == '}' || c == ')' || c == ']' ? -1 : 0;
+}
+
+namespace {
+
+bool IsPunct(const std::vector<PerlToken>& tokens, size_t at, const char* text)
+{
+    return at < tokens.size() && tokens[at].kind == PerlTokenKind::Punct && tokens[at].text == text;
+}
+
+// The index of the "(" that the ")" at `close` closes, or tokens.size().
+size_t OpeningParenthesis(const std::vector<PerlToken>& tokens, size_t close)
+{
+    int depth = 0;
+    for (size_t at = close + 1; at-- > 0;) {
+        depth -= PerlBracketStep(tokens[at]);
+        if (depth == 0)
+            return IsPunct(tokens, at, "(") ? at : tokens.size();
+    }
+    return tokens.size();
+}
+
+}  // namespace
+
+size_t PerlClosingBracket(const std::vector<PerlToken>& tokens, size_t open)
+{
+    int depth = 0;
+    for (size_t at = open; at < tokens.size(); ++at) {
+        depth += PerlBracketStep(tokens[at]);
+        if (depth == 0)
+            return at;
+    }
+    return tokens.size();
+}
+
+std::vector<PerlSub> ReadPerlSubs(const std::vector<PerlToken>& tokens)
+{
+    std::vector<PerlSub> subs;
+    for (size_t at = 0; at < tokens.size(); ++at) {
+        if (!IsPunct(tokens, at, "{") || at == 0)
+            continue;
+        PerlSub sub;
+        size_t head = at;
+        if (IsPunct(tokens, head - 1, ")")) {
+            const size_t opening = OpeningParenthesis(tokens, head - 1);
+            if (opening == tokens.size() || opening == 0)
+                continue;
+            sub.signature = opening;
+            head = opening;
+        }
+        const auto isSub = [&](size_t index) {
+            return tokens[index].kind == PerlTokenKind::Word && tokens[index].text == "sub" &&
+                   !(index > 0 && IsPunct(tokens, index - 1, "->"));
+        };
+        if (isSub(head - 1)) {
+            sub.head = head - 1;
+        } else if (head > 1 && tokens[head - 1].kind == PerlTokenKind::Word && isSub(head - 2)) {
+            sub.head = head - 2;
+            sub.name = tokens[head - 1].text;
+        } else {
+            continue;
+        }
+        sub.open = at;
+        sub.close = PerlClosingBracket(tokens, at);
+        subs.push_back(sub);
+    }
+    return subs;
+}

@@ -1,0 +1,62 @@
+// Perl code as tokens, and the subs it defines: the one reading of Perl's
+// code that every question about a Perl file asks (the packages and the
+// names they bind, the variable that holds a window in a constructor).
+// The tokens are read from the code lines that reading/BraceLines leaves
+// (strings, comments, documentation, here-documents and formats are
+// blanks), so nothing a string holds is ever a token.
+#pragma once
+
+#include "codegen/Markers.h"
+
+#include <string>
+#include <vector>
+
+enum class PerlTokenKind
+{
+    Word,   // a name, perhaps qualified ("Wx::Dialog", Perl 4's "main'ID" as "main::ID"), or a number
+    Punct,  // one character of code, or "=>", "->", "==", "=~"
+};
+
+struct PerlToken
+{
+    PerlTokenKind kind;
+    std::string text;
+    int line;
+    size_t column;
+    size_t end;  // the column after it
+};
+
+// The tokens of the code lines (BraceCodeLines of a Perl file), in order. A
+// variable is its sigil and its name, touching ("$" "self"); "$]" (perl's
+// version) is one word; a format's head ends with a ";" of its own.
+std::vector<PerlToken> ReadPerlTokens(const SourceLines& code);
+
+// The tokens of a Perl file's lines.
+std::vector<PerlToken> PerlFileTokens(const SourceLines& lines);
+
+// "$NAME" when the tokens at `at` are a scalar variable (the sigil touching
+// its name), else empty.
+std::string PerlScalarAt(const std::vector<PerlToken>& tokens, size_t at);
+
+// 1 for an opening bracket ("{", "(", "["), -1 for a closing one, else 0.
+int PerlBracketStep(const PerlToken& token);
+
+// The index of the bracket that closes the one at `open` ("{", "(" or "["),
+// or tokens.size() when none does.
+size_t PerlClosingBracket(const std::vector<PerlToken>& tokens, size_t open);
+
+// A sub with a body: "sub NAME {", "sub {" (an anonymous one, empty name),
+// either with a prototype or a signature before its body ("sub new ($class,
+// %args) {").
+struct PerlSub
+{
+    std::string name;
+    size_t head = 0;       // the index of "sub"
+    size_t signature = 0;  // the index of the "(" of its prototype or signature, or 0: none
+    size_t open = 0;       // the index of its body's "{"
+    size_t close = 0;      // the index of its body's "}", or tokens.size() when it never closes
+};
+
+// Every sub with a body, in the order of their heads (a sub inside
+// another's body after it).
+std::vector<PerlSub> ReadPerlSubs(const std::vector<PerlToken>& tokens);
