@@ -3,6 +3,7 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
+#include "wizards/NameSpelling.h"
 #include "reading/MarkerLines.h"
 #include "reading/SourceStructure.h"
 #include "wizards/PythonMerge.h"
@@ -364,6 +365,24 @@ wxString CSharpClassPlace(const ClassTarget& target, const SourceStructure& read
     return wxString();
 }
 
+// C#: the speller of the names the class's lines write, where they go;
+// its refusal, if any.
+wxString CSharpClassSpeller(const ClassTarget& target, int insertAt, ClassChoices* placed)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::CSharp;
+    texts.sourceName = target.fileName;
+    texts.SetLines(MarkerFile::CSharp, *target.lines);
+    NamePlace place;
+    place.file = MarkerFile::CSharp;
+    place.line = insertAt;
+    place.className = placed->className;
+    place.scope = NamePlace::Scope::NewClass;
+    place.csharpClass = placed->csharpResourceClass;
+    placed->csharpSpeller = MakeNameSpeller(texts, place);
+    return placed->csharpSpeller->Refusal();
+}
+
 }  // namespace
 
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices,
@@ -439,6 +458,14 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             plan.insertions.clear();
             plan.message = misplaced;
             return plan;
+        }
+        if (target.file == MarkerFile::CSharp) {
+            const wxString fault = CSharpClassSpeller(target, insertion.insertAt, &placed);
+            if (!fault.empty()) {
+                plan.insertions.clear();
+                plan.message = fault;
+                return plan;
+            }
         }
         if (target.file == MarkerFile::Python) {
             const wxString fault = PlacePythonClass(target, found.place, &placed, &base, &import);

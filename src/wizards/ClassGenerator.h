@@ -17,7 +17,10 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+class NameSpeller;
 
 // The base class the user derives from, in the order of the dialog's
 // radio buttons; Other takes the name the user typed.
@@ -82,6 +85,10 @@ struct ClassChoices
     // its name.
     wxString pythonModule;
     wxString pythonDialogCall;
+    // C#: how the class's lines name the toolkit's types and the generated
+    // code's class where the class goes (PlanClass makes it from the file);
+    // none: as a skeleton does.
+    std::shared_ptr<NameSpeller> csharpSpeller;
 
     bool Has(ClassOverride override) const { return overrides[static_cast<size_t>(override)]; }
     void Set(ClassOverride override, bool on = true) { overrides[static_cast<size_t>(override)] = on; }

@@ -5,9 +5,13 @@
 // function as the file reaches it), {fit}, {resclass},
 // {imports}, {outer} (the package a Perl class returns to), {event},
 // {source} (a button's identifier and a comma, or nothing), {method},
-// {body}.
+// {body}; C# names each type and the dialog function as its speller
+// spells them where the class goes: {csbase}, {csfunction}, and the
+// toolkit's types by their binding's names ({Window}, {Event}, ...).
 #include "wizards/ClassTables.h"
+#include "wizards/NameSpelling.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,32 +111,44 @@ const ScriptRow kPerl = {
 
 const ScriptRow kCSharp = {
     MarkerFile::CSharp,
-    {"", "public class {class}: {base}", "{"},
+    {"", "public class {class}: {csbase}", "{"},
     {
-        {{"    public {class}(Window parent, int id, Point pos, Size size, uint style)",
+        {{"    public {class}({Window} parent, int id, {Point} pos, {Size} size, uint style)",
           "        : base( parent, id, pos, size, style)", nullptr},
          nullptr},
-        {{"    public {class}(Window parent, int id, string title, Point pos, Size size, uint style)",
+        {{"    public {class}({Window} parent, int id, string title, {Point} pos, {Size} size, uint style)",
           "        : base( parent, id, title, pos, size, style)", nullptr},
          nullptr},
-        {{"    public {class}(Window parent, int id, string value, Point pos, Size size, uint style)",
+        {{"    public {class}({Window} parent, int id, string value, {Point} pos, {Size} size, uint style)",
           "        : base( parent, id, value, pos, size, style)", nullptr},
          nullptr},
     },
     {},
     {"    {"},
-    {kDialogFunctionMarker, "        {resclass}{function}( this, {fit} );", "    "},
+    {kDialogFunctionMarker, "        {csfunction}( this, {fit} );", "    "},
     "true",
     "false",
-    "        {event}({source}new EventListener({method}));",
+    "        {event}({source}new {EventListener}({method}));",
     "{id}, ",
     {"    }", "    ", kMethodsMarker, "    "},
     {"    public override bool {method}()", "    {", "        return true;", "    }", "    "},
     {kImplementationsMarker, ""},
-    {"    public void {method}(object sender, Event e)", "    {", "{body}", "    }", "    "},
+    {"    public void {method}(object sender, {Event} e)", "    {", "{body}", "    }", "    "},
     "        e.Skip();",
-    "        PaintDC dc = new PaintDC(this);",
+    "        {PaintDC} dc = new {PaintDC}(this);",
     {"}"},
+};
+
+// The toolkit's types a C# class's rows name, by their C++ names.
+struct CSharpTypeField
+{
+    const char* field;
+    const char* cppName;
+};
+
+constexpr CSharpTypeField kCSharpTypes[] = {
+    {"Window", "wxWindow"}, {"Point", "wxPoint"},   {"Size", "wxSize"},
+    {"Event", "wxEvent"},   {"PaintDC", "wxPaintDC"}, {"EventListener", "EventListener"},
 };
 
 const ScriptRow& RowOf(MarkerFile file)
@@ -165,6 +181,8 @@ public:
           m_base(ClassBaseName(m_language, choices)),
           m_imports(file == MarkerFile::Perl ? PerlImports(choices) : wxString())
     {
+        if (file == MarkerFile::CSharp)
+            CSharpFields();
     }
 
     SourceLines Write()
@@ -227,6 +245,48 @@ private:
         }
     }
 
+    // C#: the names the rows spell, as the class's speller spells them
+    // (a skeleton's spelling without one).
+    void CSharpFields()
+    {
+        NamePlace place;
+        place.file = MarkerFile::CSharp;
+        place.className = m_c.className;
+        place.scope = NamePlace::Scope::NewClass;
+        place.csharpClass = m_c.csharpResourceClass;
+        SkeletonNameSpeller skeleton(CodeLanguage::CSharp, place);
+        NameSpeller& speller = m_c.csharpSpeller ? *m_c.csharpSpeller : skeleton;
+        for (const CSharpTypeField& type : kCSharpTypes)
+            m_csharp.push_back({type.field, speller.Spell(NameEntity::Toolkit, type.cppName)});
+        m_csharp.push_back({"csbase", m_c.base == ClassBase::Other
+                                          ? m_base
+                                          : speller.Spell(NameEntity::Toolkit, BaseRowOf(m_c.base).cppName)});
+        m_csharp.push_back({"csfunction", m_c.csharpResourceClass.empty()
+                                              ? m_c.dialogFunction
+                                              : speller.Spell(NameEntity::GeneratedFunction, m_c.dialogFunction)});
+        size_t count = 0;
+        const ClassHandlerRow* handlers = HandlerBindingOrder(&count);
+        for (size_t i = 0; i < count; ++i)
+            if (handlers[i].stockId)
+                m_csharpStock.push_back({handlers[i].stockId, speller.Spell(NameEntity::Toolkit, handlers[i].stockId)});
+    }
+
+    wxString CSharpStock(const char* id) const
+    {
+        for (const auto& stock : m_csharpStock)
+            if (stock.first == id)
+                return stock.second;
+        return wxString();
+    }
+
+    wxString CSharpFilled(const wxString& line) const
+    {
+        wxString filled = line;
+        for (const auto& field : m_csharp)
+            filled.Replace("{" + field.first + "}", field.second);
+        return filled;
+    }
+
     void Add(const char* line, const char* style = "", const char* method = "", const char* body = "")
     {
         const wxString resclass = m_c.csharpResourceClass.empty() ? wxString() : m_c.csharpResourceClass + ".";
@@ -243,16 +303,21 @@ private:
                                                   {"outer", m_c.perlOuterPackage},
                                                   {"method", wxString::FromAscii(method)},
                                                   {"body", wxString::FromAscii(body)}}));
+        if (m_file == MarkerFile::CSharp)
+            m_lines.back() = CSharpFilled(m_lines.back());
     }
 
     void AddBinding(const ClassHandlerRow& h)
     {
-        const wxString source =
-            h.stockId ? FillCodeTemplate(m_row.bindingSource, {{"id", IdentifierText(m_language, h.stockId, "Window.")}})
-                      : wxString();
+        const wxString id = m_file == MarkerFile::CSharp && h.stockId ? CSharpStock(h.stockId)
+                            : h.stockId ? IdentifierText(m_language, h.stockId, "Window.")
+                                        : wxString();
+        const wxString source = h.stockId ? FillCodeTemplate(m_row.bindingSource, {{"id", id}}) : wxString();
         m_lines.push_back(FillCodeTemplate(m_row.binding, {{"event", wxString::FromAscii(h.event)},
                                                            {"source", source},
                                                            {"method", wxString::FromAscii(h.method)}}));
+        if (m_file == MarkerFile::CSharp)
+            m_lines.back() = CSharpFilled(m_lines.back());
     }
 
     MarkerFile m_file;
@@ -262,6 +327,9 @@ private:
     wxString m_base;
     wxString m_imports;
     SourceLines m_lines;
+    // C#: the rows' fields of names, and the stock identifiers the bindings name.
+    std::vector<std::pair<wxString, wxString>> m_csharp;
+    std::vector<std::pair<wxString, wxString>> m_csharpStock;
 };
 
 }  // namespace

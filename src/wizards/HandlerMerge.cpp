@@ -2,6 +2,7 @@
 
 #include "model/Identifiers.h"
 #include "reading/CSharpLocals.h"
+#include "wizards/NameSpelling.h"
 #include "wizards/PerlMerge.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
@@ -62,7 +63,7 @@ SourceLines MethodBlock(CodeLanguage language, const wxString& method)
     case CodeLanguage::Perl:
         return {"sub " + method + " {", "    my( $this, $event ) = @_;", "    ", "}", ""};
     case CodeLanguage::CSharp:
-        return {"    public void " + method + "(object sender, Event e)", "    {", "        ", "    }", "    "};
+        break;  // CSharpHandlerLines
     case CodeLanguage::Python:
         // A method needs a statement: an empty body does not compile. The
         // caret waits on a line of its own above it, so that what the user
@@ -81,7 +82,7 @@ wxString Binding(const HandlerChoices& choices, CodeLanguage language, const wxS
     case CodeLanguage::Perl:
         return PerlBinding(choices, window);
     case CodeLanguage::CSharp:
-        return CSharpBinding(choices);
+        break;  // CSharpHandlerLines
     case CodeLanguage::Python:
         return PythonBinding(choices);
     case CodeLanguage::Cpp:
@@ -207,6 +208,32 @@ wxString CSharpLocalFunctionFault(const MergeTexts& texts, int markerLine, const
     return wxString();
 }
 
+// C#: the binding below the handler-declarations marker and the method
+// below the implementations marker, each name spelled as the code reaches
+// it there; or the refusal of a name it can't reach.
+wxString CSharpHandlerLines(const MergeTexts& texts, const MarkerSearches& found, const HandlerChoices& choices,
+                            wxString* binding, SourceLines* method)
+{
+    NamePlace inConstructor;
+    inConstructor.file = MarkerFile::CSharp;
+    inConstructor.line = found.places[0].insertAt;
+    inConstructor.className = choices.className;
+    inConstructor.csharpClass = choices.csharpClass;
+    inConstructor.csharpStock = choices.csharpStock;
+    const std::unique_ptr<NameSpeller> bindingSpeller = MakeNameSpeller(texts, inConstructor);
+    *binding = CSharpBinding(choices, *bindingSpeller);
+    if (bindingSpeller->Refused())
+        return bindingSpeller->Refusal();
+    NamePlace inClass = inConstructor;
+    inClass.line = found.places[1].insertAt;
+    inClass.scope = NamePlace::Scope::NewMember;
+    const std::unique_ptr<NameSpeller> methodSpeller = MakeNameSpeller(texts, inClass);
+    const wxString event = methodSpeller->Spell(NameEntity::Toolkit, "wxEvent");
+    *method = {"    public void " + choices.method + "(object sender, " + event + " e)", "    {", "        ", "    }",
+               "    "};
+    return methodSpeller->Refusal();
+}
+
 MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerFile file = texts.SourceFile();
@@ -236,9 +263,18 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
             return MergeResult::Refused(fault);
     }
     const ScriptShape shape = ShapeOf(texts.language);
-    result.blocks.push_back(
-        {file, found.places[0].insertAt, {shape.bindingIndent + Binding(written, texts.language, window)}});
-    result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
+    wxString binding;
+    SourceLines method;
+    if (texts.language == CodeLanguage::CSharp) {
+        const wxString refusal = CSharpHandlerLines(texts, found, written, &binding, &method);
+        if (!refusal.empty())
+            return MergeResult::Refused(refusal);
+    } else {
+        binding = Binding(written, texts.language, window);
+        method = MethodBlock(texts.language, choices.method);
+    }
+    result.blocks.push_back({file, found.places[0].insertAt, {shape.bindingIndent + binding}});
+    result.blocks.push_back({file, found.places[1].insertAt, method});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
     const wxString unit = ClassIndentUnit(texts, file, choices.className);
     const int methodLevel = texts.language == CodeLanguage::Perl ? 0 : 1;
@@ -328,12 +364,16 @@ wxString PerlBinding(const HandlerChoices& choices, const wxString& window)
     return line;
 }
 
-wxString CSharpBinding(const HandlerChoices& choices)
+wxString CSharpBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
-    wxString line = Macro(choices) + "(";
+    // The binder is a method of the window, as the handler is: called on
+    // the object the code runs on ("this" needs no word).
+    const wxString object = speller.Spell(NameEntity::Object, wxString());
+    const wxString on = object == "this" || object.empty() ? wxString() : object + ".";
+    wxString line = on + speller.Spell(NameEntity::Toolkit, Macro(choices)) + "(";
     if (TakesId(choices))
-        line << Id(choices, CodeLanguage::CSharp) << ", ";
-    line << "new EventListener(" << choices.method << "));";
+        line << speller.Spell(NameEntity::GeneratedId, choices.controlId) << ", ";
+    line << "new " << speller.Spell(NameEntity::Toolkit, "EventListener") << "(" << on << choices.method << "));";
     return line;
 }
 

@@ -1,0 +1,65 @@
+// C#: what a simple name written at a line of a file can mean, as far as
+// the file tells: the namespaces the line stands in with the using
+// directives of their declarations around it, the types and namespaces the
+// file declares in each namespace, and the method whose body holds the line
+// (static or not, its locals). The C# wizards spell each name they write
+// from it (wizards/CSharpNameSpelling.cpp).
+#pragma once
+
+#include "reading/SourceStructure.h"
+
+#include <map>
+#include <vector>
+
+// "using wx;", "using static wx.Window;", "using W = wx;",
+// "global using System.Drawing;".
+struct CSharpUsing
+{
+    wxString alias;   // "W"; empty for a namespace's import
+    wxString target;  // as written without "global::" and blanks: "wx", "wx.Event"
+    bool isStatic = false;
+    int line = -1;
+};
+
+// One namespace a line stands in, and the using directives that the
+// declaration of it around the line holds (a "namespace A.B" declaration
+// holds them for A.B, none for A).
+struct CSharpNamespaceLevel
+{
+    wxString path;  // "Shop.Ui"; empty for the global namespace
+    std::vector<CSharpUsing> usings;
+};
+
+struct CSharpNamesAt
+{
+    // Innermost first; the global namespace last, with the compilation
+    // unit's using directives and every "global using" of the file.
+    std::vector<CSharpNamespaceLevel> levels;
+    // The types (delegates too) and namespaces the file declares directly
+    // in each namespace, by the namespace's path ("" for the global one),
+    // in every declaration of it, above the line or below.
+    std::map<wxString, std::vector<DeclaredName>> declared;
+};
+
+// Read as the first branch of each #if group is.
+CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line);
+
+// The member (a method, a constructor, an accessor) whose body holds line
+// `line`.
+struct CSharpMemberAt
+{
+    bool found = false;
+    bool isStatic = false;
+    int head = -1;  // the line of its first word
+    wxString name;  // the word before its parameter list, where it has one
+};
+
+CSharpMemberAt CSharpMemberAtLine(const SourceLines& lines, int line);
+
+// The locals of the blocks still open at line `line` (in the body of the
+// member that holds it) that hold an object of the type named `typeName`
+// (its last part) when the line runs: declared above the line with that
+// type ("BuyDialog dlg = ...", "Shop.BuyDialog dlg;" assigned later above
+// the line) or as "var dlg = new BuyDialog(...)". The nearest above the
+// line last.
+std::vector<DeclaredName> CSharpLocalsHolding(const SourceLines& lines, int line, const wxString& typeName);
