@@ -5,7 +5,8 @@
 # first part, a file-scoped one; the user's own types named like the
 # toolkit's, like "wx" or like the generated code's class; the handler
 # marker in the constructor, a static factory or another method; one part
-# or two partial parts): every shape with every wizard's lines compiles
+# or two partial parts; a static method without the window, where the
+# handler wizards must refuse): every shape with every wizard's lines compiles
 # with mcs against the toolkit's stand-in in one compile, and mono runs the
 # driver: each dialog is built, the button and the menu event reach their
 # handlers once, the getters find the button, the new class is constructed
@@ -20,14 +21,16 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# The results the writer writes (not refused) per wizard, of the 28 shapes
-# PairwiseShapes makes of the axes: every wizard writes in every shape.
-held="handler 28
-menu 28
-getter 28
-class 28
-class_handler 28
-class_getter 28"
+# The results the writer writes (not refused) per wizard, of the 31 shapes
+# PairwiseShapes makes of the axes: every wizard writes in every shape, but
+# the handler wizards refuse the 7 whose marker stands in a static method
+# that holds no window.
+held="handler 24
+menu 24
+getter 31
+class 31
+class_handler 31
+class_getter 31"
 
 writer=$tools/wizard_shapes_csharp
 if [ ! -x "$writer" ]; then

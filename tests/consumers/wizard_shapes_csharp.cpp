@@ -13,7 +13,9 @@
 //                          the generated code's
 //   the handler marker     in the constructor; in a static factory (the new
 //                          window in a local); in another method the
-//                          constructor calls
+//                          constructor calls; in a static method that holds
+//                          no window (the handler wizards must refuse, naming
+//                          its line)
 //   parts                  one; two partial parts, the methods' markers in
 //                          the second
 // The user's own lines name everything with "global::", so that the file
@@ -52,7 +54,7 @@ bool refuseAll = false;
 
 enum Axis : size_t { UsingWx, UsingDrawing, Namespaces, UserTypes, MarkerPlace, Parts, AxisCount };
 
-const std::vector<size_t> kAxes = {2, 2, 4, 7, 3, 2};
+const std::vector<size_t> kAxes = {2, 2, 4, 7, 4, 2};
 
 const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts"};
 const char* const kValues[][7] = {
@@ -60,7 +62,7 @@ const char* const kValues[][7] = {
     {"present", "absent"},
     {"block", "nested blocks", "dotted beside a block", "file-scoped"},
     {"none", "Event", "enum Button", "Panel and Point", "Window", "wx and Event", "ShopPnx"},
-    {"constructor", "static factory", "another method"},
+    {"constructor", "static factory", "another method", "static without the window"},
     {"one", "partial"},
 };
 
@@ -131,9 +133,13 @@ SourceLines UserFile(const Shape& shape)
                                    "            // PNX: handler declarations for BuyDialog", "            return dialog;",
                                    "        }"});
         break;
-    default:
+    case 2:
         lines.insert(lines.end(), {"            BindAll();", "        }", "", "        void BindAll()", "        {",
                                    "            // PNX: handler declarations for BuyDialog", "        }"});
+        break;
+    default:
+        lines.insert(lines.end(), {"        }", "", "        public static void Register(global::wx.Window parent)",
+                                   "        {", "            // PNX: handler declarations for BuyDialog", "        }"});
         break;
     }
     if (partial)
