@@ -11,7 +11,9 @@
 # driver: each dialog is built, the button and the menu event reach their
 # handlers once, the getters find the button, the new class is constructed
 # and its own handler and getter work. A wizard may refuse instead, naming
-# the line that decides.
+# the line that decides. mcs reads C# 7: it compiles a file-scoped
+# namespace as the block it means, and tree-sitter's grammar reads the
+# file as written.
 # The check fails both ways: the writer run with the skeleton's spelling
 # (bare names, "this") must break some shapes, and with every wizard
 # refusing, the results written per wizard must fall below the numbers
@@ -79,6 +81,21 @@ fi
 [ -z "$counts_short" ] || fail "fewer results written than held:$counts_short"
 grep refused "$work/spelled/writer.log"
 tail -1 "$work/spelled/run.log" 2>/dev/null
+# The file-scoped shapes as written are newer C# than mcs reads (it
+# compiled them as the block they mean): tree-sitter's grammar finds no
+# syntax error, no member declared twice, no statement after a declaration.
+mapfile -t newer < <(grep -l '^namespace [A-Za-z0-9_.]*;' "$work/spelled/files/"*.cs)
+if [ "${#newer[@]}" -eq 0 ]; then
+    fail "no shape has a file-scoped namespace"
+else
+    # shellcheck source=tests/consumers/csharp_parser_lib.sh
+    (cd "$work" && . "$src/tests/consumers/csharp_parser_lib.sh" && ensure_csharp_parser &&
+        node "$src/tests/consumers/csharp_syntax_check.js" "$parser_dir/node_modules" "${newer[@]}") \
+        >"$work/newer.log" 2>&1 || {
+        fail "the file-scoped shapes do not pass tree-sitter's check:"
+        head -20 "$work/newer.log"
+    }
+fi
 
 # With the skeleton's spelling: some shape must break.
 run_shapes skeleton --skeleton-spelling
