@@ -288,16 +288,47 @@ private:
     std::vector<CSharpUsing> m_globalUsings;
 };
 
-// The member bodies of the file's one reading, and the one that holds the
-// line (the innermost where a body holds another's).
-const CsBody* BodyHolding(const std::vector<CsToken>& t, const std::vector<CsBody>& bodies, int line)
+// What a "{" opens: a namespace's or a type's body, or code (a member's
+// body, an accessor list, a block, an initializer).
+enum class BraceKind { Namespace, Type, Code };
+
+// Read back from the "{" at `open` over its head to the end of what comes
+// before it, brackets skipped whole; `visit` sees each word of the head at
+// bracket depth 0, the index of the head's first token returned.
+template <typename Visit>
+size_t HeadStart(const std::vector<CsToken>& t, size_t open, Visit visit)
 {
-    const CsBody* holding = nullptr;
-    for (const CsBody& body : bodies)
-        if (t[body.open].line < line && t[body.close].line >= line &&
-            (!holding || body.open > holding->open))
-            holding = &body;
-    return holding;
+    size_t i = open;
+    int depth = 0;
+    while (i > 0) {
+        const std::string& text = t[i - 1].text;
+        if (depth == 0 && IsOneOf(text, {";", "{", "}"}))
+            break;
+        --i;
+        if (IsOneOf(text, {")", "]"}))
+            ++depth;
+        else if (IsOneOf(text, {"(", "["}))
+            --depth;
+        else if (depth == 0 && t[i].word)
+            visit(i);
+    }
+    return i;
+}
+
+BraceKind KindOf(const std::vector<CsToken>& t, size_t open)
+{
+    BraceKind kind = BraceKind::Code;
+    HeadStart(t, open, [&](size_t i) {
+        const std::string& word = t[i].text;
+        // "where T : class" constrains a method's type as well.
+        const bool constraint = i > 0 && (t[i - 1].text == ":" || t[i - 1].text == ",");
+        if (word == "namespace")
+            kind = BraceKind::Namespace;
+        else if (!constraint && IsOneOf(word, {"class", "struct", "interface", "enum", "record"}) &&
+                 kind == BraceKind::Code)
+            kind = BraceKind::Type;
+    });
+    return kind;
 }
 
 // The type that a declaration statement at `i` names and the local it
@@ -321,67 +352,11 @@ bool LocalDeclaration(const std::vector<CsToken>& t, size_t i, wxString* typeLas
     return true;
 }
 
-}  // namespace
-
-CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line)
+// The locals of the blocks (their "{" at `blocks`) that hold a `typeName`
+// at the line, nearest last.
+std::vector<DeclaredName> LocalsHolding(const std::vector<CsToken>& t, const std::vector<size_t>& blocks, int line,
+                                        const wxString& typeName)
 {
-    const CsBuild build(lines);
-    return NamespaceScan(build.tokens, line).Run();
-}
-
-CSharpMemberAt CSharpMemberAtLine(const SourceLines& lines, int line)
-{
-    const CsBuild build(lines);
-    const std::vector<CsToken>& t = build.tokens;
-    SourceStructure structure;
-    std::vector<CsBody> bodies;
-    ReadCsDeclarations(t, static_cast<int>(lines.size()), &structure, &bodies);
-    CSharpMemberAt member;
-    const CsBody* body = BodyHolding(t, bodies, line);
-    if (!body)
-        return member;
-    member.found = true;
-    // Back over the head to the end of what comes before it, brackets
-    // skipped whole.
-    size_t i = body->open;
-    int depth = 0;
-    while (i > 0) {
-        const std::string& text = t[i - 1].text;
-        if (depth == 0 && IsOneOf(text, {";", "{", "}"}))
-            break;
-        --i;
-        if (IsOneOf(text, {")", "]"}))
-            ++depth;
-        else if (IsOneOf(text, {"(", "["}))
-            --depth;
-        else if (depth == 0 && t[i].word && text == "static")
-            member.isStatic = true;
-        else if (depth == 0 && t[i].word && At(t, i + 1, "("))
-            member.name = CsNameOf(t[i]);
-    }
-    member.head = i < body->open ? t[i].line : t[body->open].line;
-    return member;
-}
-
-std::vector<DeclaredName> CSharpLocalsHolding(const SourceLines& lines, int line, const wxString& typeName)
-{
-    const CsBuild build(lines);
-    const std::vector<CsToken>& t = build.tokens;
-    SourceStructure structure;
-    std::vector<CsBody> bodies;
-    ReadCsDeclarations(t, static_cast<int>(lines.size()), &structure, &bodies);
-    std::vector<DeclaredName> found;
-    const CsBody* body = BodyHolding(t, bodies, line);
-    if (!body)
-        return found;
-    // The blocks open at the line.
-    std::vector<size_t> open;
-    for (size_t i = body->open; i < body->close && t[i].line < line; ++i) {
-        if (IsOneOf(t[i].text, {"(", "[", "{"}))
-            open.push_back(i);
-        else if (IsOneOf(t[i].text, {")", "]", "}"}) && !open.empty())
-            open.pop_back();
-    }
     struct Candidate
     {
         wxString name;
@@ -390,9 +365,7 @@ std::vector<DeclaredName> CSharpLocalsHolding(const SourceLines& lines, int line
         bool holds;  // initialised or assigned above the line
     };
     std::vector<Candidate> candidates;
-    for (const size_t block : open) {
-        if (t[block].text != "{")
-            continue;
+    for (const size_t block : blocks) {
         bool start = true;
         for (size_t i = block + 1; i < t.size() && t[i].line < line;) {
             if (start) {
@@ -428,8 +401,60 @@ std::vector<DeclaredName> CSharpLocalsHolding(const SourceLines& lines, int line
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.line < b.line; });
+    std::vector<DeclaredName> found;
     for (const Candidate& candidate : candidates)
         if (candidate.holds)
             found.push_back({candidate.name, candidate.line, MemberKind::Unknown});
     return found;
+}
+
+// The braces open at the line: whether it stands in a type, the member
+// whose body holds it and the locals of its blocks.
+void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& localsOf, CSharpNamesAt* out)
+{
+    std::vector<size_t> open;
+    std::vector<BraceKind> kinds;
+    for (size_t i = 0; i < t.size() && t[i].line < line; ++i) {
+        if (t[i].text == "{") {
+            const bool inCode = !kinds.empty() && kinds.back() == BraceKind::Code;
+            open.push_back(i);
+            kinds.push_back(inCode ? BraceKind::Code : KindOf(t, i));
+        } else if (t[i].text == "}" && !open.empty()) {
+            open.pop_back();
+            kinds.pop_back();
+        }
+    }
+    size_t body = open.size();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (kinds[k] == BraceKind::Type)
+            out->inType = true;
+        if (kinds[k] == BraceKind::Code && k > 0 && kinds[k - 1] == BraceKind::Type) {
+            body = k;
+            break;
+        }
+    }
+    if (body == open.size())
+        return;
+    CSharpMemberAt& member = out->member;
+    member.found = true;
+    const size_t first = HeadStart(t, open[body], [&](size_t i) {
+        if (t[i].text == "static")
+            member.isStatic = true;
+        else if (At(t, i + 1, "("))
+            member.name = CsNameOf(t[i]);
+    });
+    member.head = t[first < open[body] ? first : open[body]].line;
+    if (!localsOf.empty())
+        out->locals = LocalsHolding(t, std::vector<size_t>(open.begin() + static_cast<long>(body), open.end()), line,
+                                    localsOf);
+}
+
+}  // namespace
+
+CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf)
+{
+    const CsBuild build(lines);
+    CSharpNamesAt names = NamespaceScan(build.tokens, line).Run();
+    ReadBracesAt(build.tokens, line, localsOf, &names);
+    return names;
 }

@@ -30,6 +30,16 @@ struct CSharpNamespaceLevel
     std::vector<CSharpUsing> usings;
 };
 
+// The member (a method, a constructor, an accessor) whose body holds a
+// line.
+struct CSharpMemberAt
+{
+    bool found = false;
+    bool isStatic = false;
+    int head = -1;  // the line of its first word
+    wxString name;  // the word before its parameter list, where it has one
+};
+
 struct CSharpNamesAt
 {
     // Innermost first; the global namespace last, with the compilation
@@ -39,27 +49,20 @@ struct CSharpNamesAt
     // in each namespace, by the namespace's path ("" for the global one),
     // in every declaration of it, above the line or below.
     std::map<wxString, std::vector<DeclaredName>> declared;
+    // Whether the line stands in a type's body (its members, nested types
+    // and base types count there too).
+    bool inType = false;
+    // The member whose body holds the line.
+    CSharpMemberAt member;
+    // The locals of the blocks still open at the line (in the member's
+    // body) that hold an object of the type asked for (its last part) when
+    // the line runs: declared above the line with that type
+    // ("BuyDialog dlg = ...", "Shop.BuyDialog dlg;" assigned later above the
+    // line) or as "var dlg = new BuyDialog(...)". The nearest above the line
+    // last.
+    std::vector<DeclaredName> locals;
 };
 
-// Read as the first branch of each #if group is.
-CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line);
-
-// The member (a method, a constructor, an accessor) whose body holds line
-// `line`.
-struct CSharpMemberAt
-{
-    bool found = false;
-    bool isStatic = false;
-    int head = -1;  // the line of its first word
-    wxString name;  // the word before its parameter list, where it has one
-};
-
-CSharpMemberAt CSharpMemberAtLine(const SourceLines& lines, int line);
-
-// The locals of the blocks still open at line `line` (in the body of the
-// member that holds it) that hold an object of the type named `typeName`
-// (its last part) when the line runs: declared above the line with that
-// type ("BuyDialog dlg = ...", "Shop.BuyDialog dlg;" assigned later above
-// the line) or as "var dlg = new BuyDialog(...)". The nearest above the
-// line last.
-std::vector<DeclaredName> CSharpLocalsHolding(const SourceLines& lines, int line, const wxString& typeName);
+// Read as the first branch of each #if group is, in one pass of the file's
+// tokens; `localsOf`: the type whose locals are wanted (none when empty).
+CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf = wxString());

@@ -45,19 +45,22 @@ class CSharpNameSpeller : public NameSpeller
 {
 public:
     CSharpNameSpeller(const MergeTexts& texts, const NamePlace& place)
-        : m_place(place), m_names(ReadCSharpNamesAt(texts.Source(), place.line))
+        : m_place(place),
+          m_names(ReadCSharpNamesAt(texts.Source(), place.line,
+                                    place.scope == NamePlace::Scope::Statements ? place.className : wxString()))
     {
         if (place.scope == NamePlace::Scope::Statements)
             m_object = ObjectAt(texts);
+        // A new class stands at the marker, in the namespace that holds
+        // the marker: there, and in its own body, its name is its own.
+        if (place.scope == NamePlace::Scope::NewClass && !m_names.levels.empty())
+            m_names.declared[m_names.levels.front().path].push_back({place.className, place.line, MemberKind::Type});
+        if (!m_names.inType)
+            return;
         // The types around the line, innermost first: each one's members
         // in all its parts (a partial class's other part's too).
         const SourceStructure& reading = texts.Reading(texts.SourceFile());
         const DeclaredClass* around = ClassAt(reading, place.line);
-        // A new class stands at the marker, in the namespace that holds
-        // the marker: there, and in its own body, its name is its own.
-        if (place.scope == NamePlace::Scope::NewClass && !m_names.levels.empty()) {
-            m_names.declared[m_names.levels.front().path].push_back({place.className, place.line, MemberKind::Type});
-        }
         while (around) {
             std::vector<wxString> names;
             for (const DeclaredClass& part : reading.classes)
@@ -202,12 +205,11 @@ private:
     // new window; empty with m_objectRefusal where there is none.
     wxString ObjectAt(const MergeTexts& texts)
     {
-        const CSharpMemberAt member = CSharpMemberAtLine(texts.Source(), m_place.line);
+        const CSharpMemberAt& member = m_names.member;
         if (!member.found || !member.isStatic)
             return "this";
-        const std::vector<DeclaredName> locals = CSharpLocalsHolding(texts.Source(), m_place.line, m_place.className);
-        if (!locals.empty())
-            return locals.back().name;
+        if (!m_names.locals.empty())
+            return m_names.locals.back().name;
         m_objectRefusal = wxString::Format(_("%s, line %d: the static method %s has no object of its own (\"this\") to bind the "
                                   "handler to, and no local variable above the marker holds a new %s. Declare one "
                                   "there (var dialog = new %s(...);), or move the marker into the constructor."),
