@@ -426,11 +426,17 @@ namespace Shop
 }
 )";
 
-MergeTexts WizardTexts(const char* usings, const char* types)
+// `holder`: the local that holds the new window in the static factory
+// (none: the factory makes none).
+MergeTexts WizardTexts(const char* usings, const char* types, bool holder = true)
 {
     wxString text = kWizardFile;
     text.Replace("@USINGS@", usings);
     text.Replace("@TYPES@", types);
+    if (!holder) {
+        text.Replace("            var dlg = new BuyDialog(parent);\n", "");
+        text.Replace("return dlg;", "return null;");
+    }
     return CSharpTexts(text.utf8_str());
 }
 
@@ -452,7 +458,8 @@ struct WizardCase
     const char* usings;
     const char* types;
     char wizard;  // 'h' handler, 'm' menu handler, 'g' getter, 'c' class
-    std::vector<std::string> expected;
+    std::vector<std::string> expected;  // the lines written, or one "! " line the refusal starts with
+    bool holder = true;
 };
 
 void PrintTo(const WizardCase& c, std::ostream* out)
@@ -464,6 +471,13 @@ const WizardCase kWizardCases[] = {
     {"HandlerInStaticFactory", "using System.Drawing;\nusing wx;", "", 'h',
      {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new EventListener(dlg.OnBuy));",
       "        public void OnBuy(object sender, Event e)", "        {", "        }"}},
+    {"HandlerWithoutUsingWx", "", "", 'h',
+     {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new wx.EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, wx.Event e)", "        {", "        }"}},
+    {"HandlerInStaticMethodWithoutWindow", "using wx;", "", 'h', {"! shop.cs, line 14: the static method Create"},
+     false},
+    {"MenuHandlerInStaticMethodWithoutWindow", "using wx;", "", 'm', {"! shop.cs, line 14: the static method Create"},
+     false},
     {"MenuHandlerWithoutUsingWx", "", "", 'm',
      {"            dlg.EVT_MENU((int)wx.MenuIDs.wxID_ABOUT, new wx.EventListener(dlg.OnAbout));",
       "        public void OnAbout(object sender, wx.Event e)", "        {", "        }"}},
@@ -483,6 +497,15 @@ const WizardCase kWizardCases[] = {
       "            EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));", "        }",
       "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
       "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+    {"ClassWithoutUsingWx", "using System.Drawing;", "", 'c',
+     {"    public class Voucher: wx.Panel", "    {",
+      "        public Voucher(wx.Window parent, int id, Point pos, Size size, uint style)",
+      "            : base( parent, id, pos, size, style)", "        {", "            // PNX: dialog function "
+      "BuyDialogFunc for Voucher", "            ShopPnx.BuyDialogFunc( this, true );",
+      "            // PNX: handler declarations for Voucher",
+      "            EVT_BUTTON(wx.Window.wxID_OK, new wx.EventListener(OnOk));", "        }",
+      "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
+      "        public void OnOk(object sender, wx.Event e)", "        {", "            e.Skip();", "        }", "    }"}},
     {"ClassBesideUserWindowAndPoint", "using wx;\nusing System.Drawing;", "class Window { } struct Point { }", 'c',
      {"    public class Voucher: Panel", "    {",
       "        public Voucher(wx.Window parent, int id, System.Drawing.Point pos, Size size, uint style)",
@@ -536,8 +559,14 @@ MergeResult RunWizard(const WizardCase& c, const MergeTexts& texts)
 TEST_P(CSharpWizardSpellingTest, WritesNamesTheLineReaches)
 {
     const WizardCase& c = GetParam();
-    const MergeTexts texts = WizardTexts(c.usings, c.types);
-    EXPECT_EQ(Written(RunWizard(c, texts)), c.expected);
+    const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder);
+    const std::vector<std::string> written = Written(RunWizard(c, texts));
+    if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written[0].rfind(c.expected[0], 0), 0u) << written[0];
+        return;
+    }
+    EXPECT_EQ(written, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CSharpWizardSpellingTest, ::testing::ValuesIn(kWizardCases),
@@ -548,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CSharpWizardSpellingTest, ::testing::ValuesIn(kW
 TEST(CSharpWizardSpelling, TheSkeletonsSpellingMissesEveryCase)
 {
     for (const WizardCase& c : kWizardCases) {
-        const MergeTexts texts = WizardTexts(c.usings, c.types);
+        const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder);
         UseSkeletonSpelling(true);
         const std::vector<std::string> skeleton = Written(RunWizard(c, texts));
         UseSkeletonSpelling(false);
