@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The C# wizards on users' files in a generated space of shapes
-# (wizard_shapes_csharp.cpp: "using wx;" and "using System.Drawing;" there
-# or not; a block, nested blocks, a dotted namespace beside a block of its
+# (wizard_shapes_csharp.cpp: "using wx;" at the top, in the namespace's
+# block or not at all; "using System.Drawing;" there or not; a block, nested blocks, a dotted namespace beside a block of its
 # first part, a file-scoped one; the user's own types named like the
 # toolkit's, like "wx" or like the generated code's class; the handler
 # marker in the constructor, a static factory or another method; one part
@@ -23,16 +23,16 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# The results the writer writes (not refused) per wizard, of the 31 shapes
+# The results the writer writes (not refused) per wizard, of the 28 shapes
 # PairwiseShapes makes of the axes: every wizard writes in every shape, but
 # the handler wizards refuse the 7 whose marker stands in a static method
 # that holds no window.
-held="handler 24
-menu 24
-getter 31
-class 31
-class_handler 31
-class_getter 31"
+held="handler 21
+menu 21
+getter 28
+class 28
+class_handler 28
+class_getter 28"
 
 writer=$tools/wizard_shapes_csharp
 if [ ! -x "$writer" ]; then

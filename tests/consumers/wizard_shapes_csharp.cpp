@@ -4,7 +4,7 @@
 // merged in: an event handler for a button, a menu handler, a getter, a new
 // class from the class wizard, and a handler and a getter on that class.
 // The axes:
-//   using wx;              present, absent
+//   using wx;              at the top, absent, in the namespace's block
 //   using System.Drawing;  present, absent
 //   namespaces             a block; a block in a block; "A.B" beside a block
 //                          of A; file-scoped "A.B;"
@@ -54,11 +54,11 @@ bool refuseAll = false;
 
 enum Axis : size_t { UsingWx, UsingDrawing, Namespaces, UserTypes, MarkerPlace, Parts, AxisCount };
 
-const std::vector<size_t> kAxes = {2, 2, 4, 7, 4, 2};
+const std::vector<size_t> kAxes = {3, 2, 4, 7, 4, 2};
 
 const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts"};
 const char* const kValues[][7] = {
-    {"present", "absent"},
+    {"at the top", "absent", "in the namespace"},
     {"present", "absent"},
     {"block", "nested blocks", "dotted beside a block", "file-scoped"},
     {"none", "Event", "enum Button", "Panel and Point", "Window", "wx and Event", "ShopPnx"},
@@ -95,22 +95,26 @@ SourceLines UserFile(const Shape& shape)
         lines.push_back("using wx;");
     lines.push_back("");
     const std::string types = kUserTypes[v[UserTypes]];
+    // The using directive of the class's own namespace declaration, where
+    // the shape puts it there.
+    const std::string inner = v[UsingWx] == 2 ? "    using global::wx;" : "";
     std::vector<std::string> closing;
     switch (v[Namespaces]) {
     case 0:
-        lines.insert(lines.end(), {"namespace " + outer, "{", "    " + types});
+        lines.insert(lines.end(), {"namespace " + outer, "{", inner, "    " + types});
         closing = {"}"};
         break;
     case 1:
-        lines.insert(lines.end(), {"namespace " + outer, "{", "    " + types, "namespace Ui", "{"});
+        lines.insert(lines.end(), {"namespace " + outer, "{", "    " + types, "namespace Ui", "{", inner});
         closing = {"}", "}"};
         break;
     case 2:
-        lines.insert(lines.end(), {"namespace " + outer, "{", "    " + types, "}", "", "namespace " + outer + ".Ui", "{"});
+        lines.insert(lines.end(),
+                     {"namespace " + outer, "{", "    " + types, "}", "", "namespace " + outer + ".Ui", "{", inner});
         closing = {"}"};
         break;
     default:
-        lines.insert(lines.end(), {"namespace " + outer + ".Ui;", "", types});
+        lines.insert(lines.end(), {"namespace " + outer + ".Ui;", inner, "", types});
         break;
     }
     const bool partial = v[Parts] == 1;
