@@ -259,6 +259,24 @@ public class BuyDialog : Dialog
 }
 )";
 
+// A constraint "where T : class" heads a method, not a type.
+const char kStaticGeneric[] = R"(
+using wx;
+
+public class BuyDialog : Dialog
+{
+    public static BuyDialog Create<T>(Window parent, T tag) where T : class
+    {
+        BuyDialog made = new BuyDialog(parent);
+        if (tag != null)
+        {
+            // HERE
+        }
+        return made;
+    }
+}
+)";
+
 const char kOtherMethod[] = R"(
 using wx;
 
@@ -345,6 +363,7 @@ const SpellingCase kSpellingCases[] = {
     {"StaticTypedAssignedLater", kStaticTypedLater, kObject, "", "made"},
     {"StaticWithoutLocal", kStaticNoLocal, kObject, "", "! shop.cs, line 5: the static method Create"},
     {"OtherMethod", kOtherMethod, kObject, "", "this"},
+    {"StaticGenericWithConstraint", kStaticGeneric, kObject, "", "made"},
     {"StaticFactoryNewMember", kStaticFactory, kObject, "", "this", kNewMember},
 };
 
