@@ -437,12 +437,35 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
         return;
     CSharpMemberAt& member = out->member;
     member.found = true;
+    wxString lastWord;  // a property's name
     const size_t first = HeadStart(t, open[body], [&](size_t i) {
+        if (lastWord.empty())
+            lastWord = CsNameOf(t[i]);
         if (t[i].text == "static")
             member.isStatic = true;
-        else if (At(t, i + 1, "("))
-            member.name = CsNameOf(t[i]);
     });
+    // The name stands before the first parameter list, and its type
+    // parameters ("Make<T>(").
+    for (size_t i = first; i < open[body] && member.name.empty(); ++i) {
+        if (t[i].text == "[")
+            i = GroupEnd(t, i) - 1;  // an attribute
+        if (t[i].text != "(")
+            continue;
+        size_t before = i;
+        if (before > first && t[before - 1].text == ">") {
+            int depth = 0;
+            while (before > first) {
+                --before;
+                if (t[before].text == ">")
+                    ++depth;
+                else if (t[before].text == "<" && --depth == 0)
+                    break;
+            }
+        }
+        member.name = before > first && t[before - 1].word ? CsNameOf(t[before - 1]) : lastWord;
+    }
+    if (member.name.empty())
+        member.name = lastWord;
     member.head = t[first < open[body] ? first : open[body]].line;
     if (!localsOf.empty())
         out->locals = LocalsHolding(t, std::vector<size_t>(open.begin() + static_cast<long>(body), open.end()), line,

@@ -37,7 +37,7 @@ struct CSharpMemberAt
     bool found = false;
     bool isStatic = false;
     int head = -1;  // the line of its first word
-    wxString name;  // the word before its parameter list, where it has one
+    wxString name;  // the word before its parameter list; a property's name
 };
 
 struct CSharpNamesAt
