@@ -1,8 +1,235 @@
+// C# finds a simple name in the types around the line first (their
+// members, nested types among them), then namespace by namespace from the
+// innermost out: in each, the types and namespaces it holds come before
+// the using directives of its declaration around the line, and an alias
+// before the namespaces those import. A name two imported namespaces hold
+// is ambiguous; one no level holds is unknown. So a toolkit's type is
+// written bare only where that search reaches the toolkit's; else with its
+// namespace ("wx.Event"), and with "global::" where the namespace's own
+// name is taken at the line (a class "wx" of the user's).
+//
+// What the file can't tell: the types of a namespace another file
+// declares, and the types of a namespace imported that is neither the
+// toolkit's, System.Drawing nor one the file declares (they are taken to
+// hold none of the toolkit's names).
 #include "wizards/NameSpelling.h"
 
-// Until this language's own rules are read, its names are spelled as the
-// skeleton spells them.
+#include "model/Identifiers.h"
+#include "reading/CSharpNames.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+namespace {
+
+// The binding puts its point and size in System.Drawing, as the generated
+// code's "using System.Drawing;" says; every other type in wx.
+constexpr const char* kDrawingTypes[] = {"Point", "Size",     "PointF",   "SizeF", "Rectangle", "RectangleF",
+                                          "Color", "Font",     "Bitmap",   "Icon",  "Image",     "Brush",
+                                          "Pen",   "Graphics", "Region",   "Brushes", "Pens",    "SystemColors"};
+
+bool IsDrawingType(const wxString& name)
+{
+    return std::find_if(std::begin(kDrawingTypes), std::end(kDrawingTypes),
+                        [&](const char* type) { return name == type; }) != std::end(kDrawingTypes);
+}
+
+// "wxPanel" -> "Panel"; a name of the binding's own ("EventListener") stays.
+wxString BindingName(const wxString& name)
+{
+    return name.length() > 2 && name.StartsWith("wx") ? name.Mid(2) : name;
+}
+
+class CSharpNameSpeller : public NameSpeller
+{
+public:
+    CSharpNameSpeller(const MergeTexts& texts, const NamePlace& place)
+        : m_place(place),
+          m_names(ReadCSharpNamesAt(texts.Source(), place.line,
+                                    place.scope == NamePlace::Scope::Statements ? place.className : wxString()))
+    {
+        if (place.scope == NamePlace::Scope::Statements)
+            m_object = ObjectAt(texts);
+        // A new class stands at the marker, in the namespace that holds
+        // the marker: there, and in its own body, its name is its own.
+        if (place.scope == NamePlace::Scope::NewClass && !m_names.levels.empty())
+            m_names.declared[m_names.levels.front().path].push_back({place.className, place.line, MemberKind::Type});
+        if (!m_names.inType)
+            return;
+        // The types around the line, innermost first: each one's members
+        // in all its parts (a partial class's other part's too).
+        const SourceStructure& reading = texts.Reading(texts.SourceFile());
+        const DeclaredClass* around = ClassAt(reading, place.line);
+        while (around) {
+            std::vector<wxString> names;
+            for (const DeclaredClass& part : reading.classes)
+                if (part.name == around->name)
+                    for (const DeclaredName& member : part.members)
+                        names.push_back(member.name);
+            m_members.push_back(std::move(names));
+            around = around->outer >= 0 ? &reading.classes[static_cast<size_t>(around->outer)] : nullptr;
+        }
+    }
+
+    wxString Spell(NameEntity entity, const wxString& name) override
+    {
+        switch (entity) {
+        case NameEntity::GeneratedId:
+            if (FindStockIdentifier(name))
+                return Stock(name);
+            return Generated(name);
+        case NameEntity::GeneratedFunction:
+            return Generated(name);
+        case NameEntity::GeneratedModule:
+            return m_place.csharpClass.empty() ? wxString() : Global(m_place.csharpClass);
+        case NameEntity::Toolkit:
+            return Toolkit(name);
+        case NameEntity::UserClass:
+            return m_place.className;
+        case NameEntity::Object:
+            if (!m_objectRefusal.empty())
+                Refuse(m_objectRefusal);
+            return m_object;
+        }
+        return name;
+    }
+
+private:
+    enum class Reach { Expected, Other, Nothing };
+
+    // Whether the namespace `space` holds a type `name`, as far as is known.
+    bool Holds(const wxString& space, const wxString& name, const wxString& expectedSpace) const
+    {
+        if (space == expectedSpace)
+            return true;
+        if (space == "System.Drawing")
+            return IsDrawingType(name);
+        return Declares(space, name);
+    }
+
+    // Whether the file declares a type or namespace `name` in `space`.
+    bool Declares(const wxString& space, const wxString& name) const
+    {
+        const auto declared = m_names.declared.find(space);
+        if (declared == m_names.declared.end())
+            return false;
+        return std::any_of(declared->second.begin(), declared->second.end(),
+                           [&](const DeclaredName& d) { return d.name == name; });
+    }
+
+    // What the simple name `name` reaches at the place: the entity of that
+    // name in namespace `expectedSpace` ("" for the global namespace),
+    // another thing, or nothing.
+    Reach Lookup(const wxString& name, const wxString& expectedSpace) const
+    {
+        for (const std::vector<wxString>& members : m_members)
+            if (std::find(members.begin(), members.end(), name) != members.end())
+                return Reach::Other;
+        const wxString expected = expectedSpace.empty() ? name : expectedSpace + "." + name;
+        for (const CSharpNamespaceLevel& level : m_names.levels) {
+            // The namespace that holds the entity (the global one for a
+            // global name; wx itself for a line in a namespace wx).
+            if (level.path == expectedSpace)
+                return Reach::Expected;
+            if (Declares(level.path, name))
+                return Reach::Other;
+            for (const CSharpUsing& u : level.usings)
+                if (!u.isStatic && u.alias == name)
+                    return u.target == expected ? Reach::Expected : Reach::Other;
+            int holders = 0;
+            bool theExpected = false;
+            for (const CSharpUsing& u : level.usings)
+                if (!u.isStatic && u.alias.empty() && Holds(u.target, name, expectedSpace)) {
+                    ++holders;
+                    theExpected = theExpected || u.target == expectedSpace;
+                }
+            if (holders == 1 && theExpected)
+                return Reach::Expected;
+            if (holders > 0)
+                return Reach::Other;
+        }
+        return Reach::Nothing;
+    }
+
+    // A name of the global namespace ("wx", the generated code's class),
+    // "global::" before it where the line takes its name for another.
+    wxString Global(const wxString& name) const
+    {
+        return Lookup(name, wxString()) == Reach::Expected ? name : "global::" + name;
+    }
+
+    wxString Type(const wxString& type) const
+    {
+        const wxString space = IsDrawingType(type) ? "System.Drawing" : "wx";
+        if (Lookup(type, space) == Reach::Expected)
+            return type;
+        return Global(space.BeforeFirst('.')) + (space.Contains(".") ? "." + space.AfterFirst('.') : wxString()) +
+               "." + type;
+    }
+
+    // A stock identifier, behind the class or enumeration that holds it in
+    // the binding ("Window.", "(int)MenuIDs.").
+    wxString Stock(const wxString& id) const
+    {
+        wxString holder = m_place.csharpStock;
+        wxString cast;
+        if (holder.StartsWith("(int)")) {
+            cast = "(int)";
+            holder = holder.Mid(5);
+        }
+        holder.RemoveLast();
+        return cast + Type(holder) + "." + id;
+    }
+
+    wxString Generated(const wxString& name) const
+    {
+        if (m_place.csharpClass.empty())
+            return name;
+        return Global(m_place.csharpClass) + "." + name;
+    }
+
+    wxString Toolkit(const wxString& name) const
+    {
+        if (FindStockIdentifier(name))
+            return Stock(name);
+        // A binder is a method of the window: called on the object.
+        if (name.StartsWith("EVT_"))
+            return name;
+        if (name == "wxDefaultPosition" || name == "wxDefaultSize")
+            return Type("Window") + "." + name;
+        return Type(BindingName(name));
+    }
+
+    // Statements: "this", or in a static method the local that holds the
+    // new window; empty with m_objectRefusal where there is none.
+    wxString ObjectAt(const MergeTexts& texts)
+    {
+        const CSharpMemberAt& member = m_names.member;
+        if (!member.found || !member.isStatic)
+            return "this";
+        if (!m_names.locals.empty())
+            return m_names.locals.back().name;
+        m_objectRefusal = wxString::Format(_("%s, line %d: the static method %s has no object of its own (\"this\") to bind the "
+                                  "handler to, and no local variable above the marker holds a new %s. Declare one "
+                                  "there (var dialog = new %s(...);), or move the marker into the constructor."),
+                                           texts.sourceName, member.head + 1, member.name, m_place.className,
+                                           m_place.className);
+        return wxString();
+    }
+
+    NamePlace m_place;
+    // The object the statements run on (NewMember and NewClass: "this").
+    wxString m_object = "this";
+    wxString m_objectRefusal;
+    CSharpNamesAt m_names;
+    // The members of each type around the place, innermost first.
+    std::vector<std::vector<wxString>> m_members;
+};
+
+}  // namespace
+
 std::unique_ptr<NameSpeller> MakeCSharpNameSpeller(const MergeTexts& texts, const NamePlace& place)
 {
-    return std::make_unique<SkeletonNameSpeller>(texts.language, place);
+    return std::make_unique<CSharpNameSpeller>(texts, place);
 }

@@ -365,6 +365,24 @@ wxString CSharpClassPlace(const ClassTarget& target, const SourceStructure& read
     return wxString();
 }
 
+// C#: the speller of the names the class's lines write, where they go;
+// its refusal, if any.
+wxString CSharpClassSpeller(const ClassTarget& target, int insertAt, ClassChoices* placed)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::CSharp;
+    texts.sourceName = target.fileName;
+    texts.SetLines(MarkerFile::CSharp, *target.lines);
+    NamePlace place;
+    place.file = MarkerFile::CSharp;
+    place.line = insertAt;
+    place.className = placed->className;
+    place.scope = NamePlace::Scope::NewClass;
+    place.csharpClass = placed->csharpResourceClass;
+    placed->speller = MakeNameSpeller(texts, place);
+    return placed->speller->Refusal();
+}
+
 }  // namespace
 
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices,
@@ -434,15 +452,22 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         // namespace, say).
         const wxString& unit = read.indentUnits[i];
         wxString base = LeadingBlanks((*target.lines)[static_cast<size_t>(found.place.line)]);
-        std::unique_ptr<NameSpeller> speller;
         const wxString misplaced = CSharpClassPlace(target, readings[i], found.place.line, &insertion.insertAt, &base);
         if (!misplaced.empty()) {
             plan.insertions.clear();
             plan.message = misplaced;
             return plan;
         }
+        if (target.file == MarkerFile::CSharp) {
+            const wxString fault = CSharpClassSpeller(target, insertion.insertAt, &placed);
+            if (!fault.empty()) {
+                plan.insertions.clear();
+                plan.message = fault;
+                return plan;
+            }
+        }
         if (target.file == MarkerFile::Python) {
-            const wxString fault = PlacePythonClass(target, found.place, &placed, &base, &speller);
+            const wxString fault = PlacePythonClass(target, found.place, &placed, &base);
             if (!fault.empty()) {
                 plan.insertions.clear();
                 plan.message = fault;
@@ -450,6 +475,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             }
         }
         insertion.lines = GenerateClassLines(target.file, placed);
+        // A name the class's lines write that the file can't reach there.
+        const std::shared_ptr<NameSpeller> speller = placed.speller;
         if (speller && speller->Refused()) {
             plan.insertions.clear();
             plan.message = speller->Refusal();
@@ -462,7 +489,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             PlaceAccessLabels(insertion.lines, base, CppAccessLabelIndent(*target.lines, readings[i]));
         insertion.caretLine = insertion.insertAt + ClassCaretOffset(target.file);
         plan.insertions.push_back(std::move(insertion));
-        if (speller)
+        if (speller && target.file == MarkerFile::Python)
             AddPythonImports(plan, i, speller->Additions());
     }
     return plan;

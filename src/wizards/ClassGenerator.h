@@ -17,6 +17,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class NameSpeller;
@@ -84,10 +85,10 @@ struct ClassChoices
     // its name.
     wxString pythonModule;
     wxString pythonDialogCall;
-    // The speller of the place the class goes (PlanClass makes it), through
-    // which a writer of a language that reads it spells the names it
-    // writes; null: as a skeleton spells them.
-    NameSpeller* speller = nullptr;
+    // The speller of the place the class goes (PlanClass makes it from the
+    // file), through which the class's lines spell every name they write;
+    // none: as a file of nothing but the class reaches them (previews).
+    std::shared_ptr<NameSpeller> speller;
 
     bool Has(ClassOverride override) const { return overrides[static_cast<size_t>(override)]; }
     void Set(ClassOverride override, bool on = true) { overrides[static_cast<size_t>(override)] = on; }

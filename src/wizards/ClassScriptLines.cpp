@@ -2,19 +2,22 @@
 // in the same order (head, constructor, dialog function, bindings, methods,
 // handlers); the rows below hold what differs between them as templates.
 // Fields: {class}, {base}, {style}, {function}, {call} (Python: the dialog
-// function as the file reaches it), {fit}, {resclass},
+// function as the file reaches it), {fit}, {spelledcall},
 // {imports}, {outer} (the package a Perl class returns to), {event},
 // {source} (a button's identifier and a comma, or nothing), {method},
-// {body}. A row that spells its names (names) takes the base, the style and
-// {binder} (the event's binder), {stockid} (the button's identifier) and
-// {tk:NAME} (the toolkit's NAME, as the C++ headers spell it) from the
-// speller of the class's place (ClassChoices::speller).
+// {body}. Every name a row writes is spelled by the speller of the class's
+// place (ClassChoices::speller; without one, as a file of nothing but the
+// class reaches it): the base, the style, {binder} (the event's binder),
+// {id} (the button's identifier), {spelledcall} (the dialog function,
+// C# and Perl) and {tk:NAME} (the toolkit's NAME, as the C++ headers spell
+// it).
 #include "wizards/ClassTables.h"
 #include "wizards/NameSpelling.h"
 
 #include <wx/arrstr.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,15 +34,13 @@ struct ScriptConstructor
 struct ScriptRow
 {
     MarkerFile file;
-    // The toolkit's names come from the speller (the fields above).
-    bool names;
     // The class's first lines (in Perl up to the constructor's body); the
     // constructor's head and base call follow.
     std::vector<const char*> head;
     ScriptConstructor constructors[3];      // by ClassParam: None, Title, Value
     ScriptConstructor oneLineConstructor;   // a base without a default style (Python only)
     std::vector<const char*> afterConstructor;
-    std::vector<const char*> dialogFunction;  // {function}, {fit}, {resclass}
+    std::vector<const char*> dialogFunction;  // {function}, {fit}, {spelledcall}
     const char* trueText;
     const char* falseText;
     const char* binding;  // {event}, {source}, {method}
@@ -61,7 +62,6 @@ constexpr const char kImplementationsMarker[] = "{implmarker}";
 
 const ScriptRow kPython = {
     MarkerFile::Python,
-    true,
     {"", "class {class}({base}):"},
     {
         {{"    def __init__(self, parent, id,",
@@ -82,7 +82,7 @@ const ScriptRow kPython = {
     "False",
     // The window's Bind: the binders' own call is deprecated in wxPython 4.
     "        self.Bind({binder}, self.{method}{source})",
-    ", id={stockid}",
+    ", id={id}",
     {"", kMethodsMarker, ""},
     // Python's toolkit calls Validate() without an argument.
     {"    def {method}(self):", "        return True", ""},
@@ -95,23 +95,23 @@ const ScriptRow kPython = {
 
 const ScriptRow kPerl = {
     MarkerFile::Perl,
-    false,
     {"", "package {class};", "", "use strict;", "use vars qw(@ISA);", "", "@ISA=qw({base});", "", "{imports}", "",
      "sub new {", "    my( $class ) = shift;", "    my( $this ) = $class->SUPER::new( @_ );", "    "},
     {},
     {},
     {},
-    {kDialogFunctionMarker, "    &main::{function}( $this, {fit} );", "    "},
+    // The constructor's own $this holds the window.
+    {kDialogFunctionMarker, "    {spelledcall}( $this, {fit} );", "    "},
     "1",
     "0",
-    "    Wx::Event::{event}( $this, {source}\\&{method} );",
+    "    {binder}( $this, {source}\\&{method} );",
     "{id}, ",
     {"    ", "    $this;", "}", "", kMethodsMarker, ""},
     {"sub {method} {", "    1;", "}", ""},
     {kImplementationsMarker, ""},
     {"sub {method} {", "    my( $this, $event ) = @_;", "{body}", "}", ""},
     "    $event->Skip(1);",
-    "    my( $dc ) = Wx::PaintDC->new( $this );",
+    "    my( $dc ) = {tk:wxPaintDC}->new( $this );",
     // The package ends by returning to the one in effect above it: the code
     // below the class keeps running where it did.
     {"package {outer};"},
@@ -119,32 +119,31 @@ const ScriptRow kPerl = {
 
 const ScriptRow kCSharp = {
     MarkerFile::CSharp,
-    false,
     {"", "public class {class}: {base}", "{"},
     {
-        {{"    public {class}(Window parent, int id, Point pos, Size size, uint style)",
+        {{"    public {class}({tk:wxWindow} parent, int id, {tk:wxPoint} pos, {tk:wxSize} size, uint style)",
           "        : base( parent, id, pos, size, style)", nullptr},
          nullptr},
-        {{"    public {class}(Window parent, int id, string title, Point pos, Size size, uint style)",
+        {{"    public {class}({tk:wxWindow} parent, int id, string title, {tk:wxPoint} pos, {tk:wxSize} size, uint style)",
           "        : base( parent, id, title, pos, size, style)", nullptr},
          nullptr},
-        {{"    public {class}(Window parent, int id, string value, Point pos, Size size, uint style)",
+        {{"    public {class}({tk:wxWindow} parent, int id, string value, {tk:wxPoint} pos, {tk:wxSize} size, uint style)",
           "        : base( parent, id, value, pos, size, style)", nullptr},
          nullptr},
     },
     {},
     {"    {"},
-    {kDialogFunctionMarker, "        {resclass}{function}( this, {fit} );", "    "},
+    {kDialogFunctionMarker, "        {spelledcall}( this, {fit} );", "    "},
     "true",
     "false",
-    "        {event}({source}new EventListener({method}));",
+    "        {event}({source}new {tk:EventListener}({method}));",
     "{id}, ",
     {"    }", "    ", kMethodsMarker, "    "},
     {"    public override bool {method}()", "    {", "        return true;", "    }", "    "},
     {kImplementationsMarker, ""},
-    {"    public void {method}(object sender, Event e)", "    {", "{body}", "    }", "    "},
+    {"    public void {method}(object sender, {tk:wxEvent} e)", "    {", "{body}", "    }", "    "},
     "        e.Skip();",
-    "        PaintDC dc = new PaintDC(this);",
+    "        {tk:wxPaintDC} dc = new {tk:wxPaintDC}(this);",
     {"}"},
 };
 
@@ -196,17 +195,45 @@ std::string WithToolkitNames(const char* line, NameSpeller& names)
     return text;
 }
 
+// The names a class writes as a file of nothing but the class reaches them:
+// for the writer's previews and direct calls, which have no file.
+std::unique_ptr<NameSpeller> AloneSpeller(MarkerFile file, const ClassChoices& choices)
+{
+    MergeTexts alone;
+    alone.language = LanguageOfMarkerFile(file);
+    NamePlace place;
+    place.file = file;
+    place.className = choices.className;
+    place.scope = NamePlace::Scope::NewClass;
+    place.csharpClass = choices.csharpResourceClass;
+    if (file == MarkerFile::Perl)
+        return MakePerlNameSpeller(alone, place);
+    return std::make_unique<SkeletonNameSpeller>(alone.language, place);
+}
+
 class ScriptClassWriter
 {
 public:
     ScriptClassWriter(MarkerFile file, const ClassChoices& choices)
         : m_file(file), m_row(RowOf(file)), m_c(choices), m_language(LanguageOfMarkerFile(file)),
-          m_skeleton(m_language, NamePlace()), m_names(choices.speller ? *choices.speller : m_skeleton),
-          m_base(m_row.names && choices.base != ClassBase::Other
-                     ? m_names.Spell(NameEntity::Toolkit, BaseRowOf(choices.base).cppName)
-                     : ClassBaseName(m_language, choices)),
+          m_own(choices.speller ? nullptr : AloneSpeller(file, choices)),
+          m_names(choices.speller ? *choices.speller : *m_own),
+          m_base(choices.base != ClassBase::Other ? m_names.Spell(NameEntity::Toolkit, BaseRowOf(choices.base).cppName)
+                                                  : ClassBaseName(m_language, choices)),
           m_imports(file == MarkerFile::Perl ? PerlImports(choices) : wxString())
     {
+        // Perl names its package as the file can take it; a refused name is
+        // the plan's refusal, and a preview still shows the name as chosen.
+        if (file == MarkerFile::Perl) {
+            const wxString spelled = m_names.Spell(NameEntity::UserClass, choices.className);
+            m_class = spelled.empty() ? choices.className : spelled;
+        } else {
+            m_class = choices.className;
+        }
+        if (file != MarkerFile::Python && !choices.dialogFunction.empty())
+            m_call = file == MarkerFile::CSharp && choices.csharpResourceClass.empty()
+                         ? choices.dialogFunction
+                         : m_names.Spell(NameEntity::GeneratedFunction, choices.dialogFunction);
     }
 
     SourceLines Write()
@@ -217,9 +244,7 @@ public:
         const bool oneLine = !base.pythonStyle && m_row.oneLineConstructor.head[0];
         const ScriptConstructor& constructor =
             oneLine ? m_row.oneLineConstructor : m_row.constructors[static_cast<size_t>(base.param)];
-        const wxString style = !base.pythonStyle ? wxString()
-                               : m_row.names     ? SpelledStyle(base.pythonStyle, m_names)
-                                                 : wxString::FromAscii(base.pythonStyle);
+        const wxString style = base.pythonStyle ? SpelledStyle(base.pythonStyle, m_names) : wxString();
         for (const char* line : constructor.head)
             if (line)
                 Add(line, style);
@@ -274,13 +299,12 @@ private:
 
     void Add(const char* rowLine, const wxString& style = wxString(), const char* method = "", const char* rowBody = "")
     {
-        const wxString resclass = m_c.csharpResourceClass.empty() ? wxString() : m_c.csharpResourceClass + ".";
         // A handler's body is a template of its own.
-        const std::string lineText = m_row.names ? WithToolkitNames(rowLine, m_names) : std::string(rowLine);
-        const std::string bodyText = m_row.names ? WithToolkitNames(rowBody, m_names) : std::string(rowBody);
+        const std::string lineText = WithToolkitNames(rowLine, m_names);
+        const std::string bodyText = WithToolkitNames(rowBody, m_names);
         const char* line = lineText.c_str();
         const char* body = bodyText.c_str();
-        m_lines.push_back(FillCodeTemplate(line, {{"class", m_c.className},
+        m_lines.push_back(FillCodeTemplate(line, {{"class", m_class},
                                                   {"base", m_base},
                                                   {"style", style},
                                                   {"function", m_c.dialogFunction},
@@ -288,7 +312,7 @@ private:
                                                                                         : m_c.pythonDialogCall},
                                                   {"fit", wxString::FromAscii(m_c.callFit ? m_row.trueText
                                                                                           : m_row.falseText)},
-                                                  {"resclass", resclass},
+                                                  {"spelledcall", m_call},
                                                   {"imports", m_imports},
                                                   {"outer", m_c.perlOuterPackage},
                                                   {"method", wxString::FromAscii(method)},
@@ -297,16 +321,12 @@ private:
 
     void AddBinding(const ClassHandlerRow& h)
     {
-        // A row that spells its names asks the speller for the binder and
-        // the button's identifier.
-        const bool names = m_row.names;
-        const wxString stockId = names && h.stockId ? m_names.Spell(NameEntity::Toolkit, h.stockId) : wxString();
-        const wxString binder = names ? m_names.Spell(NameEntity::Toolkit, h.event) : wxString();
+        const wxString binder = m_names.Spell(NameEntity::Toolkit, h.event);
         const wxString source =
-            h.stockId ? FillCodeTemplate(m_row.bindingSource,
-                                         {{"id", IdentifierText(m_language, h.stockId, "Window.")}, {"stockid", stockId}})
+            h.stockId ? FillCodeTemplate(m_row.bindingSource, {{"id", m_names.Spell(NameEntity::Toolkit, h.stockId)}})
                       : wxString();
-        m_lines.push_back(FillCodeTemplate(m_row.binding, {{"event", wxString::FromAscii(h.event)},
+        const std::string binding = WithToolkitNames(m_row.binding, m_names);
+        m_lines.push_back(FillCodeTemplate(binding.c_str(), {{"event", wxString::FromAscii(h.event)},
                                                            {"binder", binder},
                                                            {"source", source},
                                                            {"method", wxString::FromAscii(h.method)}}));
@@ -316,9 +336,12 @@ private:
     const ScriptRow& m_row;
     const ClassChoices& m_c;
     CodeLanguage m_language;
-    // The speller of the class's place, else the skeleton's spelling.
-    SkeletonNameSpeller m_skeleton;
+    // The speller of the class's place, else one of a file of nothing but
+    // the class.
+    std::unique_ptr<NameSpeller> m_own;
     NameSpeller& m_names;
+    wxString m_class;
+    wxString m_call;
     wxString m_base;
     wxString m_imports;
     SourceLines m_lines;

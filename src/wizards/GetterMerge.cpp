@@ -137,9 +137,25 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
         block.lines = {"    " + CppGetterHead(choices) + " " + CppGetterBody(choices)};
         break;
     case CodeLanguage::CSharp: {
-        const wxString type = CSharpType(choices.controlType);
-        block.lines = {"    public " + type + " " + method + "() { return (" + type + ") FindWindow( " + id + " ); }",
-                       "    "};
+        // The names as the new method's code reaches them in the class.
+        NamePlace place;
+        place.file = MarkerFile::CSharp;
+        place.line = found.places[0].insertAt;
+        place.className = choices.className;
+        place.scope = NamePlace::Scope::NewMember;
+        place.csharpClass = choices.csharpClass;
+        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        // A type of the toolkit's by its C++ name; any other is the user's own.
+        const wxString& typed = choices.controlType;
+        const wxString type = typed.empty() || typed.StartsWith("wx")
+                                  ? speller->Spell(NameEntity::Toolkit, typed.empty() ? wxString("wxWindow") : typed)
+                                  : CSharpType(typed);
+        const wxString spelledId = speller->Spell(NameEntity::GeneratedId, choices.controlId);
+        if (speller->Refused())
+            return MergeResult::Refused(speller->Refusal());
+        block.lines = {
+            "    public " + type + " " + method + "() { return (" + type + ") FindWindow( " + spelledId + " ); }",
+            "    "};
         break;
     }
     case CodeLanguage::Perl:

@@ -63,7 +63,7 @@ SourceLines MethodBlock(CodeLanguage language, const wxString& method)
     case CodeLanguage::Perl:
         return {"sub " + method + " {", "    my( $this, $event ) = @_;", "    ", "}", ""};
     case CodeLanguage::CSharp:
-        return {"    public void " + method + "(object sender, Event e)", "    {", "        ", "    }", "    "};
+        break;  // CSharpHandlerLines
     case CodeLanguage::Python:
     case CodeLanguage::Cpp:
         break;
@@ -78,7 +78,7 @@ wxString Binding(const HandlerChoices& choices, CodeLanguage language, const wxS
     case CodeLanguage::Perl:
         return PerlBinding(choices, window);
     case CodeLanguage::CSharp:
-        return CSharpBinding(choices);
+        break;  // CSharpHandlerLines
     case CodeLanguage::Python:
     case CodeLanguage::Cpp:
         break;
@@ -207,6 +207,32 @@ wxString CSharpLocalFunctionFault(const MergeTexts& texts, int markerLine, const
     return wxString();
 }
 
+// C#: the binding below the handler-declarations marker and the method
+// below the implementations marker, each name spelled as the code reaches
+// it there; or the refusal of a name it can't reach.
+wxString CSharpHandlerLines(const MergeTexts& texts, const MarkerSearches& found, const HandlerChoices& choices,
+                            wxString* binding, SourceLines* method)
+{
+    NamePlace inConstructor;
+    inConstructor.file = MarkerFile::CSharp;
+    inConstructor.line = found.places[0].insertAt;
+    inConstructor.className = choices.className;
+    inConstructor.csharpClass = choices.csharpClass;
+    inConstructor.csharpStock = choices.csharpStock;
+    const std::unique_ptr<NameSpeller> bindingSpeller = MakeNameSpeller(texts, inConstructor);
+    *binding = CSharpBinding(choices, *bindingSpeller);
+    if (bindingSpeller->Refused())
+        return bindingSpeller->Refusal();
+    NamePlace inClass = inConstructor;
+    inClass.line = found.places[1].insertAt;
+    inClass.scope = NamePlace::Scope::NewMember;
+    const std::unique_ptr<NameSpeller> methodSpeller = MakeNameSpeller(texts, inClass);
+    const wxString event = methodSpeller->Spell(NameEntity::Toolkit, "wxEvent");
+    *method = {"    public void " + choices.method + "(object sender, " + event + " e)", "    {", "        ", "    }",
+               "    "};
+    return methodSpeller->Refusal();
+}
+
 MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerFile file = texts.SourceFile();
@@ -238,11 +264,23 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
             return MergeResult::Refused(fault);
     }
     const ScriptShape shape = ShapeOf(texts.language);
-    result.blocks.push_back({file, found.places[0].insertAt,
-                             python ? pythonBlocks[0]
-                                    : SourceLines{shape.bindingIndent + Binding(choices, texts.language, window)}});
-    result.blocks.push_back(
-        {file, found.places[1].insertAt, python ? pythonBlocks[1] : MethodBlock(texts.language, choices.method)});
+    SourceLines binding;
+    SourceLines method;
+    if (python) {
+        binding = pythonBlocks[0];
+        method = pythonBlocks[1];
+    } else if (texts.language == CodeLanguage::CSharp) {
+        wxString line;
+        const wxString refusal = CSharpHandlerLines(texts, found, choices, &line, &method);
+        if (!refusal.empty())
+            return MergeResult::Refused(refusal);
+        binding = {shape.bindingIndent + line};
+    } else {
+        binding = {shape.bindingIndent + Binding(choices, texts.language, window)};
+        method = MethodBlock(texts.language, choices.method);
+    }
+    result.blocks.push_back({file, found.places[0].insertAt, binding});
+    result.blocks.push_back({file, found.places[1].insertAt, method});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
     const wxString unit = ClassIndentUnit(texts, file, choices.className);
     const int methodLevel = texts.language == CodeLanguage::Perl ? 0 : 1;
@@ -341,12 +379,16 @@ wxString PerlBinding(const HandlerChoices& choices, const wxString& window)
     return line;
 }
 
-wxString CSharpBinding(const HandlerChoices& choices)
+wxString CSharpBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
-    wxString line = Macro(choices) + "(";
+    // The binder is a method of the window, as the handler is: called on
+    // the object the code runs on ("this" needs no word).
+    const wxString object = speller.Spell(NameEntity::Object, wxString());
+    const wxString on = object == "this" || object.empty() ? wxString() : object + ".";
+    wxString line = on + speller.Spell(NameEntity::Toolkit, Macro(choices)) + "(";
     if (TakesId(choices))
-        line << Id(choices, CodeLanguage::CSharp) << ", ";
-    line << "new EventListener(" << choices.method << "));";
+        line << speller.Spell(NameEntity::GeneratedId, choices.controlId) << ", ";
+    line << "new " << speller.Spell(NameEntity::Toolkit, "EventListener") << "(" << on << choices.method << "));";
     return line;
 }
 

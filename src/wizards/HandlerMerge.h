@@ -59,8 +59,11 @@ SourceLines PythonHandlerMethod(const wxString& method, NameSpeller& speller);
 //   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );", the window
 // named by `window` (the variable the constructor holds it in)
 wxString PerlBinding(const HandlerChoices& choices, const wxString& window = "$this");
-//   "EVT_BUTTON(docPnxClass.ID_OK, new EventListener(OnOk));"
-wxString CSharpBinding(const HandlerChoices& choices);
+//   "EVT_BUTTON(docPnxClass.ID_OK, new EventListener(OnOk));", each name
+// as the speller spells it where the line goes ("dlg.EVT_BUTTON(...,
+// new wx.EventListener(dlg.OnOk));" in a static factory of a file without
+// "using wx;")
+wxString CSharpBinding(const HandlerChoices& choices, NameSpeller& speller);
 
 // C++: the choices as the merge writes the event table's entry and the
 // handler's body into the texts' source, the class named as the code there

@@ -44,8 +44,7 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
 
 // ---- The class wizard ------------------------------------------------------------
 
-wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base,
-                          std::unique_ptr<NameSpeller>* speller)
+wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base)
 {
     const PythonBodyPlace body = PythonBodyIndent(*target.lines, place.insertAt, -1);
     if (!body.Ok())
@@ -57,11 +56,10 @@ wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, C
     texts.SetLines(texts.SourceFile(), *target.lines);
     texts.sourceName = target.fileName;
     texts.pythonModule = placed->pythonModule;
-    *speller = MakeNameSpeller(texts, {MarkerFile::Python, place.insertAt, placed->className,
+    placed->speller = MakeNameSpeller(texts, {MarkerFile::Python, place.insertAt, placed->className,
                                        NamePlace::Scope::NewClass});
-    placed->speller = speller->get();
     if (!placed->dialogFunction.empty())
-        placed->pythonDialogCall = (*speller)->Spell(NameEntity::GeneratedFunction, placed->dialogFunction);
+        placed->pythonDialogCall = placed->speller->Spell(NameEntity::GeneratedFunction, placed->dialogFunction);
     return wxString();
 }
 

@@ -24,11 +24,10 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
 
 // The new class at module level (or in the block of the module its marker
 // stands in), whatever the marker's own column: *base its indentation, and
-// *speller the speller of its place, through which the class's lines spell
-// their names (placed->speller; the dialog function's call in
+// placed->speller the speller of its place, through which the class's lines
+// spell their names (the dialog function's call in
 // placed->pythonDialogCall). The refusal, or empty.
-wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base,
-                          std::unique_ptr<NameSpeller>* speller);
+wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base);
 // Adds the imports the class's names need (the speller's additions) after
 // the class's insertion into the same target (the insertions go in one
 // after the other): below the class, they count the class's lines; the

@@ -232,7 +232,7 @@ TEST(BlockIndentClass, NewClassAtTheMarkersDepthInTheBlocksUnit)
         const char* expected;
     };
     const Case cases[] = {
-        {"CSharpInNamespace", MarkerFile::CSharp, std::string("namespace Shop\n{\n    // PNX: classes\n}"),
+        {"CSharpInNamespace", MarkerFile::CSharp, std::string("using wx;\nusing System.Drawing;\n\nnamespace Shop\n{\n    // PNX: classes\n}"),
          "    public class Foo: Dialog\n    {\n        public Foo(Window parent"},
         // The marker below the file's import of wx: a class's head reads
         // its base where the class stands.

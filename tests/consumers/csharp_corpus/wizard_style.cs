@@ -1,6 +1,7 @@
 // PNX: classes
 
 using System;
+using System.Drawing;
 using wx;
 
 public class MyDialog: Dialog

@@ -1,0 +1,483 @@
+// A scan of the file's tokens by its braces: at namespace level (outside
+// every type's and member's body) it reads using directives, namespace
+// declarations (block and file-scoped) and the heads of types; every other
+// body is skipped whole. Methods' bodies come from the C# reader's own
+// reading of the members (ReadCsDeclarations).
+#include "reading/CSharpNames.h"
+
+#include "reading/CSharpTokens.h"
+#include "reading/WordLists.h"
+
+#include <wx/arrstr.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+struct CsBuild
+{
+    std::vector<CsToken> tokens;
+    explicit CsBuild(const SourceLines& lines)
+    {
+        const std::vector<CsCodeLine> code = ReadCsCodeLines(lines);
+        const CsPreprocessor preprocessor(code, nullptr);
+        tokens = CsTokens(code, preprocessor.Active(0));
+    }
+};
+
+bool At(const std::vector<CsToken>& t, size_t i, const char* text)
+{
+    return i < t.size() && t[i].text == text;
+}
+
+bool IsWord(const std::vector<CsToken>& t, size_t i)
+{
+    return i < t.size() && t[i].word;
+}
+
+wxString Joined(const wxString& path, const wxString& name)
+{
+    return path.empty() ? name : path + "." + name;
+}
+
+// Past the bracket group that opens at `open`, all brackets counted alike.
+size_t GroupEnd(const std::vector<CsToken>& t, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < t.size(); ++i) {
+        if (IsOneOf(t[i].text, {"(", "[", "{"}))
+            ++depth;
+        else if (IsOneOf(t[i].text, {")", "]", "}"}) && --depth == 0)
+            return i + 1;
+    }
+    return t.size();
+}
+
+// A dotted name from `i` ("global::wx.Event", "System . Drawing"), as
+// written without "global::"; *end past it.
+wxString DottedName(const std::vector<CsToken>& t, size_t i, size_t* end)
+{
+    if (IsWord(t, i) && t[i].text == "global" && At(t, i + 1, ":") && At(t, i + 2, ":"))
+        i += 3;
+    wxString name;
+    while (IsWord(t, i)) {
+        name += CsNameOf(t[i]);
+        if (At(t, i + 1, ".") && IsWord(t, i + 2)) {
+            name += ".";
+            i += 2;
+        } else {
+            ++i;
+            break;
+        }
+    }
+    *end = i;
+    return name;
+}
+
+bool IsTypeWord(const std::string& word)
+{
+    return IsOneOf(word, {"class", "struct", "interface", "enum", "record", "delegate"});
+}
+
+class NamespaceScan
+{
+public:
+    NamespaceScan(const std::vector<CsToken>& tokens, int line) : m_t(tokens), m_line(line) {}
+
+    CSharpNamesAt Run()
+    {
+        // The declarations open at the line, outermost first.
+        std::vector<Declaration> around;
+        Declaration unit;
+        std::vector<Declaration> stack{unit};
+        bool statementStart = true;
+        size_t i = 0;
+        while (i < m_t.size()) {
+            const CsToken& token = m_t[i];
+            Declaration& here = stack.back();
+            if (token.text == "}") {
+                if (stack.size() > 1) {
+                    if (Holds(stack.back(), token.line))
+                        around.push_back(stack.back());
+                    stack.pop_back();
+                }
+                statementStart = true;
+                ++i;
+                continue;
+            }
+            if (statementStart && token.word && (token.text == "using" || token.text == "global")) {
+                i = Using(i, &here);
+                statementStart = true;
+                continue;
+            }
+            if (statementStart && token.word && token.text == "namespace") {
+                size_t end = i + 1;
+                const wxString name = DottedName(m_t, i + 1, &end);
+                Declaration inner;
+                inner.path = here.path;
+                inner.parts.clear();
+                for (const wxString& part : wxSplit(name, '.')) {
+                    Declare(inner.path, part, token.line);
+                    inner.path = Joined(inner.path, part);
+                    inner.parts.push_back(inner.path);
+                }
+                inner.open = token.line;
+                if (At(m_t, end, ";")) {
+                    // File-scoped: the rest of the file, which can hold no other.
+                    inner.close = std::numeric_limits<int>::max();
+                    stack.push_back(inner);
+                    i = end + 1;
+                } else if (At(m_t, end, "{")) {
+                    inner.open = m_t[end].line;
+                    inner.close = m_t[GroupEnd(m_t, end) - 1].line;
+                    stack.push_back(inner);
+                    i = end + 1;
+                } else {
+                    i = end;
+                }
+                statementStart = true;
+                continue;
+            }
+            if (token.word && IsTypeWord(token.text)) {
+                i = TypeHead(i, here.path);
+                statementStart = true;
+                continue;
+            }
+            if (IsOneOf(token.text, {"(", "[", "{"})) {
+                // A body of another kind (a top-level statement's block), or
+                // an attribute: skipped whole.
+                i = GroupEnd(m_t, i);
+                statementStart = token.text != "(";
+                continue;
+            }
+            statementStart = token.text == ";";
+            ++i;
+        }
+        // A file-scoped namespace is never closed by a brace.
+        for (size_t s = 1; s < stack.size(); ++s)
+            if (Holds(stack[s], m_line))
+                around.push_back(stack[s]);
+        std::sort(around.begin(), around.end(),
+                  [](const Declaration& a, const Declaration& b) { return a.path.length() < b.path.length(); });
+
+        CSharpNamesAt result;
+        for (auto d = around.rbegin(); d != around.rend(); ++d)
+            for (size_t p = d->parts.size(); p-- > 0;) {
+                CSharpNamespaceLevel level;
+                level.path = d->parts[p];
+                if (p + 1 == d->parts.size())
+                    level.usings = d->usings;
+                result.levels.push_back(level);
+            }
+        CSharpNamespaceLevel global;
+        global.usings = stack.front().usings;
+        global.usings.insert(global.usings.end(), m_globalUsings.begin(), m_globalUsings.end());
+        result.levels.push_back(global);
+        result.declared = std::move(m_declared);
+        return result;
+    }
+
+private:
+    struct Declaration
+    {
+        wxString path;
+        std::vector<wxString> parts;  // the path of each namespace it opens
+        int open = -1;                // the line of its "{" or its statement
+        int close = -1;               // the line of its "}"
+        std::vector<CSharpUsing> usings;
+    };
+
+    // Lines after the opening and up to the closing line stand inside.
+    static bool Holds(const Declaration& d, int line) { return d.open < line && line <= d.close; }
+
+    void Declare(const wxString& path, const wxString& name, int line)
+    {
+        std::vector<DeclaredName>& names = m_declared[path];
+        names.push_back({name, line, MemberKind::Type});
+    }
+
+    // A using directive at `i` ("global using ...;" too); a using statement
+    // of a top-level statement ("using (...)", "using var f = ...;") is
+    // passed over. Past its ";".
+    size_t Using(size_t i, Declaration* into)
+    {
+        bool global = false;
+        if (m_t[i].text == "global") {
+            if (!At(m_t, i + 1, "using"))
+                return i + 1;
+            global = true;
+            ++i;
+        }
+        const int line = m_t[i].line;
+        ++i;
+        CSharpUsing directive;
+        directive.line = line;
+        if (At(m_t, i, "static")) {
+            directive.isStatic = true;
+            ++i;
+        }
+        if (IsWord(m_t, i) && At(m_t, i + 1, "=")) {
+            directive.alias = CsNameOf(m_t[i]);
+            i += 2;
+        }
+        size_t end = i;
+        directive.target = DottedName(m_t, i, &end);
+        size_t semicolon = end;
+        while (semicolon < m_t.size() && m_t[semicolon].text != ";" && m_t[semicolon].text != "{" &&
+               m_t[semicolon].text != "}")
+            ++semicolon;
+        const bool plain = end == semicolon || directive.alias.size() > 0;
+        if (!directive.target.empty() && plain && At(m_t, semicolon, ";")) {
+            if (global)
+                m_globalUsings.push_back(directive);
+            else
+                into->usings.push_back(directive);
+        }
+        return At(m_t, semicolon, ";") ? semicolon + 1 : semicolon;
+    }
+
+    // A type's head at namespace level: its name goes to the namespace;
+    // past its body (or its ";": a record without one).
+    size_t TypeHead(size_t i, const wxString& path)
+    {
+        const std::string& keyword = m_t[i].text;
+        size_t at = i + 1;
+        if (keyword == "record" && (At(m_t, at, "class") || At(m_t, at, "struct")))
+            ++at;
+        const CsToken* name = nullptr;
+        if (keyword == "delegate") {
+            // "delegate TYPE NAME<T>(...)": the word before the parameters.
+            size_t open = at;
+            while (open < m_t.size() && !IsOneOf(m_t[open].text, {"(", ";", "{"}))
+                ++open;
+            size_t before = open;
+            if (before > at && At(m_t, before - 1, ">")) {
+                int depth = 0;
+                while (before > at) {
+                    --before;
+                    if (m_t[before].text == ">")
+                        ++depth;
+                    else if (m_t[before].text == "<" && --depth == 0)
+                        break;
+                }
+            }
+            if (before > at && IsWord(m_t, before - 1))
+                name = &m_t[before - 1];
+        } else if (IsWord(m_t, at) && m_t[at].text != "where") {
+            name = &m_t[at];
+        }
+        if (!name)
+            return i + 1;  // "where T : class": a constraint
+        Declare(path, CsNameOf(*name), name->line);
+        // Past the body, or the ";" of a head without one.
+        for (size_t j = at; j < m_t.size(); ++j) {
+            if (m_t[j].text == ";")
+                return j + 1;
+            if (m_t[j].text == "{")
+                return GroupEnd(m_t, j);
+            if (m_t[j].text == "(" || m_t[j].text == "[")
+                j = GroupEnd(m_t, j) - 1;
+        }
+        return m_t.size();
+    }
+
+    const std::vector<CsToken>& m_t;
+    int m_line;
+    std::map<wxString, std::vector<DeclaredName>> m_declared;
+    std::vector<CSharpUsing> m_globalUsings;
+};
+
+// What a "{" opens: a namespace's or a type's body, or code (a member's
+// body, an accessor list, a block, an initializer).
+enum class BraceKind { Namespace, Type, Code };
+
+// Read back from the "{" at `open` over its head to the end of what comes
+// before it, brackets skipped whole; `visit` sees each word of the head at
+// bracket depth 0, the index of the head's first token returned.
+template <typename Visit>
+size_t HeadStart(const std::vector<CsToken>& t, size_t open, Visit visit)
+{
+    size_t i = open;
+    int depth = 0;
+    while (i > 0) {
+        const std::string& text = t[i - 1].text;
+        if (depth == 0 && IsOneOf(text, {";", "{", "}"}))
+            break;
+        --i;
+        if (IsOneOf(text, {")", "]"}))
+            ++depth;
+        else if (IsOneOf(text, {"(", "["}))
+            --depth;
+        else if (depth == 0 && t[i].word)
+            visit(i);
+    }
+    return i;
+}
+
+BraceKind KindOf(const std::vector<CsToken>& t, size_t open)
+{
+    BraceKind kind = BraceKind::Code;
+    HeadStart(t, open, [&](size_t i) {
+        const std::string& word = t[i].text;
+        // "where T : class" constrains a method's type as well.
+        const bool constraint = i > 0 && (t[i - 1].text == ":" || t[i - 1].text == ",");
+        if (word == "namespace")
+            kind = BraceKind::Namespace;
+        else if (!constraint && IsOneOf(word, {"class", "struct", "interface", "enum", "record"}) &&
+                 kind == BraceKind::Code)
+            kind = BraceKind::Type;
+    });
+    return kind;
+}
+
+// The type that a declaration statement at `i` names and the local it
+// declares: "Shop.BuyDialog dlg", "var dlg", "BuyDialog? dlg". False where
+// the statement is none.
+bool LocalDeclaration(const std::vector<CsToken>& t, size_t i, wxString* typeLast, size_t* nameAt)
+{
+    while (i < t.size() && IsOneOf(t[i].text, {"using", "const", "scoped"}))
+        ++i;
+    size_t end = i;
+    const wxString type = DottedName(t, i, &end);
+    if (type.empty() || IsOneOf(t[i].text, {"return", "new", "throw", "await", "yield", "goto", "if", "while",
+                                              "for", "foreach", "switch", "lock", "do", "else", "try"}))
+        return false;
+    if (At(t, end, "?"))
+        ++end;
+    if (!IsWord(t, end) || !(At(t, end + 1, "=") || At(t, end + 1, ";")) || At(t, end + 2, "="))
+        return false;
+    *typeLast = type.AfterLast('.');
+    *nameAt = end;
+    return true;
+}
+
+// The locals of the blocks (their "{" at `blocks`) that hold a `typeName`
+// at the line, nearest last.
+std::vector<DeclaredName> LocalsHolding(const std::vector<CsToken>& t, const std::vector<size_t>& blocks, int line,
+                                        const wxString& typeName)
+{
+    struct Candidate
+    {
+        wxString name;
+        int line;
+        bool typed;  // declared with the type, not "var"
+        bool holds;  // initialised or assigned above the line
+    };
+    std::vector<Candidate> candidates;
+    for (const size_t block : blocks) {
+        bool start = true;
+        for (size_t i = block + 1; i < t.size() && t[i].line < line;) {
+            if (start) {
+                wxString typeLast;
+                size_t nameAt = 0;
+                if (LocalDeclaration(t, i, &typeLast, &nameAt)) {
+                    const wxString name = CsNameOf(t[nameAt]);
+                    const bool initialised = At(t, nameAt + 1, "=");
+                    if (typeLast == typeName) {
+                        candidates.push_back({name, t[nameAt].line, true, initialised});
+                    } else if (typeLast == "var" && initialised && At(t, nameAt + 2, "new")) {
+                        size_t end = nameAt + 3;
+                        const wxString created = DottedName(t, nameAt + 3, &end);
+                        if (created.AfterLast('.') == typeName && At(t, end, "("))
+                            candidates.push_back({name, t[nameAt].line, false, true});
+                    }
+                } else if (IsWord(t, i) && At(t, i + 1, "=") && !At(t, i + 2, "=")) {
+                    // "dlg = ...;": a local declared above is assigned.
+                    for (Candidate& candidate : candidates)
+                        if (candidate.name == CsNameOf(t[i]) && candidate.typed)
+                            candidate.holds = true;
+                }
+            }
+            start = IsOneOf(t[i].text, {";", "{", "}"});
+            if (IsOneOf(t[i].text, {"(", "[", "{"})) {
+                const bool inner = t[i].text == "{";
+                i = GroupEnd(t, i);
+                start = start || inner;
+            } else {
+                ++i;
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.line < b.line; });
+    std::vector<DeclaredName> found;
+    for (const Candidate& candidate : candidates)
+        if (candidate.holds)
+            found.push_back({candidate.name, candidate.line, MemberKind::Unknown});
+    return found;
+}
+
+// The braces open at the line: whether it stands in a type, the member
+// whose body holds it and the locals of its blocks.
+void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& localsOf, CSharpNamesAt* out)
+{
+    std::vector<size_t> open;
+    std::vector<BraceKind> kinds;
+    for (size_t i = 0; i < t.size() && t[i].line < line; ++i) {
+        if (t[i].text == "{") {
+            const bool inCode = !kinds.empty() && kinds.back() == BraceKind::Code;
+            open.push_back(i);
+            kinds.push_back(inCode ? BraceKind::Code : KindOf(t, i));
+        } else if (t[i].text == "}" && !open.empty()) {
+            open.pop_back();
+            kinds.pop_back();
+        }
+    }
+    size_t body = open.size();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (kinds[k] == BraceKind::Type)
+            out->inType = true;
+        if (kinds[k] == BraceKind::Code && k > 0 && kinds[k - 1] == BraceKind::Type) {
+            body = k;
+            break;
+        }
+    }
+    if (body == open.size())
+        return;
+    CSharpMemberAt& member = out->member;
+    member.found = true;
+    wxString lastWord;  // a property's name
+    const size_t first = HeadStart(t, open[body], [&](size_t i) {
+        if (lastWord.empty())
+            lastWord = CsNameOf(t[i]);
+        if (t[i].text == "static")
+            member.isStatic = true;
+    });
+    // The name stands before the first parameter list, and its type
+    // parameters ("Make<T>(").
+    for (size_t i = first; i < open[body] && member.name.empty(); ++i) {
+        if (t[i].text == "[")
+            i = GroupEnd(t, i) - 1;  // an attribute
+        if (t[i].text != "(")
+            continue;
+        size_t before = i;
+        if (before > first && t[before - 1].text == ">") {
+            int depth = 0;
+            while (before > first) {
+                --before;
+                if (t[before].text == ">")
+                    ++depth;
+                else if (t[before].text == "<" && --depth == 0)
+                    break;
+            }
+        }
+        member.name = before > first && t[before - 1].word ? CsNameOf(t[before - 1]) : lastWord;
+    }
+    if (member.name.empty())
+        member.name = lastWord;
+    member.head = t[first < open[body] ? first : open[body]].line;
+    if (!localsOf.empty())
+        out->locals = LocalsHolding(t, std::vector<size_t>(open.begin() + static_cast<long>(body), open.end()), line,
+                                    localsOf);
+}
+
+}  // namespace
+
+CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf)
+{
+    const CsBuild build(lines);
+    CSharpNamesAt names = NamespaceScan(build.tokens, line).Run();
+    ReadBracesAt(build.tokens, line, localsOf, &names);
+    return names;
+}

@@ -1,0 +1,68 @@
+// C#: what a simple name written at a line of a file can mean, as far as
+// the file tells: the namespaces the line stands in with the using
+// directives of their declarations around it, the types and namespaces the
+// file declares in each namespace, and the method whose body holds the line
+// (static or not, its locals). The C# wizards spell each name they write
+// from it (wizards/CSharpNameSpelling.cpp).
+#pragma once
+
+#include "reading/SourceStructure.h"
+
+#include <map>
+#include <vector>
+
+// "using wx;", "using static wx.Window;", "using W = wx;",
+// "global using System.Drawing;".
+struct CSharpUsing
+{
+    wxString alias;   // "W"; empty for a namespace's import
+    wxString target;  // as written without "global::" and blanks: "wx", "wx.Event"
+    bool isStatic = false;
+    int line = -1;
+};
+
+// One namespace a line stands in, and the using directives that the
+// declaration of it around the line holds (a "namespace A.B" declaration
+// holds them for A.B, none for A).
+struct CSharpNamespaceLevel
+{
+    wxString path;  // "Shop.Ui"; empty for the global namespace
+    std::vector<CSharpUsing> usings;
+};
+
+// The member (a method, a constructor, an accessor) whose body holds a
+// line.
+struct CSharpMemberAt
+{
+    bool found = false;
+    bool isStatic = false;
+    int head = -1;  // the line of its first word
+    wxString name;  // the word before its parameter list; a property's name
+};
+
+struct CSharpNamesAt
+{
+    // Innermost first; the global namespace last, with the compilation
+    // unit's using directives and every "global using" of the file.
+    std::vector<CSharpNamespaceLevel> levels;
+    // The types (delegates too) and namespaces the file declares directly
+    // in each namespace, by the namespace's path ("" for the global one),
+    // in every declaration of it, above the line or below.
+    std::map<wxString, std::vector<DeclaredName>> declared;
+    // Whether the line stands in a type's body (its members, nested types
+    // and base types count there too).
+    bool inType = false;
+    // The member whose body holds the line.
+    CSharpMemberAt member;
+    // The locals of the blocks still open at the line (in the member's
+    // body) that hold an object of the type asked for (its last part) when
+    // the line runs: declared above the line with that type
+    // ("BuyDialog dlg = ...", "Shop.BuyDialog dlg;" assigned later above the
+    // line) or as "var dlg = new BuyDialog(...)". The nearest above the line
+    // last.
+    std::vector<DeclaredName> locals;
+};
+
+// Read as the first branch of each #if group is, in one pass of the file's
+// tokens; `localsOf`: the type whose locals are wanted (none when empty).
+CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf = wxString());

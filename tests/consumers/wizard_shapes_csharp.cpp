@@ -1,0 +1,414 @@
+// Writes what check_wizard_shapes_csharp.sh hands to mcs and mono: users' C#
+// files in shapes along independent axes (PairwiseShapes: every pair of
+// values of two axes stands in some shape), each with every wizard's lines
+// merged in: an event handler for a button, a menu handler, a getter, a new
+// class from the class wizard, and a handler and a getter on that class.
+// The axes:
+//   using wx;              at the top, absent, in the namespace's block
+//   using System.Drawing;  present, absent
+//   namespaces             a block; a block in a block; "A.B" beside a block
+//                          of A; file-scoped "A.B;"
+//   the user's own types   none; Event; an enum Button; Panel and Point;
+//                          Window; a class wx and Event; a class named like
+//                          the generated code's
+//   the handler marker     in the constructor; in a static factory (the new
+//                          window in a local); in another method the
+//                          constructor calls; in a static method that holds
+//                          no window (the handler wizards must refuse, naming
+//                          its line)
+//   parts                  one; two partial parts, the methods' markers in
+//                          the second
+// The user's own lines name everything with "global::", so that the file
+// compiles whatever it declares; the wizards must spell theirs as the line
+// reaches them. Each shape stands in its own namespace (S0, S1, ...), so one
+// compile takes them all: files/ holds each as merged, mcs/ the same with a
+// file-scoped namespace written as the block it means (mcs reads C# 7).
+// Beside them: the generated code's class (ShopPnx.cs, as the program
+// writes it, with a dialog function that makes the button) and a driver
+// (driver.cs) that builds each shape's dialog, fires the button and the
+// menu event and sees each handler run once (the handler bodies log their
+// names, as a user would type at the caret), calls each getter and gets the
+// button, and constructs the new class. written.txt counts the results
+// written (not refused) per wizard; a refusal must name a line.
+// Usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] DIRECTORY
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/NameSpelling.h"
+#include "wizards/applied_blocks.h"
+
+#include "shape_axes.h"
+
+#include <wx/regex.h>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+int faults = 0;
+bool refuseAll = false;
+
+enum Axis : size_t { UsingWx, UsingDrawing, Namespaces, UserTypes, MarkerPlace, Parts, AxisCount };
+
+const std::vector<size_t> kAxes = {3, 2, 4, 7, 4, 2};
+
+const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts"};
+const char* const kValues[][7] = {
+    {"at the top", "absent", "in the namespace"},
+    {"present", "absent"},
+    {"block", "nested blocks", "dotted beside a block", "file-scoped"},
+    {"none", "Event", "enum Button", "Panel and Point", "Window", "wx and Event", "ShopPnx"},
+    {"constructor", "static factory", "another method", "static without the window"},
+    {"one", "partial"},
+};
+
+const char* const kUserTypes[] = {
+    "",
+    "public class Event { }",
+    "public enum Button { Small, Large }",
+    "public class Panel { } public struct Point { }",
+    "public class Window { }",
+    "public class wx { } public class Event { }",
+    "public class ShopPnx { }",
+};
+
+struct Shape
+{
+    int index;
+    std::vector<size_t> values;
+    std::string space;  // "S3" or "S3.Ui": where the classes stand
+};
+
+// The user's file, as lines.
+SourceLines UserFile(const Shape& shape)
+{
+    const std::vector<size_t>& v = shape.values;
+    const std::string outer = "S" + std::to_string(shape.index);
+    std::vector<std::string> lines = {"// A user's file: shape " + std::to_string(shape.index), "using System;"};
+    if (v[UsingDrawing] == 0)
+        lines.push_back("using System.Drawing;");
+    if (v[UsingWx] == 0)
+        lines.push_back("using wx;");
+    lines.push_back("");
+    const std::string types = kUserTypes[v[UserTypes]];
+    // The using directive of the class's own namespace declaration, where
+    // the shape puts it there.
+    const std::string inner = v[UsingWx] == 2 ? "    using global::wx;" : "";
+    std::vector<std::string> closing;
+    switch (v[Namespaces]) {
+    case 0:
+        lines.insert(lines.end(), {"namespace " + outer, "{", inner, "    " + types});
+        closing = {"}"};
+        break;
+    case 1:
+        lines.insert(lines.end(), {"namespace " + outer, "{", "    " + types, "namespace Ui", "{", inner});
+        closing = {"}", "}"};
+        break;
+    case 2:
+        lines.insert(lines.end(),
+                     {"namespace " + outer, "{", "    " + types, "}", "", "namespace " + outer + ".Ui", "{", inner});
+        closing = {"}"};
+        break;
+    default:
+        lines.insert(lines.end(), {"namespace " + outer + ".Ui;", inner, "", types});
+        break;
+    }
+    const bool partial = v[Parts] == 1;
+    const std::string head = partial ? "    public partial class BuyDialog : global::wx.Dialog"
+                                     : "    public class BuyDialog : global::wx.Dialog";
+    lines.insert(lines.end(),
+                 {head, "    {",
+                  "        public BuyDialog(global::wx.Window parent)",
+                  "            : base(parent, -1, \"Buy\", global::wx.Window.wxDefaultPosition, "
+                  "global::wx.Window.wxDefaultSize, 0)",
+                  "        {", "            // PNX: dialog function BuyDialogFunc for BuyDialog",
+                  "            global::ShopPnx.BuyDialogFunc(this, true);"});
+    switch (v[MarkerPlace]) {
+    case 0:
+        lines.insert(lines.end(), {"            ", "            // PNX: handler declarations for BuyDialog", "        }"});
+        break;
+    case 1:
+        lines.insert(lines.end(), {"        }", "", "        public static BuyDialog Create(global::wx.Window parent)",
+                                   "        {", "            var dialog = new BuyDialog(parent);",
+                                   "            // PNX: handler declarations for BuyDialog", "            return dialog;",
+                                   "        }"});
+        break;
+    case 2:
+        lines.insert(lines.end(), {"            BindAll();", "        }", "", "        void BindAll()", "        {",
+                                   "            // PNX: handler declarations for BuyDialog", "        }"});
+        break;
+    default:
+        lines.insert(lines.end(), {"        }", "", "        public static void Register(global::wx.Window parent)",
+                                   "        {", "            // PNX: handler declarations for BuyDialog", "        }"});
+        break;
+    }
+    if (partial)
+        lines.insert(lines.end(), {"    }", "", "    public partial class BuyDialog", "    {"});
+    lines.insert(lines.end(), {"        ", "        // PNX: methods for BuyDialog", "        ",
+                               "        // PNX: handler implementations for BuyDialog", "", "    }", "",
+                               "    // PNX: classes", ""});
+    lines.insert(lines.end(), closing.begin(), closing.end());
+    SourceLines result;
+    for (const std::string& line : lines)
+        result.push_back(wxString::FromUTF8(line.c_str()));
+    return result;
+}
+
+struct Outcome
+{
+    bool written = false;
+    wxString refusal;
+};
+
+// A refusal passes when it names a line.
+bool NamesALine(const wxString& message)
+{
+    static const wxRegEx line("line [0-9]+");
+    return line.Matches(message);
+}
+
+// Puts a merge's blocks into the lines; a handler's body logs its name on
+// the caret's line, as the user would type there.
+Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& what, const std::string& logged)
+{
+    Outcome outcome;
+    if (refuseAll) {
+        outcome.refusal = "refused on purpose (line 1)";
+        return outcome;
+    }
+    if (!result.Ok()) {
+        outcome.refusal = result.message;
+        if (!NamesALine(result.message)) {
+            std::cout << "FAIL: " << what << " refused naming no line: " << result.message.ToStdString() << "\n";
+            ++faults;
+        }
+        return outcome;
+    }
+    SourceLines merged = AppliedLines(texts.Source(), MarkerFile::CSharp, result);
+    if (!logged.empty() && !result.carets.empty()) {
+        const int line = MergedCaretLine(result, result.carets[0]);
+        merged[static_cast<size_t>(line)] = "            global::ShapeLog.Ran(\"" + logged + "\");";
+    }
+    texts.SetLines(MarkerFile::CSharp, std::move(merged));
+    outcome.written = true;
+    return outcome;
+}
+
+HandlerChoices ButtonHandler(const char* className, const char* method)
+{
+    HandlerChoices choices;
+    choices.className = className;
+    choices.row = FindControlEvents("wxButton");
+    choices.event = choices.row->Events()[0];
+    choices.controlId = "ID_BUY";
+    choices.method = method;
+    choices.csharpClass = "ShopPnx";
+    return choices;
+}
+
+Outcome AddClass(MergeTexts& texts)
+{
+    ClassChoices choices;
+    choices.className = "Voucher";
+    choices.base = ClassBase::Panel;
+    choices.dialogFunction = "BuyDialogFunc";
+    choices.csharpResourceClass = "ShopPnx";
+    choices.Set(ClassOverride::OnOk);
+    const SourceLines lines = texts.Source();
+    const ClassPlan plan = PlanClass({ClassTarget{MarkerFile::CSharp, &lines, "shape.cs"}}, choices);
+    MergeResult result;
+    result.message = plan.message;
+    for (const ClassInsertion& insertion : plan.insertions)
+        result.blocks.push_back({MarkerFile::CSharp, insertion.insertAt, insertion.lines});
+    return Apply(texts, result, "class", "");
+}
+
+const char* const kWizards[] = {"handler", "menu", "getter", "class", "class_handler", "class_getter"};
+
+// The driver's lines for one shape.
+std::string DriverLines(const Shape& shape, const std::vector<Outcome>& outcomes)
+{
+    const std::string name = "S" + std::to_string(shape.index);
+    const std::string type = "global::" + shape.space;
+    std::string code = "        Shape(\"" + name + "\", () => {\n";
+    code += "            var parent = new global::wx.Frame(null, -1, \"parent\");\n";
+    if (shape.values[MarkerPlace] == 1)
+        code += "            var dialog = " + type + ".BuyDialog.Create(parent);\n";
+    else
+        code += "            var dialog = new " + type + ".BuyDialog(parent);\n";
+    if (outcomes[0].written)
+        code += "            Check(\"" + name + " handler\", dialog.Fire(\"EVT_BUTTON\", global::ShopPnx.ID_BUY) == 1 && "
+                "ShapeLog.Runs(\"" + name + ".OnBuy\") == 1);\n";
+    if (outcomes[1].written)
+        code += "            Check(\"" + name + " menu handler\", dialog.Fire(\"EVT_MENU\", global::ShopPnx.ID_MENU_BUY) "
+                "== 1 && ShapeLog.Runs(\"" + name + ".OnMenuBuy\") == 1);\n";
+    if (outcomes[2].written)
+        code += "            Check(\"" + name + " getter\", dialog.GetBuy() != null && dialog.GetBuy().ID == "
+                "global::ShopPnx.ID_BUY);\n";
+    if (outcomes[3].written) {
+        code += "            var voucher = new " + type + ".Voucher(parent, -1, new global::System.Drawing.Point(0, 0), "
+                "new global::System.Drawing.Size(0, 0), 0);\n";
+        code += "            Check(\"" + name + " class\", voucher.Fire(\"EVT_BUTTON\", global::wx.Window.wxID_OK) == 1);\n";
+        if (outcomes[4].written)
+            code += "            Check(\"" + name + " class handler\", voucher.Fire(\"EVT_BUTTON\", global::ShopPnx.ID_BUY) "
+                    "== 1 && ShapeLog.Runs(\"" + name + ".OnVoucherBuy\") == 1);\n";
+        if (outcomes[5].written)
+            code += "            Check(\"" + name + " class getter\", voucher.GetVoucherBuy() != null && "
+                    "voucher.GetVoucherBuy().ID == global::ShopPnx.ID_BUY);\n";
+    }
+    code += "        });\n";
+    return code;
+}
+
+const char kGenerated[] = R"(// The generated code's class, as the program writes it for a document
+// shop.pnx with a button ID_BUY, a menu entry ID_MENU_BUY and the dialog
+// function BuyDialogFunc (its controls: the button).
+using System;
+using System.Drawing;
+using wx;
+
+public class ShopPnx
+{
+    public const int ID_BUY = 10000;
+    public const int ID_MENU_BUY = 10001;
+
+    public static Sizer BuyDialogFunc( Window parent, bool call_fit )
+    {
+        new Button( parent, ID_BUY, "Buy" );
+        return null;
+    }
+}
+)";
+
+const char kDriverHead[] = R"(// Builds each shape's classes and checks what the wizards wrote into them.
+using System;
+using System.Collections.Generic;
+
+public static class ShapeLog
+{
+    static readonly Dictionary<string, int> runs = new Dictionary<string, int>();
+    public static void Ran(string what) { runs[what] = Runs(what) + 1; }
+    public static int Runs(string what) { int n; return runs.TryGetValue(what, out n) ? n : 0; }
+}
+
+public static class Driver
+{
+    static int checks, failures;
+    static void Check(string what, bool ok)
+    {
+        ++checks;
+        if (!ok) { ++failures; Console.WriteLine("FAIL: " + what); }
+    }
+    static void Shape(string name, Action run)
+    {
+        try { run(); }
+        catch (Exception e) { ++failures; Console.WriteLine("FAIL: " + name + ": " + e.GetType().Name + ": " + e.Message); }
+    }
+    public static int Main()
+    {
+)";
+
+bool WriteLines(const std::string& path, const SourceLines& lines, bool blockNamespace)
+{
+    std::ofstream out(path);
+    bool fileScoped = false;
+    for (const wxString& line : lines) {
+        std::string text = line.utf8_string();
+        // mcs reads C# 7: a file-scoped namespace becomes the block it means.
+        if (blockNamespace && text.rfind("namespace ", 0) == 0 && !text.empty() && text.back() == ';') {
+            text = text.substr(0, text.size() - 1) + " {";
+            fileScoped = true;
+        }
+        out << text << "\n";
+    }
+    if (fileScoped)
+        out << "}\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int arg = 1;
+    for (; arg < argc && std::string(argv[arg]).rfind("--", 0) == 0; ++arg) {
+        const std::string option = argv[arg];
+        if (option == "--skeleton-spelling")
+            UseSkeletonSpelling(true);
+        else if (option == "--refuse-all")
+            refuseAll = true;
+        else
+            arg = argc;
+    }
+    if (arg + 1 != argc) {
+        std::cerr << "usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] DIRECTORY\n";
+        return 2;
+    }
+    const std::string dir = argv[arg];
+    std::map<std::string, int> written;
+    for (const char* wizard : kWizards)
+        written[wizard] = 0;
+    std::string driver = kDriverHead;
+    std::ofstream list(dir + "/shapes.txt");
+    bool ok = true;
+    int index = 0;
+    for (const std::vector<size_t>& values : PairwiseShapes(kAxes)) {
+        Shape shape{index, values, "S" + std::to_string(index) + (values[Namespaces] == 0 ? "" : ".Ui")};
+        list << "S" << index << ":";
+        for (size_t axis = 0; axis < AxisCount; ++axis)
+            list << (axis ? ";" : "") << " " << kAxisNames[axis] << " " << kValues[axis][values[axis]];
+        list << "\n";
+        MergeTexts texts;
+        texts.language = CodeLanguage::CSharp;
+        texts.sourceName = "s" + std::to_string(index) + ".cs";
+        texts.SetLines(MarkerFile::CSharp, UserFile(shape));
+        const std::string tag = "S" + std::to_string(index);
+        std::vector<Outcome> outcomes;
+        outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("BuyDialog", "OnBuy")), tag + " handler",
+                                 tag + ".OnBuy"));
+        outcomes.push_back(Apply(texts,
+                                 MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_MENU_BUY", 0, "OnMenuBuy",
+                                                                        "ShopPnx")),
+                                 tag + " menu handler", tag + ".OnMenuBuy"));
+        outcomes.push_back(Apply(texts, MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", "GetBuy", "ShopPnx"}),
+                                 tag + " getter", ""));
+        outcomes.push_back(AddClass(texts));
+        if (outcomes.back().written) {
+            outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("Voucher", "OnVoucherBuy")),
+                                     tag + " class handler", tag + ".OnVoucherBuy"));
+            outcomes.push_back(
+                Apply(texts, MergeGetter(texts, {"Voucher", "wxButton", "ID_BUY", "GetVoucherBuy", "ShopPnx"}),
+                      tag + " class getter", ""));
+        } else {
+            outcomes.resize(6);
+        }
+        for (size_t i = 0; i < outcomes.size(); ++i) {
+            if (outcomes[i].written)
+                ++written[kWizards[i]];
+            else
+                std::cout << tag << " " << kWizards[i] << " refused: " << outcomes[i].refusal.ToStdString() << "\n";
+        }
+        const std::string file = "s" + std::to_string(index) + ".cs";
+        ok = WriteLines(dir + "/files/" + file, texts.Source(), false) &&
+             WriteLines(dir + "/mcs/" + file, texts.Source(), true) && ok;
+        driver += DriverLines(shape, outcomes);
+        ++index;
+    }
+    driver += "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n"
+              "        return failures == 0 ? 0 : 1;\n    }\n}\n";
+    std::ofstream(dir + "/mcs/driver.cs") << driver;
+    std::ofstream(dir + "/mcs/ShopPnx.cs") << kGenerated;
+    std::ofstream counts(dir + "/written.txt");
+    for (const char* wizard : kWizards)
+        counts << wizard << " " << written[wizard] << "\n";
+    counts << "shapes " << index << "\n";
+    if (!ok || !counts) {
+        std::cerr << "cannot write the files\n";
+        return 2;
+    }
+    return faults == 0 ? 0 : 1;
+}

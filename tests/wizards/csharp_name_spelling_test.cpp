@@ -1,0 +1,607 @@
+// How the C# wizards spell each name they write, as C# resolves it where the
+// line goes: the types around the line, then the namespaces from the
+// innermost out, each one's own types before its using directives. A table
+// of small files (the place is the line "// HERE": the names go in before
+// it) asks the speller; a second table runs the wizards themselves on files
+// whose shapes made them write a name C# reaches as something else. With the
+// skeleton's spelling every row marked so must come out otherwise.
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/NameSpelling.h"
+#include "wizards/applied_blocks.h"
+
+#include <gtest/gtest.h>
+#include <wx/arrstr.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+SourceLines LinesOf(const char* text)
+{
+    SourceLines lines;
+    wxString all = wxString::FromUTF8(text);
+    if (all.StartsWith("\n"))
+        all.Remove(0, 1);
+    for (const wxString& line : wxSplit(all, '\n', '\0'))
+        lines.push_back(line);
+    return lines;
+}
+
+int LineOf(const SourceLines& lines, const char* part)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Contains(part))
+            return static_cast<int>(i);
+    return -1;
+}
+
+MergeTexts CSharpTexts(const char* text)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::CSharp;
+    texts.sourceName = "shop.cs";
+    texts.SetLines(MarkerFile::CSharp, LinesOf(text));
+    return texts;
+}
+
+// ---- The speller --------------------------------------------------------------------
+
+const char kEveryday[] = R"(
+using System;
+using System.Drawing;
+using wx;
+
+namespace Shop
+{
+    public class BuyDialog : Dialog
+    {
+        public BuyDialog(Window parent) : base(parent, -1, "Buy", Window.wxDefaultPosition, Window.wxDefaultSize, 0)
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+const char kNoUsings[] = R"(
+namespace Shop
+{
+    public class BuyDialog : wx.Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+const char kNoDrawing[] = R"(
+using System;
+using wx;
+
+public class BuyDialog : Dialog
+{
+    public BuyDialog()
+    {
+        // HERE
+    }
+}
+)";
+
+const char kUserTypes[] = R"(
+using System;
+using System.Drawing;
+using wx;
+
+namespace Shop
+{
+    public class Event { }
+    public enum Button { Small, Large }
+    class Panel { }
+    struct Point { }
+    public class BuyDialog : Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+// A class Window at the file's top, a class wx and a class ShopPnx in the
+// namespace: the toolkit's and the generated code's names need "global::".
+const char kTakenRoots[] = R"(
+using System.Drawing;
+using wx;
+
+class Window { }
+
+namespace Shop
+{
+    class wx { }
+    class ShopPnx { }
+    public class BuyDialog : global::wx.Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+// The toolkit imported in the namespace's block only; a nested type of the
+// class and a type of another part of it hide the toolkit's.
+const char kInnerUsings[] = R"(
+namespace Shop
+{
+    using wx;
+    public partial class BuyDialog : Dialog
+    {
+        enum Window { Main }
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+    public partial class BuyDialog
+    {
+        class EventListener { }
+    }
+}
+)";
+
+// A file-scoped namespace nested in one a block declares a type of.
+const char kFileScoped[] = R"(
+using wx;
+using System.Drawing;
+
+namespace Shop.Ui;
+
+public class BuyDialog : Dialog
+{
+    public BuyDialog()
+    {
+        // HERE
+    }
+}
+)";
+
+const char kOuterDeclares[] = R"(
+using wx;
+
+namespace Shop
+{
+    class Event { }
+}
+
+namespace Shop.Ui
+{
+    public class BuyDialog : Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+// Two imported namespaces hold a Button: ambiguous bare; an alias names
+// the toolkit's Event.
+const char kAmbiguousAndAlias[] = R"(
+using Shop.Model;
+using Event = wx.Event;
+using wx;
+
+namespace Shop.Model
+{
+    class Button { }
+}
+
+public class BuyDialog : Dialog
+{
+    public BuyDialog()
+    {
+        // HERE
+    }
+}
+)";
+
+const char kStaticFactory[] = R"(
+using wx;
+
+public class BuyDialog : Dialog
+{
+    public BuyDialog(Window parent) : base(parent, -1, "Buy", Window.wxDefaultPosition, Window.wxDefaultSize, 0) { }
+
+    public static BuyDialog Create(Window parent)
+    {
+        var dlg = new BuyDialog(parent);
+        // HERE
+        return dlg;
+    }
+}
+)";
+
+const char kStaticTypedLater[] = R"(
+using wx;
+
+public class BuyDialog : Dialog
+{
+    public static BuyDialog Create(Window parent)
+    {
+        BuyDialog made;
+        made = new BuyDialog(parent);
+        // HERE
+        return made;
+    }
+}
+)";
+
+const char kStaticNoLocal[] = R"(
+using wx;
+
+public class BuyDialog : Dialog
+{
+    public static void Create(Window parent)
+    {
+        {
+            var gone = new BuyDialog(parent);
+        }
+        // HERE
+    }
+}
+)";
+
+// A constraint "where T : class" heads a method, not a type.
+const char kStaticGeneric[] = R"(
+using wx;
+
+public class BuyDialog : Dialog
+{
+    public static BuyDialog Create<T>(Window parent, T tag) where T : class
+    {
+        BuyDialog made = new BuyDialog(parent);
+        if (tag != null)
+        {
+            // HERE
+        }
+        return made;
+    }
+}
+)";
+
+const char kOtherMethod[] = R"(
+using wx;
+
+public class BuyDialog : Dialog
+{
+    void BindAll()
+    {
+        // HERE
+    }
+}
+)";
+
+struct SpellingCase
+{
+    const char* name;
+    const char* file;
+    NameEntity entity;
+    const char* given;
+    const char* expected;  // or "! part of the refusal"
+    NamePlace::Scope scope = NamePlace::Scope::Statements;
+    const char* stock = "Window.";
+    const char* className = "BuyDialog";
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+constexpr NameEntity kToolkit = NameEntity::Toolkit;
+constexpr NameEntity kId = NameEntity::GeneratedId;
+constexpr NameEntity kObject = NameEntity::Object;
+constexpr NamePlace::Scope kNewMember = NamePlace::Scope::NewMember;
+constexpr NamePlace::Scope kNewClass = NamePlace::Scope::NewClass;
+
+const SpellingCase kSpellingCases[] = {
+    // The everyday file: everything bare, the identifiers through the generated class.
+    {"EverydayEvent", kEveryday, kToolkit, "wxEvent", "Event"},
+    {"EverydayListener", kEveryday, kToolkit, "EventListener", "EventListener"},
+    {"EverydayBinder", kEveryday, kToolkit, "EVT_BUTTON", "EVT_BUTTON"},
+    {"EverydayPoint", kEveryday, kToolkit, "wxPoint", "Point"},
+    {"EverydayId", kEveryday, kId, "ID_BUY", "ShopPnx.ID_BUY"},
+    {"EverydayStockId", kEveryday, kId, "wxID_OK", "Window.wxID_OK"},
+    {"EverydayMenuStockId", kEveryday, kId, "wxID_ABOUT", "(int)MenuIDs.wxID_ABOUT", NamePlace::Scope::Statements,
+     "(int)MenuIDs."},
+    {"EverydayObject", kEveryday, kObject, "", "this"},
+    // Without "using wx;" (CS0246) and without "using System.Drawing;".
+    {"NoUsingsEvent", kNoUsings, kToolkit, "wxEvent", "wx.Event"},
+    {"NoUsingsListener", kNoUsings, kToolkit, "EventListener", "wx.EventListener"},
+    {"NoUsingsStockId", kNoUsings, kId, "wxID_OK", "wx.Window.wxID_OK"},
+    {"NoUsingsMenuStockId", kNoUsings, kId, "wxID_ABOUT", "(int)wx.MenuIDs.wxID_ABOUT", NamePlace::Scope::Statements,
+     "(int)MenuIDs."},
+    {"NoUsingsPoint", kNoUsings, kToolkit, "wxPoint", "System.Drawing.Point", kNewClass},
+    {"NoDrawingSize", kNoDrawing, kToolkit, "wxSize", "System.Drawing.Size", kNewClass},
+    {"NoDrawingPanel", kNoDrawing, kToolkit, "wxPanel", "Panel", kNewClass},
+    // The namespace's own types come before the using directives
+    // (CS0123, CS0030, CS1729).
+    {"UserEvent", kUserTypes, kToolkit, "wxEvent", "wx.Event", kNewMember},
+    {"UserButton", kUserTypes, kToolkit, "wxButton", "wx.Button", kNewMember},
+    {"UserPanel", kUserTypes, kToolkit, "wxPanel", "wx.Panel", kNewClass},
+    {"UserPoint", kUserTypes, kToolkit, "wxPoint", "System.Drawing.Point", kNewClass},
+    {"UserTypesLeaveOthers", kUserTypes, kToolkit, "wxSize", "Size", kNewClass},
+    {"NewClassNamedLikeTheBase", kEveryday, kToolkit, "wxPanel", "wx.Panel", kNewClass, "Window.", "Panel"},
+    // The namespace's or the file's names that take the qualifiers' own.
+    {"TopWindow", kTakenRoots, kId, "wxID_OK", "global::wx.Window.wxID_OK"},
+    {"TakenWx", kTakenRoots, kToolkit, "wxWindow", "global::wx.Window", kNewMember},
+    // The file's "using wx;" reads wx as the compilation unit does, whatever
+    // the namespace calls wx.
+    {"UsingPastTakenWx", kTakenRoots, kToolkit, "wxEvent", "Event", kNewMember},
+    {"TakenResourceClass", kTakenRoots, kId, "ID_BUY", "global::ShopPnx.ID_BUY"},
+    {"TakenResourceClassFunction", kTakenRoots, NameEntity::GeneratedFunction, "BuyDialogFunc",
+     "global::ShopPnx.BuyDialogFunc"},
+    {"DrawingThroughSystem", kTakenRoots, kToolkit, "wxPoint", "Point", kNewClass},
+    // Usings in the namespace's block; the class's nested types, in any part.
+    {"InnerUsing", kInnerUsings, kToolkit, "wxEvent", "Event"},
+    {"NestedTypeHides", kInnerUsings, kId, "wxID_OK", "wx.Window.wxID_OK"},
+    {"OtherPartHides", kInnerUsings, kToolkit, "EventListener", "wx.EventListener"},
+    {"FileScoped", kFileScoped, kToolkit, "wxEvent", "Event", kNewMember},
+    {"OuterNamespaceDeclares", kOuterDeclares, kToolkit, "wxEvent", "wx.Event", kNewMember},
+    {"AmbiguousImport", kAmbiguousAndAlias, kToolkit, "wxButton", "wx.Button", kNewMember},
+    {"AliasOfTheToolkits", kAmbiguousAndAlias, kToolkit, "wxEvent", "Event", kNewMember},
+    // The object the binding runs on (CS0120 in a static method).
+    {"StaticFactory", kStaticFactory, kObject, "", "dlg"},
+    {"StaticTypedAssignedLater", kStaticTypedLater, kObject, "", "made"},
+    {"StaticWithoutLocal", kStaticNoLocal, kObject, "", "! shop.cs, line 5: the static method Create"},
+    {"OtherMethod", kOtherMethod, kObject, "", "this"},
+    {"StaticGenericWithConstraint", kStaticGeneric, kObject, "", "made"},
+    {"StaticFactoryNewMember", kStaticFactory, kObject, "", "this", kNewMember},
+};
+
+class CSharpSpellingTest : public ::testing::TestWithParam<SpellingCase>
+{
+};
+
+wxString Answer(const SpellingCase& c)
+{
+    const MergeTexts texts = CSharpTexts(c.file);
+    NamePlace place;
+    place.file = MarkerFile::CSharp;
+    place.line = LineOf(texts.Source(), "// HERE");
+    place.className = c.className;
+    place.scope = c.scope;
+    place.csharpClass = "ShopPnx";
+    place.csharpStock = c.stock;
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+    const wxString spelled = speller->Spell(c.entity, c.given);
+    return speller->Refused() ? "! " + speller->Refusal() : spelled;
+}
+
+TEST_P(CSharpSpellingTest, ReachesTheNameWhereItGoes)
+{
+    const SpellingCase& c = GetParam();
+    const std::string got = Answer(c).ToStdString();
+    const std::string expected = c.expected;
+    if (expected.rfind("! ", 0) == 0)
+        EXPECT_EQ(got.rfind(expected, 0), 0u) << got;
+    else
+        EXPECT_EQ(got, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSharpSpellingTest, ::testing::ValuesIn(kSpellingCases),
+                         [](const ::testing::TestParamInfo<SpellingCase>& info) { return info.param.name; });
+
+// The table can tell: the skeleton's spelling misses most of its rows.
+TEST(CSharpSpelling, TheSkeletonsSpellingMissesTheRowsThatNeedMore)
+{
+    int missed = 0;
+    UseSkeletonSpelling(true);
+    for (const SpellingCase& c : kSpellingCases)
+        if (Answer(c).ToStdString() != c.expected)
+            ++missed;
+    UseSkeletonSpelling(false);
+    EXPECT_GE(missed, 22);
+}
+
+// ---- The wizards on the files --------------------------------------------------------
+
+const char kWizardFile[] = R"(
+using System;
+@USINGS@
+namespace Shop
+{
+    @TYPES@
+    public class BuyDialog : Dialog
+    {
+        public BuyDialog(Window parent) : base(parent, -1, "Buy", Window.wxDefaultPosition, Window.wxDefaultSize, 0)
+        {
+            // PNX: dialog function BuyDialogFunc for BuyDialog
+            ShopPnx.BuyDialogFunc(this, true);
+        }
+
+        public static BuyDialog Create(Window parent)
+        {
+            var dlg = new BuyDialog(parent);
+            // PNX: handler declarations for BuyDialog
+            return dlg;
+        }
+
+        // PNX: methods for BuyDialog
+
+        // PNX: handler implementations for BuyDialog
+
+    }
+
+    // PNX: classes
+}
+)";
+
+// `holder`: the local that holds the new window in the static factory
+// (none: the factory makes none).
+MergeTexts WizardTexts(const char* usings, const char* types, bool holder = true)
+{
+    wxString text = kWizardFile;
+    text.Replace("@USINGS@", usings);
+    text.Replace("@TYPES@", types);
+    if (!holder) {
+        text.Replace("            var dlg = new BuyDialog(parent);\n", "");
+        text.Replace("return dlg;", "return null;");
+    }
+    return CSharpTexts(text.utf8_str());
+}
+
+std::vector<std::string> Written(const MergeResult& result)
+{
+    if (!result.Ok())
+        return {"! " + result.message.ToStdString()};
+    std::vector<std::string> lines;
+    for (const MergeBlock& block : result.blocks)
+        for (const wxString& line : block.lines)
+            if (!wxString(line).Trim().empty())
+                lines.push_back(line.ToStdString());
+    return lines;
+}
+
+struct WizardCase
+{
+    const char* name;
+    const char* usings;
+    const char* types;
+    char wizard;  // 'h' handler, 'm' menu handler, 'g' getter, 'c' class
+    std::vector<std::string> expected;  // the lines written, or one "! " line the refusal starts with
+    bool holder = true;
+};
+
+void PrintTo(const WizardCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const WizardCase kWizardCases[] = {
+    {"HandlerInStaticFactory", "using System.Drawing;\nusing wx;", "", 'h',
+     {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, Event e)", "        {", "        }"}},
+    {"HandlerWithoutUsingWx", "", "", 'h',
+     {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new wx.EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, wx.Event e)", "        {", "        }"}},
+    {"HandlerInStaticMethodWithoutWindow", "using wx;", "", 'h', {"! shop.cs, line 14: the static method Create"},
+     false},
+    {"MenuHandlerInStaticMethodWithoutWindow", "using wx;", "", 'm', {"! shop.cs, line 14: the static method Create"},
+     false},
+    {"MenuHandlerWithoutUsingWx", "", "", 'm',
+     {"            dlg.EVT_MENU((int)wx.MenuIDs.wxID_ABOUT, new wx.EventListener(dlg.OnAbout));",
+      "        public void OnAbout(object sender, wx.Event e)", "        {", "        }"}},
+    {"HandlerBesideUserEvent", "using wx;", "class Event { }", 'h',
+     {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, wx.Event e)", "        {", "        }"}},
+    {"GetterBesideUserButton", "using wx;", "enum Button { Small }", 'g',
+     {"        public wx.Button GetBuy() { return (wx.Button) FindWindow( ShopPnx.ID_BUY ); }"}},
+    {"GetterWithoutUsingWx", "", "", 'g',
+     {"        public wx.Button GetBuy() { return (wx.Button) FindWindow( ShopPnx.ID_BUY ); }"}},
+    {"ClassBesideUserPanelWithoutDrawing", "using wx;", "class Panel { }", 'c',
+     {"    public class Voucher: wx.Panel", "    {",
+      "        public Voucher(Window parent, int id, System.Drawing.Point pos, System.Drawing.Size size, uint style)",
+      "            : base( parent, id, pos, size, style)", "        {", "            // PNX: dialog function "
+      "BuyDialogFunc for Voucher", "            ShopPnx.BuyDialogFunc( this, true );",
+      "            // PNX: handler declarations for Voucher",
+      "            EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));", "        }",
+      "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
+      "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+    {"ClassWithoutUsingWx", "using System.Drawing;", "", 'c',
+     {"    public class Voucher: wx.Panel", "    {",
+      "        public Voucher(wx.Window parent, int id, Point pos, Size size, uint style)",
+      "            : base( parent, id, pos, size, style)", "        {", "            // PNX: dialog function "
+      "BuyDialogFunc for Voucher", "            ShopPnx.BuyDialogFunc( this, true );",
+      "            // PNX: handler declarations for Voucher",
+      "            EVT_BUTTON(wx.Window.wxID_OK, new wx.EventListener(OnOk));", "        }",
+      "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
+      "        public void OnOk(object sender, wx.Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+    {"ClassBesideUserWindowAndPoint", "using wx;\nusing System.Drawing;", "class Window { } struct Point { }", 'c',
+     {"    public class Voucher: Panel", "    {",
+      "        public Voucher(wx.Window parent, int id, System.Drawing.Point pos, Size size, uint style)",
+      "            : base( parent, id, pos, size, style)", "        {", "            // PNX: dialog function "
+      "BuyDialogFunc for Voucher", "            ShopPnx.BuyDialogFunc( this, true );",
+      "            // PNX: handler declarations for Voucher",
+      "            EVT_BUTTON(wx.Window.wxID_OK, new EventListener(OnOk));", "        }",
+      "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
+      "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+};
+
+class CSharpWizardSpellingTest : public ::testing::TestWithParam<WizardCase>
+{
+};
+
+MergeResult RunWizard(const WizardCase& c, const MergeTexts& texts)
+{
+    switch (c.wizard) {
+    case 'h': {
+        HandlerChoices choices;
+        choices.className = "BuyDialog";
+        choices.row = FindControlEvents("wxButton");
+        choices.event = choices.row->Events()[0];
+        choices.controlId = "ID_BUY";
+        choices.method = "OnBuy";
+        choices.csharpClass = "ShopPnx";
+        return MergeHandler(texts, choices);
+    }
+    case 'm':
+        return MergeHandler(texts, MenuHandlerChoices("BuyDialog", "wxID_ABOUT", 0, "OnAbout", "ShopPnx"));
+    case 'g':
+        return MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", "GetBuy", "ShopPnx"});
+    default:
+        break;
+    }
+    ClassChoices choices;
+    choices.className = "Voucher";
+    choices.base = ClassBase::Panel;
+    choices.dialogFunction = "BuyDialogFunc";
+    choices.csharpResourceClass = "ShopPnx";
+    choices.Set(ClassOverride::OnOk);
+    const ClassTarget target{MarkerFile::CSharp, &texts.Source(), "shop.cs"};
+    const ClassPlan plan = PlanClass({target}, choices);
+    MergeResult result;
+    result.message = plan.message;
+    for (const ClassInsertion& insertion : plan.insertions)
+        result.blocks.push_back({MarkerFile::CSharp, insertion.insertAt, insertion.lines});
+    return result;
+}
+
+TEST_P(CSharpWizardSpellingTest, WritesNamesTheLineReaches)
+{
+    const WizardCase& c = GetParam();
+    const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder);
+    const std::vector<std::string> written = Written(RunWizard(c, texts));
+    if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written[0].rfind(c.expected[0], 0), 0u) << written[0];
+        return;
+    }
+    EXPECT_EQ(written, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSharpWizardSpellingTest, ::testing::ValuesIn(kWizardCases),
+                         [](const ::testing::TestParamInfo<WizardCase>& info) { return info.param.name; });
+
+// With the skeleton's spelling each of these files gets a name it reaches
+// as something else.
+TEST(CSharpWizardSpelling, TheSkeletonsSpellingMissesEveryCase)
+{
+    for (const WizardCase& c : kWizardCases) {
+        const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder);
+        UseSkeletonSpelling(true);
+        const std::vector<std::string> skeleton = Written(RunWizard(c, texts));
+        UseSkeletonSpelling(false);
+        EXPECT_NE(skeleton, c.expected) << c.name;
+    }
+}
+
+}  // namespace
