@@ -3,6 +3,7 @@
 #include "model/Identifiers.h"
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
+#include "wizards/NameSpelling.h"
 #include "reading/MarkerLines.h"
 #include "reading/SourceStructure.h"
 #include "wizards/PythonMerge.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -427,8 +429,22 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.insertAt = found.place.insertAt;
         ClassChoices placed = choices;
         placed.cppSourceName = cppSourceName;
-        if (target.file == MarkerFile::Perl)
+        // Perl: the class's names as the file reaches them at its marker.
+        MergeTexts perlTexts;
+        std::unique_ptr<NameSpeller> perlSpeller;
+        if (target.file == MarkerFile::Perl) {
             placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
+            perlTexts.language = CodeLanguage::Perl;
+            perlTexts.sourceName = target.fileName;
+            perlTexts.SetLines(MarkerFile::Perl, *target.lines);
+            NamePlace place;
+            place.file = MarkerFile::Perl;
+            place.line = insertion.insertAt;
+            place.className = choices.className;
+            place.scope = NamePlace::Scope::NewClass;
+            perlSpeller = MakeNameSpeller(perlTexts, place);
+            placed.perlSpeller = perlSpeller.get();
+        }
         // In the file's unit, at the depth of its marker (inside a
         // namespace, say).
         const wxString& unit = read.indentUnits[i];
@@ -449,6 +465,11 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             }
         }
         insertion.lines = GenerateClassLines(target.file, placed);
+        if (perlSpeller && perlSpeller->Refused()) {
+            plan.insertions.clear();
+            plan.message = perlSpeller->Refusal();
+            return plan;
+        }
         // Its blank lines are empty: no line of bare indentation.
         for (wxString& line : insertion.lines)
             line = IsBlankLine(line) ? wxString() : ReindentLineAt(line, unit, base, 0);

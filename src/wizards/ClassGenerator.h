@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <vector>
 
+class NameSpeller;
+
 // The base class the user derives from, in the order of the dialog's
 // radio buttons; Other takes the name the user typed.
 enum class ClassBase { Dialog, Frame, Panel, ScrolledWindow, Window, TextCtrl, Other };
@@ -82,6 +84,10 @@ struct ClassChoices
     // its name.
     wxString pythonModule;
     wxString pythonDialogCall;
+    // Perl: the speller of the file at the new-class marker (PlanClass
+    // makes it for the file's lines): the class's names as the file reaches
+    // them there. Null: as a skeleton spells them.
+    NameSpeller* perlSpeller = nullptr;
 
     bool Has(ClassOverride override) const { return overrides[static_cast<size_t>(override)]; }
     void Set(ClassOverride override, bool on = true) { overrides[static_cast<size_t>(override)] = on; }

@@ -5,8 +5,13 @@
 // function as the file reaches it), {fit}, {resclass},
 // {imports}, {outer} (the package a Perl class returns to), {event},
 // {source} (a button's identifier and a comma, or nothing), {method},
-// {body}.
+// {body}; Perl's names as its speller spells them where the class goes:
+// {perlcall} (the dialog function), {binder} (the event's binder),
+// {paintdc} (the paint DC's class).
 #include "wizards/ClassTables.h"
+#include "wizards/NameSpelling.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -89,17 +94,18 @@ const ScriptRow kPerl = {
     {},
     {},
     {},
-    {kDialogFunctionMarker, "    &main::{function}( $this, {fit} );", "    "},
+    // The constructor's own $this holds the window.
+    {kDialogFunctionMarker, "    {perlcall}( $this, {fit} );", "    "},
     "1",
     "0",
-    "    Wx::Event::{event}( $this, {source}\\&{method} );",
+    "    {binder}( $this, {source}\\&{method} );",
     "{id}, ",
     {"    ", "    $this;", "}", "", kMethodsMarker, ""},
     {"sub {method} {", "    1;", "}", ""},
     {kImplementationsMarker, ""},
     {"sub {method} {", "    my( $this, $event ) = @_;", "{body}", "}", ""},
     "    $event->Skip(1);",
-    "    my( $dc ) = Wx::PaintDC->new( $this );",
+    "    my( $dc ) = {paintdc}->new( $this );",
     // The package ends by returning to the one in effect above it: the code
     // below the class keeps running where it did.
     {"package {outer};"},
@@ -165,6 +171,8 @@ public:
           m_base(ClassBaseName(m_language, choices)),
           m_imports(file == MarkerFile::Perl ? PerlImports(choices) : wxString())
     {
+        if (file == MarkerFile::Perl)
+            SpellPerl();
     }
 
     SourceLines Write()
@@ -188,7 +196,7 @@ public:
         const ClassHandlerRow* handlers = HandlerBindingOrder(&count);
         for (size_t i = 0; i < count; ++i)
             if (m_c.Has(handlers[i].override))
-                AddBinding(handlers[i]);
+                AddBinding(i, handlers[i]);
         Add(m_row.constructorEnd);
         const ClassMethodRow* methods = VirtualMethods(&count);
         for (size_t i = 0; i < count; ++i)
@@ -204,6 +212,37 @@ public:
     }
 
 private:
+    // Perl: the names the class writes, as the file reaches them where the
+    // class goes (ClassChoices::perlSpeller), else as they are reached in a
+    // file of nothing but the class.
+    void SpellPerl()
+    {
+        MergeTexts alone;
+        alone.language = CodeLanguage::Perl;
+        std::unique_ptr<NameSpeller> own;
+        NameSpeller* speller = m_c.perlSpeller;
+        if (!speller) {
+            NamePlace place;
+            place.file = MarkerFile::Perl;
+            place.className = m_c.className;
+            place.scope = NamePlace::Scope::NewClass;
+            own = MakePerlNameSpeller(alone, place);
+            speller = own.get();
+        }
+        if (m_c.base != ClassBase::Other)
+            m_base = speller->Spell(NameEntity::Toolkit, BaseRowOf(m_c.base).cppName);
+        if (!m_c.dialogFunction.empty())
+            m_perlCall = speller->Spell(NameEntity::GeneratedFunction, m_c.dialogFunction);
+        m_paintDc = speller->Spell(NameEntity::Toolkit, "wxPaintDC");
+        size_t count = 0;
+        const ClassHandlerRow* handlers = HandlerBindingOrder(&count);
+        for (size_t i = 0; i < count; ++i) {
+            m_binders.push_back(speller->Spell(NameEntity::Toolkit, handlers[i].event));
+            m_stockIds.push_back(handlers[i].stockId ? speller->Spell(NameEntity::Toolkit, handlers[i].stockId)
+                                                     : wxString());
+        }
+    }
+
     wxString MarkerFor(const char* which) const
     {
         const wxString& name = m_c.className;
@@ -242,15 +281,21 @@ private:
                                                   {"imports", m_imports},
                                                   {"outer", m_c.perlOuterPackage},
                                                   {"method", wxString::FromAscii(method)},
-                                                  {"body", wxString::FromAscii(body)}}));
+                                                  {"perlcall", m_perlCall},
+                                                  {"body", m_file == MarkerFile::Perl
+                                                               ? FillCodeTemplate(body, {{"paintdc", m_paintDc}})
+                                                               : wxString::FromAscii(body)}}));
     }
 
-    void AddBinding(const ClassHandlerRow& h)
+    void AddBinding(size_t row, const ClassHandlerRow& h)
     {
-        const wxString source =
-            h.stockId ? FillCodeTemplate(m_row.bindingSource, {{"id", IdentifierText(m_language, h.stockId, "Window.")}})
-                      : wxString();
+        const bool perl = m_file == MarkerFile::Perl;
+        const wxString id = !h.stockId ? wxString()
+                            : perl     ? m_stockIds[row]
+                                       : IdentifierText(m_language, h.stockId, "Window.");
+        const wxString source = h.stockId ? FillCodeTemplate(m_row.bindingSource, {{"id", id}}) : wxString();
         m_lines.push_back(FillCodeTemplate(m_row.binding, {{"event", wxString::FromAscii(h.event)},
+                                                           {"binder", perl ? m_binders[row] : wxString()},
                                                            {"source", source},
                                                            {"method", wxString::FromAscii(h.method)}}));
     }
@@ -261,6 +306,12 @@ private:
     CodeLanguage m_language;
     wxString m_base;
     wxString m_imports;
+    // Perl's spelled names (SpellPerl); the binders and the stock
+    // identifiers by the rows of HandlerBindingOrder.
+    wxString m_perlCall;
+    wxString m_paintDc;
+    std::vector<wxString> m_binders;
+    std::vector<wxString> m_stockIds;
     SourceLines m_lines;
 };
 

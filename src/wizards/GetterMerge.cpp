@@ -2,6 +2,7 @@
 
 #include "codegen/SourceSkeletons.h"
 #include "model/Identifiers.h"
+#include "wizards/NameSpelling.h"
 #include "wizards/PythonMerge.h"
 
 #include <wx/intl.h>
@@ -133,10 +134,22 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
                        "    "};
         break;
     }
-    case CodeLanguage::Perl:
-        block.lines = {"sub " + method + " {", "    $_[0]->FindWindow( " + id + " );", "}", ""};
+    case CodeLanguage::Perl: {
+        // The sub asks its first argument ($_[0]) for the control: the
+        // identifier is the one name it writes.
+        NamePlace place;
+        place.file = file;
+        place.line = found.places[0].insertAt;
+        place.className = choices.className;
+        place.scope = NamePlace::Scope::NewMember;
+        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        const wxString perlId = speller->Spell(NameEntity::GeneratedId, choices.controlId);
+        if (speller->Refused())
+            return MergeResult::Refused(speller->Refusal());
+        block.lines = {"sub " + method + " {", "    $_[0]->FindWindow( " + perlId + " );", "}", ""};
         caretRow = 1;
         break;
+    }
     case CodeLanguage::Python:
         // The window's own search: FindWindowById looks through every
         // top-level window and, with two windows of the class open, finds

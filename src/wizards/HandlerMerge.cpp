@@ -2,7 +2,7 @@
 
 #include "model/Identifiers.h"
 #include "reading/CSharpLocals.h"
-#include "wizards/PerlMerge.h"
+#include "wizards/NameSpelling.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
@@ -60,7 +60,8 @@ SourceLines MethodBlock(CodeLanguage language, const wxString& method)
 {
     switch (language) {
     case CodeLanguage::Perl:
-        return {"sub " + method + " {", "    my( $this, $event ) = @_;", "    ", "}", ""};
+        // Perl's sub spells its names where it goes (PerlHandlerLines).
+        break;
     case CodeLanguage::CSharp:
         return {"    public void " + method + "(object sender, Event e)", "    {", "        ", "    }", "    "};
     case CodeLanguage::Python:
@@ -74,12 +75,12 @@ SourceLines MethodBlock(CodeLanguage language, const wxString& method)
     return {};
 }
 
-// `window`: Perl's variable that holds the window.
-wxString Binding(const HandlerChoices& choices, CodeLanguage language, const wxString& window)
+// Perl's binding spells its names where it goes (PerlHandlerLines).
+wxString Binding(const HandlerChoices& choices, CodeLanguage language)
 {
     switch (language) {
     case CodeLanguage::Perl:
-        return PerlBinding(choices, window);
+        break;
     case CodeLanguage::CSharp:
         return CSharpBinding(choices);
     case CodeLanguage::Python:
@@ -207,6 +208,30 @@ wxString CSharpLocalFunctionFault(const MergeTexts& texts, int markerLine, const
     return wxString();
 }
 
+// Perl: the binding below the handler declarations and the sub below the
+// implementations, every name spelled as the file reaches it where it goes
+// (wizards/NameSpelling.h); false with the refusal in *result.
+bool PerlHandlerLines(const MergeTexts& texts, const MarkerSearches& found, const HandlerChoices& choices,
+                      wxString* binding, SourceLines* method, MergeResult* result)
+{
+    NamePlace place;
+    place.file = texts.SourceFile();
+    place.className = choices.className;
+    place.line = found.places[0].insertAt;
+    const std::unique_ptr<NameSpeller> atBinding = MakeNameSpeller(texts, place);
+    place.line = found.places[1].insertAt;
+    place.scope = NamePlace::Scope::NewMember;
+    const std::unique_ptr<NameSpeller> inSub = MakeNameSpeller(texts, place);
+    *binding = PerlBinding(choices, *atBinding);
+    *method = PerlHandlerSub(choices.method, *inSub);
+    for (const NameSpeller* speller : {atBinding.get(), inSub.get()})
+        if (speller->Refused()) {
+            *result = MergeResult::Refused(speller->Refusal());
+            return false;
+        }
+    return true;
+}
+
 MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerFile file = texts.SourceFile();
@@ -227,18 +252,18 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
     MergeResult result;
     if (python && !PlacePython(texts, found, &written, bodies, &import, &result))
         return result;
-    // Perl's binding names the window as the code around the marker does.
-    wxString window;
+    wxString binding;
+    SourceLines method;
     if (texts.language == CodeLanguage::Perl) {
-        wxString fault;
-        window = PerlWindowVariable(texts.Source(), found.places[0].line, texts.sourceName, &fault);
-        if (!fault.empty())
-            return MergeResult::Refused(fault);
+        if (!PerlHandlerLines(texts, found, written, &binding, &method, &result))
+            return result;
+    } else {
+        binding = Binding(written, texts.language);
+        method = MethodBlock(texts.language, choices.method);
     }
     const ScriptShape shape = ShapeOf(texts.language);
-    result.blocks.push_back(
-        {file, found.places[0].insertAt, {shape.bindingIndent + Binding(written, texts.language, window)}});
-    result.blocks.push_back({file, found.places[1].insertAt, MethodBlock(texts.language, choices.method)});
+    result.blocks.push_back({file, found.places[0].insertAt, {shape.bindingIndent + binding}});
+    result.blocks.push_back({file, found.places[1].insertAt, method});
     result.carets.push_back({file, 1, shape.bodyRow, shape.bodyColumn});
     const wxString unit = ClassIndentUnit(texts, file, choices.className);
     const int methodLevel = texts.language == CodeLanguage::Perl ? 0 : 1;
@@ -319,13 +344,21 @@ wxString PythonBinding(const HandlerChoices& choices)
     return line;
 }
 
-wxString PerlBinding(const HandlerChoices& choices, const wxString& window)
+wxString PerlBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
-    wxString line = "Wx::Event::" + Macro(choices) + "( " + window + ", ";
+    wxString line = speller.Spell(NameEntity::Toolkit, Macro(choices)) + "( " +
+                    speller.Spell(NameEntity::Object, wxString()) + ", ";
     if (TakesId(choices))
-        line << Id(choices, CodeLanguage::Perl) << ", ";
+        line << (choices.controlId.empty() ? wxString("-1") : speller.Spell(NameEntity::GeneratedId, choices.controlId))
+             << ", ";
     line << "\\&" << choices.method << " );";
     return line;
+}
+
+SourceLines PerlHandlerSub(const wxString& method, NameSpeller& speller)
+{
+    return {"sub " + method + " {", "    my( " + speller.Spell(NameEntity::Object, wxString()) + ", $event ) = @_;",
+            "    ", "}", ""};
 }
 
 wxString CSharpBinding(const HandlerChoices& choices)

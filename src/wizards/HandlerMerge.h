@@ -18,6 +18,8 @@
 #include "items/ControlEvents.h"
 #include "wizards/WizardMerge.h"
 
+class NameSpeller;
+
 struct HandlerChoices
 {
     wxString className;
@@ -49,9 +51,13 @@ wxString CppHandlerDeclaration(const HandlerChoices& choices);
 wxString CppHandlerHead(const HandlerChoices& choices);
 //   "self.Bind(wx.EVT_BUTTON, self.OnOk, id=ID_OK)"; grid events from wx.grid
 wxString PythonBinding(const HandlerChoices& choices);
-//   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );", the window
-// named by `window` (the variable the constructor holds it in)
-wxString PerlBinding(const HandlerChoices& choices, const wxString& window = "$this");
+//   "Wx::Event::EVT_BUTTON( $self, do { no warnings 'once'; $main::ID_OK }, \&OnOk );":
+// every name as the speller spells it below the handler declarations (the
+// window as the variable the constructor holds it in)
+wxString PerlBinding(const HandlerChoices& choices, NameSpeller& speller);
+//   {"sub OnOk {", "    my( $this, $event ) = @_;", "    ", "}", ""}: the sub's
+// first argument as the speller names it for a new sub
+SourceLines PerlHandlerSub(const wxString& method, NameSpeller& speller);
 //   "EVT_BUTTON(docPnxClass.ID_OK, new EventListener(OnOk));"
 wxString CSharpBinding(const HandlerChoices& choices);
 
