@@ -28,12 +28,12 @@ fi
 # code in the class's own package, and today the shapes that declare the
 # window's variable before they assign it; the getter and the class wizard
 # refuse the first.)
-held="handler 16
-menu 16
-getter 19
-class 19
-newhandler 19
-newgetter 19"
+held="handler 18
+menu 18
+getter 22
+class 22
+newhandler 22
+newgetter 22"
 
 # Writes the shapes into $work/$1 with the writer's option $2 (or none);
 # the writer's own verdicts (a refusal that names no line) fail.

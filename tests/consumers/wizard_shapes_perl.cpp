@@ -9,10 +9,12 @@
 // sub that the constructor calls, a signature's), how the toolkit's
 // binders are loaded ("use Wx", imported by name from Wx::Event, "use Wx
 // ()"), the class's package (a statement, a block, a qualified name with a
-// version), where the file loads the generated code (not at all: the
-// program's main file does; in main at its top; in the class's own
-// package; in main below the class), the pragmas ("use strict; use
-// warnings", none, "use v5.36") and the layout (four blanks, tabs, CR LF).
+// version, a block that also holds the new-class marker), where the file
+// loads the generated code (not at all: the program's main file does; in
+// main at its top; in the class's own package, which the wizards that name
+// the generated code refuse; in main below the class), the pragmas ("use
+// strict; use warnings", none, "use v5.36") and the layout (four blanks,
+// tabs, CR LF).
 //
 // On each shape: the event handler (a button), the menu handler and the
 // getter on the class, the class wizard (a dialog with a dialog function,
@@ -142,10 +144,15 @@ struct Layout
 
 const Layout kLayouts[] = {{"    ", "\n"}, {"\t", "\n"}, {"    ", "\r\n"}};
 
+// The class's package: a statement (and "package main;" after the class),
+// a block, a qualified name with a version, a block that also holds the
+// new-class marker (the new class goes into the block, above the class).
+enum Package { kStatement, kBlock, kQualified, kBlockWithClasses };
+
 // Where the file loads the generated code.
 enum Load { kLoadedElsewhere, kLoadedAtTop, kLoadedInPackage, kLoadedBelow };
 
-const std::vector<size_t> kAxisSizes = {std::size(kWindowForms), std::size(kBinderLoads), 3, 4, std::size(kPragmaLines),
+const std::vector<size_t> kAxisSizes = {std::size(kWindowForms), std::size(kBinderLoads), 4, 4, std::size(kPragmaLines),
                                         std::size(kLayouts)};
 
 // ---- One shape -------------------------------------------------------------------
@@ -176,21 +183,25 @@ std::string ShapeText(const std::vector<size_t>& shape, const std::string& tag, 
 {
     const size_t package = shape[kPackage];
     const size_t load = shape[kLoad];
-    *className = package == 2 ? "Shop::Buy_" + tag : "Buy_" + tag;
+    *className = package == kQualified ? "Shop::Buy_" + tag : "Buy_" + tag;
     std::string text = std::string(kPragmaLines[shape[kPragma]]) + kBinderLoads[shape[kBinding]] + "\n";
     if (load == kLoadedAtTop)
         text += "BEGIN { require 'shop_pnx.pl'; }\n\n";
-    text += "# PNX: classes\n\n";
     std::string body;
+    if (package == kBlockWithClasses)
+        body += "# PNX: classes\n\n";
+    else
+        text += "# PNX: classes\n\n";
     if (load == kLoadedInPackage)
         body += "BEGIN { do './shop_pnx.pl' or die \"shop_pnx.pl: $@\"; }\n\n";
     body += "use base 'Wx::Dialog';\n\n" + Replaced(kWindowForms[shape[kWindow]], "{class}", *className) +
             "\n# PNX: methods for {class}\n\n# PNX: handler implementations for {class}\n\n";
     body = Replaced(body, "{class}", *className);
-    if (package == 1)
+    if (package == kBlock || package == kBlockWithClasses)
         text += "package " + *className + " {\n\n" + Indented(body) + "}\n\n";
     else
-        text += "package " + *className + (package == 2 ? " 1.02" : "") + ";\n\n" + body + "package main;\n\n";
+        text += "package " + *className + (package == kQualified ? " 1.02" : "") + ";\n\n" + body +
+                "package main;\n\n";
     if (load == kLoadedBelow)
         text += "package main;\nrequire 'shop_pnx.pl';\n\n";
     return text + "1;\n";
