@@ -22,6 +22,8 @@
 
 #include <wx/intl.h>
 
+#include <cstddef>
+
 namespace {
 
 // What the marker lines put in place of a string's bytes.
@@ -45,10 +47,18 @@ bool CodeOrString(const SourceLines& code, const SourceLines& masked, size_t ind
 // same package), and that line; "main" and -1 where no line does.
 wxString GeneratedCodePackage(const MergeTexts& texts, int* line)
 {
-    const SourceLines& lines = texts.Source();
+    *line = -1;
+    // Only the lines down to the last that holds the text at all are read
+    // (a reading of the lines above a line reads it as the whole file does).
+    const SourceLines& all = texts.Source();
+    size_t end = all.size();
+    while (end > 0 && all[end - 1].find("_pnx") == wxString::npos)
+        --end;
+    if (end == 0)
+        return "main";
+    const SourceLines lines(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(end));
     const SourceLines code = BraceCodeLines(CodeLanguage::Perl, lines);
     const SourceLines masked = BracePerlMarkerLines(lines, kStringMask);
-    *line = -1;
     for (size_t i = 0; i < lines.size() && i < code.size() && i < masked.size(); ++i) {
         for (size_t at = lines[i].find("_pnx"); at != wxString::npos; at = lines[i].find("_pnx", at + 1))
             if (CodeOrString(code, masked, i, at)) {

@@ -96,11 +96,18 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
         // A comment that names the file loads nothing.
         {"named in a comment only", "package Other;\n# require 'shop_pnx.pl';\npackage main;\n",
          "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"named in a comment in another package, required in main",
+         "package Other;\n# require 'shop_pnx.pl';\npackage main;\nrequire 'shop_pnx.pl';\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
         // Failing first: the wizards wrote $main::ID_BUY, which nothing declares.
         {"required in a package", "package Shop::Buy;\nrequire './shop_pnx.pl';\n",
          "refused: shop.pl, line 5 loads the program's generated code in package Shop::Buy,",
          "refused: shop.pl, line 5 loads the program's generated code in package Shop::Buy,"},
         {"done in a package block", "package Shop {\n    do './shop_pnx.pl';\n}\n",
+         "refused: shop.pl, line 5 loads the program's generated code in package Shop,",
+         "refused: shop.pl, line 5 loads the program's generated code in package Shop,"},
+        {"required in a package, named in a comment in main below",
+         "package Shop;\nrequire 'shop_pnx.pl';\npackage main;\n# shop_pnx.pl holds the identifiers\n",
          "refused: shop.pl, line 5 loads the program's generated code in package Shop,",
          "refused: shop.pl, line 5 loads the program's generated code in package Shop,"},
         {"named in a package, done by a variable",
