@@ -27,25 +27,25 @@
 namespace {
 
 // What the marker lines put in place of a string's bytes.
-constexpr char kStringMask = '\x01';
+constexpr char kPerlStringMask = '\x01';
 
 // Whether the text at `at` of line `index` is code or a string's, not a
 // comment's: the code lines blank everything but code, the marker lines
 // mask strings and keep comments as written.
-bool CodeOrString(const SourceLines& code, const SourceLines& masked, size_t index, size_t at)
+bool PerlCodeOrString(const SourceLines& code, const SourceLines& masked, size_t index, size_t at)
 {
     const wxString& codeLine = code[index];
     const wxString& maskedLine = masked[index];
     if (at < codeLine.length() && codeLine[at] != ' ')
         return true;
-    return at < maskedLine.length() && maskedLine[at] == kStringMask;
+    return at < maskedLine.length() && maskedLine[at] == kPerlStringMask;
 }
 
 // Where the file loads the generated code: the package in effect at the
 // first line whose code or string names a "..._pnx" file or module (the
 // skeleton's "do $generated;" takes its name from the line above it, in the
 // same package), and that line; "main" and -1 where no line does.
-wxString GeneratedCodePackage(const MergeTexts& texts, int* line)
+wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
 {
     *line = -1;
     // Only the lines down to the last that holds the text at all are read
@@ -58,10 +58,10 @@ wxString GeneratedCodePackage(const MergeTexts& texts, int* line)
         return "main";
     const SourceLines lines(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(end));
     const SourceLines code = BraceCodeLines(CodeLanguage::Perl, lines);
-    const SourceLines masked = BracePerlMarkerLines(lines, kStringMask);
+    const SourceLines masked = BracePerlMarkerLines(lines, kPerlStringMask);
     for (size_t i = 0; i < lines.size() && i < code.size() && i < masked.size(); ++i) {
         for (size_t at = lines[i].find("_pnx"); at != wxString::npos; at = lines[i].find("_pnx", at + 1))
-            if (CodeOrString(code, masked, i, at)) {
+            if (PerlCodeOrString(code, masked, i, at)) {
                 *line = static_cast<int>(i);
                 return PackageAt(texts.Reading(MarkerFile::Perl), *line);
             }
@@ -122,7 +122,7 @@ private:
             return m_package;
         m_packageRead = true;
         int line = -1;
-        const wxString package = GeneratedCodePackage(m_texts, &line);
+        const wxString package = PerlGeneratedCodePackage(m_texts, &line);
         if (package == "main")
             m_package = package;
         else

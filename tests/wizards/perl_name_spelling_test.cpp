@@ -18,7 +18,7 @@ namespace {
 
 // The class BuyDialog with `load` (the lines that load the generated code)
 // above it; its constructor holds the window in $self.
-std::string ShopFile(const std::string& load)
+std::string PerlShopFile(const std::string& load)
 {
     return "use strict;\nuse warnings;\nuse Wx;\n" + load +
            "\n# PNX: classes\n\npackage BuyDialog;\nuse base 'Wx::Dialog';\n\nsub new {\n"
@@ -28,11 +28,11 @@ std::string ShopFile(const std::string& load)
 }
 
 // The skeleton's own load: in main, before any package statement.
-const char kSkeletonLoad[] =
+const char kPerlSkeletonLoad[] =
     "BEGIN {\n    my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/shop_pnx.pl\";\n"
     "    do $generated;\n}\n";
 
-MergeTexts PerlTexts(const std::string& file)
+MergeTexts PerlShopTexts(const std::string& file)
 {
     MergeTexts texts;
     texts.language = CodeLanguage::Perl;
@@ -42,7 +42,7 @@ MergeTexts PerlTexts(const std::string& file)
 }
 
 // The index of the first line that holds `text`.
-int LineHolding(const MergeTexts& texts, const char* text)
+int PerlLineHolding(const MergeTexts& texts, const char* text)
 {
     for (size_t i = 0; i < texts.Source().size(); ++i)
         if (texts.Source()[i].Contains(text))
@@ -52,15 +52,15 @@ int LineHolding(const MergeTexts& texts, const char* text)
 
 // What the speller answers below the handler declarations marker (or at
 // the new-class marker for NewClass), or "refused: " and why.
-std::string Spelled(const std::string& file, NamePlace::Scope scope, NameEntity entity, const char* name)
+std::string PerlSpelled(const std::string& file, NamePlace::Scope scope, NameEntity entity, const char* name)
 {
-    const MergeTexts texts = PerlTexts(file);
+    const MergeTexts texts = PerlShopTexts(file);
     const char* marker = scope == NamePlace::Scope::NewClass ? "PNX: classes"
                          : scope == NamePlace::Scope::NewMember ? "PNX: handler implementations"
                                                                 : "PNX: handler declarations";
     NamePlace place;
     place.file = MarkerFile::Perl;
-    place.line = LineHolding(texts, marker) + 1;
+    place.line = PerlLineHolding(texts, marker) + 1;
     place.className = "BuyDialog";
     place.scope = scope;
     const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
@@ -70,9 +70,9 @@ std::string Spelled(const std::string& file, NamePlace::Scope scope, NameEntity 
     return spelled.ToStdString();
 }
 
-constexpr NamePlace::Scope kStatements = NamePlace::Scope::Statements;
-constexpr NamePlace::Scope kNewMember = NamePlace::Scope::NewMember;
-constexpr NamePlace::Scope kNewClass = NamePlace::Scope::NewClass;
+constexpr NamePlace::Scope kPerlStatements = NamePlace::Scope::Statements;
+constexpr NamePlace::Scope kPerlNewMember = NamePlace::Scope::NewMember;
+constexpr NamePlace::Scope kPerlNewClass = NamePlace::Scope::NewClass;
 
 }  // namespace
 
@@ -90,7 +90,7 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
         const char* function;  // BuyDialogFunc
     } cases[] = {
         {"loaded by another file", "", "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
-        {"the skeleton's load", kSkeletonLoad, "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"the skeleton's load", kPerlSkeletonLoad, "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
         {"required in main below a package", "package Other;\n1;\npackage main;\nrequire 'shop_pnx.pl';\n",
          "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
         // A comment that names the file loads nothing.
@@ -117,10 +117,10 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string file = ShopFile(c.load);
-        for (const NamePlace::Scope scope : {kStatements, kNewMember, kNewClass}) {
-            const std::string id = Spelled(file, scope, NameEntity::GeneratedId, "ID_BUY");
-            const std::string function = Spelled(file, scope, NameEntity::GeneratedFunction, "BuyDialogFunc");
+        const std::string file = PerlShopFile(c.load);
+        for (const NamePlace::Scope scope : {kPerlStatements, kPerlNewMember, kPerlNewClass}) {
+            const std::string id = PerlSpelled(file, scope, NameEntity::GeneratedId, "ID_BUY");
+            const std::string function = PerlSpelled(file, scope, NameEntity::GeneratedFunction, "BuyDialogFunc");
             EXPECT_EQ(id.substr(0, std::string(c.id).size()), c.id) << id;
             EXPECT_EQ(function.substr(0, std::string(c.function).size()), c.function) << function;
         }
@@ -138,22 +138,22 @@ TEST(PerlNameSpelling, ToolkitNamesInFull)
         const char* name;
         const char* spelled;
     } cases[] = {
-        {kStatements, NameEntity::Toolkit, "EVT_BUTTON", "Wx::Event::EVT_BUTTON"},
-        {kNewClass, NameEntity::Toolkit, "EVT_PAINT", "Wx::Event::EVT_PAINT"},
-        {kNewClass, NameEntity::Toolkit, "wxDialog", "Wx::Dialog"},
-        {kNewClass, NameEntity::Toolkit, "wxScrolledWindow", "Wx::ScrolledWindow"},
-        {kNewMember, NameEntity::Toolkit, "wxPaintDC", "Wx::PaintDC"},
-        {kNewMember, NameEntity::Toolkit, "wxDefaultPosition", "Wx::wxDefaultPosition()"},
-        {kNewMember, NameEntity::Toolkit, "wxDEFAULT_DIALOG_STYLE", "Wx::wxDEFAULT_DIALOG_STYLE()"},
-        {kStatements, NameEntity::Toolkit, "wxID_OK", "Wx::wxID_OK()"},
-        {kStatements, NameEntity::GeneratedId, "wxID_CANCEL", "Wx::wxID_CANCEL()"},
-        {kNewClass, NameEntity::Toolkit, "wxID_OK", "wxID_OK"},
-        {kNewClass, NameEntity::UserClass, "", "BuyDialog"},
+        {kPerlStatements, NameEntity::Toolkit, "EVT_BUTTON", "Wx::Event::EVT_BUTTON"},
+        {kPerlNewClass, NameEntity::Toolkit, "EVT_PAINT", "Wx::Event::EVT_PAINT"},
+        {kPerlNewClass, NameEntity::Toolkit, "wxDialog", "Wx::Dialog"},
+        {kPerlNewClass, NameEntity::Toolkit, "wxScrolledWindow", "Wx::ScrolledWindow"},
+        {kPerlNewMember, NameEntity::Toolkit, "wxPaintDC", "Wx::PaintDC"},
+        {kPerlNewMember, NameEntity::Toolkit, "wxDefaultPosition", "Wx::wxDefaultPosition()"},
+        {kPerlNewMember, NameEntity::Toolkit, "wxDEFAULT_DIALOG_STYLE", "Wx::wxDEFAULT_DIALOG_STYLE()"},
+        {kPerlStatements, NameEntity::Toolkit, "wxID_OK", "Wx::wxID_OK()"},
+        {kPerlStatements, NameEntity::GeneratedId, "wxID_CANCEL", "Wx::wxID_CANCEL()"},
+        {kPerlNewClass, NameEntity::Toolkit, "wxID_OK", "wxID_OK"},
+        {kPerlNewClass, NameEntity::UserClass, "", "BuyDialog"},
     };
-    const std::string file = ShopFile("");
+    const std::string file = PerlShopFile("");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Spelled(file, c.scope, c.entity, c.name), c.spelled);
+        EXPECT_EQ(PerlSpelled(file, c.scope, c.entity, c.name), c.spelled);
     }
 }
 
@@ -162,10 +162,10 @@ TEST(PerlNameSpelling, ToolkitNamesInFull)
 // with its line.
 TEST(PerlNameSpelling, TheObjectIsTheVariableThatHoldsTheWindow)
 {
-    std::string me = ShopFile("");
+    std::string me = PerlShopFile("");
     me.replace(me.find("my $self = shift->SUPER::new(@_);"), 33, "my $me = shift->Wx::Dialog::new(@_);");
     me.replace(me.find("return $self;"), 13, "return $me;");
-    std::string loose = ShopFile("");
+    std::string loose = PerlShopFile("");
     loose.replace(loose.find("sub new {"), 9, "{");
     const struct
     {
@@ -174,20 +174,20 @@ TEST(PerlNameSpelling, TheObjectIsTheVariableThatHoldsTheWindow)
         NamePlace::Scope scope;
         const char* spelled;
     } cases[] = {
-        {"$self", ShopFile(""), kStatements, "$self"},
-        {"the parent's constructor in full", me, kStatements, "$me"},
-        {"a new sub", me, kNewMember, "$this"},
-        {"a new class", me, kNewClass, "$this"},
-        {"no sub", loose, kStatements, "refused: shop.pl, line 12: the text mark stands in no sub"},
+        {"$self", PerlShopFile(""), kPerlStatements, "$self"},
+        {"the parent's constructor in full", me, kPerlStatements, "$me"},
+        {"a new sub", me, kPerlNewMember, "$this"},
+        {"a new class", me, kPerlNewClass, "$this"},
+        {"no sub", loose, kPerlStatements, "refused: shop.pl, line 12: the text mark stands in no sub"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string spelled = Spelled(c.file, c.scope, NameEntity::Object, "");
+        const std::string spelled = PerlSpelled(c.file, c.scope, NameEntity::Object, "");
         EXPECT_EQ(spelled.substr(0, std::string(c.spelled).size()), c.spelled) << spelled;
     }
 }
 
-HandlerChoices BuyButton()
+HandlerChoices PerlBuyButton()
 {
     HandlerChoices handler;
     handler.className = "BuyDialog";
@@ -202,7 +202,7 @@ HandlerChoices BuyButton()
 
 // The class wizard's lines for the class Voucher in the file, or
 // "refused: " and why.
-std::string VoucherWritten(const std::string& file)
+std::string PerlVoucherWritten(const std::string& file)
 {
     SourceLines lines = TextLines(file);
     ClassChoices choices;
@@ -223,10 +223,10 @@ std::string VoucherWritten(const std::string& file)
 // the getter, and the class wizard's lines.
 TEST(PerlNameSpelling, TheWizardsWriteTheSpelledNames)
 {
-    const std::string file = ShopFile(kSkeletonLoad);
-    const MergeTexts texts = PerlTexts(file);
+    const std::string file = PerlShopFile(kPerlSkeletonLoad);
+    const MergeTexts texts = PerlShopTexts(file);
 
-    const MergeResult handled = MergeHandler(texts, BuyButton());
+    const MergeResult handled = MergeHandler(texts, PerlBuyButton());
     ASSERT_TRUE(handled.Ok()) << handled.message;
     EXPECT_EQ(handled.blocks.at(0).lines.at(0),
               "    Wx::Event::EVT_BUTTON( $self, do { no warnings 'once'; $main::ID_BUY }, \\&OnBuy );");
@@ -240,7 +240,7 @@ TEST(PerlNameSpelling, TheWizardsWriteTheSpelledNames)
     ASSERT_TRUE(getter.Ok()) << getter.message;
     EXPECT_EQ(getter.blocks.at(0).lines.at(1), "    $_[0]->FindWindow( do { no warnings 'once'; $main::ID_NOTE } );");
 
-    const std::string written = VoucherWritten(file);
+    const std::string written = PerlVoucherWritten(file);
     EXPECT_NE(written.find("    &main::VoucherFunc( $this, 1 );\n"), std::string::npos) << written;
     EXPECT_NE(written.find("    Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );\n"), std::string::npos) << written;
     EXPECT_NE(written.find("    my( $dc ) = Wx::PaintDC->new( $this );\n"), std::string::npos) << written;
@@ -253,26 +253,26 @@ TEST(PerlNameSpelling, TheWizardsWriteTheSpelledNames)
 // "$main::" and "&main::" names that nothing declares.
 TEST(PerlNameSpelling, GeneratedCodeLoadedElsewhereIsRefusedByEveryWizard)
 {
-    const std::string file = ShopFile("package Shop::Buy;\nrequire './shop_pnx.pl';\n");
-    const MergeTexts texts = PerlTexts(file);
+    const std::string file = PerlShopFile("package Shop::Buy;\nrequire './shop_pnx.pl';\n");
+    const MergeTexts texts = PerlShopTexts(file);
     const char* const refusal = "shop.pl, line 5 loads the program's generated code in package Shop::Buy";
-    const MergeResult handled = MergeHandler(texts, BuyButton());
+    const MergeResult handled = MergeHandler(texts, PerlBuyButton());
     EXPECT_NE(handled.message.Find(refusal), wxNOT_FOUND) << handled.message;
     const MergeResult menu = MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", ""));
     EXPECT_NE(menu.message.Find(refusal), wxNOT_FOUND) << menu.message;
     const MergeResult getter = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NOTE", "GetNote", ""});
     EXPECT_NE(getter.message.Find(refusal), wxNOT_FOUND) << getter.message;
-    EXPECT_NE(VoucherWritten(file).find(refusal), std::string::npos);
+    EXPECT_NE(PerlVoucherWritten(file).find(refusal), std::string::npos);
     EXPECT_TRUE(MergeHandler(texts, MenuHandlerChoices("BuyDialog", "wxID_EXIT", 0, "OnQuit", "")).Ok());
 }
 
 // A refusal of the speller is the wizards' refusal, with its line.
 TEST(PerlNameSpelling, TheSpellersRefusalIsTheWizardsRefusal)
 {
-    std::string loose = ShopFile("");
+    std::string loose = PerlShopFile("");
     loose.replace(loose.find("sub new {"), 9, "{");
     HandlerChoices handler = MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "");
-    const MergeResult result = MergeHandler(PerlTexts(loose), handler);
+    const MergeResult result = MergeHandler(PerlShopTexts(loose), handler);
     ASSERT_FALSE(result.Ok());
     EXPECT_NE(result.message.Find("shop.pl, line 12:"), wxNOT_FOUND) << result.message;
 }
