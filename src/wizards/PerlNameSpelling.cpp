@@ -22,49 +22,36 @@
 
 #include <wx/intl.h>
 
-#include <cstddef>
+#include <string>
 
 namespace {
 
-// What the marker lines put in place of a string's bytes.
-constexpr char kPerlStringMask = '\x01';
-
-// Whether the text at `at` of line `index` is code or a string's, not a
-// comment's: the code lines blank everything but code, the marker lines
-// mask strings and keep comments as written.
-bool PerlCodeOrString(const SourceLines& code, const SourceLines& masked, size_t index, size_t at)
-{
-    const wxString& codeLine = code[index];
-    const wxString& maskedLine = masked[index];
-    if (at < codeLine.length() && codeLine[at] != ' ')
-        return true;
-    return at < maskedLine.length() && maskedLine[at] == kPerlStringMask;
-}
-
 // Where the file loads the generated code: the package in effect at the
-// first line whose code or string names a "..._pnx" file or module (the
-// skeleton's "do $generated;" takes its name from the line above it, in the
-// same package), and that line; "main" and -1 where no line does.
+// first line of code that names a "..._pnx" file or module in its code or
+// a string, not in a comment (the skeleton's "do $generated;" takes the
+// name from the line above it, in the same package), and that line; "main"
+// and -1 where no line does. Documentation, here-documents and the text
+// after __END__ load nothing.
 wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
 {
     *line = -1;
-    // Only the lines down to the last that holds the text at all are read
-    // (a reading of the lines above a line reads it as the whole file does).
-    const SourceLines& all = texts.Source();
-    size_t end = all.size();
-    while (end > 0 && all[end - 1].find("_pnx") == wxString::npos)
+    const SourceLines& lines = texts.Source();
+    // The scanner reads the lines in order; below the last that holds the
+    // text at all there is nothing to find.
+    size_t end = lines.size();
+    while (end > 0 && lines[end - 1].find("_pnx") == wxString::npos)
         --end;
-    if (end == 0)
-        return "main";
-    const SourceLines lines(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(end));
-    const SourceLines code = BraceCodeLines(CodeLanguage::Perl, lines);
-    const SourceLines masked = BracePerlMarkerLines(lines, kPerlStringMask);
-    for (size_t i = 0; i < lines.size() && i < code.size() && i < masked.size(); ++i) {
-        for (size_t at = lines[i].find("_pnx"); at != wxString::npos; at = lines[i].find("_pnx", at + 1))
-            if (PerlCodeOrString(code, masked, i, at)) {
-                *line = static_cast<int>(i);
-                return PackageAt(texts.Reading(MarkerFile::Perl), *line);
-            }
+    BraceLineScanner scanner(CodeLanguage::Perl);
+    for (size_t i = 0; i < end; ++i) {
+        const std::string text = lines[i].ToStdString(wxConvUTF8);
+        const BraceLine read = scanner.Next(text);
+        if (read.continued || read.code.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        const size_t at = text.find("_pnx");
+        if (at != std::string::npos && at < read.comment) {
+            *line = static_cast<int>(i);
+            return PackageAt(texts.Reading(MarkerFile::Perl), *line);
+        }
     }
     return "main";
 }

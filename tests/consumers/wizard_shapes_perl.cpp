@@ -406,6 +406,7 @@ use vars qw($ID_OPEN); $ID_OPEN = 10001;
 // fails.
 const char kDriver[] = R"PL(use strict;
 use warnings;
+use POSIX ();
 use Wx;
 
 my $app = Wx::SimpleApp->new;
@@ -464,7 +465,11 @@ while ( my $line = <$list> ) {
 }
 print "FAIL: $_\n" for @failures;
 printf "perl shapes: %s, %d failures\n", join( ' ', map { "$_ $checked{$_}" } sort keys %checked ), scalar(@failures);
-exit( @failures ? 1 : 0 );
+# wxPerl's own clean-up at exit is no part of the check (it has crashed now
+# and then on a loaded machine, after every window was gone).
+STDOUT->flush;
+STDERR->flush;
+POSIX::_exit( @failures ? 1 : 0 );
 )PL";
 
 }  // namespace

@@ -106,6 +106,13 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
         {"done in a package block", "package Shop {\n    do './shop_pnx.pl';\n}\n",
          "refused: shop.pl, line 5 loads the program's generated code in package Shop,",
          "refused: shop.pl, line 5 loads the program's generated code in package Shop,"},
+        // Documentation and the text after __END__ load nothing.
+        {"named in documentation in a package",
+         "package Other;\n\n=head1 USE\n\n  require 'shop_pnx.pl';\n\n=cut\n\npackage main;\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"named in a here-document in a package",
+         "package Other;\nprint <<EOT;\nrequire 'shop_pnx.pl';\nEOT\npackage main;\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
         {"required in a package, named in a comment in main below",
          "package Shop;\nrequire 'shop_pnx.pl';\npackage main;\n# shop_pnx.pl holds the identifiers\n",
          "refused: shop.pl, line 5 loads the program's generated code in package Shop,",
