@@ -23,13 +23,13 @@ if [ ! -x "$tool" ]; then
 fi
 
 # The results each wizard must write over the shapes, as the correct run
-# writes them: a wizard that refuses more than this has gone wrong. (The
-# handler and the menu handler refuse the shapes that load the generated
-# code in the class's own package, and today the shapes that declare the
-# window's variable before they assign it; the getter and the class wizard
-# refuse the first.)
+# writes them: a wizard that refuses more than this has gone wrong. (Each
+# wizard that names the generated code refuses the shapes that load it in
+# the class's own package; the handler and the menu handlers refuse, today,
+# the shapes that declare the window's variable before they assign it.)
 held="handler 18
 menu 18
+stockmenu 23
 getter 22
 class 22
 newhandler 22

@@ -16,8 +16,9 @@
 // strict; use warnings", none, "use v5.36") and the layout (four blanks,
 // tabs, CR LF).
 //
-// On each shape: the event handler (a button), the menu handler and the
-// getter on the class, the class wizard (a dialog with a dialog function,
+// On each shape: the event handler (a button), the menu handler (on an
+// identifier of the generated code's, and on a stock one) and the getter
+// on the class, the class wizard (a dialog with a dialog function,
 // OK and paint handlers), and a handler and a getter on the new class.
 // Each line goes in through the editor's own insertion. A wizard that
 // refuses must name a line of the file ("line N"); what the wizards wrote
@@ -317,7 +318,7 @@ HandlerChoices ButtonHandler(const wxString& className)
     return choices;
 }
 
-const char* const kWizards[] = {"handler", "menu", "getter", "class", "newhandler", "newgetter"};
+const char* const kWizards[] = {"handler", "menu", "stockmenu", "getter", "class", "newhandler", "newgetter"};
 
 // Every wizard on the shape; the names of those that wrote.
 std::vector<std::string> RunWizards(ShapeFile& file, const wxString& className, const wxString& newClass,
@@ -330,6 +331,7 @@ std::vector<std::string> RunWizards(ShapeFile& file, const wxString& className, 
     };
     merged(MergeHandler(file.Texts(), ButtonHandler(className)), "handler");
     merged(MergeHandler(file.Texts(), MenuHandlerChoices(className, "ID_OPEN", 0, "OnOpen", "")), "menu");
+    merged(MergeHandler(file.Texts(), MenuHandlerChoices(className, "wxID_EXIT", 0, "OnQuit", "")), "stockmenu");
     merged(MergeGetter(file.Texts(), {className, "wxTextCtrl", "ID_NOTE", "GetNote", ""}), "getter");
 
     ClassChoices choices;
@@ -438,7 +440,8 @@ sub check {
         $checked{getter}++;
     }
     my %events = ( OnBuy => [ Wx::wxEVT_COMMAND_BUTTON_CLICKED(), 10000 ],
-                   OnOpen => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), 10001 ] );
+                   OnOpen => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), 10001 ],
+                   OnQuit => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), Wx::wxID_EXIT() ] );
     for my $handler (@$handlers) {
         my ( $type, $id ) = @{ $events{$handler} };
         eval { $window->GetEventHandler->ProcessEvent( Wx::CommandEvent->new( $type, $id ) ); 1 }
@@ -460,7 +463,8 @@ while ( my $line = <$list> ) {
         push @failures, "$tag.pl does not load: " . ( $@ || $! || 'false' );
         next;
     }
-    check( $tag, $class, [ $w{handler} ? 'OnBuy' : (), $w{menu} ? 'OnOpen' : () ], $w{getter} );
+    check( $tag, $class, [ $w{handler} ? 'OnBuy' : (), $w{menu} ? 'OnOpen' : (), $w{stockmenu} ? 'OnQuit' : () ],
+           $w{getter} );
     check( $tag, $new, [ $w{newhandler} ? 'OnBuy' : () ], $w{newgetter} ) if $w{class};
 }
 print "FAIL: $_\n" for @failures;
