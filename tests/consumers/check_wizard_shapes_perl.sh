@@ -27,13 +27,13 @@ fi
 # wizard that names the generated code refuses the shapes that load it in
 # the class's own package; the handler and the menu handlers refuse, today,
 # the shapes that declare the window's variable before they assign it.)
-held="handler 18
-menu 18
-stockmenu 23
-getter 22
-class 22
-newhandler 22
-newgetter 22"
+held="handler 20
+menu 20
+stockmenu 26
+getter 24
+class 24
+newhandler 24
+newgetter 24"
 
 # Writes the shapes into $work/$1 with the writer's option $2 (or none);
 # the writer's own verdicts (a refusal that names no line) fail.

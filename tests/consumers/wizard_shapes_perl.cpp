@@ -6,7 +6,8 @@
 // The axes: how the constructor holds the window (the class wizard's
 // "my( $this ) = $class->SUPER::new( @_ )", "my $self = shift->SUPER::new",
 // declared first and assigned later, blessed, taken by "shift" in another
-// sub that the constructor calls, a signature's), how the toolkit's
+// sub that the constructor calls, a signature's, the first variable of
+// the signature of a sub the constructor calls), how the toolkit's
 // binders are loaded ("use Wx", imported by name from Wx::Event, "use Wx
 // ()"), the class's package (a statement, a block, a qualified name with a
 // version, a block that also holds the new-class marker), where the file
@@ -122,6 +123,22 @@ const char* const kWindowForms[] = {
     "    &main::BuyDialogFunc( $w, 1 );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return $w;\n"
+    "}\n",    // The first variable of a signature of the sub the constructor calls: $win.
+    "use feature 'signatures';\n"
+    "no warnings 'experimental::signatures';\n"
+    "\n"
+    "sub new {\n"
+    "    my $class = shift;\n"
+    "    my $self = $class->SUPER::new(@_);\n"
+    "    $self->_init( fit => 1 );\n"
+    "    return $self;\n"
+    "}\n"
+    "\n"
+    "sub _init ($win, %options) {\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $win, $options{fit} );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return;\n"
     "}\n",
 };
 
