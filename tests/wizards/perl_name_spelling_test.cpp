@@ -93,6 +93,9 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
         {"the skeleton's load", kPerlSkeletonLoad, "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
         {"required in main below a package", "package Other;\n1;\npackage main;\nrequire 'shop_pnx.pl';\n",
          "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"required in a block in main inside a package",
+         "package Shop;\n{\n    package main;\n    require 'shop_pnx.pl';\n}\npackage main;\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
         // A comment that names the file loads nothing.
         {"named in a comment only", "package Other;\n# require 'shop_pnx.pl';\npackage main;\n",
          "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
