@@ -229,6 +229,10 @@ private:
             own = MakePerlNameSpeller(alone, place);
             speller = own.get();
         }
+        // A name the file can't take is refused by the speller (PlanClass
+        // hands on the refusal); a preview still shows the name as chosen.
+        const wxString className = speller->Spell(NameEntity::UserClass, m_c.className);
+        m_class = className.empty() ? m_c.className : className;
         if (m_c.base != ClassBase::Other)
             m_base = speller->Spell(NameEntity::Toolkit, BaseRowOf(m_c.base).cppName);
         if (!m_c.dialogFunction.empty())
@@ -269,7 +273,7 @@ private:
     void Add(const char* line, const char* style = "", const char* method = "", const char* body = "")
     {
         const wxString resclass = m_c.csharpResourceClass.empty() ? wxString() : m_c.csharpResourceClass + ".";
-        m_lines.push_back(FillCodeTemplate(line, {{"class", m_c.className},
+        m_lines.push_back(FillCodeTemplate(line, {{"class", m_file == MarkerFile::Perl ? m_class : m_c.className},
                                                   {"base", m_base},
                                                   {"style", wxString::FromAscii(style)},
                                                   {"function", m_c.dialogFunction},
@@ -308,6 +312,7 @@ private:
     wxString m_imports;
     // Perl's spelled names (SpellPerl); the binders and the stock
     // identifiers by the rows of HandlerBindingOrder.
+    wxString m_class;
     wxString m_perlCall;
     wxString m_paintDc;
     std::vector<wxString> m_binders;

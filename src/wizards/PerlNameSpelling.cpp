@@ -92,8 +92,7 @@ public:
         case NameEntity::Toolkit:
             return ToolkitName(name);
         case NameEntity::UserClass:
-            // A package's name is its full name wherever it is written.
-            return m_place.className;
+            return UserClass();
         case NameEntity::Object:
             return Object();
         }
@@ -119,6 +118,21 @@ private:
                                       "the skeleton does)."),
                                     m_texts.sourceName, line + 1, package));
         return m_package;
+    }
+
+    // A package's name is its full name wherever it is written; a new one
+    // in the toolkit's own namespace would put its subs among the
+    // toolkit's, or be one of its classes.
+    wxString UserClass()
+    {
+        const wxString& name = m_place.className;
+        if (m_place.scope != NamePlace::Scope::NewClass || (name != "Wx" && !name.StartsWith("Wx::")))
+            return name;
+        Refuse(wxString::Format(_("%s, line %d: the new class \"%s\" would be a package of the toolkit's own "
+                                  "namespace Wx, where its names would mix with the toolkit's. Choose a name "
+                                  "outside Wx."),
+                                m_texts.sourceName, m_place.line, name));
+        return wxString();
     }
 
     wxString ToolkitName(const wxString& name) const

@@ -276,6 +276,39 @@ TEST(PerlNameSpelling, GeneratedCodeLoadedElsewhereIsRefusedByEveryWizard)
     EXPECT_TRUE(MergeHandler(texts, MenuHandlerChoices("BuyDialog", "wxID_EXIT", 0, "OnQuit", "")).Ok());
 }
 
+// A new class in the toolkit's namespace would be a package of the
+// toolkit's, its subs beside the toolkit's: refused, naming the new-class
+// marker. Failing first: the class wizard wrote "package Wx::Voucher;".
+TEST(PerlNameSpelling, ANewClassStaysOutOfTheToolkitsNamespace)
+{
+    const struct
+    {
+        const char* className;
+        const char* refusal;  // null: written
+    } cases[] = {
+        {"Wx::Voucher", "shop.pl, line 5: the new class \"Wx::Voucher\" would be a package of the toolkit's own"},
+        {"Wx", "shop.pl, line 5: the new class \"Wx\" would be a package of the toolkit's own"},
+        {"Wx::Shop::Voucher", "shop.pl, line 5: the new class \"Wx::Shop::Voucher\" would be a package"},
+        {"Wxx::Voucher", nullptr},
+        {"Shop::Wx", nullptr},
+        {"WxVoucher", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        SourceLines lines = TextLines(PerlShopFile(""));
+        ClassChoices choices;
+        choices.className = c.className;
+        const ClassPlan plan = PlanClass({{MarkerFile::Perl, &lines, "shop.pl", IncludedFiles()}}, choices);
+        if (c.refusal) {
+            EXPECT_NE(plan.message.Find(c.refusal), wxNOT_FOUND) << plan.message;
+            EXPECT_TRUE(plan.insertions.empty());
+        } else {
+            ASSERT_TRUE(plan.Ok()) << plan.message;
+            EXPECT_EQ(plan.insertions.at(0).lines.at(1), wxString("package ") + c.className + ";");
+        }
+    }
+}
+
 // A refusal of the speller is the wizards' refusal, with its line.
 TEST(PerlNameSpelling, TheSpellersRefusalIsTheWizardsRefusal)
 {
