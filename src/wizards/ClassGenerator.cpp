@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -446,8 +447,21 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.insertAt = found.place.insertAt;
         ClassChoices placed = choices;
         placed.cppSourceName = cppSourceName;
-        if (target.file == MarkerFile::Perl)
+        // Perl: the class's names as the file reaches them at its marker
+        // (its speller reads perlTexts while it lives).
+        MergeTexts perlTexts;
+        if (target.file == MarkerFile::Perl) {
             placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
+            perlTexts.language = CodeLanguage::Perl;
+            perlTexts.sourceName = target.fileName;
+            perlTexts.SetLines(MarkerFile::Perl, *target.lines);
+            NamePlace place;
+            place.file = MarkerFile::Perl;
+            place.line = insertion.insertAt;
+            place.className = choices.className;
+            place.scope = NamePlace::Scope::NewClass;
+            placed.speller = MakeNameSpeller(perlTexts, place);
+        }
         // In the file's unit, at the depth of its marker (inside a
         // namespace, say).
         const wxString& unit = read.indentUnits[i];

@@ -195,11 +195,11 @@ std::string WithToolkitNames(const char* line, NameSpeller& names)
     return text;
 }
 
-// The names a class writes as a file of nothing but the class reaches them:
-// for the writer's previews and direct calls, which have no file.
-std::unique_ptr<NameSpeller> AloneSpeller(MarkerFile file, const ClassChoices& choices)
+// The names a class writes as a file of nothing but the class (`alone`,
+// which the speller may read as long as it lives) reaches them: for the
+// writer's previews and direct calls, which have no file.
+std::unique_ptr<NameSpeller> AloneSpeller(MarkerFile file, const ClassChoices& choices, MergeTexts& alone)
 {
-    MergeTexts alone;
     alone.language = LanguageOfMarkerFile(file);
     NamePlace place;
     place.file = file;
@@ -216,7 +216,7 @@ class ScriptClassWriter
 public:
     ScriptClassWriter(MarkerFile file, const ClassChoices& choices)
         : m_file(file), m_row(RowOf(file)), m_c(choices), m_language(LanguageOfMarkerFile(file)),
-          m_own(choices.speller ? nullptr : AloneSpeller(file, choices)),
+          m_own(choices.speller ? nullptr : AloneSpeller(file, choices, m_alone)),
           m_names(choices.speller ? *choices.speller : *m_own),
           m_base(choices.base != ClassBase::Other ? m_names.Spell(NameEntity::Toolkit, BaseRowOf(choices.base).cppName)
                                                   : ClassBaseName(m_language, choices)),
@@ -338,6 +338,7 @@ private:
     CodeLanguage m_language;
     // The speller of the class's place, else one of a file of nothing but
     // the class.
+    MergeTexts m_alone;
     std::unique_ptr<NameSpeller> m_own;
     NameSpeller& m_names;
     wxString m_class;

@@ -158,10 +158,22 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
             "    "};
         break;
     }
-    case CodeLanguage::Perl:
-        block.lines = {"sub " + method + " {", "    $_[0]->FindWindow( " + id + " );", "}", ""};
+    case CodeLanguage::Perl: {
+        // The sub asks its first argument ($_[0]) for the control: the
+        // identifier is the one name it writes.
+        NamePlace place;
+        place.file = file;
+        place.line = found.places[0].insertAt;
+        place.className = choices.className;
+        place.scope = NamePlace::Scope::NewMember;
+        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        const wxString perlId = speller->Spell(NameEntity::GeneratedId, choices.controlId);
+        if (speller->Refused())
+            return MergeResult::Refused(speller->Refusal());
+        block.lines = {"sub " + method + " {", "    $_[0]->FindWindow( " + perlId + " );", "}", ""};
         caretRow = 1;
         break;
+    }
     case CodeLanguage::Python:
         break;
     }

@@ -3,7 +3,6 @@
 #include "model/Identifiers.h"
 #include "reading/CSharpLocals.h"
 #include "wizards/NameSpelling.h"
-#include "wizards/PerlMerge.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
@@ -55,35 +54,6 @@ ScriptShape ShapeOf(CodeLanguage language)
         break;
     }
     return {"        ", 1, 8};
-}
-
-SourceLines MethodBlock(CodeLanguage language, const wxString& method)
-{
-    switch (language) {
-    case CodeLanguage::Perl:
-        return {"sub " + method + " {", "    my( $this, $event ) = @_;", "    ", "}", ""};
-    case CodeLanguage::CSharp:
-        break;  // CSharpHandlerLines
-    case CodeLanguage::Python:
-    case CodeLanguage::Cpp:
-        break;
-    }
-    return {};
-}
-
-// `window`: Perl's variable that holds the window.
-wxString Binding(const HandlerChoices& choices, CodeLanguage language, const wxString& window)
-{
-    switch (language) {
-    case CodeLanguage::Perl:
-        return PerlBinding(choices, window);
-    case CodeLanguage::CSharp:
-        break;  // CSharpHandlerLines
-    case CodeLanguage::Python:
-    case CodeLanguage::Cpp:
-        break;
-    }
-    return CppEventTableEntry(choices);
 }
 
 // The class as code at the source's line `line` names it: qualified by the
@@ -233,6 +203,30 @@ wxString CSharpHandlerLines(const MergeTexts& texts, const MarkerSearches& found
     return methodSpeller->Refusal();
 }
 
+// Perl: the binding below the handler declarations and the sub below the
+// implementations, every name spelled as the file reaches it where it goes
+// (wizards/NameSpelling.h); false with the refusal in *result.
+bool PerlHandlerLines(const MergeTexts& texts, const MarkerSearches& found, const HandlerChoices& choices,
+                      wxString* binding, SourceLines* method, MergeResult* result)
+{
+    NamePlace place;
+    place.file = texts.SourceFile();
+    place.className = choices.className;
+    place.line = found.places[0].insertAt;
+    const std::unique_ptr<NameSpeller> atBinding = MakeNameSpeller(texts, place);
+    place.line = found.places[1].insertAt;
+    place.scope = NamePlace::Scope::NewMember;
+    const std::unique_ptr<NameSpeller> inSub = MakeNameSpeller(texts, place);
+    *binding = PerlBinding(choices, *atBinding);
+    *method = PerlHandlerSub(choices.method, *inSub);
+    for (const NameSpeller* speller : {atBinding.get(), inSub.get()})
+        if (speller->Refused()) {
+            *result = MergeResult::Refused(speller->Refusal());
+            return false;
+        }
+    return true;
+}
+
 MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerFile file = texts.SourceFile();
@@ -255,14 +249,6 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
     MergeResult result;
     if (python && !PlacePython(texts, found, choices, bodies, pythonBlocks, &imports, &result))
         return result;
-    // Perl's binding names the window as the code around the marker does.
-    wxString window;
-    if (texts.language == CodeLanguage::Perl) {
-        wxString fault;
-        window = PerlWindowVariable(texts.Source(), found.places[0].line, texts.sourceName, &fault);
-        if (!fault.empty())
-            return MergeResult::Refused(fault);
-    }
     const ScriptShape shape = ShapeOf(texts.language);
     SourceLines binding;
     SourceLines method;
@@ -276,8 +262,10 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
             return MergeResult::Refused(refusal);
         binding = {shape.bindingIndent + line};
     } else {
-        binding = {shape.bindingIndent + Binding(choices, texts.language, window)};
-        method = MethodBlock(texts.language, choices.method);
+        wxString line;
+        if (!PerlHandlerLines(texts, found, choices, &line, &method, &result))
+            return result;
+        binding = {shape.bindingIndent + line};
     }
     result.blocks.push_back({file, found.places[0].insertAt, binding});
     result.blocks.push_back({file, found.places[1].insertAt, method});
@@ -370,13 +358,21 @@ SourceLines PythonHandlerMethod(const wxString& method, NameSpeller& speller)
             "        event.Skip()", ""};
 }
 
-wxString PerlBinding(const HandlerChoices& choices, const wxString& window)
+wxString PerlBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
-    wxString line = "Wx::Event::" + Macro(choices) + "( " + window + ", ";
+    wxString line = speller.Spell(NameEntity::Toolkit, Macro(choices)) + "( " +
+                    speller.Spell(NameEntity::Object, wxString()) + ", ";
     if (TakesId(choices))
-        line << Id(choices, CodeLanguage::Perl) << ", ";
+        line << (choices.controlId.empty() ? wxString("-1") : speller.Spell(NameEntity::GeneratedId, choices.controlId))
+             << ", ";
     line << "\\&" << choices.method << " );";
     return line;
+}
+
+SourceLines PerlHandlerSub(const wxString& method, NameSpeller& speller)
+{
+    return {"sub " + method + " {", "    my( " + speller.Spell(NameEntity::Object, wxString()) + ", $event ) = @_;",
+            "    ", "}", ""};
 }
 
 wxString CSharpBinding(const HandlerChoices& choices, NameSpeller& speller)

@@ -56,9 +56,13 @@ wxString PythonBinding(const HandlerChoices& choices, NameSpeller& speller);
 //   "    def OnOk(self, event):" and its body, the object as the speller of
 // a new member of the class names it
 SourceLines PythonHandlerMethod(const wxString& method, NameSpeller& speller);
-//   "Wx::Event::EVT_BUTTON( $this, $main::ID_OK, \&OnOk );", the window
-// named by `window` (the variable the constructor holds it in)
-wxString PerlBinding(const HandlerChoices& choices, const wxString& window = "$this");
+//   "Wx::Event::EVT_BUTTON( $self, do { no warnings 'once'; $main::ID_OK }, \&OnOk );":
+// every name as the speller spells it below the handler declarations (the
+// window as the variable the constructor holds it in)
+wxString PerlBinding(const HandlerChoices& choices, NameSpeller& speller);
+//   {"sub OnOk {", "    my( $this, $event ) = @_;", "    ", "}", ""}: the sub's
+// first argument as the speller names it for a new sub
+SourceLines PerlHandlerSub(const wxString& method, NameSpeller& speller);
 //   "EVT_BUTTON(docPnxClass.ID_OK, new EventListener(OnOk));", each name
 // as the speller spells it where the line goes ("dlg.EVT_BUTTON(...,
 // new wx.EventListener(dlg.OnOk));" in a static factory of a file without

@@ -1,8 +1,178 @@
+// Perl resolves every name the wizards write at run time, through packages
+// that the whole program shares: a name written in full reaches what it
+// names from any line of any file, "use strict" asks nothing of it, and
+// "Wx::Event::EVT_BUTTON", "Wx::PaintDC" and "Wx::wxID_OK()" are there once
+// anything loaded the toolkit ("use Wx" loads its binders too; a constant
+// comes through the toolkit's AUTOLOAD). So this speller writes names in
+// full, and what it must read of the file is where the full name points:
+// - the generated code names no package of its own, and "do" and
+//   "require" compile a file in the package in effect where they run; its
+//   functions use its identifiers as "$main::NAME". So it works loaded in
+//   main only (as the skeleton loads it, before any package statement, or
+//   the program's main file), and there its names are "$main::NAME" and
+//   "&main::NAME"; a file that loads it in another package is refused,
+//   naming that line;
+// - the object is a variable of the user's, which only the code above the
+//   line declares (PerlWindowVariable); a new sub or class declares its own.
 #include "wizards/NameSpelling.h"
 
-// Until this language's own rules are read, its names are spelled as the
-// skeleton spells them.
+#include "model/Identifiers.h"
+#include "reading/BraceLines.h"
+#include "wizards/PerlMerge.h"
+
+#include <wx/intl.h>
+
+#include <string>
+
+namespace {
+
+// Where the file loads the generated code: the package in effect at the
+// first line of code that names a "..._pnx" file or module in its code or
+// a string, not in a comment (the skeleton's "do $generated;" takes the
+// name from the line above it, in the same package), and that line; "main"
+// and -1 where no line does. Documentation, here-documents and the text
+// after __END__ load nothing.
+wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
+{
+    *line = -1;
+    const SourceLines& lines = texts.Source();
+    // The scanner reads the lines in order; below the last that holds the
+    // text at all there is nothing to find.
+    size_t end = lines.size();
+    while (end > 0 && lines[end - 1].find("_pnx") == wxString::npos)
+        --end;
+    BraceLineScanner scanner(CodeLanguage::Perl);
+    for (size_t i = 0; i < end; ++i) {
+        const std::string text = lines[i].ToStdString(wxConvUTF8);
+        const BraceLine read = scanner.Next(text);
+        if (read.continued || read.code.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        const size_t at = text.find("_pnx");
+        if (at != std::string::npos && at < read.comment) {
+            *line = static_cast<int>(i);
+            return PackageAt(texts.Reading(MarkerFile::Perl), *line);
+        }
+    }
+    return "main";
+}
+
+// A toolkit's name given as the C++ headers spell it, as wxPerl names it
+// in full: a binder in Wx::Event, a constant (all capitals, or a default or
+// null object) as a call of the toolkit's constant, a class in Wx.
+wxString PerlToolkitName(const wxString& name)
+{
+    if (name.StartsWith("EVT_"))
+        return "Wx::Event::" + name;
+    if (!name.StartsWith("wx") || name.length() < 3)
+        return "Wx::" + name;
+    const wxString bare = name.Mid(2);
+    const bool constant = bare.Upper() == bare || bare.StartsWith("Default") || bare.StartsWith("Null");
+    return constant ? "Wx::" + name + "()" : "Wx::" + bare;
+}
+
+class PerlNameSpeller : public NameSpeller
+{
+public:
+    PerlNameSpeller(const MergeTexts& texts, const NamePlace& place) : m_texts(texts), m_place(place) {}
+
+    wxString Spell(NameEntity entity, const wxString& name) override
+    {
+        switch (entity) {
+        case NameEntity::GeneratedId:
+            if (FindStockIdentifier(name))
+                return Spell(NameEntity::Toolkit, name);
+            // A program that loads the generated code with "do" at run time,
+            // after its own code is compiled, would be told "used only once:
+            // possible typo" at every start for a name it mentions once.
+            return Package().empty() ? wxString() : "do { no warnings 'once'; $" + Package() + "::" + name + " }";
+        case NameEntity::GeneratedFunction:
+            return Package().empty() ? wxString() : "&" + Package() + "::" + name;
+        case NameEntity::GeneratedModule:
+            return wxString();
+        case NameEntity::Toolkit:
+            return ToolkitName(name);
+        case NameEntity::UserClass:
+            return UserClass();
+        case NameEntity::Object:
+            return Object();
+        }
+        return name;
+    }
+
+private:
+    // The package of the generated code's names: main; empty, with the
+    // refusal, where the file loads it elsewhere.
+    wxString Package()
+    {
+        if (m_packageRead)
+            return m_package;
+        m_packageRead = true;
+        int line = -1;
+        const wxString package = PerlGeneratedCodePackage(m_texts, &line);
+        if (package == "main")
+            m_package = package;
+        else
+            Refuse(wxString::Format(_("%s, line %d loads the program's generated code in package %s, but its "
+                                      "functions look for its identifiers in package main, where nothing declares "
+                                      "them then. Load it in package main (above the first package statement, as "
+                                      "the skeleton does)."),
+                                    m_texts.sourceName, line + 1, package));
+        return m_package;
+    }
+
+    // A package's name is its full name wherever it is written; a new one
+    // in the toolkit's own namespace would put its subs among the
+    // toolkit's, or be one of its classes.
+    wxString UserClass()
+    {
+        const wxString& name = m_place.className;
+        if (m_place.scope != NamePlace::Scope::NewClass || (name != "Wx" && !name.StartsWith("Wx::")))
+            return name;
+        Refuse(wxString::Format(_("%s, line %d: the new class \"%s\" would be a package of the toolkit's own "
+                                  "namespace Wx, where its names would mix with the toolkit's. Choose a name "
+                                  "outside Wx."),
+                                m_texts.sourceName, m_place.line, name));
+        return wxString();
+    }
+
+    wxString ToolkitName(const wxString& name) const
+    {
+        const StockIdentifier* stock = FindStockIdentifier(name);
+        if (!stock)
+            return PerlToolkitName(name);
+        // A new class's package imports the stock identifiers it names in
+        // its own "use Wx qw(...)" line (the class writer's).
+        if (m_place.scope == NamePlace::Scope::NewClass && stock->InPerl())
+            return name;
+        return UserIdentifier(CodeLanguage::Perl, name, wxString(), "");
+    }
+
+    wxString Object()
+    {
+        // A new sub or class takes its first argument into a variable of
+        // its own ("my( $this, $event ) = @_;").
+        if (m_place.scope != NamePlace::Scope::Statements)
+            return "$this";
+        // Statements go directly below the marker whose sub holds them:
+        // the variable is the one the code above the marker holds the
+        // window in.
+        wxString fault;
+        const wxString variable =
+            PerlWindowVariable(m_texts.Source(), m_place.line - 1, m_texts.sourceName, &fault);
+        if (!fault.empty())
+            Refuse(fault);
+        return variable;
+    }
+
+    const MergeTexts& m_texts;
+    NamePlace m_place;
+    bool m_packageRead = false;
+    wxString m_package;
+};
+
+}  // namespace
+
 std::unique_ptr<NameSpeller> MakePerlNameSpeller(const MergeTexts& texts, const NamePlace& place)
 {
-    return std::make_unique<SkeletonNameSpeller>(texts.language, place);
+    return std::make_unique<PerlNameSpeller>(texts, place);
 }

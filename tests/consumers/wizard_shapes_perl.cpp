@@ -1,0 +1,556 @@
+// Writes what check_wizard_shapes_perl.sh hands to perl: users' Perl files
+// in shapes along independent axes (every pair of values of two axes in
+// some shape: PairwiseShapes), each with every wizard's result in it, the
+// generated code's stand-in and one driver for all of them.
+//
+// The axes: how the constructor holds the window (the class wizard's
+// "my( $this ) = $class->SUPER::new( @_ )", "my $self = shift->SUPER::new",
+// declared first and assigned later, blessed, taken by "shift" in another
+// sub that the constructor calls, a signature's, the first variable of
+// the signature of a sub the constructor calls), how the toolkit's
+// binders are loaded ("use Wx", imported by name from Wx::Event, "use Wx
+// ()"), the class's package (a statement, a block, a qualified name with a
+// version, a block that also holds the new-class marker), where the file
+// loads the generated code (not at all: the program's main file does; in
+// main at its top; in the class's own package, which the wizards that name
+// the generated code refuse; in main below the class), the pragmas ("use
+// strict; use warnings", none, "use v5.36") and the layout (four blanks,
+// tabs, CR LF).
+//
+// On each shape: the event handler (a button), the menu handler (on an
+// identifier of the generated code's, and on a stock one) and the getter
+// on the class, the class wizard (a dialog with a dialog function,
+// OK and paint handlers), and a handler and a getter on the new class.
+// Each line goes in through the editor's own insertion. A wizard that
+// refuses must name a line of the file ("line N"); what the wizards wrote
+// goes to shapes.txt (per file: its class, the new class, the wizards that
+// wrote), the number each wizard wrote to written.txt.
+//
+// Usage: wizard_shapes_perl DIRECTORY [--skeleton-spelling | --refuse-all]
+// --skeleton-spelling: the names spelled as a skeleton does (the perl run
+// must fail); --refuse-all: every wizard's result taken for a refusal (the
+// script's count of written results must fail).
+#include "editor/SourceEditing.h"
+#include "items/ControlEvents.h"
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/NameSpelling.h"
+#include "consumers/shape_axes.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+int faults = 0;
+bool refuseAll = false;
+
+// ---- The axes --------------------------------------------------------------------
+
+enum Axis { kWindow, kBinding, kPackage, kLoad, kPragma, kLayout };
+
+// The constructor (and the sub that holds the handler declarations):
+// {class} is the package, the window's variable is the last word of each
+// row's name.
+const char* const kWindowForms[] = {
+    // The class wizard's own: $this.
+    "sub new {\n"
+    "    my( $class ) = shift;\n"
+    "    my( $this ) = $class->SUPER::new( @_ );\n"
+    "    \n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $this, 1 );\n"
+    "    \n"
+    "    # PNX: handler declarations for {class}\n"
+    "    \n"
+    "    $this;\n"
+    "}\n",
+    // $self.
+    "sub new {\n"
+    "    my $self = shift->SUPER::new(@_);\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $self, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $self;\n"
+    "}\n",
+    // Declared first, assigned later: $me.
+    "sub new {\n"
+    "    my $class = shift;\n"
+    "    my ( $me, $total );\n"
+    "    $me = $class->SUPER::new(@_);\n"
+    "    $total = 0;\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $me, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $me;\n"
+    "}\n",
+    // Blessed: $dialog.
+    "sub new {\n"
+    "    my ( $class, @args ) = @_;\n"
+    "    my $dialog = Wx::Dialog->new(@args);\n"
+    "    bless $dialog, $class;\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $dialog, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $dialog;\n"
+    "}\n",
+    // Taken by shift in the sub the constructor calls: $win.
+    "sub new {\n"
+    "    my $class = shift;\n"
+    "    my $self = $class->SUPER::new(@_);\n"
+    "    $self->_init;\n"
+    "    return $self;\n"
+    "}\n"
+    "\n"
+    "sub _init {\n"
+    "    my $win = shift;\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $win, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return;\n"
+    "}\n",
+    // A signature: $w.
+    "use feature 'signatures';\n"
+    "no warnings 'experimental::signatures';\n"
+    "\n"
+    "sub new ($class, @args) {\n"
+    "    my $w = $class->SUPER::new(@args);\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $w, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $w;\n"
+    "}\n",    // The first variable of a signature of the sub the constructor calls: $win.
+    "use feature 'signatures';\n"
+    "no warnings 'experimental::signatures';\n"
+    "\n"
+    "sub new {\n"
+    "    my $class = shift;\n"
+    "    my $self = $class->SUPER::new(@_);\n"
+    "    $self->_init( fit => 1 );\n"
+    "    return $self;\n"
+    "}\n"
+    "\n"
+    "sub _init ($win, %options) {\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $win, $options{fit} );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return;\n"
+    "}\n",
+};
+
+const char* const kBinderLoads[] = {
+    "use Wx;\n",
+    "use Wx;\nuse Wx::Event qw(EVT_BUTTON EVT_MENU);\n",
+    "use Wx ();\n",
+};
+
+const char* const kPragmaLines[] = {
+    "use strict;\nuse warnings;\n",
+    "",
+    "use v5.36;\n",
+};
+
+struct Layout
+{
+    const char* unit;
+    const char* lineEnd;
+};
+
+const Layout kLayouts[] = {{"    ", "\n"}, {"\t", "\n"}, {"    ", "\r\n"}};
+
+// The class's package: a statement (and "package main;" after the class),
+// a block, a qualified name with a version, a block that also holds the
+// new-class marker (the new class goes into the block, above the class).
+enum Package { kStatement, kBlock, kQualified, kBlockWithClasses };
+
+// Where the file loads the generated code.
+enum Load { kLoadedElsewhere, kLoadedAtTop, kLoadedInPackage, kLoadedBelow };
+
+const std::vector<size_t> kAxisSizes = {std::size(kWindowForms), std::size(kBinderLoads), 4, 4, std::size(kPragmaLines),
+                                        std::size(kLayouts)};
+
+// ---- One shape -------------------------------------------------------------------
+
+std::string Replaced(std::string text, const std::string& field, const std::string& value)
+{
+    for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+        text.replace(at, field.size(), value);
+    return text;
+}
+
+// Every line indented one level more (a package block's body).
+std::string Indented(const std::string& text)
+{
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        out += (line.empty() ? "" : "    ") + line + "\n";
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+// The shape's text with four blanks a level and LF; *className is its package.
+std::string ShapeText(const std::vector<size_t>& shape, const std::string& tag, std::string* className)
+{
+    const size_t package = shape[kPackage];
+    const size_t load = shape[kLoad];
+    *className = package == kQualified ? "Shop::Buy_" + tag : "Buy_" + tag;
+    std::string text = std::string(kPragmaLines[shape[kPragma]]) + kBinderLoads[shape[kBinding]] + "\n";
+    if (load == kLoadedAtTop)
+        text += "BEGIN { require 'shop_pnx.pl'; }\n\n";
+    std::string body;
+    if (package == kBlockWithClasses)
+        body += "# PNX: classes\n\n";
+    else
+        text += "# PNX: classes\n\n";
+    if (load == kLoadedInPackage)
+        body += "BEGIN { do './shop_pnx.pl' or die \"shop_pnx.pl: $@\"; }\n\n";
+    body += "use base 'Wx::Dialog';\n\n" + Replaced(kWindowForms[shape[kWindow]], "{class}", *className) +
+            "\n# PNX: methods for {class}\n\n# PNX: handler implementations for {class}\n\n";
+    body = Replaced(body, "{class}", *className);
+    if (package == kBlock || package == kBlockWithClasses)
+        text += "package " + *className + " {\n\n" + Indented(body) + "}\n\n";
+    else
+        text += "package " + *className + (package == kQualified ? " 1.02" : "") + ";\n\n" + body +
+                "package main;\n\n";
+    if (load == kLoadedBelow)
+        text += "package main;\nrequire 'shop_pnx.pl';\n\n";
+    return text + "1;\n";
+}
+
+// In the shape's layout: its unit for each four leading blanks, its line end.
+std::string InLayout(const std::string& text, const Layout& layout)
+{
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        size_t blanks = 0;
+        while (blanks < line.size() && line[blanks] == ' ')
+            ++blanks;
+        for (size_t level = 0; level < blanks / 4; ++level)
+            out += layout.unit;
+        out += std::string(blanks % 4, ' ') + line.substr(blanks) + layout.lineEnd;
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+// The user's file as the editor holds it; the wizards' lines go in through
+// its insertion.
+class ShapeFile
+{
+public:
+    ShapeFile(const std::string& text, const char* lineEnd) : m_buffer(text) { m_editing.SetLineEnd(lineEnd); }
+
+    SourceLines Lines() const
+    {
+        SourceLines lines;
+        for (int i = 0; i < m_buffer.LineCount(); ++i)
+            lines.push_back(wxString::FromUTF8(std::string(LineText(m_buffer, i))));
+        return lines;
+    }
+
+    MergeTexts Texts() const
+    {
+        MergeTexts texts;
+        texts.language = CodeLanguage::Perl;
+        texts.SetLines(MarkerFile::Perl, Lines());
+        texts.sourceName = "source";
+        return texts;
+    }
+
+    void Apply(const MergeResult& result)
+    {
+        for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Perl))
+            for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
+                m_editing.InsertLine(std::string(line->utf8_str()), block->at);
+    }
+
+    void Apply(const ClassPlan& plan)
+    {
+        for (const ClassInsertion& insertion : plan.insertions)
+            for (size_t i = insertion.lines.size(); i-- > 0;)
+                m_editing.InsertLine(std::string(insertion.lines[i].utf8_str()), insertion.insertAt);
+    }
+
+    const std::string& Text() const { return m_buffer.String(); }
+
+private:
+    PlainSourceBuffer m_buffer;
+    EditHistory m_history;
+    SourceEditing m_editing{m_buffer, m_history};
+};
+
+// Whether a refusal names a line of the file ("line 12").
+bool NamesLine(const wxString& message)
+{
+    const int at = message.Find("line ");
+    return at != wxNOT_FOUND && static_cast<size_t>(at) + 5 < message.length() &&
+           message[static_cast<size_t>(at) + 5] >= '0' && message[static_cast<size_t>(at) + 5] <= '9';
+}
+
+// The verdict of one wizard's result: true when it wrote (and the result
+// went in), false when it refused naming a line; a refusal without a line
+// is a fault.
+bool Written(const wxString& message, const std::string& what)
+{
+    if (message.empty())
+        return true;
+    if (!NamesLine(message)) {
+        std::cout << "FAIL: " << what << " refused without naming a line: " << message.ToStdString() << "\n";
+        ++faults;
+    }
+    return false;
+}
+
+bool Merged(ShapeFile& file, MergeResult result, const std::string& what)
+{
+    if (refuseAll)
+        result = MergeResult::Refused("source, line 1: every wizard refuses (--refuse-all)");
+    if (!Written(result.message, what))
+        return false;
+    file.Apply(result);
+    return true;
+}
+
+HandlerChoices ButtonHandler(const wxString& className)
+{
+    HandlerChoices choices;
+    choices.className = className;
+    choices.row = FindControlEvents("wxButton");
+    for (const ControlEvent* event : choices.row->Events())
+        if (wxString(event->macro) == "EVT_BUTTON")
+            choices.event = event;
+    choices.controlId = "ID_BUY";
+    choices.method = "OnBuy";
+    return choices;
+}
+
+const char* const kWizards[] = {"handler", "menu", "stockmenu", "getter", "class", "newhandler", "newgetter"};
+
+// Every wizard on the shape; the names of those that wrote.
+std::vector<std::string> RunWizards(ShapeFile& file, const wxString& className, const wxString& newClass,
+                                    const std::string& tag)
+{
+    std::vector<std::string> written;
+    auto merged = [&](const MergeResult& result, const char* wizard) {
+        if (Merged(file, result, tag + " " + wizard))
+            written.push_back(wizard);
+    };
+    merged(MergeHandler(file.Texts(), ButtonHandler(className)), "handler");
+    merged(MergeHandler(file.Texts(), MenuHandlerChoices(className, "ID_OPEN", 0, "OnOpen", "")), "menu");
+    merged(MergeHandler(file.Texts(), MenuHandlerChoices(className, "wxID_EXIT", 0, "OnQuit", "")), "stockmenu");
+    merged(MergeGetter(file.Texts(), {className, "wxTextCtrl", "ID_NOTE", "GetNote", ""}), "getter");
+
+    ClassChoices choices;
+    choices.className = newClass;
+    choices.dialogFunction = "BuyDialogFunc";
+    choices.Set(ClassOverride::Validate);
+    choices.Set(ClassOverride::OnOk);
+    choices.Set(ClassOverride::OnPaint);
+    const SourceLines lines = file.Lines();
+    ClassPlan plan = PlanClass({{MarkerFile::Perl, &lines, "source", IncludedFiles()}}, choices);
+    if (refuseAll)
+        plan.message = "source, line 1: every wizard refuses (--refuse-all)";
+    if (!Written(plan.message, tag + " class"))
+        return written;
+    file.Apply(plan);
+    written.push_back("class");
+    merged(MergeHandler(file.Texts(), ButtonHandler(newClass)), "newhandler");
+    merged(MergeGetter(file.Texts(), {newClass, "wxTextCtrl", "ID_NOTE", "GetNote", ""}), "newgetter");
+    return written;
+}
+
+// ---- The generated code and the driver -------------------------------------------
+
+// The generated code as the program writes it for a dialog with a text
+// control, a button and an OK button, and an identifier of a menu entry:
+// no package of its own, each identifier declared where it is loaded and
+// used as $main::NAME.
+const char kGenerated[] = R"PL(#-----------------------------------------------------------------------------
+# Perl source generated by Panelsmith from file: shop.pnx
+# Do not modify this file, all changes will be lost!
+#-----------------------------------------------------------------------------
+
+use Wx;
+use strict;
+
+use Wx qw( wxDefaultSize wxDefaultPosition wxID_OK wxID_SAVE wxID_SAVEAS wxID_CANCEL wxID_YES wxID_EXIT wxID_ABOUT wxID_HELP );
+use Wx qw( wxVERTICAL wxHORIZONTAL wxALL wxLEFT wxRIGHT wxTOP wxBOTTOM wxCENTRE wxGROW );
+use Wx qw( wxALIGN_RIGHT wxALIGN_BOTTOM wxALIGN_CENTER wxALIGN_CENTER_VERTICAL wxALIGN_CENTER_HORIZONTAL );
+
+# Window functions
+
+use vars qw($ID_NOTE); $ID_NOTE = 10002;
+use vars qw($ID_BUY); $ID_BUY = 10000;
+
+sub BuyDialogFunc {
+    my( $item0 ) = Wx::BoxSizer->new( wxVERTICAL );
+    my( $item1 ) = Wx::TextCtrl->new( $_[0], $main::ID_NOTE, "", wxDefaultPosition, [80,-1], 0 );
+    $item0->Add( $item1, 0, wxALIGN_CENTER|wxALL, 5 );
+    my( $item2 ) = Wx::Button->new( $_[0], $main::ID_BUY, "Buy", wxDefaultPosition, wxDefaultSize, 0 );
+    $item0->Add( $item2, 0, wxALIGN_CENTER|wxALL, 5 );
+    my( $item3 ) = Wx::Button->new( $_[0], wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0 );
+    $item0->Add( $item3, 0, wxALIGN_CENTER|wxALL, 5 );
+    if( $_[2] ) {
+        $_[0]->SetSizer( $item0 );
+        if( $_[1] ) { $item0->SetSizeHints( $_[0] ); }
+    }
+    $item0;
+}
+
+# Menu bar functions
+
+use vars qw($ID_OPEN); $ID_OPEN = 10001;
+
+# End of generated file
+
+1;
+)PL";
+
+// One perl run over every file: each file that a wizard wrote into is
+// loaded; each class that got a handler or a getter is made, its button
+// and menu events fired (each handler must run once), its getter called
+// (it must find its own window's text control); the new class is made.
+// Any warning, a file that does not load or a class that can't be made
+// fails.
+const char kDriver[] = R"PL(use strict;
+use warnings;
+use POSIX ();
+use Wx;
+
+my $app = Wx::SimpleApp->new;
+my ( @failures, %checked );
+$SIG{__WARN__} = sub { push @failures, "warning: @_" };
+# The program's main file loads the generated code in main.
+require 'shop_pnx.pl';
+
+sub check {
+    my ( $tag, $class, $handlers, $getter ) = @_;
+    my @calls;
+    for my $handler (@$handlers) {
+        no strict 'refs';
+        no warnings 'redefine';
+        my $method = \&{"${class}::$handler"};
+        *{"${class}::$handler"} = sub { push @calls, $handler; $method->(@_); };
+    }
+    my $window = eval { $class->new( undef, -1, "$tag $class" ) };
+    unless ($window) {
+        push @failures, "$tag: $class->new fails: $@";
+        return;
+    }
+    $checked{new}++;
+    if ($getter) {
+        my $note = eval { $window->GetNote };
+        if ( !$note || $note->GetId != 10002 || $note->GetParent->GetTitle ne "$tag $class" ) {
+            push @failures, "$tag: $class->GetNote does not find its window's text control " . ( $@ || '' );
+        }
+        $checked{getter}++;
+    }
+    my %events = ( OnBuy => [ Wx::wxEVT_COMMAND_BUTTON_CLICKED(), 10000 ],
+                   OnOpen => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), 10001 ],
+                   OnQuit => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), Wx::wxID_EXIT() ] );
+    for my $handler (@$handlers) {
+        my ( $type, $id ) = @{ $events{$handler} };
+        eval { $window->GetEventHandler->ProcessEvent( Wx::CommandEvent->new( $type, $id ) ); 1 }
+            or push @failures, "$tag: firing $class\'s $handler dies: $@";
+        $checked{$handler}++;
+    }
+    my $expected = join ',', sort @$handlers;
+    push @failures, "$tag: $class\'s handlers ran: @calls, not once each of @$handlers"
+        unless join( ',', sort @calls ) eq $expected;
+    $window->Destroy;
+}
+
+open my $list, '<', 'shapes.txt' or die "shapes.txt: $!";
+while ( my $line = <$list> ) {
+    my ( $tag, $class, $new, @written ) = split ' ', $line;
+    next unless @written;
+    my %w = map { $_ => 1 } @written;
+    unless ( do "./$tag.pl" ) {
+        push @failures, "$tag.pl does not load: " . ( $@ || $! || 'false' );
+        next;
+    }
+    check( $tag, $class, [ $w{handler} ? 'OnBuy' : (), $w{menu} ? 'OnOpen' : (), $w{stockmenu} ? 'OnQuit' : () ],
+           $w{getter} );
+    check( $tag, $new, [ $w{newhandler} ? 'OnBuy' : () ], $w{newgetter} ) if $w{class};
+}
+print "FAIL: $_\n" for @failures;
+printf "perl shapes: %s, %d failures\n", join( ' ', map { "$_ $checked{$_}" } sort keys %checked ), scalar(@failures);
+# wxPerl's own clean-up at exit is no part of the check (it has crashed now
+# and then on a loaded machine, after every window was gone).
+STDOUT->flush;
+STDERR->flush;
+POSIX::_exit( @failures ? 1 : 0 );
+)PL";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::cerr << "usage: wizard_shapes_perl DIRECTORY [--skeleton-spelling | --refuse-all]\n";
+        return 2;
+    }
+    const std::string dir = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--skeleton-spelling")
+            UseSkeletonSpelling(true);
+        else if (option == "--refuse-all")
+            refuseAll = true;
+        else {
+            std::cerr << "unknown option " << option << "\n";
+            return 2;
+        }
+    }
+    std::map<std::string, int> counts;
+    for (const char* wizard : kWizards)
+        counts[wizard] = 0;
+    std::string list;
+    const std::vector<std::vector<size_t>> shapes = PairwiseShapes(kAxisSizes);
+    for (size_t n = 0; n < shapes.size(); ++n) {
+        const std::vector<size_t>& shape = shapes[n];
+        std::string tag = "s" + std::to_string(n);
+        for (size_t value : shape)
+            tag += "_" + std::to_string(value);
+        std::string className;
+        const std::string text = ShapeText(shape, tag, &className);
+        const Layout& layout = kLayouts[shape[kLayout]];
+        ShapeFile file(InLayout(text, layout), layout.lineEnd);
+        const std::string newClass = "New_" + tag;
+        const std::vector<std::string> written = RunWizards(file, className, newClass, tag);
+        list += tag + " " + className + " " + newClass;
+        for (const std::string& wizard : written) {
+            list += " " + wizard;
+            ++counts[wizard];
+        }
+        list += "\n";
+        if (!(std::ofstream(dir + "/" + tag + ".pl", std::ios::binary) << file.Text())) {
+            std::cerr << "cannot write " << dir << "/" << tag << ".pl\n";
+            return 1;
+        }
+    }
+    std::string written;
+    for (const char* wizard : kWizards)
+        written += std::string(wizard) + " " + std::to_string(counts[wizard]) + "\n";
+    const bool saved = static_cast<bool>(std::ofstream(dir + "/shapes.txt") << list) &&
+                       static_cast<bool>(std::ofstream(dir + "/written.txt") << written) &&
+                       static_cast<bool>(std::ofstream(dir + "/shop_pnx.pl") << kGenerated) &&
+                       static_cast<bool>(std::ofstream(dir + "/run.pl") << kDriver);
+    if (!saved) {
+        std::cerr << "cannot write the files in " << dir << "\n";
+        return 1;
+    }
+    std::cout << shapes.size() << " shapes; written: " << written;
+    return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,321 @@
+// Perl's speller: every name the wizards write into a user's Perl file, as
+// perl reaches it at that line. The generated code lives in the package in
+// effect where the file loads it; the toolkit's names are written in full;
+// the window is the variable the code above the marker holds it in. Then
+// the wizards themselves write what the speller spells.
+// (check_wizard_shapes_perl.sh runs files of these shapes under perl -w.)
+#include "reading/structure_test_lines.h"
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/NameSpelling.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The class BuyDialog with `load` (the lines that load the generated code)
+// above it; its constructor holds the window in $self.
+std::string PerlShopFile(const std::string& load)
+{
+    return "use strict;\nuse warnings;\nuse Wx;\n" + load +
+           "\n# PNX: classes\n\npackage BuyDialog;\nuse base 'Wx::Dialog';\n\nsub new {\n"
+           "    my $self = shift->SUPER::new(@_);\n"
+           "    # PNX: handler declarations for BuyDialog\n    return $self;\n}\n\n"
+           "# PNX: methods for BuyDialog\n\n# PNX: handler implementations for BuyDialog\n\npackage main;\n1;\n";
+}
+
+// The skeleton's own load: in main, before any package statement.
+const char kPerlSkeletonLoad[] =
+    "BEGIN {\n    my $generated = File::Basename::dirname(Cwd::abs_path(__FILE__)) . \"/shop_pnx.pl\";\n"
+    "    do $generated;\n}\n";
+
+MergeTexts PerlShopTexts(const std::string& file)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::Perl;
+    texts.SetLines(MarkerFile::Perl, TextLines(file));
+    texts.sourceName = "shop.pl";
+    return texts;
+}
+
+// The index of the first line that holds `text`.
+int PerlLineHolding(const MergeTexts& texts, const char* text)
+{
+    for (size_t i = 0; i < texts.Source().size(); ++i)
+        if (texts.Source()[i].Contains(text))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// What the speller answers below the handler declarations marker (or at
+// the new-class marker for NewClass), or "refused: " and why.
+std::string PerlSpelled(const std::string& file, NamePlace::Scope scope, NameEntity entity, const char* name)
+{
+    const MergeTexts texts = PerlShopTexts(file);
+    const char* marker = scope == NamePlace::Scope::NewClass ? "PNX: classes"
+                         : scope == NamePlace::Scope::NewMember ? "PNX: handler implementations"
+                                                                : "PNX: handler declarations";
+    NamePlace place;
+    place.file = MarkerFile::Perl;
+    place.line = PerlLineHolding(texts, marker) + 1;
+    place.className = "BuyDialog";
+    place.scope = scope;
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+    const wxString spelled = speller->Spell(entity, name);
+    if (speller->Refused())
+        return "refused: " + speller->Refusal().ToStdString();
+    return spelled.ToStdString();
+}
+
+constexpr NamePlace::Scope kPerlStatements = NamePlace::Scope::Statements;
+constexpr NamePlace::Scope kPerlNewMember = NamePlace::Scope::NewMember;
+constexpr NamePlace::Scope kPerlNewClass = NamePlace::Scope::NewClass;
+
+}  // namespace
+
+// The generated code's functions use its identifiers as "$main::NAME": it
+// works loaded in package main, where its names are written in full; a file
+// that loads it ("do" and "require" compile it in the package in effect)
+// in another package is refused, naming that line.
+TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
+{
+    const struct
+    {
+        const char* name;
+        std::string load;
+        const char* id;        // ID_BUY
+        const char* function;  // BuyDialogFunc
+    } cases[] = {
+        {"loaded by another file", "", "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"the skeleton's load", kPerlSkeletonLoad, "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"required in main below a package", "package Other;\n1;\npackage main;\nrequire 'shop_pnx.pl';\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"required in a block in main inside a package",
+         "package Shop;\n{\n    package main;\n    require 'shop_pnx.pl';\n}\npackage main;\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        // A comment that names the file loads nothing.
+        {"named in a comment only", "package Other;\n# require 'shop_pnx.pl';\npackage main;\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"named in a comment in another package, required in main",
+         "package Other;\n# require 'shop_pnx.pl';\npackage main;\nrequire 'shop_pnx.pl';\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        // Failing first: the wizards wrote $main::ID_BUY, which nothing declares.
+        {"required in a package", "package Shop::Buy;\nrequire './shop_pnx.pl';\n",
+         "refused: shop.pl, line 5 loads the program's generated code in package Shop::Buy,",
+         "refused: shop.pl, line 5 loads the program's generated code in package Shop::Buy,"},
+        {"done in a package block", "package Shop {\n    do './shop_pnx.pl';\n}\n",
+         "refused: shop.pl, line 5 loads the program's generated code in package Shop,",
+         "refused: shop.pl, line 5 loads the program's generated code in package Shop,"},
+        // Documentation and the text after __END__ load nothing.
+        {"named in documentation in a package",
+         "package Other;\n\n=head1 USE\n\n  require 'shop_pnx.pl';\n\n=cut\n\npackage main;\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"named in a here-document in a package",
+         "package Other;\nprint <<EOT;\nrequire 'shop_pnx.pl';\nEOT\npackage main;\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"required in a package, named in a comment in main below",
+         "package Shop;\nrequire 'shop_pnx.pl';\npackage main;\n# shop_pnx.pl holds the identifiers\n",
+         "refused: shop.pl, line 5 loads the program's generated code in package Shop,",
+         "refused: shop.pl, line 5 loads the program's generated code in package Shop,"},
+        {"named in a package, done by a variable",
+         "package Loader;\nmy $file = 'shop_pnx.pl';\ndo $file or die;\npackage main;\n",
+         "refused: shop.pl, line 5 loads the program's generated code in package Loader,",
+         "refused: shop.pl, line 5 loads the program's generated code in package Loader,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = PerlShopFile(c.load);
+        for (const NamePlace::Scope scope : {kPerlStatements, kPerlNewMember, kPerlNewClass}) {
+            const std::string id = PerlSpelled(file, scope, NameEntity::GeneratedId, "ID_BUY");
+            const std::string function = PerlSpelled(file, scope, NameEntity::GeneratedFunction, "BuyDialogFunc");
+            EXPECT_EQ(id.substr(0, std::string(c.id).size()), c.id) << id;
+            EXPECT_EQ(function.substr(0, std::string(c.function).size()), c.function) << function;
+        }
+    }
+}
+
+// The toolkit's names in full, reached wherever anything loaded the toolkit;
+// a new class's package imports the stock identifiers it names.
+TEST(PerlNameSpelling, ToolkitNamesInFull)
+{
+    const struct
+    {
+        NamePlace::Scope scope;
+        NameEntity entity;
+        const char* name;
+        const char* spelled;
+    } cases[] = {
+        {kPerlStatements, NameEntity::Toolkit, "EVT_BUTTON", "Wx::Event::EVT_BUTTON"},
+        {kPerlNewClass, NameEntity::Toolkit, "EVT_PAINT", "Wx::Event::EVT_PAINT"},
+        {kPerlNewClass, NameEntity::Toolkit, "wxDialog", "Wx::Dialog"},
+        {kPerlNewClass, NameEntity::Toolkit, "wxScrolledWindow", "Wx::ScrolledWindow"},
+        {kPerlNewMember, NameEntity::Toolkit, "wxPaintDC", "Wx::PaintDC"},
+        {kPerlNewMember, NameEntity::Toolkit, "wxDefaultPosition", "Wx::wxDefaultPosition()"},
+        {kPerlNewMember, NameEntity::Toolkit, "wxDEFAULT_DIALOG_STYLE", "Wx::wxDEFAULT_DIALOG_STYLE()"},
+        {kPerlStatements, NameEntity::Toolkit, "wxID_OK", "Wx::wxID_OK()"},
+        {kPerlStatements, NameEntity::GeneratedId, "wxID_CANCEL", "Wx::wxID_CANCEL()"},
+        {kPerlNewClass, NameEntity::Toolkit, "wxID_OK", "wxID_OK"},
+        {kPerlNewClass, NameEntity::UserClass, "", "BuyDialog"},
+    };
+    const std::string file = PerlShopFile("");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PerlSpelled(file, c.scope, c.entity, c.name), c.spelled);
+    }
+}
+
+// The object: the variable the code above the marker holds the window in;
+// a new sub names its own first argument; a marker in no sub is refused
+// with its line.
+TEST(PerlNameSpelling, TheObjectIsTheVariableThatHoldsTheWindow)
+{
+    std::string me = PerlShopFile("");
+    me.replace(me.find("my $self = shift->SUPER::new(@_);"), 33, "my $me = shift->Wx::Dialog::new(@_);");
+    me.replace(me.find("return $self;"), 13, "return $me;");
+    std::string loose = PerlShopFile("");
+    loose.replace(loose.find("sub new {"), 9, "{");
+    const struct
+    {
+        const char* name;
+        std::string file;
+        NamePlace::Scope scope;
+        const char* spelled;
+    } cases[] = {
+        {"$self", PerlShopFile(""), kPerlStatements, "$self"},
+        {"the parent's constructor in full", me, kPerlStatements, "$me"},
+        {"a new sub", me, kPerlNewMember, "$this"},
+        {"a new class", me, kPerlNewClass, "$this"},
+        {"no sub", loose, kPerlStatements, "refused: shop.pl, line 12: the text mark stands in no sub"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string spelled = PerlSpelled(c.file, c.scope, NameEntity::Object, "");
+        EXPECT_EQ(spelled.substr(0, std::string(c.spelled).size()), c.spelled) << spelled;
+    }
+}
+
+HandlerChoices PerlBuyButton()
+{
+    HandlerChoices handler;
+    handler.className = "BuyDialog";
+    handler.row = FindControlEvents("wxButton");
+    for (const ControlEvent* event : handler.row->Events())
+        if (wxString(event->macro) == "EVT_BUTTON")
+            handler.event = event;
+    handler.controlId = "ID_BUY";
+    handler.method = "OnBuy";
+    return handler;
+}
+
+// The class wizard's lines for the class Voucher in the file, or
+// "refused: " and why.
+std::string PerlVoucherWritten(const std::string& file)
+{
+    SourceLines lines = TextLines(file);
+    ClassChoices choices;
+    choices.className = "Voucher";
+    choices.dialogFunction = "VoucherFunc";
+    choices.Set(ClassOverride::OnOk);
+    choices.Set(ClassOverride::OnPaint);
+    const ClassPlan plan = PlanClass({{MarkerFile::Perl, &lines, "shop.pl", IncludedFiles()}}, choices);
+    if (!plan.Ok())
+        return "refused: " + plan.message.ToStdString();
+    std::string written;
+    for (const wxString& line : plan.insertions.at(0).lines)
+        written += line.ToStdString() + "\n";
+    return written;
+}
+
+// The wizards write what the speller spells: the handler's binding and sub,
+// the getter, and the class wizard's lines.
+TEST(PerlNameSpelling, TheWizardsWriteTheSpelledNames)
+{
+    const std::string file = PerlShopFile(kPerlSkeletonLoad);
+    const MergeTexts texts = PerlShopTexts(file);
+
+    const MergeResult handled = MergeHandler(texts, PerlBuyButton());
+    ASSERT_TRUE(handled.Ok()) << handled.message;
+    EXPECT_EQ(handled.blocks.at(0).lines.at(0),
+              "    Wx::Event::EVT_BUTTON( $self, do { no warnings 'once'; $main::ID_BUY }, \\&OnBuy );");
+    EXPECT_EQ(handled.blocks.at(1).lines.at(1), "    my( $this, $event ) = @_;");
+
+    const MergeResult menu = MergeHandler(texts, MenuHandlerChoices("BuyDialog", "wxID_EXIT", 0, "OnQuit", ""));
+    ASSERT_TRUE(menu.Ok()) << menu.message;
+    EXPECT_EQ(menu.blocks.at(0).lines.at(0), "    Wx::Event::EVT_MENU( $self, Wx::wxID_EXIT(), \\&OnQuit );");
+
+    const MergeResult getter = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NOTE", "GetNote", ""});
+    ASSERT_TRUE(getter.Ok()) << getter.message;
+    EXPECT_EQ(getter.blocks.at(0).lines.at(1), "    $_[0]->FindWindow( do { no warnings 'once'; $main::ID_NOTE } );");
+
+    const std::string written = PerlVoucherWritten(file);
+    EXPECT_NE(written.find("    &main::VoucherFunc( $this, 1 );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("    Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("    my( $dc ) = Wx::PaintDC->new( $this );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("@ISA=qw(Wx::Dialog);\n"), std::string::npos) << written;
+}
+
+// In a file that loads the generated code in another package, every wizard
+// that names one of its names refuses with the speller's line; a binding of
+// a stock identifier names none and goes in. Failing first: all four wrote
+// "$main::" and "&main::" names that nothing declares.
+TEST(PerlNameSpelling, GeneratedCodeLoadedElsewhereIsRefusedByEveryWizard)
+{
+    const std::string file = PerlShopFile("package Shop::Buy;\nrequire './shop_pnx.pl';\n");
+    const MergeTexts texts = PerlShopTexts(file);
+    const char* const refusal = "shop.pl, line 5 loads the program's generated code in package Shop::Buy";
+    const MergeResult handled = MergeHandler(texts, PerlBuyButton());
+    EXPECT_NE(handled.message.Find(refusal), wxNOT_FOUND) << handled.message;
+    const MergeResult menu = MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", ""));
+    EXPECT_NE(menu.message.Find(refusal), wxNOT_FOUND) << menu.message;
+    const MergeResult getter = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NOTE", "GetNote", ""});
+    EXPECT_NE(getter.message.Find(refusal), wxNOT_FOUND) << getter.message;
+    EXPECT_NE(PerlVoucherWritten(file).find(refusal), std::string::npos);
+    EXPECT_TRUE(MergeHandler(texts, MenuHandlerChoices("BuyDialog", "wxID_EXIT", 0, "OnQuit", "")).Ok());
+}
+
+// A new class in the toolkit's namespace would be a package of the
+// toolkit's, its subs beside the toolkit's: refused, naming the new-class
+// marker. Failing first: the class wizard wrote "package Wx::Voucher;".
+TEST(PerlNameSpelling, ANewClassStaysOutOfTheToolkitsNamespace)
+{
+    const struct
+    {
+        const char* className;
+        const char* refusal;  // null: written
+    } cases[] = {
+        {"Wx::Voucher", "shop.pl, line 5: the new class \"Wx::Voucher\" would be a package of the toolkit's own"},
+        {"Wx", "shop.pl, line 5: the new class \"Wx\" would be a package of the toolkit's own"},
+        {"Wx::Shop::Voucher", "shop.pl, line 5: the new class \"Wx::Shop::Voucher\" would be a package"},
+        {"Wxx::Voucher", nullptr},
+        {"Shop::Wx", nullptr},
+        {"WxVoucher", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        SourceLines lines = TextLines(PerlShopFile(""));
+        ClassChoices choices;
+        choices.className = c.className;
+        const ClassPlan plan = PlanClass({{MarkerFile::Perl, &lines, "shop.pl", IncludedFiles()}}, choices);
+        if (c.refusal) {
+            EXPECT_NE(plan.message.Find(c.refusal), wxNOT_FOUND) << plan.message;
+            EXPECT_TRUE(plan.insertions.empty());
+        } else {
+            ASSERT_TRUE(plan.Ok()) << plan.message;
+            EXPECT_EQ(plan.insertions.at(0).lines.at(1), wxString("package ") + c.className + ";");
+        }
+    }
+}
+
+// A refusal of the speller is the wizards' refusal, with its line.
+TEST(PerlNameSpelling, TheSpellersRefusalIsTheWizardsRefusal)
+{
+    std::string loose = PerlShopFile("");
+    loose.replace(loose.find("sub new {"), 9, "{");
+    HandlerChoices handler = MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "");
+    const MergeResult result = MergeHandler(PerlShopTexts(loose), handler);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_NE(result.message.Find("shop.pl, line 12:"), wxNOT_FOUND) << result.message;
+}
