@@ -65,9 +65,11 @@ done
 # namespace, and one in a namespace that macros of an included header open
 # (structure_dump hands the reader that header as the wizards do; without
 # it the class stands under a doubt), with a conversion to its template
-# argument's type. It must compare them all, and fail when the reading loses the
-# namespaces, reads nothing or refuses every file (structure_dump breaks it
-# on purpose).
+# argument's type, and a class whose head each branch of an #if spells. It
+# must compare them all, and fail when the reading loses the namespaces,
+# reads nothing, reads a class clang doesn't see outside the #if branches
+# that may hold one, or refuses every file (structure_dump breaks it on
+# purpose).
 fixture() {
     local how=$1
     [ "$how" = intact ] && how=
@@ -101,6 +103,12 @@ fi
 expect_in nothing "$read" "MISSED include-fixture/hidden.h:4: class Hidden not seen"
 expect_in nothing "$read" "MISSED include-fixture/lonely.h:4: class Lonely not seen"
 expect_in nothing "$read" "MISSED include-fixture/wrapped.h:4: class Wrapped not seen"
+if read=$(fixture phantom); then
+    fail "the check passes a reading with a class of each running on to the file's end: $read"
+fi
+expect_in phantom "$read" "EXTRA CLASS include-fixture/remote.h:4: class BuyDialog clang doesn't see (lines 4 to 15)"
+expect_in phantom "$read" "EXTRA CLASS include-fixture/hidden.h:4: class Hidden clang doesn't see"
+expect_in phantom "$read" "MISSED 0"
 if read=$(fixture refuse); then
     fail "the check passes a reading that refuses every file: $read"
 fi
