@@ -102,6 +102,11 @@ bool SameInnermostScope(const CppReadState& state, const CppReadState& before)
     return state.scopes.size() == before.scopes.size() && state.scopes.back().id == before.scopes.back().id;
 }
 
+wxString VaryingClassReason()
+{
+    return _("the branches of this #if name the class otherwise, so the wizards don't know its name");
+}
+
 wxString VaryingNamespaceReason()
 {
     return _("the branches of this #if name the namespace otherwise, so the wizards don't know how the names in it "
@@ -290,8 +295,7 @@ void CppStructureReader::MatchBranchScopes(CppConditional& open)
         if (copy.kind == CppScope::Kind::Class) {
             m_classCopies.push_back({copy.index, kept.index});
             if (m_structure.classes[copied].name != m_structure.classes[keptAt].name)
-                Doubt(open.line, _("the branches of this #if name the class otherwise, so the wizards don't know its name"),
-                      kept.index);
+                Doubt(open.line, VaryingClassReason(), kept.index);
         } else if (copy.kind == CppScope::Kind::Namespace) {
             m_namespaceCopies.push_back({copy.index, kept.index});
             if (m_structure.namespaces[copied].name != m_structure.namespaces[keptAt].name)
@@ -326,8 +330,7 @@ void CppStructureReader::DoubtVaryingHead(const cppread::BraceOpening& opening, 
     if (opening.kind == cppread::BraceOpens::Namespace)
         DoubtInScope(opened, StructureDoubt::AtTopLevel(line, VaryingNamespaceReason(), line, -1));
     else if (opening.kind == cppread::BraceOpens::Class && opened.index >= 0 && !opened.unnamedInClass)
-        Doubt(line, _("the branches of this #if name the class otherwise, so the wizards don't know its name"),
-              opened.index);
+        Doubt(line, VaryingClassReason(), opened.index);
 }
 
 void CppStructureReader::DropBranchCopies()

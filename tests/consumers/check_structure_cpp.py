@@ -488,7 +488,9 @@ class Tally:
                 what = "class %s clang doesn't see (lines %d to %d)" % (
                     candidate["name"], candidate["head"], candidate["end"])
                 self.answer(path, False, what, False, line=candidate["head"], doubted=doubted)
-                if not doubted and not read_in_branch(path, candidate, clang["classes"]):
+                # An unnamed one ("static const struct { ... } table[]") is
+                # none clang lists, nor one a wizard can name.
+                if candidate["name"] and not doubted and not read_in_branch(path, candidate, clang["classes"]):
                     self.made_up.append({"file": self.rel(path), "path": path, "line": candidate["head"],
                                          "what": what})
 

@@ -85,7 +85,7 @@ expect_in() {
 }
 if read=$(fixture intact); then
     # Four are the included header's macros, which the includer binds too.
-    expect_in intact "$read" "33 answers compared, 33 agree; MISSED 0; refused 0; EXTRA 0"
+    expect_in intact "$read" "47 answers compared, 47 agree; MISSED 0; refused 0; EXTRA 0 (classes outside #if branches 0)"
     expect_in intact "$read" "doubts bounded to some lines in 0 files"
     expect_in intact "$read" "read in a later one that includes them, or alone): 2"
 else
@@ -113,7 +113,7 @@ if read=$(fixture refuse); then
     fail "the check passes a reading that refuses every file: $read"
 fi
 expect_in refuse "$read" "FAIL include fixture: no answer compared"
-expect_in refuse "$read" "FAIL include fixture: the reader refuses 6 of 6 files"
+expect_in refuse "$read" "FAIL include fixture: the reader refuses 7 of 7 files"
 
 if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work"; then
     fail "the reader misses declarations clang sees, refuses too many files or compares nothing"

@@ -186,7 +186,8 @@ TEST(BraceLines, PerlMarkerShownInDocumentationIsNoMarker)
                                "=cut", "", "# PNX: methods for Shop", "", "1;"};
     EXPECT_FALSE(FindMarker(lines, MarkerFile::Perl, Marker::Methods, "Shop", "shop.pl").Found());
     const MarkerSearch found =
-        FindMarker(BraceMarkerLines(CodeLanguage::Perl, lines, '\x01'), MarkerFile::Perl, Marker::Methods, "Shop", "shop.pl");
+        FindMarker(BraceMarkerLines(CodeLanguage::Perl, lines, '\x01'), MarkerFile::Perl, Marker::Methods, "Shop",
+                   "shop.pl");
     ASSERT_TRUE(found.Found()) << found.message;
     EXPECT_EQ(found.place.line, 8);
 }
