@@ -65,7 +65,8 @@ done
 # namespace, and one in a namespace that macros of an included header open
 # (structure_dump hands the reader that header as the wizards do; without
 # it the class stands under a doubt), with a conversion to its template
-# argument's type, and a class whose head each branch of an #if spells. It
+# argument's type, a class whose head each branch of an #if spells, and a
+# class's private class its source defines ("class Shop::BuyPanel"). It
 # must compare them all, and fail when the reading loses the namespaces,
 # reads nothing, reads a class clang doesn't see outside the #if branches
 # that may hold one, or refuses every file (structure_dump breaks it on
@@ -85,7 +86,7 @@ expect_in() {
 }
 if read=$(fixture intact); then
     # Four are the included header's macros, which the includer binds too.
-    expect_in intact "$read" "47 answers compared, 47 agree; MISSED 0; refused 0; EXTRA 0 (classes outside #if branches 0)"
+    expect_in intact "$read" "56 answers compared, 56 agree; MISSED 0; refused 0; EXTRA 0 (classes outside #if branches 0)"
     expect_in intact "$read" "doubts bounded to some lines in 0 files"
     expect_in intact "$read" "read in a later one that includes them, or alone): 2"
 else
@@ -113,7 +114,7 @@ if read=$(fixture refuse); then
     fail "the check passes a reading that refuses every file: $read"
 fi
 expect_in refuse "$read" "FAIL include fixture: no answer compared"
-expect_in refuse "$read" "FAIL include fixture: the reader refuses 7 of 7 files"
+expect_in refuse "$read" "FAIL include fixture: the reader refuses 9 of 9 files"
 
 if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work"; then
     fail "the reader misses declarations clang sees, refuses too many files or compares nothing"
