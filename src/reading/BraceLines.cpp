@@ -16,13 +16,6 @@ void Blank(std::string& code, size_t from, size_t to)
         code[i] = ' ';
 }
 
-size_t SkipBlankBytes(std::string_view line, size_t at)
-{
-    while (at < line.size() && IsBlankByte(line[at]))
-        ++at;
-    return at;
-}
-
 // The word that ends at `end` (exclusive).
 std::string_view WordBefore(std::string_view line, size_t end)
 {
@@ -254,11 +247,6 @@ bool BraceLineScanner::FormatHeadDue(std::string_view line) const
            (m_lastCode == 0 || strchr(";{}", m_lastCode)) && FormatHeadLine(line);
 }
 
-namespace {
-
-// C++: whether the line ends in a backslash, perhaps followed by blanks,
-// which joins the next line to it (the compiler accepts the blanks with a
-// warning), before strings and comments are read.
 bool EndsInSplice(std::string_view line)
 {
     size_t end = line.size();
@@ -266,8 +254,6 @@ bool EndsInSplice(std::string_view line)
         --end;
     return end > 0 && line[end - 1] == '\\';
 }
-
-}  // namespace
 
 void BraceLineScanner::EndLine(std::string_view line)
 {

@@ -199,13 +199,17 @@ struct BraceOpenTexts
 };
 BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines);
 
-// Perl: the lines as the search for marker comments reads them: every byte
-// of a string, a quote, documentation, a here-document, a format or the
-// text after __END__ turned into `mask` (blanks stay), code and comments as
-// written; the lines keep their indexes and lengths.
-SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask);
+// C++: whether the line ends in a backslash, perhaps followed by blanks,
+// which joins the next line to it (the compiler accepts the blanks with a
+// warning), before strings and comments are read: a directive, a string or
+// a "//" comment goes on over it.
+bool EndsInSplice(std::string_view line);
 
-// The same for a file of the language. C++ and C#: every byte of a string
+// The lines as the search for marker comments reads them, keeping their
+// indexes and lengths. Perl: every byte of a string, a quote,
+// documentation, a here-document, a format or the text after __END__
+// turned into `mask` (blanks stay), code and comments as written. C++ and
+// C#: every byte of a string
 // or character literal (raw, verbatim and interpolated ones too), of a
 // /* */ comment, and of every line of a group the compiler never reads
 // ("#if 0", "#if false", what follows "#if 1" up to its "#endif") turned

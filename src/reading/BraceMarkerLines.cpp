@@ -6,6 +6,7 @@
 
 #include "codegen/Utf8Text.h"
 #include "reading/CharClasses.h"
+#include "reading/CppStructureTokens.h"
 
 #include <algorithm>
 #include <string>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-size_t SkipDirectiveBlanks(std::string_view line, size_t at)
-{
-    while (at < line.size() && IsBlankByte(line[at]))
-        ++at;
-    return at;
-}
 
 // A line's preprocessor directive: its word ("if", "endif") and the text
 // after it; an empty word when the line's code doesn't begin with "#".
@@ -31,29 +25,21 @@ struct MarkerDirective
 
 MarkerDirective ReadMarkerDirective(std::string_view code)
 {
-    size_t at = SkipDirectiveBlanks(code, 0);
+    size_t at = SkipBlankBytes(code, 0);
     if (at >= code.size() || code[at] != '#')
         return {};
-    at = SkipDirectiveBlanks(code, at + 1);
+    at = SkipBlankBytes(code, at + 1);
     size_t end = at;
     while (end < code.size() && IsNameByte(code[end]))
         ++end;
     return {code.substr(at, end - at), code.substr(end)};
 }
 
-// What an #if's or #elif's condition always is: 0 ("#if 0", "#if (false)"),
-// 1 ("#if 1", "#if true"), or -1 when it depends on what is defined.
-int SettledCondition(std::string_view rest)
+// What an #if's or #elif's condition always is, as the C++ reader reads
+// it: 0, 1, or -1 when it depends on what is defined.
+int SettledCondition(const MarkerDirective& directive)
 {
-    std::string condition;
-    for (const char c : rest)
-        if (!IsBlankByte(c) && c != '(' && c != ')')
-            condition += c;
-    if (condition == "0" || condition == "false")
-        return 0;
-    if (condition == "1" || condition == "true")
-        return 1;
-    return -1;
+    return cppread::ConstantCondition(std::string(directive.word) + std::string(directive.rest));
 }
 
 // C++ and C#: the groups of lines that no compiler reads: an "#if 0" or
@@ -82,7 +68,7 @@ void SkippedGroups::Read(const MarkerDirective& directive)
     const std::string_view word = directive.word;
     if (word == "if" || word == "ifdef" || word == "ifndef") {
         const bool outer = Skipping();
-        const int value = word == "if" ? SettledCondition(directive.rest) : -1;
+        const int value = SettledCondition(directive);
         m_open.push_back({outer, value == 1, outer || value == 0});
         return;
     }
@@ -92,7 +78,7 @@ void SkippedGroups::Read(const MarkerDirective& directive)
         return;
     Conditional& open = m_open.back();
     if (word == "elif" || word == "elifdef" || word == "elifndef") {
-        const int value = word == "elif" ? SettledCondition(directive.rest) : -1;
+        const int value = SettledCondition(directive);
         open.skipped = open.outerSkipped || open.settled || value == 0;
         open.settled = open.settled || value == 1;
     } else if (word == "else") {
@@ -150,9 +136,4 @@ SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, ch
         masked.push_back(changed || !ascii ? WideFromUtf8(out) : line);
     }
     return masked;
-}
-
-SourceLines BracePerlMarkerLines(const SourceLines& lines, char mask)
-{
-    return BraceMarkerLines(CodeLanguage::Perl, lines, mask);
 }

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <string_view>
+
 // A byte that can stand in a name of C#, Perl or Python (and in C++'s,
 // which also takes '$'): an ASCII letter, a digit, '_', or a byte of a
 // letter beyond ASCII.
@@ -44,4 +46,21 @@ inline bool IsBlankByte(char c)
 inline bool IsBlankChar(wxUniChar c)
 {
     return c.GetValue() < 0x80 && IsBlankByte(static_cast<char>(c.GetValue()));
+}
+
+// Where the blanks from `at` end: the braces languages' (IsBlankByte).
+inline size_t SkipBlankBytes(std::string_view text, size_t at)
+{
+    while (at < text.size() && IsBlankByte(text[at]))
+        ++at;
+    return at;
+}
+
+// The same of the blanks within a line of Python or of a C++ directive
+// (IsInlineBlank).
+inline size_t SkipInlineBlanks(std::string_view text, size_t at)
+{
+    while (at < text.size() && IsInlineBlank(text[at]))
+        ++at;
+    return at;
 }

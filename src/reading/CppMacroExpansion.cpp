@@ -7,6 +7,7 @@
 // macros, which the reader knows by their names, are a table in
 // CppDeclaringMacros.cpp.
 #include "reading/CppStructureTokens.h"
+#include "reading/CharClasses.h"
 
 #include <algorithm>
 
@@ -20,13 +21,6 @@ const int kMaxExpansionDepth = 8;
 // Nor does a call make more tokens than this (macros that each stand for
 // several calls of the next).
 const size_t kMaxExpandedTokens = 20000;
-
-size_t SkipBlanks(const std::string& text, size_t at)
-{
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        ++at;
-    return at;
-}
 
 size_t WordEnd(const std::string& text, size_t at)
 {
@@ -168,10 +162,10 @@ std::vector<Tokens> CallArguments(const Tokens& tokens, size_t open, size_t* clo
 
 bool ReadMacroDefinition(const std::string& directive, int line, std::string* name, Macro* macro)
 {
-    size_t at = SkipBlanks(directive, 0);
+    size_t at = SkipInlineBlanks(directive, 0);
     if (directive.compare(at, 6, "define") != 0)
         return false;
-    at = SkipBlanks(directive, at + 6);
+    at = SkipInlineBlanks(directive, at + 6);
     const size_t nameEnd = WordEnd(directive, at);
     *name = directive.substr(at, nameEnd - at);
     if (!IsIdentifier(*name))
@@ -195,7 +189,7 @@ bool ReadMacroDefinition(const std::string& directive, int line, std::string* na
 
 std::string DirectiveName(const std::string& directive)
 {
-    const size_t word = SkipBlanks(directive, 0);
+    const size_t word = SkipInlineBlanks(directive, 0);
     const size_t after = WordEnd(directive, word);
     const std::string name = FirstWord(directive.substr(after));
     return IsIdentifier(name) ? name : std::string();

@@ -95,6 +95,24 @@ bool KeepsFunctionBody(const CppReadState& state, const CppReadState& before)
     return body >= 0 && state.scopes.size() > at && state.scopes[at].id == before.scopes[at].id;
 }
 
+// Whether `state`'s innermost scope is the one `before`'s is: the
+// declaration being read there goes on.
+bool SameInnermostScope(const CppReadState& state, const CppReadState& before)
+{
+    return state.scopes.size() == before.scopes.size() && state.scopes.back().id == before.scopes.back().id;
+}
+
+wxString VaryingClassReason()
+{
+    return _("the branches of this #if name the class otherwise, so the wizards don't know its name");
+}
+
+wxString VaryingNamespaceReason()
+{
+    return _("the branches of this #if name the namespace otherwise, so the wizards don't know how the names in it "
+             "are qualified");
+}
+
 // "#ifndef NAME" whose only branch defines NAME ("#ifndef FMT_MODULE_EXPORT",
 // "#define FMT_MODULE_EXPORT", "#define FMT_BEGIN_DETAIL_NAMESPACE ..."):
 // the file's defaults for NAME and the macros it defines along with it,
@@ -136,29 +154,6 @@ std::shared_ptr<const cppread::Macro> SpecifierMacro(const std::vector<std::pair
         }
     }
     return through;
-}
-
-// What a conditional's condition always is: 0 ("#if 0", "#if (false)"),
-// 1 ("#if 1", "#ifdef __cplusplus": the reader reads C++), or -1 when it
-// depends on what is defined.
-int ConstantCondition(const std::string& directive)
-{
-    const std::string word = cppread::FirstWord(directive);
-    std::string condition;
-    for (char c : directive.substr(directive.find(word) + word.size()))
-        if (c != ' ' && c != '\t' && c != '(' && c != ')')
-            condition += c;
-    if (word == "ifdef" || word == "elifdef")
-        condition = "defined" + condition;
-    else if (word == "ifndef" || word == "elifndef")
-        condition = "!defined" + condition;
-    else if (word != "if" && word != "elif")
-        return -1;
-    if (IsOneOf(condition, {"0", "false", "!defined__cplusplus"}))
-        return 0;
-    if (IsOneOf(condition, {"1", "true", "defined__cplusplus", "__cplusplus"}))
-        return 1;
-    return -1;
 }
 
 // The path of "#include "PATH"" as the line writes it, or "".
@@ -216,7 +211,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
     if (branch) {
         EndBranch(*open);
         open->guarded.clear();
-        const int value = word == "else" ? 1 : ConstantCondition(text);
+        const int value = word == "else" ? 1 : cppread::ConstantCondition(text);
         open->dead = open->settled || value == 0;
         open->settled = open->settled || value == 1;
         m_state = open->before;
@@ -238,7 +233,7 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
     CppConditional open;
     open.line = line;
     open.before = m_state;
-    const int value = ConstantCondition(text);
+    const int value = cppread::ConstantCondition(text);
     open.dead = value == 0;
     open.settled = value == 1;
     if (cppread::FirstWord(text) == "ifndef") {
@@ -260,13 +255,133 @@ void CppStructureReader::EndBranch(CppConditional& open)
     if (open.dead)
         return;
     open.ends.emplace_back(m_state.macros, m_state.uncertain);
+    if (SameInnermostScope(m_state, open.before))
+        open.statements.push_back(m_state.scopes.back().statement);
     if (!open.afterLive) {
         open.afterLive = m_state;
     } else {
         open.differs = open.differs || m_state.Depth() != open.afterLive->Depth();
         AddVarying(m_state.macros, open.afterLive->macros, &open.varying);
+        MatchBranchScopes(open);
     }
     open.bounded = open.bounded && KeepsFunctionBody(m_state, open.before);
+}
+
+void CppStructureReader::MatchBranchScopes(CppConditional& open)
+{
+    // The scopes this branch opened and leaves open, against those the
+    // first branch left open at the same depths: a class for a class, a
+    // namespace for a namespace is one, read on after the "#endif" as the
+    // first's. What the branches name otherwise is a doubt of its lines;
+    // another kind of scope, of the whole file.
+    std::vector<CppScope>& first = open.afterLive->scopes;
+    const std::vector<CppScope>& these = m_state.scopes;
+    if (first.size() != these.size())
+        return;
+    for (size_t i = 0; i < these.size(); ++i) {
+        const CppScope& copy = these[i];
+        CppScope& kept = first[i];
+        if (copy.id == kept.id)
+            continue;
+        if (copy.kind != kept.kind || copy.unnamedInClass != kept.unnamedInClass ||
+            (copy.index < 0) != (kept.index < 0)) {
+            open.differs = true;
+            return;
+        }
+        if (copy.index < 0 || copy.unnamedInClass)
+            continue;
+        const size_t copied = static_cast<size_t>(copy.index);
+        const size_t keptAt = static_cast<size_t>(kept.index);
+        if (copy.kind == CppScope::Kind::Class) {
+            m_classCopies.push_back({copy.index, kept.index});
+            if (m_structure.classes[copied].name != m_structure.classes[keptAt].name)
+                Doubt(open.line, VaryingClassReason(), kept.index);
+        } else if (copy.kind == CppScope::Kind::Namespace) {
+            m_namespaceCopies.push_back({copy.index, kept.index});
+            if (m_structure.namespaces[copied].name != m_structure.namespaces[keptAt].name)
+                DoubtInScope(kept, StructureDoubt::AtTopLevel(open.line, VaryingNamespaceReason(), open.line, -1));
+        }
+    }
+}
+
+bool CppStructureReader::VaryingHead(const CppConditional& open) const
+{
+    // The branches leave the head of a namespace or a class being read,
+    // each naming it otherwise: the "{" after the "#endif" opens a scope
+    // whose name the build decides.
+    const CppReadState& after = open.afterLive ? *open.afterLive : open.before;
+    if (!SameInnermostScope(after, open.before))
+        return false;
+    std::vector<cppread::Tokens> statements = open.statements;
+    if (!open.settled)
+        statements.push_back(open.before.scopes.back().statement);
+    std::set<std::string> names;
+    for (const cppread::Tokens& statement : statements)
+        if (std::string name; cppread::NamespaceName(statement, &name))
+            names.insert("namespace " + name);
+        else if (const cppread::BraceOpening opening = cppread::ReadBraceOpening(statement, 0);
+                 opening.kind == cppread::BraceOpens::Class)
+            names.insert("class " + opening.name);
+    return names.size() > 1;
+}
+
+void CppStructureReader::DoubtVaryingHead(const cppread::BraceOpening& opening, int line, CppScope& opened)
+{
+    if (opening.kind == cppread::BraceOpens::Namespace)
+        DoubtInScope(opened, StructureDoubt::AtTopLevel(line, VaryingNamespaceReason(), line, -1));
+    else if (opening.kind == cppread::BraceOpens::Class && opened.index >= 0 && !opened.unnamedInClass)
+        Doubt(line, VaryingClassReason(), opened.index);
+}
+
+void CppStructureReader::DropBranchCopies()
+{
+    // Each copy's members are the kept one's (in the order of their
+    // lines); the classes nested in a copy are nested in the kept one.
+    const size_t count = m_structure.classes.size();
+    std::vector<size_t> target(count);
+    for (size_t i = 0; i < count; ++i)
+        target[i] = i;
+    for (const BranchCopy& copy : m_classCopies)
+        target[static_cast<size_t>(copy.copy)] = static_cast<size_t>(copy.kept);
+    for (size_t& to : target)
+        while (target[to] != to)
+            to = target[to];
+    std::vector<int> index(count, -1);
+    int kept = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (target[i] == i)
+            index[i] = kept++;
+    for (size_t i = 0; i < count; ++i) {
+        index[i] = index[target[i]];
+        if (target[i] == i)
+            continue;
+        std::vector<DeclaredName>& into = m_structure.classes[target[i]].members;
+        const std::vector<DeclaredName>& from = m_structure.classes[i].members;
+        into.insert(into.end(), from.begin(), from.end());
+        std::stable_sort(into.begin(), into.end(),
+                         [](const DeclaredName& a, const DeclaredName& b) { return a.line < b.line; });
+    }
+    std::vector<DeclaredClass> classes;
+    for (size_t i = 0; i < count; ++i) {
+        if (target[i] != i)
+            continue;
+        DeclaredClass& declared = m_structure.classes[i];
+        if (declared.outer >= 0)
+            declared.outer = index[static_cast<size_t>(declared.outer)];
+        classes.push_back(std::move(declared));
+    }
+    m_structure.classes = std::move(classes);
+    for (int& inClass : m_doubtClass)
+        if (inClass >= 0)
+            inClass = index[static_cast<size_t>(inClass)];
+    std::vector<bool> copied(m_structure.namespaces.size(), false);
+    for (const BranchCopy& copy : m_namespaceCopies)
+        copied[static_cast<size_t>(copy.copy)] = true;
+    std::vector<DeclaredNamespace> namespaces;
+    for (size_t i = 0; i < copied.size(); ++i)
+        if (!copied[i])
+            namespaces.push_back(std::move(m_structure.namespaces[i]));
+    m_structure.namespaces = std::move(namespaces);
 }
 
 void CppStructureReader::CloseConditional()
@@ -282,7 +397,10 @@ void CppStructureReader::CloseConditional()
     }
     const bool unnamed = open.differs && ReadUnnamedNamespaceBranch(open);
     KeepGuardedDefaults(open);
+    const bool varyingHead = !open.differs && VaryingHead(open);
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
+    if (varyingHead)
+        m_state.scopes.back().varyingHead = open.line;
     // A macro the branches define otherwise is read as its name, and each
     // use of it in a declaration is a doubt.
     open.varying.erase(open.guarded);
@@ -429,6 +547,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
     }
     m_state.macros = std::move(other.m_state.macros);
     m_state.uncertain = std::move(other.m_state.uncertain);
+    m_namespaceNames.insert(other.m_namespaceNames.begin(), other.m_namespaceNames.end());
 }
 
 bool CppStructureReader::ObjectiveC(const cppread::Token& token)

@@ -133,6 +133,19 @@ bool DeclaresFriend(const cppread::Tokens& statement)
     return false;
 }
 
+// The parts of a qualified name: "a", "b" of "a::b".
+std::vector<std::string> ScopeParts(const std::string& name)
+{
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        const size_t at = name.find("::", from);
+        parts.push_back(name.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos)
+            return parts;
+        from = at + 2;
+    }
+}
+
 // Where a line's directive starts after its "#" (or "%:"), or npos.
 size_t DirectiveStart(const std::string& text)
 {
@@ -144,15 +157,6 @@ size_t DirectiveStart(const std::string& text)
     if (text.compare(first, 2, "%:") == 0)
         return first + 2;
     return std::string::npos;
-}
-
-// Whether a line of code ends in a backslash, perhaps followed by blanks.
-bool EndsInBackslash(const std::string& code)
-{
-    size_t end = code.size();
-    while (end > 0 && IsBlankByte(code[end - 1]))
-        --end;
-    return end > 0 && code[end - 1] == '\\';
 }
 
 }  // namespace
@@ -183,12 +187,41 @@ void CppStructureReader::AddNestedNamespaceNames(const CppScope& scope, const st
     }
 }
 
-void CppStructureReader::AddQualifierNamespace(const std::string& qualifier, int classIndex)
+void CppStructureReader::ReadQualifier(const std::string& qualifier, int classIndex)
 {
     // "class ns::Shop { ... }" defines ns::Shop, whose body is looked up in
-    // ns: the wizards name it as if it stood in "namespace ns {".
-    m_qualifierNamespaces.emplace_back(m_structure.namespaces.size(), static_cast<size_t>(classIndex));
-    m_structure.namespaces.push_back({FromUtf8(qualifier), -1, -1});
+    // ns: the wizards name it as if it stood in "namespace ns {". "class
+    // Shop::BuyPanel { ... }" defines the class Shop declares: a nested
+    // class of Shop, defined outside it. A part is a namespace's when the
+    // file, or a file it includes, opens a namespace of that name before
+    // (the language's own "std" always is one), else a class's.
+    const std::vector<std::string> parts = ScopeParts(qualifier);
+    size_t namespaces = 0;
+    while (namespaces < parts.size() &&
+           (parts[namespaces] == "std" || m_namespaceNames.count(parts[namespaces]) != 0))
+        ++namespaces;
+    std::string spaces;
+    std::string classes;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string& joined = i < namespaces ? spaces : classes;
+        joined += (joined.empty() ? "" : "::") + parts[i];
+    }
+    if (!spaces.empty()) {
+        m_qualifierNamespaces.emplace_back(m_structure.namespaces.size(), static_cast<size_t>(classIndex));
+        m_structure.namespaces.push_back({FromUtf8(spaces), -1, -1});
+    }
+    if (classes.empty())
+        return;
+    // The class the file defines of the qualifier's last name, if any, is
+    // its outer class; else its names are the qualifier's.
+    DeclaredClass& declared = m_structure.classes[static_cast<size_t>(classIndex)];
+    const wxString outer = FromUtf8(parts.back());
+    for (int i = classIndex - 1; i >= 0; --i)
+        if (m_structure.classes[static_cast<size_t>(i)].name == outer) {
+            declared.outer = i;
+            return;
+        }
+    declared.qualifier = FromUtf8(classes);
 }
 
 void CppStructureReader::Doubt(int line, const wxString& reason, int inClass)
@@ -241,7 +274,7 @@ void CppStructureReader::ReadLines()
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks
         // after it too, as the compiler takes them).
-        const bool continues = EndsInBackslash(std::string(m_lines[i].utf8_str()));
+        const bool continues = EndsInSplice(std::string(m_lines[i].utf8_str()));
         const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
         if (start != std::string::npos) {
             directive = text.substr(start);
@@ -312,6 +345,7 @@ void CppStructureReader::Finish()
     for (DeclaredNamespace& declared : m_structure.namespaces)
         if (declared.end < 0)
             declared.end = size;
+    DropBranchCopies();
     BoundDoubts();
 }
 
@@ -588,6 +622,8 @@ void CppStructureReader::OpenBrace()
     CppScope& scope = m_state.scopes.back();
     const cppread::BraceOpening opening = cppread::ReadBraceOpening(scope.statement, scope.parens);
     const int classIndex = ScopeClass(scope);
+    const int varyingHead = scope.varyingHead;
+    scope.varyingHead = -1;
     CppScope opened;
     opened.firstLine = scope.statement.empty() ? m_lastLine : scope.statement.front().line;
     switch (opening.kind) {
@@ -597,6 +633,8 @@ void CppStructureReader::OpenBrace()
         // Its lines tell the wizards how code there names a class.
         if (std::string name; cppread::NamespaceName(scope.statement, &name)) {
             AddNestedNamespaceNames(scope, name, opening.nameLine);
+            for (const std::string& part : ScopeParts(name))
+                m_namespaceNames.insert(part);
             opened.index = static_cast<int>(m_structure.namespaces.size());
             m_structure.namespaces.push_back({FromUtf8(name), m_lastLine, -1});
         }
@@ -620,7 +658,7 @@ void CppStructureReader::OpenBrace()
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
         if (!opening.qualifier.empty() && classIndex < 0)
-            AddQualifierNamespace(opening.qualifier, opened.index);
+            ReadQualifier(opening.qualifier, opened.index);
         break;
     }
     case cppread::BraceOpens::Enum:
@@ -642,6 +680,8 @@ void CppStructureReader::OpenBrace()
         opened.kind = CppScope::Kind::Braces;
         break;
     }
+    if (varyingHead >= 0)
+        DoubtVaryingHead(opening, varyingHead, opened);
     PushScope(std::move(opened));
 }
 
@@ -742,6 +782,7 @@ void CppStructureReader::EndStatement(CppScope& scope)
     }
     scope.statement.clear();
     scope.parens = 0;
+    scope.varyingHead = -1;
 }
 
 }  // namespace cppread

@@ -45,6 +45,10 @@ struct CppScope
     std::vector<size_t> doubts;     // the doubts bounded to its lines: they end at its "}"
     cppread::Tokens statement;      // Namespace, Class, Enum: the declaration being read
     int parens = 0;        // ( and [ open in the statement
+    // The line of an "#if" whose branches name the namespace or class whose
+    // head the statement is otherwise ("namespace" / "#ifdef A" / "old" /
+    // "#else" / "shop" / "#endif"), or -1.
+    int varyingHead = -1;
 };
 
 inline CppScope MakeCppScope(CppScope::Kind kind)
@@ -105,6 +109,19 @@ struct CppConditional
     // defines NAME before any code, whose branch the compiler reads (the
     // first time the file is included, which is the one that declares).
     bool mayGuard = false;
+    // The declaration each branch the compiler may read leaves being read
+    // in the scope the "#if" stands in (a head the branches spell otherwise).
+    std::vector<cppread::Tokens> statements;
+};
+
+// A class or namespace that a later branch of an "#if" opens where the
+// first opens one ("#ifdef A" / "class Shop : public A {" / "#else" /
+// "class Shop {" / "#endif"): one with the first's, its body the one that
+// goes on after the "#endif".
+struct BranchCopy
+{
+    int copy = -1;  // the index of the copy the later branch read
+    int kept = -1;  // the first branch's
 };
 
 class CppStructureReader
@@ -128,7 +145,11 @@ private:
     void EndBranch(CppConditional& open);
     void CloseConditional();
     bool ReadUnnamedNamespaceBranch(const CppConditional& open);
-    void AddQualifierNamespace(const std::string& qualifier, int classIndex);
+    void MatchBranchScopes(CppConditional& open);
+    bool VaryingHead(const CppConditional& open) const;
+    void DoubtVaryingHead(const cppread::BraceOpening& opening, int line, CppScope& opened);
+    void DropBranchCopies();
+    void ReadQualifier(const std::string& qualifier, int classIndex);
     void DefineMacro(const std::string& text, int line);
     void Include(const std::string& word, int line);
     void ReadIncluded(const wxString& path, int line);
@@ -188,6 +209,13 @@ private:
     std::vector<std::pair<size_t, size_t>> m_qualifierNamespaces;
     // The file's macros that a definition gives a "{" or "}" without its pair.
     std::set<std::string> m_bracingMacros;
+    // The names of the namespaces the file and the files it includes open
+    // so far, each part of "a::b" on its own: a qualifier's part that names
+    // one is a namespace, any other a class.
+    std::set<std::string> m_namespaceNames;
+    // The classes and namespaces later branches of an "#if" read again.
+    std::vector<BranchCopy> m_classCopies;
+    std::vector<BranchCopy> m_namespaceCopies;
 };
 
 inline wxString FromUtf8(const std::string& text)

@@ -71,7 +71,11 @@ size_t Matching(const Tokens& tokens, size_t open, size_t end)
                 return end;
             continue;
         }
-        if (text == opener)
+        // Within template arguments a "<" opens more of them only after a
+        // name ("A<B<C>>"): after a ")" or a number it compares
+        // ("wxIf<(int)(a) < (int)(b), T2, T1>").
+        if (text == opener && (!angles || i == open || (IsIdentifier(tokens[i - 1].text) &&
+                                                        tokens[i - 1].text.compare(0, 8, "operator") != 0)))
             ++depth;
         else if (text == closer || (angles && (text == ")" || text == "]")))
             --depth;
@@ -258,6 +262,43 @@ bool HoldsDeclarator(const Tokens& tokens, size_t open, size_t close, size_t end
     return text == "*" || text == "&" || text == "&&" || text == "^";
 }
 
+// Whether the name at `at` follows a declarator's own name, where no other
+// name can stand but a macro's (another header's attributes): after its
+// array bounds ("wxString m_names[3] SHOP_NAMES;") or after a name that
+// follows a type ("int m_count SHOP_UNUSED;", "int m GUARDED_BY(m_lock);").
+// Only a name written as macros are counts.
+bool FollowsDeclaratorName(const Tokens& tokens, size_t begin, size_t at)
+{
+    if (!LooksLikeMacro(tokens[at].text) || at < begin + 2)
+        return false;
+    size_t before = at - 1;
+    bool bounds = false;
+    while (before > begin && tokens[before].text == "]") {
+        size_t open = before;
+        for (int depth = 0; open > begin; --open) {
+            depth += tokens[open].text == "]" ? 1 : tokens[open].text == "[" ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (open <= begin || tokens[open].text != "[" || tokens[open - 1].text == "[")
+            return false;  // an attribute's "[[...]]"
+        before = open - 1;
+        bounds = true;
+    }
+    const std::string& name = tokens[before].text;
+    if (!IsIdentifier(name) || IsTypeOrSpecifierWord(name))
+        return false;
+    if (bounds)
+        return true;
+    if (before == begin)
+        return false;
+    const std::string& type = tokens[before - 1].text;
+    const bool fundamental = IsOneOf(type, {"int", "char", "bool", "float", "double", "void", "auto", "wchar_t",
+                                            "short", "long", "signed", "unsigned"});
+    return IsOneOf(type, {">", "*", "&", "&&"}) ||
+           (IsIdentifier(type) && !LooksLikeMacro(type) && (fundamental || !IsTypeOrSpecifierWord(type)));
+}
+
 // Whether identifiers (the declarator) follow the group that closes at
 // `close`: then the group was a macro's, not the parameters. What may follow
 // parameters is no declarator: qualifiers, attributes, macros, a trailing
@@ -330,7 +371,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
                                        : NameOfKind(NameEndingAt(tokens, begin, lastName), MemberKind::Field);
             }
             if (i > begin && IsIdentifier(tokens[i - 1].text) && !IsAttributeWord(tokens[i - 1].text) &&
-                !IsSpecifierHere(tokens, i - 1, begin)) {
+                !IsSpecifierHere(tokens, i - 1, begin) && !FollowsDeclaratorName(tokens, begin, i - 1)) {
                 if (!MacroGroup(tokens, begin, i - 1, close, end))
                     return NameOfKind(NameEndingAt(tokens, begin, i - 1), MemberKind::Method);
             }
@@ -342,7 +383,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
             i = after - 1;
             continue;
         }
-        if (IsIdentifier(text) && !IsSpecifierHere(tokens, i, begin))
+        if (IsIdentifier(text) && !IsSpecifierHere(tokens, i, begin) && !FollowsDeclaratorName(tokens, begin, i))
             lastName = i;
     }
     return lastName == end ? NameAt() : NameOfKind(NameEndingAt(tokens, begin, lastName), MemberKind::Field);
@@ -414,6 +455,18 @@ size_t ReadClassHead(const Tokens& tokens, size_t key, size_t end, size_t* name)
         }
     }
     return i;
+}
+
+// Whether the last name of a class's head without a body ("struct tm
+// when_", "class SHOP_API Shop") is a variable's: one after the class's
+// name or its template arguments, not after the macros or attributes of
+// its head (written as macros are, or in parentheses).
+bool NamesVariable(const Tokens& tokens, size_t key, size_t name)
+{
+    if (name >= tokens.size() || name < key + 2)
+        return false;
+    const std::string& before = tokens[name - 1].text;
+    return before == ">" || (IsIdentifier(before) && !LooksLikeMacro(before) && !IsTypeOrSpecifierWord(before));
 }
 
 // Where the number that starts at `at` ends: digits, letters, separators
@@ -676,6 +729,26 @@ Tokens LineTokens(const std::string& code, int line)
     return GlueOperatorNames(RawTokens(code, line), line);
 }
 
+int ConstantCondition(const std::string& directive)
+{
+    const std::string word = FirstWord(directive);
+    std::string condition;
+    for (char c : directive.substr(directive.find(word) + word.size()))
+        if (!IsBlankByte(c) && c != '(' && c != ')')
+            condition += c;
+    if (word == "ifdef" || word == "elifdef")
+        condition = "defined" + condition;
+    else if (word == "ifndef" || word == "elifndef")
+        condition = "!defined" + condition;
+    else if (word != "if" && word != "elif")
+        return -1;
+    if (IsOneOf(condition, {"0", "false", "!defined__cplusplus"}))
+        return 0;
+    if (IsOneOf(condition, {"1", "true", "defined__cplusplus", "__cplusplus"}))
+        return 1;
+    return -1;
+}
+
 bool IsMacroCallStatement(const Tokens& statement)
 {
     // "static_assert(...)" is the language's own, and declares nothing.
@@ -856,9 +929,11 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
                                                       MemberKind::Type}};
     }
     if (key < end && statement[key].text != "enum" && first != "typedef") {
-        // "class Other;", "template class Shelf<int>;": no definition.
+        // "class Other;", "class SHOP_API Other;", "template class
+        // Shelf<int>;": no definition. After the class's name, a name is a
+        // variable's ("struct tm when_;", "union Value value_;").
         size_t name = end;
-        if (ReadClassHead(statement, key, end, &name) == end)
+        if (ReadClassHead(statement, key, end, &name) == end && !NamesVariable(statement, key, name))
             return {};
     }
     return first == "typedef" ? NamesOfKind(DeclaratorNames(statement, begin, end), MemberKind::Type)

@@ -34,6 +34,12 @@ extern const char kBraces[];
 // The tokens of a line of code (strings and comments already blank).
 Tokens LineTokens(const std::string& code, int line);
 std::string FirstWord(const std::string& text);
+// What the condition of a directive's text after its "#" ("if 0", "elif
+// true", "ifdef __cplusplus") always is: 0 ("#if 0", "#if (false)"), 1
+// ("#if 1", "#ifdef __cplusplus": C++ is read), or -1 when it depends on
+// what is defined (also for any other directive). C#'s "#if false" and
+// "#if true" read the same.
+int ConstantCondition(const std::string& directive);
 bool IsIdentifier(const std::string& text);
 
 // "NAME( ... )" and nothing else: a macro's call (a declaration needs a type).

@@ -112,13 +112,6 @@ void PythonLineScanner::CountBracket(char c)
 
 namespace {
 
-size_t SkipPythonBlanks(std::string_view text, size_t at)
-{
-    while (at < text.size() && IsInlineBlank(text[at]))
-        ++at;
-    return at;
-}
-
 // The keyword at `at` as a whole word followed by at least one blank: the
 // position after the blanks, or npos.
 size_t AfterKeyword(std::string_view text, size_t at, std::string_view keyword)
@@ -128,7 +121,7 @@ size_t AfterKeyword(std::string_view text, size_t at, std::string_view keyword)
     const size_t after = at + keyword.size();
     if (after >= text.size() || !IsInlineBlank(text[after]))
         return std::string_view::npos;
-    return SkipPythonBlanks(text, after);
+    return SkipInlineBlanks(text, after);
 }
 
 int PythonColumns(std::string_view line)
@@ -152,7 +145,7 @@ int PythonColumns(std::string_view line)
 PythonDefinition PythonDefinitionOf(std::string_view statement)
 {
     PythonDefinition definition;
-    size_t at = SkipPythonBlanks(statement, 0);
+    size_t at = SkipInlineBlanks(statement, 0);
     PythonDefinitionKind kind = PythonDefinitionKind::Function;
     size_t name = AfterKeyword(statement, at, "class");
     if (name != std::string_view::npos) {

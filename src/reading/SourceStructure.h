@@ -60,6 +60,14 @@ struct DeclaredClass
     // this one, -1 at namespace or module level (Python: also in a
     // function's body, a method's too: the function's local is no member).
     int outer = -1;
+    // C++: a class defined outside the class that declares it ("class
+    // Shop::BuyPanel : public wxPanel { ... }", written after "class Shop"
+    // declared it), where the file doesn't define that class: the classes
+    // its head's qualifier names, as written ("Shop"), outermost first and
+    // joined by "::". Its names are qualified with them, as with an outer
+    // class's. Empty otherwise (a qualifier that names a namespace is one
+    // of the file's namespaces).
+    wxString qualifier;
     // Every name the class's own body binds, in the order of their lines:
     // methods (each overload), fields, properties, events, nested types,
     // Python names assigned in the class body (also under if/try) and the

@@ -3,6 +3,7 @@
 #include "reading/BraceLines.h"
 #include "reading/CharClasses.h"
 
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -23,6 +24,14 @@ std::vector<wxString> EnclosingClassNames(const SourceStructure& reading, const 
     while (declared) {
         names.push_back(declared->name);
         const bool outer = declared->outer >= 0 && static_cast<size_t>(declared->outer) < reading.classes.size();
+        // Defined outside the classes its qualifier names ("class
+        // Shop::BuyPanel { ... }"): they are its outer classes.
+        if (!outer && !declared->qualifier.empty()) {
+            const wxArrayString parts = wxSplit(declared->qualifier, ':');
+            for (size_t i = parts.size(); i-- > 0;)
+                if (!parts[i].empty())
+                    names.push_back(parts[i]);
+        }
         declared = outer ? &reading.classes[static_cast<size_t>(declared->outer)] : nullptr;
     }
     std::reverse(names.begin(), names.end());

@@ -20,7 +20,8 @@
 # or a nested class has: C++ compiles, Perl constructs them, C# parses.
 # Then a class of every base with every option whose header's marker stands
 # in a namespace and whose source's at the top level: it builds free of
-# warnings and the driver makes each one.
+# warnings and the driver makes each one. So do a dialog and a panel whose
+# header's marker follows a class whose head each #ifdef branch spells.
 # A Perl file whose main binds names as subs, globs and constants has those
 # names refused (a package of such a name would be called as the sub).
 # So has a Perl file that fills packages from outside them (subs named in
@@ -36,7 +37,7 @@ set -u
 python=/usr/bin/python3
 consumers=$src/tests/consumers
 files=$work/files
-mkdir -p "$files" "$files/ns"
+mkdir -p "$files" "$files/ns" "$files/branch"
 
 # Built with the tests (tests/CMakeLists.txt).
 if [ ! -x "$tools/class_wizard_files" ]; then
@@ -195,5 +196,21 @@ if (cd "$files/ns" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -I.. -o cla
 else
     fail "the C++ classes in a namespace do not build cleanly:"
     head -30 "$work/ns_build.log"
+fi
+
+# A dialog and a panel whose header's marker follows a class whose head each
+# branch of an #ifdef spells, closed once after them: they stand at the top
+# level, and build and run as such.
+awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/branch.cases" >"$files/branch/class_cases.inc"
+# shellcheck disable=SC2086
+if (cd "$files/branch" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -I.. -o class_wizard_driver classes.cpp \
+    ../demo_pnx.cpp "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs) >"$work/branch_build.log" 2>&1 &&
+    [ ! -s "$work/branch_build.log" ]; then
+    (cd "$files/branch" && on_display ./class_wizard_driver) >"$work/branch.log" 2>&1 || fail "C++ after #ifdef heads: exit status $?"
+    clean_run "C++ after #ifdef heads" "$work/branch.log"
+    tail -1 "$work/branch.log"
+else
+    fail "the C++ classes after a class with a head in each #ifdef branch do not build cleanly:"
+    head -30 "$work/branch_build.log"
 fi
 finish "class wizard"

@@ -23,9 +23,12 @@ Prints the counts of each corpus (all of the test's, or the ones named,
 which may also be among MORE_CORPORA in structure_cpp_corpora.py); writes
 every miss and refusal, with its source line, to WORKDIR/findings.txt.
 Exits 1 when the reader misses a declaration clang sees in a file it has no
-doubt about, when it refuses more than 1% of a corpus's files or its doubts
-leave more than 1% of the answers uncompared, or when a corpus compares no
-answer at all.
+doubt about, when it reads a class clang doesn't see outside the #if
+branches that may hold one (an #if branch clang doesn't take: the class's
+lines stand in one branch, or its head is another branch's head of clang's
+class and it ends where that one ends), when it refuses more than 1% of a
+corpus's files or its doubts leave more than 1% of the answers uncompared,
+or when a corpus compares no answer at all.
 """
 import json
 import multiprocessing
@@ -371,6 +374,22 @@ def alternative_heads(path, ours, theirs, name):
     return False
 
 
+def read_in_branch(path, ours, clang_classes):
+    """Whether a class the reader reads and clang doesn't may stand in an
+    #if branch clang doesn't take: its head and end stand in one branch, or
+    its head is another branch's head of a class clang sees, and it ends
+    where that class ends. Any other is a class the reader makes up (a head
+    of one branch read as a class of its own, running on past its body)."""
+    paths = branch_paths(path)
+    head, end = ours["head"], ours["end"]
+    if 0 < head < len(paths) and 0 < end < len(paths):
+        holding = paths[head]
+        if holding and paths[end][:len(holding)] == holding:
+            return True
+    return any(cls["name"] == ours["name"] and cls["end"] == end and cls["head"] is not None and
+               alternative_heads(path, head, cls["head"], ours["name"]) for cls in clang_classes)
+
+
 class Tally:
     def __init__(self, corpus, files, root_of):
         self.corpus = corpus
@@ -379,6 +398,9 @@ class Tally:
         self.lines = 0
         self.compared = self.agreed = 0
         self.missed, self.extras, self.by_macros, self.refused, self.unparsed = [], [], [], [], []
+        # The classes only the reader reads outside the #if branches that
+        # may hold them.
+        self.made_up = []
         self.doubted_and_unparsed = 0
         # Headers the first source that names them doesn't include.
         self.passed_over = 0
@@ -462,8 +484,15 @@ class Tally:
                                 cls["name"], ours["head"], ours["end"]), self.in_doubt(line))
         for i, candidate in enumerate(reader["classes"]):
             if i not in used:
-                self.answer(path, False, "class %s clang doesn't see" % candidate["name"], False,
-                            line=candidate["head"], doubted=self.in_doubt(candidate["head"]))
+                doubted = self.in_doubt(candidate["head"])
+                what = "class %s clang doesn't see (lines %d to %d)" % (
+                    candidate["name"], candidate["head"], candidate["end"])
+                self.answer(path, False, what, False, line=candidate["head"], doubted=doubted)
+                # An unnamed one ("static const struct { ... } table[]") is
+                # none clang lists, nor one a wizard can name.
+                if candidate["name"] and not doubted and not read_in_branch(path, candidate, clang["classes"]):
+                    self.made_up.append({"file": self.rel(path), "path": path, "line": candidate["head"],
+                                         "what": what})
 
     def compare_names(self, path, theirs, ours, what, reader_says, doubted=None):
         for name in sorted(set(theirs) | set(ours)):
@@ -549,15 +578,17 @@ class Tally:
                 self.uncompared, self.compared + self.uncompared))
         if self.missed:
             failures.append("%d answers MISSED" % len(self.missed))
+        if self.made_up:
+            failures.append("%d classes EXTRA outside the #if branches that may hold them" % len(self.made_up))
         return failures
 
     def report(self, shown):
-        print("%s: %d files, %d lines; %d answers compared, %d agree; MISSED %d; refused %d; EXTRA %d; "
-              "clang can't parse %d (the reader doubts %d of them); doubts bounded to some lines in %d files "
-              "(%d answers there not compared)" % (
+        print("%s: %d files, %d lines; %d answers compared, %d agree; MISSED %d; refused %d; EXTRA %d "
+              "(classes outside #if branches %d); clang can't parse %d (the reader doubts %d of them); doubts "
+              "bounded to some lines in %d files (%d answers there not compared)" % (
                   self.corpus["name"], len(self.files), self.lines, self.compared, self.agreed, len(self.missed),
-                  len(self.refused), len(self.extras), len(self.unparsed), self.doubted_and_unparsed,
-                  self.bounded_files, self.uncompared))
+                  len(self.refused), len(self.extras), len(self.made_up), len(self.unparsed),
+                  self.doubted_and_unparsed, self.bounded_files, self.uncompared))
         print("  headers named only in an #if branch clang doesn't take by the first source that names them "
               "(read in a later one that includes them, or alone): %d" % self.passed_over)
         for path, error in self.unparsed:
@@ -579,6 +610,8 @@ class Tally:
             print("    %s:%s: %s" % (item["file"], item["line"], item["what"]))
         for item in self.missed[:int(os.environ.get("STRUCTURE_SHOW_MISSED", "200"))]:
             print("  MISSED %s:%s: %s" % (item["file"], item["line"], item["what"]))
+        for item in self.made_up:
+            print("  EXTRA CLASS %s:%s: %s" % (item["file"], item["line"], item["what"]))
 
     def findings(self, out):
         """Each miss and refusal with its line and the two lines before;
@@ -588,6 +621,9 @@ class Tally:
                 item["file"], item["line"], item["what"], context(item["path"], item["line"] or 0), item["reader"]))
         for path, doubt in self.refused:
             out.write("REFUSED %s:%d: %s\n%s" % (self.rel(path), doubt[0], doubt[1], context(path, doubt[0])))
+        for item in self.made_up:
+            out.write("EXTRA CLASS %s:%s: %s\n%s" % (item["file"], item["line"], item["what"],
+                                                    context(item["path"], item["line"])))
         for item in self.extras:
             out.write("EXTRA %s:%s: %s\n" % (item["file"], item["line"], item["what"]))
 

@@ -65,9 +65,12 @@ done
 # namespace, and one in a namespace that macros of an included header open
 # (structure_dump hands the reader that header as the wizards do; without
 # it the class stands under a doubt), with a conversion to its template
-# argument's type. It must compare them all, and fail when the reading loses the
-# namespaces, reads nothing or refuses every file (structure_dump breaks it
-# on purpose).
+# argument's type, a class whose head each branch of an #if spells, and a
+# class's private class its source defines ("class Shop::BuyPanel"). It
+# must compare them all, and fail when the reading loses the namespaces,
+# reads nothing, reads a class clang doesn't see outside the #if branches
+# that may hold one, or refuses every file (structure_dump breaks it on
+# purpose).
 fixture() {
     local how=$1
     [ "$how" = intact ] && how=
@@ -83,7 +86,7 @@ expect_in() {
 }
 if read=$(fixture intact); then
     # Four are the included header's macros, which the includer binds too.
-    expect_in intact "$read" "33 answers compared, 33 agree; MISSED 0; refused 0; EXTRA 0"
+    expect_in intact "$read" "56 answers compared, 56 agree; MISSED 0; refused 0; EXTRA 0 (classes outside #if branches 0)"
     expect_in intact "$read" "doubts bounded to some lines in 0 files"
     expect_in intact "$read" "read in a later one that includes them, or alone): 2"
 else
@@ -101,11 +104,17 @@ fi
 expect_in nothing "$read" "MISSED include-fixture/hidden.h:4: class Hidden not seen"
 expect_in nothing "$read" "MISSED include-fixture/lonely.h:4: class Lonely not seen"
 expect_in nothing "$read" "MISSED include-fixture/wrapped.h:4: class Wrapped not seen"
+if read=$(fixture phantom); then
+    fail "the check passes a reading with a class of each running on to the file's end: $read"
+fi
+expect_in phantom "$read" "EXTRA CLASS include-fixture/remote.h:4: class BuyDialog clang doesn't see (lines 4 to 15)"
+expect_in phantom "$read" "EXTRA CLASS include-fixture/hidden.h:4: class Hidden clang doesn't see"
+expect_in phantom "$read" "MISSED 0"
 if read=$(fixture refuse); then
     fail "the check passes a reading that refuses every file: $read"
 fi
 expect_in refuse "$read" "FAIL include fixture: no answer compared"
-expect_in refuse "$read" "FAIL include fixture: the reader refuses 6 of 6 files"
+expect_in refuse "$read" "FAIL include fixture: the reader refuses 9 of 9 files"
 
 if ! "$python" "$src/tests/consumers/check_structure_cpp.py" "$tools/structure_dump" "$work"; then
     fail "the reader misses declarations clang sees, refuses too many files or compares nothing"

@@ -17,7 +17,9 @@
 // that only their text holds (lists in user_text_<ext>.cases).
 // Then a class of every base whose header's marker stands in a namespace
 // and whose source's stands at the top level (ns/classes.h, ns/classes.cpp,
-// ns.cases).
+// ns.cases), and a dialog and a panel whose header's marker follows a class
+// whose head each branch of an #ifdef spells (branch/classes.h,
+// branch/classes.cpp, branch.cases).
 // Usage: class_wizard_files DIRECTORY
 #include "items/DocumentBuilding.h"
 #include "codegen/FileWriters.h"
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -438,34 +441,32 @@ int WriteUserTexts(const wxString& dir, const ResourceDocument& doc)
 
 // ---- A new class whose header's marker stands in a namespace -------------------
 
-// The skeletons of ns/classes.h and ns/classes.cpp, the header's new-class
-// marker moved into "namespace shop", the source's left at the top level:
-// a class of every base with every option goes in, its source's
-// definitions qualified by the namespace. ns.cases lists them qualified
-// for the driver.
-int WriteNamespaced(const wxString& dir, const ResourceDocument& doc)
+// Writes FOLDER/classes.h and FOLDER/classes.cpp from the skeletons, the
+// header changed by `edit`, with a class of each of `bases` (named PREFIX
+// and the base's name, every option) that the class adder puts in, and
+// FOLDER.cases listing them, qualified by `qualifier`, for the driver.
+int WritePlacedClasses(const wxString& dir, const ResourceDocument& doc, const wxString& folder,
+                       const std::function<wxString(SourceLines&)>& edit, const wxString& qualifier,
+                       const wxString& prefix, const std::vector<BaseCase>& bases)
 {
     SkeletonNames names;
     names.documentBase = "demo";
-    names.path = dir + "/ns/classes.cpp";
-    names.headerPath = dir + "/ns/classes.h";
+    names.path = dir + "/" + folder + "/classes.cpp";
+    names.headerPath = dir + "/" + folder + "/classes.h";
     const MarkerFile kinds[] = {MarkerFile::CppHeader, MarkerFile::CppSource};
-    const wxString paths[] = {"ns/classes.h", "ns/classes.cpp"};
+    const wxString paths[] = {folder + "/classes.h", folder + "/classes.cpp"};
     std::vector<SourceLines> texts;
     wxString fault;
     if (!NewSkeletons(std::begin(kinds), std::end(kinds), names, &texts, &fault))
         return Fail(fault);
-    SourceLines& header = texts[0];
-    const auto marker = std::find(header.begin(), header.end(), "// PNX: class declarations");
-    if (marker == header.end())
-        return Fail("the header skeleton has no class declarations marker");
-    const auto at = header.insert(marker, "namespace shop {") + 2;
-    header.insert(at, "}  // namespace shop");
+    fault = edit(texts[0]);
+    if (!fault.empty())
+        return Fail(fault);
     const std::vector<ClassTarget> targets = {{kinds[0], &texts[0], paths[0]}, {kinds[1], &texts[1], paths[1]}};
     wxString cases;
-    for (const BaseCase& base : kBases) {
+    for (const BaseCase& base : bases) {
         ClassChoices c;
-        c.className = wxString("Ns") + base.name;
+        c.className = prefix + base.name;
         c.base = base.base;
         c.otherBase = "wxControl";
         c.dialogFunction = base.base == ClassBase::TextCtrl ? "" : "MyDialogFunc";
@@ -475,21 +476,74 @@ int WriteNamespaced(const wxString& dir, const ResourceDocument& doc)
             c.overrides[i] = true;
         const ClassPlan plan = PlanClass(targets, c);
         if (!plan.Ok())
-            return Fail("ns/classes: " + plan.message);
+            return Fail(paths[0] + ": " + plan.message);
         for (const ClassInsertion& insertion : plan.insertions) {
             SourceLines& text = texts[insertion.target];
             text.insert(text.begin() + insertion.insertAt, insertion.lines.begin(), insertion.lines.end());
         }
-        cases << "shop::" << c.className << " " << KindOf(CodeLanguage::Cpp, base.base, true) << "\n";
-        cases << "shop::" << c.className << " default\n";
+        cases << qualifier << c.className << " " << KindOf(CodeLanguage::Cpp, base.base, true) << "\n";
+        cases << qualifier << c.className << " default\n";
     }
     for (size_t i = 0; i < 2; ++i)
         if (!WriteLines(dir + "/" + paths[i], texts[i]))
             return Fail("cannot write " + paths[i]);
-    wxFFile list(dir + "/ns.cases", "wb");
+    wxFFile list(dir + "/" + folder + ".cases", "wb");
     if (!list.IsOpened() || !list.Write(cases) || !list.Close())
-        return Fail("cannot write ns.cases");
+        return Fail("cannot write " + folder + ".cases");
     return 0;
+}
+
+// The skeletons of ns/classes.h and ns/classes.cpp, the header's new-class
+// marker moved into "namespace shop", the source's left at the top level:
+// a class of every base with every option goes in, its source's
+// definitions qualified by the namespace.
+int WriteNamespaced(const wxString& dir, const ResourceDocument& doc)
+{
+    const auto intoNamespace = [](SourceLines& header) {
+        const auto marker = std::find(header.begin(), header.end(), "// PNX: class declarations");
+        if (marker == header.end())
+            return wxString("the header skeleton has no class declarations marker");
+        const auto at = header.insert(marker, "namespace shop {") + 2;
+        header.insert(at, "}  // namespace shop");
+        return wxString();
+    };
+    return WritePlacedClasses(dir, doc, "ns", intoNamespace, "shop::", "Ns",
+                              std::vector<BaseCase>(std::begin(kBases), std::end(kBases)));
+}
+
+// A user's class above the header's new-class marker whose head each branch
+// of an #ifdef spells, its body closed once after them: the marker stands
+// at the top level, and the classes that go in there are named as such
+// (GiftDialog, not BuyDialog::GiftDialog).
+const char* const kBranchHeads[] = {
+    "class RemoteHandler",
+    "{",
+    "public:",
+    "    virtual ~RemoteHandler() {}",
+    "};",
+    "",
+    "#ifdef WITH_REMOTE",
+    "class BuyDialog : public wxDialog, public RemoteHandler {",
+    "#else",
+    "class BuyDialog : public wxDialog {",
+    "#endif",
+    "public:",
+    "    BuyDialog() {}",
+    "};",
+    "",
+};
+
+int WriteBranchHeads(const wxString& dir, const ResourceDocument& doc)
+{
+    const auto belowBranchHeads = [](SourceLines& header) {
+        const auto marker = std::find(header.begin(), header.end(), "// PNX: class declarations");
+        if (marker == header.end())
+            return wxString("the header skeleton has no class declarations marker");
+        header.insert(marker, std::begin(kBranchHeads), std::end(kBranchHeads));
+        return wxString();
+    };
+    return WritePlacedClasses(dir, doc, "branch", belowBranchHeads, "", "Gift",
+                              {{ClassBase::Dialog, "Dialog"}, {ClassBase::Panel, "Panel"}});
 }
 
 }  // namespace
@@ -588,7 +642,7 @@ int main(int argc, char** argv)
             return Fail("cannot write the cases");
     }
 
-    if (WriteUserTexts(dir, doc) != 0 || WriteNamespaced(dir, doc) != 0)
+    if (WriteUserTexts(dir, doc) != 0 || WriteNamespaced(dir, doc) != 0 || WriteBranchHeads(dir, doc) != 0)
         return 1;
 
     // The main program below the classes marker, and the class the wizard

@@ -107,10 +107,19 @@ def tutorial_examples(work):
 # classes in an inline and an unnamed namespace, and one in a namespace that
 # macros open and close, defined in a header the class's header includes
 # from a folder beside it (the reader knows them only from that header),
-# with a conversion to its template argument's type.
+# with a conversion to its template argument's type; a class whose head
+# each branch of an #if spells, closed once after them (one class, not a
+# second one running on to the file's end); a class's private class defined
+# in its source ("class Shop::BuyPanel", nested in Shop, in no namespace).
 INCLUDE_FIXTURE = {
     "main.cpp": '#if 0\n#include "hidden.h"\n#include "lonely.h"\n#endif\nint main() { return 0; }\n',
-    "other.cpp": '#include "hidden.h"\n#include "wrapped.h"\nvoid Use(shop::Hidden&, shop::Wrapped<int>&) {}\n',
+    "other.cpp": '#include "hidden.h"\n#include "wrapped.h"\n#include "remote.h"\n'
+                 'void Use(shop::Hidden&, shop::Wrapped<int>&) {}\n',
+    "remote.h": "#pragma once\nclass RemoteHandler {};\n#ifndef WITHOUT_REMOTE\n"
+                "class BuyDialog : public RemoteHandler {\n#else\nclass BuyDialog {\n#endif\npublic:\n"
+                "    void OnBuy();\n};\nclass Cart\n{\n    int m_count;\n};\n",
+    "shop.h": "#pragma once\nclass Shop\n{\n    class BuyPanel;\n    int m_count;\n};\n",
+    "shop.cpp": '#include "shop.h"\nclass Shop::BuyPanel\n{\n    int m_size;\n};\n',
     "hidden.h": "#pragma once\nnamespace shop {\ninline namespace v2 {\nclass Hidden\n{\npublic:\n"
                 "    void OnBuy();\n    int m_count;\n};\n}\n}\n",
     "lonely.h": "#pragma once\nnamespace tools {\nnamespace {\nstruct Lonely\n{\n    int m_size;\n};\n}\n}\n",

@@ -19,9 +19,10 @@
 // of no namespace), "members" (no class has a member; "subs" says the
 // same for the Perl check: no package binds a name), "ends" (every class
 // ends a line early, and so does the package in effect at each line),
-// "nothing" (no class, name nor doubt read) or "refuse" (a doubt over every
-// whole file) prints a broken reading instead, to show that a check catches
-// each; unset, or anything else, changes nothing.
+// "nothing" (no class, name nor doubt read), "refuse" (a doubt over every
+// whole file) or "phantom" (each class read twice, the first time running
+// on to the file's end) prints a broken reading instead, to show that a
+// check catches each; unset, or anything else, changes nothing.
 #include "editor/SourceBuffer.h"
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
@@ -105,7 +106,7 @@ IncludedFiles IncludedBeside(const std::string& path)
 }
 
 // The reading broken on purpose, as STRUCTURE_DUMP_BREAK asks (see above).
-void Break(SourceStructure* structure)
+void Break(SourceStructure* structure, int lines)
 {
     const char* asked = std::getenv("STRUCTURE_DUMP_BREAK");
     const std::string how = asked ? asked : "";
@@ -120,10 +121,23 @@ void Break(SourceStructure* structure)
     } else if (how == "nothing") {
         *structure = SourceStructure();
     } else if (how == "refuse") {
-        StructureDoubt doubt;
-        doubt.line = 0;
-        doubt.reason = "refused on purpose (STRUCTURE_DUMP_BREAK)";
-        structure->doubts.push_back(doubt);
+        structure->doubts.push_back(StructureDoubt::WholeFile(0, "refused on purpose (STRUCTURE_DUMP_BREAK)"));
+    } else if (how == "phantom") {
+        // Each class read again ahead of itself, running on to the file's
+        // end, as a head of another branch once was.
+        std::vector<DeclaredClass> classes;
+        for (const DeclaredClass& declared : structure->classes) {
+            DeclaredClass copy = declared;
+            copy.end = lines;
+            copy.outer = -1;
+            copy.members.clear();
+            classes.push_back(copy);
+            classes.push_back(declared);
+        }
+        for (DeclaredClass& declared : classes)
+            if (declared.outer >= 0)
+                declared.outer = 2 * declared.outer + 1;
+        structure->classes = std::move(classes);
     }
 }
 
@@ -146,7 +160,7 @@ void Dump(CodeLanguage language, const std::string& path, bool packages)
         return;
     }
     SourceStructure structure = ReadSourceStructure(language, lines, IncludedBeside(path));
-    Break(&structure);
+    Break(&structure, static_cast<int>(lines.size()));
     std::ostringstream out;
     out << "{\"file\":" << Json(wxString::FromUTF8(path)) << ",\"lines\":" << lines.size() << ",\"classes\":[";
     for (size_t i = 0; i < structure.classes.size(); ++i) {

@@ -175,7 +175,7 @@ TEST(BraceLines, PerlMarkerLinesMaskTextNotComments)
                                "print <<EOT;", "# PNX: classes",         "EOT",  "my $s = '# PNX: x'; # PNX: y"};
     const SourceLines expected = {"~~~~",         "~ ~~~~ ~~~~~~~ ~~~ ~~~~", "~~~~", "# PNX: methods for Cart",
                                   "print <<EOT;", "~ ~~~~ ~~~~~~~",          "~~~",  "my $s = ~~ ~~~~ ~~; # PNX: y"};
-    EXPECT_EQ(BracePerlMarkerLines(lines, '~'), expected);
+    EXPECT_EQ(BraceMarkerLines(CodeLanguage::Perl, lines, '~'), expected);
 }
 
 // The marker search on those lines: a marker that documentation shows is
@@ -186,7 +186,8 @@ TEST(BraceLines, PerlMarkerShownInDocumentationIsNoMarker)
                                "=cut", "", "# PNX: methods for Shop", "", "1;"};
     EXPECT_FALSE(FindMarker(lines, MarkerFile::Perl, Marker::Methods, "Shop", "shop.pl").Found());
     const MarkerSearch found =
-        FindMarker(BracePerlMarkerLines(lines, '\x01'), MarkerFile::Perl, Marker::Methods, "Shop", "shop.pl");
+        FindMarker(BraceMarkerLines(CodeLanguage::Perl, lines, '\x01'), MarkerFile::Perl, Marker::Methods, "Shop",
+                   "shop.pl");
     ASSERT_TRUE(found.Found()) << found.message;
     EXPECT_EQ(found.place.line, 8);
 }

@@ -93,9 +93,16 @@ const LibraryCase kLibraryCases[] = {
      "# define LIB_ENABLE_IF(...) int = 0\n#endif\ntemplate <typename T, LIB_ENABLE_IF(sizeof(T) > 1)>\nint size(T);",
      "", "LIB_ENABLE_IF LIB_ENABLE_IF size", ""},
     {"a class defined by its qualified name outside its namespace",
-     "namespace ns { class X; }\nclass ns::X {\n  int m;\n};\nnamespace top {\nstruct a::b::Y {};\n}\nclass Z {};",
+     "namespace ns { class X; }\nclass ns::X {\n  int m;\n};\nnamespace top {\nnamespace a::b { struct Y; }\n"
+     "struct a::b::Y {};\n}\nclass Z {};",
      "X[ns]: m | Y[top::a::b]: | Z[]:",
-     "ns top Z", ""},
+     "ns top a b Z", ""},
+    {"the toolkit's comparison in template arguments of a typedef",
+     "template <typename T1, typename T2>\nstruct wxImplicitConversionType\n{\n    typedef typename wxIf\n"
+     "            <\n                (int)(wxPrivate::TypeHierarchy<T1>::level) < (int)(wxPrivate::TypeHierarchy<T2>::level),\n"
+     "                T2,\n                T1\n            >::value value;\n};\n"
+     "typedef Pick<1 < 2, int, long>::type g_picked;",
+     "wxImplicitConversionType[]: value", "wxImplicitConversionType g_picked", ""},
     {"friends defined in a class's body are no members of it",
      "class Shop {\n  friend bool operator==(Shop, Shop) { return true; }\n  LIB_CONSTEXPR friend int compare(const Shop&) {\n"
      "    return 0;\n  }\n  int m;\n};",

@@ -65,6 +65,55 @@ TEST(CppNamespaces, AClassHeadStandsInItsNamespace)
     EXPECT_EQ(structure.namespaces[0].end, 3);
 }
 
+// A class defined by a qualified name outside the scope that declares it:
+// a namespace's name the file (or a file it includes) opens is a namespace,
+// any other a class, which is the class's outer class where the file
+// defines it and its qualifier else ("class Shop::BuyPanel", the private
+// class of a public one, defined in the source).
+struct QualifiedCase
+{
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> files;  // path, text of the files it includes
+    const char* text;
+    std::vector<std::string> names;  // NamespacesAt the last class's head
+    const char* outer;               // the name of its outer class, or ""
+    const char* qualifier;           // its qualifier
+};
+
+const QualifiedCase kQualifiedCases[] = {
+    {"a class's private class, its class not in the file", {},
+     "#include \"shop.h\"\nclass Shop::BuyPanel : public wxPanel {\n    int m_count;\n};", {}, "", "Shop"},
+    {"a class's private class, its class in the file", {},
+     "class Shop {\n    class BuyPanel;\n};\nclass Shop::BuyPanel : public wxPanel {\n};", {}, "Shop", ""},
+    {"a nested class's, in a namespace", {},
+     "namespace ns { class Shop; }\nclass ns::Shop::Cart::BuyPanel {\n};", {"ns"}, "", "Shop::Cart"},
+    {"a namespace an included file opens", {{"shop.h", "namespace shop {\nclass BuyPanel;\n}\n"}},
+     "#include \"shop.h\"\nclass shop::BuyPanel {\n};", {"shop"}, "", ""},
+    {"the language's own namespace", {}, "template <>\nstruct std::hash<Shop> {\n};", {"std"}, "", ""},
+};
+
+TEST(CppNamespaces, AClassDefinedOutsideItsScope)
+{
+    for (const QualifiedCase& c : kQualifiedCases) {
+        const IncludedFiles included = [&](const wxString& path, SourceLines* lines) {
+            for (const auto& [name, text] : c.files)
+                if (path == name) {
+                    *lines = TextLines(text);
+                    return true;
+                }
+            return false;
+        };
+        const SourceStructure structure = ReadCppStructure(TextLines(c.text), included);
+        ASSERT_FALSE(structure.classes.empty()) << c.what;
+        const DeclaredClass& declared = structure.classes.back();
+        EXPECT_EQ(NamespaceNamesAt(structure, declared.head), c.names) << c.what;
+        EXPECT_EQ(declared.outer < 0 ? std::string() : structure.classes[declared.outer].name.ToStdString(), c.outer)
+            << c.what;
+        EXPECT_EQ(declared.qualifier.ToStdString(), c.qualifier) << c.what;
+        EXPECT_TRUE(structure.doubts.empty()) << c.what;
+    }
+}
+
 // Namespaces that macros of the files the file includes by a quoted path
 // open and close ("SHOP_BEGIN", "SHOP_END"): read from those files' lines,
 // each found beside the file that includes it. A macro of a file that

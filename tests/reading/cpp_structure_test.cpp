@@ -242,6 +242,27 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "- (void)draw;\n@end\n@implementation ShopView\n- (void)draw:(NSRect)r {\n    if (r) { }\n}\n@end\n#endif\n"
          "void Shop::OnBuy()\n{\n}\nint g_after;",
          "Shop 1-3: OnBuy", "Shop g_after", "Shop::OnBuy"},
+        // A class head written once per #if branch, its body closed once
+        // after them: one class, whose members are those of every branch
+        // and those after the #endif.
+        {"a class head in each branch of #ifdef, closed by one brace",
+         "#ifdef WITH_REMOTE\nclass BuyDialog : public wxDialog, public RemoteHandler {\n    int m_remote;\n#else\n"
+         "class BuyDialog : public wxDialog {\n#endif\n    void OnBuy();\n    struct Row { int a; };\n};\n"
+         "#if defined(A)\nstruct Cart {\n#elif defined(B)\nstruct Cart : Base {\n#else\nstruct Cart : Other {\n    int m_c;\n#endif\n"
+         "};\nclass Next {};",
+         "BuyDialog 2-9: m_remote OnBuy Row | Row 8-8: a | Cart 11-18: m_c | Next 19-19:",
+         "BuyDialog BuyDialog Cart Cart Cart Next", ""},
+        // Members whose type names its class key, and macros after a
+        // member's name (attributes of another header): the member's name.
+        {"a class key in a member's type, and macros after its name",
+         "class Clock {\n    struct tm when_;\n    struct sockaddr_in addr_;\n    union Value value_;\n"
+         "    int m_count SHOP_UNUSED;\n    wxString m_names[3] SHOP_NAMES;\n    int m GUARDED_BY(m_lock);\n"
+         "    std::vector<int> m_rows PT_GUARDED_BY(m_lock) = {};\n    wxString GetName() const;\n"
+         "    SHOP_API wxString GetTitle() const;\n    struct tm GetWhen() const;\n};\n"
+         "struct tm g_when;\nunion Value g_value;\nint g_count SHOP_UNUSED;\nclass WXDLLIMPEXP_FWD_CORE wxWindow;\n"
+         "class SHOP_API Cart;\nstruct Row;",
+         "Clock 1-12: when_ addr_ value_ m_count m_names m m_rows GetName GetTitle GetWhen",
+         "Clock g_when g_value g_count", ""},
         {"an include guard that ends inside extern \"C\"",
          "// shop.h\n#ifndef SHOP_H\n#define SHOP_H\n#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n"
          "#endif\n#ifdef __cplusplus\n}\n#endif",
@@ -335,6 +356,16 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          "BuyDialog 3-3: | Next 5-5:"},
         {"class Shop {};\n#ifdef __WXOSX__\n@implementation ShopView\n- (void)draw {\n}\n#endif\nclass Next {};", 3,
          "@end", "file", nullptr},
+        // A namespace or class that the branches of an #if name otherwise:
+        // what it holds is named as the build decides.
+        {"namespace\n#ifdef SHOP_LEGACY\noldshop\n#else\nshop\n#endif\n{\nclass BuyDialog {};\n}\nclass Next {};", 2,
+         "name the namespace", "2-9", "BuyDialog 8-8: | Next 10-10:"},
+        {"#ifdef SHOP_LEGACY\nnamespace oldshop {\n#else\nnamespace shop {\n#endif\nclass BuyDialog {};\n}\nclass Next {};", 1,
+         "name the namespace", "1-7", "BuyDialog 6-6: | Next 8-8:"},
+        {"#ifdef SHOP_LEGACY\nclass OldDialog {\n#else\nclass BuyDialog {\n#endif\n    void OnBuy();\n};\nclass Next {};", 1,
+         "name the class", "2-7", "OldDialog 2-7: OnBuy | Next 8-8:"},
+        {"#ifdef SHOP_LEGACY\nclass OldDialog : public wxDialog\n#else\nclass BuyDialog : public wxDialog\n#endif\n{\n"
+         "    void OnBuy();\n};", 1, "name the class", "2-8", "OldDialog 2-8: OnBuy"},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
     };
@@ -379,6 +410,10 @@ TEST(CppStructure, DoubtsCoverWhatTheyAreBoundedTo)
         // A macro the wizards don't know before a class: that class and
         // the top-level names after it, not the class above it.
         {"class MyFrame {};\nSHOP_BEGIN\nclass BuyDialog {};\nSHOP_END", "BuyDialog", true},
+        // A namespace the branches of an #if name otherwise: the classes in
+        // it, and the file's top-level names, of which its name is one.
+        {"namespace\n#ifdef SHOP_LEGACY\noldshop\n#else\nshop\n#endif\n{\nclass BuyDialog {};\n}\nclass MyFrame {};",
+         "BuyDialog", true},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(TextLines(c.file));

@@ -60,6 +60,10 @@ TEST(MarkerSearchLines, AMarkerStandsOnlyInAComment)
         {cpp, "#ifdef OLD\n// PNX: classes\n#elif 0\n// PNX: classes\n#endif", "1"},
         {cpp, "#if 0\n/*\n#endif\n*/\n// PNX: classes\n#endif\n// PNX: classes", "6"},
         {cpp, "#if 0\nWhat's this?\n#endif\n// PNX: classes", "3"},
+        // A C header's branches for C only, which C++ never reads: as the
+        // C++ reader reads them.
+        {cpp, "#ifndef __cplusplus\n// PNX: classes\n#else\n// PNX: classes\n#endif", "3"},
+        {cpp, "#ifdef __cplusplus\n// PNX: classes\n#else\n// PNX: classes\n#endif", "1"},
         // C#: verbatim, interpolated and raw strings.
         {cs, "// PNX: classes\nvar x = 1;  // PNX: classes", "0 1"},
         {cs, "var help = @\"Add a class:\n    // PNX: classes\n\"\"done\"\"\";\n// PNX: classes", "3"},

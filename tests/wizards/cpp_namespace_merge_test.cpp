@@ -63,6 +63,8 @@ struct NamespaceHandlerCase
     // The event table's entry and the method's head, or one "! " line that
     // the message must start with.
     std::vector<std::string> expected;
+    // The class's head, when it isn't "class BuyDialog : public wxDialog".
+    const char* head = nullptr;
 };
 
 const NamespaceHandlerCase kNamespaceHandlers[] = {
@@ -111,6 +113,25 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      NamespaceWizard::Handler, {"! app.h, line 4: SHOP_BEGIN is a macro the wizards don't know"}},
     {"a class at the top level, definitions in a namespace", "", "", "namespace shop {", "}", "::BuyDialog",
      NamespaceWizard::MenuHandler, {"! app.cpp, line 8 stands in namespace shop, which doesn't hold the class BuyDialog (app.h, line 3)"}},
+    // A class defined outside the class that declares it, as a public
+    // class's private one is: a nested class of it.
+    {"a class defined outside the class that declares it", "class Shop\n{\n    class BuyDialog;\n};", "", "", "",
+     "Shop::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, Shop::BuyDialog::OnGift )", "void Shop::BuyDialog::OnGift( wxCommandEvent &event )"},
+     "class Shop::BuyDialog : public wxDialog"},
+    {"a class defined outside a class another header declares", "#include \"shop_public.h\"", "", "", "",
+     "Shop::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, Shop::BuyDialog::OnGift )", "void Shop::BuyDialog::OnGift( wxCommandEvent &event )"},
+     "class Shop::BuyDialog : public wxDialog"},
+    {"a class defined outside its class, in a namespace", "namespace shop {\nclass Shop\n{\n    class BuyDialog;\n};",
+     "}", "", "", "shop::Shop::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::Shop::BuyDialog::OnGift )",
+      "void shop::Shop::BuyDialog::OnGift( wxCommandEvent &event )"},
+     "class Shop::BuyDialog : public wxDialog"},
+    {"a class defined outside its class, definitions in the namespace", "namespace shop {\nclass Shop;", "}",
+     "namespace shop {", "}", "Shop::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, Shop::BuyDialog::OnGift )", "void Shop::BuyDialog::OnGift( wxCommandEvent &event )"},
+     "class Shop::BuyDialog : public wxDialog"},
 };
 
 MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
@@ -128,7 +149,10 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
     texts.language = CodeLanguage::Cpp;
     texts.headerName = "app.h";
     texts.sourceName = "app.cpp";
-    texts.SetLines(MarkerFile::CppHeader, wrapped(c.headerOpen, kBuyDialog, c.headerClose));
+    std::string body = kBuyDialog;
+    if (c.head)
+        body.replace(0, body.find('\n'), c.head);
+    texts.SetLines(MarkerFile::CppHeader, wrapped(c.headerOpen, body, c.headerClose));
     texts.SetLines(texts.SourceFile(), wrapped(c.sourceOpen, NamespaceWithName(kBuyDialogSource, c.sourceName), c.sourceClose));
     // The files beside them: the header, and one of the user's macros.
     texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
