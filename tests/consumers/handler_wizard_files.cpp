@@ -2260,8 +2260,8 @@ package main;
 )USER", ""},
      {}},
     // Subs defined at run time: in string evals of plain literals (the
-    // class's own, refused), and through a glob named at run time in
-    // another package, which leaves only that package unknown.
+    // class's own, refused), and through a glob of another package that
+    // __PACKAGE__ names, which binds a name of that package only.
     {{"pl_eval", CodeLanguage::Perl, R"USER(use Wx;
 use strict;
 use warnings;
