@@ -23,17 +23,49 @@ wxString Id(const GetterChoices& choices, CodeLanguage language)
 
 }  // namespace
 
+namespace {
+
+// The names as a skeleton spells them, for the wizard's preview.
+SkeletonNameSpeller SkeletonCpp(const GetterChoices& choices)
+{
+    NamePlace place;
+    place.className = choices.className;
+    return SkeletonNameSpeller(CodeLanguage::Cpp, place);
+}
+
+// A control type of the toolkit as the header reaches it; the user's own
+// as typed.
+wxString ControlType(const wxString& type, NameSpeller& speller)
+{
+    return type.StartsWith("wx") ? speller.Spell(NameEntity::Toolkit, type) : type;
+}
+
+}  // namespace
+
 wxString CppGetterHead(const GetterChoices& choices)
+{
+    SkeletonNameSpeller speller = SkeletonCpp(choices);
+    return CppGetterHead(choices, speller);
+}
+
+wxString CppGetterHead(const GetterChoices& choices, NameSpeller& speller)
 {
     const wxString type = choices.controlType.empty() ? wxString("wxWindow") : choices.controlType;
     const wxString method = choices.method.empty() ? wxString("GetUnknown") : choices.method;
-    return type + "* " + method + "()";
+    return ControlType(type, speller) + "* " + method + "()";
 }
 
 wxString CppGetterBody(const GetterChoices& choices)
 {
-    const wxString id = choices.controlId.empty() ? wxString("ID_???") : choices.controlId;
-    return " { return (" + choices.controlType + "*) FindWindow( " + id + " ); }";
+    SkeletonNameSpeller speller = SkeletonCpp(choices);
+    return CppGetterBody(choices, speller);
+}
+
+wxString CppGetterBody(const GetterChoices& choices, NameSpeller& speller)
+{
+    const wxString id =
+        choices.controlId.empty() ? wxString("ID_???") : speller.Spell(NameEntity::GeneratedId, choices.controlId);
+    return " { return (" + ControlType(choices.controlType, speller) + "*) FindWindow( " + id + " ); }";
 }
 
 wxString SuggestedGetterName(const wxString& controlId)
@@ -124,9 +156,19 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     MergeBlock block{file, found.places[0].insertAt, {}};
     int caretRow = 0;
     switch (texts.language) {
-    case CodeLanguage::Cpp:
-        block.lines = {"    " + CppGetterHead(choices) + " " + CppGetterBody(choices)};
+    case CodeLanguage::Cpp: {
+        // The getter's names as the header reaches them where it goes.
+        NamePlace place;
+        place.file = MarkerFile::CppHeader;
+        place.line = found.places[0].insertAt;
+        place.className = choices.className;
+        place.scope = NamePlace::Scope::NewMember;
+        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        block.lines = {"    " + CppGetterHead(choices, *speller) + " " + CppGetterBody(choices, *speller)};
+        if (speller->Refused())
+            return MergeResult::Refused(speller->Refusal());
         break;
+    }
     case CodeLanguage::CSharp: {
         const wxString type = CSharpType(choices.controlType);
         block.lines = {"    public " + type + " " + method + "() { return (" + type + ") FindWindow( " + id + " ); }",
