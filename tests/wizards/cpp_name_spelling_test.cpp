@@ -181,6 +181,29 @@ const HandlerSpellingCase kHandlerCases[] = {
      Handler("wxListCtrl", "EVT_LIST_ITEM_SELECTED", "ID_BUY", "OnPick"),
      {"! buy.h, line 1: no header included above line 10 declares the toolkit's wxListEvent. Include "
       "<wx/listctrl.h>"}},
+    // A class of the same name in another namespace, with a method of the
+    // handler's name: the markers name shop::BuyDialog, which has none.
+    {"a class of the name in another namespace declares the method",
+     {"#include <wx/wx.h>\nnamespace legacy {\nclass BuyDialog\n{\npublic:\n    void OnBuy( int times );\n};\n}\n"
+      "namespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a class of the name in another namespace defines the method",
+     {"#include <wx/wx.h>\nnamespace legacy {\nclass BuyDialog\n{\npublic:\n    void OnBuy( int times );\n};\n}\n"
+      "namespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace legacy {\nvoid BuyDialog::OnBuy( int times ) {}\n}\n"
+      "{source}", "shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the marked class itself defines the method",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nvoid BuyDialog::OnBuy( int times ) {}\n}\n"
+      "{source}", "shop::BuyDialog"},
+     kBuy,
+     {"! The class BuyDialog already has a method OnBuy (buy.cpp, line 4)"}},
     {"a list control's event with its header",
      {"#include <wx/listctrl.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
      Handler("wxListCtrl", "EVT_LIST_ITEM_SELECTED", "ID_BUY", "OnPick"),
