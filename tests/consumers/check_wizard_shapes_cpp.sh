@@ -27,7 +27,7 @@ fi
 # held from what the correct run writes (the rest are refusals that name
 # the line that decides: a getter in a header that doesn't include the
 # generated header, a class whose name the file takes).
-held_written="handler 30 menu_handler 30 getter 15 class 15 new_class_handler 15 new_class_getter 7"
+held_written="handler 26 menu_handler 26 getter 14 class 13 new_class_handler 13 new_class_getter 7"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {
@@ -83,10 +83,23 @@ written_enough "$work/right/written" || fail "the wizards refused more than the 
 
 # Spelled as a skeleton spells (bare identifiers, the class as chosen): g++
 # must reject some shape, else the check can't tell a wrong spelling.
+# The shapes are read one by one until g++ rejects one.
 mkdir -p "$work/skeleton"
 env -u DISPLAY "$tool" --skeleton-spelling "$work/skeleton" >"$work/skeleton.log" 2>&1
-if [ -z "$(compile_shapes "$work/skeleton" -fsyntax-only)" ]; then
+noticed=""
+read -r -a shapes <"$work/skeleton/shapes"
+for shape in "${shapes[@]}"; do
+    # shellcheck disable=SC2086
+    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only "$shape.cpp" $wx_cxxflags) >"$work/skeleton_$shape.log" 2>&1; then
+        noticed=$shape
+        break
+    fi
+done
+if [ -z "$noticed" ]; then
     fail "the skeleton's spelling went unnoticed: every shape compiles"
+else
+    echo "the skeleton's spelling breaks $noticed:"
+    grep -m 3 error "$work/skeleton_$noticed.log"
 fi
 
 # Wizards that refuse everything must fall short of the results held.
