@@ -2,6 +2,7 @@
 
 #include "codegen/SourceSkeletons.h"
 #include "model/Identifiers.h"
+#include "wizards/CppSourceClass.h"
 #include "wizards/PythonMerge.h"
 
 #include <wx/intl.h>
@@ -115,6 +116,9 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     const wxString fault = GetterChoicesFault(texts.language, choices);
     if (!fault.empty())
         return MergeResult::Refused(fault);
+    // C++: a class the source alone declares takes its getters there.
+    if (CppClassInSource(texts, choices.className, Marker::MethodDeclarations))
+        return CppResultInSource(MergeGetter(CppSourceAsHeader(texts), choices));
     const wxString unread = DoubtedClassRefusal(texts, choices.className);
     if (!unread.empty())
         return MergeResult::Refused(unread);

@@ -2,6 +2,7 @@
 
 #include "model/Identifiers.h"
 #include "reading/CSharpLocals.h"
+#include "wizards/CppSourceClass.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/PerlMerge.h"
 #include "wizards/PythonMerge.h"
@@ -383,6 +384,9 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
     if (!choices.event->IsIn(texts.language))
         return MergeResult::Refused(wxString::Format(_("The toolkit's binding for %s has no %s: choose another event."),
                                                      LanguageName(texts.language), choices.event->macro));
+    // C++: a class the source alone declares takes its declarations there.
+    if (CppClassInSource(texts, choices.className, Marker::HandlerDeclarations))
+        return CppResultInSource(MergeHandler(CppSourceAsHeader(texts), choices));
     const wxString unread = DoubtedClassRefusal(texts, choices.className);
     if (!unread.empty())
         return MergeResult::Refused(unread);

@@ -393,3 +393,103 @@ TEST(CppNameSpelling, SkeletonSpellingKeepsNamesBare)
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog class declared and defined in the source, beside a frame class
+// whose markers the header holds: the wizards write into the class chosen,
+// its declarations into its body in the source.
+const char kFrameHeader[] = R"(#include <wx/wx.h>
+#include "shop_pnx.h"
+
+class ShopFrame: public wxFrame
+{
+public:
+    // PNX: method declarations for ShopFrame
+
+private:
+    // PNX: handler declarations for ShopFrame
+    void OnQuit( wxCommandEvent &event );
+    wxDECLARE_EVENT_TABLE();
+};
+)";
+
+const char kDialogInSource[] = R"(#include "buy.h"
+
+class BuyDialog: public wxDialog
+{
+public:
+    BuyDialog( wxWindow *parent ) : wxDialog( parent, -1, wxT("Buy") ) { BuyDialogFunc( this, TRUE ); }
+
+    // PNX: method declarations for BuyDialog
+
+private:
+    // PNX: handler declarations for BuyDialog
+    void OnOk( wxCommandEvent &event );
+    wxDECLARE_EVENT_TABLE();
+};
+
+// PNX: event table for BuyDialog
+
+wxBEGIN_EVENT_TABLE(BuyDialog, wxDialog)
+wxEND_EVENT_TABLE()
+
+// PNX: handler implementations for BuyDialog
+
+void BuyDialog::OnOk( wxCommandEvent &event )
+{
+}
+)";
+
+TEST(CppNameSpelling, AClassTheSourceAloneDeclaresTakesItsLines)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::Cpp;
+    texts.headerName = "buy.h";
+    texts.sourceName = "buy.cpp";
+    texts.SetLines(MarkerFile::CppHeader, TextLines(kFrameHeader));
+    texts.SetLines(MarkerFile::CppSource, TextLines(kDialogInSource));
+    texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
+        if (path == "buy.h")
+            *lines = header;
+        else if (path == "shop_pnx.h")
+            *lines = TextLines(kGenerated);
+        return path == "buy.h" || path == "shop_pnx.h";
+    };
+    const MergeResult handler = MergeHandler(texts, kBuy);
+    ASSERT_TRUE(handler.Ok()) << handler.message;
+    ASSERT_EQ(handler.blocks.size(), 3u);
+    // The declaration below the class's marker in the source (line 11),
+    // the entry above the table's end (line 19), the body below the
+    // implementations marker (line 21): as indexes, 11, 18 and 21.
+    std::vector<std::pair<int, std::string>> placed;
+    for (const MergeBlock& block : handler.blocks) {
+        EXPECT_EQ(block.file, MarkerFile::CppSource);
+        placed.push_back({block.at, block.lines.at(block.lines.size() > 1 ? 1 : 0).ToStdString()});
+    }
+    EXPECT_EQ(placed, (std::vector<std::pair<int, std::string>>{
+                          {11, "    void OnBuy( wxCommandEvent &event );"},
+                          {18, "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+                          {21, "void BuyDialog::OnBuy( wxCommandEvent &event )"}}));
+    for (const MergeCaret& caret : handler.carets)
+        EXPECT_EQ(caret.file, MarkerFile::CppSource);
+
+    const MergeResult getter = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetName", ""});
+    ASSERT_TRUE(getter.Ok()) << getter.message;
+    ASSERT_EQ(getter.blocks.size(), 1u);
+    EXPECT_EQ(getter.blocks[0].file, MarkerFile::CppSource);
+    EXPECT_EQ(getter.blocks[0].at, 8);
+    EXPECT_EQ(getter.blocks[0].lines.at(0),
+              "    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }");
+}
+
+// Two classes whose dialog-function markers name one function: the first,
+// as the file reads, is the one the wizards pre-select.
+TEST(CppNameSpelling, TheFirstClassOfADialogFunctionIsPreselected)
+{
+    const SourceLines lines = TextLines("    // PNX: dialog function BuyDialogFunc for BuyDialog\n"
+                                        "    // PNX: dialog function BuyDialogFunc for QuickBuyDialog\n");
+    EXPECT_EQ(ClassOfDialogFunction(CollectDialogFunctions(lines), "BuyDialogFunc"), "BuyDialog");
+}
+
+}  // namespace
