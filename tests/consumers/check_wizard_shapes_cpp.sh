@@ -27,7 +27,7 @@ fi
 # held from what the correct run writes (the rest are refusals that name
 # the line that decides: a getter in a header that doesn't include the
 # generated header, a class whose name the file takes).
-held_written="handler 26 menu_handler 26 getter 14 class 13 new_class_handler 13 new_class_getter 7"
+held_written="handler 27 menu_handler 27 getter 21 class 13 new_class_handler 13 new_class_getter 6"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {

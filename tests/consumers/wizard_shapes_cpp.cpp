@@ -13,6 +13,8 @@
 //     (the source in the outer one); reopened; opened by a macro of a
 //     quoted header; a using-directive in the source (definitions at the
 //     top level);
+//   where the dialog's class stands: its header; the source (declared and
+//     defined there, the header holding only the new-class marker);
 //   the toolkit's includes in the class's header: <wx/wx.h>; specific
 //     headers;
 //   names beside the class: none; a class template of the new class's
@@ -54,8 +56,8 @@
 
 namespace {
 
-enum Axis { kInclude, kNamespace, kToolkit, kBeside, kLayout, kAxes };
-const std::vector<size_t> kAxisSizes = {4, 6, 2, 4, 4};
+enum Axis { kInclude, kNamespace, kPlace, kToolkit, kBeside, kLayout, kAxes };
+const std::vector<size_t> kAxisSizes = {4, 6, 2, 2, 4, 4};
 
 const char* const kWizards[] = {"handler", "menu_handler", "getter", "class", "new_class_handler", "new_class_getter"};
 
@@ -295,7 +297,10 @@ void MakeFiles(Shape& shape)
         header += "template <class T> class New_@;\n\n";
     else if (a[kBeside] == 2)
         header += "typedef wxDialog New_@;\n\n";
-    header += kClass;
+    // The class itself in the header, or only the new-class marker there.
+    const bool inSource = a[kPlace] == 1;
+    const std::string marker = "// PNX: class declarations\n";
+    header += inSource ? marker : std::string(kClass);
     header += ns.headerClose;
     header += "\n#endif\n";
 
@@ -310,6 +315,8 @@ void MakeFiles(Shape& shape)
         function = "shop_ids::Func_@";
     }
     source += "\n";
+    if (inSource)
+        source += ns.headerOpen + std::string(kClass).substr(marker.size()) + ns.headerClose + "\n";
     source += ns.sourceOpen;
     source += Replaced(Replaced(kSource, "{C}", ns.sourceName), "{F}", function);
     source += ns.sourceClose;
