@@ -316,19 +316,20 @@ int NewClassMarkerLine(const ClassTarget& target, const SourceLines& markerLines
 }
 
 // C++: the header and the source as one pair of texts, for the spellers
-// of the new class's names.
-MergeTexts CppTargetTexts(const std::vector<ClassTarget>& targets)
+// of the new class's names, with what the plan read of them.
+MergeTexts CppTargetTexts(const std::vector<ClassTarget>& targets, const ClassTargetReadings& read)
 {
     MergeTexts texts;
     texts.language = CodeLanguage::Cpp;
-    for (const ClassTarget& target : targets) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const ClassTarget& target = targets[i];
         if (target.file == MarkerFile::CppHeader)
             texts.headerName = target.fileName;
         else if (target.file == MarkerFile::CppSource)
             texts.sourceName = target.fileName;
         else
             continue;
-        texts.SetLines(target.file, *target.lines);
+        texts.SetReadLines(target.file, *target.lines, read.structures[i], read.markerLines[i]);
         if (!texts.included || target.file == MarkerFile::CppSource)
             texts.included = target.included;
     }
@@ -422,7 +423,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     if (!plan.message.empty())
         return plan;
     const bool cpp = LanguageOfMarkerFile(targets.front().file) == CodeLanguage::Cpp;
-    const MergeTexts cppTexts = cpp ? CppTargetTexts(targets) : MergeTexts();
+    const MergeTexts cppTexts = cpp ? CppTargetTexts(targets, read) : MergeTexts();
     // The new class is indented as the file is (a tab, or its blanks).
     if (read.indentUnits.size() != targets.size()) {
         read.indentUnits.clear();

@@ -37,7 +37,11 @@ public:
         : m_texts(texts), m_place(place), m_reading(texts.Reading(place.file))
     {
         m_line = std::max(0, std::min(place.line, static_cast<int>(texts.Lines(place.file).size())));
-        m_unit = ReadCppUnitAbove(texts.Lines(place.file), m_reading, m_line, texts.included);
+        // The source includes the class's header, which the merge has read.
+        const bool source = place.file == MarkerFile::CppSource;
+        m_unit = ReadCppUnitAbove(texts.Lines(place.file), m_reading, m_line, texts.included,
+                                  source ? &texts.Header() : nullptr,
+                                  source ? &texts.Reading(MarkerFile::CppHeader) : nullptr);
         // A new class goes below its marker: the marker's line tells the
         // namespaces (the line below may close one).
         const bool below = place.scope == NamePlace::Scope::NewClass && place.line > 0;

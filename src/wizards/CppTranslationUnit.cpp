@@ -85,7 +85,11 @@ bool StandardLibraryHeader(char open, const wxString& path)
 class UnitReader
 {
 public:
-    UnitReader(const IncludedFiles& included, CppUnitAbove& unit) : m_included(included), m_unit(unit) {}
+    UnitReader(const IncludedFiles& included, CppUnitAbove& unit, const SourceLines* knownLines,
+               const SourceStructure* knownReading)
+        : m_included(included), m_unit(unit), m_knownLines(knownLines), m_knownReading(knownReading)
+    {
+    }
 
     // `outer`: the namespaces the file's #include line stands in; `top`:
     // the file the wizards read (whose lines count for lastToolkitLine and
@@ -167,14 +171,17 @@ private:
         std::vector<wxString> within = outer;
         const std::vector<wxString> own = CppScopesAt(reading, line).namespaces;
         within.insert(within.end(), own.begin(), own.end());
-        const SourceStructure included = ReadCppStructure(lines, m_included);
+        const bool known = m_knownLines && m_knownReading && lines == *m_knownLines;
+        const SourceStructure included = known ? SourceStructure() : ReadCppStructure(lines, m_included);
         m_chain.push_back(path);
-        Read(lines, included, static_cast<int>(lines.size()), within, at);
+        Read(lines, known ? *m_knownReading : included, static_cast<int>(lines.size()), within, at);
         m_chain.pop_back();
     }
 
     const IncludedFiles& m_included;
     CppUnitAbove& m_unit;
+    const SourceLines* m_knownLines;
+    const SourceStructure* m_knownReading;
     std::vector<wxString> m_chain;
     std::vector<wxString> m_seen;
 };
@@ -191,10 +198,11 @@ std::vector<const CppUnitName*> CppUnitAbove::Find(const wxString& name) const
 }
 
 CppUnitAbove ReadCppUnitAbove(const SourceLines& lines, const SourceStructure& reading, int end,
-                              const IncludedFiles& included)
+                              const IncludedFiles& included, const SourceLines* knownLines,
+                              const SourceStructure* knownReading)
 {
     CppUnitAbove unit;
-    UnitReader reader(included, unit);
+    UnitReader reader(included, unit, knownLines, knownReading);
     reader.Read(lines, reading, end < 0 ? static_cast<int>(lines.size()) : end, {}, -1);
     return unit;
 }

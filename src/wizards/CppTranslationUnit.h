@@ -45,8 +45,12 @@ struct CppUnitAbove
 
 // What the unit declares above line `end` of the file of `lines` (read by
 // `reading`), all of it for end < 0.
+// A header the unit includes whose lines are knownLines is taken as
+// knownReading read it (the class's header, which the wizards read
+// already), not read again.
 CppUnitAbove ReadCppUnitAbove(const SourceLines& lines, const SourceStructure& reading, int end,
-                              const IncludedFiles& included);
+                              const IncludedFiles& included, const SourceLines* knownLines = nullptr,
+                              const SourceStructure* knownReading = nullptr);
 
 // How code standing in the namespaces `at` names `name`, which the
 // namespaces `declared` hold: bare where one of them holds the code

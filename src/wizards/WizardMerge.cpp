@@ -76,6 +76,15 @@ void MergeTexts::SetLines(MarkerFile file, SourceLines lines)
     changed.placed = false;
 }
 
+void MergeTexts::SetReadLines(MarkerFile file, SourceLines lines, SourceStructure structure, SourceLines markerLines)
+{
+    SetLines(file, std::move(lines));
+    File& read = FileOf(file);
+    read.structure = std::move(structure);
+    read.markerLines = std::move(markerLines);
+    read.read = true;
+}
+
 const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
 {
     const File& text = FileOf(file);
