@@ -1,5 +1,6 @@
 #include "wizards/CppTranslationUnit.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/SourceDeclarations.h"
@@ -82,6 +83,28 @@ bool StandardLibraryHeader(char open, const wxString& path)
     return true;
 }
 
+// The named namespaces that hold the line, each part of a nested one on its
+// own (an unnamed one adds nothing to a name's qualification).
+std::vector<wxString> NamespaceParts(const SourceStructure& reading, int line)
+{
+    std::vector<wxString> parts;
+    if (reading.namespaces.empty())
+        return parts;
+    for (const wxString& written : NamespacesAt(reading, line)) {
+        size_t start = 0;
+        while (start <= written.length()) {
+            const size_t split = written.find("::", start);
+            const wxString part = written.Mid(start, split == wxString::npos ? wxString::npos : split - start);
+            if (!part.empty())
+                parts.push_back(part);
+            if (split == wxString::npos)
+                break;
+            start = split + 2;
+        }
+    }
+    return parts;
+}
+
 class UnitReader
 {
 public:
@@ -102,8 +125,9 @@ public:
             if (declared.line < end)
                 Add(declared.name, outer, reading, declared.line, top ? declared.line : includeLine);
         BraceLineScanner scanner(CodeLanguage::Cpp);
+        std::string raw;
         for (int i = 0; i < end && i < static_cast<int>(lines.size()); ++i) {
-            const std::string raw = lines[static_cast<size_t>(i)].ToStdString(wxConvUTF8);
+            AssignUtf8(lines[static_cast<size_t>(i)], &raw);
             const std::string code = scanner.Next(raw).code;
             const int at = top ? i : includeLine;
             const wxString templated = TemplateClassName(code);
@@ -131,7 +155,7 @@ private:
         CppUnitName declared;
         declared.name = name;
         declared.namespaces = outer;
-        const std::vector<wxString> own = CppScopesAt(reading, line).namespaces;
+        const std::vector<wxString> own = NamespaceParts(reading, line);
         declared.namespaces.insert(declared.namespaces.end(), own.begin(), own.end());
         declared.line = at;
         m_unit.names.push_back(std::move(declared));
@@ -169,7 +193,7 @@ private:
         // A header's guard makes a second include of it add nothing.
         m_seen.push_back(path);
         std::vector<wxString> within = outer;
-        const std::vector<wxString> own = CppScopesAt(reading, line).namespaces;
+        const std::vector<wxString> own = NamespaceParts(reading, line);
         within.insert(within.end(), own.begin(), own.end());
         const bool known = m_knownLines && m_knownReading && lines == *m_knownLines;
         const SourceStructure included = known ? SourceStructure() : ReadCppStructure(lines, m_included);
