@@ -19,7 +19,7 @@
 // write may change what the header's other lines mean (a generated header
 // that the source includes inside a namespace, whose guard would then keep
 // that second include empty).
-#include "wizards/NameSpelling.h"
+#include "wizards/CppNameSpelling.h"
 
 #include "model/Identifiers.h"
 #include "wizards/CppToolkitHeaders.h"
@@ -28,25 +28,36 @@
 
 #include <wx/intl.h>
 
+#include <limits>
+#include <memory>
+
 namespace {
+
+// What the unit declares through one file of the texts, read once for all
+// the spellers of a merge.
+std::shared_ptr<const CppUnitAbove> ReadUnitOf(const MergeTexts& texts, MarkerFile file)
+{
+    // The source includes the class's header, which the merge has read.
+    const bool source = file == MarkerFile::CppSource;
+    return std::make_shared<const CppUnitAbove>(ReadCppUnit(texts.Lines(file), texts.Reading(file), texts.included,
+                                                            source ? &texts.Header() : nullptr,
+                                                            source ? &texts.Reading(MarkerFile::CppHeader) : nullptr));
+}
 
 class CppNameSpeller : public NameSpeller
 {
 public:
-    CppNameSpeller(const MergeTexts& texts, const NamePlace& place)
-        : m_texts(texts), m_place(place), m_reading(texts.Reading(place.file))
+    CppNameSpeller(const MergeTexts& texts, const NamePlace& place, std::shared_ptr<const CppUnitAbove> unit)
+        : m_texts(texts), m_place(place), m_reading(texts.Reading(place.file)), m_unit(std::move(unit))
     {
         m_line = std::max(0, std::min(place.line, static_cast<int>(texts.Lines(place.file).size())));
-        // The source includes the class's header, which the merge has read.
-        const bool source = place.file == MarkerFile::CppSource;
-        m_unit = ReadCppUnitAbove(texts.Lines(place.file), m_reading, m_line, texts.included,
-                                  source ? &texts.Header() : nullptr,
-                                  source ? &texts.Reading(MarkerFile::CppHeader) : nullptr);
         // A new class goes below its marker: the marker's line tells the
         // namespaces (the line below may close one).
         const bool below = place.scope == NamePlace::Scope::NewClass && place.line > 0;
         m_at = CppScopesAt(m_reading, below ? place.line - 1 : place.line).namespaces;
     }
+
+    const std::shared_ptr<const CppUnitAbove>& Unit() const { return m_unit; }
 
     wxString Spell(NameEntity entity, const wxString& name) override
     {
@@ -80,15 +91,15 @@ private:
 
     wxString Generated(const wxString& name)
     {
-        if (!m_unit.includes)
+        if (!m_unit->IncludesAbove(m_line))
             return name;
-        const std::vector<const CppUnitName*> found = m_unit.Find(name);
+        const std::vector<const CppUnitName*> found = m_unit->Find(name, m_line);
         for (const CppUnitName* declared : found)
             if (declared->macro)
                 return name;
         if (!found.empty())
             return CppNameFrom(found.front()->namespaces, m_at, name);
-        if (m_unit.unread)
+        if (m_unit->UnreadAbove(m_line))
             return name;
         Refuse(wxString::Format(_("%s, line %d: nothing above this line declares %s, neither the file nor a header it "
                                   "includes by a quoted path (the generated header is not among them), so the code "
@@ -99,14 +110,11 @@ private:
 
     wxString Toolkit(const wxString& name)
     {
-        if (!m_unit.includes)
+        if (!m_unit->IncludesAbove(m_line) || m_unit->ToolkitDeclaresAbove(name, m_line) ||
+            m_unit->UnreadAbove(m_line))
             return name;
-        for (const wxString& header : m_unit.toolkitHeaders)
-            if (ToolkitHeaderDeclares(header, name))
-                return name;
-        if (m_unit.unread)
-            return name;
-        const int line = m_unit.lastToolkitLine >= 0 ? m_unit.lastToolkitLine + 1 : PlaceLine();
+        const int last = m_unit->LastToolkitLineAbove(m_line);
+        const int line = last >= 0 ? last + 1 : PlaceLine();
         Refuse(wxString::Format(_("%s, line %d: no header included above line %d declares the toolkit's %s. Include "
                                   "<%s> (or <wx/wx.h>) beside the file's other includes."),
                                 FileName(), line, PlaceLine(), name, ToolkitHeaderFor(name)));
@@ -161,8 +169,7 @@ private:
         CppScopes declared = CppScopesAt(header, headerLine);
         if (m_place.file == MarkerFile::CppHeader) {
             // The whole header: a name declared below the marker collides as well.
-            const CppUnitAbove whole = ReadCppUnitAbove(m_texts.Header(), header, -1, m_texts.included);
-            for (const CppUnitName* taken : whole.Find(className))
+            for (const CppUnitName* taken : m_unit->Find(className, std::numeric_limits<int>::max()))
                 if (taken->macro || taken->namespaces == declared.namespaces) {
                     Refuse(wxString::Format(_("%s, line %d already declares \"%s\" where the new class would go. "
                                               "Choose another class name."),
@@ -183,8 +190,8 @@ private:
     const MergeTexts& m_texts;
     NamePlace m_place;
     const SourceStructure& m_reading;
+    std::shared_ptr<const CppUnitAbove> m_unit;
     int m_line = 0;
-    CppUnitAbove m_unit;
     std::vector<wxString> m_at;
 };
 
@@ -192,5 +199,25 @@ private:
 
 std::unique_ptr<NameSpeller> MakeCppNameSpeller(const MergeTexts& texts, const NamePlace& place)
 {
-    return std::make_unique<CppNameSpeller>(texts, place);
+    return std::make_unique<CppNameSpeller>(texts, place, ReadUnitOf(texts, place.file));
+}
+
+std::vector<std::unique_ptr<NameSpeller>> MakeCppNameSpellers(const MergeTexts& texts,
+                                                              const std::vector<NamePlace>& places)
+{
+    std::vector<std::unique_ptr<NameSpeller>> spellers;
+    std::shared_ptr<const CppUnitAbove> units[2];
+    for (const NamePlace& place : places) {
+        const size_t file = place.file == MarkerFile::CppHeader ? 0 : 1;
+        if (!spellers.empty() && units[file] && dynamic_cast<CppNameSpeller*>(spellers.front().get())) {
+            spellers.push_back(std::make_unique<CppNameSpeller>(texts, place, units[file]));
+            continue;
+        }
+        // The first of each file as every speller is made (a skeleton's
+        // while the checks ask for it), then its reading shared.
+        spellers.push_back(MakeNameSpeller(texts, place));
+        if (const auto* cpp = dynamic_cast<const CppNameSpeller*>(spellers.back().get()))
+            units[file] = cpp->Unit();
+    }
+    return spellers;
 }

@@ -114,16 +114,15 @@ public:
     {
     }
 
-    // `outer`: the namespaces the file's #include line stands in; `top`:
-    // the file the wizards read (whose lines count for lastToolkitLine and
-    // the names' lines).
+    // `outer`: the namespaces the file's #include line stands in;
+    // includeLine: the line of the file the wizards read that includes it,
+    // -1 for that file itself (whose own lines the names take).
     void Read(const SourceLines& lines, const SourceStructure& reading, int end, const std::vector<wxString>& outer,
               int includeLine)
     {
         const bool top = includeLine < 0;
         for (const DeclaredName& declared : reading.topNames)
-            if (declared.line < end)
-                Add(declared.name, outer, reading, declared.line, top ? declared.line : includeLine);
+            Add(declared.name, outer, reading, declared.line, top ? declared.line : includeLine);
         BraceLineScanner scanner(CodeLanguage::Cpp);
         std::string raw;
         for (int i = 0; i < end && i < static_cast<int>(lines.size()); ++i) {
@@ -143,7 +142,7 @@ public:
                 if (!name.empty())
                     m_unit.names.push_back({wxString::FromUTF8(name), {}, true, at});
             } else if (word == "include") {
-                Include(raw, wordAt + 7, lines, reading, i, outer, at, top);
+                Include(raw, wordAt + 7, reading, i, outer, at);
             }
         }
     }
@@ -161,8 +160,8 @@ private:
         m_unit.names.push_back(std::move(declared));
     }
 
-    void Include(const std::string& raw, size_t from, const SourceLines&, const SourceStructure& reading, int line,
-                 const std::vector<wxString>& outer, int at, bool top)
+    void Include(const std::string& raw, size_t from, const SourceStructure& reading, int line,
+                 const std::vector<wxString>& outer, int at)
     {
         // The path stands in the raw line: the code's copy has the quotes' inside blanked.
         const size_t open = raw.find_first_of("\"<", from);
@@ -171,7 +170,8 @@ private:
         const size_t close = raw.find(raw[open] == '"' ? '"' : '>', open + 1);
         if (close == std::string::npos)
             return;
-        m_unit.includes = true;
+        if (m_unit.firstInclude < 0)
+            m_unit.firstInclude = at;
         const wxString written = wxString::FromUTF8(raw.substr(open + 1, close - open - 1));
         SourceLines lines;
         const wxString path = PathBeside(m_chain.empty() ? wxString() : m_chain.back(), written);
@@ -180,13 +180,11 @@ private:
                           std::find(m_seen.begin(), m_seen.end(), path) == m_seen.end() && m_included(path, &lines);
         if (!read) {
             if (IsToolkitHeader(written)) {
-                m_unit.toolkitHeaders.push_back(written);
-                if (top)
-                    m_unit.lastToolkitLine = line;
+                m_unit.toolkitHeaders.push_back({written, at});
             } else if (!StandardLibraryHeader(raw[open], written) &&
                        std::find(m_seen.begin(), m_seen.end(), path) == m_seen.end() &&
-                       std::find(m_chain.begin(), m_chain.end(), path) == m_chain.end()) {
-                m_unit.unread = true;
+                       std::find(m_chain.begin(), m_chain.end(), path) == m_chain.end() && m_unit.firstUnread < 0) {
+                m_unit.firstUnread = at;
             }
             return;
         }
@@ -212,22 +210,38 @@ private:
 
 }  // namespace
 
-std::vector<const CppUnitName*> CppUnitAbove::Find(const wxString& name) const
+std::vector<const CppUnitName*> CppUnitAbove::Find(const wxString& name, int end) const
 {
     std::vector<const CppUnitName*> found;
     for (const CppUnitName& declared : names)
-        if (declared.name == name)
+        if (declared.name == name && declared.line < end)
             found.push_back(&declared);
     return found;
 }
 
-CppUnitAbove ReadCppUnitAbove(const SourceLines& lines, const SourceStructure& reading, int end,
-                              const IncludedFiles& included, const SourceLines* knownLines,
-                              const SourceStructure* knownReading)
+bool CppUnitAbove::ToolkitDeclaresAbove(const wxString& name, int end) const
+{
+    for (const CppUnitHeader& header : toolkitHeaders)
+        if (header.line < end && ToolkitHeaderDeclares(header.path, name))
+            return true;
+    return false;
+}
+
+int CppUnitAbove::LastToolkitLineAbove(int end) const
+{
+    int last = -1;
+    for (const CppUnitHeader& header : toolkitHeaders)
+        if (header.line < end)
+            last = std::max(last, header.line);
+    return last;
+}
+
+CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& reading, const IncludedFiles& included,
+                         const SourceLines* knownLines, const SourceStructure* knownReading)
 {
     CppUnitAbove unit;
     UnitReader reader(included, unit, knownLines, knownReading);
-    reader.Read(lines, reading, end < 0 ? static_cast<int>(lines.size()) : end, {}, -1);
+    reader.Read(lines, reading, static_cast<int>(lines.size()), {}, -1);
     return unit;
 }
 

@@ -23,34 +23,47 @@ struct CppUnitName
     int line = -1;
 };
 
-struct CppUnitAbove
+// A toolkit header the unit includes, as written ("wx/panel.h"), and the
+// line of the file read that includes it or the header that does.
+struct CppUnitHeader
 {
-    // Whether an #include stands above the line (in the file or a header it
-    // includes): a file without any is the tail of a unit that someone else
-    // puts together, whose declarations above it nobody here can see.
-    bool includes = false;
-    // Whether an include above the line names a file that could not be
-    // read (neither beside the file nor one of the toolkit's, nor a
-    // standard library header such as <vector>): it may declare anything.
-    bool unread = false;
-    // The toolkit's headers included above the line, as written ("wx/panel.h").
-    std::vector<wxString> toolkitHeaders;
-    // The line of the last toolkit include in the file read, or -1.
-    int lastToolkitLine = -1;
-    std::vector<CppUnitName> names;
-
-    // The declarations of a name, in the order the compiler meets them.
-    std::vector<const CppUnitName*> Find(const wxString& name) const;
+    wxString path;
+    int line = -1;
 };
 
-// What the unit declares above line `end` of the file of `lines` (read by
-// `reading`), all of it for end < 0.
-// A header the unit includes whose lines are knownLines is taken as
-// knownReading read it (the class's header, which the wizards read
-// already), not read again.
-CppUnitAbove ReadCppUnitAbove(const SourceLines& lines, const SourceStructure& reading, int end,
-                              const IncludedFiles& included, const SourceLines* knownLines = nullptr,
-                              const SourceStructure* knownReading = nullptr);
+// What the unit declares, each with the line of the file read it comes
+// from, so that one reading answers for every line of the file.
+struct CppUnitAbove
+{
+    // The first line that includes anything (-1: none): a file without an
+    // #include above a line is the tail of a unit that someone else puts
+    // together, whose declarations above it nobody here can see.
+    int firstInclude = -1;
+    // The first line that includes a file that could not be read (neither
+    // beside the file nor one of the toolkit's, nor a standard library
+    // header such as <vector>), directly or through another: it may
+    // declare anything. -1: none.
+    int firstUnread = -1;
+    std::vector<CppUnitHeader> toolkitHeaders;
+    std::vector<CppUnitName> names;
+
+    bool IncludesAbove(int end) const { return firstInclude >= 0 && firstInclude < end; }
+    bool UnreadAbove(int end) const { return firstUnread >= 0 && firstUnread < end; }
+    // The declarations of a name above line `end`, in the order the
+    // compiler meets them.
+    std::vector<const CppUnitName*> Find(const wxString& name, int end) const;
+    // Whether a toolkit header included above line `end` declares the name.
+    bool ToolkitDeclaresAbove(const wxString& name, int end) const;
+    // The last line above `end` that includes a toolkit header, or -1.
+    int LastToolkitLineAbove(int end) const;
+};
+
+// What the unit declares through the file of `lines` (read by `reading`),
+// every line of it: the queries above take the line. A header the unit
+// includes whose lines are knownLines is taken as knownReading read it (the
+// class's header, which the wizards read already), not read again.
+CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& reading, const IncludedFiles& included,
+                         const SourceLines* knownLines = nullptr, const SourceStructure* knownReading = nullptr);
 
 // How code standing in the namespaces `at` names `name`, which the
 // namespaces `declared` hold: bare where one of them holds the code

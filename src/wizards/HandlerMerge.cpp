@@ -3,7 +3,7 @@
 #include "model/Identifiers.h"
 #include "reading/CSharpLocals.h"
 #include "wizards/CppSourceClass.h"
-#include "wizards/NameSpelling.h"
+#include "wizards/CppNameSpelling.h"
 #include "wizards/PerlMerge.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
@@ -259,10 +259,12 @@ CppHandlerSpellers MakeCppHandlerSpellers(const MergeTexts& texts, const wxStrin
         place.line = line;
         place.className = className;
         place.scope = NamePlace::Scope::NewMember;
-        return MakeNameSpeller(texts, place);
+        return place;
     };
-    return {at(MarkerFile::CppHeader, declarationLine), at(MarkerFile::CppSource, tableLine),
-            at(MarkerFile::CppSource, bodyLine)};
+    std::vector<std::unique_ptr<NameSpeller>> spellers = MakeCppNameSpellers(
+        texts, {at(MarkerFile::CppSource, tableLine), at(MarkerFile::CppSource, bodyLine),
+                at(MarkerFile::CppHeader, declarationLine)});
+    return {std::move(spellers[2]), std::move(spellers[0]), std::move(spellers[1])};
 }
 
 void CppWrittenChoices(const MergeTexts& texts, const HandlerChoices& choices, HandlerChoices* inTable,
