@@ -5,6 +5,8 @@
 // namespaces reach it. Where the unit can't reach a name, the wizard
 // refuses naming the file and line.
 #include "wizards/ClassGenerator.h"
+#include "wizards/CppToolkitHeaders.h"
+#include "wizards/CppTranslationUnit.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
@@ -490,6 +492,67 @@ TEST(CppNameSpelling, TheFirstClassOfADialogFunctionIsPreselected)
     const SourceLines lines = TextLines("    // PNX: dialog function BuyDialogFunc for BuyDialog\n"
                                         "    // PNX: dialog function BuyDialogFunc for QuickBuyDialog\n");
     EXPECT_EQ(ClassOfDialogFunction(CollectDialogFunctions(lines), "BuyDialogFunc"), "BuyDialog");
+}
+
+}  // namespace
+
+namespace {
+
+// Which toolkit header declares which name, as g++ finds them in the
+// toolkit's 3.2 headers.
+struct ToolkitHeaderCase
+{
+    const char* header;
+    const char* name;
+    bool declares;
+};
+
+const ToolkitHeaderCase kToolkitHeaderCases[] = {
+    {"wx/wx.h", "wxPanel", true},           {"wx/wx.h", "EVT_BUTTON", true},
+    {"wx/wx.h", "wxListEvent", false},      {"wx/wx.h", "wxStaticLine", false},
+    {"wx/wxprec.h", "wxPaintDC", true},     {"wx/listctrl.h", "wxListEvent", true},
+    {"wx/listctrl.h", "EVT_LIST_ITEM_SELECTED", true},
+    {"wx/dialog.h", "wxPanel", false},      {"wx/dialog.h", "wxDEFAULT_DIALOG_STYLE", true},
+    {"wx/scrolwin.h", "wxPanel", true},     {"wx/button.h", "EVT_BUTTON", true},
+    {"wx/button.h", "wxCommandEvent", true}, {"wx/button.h", "wxPoint", true},
+    {"wx/button.h", "wxID_CANCEL", true},   {"wx/button.h", "wxPaintDC", false},
+    {"wx/button.h", "wxTextCtrl", false},   {"wx/frame.h", "wxDialog", false},
+    {"wx/string.h", "wxString", false},     {"wx/unknown.h", "wxWindow", false},
+};
+
+TEST(CppToolkitHeaders, EachHeaderDeclaresItsNames)
+{
+    for (const ToolkitHeaderCase& c : kToolkitHeaderCases)
+        EXPECT_EQ(ToolkitHeaderDeclares(c.header, c.name), c.declares) << c.header << " " << c.name;
+    EXPECT_EQ(ToolkitHeaderFor("wxPanel"), "wx/panel.h");
+    EXPECT_EQ(ToolkitHeaderFor("wxListEvent"), "wx/listctrl.h");
+    EXPECT_EQ(ToolkitHeaderFor("wxPoint"), "wx/wx.h");
+}
+
+// A name as code in some namespaces reaches it.
+struct NameFromCase
+{
+    std::vector<wxString> declared;
+    std::vector<wxString> at;
+    const char* expected;
+};
+
+TEST(CppNameSpelling, NamesAreQualifiedFromTheNamespaceBothShare)
+{
+    const NameFromCase cases[] = {
+        {{}, {}, "ID_BUY"},
+        {{}, {"shop"}, "ID_BUY"},
+        {{"shop_ids"}, {}, "shop_ids::ID_BUY"},
+        {{"shop_ids"}, {"shop_ids"}, "ID_BUY"},
+        {{"shop_ids"}, {"shop_ids", "inner"}, "ID_BUY"},
+        {{"shop", "ids"}, {"shop"}, "ids::ID_BUY"},
+        {{"shop", "ids"}, {"other"}, "shop::ids::ID_BUY"},
+        // A namespace around the code of the first part's name would be
+        // found first.
+        {{"ids"}, {"shop", "ids"}, "::ids::ID_BUY"},
+    };
+    for (const NameFromCase& c : cases)
+        EXPECT_EQ(CppNameFrom(c.declared, c.at, "ID_BUY"), c.expected);
 }
 
 }  // namespace
