@@ -320,11 +320,10 @@ std::vector<DialogFunctionEntry> CollectDialogFunctions(const SourceLines& lines
 
 wxString ClassOfDialogFunction(const std::vector<DialogFunctionEntry>& entries, const wxString& function)
 {
-    wxString found;
     for (const DialogFunctionEntry& entry : entries)
         if (entry.function == function)
-            found = entry.className;
-    return found;
+            return entry.className;
+    return wxString();
 }
 
 wxString MarkerClassNameFault(MarkerFile file, const wxString& className, const wxString& fileName, int line)

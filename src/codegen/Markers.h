@@ -111,8 +111,9 @@ struct DialogFunctionEntry
     wxString className;
 };
 std::vector<DialogFunctionEntry> CollectDialogFunctions(const SourceLines& lines);
-// The class whose marker names exactly that function (the last such entry,
-// as a later class takes the dialog over); empty when none does.
+// The class whose marker names exactly that function (the first such
+// entry, as the file reads: the wizards pre-select it, and the user picks
+// another class of the same dialog by hand); empty when none does.
 wxString ClassOfDialogFunction(const std::vector<DialogFunctionEntry>& entries, const wxString& function);
 
 // Why a class name read from a marker line cannot name a class in code: it

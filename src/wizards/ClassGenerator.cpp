@@ -316,33 +316,44 @@ int NewClassMarkerLine(const ClassTarget& target, const SourceLines& markerLines
     return FindNewClassMarker(target, markerLines).place.line;
 }
 
-// C++: how the source's definitions name the new class where they go: its
-// header's marker may stand in a namespace, its source's at the top level.
-// Sets *scoped, or gives the refusal of a source marker in a namespace
-// that doesn't hold the class.
-wxString CppSourceName(const std::vector<ClassTarget>& targets, const std::vector<SourceLines>& markerLines,
-                       const std::vector<SourceStructure>& readings, const wxString& className, wxString* scoped)
+// C++: the header and the source as one pair of texts, for the spellers
+// of the new class's names, with what the plan read of them.
+MergeTexts CppTargetTexts(const std::vector<ClassTarget>& targets, const ClassTargetReadings& read)
 {
-    size_t header = targets.size();
-    size_t source = targets.size();
+    MergeTexts texts;
+    texts.language = CodeLanguage::Cpp;
     for (size_t i = 0; i < targets.size(); ++i) {
-        if (targets[i].file == MarkerFile::CppHeader)
-            header = i;
-        else if (targets[i].file == MarkerFile::CppSource)
-            source = i;
+        const ClassTarget& target = targets[i];
+        if (target.file == MarkerFile::CppHeader)
+            texts.headerName = target.fileName;
+        else if (target.file == MarkerFile::CppSource)
+            texts.sourceName = target.fileName;
+        else
+            continue;
+        texts.SetReadLines(target.file, *target.lines, read.structures[i], read.markerLines[i]);
+        if (!texts.included || target.file == MarkerFile::CppSource)
+            texts.included = target.included;
     }
-    if (header == targets.size() || source == targets.size())
-        return wxString();
-    const int headerLine = NewClassMarkerLine(targets[header], markerLines[header]);
-    const int sourceLine = NewClassMarkerLine(targets[source], markerLines[source]);
-    CppScopes declared = CppScopesAt(readings[header], headerLine);
-    declared.classes.push_back(className);
-    const std::vector<wxString> at = CppScopesAt(readings[source], sourceLine).namespaces;
-    *scoped = CppNameReachedFrom(declared, at);
-    if (!scoped->empty())
-        return wxString();
-    return CppDefinitionPlaceFault(declared, targets[header].fileName, headerLine, targets[source].fileName, sourceLine,
-                                   at);
+    return texts;
+}
+
+// C++: the new class's lines for one target, each name spelled as the
+// code below the target's new-class marker (before line insertAt) reaches
+// it; *refusal set instead when one can't be.
+SourceLines CppClassLines(const MergeTexts& texts, const ClassTarget& target, int insertAt,
+                          const ClassChoices& choices, wxString* refusal)
+{
+    NamePlace place;
+    place.file = target.file;
+    place.line = insertAt;
+    place.className = choices.className;
+    place.scope = NamePlace::Scope::NewClass;
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+    SourceLines lines = target.file == MarkerFile::CppHeader ? CppClassHeaderLines(choices, *speller)
+                                                            : CppClassSourceLines(choices, *speller);
+    if (speller->Refused())
+        *refusal = speller->Refusal();
+    return lines;
 }
 
 // C#: a type must follow the file's top-level statements; a marker above
@@ -428,11 +439,10 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             plan.message = wxString::Format(_("%s, line %d already declares \"%s\". Choose another class name."),
                                             targets[i].fileName, taken->line + 1, choices.className);
     }
-    wxString cppSourceName;
-    if (plan.message.empty())
-        plan.message = CppSourceName(targets, markerLines, readings, choices.className, &cppSourceName);
     if (!plan.message.empty())
         return plan;
+    const bool cpp = LanguageOfMarkerFile(targets.front().file) == CodeLanguage::Cpp;
+    const MergeTexts cppTexts = cpp ? CppTargetTexts(targets, read) : MergeTexts();
     // The new class is indented as the file is (a tab, or its blanks).
     if (read.indentUnits.size() != targets.size()) {
         read.indentUnits.clear();
@@ -446,7 +456,6 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;
         ClassChoices placed = choices;
-        placed.cppSourceName = cppSourceName;
         // Perl: the class's names as the file reaches them at its marker
         // (its speller reads perlTexts while it lives).
         MergeTexts perlTexts;
@@ -488,7 +497,17 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
                 return plan;
             }
         }
-        insertion.lines = GenerateClassLines(target.file, placed);
+        if (cpp) {
+            wxString refusal;
+            insertion.lines = CppClassLines(cppTexts, target, found.place.insertAt, placed, &refusal);
+            if (!refusal.empty()) {
+                plan.insertions.clear();
+                plan.message = refusal;
+                return plan;
+            }
+        } else {
+            insertion.lines = GenerateClassLines(target.file, placed);
+        }
         // A name the class's lines write that the file can't reach there.
         const std::shared_ptr<NameSpeller> speller = placed.speller;
         if (speller && speller->Refused()) {

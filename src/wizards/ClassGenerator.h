@@ -73,11 +73,6 @@ struct ClassChoices
     // from the file): the class ends by returning to it, so that the code
     // below stays in its own package.
     wxString perlOuterPackage = "main";
-    // C++: the class as the source's definitions name it where they go
-    // ("shop::Foo" when the header's marker stands in namespace shop and the
-    // source's at the top level); PlanClass reads it from the files. Empty:
-    // the class's own name.
-    wxString cppSourceName;
     // Python: the module the program generates from the document
     // ("shop_pnx"; MergeTexts::pythonModule), and how the class's code
     // calls the dialog function (PlanClass reads it from the file: "ui.

@@ -5,6 +5,8 @@
 
 #include "wizards/ClassGenerator.h"
 
+class NameSpeller;
+
 // The extra constructor parameter a base class takes before the position.
 enum class ClassParam { None, Title, Value };
 
@@ -51,6 +53,11 @@ const ClassMethodRow* VirtualMethods(size_t* count);
 // The comment rule of the C++ class's comment block.
 wxString CppClassRule();
 
+// C++: every name as the speller of the file's new-class marker spells it
+// (the class as the source's definitions name it); without one, as a
+// skeleton does.
+SourceLines CppClassHeaderLines(const ClassChoices& choices, NameSpeller& speller);
+SourceLines CppClassSourceLines(const ClassChoices& choices, NameSpeller& speller);
 SourceLines CppClassHeaderLines(const ClassChoices& choices);
 SourceLines CppClassSourceLines(const ClassChoices& choices);
 SourceLines ScriptClassLines(MarkerFile file, const ClassChoices& choices);

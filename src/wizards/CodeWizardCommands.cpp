@@ -9,6 +9,8 @@
 #include "wizards/MenuHandlerDialog.h"
 
 #include <wx/filename.h>
+
+#include <algorithm>
 #include <wx/intl.h>
 
 namespace {
@@ -51,6 +53,13 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
     const SourceLines& classLines =
         opening->texts.MarkerLines(cpp ? MarkerFile::CppHeader : opening->texts.SourceFile());
     opening->classNames = CollectMarkerNames(classLines, marker);
+    // C++: a class the source alone declares (a dialog class kept to one
+    // .cpp file) is offered too; its markers there take its lines.
+    const SourceLines& sourceLines = opening->texts.MarkerLines(opening->texts.SourceFile());
+    if (cpp)
+        for (const wxString& name : CollectMarkerNames(sourceLines, marker))
+            if (std::find(opening->classNames.begin(), opening->classNames.end(), name) == opening->classNames.end())
+                opening->classNames.push_back(name);
     if (opening->classNames.empty()) {
         ShowWizardRefusal(opening->parent,
                           MissingMarkerMessage(marker, cpp ? opening->texts.headerName : opening->texts.sourceName),
@@ -61,8 +70,11 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
     // into the code as it stands: the line is shown to be mended first.
     const wxString nameFault = MarkerNamesFault(classLines, cpp ? MarkerFile::CppHeader : opening->texts.SourceFile(),
                                                 marker, cpp ? opening->texts.headerName : opening->texts.sourceName);
-    if (!nameFault.empty()) {
-        ShowWizardRefusal(opening->parent, nameFault, opening->title);
+    const wxString sourceFault =
+        nameFault.empty() && cpp ? MarkerNamesFault(sourceLines, MarkerFile::CppSource, marker, opening->texts.sourceName)
+                                 : wxString();
+    if (!nameFault.empty() || !sourceFault.empty()) {
+        ShowWizardRefusal(opening->parent, nameFault.empty() ? sourceFault : nameFault, opening->title);
         return false;
     }
     opening->dialogFunctions = CollectDialogFunctions(opening->texts.MarkerLines(opening->texts.SourceFile()));

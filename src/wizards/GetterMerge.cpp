@@ -2,6 +2,7 @@
 
 #include "codegen/SourceSkeletons.h"
 #include "model/Identifiers.h"
+#include "wizards/CppSourceClass.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/PythonMerge.h"
 
@@ -24,17 +25,49 @@ wxString Id(const GetterChoices& choices, CodeLanguage language)
 
 }  // namespace
 
+namespace {
+
+// The names as a skeleton spells them, for the wizard's preview.
+SkeletonNameSpeller SkeletonCpp(const GetterChoices& choices)
+{
+    NamePlace place;
+    place.className = choices.className;
+    return SkeletonNameSpeller(CodeLanguage::Cpp, place);
+}
+
+// A control type of the toolkit as the header reaches it; the user's own
+// as typed.
+wxString ControlType(const wxString& type, NameSpeller& speller)
+{
+    return type.StartsWith("wx") ? speller.Spell(NameEntity::Toolkit, type) : type;
+}
+
+}  // namespace
+
 wxString CppGetterHead(const GetterChoices& choices)
+{
+    SkeletonNameSpeller speller = SkeletonCpp(choices);
+    return CppGetterHead(choices, speller);
+}
+
+wxString CppGetterHead(const GetterChoices& choices, NameSpeller& speller)
 {
     const wxString type = choices.controlType.empty() ? wxString("wxWindow") : choices.controlType;
     const wxString method = choices.method.empty() ? wxString("GetUnknown") : choices.method;
-    return type + "* " + method + "()";
+    return ControlType(type, speller) + "* " + method + "()";
 }
 
 wxString CppGetterBody(const GetterChoices& choices)
 {
-    const wxString id = choices.controlId.empty() ? wxString("ID_???") : choices.controlId;
-    return " { return (" + choices.controlType + "*) FindWindow( " + id + " ); }";
+    SkeletonNameSpeller speller = SkeletonCpp(choices);
+    return CppGetterBody(choices, speller);
+}
+
+wxString CppGetterBody(const GetterChoices& choices, NameSpeller& speller)
+{
+    const wxString id =
+        choices.controlId.empty() ? wxString("ID_???") : speller.Spell(NameEntity::GeneratedId, choices.controlId);
+    return " { return (" + ControlType(choices.controlType, speller) + "*) FindWindow( " + id + " ); }";
 }
 
 wxString SuggestedGetterName(const wxString& controlId)
@@ -84,6 +117,9 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     const wxString fault = GetterChoicesFault(texts.language, choices);
     if (!fault.empty())
         return MergeResult::Refused(fault);
+    // C++: a class the source alone declares takes its getters there.
+    if (CppClassInSource(texts, choices.className, Marker::MethodDeclarations))
+        return CppResultInSource(MergeGetter(CppSourceAsHeader(texts), choices));
     const wxString unread = DoubtedClassRefusal(texts, choices.className);
     if (!unread.empty())
         return MergeResult::Refused(unread);
@@ -133,9 +169,19 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     }
     int caretRow = 0;
     switch (texts.language) {
-    case CodeLanguage::Cpp:
-        block.lines = {"    " + CppGetterHead(choices) + " " + CppGetterBody(choices)};
+    case CodeLanguage::Cpp: {
+        // The getter's names as the header reaches them where it goes.
+        NamePlace place;
+        place.file = MarkerFile::CppHeader;
+        place.line = found.places[0].insertAt;
+        place.className = choices.className;
+        place.scope = NamePlace::Scope::NewMember;
+        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        block.lines = {"    " + CppGetterHead(choices, *speller) + " " + CppGetterBody(choices, *speller)};
+        if (speller->Refused())
+            return MergeResult::Refused(speller->Refusal());
         break;
+    }
     case CodeLanguage::CSharp: {
         // The names as the new method's code reaches them in the class.
         NamePlace place;

@@ -7,6 +7,7 @@
 // stands nearest the marker.
 #pragma once
 
+#include "wizards/NameSpelling.h"
 #include "wizards/WizardMerge.h"
 
 struct GetterChoices
@@ -21,9 +22,14 @@ struct GetterChoices
 // The getter's head and body per language, from the fields as they are
 // (the wizard's preview shows the C++ head; empty fields give "wxWindow",
 // "GetUnknown" and "ID_???" there).
+// C++: the names as the speller of the header's line spells them; a
+// control type of the user's own is written as typed. Without a speller,
+// as a skeleton spells them (the preview).
 //   "wxButton* GetOk()"
+wxString CppGetterHead(const GetterChoices& choices, NameSpeller& speller);
 wxString CppGetterHead(const GetterChoices& choices);
 //   " { return (wxButton*) FindWindow( wxID_OK ); }"
+wxString CppGetterBody(const GetterChoices& choices, NameSpeller& speller);
 wxString CppGetterBody(const GetterChoices& choices);
 
 // The method name the wizard suggests for a picked identifier: ID_MY_TEXT

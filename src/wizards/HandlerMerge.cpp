@@ -2,6 +2,8 @@
 
 #include "model/Identifiers.h"
 #include "reading/CSharpLocals.h"
+#include "wizards/CppNameSpelling.h"
+#include "wizards/CppSourceClass.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
@@ -56,27 +58,6 @@ ScriptShape ShapeOf(CodeLanguage language)
     return {"        ", 1, 8};
 }
 
-// The class as code at the source's line `line` names it: qualified by the
-// namespaces (and outer classes) that hold the class in the header but not
-// that line. *fault is set instead when that line stands in a namespace
-// that doesn't hold the class.
-wxString CppClassNameAt(const MergeTexts& texts, const wxString& className, int line, wxString* fault)
-{
-    const SourceStructure& header = texts.Reading(MarkerFile::CppHeader);
-    int first = 0;
-    int end = 0;
-    ClassMarkerRange(texts.MarkerLines(MarkerFile::CppHeader), className, &first, &end);
-    const DeclaredClass* declared = ClassHolding(header, className, first);
-    if (!declared)
-        declared = ClassAt(header, first);
-    if (!declared)
-        return className;
-    const CppScopes scopes = CppClassScopes(header, *declared);
-    const std::vector<wxString> at = CppScopesAt(texts.Reading(MarkerFile::CppSource), line).namespaces;
-    const wxString name = CppNameReachedFrom(scopes, at);
-    if (name.empty())
-        *fault = CppDefinitionPlaceFault(scopes, texts.headerName, declared->head, texts.sourceName, line, at);
-    return name;
 }
 
 // The source's markers of the class's event table and handler bodies.
@@ -100,22 +81,21 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
     if (!outside.empty())
         return MergeResult::Refused(outside);
 
-    // The table's entry and the body name the class as the code where they
-    // go reaches it (the table's end line, the implementations marker).
-    wxString fault;
-    HandlerChoices inTable = choices;
-    inTable.className = CppClassNameAt(texts, choices.className, source.places[0].insertAt, &fault);
-    HandlerChoices inBody = choices;
-    if (fault.empty())
-        inBody.className = CppClassNameAt(texts, choices.className, source.places[1].line, &fault);
-    if (!fault.empty())
-        return MergeResult::Refused(fault);
-
+    // Every name goes in as the code where it stands reaches it: the
+    // declaration's event class in the header, the table's entry at the
+    // table's end line, the body below the implementations marker.
+    CppHandlerSpellers spellers = MakeCppHandlerSpellers(texts, choices.className, header.places[0].insertAt,
+                                                         source.places[0].insertAt, source.places[1].line);
     MergeResult result;
-    result.blocks.push_back({MarkerFile::CppHeader, header.places[0].insertAt, {CppHandlerDeclaration(choices)}});
-    result.blocks.push_back({MarkerFile::CppSource, source.places[0].insertAt, {"    " + CppEventTableEntry(inTable)}});
+    result.blocks.push_back({MarkerFile::CppHeader, header.places[0].insertAt,
+                             {CppHandlerDeclaration(choices, *spellers.declaration)}});
     result.blocks.push_back(
-        {MarkerFile::CppSource, source.places[1].insertAt, {"", CppHandlerHead(inBody), "{", "    ", "}"}});
+        {MarkerFile::CppSource, source.places[0].insertAt, {"    " + CppEventTableEntry(choices, *spellers.table)}});
+    result.blocks.push_back({MarkerFile::CppSource, source.places[1].insertAt,
+                             {"", CppHandlerHead(choices, *spellers.body), "{", "    ", "}"}});
+    for (const NameSpeller* speller : {spellers.declaration.get(), spellers.table.get(), spellers.body.get()})
+        if (speller->Refused())
+            return MergeResult::Refused(speller->Refusal());
     result.carets.push_back({MarkerFile::CppHeader, 0, 0, 0});
     result.carets.push_back({MarkerFile::CppSource, 2, 3, 4});
     IndentBlock(result, 0, texts.Header()[static_cast<size_t>(header.places[0].line)], 1,
@@ -301,6 +281,23 @@ HandlerChoices MenuHandlerChoices(const wxString& className, const wxString& men
     return choices;
 }
 
+CppHandlerSpellers MakeCppHandlerSpellers(const MergeTexts& texts, const wxString& className, int declarationLine,
+                                          int tableLine, int bodyLine)
+{
+    auto at = [&](MarkerFile file, int line) {
+        NamePlace place;
+        place.file = file;
+        place.line = line;
+        place.className = className;
+        place.scope = NamePlace::Scope::NewMember;
+        return place;
+    };
+    std::vector<std::unique_ptr<NameSpeller>> spellers = MakeCppNameSpellers(
+        texts, {at(MarkerFile::CppSource, tableLine), at(MarkerFile::CppSource, bodyLine),
+                at(MarkerFile::CppHeader, declarationLine)});
+    return {std::move(spellers[2]), std::move(spellers[0]), std::move(spellers[1])};
+}
+
 void CppWrittenChoices(const MergeTexts& texts, const HandlerChoices& choices, HandlerChoices* inTable,
                        HandlerChoices* inBody)
 {
@@ -309,32 +306,64 @@ void CppWrittenChoices(const MergeTexts& texts, const HandlerChoices& choices, H
     const MarkerSearches source = CppSourceMarkers(texts, choices.className);
     if (!source.Found())
         return;
-    wxString fault;
-    const wxString tableName = CppClassNameAt(texts, choices.className, source.places[0].insertAt, &fault);
-    const wxString bodyName = CppClassNameAt(texts, choices.className, source.places[1].line, &fault);
-    if (!fault.empty())
+    CppHandlerSpellers spellers =
+        MakeCppHandlerSpellers(texts, choices.className, -1, source.places[0].insertAt, source.places[1].line);
+    const wxString tableName = spellers.table->Spell(NameEntity::UserClass, choices.className);
+    const wxString bodyName = spellers.body->Spell(NameEntity::UserClass, choices.className);
+    if (spellers.table->Refused() || spellers.body->Refused())
         return;
     inTable->className = tableName;
     inBody->className = bodyName;
 }
 
+namespace {
+
+// The names as a skeleton spells them, the class as the choices name it.
+SkeletonNameSpeller SkeletonCpp(const wxString& className)
+{
+    NamePlace place;
+    place.className = className;
+    return SkeletonNameSpeller(CodeLanguage::Cpp, place);
+}
+
+}  // namespace
+
 wxString CppEventTableEntry(const HandlerChoices& choices)
 {
-    wxString line = Macro(choices) + "( ";
+    SkeletonNameSpeller speller = SkeletonCpp(choices.className);
+    return CppEventTableEntry(choices, speller);
+}
+
+wxString CppEventTableEntry(const HandlerChoices& choices, NameSpeller& speller)
+{
+    wxString line = speller.Spell(NameEntity::Toolkit, Macro(choices)) + "( ";
     if (TakesId(choices))
-        line << Id(choices, CodeLanguage::Cpp) << ", ";
-    line << choices.className << "::" << choices.method << " )";
+        line << speller.Spell(NameEntity::GeneratedId, choices.controlId) << ", ";
+    line << speller.Spell(NameEntity::UserClass, choices.className) << "::" << choices.method << " )";
     return line;
 }
 
 wxString CppHandlerDeclaration(const HandlerChoices& choices)
 {
-    return "    void " + choices.method + "( " + EventClass(choices) + " &event );";
+    SkeletonNameSpeller speller = SkeletonCpp(choices.className);
+    return CppHandlerDeclaration(choices, speller);
+}
+
+wxString CppHandlerDeclaration(const HandlerChoices& choices, NameSpeller& speller)
+{
+    return "    void " + choices.method + "( " + speller.Spell(NameEntity::Toolkit, EventClass(choices)) + " &event );";
 }
 
 wxString CppHandlerHead(const HandlerChoices& choices)
 {
-    return "void " + choices.className + "::" + choices.method + "( " + EventClass(choices) + " &event )";
+    SkeletonNameSpeller speller = SkeletonCpp(choices.className);
+    return CppHandlerHead(choices, speller);
+}
+
+wxString CppHandlerHead(const HandlerChoices& choices, NameSpeller& speller)
+{
+    return "void " + speller.Spell(NameEntity::UserClass, choices.className) + "::" + choices.method + "( " +
+           speller.Spell(NameEntity::Toolkit, EventClass(choices)) + " &event )";
 }
 
 wxString PythonBinding(const HandlerChoices& choices, NameSpeller& speller)
@@ -410,6 +439,9 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
     if (!choices.event->IsIn(texts.language))
         return MergeResult::Refused(wxString::Format(_("The toolkit's binding for %s has no %s: choose another event."),
                                                      LanguageName(texts.language), choices.event->macro));
+    // C++: a class the source alone declares takes its declarations there.
+    if (CppClassInSource(texts, choices.className, Marker::HandlerDeclarations))
+        return CppResultInSource(MergeHandler(CppSourceAsHeader(texts), choices));
     const wxString unread = DoubtedClassRefusal(texts, choices.className);
     if (!unread.empty())
         return MergeResult::Refused(unread);

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "items/ControlEvents.h"
+#include "wizards/NameSpelling.h"
 #include "wizards/WizardMerge.h"
 
 class NameSpeller;
@@ -43,11 +44,17 @@ HandlerChoices MenuHandlerChoices(const wxString& className, const wxString& men
 // The lines that name the handler, as the merges insert them (without the
 // indentation the merges add where noted). An empty method stays empty: the
 // wizards' previews put "OnUnknown" in first.
+// C++: every name as the speller of the line where it goes spells it; the
+// overloads without one spell as a skeleton does (the class as the choices
+// name it), for the wizards' previews before a file is read.
 //   "EVT_BUTTON( ID_OK, MyDialog::OnOk )" (the merge indents it by four)
+wxString CppEventTableEntry(const HandlerChoices& choices, NameSpeller& speller);
 wxString CppEventTableEntry(const HandlerChoices& choices);
 //   "    void OnOk( wxCommandEvent &event );"
+wxString CppHandlerDeclaration(const HandlerChoices& choices, NameSpeller& speller);
 wxString CppHandlerDeclaration(const HandlerChoices& choices);
 //   "void MyDialog::OnOk( wxCommandEvent &event )"
+wxString CppHandlerHead(const HandlerChoices& choices, NameSpeller& speller);
 wxString CppHandlerHead(const HandlerChoices& choices);
 //   "self.Bind(wx.EVT_BUTTON, self.OnOk, id=ID_OK)"; grid events from wx.grid;
 // every name as the speller at the binding's place spells it (the object
@@ -68,6 +75,18 @@ SourceLines PerlHandlerSub(const wxString& method, NameSpeller& speller);
 // new wx.EventListener(dlg.OnOk));" in a static factory of a file without
 // "using wx;")
 wxString CSharpBinding(const HandlerChoices& choices, NameSpeller& speller);
+
+// C++: the spellers of a handler's three places: the declaration in the
+// header (its marker's insertion line), the event table's entry (the table's
+// end line) and the body (the implementations marker's line) in the source.
+struct CppHandlerSpellers
+{
+    std::unique_ptr<NameSpeller> declaration;
+    std::unique_ptr<NameSpeller> table;
+    std::unique_ptr<NameSpeller> body;
+};
+CppHandlerSpellers MakeCppHandlerSpellers(const MergeTexts& texts, const wxString& className, int declarationLine,
+                                          int tableLine, int bodyLine);
 
 // C++: the choices as the merge writes the event table's entry and the
 // handler's body into the texts' source, the class named as the code there

@@ -48,8 +48,10 @@ void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* docu
     }
     preview->SetDialog(static_cast<DialogResourceItem*>(document->Dialogs().GetChild(n - 1)));
     const wxString className = ClassOfDialogFunction(dialogFunctions, dialogChoice->GetString(static_cast<unsigned>(n)));
-    if (!className.empty())
-        classChoice->SetStringSelection(className);
+    // The class the dialog function fills, or none: a class the box doesn't
+    // offer is not silently replaced by the one chosen before.
+    if (!className.empty() && !classChoice->SetStringSelection(className))
+        classChoice->SetSelection(wxNOT_FOUND);
 }
 
 void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* entry,

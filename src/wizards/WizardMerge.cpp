@@ -1,5 +1,7 @@
 #include "wizards/WizardMerge.h"
 
+#include "wizards/SourceDeclarations.h"
+
 #include "model/Identifiers.h"
 #include "reading/MarkerLines.h"
 #include "wizards/SourceIndent.h"
@@ -72,6 +74,15 @@ void MergeTexts::SetLines(MarkerFile file, SourceLines lines)
     changed.lines = std::move(lines);
     changed.read = false;
     changed.placed = false;
+}
+
+void MergeTexts::SetReadLines(MarkerFile file, SourceLines lines, SourceStructure structure, SourceLines markerLines)
+{
+    SetLines(file, std::move(lines));
+    File& read = FileOf(file);
+    read.structure = std::move(structure);
+    read.markerLines = std::move(markerLines);
+    read.read = true;
 }
 
 const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
@@ -294,20 +305,82 @@ wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& class
                             first + 1, className);
 }
 
+namespace {
+
+// C++: the members and definitions of the class the markers stand in, and
+// of no other class of its name in another namespace ("legacy::BuyDialog"
+// beside "shop::BuyDialog"); qualified is the marked class's name with its
+// namespaces and outer classes.
+const DeclaredName* FindCppMember(const SourceStructure& structure, const wxString& qualified,
+                                  const wxString& method)
+{
+    for (const DeclaredClass& declared : structure.classes)
+        if (CppQualifiedName(CppClassScopes(structure, declared)) == qualified)
+            if (const DeclaredName* member = FindMember(declared, method))
+                return member;
+    return nullptr;
+}
+
+// A definition "CLASS::METHOD" whose CLASS, looked up from the namespaces
+// the definition stands in, outward, is the marked class.
+const DeclaredName* FindCppQualifiedDefinition(const SourceStructure& structure, const wxString& qualified,
+                                               const wxString& method)
+{
+    const wxString tail = "::" + method;
+    for (const DeclaredName& definition : structure.definitions) {
+        if (!definition.name.EndsWith(tail))
+            continue;
+        wxString written = definition.name.Mid(0, definition.name.length() - tail.length());
+        if (written.StartsWith("::")) {
+            if (written.Mid(2) == qualified)
+                return &definition;
+            continue;
+        }
+        const std::vector<wxString> at = CppScopesAt(structure, definition.line).namespaces;
+        for (size_t depth = at.size() + 1; depth-- > 0;) {
+            wxString candidate;
+            for (size_t i = 0; i < depth; ++i)
+                candidate << at[i] << "::";
+            if (candidate + written == qualified)
+                return &definition;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
                        wxString* fileName, MemberKind* kind)
 {
     const bool cpp = texts.language == CodeLanguage::Cpp;
     const SourceStructure& source = texts.Reading(texts.SourceFile());
     const SourceStructure& header = texts.Reading(MarkerFile::CppHeader);
+    // C++: where the markers stand in a class of that name, its namespaces
+    // tell it from any other class of the name.
+    wxString qualified;
+    if (cpp) {
+        int first = -1;
+        const DeclaredClass* marked = MarkedClass(texts, className, &first);
+        if (marked && marked->name == className)
+            qualified = CppQualifiedName(CppClassScopes(header, *marked));
+    }
+    const auto members = [&](const SourceStructure& structure) {
+        return qualified.empty() ? FindMemberOfClasses(structure, className, method)
+                                 : FindCppMember(structure, qualified, method);
+    };
+    const auto definitions = [&](const SourceStructure& structure) {
+        return qualified.empty() ? FindCppDefinition(structure, className, method)
+                                 : FindCppQualifiedDefinition(structure, qualified, method);
+    };
     // A definition outside the class body is a function's.
-    const DeclaredName* definition = cpp ? FindCppDefinition(source, className, method) : nullptr;
-    const DeclaredName* found = definition ? definition : FindMemberOfClasses(source, className, method);
+    const DeclaredName* definition = cpp ? definitions(source) : nullptr;
+    const DeclaredName* found = definition ? definition : members(source);
     *fileName = texts.sourceName;
     if (!found && cpp) {
-        found = FindMemberOfClasses(header, className, method);
+        found = members(header);
         if (!found)
-            found = definition = FindCppDefinition(header, className, method);
+            found = definition = definitions(header);
         *fileName = texts.headerName;
     }
     if (!found) {

@@ -44,6 +44,9 @@ public:
     const SourceLines& Source() const { return m_source.lines; }
     const SourceLines& Header() const { return m_header.lines; }
     void SetLines(MarkerFile file, SourceLines lines);
+    // The lines with what was read of them already (the class wizard's
+    // plan reads its targets itself): they are not read again.
+    void SetReadLines(MarkerFile file, SourceLines lines, SourceStructure structure, SourceLines markerLines);
     // What the reader of the language finds in the header (CppHeader) or
     // the source (reading/SourceStructure).
     const SourceStructure& Reading(MarkerFile file) const;

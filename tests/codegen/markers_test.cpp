@@ -238,7 +238,7 @@ TEST(MarkerCollect, DialogFunctionsTieExactNames)
         "    // PNX: dialog function Dlg for",            // no class
         "    // PNX: dialog function Two Words for X",    // not one word each
         "    // PNX: dialog function Other for Taken",
-        "    // PNX: dialog function Other for Later",    // a later class takes the dialog over
+        "    // PNX: dialog function Other for Later",    // the first class, as the file reads, keeps it
         "    // PNX: dialog function Third for Three  // fills it",  // a comment behind the class
     };
     const std::vector<DialogFunctionEntry> entries = CollectDialogFunctions(lines);
@@ -249,7 +249,7 @@ TEST(MarkerCollect, DialogFunctionsTieExactNames)
     EXPECT_EQ(ClassOfDialogFunction(entries, "Dlg"), "First");
     EXPECT_EQ(ClassOfDialogFunction(entries, "Dlg2"), "Second");
     EXPECT_EQ(ClassOfDialogFunction(entries, "Dl"), "");
-    EXPECT_EQ(ClassOfDialogFunction(entries, "Other"), "Later");
+    EXPECT_EQ(ClassOfDialogFunction(entries, "Other"), "Taken");
 }
 
 TEST(MarkerLines, EachFileWritesItsMarkersAtTheDepthOfTheCodeAround)

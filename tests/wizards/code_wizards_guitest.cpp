@@ -342,6 +342,49 @@ TEST_F(CodeWizardsTest, AMarkerWithACommentAfterItsClassStillNamesTheClass)
     view->GetHeaderEditor()->DiscardEdits();
 }
 
+// A dialog class declared and defined in the source, beside the header's
+// main window: the class box offers it, choosing its dialog function
+// chooses it, and the handler goes into it, its declaration in the source.
+TEST_F(CodeWizardsTest, AClassTheSourceAloneDeclaresIsOfferedAndTakesTheHandler)
+{
+    // The generated header beside them declares the identifier.
+    EXPECT_TRUE(WriteFileBytes(dir + "/app_pnx.h", "#pragma once\n#include <wx/wx.h>\nconst int ID_SEND = 10000;\n"));
+    const std::string headerText = "#include \"app_pnx.h\"\n\nclass ShopFrame: public wxFrame\n{\npublic:\n"
+                                   "    // PNX: method declarations for ShopFrame\n\nprivate:\n"
+                                   "    // PNX: handler declarations for ShopFrame\n"
+                                   "    void OnQuit( wxCommandEvent &event );\n    DECLARE_EVENT_TABLE()\n};\n";
+    const std::string sourceText = "#include \"mydialog.h\"\n\nclass BuyDialog: public wxDialog\n{\npublic:\n"
+                                   "    BuyDialog( wxWindow *parent ) : wxDialog( parent, -1, wxT(\"Buy\") )\n    {\n"
+                                   "        // PNX: dialog function MyDialogFunc for BuyDialog\n"
+                                   "        MyDialogFunc( this, TRUE );\n    }\n\n"
+                                   "    // PNX: method declarations for BuyDialog\n\nprivate:\n"
+                                   "    // PNX: handler declarations for BuyDialog\n    DECLARE_EVENT_TABLE()\n};\n\n"
+                                   "// PNX: event table for BuyDialog\n\nBEGIN_EVENT_TABLE(BuyDialog, wxDialog)\n"
+                                   "END_EVENT_TABLE()\n\n// PNX: handler implementations for BuyDialog\n";
+    SourceFrame* frame = OpenCpp(sourceText, headerText);
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->Choices().className, "ShopFrame");
+    wizard->ChooseDialog(1);
+    EXPECT_EQ(wizard->Choices().className, "BuyDialog") << "the class whose constructor calls the function";
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+    EXPECT_TRUE(wizard->Add());
+    const std::string source = Text(view->GetSourceEditor());
+    EXPECT_NE(source.find("    // PNX: handler declarations for BuyDialog\n    void OnSend( wxCommandEvent &event );\n"),
+              std::string::npos)
+        << source;
+    EXPECT_NE(source.find("    EVT_BUTTON( ID_SEND, BuyDialog::OnSend )\nEND_EVENT_TABLE()"), std::string::npos) << source;
+    EXPECT_NE(source.find("void BuyDialog::OnSend( wxCommandEvent &event )\n"), std::string::npos) << source;
+    EXPECT_EQ(Text(view->GetHeaderEditor()), headerText);
+    wizard.reset();
+    view->GetSourceEditor()->DiscardEdits();
+    view->GetHeaderEditor()->DiscardEdits();
+}
+
 // A comment glued to a marker's class name makes no class name: the
 // command names the line to mend and opens no wizard.
 TEST_F(CodeWizardsTest, AMarkerWithACommentGluedToItsClassNamesTheLineAndOpensNoWizard)

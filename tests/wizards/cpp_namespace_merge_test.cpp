@@ -137,7 +137,8 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
 MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
 {
     const auto wrapped = [](const char* open, const std::string& body, const char* close) {
-        std::string text = "#include <wx/wx.h>\n\n";
+        // The document's generated header declares the identifiers.
+        std::string text = "#include \"doc_pnx.h\"\n\n";
         if (*open)
             text += std::string(open) + "\n";
         text += body + "\n";
@@ -160,7 +161,9 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
             *lines = header;
         else if (path == "shop_defs.h")
             *lines = TextLines("#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n");
-        return path == "app.h" || path == "shop_defs.h";
+        else if (path == "doc_pnx.h")
+            *lines = TextLines("#pragma once\n#include <wx/wx.h>\nconst int ID_GIFT = 10001;\n");
+        return path == "app.h" || path == "shop_defs.h" || path == "doc_pnx.h";
     };
     return texts;
 }

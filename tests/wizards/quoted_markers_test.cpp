@@ -84,7 +84,7 @@ MergeTexts QuotedMarkerTexts(const QuotedMarkersCase& c, bool quoted)
     texts.language = c.language;
     if (c.language == CodeLanguage::Cpp) {
         texts.SetLines(MarkerFile::CppHeader,
-                       file(MarkerFile::CppHeader, "#include <wx/wx.h>\n\nnamespace shop {\n", c.header, "\n}"));
+                       file(MarkerFile::CppHeader, "#include <wx/wx.h>\n#include \"frame_pnx.h\"\nnamespace shop {\n", c.header, "\n}"));
         texts.SetLines(MarkerFile::CppSource, file(MarkerFile::CppSource, "#include \"frame.h\"\n", c.source, ""));
     } else {
         texts.SetLines(MarkerFile::CSharp, file(MarkerFile::CSharp, "using System;\nusing wx;\n", c.source, ""));

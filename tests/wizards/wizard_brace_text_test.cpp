@@ -22,7 +22,7 @@ namespace {
 // ---- Hand-written user files -------------------------------------------------------
 
 const char kCppHeader[] = R"USER(#include "wx/wx.h"
-
+#include "frame_pnx.h"
 // PNX: class declarations
 
 class MyDialog: public wxDialog
@@ -81,7 +81,7 @@ void MyDialog::OnSend(wxCommandEvent &event)
 // A struct whose members above the first marker are inline: a handler, a
 // menu handler and a const getter.
 const char kCppStruct[] = R"USER(#include "wx/wx.h"
-
+#include "frame_pnx.h"
 // PNX: class declarations
 
 struct MyDialog : wxDialog
@@ -103,7 +103,7 @@ struct MyDialog : wxDialog
 
 // The same members in a class whose head carries an export macro.
 const char kCppExported[] = R"USER(#include "wx/wx.h"
-
+#include "frame_pnx.h"
 // PNX: class declarations
 
 class SHOP_API MyDialog : public wxDialog
@@ -130,7 +130,7 @@ private:
 // the outer class's, an #if whose branches hold alternative heads of one
 // method, and a class after it.
 const char kCppNested[] = R"USER(#include "wx/wx.h"
-
+#include "frame_pnx.h"
 // PNX: class declarations
 
 class MyDialog : public wxDialog

@@ -1,0 +1,558 @@
+// Every name the C++ wizards write is spelled as the translation unit
+// reaches it at the line where it goes: the generated header's identifiers
+// and dialog functions in the namespace its #include stands in, the
+// toolkit's names through the headers included, the class as the line's
+// namespaces reach it. Where the unit can't reach a name, the wizard
+// refuses naming the file and line.
+#include "wizards/ClassGenerator.h"
+#include "wizards/CppToolkitHeaders.h"
+#include "wizards/CppTranslationUnit.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/NameSpelling.h"
+#include "reading/structure_test_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The generated header as the program writes it, and a header of the
+// user's that includes it inside a namespace.
+const char kGenerated[] = "#ifndef SHOP_PNX_H\n#define SHOP_PNX_H\n#include <wx/wx.h>\n"
+                          "const int ID_BUY = 10000;\nconst int ID_NAME = 10001;\n"
+                          "wxSizer *BuyDialogFunc( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE );\n"
+                          "#endif\n";
+const std::map<std::string, std::string> kBeside = {
+    {"shop_pnx.h", kGenerated},
+    {"shop_ids.h", "#pragma once\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n"},
+    {"shop_defs.h", "#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n"},
+    {"defined_ids.h", "#pragma once\n#define ID_BUY 10000\n#define ID_NAME 10001\n"},
+};
+
+const char kBuyDialog[] = R"(class BuyDialog: public wxDialog
+{
+public:
+    // PNX: method declarations for BuyDialog
+
+private:
+    // PNX: member variable declarations for BuyDialog
+
+    // PNX: handler declarations for BuyDialog
+    void OnOk( wxCommandEvent &event );
+
+    wxDECLARE_EVENT_TABLE();
+};
+)";
+
+const char kBuyDialogSource[] = R"(// PNX: event table for BuyDialog
+
+wxBEGIN_EVENT_TABLE(@, wxDialog)
+    EVT_BUTTON( wxID_OK, @::OnOk )
+wxEND_EVENT_TABLE()
+
+// PNX: handler implementations for BuyDialog
+
+void @::OnOk( wxCommandEvent &event )
+{
+}
+)";
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with)
+{
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// A header "buy.h" and a source: "{class}" stands for the class's lines,
+// "{source}" for its event table and methods (the class named as "@").
+struct SpellingFiles
+{
+    const char* header;
+    const char* source;
+    const char* sourceName = "BuyDialog";
+};
+
+MergeTexts Texts(const SpellingFiles& files)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::Cpp;
+    texts.headerName = "buy.h";
+    texts.sourceName = "buy.cpp";
+    texts.SetLines(MarkerFile::CppHeader, TextLines(Replaced(files.header, "{class}", kBuyDialog)));
+    texts.SetLines(MarkerFile::CppSource,
+                   TextLines(Replaced(files.source, "{source}", Replaced(kBuyDialogSource, "@", files.sourceName))));
+    texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
+        if (path == "buy.h") {
+            *lines = header;
+            return true;
+        }
+        const auto found = kBeside.find(path.ToStdString());
+        if (found == kBeside.end())
+            return false;
+        *lines = TextLines(found->second);
+        return true;
+    };
+    return texts;
+}
+
+HandlerChoices Handler(const char* type, const char* macro, const char* id, const char* method)
+{
+    HandlerChoices choices;
+    choices.className = "BuyDialog";
+    choices.row = FindControlEvents(type);
+    for (const ControlEvent* event : choices.row->Events())
+        if (wxString(event->macro) == macro)
+            choices.event = event;
+    choices.controlId = id;
+    choices.method = method;
+    return choices;
+}
+
+// Expected lines, or one "! " line that the refusal must start with.
+bool Refusal(const std::vector<std::string>& expected)
+{
+    return expected.size() == 1 && expected[0].rfind("! ", 0) == 0;
+}
+
+// ---- The handler wizard ------------------------------------------------------------
+
+struct HandlerSpellingCase
+{
+    const char* what;
+    SpellingFiles files;
+    HandlerChoices choices;
+    // The header's declaration, the table's entry and the body's head.
+    std::vector<std::string> expected;
+};
+
+const HandlerChoices kBuy = Handler("wxButton", "EVT_BUTTON", "ID_BUY", "OnBuy");
+
+const HandlerSpellingCase kHandlerCases[] = {
+    {"the generated header included at the top level",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the generated header included inside a namespace of the source",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( shop_ids::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"inside a namespace, through a second header",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n#include \"shop_ids.h\"\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( shop_ids::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the table inside the namespace that holds the identifiers",
+     {"#include <wx/wx.h>\nnamespace shop_ids {\n{class}}\n",
+      "#include \"buy.h\"\n#include \"shop_ids.h\"\nnamespace shop_ids {\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the class in a namespace a header's macro opens, the identifiers in another",
+     {"#include <wx/wx.h>\n#include \"shop_defs.h\"\nSHOP_BEGIN\n{class}SHOP_END\n",
+      "#include \"buy.h\"\n#include \"shop_ids.h\"\nSHOP_BEGIN\n{source}SHOP_END\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( shop_ids::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"identifiers defined as macros, included inside a namespace",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\nnamespace ids {\n#include \"defined_ids.h\"\n}\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a stock identifier needs no generated header",
+     {"#include <wx/dialog.h>\n{class}", "#include \"buy.h\"\n{source}"},
+     Handler("wxButton", "EVT_BUTTON", "wxID_CANCEL", "OnCancel"),
+     {"    void OnCancel( wxCommandEvent &event );", "    EVT_BUTTON( wxID_CANCEL, BuyDialog::OnCancel )",
+      "void BuyDialog::OnCancel( wxCommandEvent &event )"}},
+    {"the source includes no generated header",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n\n{source}"},
+     kBuy,
+     {"! buy.cpp, line 6: nothing above this line declares ID_BUY"}},
+    {"the generated header included below the table",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n{source}\n#include \"shop_pnx.h\"\n"},
+     kBuy,
+     {"! buy.cpp, line 5: nothing above this line declares ID_BUY"}},
+    {"a list control's event without the list control's header",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     Handler("wxListCtrl", "EVT_LIST_ITEM_SELECTED", "ID_BUY", "OnPick"),
+     {"! buy.h, line 1: no header included above line 10 declares the toolkit's wxListEvent. Include "
+      "<wx/listctrl.h>"}},
+    // A class of the same name in another namespace, with a method of the
+    // handler's name: the markers name shop::BuyDialog, which has none.
+    {"a class of the name in another namespace declares the method",
+     {"#include <wx/wx.h>\nnamespace legacy {\nclass BuyDialog\n{\npublic:\n    void OnBuy( int times );\n};\n}\n"
+      "namespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a class of the name in another namespace defines the method",
+     {"#include <wx/wx.h>\nnamespace legacy {\nclass BuyDialog\n{\npublic:\n    void OnBuy( int times );\n};\n}\n"
+      "namespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace legacy {\nvoid BuyDialog::OnBuy( int times ) {}\n}\n"
+      "{source}", "shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the marked class itself defines the method",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nvoid BuyDialog::OnBuy( int times ) {}\n}\n"
+      "{source}", "shop::BuyDialog"},
+     kBuy,
+     {"! The class BuyDialog already has a method OnBuy (buy.cpp, line 4)"}},
+    {"a list control's event with its header",
+     {"#include <wx/listctrl.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     Handler("wxListCtrl", "EVT_LIST_ITEM_SELECTED", "ID_BUY", "OnPick"),
+     {"    void OnPick( wxListEvent &event );", "    EVT_LIST_ITEM_SELECTED( ID_BUY, BuyDialog::OnPick )",
+      "void BuyDialog::OnPick( wxListEvent &event )"}},
+};
+
+TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
+{
+    for (const HandlerSpellingCase& c : kHandlerCases) {
+        SCOPED_TRACE(c.what);
+        const MergeResult result = MergeHandler(Texts(c.files), c.choices);
+        if (Refusal(c.expected)) {
+            EXPECT_TRUE(result.blocks.empty());
+            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
+            continue;
+        }
+        ASSERT_TRUE(result.Ok()) << result.message;
+        ASSERT_EQ(result.blocks.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
+                                            result.blocks[1].lines.at(0).ToStdString(),
+                                            result.blocks[2].lines.at(1).ToStdString()}),
+                  c.expected);
+    }
+}
+
+// ---- The getter ---------------------------------------------------------------------
+
+struct GetterSpellingCase
+{
+    const char* what;
+    SpellingFiles files;
+    std::vector<std::string> expected;  // the getter's line
+};
+
+const GetterSpellingCase kGetterCases[] = {
+    {"the class header includes the generated header",
+     {"#include \"shop_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"the class header includes it inside a namespace",
+     {"#include <wx/wx.h>\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n{class}", "#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( shop_ids::ID_NAME ); }"}},
+    {"through a header of the user's",
+     {"#include <wx/wx.h>\n#include \"shop_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( shop_ids::ID_NAME ); }"}},
+    {"only the source includes the generated header",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     {"! buy.h, line 5: nothing above this line declares ID_NAME"}},
+    {"the toolkit's headers one by one, none of a text control",
+     {"#include <wx/dialog.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
+     {"! buy.h, line 1: no header included above line 6 declares the toolkit's wxTextCtrl. Include <wx/textctrl.h>"}},
+    {"the toolkit's headers one by one, a text control's among them",
+     {"#include <wx/dialog.h>\n#include <wx/textctrl.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+};
+
+TEST(CppNameSpelling, GettersWriteNamesTheHeaderReaches)
+{
+    for (const GetterSpellingCase& c : kGetterCases) {
+        SCOPED_TRACE(c.what);
+        const MergeResult result = MergeGetter(Texts(c.files), {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetName", ""});
+        if (Refusal(c.expected)) {
+            EXPECT_TRUE(result.blocks.empty());
+            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
+            continue;
+        }
+        ASSERT_TRUE(result.Ok()) << result.message;
+        ASSERT_EQ(result.blocks.size(), 1u);
+        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString()}), c.expected);
+    }
+}
+
+// ---- The class wizard ---------------------------------------------------------------
+
+struct ClassSpellingCase
+{
+    const char* what;
+    const char* header;  // "@": the new-class marker's line
+    const char* source;
+    ClassBase base;
+    // Lines of the header's and the source's parts that must be there, or
+    // one "! " line that the refusal must start with.
+    std::vector<std::string> expected;
+};
+
+const ClassSpellingCase kClassCases[] = {
+    {"the dialog function in a namespace of the source",
+     "#include <wx/wx.h>\n@\n", "#include \"buy.h\"\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n@\n",
+     ClassBase::Panel, {"class Voucher: public wxPanel", "    shop_ids::BuyDialogFunc( this, TRUE );"}},
+    {"the dialog function at the top level",
+     "#include <wx/wx.h>\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Dialog,
+     {"class Voucher: public wxDialog", "    BuyDialogFunc( this, TRUE );"}},
+    {"no generated header in the source",
+     "#include <wx/wx.h>\n@\n", "#include \"buy.h\"\n@\n", ClassBase::Dialog,
+     {"! buy.cpp, line 2: nothing above this line declares BuyDialogFunc"}},
+    {"a panel in a header that declares no panel",
+     "#include <wx/dialog.h>\n\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"! buy.h, line 1: no header included above line 3 declares the toolkit's wxPanel. Include <wx/panel.h>"}},
+    {"a panel in a header that includes the panel's",
+     "#include <wx/panel.h>\n\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"class Voucher: public wxPanel", "        long style = wxTAB_TRAVERSAL | wxNO_BORDER );"}},
+    {"a frame, whose header declares no paint DC for the source",
+     "#include <wx/frame.h>\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Frame,
+     {"class Voucher: public wxFrame"}},
+    {"a class template of the name below the marker",
+     "#include <wx/wx.h>\n@\ntemplate <class T> class Voucher;\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n",
+     ClassBase::Dialog, {"! buy.h, line 3 already declares \"Voucher\""}},
+    {"a class template of the name above it",
+     "#include <wx/wx.h>\ntemplate <typename T>\nclass Voucher { T t; };\n@\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Dialog,
+     {"! buy.h, line 3 already declares \"Voucher\""}},
+};
+
+TEST(CppNameSpelling, TheClassWizardWritesNamesTheUnitReaches)
+{
+    for (const ClassSpellingCase& c : kClassCases) {
+        SCOPED_TRACE(c.what);
+        const SourceLines header = TextLines(Replaced(c.header, "@", "// PNX: class declarations"));
+        const SourceLines source = TextLines(Replaced(c.source, "@", "// PNX: class implementations"));
+        const IncludedFiles included = [&header](const wxString& path, SourceLines* lines) {
+            if (path == "buy.h") {
+                *lines = header;
+                return true;
+            }
+            const auto found = kBeside.find(path.ToStdString());
+            if (found != kBeside.end())
+                *lines = TextLines(found->second);
+            return found != kBeside.end();
+        };
+        ClassChoices choices;
+        choices.className = "Voucher";
+        choices.base = c.base;
+        choices.dialogFunction = c.base == ClassBase::Frame ? "" : "BuyDialogFunc";
+        choices.Set(ClassOverride::OnPaint, c.base == ClassBase::Frame);
+        const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "buy.h", included},
+                                          {MarkerFile::CppSource, &source, "buy.cpp", included}},
+                                         choices);
+        if (Refusal(c.expected)) {
+            EXPECT_TRUE(plan.insertions.empty());
+            EXPECT_EQ(plan.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << plan.message;
+            continue;
+        }
+        ASSERT_TRUE(plan.Ok()) << plan.message;
+        ASSERT_EQ(plan.insertions.size(), 2u);
+        for (const std::string& line : c.expected) {
+            bool found = false;
+            for (const ClassInsertion& insertion : plan.insertions)
+                for (const wxString& written : insertion.lines)
+                    found = found || written.ToStdString() == line;
+            EXPECT_TRUE(found) << line;
+        }
+    }
+}
+
+// A source that reaches the paint DC through no header refuses the paint
+// handler's body, naming the source.
+TEST(CppNameSpelling, APaintHandlerNeedsThePaintDcsHeader)
+{
+    const SourceLines header = TextLines("#include <wx/frame.h>\n// PNX: class declarations\n");
+    const SourceLines source = TextLines("#include <wx/frame.h>\n// PNX: class implementations\n");
+    ClassChoices choices;
+    choices.className = "Voucher";
+    choices.base = ClassBase::Frame;
+    choices.Set(ClassOverride::OnPaint);
+    const ClassPlan plan = PlanClass(
+        {{MarkerFile::CppHeader, &header, "buy.h"}, {MarkerFile::CppSource, &source, "buy.cpp"}}, choices);
+    EXPECT_EQ(plan.message.ToStdString().rfind("buy.cpp, line 1: no header included above line 2 declares the "
+                                               "toolkit's wxPaintDC. Include <wx/dcclient.h>",
+                                               0),
+              0u)
+        << plan.message;
+}
+
+// The skeleton's spelling writes every name bare, whatever the file says:
+// the shape checks use it to see that they notice.
+TEST(CppNameSpelling, SkeletonSpellingKeepsNamesBare)
+{
+    const MergeTexts texts = Texts({"#include <wx/wx.h>\n{class}",
+                                    "#include \"buy.h\"\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n{source}"});
+    UseSkeletonSpelling(true);
+    const MergeResult skeleton = MergeHandler(texts, kBuy);
+    UseSkeletonSpelling(false);
+    const MergeResult spelled = MergeHandler(texts, kBuy);
+    ASSERT_TRUE(skeleton.Ok() && spelled.Ok());
+    EXPECT_EQ(skeleton.blocks[1].lines.at(0), "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )");
+    EXPECT_EQ(spelled.blocks[1].lines.at(0), "    EVT_BUTTON( shop_ids::ID_BUY, BuyDialog::OnBuy )");
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog class declared and defined in the source, beside a frame class
+// whose markers the header holds: the wizards write into the class chosen,
+// its declarations into its body in the source.
+const char kFrameHeader[] = R"(#include <wx/wx.h>
+#include "shop_pnx.h"
+
+class ShopFrame: public wxFrame
+{
+public:
+    // PNX: method declarations for ShopFrame
+
+private:
+    // PNX: handler declarations for ShopFrame
+    void OnQuit( wxCommandEvent &event );
+    wxDECLARE_EVENT_TABLE();
+};
+)";
+
+const char kDialogInSource[] = R"(#include "buy.h"
+
+class BuyDialog: public wxDialog
+{
+public:
+    BuyDialog( wxWindow *parent ) : wxDialog( parent, -1, wxT("Buy") ) { BuyDialogFunc( this, TRUE ); }
+
+    // PNX: method declarations for BuyDialog
+
+private:
+    // PNX: handler declarations for BuyDialog
+    void OnOk( wxCommandEvent &event );
+    wxDECLARE_EVENT_TABLE();
+};
+
+// PNX: event table for BuyDialog
+
+wxBEGIN_EVENT_TABLE(BuyDialog, wxDialog)
+wxEND_EVENT_TABLE()
+
+// PNX: handler implementations for BuyDialog
+
+void BuyDialog::OnOk( wxCommandEvent &event )
+{
+}
+)";
+
+TEST(CppNameSpelling, AClassTheSourceAloneDeclaresTakesItsLines)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::Cpp;
+    texts.headerName = "buy.h";
+    texts.sourceName = "buy.cpp";
+    texts.SetLines(MarkerFile::CppHeader, TextLines(kFrameHeader));
+    texts.SetLines(MarkerFile::CppSource, TextLines(kDialogInSource));
+    texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
+        if (path == "buy.h")
+            *lines = header;
+        else if (path == "shop_pnx.h")
+            *lines = TextLines(kGenerated);
+        return path == "buy.h" || path == "shop_pnx.h";
+    };
+    const MergeResult handler = MergeHandler(texts, kBuy);
+    ASSERT_TRUE(handler.Ok()) << handler.message;
+    ASSERT_EQ(handler.blocks.size(), 3u);
+    // The declaration below the class's marker in the source (line 11),
+    // the entry above the table's end (line 19), the body below the
+    // implementations marker (line 21): as indexes, 11, 18 and 21.
+    std::vector<std::pair<int, std::string>> placed;
+    for (const MergeBlock& block : handler.blocks) {
+        EXPECT_EQ(block.file, MarkerFile::CppSource);
+        placed.push_back({block.at, block.lines.at(block.lines.size() > 1 ? 1 : 0).ToStdString()});
+    }
+    EXPECT_EQ(placed, (std::vector<std::pair<int, std::string>>{
+                          {11, "    void OnBuy( wxCommandEvent &event );"},
+                          {18, "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+                          {21, "void BuyDialog::OnBuy( wxCommandEvent &event )"}}));
+    for (const MergeCaret& caret : handler.carets)
+        EXPECT_EQ(caret.file, MarkerFile::CppSource);
+
+    const MergeResult getter = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetName", ""});
+    ASSERT_TRUE(getter.Ok()) << getter.message;
+    ASSERT_EQ(getter.blocks.size(), 1u);
+    EXPECT_EQ(getter.blocks[0].file, MarkerFile::CppSource);
+    EXPECT_EQ(getter.blocks[0].at, 8);
+    EXPECT_EQ(getter.blocks[0].lines.at(0),
+              "    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }");
+}
+
+// Two classes whose dialog-function markers name one function: the first,
+// as the file reads, is the one the wizards pre-select.
+TEST(CppNameSpelling, TheFirstClassOfADialogFunctionIsPreselected)
+{
+    const SourceLines lines = TextLines("    // PNX: dialog function BuyDialogFunc for BuyDialog\n"
+                                        "    // PNX: dialog function BuyDialogFunc for QuickBuyDialog\n");
+    EXPECT_EQ(ClassOfDialogFunction(CollectDialogFunctions(lines), "BuyDialogFunc"), "BuyDialog");
+}
+
+}  // namespace
+
+namespace {
+
+// Which toolkit header declares which name, as g++ finds them in the
+// toolkit's 3.2 headers.
+struct ToolkitHeaderCase
+{
+    const char* header;
+    const char* name;
+    bool declares;
+};
+
+const ToolkitHeaderCase kToolkitHeaderCases[] = {
+    {"wx/wx.h", "wxPanel", true},           {"wx/wx.h", "EVT_BUTTON", true},
+    {"wx/wx.h", "wxListEvent", false},      {"wx/wx.h", "wxStaticLine", false},
+    {"wx/wxprec.h", "wxPaintDC", true},     {"wx/listctrl.h", "wxListEvent", true},
+    {"wx/listctrl.h", "EVT_LIST_ITEM_SELECTED", true},
+    {"wx/dialog.h", "wxPanel", false},      {"wx/dialog.h", "wxDEFAULT_DIALOG_STYLE", true},
+    {"wx/scrolwin.h", "wxPanel", true},     {"wx/button.h", "EVT_BUTTON", true},
+    {"wx/button.h", "wxCommandEvent", true}, {"wx/button.h", "wxPoint", true},
+    {"wx/button.h", "wxID_CANCEL", true},   {"wx/button.h", "wxPaintDC", false},
+    {"wx/button.h", "wxTextCtrl", false},   {"wx/frame.h", "wxDialog", false},
+    {"wx/string.h", "wxString", false},     {"wx/unknown.h", "wxWindow", false},
+};
+
+TEST(CppToolkitHeaders, EachHeaderDeclaresItsNames)
+{
+    for (const ToolkitHeaderCase& c : kToolkitHeaderCases)
+        EXPECT_EQ(ToolkitHeaderDeclares(c.header, c.name), c.declares) << c.header << " " << c.name;
+    EXPECT_EQ(ToolkitHeaderFor("wxPanel"), "wx/panel.h");
+    EXPECT_EQ(ToolkitHeaderFor("wxListEvent"), "wx/listctrl.h");
+    EXPECT_EQ(ToolkitHeaderFor("wxPoint"), "wx/wx.h");
+}
+
+// A name as code in some namespaces reaches it.
+struct NameFromCase
+{
+    std::vector<wxString> declared;
+    std::vector<wxString> at;
+    const char* expected;
+};
+
+TEST(CppNameSpelling, NamesAreQualifiedFromTheNamespaceBothShare)
+{
+    const NameFromCase cases[] = {
+        {{}, {}, "ID_BUY"},
+        {{}, {"shop"}, "ID_BUY"},
+        {{"shop_ids"}, {}, "shop_ids::ID_BUY"},
+        {{"shop_ids"}, {"shop_ids"}, "ID_BUY"},
+        {{"shop_ids"}, {"shop_ids", "inner"}, "ID_BUY"},
+        {{"shop", "ids"}, {"shop"}, "ids::ID_BUY"},
+        {{"shop", "ids"}, {"other"}, "shop::ids::ID_BUY"},
+        // A namespace around the code of the first part's name would be
+        // found first.
+        {{"ids"}, {"shop", "ids"}, "::ids::ID_BUY"},
+    };
+    for (const NameFromCase& c : cases)
+        EXPECT_EQ(CppNameFrom(c.declared, c.at, "ID_BUY"), c.expected);
+}
+
+}  // namespace
