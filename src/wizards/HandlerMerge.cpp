@@ -58,8 +58,6 @@ ScriptShape ShapeOf(CodeLanguage language)
     return {"        ", 1, 8};
 }
 
-}
-
 // The source's markers of the class's event table and handler bodies.
 MarkerSearches CppSourceMarkers(const MergeTexts& texts, const wxString& className)
 {
@@ -303,6 +301,10 @@ void CppWrittenChoices(const MergeTexts& texts, const HandlerChoices& choices, H
 {
     *inTable = choices;
     *inBody = choices;
+    // A class the reader can't be sure of (a namespace an #ifdef names)
+    // is shown as chosen: the merge refuses it.
+    if (!DoubtedClassRefusal(texts, choices.className).empty())
+        return;
     const MarkerSearches source = CppSourceMarkers(texts, choices.className);
     if (!source.Found())
         return;

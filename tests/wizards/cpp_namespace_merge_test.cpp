@@ -111,6 +111,11 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      {"EVT_MENU( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
     {"the macros of a header not found", "#include \"missing.h\"\nSHOP_BEGIN", "SHOP_END", "", "", "BuyDialog",
      NamespaceWizard::Handler, {"! app.h, line 4: SHOP_BEGIN is a macro the wizards don't know"}},
+    // A namespace whose name an #ifdef picks: the class's name depends on
+    // the build, so the merge refuses and the preview shows the class as
+    // chosen, not the first branch's name.
+    {"a namespace an #ifdef names", "namespace\n#ifdef SHOP_LEGACY\noldshop\n#else\nshop\n#endif\n{", "}", "", "",
+     "BuyDialog", NamespaceWizard::Handler, {"! app.h, line 4"}},
     {"a class at the top level, definitions in a namespace", "", "", "namespace shop {", "}", "::BuyDialog",
      NamespaceWizard::MenuHandler, {"! app.cpp, line 8 stands in namespace shop, which doesn't hold the class BuyDialog (app.h, line 3)"}},
     // A class defined outside the class that declares it, as a public
