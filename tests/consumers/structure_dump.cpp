@@ -18,7 +18,9 @@
 // STRUCTURE_DUMP_BREAK set to "namespaces" (every class at namespace level
 // of no namespace), "nothing" (no class, name nor doubt read) or "refuse" (a
 // doubt over every whole file) prints a broken reading instead, to show
-// that a check catches each; unset, or anything else, changes nothing.
+// that a check catches each; so do "ends" (every class ends a line early)
+// and "outers" (no class stands in another). Unset, or anything else,
+// changes nothing.
 #include "editor/SourceBuffer.h"
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
@@ -117,6 +119,20 @@ void Break(SourceStructure* structure)
     }
 }
 
+// The classes' lines broken on purpose, as STRUCTURE_DUMP_BREAK asks:
+// "ends" or "outers" (see above).
+void BreakClasses(SourceStructure* structure)
+{
+    const char* asked = std::getenv("STRUCTURE_DUMP_BREAK");
+    const std::string how = asked ? asked : "";
+    for (DeclaredClass& declared : structure->classes) {
+        if (how == "ends")
+            declared.end -= 1;
+        else if (how == "outers")
+            declared.outer = -1;
+    }
+}
+
 std::string Namespaces(const SourceStructure& structure, const DeclaredClass& declared)
 {
     std::string out = "[";
@@ -137,6 +153,7 @@ void Dump(CodeLanguage language, const std::string& path, bool packages)
     }
     SourceStructure structure = ReadSourceStructure(language, lines, IncludedBeside(path));
     Break(&structure);
+    BreakClasses(&structure);
     std::ostringstream out;
     out << "{\"file\":" << Json(wxString::FromUTF8(path)) << ",\"lines\":" << lines.size() << ",\"classes\":[";
     for (size_t i = 0; i < structure.classes.size(); ++i) {
