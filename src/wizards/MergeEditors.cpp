@@ -152,10 +152,10 @@ void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString
     box.ShowModal();
 }
 
-void ShowWizardRefusal(wxWindow* parent, const wxString& message, const wxString& caption)
+void ShowWizardRefusal(wxWindow* parent, const wxString& message, const wxString& caption, const char* helpPage)
 {
     const std::function<bool(const wxString&)>& displayHelp = GetEditorFrameHost().displayHelp;
     wxMessageDialog box(parent, message, caption, wxOK | wxICON_EXCLAMATION | (displayHelp ? wxHELP : 0));
     if (box.ShowModal() == wxID_HELP && displayHelp)
-        displayHelp(kWizardRefusalHelpPage);
+        displayHelp(helpPage);
 }
