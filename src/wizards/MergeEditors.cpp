@@ -117,7 +117,8 @@ MergeTexts MergeTarget::Read() const
 bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const
 {
     if (!result.Ok()) {
-        ShowWizardRefusal(parent, result.message, caption);
+        ShowWizardRefusal(parent, result.message, caption,
+                          result.nameRefused ? kWizardNamesHelpPage : kWizardRefusalHelpPage);
         return false;
     }
     const MarkerFile files[] = {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python,

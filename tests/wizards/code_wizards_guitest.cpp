@@ -769,7 +769,29 @@ TEST_F(CodeWizardsTest, ANamesRefusalNamesTheFilesLineAndOffersTheHelpOnNames)
     CheckModalExpectations();
     EXPECT_TRUE(refused);
     EXPECT_EQ(shownHelp, std::vector<wxString>{kWizardNamesHelpPage});
-    EXPECT_EQ(Text(frame->GetView()->GetHeaderEditor()), headerText);
+
+    // So does the handler wizard's, for a method the class has already.
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnOk");
+    ASSERT_TRUE(ShowWizard(wizard.get()));
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            EXPECT_TRUE(box && box->GetMessage().Contains("already has a method OnOk"))
+                << (box ? box->GetMessage() : dialog->GetTitle());
+            return int(wxID_HELP);
+        },
+        "the refusal of the method's name");
+    EXPECT_FALSE(wizard->Add());
+    CheckModalExpectations();
+    wizard.reset();
+    EXPECT_EQ(shownHelp, (std::vector<wxString>{kWizardNamesHelpPage, kWizardNamesHelpPage}));
+    EXPECT_EQ(Text(view->GetHeaderEditor()), headerText);
 }
 
 // In a C++ file whose class stands in a namespace, the handler wizard's
