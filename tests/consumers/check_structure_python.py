@@ -345,7 +345,7 @@ def self_test(dump_program, fixture, lenient_ends):
                 print("  whole    passes: %s" % report[1])
             continue
         caught = says in text and any(f.startswith(fault) for f in faults)
-        print("  %-8s %s" % (how, "caught" if caught else "PASSED: " + "; ".join(faults or ["no fault"])))
+        print("  %-8s %s" % (how, "caught" if caught else "let pass: " + "; ".join(faults or ["no fault"])))
         if not caught:
             unnoticed.append(how)
     return unnoticed
