@@ -3,6 +3,7 @@
 #include "app/ClipboardFormats.h"
 #include "app/CommandIds.h"
 #include "app/MenuTables.h"
+#include "app/ModelessHelp.h"
 #include "app/PanelsmithApp.h"
 #include "batch/ProgramFiles.h"
 #include "app/ToolkitReference.h"
@@ -61,7 +62,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     BindEvents();
     SetIcon(ProgramIcon());
 
-    m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+    m_help = std::make_unique<ModelessHelpController>(wxHF_DEFAULT_STYLE);
     AddHelpBooks();
 
     SetMenuBar(CreateMainMenuBar());

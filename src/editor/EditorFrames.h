@@ -79,10 +79,12 @@ enum EditorCommandId
     EdHelpCodeWizards,
 };
 
-// The help page of the code wizards, and its part on what to do when a
-// wizard changes nothing (the refusals' Help button shows it).
+// The help page of the code wizards, its part on what to do when a wizard
+// changes nothing (the refusals' Help button shows it), and its part on the
+// names a wizard takes (the Help button of a name's refusal shows that).
 inline constexpr const char* kCodeWizardsHelpPage = "code_wizards.html";
 inline constexpr const char* kWizardRefusalHelpPage = "code_wizards.html#unsure";
+inline constexpr const char* kWizardNamesHelpPage = "code_wizards.html#names";
 
 class EditorFrame;
 struct EditorWizardRow;

@@ -253,6 +253,9 @@ enum LayoutId : int
     // XRC import: the notes under the preview.
     ID_IMPORT_NOTES,
 
+    // The handler wizards' third preview line (the definition's head).
+    ID_CODE_PREVIEW_3,
+
     // Later layouts append their names here.
 };
 

@@ -116,6 +116,7 @@ const LayoutRow kHandlerDialog[] = {
     HORIZONTAL_LINE,
     CODE_PREVIEW(ID_CODE_PREVIEW_1, kGrowAll),
     CODE_PREVIEW(ID_CODE_PREVIEW_2, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom),
+    CODE_PREVIEW(ID_CODE_PREVIEW_3, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom),
     HORIZONTAL_LINE,
     ADD_AND_LEAVE(kButtonRowFlags, wxTRANSLATE("  Add handler  ")),
 };
@@ -168,6 +169,7 @@ const LayoutRow kMenuHandlerDialog[] = {
     HORIZONTAL_LINE,
     CODE_PREVIEW(ID_CODE_PREVIEW_1, kGrowAll),
     CODE_PREVIEW(ID_CODE_PREVIEW_2, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom),
+    CODE_PREVIEW(ID_CODE_PREVIEW_3, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom),
     HORIZONTAL_LINE,
     ADD_AND_LEAVE(kButtonRowFlags, wxTRANSLATE("  Add handler  ")),
 };

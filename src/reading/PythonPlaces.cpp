@@ -102,11 +102,6 @@ PythonBodyPlace PythonBodyIndent(const std::vector<PlacedPythonLine>& placed, in
     return place;
 }
 
-int PythonMethodAbove(const SourceLines& lines, int at, int head)
-{
-    return PythonMethodAbove(PlacePythonLines(lines), at, head);
-}
-
 int PythonMethodAbove(const std::vector<PlacedPythonLine>& placed, int at, int head)
 {
     int line = -1;
@@ -187,11 +182,6 @@ wxString SpellingThrough(const PythonImport& import, const wxString& module, con
 }
 
 }  // namespace
-
-std::vector<PythonImport> ReadPythonImports(const SourceLines& lines)
-{
-    return ReadPythonImports(PlacePythonLines(lines));
-}
 
 std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed)
 {

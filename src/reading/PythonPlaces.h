@@ -57,7 +57,6 @@ PythonBodyPlace PythonBodyIndent(const std::vector<PlacedPythonLine>& placed, in
 // holds the last statement above line `at` (at any depth), or that is that
 // statement: its head's line, or -1 when that statement belongs to no
 // method of the class.
-int PythonMethodAbove(const SourceLines& lines, int at, int head);
 int PythonMethodAbove(const std::vector<PlacedPythonLine>& placed, int at, int head);
 
 // ---- How the file reaches the generated module's names -----------------------------------
@@ -86,7 +85,6 @@ struct PythonImport
 
 // Every import of the file, in its order; also "from PACKAGE import
 // MODULE", which names the module as PACKAGE's NAME.
-std::vector<PythonImport> ReadPythonImports(const SourceLines& lines);
 std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed);
 
 // Where code that names the generated module's name is written: before

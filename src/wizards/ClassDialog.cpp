@@ -103,9 +103,10 @@ bool ClassDialog::Refuse(const wxString& message)
     return false;
 }
 
-bool ClassDialog::RefuseWithHelp(const wxString& message)
+bool ClassDialog::RefuseWithHelp(const ClassPlan& plan)
 {
-    ShowWizardRefusal(this, message, _("Add class"));
+    ShowWizardRefusal(this, plan.message, _("Add class"),
+                      plan.nameRefused ? kWizardNamesHelpPage : kWizardRefusalHelpPage);
     m_className->SetFocus();
     return false;
 }
@@ -115,9 +116,9 @@ bool ClassDialog::Validate()
     if (m_className->GetValue().empty())
         return Refuse(_("Class name missing."));
     if (m_refusal) {
-        const wxString message = m_refusal(GetChoices());
-        if (!message.empty())
-            return RefuseWithHelp(message);
+        const ClassPlan plan = m_refusal(GetChoices());
+        if (!plan.Ok())
+            return RefuseWithHelp(plan);
     }
     return wxDialog::Validate();
 }

@@ -25,8 +25,9 @@ class wxTextCtrl;
 class ClassDialog : public wxDialog
 {
 public:
-    // Why the choices cannot be taken (empty: they can).
-    using Refusal = std::function<wxString(const ClassChoices&)>;
+    // Why the choices cannot be taken: the plan's message (empty: they
+    // can), and whether it refuses a name.
+    using Refusal = std::function<ClassPlan(const ClassChoices&)>;
 
     // language: the title names it ("Add C++ class" ...), and only a C++
     // class offers the "Contains" options. dialogFunctions: the function
@@ -60,8 +61,9 @@ private:
     void OnBaseClassRadio(wxCommandEvent& event);
     void OnHandlerOverrideCheck(wxCommandEvent& event);
     bool Refuse(const wxString& message);
-    // A refusal of the files (the plan's): with the wizards' help at hand.
-    bool RefuseWithHelp(const wxString& message);
+    // A refusal of the files (the plan's): with the wizards' help at hand,
+    // its part on names for a name's refusal.
+    bool RefuseWithHelp(const ClassPlan& plan);
 
     Refusal m_refusal;
 };

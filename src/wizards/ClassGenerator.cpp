@@ -242,6 +242,30 @@ wxString ClassChoicesFault(CodeLanguage language, const ClassChoices& choices)
     return fault;
 }
 
+wxString ClassChoicesFault(const std::vector<ClassTarget>& targets, const ClassChoices& choices)
+{
+    if (targets.empty())
+        return wxString();
+    const CodeLanguage language = LanguageOfMarkerFile(targets.front().file);
+    wxString fault = ClassChoicesFault(language, choices);
+    // A name the rule refuses may also be one the user's file declares
+    // (an enum of its own named like a name of the generated code): the
+    // user looks there first, so the message names that line too. Read
+    // only on this refusal.
+    if (fault.empty() || ClassNameFault(language, choices.className).empty())
+        return fault;
+    for (const ClassTarget& target : targets) {
+        const SourceStructure read =
+            ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines, target.included);
+        if (const DeclaredName* taken = FindTopName(read, choices.className)) {
+            fault += " " + wxString::Format(_("%s, line %d already declares \"%s\" too."), target.fileName,
+                                            taken->line + 1, choices.className);
+            break;
+        }
+    }
+    return fault;
+}
+
 SourceLines GenerateClassLines(MarkerFile file, const ClassChoices& choices)
 {
     switch (file) {
@@ -411,12 +435,14 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     const std::vector<SourceLines>& markerLines = read.markerLines;
     plan.message = NewClassMarkersFault(targets, markerLines);
     if (plan.message.empty())
-        plan.message = ClassChoicesFault(LanguageOfMarkerFile(targets.front().file), choices);
+        plan.nameRefused = !(plan.message = ClassChoicesFault(targets, choices)).empty();
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
-        if (const int marks = ClassMarksLine(markerLines[i], choices.className); marks >= 0)
+        if (const int marks = ClassMarksLine(markerLines[i], choices.className); marks >= 0) {
             plan.message = wxString::Format(_("%s already holds a class \"%s\" (its text marks begin on line %d). "
                                               "Choose another name."),
                                             targets[i].fileName, choices.className, marks + 1);
+            plan.nameRefused = true;
+        }
     if (!plan.message.empty())
         return plan;
     // One reading of each file (reading/SourceStructure) answers the rest:
@@ -435,9 +461,11 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     // second one would not compile (C++, C#) or would silently replace it
     // (Python, Perl).
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i) {
-        if (const DeclaredName* taken = FindTopName(readings[i], choices.className))
+        if (const DeclaredName* taken = FindTopName(readings[i], choices.className)) {
             plan.message = wxString::Format(_("%s, line %d already declares \"%s\". Choose another class name."),
                                             targets[i].fileName, taken->line + 1, choices.className);
+            plan.nameRefused = true;
+        }
     }
     if (!plan.message.empty())
         return plan;

@@ -140,8 +140,16 @@ struct ClassPlan
 {
     std::vector<ClassInsertion> insertions;
     wxString message;
+    // The message refuses a name (one no generated code may take, or one a
+    // file already declares): the help's part on names explains it.
+    bool nameRefused = false;
     bool Ok() const { return message.empty(); }
 };
+
+// ClassChoicesFault for the targets' language; a refused class name that a
+// target already declares also names that file's line ("shop.h, line 11
+// already declares \"Colour\" too.").
+wxString ClassChoicesFault(const std::vector<ClassTarget>& targets, const ClassChoices& choices);
 
 // Whether every target has its new-class marker exactly once: the message
 // for the first that has not, or empty. Asked before the dialog opens.

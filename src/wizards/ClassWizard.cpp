@@ -117,7 +117,7 @@ void RunClassWizard(EditorCommandContext& context)
     // read of them, the plan applied reads again.
     ClassTargetReadings readings;
     ClassDialog dialog(parent, language, functions, [&targets, &readings](const ClassChoices& choices) {
-        return PlanClass(targets, choices, &readings).message;
+        return PlanClass(targets, choices, &readings);
     });
     if (dialog.ShowModal() != wxID_OK)
         return;

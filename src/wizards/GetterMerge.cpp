@@ -127,7 +127,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     MemberKind kind = MemberKind::Unknown;
     const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName, &kind);
     if (existing >= 0)
-        return MergeResult::Refused(
+        return MergeResult::RefusedName(
             ExistingMethodMessage(choices.className, choices.method, fileName, existing, kind));
 
     const bool cpp = texts.language == CodeLanguage::Cpp;

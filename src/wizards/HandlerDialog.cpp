@@ -23,6 +23,7 @@ HandlerDialog::HandlerDialog(wxWindow* parent, const wxString& title, const std:
     m_eventTypeChoice = FindControl<wxChoice>(this, ID_HANDLER_EVENT_TYPE);
     m_codePreview1 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_1);
     m_codePreview2 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_2);
+    m_codePreview3 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_3);
     m_tip = FindWindow(ID_HANDLER_TIP);
     m_propagationTip = FindWindow(ID_HANDLER_PROPAGATION_TIP);
 
@@ -83,10 +84,10 @@ HandlerChoices HandlerDialog::Choices() const
 
 void HandlerDialog::UpdatePreview()
 {
-    if (!m_codePreview2)
+    if (!m_codePreview3)
         return;
     const HandlerChoices choices = Choices();
-    ShowHandlerPreview(m_target, choices, m_codePreview1, m_codePreview2);
+    ShowHandlerPreview(m_target, choices, m_codePreview1, m_codePreview2, m_codePreview3);
     // Events that stay in their window reach only a class derived from it.
     const bool ownEvent = choices.event && !choices.event->propagates;
     m_tip->Show(ownEvent);

@@ -37,6 +37,7 @@ private:
     wxChoice* m_eventTypeChoice = nullptr;
     wxStaticText* m_codePreview1 = nullptr;
     wxStaticText* m_codePreview2 = nullptr;
+    wxStaticText* m_codePreview3 = nullptr;
     wxWindow* m_tip = nullptr;
     wxWindow* m_propagationTip = nullptr;
 };

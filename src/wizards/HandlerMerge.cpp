@@ -451,7 +451,7 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
     MemberKind kind = MemberKind::Unknown;
     const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName, &kind);
     if (existing >= 0)
-        return MergeResult::Refused(
+        return MergeResult::RefusedName(
             ExistingMethodMessage(choices.className, choices.method, fileName, existing, kind));
     return texts.language == CodeLanguage::Cpp ? MergeCpp(texts, choices) : MergeScript(texts, choices);
 }

@@ -71,6 +71,7 @@ MenuHandlerDialog::MenuHandlerDialog(wxWindow* parent, const wxString& title,
     m_tree = FindControl<wxTreeCtrl>(this, ID_MENU_HANDLER_TREE);
     m_codePreview1 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_1);
     m_codePreview2 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_2);
+    m_codePreview3 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_3);
 
     m_eventTypeChoice->SetSelection(0);
     auto* images = new wxImageList(kImageSize, kImageSize, true, 3);
@@ -123,10 +124,10 @@ HandlerChoices MenuHandlerDialog::Choices() const
 
 void MenuHandlerDialog::UpdatePreview()
 {
-    if (!m_codePreview2)
+    if (!m_codePreview3)
         return;
     const HandlerChoices choices = Choices();
-    ShowHandlerPreview(m_target, choices, m_codePreview1, m_codePreview2);
+    ShowHandlerPreview(m_target, choices, m_codePreview1, m_codePreview2, m_codePreview3);
 }
 
 bool MenuHandlerDialog::Add()

@@ -42,4 +42,5 @@ private:
     wxTreeCtrl* m_tree = nullptr;
     wxStaticText* m_codePreview1 = nullptr;
     wxStaticText* m_codePreview2 = nullptr;
+    wxStaticText* m_codePreview3 = nullptr;
 };

@@ -117,7 +117,8 @@ MergeTexts MergeTarget::Read() const
 bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const
 {
     if (!result.Ok()) {
-        ShowWizardRefusal(parent, result.message, caption);
+        ShowWizardRefusal(parent, result.message, caption,
+                          result.nameRefused ? kWizardNamesHelpPage : kWizardRefusalHelpPage);
         return false;
     }
     const MarkerFile files[] = {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python,
@@ -152,10 +153,10 @@ void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString
     box.ShowModal();
 }
 
-void ShowWizardRefusal(wxWindow* parent, const wxString& message, const wxString& caption)
+void ShowWizardRefusal(wxWindow* parent, const wxString& message, const wxString& caption, const char* helpPage)
 {
     const std::function<bool(const wxString&)>& displayHelp = GetEditorFrameHost().displayHelp;
     wxMessageDialog box(parent, message, caption, wxOK | wxICON_EXCLAMATION | (displayHelp ? wxHELP : 0));
     if (box.ShowModal() == wxID_HELP && displayHelp)
-        displayHelp(kWizardRefusalHelpPage);
+        displayHelp(helpPage);
 }

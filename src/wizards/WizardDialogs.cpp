@@ -54,8 +54,8 @@ void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* docu
         classChoice->SetSelection(wxNOT_FOUND);
 }
 
-void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* entry,
-                        wxStaticText* declaration)
+void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* declaration,
+                        wxStaticText* entry, wxStaticText* head)
 {
     if (choices.method.empty())
         choices.method = "OnUnknown";
@@ -63,9 +63,11 @@ void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxSta
     HandlerChoices inBody = choices;
     if (target.Language() == CodeLanguage::Cpp)
         CppWrittenChoices(target.Read(), choices, &inTable, &inBody);
-    // As text: a label would take the & of &event for a mnemonic.
+    // As text: a label would take the & of &event for a mnemonic. Each line
+    // as its file gets it, less the indentation the merge gives it there.
+    declaration->SetLabelText(CppHandlerDeclaration(choices).Strip(wxString::leading));
     entry->SetLabelText(CppEventTableEntry(inTable));
-    declaration->SetLabelText(CppHandlerHead(inBody) + ";");
+    head->SetLabelText(CppHandlerHead(inBody));
 }
 
 bool AddHandler(wxTopLevelWindow* dialog, const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* idField,

@@ -44,11 +44,12 @@ void BindWizardFields(wxWindow* dialog, const std::vector<wxTextCtrl*>& fields,
                       const std::function<void()>& updatePreview, const std::function<void()>& add);
 
 // The event-handler and menu-handler wizards: shows the C++ lines of the
-// handler, its event table entry and the head of its body (a handler
-// without a name yet as OnUnknown), the class named as the target's source
-// will name it.
-void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* entry,
-                        wxStaticText* declaration);
+// handler as each goes into its file (a handler without a name yet as
+// OnUnknown): its declaration as the class body holds it, its event table
+// entry and the head of its body, the class named in those two as the
+// target's source will name it.
+void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* declaration,
+                        wxStaticText* entry, wxStaticText* head);
 // Merges the handler into the target. A fault in the choices is shown and
 // the focus goes to the field at fault (the method name, or else the id
 // field); a refused merge is shown. After a merge the method name is

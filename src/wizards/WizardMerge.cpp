@@ -18,6 +18,13 @@ MergeResult MergeResult::Refused(const wxString& message)
     return result;
 }
 
+MergeResult MergeResult::RefusedName(const wxString& message)
+{
+    MergeResult result = Refused(message);
+    result.nameRefused = true;
+    return result;
+}
+
 std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, MarkerFile file)
 {
     std::vector<const MergeBlock*> blocks;

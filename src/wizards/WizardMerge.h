@@ -105,8 +105,13 @@ struct MergeResult
     std::vector<MergeBlock> blocks;
     std::vector<MergeCaret> carets;
 
+    // The message refuses the name chosen (one the class already has): the
+    // help's part on names explains it.
+    bool nameRefused = false;
+
     bool Ok() const { return message.empty(); }
     static MergeResult Refused(const wxString& message);
+    static MergeResult RefusedName(const wxString& message);
 };
 
 // The line a caret stands on once every block of its file is in.

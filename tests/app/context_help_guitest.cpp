@@ -11,6 +11,7 @@
 #include "editor/SourceViews.h"
 #include "model/Groups.h"
 #include "support/FrameFixture.h"
+#include "wizards/ClassDialog.h"
 
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -19,6 +20,9 @@
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -292,6 +296,8 @@ TEST_F(ContextHelpTest, TheCodeWizardsPageOpensFromTheEditorsHelpMenuAndFromARef
          ""},
         {"a refusal's Help button", [] { EXPECT_TRUE(GetEditorFrameHost().displayHelp(kWizardRefusalHelpPage)); },
          "unsure"},
+        {"the Help button of a name's refusal",
+         [] { EXPECT_TRUE(GetEditorFrameHost().displayHelp(kWizardNamesHelpPage)); }, "names"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,6 +316,114 @@ TEST_F(ContextHelpTest, TheCodeWizardsPageOpensFromTheEditorsHelpMenuAndFromARef
         EXPECT_EQ(page->GetOpenedPageTitle(), "Marker comments and the code wizards");
         EXPECT_EQ(page->GetOpenedAnchor(), c.anchor);
         WaitForDrawn(frame->Help().GetFrame());
-        ScreenshotIfAsked(frame->Help().GetFrame(), *c.anchor ? "code_wizards_help_unsure" : "code_wizards_help");
+        ScreenshotIfAsked(frame->Help().GetFrame(),
+                          (std::string("code_wizards_help") + (*c.anchor ? "_" : "") + c.anchor).c_str());
     }
+}
+
+namespace {
+
+// Runs the dialog modally for real (the test program's modal hook would
+// only answer it) and does action once its modal loop runs; ended with
+// wxID_ABORT when nothing else ended it before only a hang could.
+int RunWizardModally(wxDialog& dialog, const std::function<void(wxDialog&)>& action)
+{
+    UninstallModalHook();
+    wxTimer giveUp;
+    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+    giveUp.StartOnce(kHangMs);
+    dialog.CallAfter([&] {
+        WaitForDrawn(&dialog);
+        action(dialog);
+    });
+    const int result = dialog.ShowModal();
+    giveUp.Stop();
+    InstallModalHook();
+    return result;
+}
+
+// A click in the middle of the rectangle (screen coordinates), with the
+// pointer left there: without a window manager, keys go where it is.
+void ClickAt(const wxRect& rect)
+{
+    wxUIActionSimulator sim;
+    const wxPoint at = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    sim.MouseMove(at);
+    WaitForPointer(at);
+    sim.MouseClick();
+    WaitForInputHandled();
+}
+
+}  // namespace
+
+// The help a refusal's Help button opens while a wizard's modal dialog is
+// up: asking for it returns at once, the help takes clicks (its contents
+// choose a page), and the wizard behind it still takes typing, so that the
+// user reads the help and mends the choices together.
+TEST_F(ContextHelpTest, AWizardAndTheHelpItsRefusalOpenedBothTakeInput)
+{
+    {
+        wxLogNull quiet;
+        ASSERT_TRUE(frame->Help().AddBook(wxFileName(SourceDir() + "/helpfiles/help.hhp"), false));
+    }
+    // A help that held every input until it closed would keep the request
+    // from returning: it is closed once only that could have kept it open,
+    // and the test fails instead of waiting for ever.
+    bool returned = false;
+    wxTimer release;
+    release.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!returned && frame->Help().GetFrame())
+            frame->Help().GetFrame()->Close(true);
+    });
+    // The wizard of an editor's file, as the editor's File menu opens it.
+    ASSERT_TRUE(WriteFileBytes(TempDir() + "/wizard_beside_help.py", "import wx\n"));
+    ASSERT_TRUE(frame->OpenTextFile(TempDir() + "/wizard_beside_help.py"));
+    auto* script = Opened<ScriptFrame>();
+    ASSERT_NE(script, nullptr);
+    WaitForDrawn(script);
+    ClassDialog wizard(script, CodeLanguage::Python, wxArrayString());
+    const int ended = RunWizardModally(wizard, [&](wxDialog& dialog) {
+        release.StartOnce(kHangMs);
+        EXPECT_TRUE(GetEditorFrameHost().displayHelp(kWizardRefusalHelpPage));
+        returned = true;
+        wxHtmlHelpFrame* help = frame->Help().GetFrame();
+        const bool shown = help && help->IsShown();
+        EXPECT_TRUE(shown) << "the help is still up when asking for it returns";
+        if (shown) {
+            // Beside the wizard, not over it.
+            help->SetSize(dialog.GetScreenRect().GetRight() + 20, 0, 500, 400);
+            WaitForDrawn(help);
+            wxTreeCtrl* contents = help->GetHelpWindow()->GetTreeCtrl();
+            ASSERT_NE(contents, nullptr);
+            wxTreeItemIdValue cookie;
+            const wxTreeItemId root = contents->GetRootItem();
+            const wxTreeItemId book =
+                contents->HasFlag(wxTR_HIDE_ROOT) ? contents->GetFirstChild(root, cookie) : root;
+            ASSERT_TRUE(book.IsOk());
+            ASSERT_NE(contents->GetSelection(), book) << "the wizards' page is shown, not the book's first";
+            wxRect item;
+            ASSERT_TRUE(contents->GetBoundingRect(book, item, true));
+            ClickAt(wxRect(contents->ClientToScreen(item.GetPosition()), item.GetSize()));
+            EXPECT_TRUE(WaitFor([&] { return contents->GetSelection() == book; }, "the click on the help's contents"));
+        }
+        ClickAt(wizard.m_className->GetScreenRect());
+        wxUIActionSimulator().Text("Gift");
+        WaitForInputHandled();
+        EXPECT_TRUE(WaitFor([&] { return wizard.m_className->GetValue() == "Gift"; }, "the keys typed into the wizard"))
+            << "the wizard's name field holds \"" << wizard.m_className->GetValue() << "\"";
+        if (help && !ScreenshotDir().empty()) {
+            const wxImage picture = GrabScreen(dialog.GetScreenRect().Union(help->GetScreenRect()));
+            EXPECT_TRUE(picture.IsOk() &&
+                        picture.SaveFile(ScreenshotDir() + "/wizard_beside_its_help.png", wxBITMAP_TYPE_PNG));
+        }
+        if (help)
+            help->Close(true);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    });
+    release.Stop();
+    EXPECT_EQ(ended, wxID_CANCEL);
 }

@@ -3,6 +3,7 @@
 against Python's own parser, the ast module, on the same files.
 
 Usage: check_structure_python.py LIST DUMP
+       check_structure_python.py --self-test STRUCTURE_DUMP FIXTURE_DIR
 LIST names one file a line; DUMP holds structure_dump's line for each.
 
 Asked of each file that ast parses and the reader has no doubt about:
@@ -16,10 +17,20 @@ one the reader sees and ast doesn't is EXTRA (at worst a wrongful refusal).
 The check also fails when it compared no answer at all, and when the
 reader has doubts about more than 1% of the files ast parses (each such
 file is listed with the reader's reason).
+
+--self-test runs the check on its own small program (FIXTURE_DIR's .py
+files), read whole and read broken on purpose (STRUCTURE_DUMP_BREAK: every
+class a line short, no class inside another, nothing read, every file
+refused), and fails unless it passes the whole reading and fails each broken
+one. It then runs the same on a comparer made lenient on purpose (a class
+end one line off agrees) and fails unless that comparer is caught: a
+self-test that can't tell a lenient comparer holds nothing.
 """
 import ast
 import json
+import os
 import re
+import subprocess
 import sys
 
 # END_RULE, the one rule for where a class ends: the reader's end (the
@@ -199,13 +210,19 @@ def parser_view(tree):
     return classes, top
 
 
-def main():
-    paths = [line.rstrip("\n") for line in open(sys.argv[1], encoding="utf-8") if line.strip()]
+def read_dump(lines):
+    """structure_dump's records (one JSON object a line) by file."""
     dumps = {}
-    with open(sys.argv[2], encoding="utf-8") as dump:
-        for line in dump:
-            record = json.loads(line)
-            dumps[record["file"]] = record
+    for line in lines:
+        record = json.loads(line)
+        dumps[record["file"]] = record
+    return dumps
+
+
+def compare(paths, dumps, lenient_ends=False):
+    """Holds the reading against ast on the files: the report's lines and
+    the faults (empty: the check passes). lenient_ends makes the comparer
+    wrong on purpose (an end one line off agrees), for the self-test."""
     files = lines = skipped = compared = agreed = 0
     ends = [0, 0]  # class ends compared, agreeing
     outers = [0, 0, 0]  # outer classes compared, agreeing, of them inside another class
@@ -242,7 +259,7 @@ def main():
             end = expected_end(text_lines, last, read["lines"])
             compared += 1
             ends[0] += 1
-            if found["end"] == end:
+            if found["end"] == end or (lenient_ends and abs(found["end"] - end) == 1):
                 agreed += 1
                 ends[1] += 1
             else:
@@ -274,19 +291,18 @@ def main():
                 missed.append("%s: top-level name %s" % (path, name))
         extras.extend("%s: top-level name %s" % (path, name) for name in sorted(read_top - top))
 
-    print("corpus: %d files, %d lines (%d more files ast can't parse: skipped)" % (files, lines, skipped))
-    print("answers compared: %d, agreeing: %d" % (compared, agreed))
-    print("  of them class ends: %d, agreeing: %d; outer classes: %d (%d inside a class), agreeing: %d"
-          % (ends[0], ends[1], outers[0], outers[2], outers[1]))
-    print("MISSED (ast sees it, the reader doesn't): %d" % len(missed))
-    for line in missed[:50]:
-        print("  " + line)
-    print("refused (a doubt where ast sees nothing wrong): %d of %d files" % (len(refused), files))
-    for line in refused:
-        print("  " + line)
-    print("EXTRA (the reader sees it, ast doesn't): %d" % len(extras))
-    for line in extras[:8]:
-        print("  " + line)
+    report = [
+        "corpus: %d files, %d lines (%d more files ast can't parse: skipped)" % (files, lines, skipped),
+        "answers compared: %d, agreeing: %d" % (compared, agreed),
+        "  of them class ends: %d, agreeing: %d; outer classes: %d (%d inside a class), agreeing: %d"
+        % (ends[0], ends[1], outers[0], outers[2], outers[1]),
+        "MISSED (ast sees it, the reader doesn't): %d" % len(missed),
+    ]
+    report.extend("  " + line for line in missed[:50])
+    report.append("refused (a doubt where ast sees nothing wrong): %d of %d files" % (len(refused), files))
+    report.extend("  " + line for line in refused)
+    report.append("EXTRA (the reader sees it, ast doesn't): %d" % len(extras))
+    report.extend("  " + line for line in extras[:8])
     # A check that compared nothing, or that the reader refuses on more
     # than a few files, would hold nothing against the parser.
     faults = []
@@ -296,6 +312,72 @@ def main():
         faults.append("no answer was compared (or no class end, or no class inside a class)")
     if len(refused) * 100 > files:
         faults.append("the reader refuses more than 1%% of the files (%d of %d)" % (len(refused), files))
+    return report, faults
+
+
+# The readings broken on purpose (STRUCTURE_DUMP_BREAK) and what the
+# check's report must say of each on the fixture: a line that names the
+# fault, and the fault itself.
+BROKEN_READINGS = [
+    ("ends", "class Cart ends at 24, not 25", "the reader misses what ast sees"),
+    ("outers", "class Line in None, not ('Cart', 10)", "the reader misses what ast sees"),
+    ("nothing", "class BuyDialog", "the reader misses what ast sees"),
+    ("refuse", "refused (a doubt where ast sees nothing wrong): 2 of 2 files", "no answer was compared"),
+]
+
+
+def self_test(dump_program, fixture, lenient_ends):
+    """Runs the check on the fixture, whole and broken; the breaks it lets
+    pass (with "whole" when it fails the whole reading)."""
+    paths = sorted(os.path.join(fixture, name) for name in os.listdir(fixture) if name.endswith(".py"))
+    unnoticed = []
+    for how, says, fault in [("", None, None)] + BROKEN_READINGS:
+        environment = dict(os.environ, STRUCTURE_DUMP_BREAK=how)
+        output = subprocess.run([dump_program, "py"] + paths, env=environment, check=True,
+                                capture_output=True, text=True).stdout
+        report, faults = compare(paths, read_dump(output.splitlines()), lenient_ends)
+        text = "\n".join(report)
+        if not how:
+            if faults or "MISSED (ast sees it, the reader doesn't): 0" not in text:
+                print("the whole reading fails: %s\n%s" % ("; ".join(faults), text))
+                unnoticed.append("whole")
+            else:
+                print("  whole    passes: %s" % report[1])
+            continue
+        caught = says in text and any(f.startswith(fault) for f in faults)
+        print("  %-8s %s" % (how, "caught" if caught else "let pass: " + "; ".join(faults or ["no fault"])))
+        if not caught:
+            unnoticed.append(how)
+    return unnoticed
+
+
+def run_self_test(dump_program, fixture):
+    print("the check on its own small program, read whole and broken:")
+    unnoticed = self_test(dump_program, fixture, False)
+    print("the same, with a comparer that takes an end one line off for right:")
+    lenient = self_test(dump_program, fixture, True)
+    faults = []
+    if unnoticed:
+        faults.append("the check lets these readings pass: %s" % ", ".join(unnoticed))
+    if lenient != ["ends"]:
+        faults.append("a lenient comparer lets %s pass, not exactly the ends a line short"
+                      % (", ".join(lenient) or "nothing"))
+    for fault in faults:
+        print("FAIL: " + fault)
+    if not faults:
+        print("self-test: every broken reading caught, and the lenient comparer too")
+    return 1 if faults else 0
+
+
+def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--self-test":
+        return run_self_test(sys.argv[2], sys.argv[3])
+    paths = [line.rstrip("\n") for line in open(sys.argv[1], encoding="utf-8") if line.strip()]
+    with open(sys.argv[2], encoding="utf-8") as dump:
+        dumps = read_dump(dump)
+    report, faults = compare(paths, dumps)
+    for line in report:
+        print(line)
     for fault in faults:
         print("FAIL: " + fault)
     return 1 if faults else 0

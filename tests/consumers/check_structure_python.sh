@@ -7,6 +7,11 @@
 # Each half fails on an answer the reader misses, when it compared no
 # answer at all, and when the reader refuses (has a doubt about) more than
 # 1% of the files that Python parses; each refused file is listed.
+# First the check tests itself on its own small program
+# (structure_python_fixture/): it must pass the whole reading, fail each
+# reading broken on purpose (classes a line short, none inside another,
+# nothing read, every file refused), and tell a comparer made lenient on
+# purpose (an end one line off taken for right) from its own.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -25,6 +30,11 @@ for dir in "$corpus_wx" "$corpus_std"; do
     [ -d "$dir" ] || fail "the corpus $dir is missing"
 done
 [ "$failures" -eq 0 ] || finish "Python structure"
+
+if ! "$python" "$src/tests/consumers/check_structure_python.py" --self-test "$dump" \
+    "$src/tests/consumers/structure_python_fixture"; then
+    fail "the check can't tell a broken reading or a lenient comparer on its own program"
+fi
 
 # In a fixed order, so that every run reads the same files.
 find "$corpus_wx" -name '*.py' -type f | LC_ALL=C sort >"$work/wx.list"

@@ -19,10 +19,11 @@
 // of no namespace), "members" (no class has a member; "subs" says the
 // same for the Perl check: no package binds a name), "ends" (every class
 // ends a line early, and so does the package in effect at each line),
-// "nothing" (no class, name nor doubt read), "refuse" (a doubt over every
-// whole file) or "phantom" (each class read twice, the first time running
-// on to the file's end) prints a broken reading instead, to show that a
-// check catches each; unset, or anything else, changes nothing.
+// "outers" (no class stands in another), "nothing" (no class, name nor
+// doubt read), "refuse" (a doubt over every whole file) or "phantom" (each
+// class read twice, the first time running on to the file's end) prints a
+// broken reading instead, to show that a check catches each; unset, or
+// anything else, changes nothing.
 #include "editor/SourceBuffer.h"
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
@@ -112,6 +113,9 @@ void Break(SourceStructure* structure, int lines)
     const std::string how = asked ? asked : "";
     if (how == "namespaces") {
         structure->namespaces.clear();
+    } else if (how == "outers") {
+        for (DeclaredClass& declared : structure->classes)
+            declared.outer = -1;
     } else if (how == "members" || how == "subs") {
         for (DeclaredClass& declared : structure->classes)
             declared.members.clear();

@@ -778,9 +778,13 @@ TEST_F(SourceEditorTest, RightToLeftTextIsReadAndWrittenAsItIs)
     ASSERT_TRUE(editor->SaveFile()) << editor->GetLastError();
     EXPECT_EQ(ReadFileBytes(path), "# -*- coding: cp1255 -*-\n name = \"\xF9\xEC\xE5\xED \xF2\xE5\xEC\xED\"\n");
 
-    auto* plain = new wxTextCtrl(frame, wxID_ANY, hebrew);
+    // The toolkit's control gets the very characters the editor read, and
+    // shows them (in their order) beside the editor's line.
+    auto* plain = new wxTextCtrl(frame, wxID_ANY, editor->GetLineText(1).Mid(1));
     frame->GetSizer()->Add(plain, 0, wxEXPAND);
     frame->Layout();
     WaitForDrawn(frame);
+    EXPECT_EQ(plain->GetValue(), hebrew);
+    EXPECT_TRUE(plain->IsShownOnScreen());
     ScreenshotIfAsked(frame, "source_editor_hebrew_line");
 }

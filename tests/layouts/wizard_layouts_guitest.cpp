@@ -79,6 +79,7 @@ TEST_F(WizardLayouts, HandlerWizardOffersTheCatalogueAndGivesRoomToThePreview)
     EXPECT_TRUE(Find<wxChoice>(ID_HANDLER_EVENT_TYPE)->IsEmpty());
     EXPECT_EQ(Find<wxStaticText>(ID_CODE_PREVIEW_1)->GetLabel(), "-");
     EXPECT_TRUE(Find<wxStaticText>(ID_CODE_PREVIEW_2)->HasFlag(wxST_NO_AUTORESIZE));
+    EXPECT_EQ(Find<wxStaticText>(ID_CODE_PREVIEW_3)->GetLabel(), "-");
     EXPECT_EQ(Find<wxStaticText>(ID_HANDLER_TIP)->GetForegroundColour(), *wxBLUE);
     EXPECT_EQ(dialog->GetDefaultItem(), nullptr) << "no button ends the wizard with Enter";
 

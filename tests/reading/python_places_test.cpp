@@ -45,6 +45,12 @@ TEST(PythonPlaces, TheGeneratedModulesNamesAsTheFileImportsThem)
         {"import typing\nif typing.TYPE_CHECKING:\n    import shop_pnx as ui\nx = 1", "shop_pnx", -1, -1, "!2"},
         {"if False:\n    if x:\n        from shop_pnx import *\n    y = 2", "shop_pnx", -1, -1, "!2"},
         {"if TYPE_CHECKING: from shop_pnx import *", "shop_pnx", -1, -1, "!0"},
+        // An elif that never runs binds no more than an if does; its else
+        // runs.
+        {"if wx:\n    pass\nelif TYPE_CHECKING:\n    from shop_pnx import *", "shop_pnx", -1, -1, "!3"},
+        {"if wx:\n    pass\nelif False:\n    import shop_pnx as ui\nx = 1", "shop_pnx", -1, -1, "!3"},
+        {"if wx:\n    pass\nelif TYPE_CHECKING:\n    pass\nelse:\n    import shop_pnx as ui", "shop_pnx", -1, -1,
+         "ui.ID_BUY"},
         {"if TYPE_CHECKING:\n    pass\nelse:\n    from shop_pnx import *", "shop_pnx", -1, -1, "ID_BUY"},
         {"if TYPE_CHECKING:\n    pass\nfrom shop_pnx import *", "shop_pnx", -1, -1, "ID_BUY"},
         {"if TYPE_CHECKING:\n    from shop_pnx import ID_OPEN\nfrom shop_pnx import ID_GIFT", "shop_pnx", -1, -1,
@@ -62,7 +68,7 @@ TEST(PythonPlaces, TheGeneratedModulesNamesAsTheFileImportsThem)
     for (const Case& c : cases) {
         const PythonImport* list = nullptr;  // point into imports
         const PythonImport* unreached = nullptr;
-        const std::vector<PythonImport> imports = ReadPythonImports(TextLines(c.text));
+        const std::vector<PythonImport> imports = ReadPythonImports(PlacePythonLines(TextLines(c.text)));
         wxString spelt =
             PythonModuleNameSpelling(imports, c.module, "ID_BUY", {c.function, c.line}, &list, &unreached);
         if (list)

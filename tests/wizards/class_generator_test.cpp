@@ -576,6 +576,65 @@ TEST(ClassGenerator, RefusesANameTheFileDeclaresWithoutMarkers)
     }
 }
 
+// A name refused for what it is (one the generated code uses, a keyword)
+// that the file declares as well is refused naming that line too: the
+// user's own declaration is what they look at first. Every refusal of a
+// name says it is one, for the help on names; a marker's refusal doesn't.
+TEST(ClassGenerator, ARefusedNameTheFileDeclaresNamesItsLine)
+{
+    struct Case
+    {
+        const char* what;
+        MarkerFile file;
+        const char* lines;     // put in after the file's first line
+        const char* name;
+        const char* reason;    // in the message; null: the class is added
+        const char* fileLine;  // the message's end; null: no line of the file
+        bool name_refused;
+    };
+    const Case cases[] = {
+        {"an enum class named like the generated code's", MarkerFile::CppHeader, "enum class Colour {\n    Red\n};",
+         "Colour", "is used by the generated code itself", "frame.h, line 2 already declares \"Colour\" too.", true},
+        {"in the source", MarkerFile::CppSource, "int Colour = 3;", "Colour", "is used by the generated code itself",
+         "frame.cpp, line 2 already declares \"Colour\" too.", true},
+        {"the same name the file doesn't declare", MarkerFile::CppHeader, "enum class Shade { Red };", "Colour",
+         "is used by the generated code itself", nullptr, true},
+        {"another language's keyword a Python file defines", MarkerFile::Python, "def sub(a, b):\n    return a - b",
+         "sub", "is a keyword of Perl", "tool.py, line 2 already declares \"sub\" too.", true},
+        {"a name the file declares, refused for that alone", MarkerFile::CppHeader, "enum class Other { A };", "Other",
+         "already declares \"Other\". Choose another class name.", nullptr, true},
+        {"a name nothing refuses", MarkerFile::CppHeader, "enum class Shade { Red };", "Other", nullptr, nullptr,
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SourceLines> files = TakenNameFiles(c.file, c.lines);
+        std::vector<ClassTarget> targets;
+        if (files.size() == 2)
+            targets = {{MarkerFile::CppHeader, &files[0], "frame.h"}, {MarkerFile::CppSource, &files[1], "frame.cpp"}};
+        else
+            targets = {{c.file, &files[0], "tool.py"}};
+        ClassChoices choices = FooDialog();
+        choices.className = c.name;
+        const ClassPlan plan = PlanClass(targets, choices);
+        EXPECT_EQ(plan.nameRefused, c.name_refused) << c.what;
+        if (!c.reason) {
+            EXPECT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
+            continue;
+        }
+        EXPECT_TRUE(plan.insertions.empty()) << c.what;
+        EXPECT_TRUE(plan.message.Contains(c.reason)) << c.what << ": " << plan.message;
+        if (c.fileLine)
+            EXPECT_TRUE(plan.message.EndsWith(c.fileLine)) << c.what << ": " << plan.message;
+        else
+            EXPECT_FALSE(plan.message.Contains("too.")) << c.what << ": " << plan.message;
+    }
+    // A missing marker is no name's refusal.
+    const SourceLines unmarked = {"import wx", ""};
+    const ClassPlan plan = PlanClass({{MarkerFile::Python, &unmarked, "tool.py"}}, FooDialog());
+    EXPECT_FALSE(plan.Ok());
+    EXPECT_FALSE(plan.nameRefused) << plan.message;
+}
+
 // C#: a type declared above top-level statements does not compile; the
 // class goes after the last of them, at the top level, or is refused where
 // that line also declares something.

@@ -766,8 +766,82 @@ TEST_F(CodeWizardsTest, ARefusalOfADoubtedClassNamesItAndOffersTheWizardsHelp)
     wizard.reset();
 }
 
+// The class wizard's refusal of a name (one the generated code uses, which
+// the header declares too) names the header's line, and its Help button
+// asks for the help's part on names, not the one on files it can't read.
+TEST_F(CodeWizardsTest, ANamesRefusalNamesTheFilesLineAndOffersTheHelpOnNames)
+{
+    std::vector<wxString> shownHelp;
+    GetEditorFrameHost().displayHelp = [&](const wxString& name) {
+        shownHelp.push_back(name);
+        return true;
+    };
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    std::string headerText = FileWithClass(MarkerFile::CppHeader, names);
+    const size_t classAt = headerText.find("class MyDialog");
+    ASSERT_NE(classAt, std::string::npos);
+    headerText.insert(classAt, "enum class Colour { Red, Green };\n\n");
+    const long enumLine = std::count(headerText.begin(), headerText.begin() + static_cast<std::ptrdiff_t>(classAt), '\n') + 1;
+    SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
+    bool refused = false;
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* wizard = dynamic_cast<ClassDialog*>(dialog);
+            if (!wizard || !ShowWizard(dialog))
+                return int(wxID_CANCEL);
+            wizard->m_className->SetValue("Colour");
+            refused = !wizard->Validate();
+            return int(wxID_CANCEL);
+        },
+        "the class wizard");
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            EXPECT_NE(box, nullptr);
+            if (!box)
+                return int(wxID_OK);
+            EXPECT_TRUE(box->GetMessage().Contains("is used by the generated code itself")) << box->GetMessage();
+            EXPECT_TRUE(box->GetMessage().EndsWith(
+                wxString::Format("mydialog.h, line %ld already declares \"Colour\" too.", enumLine)))
+                << box->GetMessage();
+            EXPECT_TRUE(box->GetMessageDialogStyle() & wxHELP) << "a Help button";
+            return int(wxID_HELP);
+        },
+        "the refusal of the name");
+    SendMenuCommand(frame, EdAddCppClass);
+    CheckModalExpectations();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(shownHelp, std::vector<wxString>{kWizardNamesHelpPage});
+
+    // So does the handler wizard's, for a method the class has already.
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnOk");
+    ASSERT_TRUE(ShowWizard(wizard.get()));
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            EXPECT_TRUE(box && box->GetMessage().Contains("already has a method OnOk"))
+                << (box ? box->GetMessage() : dialog->GetTitle());
+            return int(wxID_HELP);
+        },
+        "the refusal of the method's name");
+    EXPECT_FALSE(wizard->Add());
+    CheckModalExpectations();
+    wizard.reset();
+    EXPECT_EQ(shownHelp, (std::vector<wxString>{kWizardNamesHelpPage, kWizardNamesHelpPage}));
+    EXPECT_EQ(Text(view->GetHeaderEditor()), headerText);
+}
+
 // In a C++ file whose class stands in a namespace, the handler wizard's
-// preview names the class as the source will: qualified at its top level.
+// preview shows each line as its file gets it: the declaration as the
+// class body holds it, the event table's entry and the body's head naming
+// the class as the source will (qualified at its top level). Add writes
+// those very lines there.
 TEST_F(CodeWizardsTest, ThePreviewNamesTheClassAsTheSourceWill)
 {
     const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
@@ -787,17 +861,33 @@ TEST_F(CodeWizardsTest, ThePreviewNamesTheClassAsTheSourceWill)
     wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
     wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
     ASSERT_TRUE(ShowWizard(wizard.get()));
-    EXPECT_EQ(wxDynamicCast(wizard->FindWindow(ID_CODE_PREVIEW_1), wxStaticText)->GetLabelText(),
-              "EVT_BUTTON( ID_SEND, shop::MyDialog::OnSend )");
-    EXPECT_EQ(wxDynamicCast(wizard->FindWindow(ID_CODE_PREVIEW_2), wxStaticText)->GetLabelText(),
-              "void shop::MyDialog::OnSend( wxCommandEvent &event );");
+    const struct
+    {
+        int id;
+        const char* line;
+        bool inHeader;
+        const char* indent;  // what the merge puts before it
+    } shown[] = {
+        {ID_CODE_PREVIEW_1, "void OnSend( wxCommandEvent &event );", true, "    "},
+        {ID_CODE_PREVIEW_2, "EVT_BUTTON( ID_SEND, shop::MyDialog::OnSend )", false, "    "},
+        {ID_CODE_PREVIEW_3, "void shop::MyDialog::OnSend( wxCommandEvent &event )", false, ""},
+    };
+    for (const auto& line : shown)
+        EXPECT_EQ(wxDynamicCast(wizard->FindWindow(line.id), wxStaticText)->GetLabelText(), line.line) << line.id;
     WaitForDrawn(wizard.get());
     ScreenshotIfAsked(wizard.get(), "handler_wizard_qualified_preview");
-    // What Add writes is what the preview showed.
+    // What Add writes is what the preview showed, each line in its file.
+    const std::string headerBefore = Text(view->GetHeaderEditor());
+    const std::string sourceBefore = Text(view->GetSourceEditor());
     EXPECT_TRUE(wizard->Add());
+    const std::string header = Text(view->GetHeaderEditor());
     const std::string source = Text(view->GetSourceEditor());
-    EXPECT_NE(source.find("    EVT_BUTTON( ID_SEND, shop::MyDialog::OnSend )\n"), std::string::npos) << source;
-    EXPECT_NE(source.find("void shop::MyDialog::OnSend( wxCommandEvent &event )\n"), std::string::npos) << source;
+    for (const auto& line : shown) {
+        const std::string written = "\n" + std::string(line.indent) + line.line + "\n";
+        EXPECT_EQ((line.inHeader ? headerBefore : sourceBefore).find(written), std::string::npos) << line.line;
+        EXPECT_NE((line.inHeader ? header : source).find(written), std::string::npos)
+            << line.line << "\n" << (line.inHeader ? header : source);
+    }
     wizard.reset();
     view->GetSourceEditor()->DiscardEdits();
     view->GetHeaderEditor()->DiscardEdits();

@@ -656,6 +656,9 @@ TEST(MarkedClass, MembersAreReadInTheClassTheMarkersStandIn)
                 EXPECT_TRUE(result->Ok()) << c.to << ": " << result->message;
             else
                 EXPECT_TRUE(result->message.Contains(c.expected)) << c.to << ": " << result->message;
+            // Only a name the class has is a name's refusal; markers that
+            // stand in no class are not.
+            EXPECT_EQ(result->nameRefused, wxString(c.expected).StartsWith("already has")) << c.to;
         }
     }
 }
@@ -716,6 +719,7 @@ TEST(ExistingMember, TheRefusalSaysWhatTheNameIs)
         for (const MergeResult* result : {&handler, &getter}) {
             EXPECT_FALSE(result->Ok()) << c.member;
             EXPECT_TRUE(result->message.Contains(c.expected)) << c.member << ": " << result->message;
+            EXPECT_TRUE(result->nameRefused) << c.member << ": the help on names explains it";
         }
     }
 }

@@ -20,8 +20,10 @@ TEST(MergeTextsPlaces, FollowTheLinesAsTheyChange)
     ASSERT_EQ(placed.size(), changed.size());
     for (size_t i = 0; i < changed.size(); ++i)
         EXPECT_EQ(placed[i].text, changed[i].ToStdString()) << i;
-    // The same answers as the lines themselves give.
-    EXPECT_EQ(PythonMethodAbove(placed, 3, 0), PythonMethodAbove(changed, 3, 0));
+    // The same answers as the lines placed anew give: the statement above
+    // "y = 3" is in the def on line 1.
+    EXPECT_EQ(PythonMethodAbove(placed, 3, 0), 1);
+    EXPECT_EQ(PythonMethodAbove(PlacePythonLines(changed), 3, 0), 1);
     EXPECT_EQ(PythonBodyIndent(placed, 3, 1).indent, "        ");
     EXPECT_EQ(PythonBodyIndent(changed, 3, 1).indent, "        ");
 }

@@ -222,11 +222,15 @@ TEST(ReadingRefusal, ACSharpIfInAnotherClasssMethodLeavesTheClassAlone)
 // lines the reader can't be sure of in one of BuyDialog's files; the
 // wizards answer about MyDialog, and refuse BuyDialog naming it. A doubt
 // bounded to the file's top level leaves both classes to the wizards and
-// refuses only a new class. (The C# reader's bounded doubts are one
-// member's body: see CSharpMemberBodyDoubt below.)
+// refuses only a new class. The C++ and Perl readers bound their doubts
+// so (a Perl package's, to that package); so does the C# reader, for an
+// #if in a method's body (CSharpMemberBodyDoubt below). Python's doubts are
+// all of the whole file (an indentation or a string that Python itself
+// would refuse).
 struct BoundedDoubt
 {
     const char* name;
+    CodeLanguage language;
     MarkerFile doubted;
     const char* fileName;
     int insertAt;  // the index in BuyDialog's copy where the lines go
@@ -237,21 +241,29 @@ struct BoundedDoubt
 };
 
 const BoundedDoubt kBoundedDoubts[] = {
-    {"CppClassBodyMacro", MarkerFile::CppHeader, "dialog.h", 9, {"    SHOP_GIFT_MEMBERS()"}, 10,
+    {"CppClassBodyMacro", CodeLanguage::Cpp, MarkerFile::CppHeader, "dialog.h", 9, {"    SHOP_GIFT_MEMBERS()"}, 10,
      "the class body calls SHOP_GIFT_MEMBERS, a macro whose members the wizards don't know", false},
-    {"CppMemberFunctionIf", MarkerFile::CppSource, "dialog.cpp", 24,
+    {"CppMemberFunctionIf", CodeLanguage::Cpp, MarkerFile::CppSource, "dialog.cpp", 24,
      {"#if SHOP_GIFTS", "    if (gifts) {", "#endif", "    }"}, 25,
      "the branches of this #if leave different braces or parentheses open", false},
-    {"CppTopLevelEnumInclude", MarkerFile::CppHeader, "dialog.h", 0,
+    {"CppTopLevelEnumInclude", CodeLanguage::Cpp, MarkerFile::CppHeader, "dialog.h", 0,
      {"enum GiftIds {", "#include \"gift_ids.h\"", "};", ""}, 2,
      "the file includes another in a declaration, whose names the wizards don't know", true},
+    {"PerlRunTimeSub", CodeLanguage::Perl, MarkerFile::Perl, "dialog.pl", 10, {"eval \"sub Get$name { }\";"}, 11,
+     "a sub defined in a string eval whose text is made at run time", false},
 };
 
 DoubtedClassFiles TwoClassFiles(const BoundedDoubt& bounded)
 {
     DoubtedClassFiles files;
-    files.kinds = {MarkerFile::CppHeader, MarkerFile::CppSource};
-    files.names = {"dialog.h", "dialog.cpp"};
+    files.language = bounded.language;
+    if (bounded.language == CodeLanguage::Cpp) {
+        files.kinds = {MarkerFile::CppHeader, MarkerFile::CppSource};
+        files.names = {"dialog.h", "dialog.cpp"};
+    } else {
+        files.kinds = {bounded.doubted};
+        files.names = {bounded.fileName};
+    }
     for (MarkerFile kind : files.kinds) {
         SourceLines lines = fixtures::ClassWizardClass(kind, "BuyDialog");
         if (kind == bounded.doubted)
@@ -292,7 +304,7 @@ TEST(ReadingRefusal, ABoundedDoubtRefusesOnlyWhatItCovers)
                     : wxString::Format("%s, line %d: %s. The wizards can't be sure how the language reads these "
                                        "lines, so they change nothing in BuyDialog.",
                                        bounded.fileName, bounded.doubtLine, bounded.reason);
-            EXPECT_EQ(message, expected) << label;
+            EXPECT_EQ(message.ToStdString(), expected.ToStdString()) << label;
             EXPECT_EQ(changes, bounded.topLevel) << label;
         }
     }
