@@ -3,7 +3,7 @@
 // only).
 #pragma once
 
-#include "wizards/ClassGenerator.h"
+#include "wizards/ClassChoices.h"
 
 class NameSpeller;
 
@@ -49,6 +49,10 @@ struct ClassMethodRow
     const char* method;
 };
 const ClassMethodRow* VirtualMethods(size_t* count);
+
+// The base's name as the language writes it (wxDialog, wx.Dialog, Dialog,
+// Wx::Dialog; the typed name for Other).
+wxString ClassBaseName(CodeLanguage language, const ClassChoices& choices);
 
 // The comment rule of the C++ class's comment block.
 wxString CppClassRule();

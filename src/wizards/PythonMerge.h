@@ -4,7 +4,7 @@
 #pragma once
 
 #include "reading/PythonPlaces.h"
-#include "wizards/ClassGenerator.h"
+#include "wizards/ClassChoices.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/WizardMerge.h"
 

@@ -84,4 +84,31 @@ TEST(ClassPlanReadings, KeptReadingsPlanAsAFreshReading)
     }
 }
 
+// Readings kept from one file are not taken for another: handed to a plan
+// of other lines (of the same kind and count), they are read afresh.
+TEST(ClassPlanReadings, KeptReadingsOfOtherLinesAreReadAgain)
+{
+    for (MarkerFile file : {MarkerFile::Python, MarkerFile::Perl, MarkerFile::CSharp}) {
+        SourceLines first = FileWithClass(file);
+        // The same file with the class's name taken further up: a plan on it
+        // must refuse, which a reading of the first file would not see.
+        SourceLines second = first;
+        const wxString taken = file == MarkerFile::Python ? "class Shop: pass"
+                               : file == MarkerFile::Perl ? "package Shop; package main;"
+                                                          : "class Shop {}";
+        second.insert(second.begin(), taken);
+        ClassChoices choices;
+        choices.className = "Shop";
+        choices.csharpResourceClass = "DocResources";
+        choices.pythonModule = "doc_pnx";
+        ClassTargetReadings readings;
+        const std::vector<ClassTarget> firstTargets = {{file, &first, "app"}};
+        const std::vector<ClassTarget> secondTargets = {{file, &second, "app"}};
+        ASSERT_TRUE(PlanClass(firstTargets, choices, &readings).Ok());
+        EXPECT_EQ(Described(PlanClass(secondTargets, choices, &readings)), Described(PlanClass(secondTargets, choices)))
+            << static_cast<int>(file);
+        EXPECT_FALSE(PlanClass(secondTargets, choices, &readings).Ok()) << static_cast<int>(file);
+    }
+}
+
 }  // namespace
