@@ -33,7 +33,7 @@ const std::map<std::string, std::string> kBeside = {
     {"defined_ids.h", "#pragma once\n#define ID_BUY 10000\n#define ID_NAME 10001\n"},
 };
 
-const char kBuyDialog[] = R"(class BuyDialog: public wxDialog
+const char kSpellingBuyDialog[] = R"(class BuyDialog: public wxDialog
 {
 public:
     // PNX: method declarations for BuyDialog
@@ -48,7 +48,7 @@ private:
 };
 )";
 
-const char kBuyDialogSource[] = R"(// PNX: event table for BuyDialog
+const char kSpellingBuyDialogSource[] = R"(// PNX: event table for BuyDialog
 
 wxBEGIN_EVENT_TABLE(@, wxDialog)
     EVT_BUTTON( wxID_OK, @::OnOk )
@@ -83,9 +83,9 @@ MergeTexts Texts(const SpellingFiles& files)
     texts.language = CodeLanguage::Cpp;
     texts.headerName = "buy.h";
     texts.sourceName = "buy.cpp";
-    texts.SetLines(MarkerFile::CppHeader, TextLines(Replaced(files.header, "{class}", kBuyDialog)));
+    texts.SetLines(MarkerFile::CppHeader, TextLines(Replaced(files.header, "{class}", kSpellingBuyDialog)));
     texts.SetLines(MarkerFile::CppSource,
-                   TextLines(Replaced(files.source, "{source}", Replaced(kBuyDialogSource, "@", files.sourceName))));
+                   TextLines(Replaced(files.source, "{source}", Replaced(kSpellingBuyDialogSource, "@", files.sourceName))));
     texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
         if (path == "buy.h") {
             *lines = header;
@@ -132,7 +132,7 @@ struct HandlerSpellingCase
 
 const HandlerChoices kBuy = Handler("wxButton", "EVT_BUTTON", "ID_BUY", "OnBuy");
 
-const HandlerSpellingCase kHandlerCases[] = {
+const HandlerSpellingCase kCppSpellingHandlers[] = {
     {"the generated header included at the top level",
      {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
      kBuy,
@@ -215,7 +215,7 @@ const HandlerSpellingCase kHandlerCases[] = {
 
 TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
 {
-    for (const HandlerSpellingCase& c : kHandlerCases) {
+    for (const HandlerSpellingCase& c : kCppSpellingHandlers) {
         SCOPED_TRACE(c.what);
         const MergeResult result = MergeHandler(Texts(c.files), c.choices);
         if (Refusal(c.expected)) {
@@ -241,7 +241,7 @@ struct GetterSpellingCase
     std::vector<std::string> expected;  // the getter's line
 };
 
-const GetterSpellingCase kGetterCases[] = {
+const GetterSpellingCase kCppSpellingGetters[] = {
     {"the class header includes the generated header",
      {"#include \"shop_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
@@ -264,7 +264,7 @@ const GetterSpellingCase kGetterCases[] = {
 
 TEST(CppNameSpelling, GettersWriteNamesTheHeaderReaches)
 {
-    for (const GetterSpellingCase& c : kGetterCases) {
+    for (const GetterSpellingCase& c : kCppSpellingGetters) {
         SCOPED_TRACE(c.what);
         const MergeResult result = MergeGetter(Texts(c.files), {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetName", ""});
         if (Refusal(c.expected)) {
