@@ -5,7 +5,8 @@
 // function as the file reaches it), {fit}, {spelledcall},
 // {imports}, {outer} (the package a Perl class returns to), {event},
 // {source} (a button's identifier and a comma, or nothing), {method},
-// {body}. Every name a row writes is spelled by the speller of the class's
+// {body}, {object} (the object the class's code runs on, as its own
+// methods name it). Every name a row writes is spelled by the speller of the class's
 // place (ClassChoices::speller; without one, as a file of nothing but the
 // class reaches it): the base, the style, {binder} (the event's binder),
 // {id} (the button's identifier), {spelledcall} (the dialog function,
@@ -64,54 +65,54 @@ const ScriptRow kPython = {
     MarkerFile::Python,
     {"", "class {class}({base}):"},
     {
-        {{"    def __init__(self, parent, id,",
+        {{"    def __init__({object}, parent, id,",
           "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
-         "        {base}.__init__(self, parent, id, pos, size, style)"},
-        {{"    def __init__(self, parent, id, title,",
+         "        {base}.__init__({object}, parent, id, pos, size, style)"},
+        {{"    def __init__({object}, parent, id, title,",
           "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
-         "        {base}.__init__(self, parent, id, title, pos, size, style)"},
-        {{"    def __init__(self, parent, id, value,",
+         "        {base}.__init__({object}, parent, id, title, pos, size, style)"},
+        {{"    def __init__({object}, parent, id, value,",
           "        pos = {tk:wxDefaultPosition}, size = {tk:wxDefaultSize},", "        style = {style} ):"},
-         "        {base}.__init__(self, parent, id, value, pos, size, style)"},
+         "        {base}.__init__({object}, parent, id, value, pos, size, style)"},
     },
-    {{"    def __init__(self, parent, id, pos, size = {tk:wxDefaultSize}, style = 0):", nullptr, nullptr},
-     "        {base}.__init__(self, parent, id, pos, size, style)"},
+    {{"    def __init__({object}, parent, id, pos, size = {tk:wxDefaultSize}, style = 0):", nullptr, nullptr},
+     "        {base}.__init__({object}, parent, id, pos, size, style)"},
     {"        "},
-    {kDialogFunctionMarker, "        {call}( self, {fit} )", "        "},
+    {kDialogFunctionMarker, "        {call}( {object}, {fit} )", "        "},
     "True",
     "False",
     // The window's Bind: the binders' own call is deprecated in wxPython 4.
-    "        self.Bind({binder}, self.{method}{source})",
+    "        {object}.Bind({binder}, {object}.{method}{source})",
     ", id={id}",
     {"", kMethodsMarker, ""},
     // Python's toolkit calls Validate() without an argument.
-    {"    def {method}(self):", "        return True", ""},
+    {"    def {method}({object}):", "        return True", ""},
     {kImplementationsMarker, ""},
-    {"    def {method}(self, event):", "{body}", ""},
+    {"    def {method}({object}, event):", "{body}", ""},
     "        event.Skip(True)",
-    "        dc = {tk:wxPaintDC}(self)",
+    "        dc = {tk:wxPaintDC}({object})",
     {},
 };
 
 const ScriptRow kPerl = {
     MarkerFile::Perl,
     {"", "package {class};", "", "use strict;", "use vars qw(@ISA);", "", "@ISA=qw({base});", "", "{imports}", "",
-     "sub new {", "    my( $class ) = shift;", "    my( $this ) = $class->SUPER::new( @_ );", "    "},
+     "sub new {", "    my( $class ) = shift;", "    my( {object} ) = $class->SUPER::new( @_ );", "    "},
     {},
     {},
     {},
     // The constructor's own $this holds the window.
-    {kDialogFunctionMarker, "    {spelledcall}( $this, {fit} );", "    "},
+    {kDialogFunctionMarker, "    {spelledcall}( {object}, {fit} );", "    "},
     "1",
     "0",
-    "    {binder}( $this, {source}\\&{method} );",
+    "    {binder}( {object}, {source}\\&{method} );",
     "{id}, ",
-    {"    ", "    $this;", "}", "", kMethodsMarker, ""},
+    {"    ", "    {object};", "}", "", kMethodsMarker, ""},
     {"sub {method} {", "    1;", "}", ""},
     {kImplementationsMarker, ""},
-    {"sub {method} {", "    my( $this, $event ) = @_;", "{body}", "}", ""},
+    {"sub {method} {", "    my( {object}, $event ) = @_;", "{body}", "}", ""},
     "    $event->Skip(1);",
-    "    my( $dc ) = {tk:wxPaintDC}->new( $this );",
+    "    my( $dc ) = {tk:wxPaintDC}->new( {object} );",
     // The package ends by returning to the one in effect above it: the code
     // below the class keeps running where it did.
     {"package {outer};"},
@@ -133,7 +134,7 @@ const ScriptRow kCSharp = {
     },
     {},
     {"    {"},
-    {kDialogFunctionMarker, "        {spelledcall}( this, {fit} );", "    "},
+    {kDialogFunctionMarker, "        {spelledcall}( {object}, {fit} );", "    "},
     "true",
     "false",
     "        {event}({source}new {tk:EventListener}({method}));",
@@ -143,7 +144,7 @@ const ScriptRow kCSharp = {
     {kImplementationsMarker, ""},
     {"    public void {method}(object sender, {tk:wxEvent} e)", "    {", "{body}", "    }", "    "},
     "        e.Skip();",
-    "        {tk:wxPaintDC} dc = new {tk:wxPaintDC}(this);",
+    "        {tk:wxPaintDC} dc = new {tk:wxPaintDC}({object});",
     {"}"},
 };
 
@@ -230,6 +231,7 @@ public:
         } else {
             m_class = choices.className;
         }
+        m_object = m_names.Spell(NameEntity::Object, wxString());
         if (file != MarkerFile::Python && !choices.dialogFunction.empty())
             m_call = file == MarkerFile::CSharp && choices.csharpResourceClass.empty()
                          ? choices.dialogFunction
@@ -316,7 +318,8 @@ private:
                                                   {"imports", m_imports},
                                                   {"outer", m_c.perlOuterPackage},
                                                   {"method", wxString::FromAscii(method)},
-                                                  {"body", wxString::FromAscii(body)}}));
+                                                  {"object", m_object},
+                                                  {"body", FillCodeTemplate(body, {{"object", m_object}})}}));
     }
 
     void AddBinding(const ClassHandlerRow& h)
@@ -329,6 +332,7 @@ private:
         m_lines.push_back(FillCodeTemplate(binding.c_str(), {{"event", wxString::FromAscii(h.event)},
                                                            {"binder", binder},
                                                            {"source", source},
+                                                           {"object", m_object},
                                                            {"method", wxString::FromAscii(h.method)}}));
     }
 
@@ -343,6 +347,7 @@ private:
     NameSpeller& m_names;
     wxString m_class;
     wxString m_call;
+    wxString m_object;
     wxString m_base;
     wxString m_imports;
     SourceLines m_lines;
