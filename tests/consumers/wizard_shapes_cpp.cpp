@@ -42,6 +42,7 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
 #include "consumers/shape_axes.h"
+#include "consumers/wizard_shapes_tools.h"
 
 #include <wx/arrstr.h>
 #include <wx/init.h>
@@ -50,7 +51,6 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -332,11 +332,6 @@ void MakeFiles(Shape& shape)
 }
 
 // A refusal must name a line of the file.
-bool NamesALine(const wxString& message)
-{
-    return std::regex_search(message.ToStdString(), std::regex("line [0-9]+"));
-}
-
 void Answer(Shape& shape, const std::string& wizard, bool ok, const wxString& message)
 {
     if (refuseAll)
@@ -367,24 +362,11 @@ void Merge(Shape& shape, const std::string& wizard, const MergeResult& result)
                 shape.files[i]->editing.InsertLine(std::string(line->utf8_str()), block->at);
 }
 
-HandlerChoices ButtonHandler(const wxString& className)
-{
-    HandlerChoices choices;
-    choices.className = className;
-    choices.row = FindControlEvents("wxButton");
-    for (const ControlEvent* event : choices.row->Events())
-        if (wxString(event->macro) == "EVT_BUTTON")
-            choices.event = event;
-    choices.controlId = "ID_SEND";
-    choices.method = "OnSend";
-    return choices;
-}
-
 void RunWizards(Shape& shape)
 {
     const wxString dialog = "Dlg_" + shape.tag;
     const wxString added = "New_" + shape.tag;
-    Merge(shape, "handler", MergeHandler(shape.Texts(), ButtonHandler(dialog)));
+    Merge(shape, "handler", MergeHandler(shape.Texts(), ButtonHandlerChoices(dialog, "ID_SEND", "OnSend")));
     Merge(shape, "menu_handler", MergeHandler(shape.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", "")));
     Merge(shape, "getter", MergeGetter(shape.Texts(), {dialog, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}));
 
@@ -405,7 +387,7 @@ void RunWizards(Shape& shape)
                                                                   insertion.insertAt);
     if (!shape.done["class"])
         return;
-    Merge(shape, "new_class_handler", MergeHandler(shape.Texts(), ButtonHandler(added)));
+    Merge(shape, "new_class_handler", MergeHandler(shape.Texts(), ButtonHandlerChoices(added, "ID_SEND", "OnSend")));
     Merge(shape, "new_class_getter", MergeGetter(shape.Texts(), {added, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}));
 }
 
@@ -517,19 +499,8 @@ int main(int argc, char** argv)
 {
     wxInitializer initializer;
     std::string dir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--skeleton-spelling")
-            UseSkeletonSpelling(true);
-        else if (arg == "--refuse-all")
-            refuseAll = true;
-        else
-            dir = arg;
-    }
-    if (dir.empty()) {
-        std::cerr << "usage: wizard_shapes_cpp [--skeleton-spelling] [--refuse-all] DIRECTORY\n";
+    if (!ReadShapeArguments(argc, argv, "wizard_shapes_cpp", &dir, &refuseAll))
         return 2;
-    }
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
     for (const std::vector<size_t>& axes : PairwiseShapes(kAxisSizes)) {

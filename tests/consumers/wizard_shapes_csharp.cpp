@@ -38,6 +38,7 @@
 #include "wizards/applied_blocks.h"
 
 #include "shape_axes.h"
+#include "wizard_shapes_tools.h"
 
 #include <wx/regex.h>
 
@@ -164,13 +165,6 @@ struct Outcome
     wxString refusal;
 };
 
-// A refusal passes when it names a line.
-bool NamesALine(const wxString& message)
-{
-    static const wxRegEx line("line [0-9]+");
-    return line.Matches(message);
-}
-
 // Puts a merge's blocks into the lines; a handler's body logs its name on
 // the caret's line, as the user would type there.
 Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& what, const std::string& logged)
@@ -200,12 +194,7 @@ Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& w
 
 HandlerChoices ButtonHandler(const char* className, const char* method)
 {
-    HandlerChoices choices;
-    choices.className = className;
-    choices.row = FindControlEvents("wxButton");
-    choices.event = choices.row->Events()[0];
-    choices.controlId = "ID_BUY";
-    choices.method = method;
+    HandlerChoices choices = ButtonHandlerChoices(className, "ID_BUY", method);
     choices.csharpClass = "ShopPnx";
     return choices;
 }
@@ -334,21 +323,9 @@ bool WriteLines(const std::string& path, const SourceLines& lines, bool blockNam
 
 int main(int argc, char** argv)
 {
-    int arg = 1;
-    for (; arg < argc && std::string(argv[arg]).rfind("--", 0) == 0; ++arg) {
-        const std::string option = argv[arg];
-        if (option == "--skeleton-spelling")
-            UseSkeletonSpelling(true);
-        else if (option == "--refuse-all")
-            refuseAll = true;
-        else
-            arg = argc;
-    }
-    if (arg + 1 != argc) {
-        std::cerr << "usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] DIRECTORY\n";
+    std::string dir;
+    if (!ReadShapeArguments(argc, argv, "wizard_shapes_csharp", &dir, &refuseAll))
         return 2;
-    }
-    const std::string dir = argv[arg];
     std::map<std::string, int> written;
     for (const char* wizard : kWizards)
         written[wizard] = 0;

@@ -37,6 +37,7 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
 #include "consumers/shape_axes.h"
+#include "consumers/wizard_shapes_tools.h"
 
 #include <fstream>
 #include <iostream>
@@ -246,18 +247,11 @@ std::string InLayout(const std::string& text, const Layout& layout)
 
 // The user's file as the editor holds it; the wizards' lines go in through
 // its insertion.
-class ShapeFile
+class ShapeFile : public EditorShapeFile
 {
 public:
-    ShapeFile(const std::string& text, const char* lineEnd) : m_buffer(text) { m_editing.SetLineEnd(lineEnd); }
-
-    SourceLines Lines() const
-    {
-        SourceLines lines;
-        for (int i = 0; i < m_buffer.LineCount(); ++i)
-            lines.push_back(wxString::FromUTF8(std::string(LineText(m_buffer, i))));
-        return lines;
-    }
+    using EditorShapeFile::EditorShapeFile;
+    using EditorShapeFile::Apply;
 
     MergeTexts Texts() const
     {
@@ -268,35 +262,8 @@ public:
         return texts;
     }
 
-    void Apply(const MergeResult& result)
-    {
-        for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Perl))
-            for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
-                m_editing.InsertLine(std::string(line->utf8_str()), block->at);
-    }
-
-    void Apply(const ClassPlan& plan)
-    {
-        for (const ClassInsertion& insertion : plan.insertions)
-            for (size_t i = insertion.lines.size(); i-- > 0;)
-                m_editing.InsertLine(std::string(insertion.lines[i].utf8_str()), insertion.insertAt);
-    }
-
-    const std::string& Text() const { return m_buffer.String(); }
-
-private:
-    PlainSourceBuffer m_buffer;
-    EditHistory m_history;
-    SourceEditing m_editing{m_buffer, m_history};
+    void Apply(const MergeResult& result) { EditorShapeFile::Apply(result, MarkerFile::Perl); }
 };
-
-// Whether a refusal names a line of the file ("line 12").
-bool NamesLine(const wxString& message)
-{
-    const int at = message.Find("line ");
-    return at != wxNOT_FOUND && static_cast<size_t>(at) + 5 < message.length() &&
-           message[static_cast<size_t>(at) + 5] >= '0' && message[static_cast<size_t>(at) + 5] <= '9';
-}
 
 // The verdict of one wizard's result: true when it wrote (and the result
 // went in), false when it refused naming a line; a refusal without a line
@@ -305,7 +272,7 @@ bool Written(const wxString& message, const std::string& what)
 {
     if (message.empty())
         return true;
-    if (!NamesLine(message)) {
+    if (!NamesALine(message)) {
         std::cout << "FAIL: " << what << " refused without naming a line: " << message.ToStdString() << "\n";
         ++faults;
     }
@@ -322,19 +289,6 @@ bool Merged(ShapeFile& file, MergeResult result, const std::string& what)
     return true;
 }
 
-HandlerChoices ButtonHandler(const wxString& className)
-{
-    HandlerChoices choices;
-    choices.className = className;
-    choices.row = FindControlEvents("wxButton");
-    for (const ControlEvent* event : choices.row->Events())
-        if (wxString(event->macro) == "EVT_BUTTON")
-            choices.event = event;
-    choices.controlId = "ID_BUY";
-    choices.method = "OnBuy";
-    return choices;
-}
-
 const char* const kWizards[] = {"handler", "menu", "stockmenu", "getter", "class", "newhandler", "newgetter"};
 
 // Every wizard on the shape; the names of those that wrote.
@@ -346,7 +300,7 @@ std::vector<std::string> RunWizards(ShapeFile& file, const wxString& className, 
         if (Merged(file, result, tag + " " + wizard))
             written.push_back(wizard);
     };
-    merged(MergeHandler(file.Texts(), ButtonHandler(className)), "handler");
+    merged(MergeHandler(file.Texts(), ButtonHandlerChoices(className, "ID_BUY", "OnBuy")), "handler");
     merged(MergeHandler(file.Texts(), MenuHandlerChoices(className, "ID_OPEN", 0, "OnOpen", "")), "menu");
     merged(MergeHandler(file.Texts(), MenuHandlerChoices(className, "wxID_EXIT", 0, "OnQuit", "")), "stockmenu");
     merged(MergeGetter(file.Texts(), {className, "wxTextCtrl", "ID_NOTE", "GetNote", ""}), "getter");
@@ -365,7 +319,7 @@ std::vector<std::string> RunWizards(ShapeFile& file, const wxString& className, 
         return written;
     file.Apply(plan);
     written.push_back("class");
-    merged(MergeHandler(file.Texts(), ButtonHandler(newClass)), "newhandler");
+    merged(MergeHandler(file.Texts(), ButtonHandlerChoices(newClass, "ID_BUY", "OnBuy")), "newhandler");
     merged(MergeGetter(file.Texts(), {newClass, "wxTextCtrl", "ID_NOTE", "GetNote", ""}), "newgetter");
     return written;
 }
@@ -497,22 +451,9 @@ POSIX::_exit( @failures ? 1 : 0 );
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::cerr << "usage: wizard_shapes_perl DIRECTORY [--skeleton-spelling | --refuse-all]\n";
+    std::string dir;
+    if (!ReadShapeArguments(argc, argv, "wizard_shapes_perl", &dir, &refuseAll))
         return 2;
-    }
-    const std::string dir = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--skeleton-spelling")
-            UseSkeletonSpelling(true);
-        else if (option == "--refuse-all")
-            refuseAll = true;
-        else {
-            std::cerr << "unknown option " << option << "\n";
-            return 2;
-        }
-    }
     std::map<std::string, int> counts;
     for (const char* wizard : kWizards)
         counts[wizard] = 0;

@@ -22,6 +22,7 @@
 // must notice both.
 // Usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] DIRECTORY
 #include "consumers/shape_axes.h"
+#include "consumers/wizard_shapes_tools.h"
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -194,18 +195,10 @@ struct Tally
     int faults = 0;
 };
 
-class ShapeFile
+class ShapeFile : public EditorShapeFile
 {
 public:
-    ShapeFile(const std::string& text, const char* lineEnd) : m_buffer(text) { m_editing.SetLineEnd(lineEnd); }
-
-    SourceLines Lines() const
-    {
-        SourceLines lines;
-        for (int i = 0; i < m_buffer.LineCount(); ++i)
-            lines.push_back(wxString::FromUTF8(std::string(LineText(m_buffer, i))));
-        return lines;
-    }
+    using EditorShapeFile::EditorShapeFile;
 
     MergeTexts Texts() const
     {
@@ -216,19 +209,6 @@ public:
         texts.pythonModule = "check_pnx";
         return texts;
     }
-
-    void Insert(const SourceLines& lines, int at)
-    {
-        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-            m_editing.InsertLine(std::string(line->utf8_str()), at);
-    }
-
-    const std::string& Text() const { return m_buffer.String(); }
-
-private:
-    PlainSourceBuffer m_buffer;
-    EditHistory m_history;
-    SourceEditing m_editing{m_buffer, m_history};
 };
 
 bool g_refuseAll = false;
@@ -274,22 +254,8 @@ bool Merge(ShapeFile& file, const MergeResult& result, const std::string& tag, c
 {
     if (!Verdict(result.message, file.Lines(), tag, wizard, tally))
         return false;
-    for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Python))
-        file.Insert(block->lines, block->at);
+    file.Apply(result, MarkerFile::Python);
     return true;
-}
-
-HandlerChoices Handler(const wxString& className, const char* macro, const char* id, const char* method)
-{
-    HandlerChoices choices;
-    choices.className = className;
-    choices.row = FindControlEvents("wxButton");
-    for (const ControlEvent* event : choices.row->Events())
-        if (wxString(event->macro) == macro)
-            choices.event = event;
-    choices.controlId = id;
-    choices.method = method;
-    return choices;
 }
 
 // Every wizard on the shape's file: the names of the wizards that wrote.
@@ -302,7 +268,7 @@ std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tal
         if (Merge(file, result, tag, wizard, tally))
             wrote.push_back(wizard);
     };
-    merge(MergeHandler(file.Texts(), Handler(dialog, "EVT_BUTTON", "ID_SEND", "OnSend")), "handler");
+    merge(MergeHandler(file.Texts(), ButtonHandlerChoices(dialog, "ID_SEND", "OnSend")), "handler");
     merge(MergeHandler(file.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", "")), "menu");
     merge(MergeGetter(file.Texts(), {dialog, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}), "getter");
 
@@ -317,10 +283,9 @@ std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tal
     const ClassPlan plan = PlanClass({{MarkerFile::Python, &lines, "shape"}}, choices);
     if (!Verdict(plan.message, lines, tag, "class", tally))
         return wrote;
-    for (const ClassInsertion& insertion : plan.insertions)
-        file.Insert(insertion.lines, insertion.insertAt);
+    file.Apply(plan);
     wrote.push_back("class");
-    merge(MergeHandler(file.Texts(), Handler(added, "EVT_BUTTON", "ID_SEND", "OnSend")), "new_handler");
+    merge(MergeHandler(file.Texts(), ButtonHandlerChoices(added, "ID_SEND", "OnSend")), "new_handler");
     merge(MergeGetter(file.Texts(), {added, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}), "new_getter");
     return wrote;
 }
@@ -338,19 +303,8 @@ const char kGeneratedModule[] =
 int main(int argc, char** argv)
 {
     std::string dir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--skeleton-spelling")
-            UseSkeletonSpelling(true);
-        else if (arg == "--refuse-all")
-            g_refuseAll = true;
-        else
-            dir = arg;
-    }
-    if (dir.empty()) {
-        std::cerr << "usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] DIRECTORY\n";
+    if (!ReadShapeArguments(argc, argv, "wizard_shapes_python", &dir, &g_refuseAll))
         return 2;
-    }
     const std::vector<std::vector<size_t>> shapes = PairwiseShapes(
         {std::size(kWxImports), std::size(kModuleImports), std::size(kObjects), std::size(kNestings),
          std::size(kLayouts)});
