@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // Shapes as the index of each axis's value; axes: the number of values of
@@ -80,5 +81,54 @@ inline std::vector<std::vector<size_t>> PairwiseShapes(const std::vector<size_t>
         cover(shape);
         shapes.push_back(shape);
     }
+    return shapes;
+}
+
+// What a set of shapes leaves uncovered: each value of an axis that no shape
+// takes ("axis 2 value 3") and each pair of values of two axes that stand
+// together in no shape ("axis 0 value 1 with axis 2 value 3"); empty when
+// the shapes cover them all. The shape writers refuse to write shapes that
+// miss any, so that dropping a value can't pass unnoticed.
+inline std::vector<std::string> UncoveredByShapes(const std::vector<size_t>& axes,
+                                                  const std::vector<std::vector<size_t>>& shapes)
+{
+    std::vector<std::string> missing;
+    const size_t n = axes.size();
+    for (size_t a = 0; a < n; ++a)
+        for (size_t va = 0; va < axes[a]; ++va) {
+            bool seen = false;
+            for (const std::vector<size_t>& shape : shapes)
+                seen = seen || (shape.size() == n && shape[a] == va);
+            if (!seen)
+                missing.push_back("axis " + std::to_string(a) + " value " + std::to_string(va));
+        }
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b)
+            for (size_t va = 0; va < axes[a]; ++va)
+                for (size_t vb = 0; vb < axes[b]; ++vb) {
+                    bool seen = false;
+                    for (const std::vector<size_t>& shape : shapes)
+                        seen = seen || (shape.size() == n && shape[a] == va && shape[b] == vb);
+                    if (!seen)
+                        missing.push_back("axis " + std::to_string(a) + " value " + std::to_string(va) + " with axis " +
+                                          std::to_string(b) + " value " + std::to_string(vb));
+                }
+    return missing;
+}
+
+// The shapes with the last value of the last axis that has more than one
+// replaced by its first: as many shapes, one value never taken. A shape
+// check's self-test writes them (--break=axis) and must see the writer
+// refuse.
+inline std::vector<std::vector<size_t>> ShapesWithAValueDropped(const std::vector<size_t>& axes,
+                                                                std::vector<std::vector<size_t>> shapes)
+{
+    for (size_t a = axes.size(); a-- > 0;)
+        if (axes[a] > 1) {
+            for (std::vector<size_t>& shape : shapes)
+                if (shape[a] == axes[a] - 1)
+                    shape[a] = 0;
+            break;
+        }
     return shapes;
 }

@@ -9,15 +9,28 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
 
+#include "consumers/shape_axes.h"
+
 #include <wx/regex.h>
 
 #include <iostream>
 #include <string>
 
+// A shape check's self-test breaks one part of it on purpose and must then
+// fail (--break=NAME): "noline" takes a refusal that names no line for a
+// proper one, "axis" writes the shapes with one axis value dropped (as many
+// shapes), and any other name is the writer's or the driver's own (the
+// writers pass it on to the programs they write, which read it there).
+inline std::string& ShapeBreak()
+{
+    static std::string name;
+    return name;
+}
+
 // The directory to write into and whether every wizard is to refuse, from
-// "[--skeleton-spelling | --refuse-all] DIRECTORY" (the options on either
-// side); --skeleton-spelling makes every wizard spell as the skeleton does.
-// False, with the usage said, when the arguments are off.
+// "[--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY" (the
+// options on either side); --skeleton-spelling makes every wizard spell as
+// the skeleton does. False, with the usage said, when the arguments are off.
 inline bool ReadShapeArguments(int argc, char** argv, const char* tool, std::string* dir, bool* refuseAll)
 {
     dir->clear();
@@ -29,6 +42,8 @@ inline bool ReadShapeArguments(int argc, char** argv, const char* tool, std::str
             UseSkeletonSpelling(true);
         else if (arg == "--refuse-all")
             *refuseAll = true;
+        else if (arg.rfind("--break=", 0) == 0 && arg.size() > 8)
+            ShapeBreak() = arg.substr(8);
         else if (arg.rfind("--", 0) == 0 || !dir->empty())
             ok = false;
         else
@@ -36,8 +51,24 @@ inline bool ReadShapeArguments(int argc, char** argv, const char* tool, std::str
     }
     if (ok && !dir->empty())
         return true;
-    std::cerr << "usage: " << tool << " [--skeleton-spelling | --refuse-all] DIRECTORY\n";
+    std::cerr << "usage: " << tool << " [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY\n";
     return false;
+}
+
+// The shapes the writer writes: every pair of the axes' values, or with
+// --break=axis one value dropped. Empty, with what is missing said, when
+// they don't cover every value and pair, so that the check fails.
+inline std::vector<std::vector<size_t>> CoveringShapes(const std::vector<size_t>& axes)
+{
+    std::vector<std::vector<size_t>> shapes = PairwiseShapes(axes);
+    if (ShapeBreak() == "axis")
+        shapes = ShapesWithAValueDropped(axes, shapes);
+    const std::vector<std::string> missing = UncoveredByShapes(axes, shapes);
+    for (const std::string& what : missing)
+        std::cerr << "FAIL: no shape takes " << what << "\n";
+    if (!missing.empty())
+        shapes.clear();
+    return shapes;
 }
 
 // The event-handler wizard's choices for the button's click.
@@ -57,6 +88,8 @@ inline HandlerChoices ButtonHandlerChoices(const wxString& className, const wxSt
 // Whether a refusal names a line of the file ("line 12").
 inline bool NamesALine(const wxString& message)
 {
+    if (ShapeBreak() == "noline")
+        return true;
     static const wxRegEx line("line [0-9]+");
     return line.Matches(message);
 }
