@@ -472,6 +472,71 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
                                     localsOf);
 }
 
+// Past the "<...>" that opens at `i`; `i` where none does.
+size_t PastTypeArguments(const std::vector<CsToken>& t, size_t i)
+{
+    if (!At(t, i, "<"))
+        return i;
+    int depth = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i].text == "<")
+            ++depth;
+        else if (t[i].text == ">" && --depth == 0)
+            return i + 1;
+        else if (IsOneOf(t[i].text, {"{", "}", ";"}))
+            return i;
+    }
+    return i;
+}
+
+// Every type head: "class NAME<T> : A.B<int>, C where T : D {", a record's
+// "record NAME(int X) : Base(X)". Not a constraint's "class" ("where T :
+// class"), nor the "class" of "record class".
+std::vector<CSharpTypeHead> ReadTypeHeads(const std::vector<CsToken>& t)
+{
+    std::vector<CSharpTypeHead> heads;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].word || !IsOneOf(t[i].text, {"class", "struct", "interface", "record"}))
+            continue;
+        if (i > 0 && (IsOneOf(t[i - 1].text, {":", ",", "record"})))
+            continue;
+        size_t at = i + 1;
+        if (t[i].text == "record" && (At(t, at, "class") || At(t, at, "struct")))
+            ++at;
+        if (!IsWord(t, at) || t[at].text == "where")
+            continue;
+        CSharpTypeHead head{CsNameOf(t[at]), t[at].line, {}};
+        at = PastTypeArguments(t, at + 1);
+        if (At(t, at, "("))
+            at = GroupEnd(t, at);
+        if (At(t, at, ":")) {
+            ++at;
+            while (IsWord(t, at) && t[at].text != "where") {
+                // One base: its dotted name, type arguments anywhere along it.
+                wxString last;
+                if (t[at].text == "global" && At(t, at + 1, ":") && At(t, at + 2, ":"))
+                    at += 3;
+                while (IsWord(t, at)) {
+                    last = CsNameOf(t[at]);
+                    at = PastTypeArguments(t, at + 1);
+                    if (!At(t, at, ".") || !IsWord(t, at + 1))
+                        break;
+                    ++at;
+                }
+                if (!last.empty())
+                    head.bases.push_back(last);
+                if (At(t, at, "("))
+                    at = GroupEnd(t, at);
+                if (!At(t, at, ","))
+                    break;
+                ++at;
+            }
+        }
+        heads.push_back(std::move(head));
+    }
+    return heads;
+}
+
 }  // namespace
 
 CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf)
@@ -479,5 +544,6 @@ CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxStri
     const CsBuild build(lines);
     CSharpNamesAt names = NamespaceScan(build.tokens, line).Run();
     ReadBracesAt(build.tokens, line, localsOf, &names);
+    names.heads = ReadTypeHeads(build.tokens);
     return names;
 }

@@ -40,6 +40,16 @@ struct CSharpMemberAt
     wxString name;  // the word before its parameter list; a property's name
 };
 
+// A type the file declares (a nested one too) and the base types its head
+// names ("class BuyDialog : Shop.ShopDialog<int>, IDisposable": ShopDialog,
+// IDisposable), each by its last name without type arguments.
+struct CSharpTypeHead
+{
+    wxString name;
+    int line = -1;
+    std::vector<wxString> bases;
+};
+
 struct CSharpNamesAt
 {
     // Innermost first; the global namespace last, with the compilation
@@ -52,6 +62,8 @@ struct CSharpNamesAt
     // Whether the line stands in a type's body (its members, nested types
     // and base types count there too).
     bool inType = false;
+    // Every type head of the file, in the order of their lines.
+    std::vector<CSharpTypeHead> heads;
     // The member whose body holds the line.
     CSharpMemberAt member;
     // The locals of the blocks still open at the line (in the member's

@@ -8,6 +8,10 @@
 // namespace ("wx.Event"), and with "global::" where the namespace's own
 // name is taken at the line (a class "wx" of the user's).
 //
+// The members of a type around the line include those of its base classes
+// (a nested "class Event" of the base hides the toolkit's as well), as far
+// as the file declares them.
+//
 // What the file can't tell: the types of a namespace another file
 // declares, and the types of a namespace imported that is neither the
 // toolkit's, System.Drawing nor one the file declares (they are taken to
@@ -58,15 +62,15 @@ public:
         if (!m_names.inType)
             return;
         // The types around the line, innermost first: each one's members
-        // in all its parts (a partial class's other part's too).
+        // in all its parts (a partial class's other part's too), and those
+        // of its base classes that the file declares, and of theirs.
         const SourceStructure& reading = texts.Reading(texts.SourceFile());
         const DeclaredClass* around = ClassAt(reading, place.line);
         while (around) {
             std::vector<wxString> names;
-            for (const DeclaredClass& part : reading.classes)
-                if (part.name == around->name)
-                    for (const DeclaredName& member : part.members)
-                        names.push_back(member.name);
+            std::vector<wxString> types{around->name};
+            for (size_t next = 0; next < types.size(); ++next)
+                AddMembersAndBases(reading, types[next], &names, &types);
             m_members.push_back(std::move(names));
             around = around->outer >= 0 ? &reading.classes[static_cast<size_t>(around->outer)] : nullptr;
         }
@@ -97,6 +101,25 @@ public:
 
 private:
     enum class Reach { Expected, Other, Nothing };
+
+    // The members of every part of the file's types named `type`, and the
+    // base types their heads name, each once (bases that name each other
+    // end there). A base is found by its last name: the file's type of
+    // that name is taken for it, whichever namespace holds it. `type` is
+    // a copy: `types` grows here.
+    void AddMembersAndBases(const SourceStructure& reading, wxString type, std::vector<wxString>* names,
+                            std::vector<wxString>* types) const
+    {
+        for (const DeclaredClass& part : reading.classes)
+            if (part.name == type)
+                for (const DeclaredName& member : part.members)
+                    names->push_back(member.name);
+        for (const CSharpTypeHead& head : m_names.heads)
+            if (head.name == type)
+                for (const wxString& base : head.bases)
+                    if (std::find(types->begin(), types->end(), base) == types->end())
+                        types->push_back(base);
+    }
 
     // Whether the namespace `space` holds a type `name`, as far as is known.
     bool Holds(const wxString& space, const wxString& name, const wxString& expectedSpace) const

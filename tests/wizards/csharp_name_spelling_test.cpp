@@ -289,6 +289,73 @@ public class BuyDialog : Dialog
 }
 )";
 
+// The class's base classes, where the file declares them, and theirs:
+// their nested types and members come before the namespaces (CS0123,
+// CS0030, CS0117). A generic base and a qualified one are read too.
+const char kBaseClasses[] = R"(
+using wx;
+
+namespace Shop
+{
+    public class RootDialog : Dialog
+    {
+        public enum Window { Main }
+        protected int ShopPnx { get { return 0; } }
+    }
+    public class ShopDialog<T> : Shop.RootDialog where T : class
+    {
+        public class Event { }
+    }
+    public partial class BuyDialog : ShopDialog<string>, IDisposable
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+    public partial class BuyDialog : Panelled
+    {
+    }
+    public class Panelled
+    {
+        public enum Button { Small }
+    }
+}
+)";
+
+// Bases that name each other: no end of bases to walk.
+const char kLoopingBases[] = R"(
+using wx;
+
+class Loop : Loop2 { class Event { } }
+class Loop2 : Loop
+{
+    void Bind()
+    {
+        // HERE
+    }
+}
+)";
+
+// An alias that takes a toolkit's name for another type, beside the
+// toolkit's import and in the namespace's block above it.
+const char kRebindingAliases[] = R"(
+using wx;
+using Event = System.EventArgs;
+
+namespace Shop
+{
+    using Button = System.Object;
+    public class BuyDialog : Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
 struct SpellingCase
 {
     const char* name;
@@ -365,6 +432,17 @@ const SpellingCase kSpellingCases[] = {
     {"OtherMethod", kOtherMethod, kObject, "", "this"},
     {"StaticGenericWithConstraint", kStaticGeneric, kObject, "", "made"},
     {"StaticFactoryNewMember", kStaticFactory, kObject, "", "this", kNewMember},
+    // The base classes' names hide the namespaces' and the imported ones.
+    {"BaseNestedEvent", kBaseClasses, kToolkit, "wxEvent", "wx.Event", kNewMember},
+    {"BaseOfAnotherPartNestedButton", kBaseClasses, kToolkit, "wxButton", "wx.Button", kNewMember},
+    {"BasesBaseNestedWindow", kBaseClasses, kId, "wxID_OK", "wx.Window.wxID_OK"},
+    {"BasesBaseMemberTakesTheGeneratedClass", kBaseClasses, kId, "ID_BUY", "global::ShopPnx.ID_BUY"},
+    {"BasesLeaveOthers", kBaseClasses, kToolkit, "EventListener", "EventListener", kNewMember},
+    {"BasesThatNameEachOther", kLoopingBases, kToolkit, "wxEvent", "wx.Event", kNewMember, "Window.", "Loop2"},
+    // Aliases that take the toolkit's names.
+    {"AliasRebindsEvent", kRebindingAliases, kToolkit, "wxEvent", "wx.Event", kNewMember},
+    {"InnerAliasRebindsButton", kRebindingAliases, kToolkit, "wxButton", "wx.Button", kNewMember},
+    {"AliasesLeaveOthers", kRebindingAliases, kToolkit, "wxPanel", "Panel", kNewClass},
 };
 
 class CSharpSpellingTest : public ::testing::TestWithParam<SpellingCase>
