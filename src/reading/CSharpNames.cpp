@@ -331,10 +331,10 @@ BraceKind KindOf(const std::vector<CsToken>& t, size_t open)
     return kind;
 }
 
-// The type that a declaration statement at `i` names and the local it
-// declares: "Shop.BuyDialog dlg", "var dlg", "BuyDialog? dlg". False where
-// the statement is none.
-bool LocalDeclaration(const std::vector<CsToken>& t, size_t i, wxString* typeLast, size_t* nameAt)
+// The type that a declaration statement at `i` names, as written without
+// "global::", and the local it declares: "Shop.BuyDialog dlg", "var dlg",
+// "BuyDialog? dlg". False where the statement is none.
+bool LocalDeclaration(const std::vector<CsToken>& t, size_t i, wxString* typeWritten, size_t* nameAt)
 {
     while (i < t.size() && IsOneOf(t[i].text, {"using", "const", "scoped"}))
         ++i;
@@ -347,15 +347,16 @@ bool LocalDeclaration(const std::vector<CsToken>& t, size_t i, wxString* typeLas
         ++end;
     if (!IsWord(t, end) || !(At(t, end + 1, "=") || At(t, end + 1, ";")) || At(t, end + 2, "="))
         return false;
-    *typeLast = type.AfterLast('.');
+    *typeWritten = type;
     *nameAt = end;
     return true;
 }
 
 // The locals of the blocks (their "{" at `blocks`) that hold a `typeName`
-// at the line, nearest last.
-std::vector<DeclaredName> LocalsHolding(const std::vector<CsToken>& t, const std::vector<size_t>& blocks, int line,
-                                        const wxString& typeName)
+// at the line, nearest last, into out->locals; those typed otherwise that
+// are initialised with a new `typeName`, into out->otherTyped.
+void LocalsHolding(const std::vector<CsToken>& t, const std::vector<size_t>& blocks, int line,
+                   const wxString& typeName, CSharpNamesAt* out)
 {
     struct Candidate
     {
@@ -369,19 +370,22 @@ std::vector<DeclaredName> LocalsHolding(const std::vector<CsToken>& t, const std
         bool start = true;
         for (size_t i = block + 1; i < t.size() && t[i].line < line;) {
             if (start) {
-                wxString typeLast;
+                wxString typeWritten;
                 size_t nameAt = 0;
-                if (LocalDeclaration(t, i, &typeLast, &nameAt)) {
+                if (LocalDeclaration(t, i, &typeWritten, &nameAt)) {
                     const wxString name = CsNameOf(t[nameAt]);
                     const bool initialised = At(t, nameAt + 1, "=");
-                    if (typeLast == typeName) {
+                    const wxString typeLast = typeWritten.AfterLast('.');
+                    size_t end = nameAt + 3;
+                    const bool createsOne = initialised && At(t, nameAt + 2, "new") &&
+                                            DottedName(t, nameAt + 3, &end).AfterLast('.') == typeName &&
+                                            At(t, end, "(");
+                    if (typeLast == typeName)
                         candidates.push_back({name, t[nameAt].line, true, initialised});
-                    } else if (typeLast == "var" && initialised && At(t, nameAt + 2, "new")) {
-                        size_t end = nameAt + 3;
-                        const wxString created = DottedName(t, nameAt + 3, &end);
-                        if (created.AfterLast('.') == typeName && At(t, end, "("))
-                            candidates.push_back({name, t[nameAt].line, false, true});
-                    }
+                    else if (typeLast == "var" && createsOne)
+                        candidates.push_back({name, t[nameAt].line, false, true});
+                    else if (createsOne)
+                        out->otherTyped.push_back({{name, t[nameAt].line, MemberKind::Unknown}, typeWritten});
                 } else if (IsWord(t, i) && At(t, i + 1, "=") && !At(t, i + 2, "=")) {
                     // "dlg = ...;": a local declared above is assigned.
                     for (Candidate& candidate : candidates)
@@ -401,11 +405,13 @@ std::vector<DeclaredName> LocalsHolding(const std::vector<CsToken>& t, const std
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.line < b.line; });
-    std::vector<DeclaredName> found;
     for (const Candidate& candidate : candidates)
         if (candidate.holds)
-            found.push_back({candidate.name, candidate.line, MemberKind::Unknown});
-    return found;
+            out->locals.push_back({candidate.name, candidate.line, MemberKind::Unknown});
+    std::sort(out->otherTyped.begin(), out->otherTyped.end(),
+              [](const CSharpNamesAt::OtherTyped& a, const CSharpNamesAt::OtherTyped& b) {
+                  return a.local.line < b.local.line;
+              });
 }
 
 // The braces open at the line: whether it stands in a type, the member
@@ -468,8 +474,8 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
         member.name = lastWord;
     member.head = t[first < open[body] ? first : open[body]].line;
     if (!localsOf.empty())
-        out->locals = LocalsHolding(t, std::vector<size_t>(open.begin() + static_cast<long>(body), open.end()), line,
-                                    localsOf);
+        LocalsHolding(t, std::vector<size_t>(open.begin() + static_cast<long>(body), open.end()), line, localsOf,
+                      out);
 }
 
 // Past the "<...>" that opens at `i`; `i` where none does.

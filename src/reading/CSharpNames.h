@@ -73,6 +73,16 @@ struct CSharpNamesAt
     // line) or as "var dlg = new BuyDialog(...)". The nearest above the line
     // last.
     std::vector<DeclaredName> locals;
+    // The locals of those blocks that are declared above the line with
+    // another type and initialised with a new object of the type asked for
+    // ("Dialog dlg = new BuyDialog(...)"): the name (the local's type, as
+    // written, in `typeWritten`), nearest above the line last.
+    struct OtherTyped
+    {
+        DeclaredName local;
+        wxString typeWritten;
+    };
+    std::vector<OtherTyped> otherTyped;
 };
 
 // Read as the first branch of each #if group is, in one pass of the file's

@@ -233,6 +233,18 @@ private:
             return "this";
         if (!m_names.locals.empty())
             return m_names.locals.back().name;
+        if (!m_names.otherTyped.empty()) {
+            // The handler is the class's method: a local typed as its base
+            // ("Dialog dlg = new BuyDialog(...)") can't name it (CS1061).
+            const CSharpNamesAt::OtherTyped& other = m_names.otherTyped.back();
+            m_objectRefusal = wxString::Format(
+                _("%s, line %d: the local variable %s holds a new %s, but its type is %s, which has no handler "
+                  "methods of %s to bind. Declare it as %s %s = new %s(...); (or var %s = ...), or move the "
+                  "marker into the constructor."),
+                texts.sourceName, other.local.line + 1, other.local.name, m_place.className, other.typeWritten,
+                m_place.className, m_place.className, other.local.name, m_place.className, other.local.name);
+            return wxString();
+        }
         m_objectRefusal = wxString::Format(_("%s, line %d: the static method %s has no object of its own (\"this\") to bind the "
                                   "handler to, and no local variable above the marker holds a new %s. Declare one "
                                   "there (var dialog = new %s(...);), or move the marker into the constructor."),

@@ -259,6 +259,22 @@ public class BuyDialog : Dialog
 }
 )";
 
+// The new window's local is typed as its base: the handler can't be named
+// through it.
+const char kStaticBaseTyped[] = R"(
+using wx;
+
+public class BuyDialog : Dialog
+{
+    public static Dialog Create(Window parent)
+    {
+        wx.Dialog dlg = new BuyDialog(parent);
+        // HERE
+        return dlg;
+    }
+}
+)";
+
 // A constraint "where T : class" heads a method, not a type.
 const char kStaticGeneric[] = R"(
 using wx;
@@ -429,6 +445,9 @@ const SpellingCase kSpellingCases[] = {
     {"StaticFactory", kStaticFactory, kObject, "", "dlg"},
     {"StaticTypedAssignedLater", kStaticTypedLater, kObject, "", "made"},
     {"StaticWithoutLocal", kStaticNoLocal, kObject, "", "! shop.cs, line 5: the static method Create"},
+    {"StaticLocalTypedAsBase", kStaticBaseTyped, kObject, "",
+     "! shop.cs, line 7: the local variable dlg holds a new BuyDialog, but its type is wx.Dialog, which has no "
+     "handler methods of BuyDialog to bind. Declare it as BuyDialog dlg = new BuyDialog(...); (or var dlg = ...)"},
     {"OtherMethod", kOtherMethod, kObject, "", "this"},
     {"StaticGenericWithConstraint", kStaticGeneric, kObject, "", "made"},
     {"StaticFactoryNewMember", kStaticFactory, kObject, "", "this", kNewMember},
