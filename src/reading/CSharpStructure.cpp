@@ -121,7 +121,7 @@ private:
         Doubt(line, _("a bracket that is never closed"));
     }
 
-    // A member's body, from its "{".
+    // A member's body, from its "{" (or the bracket of an expression).
     void SkipBody()
     {
         const size_t open = m_p;
@@ -130,8 +130,12 @@ private:
             m_bodies->push_back({open, m_p - 1});
     }
 
-    // Up to (not past) one of the stop tokens outside brackets.
-    void SkipTo(std::initializer_list<std::string_view> stops)
+    // Up to (not past) one of the stop tokens outside brackets. With
+    // `bodies`, each bracket group passed is a member's body (the lambda
+    // or the collection of a field's initializer, of an "=> expression"):
+    // an #if that moves brackets only inside it leaves the rest of the
+    // file read for sure.
+    void SkipTo(std::initializer_list<std::string_view> stops, bool bodies = false)
     {
         const int line = LineHere();
         while (m_p < m_t.size()) {
@@ -139,7 +143,7 @@ private:
             if (IsOneOf(text, stops))
                 return;
             if (IsOneOf(text, {"(", "[", "{"}))
-                SkipGroup();
+                bodies ? SkipBody() : SkipGroup();
             else if (IsOneOf(text, {")", "]", "}"}))
                 break;
             else
@@ -496,7 +500,7 @@ private:
     // After a method's head: "=> expression;" or ";".
     void SkipBodyEnd()
     {
-        SkipTo({";"});
+        SkipTo({";"}, true);
         ++m_p;
     }
 
@@ -518,7 +522,7 @@ private:
     void ReadMoreDeclarators(int owner, MemberKind kind)
     {
         for (;;) {
-            SkipTo({",", ";", "<"});
+            SkipTo({",", ";", "<"}, true);
             if (m_failed)
                 return;
             if (At("<")) {  // the commas of "new List<Tuple<int, int, int>>()" part no declarators

@@ -70,8 +70,9 @@ std::vector<CsToken> CsTokens(const std::vector<CsCodeLine>& lines, const std::v
 // A word's name, without the "@" of a verbatim name.
 wxString CsNameOf(const CsToken& token);
 
-// A member's body in braces (a method's, an accessor list): the indexes of
-// its "{" and "}" tokens.
+// A member's body in brackets (a method's, an accessor list, a bracket
+// group of a field's initializer or of an "=> expression": a lambda's
+// body, a collection): the indexes of its opening and closing tokens.
 struct CsBody
 {
     size_t open;

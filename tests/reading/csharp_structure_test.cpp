@@ -234,6 +234,36 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "doubt 7 [2-10 body]: the lines of this #if leave the braces at another depth than a build without them does\n"
      "doubt 12 [11-24 body]: the branches of #if and #else leave the braces at different depths\n"
      "doubt 19 [11-24 body]: the branches of #if and #else leave the braces at different depths"},
+    // A lambda in a field's initializer or an expression body is a member's
+    // body too: an #if that moves braces only inside it leaves that member
+    // unsure, not the file.
+    {"#if without #else in a field initializer's lambda: a doubt of that lambda",
+     "class Shop {\n"
+     "  Action<int> onBuy = count => {\n"
+     "#if DEBUG\n"
+     "    if (count > 0) {\n"
+     "#endif\n"
+     "      Log(count);\n"
+     "#if DEBUG\n"
+     "    }\n"
+     "#endif\n"
+     "  }, onSell = null;\n"
+     "  Func<object> Count => () => new[] {\n"
+     "#if TRACE\n"
+     "    new[] {\n"
+     "#endif\n"
+     "    1\n"
+     "#if TRACE\n"
+     "    }\n"
+     "#endif\n"
+     "  };\n"
+     "  void OnBuy() { }\n"
+     "}",
+     "Shop[1-21]: onBuy onSell Count OnBuy\ntop: Shop\n"
+     "doubt 3 [2-10 body]: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 7 [2-10 body]: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 12 [11-19 body]: the lines of this #if leave the braces at another depth than a build without them does\n"
+     "doubt 16 [11-19 body]: the lines of this #if leave the braces at another depth than a build without them does"},
     {"#if in a method whose other build ends the method elsewhere: a doubt of the file",
      "class A {\n"
      "  void M() {\n"
