@@ -14,25 +14,33 @@
 # the line that decides. mcs reads C# 7: it compiles a file-scoped
 # namespace as the block it means, and tree-sitter's grammar reads the
 # file as written.
+# The driver prints its tallies (each handler's runs, each getter's
+# control, each new class's event), which must be the results written.
 # The check fails both ways: the writer run with the skeleton's spelling
 # (bare names, "this") must break some shapes, and with every wizard
-# refusing, the results written per wizard must fall below the numbers
-# held here.
+# refusing, the results written per wizard must fall short of the numbers
+# held here. And it tests itself: each break of the writer (--break=NAME)
+# must be caught: "axis" (one axis value dropped, as many shapes), "noline"
+# (a refusal without its line taken as one that names it) and "driver" (a
+# driver that fires no event and calls no getter). The breaks rerun the
+# writer only; the driver's is compiled alone against the shapes built.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# The results the writer writes (not refused) per wizard, of the 28 shapes
-# PairwiseShapes makes of the axes: every wizard writes in every shape, but
-# the handler wizards refuse the 7 whose marker stands in a static method
-# that holds no window.
-held="handler 21
-menu 21
-getter 28
-class 28
-class_handler 28
-class_getter 28"
+# The results the writer writes (not refused) per wizard, of the 32 shapes
+# CoveringShapes makes of the axes: every wizard writes in every shape, but
+# the handler wizards refuse the 8 whose marker stands in a static method
+# that holds no window. The driver's tallies follow from them: every
+# handler runs once, every getter finds its button, every new class fires.
+held="handler 24
+menu 24
+getter 32
+class 32
+class_handler 32
+class_getter 32
+shapes 32"
 
 writer=$tools/wizard_shapes_csharp
 if [ ! -x "$writer" ]; then
@@ -42,49 +50,83 @@ fi
 mcs -target:library -out:"$work/standin.dll" "$src/tests/consumers/csharp_toolkit_standin.cs" >"$work/standin.log" 2>&1 ||
     { fail "the toolkit stand-in does not compile"; cat "$work/standin.log"; finish "C# wizard shapes"; }
 
-# Writes the shapes into $1 with the writer's options $2...; compiles and
-# runs them. Sets $broken to the shapes mcs or the driver found at fault
-# (empty when all passed) and $counts_short to the wizards that wrote
-# fewer results than held.
-run_shapes() {
-    local dir=$work/$1
+# Each step below adds what it found at fault to $found ("" when nothing).
+
+# Writes the shapes into $work/$1 with the writer's options $2...; sets
+# $dir. Faults: the writer's own (a refusal naming no line or another line
+# than its static method's, a refusal where none is due, shapes that miss
+# an axis value) and results written other than held.
+write_shapes() {
+    dir=$work/$1
     shift
+    found=""
     mkdir -p "$dir/files" "$dir/mcs"
-    env -u DISPLAY "$writer" "$@" "$dir" >"$dir/writer.log" 2>&1
-    writer_status=$?
-    broken=""
-    counts_short=""
+    env -u DISPLAY "$writer" "$@" "$dir" >"$dir/writer.log" 2>&1 ||
+        found="$found writer:$(grep -c FAIL "$dir/writer.log")-faults"
+    counts_off=""
     while read -r wizard number; do
         got=$(awk -v w="$wizard" '$1 == w { print $2 }' "$dir/written.txt" 2>/dev/null)
-        [ "${got:-0}" -ge "$number" ] || counts_short="$counts_short $wizard:${got:-0}<$number"
+        [ "${got:-0}" -eq "$number" ] || counts_off="$counts_off $wizard:${got:-0}!=$number"
     done <<<"$held"
+    [ -z "$counts_off" ] || found="$found counts:$counts_off"
+}
+
+# Compiles the shapes of $dir (with the generated class and the log) into
+# one library. Faults: the shapes mcs refuses.
+compile_shapes() {
     cp "$work/standin.dll" "$dir/mcs/"
-    if ! (cd "$dir/mcs" && mcs -nowarn:0169,0414,0649,0219,0168 -r:standin.dll -out:shapes.exe ./*.cs) \
-        >"$dir/mcs.log" 2>&1; then
+    if ! (cd "$dir/mcs" && mcs -target:library -nowarn:0169,0414,0649,0219,0168 -r:standin.dll -out:shapes.dll \
+        ./ShopPnx.cs ./ShapeLog.cs ./s[0-9]*.cs) >"$dir/mcs.log" 2>&1; then
+        local broken
         broken=$(grep -oE '^\./s[0-9]+\.cs' "$dir/mcs.log" | sort -u | sed 's|^\./||' | paste -sd' ')
-        broken=${broken:-"(mcs: $(grep -m1 error "$dir/mcs.log"))"}
-        return
-    fi
-    if ! (cd "$dir/mcs" && mono shapes.exe) >"$dir/run.log" 2>&1; then
-        broken=$(grep -oE '^FAIL: S[0-9]+' "$dir/run.log" | sort -u | sed 's/^FAIL: //' | paste -sd' ')
-        broken=${broken:-"(mono: $(tail -1 "$dir/run.log"))"}
+        found="$found mcs:${broken:-"($(grep -m1 error "$dir/mcs.log"))"}"
+        return 1
     fi
 }
 
+# The results $dir's writer wrote for wizard $1.
+written() {
+    awk -v w="$1" '$1 == w { n = $2 } END { print n + 0 }' "$dir/written.txt" 2>/dev/null || echo 0
+}
+
+# Compiles $dir's driver against the shapes of $1 (a directory whose
+# compile_shapes passed) and runs it. Faults: the shapes it finds at fault,
+# and tallies other than the results written.
+run_driver() {
+    local built=$1
+    [ "$built" = "$dir" ] || cp "$built/mcs/standin.dll" "$built/mcs/shapes.dll" "$dir/mcs/"
+    if ! (cd "$dir/mcs" && mcs -r:standin.dll -r:shapes.dll -out:driver.exe ./driver.cs) >"$dir/driver.log" 2>&1; then
+        found="$found driver-mcs:($(grep -m1 error "$dir/driver.log"))"
+        return
+    fi
+    if ! (cd "$dir/mcs" && mono driver.exe) >"$dir/run.log" 2>&1; then
+        local broken
+        broken=$(grep -oE '^FAIL: S[0-9]+' "$dir/run.log" | sort -u | sed 's/^FAIL: //' | paste -sd' ')
+        found="$found driver:${broken:-"($(tail -1 "$dir/run.log"))"}"
+    fi
+    local want
+    want="handler $(($(written handler) + $(written menu) + $(written class_handler)))"
+    want="$want getter $(($(written getter) + $(written class_getter))) class $(written class)"
+    local got
+    got=$(sed -n 's/^tallies: //p' "$dir/run.log")
+    [ "$got" = "$want" ] || found="$found tallies:(${got:-none}, not $want)"
+}
+
 # As written.
-run_shapes spelled
-[ "$writer_status" -eq 0 ] || { fail "the writer found faults:"; grep FAIL "$work/spelled/writer.log" | head -20; }
-if [ -n "$broken" ]; then
-    fail "shapes that don't build or run: $broken"
-    grep -m 20 -E 'error|FAIL' "$work/spelled/mcs.log" "$work/spelled/run.log" 2>/dev/null
+write_shapes spelled
+spelled=$dir
+compile_shapes && run_driver "$spelled"
+if [ -n "$found" ]; then
+    fail "the shapes as written:$found"
+    grep -m 20 -E 'FAIL|error' "$spelled/writer.log" "$spelled/mcs.log" "$spelled/driver.log" "$spelled/run.log" \
+        2>/dev/null
 fi
-[ -z "$counts_short" ] || fail "fewer results written than held:$counts_short"
-grep refused "$work/spelled/writer.log"
-tail -1 "$work/spelled/run.log" 2>/dev/null
+grep refused "$spelled/writer.log"
+grep -E '^(tallies|C# shapes):' "$spelled/run.log" 2>/dev/null
 # The file-scoped shapes as written are newer C# than mcs reads (it
 # compiled them as the block they mean): tree-sitter's grammar finds no
 # syntax error, no member declared twice, no statement after a declaration.
-mapfile -t newer < <(grep -l '^namespace [A-Za-z0-9_.]*;' "$work/spelled/files/"*.cs)
+mapfile -t newer < <(grep -l '^namespace [A-Za-z0-9_.]*;' "$spelled/files/"*.cs)
 if [ "${#newer[@]}" -eq 0 ]; then
     fail "no shape has a file-scoped namespace"
 else
@@ -97,20 +139,47 @@ else
     }
 fi
 
-# With the skeleton's spelling: some shape must break.
-run_shapes skeleton --skeleton-spelling
-if [ -z "$broken" ]; then
-    fail "the skeleton's spelling went unnoticed: every shape built and ran"
+# With the skeleton's spelling: some shape must not compile.
+write_shapes skeleton --skeleton-spelling
+found=""
+if compile_shapes; then
+    fail "the skeleton's spelling went unnoticed: every shape compiled"
 else
-    echo "the skeleton's spelling breaks: $broken"
+    echo "the skeleton's spelling breaks:$found"
 fi
 
 # With every wizard refusing: the counts must fall short.
-run_shapes refusing --refuse-all
-if [ -z "$counts_short" ]; then
+write_shapes refusing --refuse-all
+if [ -z "$counts_off" ]; then
     fail "wizards that refuse every shape went unnoticed"
 else
-    echo "refusing every shape falls short:$counts_short"
+    echo "refusing every shape falls short:$counts_off"
+fi
+
+# The self-test: each break must be caught.
+write_shapes axis --break=axis
+if [ -z "$found" ] || ! grep -q 'FAIL: no shape takes' "$dir/writer.log"; then
+    fail "shapes with an axis value dropped went unnoticed"
+else
+    echo "an axis value dropped is caught:$found"
+fi
+write_shapes noline --break=noline
+if ! grep 'refused:' "$dir/writer.log" | grep -vqE 'line [0-9]+'; then
+    fail "the break noline left every refusal its line: it tests nothing"
+elif [ -z "$found" ]; then
+    fail "refusals that name no line went unnoticed"
+else
+    echo "refusals without their line are caught:$found"
+fi
+write_shapes driverless --break=driver
+if ! cmp -s <(cat "$spelled"/mcs/s[0-9]*.cs) <(cat "$dir"/mcs/s[0-9]*.cs); then
+    fail "the break driver changed the shapes themselves"
+fi
+run_driver "$spelled"
+if [ -z "$found" ]; then
+    fail "a driver that fires no event and calls no getter went unnoticed"
+else
+    echo "a driver that runs nothing is caught:$found"
 fi
 
 finish "C# wizard shapes"

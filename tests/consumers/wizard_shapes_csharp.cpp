@@ -1,8 +1,9 @@
 // Writes what check_wizard_shapes_csharp.sh hands to mcs and mono: users' C#
 // files in shapes along independent axes (PairwiseShapes: every pair of
-// values of two axes stands in some shape), each with every wizard's lines
-// merged in: an event handler for a button, a menu handler, a getter, a new
-// class from the class wizard, and a handler and a getter on that class.
+// values of two axes stands in some shape; CoveringShapes asserts it), each
+// with every wizard's lines merged in: an event handler for a button, a menu
+// handler, a getter, a new class from the class wizard, and a handler and a
+// getter on that class.
 // The axes:
 //   using wx;              at the top, absent, in the namespace's block
 //   using System.Drawing;  present, absent
@@ -10,7 +11,8 @@
 //                          of A; file-scoped "A.B;"
 //   the user's own types   none; Event; an enum Button; Panel and Point;
 //                          Window; a class wx and Event; a class named like
-//                          the generated code's
+//                          the generated code's; aliases Event and Button
+//                          of other types beside the file's usings
 //   the handler marker     in the constructor; in a static factory (the new
 //                          window in a local); in another method the
 //                          constructor calls; in a static method that holds
@@ -18,19 +20,33 @@
 //                          its line)
 //   parts                  one; two partial parts, the methods' markers in
 //                          the second
+//   the class's base       the toolkit's Dialog; a base class of the file's
+//                          whose nested Event and enum Button hide the
+//                          toolkit's; a base whose own base (the file's)
+//                          holds a Window, an EventListener and a property
+//                          named like the generated code's class
 // The user's own lines name everything with "global::", so that the file
 // compiles whatever it declares; the wizards must spell theirs as the line
 // reaches them. Each shape stands in its own namespace (S0, S1, ...), so one
 // compile takes them all: files/ holds each as merged, mcs/ the same with a
 // file-scoped namespace written as the block it means (mcs reads C# 7).
 // Beside them: the generated code's class (ShopPnx.cs, as the program
-// writes it, with a dialog function that makes the button) and a driver
-// (driver.cs) that builds each shape's dialog, fires the button and the
+// writes it, with a dialog function that makes the button), the log the
+// handlers write (ShapeLog.cs) and a driver (driver.cs, compiled apart from
+// the shapes) that builds each shape's dialog, fires the button and the
 // menu event and sees each handler run once (the handler bodies log their
 // names, as a user would type at the caret), calls each getter and gets the
-// button, and constructs the new class. written.txt counts the results
-// written (not refused) per wizard; a refusal must name a line.
-// Usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] DIRECTORY
+// button, and constructs the new class; it prints what it saw in a
+// "tallies:" line (the handlers' runs, the getters' controls, the new
+// classes that fired), which the check holds against written.txt: the
+// results written (not refused) per wizard. A refusal must name a line;
+// the one a static method without the window earns must name that
+// method's line.
+// Self-test breaks (--break=NAME, which the check must catch): "axis" and
+// "noline" (wizard_shapes_tools.h; with "noline" the refusals lose their
+// lines as well, so that one without a line is there to be taken), and
+// "driver": the driver fires no event and calls no getter.
+// Usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -53,20 +69,25 @@ namespace {
 int faults = 0;
 bool refuseAll = false;
 
-enum Axis : size_t { UsingWx, UsingDrawing, Namespaces, UserTypes, MarkerPlace, Parts, AxisCount };
+enum Axis : size_t { UsingWx, UsingDrawing, Namespaces, UserTypes, MarkerPlace, Parts, BaseClass, AxisCount };
 
-const std::vector<size_t> kAxes = {3, 2, 4, 7, 4, 2};
+const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3};
 
-const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts"};
-const char* const kValues[][7] = {
+const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts",
+                                  "base"};
+const char* const kValues[][8] = {
     {"at the top", "absent", "in the namespace"},
     {"present", "absent"},
     {"block", "nested blocks", "dotted beside a block", "file-scoped"},
-    {"none", "Event", "enum Button", "Panel and Point", "Window", "wx and Event", "ShopPnx"},
+    {"none", "Event", "enum Button", "Panel and Point", "Window", "wx and Event", "ShopPnx", "aliases"},
     {"constructor", "static factory", "another method", "static without the window"},
     {"one", "partial"},
+    {"the toolkit's", "the file's with nested types", "the file's base's base"},
 };
 
+enum UserTypesValue : size_t { Aliases = 7 };
+
+// The user's types; the aliases stand at the file's top instead.
 const char* const kUserTypes[] = {
     "",
     "public class Event { }",
@@ -75,7 +96,24 @@ const char* const kUserTypes[] = {
     "public class Window { }",
     "public class wx { } public class Event { }",
     "public class ShopPnx { }",
+    "",
 };
+
+// The base classes the file declares beside the user's types, and the
+// base the dialog's head names.
+const char kBaseConstructor[] =
+    "(global::wx.Window parent, int id, string title, global::System.Drawing.Point pos, "
+    "global::System.Drawing.Size size, uint style) : base(parent, id, title, pos, size, style) { }";
+const std::string kBases[] = {
+    "",
+    std::string("public class ShopDialog : global::wx.Dialog { public ShopDialog") + kBaseConstructor +
+        " public class Event { } public enum Button { Small } }",
+    std::string("public class RootDialog : global::wx.Dialog { public RootDialog") + kBaseConstructor +
+        " public enum Window { Main } public class EventListener { } "
+        "protected int ShopPnx { get { return 0; } } } "
+        "public class ShopDialog : RootDialog { public ShopDialog" + kBaseConstructor + " }",
+};
+const char* const kBaseNames[] = {"global::wx.Dialog", "ShopDialog", "ShopDialog"};
 
 struct Shape
 {
@@ -94,8 +132,10 @@ SourceLines UserFile(const Shape& shape)
         lines.push_back("using System.Drawing;");
     if (v[UsingWx] == 0)
         lines.push_back("using wx;");
+    if (v[UserTypes] == Aliases)
+        lines.insert(lines.end(), {"using Event = System.EventArgs;", "using Button = System.Object;"});
     lines.push_back("");
-    const std::string types = kUserTypes[v[UserTypes]];
+    const std::string types = std::string(kUserTypes[v[UserTypes]]) + " " + kBases[v[BaseClass]];
     // The using directive of the class's own namespace declaration, where
     // the shape puts it there.
     const std::string inner = v[UsingWx] == 2 ? "    using global::wx;" : "";
@@ -119,8 +159,9 @@ SourceLines UserFile(const Shape& shape)
         break;
     }
     const bool partial = v[Parts] == 1;
-    const std::string head = partial ? "    public partial class BuyDialog : global::wx.Dialog"
-                                     : "    public class BuyDialog : global::wx.Dialog";
+    const std::string head =
+        std::string(partial ? "    public partial class BuyDialog : " : "    public class BuyDialog : ") +
+        kBaseNames[v[BaseClass]];
     lines.insert(lines.end(),
                  {head, "    {",
                   "        public BuyDialog(global::wx.Window parent)",
@@ -165,9 +206,22 @@ struct Outcome
     wxString refusal;
 };
 
+// The line (from 1) whose static method holds no window, where the shape
+// has one: the handler wizards must refuse naming it. 0 where none.
+int StaticWithoutWindowLine(const SourceLines& lines)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Contains("public static void Register("))
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
 // Puts a merge's blocks into the lines; a handler's body logs its name on
-// the caret's line, as the user would type there.
-Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& what, const std::string& logged)
+// the caret's line, as the user would type there. `mayRefuse`: whether the
+// wizard is to refuse where the shape's static method holds no window
+// (naming its line); no other refusal is expected.
+Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& what, const std::string& logged,
+              bool mayRefuse = false)
 {
     Outcome outcome;
     if (refuseAll) {
@@ -176,8 +230,20 @@ Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& w
     }
     if (!result.Ok()) {
         outcome.refusal = result.message;
-        if (!NamesALine(result.message)) {
-            std::cout << "FAIL: " << what << " refused naming no line: " << result.message.ToStdString() << "\n";
+        if (ShapeBreak() == "noline")
+            wxRegEx("line [0-9]+").ReplaceAll(&outcome.refusal, "a line");
+        if (!NamesALine(outcome.refusal)) {
+            std::cout << "FAIL: " << what << " refused naming no line: " << outcome.refusal.ToStdString() << "\n";
+            ++faults;
+        }
+        const int deciding = mayRefuse ? StaticWithoutWindowLine(texts.Source()) : 0;
+        if (deciding == 0) {
+            std::cout << "FAIL: " << what << " refused where nothing stands in its way: "
+                      << outcome.refusal.ToStdString() << "\n";
+            ++faults;
+        } else if (!wxRegEx(wxString::Format("line %d([^0-9]|$)", deciding)).Matches(outcome.refusal)) {
+            std::cout << "FAIL: " << what << " refused naming another line than " << deciding
+                      << ", its static method's: " << outcome.refusal.ToStdString() << "\n";
             ++faults;
         }
         return outcome;
@@ -218,7 +284,9 @@ Outcome AddClass(MergeTexts& texts)
 
 const char* const kWizards[] = {"handler", "menu", "getter", "class", "class_handler", "class_getter"};
 
-// The driver's lines for one shape.
+// The driver's lines for one shape: each result written is run, and each
+// handler's runs, getter's control and new class's event counted in the
+// tallies (with --break=driver none is: the dialog is only built).
 std::string DriverLines(const Shape& shape, const std::vector<Outcome>& outcomes)
 {
     const std::string name = "S" + std::to_string(shape.index);
@@ -229,25 +297,29 @@ std::string DriverLines(const Shape& shape, const std::vector<Outcome>& outcomes
         code += "            var dialog = " + type + ".BuyDialog.Create(parent);\n";
     else
         code += "            var dialog = new " + type + ".BuyDialog(parent);\n";
+    if (ShapeBreak() == "driver")
+        return code + "        });\n";
+    // The driver's call of one result: "Handler(\"S3 handler\", ...);".
+    const auto call = [&](const char* helper, const std::string& what, const std::string& args) {
+        return "            " + std::string(helper) + "(\"" + name + " " + what + "\", " + args + ");\n";
+    };
+    const std::string logged = ", \"" + name + ".";
     if (outcomes[0].written)
-        code += "            Check(\"" + name + " handler\", dialog.Fire(\"EVT_BUTTON\", global::ShopPnx.ID_BUY) == 1 && "
-                "ShapeLog.Runs(\"" + name + ".OnBuy\") == 1);\n";
+        code += call("Handler", "handler", "dialog.Fire(\"EVT_BUTTON\", global::ShopPnx.ID_BUY)" + logged + "OnBuy\"");
     if (outcomes[1].written)
-        code += "            Check(\"" + name + " menu handler\", dialog.Fire(\"EVT_MENU\", global::ShopPnx.ID_MENU_BUY) "
-                "== 1 && ShapeLog.Runs(\"" + name + ".OnMenuBuy\") == 1);\n";
+        code += call("Handler", "menu handler",
+                     "dialog.Fire(\"EVT_MENU\", global::ShopPnx.ID_MENU_BUY)" + logged + "OnMenuBuy\"");
     if (outcomes[2].written)
-        code += "            Check(\"" + name + " getter\", dialog.GetBuy() != null && dialog.GetBuy().ID == "
-                "global::ShopPnx.ID_BUY);\n";
+        code += call("Getter", "getter", "dialog.GetBuy()");
     if (outcomes[3].written) {
         code += "            var voucher = new " + type + ".Voucher(parent, -1, new global::System.Drawing.Point(0, 0), "
                 "new global::System.Drawing.Size(0, 0), 0);\n";
-        code += "            Check(\"" + name + " class\", voucher.Fire(\"EVT_BUTTON\", global::wx.Window.wxID_OK) == 1);\n";
+        code += call("NewClass", "class", "voucher.Fire(\"EVT_BUTTON\", global::wx.Window.wxID_OK)");
         if (outcomes[4].written)
-            code += "            Check(\"" + name + " class handler\", voucher.Fire(\"EVT_BUTTON\", global::ShopPnx.ID_BUY) "
-                    "== 1 && ShapeLog.Runs(\"" + name + ".OnVoucherBuy\") == 1);\n";
+            code += call("Handler", "class handler",
+                         "voucher.Fire(\"EVT_BUTTON\", global::ShopPnx.ID_BUY)" + logged + "OnVoucherBuy\"");
         if (outcomes[5].written)
-            code += "            Check(\"" + name + " class getter\", voucher.GetVoucherBuy() != null && "
-                    "voucher.GetVoucherBuy().ID == global::ShopPnx.ID_BUY);\n";
+            code += call("Getter", "class getter", "voucher.GetVoucherBuy()");
     }
     code += "        });\n";
     return code;
@@ -273,8 +345,7 @@ public class ShopPnx
 }
 )";
 
-const char kDriverHead[] = R"(// Builds each shape's classes and checks what the wizards wrote into them.
-using System;
+const char kShapeLog[] = R"(// What the handlers the wizards wrote log when they run.
 using System.Collections.Generic;
 
 public static class ShapeLog
@@ -283,14 +354,38 @@ public static class ShapeLog
     public static void Ran(string what) { runs[what] = Runs(what) + 1; }
     public static int Runs(string what) { int n; return runs.TryGetValue(what, out n) ? n : 0; }
 }
+)";
+
+const char kDriverHead[] = R"(// Builds each shape's classes and checks what the wizards wrote into them.
+using System;
 
 public static class Driver
 {
-    static int checks, failures;
+    static int checks, failures, handlerRuns, getterControls, classes;
     static void Check(string what, bool ok)
     {
         ++checks;
         if (!ok) { ++failures; Console.WriteLine("FAIL: " + what); }
+    }
+    // An event fired at a handler: it ran once, as its log says.
+    static void Handler(string what, int fired, string logged)
+    {
+        int runs = ShapeLog.Runs(logged);
+        handlerRuns += runs;
+        Check(what, fired == 1 && runs == 1);
+    }
+    // A getter: the dialog's button.
+    static void Getter(string what, global::wx.Window control)
+    {
+        bool found = control != null && control.ID == global::ShopPnx.ID_BUY;
+        getterControls += found ? 1 : 0;
+        Check(what, found);
+    }
+    // The new class's own handler of its OK button ran.
+    static void NewClass(string what, int fired)
+    {
+        classes += fired == 1 ? 1 : 0;
+        Check(what, fired == 1);
     }
     static void Shape(string name, Action run)
     {
@@ -333,7 +428,10 @@ int main(int argc, char** argv)
     std::ofstream list(dir + "/shapes.txt");
     bool ok = true;
     int index = 0;
-    for (const std::vector<size_t>& values : PairwiseShapes(kAxes)) {
+    const std::vector<std::vector<size_t>> shapes = CoveringShapes(kAxes);
+    if (shapes.empty())
+        return 1;
+    for (const std::vector<size_t>& values : shapes) {
         Shape shape{index, values, "S" + std::to_string(index) + (values[Namespaces] == 0 ? "" : ".Ui")};
         list << "S" << index << ":";
         for (size_t axis = 0; axis < AxisCount; ++axis)
@@ -346,11 +444,11 @@ int main(int argc, char** argv)
         const std::string tag = "S" + std::to_string(index);
         std::vector<Outcome> outcomes;
         outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("BuyDialog", "OnBuy")), tag + " handler",
-                                 tag + ".OnBuy"));
+                                 tag + ".OnBuy", true));
         outcomes.push_back(Apply(texts,
                                  MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_MENU_BUY", 0, "OnMenuBuy",
                                                                         "ShopPnx")),
-                                 tag + " menu handler", tag + ".OnMenuBuy"));
+                                 tag + " menu handler", tag + ".OnMenuBuy", true));
         outcomes.push_back(Apply(texts, MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", "GetBuy", "ShopPnx"}),
                                  tag + " getter", ""));
         outcomes.push_back(AddClass(texts));
@@ -375,10 +473,13 @@ int main(int argc, char** argv)
         driver += DriverLines(shape, outcomes);
         ++index;
     }
-    driver += "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n"
+    driver += "        Console.WriteLine(\"tallies: handler \" + handlerRuns + \" getter \" + getterControls + "
+              "\" class \" + classes);\n"
+              "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n"
               "        return failures == 0 ? 0 : 1;\n    }\n}\n";
     std::ofstream(dir + "/mcs/driver.cs") << driver;
     std::ofstream(dir + "/mcs/ShopPnx.cs") << kGenerated;
+    std::ofstream(dir + "/mcs/ShapeLog.cs") << kShapeLog;
     std::ofstream counts(dir + "/written.txt");
     for (const char* wizard : kWizards)
         counts << wizard << " " << written[wizard] << "\n";
