@@ -24,6 +24,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -61,18 +63,35 @@ public:
             m_names.declared[m_names.levels.front().path].push_back({place.className, place.line, MemberKind::Type});
         if (!m_names.inType)
             return;
-        // The types around the line, innermost first: each one's members
-        // in all its parts (a partial class's other part's too), and those
-        // of its base classes that the file declares, and of theirs.
+        // The types around the line: each one's members in all its parts
+        // (a partial class's other part's too), and those of its base
+        // classes that the file declares, and of theirs. Each type once
+        // (bases that name each other end there). A base is found by its
+        // last name: the file's types of that name are taken for it,
+        // whichever namespace holds them.
         const SourceStructure& reading = texts.Reading(texts.SourceFile());
-        const DeclaredClass* around = ClassAt(reading, place.line);
-        while (around) {
-            std::vector<wxString> names;
-            std::vector<wxString> types{around->name};
-            for (size_t next = 0; next < types.size(); ++next)
-                AddMembersAndBases(reading, types[next], &names, &types);
-            m_members.push_back(std::move(names));
-            around = around->outer >= 0 ? &reading.classes[static_cast<size_t>(around->outer)] : nullptr;
+        std::multimap<wxString, const DeclaredClass*> parts;
+        for (const DeclaredClass& part : reading.classes)
+            parts.emplace(part.name, &part);
+        std::multimap<wxString, const CSharpTypeHead*> heads;
+        for (const CSharpTypeHead& head : m_names.heads)
+            heads.emplace(head.name, &head);
+        std::vector<wxString> types;
+        std::set<wxString> seen;
+        for (const DeclaredClass* around = ClassAt(reading, place.line); around;
+             around = around->outer >= 0 ? &reading.classes[static_cast<size_t>(around->outer)] : nullptr)
+            if (seen.insert(around->name).second)
+                types.push_back(around->name);
+        for (size_t next = 0; next < types.size(); ++next) {
+            const auto [partsBegin, partsEnd] = parts.equal_range(types[next]);
+            for (auto part = partsBegin; part != partsEnd; ++part)
+                for (const DeclaredName& member : part->second->members)
+                    m_members.insert(member.name);
+            const auto [headsBegin, headsEnd] = heads.equal_range(types[next]);
+            for (auto head = headsBegin; head != headsEnd; ++head)
+                for (const wxString& base : head->second->bases)
+                    if (seen.insert(base).second)
+                        types.push_back(base);
         }
     }
 
@@ -102,25 +121,6 @@ public:
 private:
     enum class Reach { Expected, Other, Nothing };
 
-    // The members of every part of the file's types named `type`, and the
-    // base types their heads name, each once (bases that name each other
-    // end there). A base is found by its last name: the file's type of
-    // that name is taken for it, whichever namespace holds it. `type` is
-    // a copy: `types` grows here.
-    void AddMembersAndBases(const SourceStructure& reading, wxString type, std::vector<wxString>* names,
-                            std::vector<wxString>* types) const
-    {
-        for (const DeclaredClass& part : reading.classes)
-            if (part.name == type)
-                for (const DeclaredName& member : part.members)
-                    names->push_back(member.name);
-        for (const CSharpTypeHead& head : m_names.heads)
-            if (head.name == type)
-                for (const wxString& base : head.bases)
-                    if (std::find(types->begin(), types->end(), base) == types->end())
-                        types->push_back(base);
-    }
-
     // Whether the namespace `space` holds a type `name`, as far as is known.
     bool Holds(const wxString& space, const wxString& name, const wxString& expectedSpace) const
     {
@@ -146,9 +146,8 @@ private:
     // another thing, or nothing.
     Reach Lookup(const wxString& name, const wxString& expectedSpace) const
     {
-        for (const std::vector<wxString>& members : m_members)
-            if (std::find(members.begin(), members.end(), name) != members.end())
-                return Reach::Other;
+        if (m_members.count(name) > 0)
+            return Reach::Other;
         const wxString expected = expectedSpace.empty() ? name : expectedSpace + "." + name;
         for (const CSharpNamespaceLevel& level : m_names.levels) {
             // The namespace that holds the entity (the global one for a
@@ -258,8 +257,10 @@ private:
     wxString m_object = "this";
     wxString m_objectRefusal;
     CSharpNamesAt m_names;
-    // The members of each type around the place, innermost first.
-    std::vector<std::vector<wxString>> m_members;
+    // The members of the types around the place and of their bases: any
+    // of them comes before every namespace's name, and none is the
+    // toolkit's or the generated code's, so their order doesn't matter.
+    std::set<wxString> m_members;
 };
 
 }  // namespace
