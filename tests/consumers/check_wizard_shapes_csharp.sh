@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # The C# wizards on users' files in a generated space of shapes
 # (wizard_shapes_csharp.cpp: "using wx;" at the top, in the namespace's
-# block or not at all; "using System.Drawing;" there or not; a block, nested blocks, a dotted namespace beside a block of its
-# first part, a file-scoped one; the user's own types named like the
-# toolkit's, like "wx" or like the generated code's class; the handler
-# marker in the constructor, a static factory or another method; one part
-# or two partial parts; a static method without the window, where the
-# handler wizards must refuse): every shape with every wizard's lines compiles
-# with mcs against the toolkit's stand-in in one compile, and mono runs the
-# driver: each dialog is built, the button and the menu event reach their
-# handlers once, the getters find the button, the new class is constructed
-# and its own handler and getter work. A wizard may refuse instead, naming
-# the line that decides. mcs reads C# 7: it compiles a file-scoped
-# namespace as the block it means, and tree-sitter's grammar reads the
-# file as written.
+# block or not at all; "using System.Drawing;" there or not; a block,
+# nested blocks, a dotted namespace beside a block of its first part, a
+# file-scoped one; the user's own types named like the toolkit's, like "wx"
+# or like the generated code's class, or aliases of other types named like
+# the toolkit's; the handler marker in the constructor, a static factory or
+# another method; one part or two partial parts; the dialog's base the
+# toolkit's, a base of the file's whose nested types are named like the
+# toolkit's, or a base whose base holds such types and a member named like
+# the generated code's class; a static method without the window, where
+# the handler wizards must refuse naming its line): every shape with every
+# wizard's lines compiles with mcs against the toolkit's stand-in in one
+# compile, and mono runs the driver: each dialog is built, the button and
+# the menu event reach their handlers once, the getters find the button,
+# the new class is constructed and its own handler and getter work. mcs
+# reads C# 7: it compiles a file-scoped namespace as the block it means,
+# and tree-sitter's grammar reads the file as written.
 # The driver prints its tallies (each handler's runs, each getter's
 # control, each new class's event), which must be the results written.
 # The check fails both ways: the writer run with the skeleton's spelling
