@@ -414,8 +414,59 @@ void LocalsHolding(const std::vector<CsToken>& t, const std::vector<size_t>& blo
               });
 }
 
+// The parameters of the list whose "(" is at `open`: the last word of each
+// before its "," or ")" or default value ("ref int count = 0": count).
+void AddParameters(const std::vector<CsToken>& t, size_t open, std::vector<DeclaredName>* names)
+{
+    const size_t end = GroupEnd(t, open);
+    int depth = 0;
+    const CsToken* last = nullptr;
+    bool defaulted = false;
+    for (size_t i = open; i < end; ++i) {
+        const std::string& text = t[i].text;
+        if (IsOneOf(text, {"(", "[", "{", "<"}))
+            ++depth;
+        else if (IsOneOf(text, {")", "]", "}", ">"}))
+            --depth;
+        if (depth == 1 && t[i].word && !defaulted)
+            last = &t[i];
+        if (depth == 1 && text == "=")
+            defaulted = true;
+        if ((depth == 1 && text == ",") || (depth == 0 && text == ")")) {
+            if (last)
+                names->push_back({CsNameOf(*last), last->line, MemberKind::Unknown});
+            last = nullptr;
+            defaulted = false;
+        }
+    }
+}
+
+// The locals that the blocks (their "{" at `blocks`) declare anywhere in
+// them, above the line or below ("var ShopPnx = ...;" below the line still
+// takes the name there: CS0841).
+void AddBlockLocals(const std::vector<CsToken>& t, const std::vector<size_t>& blocks, std::vector<DeclaredName>* names)
+{
+    for (const size_t block : blocks) {
+        const size_t end = GroupEnd(t, block) - 1;
+        bool start = true;
+        for (size_t i = block + 1; i < end;) {
+            wxString type;
+            size_t nameAt = 0;
+            if (start && LocalDeclaration(t, i, &type, &nameAt))
+                names->push_back({CsNameOf(t[nameAt]), t[nameAt].line, MemberKind::Unknown});
+            start = IsOneOf(t[i].text, {";", "{", "}"});
+            if (IsOneOf(t[i].text, {"(", "[", "{"})) {
+                start = start || t[i].text == "{";
+                i = GroupEnd(t, i);
+            } else {
+                ++i;
+            }
+        }
+    }
+}
+
 // The braces open at the line: whether it stands in a type, the member
-// whose body holds it and the locals of its blocks.
+// whose body holds it, its parameters and the locals of its blocks.
 void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& localsOf, CSharpNamesAt* out)
 {
     std::vector<size_t> open;
@@ -453,6 +504,8 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
     // The name stands before the first parameter list, and its type
     // parameters ("Make<T>(").
     for (size_t i = first; i < open[body] && member.name.empty(); ++i) {
+        if (t[i].text == "(")
+            AddParameters(t, i, &out->localNames);
         if (t[i].text == "[")
             i = GroupEnd(t, i) - 1;  // an attribute
         if (t[i].text != "(")
@@ -473,9 +526,10 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
     if (member.name.empty())
         member.name = lastWord;
     member.head = t[first < open[body] ? first : open[body]].line;
+    const std::vector<size_t> blocks(open.begin() + static_cast<long>(body), open.end());
+    AddBlockLocals(t, blocks, &out->localNames);
     if (!localsOf.empty())
-        LocalsHolding(t, std::vector<size_t>(open.begin() + static_cast<long>(body), open.end()), line, localsOf,
-                      out);
+        LocalsHolding(t, blocks, line, localsOf, out);
 }
 
 // Past the "<...>" that opens at `i`; `i` where none does.

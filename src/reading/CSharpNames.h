@@ -66,6 +66,10 @@ struct CSharpNamesAt
     std::vector<CSharpTypeHead> heads;
     // The member whose body holds the line.
     CSharpMemberAt member;
+    // The names a simple name at the line reaches before the types': the
+    // member's parameters and the locals its blocks still open at the line
+    // declare (in declaration statements), above the line or below.
+    std::vector<DeclaredName> localNames;
     // The locals of the blocks still open at the line (in the member's
     // body) that hold an object of the type asked for (its last part) when
     // the line runs: declared above the line with that type

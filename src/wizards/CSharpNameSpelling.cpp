@@ -61,6 +61,10 @@ public:
         // the marker: there, and in its own body, its name is its own.
         if (place.scope == NamePlace::Scope::NewClass && !m_names.levels.empty())
             m_names.declared[m_names.levels.front().path].push_back({place.className, place.line, MemberKind::Type});
+        // In statements, the method's parameters and locals come first.
+        if (place.scope == NamePlace::Scope::Statements)
+            for (const DeclaredName& local : m_names.localNames)
+                m_members.insert(local.name);
         if (!m_names.inType)
             return;
         // The types around the line: each one's members in all its parts
@@ -257,9 +261,10 @@ private:
     wxString m_object = "this";
     wxString m_objectRefusal;
     CSharpNamesAt m_names;
-    // The members of the types around the place and of their bases: any
-    // of them comes before every namespace's name, and none is the
-    // toolkit's or the generated code's, so their order doesn't matter.
+    // The locals and parameters at the place (in statements), the members
+    // of the types around it and of their bases: any of them comes before
+    // every namespace's name, and none is the toolkit's or the generated
+    // code's, so their order doesn't matter.
     std::set<wxString> m_members;
 };
 

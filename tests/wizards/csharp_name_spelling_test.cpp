@@ -275,6 +275,25 @@ public class BuyDialog : Dialog
 }
 )";
 
+// A parameter named like the toolkit's Event and a local named like the
+// generated code's class (declared below the place: still its block's)
+// come before the namespaces; a local of a block closed above, or of a
+// lambda, does not.
+const char kLocalsAndParameters[] = R"(
+using wx;
+
+public class BuyDialog : Dialog
+{
+    public BuyDialog(Window parent, string Event = "") : base(parent, -1, "Buy", Window.wxDefaultPosition, Window.wxDefaultSize, 0)
+    {
+        { int Window = 0; }
+        System.Action run = () => { int MenuIDs = 0; };
+        // HERE
+        int ShopPnx = 0;
+    }
+}
+)";
+
 // A constraint "where T : class" heads a method, not a type.
 const char kStaticGeneric[] = R"(
 using wx;
@@ -451,6 +470,13 @@ const SpellingCase kSpellingCases[] = {
     {"OtherMethod", kOtherMethod, kObject, "", "this"},
     {"StaticGenericWithConstraint", kStaticGeneric, kObject, "", "made"},
     {"StaticFactoryNewMember", kStaticFactory, kObject, "", "this", kNewMember},
+    // The method's parameters and its blocks' locals come first in statements.
+    {"ParameterTakesEvent", kLocalsAndParameters, kToolkit, "wxEvent", "wx.Event"},
+    {"LocalBelowTakesTheGeneratedClass", kLocalsAndParameters, kId, "ID_BUY", "global::ShopPnx.ID_BUY"},
+    {"ClosedBlocksLocalLeavesWindow", kLocalsAndParameters, kId, "wxID_OK", "Window.wxID_OK"},
+    {"LambdasLocalLeavesMenuIDs", kLocalsAndParameters, kId, "wxID_ABOUT", "(int)MenuIDs.wxID_ABOUT",
+     NamePlace::Scope::Statements, "(int)MenuIDs."},
+    {"LocalsOnlyInStatements", kLocalsAndParameters, kToolkit, "wxEvent", "Event", kNewMember},
     // The base classes' names hide the namespaces' and the imported ones.
     {"BaseNestedEvent", kBaseClasses, kToolkit, "wxEvent", "wx.Event", kNewMember},
     {"BaseOfAnotherPartNestedButton", kBaseClasses, kToolkit, "wxButton", "wx.Button", kNewMember},
