@@ -1,5 +1,6 @@
-// C# finds a simple name in the types around the line first (their
-// members, nested types among them), then namespace by namespace from the
+// C# finds a simple name in a statement among the method's parameters and
+// locals first, then in the types around the line (their members, nested
+// types among them), then namespace by namespace from the
 // innermost out: in each, the types and namespaces it holds come before
 // the using directives of its declaration around the line, and an alias
 // before the namespaces those import. A name two imported namespaces hold
@@ -13,9 +14,12 @@
 // as the file declares them.
 //
 // What the file can't tell: the types of a namespace another file
-// declares, and the types of a namespace imported that is neither the
-// toolkit's, System.Drawing nor one the file declares (they are taken to
-// hold none of the toolkit's names).
+// declares, the members of a base class another file declares, and the
+// types of a namespace imported that is neither the toolkit's,
+// System.Drawing nor one the file declares (they are taken to hold none of
+// the toolkit's names). Not read: the variables a statement's head
+// declares ("foreach (var Window in ...)"), a lambda's parameters, and the
+// type parameters of the class and the method.
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
