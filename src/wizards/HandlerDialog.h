@@ -9,7 +9,7 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/PickingWizardDialog.h"
 
-class wxStaticText;
+class wxTextCtrl;
 
 class HandlerDialog : public PickingWizardDialog
 {
@@ -35,9 +35,9 @@ private:
     std::vector<const ControlEvent*> m_events;
     wxChoice* m_controlTypeChoice = nullptr;
     wxChoice* m_eventTypeChoice = nullptr;
-    wxStaticText* m_codePreview1 = nullptr;
-    wxStaticText* m_codePreview2 = nullptr;
-    wxStaticText* m_codePreview3 = nullptr;
+    wxTextCtrl* m_codePreview1 = nullptr;
+    wxTextCtrl* m_codePreview2 = nullptr;
+    wxTextCtrl* m_codePreview3 = nullptr;
     wxWindow* m_tip = nullptr;
     wxWindow* m_propagationTip = nullptr;
 };

@@ -11,7 +11,6 @@
 #include <wx/dialog.h>
 
 class wxChoice;
-class wxStaticText;
 class wxTextCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -40,7 +39,7 @@ private:
     wxTextCtrl* m_methodName = nullptr;
     wxChoice* m_menuBarChoice = nullptr;
     wxTreeCtrl* m_tree = nullptr;
-    wxStaticText* m_codePreview1 = nullptr;
-    wxStaticText* m_codePreview2 = nullptr;
-    wxStaticText* m_codePreview3 = nullptr;
+    wxTextCtrl* m_codePreview1 = nullptr;
+    wxTextCtrl* m_codePreview2 = nullptr;
+    wxTextCtrl* m_codePreview3 = nullptr;
 };

@@ -54,20 +54,33 @@ void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* docu
         classChoice->SetSelection(wxNOT_FOUND);
 }
 
-void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* declaration,
-                        wxStaticText* entry, wxStaticText* head)
+HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices choices)
 {
     if (choices.method.empty())
         choices.method = "OnUnknown";
+    if (texts.language == CodeLanguage::Cpp) {
+        // The very lines the merge would insert: its declaration, the
+        // table's entry, and the head below the blank line of the body.
+        const MergeResult merged = MergeHandler(texts, choices);
+        if (merged.Ok() && merged.blocks.size() >= 3 && !merged.blocks[0].lines.empty() &&
+            !merged.blocks[1].lines.empty() && merged.blocks[2].lines.size() >= 2)
+            return {merged.blocks[0].lines[0], merged.blocks[1].lines[0], merged.blocks[2].lines[1]};
+    }
     HandlerChoices inTable = choices;
     HandlerChoices inBody = choices;
-    if (target.Language() == CodeLanguage::Cpp)
-        CppWrittenChoices(target.Read(), choices, &inTable, &inBody);
-    // As text: a label would take the & of &event for a mnemonic. Each line
-    // as its file gets it, less the indentation the merge gives it there.
-    declaration->SetLabelText(CppHandlerDeclaration(choices).Strip(wxString::leading));
-    entry->SetLabelText(CppEventTableEntry(inTable));
-    head->SetLabelText(CppHandlerHead(inBody));
+    if (texts.language == CodeLanguage::Cpp)
+        CppWrittenChoices(texts, choices, &inTable, &inBody);
+    return {CppHandlerDeclaration(choices), "    " + CppEventTableEntry(inTable), CppHandlerHead(inBody)};
+}
+
+void ShowHandlerPreview(const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* declaration,
+                        wxTextCtrl* entry, wxTextCtrl* head)
+{
+    const HandlerPreviewLines lines = PreviewHandlerLines(target.Read(), choices);
+    // ChangeValue: the preview's own text sends no event of typing.
+    declaration->ChangeValue(lines.declaration);
+    entry->ChangeValue(lines.entry);
+    head->ChangeValue(lines.head);
 }
 
 bool AddHandler(wxTopLevelWindow* dialog, const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* idField,
