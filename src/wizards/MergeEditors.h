@@ -7,6 +7,7 @@
 #pragma once
 
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
 #include "wizards/WizardMerge.h"
 
 class CppSourceView;
@@ -45,6 +46,15 @@ private:
     CppSourceView* m_cpp = nullptr;
     ScriptSourceView* m_script = nullptr;
 };
+
+// The help part a refusal's Help button shows: the part on names for a
+// name's refusal, the part on names the file can't reach for a speller's,
+// else the part on what to do when a wizard changes nothing.
+const char* RefusalHelpPage(bool nameRefused, bool spellingRefused);
+inline const char* RefusalHelpPage(const MergeResult& result)
+{
+    return RefusalHelpPage(result.nameRefused, result.spellingRefused);
+}
 
 // The toolkit's modal message box of the wizards: OK and the exclamation icon.
 void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption);
