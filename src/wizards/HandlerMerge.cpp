@@ -4,6 +4,7 @@
 #include "reading/CSharpLocals.h"
 #include "wizards/CppNameSpelling.h"
 #include "wizards/CppSourceClass.h"
+#include "wizards/CppTemplateClass.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
@@ -73,8 +74,12 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
     if (!header.Found())
         return MergeResult::Refused(header.message);
     const MarkerSearches source = CppSourceMarkers(texts, choices.className);
-    if (!source.Found())
-        return MergeResult::Refused(source.message);
+    if (!source.Found()) {
+        // A class template's table stands in the header: say so, not that
+        // the source lacks a marker.
+        const wxString templated = CppTemplateClassFault(texts, choices.className);
+        return MergeResult::Refused(templated.empty() ? source.message : templated);
+    }
     const wxString outside = MarkersOutsideClassFault(texts, choices.className);
     if (!outside.empty())
         return MergeResult::Refused(outside);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -21,6 +22,7 @@ enum class RefusalEdit
     StaticFactory,  // the constructor becomes a static method (C#, Python)
     ClassFactory,   // Python: the constructor becomes a class method
     LostMarker,     // the handler-declarations marker is gone
+    Template,       // C++: a class template, its event table in the header
 };
 
 struct RefusalHelpCase
@@ -43,6 +45,20 @@ void PrintTo(const RefusalHelpCase& c, std::ostream* os)
 SourceLines RefusalClassLines(MarkerFile file, const RefusalHelpCase& c)
 {
     SourceLines lines = fixtures::ClassWizardClass(file);
+    if (c.edit == RefusalEdit::Template) {
+        // The source's table (marker, blank, begin, entry, end) moves to
+        // the header, below the class, as a template table.
+        auto at = std::find(lines.begin(), lines.end(), "// PNX: event table for MyDialog");
+        if (file == MarkerFile::CppSource && at != lines.end())
+            lines.erase(at, at + 5);
+        at = std::find(lines.begin(), lines.end(), "class MyDialog: public wxDialog");
+        if (at != lines.end()) {
+            lines.insert(at, "template <class T>");
+            lines.insert(lines.end(), {"", "// PNX: event table for MyDialog", "",
+                                       "wxBEGIN_EVENT_TABLE_TEMPLATE1(MyDialog, wxDialog, T)",
+                                       "    EVT_BUTTON( wxID_OK, MyDialog::OnOk )", "wxEND_EVENT_TABLE()"});
+        }
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         wxString& line = lines[i];
         if (c.edit == RefusalEdit::LostMarker && line.Contains("PNX: handler declarations")) {
@@ -121,7 +137,11 @@ const RefusalHelpCase kRefusalHelpCases[] = {
      "OnSend", "static method Make", kSpelling},
     {"a getter's name in Perl", CodeLanguage::Perl, "package Shop::Buy;\nrequire './shop_pnx.pl';\npackage main;\n",
      RefusalEdit::None, true, "GetSend", "loads the program's generated code", kSpelling},
-    // Other refusals keep their parts.
+    // Other refusals keep their parts. A class template's table stands in
+    // the header: the refusal says so, not that the source lacks a mark.
+    {"C++: a class template", CodeLanguage::Cpp, "#include <wx/wx.h>\n", RefusalEdit::Template, false, "OnSend",
+     "shop.h, line 33: MyDialog is a class template: its event table (wxBEGIN_EVENT_TABLE_TEMPLATE1) stands in the "
+     "header", kWizardRefusalHelpPage},
     {"a method the class has", CodeLanguage::Cpp, "#include <wx/wx.h>\n", RefusalEdit::None, false, "OnOk",
      "OnOk", kWizardNamesHelpPage},
     {"a marker missing", CodeLanguage::Python, "import wx\n", RefusalEdit::LostMarker, false, "OnSend",
