@@ -3,6 +3,7 @@
 // refusal the part on names, any other the part on what to do when a
 // wizard changes nothing. Each row is a file that draws one refusal from
 // the handler or getter merge of its language.
+#include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
@@ -185,3 +186,26 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusalHelpTest, ::testing::ValuesIn(kRefusal
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });
+
+// The class wizard's speller refusals open the same part: here the new
+// class's constructor calls a dialog function the source can't reach.
+TEST(RefusalHelp, ClassWizardsSpellerRefusalOpensThePartOnReach)
+{
+    const SourceLines header = {"#include <wx/wx.h>", "", "// PNX: class declarations", ""};
+    const SourceLines source = {"#include \"frame.h\"", "", "// PNX: class implementations", ""};
+    const IncludedFiles included = [header](const wxString& path, SourceLines* lines) {
+        if (path != "frame.h")
+            return false;
+        *lines = header;
+        return true;
+    };
+    const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &header, "frame.h", included},
+                                              {MarkerFile::CppSource, &source, "frame.cpp", included}};
+    ClassChoices choices;
+    choices.className = "Foo";
+    choices.dialogFunction = "FooFunc";
+    const ClassPlan plan = PlanClass(targets, choices);
+    ASSERT_FALSE(plan.Ok()) << "no refusal";
+    EXPECT_TRUE(plan.message.Contains("declares FooFunc")) << plan.message;
+    EXPECT_STREQ(RefusalHelpPage(plan.nameRefused, plan.spellingRefused), kWizardSpellingHelpPage) << plan.message;
+}
