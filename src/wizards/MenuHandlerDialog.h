@@ -1,7 +1,8 @@
 // The menu-handler wizard: the user chooses the class, the menu entry (its
 // identifier typed, or picked in the tree of one of the document's
-// menubars), the kind of menu event and the method name; two lines preview
-// the C++ code. "  Add handler  " merges the handler into the view's files
+// menubars), the kind of menu event and the method name; three read-only
+// lines preview the C++ lines the merge writes (WizardDialogs.h).
+// "  Add handler  " merges the handler into the view's files
 // (wizards/HandlerMerge.h) and the wizard stays open for the next one.
 #pragma once
 

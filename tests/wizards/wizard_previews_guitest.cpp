@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
@@ -222,4 +223,43 @@ TEST_F(WizardPreviewsTest, GetterPreviewIsWhatTheHeaderGets)
         "FindWindow( shop_ids::ID_SEND )"));
     ExpectPreviewWritten(wizard.get(), {ID_GETTER_PREVIEW},
                          [](wxDialog* d) { return static_cast<GetterDialog*>(d)->Add(); }, "getter_wizard_preview");
+}
+
+// Where the file can't reach a name (the header no longer includes the
+// generated header), Add refuses; the refusal's Help button opens the
+// help's part on those refusals, and the preview shows the line as a
+// skeleton spells it.
+TEST_F(WizardPreviewsTest, ASpellersRefusalOffersItsOwnHelpPart)
+{
+    std::vector<wxString> shownHelp;
+    GetEditorFrameHost().displayHelp = [&](const wxString& name) {
+        shownHelp.push_back(name);
+        return true;
+    };
+    SourceEditor* headerEditor = view->GetHeaderEditor();
+    wxString header = wxString::FromUTF8(PreviewText(headerEditor));
+    ASSERT_TRUE(header.Replace("namespace shop_ids {\n#include \"app_pnx.h\"\n}\n", ""));
+    headerEditor->SetText(header);
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+    EXPECT_EQ(wxDynamicCast(wizard->FindWindow(ID_CODE_PREVIEW_2), wxTextCtrl)->GetValue(),
+              "    EVT_BUTTON( ID_SEND, MyDialog::OnSend )");
+    wizard->Show();
+    ASSERT_TRUE(PumpUntil([&] { return wizard->IsShownOnScreen(); }));
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            EXPECT_TRUE(box && box->GetMessage().Contains("nothing above this line declares ID_SEND"))
+                << (box ? box->GetMessage() : dialog->GetTitle());
+            EXPECT_TRUE(box && (box->GetMessageDialogStyle() & wxHELP)) << "a Help button";
+            return int(wxID_HELP);
+        },
+        "the speller's refusal");
+    EXPECT_FALSE(wizard->Add());
+    CheckModalExpectations();
+    EXPECT_EQ(shownHelp, std::vector<wxString>{kWizardSpellingHelpPage});
 }
