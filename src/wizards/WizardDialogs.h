@@ -55,10 +55,11 @@ struct HandlerPreviewLines
 };
 // The lines the handler merge writes for the choices into a C++ target's
 // texts (a handler without a name yet as OnUnknown): every name as the
-// speller at the line's place spells it. Where the merge refuses (a script
-// target, a fault of the choices, a name the file can't reach), the lines
-// as a skeleton spells them, the class named as the source would name it
-// where the source's markers are found.
+// speller at the line's place spells it. Where the merge refuses (a class
+// it can't be sure of, a marker missing, a fault of the choices), each line
+// as the speller of the place its marker shows spells it, for the user to
+// add by hand; a line without its marker, or whose speller refuses, and
+// every line of a script target, as a skeleton spells it.
 HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices choices);
 // The event-handler and menu-handler wizards: shows those lines of the
 // target's current text in the three read-only fields.

@@ -263,3 +263,43 @@ TEST_F(WizardPreviewsTest, ASpellersRefusalOffersItsOwnHelpPart)
     CheckModalExpectations();
     EXPECT_EQ(shownHelp, std::vector<wxString>{kWizardSpellingHelpPage});
 }
+
+// Where the wizard refuses a class it can't be sure of (a macro in its
+// body), the help tells the user to add the preview's lines by hand: they
+// are spelled all the same as the file reaches the names at their places.
+TEST_F(WizardPreviewsTest, AfterARefusalThePreviewIsSpelledForTheFileStill)
+{
+    SourceEditor* headerEditor = view->GetHeaderEditor();
+    wxString header = wxString::FromUTF8(PreviewText(headerEditor));
+    ASSERT_TRUE(header.Replace("public:\n", "public:\n    SHOP_GIFT_MEMBERS()\n", false));
+    headerEditor->SetText(header);
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
+    const struct
+    {
+        int id;
+        const char* line;
+    } shown[] = {
+        {ID_CODE_PREVIEW_1, "    void OnSend( wxCommandEvent &event );"},
+        {ID_CODE_PREVIEW_2, "    EVT_BUTTON( shop_ids::ID_SEND, MyDialog::OnSend )"},
+        {ID_CODE_PREVIEW_3, "void MyDialog::OnSend( wxCommandEvent &event )"},
+    };
+    for (const auto& line : shown)
+        EXPECT_EQ(wxDynamicCast(wizard->FindWindow(line.id), wxTextCtrl)->GetValue(), line.line) << line.id;
+    wizard->Show();
+    ASSERT_TRUE(PumpUntil([&] { return wizard->IsShownOnScreen(); }));
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            EXPECT_TRUE(box && box->GetMessage().Contains("SHOP_GIFT_MEMBERS"))
+                << (box ? box->GetMessage() : dialog->GetTitle());
+            return int(wxID_OK);
+        },
+        "the refusal of the class");
+    EXPECT_FALSE(wizard->Add());
+    CheckModalExpectations();
+}
