@@ -61,7 +61,7 @@ void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString
 // The same for a refusal to change the user's files (a doubt of the
 // reading, a marker missing or out of place), with a Help button beside OK
 // while the program's help is there: it shows the wizards' help page on
-// what to do when a wizard changes nothing, or the page given (the part on
-// names, for a name's refusal). The help stays open beside the wizard.
+// what to do when a wizard changes nothing, or the part given
+// (RefusalHelpPage). The help stays open beside the wizard.
 void ShowWizardRefusal(wxWindow* parent, const wxString& message, const wxString& caption,
                        const char* helpPage = kWizardRefusalHelpPage);
