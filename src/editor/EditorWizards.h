@@ -33,6 +33,11 @@
 
 class SourceEditor;
 
+// The code wizards' help part on the names a speller can't reach where the
+// lines would go (wizards/NameSpelling.h): each such refusal's Help button
+// shows it.
+inline constexpr const char* kWizardSpellingHelpPage = "code_wizards.html#reach";
+
 using EditorWizardRun = std::function<void(EditorCommandContext&)>;
 
 struct EditorWizardRow

@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
 static_assert(ID_HANDLER_CLASS == 10005 && ID_ADD_HANDLER == 10015 && ID_CLASS_NAME == 10019 &&
@@ -70,10 +71,11 @@ constexpr char kGetterTip[] = wxTRANSLATE("Choose a dialog on the right hand sid
      {0, kGrowAll, 5}}
 
 // A code-preview line: "-" until the wizard writes the code it would add;
-// its width comes from the dialog, not from its text.
+// its width comes from the dialog, not from its text. Read-only text, so
+// that the user can select and copy the line.
 #define CODE_PREVIEW(id, flags)                                                                           \
-    {nullptr, "top", Make(LayoutClass::StaticText), id, Text("-", Untranslated), kDefaultSize,            \
-     wxST_NO_AUTORESIZE, {0, flags, 5}}
+    {nullptr, "top", Make(LayoutClass::TextCtrl), id, Text("-", Untranslated), kDefaultSize,              \
+     wxTE_READONLY, {0, flags, 5}}
 
 // The add button, a gap and "Leave", right-aligned.
 #define ADD_AND_LEAVE(rowFlags, label)                                                                    \

@@ -116,5 +116,7 @@ struct ClassPlan
     // The message refuses a name (one no generated code may take, or one a
     // file already declares): the help's part on names explains it.
     bool nameRefused = false;
+    // The message is a speller's (wizards/NameSpelling.h).
+    bool spellingRefused = false;
     bool Ok() const { return message.empty(); }
 };

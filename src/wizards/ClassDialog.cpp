@@ -105,8 +105,7 @@ bool ClassDialog::Refuse(const wxString& message)
 
 bool ClassDialog::RefuseWithHelp(const ClassPlan& plan)
 {
-    ShowWizardRefusal(this, plan.message, _("Add class"),
-                      plan.nameRefused ? kWizardNamesHelpPage : kWizardRefusalHelpPage);
+    ShowWizardRefusal(this, plan.message, _("Add class"), RefusalHelpPage(plan.nameRefused, plan.spellingRefused));
     m_className->SetFocus();
     return false;
 }

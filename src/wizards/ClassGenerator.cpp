@@ -466,6 +466,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             if (!refusal.empty()) {
                 plan.insertions.clear();
                 plan.message = refusal;
+                plan.spellingRefused = true;
                 return plan;
             }
         } else {
@@ -476,6 +477,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         if (speller && speller->Refused()) {
             plan.insertions.clear();
             plan.message = speller->Refusal();
+            plan.spellingRefused = true;
             return plan;
         }
         // Its blank lines are empty: no line of bare indentation.

@@ -7,7 +7,6 @@
 #include "wizards/WizardDialogs.h"
 
 #include <wx/choice.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 GetterDialog::GetterDialog(wxWindow* parent, const wxString& title, const std::vector<wxString>& classNames,
@@ -16,7 +15,7 @@ GetterDialog::GetterDialog(wxWindow* parent, const wxString& title, const std::v
 {
     GetterDialogFunc(this, true, true);
     m_controlType = FindControl<wxTextCtrl>(this, ID_HANDLER_CONTROL_TYPE);
-    m_codePreview = FindControl<wxStaticText>(this, ID_GETTER_PREVIEW);
+    m_codePreview = FindControl<wxTextCtrl>(this, ID_GETTER_PREVIEW);
     Finish(classNames, ActiveGetterDialog, {m_controlType});
     UpdatePreview();
 }
@@ -48,10 +47,21 @@ GetterChoices GetterDialog::Choices() const
             m_methodName->GetValue(), m_target.CSharpClass()};
 }
 
+wxString PreviewGetterLine(const MergeTexts& texts, const GetterChoices& choices)
+{
+    // The very line the merge would insert into a C++ header.
+    if (texts.language == CodeLanguage::Cpp) {
+        const MergeResult merged = MergeGetter(texts, choices);
+        if (merged.Ok() && merged.blocks.size() == 1 && merged.blocks[0].lines.size() == 1)
+            return merged.blocks[0].lines[0];
+    }
+    return "    " + CppGetterHead(choices) + " " + CppGetterBody(choices);
+}
+
 void GetterDialog::UpdatePreview()
 {
     if (m_codePreview)
-        m_codePreview->SetLabelText(CppGetterHead(Choices()));
+        m_codePreview->ChangeValue(PreviewGetterLine(m_target.Read(), Choices()));
 }
 
 bool GetterDialog::Add()

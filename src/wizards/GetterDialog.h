@@ -1,7 +1,7 @@
 // The getter wizard: the user chooses the class, the control's type and
 // identifier (typed, or filled in by clicking the control in a live preview
 // of one of the document's dialogs, which also suggests the method name)
-// and the method name; a line previews the C++ head. "  Add getter  "
+// and the method name; a line previews the C++ getter. "  Add getter  "
 // merges the getter into the view's files (wizards/GetterMerge.h) and the
 // wizard stays open for the next one until the user leaves it.
 #pragma once
@@ -9,7 +9,11 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/PickingWizardDialog.h"
 
-class wxStaticText;
+// The C++ getter the merge writes for the choices into the texts' header,
+// indentation included, every name as the header's speller spells it there;
+// where the merge refuses (a script target, a field empty or wrong, a name
+// the file can't reach), the getter as a skeleton spells it.
+wxString PreviewGetterLine(const MergeTexts& texts, const GetterChoices& choices);
 
 class GetterDialog : public PickingWizardDialog
 {
@@ -28,5 +32,5 @@ private:
     void UpdatePreview() override;
 
     wxTextCtrl* m_controlType = nullptr;
-    wxStaticText* m_codePreview = nullptr;
+    wxTextCtrl* m_codePreview = nullptr;
 };

@@ -159,7 +159,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
         const wxString object = speller->Spell(NameEntity::Object, wxString());
         const wxString spelt = speller->Spell(NameEntity::GeneratedId, choices.controlId);
         if (speller->Refused())
-            return MergeResult::Refused(speller->Refusal());
+            return MergeResult::RefusedSpelling(speller->Refusal());
         imports = speller->Additions();
         // The window's own search: FindWindowById looks through every
         // top-level window and, with two windows of the class open, finds
@@ -179,7 +179,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
         const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
         block.lines = {"    " + CppGetterHead(choices, *speller) + " " + CppGetterBody(choices, *speller)};
         if (speller->Refused())
-            return MergeResult::Refused(speller->Refusal());
+            return MergeResult::RefusedSpelling(speller->Refusal());
         break;
     }
     case CodeLanguage::CSharp: {
@@ -198,7 +198,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
                                   : CSharpType(typed);
         const wxString spelledId = speller->Spell(NameEntity::GeneratedId, choices.controlId);
         if (speller->Refused())
-            return MergeResult::Refused(speller->Refusal());
+            return MergeResult::RefusedSpelling(speller->Refusal());
         block.lines = {
             "    public " + type + " " + method + "() { return (" + type + ") FindWindow( " + spelledId + " ); }",
             "    "};
@@ -215,7 +215,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
         const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
         const wxString perlId = speller->Spell(NameEntity::GeneratedId, choices.controlId);
         if (speller->Refused())
-            return MergeResult::Refused(speller->Refusal());
+            return MergeResult::RefusedSpelling(speller->Refusal());
         block.lines = {"sub " + method + " {", "    $_[0]->FindWindow( " + perlId + " );", "}", ""};
         caretRow = 1;
         break;

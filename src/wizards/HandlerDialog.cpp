@@ -21,9 +21,9 @@ HandlerDialog::HandlerDialog(wxWindow* parent, const wxString& title, const std:
     HandlerDialogFunc(this, true, true);
     m_controlTypeChoice = FindControl<wxChoice>(this, ID_HANDLER_CONTROL_TYPE);
     m_eventTypeChoice = FindControl<wxChoice>(this, ID_HANDLER_EVENT_TYPE);
-    m_codePreview1 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_1);
-    m_codePreview2 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_2);
-    m_codePreview3 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_3);
+    m_codePreview1 = FindControl<wxTextCtrl>(this, ID_CODE_PREVIEW_1);
+    m_codePreview2 = FindControl<wxTextCtrl>(this, ID_CODE_PREVIEW_2);
+    m_codePreview3 = FindControl<wxTextCtrl>(this, ID_CODE_PREVIEW_3);
     m_tip = FindWindow(ID_HANDLER_TIP);
     m_propagationTip = FindWindow(ID_HANDLER_PROPAGATION_TIP);
 

@@ -1,15 +1,17 @@
 // The event-handler wizard: the user chooses the class, the control (its
 // type and identifier, typed or picked by clicking the control in a live
 // preview of one of the document's dialogs), one of the control's events
-// and the method name; two lines preview the C++ code. "  Add handler  "
-// merges the handler into the view's files (wizards/HandlerMerge.h) and the
-// wizard stays open for the next one until the user leaves it.
+// and the method name; three read-only lines preview the C++ lines the
+// merge writes (WizardDialogs.h), which the user may select and copy.
+// "  Add handler  " merges the handler into the view's files
+// (wizards/HandlerMerge.h) and the wizard stays open for the next one until
+// the user leaves it.
 #pragma once
 
 #include "wizards/HandlerMerge.h"
 #include "wizards/PickingWizardDialog.h"
 
-class wxStaticText;
+class wxTextCtrl;
 
 class HandlerDialog : public PickingWizardDialog
 {
@@ -35,9 +37,9 @@ private:
     std::vector<const ControlEvent*> m_events;
     wxChoice* m_controlTypeChoice = nullptr;
     wxChoice* m_eventTypeChoice = nullptr;
-    wxStaticText* m_codePreview1 = nullptr;
-    wxStaticText* m_codePreview2 = nullptr;
-    wxStaticText* m_codePreview3 = nullptr;
+    wxTextCtrl* m_codePreview1 = nullptr;
+    wxTextCtrl* m_codePreview2 = nullptr;
+    wxTextCtrl* m_codePreview3 = nullptr;
     wxWindow* m_tip = nullptr;
     wxWindow* m_propagationTip = nullptr;
 };

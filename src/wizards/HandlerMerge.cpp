@@ -4,6 +4,7 @@
 #include "reading/CSharpLocals.h"
 #include "wizards/CppNameSpelling.h"
 #include "wizards/CppSourceClass.h"
+#include "wizards/CppTemplateClass.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
@@ -73,8 +74,12 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
     if (!header.Found())
         return MergeResult::Refused(header.message);
     const MarkerSearches source = CppSourceMarkers(texts, choices.className);
-    if (!source.Found())
-        return MergeResult::Refused(source.message);
+    if (!source.Found()) {
+        // A class template's table stands in the header: say so, not that
+        // the source lacks a marker.
+        const wxString templated = CppTemplateClassFault(texts, choices.className);
+        return MergeResult::Refused(templated.empty() ? source.message : templated);
+    }
     const wxString outside = MarkersOutsideClassFault(texts, choices.className);
     if (!outside.empty())
         return MergeResult::Refused(outside);
@@ -93,7 +98,7 @@ MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
                              {"", CppHandlerHead(choices, *spellers.body), "{", "    ", "}"}});
     for (const NameSpeller* speller : {spellers.declaration.get(), spellers.table.get(), spellers.body.get()})
         if (speller->Refused())
-            return MergeResult::Refused(speller->Refusal());
+            return MergeResult::RefusedSpelling(speller->Refusal());
     result.carets.push_back({MarkerFile::CppHeader, 0, 0, 0});
     result.carets.push_back({MarkerFile::CppSource, 2, 3, 4});
     IndentBlock(result, 0, texts.Header()[static_cast<size_t>(header.places[0].line)], 1,
@@ -133,7 +138,7 @@ bool PlacePython(const MergeTexts& texts, const MarkerSearches& found, const Han
     blocks[1] = PythonHandlerMethod(choices.method, *method);
     for (const NameSpeller* speller : {binding.get(), method.get()}) {
         if (speller->Refused()) {
-            *result = MergeResult::Refused(speller->Refusal());
+            *result = MergeResult::RefusedSpelling(speller->Refusal());
             return false;
         }
         imports->insert(imports->end(), speller->Additions().begin(), speller->Additions().end());
@@ -199,7 +204,7 @@ bool PerlHandlerLines(const MergeTexts& texts, const MarkerSearches& found, cons
     *method = PerlHandlerSub(choices.method, *inSub);
     for (const NameSpeller* speller : {atBinding.get(), inSub.get()})
         if (speller->Refused()) {
-            *result = MergeResult::Refused(speller->Refusal());
+            *result = MergeResult::RefusedSpelling(speller->Refusal());
             return false;
         }
     return true;
@@ -237,7 +242,7 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
         wxString line;
         const wxString refusal = CSharpHandlerLines(texts, found, choices, &line, &method);
         if (!refusal.empty())
-            return MergeResult::Refused(refusal);
+            return MergeResult::RefusedSpelling(refusal);
         binding = {shape.bindingIndent + line};
     } else {
         wxString line;

@@ -69,9 +69,9 @@ MenuHandlerDialog::MenuHandlerDialog(wxWindow* parent, const wxString& title,
     m_methodName = FindControl<wxTextCtrl>(this, ID_HANDLER_METHOD);
     m_menuBarChoice = FindControl<wxChoice>(this, ID_MENU_HANDLER_MENUBAR);
     m_tree = FindControl<wxTreeCtrl>(this, ID_MENU_HANDLER_TREE);
-    m_codePreview1 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_1);
-    m_codePreview2 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_2);
-    m_codePreview3 = FindControl<wxStaticText>(this, ID_CODE_PREVIEW_3);
+    m_codePreview1 = FindControl<wxTextCtrl>(this, ID_CODE_PREVIEW_1);
+    m_codePreview2 = FindControl<wxTextCtrl>(this, ID_CODE_PREVIEW_2);
+    m_codePreview3 = FindControl<wxTextCtrl>(this, ID_CODE_PREVIEW_3);
 
     m_eventTypeChoice->SetSelection(0);
     auto* images = new wxImageList(kImageSize, kImageSize, true, 3);

@@ -1,7 +1,8 @@
 // The menu-handler wizard: the user chooses the class, the menu entry (its
 // identifier typed, or picked in the tree of one of the document's
-// menubars), the kind of menu event and the method name; two lines preview
-// the C++ code. "  Add handler  " merges the handler into the view's files
+// menubars), the kind of menu event and the method name; three read-only
+// lines preview the C++ lines the merge writes (WizardDialogs.h).
+// "  Add handler  " merges the handler into the view's files
 // (wizards/HandlerMerge.h) and the wizard stays open for the next one.
 #pragma once
 
@@ -11,7 +12,6 @@
 #include <wx/dialog.h>
 
 class wxChoice;
-class wxStaticText;
 class wxTextCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -40,7 +40,7 @@ private:
     wxTextCtrl* m_methodName = nullptr;
     wxChoice* m_menuBarChoice = nullptr;
     wxTreeCtrl* m_tree = nullptr;
-    wxStaticText* m_codePreview1 = nullptr;
-    wxStaticText* m_codePreview2 = nullptr;
-    wxStaticText* m_codePreview3 = nullptr;
+    wxTextCtrl* m_codePreview1 = nullptr;
+    wxTextCtrl* m_codePreview2 = nullptr;
+    wxTextCtrl* m_codePreview3 = nullptr;
 };

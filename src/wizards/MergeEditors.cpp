@@ -117,8 +117,7 @@ MergeTexts MergeTarget::Read() const
 bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const
 {
     if (!result.Ok()) {
-        ShowWizardRefusal(parent, result.message, caption,
-                          result.nameRefused ? kWizardNamesHelpPage : kWizardRefusalHelpPage);
+        ShowWizardRefusal(parent, result.message, caption, RefusalHelpPage(result));
         return false;
     }
     const MarkerFile files[] = {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python,
@@ -145,6 +144,11 @@ bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxStr
             editor->Refresh();
     }
     return true;
+}
+
+const char* RefusalHelpPage(bool nameRefused, bool spellingRefused)
+{
+    return nameRefused ? kWizardNamesHelpPage : spellingRefused ? kWizardSpellingHelpPage : kWizardRefusalHelpPage;
 }
 
 void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption)

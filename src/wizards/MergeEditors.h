@@ -7,6 +7,7 @@
 #pragma once
 
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
 #include "wizards/WizardMerge.h"
 
 class CppSourceView;
@@ -46,12 +47,21 @@ private:
     ScriptSourceView* m_script = nullptr;
 };
 
+// The help part a refusal's Help button shows: the part on names for a
+// name's refusal, the part on names the file can't reach for a speller's,
+// else the part on what to do when a wizard changes nothing.
+const char* RefusalHelpPage(bool nameRefused, bool spellingRefused);
+inline const char* RefusalHelpPage(const MergeResult& result)
+{
+    return RefusalHelpPage(result.nameRefused, result.spellingRefused);
+}
+
 // The toolkit's modal message box of the wizards: OK and the exclamation icon.
 void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption);
 // The same for a refusal to change the user's files (a doubt of the
 // reading, a marker missing or out of place), with a Help button beside OK
 // while the program's help is there: it shows the wizards' help page on
-// what to do when a wizard changes nothing, or the page given (the part on
-// names, for a name's refusal). The help stays open beside the wizard.
+// what to do when a wizard changes nothing, or the part given
+// (RefusalHelpPage). The help stays open beside the wizard.
 void ShowWizardRefusal(wxWindow* parent, const wxString& message, const wxString& caption,
                        const char* helpPage = kWizardRefusalHelpPage);

@@ -54,20 +54,68 @@ void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* docu
         classChoice->SetSelection(wxNOT_FOUND);
 }
 
-void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* declaration,
-                        wxStaticText* entry, wxStaticText* head)
+namespace {
+
+// Where the merge finds no way in (a class it can't be sure of, a marker
+// missing), each line the user would add by hand, spelled by the speller
+// of the place its marker shows, as the merge would; a line whose place
+// isn't found, or whose speller refuses, as a skeleton spells it.
+HandlerPreviewLines SpelledAtTheMarkers(const MergeTexts& texts, const HandlerChoices& choices)
+{
+    HandlerPreviewLines lines{CppHandlerDeclaration(choices), "    " + CppEventTableEntry(choices),
+                              CppHandlerHead(choices)};
+    const MarkerSearches header = FindClassMarkers(texts.MarkerLines(MarkerFile::CppHeader), MarkerFile::CppHeader,
+                                                   {Marker::HandlerDeclarations}, choices.className, texts.headerName);
+    const MarkerSearches source =
+        FindClassMarkers(texts.MarkerLines(MarkerFile::CppSource), MarkerFile::CppSource,
+                         {Marker::EventTable, Marker::HandlerImplementations}, choices.className, texts.sourceName);
+    if (!header.Found() && !source.Found())
+        return lines;
+    CppHandlerSpellers spellers =
+        MakeCppHandlerSpellers(texts, choices.className, header.Found() ? header.places[0].insertAt : -1,
+                               source.Found() ? source.places[0].insertAt : -1,
+                               source.Found() ? source.places[1].line : -1);
+    if (header.Found()) {
+        const wxString declaration = CppHandlerDeclaration(choices, *spellers.declaration);
+        if (!spellers.declaration->Refused())
+            lines.declaration = declaration;
+    }
+    if (source.Found()) {
+        const wxString entry = CppEventTableEntry(choices, *spellers.table);
+        if (!spellers.table->Refused())
+            lines.entry = "    " + entry;
+        const wxString head = CppHandlerHead(choices, *spellers.body);
+        if (!spellers.body->Refused())
+            lines.head = head;
+    }
+    return lines;
+}
+
+}  // namespace
+
+HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices choices)
 {
     if (choices.method.empty())
         choices.method = "OnUnknown";
-    HandlerChoices inTable = choices;
-    HandlerChoices inBody = choices;
-    if (target.Language() == CodeLanguage::Cpp)
-        CppWrittenChoices(target.Read(), choices, &inTable, &inBody);
-    // As text: a label would take the & of &event for a mnemonic. Each line
-    // as its file gets it, less the indentation the merge gives it there.
-    declaration->SetLabelText(CppHandlerDeclaration(choices).Strip(wxString::leading));
-    entry->SetLabelText(CppEventTableEntry(inTable));
-    head->SetLabelText(CppHandlerHead(inBody));
+    if (texts.language != CodeLanguage::Cpp)
+        return {CppHandlerDeclaration(choices), "    " + CppEventTableEntry(choices), CppHandlerHead(choices)};
+    // The very lines the merge would insert: its declaration, the table's
+    // entry, and the head below the blank line of the body.
+    const MergeResult merged = MergeHandler(texts, choices);
+    if (merged.Ok() && merged.blocks.size() >= 3 && !merged.blocks[0].lines.empty() &&
+        !merged.blocks[1].lines.empty() && merged.blocks[2].lines.size() >= 2)
+        return {merged.blocks[0].lines[0], merged.blocks[1].lines[0], merged.blocks[2].lines[1]};
+    return SpelledAtTheMarkers(texts, choices);
+}
+
+void ShowHandlerPreview(const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* declaration,
+                        wxTextCtrl* entry, wxTextCtrl* head)
+{
+    const HandlerPreviewLines lines = PreviewHandlerLines(target.Read(), choices);
+    // ChangeValue: the preview's own text sends no event of typing.
+    declaration->ChangeValue(lines.declaration);
+    entry->ChangeValue(lines.entry);
+    head->ChangeValue(lines.head);
 }
 
 bool AddHandler(wxTopLevelWindow* dialog, const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* idField,

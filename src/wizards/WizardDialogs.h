@@ -12,6 +12,7 @@
 
 class DialogPreviewWindow;
 class MergeTarget;
+class MergeTexts;
 class ResourceDocument;
 class wxChoice;
 class wxStaticText;
@@ -43,13 +44,27 @@ void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* docu
 void BindWizardFields(wxWindow* dialog, const std::vector<wxTextCtrl*>& fields,
                       const std::function<void()>& updatePreview, const std::function<void()>& add);
 
-// The event-handler and menu-handler wizards: shows the C++ lines of the
-// handler as each goes into its file (a handler without a name yet as
-// OnUnknown): its declaration as the class body holds it, its event table
-// entry and the head of its body, the class named in those two as the
-// target's source will name it.
-void ShowHandlerPreview(const MergeTarget& target, HandlerChoices choices, wxStaticText* declaration,
-                        wxStaticText* entry, wxStaticText* head);
+// The C++ lines of a handler, each as its file gets it, indentation
+// included: the declaration in the class body, the event table's entry, the
+// head of the handler's body.
+struct HandlerPreviewLines
+{
+    wxString declaration;
+    wxString entry;
+    wxString head;
+};
+// The lines the handler merge writes for the choices into a C++ target's
+// texts (a handler without a name yet as OnUnknown): every name as the
+// speller at the line's place spells it. Where the merge refuses (a class
+// it can't be sure of, a marker missing, a fault of the choices), each line
+// as the speller of the place its marker shows spells it, for the user to
+// add by hand; a line without its marker, or whose speller refuses, and
+// every line of a script target, as a skeleton spells it.
+HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices choices);
+// The event-handler and menu-handler wizards: shows those lines of the
+// target's current text in the three read-only fields.
+void ShowHandlerPreview(const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* declaration,
+                        wxTextCtrl* entry, wxTextCtrl* head);
 // Merges the handler into the target. A fault in the choices is shown and
 // the focus goes to the field at fault (the method name, or else the id
 // field); a refused merge is shown. After a merge the method name is

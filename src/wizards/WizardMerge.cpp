@@ -25,6 +25,13 @@ MergeResult MergeResult::RefusedName(const wxString& message)
     return result;
 }
 
+MergeResult MergeResult::RefusedSpelling(const wxString& message)
+{
+    MergeResult result = Refused(message);
+    result.spellingRefused = true;
+    return result;
+}
+
 std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, MarkerFile file)
 {
     std::vector<const MergeBlock*> blocks;

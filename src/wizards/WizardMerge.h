@@ -108,10 +108,15 @@ struct MergeResult
     // The message refuses the name chosen (one the class already has): the
     // help's part on names explains it.
     bool nameRefused = false;
+    // The message is a speller's (wizards/NameSpelling.h): a name the lines
+    // write can't be reached where they go. The help's part on those
+    // refusals explains each.
+    bool spellingRefused = false;
 
     bool Ok() const { return message.empty(); }
     static MergeResult Refused(const wxString& message);
     static MergeResult RefusedName(const wxString& message);
+    static MergeResult RefusedSpelling(const wxString& message);
 };
 
 // The line a caret stands on once every block of its file is in.

@@ -7,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/ToolkitReference.h"
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "model/Groups.h"
@@ -298,6 +299,8 @@ TEST_F(ContextHelpTest, TheCodeWizardsPageOpensFromTheEditorsHelpMenuAndFromARef
          "unsure"},
         {"the Help button of a name's refusal",
          [] { EXPECT_TRUE(GetEditorFrameHost().displayHelp(kWizardNamesHelpPage)); }, "names"},
+        {"the Help button of a speller's refusal",
+         [] { EXPECT_TRUE(GetEditorFrameHost().displayHelp(kWizardSpellingHelpPage)); }, "reach"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -315,6 +318,12 @@ TEST_F(ContextHelpTest, TheCodeWizardsPageOpensFromTheEditorsHelpMenuAndFromARef
         EXPECT_EQ(wxFileName(page->GetOpenedPage().BeforeFirst('#')).GetFullName(), "code_wizards.html");
         EXPECT_EQ(page->GetOpenedPageTitle(), "Marker comments and the code wizards");
         EXPECT_EQ(page->GetOpenedAnchor(), c.anchor);
+        // At the help window's default size every line of the page, its
+        // example messages too, wraps within the window: nothing runs past
+        // its right edge.
+        int pageWidth = 0;
+        page->GetVirtualSize(&pageWidth, nullptr);
+        EXPECT_LE(pageWidth, page->GetClientSize().x) << "the page is wider than the window";
         WaitForDrawn(frame->Help().GetFrame());
         ScreenshotIfAsked(frame->Help().GetFrame(),
                           (std::string("code_wizards_help") + (*c.anchor ? "_" : "") + c.anchor).c_str());

@@ -77,9 +77,11 @@ TEST_F(WizardLayouts, HandlerWizardOffersTheCatalogueAndGivesRoomToThePreview)
         EXPECT_EQ(types->GetString(static_cast<unsigned>(count++)), row.controlType);
     EXPECT_EQ(types->GetCount(), count);
     EXPECT_TRUE(Find<wxChoice>(ID_HANDLER_EVENT_TYPE)->IsEmpty());
-    EXPECT_EQ(Find<wxStaticText>(ID_CODE_PREVIEW_1)->GetLabel(), "-");
-    EXPECT_TRUE(Find<wxStaticText>(ID_CODE_PREVIEW_2)->HasFlag(wxST_NO_AUTORESIZE));
-    EXPECT_EQ(Find<wxStaticText>(ID_CODE_PREVIEW_3)->GetLabel(), "-");
+    // The preview lines are read-only text the user can select and copy.
+    for (const int line : {ID_CODE_PREVIEW_1, ID_CODE_PREVIEW_2, ID_CODE_PREVIEW_3}) {
+        EXPECT_EQ(Find<wxTextCtrl>(line)->GetValue(), "-");
+        EXPECT_FALSE(Find<wxTextCtrl>(line)->IsEditable());
+    }
     EXPECT_EQ(Find<wxStaticText>(ID_HANDLER_TIP)->GetForegroundColour(), *wxBLUE);
     EXPECT_EQ(dialog->GetDefaultItem(), nullptr) << "no button ends the wizard with Enter";
 
@@ -108,7 +110,8 @@ TEST_F(WizardLayouts, GetterWizardTypesItsControlType)
     // control type is typed, not chosen.
     EXPECT_NE(Find<wxTextCtrl>(ID_HANDLER_CONTROL_TYPE), nullptr);
     EXPECT_NE(Find<wxChoice>(ID_HANDLER_DIALOG), nullptr);
-    EXPECT_EQ(Find<wxStaticText>(ID_GETTER_PREVIEW)->GetLabel(), "-");
+    EXPECT_EQ(Find<wxTextCtrl>(ID_GETTER_PREVIEW)->GetValue(), "-");
+    EXPECT_FALSE(Find<wxTextCtrl>(ID_GETTER_PREVIEW)->IsEditable());
     EXPECT_EQ(dialog->FindWindow(ID_HANDLER_EVENT_TYPE), nullptr);
     EXPECT_EQ(dialog->FindWindow(ID_CODE_PREVIEW_1), nullptr);
     EXPECT_EQ(Find<wxButton>(ID_ADD_HANDLER)->GetLabel(), "  Add getter  ");

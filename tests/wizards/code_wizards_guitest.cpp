@@ -838,7 +838,7 @@ TEST_F(CodeWizardsTest, ANamesRefusalNamesTheFilesLineAndOffersTheHelpOnNames)
 }
 
 // In a C++ file whose class stands in a namespace, the handler wizard's
-// preview shows each line as its file gets it: the declaration as the
+// preview shows each line as its file gets it, indentation included: the declaration as the
 // class body holds it, the event table's entry and the body's head naming
 // the class as the source will (qualified at its top level). Add writes
 // those very lines there.
@@ -873,7 +873,8 @@ TEST_F(CodeWizardsTest, ThePreviewNamesTheClassAsTheSourceWill)
         {ID_CODE_PREVIEW_3, "void shop::MyDialog::OnSend( wxCommandEvent &event )", false, ""},
     };
     for (const auto& line : shown)
-        EXPECT_EQ(wxDynamicCast(wizard->FindWindow(line.id), wxStaticText)->GetLabelText(), line.line) << line.id;
+        EXPECT_EQ(wxDynamicCast(wizard->FindWindow(line.id), wxTextCtrl)->GetValue(), line.indent + wxString(line.line))
+            << line.id;
     WaitForDrawn(wizard.get());
     ScreenshotIfAsked(wizard.get(), "handler_wizard_qualified_preview");
     // What Add writes is what the preview showed, each line in its file.
