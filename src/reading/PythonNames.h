@@ -35,6 +35,19 @@ struct PythonLineRange
 
 std::vector<PythonLineRange> PythonMainBlocks(const std::vector<PlacedPythonLine>& placed);
 
+// The branches of the try statement whose body, or one of whose except
+// clauses' bodies, holds the statement on line `line` directly (no block of
+// its own between them): [head, end) of the try's body and of each except
+// clause, the head the line of "try:" or "except ...:", in their order.
+// Empty when the statement stands in none. One of them runs: the try's
+// body, or (when it raises) the first part of it and one except clause.
+std::vector<PythonLineRange> PythonTryBranches(const std::vector<PlacedPythonLine>& placed, int line);
+
+// The heads of the defs whose bodies hold the line (any depth), innermost
+// first, skipping class bodies: their names reach code on the line through
+// the closure, as Python resolves a free name.
+std::vector<int> PythonEnclosingFunctions(const std::vector<PlacedPythonLine>& placed, int line);
+
 // The object the body of the def whose head is line `head` runs on: its
 // first parameter ("self", "dlg"). Empty, with *why set, when it has none:
 // a static or class method, no parameter, or one that takes any number of

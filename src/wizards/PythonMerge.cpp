@@ -56,8 +56,12 @@ wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, C
     texts.SetLines(texts.SourceFile(), *target.lines);
     texts.sourceName = target.fileName;
     texts.pythonModule = placed->pythonModule;
-    placed->speller = MakeNameSpeller(texts, {MarkerFile::Python, place.insertAt, placed->className,
-                                       NamePlace::Scope::NewClass});
+    NamePlace where;
+    where.file = MarkerFile::Python;
+    where.line = place.insertAt;
+    where.className = placed->className;
+    where.scope = NamePlace::Scope::NewClass;
+    placed->speller = MakeNameSpeller(texts, where);
     if (!placed->dialogFunction.empty())
         placed->pythonDialogCall = placed->speller->Spell(NameEntity::GeneratedFunction, placed->dialogFunction);
     return wxString();
