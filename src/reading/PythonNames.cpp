@@ -2,9 +2,11 @@
 
 #include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
+#include "reading/PythonStatements.h"
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -137,6 +139,36 @@ std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLi
         }
     }
     return deletions;
+}
+
+std::vector<PythonLocalName> ReadPythonLocals(const std::vector<PlacedPythonLine>& placed, int head)
+{
+    std::vector<PythonLocalName> locals;
+    std::vector<std::string> globals;
+    if (head < 0)
+        return locals;
+    for (size_t i = static_cast<size_t>(head) + 1; i < placed.size(); ++i) {
+        if (!placed[i].scoped.line.StartsStatement() || placed[i].scoped.scope != head)
+            continue;
+        const JoinedStatement statement = JoinStatement(placed, i);
+        for (const PythonBinding& binding : ReadPythonStatement(statement.code, statement.opensBlock).bindings) {
+            if (binding.inner || !binding.owner.empty())
+                continue;
+            const std::string folded = PythonNameFolded(binding.name);
+            if (binding.declared)
+                globals.push_back(folded);
+            else
+                locals.push_back({static_cast<int>(i), Utf8(folded)});
+        }
+    }
+    // A global anywhere in the body makes the name the module's in all of it.
+    locals.erase(std::remove_if(locals.begin(), locals.end(),
+                                [&](const PythonLocalName& local) {
+                                    return std::find(globals.begin(), globals.end(),
+                                                     std::string(local.name.utf8_str())) != globals.end();
+                                }),
+                 locals.end());
+    return locals;
 }
 
 namespace {

@@ -21,6 +21,18 @@ struct PythonDeletion
 
 std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLine>& placed);
 
+// A name the body of a def binds as its own, and the line of its first
+// binding there: an assignment, an import, a for's or a with's target, a
+// nested def or class (through any depth of if/try; not a name the body
+// declares global, nor one a nested def binds).
+struct PythonLocalName
+{
+    int line = -1;
+    wxString name;
+};
+
+std::vector<PythonLocalName> ReadPythonLocals(const std::vector<PlacedPythonLine>& placed, int head);
+
 // The lines of the blocks under `if __name__ == "__main__":` at the
 // module's level: Python runs them only when the file is the program it
 // starts, never when another file imports it. [head, end): the if's line

@@ -91,8 +91,10 @@ struct Unreached
     wxString advice;
     bool ofTheClass = false;  // an import in a method of the class itself
     // The index of the import whose spelling a later binding of the
-    // module hides, or -1: the name can be written through the module.
+    // module (or the method's own) hides, or -1: the name can be written
+    // through the module.
     int hidden = -1;
+    bool qualifiable = false;  // set by Reaches: the import is hidden
 };
 
 // One name the module's level binds (any depth of if/try), or a function
@@ -133,8 +135,10 @@ private:
     wxString Reach(const ImportSpelling& spelling, int ways, const std::function<bool(const PythonImport&)>& listed,
                    const IntendedImport& intended, const wxString& name, bool needAbove, Unreached* unreached,
                    int* usedWay, size_t* usedImport);
-    // Whether the import binds its name for the code; else *why (line and reason).
-    bool Reaches(const PythonImport& import, bool needAbove, Unreached* why) const;
+    // Whether the import binds the name for the code (`bound`: what the
+    // spelling reads first, "ID_BUY" through a star import; empty: what the
+    // import binds); else *why (line and reason).
+    bool Reaches(const PythonImport& import, bool needAbove, Unreached* why, const wxString& bound = wxString()) const;
     // Whether `bound`, as import i binds it, is the binding the code sees:
     // no later binding of the module hides it, and each other branch of a
     // try that imports the intended module binds it too (or, `name` being
@@ -157,7 +161,7 @@ private:
     // PACKAGE import LAST". Empty when a binding hides that too.
     wxString Qualify(size_t i, const wxString& module, bool whole, const wxString& rest,
                      const IntendedImport& intended);
-    // The line of the function's own binding of the name (an import or a
+    // The line of the function's own binding of the name (any binding or a
     // del in its body: the name is the function's local then), or -1.
     int FunctionBinding(const wxString& name) const;
     // Adds "from MODULE import NAME" (NAME empty: "import MODULE") below the
@@ -183,8 +187,10 @@ private:
     // whose names its code reaches through the closure.
     int m_classHead = -1;
     std::vector<int> m_enclosing;
-    // The def whose body the statements join (Statements), else -1.
+    // The def whose body the statements join (Statements), else -1, and
+    // the names its body binds as its own.
     int m_function = -1;
+    std::vector<PythonLocalName> m_locals;
     wxString m_object;
     wxString m_objectFault;
     // The first import statement of the module's level that runs, not in
@@ -248,6 +254,7 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
                                                "constructor."),
                                              m_fileName, place.line, place.className);
         } else {
+            m_locals = ReadPythonLocals(placed, m_function);
             wxString why;
             m_object = PythonFirstParameter(placed, m_function, &why);
             if (m_object.empty())
@@ -300,8 +307,8 @@ int PythonNameSpeller::FunctionBinding(const wxString& name) const
 {
     if (m_function < 0)
         return -1;
-    for (const PythonImport& own : m_imports)
-        if (own.scope == m_function && BoundName(own) == name)
+    for (const PythonLocalName& own : m_locals)
+        if (own.name == name)
             return own.line;
     for (const PythonDeletion& deletion : m_deletions)
         if (deletion.scope == m_function && deletion.name == name)
@@ -309,7 +316,8 @@ int PythonNameSpeller::FunctionBinding(const wxString& name) const
     return -1;
 }
 
-bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unreached* why) const
+bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unreached* why,
+                                const wxString& spelled) const
 {
     why->line = import.line;
     const wxString& module = import.module;
@@ -329,7 +337,7 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
             why->advice = _("Import it at the module's level, outside that block.");
             return false;
         }
-    const wxString bound = BoundName(import);
+    const wxString bound = spelled.empty() ? BoundName(import) : spelled;
     const int line = m_place.line;
     // A def that holds the class: its names reach the class's code through
     // the closure once the import above the class has run.
@@ -378,6 +386,7 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
                                          "the method's own there, not what line %d imports"),
                                        bound, import.line + 1);
         why->advice = wxString::Format(_("Give the method's own %s another name."), bound);
+        why->qualifiable = true;
         return false;
     }
     if (needAbove && import.end > line) {
@@ -517,21 +526,23 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
                 continue;
             Unreached why;
             std::vector<size_t> listings;
-            if (Reaches(m_imports[i], needAbove, &why) &&
-                Sees(i, spelt.BeforeFirst('.'), name, intended, &listings, &why)) {
+            const bool reaches = Reaches(m_imports[i], needAbove, &why, spelt.BeforeFirst('.'));
+            if (reaches && Sees(i, spelt.BeforeFirst('.'), name, intended, &listings, &why)) {
                 for (const size_t j : listings)
                     AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
                 *usedWay = way;
                 *usedImport = i;
                 return spelt;
             }
+            if (why.qualifiable)
+                why.hidden = static_cast<int>(i);
             keep(why, i);
         }
     for (size_t i = 0; i < m_imports.size(); ++i) {
         const PythonImport& import = m_imports[i];
         Unreached why;
         std::vector<size_t> listings;
-        if (!listed(import) || !Reaches(import, needAbove, &why))
+        if (!listed(import) || !Reaches(import, needAbove, &why, name))
             continue;
         // The name joins the list: the import binds it as its own line does.
         if (!Sees(i, name, name, intended, &listings, &why)) {

@@ -186,7 +186,18 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
          "refused: shop.py, line 2: the file imports shop_pnx only in the body of a class, which no method"},
         // The method's own "ui", bound below, hides the module's.
         {"import shop_pnx as ui\nclass C:\n    def f(self):\n        x = 1\n        import other as ui", kIn, 3,
-         "refused: shop.py, line 5: the method where the new code goes binds ui itself"},
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx as ui\nclass C:\n    def f(self):\n        x = 1\n        import other as ui\n"
+         "        shop_pnx = 1", kIn, 3, "refused: shop.py, line 5: the method where the new code goes binds ui itself"},
+        // The method's own binding of the name hides the module's: the name
+        // goes through the module.
+        {"from shop_pnx import *\nclass C:\n    def f(self):\n        for ID_BUY in range(3): pass\n        x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx as ui\nclass C:\n    def f(self):\n        ui = self.ui\n        x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import wx\nclass C:\n    def f(self):\n        wx = None\n        x = 1", kIn, 4,
+         "refused: shop.py, line 4: the method where the new code goes binds wx itself", NameEntity::Toolkit,
+         "wxPanel"},
         // A del unbinds the name for the code that runs after it.
         {"import shop_pnx as _pnx\ndel _pnx", kNew, -1, "refused: shop.py, line 2: \"del _pnx\" unbinds"},
         {"import shop_pnx as _pnx\ndel _pnx\nimport shop_pnx as _pnx", kNew, -1, "_pnx.ID_BUY"},
