@@ -145,10 +145,15 @@ std::vector<PythonLocalName> ReadPythonLocals(const std::vector<PlacedPythonLine
 {
     std::vector<PythonLocalName> locals;
     std::vector<std::string> globals;
-    if (head < 0)
+    if (head < 0 || static_cast<size_t>(head) >= placed.size())
         return locals;
+    const int columns = placed[static_cast<size_t>(head)].scoped.columns;
     for (size_t i = static_cast<size_t>(head) + 1; i < placed.size(); ++i) {
-        if (!placed[i].scoped.line.StartsStatement() || placed[i].scoped.scope != head)
+        if (!placed[i].scoped.line.StartsStatement())
+            continue;
+        if (placed[i].scoped.columns <= columns)
+            break;  // the body ends
+        if (placed[i].scoped.scope != head)
             continue;
         const JoinedStatement statement = JoinStatement(placed, i);
         for (const PythonBinding& binding : ReadPythonStatement(statement.code, statement.opensBlock).bindings) {
@@ -241,6 +246,8 @@ int BlockEnd(const std::vector<PlacedPythonLine>& placed, int head)
 int HeadAbove(const std::vector<PlacedPythonLine>& placed, int line)
 {
     const int columns = placed[static_cast<size_t>(line)].scoped.columns;
+    if (columns == 0)
+        return -1;
     for (int i = line - 1; i >= 0; --i) {
         const PythonScopedLine& above = placed[static_cast<size_t>(i)].scoped;
         if (above.line.StartsStatement() && above.columns < columns)

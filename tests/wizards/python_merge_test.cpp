@@ -382,6 +382,12 @@ TEST(PythonMerge, TheToolkitsNamesAsTheFileImportsThem)
     });
 }
 
+std::string PythonTextReplaced(std::string text, const std::string& what, const std::string& with)
+{
+    text.replace(text.find(what), what.size(), with);
+    return text;
+}
+
 // The binding runs on the window the constructor makes: its first
 // parameter, whatever its name; a static method has none.
 TEST(PythonMerge, TheObjectIsTheFirstParameterOfTheMethodThatBinds)
@@ -403,6 +409,9 @@ TEST(PythonMerge, TheObjectIsTheFirstParameterOfTheMethodThatBinds)
          "        me.Bind(wx.EVT_BUTTON, me.OnBuy, id=ID_BUY)"},
         {"a static method holds the marker", kFactory, PythonWizard::Handler,
          "refused: shop.py, line 6: the method that holds the text mark runs on no window"},
+        {"a class method holds the marker", PythonTextReplaced(kFactory, "@staticmethod\n    def create(parent):",
+                                                     "@classmethod\n    def create(cls, parent):"),
+         PythonWizard::Handler, "refused: shop.py, line 6: the method that holds the text mark runs on no window"},
     });
 }
 
