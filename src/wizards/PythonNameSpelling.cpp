@@ -150,8 +150,10 @@ private:
     // import of the intended module, or one a function makes global.
     // `bare`: the name is one of the module's own, which a star import of
     // it binds again.
+    // The other branches of the import's try (`branches`) bind instead of
+    // it, never after it.
     int HidingBinding(const wxString& name, bool bare, const PythonImport& import,
-                      const IntendedImport& intended) const;
+                      const std::vector<PythonLineRange>& branches, const IntendedImport& intended) const;
     // The imports in each other branch of import i's try that import the
     // intended module, a list per branch.
     std::vector<std::vector<size_t>> OtherBranches(size_t i, const IntendedImport& intended) const;
@@ -418,8 +420,15 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
 }
 
 int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const PythonImport& import,
+                                     const std::vector<PythonLineRange>& branches,
                                      const IntendedImport& intended) const
 {
+    const auto instead = [&](int line) {
+        for (const PythonLineRange& branch : branches)
+            if (branch.Holds(line) && !branch.Holds(import.line))
+                return true;
+        return false;
+    };
     // Names a function binds reach the function's code only.
     if (import.scope >= 0)
         return -1;
@@ -432,7 +441,7 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
         }
     };
     for (const ModuleBinding& binding : m_bindings) {
-        if (binding.name != name)
+        if (binding.name != name || instead(binding.line))
             continue;
         bool isIntended = false;
         for (const PythonImport& other : m_imports)
@@ -471,7 +480,8 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
                              std::vector<size_t>* listings, Unreached* why) const
 {
     const PythonImport& import = m_imports[i];
-    if (const int hider = HidingBinding(bound, bound == name, import, intended); hider >= 0) {
+    if (const int hider = HidingBinding(bound, bound == name, import, m_branches[i], intended);
+        hider >= 0) {
         why->line = hider;
         why->reason = wxString::Format(_("this line binds %s again after line %d imports it, and the code sees the "
                                          "binding that runs last"),
@@ -594,7 +604,7 @@ wxString PythonNameSpeller::Qualify(size_t i, const wxString& module, bool whole
     const wxString bound = bindsWhole(module);
     PythonImport added = m_imports[i];
     added.bound = bound;
-    if (HidingBinding(bound, false, added, intended) >= 0 || FunctionBinding(bound) >= 0 || bound.empty())
+    if (HidingBinding(bound, false, added, m_branches[i], intended) >= 0 || FunctionBinding(bound) >= 0 || bound.empty())
         return wxString();
     // Each other branch of the try imports the module by its own path.
     std::vector<std::pair<size_t, wxString>> places = {{i, module}};

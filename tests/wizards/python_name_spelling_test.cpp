@@ -229,6 +229,9 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"ID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"from shop_pnx import *\nID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"from wx import *\nPanel = None", kNew, -1, "wx.Panel +1:import wx", NameEntity::Toolkit, "wxPanel"},
+        // A fallback binds instead of the import, never after it.
+        {"try:\n    import wx\nexcept ImportError:\n    wx = None", kNew, -1, "wx.Panel", NameEntity::Toolkit, "wxPanel"},
+        {"try:\n    from shop_pnx import *\nexcept ImportError:\n    ID_BUY = 0", kNew, -1, "ID_BUY"},
         // A try whose branches import the module: each binds the name.
         {"try:\n    from app.shop_pnx import ID_GIFT\nexcept ImportError:\n    from shop_pnx import ID_GIFT", kNew, -1,
          "ID_BUY +2:    from app.shop_pnx import ID_BUY +4:    from shop_pnx import ID_BUY"},
