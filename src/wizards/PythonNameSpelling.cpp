@@ -427,9 +427,13 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
                                      const std::vector<PythonLineRange>& branches,
                                      const IntendedImport& intended) const
 {
+    // A binding in another branch, or one that runs only as the program.
     const auto instead = [&](int line) {
         for (const PythonLineRange& branch : branches)
             if (branch.Holds(line) && !branch.Holds(import.line))
+                return true;
+        for (const PythonLineRange& block : m_mainBlocks)
+            if (block.Holds(line))
                 return true;
         return false;
     };
@@ -458,7 +462,7 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
     }
     // A star import binds every name of its module.
     for (const PythonImport& other : m_imports)
-        if (bare && other.scope < 0 && other.runs && other.name == "*" && intended(other))
+        if (bare && other.scope < 0 && other.runs && other.name == "*" && intended(other) && !instead(other.line))
             seen(other.line, true);
     return last >= import.end && !lastIntended ? last : -1;
 }

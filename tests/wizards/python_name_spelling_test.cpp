@@ -229,6 +229,10 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"ID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"from shop_pnx import *\nID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"from wx import *\nPanel = None", kNew, -1, "wx.Panel +1:import wx", NameEntity::Toolkit, "wxPanel"},
+        // A block that runs only as the program binds nothing for the window.
+        {"from shop_pnx import *\nif __name__ == '__main__':\n    ID_BUY = 1", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import *\nID_BUY = 1\nif __name__ == '__main__':\n    from shop_pnx import *", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
         // A fallback binds instead of the import, never after it.
         {"try:\n    import wx\nexcept ImportError:\n    wx = None", kNew, -1, "wx.Panel", NameEntity::Toolkit, "wxPanel"},
         {"try:\n    from shop_pnx import *\nexcept ImportError:\n    ID_BUY = 0", kNew, -1, "ID_BUY"},
