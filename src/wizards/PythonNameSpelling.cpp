@@ -144,7 +144,7 @@ private:
     // try that imports the intended module binds it too (or, `name` being
     // the name itself, can list it: *listings). Else *why.
     bool Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
-              std::vector<size_t>* listings, Unreached* why) const;
+              const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const;
     // The line of the module's binding of `name` that the code sees instead
     // of what `import` binds, or -1: a binding below the import that is no
     // import of the intended module, or one a function makes global; the
@@ -288,7 +288,7 @@ wxString PythonNameSpeller::Spell(NameEntity entity, const wxString& name)
                 return IsGeneratedModule(other.module, m_module) || IsGeneratedModule(other.name, m_module);
             };
             if (import.name.empty() && IsGeneratedModule(import.module, m_module) && Reaches(import, false, &unused) &&
-                Sees(i, BoundName(import), wxString(), intended, &listings, &unused))
+                Sees(i, BoundName(import), wxString(), intended, intended, &listings, &unused))
                 return import.bound;
         }
         return wxString();
@@ -485,7 +485,7 @@ std::vector<std::vector<size_t>> PythonNameSpeller::OtherBranches(size_t i, cons
 }
 
 bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
-                             std::vector<size_t>* listings, Unreached* why) const
+                             const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const
 {
     const PythonImport& import = m_imports[i];
     if (const int hider = HidingBinding(bound, bound == name, import, m_branches[i], intended);
@@ -506,8 +506,7 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
             continue;
         size_t listing = branch.size();
         for (size_t k = 0; k < branch.size() && bound == name; ++k)
-            if (!m_imports[branch[k]].name.empty() && m_imports[branch[k]].name != "*" &&
-                m_imports[branch[k]].name.Find('.') == wxNOT_FOUND)
+            if (listed(m_imports[branch[k]]))
                 listing = k;
         if (listing < branch.size()) {
             listings->push_back(branch[listing]);
@@ -545,7 +544,7 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
             Unreached why;
             std::vector<size_t> listings;
             const bool reaches = Reaches(m_imports[i], needAbove, &why, spelt.BeforeFirst('.'));
-            if (reaches && Sees(i, spelt.BeforeFirst('.'), name, intended, &listings, &why)) {
+            if (reaches && Sees(i, spelt.BeforeFirst('.'), name, intended, listed, &listings, &why)) {
                 for (const size_t j : listings)
                     AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
                 *usedWay = way;
@@ -563,7 +562,7 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
         if (!listed(import) || !Reaches(import, needAbove, &why, name))
             continue;
         // The name joins the list: the import binds it as its own line does.
-        if (!Sees(i, name, name, intended, &listings, &why)) {
+        if (!Sees(i, name, name, intended, listed, &listings, &why)) {
             keep(why, i);
             continue;
         }

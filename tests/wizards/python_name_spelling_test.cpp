@@ -242,6 +242,8 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    from shop_pnx import ID_GIFT", kNew, -1,
          "ID_BUY +4:    from shop_pnx import ID_BUY"},
         {"try:\n    import app.shop_pnx as ui\nexcept ImportError:\n    import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"try:\n    from app.shop_pnx import ID_GIFT\nexcept ImportError:\n    from app import shop_pnx", kNew, -1,
+         "refused: shop.py, line 2: this branch of the try that line 4 stands in imports app.shop_pnx too"},
         {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    import shop_pnx as ui", kNew, -1,
          "refused: shop.py, line 4: this branch of the try that line 2 stands in imports shop_pnx too"},
         {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    from shop_pnx import *\nID_BUY = 1", kNew,
