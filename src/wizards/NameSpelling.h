@@ -99,6 +99,19 @@ private:
     wxString m_refusal;
 };
 
+// The place of lines that go into the class before the line with that
+// index, as the merges name it (C#'s fields as the struct gives them).
+inline NamePlace ClassPlace(MarkerFile file, int line, const wxString& className,
+                            NamePlace::Scope scope = NamePlace::Scope::Statements)
+{
+    NamePlace place;
+    place.file = file;
+    place.line = line;
+    place.className = className;
+    place.scope = scope;
+    return place;
+}
+
 // The speller of the texts' language at the place.
 std::unique_ptr<NameSpeller> MakeNameSpeller(const MergeTexts& texts, const NamePlace& place);
 
@@ -128,3 +141,14 @@ private:
 
 // For the checks only: while on, MakeNameSpeller makes skeleton spellers.
 void UseSkeletonSpelling(bool on);
+
+// A control or menu identifier as a skeleton spells it (the skeleton
+// speller's GeneratedId; the Perl speller spells a stock one so too): a
+// user's name as the generated code defines it (C++ and Python as typed,
+// Perl "$main::NAME" (where "use warnings" can't take it for a typo), C#
+// "RESCLASS.NAME"); a stock identifier as the language spells it (wx.ID_OK
+// in Python; in Perl a call of the toolkit's constant, which needs no
+// import in the class's package; in C# behind csharpStock); a value where
+// the language's binding has no name for it.
+wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxString& csharpClass,
+                        const char* csharpStock);
