@@ -13,7 +13,8 @@
 //              module; missing ones are empty
 //   the rest   the user's file; C++: the header, then a line
 //              kSourceMarker, then the source (no such line: no source)
-// Lines end at "\n"; a line of bytes that is no UTF-8 is read as Latin-1.
+// Lines end at "\n"; a line of bytes that is no UTF-8 of Unicode
+// characters is read as Latin-1.
 #pragma once
 
 #include "wizards/WizardMerge.h"
@@ -44,10 +45,17 @@ struct MergeInput
     wxString Name(size_t n) const { return n < names.size() ? names[n] : wxString(); }
 };
 
+// The line as an editor holds it: Unicode characters only. The toolkit's
+// UTF-8 decoder also takes code points past U+10FFFF and surrogates, which
+// no editor line holds (and which the toolkit can't encode again).
 inline wxString DecodedLine(const std::string& bytes)
 {
     const wxString line = wxString::FromUTF8(bytes.data(), bytes.size());
-    return line.empty() && !bytes.empty() ? wxString::From8BitData(bytes.data(), bytes.size()) : line;
+    bool unicode = !line.empty() || bytes.empty();
+    for (const wxUniChar c : line)
+        if (c.GetValue() > 0x10ffff || (c.GetValue() >= 0xd800 && c.GetValue() <= 0xdfff))
+            unicode = false;
+    return unicode ? line : wxString::From8BitData(bytes.data(), bytes.size());
 }
 
 inline bool DecodeMergeInput(const uint8_t* data, size_t size, MergeInput* input)
