@@ -351,9 +351,8 @@ wxString CppHandlerHead(const HandlerChoices& choices, NameSpeller& speller)
 wxString PythonBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
     // The window's Bind: the binders' own call is deprecated in wxPython 4.
-    const wxString object = speller.Spell(NameEntity::Object, wxString());
-    wxString line =
-        object + ".Bind(" + speller.Spell(NameEntity::Toolkit, Macro(choices)) + ", " + object + "." + choices.method;
+    wxString line = speller.ObjectMember("Bind") + "(" + speller.Spell(NameEntity::Toolkit, Macro(choices)) + ", " +
+                    speller.ObjectMember(choices.method);
     if (TakesId(choices))
         line << ", id=" << speller.Spell(NameEntity::GeneratedId, choices.controlId);
     line << ")";
@@ -389,13 +388,12 @@ SourceLines PerlHandlerSub(const wxString& method, NameSpeller& speller)
 wxString CSharpBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
     // The binder is a method of the window, as the handler is: called on
-    // the object the code runs on ("this" needs no word).
-    const wxString object = speller.Spell(NameEntity::Object, wxString());
-    const wxString on = object == "this" || object.empty() ? wxString() : object + ".";
-    wxString line = on + speller.Spell(NameEntity::Toolkit, Macro(choices)) + "(";
+    // the object the code runs on.
+    wxString line = speller.ObjectMember(speller.Spell(NameEntity::Toolkit, Macro(choices))) + "(";
     if (TakesId(choices))
         line << speller.Spell(NameEntity::GeneratedId, choices.controlId) << ", ";
-    line << "new " << speller.Spell(NameEntity::Toolkit, "EventListener") << "(" << on << choices.method << "));";
+    line << "new " << speller.Spell(NameEntity::Toolkit, "EventListener") << "(" << speller.ObjectMember(choices.method)
+         << "));";
     return line;
 }
 

@@ -78,6 +78,16 @@ public:
     // set, when the file can't reach it there.
     virtual wxString Spell(NameEntity entity, const wxString& name) = 0;
 
+    // A member of the object the code runs on, as the code at the place
+    // calls it: through the object as Spell names it ("self.Bind",
+    // "dlg.OnOk"); bare where that is the code's own "this", which C++ and
+    // C# leave unwritten (and where it can't be named: Refusal() says why).
+    wxString ObjectMember(const wxString& member)
+    {
+        const wxString object = Spell(NameEntity::Object, wxString());
+        return object.empty() || object == "this" ? member : object + "." + member;
+    }
+
     // Why a name can't be reached: the file, the line that decides (counted
     // from 1) and the reason; empty while every name could be.
     const wxString& Refusal() const { return m_refusal; }
