@@ -132,9 +132,13 @@ seconds=${PANELSMITH_FUZZ_SECONDS:-$seconds}
 
 phase "Fuzz targets, $seconds s each, $jobs at a time (build-asan/fuzz-work/)"
 # New inputs go to a work corpus in the build directory; the seed corpus in
-# the tree is only read. A crash leaves its input beside the log.
+# the tree is only read. Each run starts from the seeds alone: libFuzzer
+# runs its whole corpus before its clock starts, and a work corpus kept from
+# earlier runs (over a thousand inputs after a few minutes of a merge
+# target) would take minutes of it. A crash leaves its input beside the log.
 fuzz() {
     local target=$1 out=build-asan/fuzz-work/$1 rc=0
+    rm -rf "$out/corpus"
     mkdir -p "$out/corpus"
     ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         "build-asan/tests/fuzz/$target" -max_total_time="$seconds" -timeout=25 \
