@@ -158,6 +158,34 @@ inline void CheckMergeResult(const MergeTexts& texts, const MergeResult& result)
     }
 }
 
+// The texts once the result's blocks are in, put in as the editors put them.
+inline MergeTexts MergedTexts(const MergeTexts& texts, const MergeResult& result)
+{
+    MergeTexts merged = texts;
+    for (MarkerFile file : {texts.SourceFile(), MarkerFile::CppHeader}) {
+        if (file == MarkerFile::CppHeader && texts.language != CodeLanguage::Cpp)
+            continue;
+        SourceLines lines = texts.Lines(file);
+        for (const MergeBlock* block : BlocksInApplyOrder(result, file))
+            lines.insert(lines.begin() + block->at, block->lines.begin(), block->lines.end());
+        merged.SetLines(file, lines);
+    }
+    return merged;
+}
+
+// With PANELSMITH_FUZZ_MERGED_ONCE set: a method merged in is there for the
+// merge's own reading, so the same merge again is refused. Off in the test
+// command: on broken code (a parenthesis or a brace that never closes in
+// the class) the readers still take members for something else without a
+// doubt, and this finds such files within a minute.
+template <class Merge>
+void CheckMergedOnce(const MergeTexts& texts, const MergeResult& result, Merge merge)
+{
+    static const bool on = getenv("PANELSMITH_FUZZ_MERGED_ONCE") != nullptr;
+    if (on && result.Ok() && merge(MergedTexts(texts, result)).Ok())
+        Finding("the same merge goes in again once merged: its reading misses the method it wrote");
+}
+
 // Once per process: the toolkit's base library; a wx assert is a finding,
 // not a line on stderr; no log output.
 inline void StartMergeFuzzing()

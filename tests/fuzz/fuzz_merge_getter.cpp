@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CppGetterHead(choices);
     CppGetterBody(choices);
     const MergeTexts texts = fuzz::MergeTextsOf(input);
-    fuzz::CheckMergeResult(texts, MergeGetter(texts, choices));
+    const MergeResult result = MergeGetter(texts, choices);
+    fuzz::CheckMergeResult(texts, result);
+    fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeGetter(merged, choices); });
     return 0;
 }

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CppHandlerHead(inBody);
         CppHandlerDeclaration(choices);
     }
-    fuzz::CheckMergeResult(texts, MergeHandler(texts, choices));
+    const MergeResult result = MergeHandler(texts, choices);
+    fuzz::CheckMergeResult(texts, result);
+    fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeHandler(merged, choices); });
     return 0;
 }

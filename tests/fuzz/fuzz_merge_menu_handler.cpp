@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const HandlerChoices choices =
         MenuHandlerChoices(input.Name(0), input.Name(1), eventType, input.Name(2), input.Name(3));
     const MergeTexts texts = fuzz::MergeTextsOf(input);
-    fuzz::CheckMergeResult(texts, MergeHandler(texts, choices));
+    const MergeResult result = MergeHandler(texts, choices);
+    fuzz::CheckMergeResult(texts, result);
+    fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeHandler(merged, choices); });
     return 0;
 }
