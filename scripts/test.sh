@@ -3,8 +3,9 @@
 # test program and consumer check on a virtual X server of its own; then
 # builds the code that reads outside input, its unit tests and the fuzz
 # targets with clang, AddressSanitizer and UBSan into build-asan/, runs those
-# unit tests and runs each fuzz target briefly from its seed corpus. Exits
-# non-zero when any step fails.
+# unit tests and runs each fuzz target briefly from its seed corpus. Both
+# builds stop at a compiler warning (PANELSMITH_WERROR). Exits non-zero when
+# any step fails.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -65,7 +66,7 @@ phase "Build (build/)"
 # Line tables only (-g1): failures and backtraces still name their lines,
 # and the toolkit's headers cost half as much to compile as with -g.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-      "${launcher[@]}" -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF >/dev/null
+      "${launcher[@]}" -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF -DPANELSMITH_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 
 # The sanitizer build is clang's, so that the fuzz targets share it; a
@@ -79,7 +80,8 @@ mkdir -p build-asan
 # X server and for the programs they start. Its output follows the tests'.
 (cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
        -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
-       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON >/dev/null &&
+       -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON -DPANELSMITH_WERROR=ON \
+       >/dev/null &&
  nice -n 10 cmake --build build-asan --target input_tests fuzz_targets -j"$jobs") >build-asan/build.log 2>&1 &
 asan_build=$!
 
@@ -112,23 +114,39 @@ else
     status=1
 fi
 
-phase "Fuzz targets, ${PANELSMITH_FUZZ_SECONDS:-20} s each, $jobs at a time (build-asan/fuzz-work/)"
-# New inputs go to a work corpus in the build directory; the seed corpus in
-# the tree is only read. A crash leaves its input beside the log.
-fuzz() {
-    local target=$1 out=build-asan/fuzz-work/$1 rc=0
-    mkdir -p "$out/corpus"
-    ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-        "build-asan/tests/fuzz/$target" -max_total_time="${PANELSMITH_FUZZ_SECONDS:-20}" -timeout=25 \
-        -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
-        >"$out/log" 2>&1 || rc=$?
-    echo "$rc" >"$out/status"
-}
 # Every fuzz_*.cpp of tests/fuzz is a target (tests/fuzz/CMakeLists.txt).
 targets=()
 for source in tests/fuzz/fuzz_*.cpp; do
     targets+=("$(basename "$source" .cpp)")
 done
+# The phase has a fixed budget of wall time (PANELSMITH_FUZZ_BUDGET, 90 s),
+# whatever the number of targets: each target runs budget x processors /
+# targets seconds, $jobs at a time, but never less than 5 s (a target
+# needs a few to get past its seeds) nor more than 20: fifteen targets take
+# 12 s each on 2 processors, about a minute and a half in all, and 20 s on
+# 8, 40 s in all. PANELSMITH_FUZZ_SECONDS sets every target's seconds instead.
+budget=${PANELSMITH_FUZZ_BUDGET:-90}
+seconds=$((budget * jobs / ${#targets[@]}))
+[ "$seconds" -lt 5 ] && seconds=5
+[ "$seconds" -gt 20 ] && seconds=20
+seconds=${PANELSMITH_FUZZ_SECONDS:-$seconds}
+
+phase "Fuzz targets, $seconds s each, $jobs at a time (build-asan/fuzz-work/)"
+# New inputs go to a work corpus in the build directory; the seed corpus in
+# the tree is only read. Each run starts from the seeds alone: libFuzzer
+# runs its whole corpus before its clock starts, and a work corpus kept from
+# earlier runs (over a thousand inputs after a few minutes of a merge
+# target) would take minutes of it. A crash leaves its input beside the log.
+fuzz() {
+    local target=$1 out=build-asan/fuzz-work/$1 rc=0
+    rm -rf "$out/corpus"
+    mkdir -p "$out/corpus"
+    ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+        "build-asan/tests/fuzz/$target" -max_total_time="$seconds" -timeout=25 \
+        -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
+        >"$out/log" 2>&1 || rc=$?
+    echo "$rc" >"$out/status"
+}
 for target in "${targets[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
         wait -n

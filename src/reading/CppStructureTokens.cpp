@@ -443,13 +443,13 @@ size_t ReadClassHead(const Tokens& tokens, size_t key, size_t end, size_t* name)
             *name = i;
             ++i;
             if (i < end && tokens[i].text == "(" && LooksLikeMacro(text)) {
-                i = Matching(tokens, i, end) + 1;
+                i = AfterGroup(tokens, i, end);
                 *name = end;
             }
         } else if (text == "::") {
             ++i;
         } else if (text == "<" && *name != end) {
-            i = Matching(tokens, i, end) + 1;
+            i = AfterGroup(tokens, i, end);
         } else {
             break;
         }

@@ -251,13 +251,6 @@ void PlaceAccessLabels(SourceLines& lines, const wxString& base, const wxString&
     }
 }
 
-// The line of the target's new-class marker (NewClassMarkersFault has
-// found it once in each).
-int NewClassMarkerLine(const ClassTarget& target, const SourceLines& markerLines)
-{
-    return FindNewClassMarker(target, markerLines).place.line;
-}
-
 // C++: the header and the source as one pair of texts, for the spellers
 // of the new class's names, with what the plan read of them.
 MergeTexts CppTargetTexts(const std::vector<ClassTarget>& targets, const ClassTargetReadings& read)

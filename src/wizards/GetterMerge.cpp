@@ -18,15 +18,6 @@ wxString CSharpType(const wxString& type)
     return type.length() > 2 && type.StartsWith("wx") ? type.Mid(2) : type;
 }
 
-wxString Id(const GetterChoices& choices, CodeLanguage language)
-{
-    return UserIdentifier(language, choices.controlId, choices.csharpClass, "Window.");
-}
-
-}  // namespace
-
-namespace {
-
 // The names as a skeleton spells them, for the wizard's preview.
 SkeletonNameSpeller SkeletonCpp(const GetterChoices& choices)
 {
@@ -120,15 +111,9 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     // C++: a class the source alone declares takes its getters there.
     if (CppClassInSource(texts, choices.className, Marker::MethodDeclarations))
         return CppResultInSource(MergeGetter(CppSourceAsHeader(texts), choices));
-    const wxString unread = DoubtedClassRefusal(texts, choices.className);
-    if (!unread.empty())
-        return MergeResult::Refused(unread);
-    wxString fileName;
-    MemberKind kind = MemberKind::Unknown;
-    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName, &kind);
-    if (existing >= 0)
-        return MergeResult::RefusedName(
-            ExistingMethodMessage(choices.className, choices.method, fileName, existing, kind));
+    const MergeResult refused = NewMethodRefusal(texts, choices.className, choices.method);
+    if (!refused.Ok())
+        return refused;
 
     const bool cpp = texts.language == CodeLanguage::Cpp;
     const MarkerFile file = cpp ? MarkerFile::CppHeader : texts.SourceFile();
@@ -137,9 +122,7 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
                                                   choices.className, cpp ? texts.headerName : texts.sourceName);
     if (!found.Found())
         return MergeResult::Refused(found.message);
-    wxString outside = MarkersOutsideClassFault(texts, choices.className);
-    if (outside.empty())
-        outside = DoubtedPlacesRefusal(texts, file, found, choices.className);
+    const wxString outside = MarkerPlacesRefusal(texts, file, found, choices.className);
     if (!outside.empty())
         return MergeResult::Refused(outside);
 
@@ -148,82 +131,55 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     wxString message;
     if (python && !PythonMarkerBody(texts, found.places[0], choices.className, false, &body, &message))
         return MergeResult::Refused(message);
+    // Every name as the code of a new member of the class reaches it where
+    // the getter goes; a Python getter is a method of its own, which the
+    // module's imports alone reach.
+    NamePlace place = ClassPlace(file, found.places[0].insertAt, choices.className, NamePlace::Scope::NewMember);
+    place.csharpClass = choices.csharpClass;
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
     const wxString& method = choices.method;
-    const wxString id = Id(choices, texts.language);
     MergeBlock block{file, found.places[0].insertAt, {}};
-    std::vector<MergeBlock> imports;
-    if (python) {
-        // The getter is a method of its own: the module's imports alone reach it.
-        const std::unique_ptr<NameSpeller> speller =
-            MakeNameSpeller(texts, {file, found.places[0].insertAt, choices.className, NamePlace::Scope::NewMember});
+    int caretRow = 0;
+    switch (texts.language) {
+    case CodeLanguage::Cpp:
+        block.lines = {"    " + CppGetterHead(choices, *speller) + " " + CppGetterBody(choices, *speller)};
+        break;
+    case CodeLanguage::Python: {
         const wxString object = speller->Spell(NameEntity::Object, wxString());
-        const wxString spelt = speller->Spell(NameEntity::GeneratedId, choices.controlId);
-        if (speller->Refused())
-            return MergeResult::RefusedSpelling(speller->Refusal());
-        imports = speller->Additions();
         // The window's own search: FindWindowById looks through every
         // top-level window and, with two windows of the class open, finds
         // the first one's control.
         block.lines = {"    def " + method + "(" + object + "):",
-                       "        return " + object + ".FindWindow( " + spelt + " )", ""};
-    }
-    int caretRow = 0;
-    switch (texts.language) {
-    case CodeLanguage::Cpp: {
-        // The getter's names as the header reaches them where it goes.
-        NamePlace place;
-        place.file = MarkerFile::CppHeader;
-        place.line = found.places[0].insertAt;
-        place.className = choices.className;
-        place.scope = NamePlace::Scope::NewMember;
-        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
-        block.lines = {"    " + CppGetterHead(choices, *speller) + " " + CppGetterBody(choices, *speller)};
-        if (speller->Refused())
-            return MergeResult::RefusedSpelling(speller->Refusal());
+                       "        return " + object + ".FindWindow( " +
+                           speller->Spell(NameEntity::GeneratedId, choices.controlId) + " )",
+                       ""};
         break;
     }
     case CodeLanguage::CSharp: {
-        // The names as the new method's code reaches them in the class.
-        NamePlace place;
-        place.file = MarkerFile::CSharp;
-        place.line = found.places[0].insertAt;
-        place.className = choices.className;
-        place.scope = NamePlace::Scope::NewMember;
-        place.csharpClass = choices.csharpClass;
-        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
         // A type of the toolkit's by its C++ name; any other is the user's own.
         const wxString& typed = choices.controlType;
         const wxString type = typed.empty() || typed.StartsWith("wx")
                                   ? speller->Spell(NameEntity::Toolkit, typed.empty() ? wxString("wxWindow") : typed)
                                   : CSharpType(typed);
-        const wxString spelledId = speller->Spell(NameEntity::GeneratedId, choices.controlId);
-        if (speller->Refused())
-            return MergeResult::RefusedSpelling(speller->Refusal());
-        block.lines = {
-            "    public " + type + " " + method + "() { return (" + type + ") FindWindow( " + spelledId + " ); }",
-            "    "};
+        block.lines = {"    public " + type + " " + method + "() { return (" + type + ") FindWindow( " +
+                           speller->Spell(NameEntity::GeneratedId, choices.controlId) + " ); }",
+                       "    "};
         break;
     }
     case CodeLanguage::Perl: {
         // The sub asks the window its first argument ($_[0]) is or holds
         // for the control.
-        NamePlace place;
-        place.file = file;
-        place.line = found.places[0].insertAt;
-        place.className = choices.className;
-        place.scope = NamePlace::Scope::NewMember;
-        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
         const wxString window = speller->Spell(NameEntity::Object, "$_[0]");
-        const wxString perlId = speller->Spell(NameEntity::GeneratedId, choices.controlId);
-        if (speller->Refused())
-            return MergeResult::RefusedSpelling(speller->Refusal());
-        block.lines = {"sub " + method + " {", "    " + window + "->FindWindow( " + perlId + " );", "}", ""};
+        block.lines = {"sub " + method + " {",
+                       "    " + window + "->FindWindow( " + speller->Spell(NameEntity::GeneratedId, choices.controlId) +
+                           " );",
+                       "}", ""};
         caretRow = 1;
         break;
     }
-    case CodeLanguage::Python:
-        break;
     }
+    if (speller->Refused())
+        return MergeResult::RefusedSpelling(speller->Refusal());
     MergeResult result;
     result.blocks.push_back(block);
     result.carets.push_back({file, 0, caretRow, 0});
@@ -237,6 +193,6 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     else
         IndentBlock(result, 0, lines[static_cast<size_t>(found.places[0].line)],
                     texts.language == CodeLanguage::Perl ? 0 : 1, unit);
-    result.blocks.insert(result.blocks.end(), imports.begin(), imports.end());
+    result.blocks.insert(result.blocks.end(), speller->Additions().begin(), speller->Additions().end());
     return result;
 }

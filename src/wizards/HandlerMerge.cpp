@@ -31,11 +31,6 @@ wxString EventClass(const HandlerChoices& choices)
     return choices.event ? wxString(choices.event->eventClass) : wxString("wxEvent");
 }
 
-wxString Id(const HandlerChoices& choices, CodeLanguage language)
-{
-    return UserIdentifier(language, choices.controlId, choices.csharpClass, choices.csharpStock);
-}
-
 // The method block of a script handler, its indentation of the binding
 // line, and the caret on the block's body line.
 struct ScriptShape
@@ -131,9 +126,9 @@ bool PlacePython(const MergeTexts& texts, const MarkerSearches& found, const Han
     }
     const MarkerFile file = texts.SourceFile();
     const std::unique_ptr<NameSpeller> binding =
-        MakeNameSpeller(texts, {file, found.places[0].insertAt, choices.className});
-    const std::unique_ptr<NameSpeller> method =
-        MakeNameSpeller(texts, {file, found.places[1].insertAt, choices.className, NamePlace::Scope::NewMember});
+        MakeNameSpeller(texts, ClassPlace(file, found.places[0].insertAt, choices.className));
+    const std::unique_ptr<NameSpeller> method = MakeNameSpeller(
+        texts, ClassPlace(file, found.places[1].insertAt, choices.className, NamePlace::Scope::NewMember));
     blocks[0] = {"        " + PythonBinding(choices, *binding)};
     blocks[1] = PythonHandlerMethod(choices.method, *method);
     for (const NameSpeller* speller : {binding.get(), method.get()}) {
@@ -166,10 +161,7 @@ wxString CSharpLocalFunctionFault(const MergeTexts& texts, int markerLine, const
 wxString CSharpHandlerLines(const MergeTexts& texts, const MarkerSearches& found, const HandlerChoices& choices,
                             wxString* binding, SourceLines* method)
 {
-    NamePlace inConstructor;
-    inConstructor.file = MarkerFile::CSharp;
-    inConstructor.line = found.places[0].insertAt;
-    inConstructor.className = choices.className;
+    NamePlace inConstructor = ClassPlace(MarkerFile::CSharp, found.places[0].insertAt, choices.className);
     inConstructor.csharpClass = choices.csharpClass;
     inConstructor.csharpStock = choices.csharpStock;
     const std::unique_ptr<NameSpeller> bindingSpeller = MakeNameSpeller(texts, inConstructor);
@@ -192,10 +184,7 @@ wxString CSharpHandlerLines(const MergeTexts& texts, const MarkerSearches& found
 bool PerlHandlerLines(const MergeTexts& texts, const MarkerSearches& found, const HandlerChoices& choices,
                       wxString* binding, SourceLines* method, MergeResult* result)
 {
-    NamePlace place;
-    place.file = texts.SourceFile();
-    place.className = choices.className;
-    place.line = found.places[0].insertAt;
+    NamePlace place = ClassPlace(texts.SourceFile(), found.places[0].insertAt, choices.className);
     const std::unique_ptr<NameSpeller> atBinding = MakeNameSpeller(texts, place);
     place.line = found.places[1].insertAt;
     place.scope = NamePlace::Scope::NewMember;
@@ -218,9 +207,7 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
                          choices.className, texts.sourceName);
     if (!found.Found())
         return MergeResult::Refused(found.message);
-    wxString outside = MarkersOutsideClassFault(texts, choices.className);
-    if (outside.empty())
-        outside = DoubtedPlacesRefusal(texts, file, found, choices.className);
+    wxString outside = MarkerPlacesRefusal(texts, file, found, choices.className);
     if (outside.empty())
         outside = CSharpLocalFunctionFault(texts, found.places[0].line, choices.method);
     if (!outside.empty())
@@ -287,14 +274,7 @@ HandlerChoices MenuHandlerChoices(const wxString& className, const wxString& men
 CppHandlerSpellers MakeCppHandlerSpellers(const MergeTexts& texts, const wxString& className, int declarationLine,
                                           int tableLine, int bodyLine)
 {
-    auto at = [&](MarkerFile file, int line) {
-        NamePlace place;
-        place.file = file;
-        place.line = line;
-        place.className = className;
-        place.scope = NamePlace::Scope::NewMember;
-        return place;
-    };
+    auto at = [&](MarkerFile file, int line) { return ClassPlace(file, line, className, NamePlace::Scope::NewMember); };
     std::vector<std::unique_ptr<NameSpeller>> spellers = MakeCppNameSpellers(
         texts, {at(MarkerFile::CppSource, tableLine), at(MarkerFile::CppSource, bodyLine),
                 at(MarkerFile::CppHeader, declarationLine)});
@@ -376,9 +356,8 @@ wxString CppHandlerHead(const HandlerChoices& choices, NameSpeller& speller)
 wxString PythonBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
     // The window's Bind: the binders' own call is deprecated in wxPython 4.
-    const wxString object = speller.Spell(NameEntity::Object, wxString());
-    wxString line =
-        object + ".Bind(" + speller.Spell(NameEntity::Toolkit, Macro(choices)) + ", " + object + "." + choices.method;
+    wxString line = speller.ObjectMember("Bind") + "(" + speller.Spell(NameEntity::Toolkit, Macro(choices)) + ", " +
+                    speller.ObjectMember(choices.method);
     if (TakesId(choices))
         line << ", id=" << speller.Spell(NameEntity::GeneratedId, choices.controlId);
     line << ")";
@@ -414,13 +393,12 @@ SourceLines PerlHandlerSub(const wxString& method, NameSpeller& speller)
 wxString CSharpBinding(const HandlerChoices& choices, NameSpeller& speller)
 {
     // The binder is a method of the window, as the handler is: called on
-    // the object the code runs on ("this" needs no word).
-    const wxString object = speller.Spell(NameEntity::Object, wxString());
-    const wxString on = object == "this" || object.empty() ? wxString() : object + ".";
-    wxString line = on + speller.Spell(NameEntity::Toolkit, Macro(choices)) + "(";
+    // the object the code runs on.
+    wxString line = speller.ObjectMember(speller.Spell(NameEntity::Toolkit, Macro(choices))) + "(";
     if (TakesId(choices))
         line << speller.Spell(NameEntity::GeneratedId, choices.controlId) << ", ";
-    line << "new " << speller.Spell(NameEntity::Toolkit, "EventListener") << "(" << on << choices.method << "));";
+    line << "new " << speller.Spell(NameEntity::Toolkit, "EventListener") << "(" << speller.ObjectMember(choices.method)
+         << "));";
     return line;
 }
 
@@ -449,14 +427,8 @@ MergeResult MergeHandler(const MergeTexts& texts, const HandlerChoices& choices)
     // C++: a class the source alone declares takes its declarations there.
     if (CppClassInSource(texts, choices.className, Marker::HandlerDeclarations))
         return CppResultInSource(MergeHandler(CppSourceAsHeader(texts), choices));
-    const wxString unread = DoubtedClassRefusal(texts, choices.className);
-    if (!unread.empty())
-        return MergeResult::Refused(unread);
-    wxString fileName;
-    MemberKind kind = MemberKind::Unknown;
-    const int existing = FindExistingMethod(texts, choices.className, choices.method, &fileName, &kind);
-    if (existing >= 0)
-        return MergeResult::RefusedName(
-            ExistingMethodMessage(choices.className, choices.method, fileName, existing, kind));
+    const MergeResult refused = NewMethodRefusal(texts, choices.className, choices.method);
+    if (!refused.Ok())
+        return refused;
     return texts.language == CodeLanguage::Cpp ? MergeCpp(texts, choices) : MergeScript(texts, choices);
 }

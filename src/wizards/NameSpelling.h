@@ -78,6 +78,16 @@ public:
     // set, when the file can't reach it there.
     virtual wxString Spell(NameEntity entity, const wxString& name) = 0;
 
+    // A member of the object the code runs on, as the code at the place
+    // calls it: through the object as Spell names it ("self.Bind",
+    // "dlg.OnOk"); bare where that is the code's own "this", which C++ and
+    // C# leave unwritten (and where it can't be named: Refusal() says why).
+    wxString ObjectMember(const wxString& member)
+    {
+        const wxString object = Spell(NameEntity::Object, wxString());
+        return object.empty() || object == "this" ? member : object + "." + member;
+    }
+
     // Why a name can't be reached: the file, the line that decides (counted
     // from 1) and the reason; empty while every name could be.
     const wxString& Refusal() const { return m_refusal; }
@@ -98,6 +108,19 @@ protected:
 private:
     wxString m_refusal;
 };
+
+// The place of lines that go into the class before the line with that
+// index, as the merges name it (C#'s fields as the struct gives them).
+inline NamePlace ClassPlace(MarkerFile file, int line, const wxString& className,
+                            NamePlace::Scope scope = NamePlace::Scope::Statements)
+{
+    NamePlace place;
+    place.file = file;
+    place.line = line;
+    place.className = className;
+    place.scope = scope;
+    return place;
+}
 
 // The speller of the texts' language at the place.
 std::unique_ptr<NameSpeller> MakeNameSpeller(const MergeTexts& texts, const NamePlace& place);
@@ -128,3 +151,14 @@ private:
 
 // For the checks only: while on, MakeNameSpeller makes skeleton spellers.
 void UseSkeletonSpelling(bool on);
+
+// A control or menu identifier as a skeleton spells it (the skeleton
+// speller's GeneratedId; the Perl speller spells a stock one so too): a
+// user's name as the generated code defines it (C++ and Python as typed,
+// Perl "$main::NAME" (where "use warnings" can't take it for a typo), C#
+// "RESCLASS.NAME"); a stock identifier as the language spells it (wx.ID_OK
+// in Python; in Perl a call of the toolkit's constant, which needs no
+// import in the class's package; in C# behind csharpStock); a value where
+// the language's binding has no name for it.
+wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxString& csharpClass,
+                        const char* csharpStock);

@@ -67,3 +67,31 @@ wxString SkeletonNameSpeller::Spell(NameEntity entity, const wxString& name)
     }
     return name;
 }
+
+wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxString& csharpClass,
+                        const char* csharpStock)
+{
+    if (id.empty())
+        return "-1";
+    const StockIdentifier* stock = FindStockIdentifier(id);
+    switch (language) {
+    case CodeLanguage::Cpp:
+        return id;
+    case CodeLanguage::Python:
+        // An identifier the binding has no name for is written as its value.
+        if (stock && !stock->InPython())
+            return wxString::Format("%d", stock->value);
+        return stock ? "wx." + id.Mid(2) : id;
+    case CodeLanguage::Perl:
+        if (stock && !stock->InPerl())
+            return wxString::Format("%d", stock->value);
+        // The class's package imports only what its own "use Wx" line names.
+        // A program that loads the generated code with "do" at run time,
+        // after its own code is compiled, would be told "used only once:
+        // possible typo" at every start for a name it mentions once.
+        return stock ? "Wx::" + id + "()" : "do { no warnings 'once'; $main::" + id + " }";
+    case CodeLanguage::CSharp:
+        return stock ? csharpStock + id : csharpClass + "." + id;
+    }
+    return id;
+}

@@ -184,34 +184,6 @@ void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, 
     }
 }
 
-wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxString& csharpClass,
-                        const char* csharpStock)
-{
-    if (id.empty())
-        return "-1";
-    const StockIdentifier* stock = FindStockIdentifier(id);
-    switch (language) {
-    case CodeLanguage::Cpp:
-        return id;
-    case CodeLanguage::Python:
-        // An identifier the binding has no name for is written as its value.
-        if (stock && !stock->InPython())
-            return wxString::Format("%d", stock->value);
-        return stock ? "wx." + id.Mid(2) : id;
-    case CodeLanguage::Perl:
-        if (stock && !stock->InPerl())
-            return wxString::Format("%d", stock->value);
-        // The class's package imports only what its own "use Wx" line names.
-        // A program that loads the generated code with "do" at run time,
-        // after its own code is compiled, would be told "used only once:
-        // possible typo" at every start for a name it mentions once.
-        return stock ? "Wx::" + id + "()" : "do { no warnings 'once'; $main::" + id + " }";
-    case CodeLanguage::CSharp:
-        return stock ? csharpStock + id : csharpClass + "." + id;
-    }
-    return id;
-}
-
 wxString MethodNameFault(const wxString& method)
 {
     if (method.empty())
@@ -425,4 +397,24 @@ wxString ExistingMethodMessage(const wxString& className, const wxString& method
     }
     return wxString::Format(_("The class %s already has %s (%s, line %d). Choose another method name."), className,
                             what, fileName, line + 1);
+}
+
+MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className, const wxString& method)
+{
+    const wxString unread = DoubtedClassRefusal(texts, className);
+    if (!unread.empty())
+        return MergeResult::Refused(unread);
+    wxString fileName;
+    MemberKind kind = MemberKind::Unknown;
+    const int existing = FindExistingMethod(texts, className, method, &fileName, &kind);
+    if (existing >= 0)
+        return MergeResult::RefusedName(ExistingMethodMessage(className, method, fileName, existing, kind));
+    return MergeResult();
+}
+
+wxString MarkerPlacesRefusal(const MergeTexts& texts, MarkerFile file, const MarkerSearches& found,
+                             const wxString& className)
+{
+    const wxString outside = MarkersOutsideClassFault(texts, className);
+    return outside.empty() ? DoubtedPlacesRefusal(texts, file, found, className) : outside;
 }

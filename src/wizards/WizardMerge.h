@@ -143,16 +143,6 @@ wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxStrin
 
 // ---- Names in the user's classes --------------------------------------------------
 
-// A control or menu identifier as the user's class of that language names
-// it: a user's name as the generated code defines it (C++ and Python as
-// typed, Perl "$main::NAME" (where "use warnings" can't take it for a
-// typo), C# "RESCLASS.NAME"); a stock identifier as the
-// language spells it (wx.ID_OK in Python; in Perl a call of the toolkit's
-// constant, which needs no import in the class's package; in C# behind
-// csharpStock).
-wxString UserIdentifier(CodeLanguage language, const wxString& id, const wxString& csharpClass,
-                        const char* csharpStock);
-
 // Why a method name cannot stand in the user's class ("Method name
 // missing." for an empty one); empty when it can.
 wxString MethodNameFault(const wxString& method);
@@ -202,3 +192,14 @@ wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& class
 // method", "an event", ...; "a member named" where the reading doesn't know).
 wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,
                                int line, MemberKind kind);
+
+// What the handler and getter merges ask of the class before they look for
+// its markers: the refusal of a class the reader can't be sure of
+// (DoubtedClassRefusal), or of a name the class has already (a name's
+// refusal, ExistingMethodMessage); Ok when a method of that name can go in.
+MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className, const wxString& method);
+// What they ask of the markers found in a script file or the header:
+// MarkersOutsideClassFault, then DoubtedPlacesRefusal; empty when the
+// lines can go below them.
+wxString MarkerPlacesRefusal(const MergeTexts& texts, MarkerFile file, const MarkerSearches& found,
+                             const wxString& className);

@@ -61,6 +61,9 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
                                         "    void OnDpi(wxDPIChangedEvent& e) {\n#else\n    void OnDpi(wxSizeEvent& e) {\n"
                                         "#endif\n        e.Skip();\n    }\n};\nclass Next {};",
          "Shop 1-9: OnDpi OnDpi | Next 10-10:", "Shop Next", ""},
+        // Template arguments the head never closes end with it.
+        {"an unclosed \"<\" in a class head", "class Shop<Row : public wxDialog {\n    void OnBuy();\n};\nclass Next {};",
+         "Shop 1-3: OnBuy | Next 4-4:", "Shop Next", ""},
         {"namespace level", "namespace shop {\nenum class Colour : int { Red };\ntypedef struct { int a; } Plain, *PPlain;\n"
                             "using Alias = int;\nstatic void Helper(int) {}\nint (*handler)(int);\n}",
          " 3-3: a", "shop Colour Plain PPlain Alias Helper handler", ""},

@@ -394,10 +394,6 @@ TEST(CppNameSpelling, SkeletonSpellingKeepsNamesBare)
     EXPECT_EQ(spelled.blocks[1].lines.at(0), "    EVT_BUTTON( shop_ids::ID_BUY, BuyDialog::OnBuy )");
 }
 
-}  // namespace
-
-namespace {
-
 // A dialog class declared and defined in the source, beside a frame class
 // whose markers the header holds: the wizards write into the class chosen,
 // its declarations into its body in the source.
@@ -493,10 +489,6 @@ TEST(CppNameSpelling, TheFirstClassOfADialogFunctionIsPreselected)
                                         "    // PNX: dialog function BuyDialogFunc for QuickBuyDialog\n");
     EXPECT_EQ(ClassOfDialogFunction(CollectDialogFunctions(lines), "BuyDialogFunc"), "BuyDialog");
 }
-
-}  // namespace
-
-namespace {
 
 // Which toolkit header declares which name, as g++ finds them in the
 // toolkit's 3.2 headers.

@@ -494,9 +494,8 @@ class CSharpSpellingTest : public ::testing::TestWithParam<SpellingCase>
 {
 };
 
-wxString Answer(const SpellingCase& c)
+NamePlace CSharpCasePlace(const SpellingCase& c, const MergeTexts& texts)
 {
-    const MergeTexts texts = CSharpTexts(c.file);
     NamePlace place;
     place.file = MarkerFile::CSharp;
     place.line = LineOf(texts.Source(), "// HERE");
@@ -504,7 +503,13 @@ wxString Answer(const SpellingCase& c)
     place.scope = c.scope;
     place.csharpClass = "ShopPnx";
     place.csharpStock = c.stock;
-    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+    return place;
+}
+
+wxString Answer(const SpellingCase& c)
+{
+    const MergeTexts texts = CSharpTexts(c.file);
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, CSharpCasePlace(c, texts));
     const wxString spelled = speller->Spell(c.entity, c.given);
     return speller->Refused() ? "! " + speller->Refusal() : spelled;
 }
@@ -523,16 +528,25 @@ TEST_P(CSharpSpellingTest, ReachesTheNameWhereItGoes)
 INSTANTIATE_TEST_SUITE_P(Cases, CSharpSpellingTest, ::testing::ValuesIn(kSpellingCases),
                          [](const ::testing::TestParamInfo<SpellingCase>& info) { return info.param.name; });
 
-// The table can tell: the skeleton's spelling misses most of its rows.
+// The table can tell: with the skeleton's spelling on, it misses exactly
+// the rows that need more than a skeleton writes (whose expected spelling
+// the skeleton's own speller doesn't give at their place).
 TEST(CSharpSpelling, TheSkeletonsSpellingMissesTheRowsThatNeedMore)
 {
-    int missed = 0;
+    std::vector<std::string> needMore;
+    for (const SpellingCase& c : kSpellingCases) {
+        SkeletonNameSpeller skeleton(CodeLanguage::CSharp, CSharpCasePlace(c, CSharpTexts(c.file)));
+        if (skeleton.Spell(c.entity, c.given).ToStdString() != c.expected)
+            needMore.push_back(c.name);
+    }
+    std::vector<std::string> missed;
     UseSkeletonSpelling(true);
     for (const SpellingCase& c : kSpellingCases)
         if (Answer(c).ToStdString() != c.expected)
-            ++missed;
+            missed.push_back(c.name);
     UseSkeletonSpelling(false);
-    EXPECT_GE(missed, 22);
+    EXPECT_FALSE(needMore.empty());
+    EXPECT_EQ(missed, needMore);
 }
 
 // ---- The wizards on the files --------------------------------------------------------

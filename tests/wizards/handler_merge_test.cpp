@@ -5,6 +5,7 @@
 #include "codegen/SourceSkeletons.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/NameSpelling.h"
 #include "wizards/WizardMerge.h"
 #include "wizards/applied_blocks.h"
 #include "wizards/class_fixtures.h"
@@ -751,6 +752,45 @@ TEST(GetterNames, SuggestedFromTheIdentifier)
                  {"ID__A__B", "GetAB"}};
     for (const auto& c : cases)
         EXPECT_EQ(SuggestedGetterName(c.id), c.method) << c.id;
+}
+
+// Every name as given; the object the code runs on as the place has it.
+class BindingObjectSpeller : public NameSpeller
+{
+public:
+    explicit BindingObjectSpeller(const char* object) : m_object(object) {}
+    wxString Spell(NameEntity entity, const wxString& name) override
+    {
+        return entity == NameEntity::Object ? wxString(m_object) : name;
+    }
+
+private:
+    const char* m_object;
+};
+
+// A binding calls the binder and the handler on the object as the speller
+// names it: bare on C#'s own "this", through the local a static factory
+// holds the window in, through Python's self.
+TEST(HandlerBindings, CallOnTheObjectTheSpellerNames)
+{
+    const struct
+    {
+        CodeLanguage language;
+        const char* object;
+        const char* binding;
+    } cases[] = {
+        {CodeLanguage::CSharp, "this", "EVT_BUTTON(ID_BUY, new EventListener(OnBuy));"},
+        {CodeLanguage::CSharp, "dlg", "dlg.EVT_BUTTON(ID_BUY, new EventListener(dlg.OnBuy));"},
+        {CodeLanguage::Python, "self", "self.Bind(EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {CodeLanguage::Python, "panel", "panel.Bind(EVT_BUTTON, panel.OnBuy, id=ID_BUY)"},
+    };
+    const HandlerChoices choices = ControlHandler("wxButton", "EVT_BUTTON", "ID_BUY", "OnBuy");
+    for (const auto& c : cases) {
+        BindingObjectSpeller speller(c.object);
+        const wxString binding = c.language == CodeLanguage::CSharp ? CSharpBinding(choices, speller)
+                                                                    : PythonBinding(choices, speller);
+        EXPECT_EQ(binding, c.binding) << c.object;
+    }
 }
 
 }  // namespace

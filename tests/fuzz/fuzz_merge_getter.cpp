@@ -1,0 +1,38 @@
+// The getter wizard on a user's class: a method that returns one control,
+// merged into a header or a script file, and the C++ preview of its head
+// and body. Every merge ends, within memory, in a refusal or in blocks that
+// go into the files (MergeFuzzInput.h). Choices: byte 1 the control type
+// (a type of the event catalogue; past them, the sixth name as typed);
+// names: class, control identifier, method (empty: the one the wizard
+// suggests for the identifier), generated C# class, Python module, type.
+#include "MergeFuzzInput.h"
+#include "items/ControlEvents.h"
+#include "wizards/GetterMerge.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::StartMergeFuzzing();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::MergeInput input;
+    if (!fuzz::DecodeMergeInput(data, size, &input))
+        return 0;
+    const ControlEventRows rows = ControlEventCatalogue();
+    GetterChoices choices;
+    choices.className = input.Name(0);
+    choices.controlType =
+        input.choice[0] < rows.size() ? wxString(rows.first[input.choice[0]].controlType) : input.Name(5);
+    choices.controlId = input.Name(1);
+    choices.method = input.Name(2).empty() ? SuggestedGetterName(choices.controlId) : input.Name(2);
+    choices.csharpClass = input.Name(3);
+    CppGetterHead(choices);
+    CppGetterBody(choices);
+    const MergeTexts texts = fuzz::MergeTextsOf(input);
+    const MergeResult result = MergeGetter(texts, choices);
+    fuzz::CheckMergeResult(texts, result);
+    fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeGetter(merged, choices); });
+    return 0;
+}

@@ -1,0 +1,46 @@
+// The event-handler wizard on a user's class: a handler for one event of
+// one control type, merged into a header and source or a script file, and
+// the C++ preview of the lines it writes. Every merge ends, within memory,
+// in a refusal or in blocks that go into the files (MergeFuzzInput.h).
+// Choices: byte 1 the control type (a row of the event catalogue), byte 2
+// its event; names: class, control identifier, method, generated C# class,
+// Python module.
+#include "MergeFuzzInput.h"
+#include "items/ControlEvents.h"
+#include "wizards/HandlerMerge.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::StartMergeFuzzing();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::MergeInput input;
+    if (!fuzz::DecodeMergeInput(data, size, &input))
+        return 0;
+    const ControlEventRows rows = ControlEventCatalogue();
+    HandlerChoices choices;
+    choices.row = rows.first + input.choice[0] % rows.size();
+    const std::vector<const ControlEvent*> events = choices.row->Events();
+    if (!events.empty())
+        choices.event = events[input.choice[1] % events.size()];
+    choices.className = input.Name(0);
+    choices.controlId = input.Name(1);
+    choices.method = input.Name(2);
+    choices.csharpClass = input.Name(3);
+    const MergeTexts texts = fuzz::MergeTextsOf(input);
+    if (texts.language == CodeLanguage::Cpp) {
+        HandlerChoices inTable;
+        HandlerChoices inBody;
+        CppWrittenChoices(texts, choices, &inTable, &inBody);
+        CppEventTableEntry(inTable);
+        CppHandlerHead(inBody);
+        CppHandlerDeclaration(choices);
+    }
+    const MergeResult result = MergeHandler(texts, choices);
+    fuzz::CheckMergeResult(texts, result);
+    fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeHandler(merged, choices); });
+    return 0;
+}
