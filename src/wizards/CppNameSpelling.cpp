@@ -140,8 +140,9 @@ public:
         m_lookup = m_at;
         // Inside the class's members and its event table the names are
         // looked up in the class, then in the namespaces that hold it.
-        if (const DeclaredClass* declared = PlaceClass())
-            m_lookup = CppClassScopes(m_texts.Reading(MarkerFile::CppHeader), *declared).namespaces;
+        m_class = PlaceClass();
+        if (m_class)
+            m_lookup = CppClassScopes(m_texts.Reading(MarkerFile::CppHeader), *m_class).namespaces;
     }
 
     const std::shared_ptr<const CppUnits>& Units() const { return m_units; }
@@ -355,11 +356,10 @@ private:
     // in the order the language looks.
     CppHiding ClassMember(const wxString& name) const
     {
-        const DeclaredClass* declared = PlaceClass();
-        if (!declared)
+        if (!m_class)
             return CppHiding();
         const SourceStructure& header = m_texts.Reading(MarkerFile::CppHeader);
-        return MemberIn(*declared, m_texts.Header(), header, m_texts.headerName, name, 0);
+        return MemberIn(*m_class, m_texts.Header(), header, m_texts.headerName, name, 0);
     }
 
     CppHiding MemberIn(const DeclaredClass& declared, const SourceLines& lines, const SourceStructure& reading,
@@ -515,6 +515,8 @@ private:
     // goes through after the class (the class's own, in its members).
     std::vector<wxString> m_at;
     std::vector<wxString> m_lookup;
+    // The class whose members and event table the place is in, or nullptr.
+    const DeclaredClass* m_class = nullptr;
     bool m_toolkitQualified = false;
 };
 
