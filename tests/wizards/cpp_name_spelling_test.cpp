@@ -346,6 +346,38 @@ TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
     }
 }
 
+// A header that includes a chain of headers, each the next: the handler's
+// answer reads each once for the header's reading and once for the
+// source's, however long the chain (a reading of each header with its own
+// includes again made the work grow with the chain's square).
+TEST(CppNameSpelling, AChainOfHeadersIsReadOncePerFile)
+{
+    constexpr int kChain = 12;
+    MergeTexts texts = Texts({"#include \"chain_1.h\"\n{class}", "#include \"buy.h\"\n{source}"});
+    int reads = 0;
+    texts.included = [&reads, header = texts.Header()](const wxString& path, SourceLines* lines) {
+        ++reads;
+        int index = 0;
+        if (path == "buy.h")
+            *lines = header;
+        else if (path == "shop_pnx.h")
+            *lines = TextLines(kGenerated);
+        else if (path.StartsWith("chain_") && wxString(path.Mid(6)).BeforeFirst('.').ToInt(&index) && index >= 1 &&
+                 index <= kChain)
+            *lines = TextLines("#pragma once\n#include \"" +
+                               (index < kChain ? "chain_" + std::to_string(index + 1) + ".h" : std::string("shop_pnx.h")) +
+                               "\"\nint chained_" + std::to_string(index) + ";\n");
+        else
+            return false;
+        return true;
+    };
+    const MergeResult result = MergeHandler(texts, kBuy);
+    ASSERT_TRUE(result.Ok()) << result.message;
+    EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )");
+    // The chain and the generated header from the header, and buy.h too from the source.
+    EXPECT_LE(reads, 2 * (kChain + 1) + 1);
+}
+
 // ---- The getter ---------------------------------------------------------------------
 
 struct GetterSpellingCase
