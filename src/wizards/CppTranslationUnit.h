@@ -58,7 +58,7 @@ struct CppUnitName
     std::vector<wxString> namespaces;
     // A macro (#define NAME): no namespace holds it.
     bool macro = false;
-    // The line of the file read it counts at (UnitFile::LineOf), the file
+    // The line of the file read it counts at (CppUnitFile::LineOf), the file
     // (an index into CppUnitAbove::files) and its own line there.
     int line = -1;
     size_t file = 0;

@@ -721,6 +721,28 @@ struct NameFromCase
     const char* expected;
 };
 
+// The bases a class's head names, as the speller looks through them.
+TEST(CppNameSpelling, AClassHeadNamesItsBases)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"class Shop: public wxDialog\n{\n};\n", {"wxDialog"}},
+        {"class Shop : public Base<int, std::pair<int, int>>, protected virtual ns::Mixin\n{\n};\n",
+         {"Base", "ns::Mixin"}},
+        {"struct Shop\n    : Base /* the first */,\n      private Other // and another\n{\n};\n", {"Base", "Other"}},
+        {"class Shop\n{\n};\n", {}},
+        {"template <class T> class Shop: public T\n{\n};\n", {"T"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const SourceLines lines = TextLines(text);
+        const SourceStructure reading = ReadCppStructure(lines);
+        ASSERT_FALSE(reading.classes.empty()) << text;
+        std::vector<std::string> bases;
+        for (const wxString& base : CppClassBases(lines, reading.classes.front()))
+            bases.push_back(base.ToStdString());
+        EXPECT_EQ(bases, expected) << text;
+    }
+}
+
 TEST(CppNameSpelling, NamesAreQualifiedFromTheNamespaceBothShare)
 {
     const NameFromCase cases[] = {
