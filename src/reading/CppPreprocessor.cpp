@@ -560,15 +560,26 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
     other.m_state.macros = m_state.macros;
     other.m_state.uncertain = m_state.uncertain;
     auto read = std::make_shared<SourceStructure>(other.Read());
-    // What it read is kept for the wizards' view of the whole unit: each
-    // file once here, its own included files after it.
-    const int index = static_cast<int>(m_structure.includedFiles.size());
+    // What it read is kept for the wizards' view of the whole unit, its
+    // own included files after it; a file included again keeps one copy of
+    // its lines, and past so many files no more is kept (the wizards take
+    // what isn't as a file they could not read).
+    const size_t kMaxKept = 1024;
     std::vector<IncludedReading> nested = std::move(read->includedFiles);
     read->includedFiles.clear();
-    m_structure.includedFiles.push_back({path, -1, line, shared, read});
-    for (IncludedReading& file : nested) {
-        file.includer = file.includer < 0 ? index : file.includer + index + 1;
-        m_structure.includedFiles.push_back(std::move(file));
+    if (m_structure.includedFiles.size() + nested.size() < kMaxKept) {
+        const int index = static_cast<int>(m_structure.includedFiles.size());
+        m_structure.includedFiles.push_back({path, -1, line, shared, read});
+        for (IncludedReading& file : nested) {
+            file.includer = file.includer < 0 ? index : file.includer + index + 1;
+            m_structure.includedFiles.push_back(std::move(file));
+        }
+        for (size_t i = static_cast<size_t>(index); i < m_structure.includedFiles.size(); ++i)
+            for (size_t kept = 0; kept < static_cast<size_t>(index); ++kept)
+                if (m_structure.includedFiles[kept].path == m_structure.includedFiles[i].path) {
+                    m_structure.includedFiles[i].lines = m_structure.includedFiles[kept].lines;
+                    break;
+                }
     }
     for (const auto& [name, macro] : other.m_state.macros) {
         const auto before = m_state.macros.find(name);
