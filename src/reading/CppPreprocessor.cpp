@@ -156,19 +156,6 @@ std::shared_ptr<const cppread::Macro> SpecifierMacro(const std::vector<std::pair
     return through;
 }
 
-// The path of "#include "PATH"" as the line writes it, or "".
-wxString QuotedIncludePath(const wxString& line)
-{
-    const size_t word = line.find("include");
-    if (word == wxString::npos)
-        return wxString();
-    size_t open = word + 7;
-    while (open < line.size() && IsBlankChar(line[open]))
-        ++open;
-    const size_t close = open < line.size() && line[open] == '"' ? line.find('"', open + 1) : wxString::npos;
-    return close == wxString::npos ? wxString() : line.Mid(open + 1, close - open - 1);
-}
-
 // The path of "#include PATH" with its delimiters ("\"shop.h\"",
 // "<wx/panel.h>"), or "".
 wxString IncludeWritten(const wxString& line)
@@ -183,6 +170,13 @@ wxString IncludeWritten(const wxString& line)
         return wxString();
     const size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
     return close == wxString::npos ? wxString() : line.Mid(open, close - open + 1);
+}
+
+// The path of "#include "PATH"" as the line writes it, or "".
+wxString QuotedIncludePath(const wxString& line)
+{
+    const wxString written = IncludeWritten(line);
+    return written.StartsWith("\"") ? written.Mid(1, written.length() - 2) : wxString();
 }
 
 // The path of a file that the file at `including` (a path joined as
@@ -524,9 +518,8 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
 
 void CppStructureReader::Include(const std::string& word, int line)
 {
-    if (word == "include")
-        m_structure.includes.push_back({IncludeWritten(m_lines[static_cast<size_t>(line)]), line});
     if (word == "include") {
+        m_structure.includes.push_back({IncludeWritten(m_lines[static_cast<size_t>(line)]), line});
         const wxString path = QuotedIncludePath(m_lines[static_cast<size_t>(line)]);
         if (!path.empty())
             ReadIncluded(IncludedPath(m_chain.empty() ? wxString() : m_chain.back(), path), line);

@@ -55,9 +55,10 @@ namespace {
 // and outer classes').
 constexpr size_t kMaxClasses = 64;
 
-// What the units of one file are, read once for all the spellers of a
-// merge: the file's own, and for a header, the one with the source beside
-// it standing above (read only when the first can't reach a name).
+// The units of one file, read once for all the spellers of a merge: the
+// file's own, and for a header the source includes, the one with the
+// source's lines above its #include of the header standing above it (made
+// when first asked for).
 struct CppUnits
 {
     const MergeTexts* texts = nullptr;
