@@ -232,6 +232,31 @@ const HandlerSpellingCase kCppSpellingHandlers[] = {
       "void BuyDialog::OnPick( wxListEvent &event )"}},
 };
 
+// Runs the handler wizard on each row: the three lines it writes, or the
+// start of its refusal.
+template <size_t N>
+void CheckHandlerCases(const HandlerSpellingCase (&cases)[N])
+{
+    for (const HandlerSpellingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MergeResult result = MergeHandler(Texts(c.files), c.choices);
+        if (Refusal(c.expected)) {
+            EXPECT_TRUE(result.blocks.empty());
+            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
+            continue;
+        }
+        // Each row on its own: a refusal of one doesn't stop the table.
+        if (!result.Ok() || result.blocks.size() != 3u) {
+            ADD_FAILURE() << result.message;
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
+                                            result.blocks[1].lines.at(0).ToStdString(),
+                                            result.blocks[2].lines.at(1).ToStdString()}),
+                  c.expected);
+    }
+}
+
 // The name written bare would reach a nearer binding of the user's than
 // the one the wizard means: the first the language finds at the line.
 const HandlerSpellingCase kCppHiddenHandlers[] = {
@@ -304,46 +329,12 @@ const HandlerSpellingCase kCppHiddenHandlers[] = {
 
 TEST(CppNameSpelling, HandlersGetRoundANearerBinding)
 {
-    for (const HandlerSpellingCase& c : kCppHiddenHandlers) {
-        SCOPED_TRACE(c.what);
-        const MergeResult result = MergeHandler(Texts(c.files), c.choices);
-        if (Refusal(c.expected)) {
-            EXPECT_TRUE(result.blocks.empty());
-            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
-            continue;
-        }
-        // Each row on its own: a refusal of one doesn't stop the table.
-        if (!result.Ok() || result.blocks.size() != 3u) {
-            ADD_FAILURE() << result.message;
-            continue;
-        }
-        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
-                                            result.blocks[1].lines.at(0).ToStdString(),
-                                            result.blocks[2].lines.at(1).ToStdString()}),
-                  c.expected);
-    }
+    CheckHandlerCases(kCppHiddenHandlers);
 }
 
 TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
 {
-    for (const HandlerSpellingCase& c : kCppSpellingHandlers) {
-        SCOPED_TRACE(c.what);
-        const MergeResult result = MergeHandler(Texts(c.files), c.choices);
-        if (Refusal(c.expected)) {
-            EXPECT_TRUE(result.blocks.empty());
-            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
-            continue;
-        }
-        // Each row on its own: a refusal of one doesn't stop the table.
-        if (!result.Ok() || result.blocks.size() != 3u) {
-            ADD_FAILURE() << result.message;
-            continue;
-        }
-        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
-                                            result.blocks[1].lines.at(0).ToStdString(),
-                                            result.blocks[2].lines.at(1).ToStdString()}),
-                  c.expected);
-    }
+    CheckHandlerCases(kCppSpellingHandlers);
 }
 
 // A header that includes a chain of headers, each the next: the handler's
