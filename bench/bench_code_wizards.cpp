@@ -674,7 +674,7 @@ int main(int argc, char** argv)
     }
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 5;
     // PANELSMITH_BENCH_ONLY="handler C++" measures one wizard in one language
-    // (for a profiler).
+    // (for a profiler; "getter C++/20h": on the include chain).
     const char* only = std::getenv("PANELSMITH_BENCH_ONLY");
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
