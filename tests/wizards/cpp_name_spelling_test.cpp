@@ -28,15 +28,26 @@ const char kGenerated[] = "#ifndef SHOP_PNX_H\n#define SHOP_PNX_H\n#include <wx/
                           "#endif\n";
 const std::map<std::string, std::string> kBeside = {
     {"shop_pnx.h", kGenerated},
+    {"gen/shop_pnx.h", kGenerated},
     {"shop_ids.h", "#pragma once\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n"},
     {"shop_defs.h", "#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n"},
     {"defined_ids.h", "#pragma once\n#define ID_BUY 10000\n#define ID_NAME 10001\n"},
+    {"shop_base.h", "#pragma once\n#include <wx/dialog.h>\nclass ShopBase: public wxDialog\n{\nprotected:\n"
+                    "    enum { ID_BUY = 1, ID_NAME };\n};\n"},
+    // Precompiled headers: each brings the toolkit and the generated header.
+    {"stdafx.h", "#pragma once\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n"},
+    {"pch.h", "#pragma once\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n"},
 };
 
-const char kSpellingBuyDialog[] = R"(class BuyDialog: public wxDialog
+// The toolkit's own preamble of a precompiled header.
+#define WXPREC_PREAMBLE                                                                                               \
+    "#include \"wx/wxprec.h\"\n#ifdef __BORLANDC__\n#pragma hdrstop\n#endif\n#ifndef WX_PRECOMP\n"                  \
+    "#include \"wx/wx.h\"\n#endif\n"
+
+const char kSpellingBuyDialog[] = R"(class BuyDialog: public {base}
 {
 public:
-    // PNX: method declarations for BuyDialog
+{members}    // PNX: method declarations for BuyDialog
 
 private:
     // PNX: member variable declarations for BuyDialog
@@ -75,7 +86,15 @@ struct SpellingFiles
     const char* header;
     const char* source;
     const char* sourceName = "BuyDialog";
+    // The class's base, and lines of its own at the top of its body.
+    const char* base = "wxDialog";
+    const char* members = "";
 };
+
+std::string ClassLines(const SpellingFiles& files)
+{
+    return Replaced(Replaced(kSpellingBuyDialog, "{base}", files.base), "{members}", files.members);
+}
 
 MergeTexts Texts(const SpellingFiles& files)
 {
@@ -83,7 +102,7 @@ MergeTexts Texts(const SpellingFiles& files)
     texts.language = CodeLanguage::Cpp;
     texts.headerName = "buy.h";
     texts.sourceName = "buy.cpp";
-    texts.SetLines(MarkerFile::CppHeader, TextLines(Replaced(files.header, "{class}", kSpellingBuyDialog)));
+    texts.SetLines(MarkerFile::CppHeader, TextLines(Replaced(files.header, "{class}", ClassLines(files))));
     texts.SetLines(MarkerFile::CppSource,
                    TextLines(Replaced(files.source, "{source}", Replaced(kSpellingBuyDialogSource, "@", files.sourceName))));
     texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
@@ -213,9 +232,12 @@ const HandlerSpellingCase kCppSpellingHandlers[] = {
       "void BuyDialog::OnPick( wxListEvent &event )"}},
 };
 
-TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
+// Runs the handler wizard on each row: the three lines it writes, or the
+// start of its refusal.
+template <size_t N>
+void CheckHandlerCases(const HandlerSpellingCase (&cases)[N])
 {
-    for (const HandlerSpellingCase& c : kCppSpellingHandlers) {
+    for (const HandlerSpellingCase& c : cases) {
         SCOPED_TRACE(c.what);
         const MergeResult result = MergeHandler(Texts(c.files), c.choices);
         if (Refusal(c.expected)) {
@@ -223,13 +245,134 @@ TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
             EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
             continue;
         }
-        ASSERT_TRUE(result.Ok()) << result.message;
-        ASSERT_EQ(result.blocks.size(), 3u);
+        // Each row on its own: a refusal of one doesn't stop the table.
+        if (!result.Ok() || result.blocks.size() != 3u) {
+            ADD_FAILURE() << result.message;
+            continue;
+        }
         EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
                                             result.blocks[1].lines.at(0).ToStdString(),
                                             result.blocks[2].lines.at(1).ToStdString()}),
                   c.expected);
     }
+}
+
+// The name written bare would reach a nearer binding of the user's than
+// the one the wizard means: the first the language finds at the line.
+const HandlerSpellingCase kCppHiddenHandlers[] = {
+    {"an enum member of the class itself",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "wxDialog", "    enum { ID_BUY = wxID_HIGHEST + 1 };\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a protected enum of a base class the header declares",
+     {"#include <wx/wx.h>\nclass ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY };\n};\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a protected enum of a base class a quoted header declares",
+     {"#include \"shop_base.h\"\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"an enum at the level of the namespace around the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nenum { ID_BUY = 5 };\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"an enum of the class's namespace, the table outside it",
+     {"#include <wx/wx.h>\nnamespace shop {\nenum { ID_BUY = 5 };\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"nested namespaces, the inner one declaring the name",
+     {"#include <wx/wx.h>\n#include \"shop_ids.h\"\nnamespace shop_ids {\nnamespace inner {\n{class}}\n}\n",
+      "#include \"buy.h\"\nnamespace shop_ids {\nnamespace inner {\nenum { ID_BUY = 5 };\n{source}}\n}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::shop_ids::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a using-declaration in the namespace around the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace legacy { const int ID_BUY = 7; }\nnamespace shop {\n"
+      "using legacy::ID_BUY;\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a macro of the user's",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#define ID_BUY 100\n{source}"},
+     kBuy,
+     {"! buy.cpp, line 3 defines ID_BUY as a macro, which replaces the generated code's ID_BUY in the code written "
+      "at line 7 of buy.cpp. Rename the macro"}},
+    {"a macro of the user's, undefined above the table",
+     {"#include <wx/wx.h>\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#define ID_BUY 100\n#undef ID_BUY\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a class member named as the toolkit's event class",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "wxDialog", "    typedef int wxCommandEvent;\n"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"a macro of the user's named as the toolkit's event table entry",
+     {"#include <wx/wx.h>\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#define EVT_BUTTON(id, fn)\n{source}"},
+     kBuy,
+     {"! buy.cpp, line 3 defines EVT_BUTTON as a macro, which replaces the toolkit's EVT_BUTTON"}},
+    {"an enum of the namespace around the table named as the entry's event type",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nenum { wxEVT_BUTTON };\n{source}}\n"},
+     kBuy,
+     {"! buy.cpp, line 4 declares wxEVT_BUTTON, which hides the toolkit's wxEVT_BUTTON, which EVT_BUTTON names "
+      "where it expands"}},
+};
+
+TEST(CppNameSpelling, HandlersGetRoundANearerBinding)
+{
+    CheckHandlerCases(kCppHiddenHandlers);
+}
+
+TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
+{
+    CheckHandlerCases(kCppSpellingHandlers);
+}
+
+// A header that includes a chain of headers, each the next: the handler's
+// answer reads each once for the header's reading and once for the
+// source's, however long the chain (a reading of each header with its own
+// includes again made the work grow with the chain's square).
+TEST(CppNameSpelling, AChainOfHeadersIsReadOncePerFile)
+{
+    constexpr int kChain = 12;
+    MergeTexts texts = Texts({"#include \"chain_1.h\"\n{class}", "#include \"buy.h\"\n{source}"});
+    int reads = 0;
+    texts.included = [&reads, header = texts.Header()](const wxString& path, SourceLines* lines) {
+        ++reads;
+        int index = 0;
+        if (path == "buy.h")
+            *lines = header;
+        else if (path == "shop_pnx.h")
+            *lines = TextLines(kGenerated);
+        else if (path.StartsWith("chain_") && wxString(path.Mid(6)).BeforeFirst('.').ToInt(&index) && index >= 1 &&
+                 index <= kChain)
+            *lines = TextLines("#pragma once\n#include \"" +
+                               (index < kChain ? "chain_" + std::to_string(index + 1) + ".h" : std::string("shop_pnx.h")) +
+                               "\"\nint chained_" + std::to_string(index) + ";\n");
+        else
+            return false;
+        return true;
+    };
+    const MergeResult result = MergeHandler(texts, kBuy);
+    ASSERT_TRUE(result.Ok()) << result.message;
+    EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )");
+    // The chain and the generated header from the header, and buy.h too from the source.
+    EXPECT_LE(reads, 2 * (kChain + 1) + 1);
 }
 
 // ---- The getter ---------------------------------------------------------------------
@@ -251,12 +394,55 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"through a header of the user's",
      {"#include <wx/wx.h>\n#include \"shop_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( shop_ids::ID_NAME ); }"}},
-    {"only the source includes the generated header",
+    {"only the source includes the generated header, above the class header",
      {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
-     {"! buy.h, line 5: nothing above this line declares ID_NAME"}},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"only the source includes the generated header, below the class header",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n#include \"gen/shop_pnx.h\"\n{source}"},
+     {"! buy.h, line 5: nothing above this line declares ID_NAME, neither the file nor a header it includes by a "
+      "quoted path (the generated header is not among them), so the code written here could not name it. Include "
+      "\"gen/shop_pnx.h\" in this file above line 5."}},
     {"the toolkit's headers one by one, none of a text control",
      {"#include <wx/dialog.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"! buy.h, line 1: no header included above line 6 declares the toolkit's wxTextCtrl. Include <wx/textctrl.h>"}},
+    {"an enum member of the class itself",
+     {"#include \"shop_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog", "wxDialog",
+      "    enum { ID_NAME = wxID_HIGHEST + 1 };\n"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a protected enum of a base class a quoted header declares",
+     {"#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog",
+      "ShopBase"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a base class the source declares above its include of the header",
+     {"#include \"shop_pnx.h\"\n{class}", "#include \"shop_base.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "ShopBase"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a macro the source defines above its include of the header",
+     {"#include \"shop_pnx.h\"\n{class}", "#define ID_NAME 3\n#include \"buy.h\"\n{source}"},
+     {"! buy.cpp, line 1 defines ID_NAME as a macro, which replaces the generated code's ID_NAME in the code written "
+      "at line 5 of buy.h. Rename the macro, or #undef it above that line."}},
+    {"the header's own identifiers of the name, the generated header included below it by the source",
+     {"#include <wx/wx.h>\nnamespace other_ids {\nenum { ID_NAME = 7 };\n}\n{class}",
+      "#include \"buy.h\"\n#include \"shop_pnx.h\"\n{source}"},
+     {"! buy.h, line 8: the generated header is not included above this line, so ID_NAME written here would name "
+      "the one buy.h declares at line 3, not the generated code's. Include \"shop_pnx.h\" in this file above line 8."}},
+    {"a using-declaration of the header's, the generated header in a precompiled header above it",
+     {"#include <wx/wx.h>\nnamespace other_ids {\nenum { ID_NAME = 7 };\n}\nnamespace shop {\n"
+      "using other_ids::ID_NAME;\n{class}}\n",
+      "#include \"stdafx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a precompiled header, stdafx.h, above the source's include of the header",
+     {"#include <wx/dialog.h>\n{class}", "#include \"stdafx.h\"\n#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"a precompiled header, pch.h, above the source's include of the header",
+     {"#include <wx/dialog.h>\n{class}", "#include \"pch.h\"\n#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"the toolkit's precompiled preamble above the source's include of the header",
+     {"#include <wx/dialog.h>\n{class}", WXPREC_PREAMBLE "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"a header with no include at all",
+     {"{class}", "#include <wx/wx.h>\n#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"the toolkit's headers one by one, a text control's among them",
      {"#include <wx/dialog.h>\n#include <wx/textctrl.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
@@ -272,8 +458,10 @@ TEST(CppNameSpelling, GettersWriteNamesTheHeaderReaches)
             EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
             continue;
         }
-        ASSERT_TRUE(result.Ok()) << result.message;
-        ASSERT_EQ(result.blocks.size(), 1u);
+        if (!result.Ok() || result.blocks.size() != 1u) {
+            ADD_FAILURE() << result.message;
+            continue;
+        }
         EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString()}), c.expected);
     }
 }
@@ -302,8 +490,21 @@ const ClassSpellingCase kClassCases[] = {
      "#include <wx/wx.h>\n@\n", "#include \"buy.h\"\n@\n", ClassBase::Dialog,
      {"! buy.cpp, line 2: nothing above this line declares BuyDialogFunc"}},
     {"a panel in a header that declares no panel",
-     "#include <wx/dialog.h>\n\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     "#include <wx/dialog.h>\n\n@\n", "#include \"buy.h\"\n#include \"shop_pnx.h\"\n@\n", ClassBase::Panel,
      {"! buy.h, line 1: no header included above line 3 declares the toolkit's wxPanel. Include <wx/panel.h>"}},
+    {"a name of the namespace around the new class hides the dialog function",
+     "#include <wx/wx.h>\nnamespace shop {\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nint BuyDialogFunc;\n@\n}\n", ClassBase::Panel,
+     {"class Voucher: public wxPanel", "    ::BuyDialogFunc( this, TRUE );"}},
+    {"a panel in a header whose source includes stdafx.h above it",
+     "#include <wx/dialog.h>\n\n@\n", "#include \"stdafx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"class Voucher: public wxPanel", "    BuyDialogFunc( this, TRUE );"}},
+    {"a panel in a header whose source includes pch.h above it",
+     "#include <wx/dialog.h>\n\n@\n", "#include \"pch.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"class Voucher: public wxPanel", "    BuyDialogFunc( this, TRUE );"}},
+    {"a panel in a header whose source has the toolkit's precompiled preamble above it",
+     "#include <wx/dialog.h>\n\n@\n", WXPREC_PREAMBLE "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n",
+     ClassBase::Panel, {"class Voucher: public wxPanel", "    BuyDialogFunc( this, TRUE );"}},
     {"a panel in a header that includes the panel's",
      "#include <wx/panel.h>\n\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
      {"class Voucher: public wxPanel", "        long style = wxTAB_TRAVERSAL | wxNO_BORDER );"}},
@@ -348,8 +549,10 @@ TEST(CppNameSpelling, TheClassWizardWritesNamesTheUnitReaches)
             EXPECT_EQ(plan.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << plan.message;
             continue;
         }
-        ASSERT_TRUE(plan.Ok()) << plan.message;
-        ASSERT_EQ(plan.insertions.size(), 2u);
+        if (!plan.Ok() || plan.insertions.size() != 2u) {
+            ADD_FAILURE() << plan.message;
+            continue;
+        }
         for (const std::string& line : c.expected) {
             bool found = false;
             for (const ClassInsertion& insertion : plan.insertions)
@@ -528,6 +731,28 @@ struct NameFromCase
     std::vector<wxString> at;
     const char* expected;
 };
+
+// The bases a class's head names, as the speller looks through them.
+TEST(CppNameSpelling, AClassHeadNamesItsBases)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"class Shop: public wxDialog\n{\n};\n", {"wxDialog"}},
+        {"class Shop : public Base<int, std::pair<int, int>>, protected virtual ns::Mixin\n{\n};\n",
+         {"Base", "ns::Mixin"}},
+        {"struct Shop\n    : Base /* the first */,\n      private Other // and another\n{\n};\n", {"Base", "Other"}},
+        {"class Shop\n{\n};\n", {}},
+        {"template <class T> class Shop: public T\n{\n};\n", {"T"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const SourceLines lines = TextLines(text);
+        const SourceStructure reading = ReadCppStructure(lines);
+        ASSERT_FALSE(reading.classes.empty()) << text;
+        std::vector<std::string> bases;
+        for (const wxString& base : CppClassBases(lines, reading.classes.front()))
+            bases.push_back(base.ToStdString());
+        EXPECT_EQ(bases, expected) << text;
+    }
+}
 
 TEST(CppNameSpelling, NamesAreQualifiedFromTheNamespaceBothShare)
 {
