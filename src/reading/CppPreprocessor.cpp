@@ -169,6 +169,22 @@ wxString QuotedIncludePath(const wxString& line)
     return close == wxString::npos ? wxString() : line.Mid(open + 1, close - open - 1);
 }
 
+// The path of "#include PATH" with its delimiters ("\"shop.h\"",
+// "<wx/panel.h>"), or "".
+wxString IncludeWritten(const wxString& line)
+{
+    const size_t word = line.find("include");
+    if (word == wxString::npos)
+        return wxString();
+    size_t open = word + 7;
+    while (open < line.size() && IsBlankChar(line[open]))
+        ++open;
+    if (open >= line.size() || (line[open] != '"' && line[open] != '<'))
+        return wxString();
+    const size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
+    return close == wxString::npos ? wxString() : line.Mid(open, close - open + 1);
+}
+
 // The path of a file that the file at `including` (a path joined as
 // IncludedFiles says, empty for the file the wizards read) includes as
 // "PATH": beside it.
@@ -496,6 +512,7 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     // A macro's name is the file's wherever it is defined: no class may
     // take it.
     m_structure.topNames.push_back({FromUtf8(name), line});
+    m_structure.macros.push_back({FromUtf8(name), line});
     int braces = 0;
     for (const cppread::Token& token : macro.body)
         braces += token.text == "{" ? 1 : token.text == "}" ? -1 : 0;
@@ -507,6 +524,8 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
 
 void CppStructureReader::Include(const std::string& word, int line)
 {
+    if (word == "include")
+        m_structure.includes.push_back({IncludeWritten(m_lines[static_cast<size_t>(line)]), line});
     if (word == "include") {
         const wxString path = QuotedIncludePath(m_lines[static_cast<size_t>(line)]);
         if (!path.empty())
@@ -536,10 +555,21 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
         return;
     std::vector<wxString> chain = m_chain;
     chain.push_back(path);
-    CppStructureReader other(lines, m_included, std::move(chain));
+    const auto shared = std::make_shared<const SourceLines>(std::move(lines));
+    CppStructureReader other(*shared, m_included, std::move(chain));
     other.m_state.macros = m_state.macros;
     other.m_state.uncertain = m_state.uncertain;
-    other.Read();
+    auto read = std::make_shared<SourceStructure>(other.Read());
+    // What it read is kept for the wizards' view of the whole unit: each
+    // file once here, its own included files after it.
+    const int index = static_cast<int>(m_structure.includedFiles.size());
+    std::vector<IncludedReading> nested = std::move(read->includedFiles);
+    read->includedFiles.clear();
+    m_structure.includedFiles.push_back({path, -1, line, shared, read});
+    for (IncludedReading& file : nested) {
+        file.includer = file.includer < 0 ? index : file.includer + index + 1;
+        m_structure.includedFiles.push_back(std::move(file));
+    }
     for (const auto& [name, macro] : other.m_state.macros) {
         const auto before = m_state.macros.find(name);
         if (before == m_state.macros.end() || before->second != macro)

@@ -933,8 +933,13 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
         // Shelf<int>;": no definition. After the class's name, a name is a
         // variable's ("struct tm when_;", "union Value value_;").
         size_t name = end;
-        if (ReadClassHead(statement, key, end, &name) == end && !NamesVariable(statement, key, name))
+        if (ReadClassHead(statement, key, end, &name) == end && !NamesVariable(statement, key, name)) {
+            // "template <class T> class Basket;" declares the template's
+            // name: no other class of that name may follow.
+            if (statement.size() > 1 && statement[0].text == "template" && statement[1].text == "<" && name < end)
+                return {{statement[name].text, statement[name].line, false, MemberKind::Type}};
             return {};
+        }
     }
     return first == "typedef" ? NamesOfKind(DeclaratorNames(statement, begin, end), MemberKind::Type)
                               : DeclaratorNames(statement, begin, end);

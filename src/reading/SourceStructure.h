@@ -22,6 +22,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What a class's member is, where its reader knows it (for the words of a
@@ -124,6 +125,21 @@ struct StructureDoubt
     static StructureDoubt InMemberBody(int line, const wxString& reason, int first, int end);
 };
 
+// C++: a file the reader read through a quoted #include, directly or
+// through another, with what it read of it there (the macros of the files
+// before it known).
+struct IncludedReading
+{
+    // The path joined as IncludedFiles is asked for it.
+    wxString path;
+    // The file that includes it: an index into the list that holds this
+    // one, -1 for the file read; and the line of that file's #include.
+    int includer = -1;
+    int line = -1;
+    std::shared_ptr<const SourceLines> lines;
+    std::shared_ptr<const struct SourceStructure> structure;
+};
+
 struct SourceStructure
 {
     // Every class the file declares, nested ones too, in the order of their
@@ -146,6 +162,15 @@ struct SourceStructure
     // (not extern "C" blocks, which name no scope).
     std::vector<DeclaredNamespace> namespaces;
     std::vector<StructureDoubt> doubts;
+    // C++: the macros the file itself defines (#define NAME), and its
+    // #include lines, each path with its delimiters ("\"shop.h\"",
+    // "<wx/panel.h>"), in the order of their lines.
+    std::vector<DeclaredName> macros;
+    std::vector<DeclaredName> includes;
+    // C++: the files its quoted #includes read, nested ones too, each
+    // before the files it includes (IncludedReading::includer indexes
+    // this list).
+    std::vector<IncludedReading> includedFiles;
     // C#: the line after the last top-level statement ("app.Run();"), which
     // every type and namespace must follow; -1 where the file has none.
     int statementsEnd = -1;
@@ -212,6 +237,11 @@ wxString TopNamesDoubtMessage(const SourceStructure& structure, const wxString& 
 // (a text mark a wizard writes under): that class is left alone.
 wxString PlaceDoubtMessage(const SourceStructure& structure, const wxString& fileName, const wxString& className,
                            int line);
+
+// C++: the base classes the head of the class names, as written without
+// access or template arguments ("Base", "shop::Base"), read from `lines`,
+// the lines of the file whose reading holds the class.
+std::vector<wxString> CppClassBases(const SourceLines& lines, const DeclaredClass& declared);
 
 // ---- The readers of each language (one file each) ---------------------------
 

@@ -5,13 +5,29 @@
 // (wizards/CppToolkitHeaders.h), the user's class qualified as the line's
 // namespaces reach it.
 //
+// Declared above is not enough: a name the wizard writes without a
+// qualifier reaches the first binding the language finds, and a nearer one
+// of the user's hides the one the wizard means (the handler is never
+// called, the getter finds no window). So the speller looks the name up as
+// the compiler does at the line: a macro first, wherever it stands; inside
+// the class's members and its event table, the class's own members, then
+// its bases' (where the file or a quoted header declares them), then its
+// outer classes'; then the namespaces around, innermost first. Where that
+// binding isn't the one meant, the name is qualified from the global
+// namespace ("::ID_BUY", "::shop_ids::ID_BUY", "::wxCommandEvent"); a
+// macro can't be got round, so the speller refuses naming its #define.
+//
 // A file that includes nothing at all is the tail of a translation unit
 // that someone else puts together (a header that relies on its includers,
 // the lines the program's own tests hand the wizards): what stands above it
-// can't be seen, so its names keep their plain spelling there. Once a file
-// shows its includes, they decide; but a header it includes that can't be
-// read (from another directory of the compiler's search) may declare
-// anything, and then a name not found is spelled plainly too.
+// can't be seen, so its names keep their plain spelling there. A header
+// that the source beside it includes is read in that source's unit: what
+// the source brings in above its #include of the header (a precompiled
+// header, "wx/wxprec.h" and its "wx/wx.h") stands above the header's first
+// line. Once a file shows its includes, they decide; but a header it
+// includes that can't be read (from another directory of the compiler's
+// search) may declare anything, and then a name not found is spelled
+// plainly too.
 //
 // Where a header can't reach a name (a class header that doesn't include
 // the generated header, a toolkit class none of its headers declares), the
@@ -33,31 +49,102 @@
 
 namespace {
 
-// What the unit declares through one file of the texts, read once for all
-// the spellers of a merge.
-std::shared_ptr<const CppUnitAbove> ReadUnitOf(const MergeTexts& texts, MarkerFile file)
+// Bases and outer classes nest at most this deep in a lookup.
+constexpr int kMaxClassDepth = 16;
+
+// What the units of one file are, read once for all the spellers of a
+// merge: the file's own, and for a header, the one with the source beside
+// it standing above (read only when the first can't reach a name).
+struct CppUnits
 {
-    // The source includes the class's header, which the merge has read.
-    const bool source = file == MarkerFile::CppSource;
-    return std::make_shared<const CppUnitAbove>(ReadCppUnit(texts.Lines(file), texts.Reading(file), texts.included,
-                                                            source ? &texts.Header() : nullptr,
-                                                            source ? &texts.Reading(MarkerFile::CppHeader) : nullptr));
+    const MergeTexts* texts = nullptr;
+    MarkerFile file = MarkerFile::CppSource;
+    CppUnitAbove own;
+    mutable std::unique_ptr<CppUnitAbove> beside;
+    mutable bool besideRead = false;
+
+    // The header's unit with the source's lines above its #include of the
+    // header standing above it; nullptr for the source, or where the
+    // source doesn't include the header.
+    const CppUnitAbove* Beside() const
+    {
+        if (!besideRead) {
+            besideRead = true;
+            if (file == MarkerFile::CppHeader && texts->sourceName != texts->headerName) {
+                CppUnitBeside source;
+                source.name = texts->sourceName;
+                source.lines = &texts->Source();
+                source.reading = &texts->Reading(MarkerFile::CppSource);
+                source.include = CppIncludeOfHeader(*source.reading, texts->headerName);
+                if (source.include >= 0)
+                    beside = std::make_unique<CppUnitAbove>(
+                        ReadCppUnit(texts->Header(), texts->Reading(MarkerFile::CppHeader), texts->headerName, &source));
+            }
+        }
+        return beside.get();
+    }
+};
+
+std::shared_ptr<const CppUnits> ReadUnitsOf(const MergeTexts& texts, MarkerFile file)
+{
+    auto units = std::make_shared<CppUnits>();
+    units->texts = &texts;
+    units->file = file;
+    units->own = ReadCppUnit(texts.Lines(file), texts.Reading(file),
+                             file == MarkerFile::CppHeader ? texts.headerName : texts.sourceName);
+    return units;
+}
+
+// The binding the language finds first for a name written without a
+// qualifier, where it isn't a declaration at namespace level.
+struct CppHiding
+{
+    wxString file;
+    int line = -1;  // counted from 1
+    // Empty for a macro; else the class whose member it is.
+    wxString owner;
+    bool Found() const { return line > 0; }
+};
+
+// A name of the toolkit's that is a macro (an event table's entry, TRUE):
+// the compiler replaces it before any lookup.
+bool ToolkitMacroName(const wxString& name)
+{
+    if (name.StartsWith("wx"))
+        return false;
+    for (const wxUniChar c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return !name.empty();
+}
+
+// "wxID_OK", "wxEXPAND", "wxDEFAULT_DIALOG_STYLE": a constant the toolkit
+// declares as an enumerator or as a macro, so that "::" before it may not
+// compile.
+bool ToolkitConstantName(const wxString& name)
+{
+    return name.StartsWith("wx") && ToolkitMacroName(name.Mid(2));
 }
 
 class CppNameSpeller : public NameSpeller
 {
 public:
-    CppNameSpeller(const MergeTexts& texts, const NamePlace& place, std::shared_ptr<const CppUnitAbove> unit)
-        : m_texts(texts), m_place(place), m_reading(texts.Reading(place.file)), m_unit(std::move(unit))
+    CppNameSpeller(const MergeTexts& texts, const NamePlace& place, std::shared_ptr<const CppUnits> units)
+        : m_texts(texts), m_place(place), m_reading(texts.Reading(place.file)), m_units(std::move(units))
     {
         m_line = std::max(0, std::min(place.line, static_cast<int>(texts.Lines(place.file).size())));
         // A new class goes below its marker: the marker's line tells the
         // namespaces (the line below may close one).
         const bool below = place.scope == NamePlace::Scope::NewClass && place.line > 0;
         m_at = CppScopesAt(m_reading, below ? place.line - 1 : place.line).namespaces;
+        m_lookup = m_at;
+        // Inside the class's members and its event table the names are
+        // looked up in the class, then in the namespaces that hold it.
+        if (const DeclaredClass* declared = PlaceClass())
+            m_lookup = CppClassScopes(m_texts.Reading(MarkerFile::CppHeader), *declared).namespaces;
     }
 
-    const std::shared_ptr<const CppUnitAbove>& Unit() const { return m_unit; }
+    const std::shared_ptr<const CppUnits>& Units() const { return m_units; }
 
     wxString Spell(NameEntity entity, const wxString& name) override
     {
@@ -89,36 +176,268 @@ private:
     // The line the new lines go below (counted from 1): their marker's.
     int PlaceLine() const { return std::max(1, m_line); }
 
+    // The unit that reaches the name: the file's own, else (a header) the
+    // one with the source beside it above; the file's own when neither does.
+    template <typename Reaches>
+    const CppUnitAbove& UnitReaching(Reaches reaches) const
+    {
+        if (reaches(m_units->own))
+            return m_units->own;
+        const CppUnitAbove* beside = m_units->Beside();
+        return beside && reaches(*beside) ? *beside : m_units->own;
+    }
+
     wxString Generated(const wxString& name)
     {
-        if (!m_unit->IncludesAbove(m_line))
+        const CppUnitAbove& unit = UnitReaching([&](const CppUnitAbove& reading) {
+            return !reading.IncludesAbove(m_line) || !reading.Find(name, m_line).empty() ||
+                   reading.UnreadAbove(m_line);
+        });
+        if (!unit.IncludesAbove(m_line))
             return name;
-        const std::vector<const CppUnitName*> found = m_unit->Find(name, m_line);
-        for (const CppUnitName* declared : found)
-            if (declared->macro)
+        const std::vector<CppUnitName> found = unit.Find(name, m_line);
+        if (found.empty()) {
+            if (unit.UnreadAbove(m_line))
                 return name;
-        if (!found.empty())
-            return CppNameFrom(found.front()->namespaces, m_at, name);
-        if (m_unit->UnreadAbove(m_line))
+            Refuse(NotDeclaredRefusal(name));
+            return wxString();
+        }
+        const CppUnitName& meant = Meant(unit, found);
+        // A macro takes the name wherever it stands: one that isn't the
+        // generated code's can't be got round.
+        for (const CppUnitName& macro : found)
+            if (macro.macro && &macro != &meant) {
+                Refuse(MacroRefusal(unit, macro, name, _("the generated code's")));
+                return wxString();
+            }
+        if (meant.macro)
             return name;
-        Refuse(wxString::Format(_("%s, line %d: nothing above this line declares %s, neither the file nor a header it "
-                                  "includes by a quoted path (the generated header is not among them), so the code "
-                                  "written here could not name it. Include the generated header in this file."),
-                                FileName(), PlaceLine(), name));
-        return wxString();
+        if (!Prefix(meant.namespaces, m_lookup))
+            return CppNameFrom(meant.namespaces, m_at, name);
+        // Where the bare name would reach another binding, the name is
+        // written from the global namespace.
+        if (ClassMember(name).Found() || !NamespaceBindingIs(found, meant))
+            return CppNameFromGlobal(meant.namespaces, name);
+        return CppNameFrom(meant.namespaces, m_at, name);
     }
 
     wxString Toolkit(const wxString& name)
     {
-        if (!m_unit->IncludesAbove(m_line) || m_unit->ToolkitDeclaresAbove(name, m_line) ||
-            m_unit->UnreadAbove(m_line))
-            return name;
-        const int last = m_unit->LastToolkitLineAbove(m_line);
+        const CppUnitAbove& unit = UnitReaching([&](const CppUnitAbove& reading) {
+            return !reading.IncludesAbove(m_line) || reading.ToolkitDeclaresAbove(name, m_line) ||
+                   reading.UnreadAbove(m_line);
+        });
+        if (!Writable(unit, name))
+            return wxString();
+        if (!unit.IncludesAbove(m_line) || unit.ToolkitDeclaresAbove(name, m_line) || unit.UnreadAbove(m_line))
+            return m_toolkitQualified ? "::" + name : name;
+        const int last = unit.LastToolkitLineAbove(m_line);
         const int line = last >= 0 ? last + 1 : PlaceLine();
         Refuse(wxString::Format(_("%s, line %d: no header included above line %d declares the toolkit's %s. Include "
                                   "<%s> (or <wx/wx.h>) beside the file's other includes."),
                                 FileName(), line, PlaceLine(), name, ToolkitHeaderFor(name)));
         return wxString();
+    }
+
+    // Whether the toolkit's name can be written here; sets
+    // m_toolkitQualified where the bare name would reach a binding of the
+    // user's and "::" gets round it, else refuses naming that binding.
+    bool Writable(const CppUnitAbove& unit, const wxString& name)
+    {
+        m_toolkitQualified = false;
+        for (const CppUnitName& declared : unit.Find(name, m_line))
+            if (declared.macro) {
+                Refuse(MacroRefusal(unit, declared, name, _("the toolkit's")));
+                return false;
+            }
+        // An event table's entry expands to the event type's name, looked
+        // up where it stands.
+        if (name.StartsWith("EVT_")) {
+            const wxString type = "wxEVT_" + name.Mid(4);
+            const CppHiding hiding = FirstUserBinding(unit, type);
+            if (hiding.Found()) {
+                Refuse(HidingRefusal(hiding, type, wxString::Format(_("which %s names where it expands"), name)));
+                return false;
+            }
+            return true;
+        }
+        if (ToolkitMacroName(name))
+            return true;
+        const CppHiding hiding = FirstUserBinding(unit, name);
+        if (!hiding.Found())
+            return true;
+        if (ToolkitConstantName(name)) {
+            Refuse(HidingRefusal(hiding, name, wxString()));
+            return false;
+        }
+        m_toolkitQualified = true;
+        return true;
+    }
+
+    // A binding of the user's that the bare name would reach before the
+    // toolkit's (which is at the global namespace): a member of the class
+    // or its bases, a declaration in a namespace around.
+    CppHiding FirstUserBinding(const CppUnitAbove& unit, const wxString& name)
+    {
+        for (const CppUnitName& declared : unit.Find(name, m_line))
+            if (declared.macro)
+                return {FileOf(unit, declared), declared.own + 1, wxString()};
+        CppHiding member = ClassMember(name);
+        if (member.Found())
+            return member;
+        const std::vector<CppUnitName> found = unit.Find(name, m_line);
+        for (size_t depth = m_lookup.size(); depth > 0; --depth)
+            for (const CppUnitName& declared : found)
+                if (!declared.macro && declared.namespaces.size() == depth && Prefix(declared.namespaces, m_lookup))
+                    return {FileOf(unit, declared), declared.own + 1, wxString()};
+        return CppHiding();
+    }
+
+    // Of the declarations found, the one the wizards mean: the generated
+    // header's, else one a header declares, else the first.
+    static const CppUnitName& Meant(const CppUnitAbove& unit, const std::vector<CppUnitName>& found)
+    {
+        for (const CppUnitName& declared : found)
+            if (unit.files[declared.file].generated)
+                return declared;
+        for (const CppUnitName& declared : found)
+            if (unit.files[declared.file].at != CppUnitFile::kOwnLines && !(declared.file == 0 && unit.files[0].beside))
+                return declared;
+        return found.front();
+    }
+
+    // Whether the innermost namespace around the lookup that declares the
+    // name declares the one meant.
+    bool NamespaceBindingIs(const std::vector<CppUnitName>& found, const CppUnitName& meant) const
+    {
+        for (size_t depth = m_lookup.size() + 1; depth-- > 0;) {
+            bool here = false;
+            bool meantHere = false;
+            for (const CppUnitName& declared : found)
+                if (!declared.macro && declared.namespaces.size() == depth && Prefix(declared.namespaces, m_lookup)) {
+                    here = true;
+                    meantHere = meantHere || &declared == &meant;
+                }
+            if (here)
+                return meantHere;
+        }
+        return true;
+    }
+
+    static bool Prefix(const std::vector<wxString>& prefix, const std::vector<wxString>& of)
+    {
+        return prefix.size() <= of.size() && std::equal(prefix.begin(), prefix.end(), of.begin());
+    }
+
+    wxString FileOf(const CppUnitAbove& unit, const CppUnitName& declared) const
+    {
+        const CppUnitFile& file = unit.files[declared.file];
+        return file.name.empty() ? FileName() : file.name;
+    }
+
+    // The class the place stands in: the one the markers name, whose
+    // members and event table the wizard writes; nullptr for a new class.
+    const DeclaredClass* PlaceClass() const
+    {
+        if (m_place.scope == NamePlace::Scope::NewClass || m_place.className.empty())
+            return nullptr;
+        const SourceStructure& header = m_texts.Reading(MarkerFile::CppHeader);
+        int first = 0;
+        int end = 0;
+        ClassMarkerRange(m_texts.MarkerLines(MarkerFile::CppHeader), m_place.className, &first, &end);
+        if (first < 0)
+            return nullptr;
+        const DeclaredClass* declared = ClassHolding(header, m_place.className, first);
+        return declared ? declared : ClassAt(header, first);
+    }
+
+    // A member of the place's class, of its bases or its outer classes,
+    // in the order the language looks.
+    CppHiding ClassMember(const wxString& name) const
+    {
+        const DeclaredClass* declared = PlaceClass();
+        if (!declared)
+            return CppHiding();
+        const SourceStructure& header = m_texts.Reading(MarkerFile::CppHeader);
+        return MemberIn(*declared, m_texts.Header(), header, m_texts.headerName, name, 0);
+    }
+
+    CppHiding MemberIn(const DeclaredClass& declared, const SourceLines& lines, const SourceStructure& reading,
+                       const wxString& file, const wxString& name, int depth) const
+    {
+        if (depth > kMaxClassDepth)
+            return CppHiding();
+        for (const DeclaredName& member : declared.members)
+            if (member.name == name)
+                return {file, member.line + 1, declared.name};
+        for (const wxString& base : CppClassBases(lines, declared)) {
+            const size_t colons = base.rfind("::");
+            const wxString last = colons == wxString::npos ? base : base.Mid(colons + 2);
+            for (const DeclaredClass& other : reading.classes)
+                if (other.name == last && &other != &declared)
+                    return MemberIn(other, lines, reading, file, name, depth + 1);
+            size_t index = 0;
+            if (const DeclaredClass* other = m_units->own.FindClass(base, &index)) {
+                const CppUnitFile& holder = m_units->own.files[index];
+                const CppHiding found = MemberIn(*other, *holder.lines, *holder.reading,
+                                                 holder.name.empty() ? FileName() : holder.name, name, depth + 1);
+                if (found.Found())
+                    return found;
+            }
+        }
+        if (declared.outer >= 0 && static_cast<size_t>(declared.outer) < reading.classes.size())
+            return MemberIn(reading.classes[static_cast<size_t>(declared.outer)], lines, reading, file, name,
+                            depth + 1);
+        return CppHiding();
+    }
+
+    wxString MacroRefusal(const CppUnitAbove& unit, const CppUnitName& macro, const wxString& name,
+                          const wxString& whose) const
+    {
+        return wxString::Format(_("%s, line %d defines %s as a macro, which replaces %s %s in the code written at "
+                                  "line %d of %s. Rename the macro, or #undef it above that line."),
+                                FileOf(unit, macro), macro.own + 1, name, whose, name, PlaceLine(), FileName());
+    }
+
+    wxString HidingRefusal(const CppHiding& hiding, const wxString& name, const wxString& how) const
+    {
+        const wxString what = hiding.owner.empty()
+                                  ? wxString::Format(_("%s, line %d declares %s"), hiding.file, hiding.line, name)
+                                  : wxString::Format(_("%s, line %d declares %s in the class %s"), hiding.file,
+                                                     hiding.line, name, hiding.owner);
+        return wxString::Format(_("%s, which hides the toolkit's %s%s%s in the code written at line %d of %s. Rename "
+                                  "that declaration."),
+                                what, name, how.empty() ? "" : ", ", how, PlaceLine(), FileName());
+    }
+
+    // Nothing above the line declares the generated name: the header to
+    // include, as this file would write it, where another file of the
+    // class includes one that declares it.
+    wxString NotDeclaredRefusal(const wxString& name) const
+    {
+        wxString include = _("the generated header");
+        const wxString path = HeaderDeclaring(name);
+        if (!path.empty())
+            include = "\"" + path + "\"";
+        return wxString::Format(_("%s, line %d: nothing above this line declares %s, neither the file nor a header it "
+                                  "includes by a quoted path (the generated header is not among them), so the code "
+                                  "written here could not name it. Include %s in this file above line %d."),
+                                FileName(), PlaceLine(), name, include, PlaceLine());
+    }
+
+    wxString HeaderDeclaring(const wxString& name) const
+    {
+        wxString path;
+        for (MarkerFile file : {MarkerFile::CppSource, MarkerFile::CppHeader})
+            for (const IncludedReading& included : m_texts.Reading(file).includedFiles) {
+                if (!FindTopName(*included.structure, name))
+                    continue;
+                if (included.path.EndsWith("_pnx.h"))
+                    return included.path;
+                if (path.empty())
+                    path = included.path;
+            }
+        return path;
     }
 
     wxString UserClass(const wxString& className)
@@ -169,11 +488,11 @@ private:
         CppScopes declared = CppScopesAt(header, headerLine);
         if (m_place.file == MarkerFile::CppHeader) {
             // The whole header: a name declared below the marker collides as well.
-            for (const CppUnitName* taken : m_unit->Find(className, std::numeric_limits<int>::max()))
-                if (taken->macro || taken->namespaces == declared.namespaces) {
+            for (const CppUnitName& taken : m_units->own.Find(className, std::numeric_limits<int>::max()))
+                if (taken.macro || taken.namespaces == declared.namespaces) {
                     Refuse(wxString::Format(_("%s, line %d already declares \"%s\" where the new class would go. "
                                               "Choose another class name."),
-                                            m_texts.headerName, taken->line + 1, className));
+                                            m_texts.headerName, taken.line + 1, className));
                     return wxString();
                 }
             return className;
@@ -190,23 +509,27 @@ private:
     const MergeTexts& m_texts;
     NamePlace m_place;
     const SourceStructure& m_reading;
-    std::shared_ptr<const CppUnitAbove> m_unit;
+    std::shared_ptr<const CppUnits> m_units;
     int m_line = 0;
+    // The namespaces that hold the line, and those the lookup of a name
+    // goes through after the class (the class's own, in its members).
     std::vector<wxString> m_at;
+    std::vector<wxString> m_lookup;
+    bool m_toolkitQualified = false;
 };
 
 }  // namespace
 
 std::unique_ptr<NameSpeller> MakeCppNameSpeller(const MergeTexts& texts, const NamePlace& place)
 {
-    return std::make_unique<CppNameSpeller>(texts, place, ReadUnitOf(texts, place.file));
+    return std::make_unique<CppNameSpeller>(texts, place, ReadUnitsOf(texts, place.file));
 }
 
 std::vector<std::unique_ptr<NameSpeller>> MakeCppNameSpellers(const MergeTexts& texts,
                                                               const std::vector<NamePlace>& places)
 {
     std::vector<std::unique_ptr<NameSpeller>> spellers;
-    std::shared_ptr<const CppUnitAbove> units[2];
+    std::shared_ptr<const CppUnits> units[2];
     for (const NamePlace& place : places) {
         const size_t file = place.file == MarkerFile::CppHeader ? 0 : 1;
         if (!spellers.empty() && units[file] && dynamic_cast<CppNameSpeller*>(spellers.front().get())) {
@@ -217,7 +540,7 @@ std::vector<std::unique_ptr<NameSpeller>> MakeCppNameSpellers(const MergeTexts& 
         // while the checks ask for it), then its reading shared.
         spellers.push_back(MakeNameSpeller(texts, place));
         if (const auto* cpp = dynamic_cast<const CppNameSpeller*>(spellers.back().get()))
-            units[file] = cpp->Unit();
+            units[file] = cpp->Units();
     }
     return spellers;
 }

@@ -1,221 +1,162 @@
 #include "wizards/CppTranslationUnit.h"
 
-#include "codegen/Utf8Text.h"
-#include "reading/BraceLines.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/SourceDeclarations.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
-// A header includes others at most this deep; a file that includes itself
-// through others is read once.
-constexpr size_t kMaxDepth = 16;
-
-bool IsNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-size_t SkipBlanks(const std::string& text, size_t at)
-{
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        ++at;
-    return at;
-}
-
-std::string WordAt(const std::string& text, size_t at)
-{
-    size_t end = at;
-    while (end < text.size() && IsNameChar(text[end]))
-        ++end;
-    return text.substr(at, end - at);
-}
-
-// The path of a file that the file at `including` includes as "PATH": beside it.
-wxString PathBeside(const wxString& including, const wxString& path)
-{
-    if (path.StartsWith("/"))
-        return path;
-    const size_t slash = including.rfind('/');
-    return slash == wxString::npos ? path : including.Mid(0, slash + 1) + path;
-}
-
-// "template <class T> class Basket" on one line of code: the class's name.
-// The readers of the file keep the names of classes; a template's head may
-// stand apart from them.
-wxString TemplateClassName(const std::string& code)
-{
-    const size_t at = code.find("template");
-    if (at == std::string::npos || (at > 0 && IsNameChar(code[at - 1])))
-        return wxString();
-    size_t open = SkipBlanks(code, at + 8);
-    if (open >= code.size() || code[open] != '<')
-        return wxString();
-    int depth = 0;
-    size_t close = open;
-    for (; close < code.size(); ++close) {
-        if (code[close] == '<')
-            ++depth;
-        else if (code[close] == '>' && --depth == 0)
-            break;
-    }
-    if (close >= code.size())
-        return wxString();
-    size_t word = SkipBlanks(code, close + 1);
-    const std::string key = WordAt(code, word);
-    if (key != "class" && key != "struct" && key != "union")
-        return wxString();
-    word = SkipBlanks(code, word + key.size());
-    return wxString::FromUTF8(WordAt(code, word));
-}
-
 // <vector>, <cstdio>: the standard library's, which declare none of the
 // toolkit's names nor the generated code's.
-bool StandardLibraryHeader(char open, const wxString& path)
+bool StandardLibraryHeader(const wxString& written)
 {
-    if (open != '<')
+    if (!written.StartsWith("<"))
         return false;
-    for (const wxUniChar c : path)
+    for (const wxUniChar c : written.Mid(1, written.length() - 2))
         if (!((c >= 'a' && c <= 'z') || c == '_'))
             return false;
     return true;
 }
 
-// The named namespaces that hold the line, each part of a nested one on its
-// own (an unnamed one adds nothing to a name's qualification).
-std::vector<wxString> NamespaceParts(const SourceStructure& reading, int line)
+wxString FileNameOf(const wxString& path)
 {
-    std::vector<wxString> parts;
-    if (reading.namespaces.empty())
-        return parts;
-    for (const wxString& written : NamespacesAt(reading, line)) {
-        size_t start = 0;
-        while (start <= written.length()) {
-            const size_t split = written.find("::", start);
-            const wxString part = written.Mid(start, split == wxString::npos ? wxString::npos : split - start);
-            if (!part.empty())
-                parts.push_back(part);
-            if (split == wxString::npos)
-                break;
-            start = split + 2;
-        }
-    }
-    return parts;
+    const size_t slash = path.rfind('/');
+    return slash == wxString::npos ? path : path.Mid(slash + 1);
 }
 
-class UnitReader
+// Whether the line of the reading's file includes another: the macros
+// that file defines are the including file's names at that line, which
+// the unit takes from the file itself.
+bool IncludeLine(const SourceStructure& reading, int line)
+{
+    for (const DeclaredName& include : reading.includes)
+        if (include.line == line)
+            return true;
+    return false;
+}
+
+bool IsMacro(const SourceStructure& reading, const DeclaredName& name)
+{
+    for (const DeclaredName& macro : reading.macros)
+        if (macro.line == name.line && macro.name == name.name)
+            return true;
+    return false;
+}
+
+constexpr size_t kLeftOut = static_cast<size_t>(-1);
+
+class UnitBuilder
 {
 public:
-    UnitReader(const IncludedFiles& included, CppUnitAbove& unit, const SourceLines* knownLines,
-               const SourceStructure* knownReading)
-        : m_included(included), m_unit(unit), m_knownLines(knownLines), m_knownReading(knownReading)
+    explicit UnitBuilder(CppUnitAbove& unit) : m_unit(unit) {}
+
+    // Adds the file and every file its reading reached; `end`: its lines
+    // above it count (the source beside a header); `at`: the line its names
+    // and those of its headers count at (kOwnLines: their own).
+    void Add(const wxString& name, const SourceLines& lines, const SourceStructure& reading, int at, int end,
+             bool beside)
     {
+        const size_t top = m_unit.files.size();
+        CppUnitFile file;
+        file.name = name;
+        file.lines = &lines;
+        file.reading = &reading;
+        file.at = at;
+        file.end = end;
+        file.beside = beside;
+        m_unit.files.push_back(file);
+        std::vector<size_t> indexes;
+        for (const IncludedReading& included : reading.includedFiles) {
+            // A file included below the lines taken is none of the unit's,
+            // nor are those it includes.
+            const size_t includer = included.includer < 0 ? top : indexes[static_cast<size_t>(included.includer)];
+            if (includer == kLeftOut || included.line >= m_unit.files[includer].end) {
+                indexes.push_back(kLeftOut);
+                continue;
+            }
+            const CppUnitFile& from = m_unit.files[includer];
+            indexes.push_back(m_unit.files.size());
+            m_readIncludes.insert({includer, included.line});
+            CppUnitFile header;
+            header.name = included.path;
+            header.lines = included.lines.get();
+            header.reading = included.structure.get();
+            header.outer = from.outer;
+            const std::vector<wxString> own = CppScopesAt(*from.reading, included.line).namespaces;
+            header.outer.insert(header.outer.end(), own.begin(), own.end());
+            header.at = from.LineOf(included.line);
+            header.generated = FileNameOf(included.path).EndsWith("_pnx.h");
+            header.beside = beside;
+            m_unit.files.push_back(std::move(header));
+        }
     }
 
-    // `outer`: the namespaces the file's #include line stands in;
-    // includeLine: the line of the file the wizards read that includes it,
-    // -1 for that file itself (whose own lines the names take).
-    void Read(const SourceLines& lines, const SourceStructure& reading, int end, const std::vector<wxString>& outer,
-              int includeLine)
+    // The toolkit's headers and those that could not be read, of every file.
+    void ReadIncludes()
     {
-        const bool top = includeLine < 0;
-        for (const DeclaredName& declared : reading.topNames)
-            Add(declared.name, outer, reading, declared.line, top ? declared.line : includeLine);
-        BraceLineScanner scanner(CodeLanguage::Cpp);
-        std::string raw;
-        for (int i = 0; i < end && i < static_cast<int>(lines.size()); ++i) {
-            AssignUtf8(lines[static_cast<size_t>(i)], &raw);
-            const std::string code = scanner.Next(raw).code;
-            const int at = top ? i : includeLine;
-            const wxString templated = TemplateClassName(code);
-            if (!templated.empty())
-                Add(templated, outer, reading, i, at);
-            size_t hash = SkipBlanks(code, 0);
-            if (hash >= code.size() || code[hash] != '#')
-                continue;
-            const size_t wordAt = SkipBlanks(code, hash + 1);
-            const std::string word = WordAt(code, wordAt);
-            if (word == "define") {
-                const std::string name = WordAt(code, SkipBlanks(code, wordAt + 6));
-                if (!name.empty())
-                    m_unit.names.push_back({wxString::FromUTF8(name), {}, true, at});
-            } else if (word == "include") {
-                Include(raw, wordAt + 7, reading, i, outer, at);
+        for (size_t i = 0; i < m_unit.files.size(); ++i) {
+            const CppUnitFile& file = m_unit.files[i];
+            for (const DeclaredName& include : file.reading->includes) {
+                if (include.line >= file.end || include.name.length() < 2)
+                    continue;
+                const int line = file.LineOf(include.line);
+                m_unit.firstInclude = std::min(m_unit.firstInclude, line);
+                if (m_readIncludes.count({i, include.line}))
+                    continue;
+                const wxString path = include.name.Mid(1, include.name.length() - 2);
+                if (IsToolkitHeader(path))
+                    m_unit.toolkitHeaders.push_back({path, line});
+                else if (!StandardLibraryHeader(include.name) && !ReadElsewhere(path))
+                    m_unit.firstUnread = std::min(m_unit.firstUnread, line);
             }
         }
     }
 
 private:
-    void Add(const wxString& name, const std::vector<wxString>& outer, const SourceStructure& reading, int line,
-             int at)
+    // A file the unit read through another #include (a guard or a cycle
+    // kept the reader from reading it here again).
+    bool ReadElsewhere(const wxString& path) const
     {
-        CppUnitName declared;
-        declared.name = name;
-        declared.namespaces = outer;
-        const std::vector<wxString> own = NamespaceParts(reading, line);
-        declared.namespaces.insert(declared.namespaces.end(), own.begin(), own.end());
-        declared.line = at;
-        m_unit.names.push_back(std::move(declared));
+        for (size_t i = 1; i < m_unit.files.size(); ++i)
+            if (m_unit.files[i].name == path || m_unit.files[i].name.EndsWith("/" + path))
+                return true;
+        return false;
     }
 
-    void Include(const std::string& raw, size_t from, const SourceStructure& reading, int line,
-                 const std::vector<wxString>& outer, int at)
-    {
-        // The path stands in the raw line: the code's copy has the quotes' inside blanked.
-        const size_t open = raw.find_first_of("\"<", from);
-        if (open == std::string::npos)
-            return;
-        const size_t close = raw.find(raw[open] == '"' ? '"' : '>', open + 1);
-        if (close == std::string::npos)
-            return;
-        if (m_unit.firstInclude < 0)
-            m_unit.firstInclude = at;
-        const wxString written = wxString::FromUTF8(raw.substr(open + 1, close - open - 1));
-        SourceLines lines;
-        const wxString path = PathBeside(m_chain.empty() ? wxString() : m_chain.back(), written);
-        const bool read = raw[open] == '"' && m_included && m_chain.size() < kMaxDepth &&
-                          std::find(m_chain.begin(), m_chain.end(), path) == m_chain.end() &&
-                          std::find(m_seen.begin(), m_seen.end(), path) == m_seen.end() && m_included(path, &lines);
-        if (!read) {
-            if (IsToolkitHeader(written)) {
-                m_unit.toolkitHeaders.push_back({written, at});
-            } else if (!StandardLibraryHeader(raw[open], written) &&
-                       std::find(m_seen.begin(), m_seen.end(), path) == m_seen.end() &&
-                       std::find(m_chain.begin(), m_chain.end(), path) == m_chain.end() && m_unit.firstUnread < 0) {
-                m_unit.firstUnread = at;
-            }
-            return;
-        }
-        // A header's guard makes a second include of it add nothing.
-        m_seen.push_back(path);
-        std::vector<wxString> within = outer;
-        const std::vector<wxString> own = NamespaceParts(reading, line);
-        within.insert(within.end(), own.begin(), own.end());
-        const bool known = m_knownLines && m_knownReading && lines == *m_knownLines;
-        const SourceStructure included = known ? SourceStructure() : ReadCppStructure(lines, m_included);
-        m_chain.push_back(path);
-        Read(lines, known ? *m_knownReading : included, static_cast<int>(lines.size()), within, at);
-        m_chain.pop_back();
-    }
-
-    const IncludedFiles& m_included;
     CppUnitAbove& m_unit;
-    const SourceLines* m_knownLines;
-    const SourceStructure* m_knownReading;
-    std::vector<wxString> m_chain;
-    std::vector<wxString> m_seen;
+    std::set<std::pair<size_t, int>> m_readIncludes;
 };
 
 }  // namespace
 
-std::vector<const CppUnitName*> CppUnitAbove::Find(const wxString& name, int end) const
+std::vector<CppUnitName> CppUnitAbove::Find(const wxString& name, int end) const
 {
-    std::vector<const CppUnitName*> found;
-    for (const CppUnitName& declared : names)
-        if (declared.name == name && declared.line < end)
-            found.push_back(&declared);
+    std::vector<CppUnitName> found;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const CppUnitFile& file = files[i];
+        for (const DeclaredName& declared : file.reading->topNames) {
+            if (declared.name != name || declared.line >= file.end || file.LineOf(declared.line) >= end ||
+                IncludeLine(*file.reading, declared.line))
+                continue;
+            CppUnitName unitName;
+            unitName.name = name;
+            unitName.macro = IsMacro(*file.reading, declared);
+            if (!unitName.macro) {
+                unitName.namespaces = file.outer;
+                const std::vector<wxString> own = CppScopesAt(*file.reading, declared.line).namespaces;
+                unitName.namespaces.insert(unitName.namespaces.end(), own.begin(), own.end());
+            }
+            unitName.line = file.LineOf(declared.line);
+            unitName.file = i;
+            unitName.own = declared.line;
+            found.push_back(std::move(unitName));
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const CppUnitName& a, const CppUnitName& b) { return a.line < b.line; });
     return found;
 }
 
@@ -236,13 +177,37 @@ int CppUnitAbove::LastToolkitLineAbove(int end) const
     return last;
 }
 
-CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& reading, const IncludedFiles& included,
-                         const SourceLines* knownLines, const SourceStructure* knownReading)
+const DeclaredClass* CppUnitAbove::FindClass(const wxString& name, size_t* file) const
+{
+    const size_t colons = name.rfind("::");
+    const wxString last = colons == wxString::npos ? name : name.Mid(colons + 2);
+    for (size_t i = 0; i < files.size(); ++i)
+        for (const DeclaredClass& declared : files[i].reading->classes)
+            if (declared.name == last && declared.head < files[i].end) {
+                *file = i;
+                return &declared;
+            }
+    return nullptr;
+}
+
+CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& reading, const wxString& name,
+                         const CppUnitBeside* beside)
 {
     CppUnitAbove unit;
-    UnitReader reader(included, unit, knownLines, knownReading);
-    reader.Read(lines, reading, static_cast<int>(lines.size()), {}, -1);
+    UnitBuilder builder(unit);
+    if (beside && beside->lines && beside->reading && beside->include >= 0)
+        builder.Add(beside->name, *beside->lines, *beside->reading, -1, beside->include, true);
+    builder.Add(name, lines, reading, CppUnitFile::kOwnLines, INT_MAX, false);
+    builder.ReadIncludes();
     return unit;
+}
+
+int CppIncludeOfHeader(const SourceStructure& source, const wxString& headerName)
+{
+    for (const DeclaredName& include : source.includes)
+        if (include.name.StartsWith("\"") && FileNameOf(include.name.Mid(1, include.name.length() - 2)) == headerName)
+            return include.line;
+    return -1;
 }
 
 wxString CppNameFrom(const std::vector<wxString>& declared, const std::vector<wxString>& at, const wxString& name)
@@ -255,8 +220,18 @@ wxString CppNameFrom(const std::vector<wxString>& declared, const std::vector<wx
     // A namespace around the code that bears the first part's name would
     // be found first.
     const bool hidden = std::find(at.begin() + static_cast<std::ptrdiff_t>(shared), at.end(), declared[shared]) != at.end();
-    wxString written = hidden ? "::" : "";
-    for (size_t i = hidden ? 0 : shared; i < declared.size(); ++i)
+    if (hidden)
+        return CppNameFromGlobal(declared, name);
+    wxString written;
+    for (size_t i = shared; i < declared.size(); ++i)
         written << declared[i] << "::";
+    return written + name;
+}
+
+wxString CppNameFromGlobal(const std::vector<wxString>& declared, const wxString& name)
+{
+    wxString written = "::";
+    for (const wxString& part : declared)
+        written << part << "::";
     return written + name;
 }

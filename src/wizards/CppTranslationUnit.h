@@ -1,16 +1,54 @@
 // What a C++ translation unit declares above a line of one of its files, as
 // the compiler reaches it there: the file's own declarations above the
-// line, those of the headers it includes by a quoted path (read through
-// IncludedFiles, unsaved editor text first; each in the namespaces its
-// #include line stands in), and the toolkit's headers it includes.
+// line, those of the headers it includes by a quoted path (each in the
+// namespaces its #include line stands in), and the toolkit's headers it
+// includes. A header is read in the unit of the source beside it: what
+// that source brings in above its #include of the header (a precompiled
+// header's "stdafx.h", the "wx/wxprec.h" preamble) stands above the
+// header's first line.
+//
+// The reading of the file (reading/SourceStructure.h) holds what it read of
+// every header its quoted #includes reach, once each: the unit takes those
+// readings and reads no file again.
 #pragma once
 
 #include "reading/SourceStructure.h"
 
 #include <wx/string.h>
 
+#include <climits>
+#include <memory>
 #include <vector>
 
+// A file whose names the unit holds.
+struct CppUnitFile
+{
+    // As the file read would write it in an #include ("gen/shop_pnx.h");
+    // the given name for the file read and the source beside a header.
+    wxString name;
+    const SourceLines* lines = nullptr;
+    const SourceStructure* reading = nullptr;
+    // The namespaces its #include line stands in, outermost first.
+    std::vector<wxString> outer;
+    // The line of the file read that its names count at: its #include's
+    // (for a header it reaches through another, the first's), -1 above the
+    // first line (the source beside a header), kOwnLines for the file read
+    // itself.
+    static constexpr int kOwnLines = INT_MIN;
+    int at = kOwnLines;
+    // Its lines above this one are the unit's (the source beside a header:
+    // those above its #include of the header).
+    int end = INT_MAX;
+    // The generated header ("*_pnx.h"), whose names the wizards mean.
+    bool generated = false;
+    // The source beside a header, or a file that source includes.
+    bool beside = false;
+
+    int LineOf(int own) const { return at == kOwnLines ? own : at; }
+};
+
+// A declaration of a name at namespace level, or a macro, with where it
+// stands.
 struct CppUnitName
 {
     wxString name;
@@ -18,9 +56,11 @@ struct CppUnitName
     std::vector<wxString> namespaces;
     // A macro (#define NAME): no namespace holds it.
     bool macro = false;
-    // The line of the file read (counted from 0) that declares it or
-    // includes the header that does.
+    // The line of the file read it counts at (UnitFile::LineOf), the file
+    // (an index into CppUnitAbove::files) and its own line there.
     int line = -1;
+    size_t file = 0;
+    int own = -1;
 };
 
 // A toolkit header the unit includes, as written ("wx/panel.h"), and the
@@ -35,35 +75,55 @@ struct CppUnitHeader
 // from, so that one reading answers for every line of the file.
 struct CppUnitAbove
 {
-    // The first line that includes anything (-1: none): a file without an
+    static constexpr int kNone = INT_MAX;
+    // The first line that includes anything (kNone: none; -1: the source
+    // beside includes something above the header): a file without an
     // #include above a line is the tail of a unit that someone else puts
     // together, whose declarations above it nobody here can see.
-    int firstInclude = -1;
+    int firstInclude = kNone;
     // The first line that includes a file that could not be read (neither
     // beside the file nor one of the toolkit's, nor a standard library
     // header such as <vector>), directly or through another: it may
-    // declare anything. -1: none.
-    int firstUnread = -1;
+    // declare anything.
+    int firstUnread = kNone;
+    // The file read first, then the files it reaches, each before those it
+    // includes.
+    std::vector<CppUnitFile> files;
     std::vector<CppUnitHeader> toolkitHeaders;
-    std::vector<CppUnitName> names;
 
-    bool IncludesAbove(int end) const { return firstInclude >= 0 && firstInclude < end; }
-    bool UnreadAbove(int end) const { return firstUnread >= 0 && firstUnread < end; }
-    // The declarations of a name above line `end`, in the order the
-    // compiler meets them.
-    std::vector<const CppUnitName*> Find(const wxString& name, int end) const;
+    bool IncludesAbove(int end) const { return firstInclude < end; }
+    bool UnreadAbove(int end) const { return firstUnread < end; }
+    // The declarations of a name at namespace level and its macros above
+    // line `end`, in the order the compiler meets them.
+    std::vector<CppUnitName> Find(const wxString& name, int end) const;
     // Whether a toolkit header included above line `end` declares the name.
     bool ToolkitDeclaresAbove(const wxString& name, int end) const;
     // The last line above `end` that includes a toolkit header, or -1.
     int LastToolkitLineAbove(int end) const;
+    // The class of that name (its last part) some file of the unit
+    // declares, with that file's index; nullptr when none.
+    const DeclaredClass* FindClass(const wxString& name, size_t* file) const;
 };
 
-// What the unit declares through the file of `lines` (read by `reading`),
-// every line of it: the queries above take the line. A header the unit
-// includes whose lines are knownLines is taken as knownReading read it (the
-// class's header, which the wizards read already), not read again.
-CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& reading, const IncludedFiles& included,
-                         const SourceLines* knownLines = nullptr, const SourceStructure* knownReading = nullptr);
+// The source beside a header, read above its #include of the header.
+struct CppUnitBeside
+{
+    wxString name;
+    const SourceLines* lines = nullptr;
+    const SourceStructure* reading = nullptr;
+    // The line of its #include of the header.
+    int include = -1;
+};
+
+// What the unit declares through the file of `lines` (read by `reading`,
+// named `name` in the messages), every line of it: the queries above take
+// the line. `beside`: the source whose lines stand above a header's.
+CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& reading, const wxString& name,
+                         const CppUnitBeside* beside = nullptr);
+
+// The line of the source's #include of the header named `headerName` (a
+// file name), or -1.
+int CppIncludeOfHeader(const SourceStructure& source, const wxString& headerName);
 
 // How code standing in the namespaces `at` names `name`, which the
 // namespaces `declared` hold: bare where one of them holds the code
@@ -71,3 +131,6 @@ CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& readin
 // ("shop_ids::ID_BUY"), from the global one where a namespace around the
 // code would hide the first part ("::shop_ids::ID_BUY").
 wxString CppNameFrom(const std::vector<wxString>& declared, const std::vector<wxString>& at, const wxString& name);
+// The name qualified from the global namespace: "::ID_BUY",
+// "::shop_ids::ID_BUY".
+wxString CppNameFromGlobal(const std::vector<wxString>& declared, const wxString& name);

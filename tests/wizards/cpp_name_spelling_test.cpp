@@ -28,6 +28,7 @@ const char kGenerated[] = "#ifndef SHOP_PNX_H\n#define SHOP_PNX_H\n#include <wx/
                           "#endif\n";
 const std::map<std::string, std::string> kBeside = {
     {"shop_pnx.h", kGenerated},
+    {"gen/shop_pnx.h", kGenerated},
     {"shop_ids.h", "#pragma once\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n"},
     {"shop_defs.h", "#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n"},
     {"defined_ids.h", "#pragma once\n#define ID_BUY 10000\n#define ID_NAME 10001\n"},
@@ -251,9 +252,14 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"through a header of the user's",
      {"#include <wx/wx.h>\n#include \"shop_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( shop_ids::ID_NAME ); }"}},
-    {"only the source includes the generated header",
+    {"only the source includes the generated header, above the class header",
      {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
-     {"! buy.h, line 5: nothing above this line declares ID_NAME"}},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"only the source includes the generated header, below the class header",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n#include \"gen/shop_pnx.h\"\n{source}"},
+     {"! buy.h, line 5: nothing above this line declares ID_NAME, neither the file nor a header it includes by a "
+      "quoted path (the generated header is not among them), so the code written here could not name it. Include "
+      "\"gen/shop_pnx.h\" in this file above line 5."}},
     {"the toolkit's headers one by one, none of a text control",
      {"#include <wx/dialog.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"! buy.h, line 1: no header included above line 6 declares the toolkit's wxTextCtrl. Include <wx/textctrl.h>"}},
@@ -302,7 +308,7 @@ const ClassSpellingCase kClassCases[] = {
      "#include <wx/wx.h>\n@\n", "#include \"buy.h\"\n@\n", ClassBase::Dialog,
      {"! buy.cpp, line 2: nothing above this line declares BuyDialogFunc"}},
     {"a panel in a header that declares no panel",
-     "#include <wx/dialog.h>\n\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     "#include <wx/dialog.h>\n\n@\n", "#include \"buy.h\"\n#include \"shop_pnx.h\"\n@\n", ClassBase::Panel,
      {"! buy.h, line 1: no header included above line 3 declares the toolkit's wxPanel. Include <wx/panel.h>"}},
     {"a panel in a header that includes the panel's",
      "#include <wx/panel.h>\n\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
