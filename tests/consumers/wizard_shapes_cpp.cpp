@@ -32,8 +32,10 @@
 //     its base class, in the file or in a quoted header; an enum of the
 //     class's innermost namespace (with no namespace, of a namespace the
 //     lines don't see); a macro of the source (#define ID_OPEN, which the
-//     menu handler must refuse naming its line). The other bindings are
-//     reached past (::ID_SEND, shop_ids::ID_SEND) and run.
+//     menu handler must refuse naming its line); using-declarations of
+//     another namespace's enum in the class's innermost namespace (or in
+//     one the lines don't see). The other bindings are reached past
+//     (::ID_SEND, shop_ids::ID_SEND) and run.
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -81,11 +83,11 @@
 namespace {
 
 enum Axis { kInclude, kNamespace, kPlace, kToolkit, kBeside, kLayout, kHiding, kAxes };
-const std::vector<size_t> kAxisSizes = {7, 6, 2, 3, 4, 4, 6};
+const std::vector<size_t> kAxisSizes = {7, 6, 2, 3, 4, 4, 7};
 
 // The values of the include axis and of the hiding axis that the files tell apart.
 enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec };
-enum Hiding { kNoHiding, kMemberEnum, kBaseInFile, kBaseInHeader, kNamespaceEnum, kMacro };
+enum Hiding { kNoHiding, kMemberEnum, kBaseInFile, kBaseInHeader, kNamespaceEnum, kMacro, kUsingDeclaration };
 
 const char* const kWizards[] = {"handler", "menu_handler", "getter", "class", "new_class_handler", "new_class_getter"};
 
@@ -222,6 +224,9 @@ void {C}::OnOk( wxCommandEvent &event )
 // The identifiers' names bound to other values than the generated header's:
 // a wizard's line that reaches these runs no handler and finds no control.
 const char kOwnIds[] = "enum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n";
+// The same, of another namespace, declared where the class is.
+const char kOtherIds[] = "namespace other_ids {\nenum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n}\n\n";
+const char kUsedIds[] = "using other_ids::ID_SEND;\nusing other_ids::ID_OPEN;\nusing other_ids::ID_ENTRY;\n";
 
 // The dialog's base class, with identifiers of its own.
 const char kBase[] = R"(class Base_@: public wxDialog
@@ -366,12 +371,13 @@ void MakeFiles(Shape& shape)
     const std::string own = hiding == kMemberEnum ? std::string("    ") + kOwnIds + "\n" : "";
     const std::string dialog = Replaced(Replaced(kClass, "{B}", base), "{M}", own);
     // The namespace's own identifiers, or a namespace's the lines don't see.
+    const char* const bound = hiding == kNamespaceEnum ? kOwnIds : hiding == kUsingDeclaration ? kUsedIds : nullptr;
     std::string open = ns.headerOpen;
-    std::string beside;
-    if (hiding == kNamespaceEnum && a[kNamespace] == 0)
-        beside = std::string("namespace unseen {\n") + kOwnIds + "}\n\n";
-    else if (hiding == kNamespaceEnum)
-        open += std::string(kOwnIds) + "\n";
+    std::string beside = hiding == kUsingDeclaration ? kOtherIds : "";
+    if (bound && a[kNamespace] == 0)
+        beside += std::string("namespace unseen {\n") + bound + "}\n\n";
+    else if (bound)
+        open += std::string(bound) + "\n";
     if (hiding == kBaseInFile)
         open += kBase;
 
