@@ -32,12 +32,22 @@ const std::map<std::string, std::string> kBeside = {
     {"shop_ids.h", "#pragma once\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n"},
     {"shop_defs.h", "#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n"},
     {"defined_ids.h", "#pragma once\n#define ID_BUY 10000\n#define ID_NAME 10001\n"},
+    {"shop_base.h", "#pragma once\n#include <wx/dialog.h>\nclass ShopBase: public wxDialog\n{\nprotected:\n"
+                    "    enum { ID_BUY = 1, ID_NAME };\n};\n"},
+    // Precompiled headers: each brings the toolkit and the generated header.
+    {"stdafx.h", "#pragma once\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n"},
+    {"pch.h", "#pragma once\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n"},
 };
 
-const char kSpellingBuyDialog[] = R"(class BuyDialog: public wxDialog
+// The toolkit's own preamble of a precompiled header.
+#define WXPREC_PREAMBLE                                                                                               \
+    "#include \"wx/wxprec.h\"\n#ifdef __BORLANDC__\n#pragma hdrstop\n#endif\n#ifndef WX_PRECOMP\n"                  \
+    "#include \"wx/wx.h\"\n#endif\n"
+
+const char kSpellingBuyDialog[] = R"(class BuyDialog: public {base}
 {
 public:
-    // PNX: method declarations for BuyDialog
+{members}    // PNX: method declarations for BuyDialog
 
 private:
     // PNX: member variable declarations for BuyDialog
@@ -76,7 +86,15 @@ struct SpellingFiles
     const char* header;
     const char* source;
     const char* sourceName = "BuyDialog";
+    // The class's base, and lines of its own at the top of its body.
+    const char* base = "wxDialog";
+    const char* members = "";
 };
+
+std::string ClassLines(const SpellingFiles& files)
+{
+    return Replaced(Replaced(kSpellingBuyDialog, "{base}", files.base), "{members}", files.members);
+}
 
 MergeTexts Texts(const SpellingFiles& files)
 {
@@ -84,7 +102,7 @@ MergeTexts Texts(const SpellingFiles& files)
     texts.language = CodeLanguage::Cpp;
     texts.headerName = "buy.h";
     texts.sourceName = "buy.cpp";
-    texts.SetLines(MarkerFile::CppHeader, TextLines(Replaced(files.header, "{class}", kSpellingBuyDialog)));
+    texts.SetLines(MarkerFile::CppHeader, TextLines(Replaced(files.header, "{class}", ClassLines(files))));
     texts.SetLines(MarkerFile::CppSource,
                    TextLines(Replaced(files.source, "{source}", Replaced(kSpellingBuyDialogSource, "@", files.sourceName))));
     texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
@@ -214,6 +232,98 @@ const HandlerSpellingCase kCppSpellingHandlers[] = {
       "void BuyDialog::OnPick( wxListEvent &event )"}},
 };
 
+// The name written bare would reach a nearer binding of the user's than
+// the one the wizard means: the first the language finds at the line.
+const HandlerSpellingCase kCppHiddenHandlers[] = {
+    {"an enum member of the class itself",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "wxDialog", "    enum { ID_BUY = wxID_HIGHEST + 1 };\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a protected enum of a base class the header declares",
+     {"#include <wx/wx.h>\nclass ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY };\n};\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a protected enum of a base class a quoted header declares",
+     {"#include \"shop_base.h\"\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"an enum at the level of the namespace around the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nenum { ID_BUY = 5 };\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"an enum of the class's namespace, the table outside it",
+     {"#include <wx/wx.h>\nnamespace shop {\nenum { ID_BUY = 5 };\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"nested namespaces, the inner one declaring the name",
+     {"#include <wx/wx.h>\n#include \"shop_ids.h\"\nnamespace shop_ids {\nnamespace inner {\n{class}}\n}\n",
+      "#include \"buy.h\"\nnamespace shop_ids {\nnamespace inner {\nenum { ID_BUY = 5 };\n{source}}\n}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::shop_ids::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a using-declaration in the namespace around the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace legacy { const int ID_BUY = 7; }\nnamespace shop {\n"
+      "using legacy::ID_BUY;\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a macro of the user's",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#define ID_BUY 100\n{source}"},
+     kBuy,
+     {"! buy.cpp, line 3 defines ID_BUY as a macro, which replaces the generated code's ID_BUY in the code written "
+      "at line 7 of buy.cpp. Rename the macro"}},
+    {"a class member named as the toolkit's event class",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "wxDialog", "    typedef int wxCommandEvent;\n"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"a macro of the user's named as the toolkit's event table entry",
+     {"#include <wx/wx.h>\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#define EVT_BUTTON(id, fn)\n{source}"},
+     kBuy,
+     {"! buy.cpp, line 3 defines EVT_BUTTON as a macro, which replaces the toolkit's EVT_BUTTON"}},
+    {"an enum of the namespace around the table named as the entry's event type",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nenum { wxEVT_BUTTON };\n{source}}\n"},
+     kBuy,
+     {"! buy.cpp, line 4 declares wxEVT_BUTTON, which hides the toolkit's wxEVT_BUTTON, which EVT_BUTTON names "
+      "where it expands"}},
+};
+
+TEST(CppNameSpelling, HandlersGetRoundANearerBinding)
+{
+    for (const HandlerSpellingCase& c : kCppHiddenHandlers) {
+        SCOPED_TRACE(c.what);
+        const MergeResult result = MergeHandler(Texts(c.files), c.choices);
+        if (Refusal(c.expected)) {
+            EXPECT_TRUE(result.blocks.empty());
+            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
+            continue;
+        }
+        // Each row on its own: a refusal of one doesn't stop the table.
+        if (!result.Ok() || result.blocks.size() != 3u) {
+            ADD_FAILURE() << result.message;
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
+                                            result.blocks[1].lines.at(0).ToStdString(),
+                                            result.blocks[2].lines.at(1).ToStdString()}),
+                  c.expected);
+    }
+}
+
 TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
 {
     for (const HandlerSpellingCase& c : kCppSpellingHandlers) {
@@ -224,8 +334,11 @@ TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
             EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
             continue;
         }
-        ASSERT_TRUE(result.Ok()) << result.message;
-        ASSERT_EQ(result.blocks.size(), 3u);
+        // Each row on its own: a refusal of one doesn't stop the table.
+        if (!result.Ok() || result.blocks.size() != 3u) {
+            ADD_FAILURE() << result.message;
+            continue;
+        }
         EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
                                             result.blocks[1].lines.at(0).ToStdString(),
                                             result.blocks[2].lines.at(1).ToStdString()}),
@@ -263,6 +376,26 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"the toolkit's headers one by one, none of a text control",
      {"#include <wx/dialog.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"! buy.h, line 1: no header included above line 6 declares the toolkit's wxTextCtrl. Include <wx/textctrl.h>"}},
+    {"an enum member of the class itself",
+     {"#include \"shop_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog", "wxDialog",
+      "    enum { ID_NAME = wxID_HIGHEST + 1 };\n"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a protected enum of a base class a quoted header declares",
+     {"#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog",
+      "ShopBase"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a precompiled header, stdafx.h, above the source's include of the header",
+     {"#include <wx/dialog.h>\n{class}", "#include \"stdafx.h\"\n#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"a precompiled header, pch.h, above the source's include of the header",
+     {"#include <wx/dialog.h>\n{class}", "#include \"pch.h\"\n#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"the toolkit's precompiled preamble above the source's include of the header",
+     {"#include <wx/dialog.h>\n{class}", WXPREC_PREAMBLE "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"a header with no include at all",
+     {"{class}", "#include <wx/wx.h>\n#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"the toolkit's headers one by one, a text control's among them",
      {"#include <wx/dialog.h>\n#include <wx/textctrl.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
@@ -278,8 +411,10 @@ TEST(CppNameSpelling, GettersWriteNamesTheHeaderReaches)
             EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
             continue;
         }
-        ASSERT_TRUE(result.Ok()) << result.message;
-        ASSERT_EQ(result.blocks.size(), 1u);
+        if (!result.Ok() || result.blocks.size() != 1u) {
+            ADD_FAILURE() << result.message;
+            continue;
+        }
         EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString()}), c.expected);
     }
 }
@@ -310,6 +445,15 @@ const ClassSpellingCase kClassCases[] = {
     {"a panel in a header that declares no panel",
      "#include <wx/dialog.h>\n\n@\n", "#include \"buy.h\"\n#include \"shop_pnx.h\"\n@\n", ClassBase::Panel,
      {"! buy.h, line 1: no header included above line 3 declares the toolkit's wxPanel. Include <wx/panel.h>"}},
+    {"a panel in a header whose source includes stdafx.h above it",
+     "#include <wx/dialog.h>\n\n@\n", "#include \"stdafx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"class Voucher: public wxPanel", "    BuyDialogFunc( this, TRUE );"}},
+    {"a panel in a header whose source includes pch.h above it",
+     "#include <wx/dialog.h>\n\n@\n", "#include \"pch.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"class Voucher: public wxPanel", "    BuyDialogFunc( this, TRUE );"}},
+    {"a panel in a header whose source has the toolkit's precompiled preamble above it",
+     "#include <wx/dialog.h>\n\n@\n", WXPREC_PREAMBLE "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n",
+     ClassBase::Panel, {"class Voucher: public wxPanel", "    BuyDialogFunc( this, TRUE );"}},
     {"a panel in a header that includes the panel's",
      "#include <wx/panel.h>\n\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
      {"class Voucher: public wxPanel", "        long style = wxTAB_TRAVERSAL | wxNO_BORDER );"}},
@@ -354,8 +498,10 @@ TEST(CppNameSpelling, TheClassWizardWritesNamesTheUnitReaches)
             EXPECT_EQ(plan.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << plan.message;
             continue;
         }
-        ASSERT_TRUE(plan.Ok()) << plan.message;
-        ASSERT_EQ(plan.insertions.size(), 2u);
+        if (!plan.Ok() || plan.insertions.size() != 2u) {
+            ADD_FAILURE() << plan.message;
+            continue;
+        }
         for (const std::string& line : c.expected) {
             bool found = false;
             for (const ClassInsertion& insertion : plan.insertions)
