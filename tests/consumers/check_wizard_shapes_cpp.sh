@@ -38,7 +38,7 @@ fi
 # the line that decides: a getter in a header that doesn't include the
 # generated header, a class whose name the file takes, a menu handler whose
 # identifier a macro of the source takes).
-held_written="handler 45 menu_handler 45 getter 25 class 28 new_class_handler 28 new_class_getter 9"
+held_written="handler 51 menu_handler 44 getter 43 class 33 new_class_handler 33 new_class_getter 25"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {

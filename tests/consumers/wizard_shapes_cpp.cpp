@@ -72,9 +72,9 @@
 #include <wx/regex.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sys/stat.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -687,7 +687,8 @@ int main(int argc, char** argv)
         // Each shape in a directory of its own: a precompiled header's
         // name is the same in every project.
         const std::string into = dir + "/" + shape->tag;
-        mkdir(into.c_str(), 0777);
+        std::error_code error;
+        std::filesystem::create_directories(into, error);
         for (const auto& file : shape->files)
             if (!file->Write(into))
                 return 2;
