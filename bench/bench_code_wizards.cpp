@@ -1,7 +1,9 @@
 // Measures each code wizard's answer on a big file, from the user's OK to
 // the change in the editor: the event-handler, menu-handler, getter and
-// class wizards in C++ (a 30,000-line source with a 7,300-line header),
-// Python, Perl and C# (30,000 lines each). The files are generated: many
+// class wizards in C++ (a 30,000-line source with a 7,300-line header; and
+// a 2,000-line source whose header includes a chain of 20 quoted 2,000-line
+// headers, each including the next, which the C++ speller reads as the
+// translation unit), Python, Perl and C# (30,000 lines each). The files are generated: many
 // classes and methods, comments and strings, every tenth class one the
 // class wizard wrote (with its markers), and the class the wizards work on
 // in the middle.
@@ -352,20 +354,54 @@ struct Language
     CodeLanguage language;
     MarkerFile file;
     const char* extension;
+    // C++: the header's lines, and the quoted headers it includes in a
+    // chain, each of chainLines.
+    int sourceLines = kSourceLines;
+    int headerLines = kHeaderLines;
+    int chain = 0;
+    int chainLines = 0;
 };
 
 const Language kLanguages[] = {
     {"C++", CodeLanguage::Cpp, MarkerFile::CppSource, ".cpp"},
+    {"C++/20h", CodeLanguage::Cpp, MarkerFile::CppSource, ".cpp", 2000, 2000, 20, 2000},
     {"Python", CodeLanguage::Python, MarkerFile::Python, ".py"},
     {"Perl", CodeLanguage::Perl, MarkerFile::Perl, ".pl"},
     {"C#", CodeLanguage::CSharp, MarkerFile::CSharp, ".cs"},
 };
 
-// The files of one language in dir: the source, and for C++ the header.
+// The name of the chain's header `index` (from 1).
+wxString ChainHeaderName(int index)
+{
+    return wxString::Format("bench_chain_%02d.h", index);
+}
+
+// A header of the chain: a guard, the include of the next, then the
+// header's filler units (numbered apart from the class header's) up to
+// `total` lines.
+SourceLines ChainHeader(int index, int count, int total)
+{
+    SourceLines lines;
+    const wxString guard = wxString::Format("BENCH_CHAIN_%02d_H", index);
+    lines.push_back("#ifndef " + guard);
+    lines.push_back("#define " + guard);
+    lines.push_back("#include <vector>");
+    if (index < count)
+        lines.push_back("#include \"" + ChainHeaderName(index + 1) + "\"");
+    for (int unit = 0; lines.size() + 1 < static_cast<size_t>(total); ++unit)
+        AppendUnit(lines, kCppHeaderUnit, index * 10000 + unit);
+    lines.push_back("#endif");
+    return lines;
+}
+
+// The files of one language in dir: the source, and for C++ the header
+// (and the chain of headers it includes).
 struct BenchFiles
 {
+    wxString dir;
     wxString source;
     wxString header;
+    std::vector<wxString> chain;
     int sourceLines = 0;
     int headerLines = 0;
 };
@@ -373,20 +409,35 @@ struct BenchFiles
 BenchFiles WriteFiles(const wxString& dir, const Language& language)
 {
     BenchFiles files;
-    files.source = dir + "/bench_app" + language.extension;
+    // The chain's files in a folder of their own, named as the others.
+    files.dir = language.chain > 0 ? dir + "/chain" : dir;
+    wxFileName::Mkdir(files.dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    files.source = files.dir + "/bench_app" + language.extension;
     const bool cpp = language.language == CodeLanguage::Cpp;
     // The header's lines hold so many of the class wizard's classes; the source has the same.
-    const int wizardClasses = cpp ? kHeaderLines / 10 / 30 : kSourceLines / 10 / 30;
-    const SourceLines source = GeneratedFile(language.file, kSourceLines, wizardClasses);
+    const int wizardClasses = cpp ? language.headerLines / 10 / 30 : language.sourceLines / 10 / 30;
+    const SourceLines source = GeneratedFile(language.file, language.sourceLines, wizardClasses);
     files.sourceLines = static_cast<int>(source.size());
     if (!WriteLines(files.source, source))
         std::exit(1);
     if (cpp) {
-        files.header = dir + "/bench_app.h";
-        const SourceLines header = GeneratedFile(MarkerFile::CppHeader, kHeaderLines, wizardClasses);
+        files.header = files.dir + "/bench_app.h";
+        SourceLines header = GeneratedFile(MarkerFile::CppHeader, language.headerLines, wizardClasses);
+        if (language.chain > 0) {
+            // Below the skeleton's own includes: before its first blank line.
+            size_t at = 0;
+            while (at < header.size() && !header[at].Trim().empty())
+                ++at;
+            header.insert(header.begin() + static_cast<std::ptrdiff_t>(at), "#include \"" + ChainHeaderName(1) + "\"");
+        }
         files.headerLines = static_cast<int>(header.size());
         if (!WriteLines(files.header, header))
             std::exit(1);
+        for (int index = 1; index <= language.chain; ++index) {
+            files.chain.push_back(files.dir + "/" + ChainHeaderName(index));
+            if (!WriteLines(files.chain.back(), ChainHeader(index, language.chain, language.chainLines)))
+                std::exit(1);
+        }
     }
     return files;
 }
@@ -630,13 +681,16 @@ int main(int argc, char** argv)
         wxRemoveFile(dir);
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT);
         std::printf("Processor seconds from the wizard's OK to the change in the editor, median of %d runs\n", runs);
-        std::printf("%-13s %-7s %14s %7s %7s %7s %7s %7s %9s\n", "wizard", "lang", "lines", "read", "merge", "apply",
+        std::printf("%-13s %-7s %18s %7s %7s %7s %7s %7s %9s\n", "wizard", "lang", "lines", "read", "merge", "apply",
                     "paint", "total", "previous");
         for (const Language& language : kLanguages) {
             const BenchFiles files = WriteFiles(dir, language);
-            const wxString lines = language.language == CodeLanguage::Cpp
-                                       ? wxString::Format("%d+%d", files.sourceLines, files.headerLines)
-                                       : wxString::Format("%d", files.sourceLines);
+            const wxString lines =
+                language.chain > 0
+                    ? wxString::Format("%d+%d+%dx%d", files.sourceLines, files.headerLines, language.chain,
+                                       language.chainLines)
+                : language.language == CodeLanguage::Cpp ? wxString::Format("%d+%d", files.sourceLines, files.headerLines)
+                                                          : wxString::Format("%d", files.sourceLines);
             for (Wizard wizard : {Wizard::Handler, Wizard::MenuHandler, Wizard::Getter, Wizard::Class}) {
                 const std::string name = WizardName(wizard);
                 if (only && std::string(only) != name + " " + language.name)
@@ -653,7 +707,7 @@ int main(int argc, char** argv)
                     total.push_back(phases.Total());
                 }
                 const double previous = PreviousSeconds(name, language.name);
-                std::printf("%-13s %-7s %14s %7.3f %7.3f %7.3f %7.3f %7.3f %9s\n", name.c_str(), language.name,
+                std::printf("%-13s %-7s %18s %7.3f %7.3f %7.3f %7.3f %7.3f %9s\n", name.c_str(), language.name,
                             lines.utf8_string().c_str(), Median(read), Median(merge), Median(apply), Median(paint),
                             Median(total),
                             previous < 0 ? "-" : wxString::Format("%.3f", previous).utf8_string().c_str());
@@ -662,6 +716,10 @@ int main(int argc, char** argv)
             wxRemoveFile(files.source);
             if (!files.header.empty())
                 wxRemoveFile(files.header);
+            for (const wxString& header : files.chain)
+                wxRemoveFile(header);
+            if (files.dir != dir)
+                wxFileName::Rmdir(files.dir);
         }
         wxFileName::Rmdir(dir);
     }

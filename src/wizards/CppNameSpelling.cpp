@@ -45,12 +45,14 @@
 #include <wx/intl.h>
 
 #include <limits>
+#include <set>
 #include <memory>
 
 namespace {
 
-// Bases and outer classes nest at most this deep in a lookup.
-constexpr int kMaxClassDepth = 16;
+// A lookup goes through at most so many classes (the place's, its bases'
+// and outer classes').
+constexpr size_t kMaxClasses = 64;
 
 // What the units of one file are, read once for all the spellers of a
 // merge: the file's own, and for a header, the one with the source beside
@@ -140,8 +142,9 @@ public:
         m_lookup = m_at;
         // Inside the class's members and its event table the names are
         // looked up in the class, then in the namespaces that hold it.
-        if (const DeclaredClass* declared = PlaceClass())
-            m_lookup = CppClassScopes(m_texts.Reading(MarkerFile::CppHeader), *declared).namespaces;
+        m_class = PlaceClass();
+        if (m_class)
+            m_lookup = CppClassScopes(m_texts.Reading(MarkerFile::CppHeader), *m_class).namespaces;
     }
 
     const std::shared_ptr<const CppUnits>& Units() const { return m_units; }
@@ -355,17 +358,19 @@ private:
     // in the order the language looks.
     CppHiding ClassMember(const wxString& name) const
     {
-        const DeclaredClass* declared = PlaceClass();
-        if (!declared)
+        if (!m_class)
             return CppHiding();
         const SourceStructure& header = m_texts.Reading(MarkerFile::CppHeader);
-        return MemberIn(*declared, m_texts.Header(), header, m_texts.headerName, name, 0);
+        std::set<const DeclaredClass*> seen;
+        return MemberIn(*m_class, m_texts.Header(), header, m_texts.headerName, name, seen);
     }
 
     CppHiding MemberIn(const DeclaredClass& declared, const SourceLines& lines, const SourceStructure& reading,
-                       const wxString& file, const wxString& name, int depth) const
+                       const wxString& file, const wxString& name, std::set<const DeclaredClass*>& seen) const
     {
-        if (depth > kMaxClassDepth)
+        // Each class once: a class that derives from itself through
+        // others, or bases shared along several paths, add nothing more.
+        if (seen.size() > kMaxClasses || !seen.insert(&declared).second)
             return CppHiding();
         for (const DeclaredName& member : declared.members)
             if (member.name == name)
@@ -373,21 +378,24 @@ private:
         for (const wxString& base : CppClassBases(lines, declared)) {
             const size_t colons = base.rfind("::");
             const wxString last = colons == wxString::npos ? base : base.Mid(colons + 2);
+            const DeclaredClass* same = nullptr;
             for (const DeclaredClass& other : reading.classes)
-                if (other.name == last && &other != &declared)
-                    return MemberIn(other, lines, reading, file, name, depth + 1);
+                if (other.name == last && &other != &declared && other.head < declared.head)
+                    same = &other;
+            CppHiding found;
             size_t index = 0;
-            if (const DeclaredClass* other = m_units->own.FindClass(base, &index)) {
+            if (same) {
+                found = MemberIn(*same, lines, reading, file, name, seen);
+            } else if (const DeclaredClass* other = m_units->own.FindClass(base, &index)) {
                 const CppUnitFile& holder = m_units->own.files[index];
-                const CppHiding found = MemberIn(*other, *holder.lines, *holder.reading,
-                                                 holder.name.empty() ? FileName() : holder.name, name, depth + 1);
-                if (found.Found())
-                    return found;
+                found = MemberIn(*other, *holder.lines, *holder.reading, holder.name.empty() ? FileName() : holder.name,
+                                 name, seen);
             }
+            if (found.Found())
+                return found;
         }
         if (declared.outer >= 0 && static_cast<size_t>(declared.outer) < reading.classes.size())
-            return MemberIn(reading.classes[static_cast<size_t>(declared.outer)], lines, reading, file, name,
-                            depth + 1);
+            return MemberIn(reading.classes[static_cast<size_t>(declared.outer)], lines, reading, file, name, seen);
         return CppHiding();
     }
 
@@ -515,6 +523,8 @@ private:
     // goes through after the class (the class's own, in its members).
     std::vector<wxString> m_at;
     std::vector<wxString> m_lookup;
+    // The class whose members and event table the place is in, or nullptr.
+    const DeclaredClass* m_class = nullptr;
     bool m_toolkitQualified = false;
 };
 

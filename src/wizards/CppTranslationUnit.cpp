@@ -135,25 +135,27 @@ private:
 std::vector<CppUnitName> CppUnitAbove::Find(const wxString& name, int end) const
 {
     std::vector<CppUnitName> found;
-    for (size_t i = 0; i < files.size(); ++i) {
+    const auto named = byName.find(name);
+    if (named == byName.end())
+        return found;
+    for (const auto& [i, index] : named->second) {
         const CppUnitFile& file = files[i];
-        for (const DeclaredName& declared : file.reading->topNames) {
-            if (declared.name != name || declared.line >= file.end || file.LineOf(declared.line) >= end ||
-                IncludeLine(*file.reading, declared.line))
-                continue;
-            CppUnitName unitName;
-            unitName.name = name;
-            unitName.macro = IsMacro(*file.reading, declared);
-            if (!unitName.macro) {
-                unitName.namespaces = file.outer;
-                const std::vector<wxString> own = CppScopesAt(*file.reading, declared.line).namespaces;
-                unitName.namespaces.insert(unitName.namespaces.end(), own.begin(), own.end());
-            }
-            unitName.line = file.LineOf(declared.line);
-            unitName.file = i;
-            unitName.own = declared.line;
-            found.push_back(std::move(unitName));
+        const DeclaredName& declared = file.reading->topNames[index];
+        if (declared.line >= file.end || file.LineOf(declared.line) >= end ||
+            IncludeLine(*file.reading, declared.line))
+            continue;
+        CppUnitName unitName;
+        unitName.name = name;
+        unitName.macro = IsMacro(*file.reading, declared);
+        if (!unitName.macro) {
+            unitName.namespaces = file.outer;
+            const std::vector<wxString> own = CppScopesAt(*file.reading, declared.line).namespaces;
+            unitName.namespaces.insert(unitName.namespaces.end(), own.begin(), own.end());
         }
+        unitName.line = file.LineOf(declared.line);
+        unitName.file = i;
+        unitName.own = declared.line;
+        found.push_back(std::move(unitName));
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const CppUnitName& a, const CppUnitName& b) { return a.line < b.line; });
@@ -199,6 +201,11 @@ CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& readin
         builder.Add(beside->name, *beside->lines, *beside->reading, -1, beside->include, true);
     builder.Add(name, lines, reading, CppUnitFile::kOwnLines, INT_MAX, false);
     builder.ReadIncludes();
+    for (size_t i = 0; i < unit.files.size(); ++i) {
+        const std::vector<DeclaredName>& names = unit.files[i].reading->topNames;
+        for (size_t index = 0; index < names.size(); ++index)
+            unit.byName[names[index].name].push_back({i, index});
+    }
     return unit;
 }
 

@@ -17,7 +17,9 @@
 #include <wx/string.h>
 
 #include <climits>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A file whose names the unit holds.
@@ -56,7 +58,7 @@ struct CppUnitName
     std::vector<wxString> namespaces;
     // A macro (#define NAME): no namespace holds it.
     bool macro = false;
-    // The line of the file read it counts at (UnitFile::LineOf), the file
+    // The line of the file read it counts at (CppUnitFile::LineOf), the file
     // (an index into CppUnitAbove::files) and its own line there.
     int line = -1;
     size_t file = 0;
@@ -90,6 +92,10 @@ struct CppUnitAbove
     // includes.
     std::vector<CppUnitFile> files;
     std::vector<CppUnitHeader> toolkitHeaders;
+    // Of each name the files declare at namespace level (macros too), the
+    // file and the index in its reading's topNames: made with the unit, so
+    // that a look-up costs no pass over the names.
+    std::map<wxString, std::vector<std::pair<size_t, size_t>>> byName;
 
     bool IncludesAbove(int end) const { return firstInclude < end; }
     bool UnreadAbove(int end) const { return firstUnread < end; }

@@ -346,6 +346,38 @@ TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
     }
 }
 
+// A header that includes a chain of headers, each the next: the handler's
+// answer reads each once for the header's reading and once for the
+// source's, however long the chain (a reading of each header with its own
+// includes again made the work grow with the chain's square).
+TEST(CppNameSpelling, AChainOfHeadersIsReadOncePerFile)
+{
+    constexpr int kChain = 12;
+    MergeTexts texts = Texts({"#include \"chain_1.h\"\n{class}", "#include \"buy.h\"\n{source}"});
+    int reads = 0;
+    texts.included = [&reads, header = texts.Header()](const wxString& path, SourceLines* lines) {
+        ++reads;
+        int index = 0;
+        if (path == "buy.h")
+            *lines = header;
+        else if (path == "shop_pnx.h")
+            *lines = TextLines(kGenerated);
+        else if (path.StartsWith("chain_") && wxString(path.Mid(6)).BeforeFirst('.').ToInt(&index) && index >= 1 &&
+                 index <= kChain)
+            *lines = TextLines("#pragma once\n#include \"" +
+                               (index < kChain ? "chain_" + std::to_string(index + 1) + ".h" : std::string("shop_pnx.h")) +
+                               "\"\nint chained_" + std::to_string(index) + ";\n");
+        else
+            return false;
+        return true;
+    };
+    const MergeResult result = MergeHandler(texts, kBuy);
+    ASSERT_TRUE(result.Ok()) << result.message;
+    EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )");
+    // The chain and the generated header from the header, and buy.h too from the source.
+    EXPECT_LE(reads, 2 * (kChain + 1) + 1);
+}
+
 // ---- The getter ---------------------------------------------------------------------
 
 struct GetterSpellingCase
@@ -688,6 +720,28 @@ struct NameFromCase
     std::vector<wxString> at;
     const char* expected;
 };
+
+// The bases a class's head names, as the speller looks through them.
+TEST(CppNameSpelling, AClassHeadNamesItsBases)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"class Shop: public wxDialog\n{\n};\n", {"wxDialog"}},
+        {"class Shop : public Base<int, std::pair<int, int>>, protected virtual ns::Mixin\n{\n};\n",
+         {"Base", "ns::Mixin"}},
+        {"struct Shop\n    : Base /* the first */,\n      private Other // and another\n{\n};\n", {"Base", "Other"}},
+        {"class Shop\n{\n};\n", {}},
+        {"template <class T> class Shop: public T\n{\n};\n", {"T"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const SourceLines lines = TextLines(text);
+        const SourceStructure reading = ReadCppStructure(lines);
+        ASSERT_FALSE(reading.classes.empty()) << text;
+        std::vector<std::string> bases;
+        for (const wxString& base : CppClassBases(lines, reading.classes.front()))
+            bases.push_back(base.ToStdString());
+        EXPECT_EQ(bases, expected) << text;
+    }
+}
 
 TEST(CppNameSpelling, NamesAreQualifiedFromTheNamespaceBothShare)
 {
