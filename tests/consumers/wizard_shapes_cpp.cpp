@@ -29,12 +29,12 @@
 //   the layout: four blanks and LF; tabs; CR LF; a byte-order mark;
 //   a binding of the identifiers' names between the wizards' lines and the
 //     generated header's: none; an enum of the dialog's class; an enum of
-//     its base class, in the file or in a quoted header; an enum of the
-//     class's innermost namespace (with no namespace, of a namespace the
-//     lines don't see); a macro of the source (#define ID_OPEN, which the
-//     menu handler must refuse naming its line); using-declarations of
-//     another namespace's enum in the class's innermost namespace (or in
-//     one the lines don't see). The other bindings are reached past
+//     its base class, in the file or in a quoted header; a macro of the
+//     source (#define ID_OPEN, which the menu handler must refuse naming
+//     its line); an enum of the class's innermost namespace (with no
+//     namespace, of a namespace the lines don't see); using-declarations
+//     of another namespace's enum in the class's innermost namespace (or
+//     in one the lines don't see). The other bindings are reached past
 //     (::ID_SEND, shop_ids::ID_SEND) and run.
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
@@ -87,7 +87,7 @@ const std::vector<size_t> kAxisSizes = {7, 6, 2, 3, 4, 4, 7};
 
 // The values of the include axis and of the hiding axis that the files tell apart.
 enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec };
-enum Hiding { kNoHiding, kMemberEnum, kBaseInFile, kBaseInHeader, kNamespaceEnum, kMacro, kUsingDeclaration };
+enum Hiding { kNoHiding, kMemberEnum, kBaseInFile, kBaseInHeader, kMacro, kNamespaceEnum, kUsingDeclaration };
 
 const char* const kWizards[] = {"handler", "menu_handler", "getter", "class", "new_class_handler", "new_class_getter"};
 
