@@ -100,7 +100,7 @@ run_shapes() {
 # The wizards' refusals, each with its line taken out (the writer's break
 # $1: unlined, or noline, which takes such a refusal too): the writer must
 # fail on every one of them. Prints what fails.
-kWizards=(handler menu_handler getter class new_class_handler new_class_getter)
+wizards=(handler menu_handler getter class new_class_handler new_class_getter)
 refusals_need_a_line() {
     local how=$1 dir=$work/$1 unlined refusals status=0
     mkdir -p "$dir"
@@ -109,7 +109,7 @@ refusals_need_a_line() {
         status=1
     fi
     unlined=$(grep -c "refused without a line" "$dir.log")
-    refusals=$(results "$dir/written" 3 "${kWizards[@]}")
+    refusals=$(results "$dir/written" 3 "${wizards[@]}")
     if [ "$refusals" -eq 0 ] || [ "$unlined" -ne "$refusals" ]; then
         echo "the writer took $((refusals - unlined)) of $refusals refusals without a line"
         status=1
