@@ -88,6 +88,13 @@ const PreviousFigure kPrevious[] = {
     {"class", "Python", 0.248},
     {"class", "Perl", 0.298},
     {"class", "C#", 0.122},
+    // The include chain: measured on 2026-12-15 on the version whose C++
+    // speller read each quoted header with its includes again (a load of
+    // 11 to 15 on the 8 cores), median of 7 runs, the lower of two rounds.
+    {"handler", "C++/20h", 2.481},
+    {"menu handler", "C++/20h", 2.771},
+    {"getter", "C++/20h", 1.346},
+    {"class", "C++/20h", 0.023},
 };
 
 double PreviousSeconds(const std::string& wizard, const std::string& language)
@@ -667,7 +674,7 @@ int main(int argc, char** argv)
     }
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 5;
     // PANELSMITH_BENCH_ONLY="handler C++" measures one wizard in one language
-    // (for a profiler).
+    // (for a profiler; "getter C++/20h": on the include chain).
     const char* only = std::getenv("PANELSMITH_BENCH_ONLY");
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         std::fprintf(stderr, "cannot start the toolkit (no display?)\n");

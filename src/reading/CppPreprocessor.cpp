@@ -156,19 +156,6 @@ std::shared_ptr<const cppread::Macro> SpecifierMacro(const std::vector<std::pair
     return through;
 }
 
-// The path of "#include "PATH"" as the line writes it, or "".
-wxString QuotedIncludePath(const wxString& line)
-{
-    const size_t word = line.find("include");
-    if (word == wxString::npos)
-        return wxString();
-    size_t open = word + 7;
-    while (open < line.size() && IsBlankChar(line[open]))
-        ++open;
-    const size_t close = open < line.size() && line[open] == '"' ? line.find('"', open + 1) : wxString::npos;
-    return close == wxString::npos ? wxString() : line.Mid(open + 1, close - open - 1);
-}
-
 // The path of "#include PATH" with its delimiters ("\"shop.h\"",
 // "<wx/panel.h>"), or "".
 wxString IncludeWritten(const wxString& line)
@@ -183,6 +170,13 @@ wxString IncludeWritten(const wxString& line)
         return wxString();
     const size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
     return close == wxString::npos ? wxString() : line.Mid(open, close - open + 1);
+}
+
+// The path of "#include "PATH"" as the line writes it, or "".
+wxString QuotedIncludePath(const wxString& line)
+{
+    const wxString written = IncludeWritten(line);
+    return written.StartsWith("\"") ? written.Mid(1, written.length() - 2) : wxString();
 }
 
 // The path of a file that the file at `including` (a path joined as
@@ -524,9 +518,8 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
 
 void CppStructureReader::Include(const std::string& word, int line)
 {
-    if (word == "include")
-        m_structure.includes.push_back({IncludeWritten(m_lines[static_cast<size_t>(line)]), line});
     if (word == "include") {
+        m_structure.includes.push_back({IncludeWritten(m_lines[static_cast<size_t>(line)]), line});
         const wxString path = QuotedIncludePath(m_lines[static_cast<size_t>(line)]);
         if (!path.empty())
             ReadIncluded(IncludedPath(m_chain.empty() ? wxString() : m_chain.back(), path), line);
@@ -560,15 +553,26 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
     other.m_state.macros = m_state.macros;
     other.m_state.uncertain = m_state.uncertain;
     auto read = std::make_shared<SourceStructure>(other.Read());
-    // What it read is kept for the wizards' view of the whole unit: each
-    // file once here, its own included files after it.
-    const int index = static_cast<int>(m_structure.includedFiles.size());
+    // What it read is kept for the wizards' view of the whole unit, its
+    // own included files after it; a file included again keeps one copy of
+    // its lines, and past so many files no more is kept (the wizards take
+    // what isn't as a file they could not read).
+    const size_t kMaxKept = 1024;
     std::vector<IncludedReading> nested = std::move(read->includedFiles);
     read->includedFiles.clear();
-    m_structure.includedFiles.push_back({path, -1, line, shared, read});
-    for (IncludedReading& file : nested) {
-        file.includer = file.includer < 0 ? index : file.includer + index + 1;
-        m_structure.includedFiles.push_back(std::move(file));
+    if (m_structure.includedFiles.size() + nested.size() < kMaxKept) {
+        const int index = static_cast<int>(m_structure.includedFiles.size());
+        m_structure.includedFiles.push_back({path, -1, line, shared, read});
+        for (IncludedReading& file : nested) {
+            file.includer = file.includer < 0 ? index : file.includer + index + 1;
+            m_structure.includedFiles.push_back(std::move(file));
+        }
+        for (size_t i = static_cast<size_t>(index); i < m_structure.includedFiles.size(); ++i)
+            for (size_t kept = 0; kept < static_cast<size_t>(index); ++kept)
+                if (m_structure.includedFiles[kept].path == m_structure.includedFiles[i].path) {
+                    m_structure.includedFiles[i].lines = m_structure.includedFiles[kept].lines;
+                    break;
+                }
     }
     for (const auto& [name, macro] : other.m_state.macros) {
         const auto before = m_state.macros.find(name);

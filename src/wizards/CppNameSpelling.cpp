@@ -47,6 +47,7 @@
 #include <limits>
 #include <set>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -54,9 +55,10 @@ namespace {
 // and outer classes').
 constexpr size_t kMaxClasses = 64;
 
-// What the units of one file are, read once for all the spellers of a
-// merge: the file's own, and for a header, the one with the source beside
-// it standing above (read only when the first can't reach a name).
+// The units of one file, read once for all the spellers of a merge: the
+// file's own, and for a header the source includes, the one with the
+// source's lines above its #include of the header standing above it (made
+// when first asked for).
 struct CppUnits
 {
     const MergeTexts* texts = nullptr;
@@ -190,8 +192,38 @@ private:
         return beside && reaches(*beside) ? *beside : m_units->own;
     }
 
+    // The unit with everything above the file's lines: for a header the
+    // source includes, the source's lines above its #include too. A macro
+    // anywhere in it replaces the name.
+    const CppUnitAbove& Widest() const
+    {
+        const CppUnitAbove* beside = m_units->Beside();
+        return beside ? *beside : m_units->own;
+    }
+
+    // A macro of the name above the line that isn't the declaration the
+    // wizards mean (none for the toolkit's names), or nullptr.
+    std::optional<CppUnitName> StrayMacro(const wxString& name, bool generated) const
+    {
+        const CppUnitAbove& widest = Widest();
+        const std::vector<CppUnitName> found = widest.Find(name, m_line);
+        if (found.empty())
+            return std::nullopt;
+        const CppUnitName* meant = generated ? &Meant(widest, found) : nullptr;
+        for (const CppUnitName& declared : found)
+            if (declared.macro && &declared != meant)
+                return declared;
+        return std::nullopt;
+    }
+
     wxString Generated(const wxString& name)
     {
+        // A macro takes the name wherever it stands: one that isn't the
+        // generated code's can't be got round.
+        if (const std::optional<CppUnitName> macro = StrayMacro(name, true)) {
+            Refuse(MacroRefusal(Widest(), *macro, name, _("the generated code's")));
+            return wxString();
+        }
         const CppUnitAbove& unit = UnitReaching([&](const CppUnitAbove& reading) {
             return !reading.IncludesAbove(m_line) || !reading.Find(name, m_line).empty() ||
                    reading.UnreadAbove(m_line);
@@ -206,13 +238,6 @@ private:
             return wxString();
         }
         const CppUnitName& meant = Meant(unit, found);
-        // A macro takes the name wherever it stands: one that isn't the
-        // generated code's can't be got round.
-        for (const CppUnitName& macro : found)
-            if (macro.macro && &macro != &meant) {
-                Refuse(MacroRefusal(unit, macro, name, _("the generated code's")));
-                return wxString();
-            }
         if (meant.macro)
             return name;
         if (!Prefix(meant.namespaces, m_lookup))
@@ -248,11 +273,10 @@ private:
     bool Writable(const CppUnitAbove& unit, const wxString& name)
     {
         m_toolkitQualified = false;
-        for (const CppUnitName& declared : unit.Find(name, m_line))
-            if (declared.macro) {
-                Refuse(MacroRefusal(unit, declared, name, _("the toolkit's")));
-                return false;
-            }
+        if (const std::optional<CppUnitName> macro = StrayMacro(name, false)) {
+            Refuse(MacroRefusal(Widest(), *macro, name, _("the toolkit's")));
+            return false;
+        }
         // An event table's entry expands to the event type's name, looked
         // up where it stands.
         if (name.StartsWith("EVT_")) {
@@ -282,9 +306,8 @@ private:
     // or its bases, a declaration in a namespace around.
     CppHiding FirstUserBinding(const CppUnitAbove& unit, const wxString& name)
     {
-        for (const CppUnitName& declared : unit.Find(name, m_line))
-            if (declared.macro)
-                return {FileOf(unit, declared), declared.own + 1, wxString()};
+        if (const std::optional<CppUnitName> macro = StrayMacro(name, false))
+            return {FileOf(Widest(), *macro), macro->own + 1, wxString()};
         CppHiding member = ClassMember(name);
         if (member.Found())
             return member;
@@ -386,8 +409,8 @@ private:
             size_t index = 0;
             if (same) {
                 found = MemberIn(*same, lines, reading, file, name, seen);
-            } else if (const DeclaredClass* other = m_units->own.FindClass(base, &index)) {
-                const CppUnitFile& holder = m_units->own.files[index];
+            } else if (const DeclaredClass* other = Widest().FindClass(base, &index)) {
+                const CppUnitFile& holder = Widest().files[index];
                 found = MemberIn(*other, *holder.lines, *holder.reading, holder.name.empty() ? FileName() : holder.name,
                                  name, seen);
             }

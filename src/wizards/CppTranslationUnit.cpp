@@ -21,7 +21,7 @@ bool StandardLibraryHeader(const wxString& written)
     return true;
 }
 
-wxString FileNameOf(const wxString& path)
+wxString UnitPathFileName(const wxString& path)
 {
     const size_t slash = path.rfind('/');
     return slash == wxString::npos ? path : path.Mid(slash + 1);
@@ -88,7 +88,7 @@ public:
             const std::vector<wxString> own = CppScopesAt(*from.reading, included.line).namespaces;
             header.outer.insert(header.outer.end(), own.begin(), own.end());
             header.at = from.LineOf(included.line);
-            header.generated = FileNameOf(included.path).EndsWith("_pnx.h");
+            header.generated = UnitPathFileName(included.path).EndsWith("_pnx.h");
             header.beside = beside;
             m_unit.files.push_back(std::move(header));
         }
@@ -212,7 +212,7 @@ CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& readin
 int CppIncludeOfHeader(const SourceStructure& source, const wxString& headerName)
 {
     for (const DeclaredName& include : source.includes)
-        if (include.name.StartsWith("\"") && FileNameOf(include.name.Mid(1, include.name.length() - 2)) == headerName)
+        if (include.name.StartsWith("\"") && UnitPathFileName(include.name.Mid(1, include.name.length() - 2)) == headerName)
             return include.line;
     return -1;
 }

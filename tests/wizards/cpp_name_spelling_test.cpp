@@ -232,6 +232,31 @@ const HandlerSpellingCase kCppSpellingHandlers[] = {
       "void BuyDialog::OnPick( wxListEvent &event )"}},
 };
 
+// Runs the handler wizard on each row: the three lines it writes, or the
+// start of its refusal.
+template <size_t N>
+void CheckHandlerCases(const HandlerSpellingCase (&cases)[N])
+{
+    for (const HandlerSpellingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MergeResult result = MergeHandler(Texts(c.files), c.choices);
+        if (Refusal(c.expected)) {
+            EXPECT_TRUE(result.blocks.empty());
+            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
+            continue;
+        }
+        // Each row on its own: a refusal of one doesn't stop the table.
+        if (!result.Ok() || result.blocks.size() != 3u) {
+            ADD_FAILURE() << result.message;
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
+                                            result.blocks[1].lines.at(0).ToStdString(),
+                                            result.blocks[2].lines.at(1).ToStdString()}),
+                  c.expected);
+    }
+}
+
 // The name written bare would reach a nearer binding of the user's than
 // the one the wizard means: the first the language finds at the line.
 const HandlerSpellingCase kCppHiddenHandlers[] = {
@@ -304,46 +329,12 @@ const HandlerSpellingCase kCppHiddenHandlers[] = {
 
 TEST(CppNameSpelling, HandlersGetRoundANearerBinding)
 {
-    for (const HandlerSpellingCase& c : kCppHiddenHandlers) {
-        SCOPED_TRACE(c.what);
-        const MergeResult result = MergeHandler(Texts(c.files), c.choices);
-        if (Refusal(c.expected)) {
-            EXPECT_TRUE(result.blocks.empty());
-            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
-            continue;
-        }
-        // Each row on its own: a refusal of one doesn't stop the table.
-        if (!result.Ok() || result.blocks.size() != 3u) {
-            ADD_FAILURE() << result.message;
-            continue;
-        }
-        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
-                                            result.blocks[1].lines.at(0).ToStdString(),
-                                            result.blocks[2].lines.at(1).ToStdString()}),
-                  c.expected);
-    }
+    CheckHandlerCases(kCppHiddenHandlers);
 }
 
 TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
 {
-    for (const HandlerSpellingCase& c : kCppSpellingHandlers) {
-        SCOPED_TRACE(c.what);
-        const MergeResult result = MergeHandler(Texts(c.files), c.choices);
-        if (Refusal(c.expected)) {
-            EXPECT_TRUE(result.blocks.empty());
-            EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
-            continue;
-        }
-        // Each row on its own: a refusal of one doesn't stop the table.
-        if (!result.Ok() || result.blocks.size() != 3u) {
-            ADD_FAILURE() << result.message;
-            continue;
-        }
-        EXPECT_EQ(std::vector<std::string>({result.blocks[0].lines.at(0).ToStdString(),
-                                            result.blocks[1].lines.at(0).ToStdString(),
-                                            result.blocks[2].lines.at(1).ToStdString()}),
-                  c.expected);
-    }
+    CheckHandlerCases(kCppSpellingHandlers);
 }
 
 // A header that includes a chain of headers, each the next: the handler's
@@ -416,6 +407,14 @@ const GetterSpellingCase kCppSpellingGetters[] = {
      {"#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog",
       "ShopBase"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a base class the source declares above its include of the header",
+     {"#include \"shop_pnx.h\"\n{class}", "#include \"shop_base.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "ShopBase"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a macro the source defines above its include of the header",
+     {"#include \"shop_pnx.h\"\n{class}", "#define ID_NAME 3\n#include \"buy.h\"\n{source}"},
+     {"! buy.cpp, line 1 defines ID_NAME as a macro, which replaces the generated code's ID_NAME in the code written "
+      "at line 5 of buy.h. Rename the macro, or #undef it above that line."}},
     {"a precompiled header, stdafx.h, above the source's include of the header",
      {"#include <wx/dialog.h>\n{class}", "#include \"stdafx.h\"\n#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
@@ -477,6 +476,10 @@ const ClassSpellingCase kClassCases[] = {
     {"a panel in a header that declares no panel",
      "#include <wx/dialog.h>\n\n@\n", "#include \"buy.h\"\n#include \"shop_pnx.h\"\n@\n", ClassBase::Panel,
      {"! buy.h, line 1: no header included above line 3 declares the toolkit's wxPanel. Include <wx/panel.h>"}},
+    {"a name of the namespace around the new class hides the dialog function",
+     "#include <wx/wx.h>\nnamespace shop {\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nint BuyDialogFunc;\n@\n}\n", ClassBase::Panel,
+     {"class Voucher: public wxPanel", "    ::BuyDialogFunc( this, TRUE );"}},
     {"a panel in a header whose source includes stdafx.h above it",
      "#include <wx/dialog.h>\n\n@\n", "#include \"stdafx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
      {"class Voucher: public wxPanel", "    BuyDialogFunc( this, TRUE );"}},
