@@ -224,17 +224,41 @@ private:
             Refuse(MacroRefusal(Widest(), *macro, name, _("the generated code's")));
             return wxString();
         }
-        const CppUnitAbove& unit = UnitReaching([&](const CppUnitAbove& reading) {
-            return !reading.IncludesAbove(m_line) || !reading.Find(name, m_line).empty() ||
-                   reading.UnreadAbove(m_line);
-        });
+        // The unit where the generated header declares the name, else the
+        // first that declares it at all.
+        const auto generated = [&](const CppUnitAbove& reading) {
+            for (const CppUnitName& declared : reading.Find(name, m_line))
+                if (reading.files[declared.file].generated)
+                    return true;
+            return false;
+        };
+        const CppUnitAbove* beside = m_units->Beside();
+        const CppUnitAbove& unit =
+            !generated(m_units->own) && beside && generated(*beside)
+                ? *beside
+                : UnitReaching([&](const CppUnitAbove& reading) {
+                      return !reading.IncludesAbove(m_line) || !reading.Find(name, m_line).empty() ||
+                             reading.UnreadAbove(m_line);
+                  });
         if (!unit.IncludesAbove(m_line))
             return name;
         const std::vector<CppUnitName> found = unit.Find(name, m_line);
+        // Declarations of the user's alone, where a file of the class
+        // includes the generated header that declares the name, are not
+        // the one the wizard means.
         if (found.empty()) {
             if (unit.UnreadAbove(m_line))
                 return name;
             Refuse(NotDeclaredRefusal(name));
+            return wxString();
+        }
+        const wxString header = HeaderDeclaring(name);
+        if (!generated(unit) && header.EndsWith("_pnx.h")) {
+            Refuse(wxString::Format(_("%s, line %d: the generated header is not included above this line, so %s "
+                                      "written here would name the one %s declares at line %d, not the generated "
+                                      "code's. Include \"%s\" in this file above line %d."),
+                                    FileName(), PlaceLine(), name, FileOf(unit, found.front()), found.front().own + 1,
+                                    header, PlaceLine()));
             return wxString();
         }
         const CppUnitName& meant = Meant(unit, found);

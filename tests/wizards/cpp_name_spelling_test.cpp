@@ -415,6 +415,16 @@ const GetterSpellingCase kCppSpellingGetters[] = {
      {"#include \"shop_pnx.h\"\n{class}", "#define ID_NAME 3\n#include \"buy.h\"\n{source}"},
      {"! buy.cpp, line 1 defines ID_NAME as a macro, which replaces the generated code's ID_NAME in the code written "
       "at line 5 of buy.h. Rename the macro, or #undef it above that line."}},
+    {"the header's own identifiers of the name, the generated header included below it by the source",
+     {"#include <wx/wx.h>\nnamespace other_ids {\nenum { ID_NAME = 7 };\n}\n{class}",
+      "#include \"buy.h\"\n#include \"shop_pnx.h\"\n{source}"},
+     {"! buy.h, line 8: the generated header is not included above this line, so ID_NAME written here would name "
+      "the one buy.h declares at line 3, not the generated code's. Include \"shop_pnx.h\" in this file above line 8."}},
+    {"a using-declaration of the header's, the generated header in a precompiled header above it",
+     {"#include <wx/wx.h>\nnamespace other_ids {\nenum { ID_NAME = 7 };\n}\nnamespace shop {\n"
+      "using other_ids::ID_NAME;\n{class}}\n",
+      "#include \"stdafx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"a precompiled header, stdafx.h, above the source's include of the header",
      {"#include <wx/dialog.h>\n{class}", "#include \"stdafx.h\"\n#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
