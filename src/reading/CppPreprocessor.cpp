@@ -233,6 +233,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
         DefineMacro(text, line);
     } else if (word == "undef") {
         Undefine(m_state, cppread::DirectiveName(text));
+        m_structure.undefines.push_back({FromUtf8(cppread::DirectiveName(text)), line});
     } else if (word == "include" || word == "include_next" || word == "import") {
         Include(word, line);
     }

@@ -162,10 +162,12 @@ struct SourceStructure
     // (not extern "C" blocks, which name no scope).
     std::vector<DeclaredNamespace> namespaces;
     std::vector<StructureDoubt> doubts;
-    // C++: the macros the file itself defines (#define NAME), and its
-    // #include lines, each path with its delimiters ("\"shop.h\"",
-    // "<wx/panel.h>"), in the order of their lines.
+    // C++: the macros the file itself defines (#define NAME) and those it
+    // undefines (#undef NAME), and its #include lines, each path with its
+    // delimiters ("\"shop.h\"", "<wx/panel.h>"), in the order of their
+    // lines.
     std::vector<DeclaredName> macros;
+    std::vector<DeclaredName> undefines;
     std::vector<DeclaredName> includes;
     // C++: the files its quoted #includes read, nested ones too, each
     // before the files it includes (IncludedReading::includer indexes

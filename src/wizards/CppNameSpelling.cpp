@@ -202,7 +202,7 @@ private:
     }
 
     // A macro of the name above the line that isn't the declaration the
-    // wizards mean (none for the toolkit's names), or nullptr.
+    // wizards mean (none for the toolkit's names), or none.
     std::optional<CppUnitName> StrayMacro(const wxString& name, bool generated) const
     {
         const CppUnitAbove& widest = Widest();

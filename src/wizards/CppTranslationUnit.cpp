@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -159,6 +160,26 @@ std::vector<CppUnitName> CppUnitAbove::Find(const wxString& name, int end) const
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const CppUnitName& a, const CppUnitName& b) { return a.line < b.line; });
+    // A macro an #undef after it (and above `end`) ends is none there.
+    const auto undefines = undefined.find(name);
+    if (undefines == undefined.end())
+        return found;
+    const auto order = [](int line, size_t file, int own) { return std::make_tuple(line, file, own); };
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const CppUnitName& declared) {
+                                   if (!declared.macro)
+                                       return false;
+                                   for (const auto& [i, index] : undefines->second) {
+                                       const CppUnitFile& file = files[i];
+                                       const int own = file.reading->undefines[index].line;
+                                       const int line = file.LineOf(own);
+                                       if (own < file.end && line < end &&
+                                           order(declared.line, declared.file, declared.own) < order(line, i, own))
+                                           return true;
+                                   }
+                                   return false;
+                               }),
+                found.end());
     return found;
 }
 
@@ -205,6 +226,9 @@ CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& readin
         const std::vector<DeclaredName>& names = unit.files[i].reading->topNames;
         for (size_t index = 0; index < names.size(); ++index)
             unit.byName[names[index].name].push_back({i, index});
+        const std::vector<DeclaredName>& undefines = unit.files[i].reading->undefines;
+        for (size_t index = 0; index < undefines.size(); ++index)
+            unit.undefined[undefines[index].name].push_back({i, index});
     }
     return unit;
 }

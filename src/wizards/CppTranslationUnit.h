@@ -96,11 +96,14 @@ struct CppUnitAbove
     // file and the index in its reading's topNames: made with the unit, so
     // that a look-up costs no pass over the names.
     std::map<wxString, std::vector<std::pair<size_t, size_t>>> byName;
+    // The same of the files' #undef lines (indexes into their undefines).
+    std::map<wxString, std::vector<std::pair<size_t, size_t>>> undefined;
 
     bool IncludesAbove(int end) const { return firstInclude < end; }
     bool UnreadAbove(int end) const { return firstUnread < end; }
     // The declarations of a name at namespace level and its macros above
-    // line `end`, in the order the compiler meets them.
+    // line `end` (not one an #undef above `end` ends), in the order the
+    // compiler meets them.
     std::vector<CppUnitName> Find(const wxString& name, int end) const;
     // Whether a toolkit header included above line `end` declares the name.
     bool ToolkitDeclaresAbove(const wxString& name, int end) const;

@@ -308,6 +308,12 @@ const HandlerSpellingCase kCppHiddenHandlers[] = {
      kBuy,
      {"! buy.cpp, line 3 defines ID_BUY as a macro, which replaces the generated code's ID_BUY in the code written "
       "at line 7 of buy.cpp. Rename the macro"}},
+    {"a macro of the user's, undefined above the table",
+     {"#include <wx/wx.h>\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#define ID_BUY 100\n#undef ID_BUY\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
     {"a class member named as the toolkit's event class",
      {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
       "wxDialog", "    typedef int wxCommandEvent;\n"},
