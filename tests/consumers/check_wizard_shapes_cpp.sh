@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # Every name the C++ wizards write reaches what they mean, as g++ resolves it,
 # over users' files generated along independent axes (wizard_shapes_cpp.cpp:
-# where the generated header is included, the class's namespaces, the
-# toolkit's includes, names beside the class, the layout; every pair of
-# values of two axes in some shape). On each shape the event-handler,
-# menu-handler, getter and class wizards run (and the handler and getter on
-# the new class); each result either builds and runs as asked (the dialog
-# built, the button's and the menu's handler each run once, the getter finds
-# its control, the new class constructed) or was refused naming a line. One
+# where the generated header is included, precompiled headers among them;
+# the class's namespaces, the toolkit's includes, names beside the class,
+# the layout, a binding of the identifiers' names between the wizards' lines
+# and the generated header; every value and every pair of values of two axes
+# in some shape, asserted). On each shape the event-handler, menu-handler,
+# getter and class wizards run (and the handler and getter on the new
+# class); each result either builds and runs as asked (the dialog built, the
+# button's and the menu's handler each run once, the getter finds its
+# control, the new class constructed) or was refused naming a line. One
 # program of all the shapes, each shape's source its own translation unit.
 # The check fails both ways: the wizards spelling names as a skeleton does
 # (bare identifiers) must break some shape, and wizards that refuse
 # everything must fall short of the results held written below.
+#
+# It tests itself: each break of one of its parts must make it fail, and
+# it fails unless every break does:
+#   noline: a refusal that names no line taken for a proper one (on
+#     refusals whose line the writer took out);
+#   axis: the shapes written with one axis value dropped;
+#   driver: a driver that fires no event and calls no getter (the program
+#     already built, run again).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -26,8 +36,9 @@ fi
 # The results each wizard writes (not refused) over the shapes, at least:
 # held from what the correct run writes (the rest are refusals that name
 # the line that decides: a getter in a header that doesn't include the
-# generated header, a class whose name the file takes).
-held_written="handler 27 menu_handler 27 getter 21 class 13 new_class_handler 13 new_class_getter 6"
+# generated header, a class whose name the file takes, a menu handler whose
+# identifier a macro of the source takes).
+held_written="handler 51 menu_handler 44 getter 43 class 33 new_class_handler 33 new_class_getter 25"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {
@@ -45,13 +56,65 @@ written_enough() {
     return $ok
 }
 
-# Compiles every shape's source and main.cpp in $1, two at a time; prints
-# the sources that don't compile. $2: extra flags (-fsyntax-only).
+# The sum of the written (column 2) or refused (column 3) results of the
+# wizards named, from a writer's counts.
+results() {
+    local counts=$1 column=$2
+    shift 2
+    awk -v c="$column" -v names=" $* " 'index(names, " " $1 " ") { n += $c } END { print n + 0 }' "$counts"
+}
+
+# Compiles every shape's source (in a directory of its own) and main.cpp
+# in $1, two at a time; prints the sources that don't compile.
 compile_shapes() {
-    local dir=$1 flags=$2
+    local dir=$1
     # shellcheck disable=SC2086
-    (cd "$dir" && ls s*.cpp main.cpp | xargs -P 2 -I{} sh -c \
-        "g++ -std=c++17 -c $flags -o {}.o {} $wx_cxxflags $extra_flags >{}.log 2>&1 || echo {}")
+    (cd "$dir" && { tr ' ' '\n' <shapes | sed 's|.*|&/&.cpp|'; echo main.cpp; } |
+        xargs -P 2 -I{} sh -c "g++ -std=c++17 -c -I. -o {}.o {} $wx_cxxflags $extra_flags >{}.log 2>&1 || echo {}")
+}
+
+# Runs the shapes' program built in $1 (with the arguments after $2) and
+# holds what its driver did against what the wizards wrote there: each
+# handler written ran once on its event, each getter written found its
+# control. Prints what fails; the run's output in $1/$2.
+run_shapes() {
+    local dir=$1 log=$1/$2 said handlers getters ran found status=0
+    shift 2
+    (cd "$dir" && on_display ./shapes "$@") >"$log" 2>&1 || {
+        echo "the shapes' checks fail:"
+        grep -m 20 -E "FAIL|faults" "$log"
+        status=1
+    }
+    handlers=$(results "$dir/written" 2 handler menu_handler new_class_handler)
+    getters=$(results "$dir/written" 2 getter new_class_getter)
+    said=$(grep -m 1 -o "[0-9]* handlers ran once on their event, [0-9]* getters found their control" "$log")
+    ran=$(echo "$said" | awk '{ print $1 }')
+    found=$(echo "$said" | awk '{ print $8 }')
+    if [ "${ran:-0}" -ne "$handlers" ] || [ "${found:-0}" -ne "$getters" ]; then
+        echo "the driver ran ${ran:-no} handlers of the $handlers written and found ${found:-no} controls of the $getters getters written"
+        status=1
+    fi
+    return $status
+}
+
+# The wizards' refusals, each with its line taken out (the writer's break
+# $1: unlined, or noline, which takes such a refusal too): the writer must
+# fail on every one of them. Prints what fails.
+wizards=(handler menu_handler getter class new_class_handler new_class_getter)
+refusals_need_a_line() {
+    local how=$1 dir=$work/$1 unlined refusals status=0
+    mkdir -p "$dir"
+    if env -u DISPLAY "$tool" --break="$how" "$dir" >"$dir.log" 2>&1; then
+        echo "the writer passes refusals without a line;"
+        status=1
+    fi
+    unlined=$(grep -c "refused without a line" "$dir.log")
+    refusals=$(results "$dir/written" 3 "${wizards[@]}")
+    if [ "$refusals" -eq 0 ] || [ "$unlined" -ne "$refusals" ]; then
+        echo "the writer took $((refusals - unlined)) of $refusals refusals without a line"
+        status=1
+    fi
+    return $status
 }
 
 # The wizards as they are: every result builds and runs, or was refused
@@ -61,7 +124,8 @@ if ! env -u DISPLAY "$tool" "$work/right" >"$work/right.log" 2>&1; then
     fail "the wizards answered wrongly:"
     grep -m 20 FAIL "$work/right.log"
 fi
-broken=$(compile_shapes "$work/right" "")
+compiled=$SECONDS
+broken=$(compile_shapes "$work/right")
 if [ -n "$broken" ]; then
     for source in $broken; do
         fail "$source does not compile:"
@@ -69,17 +133,17 @@ if [ -n "$broken" ]; then
     done
 else
     # shellcheck disable=SC2086
-    if (cd "$work/right" && g++ -o shapes ./*.o $extra_flags $wx_libs) >"$work/link.log" 2>&1; then
-        (cd "$work/right" && on_display ./shapes) >"$work/run.log" 2>&1 || {
-            fail "the shapes' checks fail:"
-            grep -m 20 -E "FAIL|faults" "$work/run.log"
-        }
+    if (cd "$work/right" && g++ -o shapes ./*/*.o ./*.o $extra_flags $wx_libs) >"$work/link.log" 2>&1; then
+        echo "the shapes compiled in $((SECONDS - compiled)) s"
+        said=$(run_shapes "$work/right" run.log) || fail "$said"
+        grep "c++ shapes:" "$work/right/run.log"
     else
         fail "the shapes do not link:"
         grep -m 10 -E "error|undefined" "$work/link.log"
     fi
 fi
 written_enough "$work/right/written" || fail "the wizards refused more than the results held"
+said=$(refusals_need_a_line unlined) || fail "$said"
 
 # Spelled as a skeleton spells (bare identifiers, the class as chosen): g++
 # must reject some shape, else the check can't tell a wrong spelling.
@@ -90,7 +154,7 @@ noticed=""
 read -r -a shapes <"$work/skeleton/shapes"
 for shape in "${shapes[@]}"; do
     # shellcheck disable=SC2086
-    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only "$shape.cpp" $wx_cxxflags) >"$work/skeleton_$shape.log" 2>&1; then
+    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. "$shape/$shape.cpp" $wx_cxxflags) >"$work/skeleton_$shape.log" 2>&1; then
         noticed=$shape
         break
     fi
@@ -107,5 +171,28 @@ mkdir -p "$work/refusing"
 env -u DISPLAY "$tool" --refuse-all "$work/refusing" >"$work/refusing.log" 2>&1
 if written_enough "$work/refusing/written" >/dev/null; then
     fail "wizards that refuse every shape went unnoticed"
+fi
+
+# The check's own breaks: each must make it fail.
+if said=$(refusals_need_a_line noline); then
+    fail "break noline went unnoticed: a refusal without a line passes"
+else
+    echo "break noline caught: $said"
+fi
+mkdir -p "$work/axis"
+if env -u DISPLAY "$tool" --break=axis "$work/axis" >"$work/axis.log" 2>&1; then
+    fail "break axis went unnoticed: the writer wrote shapes with an axis value dropped"
+else
+    echo "break axis caught: the writer refused, $(grep -c "no shape takes" "$work/axis.log") values and pairs untaken:"
+    grep -m 2 "no shape takes" "$work/axis.log"
+fi
+if [ -x "$work/right/shapes" ]; then
+    if said=$(run_shapes "$work/right" run-driver.log --break=driver); then
+        fail "break driver went unnoticed: a driver that fires no event and calls no getter passes"
+    else
+        echo "break driver caught: $said"
+    fi
+else
+    fail "break driver not tried: the shapes' program wasn't built"
 fi
 finish "C++ wizard shapes"

@@ -1,14 +1,20 @@
 // Writes what check_wizard_shapes_cpp.sh hands to g++: users' C++ files in
-// shapes taken along independent axes (every pair of values of two axes
-// stands in some shape; shape 0 is the everyday file), each with every
-// wizard run on it: an event handler for a button, a menu handler, a
-// getter, a new class from the class wizard, and a handler and a getter on
-// the new class. Every line goes in through the editor's own insertion.
+// shapes taken along independent axes (every value of each axis and every
+// pair of values of two axes stands in some shape, asserted; shape 0 is the
+// everyday file), each with every wizard run on it: an event handler for a
+// button, a menu handler, a getter, a new class from the class wizard, and
+// a handler and a getter on the new class. Every line goes in through the
+// editor's own insertion.
 //
 // The axes:
 //   where the generated header is included: the class's header; only the
 //     source; the source, inside a namespace; a second header that
-//     includes it inside a namespace;
+//     includes it inside a namespace; a precompiled header the source
+//     includes first ("stdafx.h": <wx/wx.h> and the generated header;
+//     "pch.h": <wx/wx.h> and a header of the project's that includes it);
+//     the toolkit's precompiled-header preamble (<wx/wxprec.h>, <wx/wx.h>
+//     unless WX_PRECOMP) and then the generated header, in the source,
+//     before the class's header;
 //   the class's namespaces: none; a block; a nested namespace definition
 //     (the source in the outer one); reopened; opened by a macro of a
 //     quoted header; a using-directive in the source (definitions at the
@@ -16,25 +22,42 @@
 //   where the dialog's class stands: its header; the source (declared and
 //     defined there, the header holding only the new-class marker);
 //   the toolkit's includes in the class's header: <wx/wx.h>; specific
-//     headers;
+//     headers; only <wx/dialog.h> (the includer brings the rest);
 //   names beside the class: none; a class template of the new class's
 //     name; a typedef of it; a class of the dialog's name in another
 //     namespace, with members named as the wizards' methods;
-//   the layout: four blanks and LF; tabs; CR LF; a byte-order mark.
+//   the layout: four blanks and LF; tabs; CR LF; a byte-order mark;
+//   a binding of the identifiers' names between the wizards' lines and the
+//     generated header's: none; an enum of the dialog's class; an enum of
+//     its base class, in the file or in a quoted header; a macro of the
+//     source (#define ID_OPEN, which the menu handler must refuse naming
+//     its line); an enum of the class's innermost namespace (with no
+//     namespace, of a namespace the lines don't see); using-declarations
+//     of another namespace's enum in the class's innermost namespace (or
+//     in one the lines don't see). The other bindings are reached past
+//     (::ID_SEND, shop_ids::ID_SEND) and run.
 //
-// For each shape s<N>: s<N>.h (the class's header), s<N>.cpp (its source,
-// ending in a check function that builds the dialog, fires the button and
-// the menu event and counts each handler's runs, calls the getter and
-// constructs the new class; the handlers' bodies count their runs),
-// s<N>_pnx.h (the generated header's stand-in, as the program writes one:
-// the identifiers and a dialog function), and the headers beside them. Then
-// main.cpp, which runs every shape's check, the list of shapes (shapes) and
-// per wizard the results written and refused (written). A refusal must name
-// a line of the file; any other is printed as a failure.
+// For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
+// header), s<N>.cpp (its source, ending in a check function that builds
+// the dialog, fires the button and the menu event and counts each
+// handler's runs, calls the getter and constructs the new class; the
+// handlers' bodies count their runs), s<N>_pnx.h (the generated header's
+// stand-in, as the program writes one: the identifiers and a dialog
+// function), and the headers beside them. Then main.cpp, which runs every
+// shape's check and says how many handlers ran and getters found their
+// control, shape_check.h, the list of shapes (shapes) and per wizard the
+// results written and refused (written). A refusal must name a line of
+// the file (the macro's refusal that line); any other is printed as a
+// failure.
 //
-// Usage: wizard_shapes_cpp [--skeleton-spelling] [--refuse-all] DIRECTORY
+// Usage: wizard_shapes_cpp [--skeleton-spelling] [--refuse-all] [--break=NAME] DIRECTORY
 //   --skeleton-spelling: the wizards spell every name as a skeleton does
 //   --refuse-all: every wizard's answer is taken for a refusal
+//   --break=NAME: the self-test's breaks (wizard_shapes_tools.h); this
+//     writer's own: "unlined" takes the line out of every refusal, as
+//     "noline" does too (so that it has refusals without a line to take);
+//     "driver" is the program's default (main.cpp reads --break=driver as
+//     well): the driver fires no event and calls no getter.
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -46,7 +69,10 @@
 
 #include <wx/arrstr.h>
 #include <wx/init.h>
+#include <wx/regex.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -56,8 +82,12 @@
 
 namespace {
 
-enum Axis { kInclude, kNamespace, kPlace, kToolkit, kBeside, kLayout, kAxes };
-const std::vector<size_t> kAxisSizes = {4, 6, 2, 2, 4, 4};
+enum Axis { kInclude, kNamespace, kPlace, kToolkit, kBeside, kLayout, kHiding, kAxes };
+const std::vector<size_t> kAxisSizes = {7, 6, 2, 3, 4, 4, 7};
+
+// The values of the include axis and of the hiding axis that the files tell apart.
+enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec };
+enum Hiding { kNoHiding, kMemberEnum, kBaseInFile, kBaseInHeader, kMacro, kNamespaceEnum, kUsingDeclaration };
 
 const char* const kWizards[] = {"handler", "menu_handler", "getter", "class", "new_class_handler", "new_class_getter"};
 
@@ -139,12 +169,14 @@ std::string Laid(const std::string& text, size_t layout)
     return laid;
 }
 
+// "{B}": the dialog's base class, "{M}": what the class declares of its own
+// before its constructor.
 const char kClass[] = R"(// PNX: class declarations
 
-class Dlg_@: public wxDialog
+class Dlg_@: public {B}
 {
 public:
-    Dlg_@( wxWindow *parent, wxWindowID id, const wxString &title,
+{M}    Dlg_@( wxWindow *parent, wxWindowID id, const wxString &title,
         const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize,
         long style = wxDEFAULT_DIALOG_STYLE );
@@ -163,18 +195,19 @@ private:
 };
 )";
 
-// "{C}": the class as the source names it, "{F}": the dialog function.
+// "{C}": the class as the source names it, "{B}": its base, "{F}": the
+// dialog function.
 const char kSource[] = R"(// PNX: class implementations
 
 // PNX: event table for Dlg_@
 
-BEGIN_EVENT_TABLE({C},wxDialog)
+BEGIN_EVENT_TABLE({C},{B})
     EVT_BUTTON( wxID_OK, {C}::OnOk )
 END_EVENT_TABLE()
 
 {C}::Dlg_@( wxWindow *parent, wxWindowID id, const wxString &title,
     const wxPoint &position, const wxSize& size, long style ) :
-    wxDialog( parent, id, title, position, size, style )
+    {B}( parent, id, title, position, size, style )
 {
     // PNX: dialog function Func_@ for Dlg_@
     {F}( this, TRUE );
@@ -186,6 +219,26 @@ void {C}::OnOk( wxCommandEvent &event )
 {
     event.Skip();
 }
+)";
+
+// The identifiers' names bound to other values than the generated header's:
+// a wizard's line that reaches these runs no handler and finds no control.
+const char kOwnIds[] = "enum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n";
+// The same, of another namespace, declared where the class is.
+const char kOtherIds[] = "namespace other_ids {\nenum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n}\n\n";
+const char kUsedIds[] = "using other_ids::ID_SEND;\nusing other_ids::ID_OPEN;\nusing other_ids::ID_ENTRY;\n";
+
+// The dialog's base class, with identifiers of its own.
+const char kBase[] = R"(class Base_@: public wxDialog
+{
+public:
+    Base_@( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint &pos, const wxSize &size, long style ) :
+        wxDialog( parent, id, title, pos, size, style ) {}
+
+    enum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };
+};
+
 )";
 
 struct NamespaceShape
@@ -206,6 +259,21 @@ const NamespaceShape kNamespaces[] = {
      "}\n", "Dlg_@", "shop::"},
     {"SHOP_BEGIN\n", "SHOP_END\n", "SHOP_BEGIN\n", "SHOP_END\n", "Dlg_@", "macro_shop::"},
     {"namespace shop {\n", "}\n", "using namespace shop;\n\n", "", "Dlg_@", "shop::"},
+};
+
+// What the source includes before the class's header, per include axis
+// value (the generated header's own include aside).
+const char* const kBeforeHeader[] = {
+    "", "", "", "", "#include \"stdafx.h\"\n", "#include \"pch.h\"\n",
+    "#include <wx/wxprec.h>\n\n#ifdef __BORLANDC__\n    #pragma hdrstop\n#endif\n\n#ifndef WX_PRECOMP\n"
+    "    #include <wx/wx.h>\n#endif\n\n#include \"@_pnx.h\"\n",
+};
+
+// The toolkit's includes in the class's header, per toolkit axis value.
+const char* const kToolkitIncludes[] = {
+    "#include <wx/wx.h>\n",
+    "#include <wx/dialog.h>\n#include <wx/button.h>\n#include <wx/textctrl.h>\n",
+    "#include <wx/dialog.h>\n",
 };
 
 struct Shape
@@ -258,12 +326,12 @@ std::string ShapeText(const std::string& text, const Shape& shape)
     return Replaced(text, "@", shape.tag);
 }
 
-void MakeFiles(Shape& shape)
+// The generated header's stand-in and the project's headers beside the
+// class's files.
+void MakeBeside(Shape& shape)
 {
     const std::vector<size_t>& a = shape.axes;
-    const NamespaceShape& ns = kNamespaces[a[kNamespace]];
     const std::string guard = "SHAPE_" + shape.tag + "_H";
-    // The generated header's stand-in, as the program writes one.
     shape.beside.push_back(
         {shape.tag + "_pnx.h",
          "#ifndef " + guard + "_PNX\n#define " + guard + "_PNX\n\n#ifndef WX_PRECOMP\n    #include <wx/wx.h>\n#endif\n\n"
@@ -271,54 +339,93 @@ void MakeFiles(Shape& shape)
          "inline wxSizer *Func_" + shape.tag + "( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE )\n{\n"
          "    new wxTextCtrl( parent, ID_ENTRY );\n    new wxButton( parent, ID_SEND, wxT(\"Send\") );\n"
          "    return NULL;\n}\n\n#endif\n"});
-    if (a[kInclude] == 3)
+    if (a[kInclude] == kInSecondHeader)
         shape.beside.push_back({shape.tag + "_ids.h", "#pragma once\n#include <wx/wx.h>\n\nnamespace shop_ids {\n#include \"" +
                                                           shape.tag + "_pnx.h\"\n}\n"});
+    if (a[kInclude] == kStdafx)
+        shape.beside.push_back({"stdafx.h", "#pragma once\n\n#include <wx/wx.h>\n#include \"@_pnx.h\"\n"});
+    if (a[kInclude] == kPch) {
+        shape.beside.push_back({"pch.h", "#pragma once\n\n#include <wx/wx.h>\n#include \"@_all.h\"\n"});
+        shape.beside.push_back({shape.tag + "_all.h", "#pragma once\n\n#include \"@_pnx.h\"\n"});
+    }
     if (a[kNamespace] == 4)
         shape.beside.push_back({shape.tag + "_defs.h", "#ifndef " + guard + "_DEFS\n#define " + guard +
                                                            "_DEFS\n#define SHOP_BEGIN namespace macro_shop {\n"
                                                            "#define SHOP_END }\n#endif\n"});
+    if (a[kHiding] == kBaseInHeader)
+        shape.beside.push_back({shape.tag + "_base.h", "#pragma once\n#include <wx/dialog.h>\n\n" + std::string(kBase)});
+    for (auto& [name, text] : shape.beside)
+        text = ShapeText(text, shape);
+}
 
+void MakeFiles(Shape& shape)
+{
+    const std::vector<size_t>& a = shape.axes;
+    const NamespaceShape& ns = kNamespaces[a[kNamespace]];
+    const size_t hiding = a[kHiding];
+    MakeBeside(shape);
+
+    // The class itself, with its base and its own identifiers.
+    const bool based = hiding == kBaseInFile || hiding == kBaseInHeader;
+    const std::string base = based ? "Base_@" : "wxDialog";
+    const std::string own = hiding == kMemberEnum ? std::string("    ") + kOwnIds + "\n" : "";
+    const std::string dialog = Replaced(Replaced(kClass, "{B}", base), "{M}", own);
+    // The namespace's own identifiers, or a namespace's the lines don't see.
+    const char* const bound = hiding == kNamespaceEnum ? kOwnIds : hiding == kUsingDeclaration ? kUsedIds : nullptr;
+    std::string open = ns.headerOpen;
+    std::string beside = hiding == kUsingDeclaration ? kOtherIds : "";
+    if (bound && a[kNamespace] == 0)
+        beside += std::string("namespace unseen {\n") + bound + "}\n\n";
+    else if (bound)
+        open += std::string(bound) + "\n";
+    if (hiding == kBaseInFile)
+        open += kBase;
+
+    const std::string guard = "SHAPE_" + shape.tag + "_H";
     std::string header = "#ifndef " + guard + "\n#define " + guard + "\n\n";
-    header += a[kToolkit] == 0 ? "#include <wx/wx.h>\n"
-                               : "#include <wx/dialog.h>\n#include <wx/button.h>\n#include <wx/textctrl.h>\n";
-    if (a[kInclude] == 0)
+    header += kToolkitIncludes[a[kToolkit]];
+    if (a[kInclude] == kInHeader)
         header += "#include \"@_pnx.h\"\n";
-    else if (a[kInclude] == 3)
+    else if (a[kInclude] == kInSecondHeader)
         header += "#include \"@_ids.h\"\n";
     if (a[kNamespace] == 4)
         header += "#include \"@_defs.h\"\n";
-    header += "\n";
+    if (hiding == kBaseInHeader)
+        header += "#include \"@_base.h\"\n";
+    header += "\n" + beside;
     if (a[kBeside] == 3)
         header += "namespace legacy {\nclass Dlg_@\n{\npublic:\n    void OnSend( int times );\n    int GetEntry();\n"
                   "    void OnOpen();\n};\n}\n\n";
-    header += ns.headerOpen;
+    // The class itself in the header, or only the new-class marker there.
+    const bool inSource = a[kPlace] == 1;
+    const std::string marker = "// PNX: class declarations\n";
+    header += inSource ? ns.headerOpen : open;
     if (a[kBeside] == 1)
         header += "template <class T> class New_@;\n\n";
     else if (a[kBeside] == 2)
         header += "typedef wxDialog New_@;\n\n";
-    // The class itself in the header, or only the new-class marker there.
-    const bool inSource = a[kPlace] == 1;
-    const std::string marker = "// PNX: class declarations\n";
-    header += inSource ? marker : std::string(kClass);
+    header += inSource ? marker : dialog;
     header += ns.headerClose;
     header += "\n#endif\n";
 
-    std::string source = "#include \"@.h\"\n";
+    std::string source = kBeforeHeader[a[kInclude]];
+    source += "#include \"@.h\"\n";
     std::string function = "Func_@";
-    if (a[kInclude] == 1) {
+    if (a[kInclude] == kInSource) {
         source += "#include \"@_pnx.h\"\n";
-    } else if (a[kInclude] == 2) {
+    } else if (a[kInclude] == kInSourceNamespace) {
         source += "#include <wx/wx.h>\n\nnamespace shop_ids {\n#include \"@_pnx.h\"\n}\n";
         function = "shop_ids::Func_@";
-    } else if (a[kInclude] == 3) {
+    } else if (a[kInclude] == kInSecondHeader) {
         function = "shop_ids::Func_@";
     }
+    if (hiding == kMacro)
+        source += "\n#define ID_OPEN 100\n";
     source += "\n";
     if (inSource)
-        source += ns.headerOpen + std::string(kClass).substr(marker.size()) + ns.headerClose + "\n";
+        source += open + dialog.substr(marker.size()) + ns.headerClose + "\n";
     source += ns.sourceOpen;
-    source += Replaced(Replaced(kSource, "{C}", ns.sourceName), "{F}", function);
+    source += Replaced(Replaced(Replaced(kSource, "{C}", ns.sourceName), "{F}", function), "{B}", base);
     source += ns.sourceClose;
 
     const size_t layout = a[kLayout];
@@ -327,12 +434,29 @@ void MakeFiles(Shape& shape)
         std::make_unique<EditedFile>(shape.tag + ".h", Laid(ShapeText(header, shape), layout), lineEnd, layout == 3));
     shape.files.push_back(
         std::make_unique<EditedFile>(shape.tag + ".cpp", Laid(ShapeText(source, shape), layout), lineEnd, layout == 3));
-    for (auto& [name, text] : shape.beside)
-        text = ShapeText(text, shape);
 }
 
-// A refusal must name a line of the file.
-void Answer(Shape& shape, const std::string& wizard, bool ok, const wxString& message)
+// The numbers of the lines a message names ("line 12").
+std::vector<long> NamedLines(wxString message)
+{
+    static const wxRegEx line("line ([0-9]+)");
+    std::vector<long> numbers;
+    while (line.Matches(message)) {
+        size_t start = 0;
+        size_t length = 0;
+        long number = 0;
+        line.GetMatch(&start, &length, 0);
+        if (line.GetMatch(message, 1).ToLong(&number))
+            numbers.push_back(number);
+        message = message.Mid(start + length);
+    }
+    return numbers;
+}
+
+// A refusal must name a line of the file: where the source's macro binds
+// the menu's identifier, that line. The self-test's breaks "unlined" and
+// "noline" take the line out of every refusal first.
+void Answer(Shape& shape, const std::string& wizard, bool ok, wxString message)
 {
     if (refuseAll)
         ok = false;
@@ -342,10 +466,23 @@ void Answer(Shape& shape, const std::string& wizard, bool ok, const wxString& me
         return;
     }
     ++refused[wizard];
-    if (!refuseAll)
-        std::cout << "refused: " << shape.tag << " " << wizard << ": " << message << "\n";
-    if (!refuseAll && !NamesALine(message)) {
+    if (refuseAll)
+        return;
+    if (ShapeBreak() == "unlined" || ShapeBreak() == "noline") {
+        static const wxRegEx line("line [0-9]+");
+        line.ReplaceAll(&message, "a line");
+    }
+    std::cout << "refused: " << shape.tag << " " << wizard << ": " << message << "\n";
+    if (!NamesALine(message)) {
         std::cout << "FAIL: " << shape.tag << " " << wizard << ": refused without a line: " << message << "\n";
+        ++failures;
+    }
+    const std::vector<long> lines = NamedLines(message);
+    const long macro = shape.Source().FindLine("#define ID_OPEN") + 1;
+    if (shape.axes[kHiding] == kMacro && wizard == "menu_handler" && !lines.empty() &&
+        std::find(lines.begin(), lines.end(), macro) == lines.end()) {
+        std::cout << "FAIL: " << shape.tag << " " << wizard << ": refused without naming the macro's line " << macro
+                  << ": " << message << "\n";
         ++failures;
     }
 }
@@ -405,7 +542,8 @@ void CountRuns(Shape& shape, const std::string& head, const std::string& name)
 }
 
 // The check function at the source's end, and the declaration the bodies'
-// counting calls need at its top (both added after the wizards ran).
+// counting calls need at its top (both added after the wizards ran). Each
+// handler written is fired and counted, each getter written called.
 void AddCheck(Shape& shape)
 {
     const std::string& tag = shape.tag;
@@ -424,7 +562,8 @@ void AddCheck(Shape& shape)
     if (shape.done["menu_handler"])
         check += "    faults += ExpectRuns( dialog, wxEVT_MENU, 10001, \"" + tag + " Dlg OnOpen\" );\n";
     if (shape.done["getter"])
-        check += "    faults += ExpectControl( dialog, dialog->GetEntry(), \"" + tag + " Dlg GetEntry\" );\n";
+        check += "    faults += ExpectControl( dialog, [dialog]() -> wxWindow * { return dialog->GetEntry(); }, \"" +
+                 tag + " Dlg GetEntry\" );\n";
     check += "    dialog->Destroy();\n";
     if (shape.done["class"]) {
         check += "    " + scope + "New_" + tag + " *made = new " + scope + "New_" + tag + "( NULL, -1, wxT(\"" + tag +
@@ -432,7 +571,8 @@ void AddCheck(Shape& shape)
         if (shape.done["new_class_handler"])
             check += "    faults += ExpectRuns( made, wxEVT_BUTTON, 10000, \"" + tag + " New OnSend\" );\n";
         if (shape.done["new_class_getter"])
-            check += "    faults += ExpectControl( made, made->GetEntry(), \"" + tag + " New GetEntry\" );\n";
+            check += "    faults += ExpectControl( made, [made]() -> wxWindow * { return made->GetEntry(); }, \"" + tag +
+                     " New GetEntry\" );\n";
         check += "    made->Destroy();\n";
     }
     check += "    return faults;\n}\n";
@@ -448,47 +588,77 @@ const char kShapeCheck[] = R"(// What each shape's check function uses (after th
 #include <cstdio>
 
 int ShapeRuns( const char *name );
+// Whether the driver fires the events and calls the getters: not under the
+// self-test's break (--break=driver), which does neither.
+bool ShapeDriving();
+// A handler that ran once on its event, a getter that found its control:
+// the check holds their numbers against the results the wizards wrote.
+void ShapeCounted( bool handler );
 
 // The handler of the event runs once when the event is fired.
 inline int ExpectRuns( wxWindow *window, wxEventType type, int id, const char *name )
 {
+    if ( !ShapeDriving() )
+        return 0;
     const int before = ShapeRuns( name );
     wxCommandEvent event( type, id );
     event.SetEventObject( window );
     window->GetEventHandler()->ProcessEvent( event );
-    if ( ShapeRuns( name ) == before + 1 )
+    if ( ShapeRuns( name ) == before + 1 ) {
+        ShapeCounted( true );
         return 0;
+    }
     printf( "FAIL: %s ran %d times\n", name, ShapeRuns( name ) - before );
     return 1;
 }
 
 // The getter finds the window's own control.
-inline int ExpectControl( wxWindow *window, wxWindow *control, const char *name )
+template <class Getter>
+int ExpectControl( wxWindow *window, Getter getter, const char *name )
 {
-    if ( control && control->GetParent() == window )
+    if ( !ShapeDriving() )
         return 0;
+    wxWindow *control = getter();
+    if ( control && control->GetParent() == window ) {
+        ShapeCounted( false );
+        return 0;
+    }
     printf( "FAIL: %s found no control of its window\n", name );
     return 1;
 }
 )";
 
+// The driver: every shape's check, then what it counted. "--break=driver"
+// as its first argument (or the writer's --break=driver) makes it the
+// self-test's driver, which fires no event and calls no getter.
 bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>& shapes)
 {
-    std::string main = "#include <wx/wx.h>\n#include <cstdio>\n#include <map>\n#include <string>\n\n"
+    std::string main = "#include <wx/wx.h>\n#include <cstdio>\n#include <cstring>\n#include <map>\n#include <string>\n\n"
                        "static std::map<std::string, int> runs;\n"
+                       "static bool driving = true;\n"
+                       "static int handlersRan = 0, gettersFound = 0;\n"
                        "void ShapeRan( const char *name ) { ++runs[name]; }\n"
-                       "int ShapeRuns( const char *name ) { return runs[name]; }\n\n";
+                       "int ShapeRuns( const char *name ) { return runs[name]; }\n"
+                       "bool ShapeDriving() { return driving; }\n"
+                       "void ShapeCounted( bool handler ) { ++( handler ? handlersRan : gettersFound ); }\n\n";
     std::string calls;
     for (const auto& shape : shapes) {
         main += "int Check_" + shape->tag + "();\n";
         calls += "    faults += Check_" + shape->tag + "();\n";
     }
-    main += "\nint main( int argc, char **argv )\n{\n    wxApp::SetInstance( new wxApp );\n"
+    main += "\nint main( int argc, char **argv )\n{\n    std::string broken = \"" + ShapeBreak() +
+            "\";\n"
+            "    if ( argc > 1 && strncmp( argv[1], \"--break=\", 8 ) == 0 ) {\n"
+            "        broken = argv[1] + 8;\n        argv[1] = argv[0];\n        ++argv;\n        --argc;\n    }\n"
+            "    driving = broken != \"driver\";\n"
+            "    wxApp::SetInstance( new wxApp );\n"
             "    if ( !wxEntryStart( argc, argv ) || !wxTheApp->CallOnInit() )\n        return 2;\n"
             "    int faults = 0;\n" +
             calls +
             "    wxTheApp->OnExit();\n    wxEntryCleanup();\n    printf( \"c++ shapes: " +
-            std::to_string(shapes.size()) + " shapes, %d faults\\n\", faults );\n    return faults ? 1 : 0;\n}\n";
+            std::to_string(shapes.size()) +
+            " shapes, %d faults; %d handlers ran once on their event, %d getters found their control\\n\",\n"
+            "            faults, handlersRan, gettersFound );\n    return faults ? 1 : 0;\n}\n";
     return static_cast<bool>(std::ofstream(dir + "/main.cpp") << main) &&
            static_cast<bool>(std::ofstream(dir + "/shape_check.h") << kShapeCheck);
 }
@@ -501,22 +671,35 @@ int main(int argc, char** argv)
     std::string dir;
     if (!ReadShapeArguments(argc, argv, "wizard_shapes_cpp", &dir, &refuseAll))
         return 2;
+    const std::vector<std::vector<size_t>> covering = CoveringShapes(kAxisSizes);
+    if (covering.empty())
+        return 1;
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
-    for (const std::vector<size_t>& axes : PairwiseShapes(kAxisSizes)) {
+    std::ofstream values(dir + "/axes");
+    for (const std::vector<size_t>& axes : covering) {
         auto shape = std::make_unique<Shape>();
         shape->tag = "s" + std::to_string(shapes.size());
         shape->axes = axes;
         MakeFiles(*shape);
         RunWizards(*shape);
         AddCheck(*shape);
+        // Each shape in a directory of its own: a precompiled header's
+        // name is the same in every project.
+        const std::string into = dir + "/" + shape->tag;
+        std::error_code error;
+        std::filesystem::create_directories(into, error);
         for (const auto& file : shape->files)
-            if (!file->Write(dir))
+            if (!file->Write(into))
                 return 2;
         for (const auto& [name, text] : shape->beside)
-            if (!(std::ofstream(dir + "/" + name, std::ios::binary) << text))
+            if (!(std::ofstream(into + "/" + name, std::ios::binary) << text))
                 return 2;
         list += (list.empty() ? "" : " ") + shape->tag;
+        values << shape->tag;
+        for (size_t value : axes)
+            values << " " << value;
+        values << "\n";
         shapes.push_back(std::move(shape));
     }
     if (!WriteMain(dir, shapes) || !(std::ofstream(dir + "/shapes") << list << "\n"))
