@@ -102,10 +102,14 @@ MergeTexts RefusalTexts(const RefusalHelpCase& c)
         source.above = "#include \"shop.h\"\n";
         texts.SetLines(MarkerFile::CppSource, RefusalClassLines(MarkerFile::CppSource, source));
         const SourceLines header = texts.Header();
+        // The generated header, for the rows that include it.
         texts.included = [header](const wxString& path, SourceLines* lines) {
-            if (path != "shop.h")
+            if (path == "shop_pnx.h")
+                *lines = {"#define ID_SEND 10000"};
+            else if (path == "shop.h")
+                *lines = header;
+            else
                 return false;
-            *lines = header;
             return true;
         };
     } else {
@@ -138,6 +142,13 @@ const RefusalHelpCase kRefusalHelpCases[] = {
      "OnSend", "static method Make", kSpelling},
     {"a getter's name in Perl", CodeLanguage::Perl, "package Shop::Buy;\nrequire './shop_pnx.pl';\npackage main;\n",
      RefusalEdit::None, true, "GetSend", "loads the program's generated code", kSpelling},
+    // A name a nearer binding of the user's hides, where no spelling gets
+    // past it: the refusal names the binding's line.
+    {"C++: a macro hides a generated name", CodeLanguage::Cpp, "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#undef ID_SEND\n#define ID_SEND 100\n",
+     RefusalEdit::None, false, "OnSend", "shop.h, line 4 defines ID_SEND as a macro", kSpelling},
+    {"Python: a rebinding hides the module's name and the module", CodeLanguage::Python,
+     "import wx\nfrom shop_pnx import *\nID_SEND = 5\nshop_pnx = None\n", RefusalEdit::None, false, "OnSend",
+     "shop.src, line 3: this line binds ID_SEND again", kSpelling},
     // Other refusals keep their parts. A class template's table stands in
     // the header: the refusal says so, not that the source lacks a mark.
     {"C++: a class template", CodeLanguage::Cpp, "#include <wx/wx.h>\n", RefusalEdit::Template, false, "OnSend",
