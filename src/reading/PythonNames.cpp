@@ -2,9 +2,11 @@
 
 #include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
+#include "reading/PythonStatements.h"
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -46,13 +48,6 @@ JoinedStatement JoinStatement(const std::vector<PlacedPythonLine>& placed, size_
     }
     statement.end = end;
     return statement;
-}
-
-size_t SkipBlanks(std::string_view text, size_t at)
-{
-    while (at < text.size() && IsBlankByte(text[at]))
-        ++at;
-    return at;
 }
 
 // The word at `at` ("" when no name starts there).
@@ -124,7 +119,7 @@ std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLi
         for (const size_t end : ends) {
             const std::string_view part = code.substr(start, end - start);
             start = end + 1;
-            const size_t at = SkipBlanks(part, 0);
+            const size_t at = SkipBlankBytes(part, 0);
             if (WordAt(part, at) != "del")
                 continue;
             const std::string_view targets = part.substr(at + 3);
@@ -144,6 +139,41 @@ std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLi
         }
     }
     return deletions;
+}
+
+std::vector<PythonLocalName> ReadPythonLocals(const std::vector<PlacedPythonLine>& placed, int head)
+{
+    std::vector<PythonLocalName> locals;
+    std::vector<std::string> globals;
+    if (head < 0 || static_cast<size_t>(head) >= placed.size())
+        return locals;
+    const int columns = placed[static_cast<size_t>(head)].scoped.columns;
+    for (size_t i = static_cast<size_t>(head) + 1; i < placed.size(); ++i) {
+        if (!placed[i].scoped.line.StartsStatement())
+            continue;
+        if (placed[i].scoped.columns <= columns)
+            break;  // the body ends
+        if (placed[i].scoped.scope != head)
+            continue;
+        const JoinedStatement statement = JoinStatement(placed, i);
+        for (const PythonBinding& binding : ReadPythonStatement(statement.code, statement.opensBlock).bindings) {
+            if (binding.inner || !binding.owner.empty())
+                continue;
+            const std::string folded = PythonNameFolded(binding.name);
+            if (binding.declared)
+                globals.push_back(folded);
+            else
+                locals.push_back({static_cast<int>(i), Utf8(folded)});
+        }
+    }
+    // A global anywhere in the body makes the name the module's in all of it.
+    locals.erase(std::remove_if(locals.begin(), locals.end(),
+                                [&](const PythonLocalName& local) {
+                                    return std::find(globals.begin(), globals.end(),
+                                                     std::string(local.name.utf8_str())) != globals.end();
+                                }),
+                 locals.end());
+    return locals;
 }
 
 namespace {
@@ -183,6 +213,102 @@ std::vector<PythonLineRange> PythonMainBlocks(const std::vector<PlacedPythonLine
     return blocks;
 }
 
+namespace {
+
+// The statement's first word, as its code holds it.
+std::string_view FirstWord(const PlacedPythonLine& line)
+{
+    const std::string_view code = line.code;
+    return WordAt(code, SkipBlankBytes(code, 0));
+}
+
+// The statement that starts at or below `from`, at or past `end` none.
+int NextStatement(const std::vector<PlacedPythonLine>& placed, int from)
+{
+    int i = from;
+    while (i < static_cast<int>(placed.size()) && !placed[static_cast<size_t>(i)].scoped.line.StartsStatement())
+        ++i;
+    return i;
+}
+
+// The line after the body of the block whose head is line `head`.
+int BlockEnd(const std::vector<PlacedPythonLine>& placed, int head)
+{
+    const int columns = placed[static_cast<size_t>(head)].scoped.columns;
+    int i = NextStatement(placed, head + 1);
+    while (i < static_cast<int>(placed.size()) && placed[static_cast<size_t>(i)].scoped.columns > columns)
+        i = NextStatement(placed, i + 1);
+    return i;
+}
+
+// The head of the block whose body holds the statement on `line` directly,
+// or -1 at the module's level.
+int HeadAbove(const std::vector<PlacedPythonLine>& placed, int line)
+{
+    const int columns = placed[static_cast<size_t>(line)].scoped.columns;
+    if (columns == 0)
+        return -1;
+    for (int i = line - 1; i >= 0; --i) {
+        const PythonScopedLine& above = placed[static_cast<size_t>(i)].scoped;
+        if (above.line.StartsStatement() && above.columns < columns)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::vector<PythonLineRange> PythonTryBranches(const std::vector<PlacedPythonLine>& placed, int line)
+{
+    if (line < 0 || static_cast<size_t>(line) >= placed.size() ||
+        !placed[static_cast<size_t>(line)].scoped.line.StartsStatement())
+        return {};
+    int head = HeadAbove(placed, line);
+    if (head < 0)
+        return {};
+    const std::string_view word = FirstWord(placed[static_cast<size_t>(head)]);
+    if (word != "try" && word != "except")
+        return {};
+    const int columns = placed[static_cast<size_t>(head)].scoped.columns;
+    // Up to the try from one of its except clauses.
+    while (FirstWord(placed[static_cast<size_t>(head)]) != "try") {
+        int above = head - 1;
+        while (above >= 0 && !placed[static_cast<size_t>(above)].scoped.line.StartsStatement())
+            --above;
+        while (above >= 0 && (!placed[static_cast<size_t>(above)].scoped.line.StartsStatement() ||
+                              placed[static_cast<size_t>(above)].scoped.columns > columns))
+            --above;
+        if (above < 0 || placed[static_cast<size_t>(above)].scoped.columns != columns)
+            return {};
+        const std::string_view aboveWord = FirstWord(placed[static_cast<size_t>(above)]);
+        if (aboveWord != "try" && aboveWord != "except")
+            return {};
+        head = above;
+    }
+    std::vector<PythonLineRange> branches;
+    for (int at = head; at < static_cast<int>(placed.size());) {
+        const PlacedPythonLine& clause = placed[static_cast<size_t>(at)];
+        if (clause.scoped.columns != columns || (at != head && FirstWord(clause) != "except"))
+            break;
+        const int end = BlockEnd(placed, at);
+        branches.push_back({at, end});
+        at = end;
+    }
+    return branches;
+}
+
+std::vector<int> PythonEnclosingFunctions(const std::vector<PlacedPythonLine>& placed, int line)
+{
+    std::vector<int> functions;
+    if (line < 0 || static_cast<size_t>(line) >= placed.size())
+        return functions;
+    for (int scope = placed[static_cast<size_t>(line)].scoped.scope; scope >= 0;
+         scope = placed[static_cast<size_t>(scope)].scoped.scope)
+        if (PythonDefinitionOf(placed[static_cast<size_t>(scope)].code).kind == PythonDefinitionKind::Function)
+            functions.push_back(scope);
+    return functions;
+}
+
 wxString PythonFirstParameter(const std::vector<PlacedPythonLine>& placed, int head, wxString* why)
 {
     why->clear();
@@ -196,7 +322,7 @@ wxString PythonFirstParameter(const std::vector<PlacedPythonLine>& placed, int h
         const std::string_view code = Trimmed(above.code);
         if (code.empty() || code[0] != '@' || above.scoped.columns != placed[static_cast<size_t>(head)].scoped.columns)
             break;
-        const std::string_view name = WordAt(code, SkipBlanks(code, 1));
+        const std::string_view name = WordAt(code, SkipBlankBytes(code, 1));
         if (name == "staticmethod" || name == "classmethod") {
             *why = wxString::Format(_("it is a %s"), name == "staticmethod" ? _("static method, which runs on no "
                                                                                  "object")
@@ -242,12 +368,12 @@ bool IsOperatorWord(std::string_view word)
 // or empty.
 wxString SimpleStatementFault(std::string_view code, size_t at, size_t* where)
 {
-    at = SkipBlanks(code, at);
+    at = SkipBlankBytes(code, at);
     *where = at;
     const std::string_view word = WordAt(code, at);
     if (word == "print" || word == "exec") {
         const size_t next = at + word.size();
-        const size_t after = SkipBlanks(code, next);
+        const size_t after = SkipBlankBytes(code, next);
         if (after >= code.size())
             return wxString();
         const char c = code[after];

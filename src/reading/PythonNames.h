@@ -21,6 +21,18 @@ struct PythonDeletion
 
 std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLine>& placed);
 
+// A name the body of a def binds as its own, and the line of its first
+// binding there: an assignment, an import, a for's or a with's target, a
+// nested def or class (through any depth of if/try; not a name the body
+// declares global, nor one a nested def binds).
+struct PythonLocalName
+{
+    int line = -1;
+    wxString name;
+};
+
+std::vector<PythonLocalName> ReadPythonLocals(const std::vector<PlacedPythonLine>& placed, int head);
+
 // The lines of the blocks under `if __name__ == "__main__":` at the
 // module's level: Python runs them only when the file is the program it
 // starts, never when another file imports it. [head, end): the if's line
@@ -34,6 +46,19 @@ struct PythonLineRange
 };
 
 std::vector<PythonLineRange> PythonMainBlocks(const std::vector<PlacedPythonLine>& placed);
+
+// The branches of the try statement whose body, or one of whose except
+// clauses' bodies, holds the statement on line `line` directly (no block of
+// its own between them): [head, end) of the try's body and of each except
+// clause, the head the line of "try:" or "except ...:", in their order.
+// Empty when the statement stands in none. One of them runs: the try's
+// body, or (when it raises) the first part of it and one except clause.
+std::vector<PythonLineRange> PythonTryBranches(const std::vector<PlacedPythonLine>& placed, int line);
+
+// The heads of the defs whose bodies hold the line (any depth), innermost
+// first, skipping class bodies: their names reach code on the line through
+// the closure, as Python resolves a free name.
+std::vector<int> PythonEnclosingFunctions(const std::vector<PlacedPythonLine>& placed, int line);
 
 // The object the body of the def whose head is line `head` runs on: its
 // first parameter ("self", "dlg"). Empty, with *why set, when it has none:

@@ -127,60 +127,6 @@ wxString Utf8(const std::string& text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-// The module's last dotted part: the program's name for it.
-wxString LastPart(const wxString& module)
-{
-    return module.AfterLast('.');
-}
-
-bool IsThatModule(const wxString& module, const wxString& wanted)
-{
-    const wxString last = LastPart(module);
-    return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
-}
-
-// The first dotted part of what an import binds: the function's own name.
-wxString BoundName(const PythonImport& import)
-{
-    return import.bound.BeforeFirst('.');
-}
-
-// Whether the function binds the import's name itself (by an import of
-// its own anywhere in its body): then the module's binding of that name is
-// no reach for its code.
-bool BoundInFunction(const std::vector<PythonImport>& imports, const PythonImport& import, int function)
-{
-    for (const PythonImport& own : imports)
-        if (function >= 0 && own.scope == function && BoundName(own) == BoundName(import))
-            return true;
-    return false;
-}
-
-bool Reaches(const std::vector<PythonImport>& imports, const PythonImport& import, const PythonCodePlace& place)
-{
-    if (!import.runs)
-        return false;
-    if (import.scope < 0)
-        return !BoundInFunction(imports, import, place.function);
-    return place.function >= 0 && import.scope == place.function && import.end <= place.line;
-}
-
-// How the import spells the module's name: empty when it doesn't.
-wxString SpellingThrough(const PythonImport& import, const wxString& module, const wxString& name, int way)
-{
-    switch (way) {
-    case 0:  // the name itself
-        return import.name == name && IsThatModule(import.module, module) ? import.bound : wxString();
-    case 1:  // all of the module's names
-        return import.name == "*" && IsThatModule(import.module, module) ? name : wxString();
-    default: {  // the module
-        const bool whole = import.name.empty() && IsThatModule(import.module, module);
-        const bool fromPackage = !import.name.empty() && IsThatModule(import.name, module);
-        return whole || fromPackage ? import.bound + "." + name : wxString();
-    }
-    }
-}
-
 }  // namespace
 
 std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed)
@@ -208,30 +154,4 @@ std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>&
             skipped.push_back(scoped.columns);
     }
     return imports;
-}
-
-wxString PythonModuleNameSpelling(const std::vector<PythonImport>& imports, const wxString& module,
-                                  const wxString& name, const PythonCodePlace& place, const PythonImport** list,
-                                  const PythonImport** unreached)
-{
-    *list = nullptr;
-    *unreached = nullptr;
-    // The name itself first, then all of the module's names, then the
-    // module: the plainest spelling.
-    for (int way = 0; way < 3; ++way)
-        for (const PythonImport& import : imports) {
-            const wxString spelt = SpellingThrough(import, module, name, way);
-            if (spelt.empty())
-                continue;
-            if (Reaches(imports, import, place))
-                return spelt;
-            if (!*unreached)
-                *unreached = &import;
-        }
-    for (const PythonImport& import : imports)
-        if (!import.name.empty() && IsThatModule(import.module, module) && Reaches(imports, import, place)) {
-            *list = &import;
-            break;
-        }
-    return wxString();
 }

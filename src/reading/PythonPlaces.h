@@ -86,27 +86,3 @@ struct PythonImport
 // Every import of the file, in its order; also "from PACKAGE import
 // MODULE", which names the module as PACKAGE's NAME.
 std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed);
-
-// Where code that names the generated module's name is written: before
-// line `line` in the body of the def whose head is line `function`, which
-// its own imports above that line reach; function -1: in a new def or
-// class, which only the module's imports reach.
-struct PythonCodePlace
-{
-    int function = -1;
-    int line = -1;
-};
-
-// How code written at `place` spells the name `name` of the module
-// `module` (its last dotted part, as the program names the generated
-// module; empty: any module whose name ends in "_pnx"): through an import
-// of that very name ("ID_BUY", or its alias), a star import ("ID_BUY"),
-// or an import of the module ("ui.ID_BUY"), each one that runs before the
-// code and binds where the code reads. Empty when no such import reaches
-// it; then *list is the first such "from MODULE import ..." statement that
-// lists other names (nullptr when there is none), and *unreached the first
-// import of the module that would spell it but doesn't reach the place
-// (another function's, or one that never runs; nullptr when there is none).
-wxString PythonModuleNameSpelling(const std::vector<PythonImport>& imports, const wxString& module,
-                                  const wxString& name, const PythonCodePlace& place, const PythonImport** list,
-                                  const PythonImport** unreached);

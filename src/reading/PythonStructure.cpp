@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -175,12 +176,16 @@ private:
     }
 
     // A name bound in the scope whose body begins at `scope` (-1: the module).
+    // A "global" anywhere in a class's or a function's body makes the name
+    // the module's in the whole body, above the declaration too (as
+    // Python's symbol table reads it).
     void Bind(int scope, const std::string& name, bool declared, MemberKind kind = MemberKind::Unknown)
     {
         const std::string folded = PythonNameFolded(name);
         const wxString text = wxString::FromUTF8(folded.data(), folded.size());
         if (declared) {
-            m_globals[scope].insert(folded);
+            if (scope >= 0 && m_globals[scope].insert(folded).second)
+                Globalize(scope, folded, text);
             return;
         }
         const auto globals = m_globals.find(scope);
@@ -188,9 +193,27 @@ private:
             m_structure.topNames.push_back({text, m_line});
             return;
         }
+        m_scopeBindings[scope].push_back({folded, m_line});
         const int index = ClassOfScope(scope);
         if (index >= 0)
             m_structure.classes[static_cast<size_t>(index)].members.push_back({text, m_line, kind});
+    }
+
+    // The bindings of the name that the scope made above its "global": the
+    // module's, no member of a class.
+    void Globalize(int scope, const std::string& folded, const wxString& text)
+    {
+        std::vector<std::pair<std::string, int>>& bound = m_scopeBindings[scope];
+        for (const auto& [name, line] : bound)
+            if (name == folded)
+                m_structure.topNames.push_back({text, line});
+        const int index = ClassOfScope(scope);
+        if (index >= 0) {
+            std::vector<DeclaredName>& members = m_structure.classes[static_cast<size_t>(index)].members;
+            members.erase(std::remove_if(members.begin(), members.end(),
+                                         [&](const DeclaredName& member) { return member.name == text; }),
+                          members.end());
+        }
     }
 
     // "OWNER.NAME = ..." at module level (any depth of if/try) binds a
@@ -261,6 +284,8 @@ private:
     std::vector<int> m_moduleClasses;  // the classes whose head stands at module level
     std::vector<std::pair<wxString, DeclaredName>> m_attributes;  // "OWNER.NAME =" at module level
     std::map<int, std::set<std::string>> m_globals;
+    // Each class's and function's own bindings so far: the name, the line.
+    std::map<int, std::vector<std::pair<std::string, int>>> m_scopeBindings;
     std::vector<OpenMatch> m_matches;  // the match statements whose bodies are open, outermost first
     bool m_blockExpected = false;
 

@@ -18,8 +18,9 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
     const DeclaredClass* holder = ClassHolding(texts.Reading(texts.SourceFile()), className, place.line);
     if (!holder) {
         *message = wxString::Format(_("%s, line %d: the text mark stands in no class that the file declares: what "
-                                      "goes in there would be no member of a class."),
-                                    texts.sourceName, place.line + 1);
+                                      "goes in there would be no member of a class. Move the text mark into the "
+                                      "body of the class %s."),
+                                    texts.sourceName, place.line + 1, className);
         return false;
     }
     int head = holder->head;
@@ -27,14 +28,16 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
         head = PythonMethodAbove(placed, place.insertAt, holder->head);
         if (head < 0) {
             *message = wxString::Format(_("%s, line %d: the text mark stands in no method of the class %s (its "
-                                          "constructor), where the lines that bind its handlers must go."),
+                                          "constructor), where the lines that bind its handlers must go. Move the "
+                                          "text mark into the constructor."),
                                         texts.sourceName, place.line + 1, holder->name);
             return false;
         }
     }
     const PythonBodyPlace body = PythonBodyIndent(placed, place.insertAt, head);
     if (!body.Ok()) {
-        *message = wxString::Format(_("%s, line %d: the lines for the text mark on line %d cannot go there: %s."),
+        *message = wxString::Format(_("%s, line %d: the lines for the text mark on line %d cannot go there: %s. "
+                                      "Move the text mark to a line of its own in the body it names."),
                                     texts.sourceName, body.faultLine + 1, place.line + 1, body.fault);
         return false;
     }
@@ -48,7 +51,8 @@ wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, C
 {
     const PythonBodyPlace body = PythonBodyIndent(*target.lines, place.insertAt, -1);
     if (!body.Ok())
-        return wxString::Format(_("%s, line %d: the class for the text mark on line %d cannot go there: %s."),
+        return wxString::Format(_("%s, line %d: the class for the text mark on line %d cannot go there: %s. Move "
+                                  "the text mark to a line of its own at the module's level."),
                                 target.fileName, body.faultLine + 1, place.line + 1, body.fault);
     *base = body.indent;
     MergeTexts texts;
@@ -56,8 +60,12 @@ wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, C
     texts.SetLines(texts.SourceFile(), *target.lines);
     texts.sourceName = target.fileName;
     texts.pythonModule = placed->pythonModule;
-    placed->speller = MakeNameSpeller(texts, {MarkerFile::Python, place.insertAt, placed->className,
-                                       NamePlace::Scope::NewClass});
+    NamePlace where;
+    where.file = MarkerFile::Python;
+    where.line = place.insertAt;
+    where.className = placed->className;
+    where.scope = NamePlace::Scope::NewClass;
+    placed->speller = MakeNameSpeller(texts, where);
     if (!placed->dialogFunction.empty())
         placed->pythonDialogCall = placed->speller->Spell(NameEntity::GeneratedFunction, placed->dialogFunction);
     return wxString();

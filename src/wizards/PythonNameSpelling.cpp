@@ -8,6 +8,15 @@
 // need an import above it. An import under `if TYPE_CHECKING:` never runs,
 // and one under `if __name__ == "__main__":` doesn't run when another file
 // imports this one, which is how the program's windows are used.
+//
+// A bare name is the module's binding of it that runs last: a star import
+// followed by "ID_BUY = 5" (or an import of another module's ID_BUY)
+// leaves the code the later one, so the name is then written through its
+// module ("shop_pnx.ID_BUY", with the import that binds it). An import in
+// one branch of a try whose other branches import the same module (the
+// fallback of a package's path) binds only when its branch runs: a name it
+// gains, every such branch gains. A class in a function's body reaches the
+// function's imports above it through the closure.
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
@@ -69,13 +78,43 @@ bool IsGeneratedModule(const wxString& module, const wxString& wanted)
 // reached (the plainest first); empty when it doesn't.
 using ImportSpelling = std::function<wxString(const PythonImport& import, int way)>;
 
+// Whether an import binds what the wizard means by a name (the generated
+// module, the toolkit's module).
+using IntendedImport = std::function<bool(const PythonImport& import)>;
+
 // An import that would spell the name but doesn't reach the code.
 struct Unreached
 {
     int line = -1;
     wxString reason;
+    // What the user can do about it.
+    wxString advice;
     bool ofTheClass = false;  // an import in a method of the class itself
+    // The index of the import whose spelling a later binding of the
+    // module (or the method's own) hides, or -1: the name can be written
+    // through the module.
+    int hidden = -1;
+    bool qualifiable = false;  // set by Reaches: the import is hidden
 };
+
+// One name the module's level binds (any depth of if/try), or a function
+// that declares it global.
+struct ModuleBinding
+{
+    wxString name;
+    int line = -1;
+    bool inFunction = false;
+};
+
+// The generated module an import of it reads, as a path: "app.shop_pnx"
+// for "from app import shop_pnx" and for "from app.shop_pnx import *",
+// ".shop_pnx" for "from . import shop_pnx".
+wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted)
+{
+    if (import.name.empty() || !IsGeneratedModule(import.name, wanted))
+        return import.module;
+    return import.module.EndsWith(".") ? import.module + import.name : import.module + "." + import.name;
+}
 
 class PythonNameSpeller : public NameSpeller
 {
@@ -94,10 +133,37 @@ private:
     // its list. Empty when neither: then *unreached is the import that would
     // spell it (its line -1 when there is none).
     wxString Reach(const ImportSpelling& spelling, int ways, const std::function<bool(const PythonImport&)>& listed,
-                   const wxString& name, bool needAbove, Unreached* unreached, int* usedWay, size_t* usedImport);
-    // Whether the import binds its name for the code; else *why (line and reason).
-    bool Reaches(const PythonImport& import, bool needAbove, Unreached* why) const;
-    // The line of the function's own binding of the name (an import or a
+                   const IntendedImport& intended, const wxString& name, bool needAbove, Unreached* unreached,
+                   int* usedWay, size_t* usedImport);
+    // Whether the import binds the name for the code (`bound`: what the
+    // spelling reads first, "ID_BUY" through a star import; empty: what the
+    // import binds); else *why (line and reason).
+    bool Reaches(const PythonImport& import, bool needAbove, Unreached* why, const wxString& bound = wxString()) const;
+    // Whether `bound`, as import i binds it, is the binding the code sees:
+    // no later binding of the module hides it, and each other branch of a
+    // try that imports the intended module binds it too (or, `name` being
+    // the name itself, can list it: *listings). Else *why.
+    bool Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
+              std::vector<size_t>* listings, Unreached* why) const;
+    // The line of the module's binding of `name` that the code sees instead
+    // of what `import` binds, or -1: a binding below the import that is no
+    // import of the intended module, or one a function makes global.
+    // `bare`: the name is one of the module's own, which a star import of
+    // it binds again.
+    // The other branches of the import's try (`branches`) bind instead of
+    // it, never after it.
+    int HidingBinding(const wxString& name, bool bare, const PythonImport& import,
+                      const std::vector<PythonLineRange>& branches, const IntendedImport& intended) const;
+    // The imports in each other branch of import i's try that import the
+    // intended module, a list per branch.
+    std::vector<std::vector<size_t>> OtherBranches(size_t i, const IntendedImport& intended) const;
+    // The name through its module, which an import added beside import i
+    // (and beside each other branch's) binds whole: `module` the path in
+    // i's branch; the added statements "import MODULE" (`whole`) or "from
+    // PACKAGE import LAST". Empty when a binding hides that too.
+    wxString Qualify(size_t i, const wxString& module, bool whole, const wxString& rest,
+                     const IntendedImport& intended);
+    // The line of the function's own binding of the name (any binding or a
     // del in its body: the name is the function's local then), or -1.
     int FunctionBinding(const wxString& name) const;
     // Adds "from MODULE import NAME" (NAME empty: "import MODULE") below the
@@ -112,10 +178,21 @@ private:
     std::vector<PythonImport> m_imports;
     std::vector<wxString> m_importIndents;
     std::vector<bool> m_importsOfTheClass;
+    // Whether each import stands in a class's body.
+    std::vector<bool> m_inClassBody;
     std::vector<PythonDeletion> m_deletions;
     std::vector<PythonLineRange> m_mainBlocks;
-    // The def whose body the statements join (Statements), else -1.
+    std::vector<ModuleBinding> m_bindings;
+    // For each import, the branches of the try it stands in (empty: none).
+    std::vector<std::vector<PythonLineRange>> m_branches;
+    // The class's head, or -1 (a new class), and the defs that hold it,
+    // whose names its code reaches through the closure.
+    int m_classHead = -1;
+    std::vector<int> m_enclosing;
+    // The def whose body the statements join (Statements), else -1, and
+    // the names its body binds as its own.
     int m_function = -1;
+    std::vector<PythonLocalName> m_locals;
     wxString m_object;
     wxString m_objectFault;
     // The first import statement of the module's level that runs, not in
@@ -144,14 +221,24 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     m_imports = ReadPythonImports(placed);
     m_deletions = ReadPythonDeletions(placed);
     m_mainBlocks = PythonMainBlocks(placed);
+    const SourceStructure& reading = texts.Reading(texts.SourceFile());
+    for (const DeclaredName& top : reading.topNames)
+        m_bindings.push_back({top.name, top.line,
+                              top.line >= 0 && static_cast<size_t>(top.line) < placed.size() &&
+                                  placed[static_cast<size_t>(top.line)].scoped.scope >= 0});
     int classHead = -1;
     if (place.scope != NamePlace::Scope::NewClass) {
-        const SourceStructure& reading = texts.Reading(texts.SourceFile());
         const DeclaredClass* holder = ClassHolding(reading, place.className, std::max(place.line - 1, 0));
         if (holder)
             classHead = holder->head;
     }
+    m_classHead = classHead;
+    m_enclosing = PythonEnclosingFunctions(placed, classHead);
     for (const PythonImport& import : m_imports) {
+        m_branches.push_back(PythonTryBranches(placed, import.line));
+        m_inClassBody.push_back(import.scope >= 0 &&
+                                PythonDefinitionOf(placed[static_cast<size_t>(import.scope)].code).kind ==
+                                    PythonDefinitionKind::Class);
         const wxString& line = texts.Source()[static_cast<size_t>(import.line)];
         m_importIndents.push_back(LeadingBlanks(line));
         const int scope = import.scope;
@@ -165,14 +252,18 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
         m_function = classHead >= 0 ? PythonMethodAbove(placed, place.line, classHead) : -1;
         if (m_function < 0) {
             m_objectFault = wxString::Format(_("%s, line %d: the new lines stand in no method of the class %s, "
-                                               "whose window they could bind on."),
+                                               "whose window they could bind on. Move the text mark into its "
+                                               "constructor."),
                                              m_fileName, place.line, place.className);
         } else {
+            m_locals = ReadPythonLocals(placed, m_function);
             wxString why;
             m_object = PythonFirstParameter(placed, m_function, &why);
             if (m_object.empty())
                 m_objectFault = wxString::Format(_("%s, line %d: the method that holds the text mark runs on no "
-                                                   "window the handler could be bound on: %s."),
+                                                   "window the handler could be bound on: %s. Move the text mark "
+                                                   "into the constructor, or into a method whose first parameter "
+                                                   "is the window."),
                                                  m_fileName, m_function + 1, why);
         }
     } else {
@@ -218,8 +309,8 @@ int PythonNameSpeller::FunctionBinding(const wxString& name) const
 {
     if (m_function < 0)
         return -1;
-    for (const PythonImport& own : m_imports)
-        if (own.scope == m_function && BoundName(own) == name)
+    for (const PythonLocalName& own : m_locals)
+        if (own.name == name)
             return own.line;
     for (const PythonDeletion& deletion : m_deletions)
         if (deletion.scope == m_function && deletion.name == name)
@@ -227,7 +318,8 @@ int PythonNameSpeller::FunctionBinding(const wxString& name) const
     return -1;
 }
 
-bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unreached* why) const
+bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unreached* why,
+                                const wxString& spelled) const
 {
     why->line = import.line;
     const wxString& module = import.module;
@@ -235,6 +327,7 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
         why->reason = wxString::Format(_("the file imports %s only under an \"if\" that never runs (type checkers "
                                          "alone read it)"),
                                        module);
+        why->advice = _("Import it where the program runs it too, at the module's level.");
         return false;
     }
     for (const PythonLineRange& block : m_mainBlocks)
@@ -243,19 +336,38 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
                                              "runs when the file is the program itself, not when another file "
                                              "imports it"),
                                            module);
+            why->advice = _("Import it at the module's level, outside that block.");
             return false;
         }
-    const wxString bound = BoundName(import);
+    const wxString bound = spelled.empty() ? BoundName(import) : spelled;
     const int line = m_place.line;
-    if (import.scope >= 0) {
+    // A def that holds the class: its names reach the class's code through
+    // the closure once the import above the class has run.
+    const bool closure = import.scope >= 0 && import.scope != m_function && m_classHead >= 0 &&
+                         import.end <= m_classHead &&
+                         std::find(m_enclosing.begin(), m_enclosing.end(), import.scope) != m_enclosing.end();
+    if (import.scope >= 0 && !closure) {
         if (import.scope != m_function) {
-            why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which the new "
-                                             "code doesn't reach"),
-                                           module);
+            const bool holdsClass =
+                std::find(m_enclosing.begin(), m_enclosing.end(), import.scope) != m_enclosing.end();
+            if (holdsClass)
+                why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
+                                                 "class's head"),
+                                               module);
+            else if (m_inClassBody[static_cast<size_t>(&import - m_imports.data())])
+                why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no method's "
+                                                 "code reaches"),
+                                               module);
+            else
+                why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which the "
+                                                 "new code doesn't reach"),
+                                               module);
+            why->advice = holdsClass ? _("Move the import above the class.") : _("Import it at the module's level.");
             return false;
         }
         if (import.end > line) {
             why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
+            why->advice = _("Move the import above the text mark.");
             return false;
         }
         for (const PythonDeletion& deletion : m_deletions)
@@ -265,6 +377,7 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
                 why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
                                                  "line"),
                                                bound, import.line + 1);
+                why->advice = _("Move the del below the text mark.");
                 return false;
             }
         return true;
@@ -274,62 +387,184 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
         why->reason = wxString::Format(_("the method where the new code goes binds %s itself, so that the name is "
                                          "the method's own there, not what line %d imports"),
                                        bound, import.line + 1);
+        why->advice = wxString::Format(_("Give the method's own %s another name."), bound);
+        why->qualifiable = true;
         return false;
     }
     if (needAbove && import.end > line) {
         why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it where "
                                          "the class stands"),
                                        module);
+        why->advice = _("Move the import above the text mark of the new classes.");
         return false;
     }
     // A del of the module's level unbinds the name for all code that runs
-    // after it, unless an import below binds it again.
+    // after it, unless an import below binds it again; in the function
+    // that holds the class, one below the import.
     for (const PythonDeletion& deletion : m_deletions) {
-        if (deletion.scope >= 0 || deletion.name != bound || deletion.line < import.end)
+        if (deletion.scope != import.scope || deletion.name != bound || deletion.line < import.end)
             continue;
         bool boundAgain = false;
         for (const PythonImport& again : m_imports)
-            boundAgain = boundAgain || (again.scope < 0 && again.runs && BoundName(again) == bound &&
+            boundAgain = boundAgain || (again.scope == import.scope && again.runs && BoundName(again) == bound &&
                                         again.line > deletion.line);
         if (boundAgain)
             continue;
         why->line = deletion.line;
         why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports before the new code runs"), bound,
                                        import.line + 1);
+        why->advice = _("Remove the del, or import the name again below it.");
+        return false;
+    }
+    return true;
+}
+
+int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const PythonImport& import,
+                                     const std::vector<PythonLineRange>& branches,
+                                     const IntendedImport& intended) const
+{
+    const auto instead = [&](int line) {
+        for (const PythonLineRange& branch : branches)
+            if (branch.Holds(line) && !branch.Holds(import.line))
+                return true;
+        return false;
+    };
+    // Names a function binds reach the function's code only.
+    if (import.scope >= 0)
+        return -1;
+    int last = -1;
+    bool lastIntended = false;
+    const auto seen = [&](int line, bool isIntended) {
+        if (line > last) {
+            last = line;
+            lastIntended = isIntended;
+        }
+    };
+    for (const ModuleBinding& binding : m_bindings) {
+        if (binding.name != name || instead(binding.line))
+            continue;
+        bool isIntended = false;
+        for (const PythonImport& other : m_imports)
+            isIntended = isIntended || (other.scope < 0 && other.line == binding.line && BoundName(other) == name &&
+                                        intended(other));
+        // A function that makes the name global binds it whenever it runs.
+        if (binding.inFunction && !isIntended)
+            return binding.line;
+        seen(binding.line, isIntended);
+    }
+    // A star import binds every name of its module.
+    for (const PythonImport& other : m_imports)
+        if (bare && other.scope < 0 && other.runs && other.name == "*" && intended(other))
+            seen(other.line, true);
+    return last >= import.end && !lastIntended ? last : -1;
+}
+
+std::vector<std::vector<size_t>> PythonNameSpeller::OtherBranches(size_t i, const IntendedImport& intended) const
+{
+    std::vector<std::vector<size_t>> others;
+    const PythonImport& import = m_imports[i];
+    for (const PythonLineRange& branch : m_branches[i]) {
+        if (branch.Holds(import.line))
+            continue;
+        std::vector<size_t> held;
+        for (size_t j = 0; j < m_imports.size(); ++j)
+            if (branch.Holds(m_imports[j].line) && m_imports[j].scope == import.scope && intended(m_imports[j]))
+                held.push_back(j);
+        if (!held.empty())
+            others.push_back(held);
+    }
+    return others;
+}
+
+bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
+                             std::vector<size_t>* listings, Unreached* why) const
+{
+    const PythonImport& import = m_imports[i];
+    if (const int hider = HidingBinding(bound, bound == name, import, m_branches[i], intended);
+        hider >= 0) {
+        why->line = hider;
+        why->reason = wxString::Format(_("this line binds %s again after line %d imports it, and the code sees the "
+                                         "binding that runs last"),
+                                       bound, import.line + 1);
+        why->advice = wxString::Format(_("Give this %s another name, or import the module whole."), bound);
+        why->hidden = static_cast<int>(i);
+        return false;
+    }
+    for (const std::vector<size_t>& branch : OtherBranches(i, intended)) {
+        bool binds = false;
+        for (const size_t j : branch)
+            binds = binds || BoundName(m_imports[j]) == bound || (m_imports[j].name == "*" && bound == name);
+        if (binds)
+            continue;
+        size_t listing = branch.size();
+        for (size_t k = 0; k < branch.size() && bound == name; ++k)
+            if (!m_imports[branch[k]].name.empty() && m_imports[branch[k]].name != "*" &&
+                m_imports[branch[k]].name.Find('.') == wxNOT_FOUND)
+                listing = k;
+        if (listing < branch.size()) {
+            listings->push_back(branch[listing]);
+            continue;
+        }
+        why->line = m_imports[branch[0]].line;
+        why->reason = wxString::Format(_("this branch of the try that line %d stands in imports %s too, without "
+                                         "binding %s, and runs when line %d fails"),
+                                       import.line + 1, m_imports[branch[0]].module, bound, import.line + 1);
+        why->advice = wxString::Format(_("Import %s in this branch too."), bound);
         return false;
     }
     return true;
 }
 
 wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
-                                  const std::function<bool(const PythonImport&)>& listed, const wxString& name,
-                                  bool needAbove, Unreached* unreached, int* usedWay, size_t* usedImport)
+                                  const std::function<bool(const PythonImport&)>& listed,
+                                  const IntendedImport& intended, const wxString& name, bool needAbove,
+                                  Unreached* unreached, int* usedWay, size_t* usedImport)
 {
+    const auto keep = [&](Unreached why, size_t i) {
+        why.ofTheClass = m_importsOfTheClass[i];
+        // The class's own import names the line that decides for it; a
+        // binding that hides the name comes before any other reason, since
+        // the name can be written through its module then.
+        if (unreached->line < 0 || (why.ofTheClass && !unreached->ofTheClass) ||
+            (why.hidden >= 0 && unreached->hidden < 0))
+            *unreached = why;
+    };
     for (int way = 0; way < ways; ++way)
         for (size_t i = 0; i < m_imports.size(); ++i) {
             const wxString spelt = spelling(m_imports[i], way);
             if (spelt.empty())
                 continue;
             Unreached why;
-            if (Reaches(m_imports[i], needAbove, &why)) {
+            std::vector<size_t> listings;
+            const bool reaches = Reaches(m_imports[i], needAbove, &why, spelt.BeforeFirst('.'));
+            if (reaches && Sees(i, spelt.BeforeFirst('.'), name, intended, &listings, &why)) {
+                for (const size_t j : listings)
+                    AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
                 *usedWay = way;
                 *usedImport = i;
                 return spelt;
             }
-            why.ofTheClass = m_importsOfTheClass[i];
-            // The class's own import names the line that decides for it.
-            if (unreached->line < 0 || (why.ofTheClass && !unreached->ofTheClass))
-                *unreached = why;
+            if (why.qualifiable)
+                why.hidden = static_cast<int>(i);
+            keep(why, i);
         }
     for (size_t i = 0; i < m_imports.size(); ++i) {
         const PythonImport& import = m_imports[i];
         Unreached why;
-        if (listed(import) && Reaches(import, needAbove, &why)) {
-            AddImport(import.end, m_importIndents[i], import.module, name);
-            *usedWay = ways;
-            *usedImport = i;
-            return name;
+        std::vector<size_t> listings;
+        if (!listed(import) || !Reaches(import, needAbove, &why, name))
+            continue;
+        // The name joins the list: the import binds it as its own line does.
+        if (!Sees(i, name, name, intended, &listings, &why)) {
+            keep(why, i);
+            continue;
         }
+        AddImport(import.end, m_importIndents[i], import.module, name);
+        for (const size_t j : listings)
+            AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
+        *usedWay = ways;
+        *usedImport = i;
+        return name;
     }
     return wxString();
 }
@@ -359,10 +594,46 @@ void PythonNameSpeller::AddImport(int at, const wxString& indent, const wxString
     }
 }
 
+wxString PythonNameSpeller::Qualify(size_t i, const wxString& module, bool whole, const wxString& rest,
+                                    const IntendedImport& intended)
+{
+    // "import wx.grid" binds wx; "from app import shop_pnx" binds shop_pnx.
+    const auto bindsWhole = [whole](const wxString& path) {
+        return whole ? path.BeforeFirst('.') : path.AfterLast('.');
+    };
+    const wxString bound = bindsWhole(module);
+    PythonImport added = m_imports[i];
+    added.bound = bound;
+    if (HidingBinding(bound, false, added, m_branches[i], intended) >= 0 || FunctionBinding(bound) >= 0 || bound.empty())
+        return wxString();
+    // Each other branch of the try imports the module by its own path.
+    std::vector<std::pair<size_t, wxString>> places = {{i, module}};
+    for (const std::vector<size_t>& branch : OtherBranches(i, intended)) {
+        const PythonImport& other = m_imports[branch[0]];
+        const wxString path = whole ? module : GeneratedModulePath(other, m_module);
+        if (bindsWhole(path) != bound)
+            return wxString();
+        places.push_back({branch[0], path});
+    }
+    for (const auto& [at, path] : places) {
+        const PythonImport& import = m_imports[at];
+        if (whole || path.Find('.') == wxNOT_FOUND) {
+            AddImport(import.end, m_importIndents[at], path, wxString());
+            continue;
+        }
+        // "from PACKAGE import LAST"; a relative path keeps all its dots.
+        wxString package = path.Left(path.length() - bound.length());
+        if (package.length() > 1 && package.find_first_not_of('.') != wxString::npos)
+            package.RemoveLast();
+        AddImport(import.end, m_importIndents[at], package, bound);
+    }
+    return (whole ? module : bound) + "." + rest;
+}
+
 void PythonNameSpeller::RefuseUnreached(const Unreached& unreached, const wxString& what)
 {
-    Refuse(wxString::Format(_("%s, line %d: %s: %s would not be defined where it is written."), m_fileName,
-                            unreached.line + 1, unreached.reason, what));
+    Refuse(wxString::Format(_("%s, line %d: %s: %s would not be what the wizard means where it is written. %s"),
+                            m_fileName, unreached.line + 1, unreached.reason, what, unreached.advice));
 }
 
 wxString PythonNameSpeller::SpellGenerated(const wxString& name)
@@ -384,12 +655,22 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     const auto listed = [&](const PythonImport& import) {
         return !import.name.empty() && import.name != "*" && IsGeneratedModule(import.module, module);
     };
+    const IntendedImport intended = [&](const PythonImport& import) {
+        return IsGeneratedModule(import.module, module) || IsGeneratedModule(import.name, module);
+    };
     Unreached unreached;
     int way = 0;
     size_t used = 0;
-    const wxString spelt = Reach(spelling, 3, listed, name, false, &unreached, &way, &used);
+    const wxString spelt = Reach(spelling, 3, listed, intended, name, false, &unreached, &way, &used);
     if (!spelt.empty())
         return spelt;
+    if (unreached.hidden >= 0) {
+        const size_t hidden = static_cast<size_t>(unreached.hidden);
+        // Written through the module's last part, which the added import binds.
+        const wxString qualified = Qualify(hidden, GeneratedModulePath(m_imports[hidden], module), false, name, intended);
+        if (!qualified.empty())
+            return qualified;
+    }
     if (unreached.line >= 0) {
         RefuseUnreached(unreached, name);
         return wxString();
@@ -439,15 +720,24 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
     const auto listed = [&](const PythonImport& import) {
         return import.module == wanted.module && !import.name.empty() && import.name != "*";
     };
+    const IntendedImport intended = [](const PythonImport& import) {
+        return import.module == "wx" || import.module.StartsWith("wx.");
+    };
     Unreached unreached;
     int way = 0;
     size_t used = 0;
-    const wxString spelt = Reach(spelling, 4, listed, name, needAbove, &unreached, &way, &used);
+    const wxString spelt = Reach(spelling, 4, listed, intended, name, needAbove, &unreached, &way, &used);
     if (!spelt.empty()) {
         // Through wx, a module beyond it is there once something imports it.
         if (way == 3 && !inWx)
             AddImport(m_imports[used].end, m_importIndents[used], wanted.module, wxString());
         return spelt;
+    }
+    if (unreached.hidden >= 0) {
+        const wxString qualified =
+            Qualify(static_cast<size_t>(unreached.hidden), wanted.module, true, name, intended);
+        if (!qualified.empty())
+            return qualified;
     }
     if (unreached.line >= 0) {
         RefuseUnreached(unreached, name);

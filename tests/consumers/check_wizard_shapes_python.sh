@@ -4,18 +4,28 @@
 # (wizard_shapes_python.cpp): how the file imports wx (import wx, as w,
 # from wx import (...), a star) and the generated module (every form; in
 # the constructor; beside an import that runs only as the program, under
-# TYPE_CHECKING, under an alias the file deletes again), the constructor's
-# first parameter, where the class stands, indentation and line ends; every
-# pair of values of two axes in some shape. Each wizard's result (event
-# handler, menu handler, getter, class wizard, and a handler and a getter
-# on the new class) runs under python3 with wxPython in one run
-# (wizard_shapes_driver.py): the dialog is built, the button and the menu
-# event reach their handlers once each, the getter finds its window's
-# control, the new class is built; or the wizard refused naming the line
-# that decides (the import of the generated module, or the del of its alias).
-# The check fails both ways: the wizards spelling every name as a skeleton
-# does must break some shape, and wizards that refuse every shape must fall
-# short of the results each wizard writes (held below).
+# TYPE_CHECKING, under an alias the file deletes again, in a try whose
+# fallback imports it by another path), the constructor's first parameter,
+# where the class stands, indentation and line ends, a binding of the
+# identifiers below the imports, and a docstring or a "from __future__"
+# import before them; every value and every pair of values of two axes in
+# some shape. Each wizard's result (event handler, menu handler, getter,
+# class wizard, and a handler and a getter on the new class) runs under
+# python3 with wxPython in one run (wizard_shapes_driver.py): the dialog is
+# built, the button and the menu event reach their handlers once each, the
+# getter finds its window's control, the new class is built, the docstring
+# and the future import stay first; or the wizard refused naming the line
+# that decides (the import of the generated module, the del of its alias,
+# the binding that hides its name). The driver counts the handlers' runs
+# and the getters that found their control: they must be what the wizards
+# wrote.
+# The check tests itself: each of these must fail it (and fail for its
+# own reason): the wizards spelling every name as a skeleton does; wizards
+# that refuse every shape (fewer results than held); refusals written
+# without their line and taken (--break=noline); an axis value dropped
+# (--break=axis); the imports a wizard adds put above the file's first line
+# (--break=import-first); a driver that fires no event and calls no getter
+# (SHAPES_DRIVER_BREAK=driver, on the files already written).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -28,18 +38,42 @@ if [ ! -x "$tool" ]; then
     finish "Python wizard shapes"
 fi
 
-# The results (not refusals) each wizard must write over the shapes: what
-# the correct spelling writes. A shape that imports the generated module
-# only in the constructor or under an alias it deletes is refused where a
-# new method or class can't reach it.
-declare -A held=([handler]=36 [menu]=36 [getter]=30 [class]=30 [new_handler]=30 [new_getter]=30)
+# The results (not refusals) each wizard writes over the shapes: what the
+# correct spelling writes, exactly. A shape that imports the generated
+# module only in the constructor or under an alias it deletes is refused
+# where a new method or class can't reach it.
+declare -A held=([handler]=41 [menu]=41 [getter]=35 [class]=35 [new_handler]=35 [new_getter]=35)
 
-# Writes the shapes with the writer's switch (or none) into $work/$2 and
-# runs them: 0 when all pass; 1 when the writer found a refusal that names
-# no line that decides; 2 when a wizard wrote fewer results than held; 3
-# when python3 found a result that doesn't run as asked.
+# The verdicts of judge.
+declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"
+    [3]="python3 found a result that doesn't run as asked" [4]="a refusal names no line"
+    [5]="the driver's counts are not what the wizards wrote")
+
+# Runs the driver on the files in $1; 0 when they pass and the driver's
+# counts are those of the counts file (handler runs: each handler the
+# wizards wrote and the new class's OnOk; getters: each getter written).
+run_driver() {
+    local dir=$1 runs getters summary
+    if ! on_display /usr/bin/python3 "$driver" "$dir" >"$dir.run.log" 2>&1; then
+        grep -m 20 -E "FAIL|Error|python shapes" "$dir.run.log"
+        return 3
+    fi
+    summary=$(tail -1 "$dir.run.log")
+    echo "$summary"
+    runs=$(awk '$1 ~ /handler|menu|class/ { n += $2 } END { print n + 0 }' "$dir/counts")
+    getters=$(awk '$1 ~ /getter/ { n += $2 } END { print n + 0 }' "$dir/counts")
+    if ! grep -q ", $runs handler runs, $getters getters, 0 failures\$" <<<"$summary"; then
+        echo "the wizards wrote $runs handler runs and $getters getters: the driver says \"$summary\""
+        return 5
+    fi
+    return 0
+}
+
+# Writes the shapes with the writer's switches (or none) into $work/$2 and
+# runs them; the verdict's number (verdicts above). $3 "unheld": the
+# results are not held (the skeleton's spelling refuses nothing).
 judge() {
-    local switch=$1 dir=$work/$2 short=0 wizard written refused
+    local switch=$1 dir=$work/$2 exact=0 wizard written refused
     mkdir -p "$dir"
     # shellcheck disable=SC2086
     if ! env -u DISPLAY "$tool" $switch "$dir" >"$dir.log" 2>&1; then
@@ -47,33 +81,50 @@ judge() {
         return 1
     fi
     while read -r wizard written refused; do
-        if [ "$written" -lt "${held[$wizard]}" ]; then
-            echo "$wizard: $written written, $refused refused; $((held[$wizard])) must be written"
-            short=1
+        if [ "${3:-}" != unheld ] && [ "$written" -ne "${held[$wizard]}" ]; then
+            echo "$wizard: $written written, $refused refused; ${held[$wizard]} must be written"
+            exact=1
         fi
     done <"$dir/counts"
-    [ "$short" -eq 0 ] || return 2
-    if ! on_display /usr/bin/python3 "$driver" "$dir" >"$dir.run.log" 2>&1; then
-        grep -m 20 -E "FAIL|Error|python shapes" "$dir.run.log"
-        return 3
+    [ "$(wc -l <"$dir/counts")" -eq "${#held[@]}" ] || exact=1
+    [ "$exact" -eq 0 ] || return 2
+    # Each refusal names a line, whatever the writer took.
+    if grep -v -E ': .*line [0-9]+' "$dir/refusals" | grep -m 5 .; then
+        return 4
     fi
-    tail -1 "$dir.run.log"
-    return 0
+    run_driver "$dir"
 }
 
-judge "" spelled || fail "the wizards' Python does not run as asked on every shape"
-
-judge --skeleton-spelling skeleton >"$work/skeleton.verdict" 2>&1
+judge "" spelled
 status=$?
-if [ "$status" -ne 3 ]; then
-    fail "the skeleton's spelling went unnoticed (verdict $status, not python3's failure):"
-    head -5 "$work/skeleton.verdict"
-fi
+[ "$status" -eq 0 ] || fail "the wizards' Python does not run as asked on every shape: ${verdicts[$status]}"
 
+# The self-test: each break and the verdict it must get.
+expect() {
+    local what=$1 wanted=$2 status=$3 log=$4
+    if [ "$status" -ne "$wanted" ]; then
+        fail "$what went unnoticed (${verdicts[$status]:-verdict $status}, not: ${verdicts[$wanted]}):"
+        head -5 "$log"
+    else
+        echo "  caught: $what (${verdicts[$wanted]})"
+    fi
+}
+echo "the check broken on purpose:"
+judge --skeleton-spelling skeleton unheld >"$work/skeleton.verdict" 2>&1
+expect "the skeleton's spelling" 3 $? "$work/skeleton.verdict"
 judge --refuse-all refusing >"$work/refusing.verdict" 2>&1
-status=$?
-if [ "$status" -ne 2 ]; then
-    fail "wizards that refuse every shape went unnoticed (verdict $status, not too few written):"
-    head -5 "$work/refusing.verdict"
-fi
+expect "wizards that refuse every shape" 2 $? "$work/refusing.verdict"
+judge --break=noline noline >"$work/noline.verdict" 2>&1
+expect "refusals without their line, taken" 4 $? "$work/noline.verdict"
+judge --break=axis axis >"$work/axis.verdict" 2>&1
+expect "an axis value dropped" 1 $? "$work/axis.verdict"
+judge --break=import-first import_first >"$work/import_first.verdict" 2>&1
+expect "the added imports above the file's first line" 3 $? "$work/import_first.verdict"
+# ... for what stands first: the future import and the docstring each.
+for says in "from __future__ imports must occur at the beginning" "the docstring is no longer the module's"; do
+    grep -q "$says" "$work/import_first.run.log" ||
+        fail "the added imports above the file's first line went unnoticed: python3 never says \"$says\""
+done
+SHAPES_DRIVER_BREAK=driver run_driver "$work/spelled" >"$work/driver.verdict" 2>&1
+expect "a driver that fires no event and calls no getter" 5 $? "$work/driver.verdict"
 finish "Python wizard shapes"

@@ -5,17 +5,30 @@
 # window's text control, and builds the class the class wizard added, firing
 # its buttons the same way. Every global name that a method of these classes
 # reads must be bound in its module, and each attribute it reads of a module
-# must be there (the code of a handler no event reaches counts too).
+# must be there (the code of a handler no event reaches counts too). What
+# stands before the imports stays first: the docstring is the module's
+# __doc__, the "from __future__" import its feature.
+# Its last line counts the handlers' runs and the getters that found their
+# control, for the check to hold against what the wizards wrote.
+# SHAPES_DRIVER_BREAK=driver (the check's self-test) fires no event and
+# calls no getter; the check must notice.
 # Usage: python3 wizard_shapes_driver.py DIRECTORY
 import builtins
 import dis
+import __future__
 import importlib
+import os
 import sys
 import traceback
 import types
 import warnings
 
 import wx
+
+BROKEN = os.environ.get('SHAPES_DRIVER_BREAK') == 'driver'
+DOCSTRING = "The shop's windows."
+# The handlers' runs and the getters that found their control.
+tally = {'runs': 0, 'getters': 0}
 
 
 def unbound_names(cls, module):
@@ -65,23 +78,35 @@ def check_class(label, module, cls, events, getter, pnx, failures):
         setattr(cls, handler, counted)
     window = cls(None, -1, label)
     try:
-        for handler, kind, identifier in events:
+        for handler, kind, identifier in [] if BROKEN else events:
             before = len(calls)
             window.GetEventHandler().ProcessEvent(wx.CommandEvent(kind, identifier))
             if calls[before:] != [handler]:
                 failures.append('%s: the event for %s ran %s' % (label, handler, calls[before:]))
-        if getter:
+            tally['runs'] += calls[before:].count(handler)
+        if getter and not BROKEN:
             entry = window.GetEntry()
             if entry is None or entry.GetId() != pnx.ID_ENTRY or entry.GetTopLevelParent().GetTitle() != label:
                 failures.append('%s: the getter found %s' % (label, entry))
+            else:
+                tally['getters'] += 1
     finally:
         window.Destroy()
 
 
-def check_shape(tag, path, wrote, pnx, failures):
+def check_head(tag, module, head, failures):
+    """What stood before the imports is still first."""
+    if 'doc' in head.split('_') and module.__doc__ != DOCSTRING:
+        failures.append('%s: the docstring is no longer the module\'s: __doc__ is %r' % (tag, module.__doc__))
+    if 'future' in head.split('_') and vars(module).get('annotations') is not __future__.annotations:
+        failures.append('%s: the module lost its "from __future__ import annotations"' % tag)
+
+
+def check_shape(tag, path, head, wrote, pnx, failures):
     with warnings.catch_warnings(record=True) as caught:
         warnings.simplefilter('always')
         module = importlib.import_module(tag)
+        check_head(tag, module, head, failures)
         events = []
         if 'handler' in wrote:
             events.append(('OnSend', wx.wxEVT_BUTTON, pnx.ID_SEND))
@@ -112,16 +137,17 @@ def main(directory):
             fields = line.split('#')[0].split()
             if not fields:
                 continue
-            tag, path, wrote = fields[0], fields[1], set(fields[2:])
+            tag, path, head, wrote = fields[0], fields[1], fields[2], set(fields[3:])
             shapes += 1
             try:
-                classes += check_shape(tag, path, wrote, check_pnx, failures)
+                classes += check_shape(tag, path, head, wrote, check_pnx, failures)
             except Exception as error:
                 failures.append('%s (%s): %s' % (tag, line.split('#')[-1].strip(),
                                                  traceback.format_exception_only(type(error), error)[-1].strip()))
     for failure in failures:
         print('FAIL: ' + failure)
-    print('python shapes: %d shapes, %d classes, %d failures' % (shapes, classes, len(failures)))
+    print('python shapes: %d shapes, %d classes, %d handler runs, %d getters, %d failures'
+          % (shapes, classes, tally['runs'], tally['getters'], len(failures)))
     wx.CallAfter(app.ExitMainLoop)
     app.MainLoop()
     return 1 if failures else 0

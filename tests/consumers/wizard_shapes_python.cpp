@@ -1,12 +1,16 @@
 // Writes what check_wizard_shapes_python.sh hands to python3: users' Python
-// files in shapes taken along independent axes (every pair of values of two
-// axes in some shape), each with every wizard run on it, and the driver
-// beside them. The axes: how the file imports wx; how it imports the
-// generated module (every form; in the constructor; beside a block that
-// runs only as the program; beside names only type checkers read; under an
-// alias it deletes again); the name of the constructor's first parameter;
-// where the class stands (the module's level, inside another class, inside
-// an if); the layout (four or two blanks or tabs, LF or CR LF).
+// files in shapes taken along independent axes (every value, and every pair
+// of values of two axes, in some shape: CoveringShapes asserts it), each
+// with every wizard run on it, and the driver beside them. The axes: how the
+// file imports wx; how it imports the generated module (every form; in the
+// constructor; beside a block that runs only as the program; beside names
+// only type checkers read; under an alias it deletes again; in a try whose
+// fallback imports it from another path); the name of the constructor's
+// first parameter; where the class stands (the module's level, inside
+// another class, inside an if); the layout (four or two blanks or tabs, LF
+// or CR LF); whether the module binds the identifier again below its
+// imports (a tuple of identifiers, another module's); and what stands before
+// the imports (a "from __future__" import, a docstring, both).
 //
 // On each shape's class Dlg_<tag>: the event handler (OnSend on the button
 // ID_SEND), the menu handler (OnOpen on ID_OPEN), the getter (GetEntry for
@@ -14,13 +18,17 @@
 // OnPaint, Validate, the dialog function MyDialogFunc) with a handler and a
 // getter of its own. Every block goes in through the editor's insertion. A
 // wizard that refuses must name the line that decides (an import of the
-// generated module, or the del of its alias); what it writes, the driver
-// runs (manifest lists, per shape, the class and the wizards that wrote).
+// generated module, the del of its alias, the binding that hides its
+// name); what it writes, the driver runs (manifest lists, per shape, the
+// class, the wizards that wrote and what stands before the imports).
 //
 // --skeleton-spelling: the wizards spell every name as a skeleton does;
-// --refuse-all: every wizard's answer is taken for a refusal. The check
-// must notice both.
-// Usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] DIRECTORY
+// --refuse-all: every wizard's answer is taken for a refusal; the breaks
+// of the check's self-test (--break=NAME): "noline" (refusals are written
+// without their line, and a refusal naming none is taken), "axis" (one
+// axis value dropped), "import-first" (the imports a wizard adds go in
+// above the file's first line). The check must notice each.
+// Usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"
 #include "editor/SourceEditing.h"
@@ -81,6 +89,35 @@ const ModuleImport kModuleImports[] = {
                  "    from check_pnx import ID_SEND, ID_OPEN, ID_ENTRY",
      "", "check_pnx.MyDialogFunc", ""},
     {"deleted", "import check_pnx as _pnx\nMyDialogFunc = _pnx.MyDialogFunc\ndel _pnx", "", "MyDialogFunc", ""},
+    // The package's path fails where the driver runs: the fallback binds.
+    {"try", "try:\n    from shop_pkg.check_pnx import (MyDialogFunc,\n        ID_ENTRY)\nexcept ImportError:\n"
+            "    from check_pnx import MyDialogFunc, ID_ENTRY",
+     "", "MyDialogFunc", ""},
+};
+
+// What the module binds again below its imports: the names the generated
+// module's button and menu identifiers have (the driver fires the
+// generated module's).
+const char* const kRebindings[] = {
+    "",
+    "ID_HELP, ID_SEND, ID_CLEAR = range(100, 103)",
+    "from legacy_ids import ID_OPEN, ID_SEND",
+};
+
+// What stands before the imports: it must stay first (python3 refuses a
+// "from __future__" import below another statement) and the docstring must
+// stay the module's __doc__, which the driver sees.
+struct FileHead
+{
+    const char* name;
+    const char* lines;
+};
+
+const FileHead kHeads[] = {
+    {"none", ""},
+    {"future", "from __future__ import annotations\n"},
+    {"doc", "\"\"\"The shop's windows.\"\"\"\n"},
+    {"doc_future", "\"\"\"The shop's windows.\"\"\"\n\nfrom __future__ import annotations\n"},
 };
 
 const char* const kObjects[] = {"self", "dlg"};
@@ -150,9 +187,11 @@ std::string ShapeSource(const std::vector<size_t>& shape, const std::string& tag
     body += "    # PNX: methods for " + name + "\n\n";
     body += "    # PNX: handler implementations for " + name + "\n\n";
     body += "    def OnOk(self, event):\n        event.Skip()\n";
-    std::string text = std::string(wx.lines) + "\n";
+    std::string text = std::string(kHeads[shape[6]].lines) + wx.lines + "\n";
     if (*module.top)
         text += std::string(module.top) + "\n";
+    if (*kRebindings[shape[5]])
+        text += std::string(kRebindings[shape[5]]) + "\n";
     text += "\n";
     if (*nesting.opening)
         text += std::string(nesting.opening) + Indented(body, "    ");
@@ -188,6 +227,15 @@ std::string InLayout(const std::string& text, const Layout& layout)
 
 // ---- The wizards on a file, through the editor's insertion ------------------------
 
+// The lines at the module's level.
+SourceLines StrippedLines(const SourceLines& lines)
+{
+    SourceLines stripped;
+    for (const wxString& line : lines)
+        stripped.push_back(line.Strip(wxString::leading));
+    return stripped;
+}
+
 struct Tally
 {
     std::map<std::string, int> written;
@@ -195,10 +243,45 @@ struct Tally
     int faults = 0;
 };
 
+// Whether the lines are an import a wizard adds.
+bool IsImport(const SourceLines& lines)
+{
+    const wxString first = lines.empty() ? wxString() : lines[0].Strip(wxString::leading);
+    return first.StartsWith("import ") || first.StartsWith("from ");
+}
+
 class ShapeFile : public EditorShapeFile
 {
 public:
     using EditorShapeFile::EditorShapeFile;
+
+    // The wizard's blocks, as the editor applies them; with
+    // --break=import-first, the imports above the file's first line.
+    void Apply(const MergeResult& result, MarkerFile file)
+    {
+        std::vector<const SourceLines*> first;
+        for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
+            if (ShapeBreak() == "import-first" && IsImport(block->lines))
+                first.push_back(&block->lines);
+            else
+                Insert(block->lines, block->at);
+        }
+        for (const SourceLines* lines : first)
+            Insert(StrippedLines(*lines), 0);
+    }
+
+    void Apply(const ClassPlan& plan)
+    {
+        std::vector<const SourceLines*> first;
+        for (const ClassInsertion& insertion : plan.insertions) {
+            if (ShapeBreak() == "import-first" && IsImport(insertion.lines))
+                first.push_back(&insertion.lines);
+            else
+                Insert(insertion.lines, insertion.insertAt);
+        }
+        for (const SourceLines* lines : first)
+            Insert(StrippedLines(*lines), 0);
+    }
 
     MergeTexts Texts() const
     {
@@ -226,18 +309,30 @@ int RefusedLine(const wxString& refusal)
     return static_cast<int>(line) - 1;
 }
 
-// Whether the wizard wrote. A refusal must name the line that decides: in
-// these shapes, an import of the generated module or a del of its alias.
-bool Verdict(const wxString& refusal, const SourceLines& lines, const std::string& tag, const std::string& wizard,
+// Whether a line decides a refusal in these shapes: an import of the
+// generated module, the del of its alias, a binding of its identifiers.
+bool Decides(const wxString& line)
+{
+    return line.Contains("check_pnx") || line.Contains("del _pnx") || line.Contains("ID_SEND") ||
+           line.Contains("ID_OPEN");
+}
+
+// Whether the wizard wrote. A refusal must name the line that decides.
+// With --break=noline the refusal loses its line first, which NamesALine
+// takes then: the check must see it in the refusals written.
+bool Verdict(wxString refusal, const SourceLines& lines, const std::string& tag, const std::string& wizard,
              Tally& tally)
 {
     if (g_refuseAll || !refusal.empty()) {
         ++tally.refused[wizard];
+        if (ShapeBreak() == "noline") {
+            static const wxRegEx line("line [0-9]+");
+            line.ReplaceAll(&refusal, "a line");
+        }
         g_refusals << tag << " " << wizard << ": " << refusal << "\n";
-        const int line = RefusedLine(refusal);
-        const bool decides = line >= 0 && static_cast<size_t>(line) < lines.size() &&
-                             (lines[static_cast<size_t>(line)].Contains("import check_pnx") ||
-                              lines[static_cast<size_t>(line)].Contains("del _pnx"));
+        const int at = RefusedLine(refusal);
+        const bool decides = at < 0 ? NamesALine(refusal)
+                                    : static_cast<size_t>(at) < lines.size() && Decides(lines[static_cast<size_t>(at)]);
         if (!g_refuseAll && !decides) {
             std::cout << "FAIL: " << tag << " " << wizard << ": the refusal names no line that decides: " << refusal
                       << "\n";
@@ -305,9 +400,11 @@ int main(int argc, char** argv)
     std::string dir;
     if (!ReadShapeArguments(argc, argv, "wizard_shapes_python", &dir, &g_refuseAll))
         return 2;
-    const std::vector<std::vector<size_t>> shapes = PairwiseShapes(
-        {std::size(kWxImports), std::size(kModuleImports), std::size(kObjects), std::size(kNestings),
-         std::size(kLayouts)});
+    const std::vector<std::vector<size_t>> shapes =
+        CoveringShapes({std::size(kWxImports), std::size(kModuleImports), std::size(kObjects), std::size(kNestings),
+                        std::size(kLayouts), std::size(kRebindings), std::size(kHeads)});
+    if (shapes.empty())
+        return 1;
     Tally tally;
     g_refusals.open(dir + "/refusals");
     std::ofstream manifest(dir + "/manifest");
@@ -319,15 +416,17 @@ int main(int argc, char** argv)
         const std::vector<std::string> wrote = RunWizards(file, tag, tally);
         std::string path = kNestings[shape[3]].path;
         path.replace(path.find("{}"), 2, "Dlg_" + tag);
-        manifest << tag << " " << path;
+        manifest << tag << " " << path << " " << kHeads[shape[6]].name;
         for (const std::string& wizard : wrote)
             manifest << " " << wizard;
         manifest << "   # " << kWxImports[shape[0]].name << " " << kModuleImports[shape[1]].name << " "
-                 << kObjects[shape[2]] << " " << kNestings[shape[3]].name << " " << layout.name << "\n";
+                 << kObjects[shape[2]] << " " << kNestings[shape[3]].name << " " << layout.name << " rebinding "
+                 << shape[5] << "\n";
         if (!(std::ofstream(dir + "/" + tag + ".py", std::ios::binary) << file.Text()))
             return 1;
     }
     std::ofstream(dir + "/check_pnx.py") << kGeneratedModule;
+    std::ofstream(dir + "/legacy_ids.py") << "ID_OPEN = 500\nID_SEND = 501\n";
     // What each wizard wrote and refused, for the check to hold.
     std::ofstream counts(dir + "/counts");
     for (const char* wizard : {"handler", "menu", "getter", "class", "new_handler", "new_getter"})

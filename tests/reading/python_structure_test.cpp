@@ -68,6 +68,10 @@ TEST(PythonStructure, EveryWayAModuleBindsANameAtAnyDepth)
         {"def SetUp():\n    global configured, other\n    configured = True\n    def inner():\n        other = 1",
          "SetUp configured"},
         {"def One(): global counted; counted = 1", "One counted"},
+        // A global anywhere in the body makes the name the module's in the
+        // whole body, above the declaration too.
+        {"class Shop:\n    def OnInit(self):\n        from gettext import gettext as _\n        global _", "Shop _"},
+        {"def setup():\n    if x:\n        level = 1\n    global level\n    def inner():\n        level = 2", "setup level"},
         {"def Count():\n    total = 0\n    def add():\n        nonlocal total\n        total = 1", "Count"},
         {"GetName = lambda self, default='x': default\nflag = a if b else c", "GetName flag"},
         {"x = 1; y = 2\nclass Frame: pass", "x y Frame"},
@@ -116,6 +120,8 @@ TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
          "A 0-5: B; B 2-5(0): f; C 4-5: ; D 6-7: "},
         {"class Money: amount = 0; currency = 'EUR'\nclass Empty: pass", "Money 0-1: amount currency; Empty 1-2: "},
         {"\xEF\xBB\xBF" "class Marked: pass", "Marked 0-1: "},  // behind a byte order mark
+        // A class body's global makes the name no member, above it too.
+        {"class Setting:\n    mode = 1\n    size = 2\n    global mode", "Setting 0-4: size"},
         {"class Shop:\n    def Use(self):\n        global SHARED\n        nonlocal_thing = 1\n    for k in range(2): pass\n"
          "    try:\n        import json as codec\n    except ImportError:\n        codec = None",
          "Shop 0-9: Use k codec codec"},

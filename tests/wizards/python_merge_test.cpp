@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,13 @@ void ExpectCases(const std::vector<PythonMergeCase>& cases)
         const std::string expected = c.expected;
         if (expected.rfind("refused: ", 0) == 0) {
             EXPECT_EQ(after.substr(0, expected.size()), expected) << c.what;
+            // A refusal of the Python file's own names the line and says
+            // what to do: a sentence after its reason.
+            const size_t advice = after.find(". ");
+            if (after.rfind("refused: shop.py, line ", 0) == 0) {
+                EXPECT_TRUE(advice != std::string::npos && advice + 2 < after.size() && std::isupper(after[advice + 2]))
+                    << c.what << " says nothing the user can do: " << after;
+            }
             continue;
         }
         const SourceLines lines = TextLines(after);
@@ -374,6 +382,12 @@ TEST(PythonMerge, TheToolkitsNamesAsTheFileImportsThem)
     });
 }
 
+std::string PythonTextReplaced(std::string text, const std::string& what, const std::string& with)
+{
+    text.replace(text.find(what), what.size(), with);
+    return text;
+}
+
 // The binding runs on the window the constructor makes: its first
 // parameter, whatever its name; a static method has none.
 TEST(PythonMerge, TheObjectIsTheFirstParameterOfTheMethodThatBinds)
@@ -395,6 +409,9 @@ TEST(PythonMerge, TheObjectIsTheFirstParameterOfTheMethodThatBinds)
          "        me.Bind(wx.EVT_BUTTON, me.OnBuy, id=ID_BUY)"},
         {"a static method holds the marker", kFactory, PythonWizard::Handler,
          "refused: shop.py, line 6: the method that holds the text mark runs on no window"},
+        {"a class method holds the marker", PythonTextReplaced(kFactory, "@staticmethod\n    def create(parent):",
+                                                     "@classmethod\n    def create(cls, parent):"),
+         PythonWizard::Handler, "refused: shop.py, line 6: the method that holds the text mark runs on no window"},
     });
 }
 
@@ -430,6 +447,41 @@ TEST(PythonMerge, ANameADelUnbindsOrAMainBlockImportsIsNoneOfTheWindows)
          Shop("import wx\nimport shop_pnx as ui", "wx.Dialog", "self",
               "\nif __name__ == '__main__':\n    from shop_pnx import *\n"),
          PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ui.ID_BUY)"},
+    });
+}
+
+// A name is what the module's code sees when the handler runs: a binding
+// below a star import hides the module's name, which is written through
+// the module then; a try whose branches import the module gains the name
+// in each; a class in a function reaches the function's import of wx.
+TEST(PythonMerge, NamesReachTheBindingTheCodeSees)
+{
+    const std::string inFunction = "from shop_pnx import *\n\ndef make(parent):\n    import wx\n\n"
+                                   "    class BuyDialog(wx.Dialog):\n        def __init__(self, parent):\n"
+                                   "            wx.Dialog.__init__(self, parent, -1, 'Buy')\n"
+                                   "            # PNX: handler declarations for BuyDialog\n\n"
+                                   "        # PNX: handler implementations for BuyDialog\n\n"
+                                   "    return BuyDialog(parent)\n";
+    ExpectCases({
+        {"a tuple of identifiers below the star import",
+         Shop("import wx\nfrom shop_pnx import *\nID_HELP, ID_BUY, ID_CLEAR = range(100, 103)"), PythonWizard::Handler,
+         "from shop_pnx import *\nimport shop_pnx\n        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=shop_pnx.ID_BUY)"},
+        {"another module's identifier below the star import",
+         Shop("import wx\nfrom shop_pnx import *\nfrom legacy_ids import ID_OPEN"), PythonWizard::MenuHandler,
+         "import shop_pnx\n        self.Bind(wx.EVT_MENU, self.OnOpen, id=shop_pnx.ID_OPEN)"},
+        {"a getter's identifier bound again",
+         Shop("import wx\nfrom shop_pnx import *\nID_GIFT = 7"), PythonWizard::Getter,
+         "        return self.FindWindow( shop_pnx.ID_GIFT )"},
+        {"a try whose fallback imports the module too",
+         Shop("import wx\ntry:\n    from app.shop_pnx import ID_GIFT\nexcept ImportError:\n    from shop_pnx import ID_GIFT"),
+         PythonWizard::Handler,
+         "    from app.shop_pnx import ID_GIFT\n    from app.shop_pnx import ID_BUY\n    from shop_pnx import ID_GIFT\n"
+         "    from shop_pnx import ID_BUY\n        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
+        {"a try whose fallback binds the module under another name",
+         Shop("import wx\ntry:\n    from app.shop_pnx import *\nexcept ImportError:\n    import shop_pnx as ui"),
+         PythonWizard::Handler, "refused: shop.py, line 5: this branch of the try that line 3 stands in imports"},
+        {"a class in a function that imports wx: the handler", inFunction, PythonWizard::Handler,
+         "            self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)\n        def OnBuy(self, event):"},
     });
 }
 

@@ -7,22 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
 
-std::string Spelt(const char* source, NameEntity entity, const char* name)
+// The spelling at a place of the file (line -1: its end), then " +AT:LINE"
+// for each line the speller adds; or "refused: " and the refusal.
+std::string SpeltAt(const char* source, NamePlace::Scope scope, int line, NameEntity entity, const char* name,
+                    const char* className = "GiftDialog", const char* module = "shop_pnx")
 {
     MergeTexts texts;
     texts.language = CodeLanguage::Python;
     texts.SetLines(MarkerFile::Python, TextLines(source));
     texts.sourceName = "shop.py";
-    texts.pythonModule = "shop_pnx";
+    texts.pythonModule = module;
     NamePlace place;
     place.file = MarkerFile::Python;
-    place.line = static_cast<int>(texts.Source().size());
-    place.className = "GiftDialog";
-    place.scope = NamePlace::Scope::NewClass;
+    place.line = line < 0 ? static_cast<int>(texts.Source().size()) : line;
+    place.className = className;
+    place.scope = scope;
     const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
     const wxString spelt = speller->Spell(entity, name);
     if (speller->Refused())
@@ -32,6 +36,24 @@ std::string Spelt(const char* source, NameEntity entity, const char* name)
         for (const wxString& line : block.lines)
             added += " +" + std::to_string(block.at) + ":" + line.ToStdString();
     return spelt.ToStdString() + added;
+}
+
+// A new class's names, at the file's end.
+std::string Spelt(const char* source, NameEntity entity, const char* name)
+{
+    return SpeltAt(source, NamePlace::Scope::NewClass, -1, entity, name);
+}
+
+// A refusal names the line that decides and says what the user can do:
+// a sentence after the reason.
+void ExpectRefusalHelps(const std::string& spelt, const char* source)
+{
+    if (spelt.rfind("refused: ", 0) != 0)
+        return;
+    EXPECT_NE(spelt.find(", line "), std::string::npos) << source << ": " << spelt;
+    const size_t advice = spelt.find(". ");
+    EXPECT_TRUE(advice != std::string::npos && advice + 2 < spelt.size() && std::isupper(spelt[advice + 2]))
+        << source << " says nothing the user can do: " << spelt;
 }
 
 // Every event of the catalogue from the module its row names (wx itself
@@ -90,6 +112,161 @@ TEST(PythonNameSpelling, NamesOfEachKind)
         // A refusal: its start.
         const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
         EXPECT_EQ(spelt.substr(0, compared), expected) << c.source << " / " << c.name;
+        ExpectRefusalHelps(spelt, c.source);
+    }
+}
+
+// The generated module's names as the file binds them where the code
+// runs: through the import that runs last for the module's code (a later
+// binding of the name hides a star import: then through the module, with
+// the import that binds it), in each branch of a try that imports the
+// module, and through a def's closure for the class inside it.
+TEST(PythonNameSpelling, TheBindingTheCodeSees)
+{
+    using Scope = NamePlace::Scope;
+    struct Case
+    {
+        const char* source;
+        Scope scope;
+        int line;  // -1: the file's end
+        const char* spelt;  // as in NamesOfEachKind
+        NameEntity entity = NameEntity::GeneratedId;
+        const char* name = "ID_BUY";
+        const char* module = "shop_pnx";  // empty: any module named "..._pnx"
+    };
+    const Scope kNew = Scope::NewClass;
+    const Scope kIn = Scope::Statements;
+    const Case cases[] = {
+        {"from shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import ID_GIFT, ID_BUY", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import ID_BUY as BUY", kNew, -1, "BUY"},
+        {"import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"import app.shop_pnx", kNew, -1, "app.shop_pnx.ID_BUY"},
+        {"from app import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"from .shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"import wx\nfrom shop_pnx import (ID_GIFT,\n    ID_OPEN)\nx = 1", kNew, -1,
+         "ID_BUY +3:from shop_pnx import ID_BUY"},
+        {"import other_pnx as other\nimport shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"import other_pnx as other", kNew, -1, "other.ID_BUY", NameEntity::GeneratedId, "ID_BUY", ""},
+        {"import os; import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"try:\n    import shop_pnx as ui\nexcept ImportError:\n    pass", kNew, -1, "ui.ID_BUY"},
+        {"if wx: import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"from shop_pnx import (ID_BUY as BUY,\n    ID_OPEN as OPEN,)", kNew, -1, "BUY"},
+        {"from  app . shop_pnx  import  ID_BUY", kNew, -1, "ID_BUY"},
+        // Only an import that runs binds: type checkers alone read these.
+        {"from typing import TYPE_CHECKING\nif TYPE_CHECKING:\n    from shop_pnx import ID_BUY, ID_OPEN", kNew, -1,
+         "refused: shop.py, line 3: the file imports shop_pnx only under an \"if\" that never runs"},
+        {"import typing\nif typing.TYPE_CHECKING:\n    import shop_pnx as ui\nx = 1", kNew, -1,
+         "refused: shop.py, line 3: the file imports shop_pnx only under an \"if\" that never runs"},
+        {"if False:\n    if x:\n        from shop_pnx import *\n    y = 2", kNew, -1,
+         "refused: shop.py, line 3: the file imports shop_pnx only under an \"if\""},
+        {"if TYPE_CHECKING: from shop_pnx import *", kNew, -1, "refused: shop.py, line 1: the file imports"},
+        // An elif that never runs binds no more than an if does; its else
+        // runs.
+        {"if wx:\n    pass\nelif TYPE_CHECKING:\n    from shop_pnx import *", kNew, -1,
+         "refused: shop.py, line 4: the file imports"},
+        {"if wx:\n    pass\nelif False:\n    import shop_pnx as ui\nx = 1", kNew, -1,
+         "refused: shop.py, line 4: the file imports"},
+        {"if wx:\n    pass\nelif TYPE_CHECKING:\n    pass\nelse:\n    import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"if TYPE_CHECKING:\n    pass\nelse:\n    from shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"if TYPE_CHECKING:\n    pass\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"if TYPE_CHECKING:\n    from shop_pnx import ID_OPEN\nfrom shop_pnx import ID_GIFT", kNew, -1,
+         "ID_BUY +3:from shop_pnx import ID_BUY"},
+        // A method's own imports reach its own code below them.
+        {"class C:\n    def f(self):\n        import shop_pnx as ui", kNew, -1,
+         "refused: shop.py, line 3: the file imports shop_pnx only inside the body of a function"},
+        {"class C:\n    def f(self):\n        import shop_pnx as ui\n        x = 1", kIn, 3, "ui.ID_BUY"},
+        {"class C:\n    def f(self):\n        x = 1\n        import shop_pnx as ui", kIn, 3,
+         "refused: shop.py, line 4: the method imports shop_pnx only below the new code's line"},
+        {"class C:\n    def f(self):\n        import shop_pnx as ui\n    def g(self):\n        x = 1", kIn, 4,
+         "refused: shop.py, line 3: the file imports shop_pnx only inside the body of a function"},
+        {"class C:\n    def f(self):\n        from shop_pnx import ID_GIFT\n        x = 1", kIn, 3,
+         "ID_BUY +3:        from shop_pnx import ID_BUY"},
+        {"class C:\n    import shop_pnx as ui\n    def f(self):\n        x = 1", kIn, 3,
+         "refused: shop.py, line 2: the file imports shop_pnx only in the body of a class, which no method"},
+        // The method's own "ui", bound below, hides the module's.
+        {"import shop_pnx as ui\nclass C:\n    def f(self):\n        x = 1\n        import other as ui", kIn, 3,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx as ui\nclass C:\n    def f(self):\n        x = 1\n        import other as ui\n"
+         "        shop_pnx = 1", kIn, 3, "refused: shop.py, line 5: the method where the new code goes binds ui itself"},
+        // The method's own binding of the name hides the module's: the name
+        // goes through the module.
+        {"from shop_pnx import *\nclass C:\n    def f(self):\n        for ID_BUY in range(3): pass\n        x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx as ui\nclass C:\n    def f(self):\n        ui = self.ui\n        x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import wx\nclass C:\n    def f(self):\n        wx = None\n        x = 1", kIn, 4,
+         "refused: shop.py, line 4: the method where the new code goes binds wx itself", NameEntity::Toolkit,
+         "wxPanel"},
+        // A del unbinds the name for the code that runs after it.
+        {"import shop_pnx as _pnx\ndel _pnx", kNew, -1, "refused: shop.py, line 2: \"del _pnx\" unbinds"},
+        {"import shop_pnx as _pnx\ndel _pnx\nimport shop_pnx as _pnx", kNew, -1, "_pnx.ID_BUY"},
+        {"class C:\n    def f(self):\n        import shop_pnx as ui\n        del ui\n        x = 1", kIn, 4,
+         "refused: shop.py, line 4: \"del ui\" unbinds"},
+        // A block that runs only as the program binds nothing for the
+        // window another file imports.
+        {"if __name__ == '__main__':\n    from shop_pnx import *", kNew, -1,
+         "refused: shop.py, line 2: the file imports shop_pnx only under \"if __name__ == '__main__':\""},
+        {"import shop_pnx as ui\nif __name__ == '__main__':\n    from shop_pnx import *", kNew, -1, "ui.ID_BUY"},
+        // A binding below a star import hides the module's name: the name
+        // goes through the module.
+        {"from shop_pnx import *\nID_HELP, ID_BUY, ID_CLEAR = range(100, 103)", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nID_BUY = 100", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nfrom legacy_ids import ID_BUY", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import ID_BUY\nID_BUY = 100", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import (ID_GIFT,\n    ID_OPEN)\nID_BUY = 1", kNew, -1, "shop_pnx.ID_BUY +2:import shop_pnx"},
+        {"from app.shop_pnx import *\nID_BUY = 1", kNew, -1, "shop_pnx.ID_BUY +1:from app import shop_pnx"},
+        {"from .shop_pnx import *\nID_BUY = 1", kNew, -1, "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"from shop_pnx import *\nimport shop_pnx as ui\nID_BUY = 1", kNew, -1, "ui.ID_BUY"},
+        {"from shop_pnx import *\ndef reset():\n    global ID_BUY\n    ID_BUY = 0", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx as ui\nui = None", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nID_BUY = 1\nshop_pnx = None", kNew, -1,
+         "refused: shop.py, line 2: this line binds ID_BUY again after line 1 imports it"},
+        // One above the import is the one the import replaces; so is one
+        // the module's own star import binds again below it.
+        {"ID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import *\nID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"from wx import *\nPanel = None", kNew, -1, "wx.Panel +1:import wx", NameEntity::Toolkit, "wxPanel"},
+        // A fallback binds instead of the import, never after it.
+        {"try:\n    import wx\nexcept ImportError:\n    wx = None", kNew, -1, "wx.Panel", NameEntity::Toolkit, "wxPanel"},
+        {"try:\n    from shop_pnx import *\nexcept ImportError:\n    ID_BUY = 0", kNew, -1, "ID_BUY"},
+        // A try whose branches import the module: each binds the name.
+        {"try:\n    from app.shop_pnx import ID_GIFT\nexcept ImportError:\n    from shop_pnx import ID_GIFT", kNew, -1,
+         "ID_BUY +2:    from app.shop_pnx import ID_BUY +4:    from shop_pnx import ID_BUY"},
+        {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    from shop_pnx import ID_GIFT", kNew, -1,
+         "ID_BUY +4:    from shop_pnx import ID_BUY"},
+        {"try:\n    import app.shop_pnx as ui\nexcept ImportError:\n    import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    import shop_pnx as ui", kNew, -1,
+         "refused: shop.py, line 4: this branch of the try that line 2 stands in imports shop_pnx too"},
+        {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    from shop_pnx import *\nID_BUY = 1", kNew,
+         -1, "shop_pnx.ID_BUY +2:    from app import shop_pnx +4:    import shop_pnx"},
+        {"try:\n    import wx\nexcept ImportError:\n    wx = None\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
+        // A class in a function reaches the function's imports above it.
+        {"def make():\n    import wx\n    class C(wx.Dialog):\n        def __init__(self):\n            x = 1", kIn, 4,
+         "wx.Panel", NameEntity::Toolkit, "wxPanel"},
+        {"def make():\n    import shop_pnx as ui\n    class C:\n        def f(self):\n            x = 1", kIn, 4,
+         "ui.ID_BUY"},
+        {"def make():\n    class C:\n        def f(self):\n            x = 1\n    import wx", kIn, 3,
+         "refused: shop.py, line 5: the function that holds the class imports wx only below", NameEntity::Toolkit,
+         "wxPanel"},
+        // The object the statements run on: the method's first parameter.
+        {"class C:\n    def __init__(dlg, parent):\n        x = 1", kIn, 2, "dlg", NameEntity::Object, ""},
+        {"class C:\n    @staticmethod\n    def make(parent):\n        x = 1", kIn, 3,
+         "refused: shop.py, line 3: the method that holds the text mark runs on no window", NameEntity::Object, ""},
+        {"class C:\n    @classmethod\n    def make(cls, parent):\n        x = 1", kIn, 3,
+         "refused: shop.py, line 3: the method that holds the text mark runs on no window", NameEntity::Object, ""},
+        {"class C:\n    def __init__(*args):\n        x = 1", kIn, 2,
+         "refused: shop.py, line 2: the method that holds the text mark runs on no window", NameEntity::Object, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string spelt = SpeltAt(c.source, c.scope, c.line, c.entity, c.name,
+                                          c.scope == kNew ? "GiftDialog" : "C", c.module);
+        const std::string expected = c.spelt;
+        const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
+        EXPECT_EQ(spelt.substr(0, compared), expected) << c.source;
+        ExpectRefusalHelps(spelt, c.source);
     }
 }
 

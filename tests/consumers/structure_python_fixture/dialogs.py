@@ -12,3 +12,11 @@ class BuyDialog(wx.Dialog):
 
 def make(parent):
     return BuyDialog(parent)
+
+
+class Translated(wx.App):
+    def OnInit(self):
+        # The module's _ from here on: the global below covers the import.
+        from gettext import gettext as _
+        global _
+        return True
