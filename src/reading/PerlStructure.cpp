@@ -13,8 +13,9 @@
 // is a plain literal ("eval q{ sub NAME { } }"), read as a block where it
 // stands. A package filled from outside ("sub Other::NAME", "@Other::ISA =
 // ...") is a top-level name. Names made at run time ("*{$name} = ...",
-// "*{__PACKAGE__ . "::$name"} = ...", a sub in the text of an eval that
-// interpolates or is joined at run time: "eval 'sub ' . $name . ' { }'")
+// "*{__PACKAGE__ . "::$name"} = ...", a named sub in the text of an eval
+// that interpolates or is joined at run time: "eval 'sub ' . $name . ' {
+// }'")
 // no reader can list: they are a doubt of the package in effect (its
 // lines; main's: the top-level names). The strings an eval's text is
 // joined from are strings, never the file's code. Perl 4's
@@ -33,6 +34,7 @@
 #include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/CharClasses.h"
+#include "reading/PerlEvalText.h"
 #include "reading/PerlTokens.h"
 #include "reading/SourceStructure.h"
 
@@ -291,8 +293,10 @@ private:
     // whose text is a plain literal: its code is read where it stands, as a
     // block (a package statement in it ends with it). A text that
     // interpolates, or one joined at run time ("eval 'sub ' . $name . ' {
-    // }'"), is a doubt of the package where it holds a sub: its strings
-    // are strings, never code of the file.
+    // }'"), is a doubt of the package where it may name a sub in that
+    // package (reading/PerlEvalText: "sub {" names none, and a package
+    // statement of the text sends its subs elsewhere): its strings are
+    // strings, never code of the file.
     void ReadEval()
     {
         size_t at = m_at + 1;
@@ -314,14 +318,18 @@ private:
                 open = 0;
         }
         if (open == 0) {
-            if (end > at && JoinedTextHoldsSub(at - 1, end))
+            if (end > at && PerlEvalMayBindHere(JoinedPattern(at - 1, end), CurrentPackage()))
                 PackageDoubt(from.line, _("a sub defined in a string eval whose text is joined at run time"));
             return;
         }
         const Token& to = m_tokens[after];
         const bool interpolating = (quoteWord && word->text == "qq") || (!quoteWord && open == '"');
         if (interpolating && Interpolates(text)) {
-            if (HoldsWord(text, "sub"))
+            wxString joined;
+            for (const wxString& line : text)
+                if (!line.empty())
+                    joined << (joined.empty() ? "" : "\n") << line;
+            if (PerlEvalMayBindHere(PerlStringPattern(joined, true, open), CurrentPackage()))
                 PackageDoubt(from.line, _("a sub defined in a string eval whose text is made at run time"));
             return;
         }
@@ -365,23 +373,38 @@ private:
         return at;
     }
 
-    // Whether a string between the tokens from `first` to `end` (an eval's
-    // text joined from strings and values) holds the word "sub".
-    bool JoinedTextHoldsSub(size_t first, size_t end) const
+    // The pattern of an eval's text joined from the strings and values
+    // between the tokens from `first` to `end` (reading/PerlEvalText).
+    std::string JoinedPattern(size_t first, size_t end) const
     {
+        std::string pattern;
+        const auto unknown = [&pattern] {
+            if (pattern.empty() || pattern.back() != kPerlUnknown)
+                pattern += kPerlUnknown;
+        };
         for (size_t at = first; at < end && at + 1 < m_tokens.size(); ++at) {
             const Token& before = m_tokens[at];
-            const Token& after = m_tokens[at + 1];
-            for (int n = before.line; n <= after.line; ++n) {
-                const wxString& line = m_lines[static_cast<size_t>(n)];
-                const size_t from = n == before.line ? before.end : 0;
-                const size_t to = n == after.line ? std::min(after.column, line.length()) : line.length();
-                for (size_t i = line.find("sub", from); i != wxString::npos && i + 3 <= to; i = line.find("sub", i + 1))
-                    if ((i == 0 || !IsNameChar(line[i - 1])) && (i + 3 >= line.length() || !IsNameChar(line[i + 3])))
-                        return true;
+            const bool quoteWord = before.kind == TokenKind::Word && (before.text == "q" || before.text == "qq");
+            if (at > first && before.kind == TokenKind::Word && before.text == "__PACKAGE__")
+                pattern += kPerlThisPackage;
+            else if (at > first && !quoteWord && before.text != "." && before.text != "(" && before.text != ")")
+                unknown();
+            // The string between this token and the next.
+            SourceLines text = TextBetweenTokens(before, m_tokens[at + 1]);
+            char open = 0;
+            if (!StripDelimiters(text, &open))
+                continue;
+            if (!quoteWord && open != '\'' && open != '"') {
+                unknown();
+                continue;
             }
+            wxString joined;
+            for (const wxString& line : text)
+                if (!line.empty())
+                    joined << (joined.empty() ? "" : "\n") << line;
+            pattern += PerlStringPattern(joined.Trim(true).Trim(false), open == '"' || before.text == "qq", open);
         }
-        return false;
+        return pattern;
     }
 
     static bool Balanced(const std::vector<Token>& tokens)
@@ -447,15 +470,6 @@ private:
     {
         for (const wxString& line : text)
             if (line.find_first_of("$@\\") != wxString::npos)
-                return true;
-        return false;
-    }
-
-    static bool HoldsWord(const SourceLines& text, const char* word)
-    {
-        const SourceLines code = BraceCodeLines(CodeLanguage::Perl, text);
-        for (const Token& token : ReadPerlTokens(code))
-            if (token.kind == TokenKind::Word && token.text == word)
                 return true;
         return false;
     }

@@ -205,18 +205,19 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
         break;
     }
     case CodeLanguage::Perl: {
-        // The sub asks its first argument ($_[0]) for the control: the
-        // identifier is the one name it writes.
+        // The sub asks the window its first argument ($_[0]) is or holds
+        // for the control.
         NamePlace place;
         place.file = file;
         place.line = found.places[0].insertAt;
         place.className = choices.className;
         place.scope = NamePlace::Scope::NewMember;
         const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        const wxString window = speller->Spell(NameEntity::Object, "$_[0]");
         const wxString perlId = speller->Spell(NameEntity::GeneratedId, choices.controlId);
         if (speller->Refused())
             return MergeResult::Refused(speller->Refusal());
-        block.lines = {"sub " + method + " {", "    $_[0]->FindWindow( " + perlId + " );", "}", ""};
+        block.lines = {"sub " + method + " {", "    " + window + "->FindWindow( " + perlId + " );", "}", ""};
         caretRow = 1;
         break;
     }

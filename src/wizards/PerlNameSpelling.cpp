@@ -18,7 +18,7 @@
 
 #include "model/Identifiers.h"
 #include "reading/BraceLines.h"
-#include "wizards/PerlMerge.h"
+#include "reading/PerlWindow.h"
 
 #include <wx/intl.h>
 
@@ -94,7 +94,7 @@ public:
         case NameEntity::UserClass:
             return UserClass();
         case NameEntity::Object:
-            return Object();
+            return Object(name);
         }
         return name;
     }
@@ -147,21 +147,45 @@ private:
         return UserIdentifier(CodeLanguage::Perl, name, wxString(), "");
     }
 
-    wxString Object()
+    wxString Object(const wxString& invocant)
     {
         // A new sub or class takes its first argument into a variable of
-        // its own ("my( $this, $event ) = @_;").
+        // its own ("my( $this, $event ) = @_;"); a new method given its
+        // first argument ("$_[0]") reaches the window from it as the
+        // class's constructor keeps it.
+        if (m_place.scope == NamePlace::Scope::NewMember && !invocant.empty())
+            return ObjectsWindow(invocant);
         if (m_place.scope != NamePlace::Scope::Statements)
             return "$this";
         // Statements go directly below the marker whose sub holds them:
-        // the variable is the one the code above the marker holds the
-        // window in.
+        // the window is what the code above the marker holds it in.
         wxString fault;
         const wxString variable =
             PerlWindowVariable(m_texts.Source(), m_place.line - 1, m_texts.sourceName, &fault);
         if (!fault.empty())
             Refuse(fault);
         return variable;
+    }
+
+    // The window as a method reaches it from its object: read where the
+    // class's bindings go (its handler declarations marker); the object
+    // itself where the file has none.
+    wxString ObjectsWindow(const wxString& invocant)
+    {
+        const SourceLines& lines = m_texts.Source();
+        int at = -1;
+        for (size_t i = 0; i < lines.size() && at < 0; ++i) {
+            wxString name;
+            if (MarkerClassName(lines[i], Marker::HandlerDeclarations, &name) && name == m_place.className)
+                at = static_cast<int>(i);
+        }
+        if (at < 0)
+            return invocant;
+        wxString fault;
+        const wxString window = PerlWindowOfObject(lines, at, invocant, m_texts.sourceName, &fault);
+        if (!fault.empty())
+            Refuse(fault);
+        return window;
     }
 
     const MergeTexts& m_texts;

@@ -90,7 +90,7 @@ expected_answers="subs|MISSED: $fixture/Shop.pm:12: Shop::OnBuy
 subs|MISSED: $fixture/Shop.pm:16: Shop::GetCount
 subs|MISSED: $fixture/Plugin.pm:3: Plugin::Base::check
 ends|WRONG: $fixture/Shop.pm:1: package Shop ends at line 26, the reader says 25
-ends|WRONG: $fixture/Plugin.pm:14: package Plugin::Other ends at line 19, the reader says 18
+ends|WRONG: $fixture/Plugin.pm:14: package Plugin::Other ends at line 26, the reader says 25
 nothing|MISSED: $fixture/Shop.pm:1: package Shop
 nothing|MISSED: $fixture/shop.pl:10: package Money
 refuse|REFUSED: $fixture/Plugin.pm:1: refused on purpose (STRUCTURE_DUMP_BREAK)"
@@ -112,8 +112,8 @@ self_test() {
     if grep -q '^FAULT' "$out.verdict"; then
         echo "the check fails on its fixture: $(grep '^FAULT' "$out.verdict" | tr '\n' ' ')"
     fi
-    grep -qx "answers compared: 96, agreeing: 96" "$out.verdict" ||
-        echo "the fixture's answers are not 96, all agreeing: $(grep '^answers' "$out.verdict")"
+    grep -qx "answers compared: 104, agreeing: 104" "$out.verdict" ||
+        echo "the fixture's answers are not 104, all agreeing: $(grep '^answers' "$out.verdict")"
     for how in subs ends nothing refuse; do
         out=$(fixture_run "$how" "$1")
         grep -q '^FAULT' "$out.verdict" || echo "the check passes a reading broken as \"$how\""

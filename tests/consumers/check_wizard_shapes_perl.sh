@@ -2,15 +2,31 @@
 # Every wizard on users' Perl files in shapes along independent axes (how
 # the constructor holds the window, how the toolkit's binders are loaded,
 # package statements and blocks, where the file loads the generated code,
-# the pragmas, tabs and CR LF; every pair of values of two axes in some
-# shape), judged by perl: one run of perl -w with wxPerl loads every file a
-# wizard wrote into, makes each class, fires its button and menu events
-# (each handler runs once), calls its getter (it finds its own window's
-# control) and makes the new class; any warning fails. A wizard that
-# refuses must name a line of the file (the writer checks that).
+# the pragmas, tabs and CR LF; every value of every axis and every pair of
+# values of two axes in some shape), judged by perl: each shape's file runs
+# as the program of a perl -w process of its own (four at a time), with the
+# writer's driver loaded before it: it makes each class, fires its button
+# and menu events and counts each handler's runs (once each), calls its
+# getter (it finds its own window's control) and makes the new class, and
+# says what it saw work; any warning fails. Nothing one shape loads or
+# mentions reaches another. A wizard that refuses must name a line of the
+# file (the writer checks that).
 # The check fails both ways: the names spelled as a skeleton spells them
 # must make perl fail, and wizards that refuse every shape must fall short
-# of the number of written results held below.
+# of the number of written results held below. Every result written must
+# be seen to work: the driver's counts must equal the writer's.
+# It then tests itself, breaking one part at a time; each break must make
+# it fail:
+#   axis: one axis value dropped (as many shapes): the writer refuses;
+#   unlined: every refusal without its line: the writer takes none;
+#   noline: the same, and such refusals taken: the count of refusals taken
+#     without a line must notice;
+#   driver: a driver that fires no event, calls no getter and checks no
+#     handler's runs: its counts fall short of the results written;
+#   package: the wizards' results taken on files that load the generated
+#     code in the class's package: perl must fail them;
+#   once: the generated identifiers written without "no warnings 'once'":
+#     perl -w must warn where a shape's file mentions one once.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -25,18 +41,19 @@ fi
 # The results each wizard must write over the shapes, as the correct run
 # writes them: a wizard that refuses more than this has gone wrong. (Each
 # wizard that names the generated code refuses the shapes that load it in
-# the class's own package; the handler and the menu handlers refuse, today,
-# the shapes that declare the window's variable before they assign it.)
-held="handler 20
-menu 20
-stockmenu 26
-getter 24
-class 24
-newhandler 24
-newgetter 24"
+# the class's own package.)
+held="handler 30
+menu 30
+stockmenu 39
+getter 30
+class 30
+newhandler 30
+newgetter 30"
+wizards=$(cut -d' ' -f1 <<<"$held")
 
-# Writes the shapes into $work/$1 with the writer's option $2 (or none);
-# the writer's own verdicts (a refusal that names no line) fail.
+# Writes the shapes into $work/$1 with the writer's options $2 (or none);
+# the writer's own verdicts (a refusal that names no line, shapes that miss
+# an axis value) fail.
 write_shapes() {
     local dir=$work/$1
     mkdir -p "$dir"
@@ -44,46 +61,95 @@ write_shapes() {
     env -u DISPLAY "$tool" "$dir" $2 >"$dir/writer.log" 2>&1
 }
 
-# Runs the driver over the shapes in $work/$1; perl's output in perl.log.
-run_perl() {
-    local dir=$work/$1
-    (cd "$dir" && on_display perl -w -I. run.pl) >"$dir/perl.log" 2>&1
+# Runs every shape in $work/$1, each file the program of a perl process of
+# its own with the driver loaded first; its output in TAG.log. Prints what
+# fails and returns 1 when any shape says more than its one line "shape TAG:
+# COUNTS, 0 failures" or exits with a failure; the counts summed per
+# wizard go to ran.txt.
+run_shapes() {
+    local dir=$work/$1 log tag said status=0
+    # A display that refuses the connection (a virtual server busy
+    # starting) fails the whole run, which on_display repeats.
+    # shellcheck disable=SC2016
+    (cd "$dir" && on_display bash -c '
+        ls s[0-9]*.pl | xargs -P 4 -I{} sh -c "perl -w -I. -MShapeDriver {} >{}.log 2>&1; echo exit \$? >>{}.log"
+        ! grep -h -E "cannot open display|Unable to initialize GTK" s[0-9]*.pl.log')
+    for log in "$dir"/s[0-9]*.pl.log; do
+        tag=$(basename "$log" .pl.log)
+        said=$(grep -v -x -E "shape $tag: [a-z0-9 ]*, 0 failures|exit 0" "$log")
+        if [ -n "$said" ] || [ "$(grep -c -x -E "shape $tag: .*, 0 failures|exit 0" "$log")" -ne 2 ]; then
+            echo "$tag:"
+            head -5 <<<"$said"
+            status=1
+        fi
+    done
+    sed -n -E 's/^shape [^:]*: (.*), [0-9]+ failures$/\1/p' "$dir"/s[0-9]*.pl.log | tr ' ' '\n' | paste -d' ' - - |
+        awk 'NF == 2 { sum[$1] += $2 } END { for (w in sum) print w, sum[w] }' >"$dir/ran.txt"
+    return $status
+}
+
+# The number wizard $2 wrote ($3: written.txt) or was seen to work (ran.txt)
+# in $work/$1.
+count() {
+    awk -v w="$2" '$1 == w { n = $2 } END { print n + 0 }' "$work/$1/$3"
+}
+
+# Whether every result written in $work/$1 was seen to work, and nothing
+# else; prints each difference.
+all_ran() {
+    local wizard written ran ok=0
+    for wizard in $wizards; do
+        written=$(count "$1" "$wizard" written.txt)
+        ran=$(count "$1" "$wizard" ran.txt)
+        if [ "$written" -ne "$ran" ]; then
+            echo "$wizard: $written results written, $ran seen to work"
+            ok=1
+        fi
+    done
+    return "$ok"
 }
 
 # Whether every wizard wrote at least the held number of results in $work/$1.
 counts_hold() {
     local wizard least written ok=0
     while read -r wizard least; do
-        written=$(awk -v w="$wizard" '$1 == w { print $2 }' "$work/$1/written.txt")
-        if [ "${written:-0}" -lt "$least" ]; then
-            echo "$wizard wrote ${written:-0} results, fewer than the $least held"
+        written=$(count "$1" "$wizard" written.txt)
+        if [ "$written" -lt "$least" ]; then
+            echo "$wizard wrote $written results, fewer than the $least held"
             ok=1
         fi
     done <<<"$held"
     return "$ok"
 }
 
-# As is: every result runs, and each wizard writes what it should.
-if ! write_shapes spelled ""; then
-    fail "the wizards' results on the shapes:"
-    head -20 "$work/spelled/writer.log"
-fi
-if ! run_perl spelled || [ "$(wc -l <"$work/spelled/perl.log")" -ne 1 ] ||
-    ! grep -q -E "^perl shapes: .*, 0 failures$" "$work/spelled/perl.log"; then
-    fail "the wizards' results on the Perl shapes do not run under perl -w, quietly:"
-    head -20 "$work/spelled/perl.log"
-fi
-counts_hold spelled >"$work/spelled/counts.log" || {
-    fail "the wizards refuse shapes they should write into:"
-    cat "$work/spelled/counts.log"
+# The whole verdict on the shapes in $work/$1, written with options $2:
+# prints each fault, fails when there is one.
+verdict() {
+    local faults
+    faults=$(
+        write_shapes "$1" "$2" || { echo "the writer fails:"; grep -m 5 FAIL "$work/$1/writer.log"; }
+        run_shapes "$1" || echo "perl fails the shapes above"
+        all_ran "$1"
+        counts_hold "$1"
+    )
+    echo "$faults"
+    [ -z "$faults" ]
 }
-head -1 "$work/spelled/writer.log"
-cat "$work/spelled/perl.log"
+
+# As is: every result runs, and each wizard writes what it should.
+start=$SECONDS
+if said=$(verdict spelled ""); then
+    echo "$(grep -c . "$work/spelled/shapes.txt") shapes; written: $(xargs <"$work/spelled/written.txt")"
+    echo "each result ran: $(sort "$work/spelled/ran.txt" | xargs) (perl: $((SECONDS - start)) s)"
+else
+    fail "the wizards' results on the Perl shapes:"
+    echo "$said" | head -30
+fi
 
 # The names as a skeleton spells them ($this, whatever the constructor
 # holds the window in): perl must notice.
 write_shapes skeleton --skeleton-spelling
-if run_perl skeleton; then
+if run_shapes skeleton >/dev/null; then
     fail "the skeleton's spelling went unnoticed: the Perl shapes run with it"
 fi
 
@@ -92,5 +158,45 @@ fi
 write_shapes refused --refuse-all || fail "the writer does not take every refusal that names a line"
 if counts_hold refused >/dev/null; then
     fail "wizards that refuse every shape went unnoticed: the held counts are met"
+fi
+
+# The wizards' refusals, each with its line taken out (the writer's break
+# $1: unlined, or noline, which takes such a refusal too): the writer must
+# fail on every one of them. Prints what goes unnoticed.
+refusals_need_a_line() {
+    local dir=$work/$1 refusals unlined
+    if write_shapes "$1" "--break=$1"; then
+        echo "the writer passes refusals without a line"
+    fi
+    refusals=$(grep -c '^refused: ' "$dir/writer.log")
+    unlined=$(grep -c 'refused without naming a line' "$dir/writer.log")
+    if [ "$refusals" -eq 0 ] || [ "$unlined" -ne "$refusals" ]; then
+        echo "the writer took $((refusals - unlined)) of $refusals refusals without a line"
+    fi
+}
+
+# The check's own breaks: each must make it fail.
+said=$(refusals_need_a_line unlined)
+[ -z "$said" ] || fail "refusals without a line: $said"
+said=$(refusals_need_a_line noline)
+if [ -z "$said" ]; then
+    fail "break noline went unnoticed: refusals without a line pass"
+else
+    echo "break noline caught: $said"
+fi
+if write_shapes axis --break=axis || ! grep -q 'FAIL: no shape takes' "$work/axis/writer.log"; then
+    fail "break axis went unnoticed: the writer wrote shapes with an axis value dropped"
+else
+    echo "break axis caught: $(grep -m 1 'FAIL: no shape takes' "$work/axis/writer.log")"
+fi
+for break in driver package once; do
+    if said=$(verdict "$break" "--break=$break"); then
+        fail "break $break went unnoticed: the check passes"
+    else
+        echo "break $break caught: $(head -3 <<<"$said" | tr '\n' ' ')"
+    fi
+done
+if ! cmp -s <(cat "$work"/spelled/s[0-9]*.pl) <(cat "$work"/driver/s[0-9]*.pl); then
+    fail "the break driver changed the shapes themselves"
 fi
 finish "Perl wizard shapes"

@@ -1,13 +1,16 @@
 // Writes what check_wizard_shapes_perl.sh hands to perl: users' Perl files
 // in shapes along independent axes (every pair of values of two axes in
-// some shape: PairwiseShapes), each with every wizard's result in it, the
-// generated code's stand-in and one driver for all of them.
+// some shape: CoveringShapes), each with every wizard's result in it, the
+// generated code's stand-in and the driver that perl loads before each
+// shape's file, which it runs as its program, one process a shape.
 //
 // The axes: how the constructor holds the window (the class wizard's
 // "my( $this ) = $class->SUPER::new( @_ )", "my $self = shift->SUPER::new",
 // declared first and assigned later, blessed, taken by "shift" in another
 // sub that the constructor calls, a signature's, the first variable of
-// the signature of a sub the constructor calls), how the toolkit's
+// the signature of a sub the constructor calls, a plain object that keeps
+// the window in a field, the old style "Wx::Dialog::new( $class, ... )"
+// blessed on return), how the toolkit's
 // binders are loaded ("use Wx", imported by name from Wx::Event, "use Wx
 // ()"), the class's package (a statement, a block, a qualified name with a
 // version, a block that also holds the new-class marker), where the file
@@ -27,9 +30,18 @@
 // wrote), the number each wizard wrote to written.txt.
 //
 // Usage: wizard_shapes_perl DIRECTORY [--skeleton-spelling | --refuse-all]
+// [--break=NAME]
 // --skeleton-spelling: the names spelled as a skeleton does (the perl run
 // must fail); --refuse-all: every wizard's result taken for a refusal (the
-// script's count of written results must fail).
+// script's count of written results must fail). The breaks of the check's
+// self-test (each must make it fail): "axis" and "noline"
+// (wizard_shapes_tools.h; "unlined" and "noline" take the line out of every
+// refusal first), "driver" (the driver fires no event, calls no getter
+// and checks no handler's runs, but still counts), "package" (the wizards
+// read each file that loads the generated code in the class's package
+// without that line, which goes in after them: their results are taken
+// where they must be refused), "once" (the generated identifiers written
+// without "no warnings 'once'").
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -141,7 +153,31 @@ const char* const kWindowForms[] = {
     "    # PNX: handler declarations for {class}\n"
     "    return;\n"
     "}\n",
+    // A plain object that keeps the window in a field: $dlg (the class is
+    // no window: kHasAWindow).
+    "sub new {\n"
+    "    my ( $class, @args ) = @_;\n"
+    "    my $self = bless { total => 0 }, $class;\n"
+    "    my $dlg = $self->{dlg} = Wx::Dialog->new(@args);\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $dlg, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $self;\n"
+    "}\n",
+    // The old style: the parent's constructor given the class, blessed on
+    // return: $self.
+    "sub new {\n"
+    "    my $class = shift;\n"
+    "    my $self = Wx::Dialog::new( $class, @_ );\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $self, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return bless $self, $class;\n"
+    "}\n",
 };
+
+// The row of kWindowForms whose class is no window but keeps one.
+const size_t kHasAWindow = 7;
 
 const char* const kBinderLoads[] = {
     "use Wx;\n",
@@ -170,6 +206,11 @@ enum Package { kStatement, kBlock, kQualified, kBlockWithClasses };
 
 // Where the file loads the generated code.
 enum Load { kLoadedElsewhere, kLoadedAtTop, kLoadedInPackage, kLoadedBelow };
+// The driver's word for each (shapes.txt): "main" loads it in main for the
+// file, "file" is the file's own load, "package" the file's load in its
+// class's package, where the generated code's own references to main's
+// identifiers find nothing (the wizards that name them refuse such a file).
+const char* const kLoadColumn[] = {"main", "file", "package", "file"};
 
 const std::vector<size_t> kAxisSizes = {std::size(kWindowForms), std::size(kBinderLoads), 4, 4, std::size(kPragmaLines),
                                         std::size(kLayouts)};
@@ -197,6 +238,9 @@ std::string Indented(const std::string& text)
     return out;
 }
 
+const std::string kLoadInPackage = "BEGIN { do './shop_pnx.pl' or die \"shop_pnx.pl: $@\"; }";
+const std::string kLoadPlace = "# the generated code is loaded here";
+
 // The shape's text with four blanks a level and LF; *className is its package.
 std::string ShapeText(const std::vector<size_t>& shape, const std::string& tag, std::string* className)
 {
@@ -211,9 +255,17 @@ std::string ShapeText(const std::vector<size_t>& shape, const std::string& tag, 
         body += "# PNX: classes\n\n";
     else
         text += "# PNX: classes\n\n";
+    // With the break "package" the wizards read the file without the load
+    // in the class's package; it takes the place of the comment after them.
     if (load == kLoadedInPackage)
-        body += "BEGIN { do './shop_pnx.pl' or die \"shop_pnx.pl: $@\"; }\n\n";
-    body += "use base 'Wx::Dialog';\n\n" + Replaced(kWindowForms[shape[kWindow]], "{class}", *className) +
+        body += ShapeBreak() == "package" ? kLoadPlace + "\n\n" : kLoadInPackage + "\n\n";
+    if (shape[kWindow] != kHasAWindow)
+        body += "use base 'Wx::Dialog';\n\n";
+    // A file that loads the generated code in its class's package calls
+    // the dialog function there.
+    const std::string window = Replaced(kWindowForms[shape[kWindow]], "{class}", *className);
+    body += load == kLoadedInPackage ? Replaced(window, "&main::BuyDialogFunc", "&BuyDialogFunc") : window;
+    body +=
             "\n# PNX: methods for {class}\n\n# PNX: handler implementations for {class}\n\n";
     body = Replaced(body, "{class}", *className);
     if (package == kBlock || package == kBlockWithClasses)
@@ -267,11 +319,16 @@ public:
 
 // The verdict of one wizard's result: true when it wrote (and the result
 // went in), false when it refused naming a line; a refusal without a line
-// is a fault.
-bool Written(const wxString& message, const std::string& what)
+// is a fault. Each refusal is said ("refused: ..."); the breaks "unlined"
+// and "noline" take its line out first.
+bool Written(wxString message, const std::string& what)
 {
     if (message.empty())
         return true;
+    if (!refuseAll && (ShapeBreak() == "unlined" || ShapeBreak() == "noline"))
+        wxRegEx("line [0-9]+").ReplaceAll(&message, "a line");
+    if (!refuseAll)
+        std::cout << "refused: " << what << ": " << message.ToStdString() << "\n";
     if (!NamesALine(message)) {
         std::cout << "FAIL: " << what << " refused without naming a line: " << message.ToStdString() << "\n";
         ++faults;
@@ -371,83 +428,143 @@ use vars qw($ID_OPEN); $ID_OPEN = 10001;
 1;
 )PL";
 
-// One perl run over every file: each file that a wizard wrote into is
-// loaded; each class that got a handler or a getter is made, its button
-// and menu events fired (each handler must run once), its getter called
-// (it must find its own window's text control); the new class is made.
-// Any warning, a file that does not load or a class that can't be made
-// fails.
-const char kDriver[] = R"PL(use strict;
+// The driver: perl loads it ("perl -w -I. -MShapeDriver TAG.pl") before it
+// compiles the shape's file as its program, so that it hears every
+// warning, "used only once" too; after the program has run (END) it checks
+// what the wizards wrote into that shape (shapes.txt): the class is made
+// (the generated code loaded in main first where the file doesn't load
+// it), its button and menu events fired (each handler must run once), its
+// getter called (it must find its own window's text control); the new
+// class likewise. One line says what ran: "shape TAG: handler 1 menu 1
+// ..., 0 failures", each count a result of that wizard seen to work.
+// Any warning, a die or a class that can't be made is a failure. Each
+// shape runs in a process of its own: nothing one loads or mentions
+// reaches another.
+const char kDriver[] = R"PL(package ShapeDriver;
+use strict;
 use warnings;
 use POSIX ();
 use Wx;
 
-my $app = Wx::SimpleApp->new;
-my ( @failures, %checked );
-$SIG{__WARN__} = sub { push @failures, "warning: @_" };
-# The program's main file loads the generated code in main.
-require 'shop_pnx.pl';
+our $break = '{break}';
+our ( $app, @failures, %checked );
+( our $tag = $0 ) =~ s{^.*/|\.pl$}{}g;
 
+# The shape's line: its tag, class, new class, where the generated code is
+# loaded, the wizards that wrote.
+our ( $own, $new, $loads, @written ) = ( '', '', '' );
+
+sub import {
+    open my $list, '<', 'shapes.txt' or die "shapes.txt: $!";
+    while ( my $line = <$list> ) {
+        my ( $name, @fields ) = split ' ', $line;
+        ( $own, $new, $loads, @written ) = @fields if $name eq $tag;
+    }
+    # The generated code loaded in a class's package warns of its own
+    # references to main's identifiers: no fault of the wizards'.
+    $SIG{__WARN__} = sub {
+        push @failures, "warning: @_" unless $loads eq 'package' && $_[0] =~ m{ at \./shop_pnx\.pl line };
+    };
+    $app = Wx::SimpleApp->new;
+}
+
+# The window a class's object is, or keeps in its field "dlg".
+sub window_of {
+    my ($object) = @_;
+    return $object->isa('Wx::Window') ? $object : $object->{dlg};
+}
+
+# Makes $class, fires the events of the handlers written into it and calls
+# its getter; counts each that works under its wizard's name.
 sub check {
-    my ( $tag, $class, $handlers, $getter ) = @_;
-    my @calls;
-    for my $handler (@$handlers) {
+    my ( $class, $handlers, $getter ) = @_;
+    my %runs;
+    for my $handler ( keys %$handlers ) {
         no strict 'refs';
         no warnings 'redefine';
         my $method = \&{"${class}::$handler"};
-        *{"${class}::$handler"} = sub { push @calls, $handler; $method->(@_); };
+        *{"${class}::$handler"} = sub { $runs{$handler}++; $method->(@_); };
     }
-    my $window = eval { $class->new( undef, -1, "$tag $class" ) };
-    unless ($window) {
-        push @failures, "$tag: $class->new fails: $@";
-        return;
+    my $object = eval { $class->new( undef, -1, "$tag $class" ) };
+    unless ($object) {
+        push @failures, "$class->new fails: $@";
+        return 0;
     }
-    $checked{new}++;
+    my $window = window_of($object);
+    return 1 if $break eq 'driver';
     if ($getter) {
-        my $note = eval { $window->GetNote };
-        if ( !$note || $note->GetId != 10002 || $note->GetParent->GetTitle ne "$tag $class" ) {
-            push @failures, "$tag: $class->GetNote does not find its window's text control " . ( $@ || '' );
+        my $note = eval { $object->GetNote };
+        if ( $note && $note->GetId == 10002 && $note->GetParent->GetTitle eq "$tag $class" ) {
+            $checked{$getter}++;
+        } else {
+            push @failures, "$class->GetNote does not find its window's text control " . ( $@ || '' );
         }
-        $checked{getter}++;
     }
     my %events = ( OnBuy => [ Wx::wxEVT_COMMAND_BUTTON_CLICKED(), 10000 ],
                    OnOpen => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), 10001 ],
                    OnQuit => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), Wx::wxID_EXIT() ] );
-    for my $handler (@$handlers) {
+    for my $handler ( sort keys %$handlers ) {
         my ( $type, $id ) = @{ $events{$handler} };
         eval { $window->GetEventHandler->ProcessEvent( Wx::CommandEvent->new( $type, $id ) ); 1 }
-            or push @failures, "$tag: firing $class\'s $handler dies: $@";
-        $checked{$handler}++;
+            or push @failures, "firing $class\'s $handler dies: $@";
+        if ( ( $runs{$handler} || 0 ) == 1 ) {
+            $checked{ $handlers->{$handler} }++;
+        } else {
+            push @failures, "$class\'s $handler ran " . ( $runs{$handler} || 0 ) . " times, not once";
+        }
     }
-    my $expected = join ',', sort @$handlers;
-    push @failures, "$tag: $class\'s handlers ran: @calls, not once each of @$handlers"
-        unless join( ',', sort @calls ) eq $expected;
     $window->Destroy;
+    return 1;
 }
 
-open my $list, '<', 'shapes.txt' or die "shapes.txt: $!";
-while ( my $line = <$list> ) {
-    my ( $tag, $class, $new, @written ) = split ' ', $line;
-    next unless @written;
+END {
+    my $died = $?;
+    push @failures, "$tag.pl dies (status $died)" if $died;
     my %w = map { $_ => 1 } @written;
-    unless ( do "./$tag.pl" ) {
-        push @failures, "$tag.pl does not load: " . ( $@ || $! || 'false' );
-        next;
+    if ( $loads eq 'main' ) {
+        # The program's main file loads the generated code in main.
+        package main;
+        do './shop_pnx.pl' or push @ShapeDriver::failures, "shop_pnx.pl does not load: " . ( $@ || $! );
     }
-    check( $tag, $class, [ $w{handler} ? 'OnBuy' : (), $w{menu} ? 'OnOpen' : (), $w{stockmenu} ? 'OnQuit' : () ],
-           $w{getter} );
-    check( $tag, $new, [ $w{newhandler} ? 'OnBuy' : () ], $w{newgetter} ) if $w{class};
+    if ( $died == 0 ) {
+        my %handlers = ( $w{handler} ? ( OnBuy => 'handler' ) : (), $w{menu} ? ( OnOpen => 'menu' ) : (),
+                         $w{stockmenu} ? ( OnQuit => 'stockmenu' ) : () );
+        check( $own, \%handlers, $w{getter} ? 'getter' : '' ) if %handlers || $w{getter};
+        if ( $w{class} ) {
+            $checked{class}++ if check( $new, { $w{newhandler} ? ( OnBuy => 'newhandler' ) : () },
+                                        $w{newgetter} ? 'newgetter' : '' );
+        }
+    }
+    $app->Yield(1) if $app;
+    print "FAIL: $tag: $_\n" for @failures;
+    printf "shape %s: %s, %d failures\n", $tag, join( ' ', map { "$_ $checked{$_}" } sort keys %checked ),
+        scalar(@failures);
+    STDOUT->flush;
+    STDERR->flush;
+    POSIX::_exit( @failures ? 1 : 0 );
 }
-print "FAIL: $_\n" for @failures;
-printf "perl shapes: %s, %d failures\n", join( ' ', map { "$_ $checked{$_}" } sort keys %checked ), scalar(@failures);
-# wxPerl's own clean-up at exit is no part of the check (it has crashed now
-# and then on a loaded machine, after every window was gone).
-STDOUT->flush;
-STDERR->flush;
-POSIX::_exit( @failures ? 1 : 0 );
+
+1;
 )PL";
 
 }  // namespace
+
+// The file as the breaks leave it: with "package" the load in the class's
+// package in the place the wizards didn't see; with "once" the generated
+// identifiers without "no warnings 'once'".
+std::string Broken(std::string text)
+{
+    if (ShapeBreak() == "package")
+        text = Replaced(text, kLoadPlace, kLoadInPackage);
+    if (ShapeBreak() == "once") {
+        static const std::string quiet = "do { no warnings 'once'; ";
+        for (size_t at = text.find(quiet); at != std::string::npos; at = text.find(quiet, at)) {
+            const size_t close = text.find(" }", at);
+            text = text.substr(0, at) + text.substr(at + quiet.size(), close - at - quiet.size()) + text.substr(close + 2);
+        }
+    }
+    return text;
+}
 
 int main(int argc, char** argv)
 {
@@ -458,7 +575,9 @@ int main(int argc, char** argv)
     for (const char* wizard : kWizards)
         counts[wizard] = 0;
     std::string list;
-    const std::vector<std::vector<size_t>> shapes = PairwiseShapes(kAxisSizes);
+    const std::vector<std::vector<size_t>> shapes = CoveringShapes(kAxisSizes);
+    if (shapes.empty())
+        return 1;
     for (size_t n = 0; n < shapes.size(); ++n) {
         const std::vector<size_t>& shape = shapes[n];
         std::string tag = "s" + std::to_string(n);
@@ -470,13 +589,13 @@ int main(int argc, char** argv)
         ShapeFile file(InLayout(text, layout), layout.lineEnd);
         const std::string newClass = "New_" + tag;
         const std::vector<std::string> written = RunWizards(file, className, newClass, tag);
-        list += tag + " " + className + " " + newClass;
+        list += tag + " " + className + " " + newClass + " " + kLoadColumn[shape[kLoad]];
         for (const std::string& wizard : written) {
             list += " " + wizard;
             ++counts[wizard];
         }
         list += "\n";
-        if (!(std::ofstream(dir + "/" + tag + ".pl", std::ios::binary) << file.Text())) {
+        if (!(std::ofstream(dir + "/" + tag + ".pl", std::ios::binary) << Broken(file.Text()))) {
             std::cerr << "cannot write " << dir << "/" << tag << ".pl\n";
             return 1;
         }
@@ -487,7 +606,7 @@ int main(int argc, char** argv)
     const bool saved = static_cast<bool>(std::ofstream(dir + "/shapes.txt") << list) &&
                        static_cast<bool>(std::ofstream(dir + "/written.txt") << written) &&
                        static_cast<bool>(std::ofstream(dir + "/shop_pnx.pl") << kGenerated) &&
-                       static_cast<bool>(std::ofstream(dir + "/run.pl") << kDriver);
+                       static_cast<bool>(std::ofstream(dir + "/ShapeDriver.pm") << Replaced(kDriver, "{break}", ShapeBreak()));
     if (!saved) {
         std::cerr << "cannot write the files in " << dir << "\n";
         return 1;

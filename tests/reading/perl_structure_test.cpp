@@ -233,6 +233,10 @@ TEST(PerlStructure, RunTimeNamesAreDoubtsOfTheirPackage)
         {"package Shop;\neval \"sub Get$name { }\";\npackage Other;", 1, 0, 2, false},
         {"sub a { }\n*$name = sub { };\npackage Shop;\nsub b { }", 1, 1, 2, true},
         {"package Shop;\n*{\"${class}::$name\"} = sub { };\npackage Other;", 1, 0, 2, false},
+        {"package Shop;\neval \"package \" . __PACKAGE__ . \";sub $name { }\";\npackage Other;", 1, 0, 2, false},
+        {"package Shop;\neval \"package $where;sub Get { }\";\npackage Other;", 1, 0, 2, false},
+        {"package Shop;\neval 'sub Shop::' . $name . ' { }';\npackage Other;", 1, 0, 2, false},
+        {"package Shop;\neval qq{sub Get$name { 1 }};\npackage Other;", 1, 0, 2, false},
     };
     for (const auto& c : cases) {
         const SourceStructure structure = ReadPerlStructure(TextLines(c.text));
@@ -245,5 +249,26 @@ TEST(PerlStructure, RunTimeNamesAreDoubtsOfTheirPackage)
         }
         EXPECT_EQ(doubt.topLevel, c.topLevel) << c.text;
         EXPECT_NE(FindTopName(structure, "Shop"), nullptr) << c.text;
+    }
+}
+
+// The text of an eval made at run time that names no sub of the package
+// in effect: an anonymous sub, or subs that the text's own package
+// statement sends elsewhere. The package is read, no doubt.
+TEST(PerlStructure, RunTimeEvalsThatNameNoSubOfThePackageAreNoDoubts)
+{
+    const char* const cases[] = {
+        "package Shop;\nsub a { }\nsub run { eval \"use utf8;package \" . __PACKAGE__ . \"::Sandbox;sub{$source\\n}\" }\n",
+        "package Shop;\nsub a { }\nsub run { eval \"sub{$source}\" }\n",
+        "package Shop;\nsub a { }\nsub run { eval 'sub { ' . $source . ' }' }\n",
+        "package Shop;\nsub a { }\nsub run { eval \"package Shop::Sandbox; sub $name { $body }\" }\n",
+        "package Shop;\nsub a { }\nsub run { eval 'sub Other::' . $name . ' { }' }\n",
+        "package Shop;\nsub a { }\nsub run { eval \"my \\$sub = sub ($x) { $x }\" }\n",
+    };
+    for (const char* text : cases) {
+        const SourceStructure structure = ReadPerlStructure(TextLines(text));
+        EXPECT_TRUE(structure.doubts.empty()) << text << ": " << structure.doubts.at(0).reason.ToStdString();
+        ASSERT_EQ(structure.classes.size(), 1u) << text;
+        EXPECT_EQ(structure.classes[0].members.size(), 2u) << text;
     }
 }

@@ -5,6 +5,7 @@
 // these shapes.)
 #include "reading/structure_test_lines.h"
 #include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ std::string BuyDialogFile(const std::string& head, const std::string& object = "
            object + ";\n}\n\n# PNX: methods for BuyDialog\n\n# PNX: handler implementations for BuyDialog\n\n"
            "package main;\n1;\n";
 }
+
+// The mark above the dialog function's call (BuyDialogFile's head ends
+// with it): the file's dialog function is BuyDialogFunc.
+const std::string kDialogMark = "    # PNX: dialog function BuyDialogFunc for BuyDialog\n";
 
 // The binding line the handler and the menu-handler wizards write, or
 // "refused: " and the message.
@@ -114,6 +119,26 @@ TEST(PerlHandlerBinding, NamesTheWindowAsTheConstructorDoes)
         {"declared in a block that has ended",
          BuyDialogFile("sub new {\n    {\n        my $self = shift->SUPER::new(@_);\n    }\n"),
          "refused: shop.pl, line 13: "},
+        // The dialog function fills the window it is called on: its
+        // marked call names it, whatever else the constructor makes.
+        {"a window the object keeps in a field",
+         BuyDialogFile("sub new {\n    my $class = shift;\n    my $self = bless { total => 0 }, $class;\n"
+                       "    my $dlg = $self->{dlg} = Wx::Dialog->new(@_);\n" + kDialogMark, "$dlg"),
+         "$dlg"},
+        {"the dialog function called on the field",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    $self->{dlg} = Wx::Dialog->new(@_);\n" +
+                           kDialogMark, "$self->{dlg}"),
+         "$self->{dlg}"},
+        {"the old style: the parent's constructor given the class",
+         BuyDialogFile("sub new {\n    my $class = shift;\n    my $self = Wx::Dialog::new($class, @_);\n", "$self"),
+         "$self"},
+        {"the dialog function called on one of two windows",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    my $copy = Wx::Dialog->new(undef);\n"
+                       "    bless $copy, 'BuyDialog';\n" + kDialogMark),
+         "$self"},
+        {"the dialog function called on no variable",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n" + kDialogMark, "$self->dialog"),
+         "refused: shop.pl, line 11: the dialog function is called on \"$self->dialog\", which is no variable"},
         {"a marker in no sub",
          "package BuyDialog;\nmy $self = BuyDialog->SUPER::new();\n# PNX: handler declarations for BuyDialog\n"
          "# PNX: handler implementations for BuyDialog\n\n1;\n",
@@ -127,6 +152,63 @@ TEST(PerlHandlerBinding, NamesTheWindowAsTheConstructorDoes)
             else
                 EXPECT_NE(got.find(std::string("( ") + c.expected + ", "), std::string::npos) << c.name << ": " << got;
         }
+}
+
+namespace {
+
+// The getter's statement (its second line), or "refused: " and the message.
+std::string GetterWritten(const std::string& file)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::Perl;
+    texts.SetLines(texts.SourceFile(), TextLines(file));
+    texts.sourceName = "shop.pl";
+    const MergeResult result = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NOTE", "GetNote", ""});
+    if (!result.Ok())
+        return "refused: " + result.message.ToStdString();
+    return result.blocks.at(0).lines.at(1).ToStdString();
+}
+
+}  // namespace
+
+// A getter runs on the class's object: it asks the window the object is,
+// or the field the constructor keeps the window in; a window the object
+// doesn't keep is refused, naming the line that makes it.
+TEST(PerlGetter, ReachesTheWindowFromTheObject)
+{
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const char* expected;  // the start of the statement, or of the refusal
+    } cases[] = {
+        {"the object is the window", BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n" + kDialogMark),
+         "    $_[0]->FindWindow( "},
+        {"the old style", BuyDialogFile("sub new {\n    my $self = Wx::Dialog::new(shift, @_);\n"),
+         "    $_[0]->FindWindow( "},
+        {"an initialising method's object", BuyDialogFile("sub init {\n    my ($self, %args) = @_;\n" + kDialogMark),
+         "    $_[0]->FindWindow( "},
+        {"kept in a field as it is made",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    my $dlg = $self->{dlg} = Wx::Dialog->new(@_);\n" +
+                           kDialogMark, "$dlg"),
+         "    $_[0]->{dlg}->FindWindow( "},
+        {"kept in a field later",
+         BuyDialogFile("sub init {\n    my $self = shift;\n    my $dlg = Wx::Dialog->new(@_);\n"
+                       "    $self->{'dialog'} = $dlg;\n" + kDialogMark, "$dlg"),
+         "    $_[0]->{'dialog'}->FindWindow( "},
+        {"the dialog function called on the field",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    $self->{dlg} = Wx::Dialog->new(@_);\n" +
+                           kDialogMark, "$self->{dlg}"),
+         "    $_[0]->{dlg}->FindWindow( "},
+        {"a window the object doesn't keep",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    my $dlg = Wx::Dialog->new(@_);\n" + kDialogMark,
+                       "$dlg"),
+         "refused: shop.pl, line 10: the window the handlers are bound to, $dlg, is neither the class's object"},
+    };
+    for (const auto& c : cases) {
+        const std::string got = GetterWritten(c.file);
+        EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.name << ": " << got;
+    }
 }
 
 namespace {

@@ -1,0 +1,473 @@
+#include "reading/PerlWindow.h"
+
+#include "reading/PerlTokens.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class WindowHolds
+{
+    Nothing,
+    Argument,  // the sub's first argument: the object in a method
+    Object,    // the class's object and its window: the parent's constructor, blessed, "Wx::Dialog::new($class"
+    Window,    // a toolkit window made ("Wx::Dialog->new"), not (yet) the class's object
+    Plain,     // the class's object, no window: "bless {}, $class"
+};
+
+struct WindowCandidate
+{
+    std::string name;
+    WindowHolds holds;
+    int line;
+};
+
+// "my $dlg = $self->{dlg} = ...", "$self->{dlg} = $dlg": the variable and
+// the field of another that hold the same value.
+struct WindowField
+{
+    std::string variable;
+    std::string object;  // "$self"
+    wxString access;     // "->{dlg}", as written
+};
+
+// A call of the dialog function: what it is called on ("$dlg",
+// "$self->{dlg}"; empty when that is no variable or field), the
+// expression as written, and its line.
+struct DialogCall
+{
+    std::string variable;  // the scalar it starts with
+    wxString window;       // "$dlg", "$self->{dlg}"; empty when it names no variable or field
+    wxString written;
+    int line;
+};
+
+// A block open at the mark, with the variables declared in it ("my") and
+// what they may hold, declared or assigned there.
+struct WindowBlock
+{
+    std::vector<std::string> declared;
+    std::vector<WindowCandidate> candidates;
+    std::vector<WindowField> fields;
+    std::vector<DialogCall> calls;
+};
+
+// Reads the statements of a sub's body up to a token (the mark), keeping
+// only what the blocks still open there hold.
+class WindowReader
+{
+public:
+    WindowReader(const SourceLines& lines, const std::vector<PerlToken>& tokens, const PerlSub& sub, size_t mark,
+                 const std::vector<wxString>& dialogFunctions)
+        : m_lines(lines), m_tokens(tokens), m_sub(sub), m_mark(mark), m_functions(dialogFunctions)
+    {
+    }
+
+    // The open blocks, the sub's body first.
+    std::vector<WindowBlock> Read()
+    {
+        m_blocks.assign(1, WindowBlock());
+        // A signature's first variable is the first argument.
+        if (m_sub.signature != 0) {
+            const std::string first = PerlScalarAt(m_tokens, m_sub.signature + 1);
+            if (!first.empty())
+                m_blocks[0].candidates.push_back({first, WindowHolds::Argument, m_tokens[m_sub.signature].line});
+        }
+        for (size_t at = m_sub.open + 1; at < m_mark; ++at) {
+            const PerlToken& token = m_tokens[at];
+            if (Is(at, "{"))
+                m_blocks.emplace_back();
+            else if (Is(at, "}") && m_blocks.size() > 1)
+                m_blocks.pop_back();
+            else if (token.kind == PerlTokenKind::Word && token.text == "my" && StatementStart(at))
+                ReadDeclaration(at);
+            else if (token.kind == PerlTokenKind::Word && token.text == "bless")
+                ReadBless(at);
+            else if (token.kind == PerlTokenKind::Word && DialogFunction(token.text) && Is(at + 1, "("))
+                ReadDialogCall(at + 1);
+            else if (StatementStart(at))
+                ReadAssignment(at);
+            if (StatementStart(at))
+                ReadFields(at);
+        }
+        return m_blocks;
+    }
+
+private:
+    bool Is(size_t at, const char* text) const { return at < m_tokens.size() && m_tokens[at].text == text; }
+
+    bool StatementStart(size_t at) const { return Is(at - 1, ";") || Is(at - 1, "{") || Is(at - 1, "}"); }
+
+    // A dialog function's name, bare or qualified ("main::BuyDialogFunc").
+    bool DialogFunction(const std::string& word) const
+    {
+        const wxString name = wxString::FromUTF8(word);
+        for (const wxString& function : m_functions)
+            if (name == function || name.EndsWith("::" + function))
+                return true;
+        return false;
+    }
+
+    // The end of the statement from `at`: its ";" outside brackets, or the
+    // bracket that closes around it, or the mark.
+    size_t StatementEnd(size_t at) const
+    {
+        int depth = 0;
+        for (; at < m_mark; ++at) {
+            depth += PerlBracketStep(m_tokens[at]);
+            if (depth < 0 || (depth == 0 && m_tokens[at].text == ";"))
+                break;
+        }
+        return at;
+    }
+
+    // The code from token `first` to token `last` as written, when it stands
+    // on one line; else empty.
+    wxString Written(size_t first, size_t last) const
+    {
+        const PerlToken& from = m_tokens[first];
+        const PerlToken& to = m_tokens[last];
+        if (from.line != to.line)
+            return wxString();
+        return m_lines[static_cast<size_t>(from.line)].Mid(from.column, to.end - from.column);
+    }
+
+    // The end (the index after it) of a field "$NAME->{...}" at `at`, or
+    // `at` when none stands there.
+    size_t FieldEnd(size_t at) const
+    {
+        if (PerlScalarAt(m_tokens, at).empty() || !Is(at + 2, "->") || !Is(at + 3, "{"))
+            return at;
+        const size_t close = PerlClosingBracket(m_tokens, at + 3);
+        return close < m_mark ? close + 1 : at;
+    }
+
+    // What the value from the "=" at `equals` holds.
+    WindowHolds ValueHolds(size_t equals, bool list) const
+    {
+        const size_t end = StatementEnd(equals);
+        for (size_t i = equals + 1; i < end; ++i) {
+            const std::string& text = m_tokens[i].text;
+            const bool newNamed = text.size() > 5 && text.compare(text.size() - 5, 5, "::new") == 0;
+            // "->SUPER::new", "->Wx::Dialog::new", and "Wx::Dialog::new(
+            // $class, ...)", which blesses into the class it is given.
+            if ((newNamed && (Is(i - 1, "->") || Is(i + 1, "("))) || text == "next::method")
+                return WindowHolds::Object;
+            if (text == "bless")
+                return Is(i + 1, "{") || (Is(i + 1, "(") && Is(i + 2, "{")) ? WindowHolds::Plain : WindowHolds::Object;
+            if (text.rfind("Wx::", 0) == 0 && Is(i + 1, "->") && Is(i + 2, "new"))
+                return WindowHolds::Window;
+        }
+        // "= shift;", "= @_;" (in a list only: "my $n = @_" counts them).
+        if (end == equals + 2 && Is(equals + 1, "shift"))
+            return WindowHolds::Argument;
+        if (list && end == equals + 3 && Is(equals + 1, "@") && Is(equals + 2, "_"))
+            return WindowHolds::Argument;
+        return WindowHolds::Nothing;
+    }
+
+    // "my $NAME = ...", "my ($NAME, ...) = ...", "my ($NAME, ...);": the
+    // variable declared in the block, and what its value holds.
+    void ReadDeclaration(size_t at)
+    {
+        const bool list = Is(at + 1, "(");
+        const size_t name = list ? at + 2 : at + 1;
+        const std::string variable = PerlScalarAt(m_tokens, name);
+        if (variable.empty())
+            return;
+        WindowBlock& block = m_blocks.back();
+        for (size_t i = name; i < m_mark && !Is(i, "=") && !Is(i, ";"); ++i) {
+            const std::string declared = PerlScalarAt(m_tokens, i);
+            if (!declared.empty())
+                block.declared.push_back(declared);
+        }
+        size_t value = name + 2;
+        while (value < m_mark && !Is(value, "=") && !Is(value, ";"))
+            ++value;
+        if (!Is(value, "=") || value >= m_mark)
+            return;
+        const WindowHolds holds = ValueHolds(value, list);
+        if (holds != WindowHolds::Nothing)
+            block.candidates.push_back({variable, holds, m_tokens[at].line});
+    }
+
+    // The block that declares a variable (the sub's body when no open
+    // block does).
+    WindowBlock& Owner(const std::string& variable)
+    {
+        size_t owner = m_blocks.size();
+        while (owner > 1 && std::find(m_blocks[owner - 1].declared.begin(), m_blocks[owner - 1].declared.end(),
+                                      variable) == m_blocks[owner - 1].declared.end())
+            --owner;
+        return m_blocks[owner - 1];
+    }
+
+    // "$NAME = ...", "($NAME, ...) = ..." of a variable declared before: it
+    // holds the value in the block that declares it.
+    void ReadAssignment(size_t at)
+    {
+        const bool list = Is(at, "(");
+        const size_t name = list ? at + 1 : at;
+        const std::string variable = PerlScalarAt(m_tokens, name);
+        if (variable.empty())
+            return;
+        size_t value = name + 2;
+        if (list)
+            while (value < m_mark && !Is(value, ")") && !Is(value, ";"))
+                ++value;
+        if (list && Is(value, ")"))
+            ++value;
+        if (!Is(value, "=") || value >= m_mark)
+            return;
+        const WindowHolds holds = ValueHolds(value, list);
+        if (holds != WindowHolds::Nothing)
+            Owner(variable).candidates.push_back({variable, holds, m_tokens[at].line});
+    }
+
+    // "bless $NAME, ..." and "bless( $NAME, ... )".
+    void ReadBless(size_t at)
+    {
+        size_t name = at + 1;
+        if (Is(name, "("))
+            ++name;
+        const std::string variable = PerlScalarAt(m_tokens, name);
+        if (!variable.empty() && name + 2 < m_mark && (Is(name + 2, ",") || Is(name + 2, ")")))
+            Owner(variable).candidates.push_back({variable, WindowHolds::Object, m_tokens[at].line});
+    }
+
+    // The assignments of one statement from `at` chained by "=": each
+    // variable ("my $dlg", "$dlg") beside each field ("$self->{dlg}") holds
+    // the same value.
+    void ReadFields(size_t at)
+    {
+        const size_t end = StatementEnd(at);
+        std::vector<std::string> variables;
+        std::vector<WindowField> fields;
+        size_t part = at;
+        while (part < end) {
+            size_t first = part;
+            if (Is(first, "my"))
+                ++first;
+            const bool list = Is(first, "(");
+            const size_t name = list ? first + 1 : first;
+            const size_t fieldEnd = FieldEnd(name);
+            size_t next = name;
+            if (fieldEnd != name) {
+                fields.push_back({std::string(), PerlScalarAt(m_tokens, name), Written(name + 2, fieldEnd - 1)});
+                next = fieldEnd;
+            } else if (!PerlScalarAt(m_tokens, name).empty()) {
+                next = name + 2;
+                if (list && Is(next, ")"))
+                    ++next;
+                else if (list)
+                    return;
+                variables.push_back(PerlScalarAt(m_tokens, name));
+            }
+            if (next == name || !Is(next, "="))
+                break;
+            part = next + 1;
+        }
+        // The value the chain ends with may be a variable or field too.
+        if (part < end && part + 2 == end && !PerlScalarAt(m_tokens, part).empty())
+            variables.push_back(PerlScalarAt(m_tokens, part));
+        else if (part < end && FieldEnd(part) == end)
+            fields.push_back({std::string(), PerlScalarAt(m_tokens, part), Written(part + 2, end - 1)});
+        for (const std::string& variable : variables)
+            for (WindowField field : fields)
+                if (!field.access.empty()) {
+                    field.variable = variable;
+                    Owner(variable).fields.push_back(field);
+                }
+    }
+
+    // The dialog function's call from its "(": its first argument.
+    void ReadDialogCall(size_t open)
+    {
+        const size_t first = open + 1;
+        DialogCall call{PerlScalarAt(m_tokens, first), wxString(), wxString(), m_tokens[open].line};
+        size_t end = first;
+        int depth = 0;
+        for (; end < m_mark; ++end) {
+            depth += PerlBracketStep(m_tokens[end]);
+            if (depth < 0 || (depth == 0 && Is(end, ",")))
+                break;
+        }
+        if (end == first || end >= m_mark)
+            return;
+        call.written = Written(first, end - 1);
+        if (!call.variable.empty() && (end == first + 2 || FieldEnd(first) == end))
+            call.window = call.written;
+        m_blocks.back().calls.push_back(call);
+    }
+
+    const SourceLines& m_lines;
+    const std::vector<PerlToken>& m_tokens;
+    const PerlSub& m_sub;
+    size_t m_mark;
+    const std::vector<wxString>& m_functions;
+    std::vector<WindowBlock> m_blocks;
+};
+
+// The window read at a line, or why there is none.
+struct WindowRead
+{
+    PerlSub sub;
+    bool inSub = false;
+    std::vector<WindowBlock> blocks;
+    wxString window;  // "$dlg", "$self->{dlg}"
+    std::string variable;
+    int line = -1;    // the line that decides, counted from 0
+    wxString fault;
+};
+
+// The names (each once) that hold `holds` in the blocks.
+std::vector<std::string> NamesHolding(const std::vector<WindowBlock>& blocks, WindowHolds holds)
+{
+    std::vector<std::string> names;
+    for (const WindowBlock& block : blocks)
+        for (const WindowCandidate& candidate : block.candidates)
+            if (candidate.holds == holds && std::find(names.begin(), names.end(), candidate.name) == names.end())
+                names.push_back(candidate.name);
+    return names;
+}
+
+// What a variable holds in the blocks, each kind once; its line in *line.
+std::vector<WindowHolds> HoldsOf(const WindowRead& read, const std::string& variable, int* line)
+{
+    std::vector<WindowHolds> holds;
+    for (const WindowBlock& block : read.blocks)
+        for (const WindowCandidate& candidate : block.candidates)
+            if (candidate.name == variable && std::find(holds.begin(), holds.end(), candidate.holds) == holds.end()) {
+                holds.push_back(candidate.holds);
+                *line = candidate.line;
+            }
+    // A constructor's first argument is its class.
+    if (read.sub.name == "new")
+        holds.erase(std::remove(holds.begin(), holds.end(), WindowHolds::Argument), holds.end());
+    return holds;
+}
+
+WindowRead ReadWindow(const SourceLines& lines, int line, const wxString& fileName)
+{
+    WindowRead read;
+    const std::vector<PerlToken> tokens = PerlFileTokens(lines);
+    // The mark: the first token not above the line.
+    const size_t mark = static_cast<size_t>(
+        std::lower_bound(tokens.begin(), tokens.end(), line, [](const PerlToken& token, int at) { return token.line < at; }) -
+        tokens.begin());
+    // The innermost sub whose body holds the mark.
+    for (const PerlSub& sub : ReadPerlSubs(tokens))
+        if (sub.open < mark && sub.close >= mark) {
+            read.sub = sub;
+            read.inSub = true;
+        }
+    const wxString where = wxString::Format(_("%s, line %d: "), fileName, line + 1);
+    if (!read.inSub) {
+        read.fault = where + _("the text mark stands in no sub, so no variable there holds the window the handler "
+                               "is bound to. Move the mark into the constructor, below the line that calls the "
+                               "dialog function.");
+        return read;
+    }
+    std::vector<wxString> functions;
+    for (const DialogFunctionEntry& entry : CollectDialogFunctions(lines))
+        functions.push_back(entry.function);
+    read.blocks = WindowReader(lines, tokens, read.sub, mark, functions).Read();
+    std::vector<DialogCall> calls;
+    for (const WindowBlock& block : read.blocks)
+        calls.insert(calls.end(), block.calls.begin(), block.calls.end());
+    // The dialog function fills the window it is called on: that names it.
+    if (!calls.empty()) {
+        const DialogCall& call = calls.back();
+        const wxString callAt = wxString::Format(_("%s, line %d: "), fileName, call.line + 1);
+        if (call.window.empty())
+            read.fault = callAt + wxString::Format(_("the dialog function is called on \"%s\", which is no variable "
+                                                     "or field, so the wizards can't name the window it fills for "
+                                                     "the handler's binding. Keep the window in a variable (my $dlg "
+                                                     "= ...) and call the dialog function on that."),
+                                                   call.written);
+        for (const DialogCall& other : calls)
+            if (read.fault.empty() && other.window != call.window)
+                read.fault = callAt + wxString::Format(_("the dialog function is called on both %s and %s above the "
+                                                         "text mark, so the wizards don't know which window to bind "
+                                                         "the handler to. Call it once, on the window."),
+                                                       other.written, call.written);
+        read.window = call.window;
+        read.variable = call.variable;
+        read.line = call.line;
+        return read;
+    }
+    std::vector<std::string> names = NamesHolding(read.blocks, WindowHolds::Object);
+    if (names.empty())
+        names = NamesHolding(read.blocks, WindowHolds::Window);
+    if (names.empty() && read.sub.name != "new")
+        names = NamesHolding(read.blocks, WindowHolds::Argument);
+    if (names.size() == 1) {
+        read.variable = names[0];
+        read.window = wxString::FromUTF8(names[0]);
+        read.line = line;
+    } else if (names.empty()) {
+        read.fault = where + _("the wizards can't tell which variable holds the window above the text mark (they "
+                               "look for the dialog function's call, \"my $NAME = ...->SUPER::new(...)\" or "
+                               "\"bless\"), so they don't know what to bind the handler to. Call the dialog function "
+                               "on the window above the mark.");
+    } else {
+        read.fault = where + wxString::Format(_("both %s and %s may hold the window above the text mark, so the "
+                                                "wizards don't know which to bind the handler to. Call the dialog "
+                                                "function on the window above the mark."),
+                                              wxString::FromUTF8(names[0]), wxString::FromUTF8(names[1]));
+    }
+    return read;
+}
+
+// Whether a variable holds the class's object in the read's sub: made by
+// the parent's constructor, blessed, or a method's first argument.
+bool HoldsTheObject(const WindowRead& read, const std::string& variable, bool window)
+{
+    int line = -1;
+    for (WindowHolds holds : HoldsOf(read, variable, &line))
+        if (holds == WindowHolds::Object || holds == WindowHolds::Argument || (!window && holds == WindowHolds::Plain))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+wxString PerlWindowVariable(const SourceLines& lines, int line, const wxString& fileName, wxString* fault)
+{
+    const WindowRead read = ReadWindow(lines, line, fileName);
+    if (!read.fault.empty())
+        *fault = read.fault;
+    return read.fault.empty() ? read.window : wxString();
+}
+
+wxString PerlWindowOfObject(const SourceLines& lines, int line, const wxString& invocant, const wxString& fileName,
+                            wxString* fault)
+{
+    const WindowRead read = ReadWindow(lines, line, fileName);
+    if (!read.fault.empty())
+        return invocant;
+    const wxString variable = wxString::FromUTF8(read.variable);
+    // The dialog function called on a field of the object: the same field.
+    if (read.window != variable && HoldsTheObject(read, read.variable, false))
+        return invocant + read.window.Mid(variable.length());
+    if (read.window == variable && HoldsTheObject(read, read.variable, true))
+        return invocant;
+    // A variable that the same statement keeps in a field of the object.
+    for (const WindowBlock& block : read.blocks)
+        for (const WindowField& field : block.fields)
+            if (read.window == variable && field.variable == read.variable && HoldsTheObject(read, field.object, false))
+                return invocant + field.access;
+    int made = read.line;
+    HoldsOf(read, read.variable, &made);
+    *fault = wxString::Format(_("%s, line %d: the window the handlers are bound to, %s, is neither the class's object "
+                                "(made by SUPER::new or blessed) nor kept in a field of it, so a method of the class, "
+                                "which runs on the object, can't reach it. Keep the window in a field of the object "
+                                "as you make it (my $dlg = $self->{dlg} = Wx::Dialog->new(...)) or make the object the "
+                                "window."),
+                              fileName, made + 1, read.window);
+    return wxString();
+}
