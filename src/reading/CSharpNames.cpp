@@ -1,8 +1,8 @@
 // A scan of the file's tokens by its braces: at namespace level (outside
 // every type's and member's body) it reads using directives, namespace
 // declarations (block and file-scoped) and the heads of types; every other
-// body is skipped whole. Methods' bodies come from the C# reader's own
-// reading of the members (ReadCsDeclarations).
+// body is skipped whole. The tokens are the C# reader's own, read once
+// for the file (CSharpBuildReading).
 #include "reading/CSharpNames.h"
 
 #include "reading/CSharpTokens.h"
@@ -14,17 +14,6 @@
 #include <limits>
 
 namespace {
-
-struct CsBuild
-{
-    std::vector<CsToken> tokens;
-    explicit CsBuild(const SourceLines& lines)
-    {
-        const std::vector<CsCodeLine> code = ReadCsCodeLines(lines);
-        const CsPreprocessor preprocessor(code, nullptr);
-        tokens = CsTokens(code, preprocessor.Active(0));
-    }
-};
 
 bool At(const std::vector<CsToken>& t, size_t i, const char* text)
 {
@@ -601,7 +590,11 @@ std::vector<CSharpTypeHead> ReadTypeHeads(const std::vector<CsToken>& t)
 
 CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf)
 {
-    const CsBuild build(lines);
+    return ReadCSharpNamesAt(*ReadCSharpBuild(lines), line, localsOf);
+}
+
+CSharpNamesAt ReadCSharpNamesAt(const CSharpBuildReading& build, int line, const wxString& localsOf)
+{
     CSharpNamesAt names = NamespaceScan(build.tokens, line).Run();
     ReadBracesAt(build.tokens, line, localsOf, &names);
     names.heads = ReadTypeHeads(build.tokens);

@@ -89,7 +89,17 @@ struct CsBody
 bool CsBodyReadAlikeInEveryBuild(const std::vector<CsCodeLine>& lines, const std::vector<CsToken>& tokens,
                                  const CsBody& body);
 
-// Reads the declarations of one build's tokens into *out (the classes, the
-// names, the doubts) and, with `bodies`, the members' bodies in braces.
-void ReadCsDeclarations(const std::vector<CsToken>& tokens, int lineCount, SourceStructure* out,
-                        std::vector<CsBody>* bodies);
+// The reading of the build that takes the first branch of each #if group,
+// made once for a file's lines (ReadCSharpBuild, reading/CSharpNames.h):
+// the structure, the names at a line and the local functions at a line
+// are all read from its tokens.
+struct CSharpBuildReading
+{
+    std::vector<CsCodeLine> code;
+    std::vector<CsToken> tokens;
+    // The members' bodies in brackets, as token indexes.
+    std::vector<CsBody> bodies;
+    // What the build declares, before the other builds' names and the #if
+    // groups' doubts are added (ReadCSharpStructure).
+    SourceStructure structure;
+};

@@ -3,6 +3,7 @@
 #include "wizards/SourceDeclarations.h"
 
 #include "model/Identifiers.h"
+#include "reading/CSharpNames.h"
 #include "reading/MarkerLines.h"
 #include "wizards/SourceIndent.h"
 
@@ -81,6 +82,7 @@ void MergeTexts::SetLines(MarkerFile file, SourceLines lines)
     changed.lines = std::move(lines);
     changed.read = false;
     changed.placed = false;
+    changed.csharpBuild.reset();
 }
 
 void MergeTexts::SetReadLines(MarkerFile file, SourceLines lines, SourceStructure structure, SourceLines markerLines)
@@ -97,7 +99,8 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
     const File& text = FileOf(file);
     if (!text.read) {
         const CodeLanguage read = file == MarkerFile::CppHeader ? CodeLanguage::Cpp : language;
-        text.structure = ReadSourceStructure(read, text.lines, included);
+        text.structure = read == CodeLanguage::CSharp ? ReadCSharpStructure(CSharpBuild())
+                                                      : ReadSourceStructure(read, text.lines, included);
         text.markerLines = MarkerSearchLines(read, text.lines);
         text.read = true;
     }
@@ -121,6 +124,13 @@ const std::vector<PlacedPythonLine>& MergeTexts::PythonPlaces() const
         m_source.placed = true;
     }
     return m_source.pythonPlaces;
+}
+
+const CSharpBuildReading& MergeTexts::CSharpBuild() const
+{
+    if (!m_source.csharpBuild)
+        m_source.csharpBuild = ReadCSharpBuild(m_source.lines);
+    return *m_source.csharpBuild;
 }
 
 const SourceLines& MergeTexts::Lines(MarkerFile file) const

@@ -15,7 +15,10 @@
 
 #include <wx/string.h>
 
+#include <memory>
 #include <vector>
+
+struct CSharpBuildReading;
 
 // The text of the files a merge works on: a C++ class has a header and a
 // source, a script class one file (in source). The lines change only
@@ -59,6 +62,10 @@ public:
     // Python: the source's lines as Python's blocks place them
     // (reading/PythonPlaces.h), made once for the lines as they stand.
     const std::vector<PlacedPythonLine>& PythonPlaces() const;
+    // C#: the source's tokens as one build reads them
+    // (reading/CSharpNames.h), made once for the lines as they stand; the
+    // structure (Reading) is read from them too.
+    const CSharpBuildReading& CSharpBuild() const;
 
 private:
     struct File
@@ -70,6 +77,7 @@ private:
         mutable SourceLines markerLines;
         mutable bool placed = false;
         mutable std::vector<PlacedPythonLine> pythonPlaces;
+        mutable std::shared_ptr<const CSharpBuildReading> csharpBuild;
     };
     File& FileOf(MarkerFile file) { return file == MarkerFile::CppHeader ? m_header : m_source; }
     const File& FileOf(MarkerFile file) const { return file == MarkerFile::CppHeader ? m_header : m_source; }
