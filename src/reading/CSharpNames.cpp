@@ -35,9 +35,10 @@ size_t GroupEnd(const std::vector<CsToken>& t, size_t open)
 {
     int depth = 0;
     for (size_t i = open; i < t.size(); ++i) {
-        if (IsOneOf(t[i].text, {"(", "[", "{"}))
+        const char c = CsByteOf(t[i]);
+        if (c == '(' || c == '[' || c == '{')
             ++depth;
-        else if (IsOneOf(t[i].text, {")", "]", "}"}) && --depth == 0)
+        else if ((c == ')' || c == ']' || c == '}') && --depth == 0)
             return i + 1;
     }
     return t.size();
@@ -461,11 +462,12 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
     std::vector<size_t> open;
     std::vector<BraceKind> kinds;
     for (size_t i = 0; i < t.size() && t[i].line < line; ++i) {
-        if (t[i].text == "{") {
+        const char c = CsByteOf(t[i]);
+        if (c == '{') {
             const bool inCode = !kinds.empty() && kinds.back() == BraceKind::Code;
             open.push_back(i);
             kinds.push_back(inCode ? BraceKind::Code : KindOf(t, i));
-        } else if (t[i].text == "}" && !open.empty()) {
+        } else if (c == '}' && !open.empty()) {
             open.pop_back();
             kinds.pop_back();
         }

@@ -181,6 +181,12 @@ void CsPreprocessor::AddDoubt(std::vector<StructureDoubt>* doubts, int line, con
 std::vector<CsToken> CsTokens(const std::vector<CsCodeLine>& lines, const std::vector<bool>& active)
 {
     std::vector<CsToken> tokens;
+    // About a token in four bytes of code: a big file's tokens are moved
+    // seldom as they grow.
+    size_t bytes = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        bytes += active[i] ? lines[i].code.size() : 0;
+    tokens.reserve(bytes / 4);
     std::string escaped;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!active[i])

@@ -62,6 +62,13 @@ private:
     int m_most = 1;
 };
 
+// The byte of a token that is no word ("{", ";"), else 0: a bracket is
+// told without comparing strings.
+inline char CsByteOf(const CsToken& token)
+{
+    return token.word ? '\0' : token.text[0];
+}
+
 // The tokens of the lines `active` marks: words (a name's escapes read as
 // the letters they spell, such a word kept as "@" and its letters, as a
 // verbatim name is) and single other bytes.

@@ -110,6 +110,8 @@ constexpr Marker kClassMarkers[] = {Marker::MethodDeclarations, Marker::MemberVa
 int ClassMarksLine(const SourceLines& lines, const wxString& className)
 {
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (!MayHoldMarker(lines[i]))
+            continue;
         wxString name;
         for (const Marker marker : kClassMarkers)
             if (MarkerClassName(lines[i], marker, &name) && name == className)

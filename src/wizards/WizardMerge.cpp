@@ -158,6 +158,8 @@ void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* 
     *first = -1;
     *end = static_cast<int>(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (!MayHoldMarker(lines[i]))
+            continue;
         for (Marker marker : kClassMarkers) {
             wxString name;
             if (!MarkerRest(lines[i], marker, &name))
