@@ -83,6 +83,7 @@ void MergeTexts::SetLines(MarkerFile file, SourceLines lines)
     changed.read = false;
     changed.placed = false;
     changed.csharpBuild.reset();
+    changed.kept.clear();
 }
 
 void MergeTexts::SetReadLines(MarkerFile file, SourceLines lines, SourceStructure structure, SourceLines markerLines)

@@ -15,7 +15,10 @@
 
 #include <wx/string.h>
 
+#include <map>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 struct CSharpBuildReading;
@@ -66,6 +69,18 @@ public:
     // (reading/CSharpNames.h), made once for the lines as they stand; the
     // structure (Reading) is read from them too.
     const CSharpBuildReading& CSharpBuild() const;
+    // Any other reading of the source that a speller or a merge makes for
+    // itself (the imports of a Python file, the tokens of a Perl file):
+    // made by read() the first time one of type Reading is asked for the
+    // lines as they stand, then handed back, however many spellers ask.
+    template <class Reading, class Read>
+    const Reading& Kept(Read read) const
+    {
+        std::shared_ptr<const void>& kept = m_source.kept[std::type_index(typeid(Reading))];
+        if (!kept)
+            kept = std::make_shared<const Reading>(read());
+        return *static_cast<const Reading*>(kept.get());
+    }
 
 private:
     struct File
@@ -78,6 +93,7 @@ private:
         mutable bool placed = false;
         mutable std::vector<PlacedPythonLine> pythonPlaces;
         mutable std::shared_ptr<const CSharpBuildReading> csharpBuild;
+        mutable std::map<std::type_index, std::shared_ptr<const void>> kept;
     };
     File& FileOf(MarkerFile file) { return file == MarkerFile::CppHeader ? m_header : m_source; }
     const File& FileOf(MarkerFile file) const { return file == MarkerFile::CppHeader ? m_header : m_source; }
