@@ -80,10 +80,10 @@ struct QualifiedBinding
 class PerlReader
 {
 public:
-    explicit PerlReader(const SourceLines& lines)
+    PerlReader(const SourceLines& lines, std::vector<Token> tokens)
         : m_lines(lines),
           m_count(static_cast<int>(lines.size())),
-          m_tokens(PerlFileTokens(lines)),
+          m_tokens(std::move(tokens)),
           m_texts(BracePerlOpenTexts(lines))
     {
         m_blocks.push_back(OpenBlock());  // the file
@@ -798,5 +798,10 @@ private:
 
 SourceStructure ReadPerlStructure(const SourceLines& lines)
 {
-    return PerlReader(lines).Read();
+    return PerlReader(lines, PerlFileTokens(lines)).Read();
+}
+
+SourceStructure ReadPerlStructure(const SourceLines& lines, std::vector<PerlToken> tokens)
+{
+    return PerlReader(lines, std::move(tokens)).Read();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/SourceStructure.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ std::vector<PerlToken> ReadPerlTokens(const SourceLines& code);
 
 // The tokens of a Perl file's lines.
 std::vector<PerlToken> PerlFileTokens(const SourceLines& lines);
+// ReadPerlStructure (reading/SourceStructure.h) of the lines, from their
+// tokens (PerlFileTokens) read already.
+SourceStructure ReadPerlStructure(const SourceLines& lines, std::vector<PerlToken> tokens);
 
 // "$NAME" when the tokens at `at` are a scalar variable (the sigil touching
 // its name), else empty.

@@ -161,7 +161,7 @@ private:
         // the window is what the code above the marker holds it in.
         wxString fault;
         const wxString variable =
-            PerlWindowVariable(m_texts.Source(), m_place.line - 1, m_texts.sourceName, &fault);
+            PerlWindowVariable(m_texts.Source(), m_texts.PerlTokens(), m_place.line - 1, m_texts.sourceName, &fault);
         if (!fault.empty())
             Refuse(fault);
         return variable;
@@ -182,7 +182,8 @@ private:
         if (at < 0)
             return invocant;
         wxString fault;
-        const wxString window = PerlWindowOfObject(lines, at, invocant, m_texts.sourceName, &fault);
+        const wxString window =
+            PerlWindowOfObject(lines, m_texts.PerlTokens(), at, invocant, m_texts.sourceName, &fault);
         if (!fault.empty())
             Refuse(fault);
         return window;

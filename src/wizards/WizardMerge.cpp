@@ -4,6 +4,7 @@
 
 #include "model/Identifiers.h"
 #include "reading/CSharpNames.h"
+#include "reading/PerlTokens.h"
 #include "reading/MarkerLines.h"
 #include "wizards/SourceIndent.h"
 
@@ -100,8 +101,12 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
     const File& text = FileOf(file);
     if (!text.read) {
         const CodeLanguage read = file == MarkerFile::CppHeader ? CodeLanguage::Cpp : language;
-        text.structure = read == CodeLanguage::CSharp ? ReadCSharpStructure(CSharpBuild())
-                                                      : ReadSourceStructure(read, text.lines, included);
+        if (read == CodeLanguage::CSharp)
+            text.structure = ReadCSharpStructure(CSharpBuild());
+        else if (read == CodeLanguage::Perl)
+            text.structure = ReadPerlStructure(text.lines, PerlTokens());
+        else
+            text.structure = ReadSourceStructure(read, text.lines, included);
         text.markerLines = MarkerSearchLines(read, text.lines);
         text.read = true;
     }
@@ -132,6 +137,11 @@ const CSharpBuildReading& MergeTexts::CSharpBuild() const
     if (!m_source.csharpBuild)
         m_source.csharpBuild = ReadCSharpBuild(m_source.lines);
     return *m_source.csharpBuild;
+}
+
+const std::vector<PerlToken>& MergeTexts::PerlTokens() const
+{
+    return Kept<std::vector<PerlToken>>([this] { return PerlFileTokens(m_source.lines); });
 }
 
 const SourceLines& MergeTexts::Lines(MarkerFile file) const
