@@ -34,6 +34,11 @@ SourceLines PythonMarkerLines(const SourceLines& lines)
 
 }  // namespace
 
+SourceLines PerlMarkerSearchLines(const SourceLines& lines, const BraceScan& scan)
+{
+    return BraceMarkerLines(lines, scan, kMaskedMarkerByte);
+}
+
 SourceLines MarkerSearchLines(CodeLanguage language, const SourceLines& lines)
 {
     if (language == CodeLanguage::Python)

@@ -16,5 +16,10 @@
 // byte no marker holds (kMaskedMarkerByte).
 SourceLines MarkerSearchLines(CodeLanguage language, const SourceLines& lines);
 
+// Perl: the same of the lines a scan read (reading/BraceLines.h), without
+// scanning them again.
+struct BraceScan;
+SourceLines PerlMarkerSearchLines(const SourceLines& lines, const BraceScan& scan);
+
 // Stands for a masked byte.
 constexpr char kMaskedMarkerByte = '\x01';

@@ -80,11 +80,11 @@ struct QualifiedBinding
 class PerlReader
 {
 public:
-    PerlReader(const SourceLines& lines, std::vector<Token> tokens)
+    PerlReader(const SourceLines& lines, std::vector<Token> tokens, BraceOpenTexts texts)
         : m_lines(lines),
           m_count(static_cast<int>(lines.size())),
           m_tokens(std::move(tokens)),
-          m_texts(BracePerlOpenTexts(lines))
+          m_texts(std::move(texts))
     {
         m_blocks.push_back(OpenBlock());  // the file
     }
@@ -798,10 +798,11 @@ private:
 
 SourceStructure ReadPerlStructure(const SourceLines& lines)
 {
-    return PerlReader(lines, PerlFileTokens(lines)).Read();
+    const PerlFileReading file = ReadPerlFile(lines);
+    return ReadPerlStructure(lines, file);
 }
 
-SourceStructure ReadPerlStructure(const SourceLines& lines, std::vector<PerlToken> tokens)
+SourceStructure ReadPerlStructure(const SourceLines& lines, const PerlFileReading& file)
 {
-    return PerlReader(lines, std::move(tokens)).Read();
+    return PerlReader(lines, file.tokens, file.scan.texts).Read();
 }

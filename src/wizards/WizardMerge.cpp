@@ -104,10 +104,11 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
         if (read == CodeLanguage::CSharp)
             text.structure = ReadCSharpStructure(CSharpBuild());
         else if (read == CodeLanguage::Perl)
-            text.structure = ReadPerlStructure(text.lines, PerlTokens());
+            text.structure = ReadPerlStructure(text.lines, PerlReading());
         else
             text.structure = ReadSourceStructure(read, text.lines, included);
-        text.markerLines = MarkerSearchLines(read, text.lines);
+        text.markerLines = read == CodeLanguage::Perl ? PerlMarkerSearchLines(text.lines, PerlReading().scan)
+                                                      : MarkerSearchLines(read, text.lines);
         text.read = true;
     }
     return text;
@@ -139,9 +140,9 @@ const CSharpBuildReading& MergeTexts::CSharpBuild() const
     return *m_source.csharpBuild;
 }
 
-const std::vector<PerlToken>& MergeTexts::PerlTokens() const
+const PerlFileReading& MergeTexts::PerlReading() const
 {
-    return Kept<std::vector<PerlToken>>([this] { return PerlFileTokens(m_source.lines); });
+    return Kept<PerlFileReading>([this] { return ReadPerlFile(m_source.lines); });
 }
 
 const SourceLines& MergeTexts::Lines(MarkerFile file) const

@@ -22,7 +22,7 @@
 #include <vector>
 
 struct CSharpBuildReading;
-struct PerlToken;
+struct PerlFileReading;
 
 // The text of the files a merge works on: a C++ class has a header and a
 // source, a script class one file (in source). The lines change only
@@ -70,9 +70,10 @@ public:
     // (reading/CSharpNames.h), made once for the lines as they stand; the
     // structure (Reading) is read from them too.
     const CSharpBuildReading& CSharpBuild() const;
-    // Perl: the source's tokens (reading/PerlTokens.h), made once for the
-    // lines as they stand; the structure (Reading) is read from them too.
-    const std::vector<PerlToken>& PerlTokens() const;
+    // Perl: the source's scan and tokens (reading/PerlTokens.h), made once
+    // for the lines as they stand; the structure and the marker search's
+    // lines (Reading, MarkerLines) are read from them too.
+    const PerlFileReading& PerlReading() const;
     // Any other reading of the source that a speller or a merge makes for
     // itself (the imports of a Python file, the tokens of a Perl file):
     // made by read() the first time one of type Reading is asked for the
