@@ -16,6 +16,7 @@
 //   line declares (PerlWindowVariable); a new sub or class declares its own.
 #include "wizards/NameSpelling.h"
 
+#include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
 #include "reading/BraceLines.h"
 #include "reading/PerlTokens.h"
@@ -40,7 +41,7 @@ wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
     // Below the last line that holds the text at all there is nothing to
     // find.
     size_t end = lines.size();
-    while (end > 0 && lines[end - 1].find("_pnx") == wxString::npos)
+    while (end > 0 && !ContainsAscii(lines[end - 1], "_pnx"))
         --end;
     // The file's one scan tells the code of each line.
     const std::vector<BraceLine>& scanned = texts.PerlReading().scan.lines;

@@ -110,6 +110,7 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
         text.markerLines = read == CodeLanguage::Perl ? PerlMarkerSearchLines(text.lines, PerlReading().scan)
                                                       : MarkerSearchLines(read, text.lines);
         text.read = true;
+        ++m_readingsMade;
     }
     return text;
 }
@@ -129,14 +130,17 @@ const std::vector<PlacedPythonLine>& MergeTexts::PythonPlaces() const
     if (!m_source.placed) {
         m_source.pythonPlaces = PlacePythonLines(m_source.lines);
         m_source.placed = true;
+        ++m_readingsMade;
     }
     return m_source.pythonPlaces;
 }
 
 const CSharpBuildReading& MergeTexts::CSharpBuild() const
 {
-    if (!m_source.csharpBuild)
+    if (!m_source.csharpBuild) {
         m_source.csharpBuild = ReadCSharpBuild(m_source.lines);
+        ++m_readingsMade;
+    }
     return *m_source.csharpBuild;
 }
 

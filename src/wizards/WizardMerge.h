@@ -82,10 +82,16 @@ public:
     const Reading& Kept(Read read) const
     {
         std::shared_ptr<const void>& kept = m_source.kept[std::type_index(typeid(Reading))];
-        if (!kept)
+        if (!kept) {
             kept = std::make_shared<const Reading>(read());
+            ++m_readingsMade;
+        }
         return *static_cast<const Reading*>(kept.get());
     }
+    // How many readings of the lines were made so far (a structure with
+    // its marker search's lines, Python's places, C#'s build, a kept
+    // reading), however often they were asked for.
+    int ReadingsMade() const { return m_readingsMade; }
 
 private:
     struct File
@@ -107,6 +113,7 @@ private:
 
     File m_source;
     File m_header;
+    mutable int m_readingsMade = 0;
 };
 
 // Lines that go in together before the line with index at (at may equal the
