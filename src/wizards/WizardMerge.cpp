@@ -107,8 +107,12 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
             text.structure = ReadPerlStructure(text.lines, PerlReading());
         else
             text.structure = ReadSourceStructure(read, text.lines, included);
-        text.markerLines = read == CodeLanguage::Perl ? PerlMarkerSearchLines(text.lines, PerlReading().scan)
-                                                      : MarkerSearchLines(read, text.lines);
+        if (read == CodeLanguage::Perl)
+            text.markerLines = PerlMarkerSearchLines(text.lines, PerlReading().scan);
+        else if (read == CodeLanguage::Python)
+            text.markerLines = PythonMarkerSearchLines(text.lines, PythonPlaces());
+        else
+            text.markerLines = MarkerSearchLines(read, text.lines);
         text.read = true;
         ++m_readingsMade;
     }

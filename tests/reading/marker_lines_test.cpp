@@ -2,6 +2,7 @@
 // comments.
 #include "reading/MarkerLines.h"
 #include "reading/BraceLines.h"
+#include "reading/PythonPlaces.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,28 @@ TEST(MarkerSearchLines, OnePerlScanReadsAsEachScanOfItsOwn)
         const BraceOpenTexts open = BracePerlOpenTexts(lines);
         EXPECT_EQ(scan.texts.quoteStart, open.quoteStart) << text;
         EXPECT_EQ(scan.texts.openAtEnd, open.openAtEnd) << text;
+    }
+}
+
+// Python: the lines the search reads, made from the lines as placed (one
+// pass of the tokenizer for every question of a merge), are those its own
+// pass gives.
+TEST(MarkerSearchLines, PythonsPlacedLinesReadAsTheSearchsOwnPass)
+{
+    const char* const texts[] = {
+        "s = \"# PNX: classes\"  # PNX: classes\nx = 1",
+        "def f():\n    \"\"\"Doc\n    # PNX: classes\n    \"\"\"\n    return (1,\n            2)  # PNX: classes",
+        "t = '''a\\\n# PNX: classes'''\ny = \\\n    2",
+        "\xEF\xBB\xBFs = 'x'  # PNX: classes\n# PNX: classes",
+        "n = '\xC3\xBC # PNX: classes'  # \xC3\xA4 PNX: classes",
+        "open = '''never ends\n# PNX: classes",
+    };
+    for (const char* text : texts) {
+        const SourceLines lines = TextLines(text);
+        const SourceLines masked = MarkerSearchLines(CodeLanguage::Python, lines);
+        EXPECT_EQ(PythonMarkerSearchLines(lines, PlacePythonLines(lines)), masked) << text;
+        // The fixture masks something: the two are compared on a real reading.
+        EXPECT_NE(masked, lines) << text;
     }
 }
 
