@@ -222,7 +222,8 @@ std::string_view FirstWord(const PlacedPythonLine& line)
     return WordAt(code, SkipBlankBytes(code, 0));
 }
 
-// The statement that starts at or below `from`, at or past `end` none.
+// The first line from `from` on that starts a statement (the number of
+// lines when none does).
 int NextStatement(const std::vector<PlacedPythonLine>& placed, int from)
 {
     int i = from;
@@ -273,8 +274,6 @@ std::vector<PythonLineRange> PythonTryBranches(const std::vector<PlacedPythonLin
     // Up to the try from one of its except clauses.
     while (FirstWord(placed[static_cast<size_t>(head)]) != "try") {
         int above = head - 1;
-        while (above >= 0 && !placed[static_cast<size_t>(above)].scoped.line.StartsStatement())
-            --above;
         while (above >= 0 && (!placed[static_cast<size_t>(above)].scoped.line.StartsStatement() ||
                               placed[static_cast<size_t>(above)].scoped.columns > columns))
             --above;

@@ -144,14 +144,13 @@ private:
     // try that imports the intended module binds it too (or, `name` being
     // the name itself, can list it: *listings). Else *why.
     bool Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
-              std::vector<size_t>* listings, Unreached* why) const;
+              const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const;
     // The line of the module's binding of `name` that the code sees instead
     // of what `import` binds, or -1: a binding below the import that is no
-    // import of the intended module, or one a function makes global.
-    // `bare`: the name is one of the module's own, which a star import of
-    // it binds again.
-    // The other branches of the import's try (`branches`) bind instead of
-    // it, never after it.
+    // import of the intended module, or one a function makes global; the
+    // other branches of the import's try (`branches`) bind instead of it,
+    // never after it. `bare`: the name is one of the module's own, which a
+    // star import of it binds again.
     int HidingBinding(const wxString& name, bool bare, const PythonImport& import,
                       const std::vector<PythonLineRange>& branches, const IntendedImport& intended) const;
     // The imports in each other branch of import i's try that import the
@@ -178,8 +177,8 @@ private:
     std::vector<PythonImport> m_imports;
     std::vector<wxString> m_importIndents;
     std::vector<bool> m_importsOfTheClass;
-    // Whether each import stands in a class's body.
-    std::vector<bool> m_inClassBody;
+    // The heads of the file's classes.
+    std::vector<int> m_classHeads;
     std::vector<PythonDeletion> m_deletions;
     std::vector<PythonLineRange> m_mainBlocks;
     std::vector<ModuleBinding> m_bindings;
@@ -248,6 +247,8 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
         m_bindings.push_back({top.name, top.line,
                               top.line >= 0 && static_cast<size_t>(top.line) < placed.size() &&
                                   placed[static_cast<size_t>(top.line)].scoped.scope >= 0});
+    for (const DeclaredClass& declared : reading.classes)
+        m_classHeads.push_back(declared.head);
     int classHead = -1;
     if (place.scope != NamePlace::Scope::NewClass) {
         const DeclaredClass* holder = ClassHolding(reading, place.className, std::max(place.line - 1, 0));
@@ -258,9 +259,6 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     m_enclosing = PythonEnclosingFunctions(placed, classHead);
     for (const PythonImport& import : m_imports) {
         m_branches.push_back(PythonTryBranches(placed, import.line));
-        m_inClassBody.push_back(import.scope >= 0 &&
-                                PythonDefinitionOf(placed[static_cast<size_t>(import.scope)].code).kind ==
-                                    PythonDefinitionKind::Class);
         const wxString& line = texts.Source()[static_cast<size_t>(import.line)];
         m_importIndents.push_back(LeadingBlanks(line));
         const int scope = import.scope;
@@ -304,9 +302,15 @@ wxString PythonNameSpeller::Spell(NameEntity entity, const wxString& name)
     case NameEntity::GeneratedFunction:
         return SpellGenerated(name);
     case NameEntity::GeneratedModule:
-        for (const PythonImport& import : m_imports) {
+        for (size_t i = 0; i < m_imports.size(); ++i) {
+            const PythonImport& import = m_imports[i];
             Unreached unused;
-            if (import.name.empty() && IsGeneratedModule(import.module, m_module) && Reaches(import, false, &unused))
+            std::vector<size_t> listings;
+            const IntendedImport intended = [this](const PythonImport& other) {
+                return IsGeneratedModule(other.module, m_module) || IsGeneratedModule(other.name, m_module);
+            };
+            if (import.name.empty() && IsGeneratedModule(import.module, m_module) && Reaches(import, false, &unused) &&
+                Sees(i, BoundName(import), wxString(), intended, intended, &listings, &unused))
                 return import.bound;
         }
         return wxString();
@@ -376,7 +380,7 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
                 why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
                                                  "class's head"),
                                                module);
-            else if (m_inClassBody[static_cast<size_t>(&import - m_imports.data())])
+            else if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
                 why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no method's "
                                                  "code reaches"),
                                                module);
@@ -445,9 +449,13 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
                                      const std::vector<PythonLineRange>& branches,
                                      const IntendedImport& intended) const
 {
+    // A binding in another branch, or one that runs only as the program.
     const auto instead = [&](int line) {
         for (const PythonLineRange& branch : branches)
             if (branch.Holds(line) && !branch.Holds(import.line))
+                return true;
+        for (const PythonLineRange& block : m_mainBlocks)
+            if (block.Holds(line))
                 return true;
         return false;
     };
@@ -476,7 +484,7 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
     }
     // A star import binds every name of its module.
     for (const PythonImport& other : m_imports)
-        if (bare && other.scope < 0 && other.runs && other.name == "*" && intended(other))
+        if (bare && other.scope < 0 && other.runs && other.name == "*" && intended(other) && !instead(other.line))
             seen(other.line, true);
     return last >= import.end && !lastIntended ? last : -1;
 }
@@ -499,7 +507,7 @@ std::vector<std::vector<size_t>> PythonNameSpeller::OtherBranches(size_t i, cons
 }
 
 bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
-                             std::vector<size_t>* listings, Unreached* why) const
+                             const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const
 {
     const PythonImport& import = m_imports[i];
     if (const int hider = HidingBinding(bound, bound == name, import, m_branches[i], intended);
@@ -520,8 +528,7 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
             continue;
         size_t listing = branch.size();
         for (size_t k = 0; k < branch.size() && bound == name; ++k)
-            if (!m_imports[branch[k]].name.empty() && m_imports[branch[k]].name != "*" &&
-                m_imports[branch[k]].name.Find('.') == wxNOT_FOUND)
+            if (listed(m_imports[branch[k]]))
                 listing = k;
         if (listing < branch.size()) {
             listings->push_back(branch[listing]);
@@ -559,7 +566,7 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
             Unreached why;
             std::vector<size_t> listings;
             const bool reaches = Reaches(m_imports[i], needAbove, &why, spelt.BeforeFirst('.'));
-            if (reaches && Sees(i, spelt.BeforeFirst('.'), name, intended, &listings, &why)) {
+            if (reaches && Sees(i, spelt.BeforeFirst('.'), name, intended, listed, &listings, &why)) {
                 for (const size_t j : listings)
                     AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
                 *usedWay = way;
@@ -577,7 +584,7 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
         if (!listed(import) || !Reaches(import, needAbove, &why, name))
             continue;
         // The name joins the list: the import binds it as its own line does.
-        if (!Sees(i, name, name, intended, &listings, &why)) {
+        if (!Sees(i, name, name, intended, listed, &listings, &why)) {
             keep(why, i);
             continue;
         }

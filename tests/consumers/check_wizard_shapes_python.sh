@@ -6,10 +6,10 @@
 # the constructor; beside an import that runs only as the program, under
 # TYPE_CHECKING, under an alias the file deletes again, in a try whose
 # fallback imports it by another path), the constructor's first parameter,
-# where the class stands, indentation and line ends, a binding of the
-# identifiers below the imports, and a docstring or a "from __future__"
-# import before them; every value and every pair of values of two axes in
-# some shape. Each wizard's result (event handler, menu handler, getter,
+# where the class stands (also in a function that imports wx), indentation
+# and line ends, a binding of the identifiers below the imports, and a
+# docstring or a "from __future__" import before them; every value and
+# every pair of values of two axes in some shape. Each wizard's result (event handler, menu handler, getter,
 # class wizard, and a handler and a getter on the new class) runs under
 # python3 with wxPython in one run (wizard_shapes_driver.py): the dialog is
 # built, the button and the menu event reach their handlers once each, the
@@ -42,7 +42,7 @@ fi
 # correct spelling writes, exactly. A shape that imports the generated
 # module only in the constructor or under an alias it deletes is refused
 # where a new method or class can't reach it.
-declare -A held=([handler]=41 [menu]=41 [getter]=35 [class]=35 [new_handler]=35 [new_getter]=35)
+declare -A held=([handler]=42 [menu]=42 [getter]=37 [class]=37 [new_handler]=37 [new_getter]=37)
 
 # The verdicts of judge.
 declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"

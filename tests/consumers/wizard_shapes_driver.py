@@ -61,9 +61,10 @@ def unbound_names(cls, module):
 
 
 def find(module, path):
+    """The class at the path: "Shop.Dlg", "make()" (what make returns)."""
     found = module
     for part in path.split('.'):
-        found = getattr(found, part)
+        found = getattr(found, part[:-2])() if part.endswith('()') else getattr(found, part)
     return found
 
 

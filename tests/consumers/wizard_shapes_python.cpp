@@ -122,19 +122,23 @@ const FileHead kHeads[] = {
 
 const char* const kObjects[] = {"self", "dlg"};
 
-// Where the class stands: its lines' first level, what opens it, and the
-// path the driver finds it by ("{}" is the class's name).
+// Where the class stands: its lines' first level, what opens and closes
+// it, and the path the driver finds it by ("{}" is the class's name; "f()"
+// what f returns).
 struct ClassNesting
 {
     const char* name;
     const char* opening;  // "" at the module's level
+    const char* closing;
     const char* path;
 };
 
 const ClassNesting kNestings[] = {
-    {"top", "", "{}"},
-    {"in_class", "class Shop:\n    '''The shop's windows.'''\n", "Shop.{}"},
-    {"in_if", "if True:\n", "{}"},
+    {"top", "", "", "{}"},
+    {"in_class", "class Shop:\n    '''The shop's windows.'''\n", "", "Shop.{}"},
+    {"in_if", "if True:\n", "", "{}"},
+    // The function's own import of wx reaches the class through the closure.
+    {"in_def", "def shop_windows():\n    import wx\n", "    return {}\n", "shop_windows()"},
 };
 
 struct Layout
@@ -197,6 +201,10 @@ std::string ShapeSource(const std::vector<size_t>& shape, const std::string& tag
         text += std::string(nesting.opening) + Indented(body, "    ");
     else
         text += body;
+    std::string closing = nesting.closing;
+    if (const size_t at = closing.find("{}"); at != std::string::npos)
+        closing.replace(at, 2, name);
+    text += closing;
     text += "\n# PNX: classes\n\n";
     if (*module.tail)
         text += module.tail;
@@ -415,7 +423,8 @@ int main(int argc, char** argv)
         ShapeFile file(InLayout(ShapeSource(shape, tag), layout), layout.lineEnd);
         const std::vector<std::string> wrote = RunWizards(file, tag, tally);
         std::string path = kNestings[shape[3]].path;
-        path.replace(path.find("{}"), 2, "Dlg_" + tag);
+        if (const size_t at = path.find("{}"); at != std::string::npos)
+            path.replace(at, 2, "Dlg_" + tag);
         manifest << tag << " " << path << " " << kHeads[shape[6]].name;
         for (const std::string& wizard : wrote)
             manifest << " " << wizard;

@@ -229,6 +229,10 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"ID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"from shop_pnx import *\nID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"from wx import *\nPanel = None", kNew, -1, "wx.Panel +1:import wx", NameEntity::Toolkit, "wxPanel"},
+        // A block that runs only as the program binds nothing for the window.
+        {"from shop_pnx import *\nif __name__ == '__main__':\n    ID_BUY = 1", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import *\nID_BUY = 1\nif __name__ == '__main__':\n    from shop_pnx import *", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
         // A fallback binds instead of the import, never after it.
         {"try:\n    import wx\nexcept ImportError:\n    wx = None", kNew, -1, "wx.Panel", NameEntity::Toolkit, "wxPanel"},
         {"try:\n    from shop_pnx import *\nexcept ImportError:\n    ID_BUY = 0", kNew, -1, "ID_BUY"},
@@ -238,6 +242,8 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    from shop_pnx import ID_GIFT", kNew, -1,
          "ID_BUY +4:    from shop_pnx import ID_BUY"},
         {"try:\n    import app.shop_pnx as ui\nexcept ImportError:\n    import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
+        {"try:\n    from app.shop_pnx import ID_GIFT\nexcept ImportError:\n    from app import shop_pnx", kNew, -1,
+         "refused: shop.py, line 2: this branch of the try that line 4 stands in imports app.shop_pnx too"},
         {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    import shop_pnx as ui", kNew, -1,
          "refused: shop.py, line 4: this branch of the try that line 2 stands in imports shop_pnx too"},
         {"try:\n    from app.shop_pnx import *\nexcept ImportError:\n    from shop_pnx import *\nID_BUY = 1", kNew,
