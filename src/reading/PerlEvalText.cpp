@@ -12,7 +12,7 @@ bool PatternNameChar(char c)
 
 // The end of a bracketed group from its opening bracket at `at` (nesting
 // counted, escapes skipped), or the text's end.
-size_t GroupEnd(const std::string& text, size_t at)
+size_t PatternGroupEnd(const std::string& text, size_t at)
 {
     const char open = text[at];
     const char close = open == '[' ? ']' : '}';
@@ -35,7 +35,7 @@ size_t InterpolatedEnd(const std::string& text, size_t at)
 {
     size_t end = at + 1;
     if (end < text.size() && text[end] == '{') {
-        end = GroupEnd(text, end);
+        end = PatternGroupEnd(text, end);
     } else if (end < text.size() && (PatternNameChar(text[end]) || text[end] == ':')) {
         while (end < text.size() && (PatternNameChar(text[end]) ||
                                      (text[end] == ':' && end + 2 < text.size() && text[end + 1] == ':' &&
@@ -48,7 +48,7 @@ size_t InterpolatedEnd(const std::string& text, size_t at)
     for (;;) {
         const size_t arrow = text.compare(end, 2, "->") == 0 ? end + 2 : end;
         if (arrow < text.size() && (text[arrow] == '[' || text[arrow] == '{'))
-            end = GroupEnd(text, arrow);
+            end = PatternGroupEnd(text, arrow);
         else
             return end;
     }

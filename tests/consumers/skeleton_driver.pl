@@ -51,8 +51,10 @@ sub on_idle {
     my $main_loop = \&Wx::App::MainLoop;
     *Wx::App::MainLoop = sub {
         my ($app) = @_;
-        my $frame = $app->GetTopWindow();
-        Wx::Event::EVT_IDLE( $frame, sub { on_idle( $frame, $_[1] ) } );
+        # The handler is given the frame: a closure that held it would be
+        # held by the frame's own event table, and freed (taking the frame's
+        # Perl object with it) from inside the frame's destructor.
+        Wx::Event::EVT_IDLE( $app->GetTopWindow(), sub { on_idle( $_[0], $_[1] ) } );
         return $main_loop->(@_);
     };
 }
