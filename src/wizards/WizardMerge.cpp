@@ -105,6 +105,8 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
             text.structure = ReadCSharpStructure(CSharpBuild());
         else if (read == CodeLanguage::Perl)
             text.structure = ReadPerlStructure(text.lines, PerlReading());
+        else if (read == CodeLanguage::Python)
+            text.structure = ReadPythonStructure(text.lines, PlacedWhileReading());
         else
             text.structure = ReadSourceStructure(read, text.lines, included);
         if (read == CodeLanguage::Perl)
@@ -127,6 +129,14 @@ const SourceStructure& MergeTexts::Reading(MarkerFile file) const
 const SourceLines& MergeTexts::MarkerLines(MarkerFile file) const
 {
     return Read(file).markerLines;
+}
+
+std::vector<PlacedPythonLine>* MergeTexts::PlacedWhileReading() const
+{
+    if (m_source.placed)
+        return nullptr;
+    m_source.placed = true;
+    return &m_source.pythonPlaces;
 }
 
 const std::vector<PlacedPythonLine>& MergeTexts::PythonPlaces() const

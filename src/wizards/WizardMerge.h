@@ -110,6 +110,9 @@ private:
     const File& FileOf(MarkerFile file) const { return file == MarkerFile::CppHeader ? m_header : m_source; }
     // Reads the file's lines unless they were read as they stand.
     const File& Read(MarkerFile file) const;
+    // Python: where the reading of the source's structure places its lines
+    // too, unless they were placed already.
+    std::vector<PlacedPythonLine>* PlacedWhileReading() const;
 
     File m_source;
     File m_header;

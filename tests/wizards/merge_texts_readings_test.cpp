@@ -68,7 +68,7 @@ GetterChoices ButtonGetter()
 // The readings each wizard makes of a script file: the structure with the
 // marker search's lines (of the header too, which a script's texts hold
 // empty), and the one reading of the file its speller reads (Python: the
-// places and the imports).
+// imports; its places are made in the structure's pass).
 TEST(MergeTextsReadings, EachWizardReadsTheFileOnce)
 {
     struct Case
@@ -79,7 +79,7 @@ TEST(MergeTextsReadings, EachWizardReadsTheFileOnce)
     };
     const Case cases[] = {
         {CodeLanguage::CSharp, 3, 3},
-        {CodeLanguage::Python, 4, 4},
+        {CodeLanguage::Python, 3, 3},
         {CodeLanguage::Perl, 3, 3},
     };
     for (const Case& c : cases) {
