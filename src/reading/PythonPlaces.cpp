@@ -146,6 +146,10 @@ std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>&
             code += " " + placed[end].code;
             opensBlock = opensBlock || placed[end].scoped.line.opensBlock;
         }
+        // Only a statement that spells "import" imports, and only a block's
+        // head skips a body: the file's other statements are not read.
+        if (!opensBlock && code.find("import") == std::string::npos)
+            continue;
         const PythonStatement statement = ReadPythonStatement(code, opensBlock);
         for (const PythonImportedName& read : statement.imports)
             imports.push_back({static_cast<int>(i), static_cast<int>(end), Utf8(read.module), Utf8(read.name),
