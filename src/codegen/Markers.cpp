@@ -41,6 +41,20 @@ constexpr MarkerRow kMarkers[] = {
 
 static_assert(std::size(kMarkers) == static_cast<size_t>(Marker::DialogFunction) + 1, "one row per marker");
 
+// What every marker text begins with.
+constexpr char kMarkerLead[] = "PNX: ";
+
+constexpr bool EveryMarkerBeginsWithTheLead()
+{
+    for (const MarkerRow& row : kMarkers)
+        for (size_t i = 0; i + 1 < sizeof(kMarkerLead); ++i)
+            if (row.text[i] != kMarkerLead[i])
+                return false;
+    return true;
+}
+
+static_assert(EveryMarkerBeginsWithTheLead(), "MayHoldMarker looks for the lead alone");
+
 const MarkerRow& RowOf(Marker marker)
 {
     return kMarkers[static_cast<size_t>(marker)];
@@ -249,6 +263,11 @@ bool MarkerTextRest(std::string_view line, std::string_view markerText, std::str
         --end;
     *rest = line.substr(begin, end - begin);
     return true;
+}
+
+bool MayHoldMarker(const wxString& line)
+{
+    return ContainsAscii(line, kMarkerLead);
 }
 
 bool MarkerRest(const wxString& line, Marker marker, wxString* rest)

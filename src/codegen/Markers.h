@@ -90,6 +90,9 @@ wxString MarkerSearchText(Marker marker, const wxString& className = wxString())
 bool MarkerTextRest(std::string_view line, std::string_view markerText, std::string_view* rest);
 // The same for one of the program's markers on a line of a file.
 bool MarkerRest(const wxString& line, Marker marker, wxString* rest);
+// False when the line holds no marker at all (not the text every marker
+// begins with): a search for several markers asks it first of each line.
+bool MayHoldMarker(const wxString& line);
 
 // The class a class marker's line names: the first word after the marker
 // text (for the dialog-function marker after " for "), empty when nothing

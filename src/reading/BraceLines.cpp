@@ -847,35 +847,70 @@ BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines)
     return texts;
 }
 
+namespace {
+
+// The line with every character that its reading (`read`, of its bytes
+// utf8) blanked turned into a blank, into *out.
+void BlankNoCode(const wxString& line, bool ascii, const std::string& utf8, const BraceLine& read, wxString* out)
+{
+    *out = line;
+    if (ascii) {
+        // A byte a character: the code's bytes differ from the line's
+        // only where they were blanked.
+        const size_t end = std::min(read.code.size(), utf8.size());
+        for (size_t i = 0; i < end; ++i)
+            if (read.code[i] != utf8[i] && read.code[i] == ' ')
+                (*out)[i] = ' ';
+        return;
+    }
+    size_t byte = 0;
+    for (size_t i = 0; i < line.length() && byte < read.code.size(); ++i) {
+        const wxUniChar c = line[i];
+        if (read.code[byte] == ' ' && c != ' ')
+            (*out)[i] = ' ';
+        byte += Utf8Length(c);
+    }
+}
+
+}  // namespace
+
 SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
 {
     if (language == CodeLanguage::Python)
         return lines;
     BraceLineScanner scanner(language);
-    SourceLines code;
-    code.reserve(lines.size());
+    SourceLines code(lines.size());
+    std::string utf8;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool ascii = AssignUtf8(lines[i], &utf8);
+        BlankNoCode(lines[i], ascii, utf8, scanner.Next(utf8), &code[i]);
+    }
+    return code;
+}
+
+BraceScan ScanPerlLines(const SourceLines& lines)
+{
+    BraceScan scan;
+    scan.lines.reserve(lines.size());
+    scan.texts.quoteStart.reserve(lines.size());
+    BraceLineScanner scanner(CodeLanguage::Perl);
     std::string utf8;
     for (const wxString& line : lines) {
-        const bool ascii = AssignUtf8(line, &utf8);
-        const BraceLine read = scanner.Next(utf8);
-        code.push_back(line);
-        wxString& out = code.back();
-        if (ascii) {
-            // A byte a character: the code's bytes differ from the line's
-            // only where they were blanked.
-            const size_t end = std::min(read.code.size(), utf8.size());
-            for (size_t i = 0; i < end; ++i)
-                if (read.code[i] != utf8[i] && read.code[i] == ' ')
-                    out[i] = ' ';
-            continue;
-        }
-        size_t byte = 0;
-        for (size_t i = 0; i < line.length() && byte < read.code.size(); ++i) {
-            const wxUniChar c = line[i];
-            if (read.code[byte] == ' ' && c != ' ')
-                out[i] = ' ';
-            byte += Utf8Length(c);
-        }
+        AssignUtf8(line, &utf8);
+        scan.lines.push_back(scanner.Next(utf8));
+        scan.texts.quoteStart.push_back(scanner.OpenQuoteLine());
+    }
+    scan.texts.openAtEnd = scanner.OpenTextLine();
+    return scan;
+}
+
+SourceLines BraceCodeLines(const SourceLines& lines, const BraceScan& scan)
+{
+    SourceLines code(lines.size());
+    std::string utf8;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool ascii = AssignUtf8(lines[i], &utf8);
+        BlankNoCode(lines[i], ascii, utf8, scan.lines[i], &code[i]);
     }
     return code;
 }

@@ -221,3 +221,17 @@ SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, ch
 // (BraceLine::code) turned into a blank, character for character, so that
 // positions in a line stay where they are. Python files come back as they are.
 SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines);
+
+// Perl: one pass of the scanner over a file, kept: each line as read and
+// the texts open past each line's end. The readings of one file that each
+// scan it (its code lines, the lines the marker search reads, the open
+// texts) are made from it without scanning the file again.
+struct BraceScan
+{
+    std::vector<BraceLine> lines;
+    BraceOpenTexts texts;
+};
+BraceScan ScanPerlLines(const SourceLines& lines);
+// BraceCodeLines and BraceMarkerLines of the lines the scan read.
+SourceLines BraceCodeLines(const SourceLines& lines, const BraceScan& scan);
+SourceLines BraceMarkerLines(const SourceLines& lines, const BraceScan& scan, char mask);

@@ -104,6 +104,28 @@ BraceLine SkippedCSharpLine(std::string_view line)
 
 }  // namespace
 
+namespace {
+
+// A line as the marker search reads it (its bytes `out`, read as `read`):
+// every byte that is no code or comment up to its line comment masked, or
+// every byte where the line is `skipped`.
+wxString MaskedMarkerLine(const wxString& line, bool ascii, std::string& out, const BraceLine& read, bool skipped,
+                          char mask)
+{
+    const size_t end = skipped ? out.size() : std::min(read.comment, out.size());
+    bool changed = false;
+    for (size_t i = 0; i < end; ++i)
+        if ((skipped || read.code[i] == ' ') && !IsBlankByte(out[i])) {
+            out[i] = mask;
+            changed = true;
+        }
+    // Most lines are code and comments only: an ASCII one stands as
+    // written (any other is read back from its bytes, as it always was).
+    return changed || !ascii ? WideFromUtf8(out) : line;
+}
+
+}  // namespace
+
 SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, char mask)
 {
     const bool preprocessed = language == CodeLanguage::Cpp || language == CodeLanguage::CSharp;
@@ -124,16 +146,19 @@ SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, ch
             groups.Read(ReadMarkerDirective(read.code));
         // The directives that open and close a skipped group are read.
         const bool skipped = skippedBefore && groups.Skipping();
-        const size_t end = skipped ? out.size() : std::min(read.comment, out.size());
-        bool changed = false;
-        for (size_t i = 0; i < end; ++i)
-            if ((skipped || read.code[i] == ' ') && !IsBlankByte(out[i])) {
-                out[i] = mask;
-                changed = true;
-            }
-        // Most lines are code and comments only: an ASCII one stands as
-        // written (any other is read back from its bytes, as it always was).
-        masked.push_back(changed || !ascii ? WideFromUtf8(out) : line);
+        masked.push_back(MaskedMarkerLine(line, ascii, out, read, skipped, mask));
+    }
+    return masked;
+}
+
+SourceLines BraceMarkerLines(const SourceLines& lines, const BraceScan& scan, char mask)
+{
+    SourceLines masked;
+    masked.reserve(lines.size());
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool ascii = AssignUtf8(lines[i], &out);
+        masked.push_back(MaskedMarkerLine(lines[i], ascii, out, scan.lines[i], false, mask));
     }
     return masked;
 }

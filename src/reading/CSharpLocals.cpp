@@ -134,14 +134,10 @@ private:
 
 }  // namespace
 
-std::vector<DeclaredName> CSharpLocalFunctionsAt(const SourceLines& lines, int line)
+std::vector<DeclaredName> CSharpLocalFunctionsAt(const CSharpBuildReading& build, int line)
 {
-    const std::vector<CsCodeLine> code = ReadCsCodeLines(lines);
-    const CsPreprocessor preprocessor(code, nullptr);
-    const std::vector<CsToken> tokens = CsTokens(code, preprocessor.Active(0));
-    SourceStructure structure;
-    std::vector<CsBody> bodies;
-    ReadCsDeclarations(tokens, static_cast<int>(lines.size()), &structure, &bodies);
+    const std::vector<CsToken>& tokens = build.tokens;
+    const std::vector<CsBody>& bodies = build.bodies;
     std::vector<DeclaredName> found;
     const auto holding = std::find_if(bodies.begin(), bodies.end(), [&](const CsBody& body) {
         return tokens[body.open].line <= line && tokens[body.close].line >= line;

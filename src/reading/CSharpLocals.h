@@ -3,7 +3,7 @@
 // local function of that name before the class's method of that name.
 #pragma once
 
-#include "reading/SourceStructure.h"
+#include "reading/CSharpNames.h"
 
 #include <vector>
 
@@ -11,4 +11,4 @@
 // line `line` (those of the blocks around it, at any depth up to the body),
 // read as the first branch of each #if group is; none where the line is in
 // no member's body.
-std::vector<DeclaredName> CSharpLocalFunctionsAt(const SourceLines& lines, int line);
+std::vector<DeclaredName> CSharpLocalFunctionsAt(const CSharpBuildReading& build, int line);

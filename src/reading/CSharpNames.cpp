@@ -1,8 +1,8 @@
 // A scan of the file's tokens by its braces: at namespace level (outside
 // every type's and member's body) it reads using directives, namespace
 // declarations (block and file-scoped) and the heads of types; every other
-// body is skipped whole. Methods' bodies come from the C# reader's own
-// reading of the members (ReadCsDeclarations).
+// body is skipped whole. The tokens are the C# reader's own, read once
+// for the file (CSharpBuildReading).
 #include "reading/CSharpNames.h"
 
 #include "reading/CSharpTokens.h"
@@ -14,17 +14,6 @@
 #include <limits>
 
 namespace {
-
-struct CsBuild
-{
-    std::vector<CsToken> tokens;
-    explicit CsBuild(const SourceLines& lines)
-    {
-        const std::vector<CsCodeLine> code = ReadCsCodeLines(lines);
-        const CsPreprocessor preprocessor(code, nullptr);
-        tokens = CsTokens(code, preprocessor.Active(0));
-    }
-};
 
 bool At(const std::vector<CsToken>& t, size_t i, const char* text)
 {
@@ -46,9 +35,10 @@ size_t GroupEnd(const std::vector<CsToken>& t, size_t open)
 {
     int depth = 0;
     for (size_t i = open; i < t.size(); ++i) {
-        if (IsOneOf(t[i].text, {"(", "[", "{"}))
+        const char c = CsByteOf(t[i]);
+        if (c == '(' || c == '[' || c == '{')
             ++depth;
-        else if (IsOneOf(t[i].text, {")", "]", "}"}) && --depth == 0)
+        else if ((c == ')' || c == ']' || c == '}') && --depth == 0)
             return i + 1;
     }
     return t.size();
@@ -472,11 +462,12 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
     std::vector<size_t> open;
     std::vector<BraceKind> kinds;
     for (size_t i = 0; i < t.size() && t[i].line < line; ++i) {
-        if (t[i].text == "{") {
+        const char c = CsByteOf(t[i]);
+        if (c == '{') {
             const bool inCode = !kinds.empty() && kinds.back() == BraceKind::Code;
             open.push_back(i);
             kinds.push_back(inCode ? BraceKind::Code : KindOf(t, i));
-        } else if (t[i].text == "}" && !open.empty()) {
+        } else if (c == '}' && !open.empty()) {
             open.pop_back();
             kinds.pop_back();
         }
@@ -601,7 +592,11 @@ std::vector<CSharpTypeHead> ReadTypeHeads(const std::vector<CsToken>& t)
 
 CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf)
 {
-    const CsBuild build(lines);
+    return ReadCSharpNamesAt(*ReadCSharpBuild(lines), line, localsOf);
+}
+
+CSharpNamesAt ReadCSharpNamesAt(const CSharpBuildReading& build, int line, const wxString& localsOf)
+{
     CSharpNamesAt names = NamespaceScan(build.tokens, line).Run();
     ReadBracesAt(build.tokens, line, localsOf, &names);
     names.heads = ReadTypeHeads(build.tokens);

@@ -9,6 +9,7 @@
 #include "reading/SourceStructure.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 // "using wx;", "using static wx.Window;", "using W = wx;",
@@ -89,6 +90,16 @@ struct CSharpNamesAt
     std::vector<OtherTyped> otherTyped;
 };
 
+// A file's tokens as the build that takes the first branch of each #if
+// group reads them, with that build's declarations (reading/CSharpTokens.h).
+// Read once for the lines as they stand, it answers the structure and the
+// names at any line without tokenizing the file again.
+struct CSharpBuildReading;
+std::shared_ptr<const CSharpBuildReading> ReadCSharpBuild(const SourceLines& lines);
+// ReadCSharpStructure (reading/SourceStructure.h) of the build's lines.
+SourceStructure ReadCSharpStructure(const CSharpBuildReading& build);
+
 // Read as the first branch of each #if group is, in one pass of the file's
 // tokens; `localsOf`: the type whose locals are wanted (none when empty).
+CSharpNamesAt ReadCSharpNamesAt(const CSharpBuildReading& build, int line, const wxString& localsOf = wxString());
 CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf = wxString());

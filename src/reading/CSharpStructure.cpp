@@ -32,6 +32,7 @@
 // member of the type could collide with; an indexer binds "Item"; a
 // record's parameters are properties, a class's primary constructor's are
 // not.
+#include "reading/CSharpNames.h"
 #include "reading/CSharpTokens.h"
 #include "reading/SourceStructure.h"
 #include "reading/WordLists.h"
@@ -39,6 +40,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -654,21 +656,29 @@ StructureDoubt UnevenDoubt(const std::vector<CsCodeLine>& lines, const std::vect
 
 }  // namespace
 
-void ReadCsDeclarations(const std::vector<CsToken>& tokens, int lineCount, SourceStructure* out,
-                        std::vector<CsBody>* bodies)
+std::shared_ptr<const CSharpBuildReading> ReadCSharpBuild(const SourceLines& lines)
 {
-    CsReader(tokens, out, bodies).Read(lineCount);
+    auto build = std::make_shared<CSharpBuildReading>();
+    build->code = ReadCsCodeLines(lines);
+    const CsPreprocessor preprocessor(build->code, nullptr);
+    build->structure = ReadBuild(build->code, preprocessor.Active(0), &build->bodies, &build->tokens);
+    return build;
 }
 
 SourceStructure ReadCSharpStructure(const SourceLines& lines)
 {
-    const std::vector<CsCodeLine> code = ReadCsCodeLines(lines);
+    return ReadCSharpStructure(*ReadCSharpBuild(lines));
+}
+
+SourceStructure ReadCSharpStructure(const CSharpBuildReading& build)
+{
+    const std::vector<CsCodeLine>& code = build.code;
     std::vector<StructureDoubt> doubts;
     const CsPreprocessor preprocessor(code, &doubts);
-    std::vector<CsBody> bodies;
-    std::vector<CsToken> tokens;
+    const std::vector<CsBody>& bodies = build.bodies;
+    const std::vector<CsToken>& tokens = build.tokens;
     const std::vector<bool> first = preprocessor.Active(0);
-    SourceStructure structure = ReadBuild(code, first, &bodies, &tokens);
+    SourceStructure structure = build.structure;
     // The bodies whose groups move brackets only inside them: every build
     // reads the lines around them as the first does.
     std::vector<std::pair<int, int>> bounded;

@@ -181,6 +181,13 @@ void CsPreprocessor::AddDoubt(std::vector<StructureDoubt>* doubts, int line, con
 std::vector<CsToken> CsTokens(const std::vector<CsCodeLine>& lines, const std::vector<bool>& active)
 {
     std::vector<CsToken> tokens;
+    // About a token in four bytes of code: a big file's tokens are moved
+    // seldom as they grow.
+    size_t bytes = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        bytes += active[i] ? lines[i].code.size() : 0;
+    tokens.reserve(bytes / 4);
+    std::string escaped;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!active[i])
             continue;
@@ -195,29 +202,32 @@ std::vector<CsToken> CsTokens(const std::vector<CsCodeLine>& lines, const std::v
             token.line = static_cast<int>(i);
             // "@class" is a name, not the keyword; so is a word with an
             // escape ("\u0063lass"), kept as "@class" with its letters.
-            std::string escaped;
+            escaped.clear();
             const size_t start = at;
             if (c == '@' && at + 1 < code.size() && IsNameByte(code[at + 1]))
                 ++at;
             bool anyEscape = false;
-            for (size_t length = 0; at < code.size(); at += length) {
-                std::string letter;
-                length = TakeCsNameEscape(code, at, &letter);
-                if (!length && IsNameByte(code[at])) {
-                    length = 1;
-                    letter = code.substr(at, 1);
-                }
+            while (at < code.size()) {
+                // A run of plain name bytes, then perhaps an escape.
+                const size_t run = at;
+                while (at < code.size() && IsNameByte(code[at]))
+                    ++at;
+                escaped.append(code, run, at - run);
+                token.word = token.word || at > run;
+                const size_t before = escaped.size();
+                const size_t length = TakeCsNameEscape(code, at, &escaped);
                 if (!length)
                     break;
-                anyEscape = anyEscape || letter.size() != 1 || letter[0] != code[at];
-                escaped += letter;
+                anyEscape = anyEscape || escaped.size() - before != 1 || escaped[before] != code[at];
                 token.word = true;
+                at += length;
             }
             if (!token.word)
                 ++at;
-            token.text = code.substr(start, at - start);
             if (anyEscape)
                 token.text = "@" + escaped;
+            else
+                token.text.assign(code, start, at - start);
             tokens.push_back(std::move(token));
         }
     }

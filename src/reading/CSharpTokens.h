@@ -62,6 +62,13 @@ private:
     int m_most = 1;
 };
 
+// The byte of a token that is no word ("{", ";"), else 0: a bracket is
+// told without comparing strings.
+inline char CsByteOf(const CsToken& token)
+{
+    return token.word ? '\0' : token.text[0];
+}
+
 // The tokens of the lines `active` marks: words (a name's escapes read as
 // the letters they spell, such a word kept as "@" and its letters, as a
 // verbatim name is) and single other bytes.
@@ -89,7 +96,17 @@ struct CsBody
 bool CsBodyReadAlikeInEveryBuild(const std::vector<CsCodeLine>& lines, const std::vector<CsToken>& tokens,
                                  const CsBody& body);
 
-// Reads the declarations of one build's tokens into *out (the classes, the
-// names, the doubts) and, with `bodies`, the members' bodies in braces.
-void ReadCsDeclarations(const std::vector<CsToken>& tokens, int lineCount, SourceStructure* out,
-                        std::vector<CsBody>* bodies);
+// The reading of the build that takes the first branch of each #if group,
+// made once for a file's lines (ReadCSharpBuild, reading/CSharpNames.h):
+// the structure, the names at a line and the local functions at a line
+// are all read from its tokens.
+struct CSharpBuildReading
+{
+    std::vector<CsCodeLine> code;
+    std::vector<CsToken> tokens;
+    // The members' bodies in brackets, as token indexes.
+    std::vector<CsBody> bodies;
+    // What the build declares, before the other builds' names and the #if
+    // groups' doubts are added (ReadCSharpStructure).
+    SourceStructure structure;
+};

@@ -3,6 +3,7 @@
 #include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/PythonLines.h"
+#include "reading/PythonPlaces.h"
 
 #include <algorithm>
 #include <string>
@@ -32,7 +33,40 @@ SourceLines PythonMarkerLines(const SourceLines& lines)
     return masked;
 }
 
+// Whether every character of the line is ASCII (its bytes read back as it is).
+bool IsAsciiLine(const wxString& line)
+{
+    const wxStringCharType* chars = line.wx_str();
+    for (size_t i = 0; i < line.length(); ++i)
+        if (static_cast<unsigned long>(chars[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 }  // namespace
+
+SourceLines PythonMarkerSearchLines(const SourceLines& lines, const std::vector<PlacedPythonLine>& placed)
+{
+    // Placing reads the first line without its byte order mark; the search
+    // reads it with the mark: such a file is scanned as the search does.
+    if (placed.size() != lines.size() || (!placed.empty() && placed[0].text.compare(0, 3, "\xEF\xBB\xBF") == 0))
+        return PythonMarkerLines(lines);
+    SourceLines masked;
+    masked.reserve(lines.size());
+    std::string code;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& text = placed[i].text;
+        code = placed[i].code;
+        code.append(std::string_view(text).substr(std::min(code.size(), text.size())));
+        masked.push_back(IsAsciiLine(lines[i]) && code == text ? lines[i] : WideFromUtf8(code));
+    }
+    return masked;
+}
+
+SourceLines PerlMarkerSearchLines(const SourceLines& lines, const BraceScan& scan)
+{
+    return BraceMarkerLines(lines, scan, kMaskedMarkerByte);
+}
 
 SourceLines MarkerSearchLines(CodeLanguage language, const SourceLines& lines)
 {

@@ -77,14 +77,41 @@ struct QualifiedBinding
     int line;
 };
 
+// The file's tokens, read as they are shared with the file's other
+// readings until an eval's text is read into them: then the reader's own
+// copy.
+class PerlTokenList
+{
+public:
+    explicit PerlTokenList(const std::vector<Token>& shared) : m_tokens(&shared) {}
+    PerlTokenList(const PerlTokenList&) = delete;
+    PerlTokenList& operator=(const PerlTokenList&) = delete;
+
+    const Token& operator[](size_t index) const { return (*m_tokens)[index]; }
+    size_t size() const { return m_tokens->size(); }
+    const std::vector<Token>& All() const { return *m_tokens; }
+    void Insert(size_t at, const std::vector<Token>& more)
+    {
+        if (m_tokens != &m_own) {
+            m_own = *m_tokens;
+            m_tokens = &m_own;
+        }
+        m_own.insert(m_own.begin() + static_cast<std::ptrdiff_t>(at), more.begin(), more.end());
+    }
+
+private:
+    const std::vector<Token>* m_tokens;
+    std::vector<Token> m_own;
+};
+
 class PerlReader
 {
 public:
-    explicit PerlReader(const SourceLines& lines)
+    PerlReader(const SourceLines& lines, const std::vector<Token>& tokens, BraceOpenTexts texts)
         : m_lines(lines),
           m_count(static_cast<int>(lines.size())),
-          m_tokens(PerlFileTokens(lines)),
-          m_texts(BracePerlOpenTexts(lines))
+          m_tokens(tokens),
+          m_texts(std::move(texts))
     {
         m_blocks.push_back(OpenBlock());  // the file
     }
@@ -345,7 +372,7 @@ private:
         }
         inner.insert(inner.begin(), {TokenKind::Punct, "{", from.line, 0, 0});
         inner.push_back({TokenKind::Punct, "}", to.line, 0, 0});
-        m_tokens.insert(m_tokens.begin() + static_cast<std::ptrdiff_t>(after), inner.begin(), inner.end());
+        m_tokens.Insert(after, inner);
     }
 
     // The index of the first token after the text an eval runs, which
@@ -662,7 +689,7 @@ private:
         // "*{EXPRESSION} = ...", "*$name = ...": a name made at run time.
         size_t close = m_at + 2;
         if (Is(m_at + 1, TokenKind::Punct, "{"))
-            close = PerlClosingBracket(m_tokens, m_at + 1);
+            close = PerlClosingBracket(m_tokens.All(), m_at + 1);
         else if (!Is(m_at + 1, TokenKind::Punct, "$") || !Is(m_at + 2, TokenKind::Word) ||
                  m_tokens[m_at + 2].column != m_tokens[m_at + 1].end)
             return;
@@ -782,7 +809,7 @@ private:
 
     const SourceLines& m_lines;
     int m_count;
-    std::vector<Token> m_tokens;
+    PerlTokenList m_tokens;
     BraceOpenTexts m_texts;
     bool m_strayBrace = false;    // the doubt is a "}" that closes no block
     bool m_classStruct = false;   // "use Class::Struct": "struct" makes classes
@@ -798,5 +825,11 @@ private:
 
 SourceStructure ReadPerlStructure(const SourceLines& lines)
 {
-    return PerlReader(lines).Read();
+    const PerlFileReading file = ReadPerlFile(lines);
+    return ReadPerlStructure(lines, file);
+}
+
+SourceStructure ReadPerlStructure(const SourceLines& lines, const PerlFileReading& file)
+{
+    return PerlReader(lines, file.tokens, file.scan.texts).Read();
 }

@@ -168,6 +168,14 @@ std::vector<PerlToken> PerlFileTokens(const SourceLines& lines)
     return ReadPerlTokens(BraceCodeLines(CodeLanguage::Perl, lines));
 }
 
+PerlFileReading ReadPerlFile(const SourceLines& lines)
+{
+    PerlFileReading file;
+    file.scan = ScanPerlLines(lines);
+    file.tokens = ReadPerlTokens(BraceCodeLines(lines, file.scan));
+    return file;
+}
+
 std::string PerlScalarAt(const std::vector<PerlToken>& tokens, size_t at)
 {
     if (at + 1 >= tokens.size())

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/BraceLines.h"
+#include "reading/SourceStructure.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +35,17 @@ std::vector<PerlToken> ReadPerlTokens(const SourceLines& code);
 
 // The tokens of a Perl file's lines.
 std::vector<PerlToken> PerlFileTokens(const SourceLines& lines);
+// A file read once for every question about it: the scanner's pass over
+// its lines and the tokens of the code the pass leaves.
+struct PerlFileReading
+{
+    BraceScan scan;
+    std::vector<PerlToken> tokens;
+};
+PerlFileReading ReadPerlFile(const SourceLines& lines);
+// ReadPerlStructure (reading/SourceStructure.h) of the lines the reading
+// read, without reading them again.
+SourceStructure ReadPerlStructure(const SourceLines& lines, const PerlFileReading& file);
 
 // "$NAME" when the tokens at `at` are a scalar variable (the sigil touching
 // its name), else empty.

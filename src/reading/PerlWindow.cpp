@@ -351,10 +351,10 @@ std::vector<WindowHolds> HoldsOf(const WindowRead& read, const std::string& vari
     return holds;
 }
 
-WindowRead ReadWindow(const SourceLines& lines, int line, const wxString& fileName)
+WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
+                      const wxString& fileName)
 {
     WindowRead read;
-    const std::vector<PerlToken> tokens = PerlFileTokens(lines);
     // The mark: the first token not above the line.
     const size_t mark = static_cast<size_t>(
         std::lower_bound(tokens.begin(), tokens.end(), line, [](const PerlToken& token, int at) { return token.line < at; }) -
@@ -436,18 +436,19 @@ bool HoldsTheObject(const WindowRead& read, const std::string& variable, bool wi
 
 }  // namespace
 
-wxString PerlWindowVariable(const SourceLines& lines, int line, const wxString& fileName, wxString* fault)
+wxString PerlWindowVariable(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
+                            const wxString& fileName, wxString* fault)
 {
-    const WindowRead read = ReadWindow(lines, line, fileName);
+    const WindowRead read = ReadWindow(lines, tokens, line, fileName);
     if (!read.fault.empty())
         *fault = read.fault;
     return read.fault.empty() ? read.window : wxString();
 }
 
-wxString PerlWindowOfObject(const SourceLines& lines, int line, const wxString& invocant, const wxString& fileName,
-                            wxString* fault)
+wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
+                            const wxString& invocant, const wxString& fileName, wxString* fault)
 {
-    const WindowRead read = ReadWindow(lines, line, fileName);
+    const WindowRead read = ReadWindow(lines, tokens, line, fileName);
     if (!read.fault.empty())
         return invocant;
     const wxString variable = wxString::FromUTF8(read.variable);

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/PerlTokens.h"
 
 #include <wx/string.h>
 
@@ -27,8 +28,10 @@
 // window in the sub whose body holds line `line` (the handler declarations
 // marker). Where the reader finds no one window (none, two, the line in no
 // sub, a dialog function called on what is no variable), *fault is the
-// refusal, naming the line and what to write.
-wxString PerlWindowVariable(const SourceLines& lines, int line, const wxString& fileName, wxString* fault);
+// refusal, naming the line and what to write. tokens: the lines'
+// (PerlFileTokens).
+wxString PerlWindowVariable(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
+                            const wxString& fileName, wxString* fault);
 
 // The window as a method of the class reaches it from its object
 // `invocant` ("$_[0]"), the window being read at line `line` as
@@ -40,5 +43,5 @@ wxString PerlWindowVariable(const SourceLines& lines, int line, const wxString& 
 // refusal, naming the line that makes it and what to write; where the
 // reader finds no window at all, the invocant (the object is taken for
 // the window, as a skeleton's is).
-wxString PerlWindowOfObject(const SourceLines& lines, int line, const wxString& invocant, const wxString& fileName,
-                            wxString* fault);
+wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
+                            const wxString& invocant, const wxString& fileName, wxString* fault);

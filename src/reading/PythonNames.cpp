@@ -111,6 +111,12 @@ std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLi
     for (size_t i = 0; i < placed.size(); ++i) {
         if (!placed[i].scoped.line.StartsStatement())
             continue;
+        // Only a statement that spells "del" on one of its lines deletes.
+        bool spellsDel = false;
+        for (size_t j = i; !spellsDel && j < placed.size() && (j == i || placed[j].scoped.line.continued); ++j)
+            spellsDel = placed[j].code.find("del") != std::string::npos;
+        if (!spellsDel)
+            continue;
         const JoinedStatement statement = JoinStatement(placed, i);
         const std::string_view code = statement.code;
         size_t start = 0;

@@ -139,13 +139,20 @@ std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>&
             continue;
         while (!skipped.empty() && skipped.back() >= scoped.columns)
             skipped.pop_back();
-        std::string code = placed[i].code;
-        bool opensBlock = scoped.line.opensBlock;
-        size_t end = i + 1;
-        for (; end < placed.size() && placed[end].scoped.line.continued; ++end) {
-            code += " " + placed[end].code;
+        // Only a statement that spells "import" imports, and only a block's
+        // head skips a body: the file's other statements are not read.
+        bool opensBlock = false;
+        bool spellsImport = false;
+        size_t end = i;
+        for (; end < placed.size() && (end == i || placed[end].scoped.line.continued); ++end) {
             opensBlock = opensBlock || placed[end].scoped.line.opensBlock;
+            spellsImport = spellsImport || placed[end].code.find("import") != std::string::npos;
         }
+        if (!opensBlock && !spellsImport)
+            continue;
+        std::string code = placed[i].code;
+        for (size_t next = i + 1; next < end; ++next)
+            code += " " + placed[next].code;
         const PythonStatement statement = ReadPythonStatement(code, opensBlock);
         for (const PythonImportedName& read : statement.imports)
             imports.push_back({static_cast<int>(i), static_cast<int>(end), Utf8(read.module), Utf8(read.name),

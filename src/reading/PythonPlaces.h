@@ -11,6 +11,7 @@
 
 #include "codegen/Markers.h"
 #include "reading/PythonLines.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/string.h>
 
@@ -30,6 +31,9 @@ struct PlacedPythonLine
 // whole file, which the questions below take instead of the lines when they
 // are asked several times of the same text.
 std::vector<PlacedPythonLine> PlacePythonLines(const SourceLines& lines);
+// ReadPythonStructure (reading/SourceStructure.h), which places the lines
+// in the same pass into *placed (when given) as PlacePythonLines does.
+SourceStructure ReadPythonStructure(const SourceLines& lines, std::vector<PlacedPythonLine>* placed);
 
 // The indentation of the statements inserted at a place, or why none fits.
 struct PythonBodyPlace

@@ -2,6 +2,7 @@
 
 #include "codegen/Utf8Text.h"
 #include "reading/PythonLines.h"
+#include "reading/PythonPlaces.h"
 #include "reading/PythonStatements.h"
 
 #include <wx/intl.h>
@@ -303,10 +304,17 @@ private:
 
 SourceStructure ReadPythonStructure(const SourceLines& lines)
 {
+    return ReadPythonStructure(lines, nullptr);
+}
+
+SourceStructure ReadPythonStructure(const SourceLines& lines, std::vector<PlacedPythonLine>* placed)
+{
     SourceStructure structure;
     PythonStructureReader reader(structure);
     PythonScopeReader scopes;
     std::string utf8;
+    if (placed)
+        placed->assign(lines.size(), PlacedPythonLine());
     for (size_t i = 0; i < lines.size(); ++i) {
         AssignUtf8(lines[i], &utf8);
         std::string_view text(utf8);
@@ -315,6 +323,9 @@ SourceStructure ReadPythonStructure(const SourceLines& lines)
             text.remove_prefix(3);
         std::string code;
         const PythonScopedLine read = scopes.Next(text, &code);
+        // The lines placed as PlacePythonLines places them, in the same pass.
+        if (placed)
+            (*placed)[i] = {read, utf8, code};
         if (read.line.unclosedString)
             reader.UnclosedString(static_cast<int>(i));
         if (read.line.StartsStatement())

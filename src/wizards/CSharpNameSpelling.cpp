@@ -56,7 +56,7 @@ class CSharpNameSpeller : public NameSpeller
 public:
     CSharpNameSpeller(const MergeTexts& texts, const NamePlace& place)
         : m_place(place),
-          m_names(ReadCSharpNamesAt(texts.Source(), place.line,
+          m_names(ReadCSharpNamesAt(texts.CSharpBuild(), place.line,
                                     place.scope == NamePlace::Scope::Statements ? place.className : wxString()))
     {
         if (place.scope == NamePlace::Scope::Statements)

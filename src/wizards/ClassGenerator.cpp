@@ -110,6 +110,8 @@ constexpr Marker kClassMarkers[] = {Marker::MethodDeclarations, Marker::MemberVa
 int ClassMarksLine(const SourceLines& lines, const wxString& className)
 {
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (!MayHoldMarker(lines[i]))
+            continue;
         wxString name;
         for (const Marker marker : kClassMarkers)
             if (MarkerClassName(lines[i], marker, &name) && name == className)
@@ -314,12 +316,8 @@ wxString CSharpClassPlace(const ClassTarget& target, const SourceStructure& read
 
 // C#: the speller of the names the class's lines write, where they go;
 // its refusal, if any.
-wxString CSharpClassSpeller(const ClassTarget& target, int insertAt, ClassChoices* placed)
+wxString CSharpClassSpeller(const MergeTexts& texts, int insertAt, ClassChoices* placed)
 {
-    MergeTexts texts;
-    texts.language = CodeLanguage::CSharp;
-    texts.sourceName = target.fileName;
-    texts.SetLines(MarkerFile::CSharp, *target.lines);
     NamePlace place;
     place.file = MarkerFile::CSharp;
     place.line = insertAt;
@@ -334,15 +332,21 @@ wxString CSharpClassSpeller(const ClassTarget& target, int insertAt, ClassChoice
 // lines, and keeps what the new ones will be made of.
 void KeepReadingsOf(const std::vector<ClassTarget>& targets, ClassTargetReadings& read)
 {
-    bool same = read.files.size() == targets.size() && read.lines.size() == targets.size();
+    bool same = read.files.size() == targets.size() && read.texts.size() == targets.size();
     for (size_t i = 0; same && i < targets.size(); ++i)
-        same = read.files[i] == targets[i].file && read.lines[i] == *targets[i].lines;
+        same = read.files[i] == targets[i].file && read.texts[i].Lines(targets[i].file) == *targets[i].lines;
     if (same)
         return;
     read = ClassTargetReadings();
-    for (const ClassTarget& target : targets) {
+    read.texts.resize(targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const ClassTarget& target = targets[i];
         read.files.push_back(target.file);
-        read.lines.push_back(*target.lines);
+        MergeTexts& texts = read.texts[i];
+        texts.language = LanguageOfMarkerFile(target.file);
+        (target.file == MarkerFile::CppHeader ? texts.headerName : texts.sourceName) = target.fileName;
+        texts.included = target.included;
+        texts.SetLines(target.file, *target.lines);
     }
 }
 
@@ -359,7 +363,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     KeepReadingsOf(targets, read);
     // Markers only in comments: a string that quotes one holds none.
     if (read.markerLines.size() != targets.size())
-        read.markerLines = TargetMarkerLines(targets);
+        for (size_t i = 0; i < targets.size(); ++i)
+            read.markerLines.push_back(read.texts[i].MarkerLines(targets[i].file));
     const std::vector<SourceLines>& markerLines = read.markerLines;
     plan.message = NewClassMarkersFault(targets, markerLines);
     if (plan.message.empty())
@@ -378,9 +383,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     // around its marker.
     if (read.structures.size() != targets.size()) {
         read.structures.clear();
-        for (const ClassTarget& target : targets)
-            read.structures.push_back(
-                ReadSourceStructure(LanguageOfMarkerFile(target.file), *target.lines, target.included));
+        for (size_t i = 0; i < targets.size(); ++i)
+            read.structures.push_back(read.texts[i].Reading(targets[i].file));
     }
     const std::vector<SourceStructure>& readings = read.structures;
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
@@ -413,19 +417,16 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         insertion.insertAt = found.place.insertAt;
         ClassChoices placed = choices;
         // Perl: the class's names as the file reaches them at its marker
-        // (its speller reads perlTexts while it lives).
-        MergeTexts perlTexts;
+        // (its speller reads the target's texts while it lives).
+        MergeTexts& texts = read.texts[i];
         if (target.file == MarkerFile::Perl) {
             placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
-            perlTexts.language = CodeLanguage::Perl;
-            perlTexts.sourceName = target.fileName;
-            perlTexts.SetLines(MarkerFile::Perl, *target.lines);
             NamePlace place;
             place.file = MarkerFile::Perl;
             place.line = insertion.insertAt;
             place.className = choices.className;
             place.scope = NamePlace::Scope::NewClass;
-            placed.speller = MakeNameSpeller(perlTexts, place);
+            placed.speller = MakeNameSpeller(texts, place);
         }
         // In the file's unit, at the depth of its marker (inside a
         // namespace, say).
@@ -438,7 +439,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             return plan;
         }
         if (target.file == MarkerFile::CSharp) {
-            const wxString fault = CSharpClassSpeller(target, insertion.insertAt, &placed);
+            const wxString fault = CSharpClassSpeller(texts, insertion.insertAt, &placed);
             if (!fault.empty()) {
                 plan.insertions.clear();
                 plan.message = fault;
@@ -446,7 +447,8 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             }
         }
         if (target.file == MarkerFile::Python) {
-            const wxString fault = PlacePythonClass(target, found.place, &placed, &base);
+            texts.pythonModule = placed.pythonModule;
+            const wxString fault = PlacePythonClass(texts, found.place, &placed, &base);
             if (!fault.empty()) {
                 plan.insertions.clear();
                 plan.message = fault;

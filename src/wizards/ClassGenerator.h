@@ -11,6 +11,7 @@
 #pragma once
 
 #include "wizards/ClassChoices.h"
+#include "wizards/WizardMerge.h"
 
 #include <wx/string.h>
 
@@ -46,7 +47,9 @@ wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 
 // What a plan reads of each target's lines: the lines as the marker search
 // reads them, the reader's structure of the file and the file's
-// indentation unit. The class wizard
+// indentation unit, all made through the target's texts, which keep the
+// readings the spellers make besides (Python's imports, C#'s tokens). The
+// class wizard
 // plans twice on the same lines (its dialog's check on OK, then the plan it
 // applies): handed the same readings, the second plan reads nothing again.
 // They are kept with what they read (each target's kind and lines), and a
@@ -56,7 +59,8 @@ wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 struct ClassTargetReadings
 {
     std::vector<MarkerFile> files;
-    std::vector<SourceLines> lines;
+    // Each target's lines (the header in its header's place).
+    std::vector<MergeTexts> texts;
     std::vector<SourceLines> markerLines;
     std::vector<SourceStructure> structures;
     std::vector<wxString> indentUnits;

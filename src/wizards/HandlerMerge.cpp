@@ -147,7 +147,7 @@ wxString CSharpLocalFunctionFault(const MergeTexts& texts, int markerLine, const
 {
     if (texts.language != CodeLanguage::CSharp)
         return wxString();
-    for (const DeclaredName& local : CSharpLocalFunctionsAt(texts.Source(), markerLine))
+    for (const DeclaredName& local : CSharpLocalFunctionsAt(texts.CSharpBuild(), markerLine))
         if (local.name == method)
             return wxString::Format(_("%s, line %d declares a local function %s where the handler is bound: the "
                                       "binding would take it instead of the new method. Choose another name."),

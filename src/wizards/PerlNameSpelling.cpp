@@ -16,8 +16,10 @@
 //   line declares (PerlWindowVariable); a new sub or class declares its own.
 #include "wizards/NameSpelling.h"
 
+#include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
 #include "reading/BraceLines.h"
+#include "reading/PerlTokens.h"
 #include "reading/PerlWindow.h"
 
 #include <wx/intl.h>
@@ -36,15 +38,16 @@ wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
 {
     *line = -1;
     const SourceLines& lines = texts.Source();
-    // The scanner reads the lines in order; below the last that holds the
-    // text at all there is nothing to find.
+    // Below the last line that holds the text at all there is nothing to
+    // find.
     size_t end = lines.size();
-    while (end > 0 && lines[end - 1].find("_pnx") == wxString::npos)
+    while (end > 0 && !ContainsAscii(lines[end - 1], "_pnx"))
         --end;
-    BraceLineScanner scanner(CodeLanguage::Perl);
+    // The file's one scan tells the code of each line.
+    const std::vector<BraceLine>& scanned = texts.PerlReading().scan.lines;
     for (size_t i = 0; i < end; ++i) {
         const std::string text = lines[i].ToStdString(wxConvUTF8);
-        const BraceLine read = scanner.Next(text);
+        const BraceLine& read = scanned[i];
         if (read.continued || read.code.find_first_not_of(" \t") == std::string::npos)
             continue;
         const size_t at = text.find("_pnx");
@@ -160,8 +163,8 @@ private:
         // Statements go directly below the marker whose sub holds them:
         // the window is what the code above the marker holds it in.
         wxString fault;
-        const wxString variable =
-            PerlWindowVariable(m_texts.Source(), m_place.line - 1, m_texts.sourceName, &fault);
+        const wxString variable = PerlWindowVariable(m_texts.Source(), m_texts.PerlReading().tokens,
+                                                     m_place.line - 1, m_texts.sourceName, &fault);
         if (!fault.empty())
             Refuse(fault);
         return variable;
@@ -182,7 +185,8 @@ private:
         if (at < 0)
             return invocant;
         wxString fault;
-        const wxString window = PerlWindowOfObject(lines, at, invocant, m_texts.sourceName, &fault);
+        const wxString window =
+            PerlWindowOfObject(lines, m_texts.PerlReading().tokens, at, invocant, m_texts.sourceName, &fault);
         if (!fault.empty())
             Refuse(fault);
         return window;

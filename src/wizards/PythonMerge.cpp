@@ -47,19 +47,14 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
 
 // ---- The class wizard ------------------------------------------------------------
 
-wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base)
+wxString PlacePythonClass(const MergeTexts& texts, const MarkerPlace& place, ClassChoices* placed, wxString* base)
 {
-    const PythonBodyPlace body = PythonBodyIndent(*target.lines, place.insertAt, -1);
+    const PythonBodyPlace body = PythonBodyIndent(texts.PythonPlaces(), place.insertAt, -1);
     if (!body.Ok())
         return wxString::Format(_("%s, line %d: the class for the text mark on line %d cannot go there: %s. Move "
                                   "the text mark to a line of its own at the module's level."),
-                                target.fileName, body.faultLine + 1, place.line + 1, body.fault);
+                                texts.sourceName, body.faultLine + 1, place.line + 1, body.fault);
     *base = body.indent;
-    MergeTexts texts;
-    texts.language = CodeLanguage::Python;
-    texts.SetLines(texts.SourceFile(), *target.lines);
-    texts.sourceName = target.fileName;
-    texts.pythonModule = placed->pythonModule;
     NamePlace where;
     where.file = MarkerFile::Python;
     where.line = place.insertAt;

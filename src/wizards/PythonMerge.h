@@ -26,8 +26,9 @@ bool PythonMarkerBody(const MergeTexts& texts, const MarkerPlace& place, const w
 // stands in), whatever the marker's own column: *base its indentation, and
 // placed->speller the speller of its place, through which the class's lines
 // spell their names (the dialog function's call in
-// placed->pythonDialogCall). The refusal, or empty.
-wxString PlacePythonClass(const ClassTarget& target, const MarkerPlace& place, ClassChoices* placed, wxString* base);
+// placed->pythonDialogCall). texts: the target's lines, with the name of
+// the generated module (placed->pythonModule). The refusal, or empty.
+wxString PlacePythonClass(const MergeTexts& texts, const MarkerPlace& place, ClassChoices* placed, wxString* base);
 // Adds the imports the class's names need (the speller's additions) after
 // the class's insertion into the same target (the insertions go in one
 // after the other): below the class, they count the class's lines; the

@@ -208,18 +208,40 @@ private:
     std::vector<Added> m_added;
 };
 
+// What every speller of a file reads of it wherever its place: read once
+// for the lines as they stand (MergeTexts::Kept).
+struct PythonFileImports
+{
+    PythonUnreadLine unread;
+    std::vector<PythonImport> imports;
+    std::vector<PythonDeletion> deletions;
+    std::vector<PythonLineRange> mainBlocks;
+};
+
+PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed)
+{
+    PythonFileImports read;
+    read.unread = FirstLinePython3Refuses(placed);
+    read.imports = ReadPythonImports(placed);
+    read.deletions = ReadPythonDeletions(placed);
+    read.mainBlocks = PythonMainBlocks(placed);
+    return read;
+}
+
 PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& place)
     : m_fileName(texts.sourceName), m_place(place), m_module(texts.pythonModule)
 {
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
-    const PythonUnreadLine unread = FirstLinePython3Refuses(placed);
+    const PythonFileImports& file =
+        texts.Kept<PythonFileImports>([&placed] { return ReadPythonFileImports(placed); });
+    const PythonUnreadLine& unread = file.unread;
     if (unread.line >= 0)
         Refuse(wxString::Format(_("%s, line %d holds %s, which python3 doesn't read as written: the wizards write "
                                   "python3, and the file would not run with both. Bring the file to python3 first."),
                                 m_fileName, unread.line + 1, unread.what));
-    m_imports = ReadPythonImports(placed);
-    m_deletions = ReadPythonDeletions(placed);
-    m_mainBlocks = PythonMainBlocks(placed);
+    m_imports = file.imports;
+    m_deletions = file.deletions;
+    m_mainBlocks = file.mainBlocks;
     const SourceStructure& reading = texts.Reading(texts.SourceFile());
     for (const DeclaredName& top : reading.topNames)
         m_bindings.push_back({top.name, top.line,

@@ -1,5 +1,6 @@
 #include "wizards/SourceIndent.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/IndentStyle.h"
 
 #include <algorithm>
@@ -16,9 +17,10 @@ wxString IndentUnitOfRange(IndentSyntax syntax, const SourceLines& lines, int fi
     first = std::max(first, 0);
     end = std::min(end, static_cast<int>(lines.size()));
     IndentDetector detector(syntax);
+    std::string utf8;
     for (int i = first; i < end; ++i) {
-        const wxScopedCharBuffer utf8 = lines[static_cast<size_t>(i)].utf8_str();
-        detector.AddLine(std::string_view(utf8.data(), utf8.length()));
+        AssignUtf8(lines[static_cast<size_t>(i)], &utf8);
+        detector.AddLine(utf8);
     }
     if (!detector.Found())
         return wxString();

@@ -3,6 +3,8 @@
 #include "wizards/SourceDeclarations.h"
 
 #include "model/Identifiers.h"
+#include "reading/CSharpNames.h"
+#include "reading/PerlTokens.h"
 #include "reading/MarkerLines.h"
 #include "wizards/SourceIndent.h"
 
@@ -88,6 +90,8 @@ void MergeTexts::SetLines(MarkerFile file, SourceLines lines)
     changed.lines = std::move(lines);
     changed.read = false;
     changed.placed = false;
+    changed.csharpBuild.reset();
+    changed.kept.clear();
 }
 
 void MergeTexts::SetReadLines(MarkerFile file, SourceLines lines, SourceStructure structure, SourceLines markerLines)
@@ -104,9 +108,22 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
     const File& text = FileOf(file);
     if (!text.read) {
         const CodeLanguage read = file == MarkerFile::CppHeader ? CodeLanguage::Cpp : language;
-        text.structure = ReadSourceStructure(read, text.lines, included);
-        text.markerLines = MarkerSearchLines(read, text.lines);
+        if (read == CodeLanguage::CSharp)
+            text.structure = ReadCSharpStructure(CSharpBuild());
+        else if (read == CodeLanguage::Perl)
+            text.structure = ReadPerlStructure(text.lines, PerlReading());
+        else if (read == CodeLanguage::Python)
+            text.structure = ReadPythonStructure(text.lines, PlacedWhileReading());
+        else
+            text.structure = ReadSourceStructure(read, text.lines, included);
+        if (read == CodeLanguage::Perl)
+            text.markerLines = PerlMarkerSearchLines(text.lines, PerlReading().scan);
+        else if (read == CodeLanguage::Python)
+            text.markerLines = PythonMarkerSearchLines(text.lines, PythonPlaces());
+        else
+            text.markerLines = MarkerSearchLines(read, text.lines);
         text.read = true;
+        ++m_readingsMade;
     }
     return text;
 }
@@ -121,13 +138,36 @@ const SourceLines& MergeTexts::MarkerLines(MarkerFile file) const
     return Read(file).markerLines;
 }
 
+std::vector<PlacedPythonLine>* MergeTexts::PlacedWhileReading() const
+{
+    if (m_source.placed)
+        return nullptr;
+    m_source.placed = true;
+    return &m_source.pythonPlaces;
+}
+
 const std::vector<PlacedPythonLine>& MergeTexts::PythonPlaces() const
 {
     if (!m_source.placed) {
         m_source.pythonPlaces = PlacePythonLines(m_source.lines);
         m_source.placed = true;
+        ++m_readingsMade;
     }
     return m_source.pythonPlaces;
+}
+
+const CSharpBuildReading& MergeTexts::CSharpBuild() const
+{
+    if (!m_source.csharpBuild) {
+        m_source.csharpBuild = ReadCSharpBuild(m_source.lines);
+        ++m_readingsMade;
+    }
+    return *m_source.csharpBuild;
+}
+
+const PerlFileReading& MergeTexts::PerlReading() const
+{
+    return Kept<PerlFileReading>([this] { return ReadPerlFile(m_source.lines); });
 }
 
 const SourceLines& MergeTexts::Lines(MarkerFile file) const
@@ -155,6 +195,8 @@ void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* 
     *first = -1;
     *end = static_cast<int>(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (!MayHoldMarker(lines[i]))
+            continue;
         for (Marker marker : kClassMarkers) {
             wxString name;
             if (!MarkerRest(lines[i], marker, &name))

@@ -15,7 +15,14 @@
 
 #include <wx/string.h>
 
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
+
+struct CSharpBuildReading;
+struct PerlFileReading;
 
 // The text of the files a merge works on: a C++ class has a header and a
 // source, a script class one file (in source). The lines change only
@@ -59,6 +66,32 @@ public:
     // Python: the source's lines as Python's blocks place them
     // (reading/PythonPlaces.h), made once for the lines as they stand.
     const std::vector<PlacedPythonLine>& PythonPlaces() const;
+    // C#: the source's tokens as one build reads them
+    // (reading/CSharpNames.h), made once for the lines as they stand; the
+    // structure (Reading) is read from them too.
+    const CSharpBuildReading& CSharpBuild() const;
+    // Perl: the source's scan and tokens (reading/PerlTokens.h), made once
+    // for the lines as they stand; the structure and the marker search's
+    // lines (Reading, MarkerLines) are read from them too.
+    const PerlFileReading& PerlReading() const;
+    // Any other reading of the source that a speller or a merge makes for
+    // itself (the imports of a Python file, the tokens of a Perl file):
+    // made by read() the first time one of type Reading is asked for the
+    // lines as they stand, then handed back, however many spellers ask.
+    template <class Reading, class Read>
+    const Reading& Kept(Read read) const
+    {
+        std::shared_ptr<const void>& kept = m_source.kept[std::type_index(typeid(Reading))];
+        if (!kept) {
+            kept = std::make_shared<const Reading>(read());
+            ++m_readingsMade;
+        }
+        return *static_cast<const Reading*>(kept.get());
+    }
+    // How many readings of the lines were made so far (a structure with
+    // its marker search's lines, Python's places, C#'s build, a kept
+    // reading), however often they were asked for.
+    int ReadingsMade() const { return m_readingsMade; }
 
 private:
     struct File
@@ -70,14 +103,20 @@ private:
         mutable SourceLines markerLines;
         mutable bool placed = false;
         mutable std::vector<PlacedPythonLine> pythonPlaces;
+        mutable std::shared_ptr<const CSharpBuildReading> csharpBuild;
+        mutable std::map<std::type_index, std::shared_ptr<const void>> kept;
     };
     File& FileOf(MarkerFile file) { return file == MarkerFile::CppHeader ? m_header : m_source; }
     const File& FileOf(MarkerFile file) const { return file == MarkerFile::CppHeader ? m_header : m_source; }
     // Reads the file's lines unless they were read as they stand.
     const File& Read(MarkerFile file) const;
+    // Python: where the reading of the source's structure places its lines
+    // too, unless they were placed already.
+    std::vector<PlacedPythonLine>* PlacedWhileReading() const;
 
     File m_source;
     File m_header;
+    mutable int m_readingsMade = 0;
 };
 
 // Lines that go in together before the line with index at (at may equal the

@@ -1,6 +1,8 @@
 // Which lines of a user's file the search for marker comments reads as
 // comments.
 #include "reading/MarkerLines.h"
+#include "reading/BraceLines.h"
+#include "reading/PythonPlaces.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,56 @@ TEST(MarkerSearchLines, MaskedBytesStandWhereTheTextWas)
     const SourceLines expected = {wxString("f(") + m + m + ' ' + m + m + "); " + m + m + ' ' + m + ' ' + m + m + " // d",
                                   "#if 0", wxString(m) + ' ' + m, "#endif"};
     EXPECT_EQ(lines, expected);
+}
+
+// Perl: the readings made from one scan of the file (the marker search's
+// lines, the code lines, the texts open past a line's end) are those that
+// scan the file each for itself.
+TEST(MarkerSearchLines, OnePerlScanReadsAsEachScanOfItsOwn)
+{
+    const char* const texts[] = {
+        "my $s = \"# PNX: classes\";  # PNX: classes\nprint $s;",
+        "my $t = <<EOT;\n# PNX: classes\nEOT\n# PNX: classes",
+        "=pod\n\n# PNX: classes\n\n=cut\n\nsub f { return q{a\n# PNX: classes\n}; }",
+        "my @w = qw(a\nb # PNX: classes\n);\ns{x}{y # PNX: classes}g;",
+        "my $\xC3\xA9 = '\xC3\xBC # PNX: classes';  # \xC3\xA4 PNX: classes",
+        "my $open = \"never ends\n# PNX: classes",
+        "1;\n__END__\n# PNX: classes",
+    };
+    for (const char* text : texts) {
+        const SourceLines lines = TextLines(text);
+        const BraceScan scan = ScanPerlLines(lines);
+        const SourceLines masked = MarkerSearchLines(CodeLanguage::Perl, lines);
+        EXPECT_EQ(PerlMarkerSearchLines(lines, scan), masked) << text;
+        // The fixture masks something: the two are compared on a real reading.
+        EXPECT_NE(masked, lines) << text;
+        EXPECT_EQ(BraceCodeLines(lines, scan), BraceCodeLines(CodeLanguage::Perl, lines)) << text;
+        const BraceOpenTexts open = BracePerlOpenTexts(lines);
+        EXPECT_EQ(scan.texts.quoteStart, open.quoteStart) << text;
+        EXPECT_EQ(scan.texts.openAtEnd, open.openAtEnd) << text;
+    }
+}
+
+// Python: the lines the search reads, made from the lines as placed (one
+// pass of the tokenizer for every question of a merge), are those its own
+// pass gives.
+TEST(MarkerSearchLines, PythonsPlacedLinesReadAsTheSearchsOwnPass)
+{
+    const char* const texts[] = {
+        "s = \"# PNX: classes\"  # PNX: classes\nx = 1",
+        "def f():\n    \"\"\"Doc\n    # PNX: classes\n    \"\"\"\n    return (1,\n            2)  # PNX: classes",
+        "t = '''a\\\n# PNX: classes'''\ny = \\\n    2",
+        "\xEF\xBB\xBFs = 'x'  # PNX: classes\n# PNX: classes",
+        "n = '\xC3\xBC # PNX: classes'  # \xC3\xA4 PNX: classes",
+        "open = '''never ends\n# PNX: classes",
+    };
+    for (const char* text : texts) {
+        const SourceLines lines = TextLines(text);
+        const SourceLines masked = MarkerSearchLines(CodeLanguage::Python, lines);
+        EXPECT_EQ(PythonMarkerSearchLines(lines, PlacePythonLines(lines)), masked) << text;
+        // The fixture masks something: the two are compared on a real reading.
+        EXPECT_NE(masked, lines) << text;
+    }
 }
 
 }  // namespace

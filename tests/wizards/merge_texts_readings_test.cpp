@@ -1,0 +1,123 @@
+// A merge reads each file once, however many places its spellers spell at:
+// every reading of the lines (the structure, Python's places and imports,
+// C#'s tokens, Perl's scan and tokens) is made through MergeTexts, which
+// keeps it for the lines as they stand. Counted, not timed: a speller that
+// read the file again for each place it is made at made the wizards slow on
+// big files.
+#include "codegen/SourceSkeletons.h"
+#include "items/ControlEvents.h"
+#include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A new file of the kind with the class wizard's MyDialog below its marker.
+SourceLines SkeletonWithClass(MarkerFile file)
+{
+    const SkeletonNames names{"/p/app.src", "/p/app.h", "doc"};
+    SourceLines lines = NewSourceSkeleton(file, names).lines;
+    const SourceLines cls = fixtures::ClassWizardClass(file);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == cls[0]) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), cls.begin(), cls.end());
+            break;
+        }
+    return lines;
+}
+
+MergeTexts ScriptTexts(CodeLanguage language)
+{
+    MergeTexts texts;
+    texts.language = language;
+    texts.sourceName = "app";
+    texts.pythonModule = "doc_pnx";
+    texts.SetLines(texts.SourceFile(), SkeletonWithClass(ScriptMarkerFile(language)));
+    return texts;
+}
+
+HandlerChoices ButtonHandler()
+{
+    HandlerChoices choices;
+    choices.className = "MyDialog";
+    choices.row = FindControlEvents("wxButton");
+    choices.event = choices.row->Events().front();
+    choices.controlId = "ID_GO";
+    choices.method = "OnGo";
+    choices.csharpClass = "DocResources";
+    return choices;
+}
+
+GetterChoices ButtonGetter()
+{
+    GetterChoices choices;
+    choices.className = "MyDialog";
+    choices.controlType = "wxButton";
+    choices.controlId = "ID_GO";
+    choices.method = "GetGo";
+    choices.csharpClass = "DocResources";
+    return choices;
+}
+
+// The readings each wizard makes of a script file: the structure with the
+// marker search's lines (of the header too, which a script's texts hold
+// empty), and the one reading of the file its speller reads (Python: the
+// imports; its places are made in the structure's pass).
+TEST(MergeTextsReadings, EachWizardReadsTheFileOnce)
+{
+    struct Case
+    {
+        CodeLanguage language;
+        int handler;
+        int getter;
+    };
+    const Case cases[] = {
+        {CodeLanguage::CSharp, 3, 3},
+        {CodeLanguage::Python, 3, 3},
+        {CodeLanguage::Perl, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "language " + std::to_string(static_cast<int>(c.language));
+        const MergeTexts handlerTexts = ScriptTexts(c.language);
+        const MergeResult handler = MergeHandler(handlerTexts, ButtonHandler());
+        ASSERT_TRUE(handler.Ok()) << what << ": " << handler.message;
+        EXPECT_EQ(handlerTexts.ReadingsMade(), c.handler) << what;
+        // A second answer on the same lines reads nothing again.
+        ASSERT_TRUE(MergeHandler(handlerTexts, ButtonHandler()).Ok()) << what;
+        EXPECT_EQ(handlerTexts.ReadingsMade(), c.handler) << what;
+
+        const MergeTexts getterTexts = ScriptTexts(c.language);
+        const MergeResult getter = MergeGetter(getterTexts, ButtonGetter());
+        ASSERT_TRUE(getter.Ok()) << what << ": " << getter.message;
+        EXPECT_EQ(getterTexts.ReadingsMade(), c.getter) << what;
+    }
+}
+
+// The class wizard plans twice (its dialog's check, then the plan it
+// applies): the second plan reads nothing of the files again.
+TEST(MergeTextsReadings, TheClassWizardsSecondPlanReadsNothing)
+{
+    for (MarkerFile file : {MarkerFile::CSharp, MarkerFile::Python, MarkerFile::Perl}) {
+        const SourceLines lines = SkeletonWithClass(file);
+        const std::vector<ClassTarget> targets = {{file, &lines, "app"}};
+        ClassChoices choices;
+        choices.className = "Shop";
+        choices.csharpResourceClass = "DocResources";
+        choices.pythonModule = "doc_pnx";
+        ClassTargetReadings readings;
+        ASSERT_TRUE(PlanClass(targets, choices, &readings).Ok()) << static_cast<int>(file);
+        ASSERT_EQ(readings.texts.size(), 1u);
+        const int first = readings.texts[0].ReadingsMade();
+        EXPECT_GT(first, 0) << static_cast<int>(file);
+        ASSERT_TRUE(PlanClass(targets, choices, &readings).Ok()) << static_cast<int>(file);
+        EXPECT_EQ(readings.texts[0].ReadingsMade(), first) << static_cast<int>(file);
+    }
+}
+
+}  // namespace
