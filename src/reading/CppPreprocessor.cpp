@@ -530,24 +530,39 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
     // anew take names a new class can't have. A file that includes itself
     // through others, or one deeper than any header nests, is read no more.
     const size_t kMaxDepth = 16;
-    SourceLines lines;
-    if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end() ||
-        !m_included(path, &lines))
+    if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end())
         return;
-    std::vector<wxString> chain = m_chain;
-    chain.push_back(path);
-    CppStructureReader other(lines, m_included, std::move(chain));
-    other.m_state.macros = m_state.macros;
-    other.m_state.uncertain = m_state.uncertain;
-    other.Read();
-    for (const auto& [name, macro] : other.m_state.macros) {
-        const auto before = m_state.macros.find(name);
-        if (before == m_state.macros.end() || before->second != macro)
-            m_structure.topNames.push_back({FromUtf8(name), line});
+    SourceLines lines;
+    const bool found = m_budget->reads < IncludeBudget::kMaxReads && m_included(path, &lines);
+    if (m_budget->reads >= IncludeBudget::kMaxReads ||
+        (found && lines.size() > IncludeBudget::kMaxLines - m_budget->lines)) {
+        m_budget->exhausted = true;
+    } else if (found) {
+        ++m_budget->reads;
+        m_budget->lines += lines.size();
+        std::vector<wxString> chain = m_chain;
+        chain.push_back(path);
+        CppStructureReader other(lines, m_included, std::move(chain));
+        other.m_budget = m_budget;
+        other.m_state.macros = m_state.macros;
+        other.m_state.uncertain = m_state.uncertain;
+        other.Read();
+        for (const auto& [name, macro] : other.m_state.macros) {
+            const auto before = m_state.macros.find(name);
+            if (before == m_state.macros.end() || before->second != macro)
+                m_structure.topNames.push_back({FromUtf8(name), line});
+        }
+        m_state.macros = std::move(other.m_state.macros);
+        m_state.uncertain = std::move(other.m_state.uncertain);
+        m_namespaceNames.insert(other.m_namespaceNames.begin(), other.m_namespaceNames.end());
+        m_classNames.insert(other.m_classNames.begin(), other.m_classNames.end());
     }
-    m_state.macros = std::move(other.m_state.macros);
-    m_state.uncertain = std::move(other.m_state.uncertain);
-    m_namespaceNames.insert(other.m_namespaceNames.begin(), other.m_namespaceNames.end());
+    // The macros of the includes left unread are unknown: the file's doubt,
+    // at its include that led to them.
+    if (m_chain.empty() && m_budget->exhausted && !m_budget->doubted) {
+        m_budget->doubted = true;
+        Doubt(line, _("the files this file includes include others more times than the wizards read"));
+    }
 }
 
 bool CppStructureReader::ObjectiveC(const cppread::Token& token)

@@ -194,12 +194,24 @@ void CppStructureReader::ReadQualifier(const std::string& qualifier, int classIn
     // Shop::BuyPanel { ... }" defines the class Shop declares: a nested
     // class of Shop, defined outside it. A part is a namespace's when the
     // file, or a file it includes, opens a namespace of that name before
-    // (the language's own "std" always is one), else a class's.
+    // (the language's own "std" always is one), else a class's, where the
+    // file or a file it includes declares a class of that name before; a
+    // name it declares as neither may be a namespace of a header it
+    // includes by <...> ("template <> struct fmt::formatter<Money>"), and
+    // where the class stands is a doubt.
     const std::vector<std::string> parts = ScopeParts(qualifier);
     size_t namespaces = 0;
     while (namespaces < parts.size() &&
            (parts[namespaces] == "std" || m_namespaceNames.count(parts[namespaces]) != 0))
         ++namespaces;
+    if (namespaces < parts.size() && m_classNames.count(parts[namespaces]) == 0) {
+        const int head = m_structure.classes[static_cast<size_t>(classIndex)].head;
+        Doubt(head,
+              wxString::Format(_("the file neither declares %s as a class nor opens it as a namespace, so the wizards "
+                                 "don't know where the class stands"),
+                               FromUtf8(parts[namespaces])),
+              classIndex);
+    }
     std::string spaces;
     std::string classes;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -657,6 +669,8 @@ void CppStructureReader::OpenBrace()
         opened.index = static_cast<int>(m_structure.classes.size());
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
+        if (!opening.name.empty())
+            m_classNames.insert(opening.name);
         if (!opening.qualifier.empty() && classIndex < 0)
             ReadQualifier(opening.qualifier, opened.index);
         break;
@@ -771,6 +785,8 @@ void CppStructureReader::EndStatement(CppScope& scope)
         members.erase(members.begin() + static_cast<std::ptrdiff_t>(scope.unnamedMembers), members.end());
     }
     scope.unnamedMembers = std::string::npos;
+    if (std::string declared = cppread::DeclaredClassName(scope.statement); !declared.empty())
+        m_classNames.insert(std::move(declared));
     const bool defines =
         cppread::IsMacroCallStatement(scope.statement) || cppread::IsDefaultedDefinition(scope.statement);
     for (const cppread::NameAt& name : names) {

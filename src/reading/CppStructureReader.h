@@ -124,6 +124,21 @@ struct BranchCopy
     int kept = -1;  // the first branch's
 };
 
+// The files read for the includes of one file the wizards read, through
+// every file they include: each include is read anew (an include guard
+// only leaves its text out), and headers that include two others each,
+// some levels deep, would be read more times, and more lines, than any
+// build opens.
+struct IncludeBudget
+{
+    static constexpr int kMaxReads = 1024;
+    static constexpr size_t kMaxLines = 100000;
+    int reads = 0;
+    size_t lines = 0;
+    bool exhausted = false;  // an include was left unread
+    bool doubted = false;    // the file's doubt says so
+};
+
 class CppStructureReader
 {
 public:
@@ -187,6 +202,7 @@ private:
     const SourceLines& m_lines;
     const IncludedFiles& m_included;
     std::vector<wxString> m_chain;
+    std::shared_ptr<IncludeBudget> m_budget = std::make_shared<IncludeBudget>();
     SourceStructure m_structure;
     CppReadState m_state;
     std::vector<CppConditional> m_conditionals;
@@ -213,6 +229,10 @@ private:
     // so far, each part of "a::b" on its own: a qualifier's part that names
     // one is a namespace, any other a class.
     std::set<std::string> m_namespaceNames;
+    // The names of the classes the file and the files it includes define or
+    // declare so far ("class Shop;"): a qualifier's first part that names
+    // no namespace must name one of them to be read as a class.
+    std::set<std::string> m_classNames;
     // The classes and namespaces later branches of an "#if" read again.
     std::vector<BranchCopy> m_classCopies;
     std::vector<BranchCopy> m_namespaceCopies;

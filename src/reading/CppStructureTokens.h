@@ -91,6 +91,9 @@ BraceOpening ReadBraceOpening(const Tokens& statement, int parens);
 // "a::b" (also from "a::inline b"); empty for an unnamed namespace. False
 // for tokens that open no namespace (extern "C").
 bool NamespaceName(const Tokens& statement, std::string* name);
+// The class a declaration ending in ";" declares without defining it
+// ("class Shop;", "friend class Shop;", "struct SHOP_API Shop;"), or empty.
+std::string DeclaredClassName(const Tokens& statement);
 
 struct NameAt
 {

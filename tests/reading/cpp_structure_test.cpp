@@ -263,6 +263,11 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "class SHOP_API Cart;\nstruct Row;",
          "Clock 1-12: when_ addr_ value_ m_count m_names m m_rows GetName GetTitle GetWhen",
          "Clock g_when g_value g_count", ""},
+        // After a declarator that follows a comma, which holds no type, a
+        // name written as macros are is a macro's too.
+        {"macros after the names of later declarators",
+         "class Shop {\n    int m_a, m_b SHOP_X;\n    int *m_c, m_d SHOP_Y(1), m_e[2] SHOP_Z;\n    int m_f, SHOP_G;\n};",
+         "Shop 1-5: m_a m_b m_c m_d m_e m_f SHOP_G", "Shop", ""},
         {"an include guard that ends inside extern \"C\"",
          "// shop.h\n#ifndef SHOP_H\n#define SHOP_H\n#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n"
          "#endif\n#ifdef __cplusplus\n}\n#endif",
@@ -274,6 +279,45 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
         EXPECT_EQ(Names(read.topNames), c.top) << c.what;
         EXPECT_EQ(Names(read.definitions), c.definitions) << c.what;
         EXPECT_TRUE(read.doubts.empty()) << c.what;
+    }
+}
+
+// A class head whose template arguments, base or a macro's arguments an
+// "#if" splits (a formatting library's ranges header), its angle brackets
+// balanced otherwise in each branch, in the file or in a file it includes
+// by a quoted path: the class as the branches spell it alike, the file's
+// reading goes on after it.
+TEST(CppStructure, ReadsClassHeadsThatAnIfSplits)
+{
+    struct Case
+    {
+        const char* file;
+        const char* included;  // the text of every file it includes by a quoted path, or nullptr
+        const char* classes;
+    };
+    const Case cases[] = {
+        {"struct F<E<int>\n#if X\n#endif\n> {\n};", nullptr, "F 1-5:"},
+        {"struct F<E<int>\n#if X\n, A\n#else\n, B\n#endif\n> {\n};\nclass Next {};", nullptr, "F 1-8: | Next 9-9:"},
+        {"struct F : B<int\n#if X\n, A\n#endif\n> {\n    int m;\n};\nclass Next {};", nullptr, "F 1-7: m | Next 8-8:"},
+        {"struct F<A<\n#if X\nB>\n#else\nC>\n#endif\n> {};\nclass Next {};", nullptr, "F 1-7: | Next 8-8:"},
+        {"struct F<A<B\n#if X\n>\n#elif Y\n>>\n#else\n\n#endif\n> {};\nclass Next {};", nullptr,
+         "F 1-9: | Next 10-10:"},
+        {"template <>\nstruct formatter<ranges<T\n#ifdef FMT_X\n, char\n#endif\n>> : formatter<int> {\n  int m;\n};",
+         nullptr, "formatter 2-8: m"},
+        {"class SHOP_API(x\n#if X\n#endif\n) F {};\nclass Next {};", nullptr, "F 1-4: | Next 5-5:"},
+        {"struct F<E<int>\n#if X\n#else\n#endif\n>;\nclass Next {};", nullptr, "Next 6-6:"},
+        {"#include \"ranges.h\"\nclass Shop {};", "struct F<E<int>\n#if X\n#endif\n> {\n};", "Shop 2-2:"},
+        {"#include \"ranges.h\"\nclass Shop {};", "struct F<A<\n#if X\nB>\n#else\nC>\n#endif\n> {};", "Shop 2-2:"},
+    };
+    for (const Case& c : cases) {
+        const IncludedFiles included = [&c](const wxString&, SourceLines* lines) {
+            if (c.included)
+                *lines = TextLines(c.included);
+            return c.included != nullptr;
+        };
+        const SourceStructure read = ReadCppStructure(TextLines(c.file), included);
+        EXPECT_EQ(Classes(read), c.classes) << c.file;
+        EXPECT_TRUE(read.doubts.empty()) << c.file;
     }
 }
 
