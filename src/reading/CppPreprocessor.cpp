@@ -533,10 +533,11 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
     if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end())
         return;
     SourceLines lines;
-    const bool found = m_budget->reads < IncludeBudget::kMaxReads && m_included(path, &lines);
-    if (m_budget->reads >= IncludeBudget::kMaxReads ||
-        (found && lines.size() > IncludeBudget::kMaxLines - m_budget->lines)) {
-        m_budget->exhausted = true;
+    const bool found = m_budget->reads < ReadingBudget::kMaxReads && m_included(path, &lines);
+    if (m_budget->reads >= ReadingBudget::kMaxReads ||
+        (found && lines.size() > ReadingBudget::kMaxLines - m_budget->lines)) {
+        if (m_budget->exhausted.empty())
+            m_budget->exhausted = _("the files this file includes include others more times than the wizards read");
     } else if (found) {
         ++m_budget->reads;
         m_budget->lines += lines.size();
@@ -557,11 +558,16 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
         m_namespaceNames.insert(other.m_namespaceNames.begin(), other.m_namespaceNames.end());
         m_classNames.insert(other.m_classNames.begin(), other.m_classNames.end());
     }
-    // The macros of the includes left unread are unknown: the file's doubt,
-    // at its include that led to them.
-    if (m_chain.empty() && m_budget->exhausted && !m_budget->doubted) {
+    DoubtExhausted(line);
+}
+
+void CppStructureReader::DoubtExhausted(int line)
+{
+    // What was left unread or unexpanded is unknown: the file's doubt, at
+    // the line of the file that led to it.
+    if (m_chain.empty() && !m_budget->exhausted.empty() && !m_budget->doubted) {
         m_budget->doubted = true;
-        Doubt(line, _("the files this file includes include others more times than the wizards read"));
+        Doubt(line, m_budget->exhausted);
     }
 }
 

@@ -392,9 +392,9 @@ void CppStructureReader::Take(const cppread::Token& token)
         if (m_callParens == 0) {
             const cppread::Tokens call = std::move(m_call);
             m_call.clear();
-            const int line = call.front().line;
-            for (const cppread::Token& expanded : cppread::ExpandMacros(call, m_state.macros, line, call.back().line))
-                Feed(expanded);
+            FeedExpanded(call, m_budget->expanding
+                                   ? cppread::ExpandMacros(call, m_state.macros, call.front().line, call.back().line)
+                                   : call);
         }
         return;
     }
@@ -407,9 +407,24 @@ void CppStructureReader::Take(const cppread::Token& token)
         m_call = {token};
         m_callParens = 0;
     } else {
-        for (const cppread::Token& expanded : cppread::ExpandMacros({token}, m_state.macros, token.line, token.line))
-            Feed(expanded);
+        FeedExpanded({token}, m_budget->expanding
+                                  ? cppread::ExpandMacros({token}, m_state.macros, token.line, token.line)
+                                  : cppread::Tokens{token});
     }
+}
+
+void CppStructureReader::FeedExpanded(const cppread::Tokens& tokens, const cppread::Tokens& expanded)
+{
+    // Past the budget, macros are read as their names.
+    m_budget->expanded += expanded.size();
+    if (m_budget->expanding && m_budget->expanded > ReadingBudget::kMaxExpanded) {
+        m_budget->expanding = false;
+        if (m_budget->exhausted.empty())
+            m_budget->exhausted = _("the file's macros make more code than the wizards read");
+    }
+    for (const cppread::Token& token : m_budget->expanding ? expanded : tokens)
+        Feed(token);
+    DoubtExhausted(tokens.front().line);
 }
 
 void CppStructureReader::UseUncertainMacro(const cppread::Token& name)

@@ -124,19 +124,24 @@ struct BranchCopy
     int kept = -1;  // the first branch's
 };
 
-// The files read for the includes of one file the wizards read, through
-// every file they include: each include is read anew (an include guard
-// only leaves its text out), and headers that include two others each,
-// some levels deep, would be read more times, and more lines, than any
-// build opens.
-struct IncludeBudget
+// What the reading of one file the wizards read may take, through every
+// file it includes: each include is read anew (an include guard only
+// leaves its text out), and headers that include two others each, some
+// levels deep, would be read more times, and more lines, than any build
+// opens; macros that each stand for ten uses of the next make ten thousand
+// tokens of each use, on every line.
+struct ReadingBudget
 {
     static constexpr int kMaxReads = 1024;
     static constexpr size_t kMaxLines = 100000;
+    static constexpr size_t kMaxExpanded = 200000;
     int reads = 0;
     size_t lines = 0;
-    bool exhausted = false;  // an include was left unread
-    bool doubted = false;    // the file's doubt says so
+    size_t expanded = 0;  // tokens the file's macros made
+    bool expanding = true;  // false past kMaxExpanded: macros are read as their names
+    // Why the rest was left unread or unexpanded, once it was.
+    wxString exhausted;
+    bool doubted = false;  // the file's doubt says so
 };
 
 class CppStructureReader
@@ -168,11 +173,13 @@ private:
     void DefineMacro(const std::string& text, int line);
     void Include(const std::string& word, int line);
     void ReadIncluded(const wxString& path, int line);
+    void DoubtExhausted(int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
     // The macros of the file, expanded before the tokens are read.
     void Take(const cppread::Token& token);
     bool ObjectiveC(const cppread::Token& token);
     void FlushCall();
+    void FeedExpanded(const cppread::Tokens& tokens, const cppread::Tokens& expanded);
     void UseUncertainMacro(const cppread::Token& name);
     void DoubtUncertainMacro(const cppread::Token& name);
     void DoubtBracingMacro(const cppread::Token& name);
@@ -202,7 +209,7 @@ private:
     const SourceLines& m_lines;
     const IncludedFiles& m_included;
     std::vector<wxString> m_chain;
-    std::shared_ptr<IncludeBudget> m_budget = std::make_shared<IncludeBudget>();
+    std::shared_ptr<ReadingBudget> m_budget = std::make_shared<ReadingBudget>();
     SourceStructure m_structure;
     CppReadState m_state;
     std::vector<CppConditional> m_conditionals;

@@ -427,6 +427,39 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
     }
 }
 
+// Macros of the file that make many tokens at each use, on many lines (or
+// that each stand for ten uses of the next): past what any file's macros
+// make, they are read as their names, and the file's doubt says so at the
+// line where its macros passed it.
+TEST(CppStructure, BoundsTheCodeTheFilesMacrosMake)
+{
+    struct Case
+    {
+        int uses;
+        int doubtLine;  // counted from 1, 0 for none
+    };
+    const Case cases[] = {{50, 0}, {201, 103}};
+    for (const Case& c : cases) {
+        std::string file = "class Shop {};\n#define SHOP_ROW ";
+        for (int i = 0; i < 1000; ++i)
+            file += "x, ";
+        file += "x\nvoid f() {\n";
+        for (int i = 0; i < c.uses; ++i)
+            file += "    SHOP_ROW;\n";
+        file += "}\nclass Next {};";
+        const SourceStructure read = ReadCppStructure(TextLines(file));
+        EXPECT_EQ(Classes(read), "Shop 1-1: | Next " + std::to_string(c.uses + 5) + "-" + std::to_string(c.uses + 5) + ":");
+        if (c.doubtLine == 0) {
+            EXPECT_TRUE(read.doubts.empty()) << c.uses;
+            continue;
+        }
+        ASSERT_EQ(read.doubts.size(), 1u) << c.uses;
+        EXPECT_EQ(read.doubts.front().line + 1, c.doubtLine);
+        EXPECT_NE(read.doubts.front().reason.Find("macros make more code"), wxNOT_FOUND);
+        EXPECT_EQ(DoubtScope(read.doubts.front()), "file");
+    }
+}
+
 // Which questions of the wizards a doubt covers: those about the class it
 // is bounded to (its body, the definitions of its members), and, unless it
 // is bounded to a class's or a function's body, the file's top-level names.
