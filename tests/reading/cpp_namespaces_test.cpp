@@ -215,8 +215,8 @@ TEST(CppNamespaces, ReadsIncludesABoundedNumberOfTimes)
         *lines = TextLines("#include \"x/shop.h\"\n#include \"y/shop.h\"\n#define SHOP_BEGIN namespace shop {\n");
         return true;
     };
-    const SourceStructure structure =
-        ReadCppStructure(TextLines("class Cart {};\n#include \"shop.h\"\nSHOP_BEGIN\nclass BuyDialog {};\n}"), included);
+    const SourceStructure structure = ReadCppStructure(
+        TextLines("class Cart {};\n#include \"shop.h\"\nSHOP_BEGIN\nclass BuyDialog {};\n}"), included);
     EXPECT_LE(asked, 1024u);
     ASSERT_FALSE(structure.doubts.empty());
     EXPECT_EQ(structure.doubts.front().line, 1);

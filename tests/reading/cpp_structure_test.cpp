@@ -266,7 +266,8 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
         // After a declarator that follows a comma, which holds no type, a
         // name written as macros are is a macro's too.
         {"macros after the names of later declarators",
-         "class Shop {\n    int m_a, m_b SHOP_X;\n    int *m_c, m_d SHOP_Y(1), m_e[2] SHOP_Z;\n    int m_f, SHOP_G;\n};",
+         "class Shop {\n    int m_a, m_b SHOP_X;\n    int *m_c, m_d SHOP_Y(1), m_e[2] SHOP_Z;\n"
+         "    int m_f, SHOP_G;\n};",
          "Shop 1-5: m_a m_b m_c m_d m_e m_f SHOP_G", "Shop", ""},
         {"an include guard that ends inside extern \"C\"",
          "// shop.h\n#ifndef SHOP_H\n#define SHOP_H\n#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n"
@@ -448,7 +449,8 @@ TEST(CppStructure, BoundsTheCodeTheFilesMacrosMake)
             file += "    SHOP_ROW;\n";
         file += "}\nclass Next {};";
         const SourceStructure read = ReadCppStructure(TextLines(file));
-        EXPECT_EQ(Classes(read), "Shop 1-1: | Next " + std::to_string(c.uses + 5) + "-" + std::to_string(c.uses + 5) + ":");
+        const std::string next = std::to_string(c.uses + 5);
+        EXPECT_EQ(Classes(read), "Shop 1-1: | Next " + next + "-" + next + ":");
         if (c.doubtLine == 0) {
             EXPECT_TRUE(read.doubts.empty()) << c.uses;
             continue;
