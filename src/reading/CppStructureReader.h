@@ -128,12 +128,13 @@ struct BranchCopy
 // file it includes: each include is read anew (an include guard only
 // leaves its text out), and headers that include two others each, some
 // levels deep, would be read more times, and more lines, than any build
-// opens; macros that each stand for ten uses of the next make ten thousand
-// tokens of each use, on every line.
+// opens (a million lines: the headers of a picture's data too); macros
+// that each stand for ten uses of the next make ten thousand tokens of
+// each use, on every line. Past these the file is a doubt.
 struct ReadingBudget
 {
     static constexpr int kMaxReads = 1024;
-    static constexpr size_t kMaxLines = 100000;
+    static constexpr size_t kMaxLines = 1000000;
     static constexpr size_t kMaxExpanded = 200000;
     int reads = 0;
     size_t lines = 0;
