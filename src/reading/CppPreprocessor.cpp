@@ -230,6 +230,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
 
 void CppStructureReader::OpenConditional(const std::string& text, int line)
 {
+    CountStateCopy(line);
     CppConditional open;
     open.line = line;
     open.before = m_state;
@@ -254,6 +255,7 @@ void CppStructureReader::EndBranch(CppConditional& open)
 {
     if (open.dead)
         return;
+    CountStateCopy(open.line);
     open.ends.emplace_back(m_state.macros, m_state.uncertain);
     if (SameInnermostScope(m_state, open.before))
         open.statements.push_back(m_state.scopes.back().statement);
@@ -559,6 +561,21 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
         m_classNames.insert(other.m_classNames.begin(), other.m_classNames.end());
     }
     DoubtExhausted(line);
+}
+
+void CppStructureReader::CountStateCopy(int line)
+{
+    size_t size = 1 + m_state.macros.size() + m_state.uncertain.size();
+    for (const CppScope& scope : m_state.scopes)
+        size += 1 + scope.statement.size();
+    m_budget->copied += size;
+    if (m_budget->copied > ReadingBudget::kMaxCopied && !m_budget->stopped) {
+        m_budget->stopped = true;
+        if (m_budget->exhausted.empty())
+            m_budget->exhausted = _("the file's #if directives branch over more macros and declarations than the "
+                                    "wizards read");
+        DoubtExhausted(line);
+    }
 }
 
 void CppStructureReader::DoubtExhausted(int line)

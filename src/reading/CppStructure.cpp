@@ -281,7 +281,7 @@ void CppStructureReader::ReadLines()
     const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, m_lines);
     std::string directive;
     int directiveLine = -1;
-    for (size_t i = 0; i < code.size(); ++i) {
+    for (size_t i = 0; i < code.size() && !m_budget->stopped; ++i) {
         const std::string text = Utf8String(code[i]);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks

@@ -130,16 +130,22 @@ struct BranchCopy
 // levels deep, would be read more times, and more lines, than any build
 // opens (a million lines: the headers of a picture's data too); macros
 // that each stand for ten uses of the next make ten thousand tokens of
-// each use, on every line. Past these the file is a doubt.
+// each use, on every line; each branch of an #if is read from a copy of
+// the reading's state (the macros, the declarations being read), and
+// thousands of them over thousands of macros copy millions. Past these
+// the file is a doubt.
 struct ReadingBudget
 {
     static constexpr int kMaxReads = 1024;
     static constexpr size_t kMaxLines = 1000000;
     static constexpr size_t kMaxExpanded = 200000;
+    static constexpr size_t kMaxCopied = 5000000;
     int reads = 0;
     size_t lines = 0;
     size_t expanded = 0;  // tokens the file's macros made
     bool expanding = true;  // false past kMaxExpanded: macros are read as their names
+    size_t copied = 0;      // macros and tokens the branches of #if copied
+    bool stopped = false;   // past kMaxCopied: the rest of every file is left unread
     // Why the rest was left unread or unexpanded, once it was.
     wxString exhausted;
     bool doubted = false;  // the file's doubt says so
@@ -175,6 +181,7 @@ private:
     void Include(const std::string& word, int line);
     void ReadIncluded(const wxString& path, int line);
     void DoubtExhausted(int line);
+    void CountStateCopy(int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
     // The macros of the file, expanded before the tokens are read.
     void Take(const cppread::Token& token);

@@ -462,6 +462,23 @@ TEST(CppStructure, BoundsTheCodeTheFilesMacrosMake)
     }
 }
 
+// Each branch of an #if is read from a copy of what the reading holds: an
+// #if on each of thousands of lines of one declaration copies millions of
+// its tokens. Past what any file's branches copy, the rest of the file is
+// left unread, and the file's doubt says so.
+TEST(CppStructure, StopsWhereTheBranchesOfIfCopyMoreThanAnyFile)
+{
+    std::string file = "class Shop {};\nint a = f(\n";
+    for (int i = 0; i < 1700; ++i)
+        file += "#if A\n1,\n#endif\n";
+    file += ");\nclass Next {};";
+    const SourceStructure read = ReadCppStructure(TextLines(file));
+    EXPECT_EQ(Classes(read), "Shop 1-1:");
+    ASSERT_FALSE(read.doubts.empty());
+    EXPECT_NE(read.doubts.front().reason.Find("branch over more"), wxNOT_FOUND);
+    EXPECT_EQ(DoubtScope(read.doubts.front()), "file");
+}
+
 // Which questions of the wizards a doubt covers: those about the class it
 // is bounded to (its body, the definitions of its members), and, unless it
 // is bounded to a class's or a function's body, the file's top-level names.
