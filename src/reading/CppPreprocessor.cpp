@@ -539,7 +539,8 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
     if (m_budget->reads >= ReadingBudget::kMaxReads ||
         (found && lines.size() > ReadingBudget::kMaxLines - m_budget->lines)) {
         if (m_budget->exhausted.empty())
-            m_budget->exhausted = _("the files this file includes include others more times than the wizards read");
+            m_budget->exhausted =
+                _("the files this file includes, and those they include, are more than the wizards read");
     } else if (found) {
         ++m_budget->reads;
         m_budget->lines += lines.size();

@@ -220,7 +220,7 @@ TEST(CppNamespaces, ReadsIncludesABoundedNumberOfTimes)
     EXPECT_LE(asked, 1024u);
     ASSERT_FALSE(structure.doubts.empty());
     EXPECT_EQ(structure.doubts.front().line, 1);
-    EXPECT_NE(structure.doubts.front().reason.Find("include others"), wxNOT_FOUND);
+    EXPECT_NE(structure.doubts.front().reason.Find("and those they include"), wxNOT_FOUND);
     EXPECT_EQ(NamespaceNamesAt(structure, 3), std::vector<std::string>{"shop"});
 }
 
