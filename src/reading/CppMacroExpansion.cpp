@@ -120,7 +120,11 @@ struct Expansion
             }
             Tokens replaced = macro ? Substitute(*macro, arguments, line, lastLine) : Tokens();
             if (!macro || replaced.size() > budget) {
-                out.push_back(tokens[i]);
+                // A call that makes too many is left as it stands, its
+                // arguments too: each call in them would be put in again.
+                out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                           tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+                i = last;
                 continue;
             }
             budget -= replaced.size();

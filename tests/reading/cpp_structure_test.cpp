@@ -263,6 +263,10 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "class SHOP_API Cart;\nstruct Row;",
          "Clock 1-12: when_ addr_ value_ m_count m_names m m_rows GetName GetTitle GetWhen",
          "Clock g_when g_value g_count", ""},
+        {"deprecation wrappers nested as deep as a header nests them",
+         "class Shop {\n    wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED("
+         "wxDEPRECATED(int m_a))))))));\n};",
+         "Shop 1-3: m_a", "Shop", ""},
         // After a declarator that follows a comma, which holds no type, a
         // name written as macros are is a macro's too.
         {"macros after the names of later declarators",
@@ -413,6 +417,11 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          "    void OnBuy();\n};", 1, "name the class", "2-8", "OldDialog 2-8: OnBuy"},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
+        // Deprecation wrappers nested deeper than any header nests them
+        // (each is taken off by a copy of what it wraps): a macro's call.
+        {"class Shop {\n    wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED("
+         "wxDEPRECATED(wxDEPRECATED(int m_a)))))))));\n};",
+         2, "wxDEPRECATED", "1-3", "Shop 1-3:"},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(TextLines(c.file));
